@@ -1,0 +1,23 @@
+# Builds SYST.FDB, DATA.FDB, REAL.FDB and their backups syst.fbk, data.fbk, real.fbk
+# into the program folder from the SQL in db/<kind>/ (order.txt gives the order),
+# and copies the upgrade scripts of db/updatedb/ beside them.
+set(_templates)
+foreach(kind syst data real)
+  file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt)
+  string(TOUPPER ${kind} _KIND)
+  add_custom_command(
+    OUTPUT ${KORVAN_BIN_DIR}/${_KIND}.FDB ${KORVAN_BIN_DIR}/${kind}.fbk
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/make-template ${kind} ${CMAKE_SOURCE_DIR}/db/${kind} ${KORVAN_BIN_DIR}
+    DEPENDS ${_sql} ${CMAKE_SOURCE_DIR}/scripts/make-template
+    COMMENT "Template database ${_KIND}.FDB"
+    VERBATIM)
+  list(APPEND _templates ${KORVAN_BIN_DIR}/${_KIND}.FDB ${KORVAN_BIN_DIR}/${kind}.fbk)
+endforeach()
+file(GLOB_RECURSE _upd CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/updatedb/*)
+add_custom_command(
+  OUTPUT ${KORVAN_BIN_DIR}/updatedb.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/db/updatedb ${KORVAN_BIN_DIR}/updatedb
+  COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/updatedb.stamp
+  DEPENDS ${_upd}
+  VERBATIM)
+add_custom_target(templates ALL DEPENDS ${_templates} ${KORVAN_BIN_DIR}/updatedb.stamp)

@@ -1,0 +1,227 @@
+#include "platform/db/database.h"
+#include "platform/db/fbapi.h"
+#include <ibase.h>
+
+using namespace Firebird;
+
+namespace db {
+
+QString Database::connectString(const QString& server, const QString& path)
+{
+    return server.isEmpty() ? path : server + QLatin1Char(':') + path;
+}
+
+Database::Database() = default;
+
+Database::~Database() { disconnect(); }
+
+void Database::attach(bool createNew, const QString& server, const QString& path, const QString& user,
+                      const QString& password, const QString& role, int pageSize)
+{
+    disconnect();
+    fb::Status st;
+    IXpbBuilder* dpb = nullptr;
+    try {
+        dpb = fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        if (!user.isEmpty()) dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
+        if (!password.isEmpty()) dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+        if (!role.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, role.toUtf8().constData());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        // The embedded engine alone for a local file: no detour through a server
+        // that may not be running, and the file's own error comes back.
+        if (server.isEmpty()) dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
+        if (createNew) {
+            dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+            dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1250");
+        }
+        QByteArray target = connectString(server, path).toUtf8();
+        if (createNew)
+            att_ = fb::provider()->createDatabase(&st, target.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        else
+            att_ = fb::provider()->attachDatabase(&st, target.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        dpb->dispose();
+    } catch (const FbException& e) {
+        if (dpb) dpb->dispose();
+        att_ = nullptr;
+        fb::raise(e);
+    }
+    server_ = server;
+    path_ = path;
+    user_ = user;
+    ++generation_;
+}
+
+void Database::connect(const QString& server, const QString& path, const QString& user,
+                       const QString& password, const QString& role)
+{
+    attach(false, server, path, user, password, role, 0);
+}
+
+void Database::create(const QString& server, const QString& path, const QString& user,
+                      const QString& password, int pageSize)
+{
+    attach(true, server, path, user, password, {}, pageSize);
+    // Default collation for text columns created later without their own.
+    // (The database character set is WIN1250; PXW_CSY is named per column in our DDL.)
+}
+
+void Database::disconnect() noexcept
+{
+    if (!att_) return;
+    // The server refuses to detach with open transactions: end them first.
+    for (Transaction* t : transactions_) t->rollbackQuietly();
+    ++generation_;
+    fb::Status st;
+    try {
+        att_->detach(&st);
+    } catch (const FbException&) {
+        // A broken attachment cannot detach cleanly; drop it.
+    }
+    att_->release();
+    att_ = nullptr;
+}
+
+bool Database::connected() const { return att_ != nullptr; }
+
+bool Database::ping()
+{
+    if (!att_) return false;
+    fb::Status st;
+    try {
+        att_->ping(&st);
+        return true;
+    } catch (const FbException&) {
+        return false;
+    }
+}
+
+void Database::dropDatabase()
+{
+    if (!att_) return;
+    fb::Status st;
+    try {
+        att_->dropDatabase(&st);
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+    att_->release();
+    att_ = nullptr;
+    ++generation_;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db, Mode mode) : db_(db), mode_(mode)
+{
+    db_.transactions_.push_back(this);
+}
+
+Transaction::~Transaction()
+{
+    rollbackQuietly();
+    std::erase(db_.transactions_, this);
+}
+
+void Transaction::start()
+{
+    if (tra_) throw DbError(QStringLiteral("Transakce již běží"));
+    if (!db_.connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902);
+    static const unsigned char tpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait,
+                                             isc_tpb_read_committed, isc_tpb_rec_version};
+    static const unsigned char tpbRead[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait,
+                                            isc_tpb_read_committed, isc_tpb_rec_version};
+    const unsigned char* tpb = mode_ == ReadWrite ? tpbWrite : tpbRead;
+    fb::Status st;
+    try {
+        tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb);
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+}
+
+void Transaction::commit()
+{
+    if (!tra_) return;
+    fb::Status st;
+    try {
+        tra_->commit(&st);
+        tra_ = nullptr;   // commit releases the interface on success
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+}
+
+void Transaction::commitRetaining()
+{
+    if (!tra_) return;
+    fb::Status st;
+    try {
+        tra_->commitRetaining(&st);
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+}
+
+void Transaction::rollback()
+{
+    if (!tra_) return;
+    fb::Status st;
+    try {
+        tra_->rollback(&st);
+        tra_ = nullptr;
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+}
+
+void Transaction::rollbackRetaining()
+{
+    if (!tra_) return;
+    fb::Status st;
+    try {
+        tra_->rollbackRetaining(&st);
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+}
+
+void Transaction::rollbackQuietly() noexcept
+{
+    if (!tra_) return;
+    fb::Status st;
+    try {
+        tra_->rollback(&st);
+        tra_ = nullptr;
+    } catch (const FbException&) {
+        // The attachment is gone: the server has ended the transaction already.
+        tra_->release();
+        tra_ = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- TransactionGuard
+
+TransactionGuard::TransactionGuard(Transaction& tr) : tr_(tr)
+{
+    if (!tr_.active()) tr_.start();
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (!done_) tr_.rollbackQuietly();
+}
+
+void TransactionGuard::commit()
+{
+    tr_.commit();
+    done_ = true;
+}
+
+void TransactionGuard::commitRetaining()
+{
+    tr_.commitRetaining();
+    done_ = true;
+}
+
+} // namespace db

@@ -1,0 +1,100 @@
+#pragma once
+// Attachments and transactions over Firebird's own interface. An empty server
+// name opens the file with the embedded engine; any other name goes through the
+// Firebird server named ("server:path").
+#include <memory>
+#include <vector>
+#include <QString>
+#include "platform/db/dberror.h"
+
+namespace Firebird { class IAttachment; class ITransaction; }
+
+namespace db {
+
+class Transaction;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The connection string as the rest of the program shows it: "server:path",
+    // or the bare path for the embedded engine.
+    static QString connectString(const QString& server, const QString& path);
+
+    void connect(const QString& server, const QString& path, const QString& user,
+                 const QString& password, const QString& role = {});
+    // Creates a new empty database (dialect 3, WIN1250, collation PXW_CSY) and stays attached.
+    void create(const QString& server, const QString& path, const QString& user,
+                const QString& password, int pageSize = 8192);
+    void disconnect() noexcept;
+    bool connected() const;
+    // True when the attachment still answers the server.
+    bool ping();
+    void dropDatabase();
+
+    const QString& server() const { return server_; }
+    const QString& path() const { return path_; }
+    QString databaseName() const { return connectString(server_, path_); }
+    const QString& user() const { return user_; }
+
+    Firebird::IAttachment* handle() const { return att_; }
+    // Changes with every connect and disconnect: prepared statements of an older
+    // generation are dead.
+    unsigned generation() const { return generation_; }
+
+private:
+    friend class Transaction;
+    void attach(bool createNew, const QString& server, const QString& path, const QString& user,
+                const QString& password, const QString& role, int pageSize);
+    Firebird::IAttachment* att_ = nullptr;
+    QString server_, path_, user_;
+    unsigned generation_ = 0;
+    std::vector<Transaction*> transactions_;
+};
+
+class Transaction {
+public:
+    enum Mode { ReadWrite, ReadOnly };
+    explicit Transaction(Database& db, Mode mode = ReadWrite);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // write, nowait, rec_version, read_committed (read-only for ReadOnly).
+    void start();
+    bool active() const { return tra_ != nullptr; }
+    void commit();
+    void commitRetaining();
+    void rollback();
+    void rollbackRetaining();
+    // Rolls back when active, ends the transaction quietly (no error escapes).
+    void rollbackQuietly() noexcept;
+
+    Database& database() const { return db_; }
+    Firebird::ITransaction* handle() const { return tra_; }
+
+private:
+    Database& db_;
+    Mode mode_;
+    Firebird::ITransaction* tra_ = nullptr;
+};
+
+// Starts the transaction when it is not active; rolls it back on leaving the
+// scope unless commit() was called.
+class TransactionGuard {
+public:
+    explicit TransactionGuard(Transaction& tr);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+    void commit();
+    void commitRetaining();
+private:
+    Transaction& tr_;
+    bool done_ = false;
+};
+
+} // namespace db

@@ -1,0 +1,147 @@
+#pragma once
+// SQL statements with :NAME parameters and typed field access, in the manner
+// the rest of the program is written: ParamByName, ExecQuery, FieldByName,
+// First/Next/Eof. A query belongs to one transaction; ExecQuery starts it when
+// it is not active.
+#include <memory>
+#include <vector>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QMetaType>
+#include "platform/currency.h"
+#include "platform/db/database.h"
+
+Q_DECLARE_METATYPE(Currency)
+
+namespace db {
+
+class Query;
+
+// A parameter value kept until the statement runs; converted then to the type
+// the server describes for it.
+class Param {
+public:
+    enum class Kind { Null, Int, Double, Text, Money, Date, Time, DateTime, Bytes, Bool };
+
+    void setNull() { kind_ = Kind::Null; }
+    void setInteger(int64_t v) { kind_ = Kind::Int; i_ = v; }
+    void setInt64(int64_t v) { setInteger(v); }
+    void setDouble(double v) { kind_ = Kind::Double; d_ = v; }
+    void setString(const QString& v) { kind_ = Kind::Text; b_ = v.toUtf8(); }
+    void setCurrency(Currency v) { kind_ = Kind::Money; i_ = v.raw(); }
+    void setDate(const QDate& v);
+    void setTime(const QTime& v);
+    void setDateTime(const QDateTime& v);
+    void setBytes(const QByteArray& v) { kind_ = Kind::Bytes; b_ = v; }
+    void setBoolean(bool v) { kind_ = Kind::Bool; i_ = v; }
+    // Takes the type of the variant (invalid or null = NULL).
+    void setValue(const QVariant& v);
+
+    Kind kind() const { return kind_; }
+    bool isNull() const { return kind_ == Kind::Null; }
+
+private:
+    friend class Query;
+    Kind kind_ = Kind::Null;
+    int64_t i_ = 0;
+    double d_ = 0;
+    QByteArray b_;
+    QDate date_;
+    QTime time_;
+};
+
+// A view of one column of the current row.
+class Field {
+public:
+    Field(const Query* q, int index) : q_(q), i_(index) {}
+    bool isNull() const;
+    QString AsString() const;          // CHAR is given without its trailing blanks
+    int AsInteger() const;
+    int64_t AsInt64() const;
+    Currency AsCurrency() const;       // exact for NUMERIC(18,4)
+    double AsDouble() const;
+    QDate AsDate() const;
+    QDateTime AsDateTime() const;
+    QTime AsTime() const;
+    bool AsBoolean() const;
+    QByteArray AsBytes() const;        // binary blobs and OCTETS text
+    QVariant AsVariant() const;
+    QString name() const;
+    int index() const { return i_; }
+private:
+    const Query* q_;
+    int i_;
+};
+
+class Query {
+public:
+    // Broad column types, enough for grids, in-memory tables and reports.
+    enum class Type { Unknown, SmallInt, Integer, BigInt, Numeric, Float, Double, Char, VarChar,
+                      Date, Time, Timestamp, TextBlob, Blob, Boolean };
+
+    explicit Query(Transaction& tr);
+    Query(Transaction& tr, const QString& sql);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Transaction& transaction() const { return *tr_; }
+    Database& database() const { return tr_->database(); }
+
+    // The statement text. Parameters are written :NAME; the same name may stand
+    // in several places. Setting a new text closes the query and forgets values.
+    void setSql(const QString& sql);
+    const QString& sql() const { return sql_; }
+
+    void prepare();
+    bool prepared() const;
+    Param& ParamByName(const QString& name);
+    bool hasParam(const QString& name) const;
+    QStringList paramNames() const;
+
+    // Executes; a statement that returns rows is left open on its first row.
+    void ExecQuery();
+    void Open() { ExecQuery(); }
+    void Close();
+    bool isOpen() const;
+    bool Eof() const { return eof_; }
+    void Next();
+    // Reads every remaining row into nothing; for counting and for benchmarks.
+    int64_t fetchedRows() const { return fetched_; }
+    int RowsAffected() const { return rowsAffected_; }
+
+    int fieldCount() const;
+    Field FieldByName(const QString& name) const;
+    Field field(int index) const { return Field(this, index); }
+    int fieldIndex(const QString& name) const;   // -1 when absent
+    QString fieldName(int index) const;
+    Type fieldType(int index) const;
+    int fieldScale(int index) const;
+    int fieldSize(int index) const;              // characters of a text column
+
+    struct Impl;   // opaque: Firebird's handles and buffers
+
+private:
+    friend class Field;
+    std::unique_ptr<Impl> d_;
+    Transaction* tr_;
+    QString sql_;
+    bool eof_ = true;
+    int64_t fetched_ = 0;
+    int rowsAffected_ = 0;
+};
+
+// Splits ":NAME" parameters out of a statement: the text with '?' in their
+// place and each position's name (upper-cased). Literals, quoted names and
+// comments are left alone, as is the body of EXECUTE BLOCK and of DDL.
+struct ParsedSql {
+    QByteArray text;
+    QStringList names;
+};
+ParsedSql parseParams(const QString& sql);
+
+} // namespace db

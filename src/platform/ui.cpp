@@ -1,0 +1,107 @@
+#include "platform/ui.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+Responder* g_responder = nullptr;
+
+QWidget* activeParent() { return QApplication::activeWindow(); }
+}
+
+Responder* currentResponder() { return g_responder; }
+
+Responder::Responder() : previous_(g_responder) { g_responder = this; }
+Responder::~Responder() { g_responder = previous_; }
+
+QStringList Responder::texts() const
+{
+    QStringList r;
+    for (const Record& m : log_) r << m.text;
+    return r;
+}
+
+bool Responder::saw(const QString& text) const
+{
+    for (const Record& m : log_)
+        if (m.text == text) return true;
+    return false;
+}
+
+Answer Responder::next(Kind k, const QString& text, const QString& caption)
+{
+    log_.push_back({k, text, caption});
+    if (k != Kind::Question) return Ok;
+    if (answers_.empty()) return fallback;
+    Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+QString Responder::nextFile(const QString& caption)
+{
+    log_.push_back({Kind::File, caption, caption});
+    if (files_.empty()) return {};
+    QString f = files_.front();
+    files_.pop_front();
+    return f;
+}
+
+QString displayText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void ShowMessage(const QString& text)
+{
+    if (g_responder) { g_responder->next(Kind::Info, text, {}); return; }
+    QMessageBox::information(activeParent(), QApplication::applicationName(), displayText(text));
+}
+
+void WarningBox(const QString& text, const QString& caption)
+{
+    if (g_responder) { g_responder->next(Kind::Warning, text, caption); return; }
+    QMessageBox::warning(activeParent(), caption, displayText(text));
+}
+
+void ErrorBox(const QString& text, const QString& caption)
+{
+    if (g_responder) { g_responder->next(Kind::Error, text, caption); return; }
+    QMessageBox::critical(activeParent(), caption, displayText(text));
+}
+
+bool Question(const QString& text, const QString& caption)
+{
+    if (g_responder) return g_responder->next(Kind::Question, text, caption) == Yes;
+    QMessageBox box(QMessageBox::Question, caption, displayText(text), QMessageBox::Yes | QMessageBox::No, activeParent());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+Answer QuestionCancel(const QString& text, const QString& caption)
+{
+    if (g_responder) return g_responder->next(Kind::Question, text, caption);
+    QMessageBox box(QMessageBox::Question, caption, displayText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, activeParent());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Storno"));
+    int r = box.exec();
+    return r == QMessageBox::Yes ? Yes : r == QMessageBox::No ? No : Cancel;
+}
+
+QString ChooseFile(const QString& caption, const QString& folder, const QString& filter, bool save)
+{
+    if (g_responder) return g_responder->nextFile(caption);
+    return save ? QFileDialog::getSaveFileName(activeParent(), caption, folder, filter)
+                : QFileDialog::getOpenFileName(activeParent(), caption, folder, filter);
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+// Modal messages, questions and file choosers that every module calls. In a
+// test a Responder is installed: it records each message and gives the
+// scripted answer instead of showing a window.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+
+enum class Kind { Info, Warning, Error, Question, File };
+enum Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// A line break inside a message is one carriage return, as the texts are written.
+void ShowMessage(const QString& text);
+void WarningBox(const QString& text, const QString& caption = QStringLiteral("Upozornění"));
+void ErrorBox(const QString& text, const QString& caption = QStringLiteral("Chyba"));
+// Yes/No question; true for Yes.
+bool Question(const QString& text, const QString& caption = QStringLiteral("Potvrzení"));
+// Yes/No/Cancel; gives Yes, No or Cancel.
+Answer QuestionCancel(const QString& text, const QString& caption = QStringLiteral("Potvrzení"));
+// Empty when the user cancels.
+QString ChooseFile(const QString& caption, const QString& folder, const QString& filter, bool save = false);
+
+struct Record {
+    Kind kind;
+    QString text;
+    QString caption;
+};
+
+// While alive, answers every call in place of the user.
+class Responder {
+public:
+    Responder();
+    ~Responder();
+    Responder(const Responder&) = delete;
+    Responder& operator=(const Responder&) = delete;
+
+    // Answers given in order to questions; when none is left, questions get `fallback`.
+    void answer(Answer a) { answers_.push_back(a); }
+    void answerFile(const QString& path) { files_.push_back(path); }
+    Answer fallback = No;
+
+    const std::vector<Record>& messages() const { return log_; }
+    QStringList texts() const;
+    bool saw(const QString& text) const;
+    void clear() { log_.clear(); }
+
+    Answer next(Kind k, const QString& text, const QString& caption);
+    QString nextFile(const QString& caption);
+
+private:
+    std::deque<Answer> answers_;
+    std::deque<QString> files_;
+    std::vector<Record> log_;
+    Responder* previous_;
+};
+
+Responder* currentResponder();
+
+// Texts of the system use '\r' for a line break; widgets want '\n'.
+QString displayText(const QString& text);
+
+} // namespace ui

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include "platform/db/database.h"
+#include "platform/db/events.h"
+#include "platform/db/query.h"
+#include "platform/db/services.h"
+#include "support/fixtures.h"
+
+using namespace db;
+using testsupport::TempDatabase;
+
+namespace {
+
+struct DbTest : ::testing::Test {
+    TempDatabase tmp{QStringLiteral("DATA.FDB")};
+    std::unique_ptr<Database> d = tmp.connect();
+
+    void exec(const QString& sql)
+    {
+        Transaction t(*d);
+        Query q(t, sql);
+        q.ExecQuery();
+        t.commit();
+    }
+
+    void SetUp() override
+    {
+        exec("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(30) CHARACTER SET WIN1250 COLLATE PXW_CSY,"
+             " KOD CHAR(5) CHARACTER SET WIN1250, CASTKA NUMERIC(18,4), CENA NUMERIC(15,2), D DATE, TS TIMESTAMP,"
+             " POZN BLOB SUB_TYPE TEXT CHARACTER SET WIN1250, DATA BLOB SUB_TYPE 0, F DOUBLE PRECISION, S SMALLINT)");
+    }
+};
+
+} // namespace
+
+TEST(ParseParams, NamesOutsideLiteralsAndComments)
+{
+    struct Case { const char* sql; const char* text; QStringList names; };
+    const Case cases[] = {
+        {"select * from T where A = :A and B = :b", "select * from T where A = ? and B = ?", {"A", "B"}},
+        {"insert into T values (:X, ':Y', :X)", "insert into T values (?, ':Y', ?)", {"X", "X"}},
+        {"select 1 from T -- :C\n where D=:D", "select 1 from T -- :C\n where D=?", {"D"}},
+        {"select /* :E */ \"a:b\" from T", "select /* :E */ \"a:b\" from T", {}},
+        {"EXECUTE BLOCK (P INTEGER = :P) AS DECLARE V INTEGER; BEGIN V = :P; END",
+         "EXECUTE BLOCK (P INTEGER = ?) AS DECLARE V INTEGER; BEGIN V = :P; END", {"P"}},
+        {"CREATE PROCEDURE X AS BEGIN :A = 1; END", "CREATE PROCEDURE X AS BEGIN :A = 1; END", {}},
+    };
+    for (const Case& c : cases) {
+        ParsedSql p = parseParams(QString::fromUtf8(c.sql));
+        EXPECT_EQ(p.text, QByteArray(c.text)) << c.sql;
+        EXPECT_EQ(p.names, c.names) << c.sql;
+    }
+}
+
+TEST_F(DbTest, RoundTripOfEveryType)
+{
+    const QString czech = QStringLiteral("Příliš žluťoučký kůň");
+    {
+        Transaction t(*d);
+        TransactionGuard g(t);
+        Query q(t, "insert into T (ID,NAZEV,KOD,CASTKA,CENA,D,TS,POZN,DATA,F,S) "
+                   "values (:ID,:NAZEV,:KOD,:CASTKA,:CENA,:D,:TS,:POZN,:DATA,:F,:S)");
+        q.ParamByName("ID").setInteger(1);
+        q.ParamByName("nazev").setString(czech);
+        q.ParamByName("KOD").setString("AB");
+        q.ParamByName("CASTKA").setCurrency(Currency::fromRaw(-123456789012345LL));
+        q.ParamByName("CENA").setCurrency(Currency::fromRaw(12345));   // 1.2345 -> 1.23
+        q.ParamByName("D").setDate(QDate(2024, 2, 29));
+        q.ParamByName("TS").setDateTime(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58, 120)));
+        q.ParamByName("POZN").setString(czech + "\nřádek 2");
+        q.ParamByName("DATA").setBytes(QByteArray("\x00\x01\xff", 3));
+        q.ParamByName("F").setDouble(0.5);
+        q.ParamByName("S").setString("42");
+        q.ExecQuery();
+        EXPECT_EQ(q.RowsAffected(), 1);
+        q.ParamByName("ID").setInteger(2);
+        for (const QString& n : q.paramNames()) if (n != "ID") q.ParamByName(n).setNull();
+        q.ExecQuery();
+        g.commit();
+    }
+    Transaction t(*d, Transaction::ReadOnly);
+    Query q(t, "select * from T order by ID");
+    q.ExecQuery();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("NAZEV").AsString(), czech);
+    EXPECT_EQ(q.FieldByName("KOD").AsString(), "AB");
+    EXPECT_EQ(q.FieldByName("CASTKA").AsCurrency().raw(), -123456789012345LL);
+    EXPECT_EQ(q.fieldType(q.fieldIndex("CASTKA")), Query::Type::Numeric);
+    EXPECT_EQ(q.FieldByName("CENA").AsCurrency().raw(), 12300);
+    EXPECT_EQ(q.FieldByName("CENA").AsString(), "1.23");
+    EXPECT_EQ(q.FieldByName("D").AsDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(q.FieldByName("D").AsString(), "29.2.2024");
+    EXPECT_EQ(q.FieldByName("TS").AsDateTime(), QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58, 120)));
+    EXPECT_EQ(q.FieldByName("POZN").AsString(), czech + "\nřádek 2");
+    EXPECT_EQ(q.FieldByName("DATA").AsBytes(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_DOUBLE_EQ(q.FieldByName("F").AsDouble(), 0.5);
+    EXPECT_EQ(q.FieldByName("S").AsInteger(), 42);
+    EXPECT_EQ(q.fieldSize(q.fieldIndex("NAZEV")), 30);
+    q.Next();
+    ASSERT_FALSE(q.Eof());
+    for (int i = 1; i < q.fieldCount(); ++i) EXPECT_TRUE(q.field(i).isNull()) << q.fieldName(i).toStdString();
+    EXPECT_EQ(q.FieldByName("NAZEV").AsString(), "");
+    EXPECT_EQ(q.FieldByName("CASTKA").AsCurrency(), Currency());
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_THROW(q.FieldByName("NENI"), DbError);
+    EXPECT_THROW(q.ParamByName("NENI"), DbError);
+}
+
+TEST_F(DbTest, CzechCollationAndContaining)
+{
+    Transaction t(*d);
+    Query ins(t, "insert into T (ID, NAZEV) values (:ID, :N)");
+    const QStringList names = {"Čáp", "Cukr", "Dům", "chata", "Hora"};
+    for (int i = 0; i < names.size(); ++i) {
+        ins.ParamByName("ID").setInteger(i);
+        ins.ParamByName("N").setString(names[i]);
+        ins.ExecQuery();
+    }
+    Query q(t, "select NAZEV from T where upper(NAZEV) containing :X order by NAZEV");
+    q.ParamByName("X").setString(QStringLiteral("ČÁ"));
+    q.ExecQuery();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("NAZEV").AsString(), QStringLiteral("Čáp"));
+    Query o(t, "select NAZEV from T order by NAZEV");
+    QStringList sorted;
+    for (o.ExecQuery(); !o.Eof(); o.Next()) sorted << o.FieldByName("NAZEV").AsString();
+    // Czech order: C < Č < D < H < CH
+    EXPECT_EQ(sorted, (QStringList{"Cukr", "Čáp", "Dům", "Hora", "chata"}));
+}
+
+TEST_F(DbTest, GuardRollsBackUnlessCommitted)
+{
+    Transaction t(*d);
+    {
+        TransactionGuard g(t);
+        Query q(t, "insert into T (ID) values (1)");
+        q.ExecQuery();
+    }
+    EXPECT_FALSE(t.active());
+    {
+        TransactionGuard g(t);
+        Query q(t, "insert into T (ID) values (2)");
+        q.ExecQuery();
+        t.commitRetaining();
+        EXPECT_TRUE(t.active());
+        Query q2(t, "insert into T (ID) values (3)");
+        q2.ExecQuery();
+        // leaving without commit: row 3 goes, row 2 stays (committed retaining)
+    }
+    Transaction r(*d);
+    Query c(r, "select list(ID) as L from T");
+    c.ExecQuery();
+    EXPECT_EQ(c.FieldByName("L").AsString(), "2");
+}
+
+TEST_F(DbTest, ErrorsCarryCodes)
+{
+    Transaction t(*d);
+    try {
+        Query q(t, "select * from NEEXISTUJE");
+        q.ExecQuery();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlCode(), -204);
+        EXPECT_EQ(e.fbCode(), 335544569L);
+        EXPECT_TRUE(e.text().contains("NEEXISTUJE"));
+    }
+    // a lock conflict between two attachments with nowait
+    exec("insert into T (ID) values (7)");
+    auto d2 = tmp.connect();
+    Transaction t1(*d), t2(*d2);
+    Query u1(t1, "update T set S = 1 where ID = 7");
+    u1.ExecQuery();
+    Query u2(t2, "update T set S = 2 where ID = 7");
+    try {
+        u2.ExecQuery();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.sqlCode() << " " << e.fbCode();
+    }
+    // a text longer than its column
+    Query tooLong(t1, "insert into T (ID, KOD) values (8, :K)");
+    tooLong.ParamByName("K").setString("ABCDEFG");
+    EXPECT_THROW(tooLong.ExecQuery(), DbError);
+}
+
+TEST(DbConnect, MissingFileIsTheIoError)
+{
+    QTemporaryDir dir;
+    Database d;
+    try {
+        d.connect({}, dir.filePath("none.fdb"), testsupport::dbUser(), testsupport::dbPassword());
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isMissingFile()) << e.sqlCode() << " " << e.fbCode() << " " << e.text().toStdString();
+    }
+    EXPECT_FALSE(d.connected());
+}
+
+TEST(DbConnect, UnreachableServerIsNotTheIoError)
+{
+    QTemporaryDir dir;
+    Database d;
+    try {
+        d.connect("127.0.0.1/1", dir.filePath("none.fdb"), testsupport::dbUser(), testsupport::dbPassword());
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.isMissingFile());
+    }
+}
+
+TEST_F(DbTest, ReconnectMakesStatementsPrepareAgain)
+{
+    Transaction t(*d);
+    Query q(t, "select count(*) as N from T");
+    q.ExecQuery();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
+    d->disconnect();
+    EXPECT_FALSE(t.active());
+    d->connect({}, tmp.path(), testsupport::dbUser(), testsupport::dbPassword());
+    q.ExecQuery();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
+}
+
+TEST_F(DbTest, BackupAndRestoreRoundTrip)
+{
+    exec("insert into T (ID, NAZEV, CASTKA) values (1, 'Účetní', 10.5)");
+    exec("insert into T (ID, NAZEV, CASTKA) values (2, 'Sklad', -3)");
+    d->disconnect();
+    QTemporaryDir dir;
+    const QString fbk = dir.filePath("zal.fbk"), copy = dir.filePath("obnova.fdb");
+    ServiceLogin login{{}, testsupport::dbUser(), testsupport::dbPassword()};
+    QStringList lines;
+    backupDatabase(login, tmp.path(), fbk, true, [&](const QString& l) { lines << l; });
+    EXPECT_TRUE(QFile::exists(fbk));
+    EXPECT_GT(lines.size(), 5);
+    restoreDatabase(login, fbk, copy, false);
+    restoreDatabase(login, fbk, copy, false);   // replaces without asking
+    Database r;
+    r.connect({}, copy, testsupport::dbUser(), testsupport::dbPassword());
+    Transaction t(r);
+    Query q(t, "select ID, NAZEV, CASTKA from T order by ID");
+    q.ExecQuery();
+    EXPECT_EQ(q.FieldByName("NAZEV").AsString(), QStringLiteral("Účetní"));
+    EXPECT_EQ(q.FieldByName("CASTKA").AsCurrency(), Currency::fromRaw(105000));
+    q.Next();
+    EXPECT_EQ(q.FieldByName("CASTKA").AsCurrency(), Currency::fromInt(-3));
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+}
+
+TEST(DbServices, CorruptBackupFailsAndLeavesNoDatabase)
+{
+    QTemporaryDir dir;
+    const QString fbk = dir.filePath("bad.fbk"), target = dir.filePath("x.fdb");
+    QFile f(fbk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    ServiceLogin login{{}, testsupport::dbUser(), testsupport::dbPassword()};
+    EXPECT_THROW(restoreDatabase(login, fbk, target, false), DbError);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(DbTest, EventsReachTheUiThreadOncePerName)
+{
+    EventListener l(*d);
+    QSignalSpy spy(&l, &EventListener::eventFired);
+    l.registerEvent("ZMENA");
+    l.registerEvent("ZMENA");
+    EXPECT_EQ(l.events(), QStringList{"ZMENA"});
+    auto d2 = tmp.connect();
+    {
+        Transaction t(*d2);
+        Query q(t, "EXECUTE BLOCK AS BEGIN POST_EVENT 'ZMENA'; END");
+        q.ExecQuery();
+        t.commit();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (spy.isEmpty() && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy[0][0].toString(), "ZMENA");
+}

@@ -1,0 +1,30 @@
+#include "support/fixtures.h"
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace testsupport {
+
+QString binDir() { return QStringLiteral(KORVAN_BIN_DIR); }
+
+QString templatePath(const QString& name) { return QDir(binDir()).filePath(name); }
+
+QString dbUser() { return QStringLiteral("MERVAL"); }
+QString dbPassword() { return QStringLiteral("gLeVoS57"); }
+
+TempDatabase::TempDatabase(const QString& templateName, const QString& fileName)
+{
+    path_ = QDir(dir_.path()).filePath(fileName);
+    if (!QFile::copy(templatePath(templateName), path_))
+        throw std::runtime_error("cannot copy template " + templateName.toStdString());
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+std::unique_ptr<db::Database> TempDatabase::connect() const
+{
+    auto d = std::make_unique<db::Database>();
+    d->connect({}, path_, dbUser(), dbPassword());
+    return d;
+}
+
+} // namespace testsupport

@@ -1,0 +1,33 @@
+#pragma once
+// Fixtures shared by the test programs.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include "platform/db/database.h"
+
+namespace testsupport {
+
+// The program folder of the build: templates, update scripts.
+QString binDir();
+// Full path of a template file in the program folder ("SYST.FDB", "data.fbk").
+QString templatePath(const QString& name);
+
+// A copy of a template database (SYST.FDB, DATA.FDB, REAL.FDB) in a fresh
+// temporary folder, removed with the object.
+class TempDatabase {
+public:
+    explicit TempDatabase(const QString& templateName, const QString& fileName = QStringLiteral("test.fdb"));
+    const QString& path() const { return path_; }
+    QString folder() const { return dir_.path(); }
+    // An attachment as the program's own account.
+    std::unique_ptr<db::Database> connect() const;
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// The program's own database account for the embedded engine.
+QString dbUser();
+QString dbPassword();
+
+} // namespace testsupport

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTemporaryDir>
+#include "platform/settings.h"
+
+// Every test program runs a real QApplication on the offscreen platform and a
+// private settings store, so no test touches the user's own settings.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QTemporaryDir store;
+    settings::setLocation(store.path());
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc = RUN_ALL_TESTS();
+    settings::setLocation({});
+    return rc;
+}
