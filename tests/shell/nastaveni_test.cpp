@@ -143,7 +143,7 @@ TEST(Scrambling, RoundTripsEveryText)
                                 QByteArray("\x00\x01\x80zz", 5)}) {
         const QByteArray z = TDataModule1::Zakoduj1(s);
         EXPECT_EQ(z.size(), s.size());
-        if (!s.isEmpty()) EXPECT_NE(z, s);
+        if (!s.isEmpty()) { EXPECT_NE(z, s); }
         EXPECT_EQ(TDataModule1::Dekoduj1(z), s);
     }
 }
