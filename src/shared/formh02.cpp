@@ -75,3 +75,5 @@ void TFormH02::ZapisKrok(const QString& text)
     }
     if (ProgressBarH02) ProgressBarH02->setValue(ProgressBarH02->value() + 1);
 }
+
+QWidget* TFormH02::panel() const { return panel_; }

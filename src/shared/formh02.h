@@ -27,7 +27,7 @@ public:
     bool ZmenaUziv(bool nastavPrava);
     void ZalozZkusebniFirmu();
     void ZapisKrok(const QString& text);
-    QWidget* panel() const { return panel_; }
+    QWidget* panel() const;
 
     // ---- databases: opening, upgrade, new databases
     void H02_OpenSys();
