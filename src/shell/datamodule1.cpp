@@ -6,6 +6,8 @@
 #include "shared/statusbar.h"
 #include "platform/db/events.h"
 #include "platform/db/services.h"
+#include "shell/zpravy.h"
+#include <QTimer>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -18,6 +20,8 @@ TDataModule1::TDataModule1(QObject* parent) : QObject(parent)
 {
     handleAktivniOkno = nullptr;
     if (!DataModule1) DataModule1 = this;
+    pFIBDBSys.setLostHandler([this](const db::DbError& e) { pFIBDBSysLostConnect(e.text()); });
+    pFIBDBData.setLostHandler([this](const db::DbError& e) { pFIBDBDataLostConnect(e.text()); });
 }
 
 TDataModule1::~TDataModule1()
@@ -166,6 +170,79 @@ void TDataModule1::RegisterEvent1(const QString& name)
 void TDataModule1::ObnovPripojeni()
 {
     UkazInfoStav(QStringLiteral("Databáze odpojena !"));
+}
+
+// ---------------------------------------------------------------- lost connections
+
+void TDataModule1::pFIBDBSysLostConnect(const QString& error)
+{
+    ZapisLog(QStringLiteral("Sys.LostConnect ") + error);
+    ObnovPripojeni();
+    naplanujObnovu(0);
+}
+
+void TDataModule1::pFIBDBDataLostConnect(const QString& error)
+{
+    ZapisLog(QStringLiteral("Data.LostConnect ") + error);
+    ObnovPripojeni();
+    naplanujObnovu(1);
+}
+
+void TDataModule1::pFIBDBSysErrorRestoreConnect(const QString& error)
+{
+    ZapisLog(QStringLiteral("Sys.ErrorRestoreConnect ") + error);
+    if (cekaniObnovySys != 0) naplanujObnovu(0);
+}
+
+void TDataModule1::pFIBDBDataErrorRestoreConnect(const QString& error)
+{
+    ZapisLog(QStringLiteral("Data.ErrorRestoreConnect ") + error);
+    if (cekaniObnovyData != 0) naplanujObnovu(1);
+}
+
+void TDataModule1::pFIBDBSysAfterRestoreConnect()
+{
+    ZapisLog(QStringLiteral("Sys.AfterRestoreConnect"));
+    if (pFIBDBData.connected() && !pFIBDBData.ping()) obnovSpojeni(1);
+    UkazInfoStav(QString());
+}
+
+void TDataModule1::pFIBDBDataAfterRestoreConnect()
+{
+    ZapisLog(QStringLiteral("Data.AfterRestoreConnect"));
+    if (pFIBDBSys.connected() && !pFIBDBSys.ping()) obnovSpojeni(0);
+    if (handleAktivniOkno) QCoreApplication::postEvent(handleAktivniOkno, new ZpravaOkna(2025, 1));
+    UkazInfoStav(QString());
+}
+
+void TDataModule1::naplanujObnovu(int kind)
+{
+    bool& bezi = kind == 1 ? obnovaData_ : obnovaSys_;
+    if (bezi) return;
+    bezi = true;
+    const int cekani = kind == 1 ? cekaniObnovyData : cekaniObnovySys;
+    QTimer::singleShot(std::max(0, cekani), this, [this, kind] {
+        (kind == 1 ? obnovaData_ : obnovaSys_) = false;
+        obnovSpojeni(kind);
+    });
+}
+
+bool TDataModule1::obnovSpojeni(int kind)
+{
+    db::Database& d = kind == 1 ? pFIBDBData : pFIBDBSys;
+    const QString server = d.server(), path = d.path();
+    if (path.isEmpty()) return false;
+    try {
+        d.disconnect();
+        d.connect(server, path, UcetProgramu(), HesloUctuProgramu());
+    } catch (const db::DbError& e) {
+        if (kind == 1) pFIBDBDataErrorRestoreConnect(e.text());
+        else pFIBDBSysErrorRestoreConnect(e.text());
+        return false;
+    }
+    if (kind == 1) pFIBDBDataAfterRestoreConnect();
+    else pFIBDBSysAfterRestoreConnect();
+    return true;
 }
 
 // ---------------------------------------------------------------- services

@@ -82,8 +82,23 @@ public:
     // Work folder for backup.log and restore.log.
     QString workDir;
 
+    // Automatic reconnection of the system and firm databases after a lost
+    // connection: waiting time between tries (0 = do not try again).
+    int cekaniObnovySys = 5000;
+    int cekaniObnovyData = 5000;
+    void pFIBDBSysLostConnect(const QString& error);
+    void pFIBDBDataLostConnect(const QString& error);
+    void pFIBDBSysErrorRestoreConnect(const QString& error);
+    void pFIBDBDataErrorRestoreConnect(const QString& error);
+    void pFIBDBSysAfterRestoreConnect();
+    void pFIBDBDataAfterRestoreConnect();
+    // One try to restore a lost connection (1 firm, otherwise system); true when connected.
+    bool obnovSpojeni(int kind);
+
 private:
+    void naplanujObnovu(int kind);
     std::unique_ptr<db::EventListener> alerter_;
+    bool obnovaSys_ = false, obnovaData_ = false;
 };
 
 extern TDataModule1* DataModule1;

@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QCoreApplication>
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/denik.h"
@@ -182,4 +185,31 @@ TEST_F(PripojTest, BackupWithLogWritesItAndWithoutKeepsTheOldOne)
     inst.dm().RestorDB({}, inst.programDir() + "d07/obnova.fdb", testsupport::dbUser(), testsupport::dbPassword(),
                        work.path() + "/z2.fbk", true, false);
     EXPECT_GT(testsupport::readLines(work.path() + "/restore.log").size(), 5);
+}
+
+TEST_F(PripojTest, LostConnectionIsRestoredWhenTheDatabaseComesBack)
+{
+    ui::Responder r;
+    inst.dm().PripojDB(1, {}, firmDb());
+    ASSERT_TRUE(inst.dm().pFIBDBData.connected());
+    inst.dm().cekaniObnovyData = 20;
+    inst.dm().ShutdownDB1({}, firmDb());
+    EXPECT_THROW(count(inst.dm().pFIBDBData, "select count(*) from HVER"), db::DbError);
+    auto waitFor = [](const QString& line) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            for (const QString& l : LogRadky()) if (l.startsWith(line)) return true;
+            QThread::msleep(5);
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitFor("Data.LostConnect "));
+    EXPECT_EQ(TextPanelu(2), "Databáze odpojena !");
+    EXPECT_TRUE(waitFor("Data.ErrorRestoreConnect "));
+    inst.dm().OnlineDB1({}, firmDb());
+    EXPECT_TRUE(waitFor("Data.AfterRestoreConnect"));
+    EXPECT_EQ(count(inst.dm().pFIBDBData, "select count(*) from HVER"), 1);
+    EXPECT_EQ(TextPanelu(2), "");
 }

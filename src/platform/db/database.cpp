@@ -110,6 +110,17 @@ void Database::dropDatabase()
     ++generation_;
 }
 
+void Database::reportError(const DbError& e)
+{
+    if (!e.isConnectionLost() || !lostHandler_ || reportingLost_) return;
+    reportingLost_ = true;
+    try {
+        lostHandler_(e);
+    } catch (...) {
+    }
+    reportingLost_ = false;
+}
+
 // ---------------------------------------------------------------- Transaction
 
 Transaction::Transaction(Database& db, Mode mode) : db_(db), mode_(mode)
