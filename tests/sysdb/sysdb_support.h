@@ -1,0 +1,44 @@
+#pragma once
+// A temporary installation with a system database and a firm database of 2024
+// attached as the program attaches them, the log open, and the tables these
+// tests touch. Tables the templates do not have yet are made here with the
+// columns the routines use; a template that has them is used as it is.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include "platform/db/database.h"
+#include "support/fixtures.h"
+#include "support/installation.h"
+
+namespace sysdbtest {
+
+// Creates the table when the database has none of that name.
+void doplnTabulku(db::Database& d, const QString& tabulka, const QString& ddl);
+void doplnSystemoveTabulky(db::Database& d);
+void doplnFiremniTabulky(db::Database& d);
+
+// Runs statements (no parameters) and commits.
+void proved(db::Database& d, const QStringList& sql);
+int pocet(db::Database& d, const QString& sql);
+QString hodnota(db::Database& d, const QString& sql);
+QStringList radky(db::Database& d, const QString& sql);   // columns joined by '|'
+
+void zapisSoubor(const QString& path, const QString& text);
+// A sample script of tests/sysdb/updatedb.
+QString ukazkovySkript(const QString& name);
+
+struct Instalace {
+    testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+    QTemporaryDir logDir;
+    std::unique_ptr<testsupport::TempDatabase> sys, dat;
+
+    // Copies both templates, completes their tables and attaches them.
+    Instalace();
+    ~Instalace();
+    db::Database& sysDb();
+    db::Database& datDb();
+    QString updatedb() const { return inst.programDir() + QStringLiteral("updatedb/"); }
+};
+
+} // namespace sysdbtest
