@@ -194,3 +194,42 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     EXPECT_EQ(inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText().count("Založení SYS databáze"), 1);
     UzavriLog();
 }
+
+TEST(OtevreniSys, UnusableFolderOrDatabaseEndsTheApplicationWithItsMessage)
+{
+    const QString kontrola = "Nelze otevřít systémovou databázi !\r"
+                             "Zkontrolujte zda:\r"
+                             "  - je spuštěn SQL server Firebird\r"
+                             "  - na serveru je zřízen účet uživatele \"MERVAL\"\r"
+                             "  - ve firewallu serveru je povolen port 3050\r"
+                             "  - na tomto PC je dostupná knihovna fbclient.dll\r"
+                             "  - na tomto PC je nainstalována knihovna msvc runtime";
+    struct Pripad {
+        const char* nazev;
+        QString serverPath;   // relative to the program folder; "-" none
+        QString zprava;
+    };
+    QTemporaryDir jinde;
+    const QString blokovano = jinde.path() + "/soubor";   // a file where the folder should be
+    zapisSoubor(blokovano, "x");
+    const std::vector<Pripad> pripady = {
+        {"folder cannot be created", blokovano + "/", "Nelze založit adresář:\r" + blokovano + "/sys"},
+        {"no local folder, nothing on the server to restore from", "-", kontrola},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+        ui::Responder r;
+        const QString dbDir = inst.programDir() + "db/";
+        TH002.ServerName = QString();
+        TH002.ServerPath = p.serverPath == "-" ? QString() : p.serverPath;
+        TH002.DBpathName = dbDir;   // holds no template backup
+        TH002.Sys_DBName = dbDir + "sys/syst.fdb";
+        ASSERT_EQ(DataModule1, &inst.dm());
+        inst.h02().H02_OpenSys();
+        EXPECT_TRUE(AplikaceKonci());
+        EXPECT_FALSE(inst.dm().pFIBDBSys.connected());
+        EXPECT_EQ(r.texts(), QStringList{p.zprava});
+        EXPECT_FALSE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
+    }
+}
