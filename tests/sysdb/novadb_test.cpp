@@ -95,20 +95,7 @@ TEST_F(NovaDB, FailureIsRolledBackLoggedAndShown)
 
 TEST_F(NovaDB, FirmDatabaseRestoredFromTheTemplateBackupIsPrepared)
 {
-    // The template backup of the database folder, made from a completed template.
-    TH002.DBpathName = ins.inst.programDir();
-    {
-        testsupport::TempDatabase vzor("DATA.FDB");
-        {
-            db::Database d;
-            d.connect({}, vzor.path(), testsupport::dbUser(), testsupport::dbPassword());
-            doplnFiremniTabulky(d);
-            proved(d, {"delete from H015"});
-        }
-        QFile::remove(ins.inst.programDir() + "data.fbk");
-        ins.inst.dm().BackUpDB({}, vzor.path(), testsupport::dbUser(), testsupport::dbPassword(),
-                               ins.inst.programDir() + "data.fbk", false);
-    }
+    TH002.DBpathName = ins.inst.programDir();   // the template backup data.fbk lies here
     QDir().mkpath(ins.inst.programDir() + "d03");
     const QString nova = ins.inst.programDir() + "d03/data2024.fdb";
     ins.inst.dm().PripojDB(1, {}, nova);

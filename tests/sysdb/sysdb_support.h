@@ -1,8 +1,8 @@
 #pragma once
 // A temporary installation with a system database and a firm database of 2024
-// attached as the program attaches them, the log open, and the tables these
-// tests touch. Tables the templates do not have yet are made here with the
-// columns the routines use; a template that has them is used as it is.
+// from the templates, attached as the program attaches them, and the log open.
+// The books' document tables, which the templates do not have yet, are made
+// here as far as their number column; a template that has them is used as it is.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,7 +15,6 @@ namespace sysdbtest {
 
 // Creates the table when the database has none of that name.
 void doplnTabulku(db::Database& d, const QString& tabulka, const QString& ddl);
-void doplnSystemoveTabulky(db::Database& d);
 void doplnFiremniTabulky(db::Database& d);
 
 // Runs statements (no parameters) and commits.

@@ -163,7 +163,6 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     {
         db::Database d;
         d.connect({}, inst.programDir() + "SYST.FDB", testsupport::dbUser(), testsupport::dbPassword());
-        doplnSystemoveTabulky(d);
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
