@@ -3,8 +3,11 @@
 //   insert/*  100,000 rows through one prepared parameterised INSERT in one
 //             transaction (prepare, bind, execute, commit);
 //   fetch/*   1,000,000 rows of a pre-filled table, every column of every row read.
-// The layer must keep at least 80 % of the raw rate; the summary at the end
-// prints the ratio of the medians and exits with status 1 when it falls short.
+// The layer must keep at least 80 % of the raw rate. The summary at the end
+// prints both sides' best and median rates and their ratios, and exits with
+// status 1 when the ratio of the best runs falls short: on a shared machine
+// other work only ever slows a run down, so the fastest run of each side is the
+// closest to its own cost (run with --benchmark_repetitions for several).
 //
 // The raw side is the plain way to use the interface: its own attachment, one
 // status wrapper, message buffers laid out by IMessageMetadata, values written to
@@ -136,20 +139,25 @@ struct Env {
         const QString tpl = QDir(QStringLiteral(KORVAN_BIN_DIR)).filePath(QStringLiteral("DATA.FDB"));
         if (!QFile::copy(tpl, path)) throw std::runtime_error("cannot copy " + tpl.toStdString());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        // The embedded engine trusts the account name; no password is needed.
-        layer.connect({}, path, kUser, {});
 
+        // The raw side's own attachment, as the program's account (the embedded
+        // engine trusts the name; no password is needed). It also turns forced
+        // writes off for this copy: synchronous page writes are the same for
+        // both sides and only add the disk's noise to the comparison.
         ThrowStatusWrapper st(master->getStatus());
         IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&st, isc_dpb_user_name, "MERVAL");
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
         dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
+        dpb->insertInt(&st, isc_dpb_force_write, 0);
         const QByteArray file = path.toUtf8();
         IProvider* prov = master->getDispatcher();
         raw = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
         prov->release();
         dpb->dispose();
         st.dispose();
+
+        layer.connect({}, path, kUser, {});
     }
 
     void close()
@@ -228,6 +236,7 @@ void insertLayer(benchmark::State& state)
             q.ExecQuery();
         }
         g.commit();
+        if (q.RowsAffected() != 1) state.SkipWithError("the last INSERT reports no row");
     }
     state.counters["rows/s"] = benchmark::Counter(double(kInsertRows) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -326,11 +335,13 @@ void fetchLayer(benchmark::State& state)
             const QString text = q.FieldByName(QStringLiteral("NAZEV")).AsString();
             const Currency amount = q.FieldByName(QStringLiteral("CASTKA")).AsCurrency();
             const QDate date = q.FieldByName(QStringLiteral("D")).AsDate();
+            int y = 0, m = 0, d = 0;
+            date.getDate(&y, &m, &d);
             ++s.rows;
             s.ids += id;
             s.chars += text.size();
             s.amounts += amount.raw();
-            s.dates += date.year() * 10000 + date.month() * 100 + date.day();
+            s.dates += y * 10000 + m * 100 + d;
         }
         t.commit();
         benchmark::DoNotOptimize(s);
@@ -413,7 +424,7 @@ void fetchRaw(benchmark::State& state)
 
 // ---------------------------------------------------------------- summary
 
-// The console report as usual, and the rows/s of every run kept for the ratios.
+// The console report as usual, and the rows/s of every run kept for the summary.
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -429,15 +440,26 @@ public:
         }
     }
 
-    double median(const std::string& name) const
+    struct Rates {
+        double best = 0, median = 0;
+    };
+    // Best and median rows/s of a benchmark; with only aggregates reported, the
+    // median stands for both.
+    Rates rates(const std::string& name) const
     {
-        if (auto m = medians_.find(name); m != medians_.end()) return m->second;
-        auto s = samples_.find(name);
-        if (s == samples_.end() || s->second.empty()) return 0;
-        std::vector<double> v = s->second;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        Rates r;
+        if (auto s = samples_.find(name); s != samples_.end() && !s->second.empty()) {
+            std::vector<double> v = s->second;
+            std::sort(v.begin(), v.end());
+            const size_t n = v.size();
+            r.best = v.back();
+            r.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        }
+        if (auto m = medians_.find(name); m != medians_.end()) {
+            r.median = m->second;
+            if (r.best == 0) r.best = m->second;
+        }
+        return r;
     }
 
     bool failed() const { return failed_; }
@@ -447,6 +469,24 @@ private:
     std::map<std::string, double> medians_;
     bool failed_ = false;
 };
+
+// Both insert tables must hold the same rows. Asked only after every run: an
+// attachment that has read a table keeps it in use.
+bool insertsAgree(db::Database& d)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral(
+                       "SELECT (SELECT COUNT(*) FROM BENCH_IL), (SELECT COUNT(*) FROM BENCH_IR),"
+                       " (SELECT COUNT(*) FROM BENCH_IL A FULL JOIN BENCH_IR B ON B.ID = A.ID"
+                       "  WHERE A.ID IS NULL OR B.ID IS NULL OR A.NAZEV IS DISTINCT FROM B.NAZEV"
+                       "  OR A.CASTKA IS DISTINCT FROM B.CASTKA OR A.D IS DISTINCT FROM B.D)"
+                       " FROM RDB$DATABASE"));
+    q.ExecQuery();
+    const bool ok = q.field(0).AsInteger() == kInsertRows && q.field(1).AsInteger() == kInsertRows
+                    && q.field(2).AsInteger() == 0;
+    t.commit();
+    return ok;
+}
 
 } // namespace
 
@@ -480,17 +520,20 @@ int main(int argc, char** argv)
     Collector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     benchmark::Shutdown();
-    e.close();
 
     bool ok = !rep.failed();
-    std::printf("\n%-8s %14s %14s %8s\n", "workload", "layer rows/s", "raw rows/s", "ratio");
+    std::printf("\n%-8s %16s %16s %8s   %16s %16s %8s\n", "workload", "layer best", "raw best", "ratio",
+                "layer median", "raw median", "ratio");
+    bool ranInsert = false;
     for (const char* w : {"insert", "fetch"}) {
-        const double layer = rep.median(std::string(w) + "/layer");
-        const double raw = rep.median(std::string(w) + "/raw");
-        if (layer <= 0 || raw <= 0) continue;   // filtered out or failed
-        const double ratio = layer / raw;
-        std::printf("%-8s %14.0f %14.0f %7.1f %%%s\n", w, layer, raw, ratio * 100,
-                    ratio < kGoal ? "  below the 80 % goal" : "");
+        const Collector::Rates layer = rep.rates(std::string(w) + "/layer");
+        const Collector::Rates raw = rep.rates(std::string(w) + "/raw");
+        if (layer.best <= 0 || raw.best <= 0) continue;   // filtered out or failed
+        if (std::string_view(w) == "insert") ranInsert = true;
+        const double ratio = layer.best / raw.best;
+        std::printf("%-8s %12.0f r/s %12.0f r/s %7.1f %%   %12.0f r/s %12.0f r/s %7.1f %%%s\n", w, layer.best,
+                    raw.best, ratio * 100, layer.median, raw.median, layer.median / raw.median * 100,
+                    ratio < kGoal ? "   below the 80 % goal" : "");
         if (ratio < kGoal) ok = false;
     }
     auto fl = e.sums.find("fetch/layer"), fr = e.sums.find("fetch/raw");
@@ -499,5 +542,15 @@ int main(int argc, char** argv)
         std::printf("fetch: the two sides read different values\n");
         ok = false;
     }
+    try {
+        if (ranInsert && !insertsAgree(e.layer)) {
+            std::printf("insert: the two sides wrote different rows\n");
+            ok = false;
+        }
+    } catch (const db::DbError& ex) {
+        std::printf("insert: cannot compare the rows: %s\n", ex.what());
+        ok = false;
+    }
+    e.close();
     return ok ? 0 : 1;
 }
