@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <unistd.h>
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -41,7 +42,7 @@ namespace {
 constexpr int kInsertRows = 100'000;
 constexpr int kFetchRows = 1'000'000;
 constexpr double kGoal = 0.80;
-const QString kUser = QStringLiteral("MERVAL");
+const char* const kUser = "MERVAL";   // the program's own account
 
 // Each side has its own insert table: an attachment that has used a table keeps
 // it in its metadata cache, and the other attachment could not recreate it.
@@ -146,7 +147,7 @@ struct Env {
         // both sides and only add the disk's noise to the comparison.
         ThrowStatusWrapper st(master->getStatus());
         IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "MERVAL");
+        dpb->insertString(&st, isc_dpb_user_name, kUser);
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
         dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
         dpb->insertInt(&st, isc_dpb_force_write, 0);
@@ -157,7 +158,7 @@ struct Env {
         dpb->dispose();
         st.dispose();
 
-        layer.connect({}, path, kUser, {});
+        layer.connect({}, path, QString::fromLatin1(kUser), {});
     }
 
     void close()
@@ -209,6 +210,21 @@ struct Env {
 
 Env* env = nullptr;
 
+// Untimed set-up inside a run; the clock runs again even when it fails, as the
+// library expects when the run ends with an error.
+template <class F>
+void untimed(benchmark::State& state, F&& work)
+{
+    state.PauseTiming();
+    try {
+        work();
+    } catch (...) {
+        state.ResumeTiming();
+        throw;
+    }
+    state.ResumeTiming();
+}
+
 void recordSums(const std::string& name, const Sums& s)
 {
     auto [it, fresh] = env->sums.try_emplace(name, s);
@@ -220,23 +236,25 @@ void recordSums(const std::string& name, const Sums& s)
 void insertLayer(benchmark::State& state)
 {
     const std::vector<LayerRow> rows = layerRows();
-    for (auto _ : state) {
-        state.PauseTiming();
-        env->execLayer(QString::fromUtf8(kInsertTableDdlLayer));
-        state.ResumeTiming();
+    try {
+        for (auto _ : state) {
+            untimed(state, [] { env->execLayer(QString::fromUtf8(kInsertTableDdlLayer)); });
 
-        db::Transaction t(env->layer);
-        db::TransactionGuard g(t);
-        db::Query q(t, QString::fromUtf8(kInsertSql));
-        for (const LayerRow& r : rows) {
-            q.ParamByName(QStringLiteral("ID")).setInteger(r.id);
-            q.ParamByName(QStringLiteral("NAZEV")).setString(r.text);
-            q.ParamByName(QStringLiteral("CASTKA")).setCurrency(r.amount);
-            q.ParamByName(QStringLiteral("D")).setDate(r.date);
-            q.ExecQuery();
+            db::Transaction t(env->layer);
+            db::TransactionGuard g(t);
+            db::Query q(t, QString::fromUtf8(kInsertSql));
+            for (const LayerRow& r : rows) {
+                q.ParamByName(QStringLiteral("ID")).setInteger(r.id);
+                q.ParamByName(QStringLiteral("NAZEV")).setString(r.text);
+                q.ParamByName(QStringLiteral("CASTKA")).setCurrency(r.amount);
+                q.ParamByName(QStringLiteral("D")).setDate(r.date);
+                q.ExecQuery();
+            }
+            g.commit();
+            if (q.RowsAffected() != 1) state.SkipWithError("the last INSERT reports no row");
         }
-        g.commit();
-        if (q.RowsAffected() != 1) state.SkipWithError("the last INSERT reports no row");
+    } catch (const db::DbError& e) {
+        state.SkipWithError(e.what());
     }
     state.counters["rows/s"] = benchmark::Counter(double(kInsertRows) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -279,12 +297,12 @@ void insertRaw(benchmark::State& state)
     RawHandles h;
     try {
         for (auto _ : state) {
-            state.PauseTiming();
-            h.tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-            att->execute(&st, h.tra, 0, kInsertTableDdlRaw, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
-            h.tra->commit(&st);
-            h.tra = nullptr;
-            state.ResumeTiming();
+            untimed(state, [&] {
+                h.tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+                att->execute(&st, h.tra, 0, kInsertTableDdlRaw, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+                h.tra->commit(&st);
+                h.tra = nullptr;
+            });
 
             h.tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
             h.stmt = att->prepare(&st, h.tra, 0, kInsertSqlRaw, SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
@@ -326,27 +344,31 @@ void insertRaw(benchmark::State& state)
 void fetchLayer(benchmark::State& state)
 {
     Sums s;
-    for (auto _ : state) {
-        s = {};
-        db::Transaction t(env->layer, db::Transaction::ReadOnly);
-        db::Query q(t, QString::fromUtf8(kFetchSql));
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            const int id = q.FieldByName(QStringLiteral("ID")).AsInteger();
-            const QString text = q.FieldByName(QStringLiteral("NAZEV")).AsString();
-            const Currency amount = q.FieldByName(QStringLiteral("CASTKA")).AsCurrency();
-            const QDate date = q.FieldByName(QStringLiteral("D")).AsDate();
-            int y = 0, m = 0, d = 0;
-            date.getDate(&y, &m, &d);
-            ++s.rows;
-            s.ids += id;
-            s.chars += text.size();
-            s.amounts += amount.raw();
-            s.dates += y * 10000 + m * 100 + d;
+    try {
+        for (auto _ : state) {
+            s = {};
+            db::Transaction t(env->layer, db::Transaction::ReadOnly);
+            db::Query q(t, QString::fromUtf8(kFetchSql));
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                const int id = q.FieldByName(QStringLiteral("ID")).AsInteger();
+                const QString text = q.FieldByName(QStringLiteral("NAZEV")).AsString();
+                const Currency amount = q.FieldByName(QStringLiteral("CASTKA")).AsCurrency();
+                const QDate date = q.FieldByName(QStringLiteral("D")).AsDate();
+                int y = 0, m = 0, d = 0;
+                date.getDate(&y, &m, &d);
+                ++s.rows;
+                s.ids += id;
+                s.chars += text.size();
+                s.amounts += amount.raw();
+                s.dates += y * 10000 + m * 100 + d;
+            }
+            t.commit();
+            benchmark::DoNotOptimize(s);
         }
-        t.commit();
-        benchmark::DoNotOptimize(s);
+    } catch (const db::DbError& e) {
+        state.SkipWithError(e.what());
     }
-    if (s.rows != kFetchRows) state.SkipWithError("fetch saw the wrong number of rows");
+    if (!state.error_occurred() && s.rows != kFetchRows) state.SkipWithError("fetch saw the wrong number of rows");
     recordSums("fetch/layer", s);
     state.counters["rows/s"] = benchmark::Counter(double(kFetchRows) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -416,7 +438,7 @@ void fetchRaw(benchmark::State& state)
         failRaw(state, e, h);
     }
     st.dispose();
-    if (s.rows != kFetchRows) state.SkipWithError("fetch saw the wrong number of rows");
+    if (!state.error_occurred() && s.rows != kFetchRows) state.SkipWithError("fetch saw the wrong number of rows");
     recordSums("fetch/raw", s);
     state.counters["rows/s"] = benchmark::Counter(double(kFetchRows) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -427,6 +449,9 @@ void fetchRaw(benchmark::State& state)
 // The console report as usual, and the rows/s of every run kept for the summary.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    // Colours only for a terminal, so that a log reads clean.
+    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
