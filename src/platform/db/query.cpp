@@ -645,7 +645,9 @@ int Query::RowsAffected() const
     try {
         rowsAffected_ = int(d_->stmt->getAffectedRecords(&d_->st));
     } catch (const FbException& e) {
-        fb::raise(e, sql_);
+        DbError err = fb::toDbError(e, sql_);
+        database().reportError(err);
+        throw err;
     }
     d_->countPending = false;
     return rowsAffected_;
@@ -907,7 +909,9 @@ QByteArray Field::AsBytes() const
         try {
             return getBlob(q_->database().handle(), q_->transaction().handle(), *reinterpret_cast<const ISC_QUAD*>(r.v));
         } catch (const FbException& e) {
-            fb::raise(e, q_->sql());
+            DbError err = fb::toDbError(e, q_->sql());
+            q_->database().reportError(err);
+            throw err;
         }
     }
     if (r.c->type == SQL_TEXT || r.c->type == SQL_VARYING) return textBytes(r).toByteArray();
