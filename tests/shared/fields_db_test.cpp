@@ -13,7 +13,9 @@ namespace {
 
 struct FieldsDb : ::testing::Test {
     TempDatabase tmp{QStringLiteral("DATA.FDB")};
+    TempDatabase sysTmp{QStringLiteral("SYST.FDB"), QStringLiteral("syst.fdb")};
     std::unique_ptr<db::Database> d = tmp.connect();
+    std::unique_ptr<db::Database> sys = sysTmp.connect();   // holds the definition cache HCT1
 
     void exec(const QString& sql)
     {
@@ -33,7 +35,7 @@ struct FieldsDb : ::testing::Test {
 
     QByteArray cached(const QString& table)
     {
-        db::Transaction t(*d);
+        db::Transaction t(*sys);
         db::Query q(t, QStringLiteral("select FieldDefs from HCT1 where Tabulka = :T"));
         q.ParamByName(QStringLiteral("T")).setString(table);
         q.ExecQuery();
@@ -141,7 +143,7 @@ TEST_F(FieldsDb, ColumnListsOfTables)
     }
     EXPECT_EQ(VratSloupceTab(*d, QStringLiteral("TPOK")), QStringLiteral(",ID,CISLO,NAZEV,KC,CELE,D,POZN,"));
     EXPECT_THROW(VratSloupceTab(*d, QStringLiteral("NENI_TABULKA")), db::DbError);
-    NastavDatabazeFieldDefs(d.get(), d.get(), nullptr);
+    NastavDatabazeFieldDefs(d.get(), sys.get(), nullptr);
     EXPECT_TRUE(VratSloupceTab(QStringLiteral("V001")).startsWith(QStringLiteral(",ZAK_KNIHA,")));
     EXPECT_THROW(VratSloupceTab(QStringLiteral("R001")), db::DbError);   // no real-estate database
     NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
@@ -179,7 +181,7 @@ TEST_F(FieldsDb, SelectBuiltFromPiecesRunsWithItsParameters)
 TEST_F(FieldsDb, DefinitionsAreCachedUntilTheTableChanges)
 {
     MemTable t;
-    ASSERT_TRUE(NaplnFieldDefs(t, QStringLiteral("TPOK"), *d, *d));
+    ASSERT_TRUE(NaplnFieldDefs(t, QStringLiteral("TPOK"), *d, *sys));
     EXPECT_EQ(t.fieldCount(), 7);
     EXPECT_FALSE(t.isActive());
     const QByteArray first = cached(QStringLiteral("TPOK"));
@@ -189,20 +191,20 @@ TEST_F(FieldsDb, DefinitionsAreCachedUntilTheTableChanges)
     QByteArray marked = first;
     marked.replace("\"NAZEV\"", "\"NAZEV_Z_CACHE\"");
     {
-        db::Transaction tr(*d);
+        db::Transaction tr(*sys);
         db::Query q(tr, QStringLiteral("update HCT1 set FieldDefs = :F where Tabulka = 'TPOK'"));
         q.ParamByName(QStringLiteral("F")).setBytes(marked);
         q.ExecQuery();
         tr.commit();
     }
     MemTable t2;
-    ASSERT_TRUE(NaplnFieldDefs(t2, QStringLiteral("tpok"), *d, *d));
+    ASSERT_TRUE(NaplnFieldDefs(t2, QStringLiteral("tpok"), *d, *sys));
     EXPECT_TRUE(t2.hasField(QStringLiteral("NAZEV_Z_CACHE")));
 
     // A column added to the table: the count differs, the definition is rebuilt and stored.
     exec(QStringLiteral("ALTER TABLE TPOK ADD NOVY SMALLINT"));
     MemTable t3;
-    ASSERT_TRUE(NaplnFieldDefs(t3, QStringLiteral("TPOK"), *d, *d));
+    ASSERT_TRUE(NaplnFieldDefs(t3, QStringLiteral("TPOK"), *d, *sys));
     EXPECT_EQ(t3.fieldCount(), 8);
     EXPECT_TRUE(t3.hasField(QStringLiteral("NOVY")));
     EXPECT_TRUE(t3.hasField(QStringLiteral("NAZEV")));
@@ -210,20 +212,20 @@ TEST_F(FieldsDb, DefinitionsAreCachedUntilTheTableChanges)
 
     // A cached row that cannot be read is rebuilt.
     {
-        db::Transaction tr(*d);
+        db::Transaction tr(*sys);
         db::Query q(tr, QStringLiteral("update HCT1 set FieldDefs = :F where Tabulka = 'TPOK'"));
         q.ParamByName(QStringLiteral("F")).setBytes(QByteArray("\x00\x01 nesmysl", 10));
         q.ExecQuery();
         tr.commit();
     }
     MemTable t4;
-    ASSERT_TRUE(NaplnFieldDefs(t4, QStringLiteral("TPOK"), *d, *d));
+    ASSERT_TRUE(NaplnFieldDefs(t4, QStringLiteral("TPOK"), *d, *sys));
     EXPECT_EQ(t4.fieldCount(), 8);
     EXPECT_TRUE(cached(QStringLiteral("TPOK")).startsWith("{"));
 
     // A SELECT of our own: its columns, nothing cached.
     MemTable t5;
-    ASSERT_TRUE(NaplnFieldDefs(t5, QStringLiteral("select ID, KC as CASTKA from TPOK"), *d, *d));
+    ASSERT_TRUE(NaplnFieldDefs(t5, QStringLiteral("select ID, KC as CASTKA from TPOK"), *d, *sys));
     EXPECT_EQ(t5.fieldNames(), (QStringList{"ID", "CASTKA"}));
     t5.Open();
     EXPECT_TRUE(t5.IsEmpty());
@@ -238,17 +240,17 @@ TEST_F(FieldsDb, FailuresAreReportedAndRolledBack)
     });
     ui::Responder r;
     MemTable t;
-    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("NENI"), *d, *d));
+    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("NENI"), *d, *sys));
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nepovedlo se naplnit FieldDefs tabulky NENI !")});
     EXPECT_EQ(denik, QStringList{QStringLiteral("NENI|NaplnFieldDefs|Nepovedlo se naplnit FieldDefs tabulky NENI !")});
-    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK where 1=1"), *d, *d));
+    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK where 1=1"), *d, *sys));
     EXPECT_TRUE(cached(QStringLiteral("NENI")).isEmpty());
 
     // Without databases installed the short forms fail the same way.
     NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
     EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK")));
     EXPECT_FALSE(NaplnFieldDefsR(t, QStringLiteral("R001")));
-    NastavDatabazeFieldDefs(d.get(), d.get(), d.get());
+    NastavDatabazeFieldDefs(d.get(), sys.get(), d.get());
     EXPECT_TRUE(NaplnFieldDefs(t, QStringLiteral("TPOK")));
     EXPECT_TRUE(NaplnFieldDefsR(t, QStringLiteral("TPOK")));
     EXPECT_TRUE(NaplnFieldDefsCDS(t, QStringLiteral("TPOK")));
