@@ -1,5 +1,5 @@
 #pragma once
-// Building SELECT statements piece by piece: range conditions of print-input
+// Building SELECT statements bit by bit: range conditions of print-input
 // dialogs and conditions put before a GROUP BY clause. Values always travel as
 // parameters; only our own column and parameter names go into the text.
 #include <QMap>

@@ -149,7 +149,7 @@ TEST_F(FieldsDb, ColumnListsOfTables)
     NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
 }
 
-TEST_F(FieldsDb, SelectBuiltFromPiecesRunsWithItsParameters)
+TEST_F(FieldsDb, SelectBuiltBitByBitRunsWithItsParameters)
 {
     MemTable f;
     f.addField(QStringLiteral("Id1"), MemFieldType::Integer);
