@@ -150,6 +150,7 @@ TEST_F(ExprTest, OperatorsPrecedenceAndTypes)
         {"- NOT 0", 0, 0, -1, nullptr},
         // Comparisons bind loosest: 5 > (0 AND 1) > 0 is (5 > 0) > 0.
         {"5 > 0 AND 1 > 0", 0, 0, 1, nullptr},
+        {"5 > 0 AND 0 > 0", 0, 0, 1, nullptr},
         {"(5 > 0) AND (0 > 1)", 0, 0, 0, nullptr},
         {"'x' IN ['x','y']", 0, 0, 1, nullptr},
         {"'z' IN ['x','y']", 0, 0, 0, nullptr},
