@@ -4,6 +4,7 @@
 // Firebird server named ("server:path").
 #include <memory>
 #include <vector>
+#include <functional>
 #include <QString>
 #include "platform/db/dberror.h"
 
@@ -45,6 +46,11 @@ public:
     // generation are dead.
     unsigned generation() const { return generation_; }
 
+    // Called when a statement finds the attachment gone (the error is still
+    // raised to the caller); the owner decides how to reconnect.
+    void setLostHandler(std::function<void(const DbError&)> h) { lostHandler_ = std::move(h); }
+    void reportError(const DbError& e);
+
 private:
     friend class Transaction;
     void attach(bool createNew, const QString& server, const QString& path, const QString& user,
@@ -53,6 +59,8 @@ private:
     QString server_, path_, user_;
     unsigned generation_ = 0;
     std::vector<Transaction*> transactions_;
+    std::function<void(const DbError&)> lostHandler_;
+    bool reportingLost_ = false;
 };
 
 class Transaction {

@@ -18,6 +18,12 @@ public:
 
     // -902 / 335544344: the server's I/O error for a database file that is not there.
     bool isMissingFile() const { return sqlCode_ == -902 && fbCode_ == 335544344L; }
+    // The attachment is gone: network failure, server stopped, database shut down.
+    bool isConnectionLost() const
+    {
+        return fbCode_ == 335544721L || fbCode_ == 335544726L || fbCode_ == 335544727L || fbCode_ == 335544741L
+               || fbCode_ == 335544648L || fbCode_ == 335544856L || fbCode_ == 335544528L;
+    }
     bool isLockConflict() const { return sqlCode_ == -913 || fbCode_ == 335544345L || fbCode_ == 335544336L; }
 
 private:

@@ -302,7 +302,9 @@ void Query::prepare()
         d_->outBuf.assign(d_->outMeta->getMessageLength(&st), 0);
     } catch (const FbException& e) {
         d_->releaseHandles();
-        fb::raise(e, sql_);
+        DbError err = fb::toDbError(e, sql_);
+        database().reportError(err);
+        throw err;
     }
     if (qsizetype(d_->in.size()) != d_->posNames.size()) {
         d_->releaseHandles();
@@ -536,7 +538,9 @@ void Query::ExecQuery()
         }
     } catch (const FbException& e) {
         eof_ = true;
-        fb::raise(e, sql_);
+        DbError err = fb::toDbError(e, sql_);
+        database().reportError(err);
+        throw err;
     }
 }
 
@@ -555,7 +559,9 @@ void Query::Next()
         }
     } catch (const FbException& e) {
         eof_ = true;
-        fb::raise(e, sql_);
+        DbError err = fb::toDbError(e, sql_);
+        database().reportError(err);
+        throw err;
     }
 }
 

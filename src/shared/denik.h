@@ -1,0 +1,15 @@
+#pragma once
+// The change log (table H005 of the firm database).
+#include <QString>
+
+namespace db { class Query; }
+
+// The insert a caller loads into its own query before passing it to ZapisDenikQry.
+extern const char* const SqlZapisDeniku;
+
+// Writes one change-log row. With no query: in a transaction of its own,
+// committed at once. With the caller's query (loaded with SqlZapisDeniku): inside
+// the caller's transaction, committed or rolled back with the caller's work.
+// Never raises: a failure is written to the application log.
+void ZapisDenikQry(db::Query* qry, const QString& tabulka, const QString& klice, const QString& zmena,
+                   const QString& popisZmeny, const QString& seznamZmen);

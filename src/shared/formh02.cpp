@@ -1,0 +1,79 @@
+#include "shared/formh02.h"
+#include "shell/datamodule1.h"
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <QWidget>
+
+TFormH02* FormH02 = nullptr;
+
+namespace {
+bool g_konec = false;
+}
+
+void UkonciAplikaci()
+{
+    g_konec = true;
+    QCoreApplication::exit(0);
+}
+
+bool AplikaceKonci() { return g_konec; }
+void ZrusPozadavekKonce() { g_konec = false; }
+
+TFormH02::TFormH02(const QString& programDir_, const QString& parametr_, QObject* parent)
+    : QObject(parent), programDir(programDir_), parametr(parametr_)
+{
+    if (!programDir.endsWith(QLatin1Char('/'))) programDir += QLatin1Char('/');
+    if (!FormH02) FormH02 = this;
+    pripravDotazy();
+    // The visible face: the start-up panel. Created only where widgets can be.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        panel_ = new QWidget(nullptr, Qt::Dialog);
+        panel_->setWindowTitle(QStringLiteral("U01"));
+        auto* lay = new QVBoxLayout(panel_);
+        caption_ = new QLabel(panel_);
+        MemoH02 = new QPlainTextEdit(panel_);
+        MemoH02->setReadOnly(true);
+        ProgressBarH02 = new QProgressBar(panel_);
+        lay->addWidget(caption_);
+        lay->addWidget(MemoH02);
+        lay->addWidget(ProgressBarH02);
+        panel_->resize(520, 360);
+    }
+}
+
+TFormH02::~TFormH02()
+{
+    QryS3.reset();
+    QryD3.reset();
+    TransS3.reset();
+    TransD3.reset();
+    delete panel_;
+    if (FormH02 == this) FormH02 = nullptr;
+}
+
+void TFormH02::pripravDotazy()
+{
+    QryS3.reset();
+    QryD3.reset();
+    TransS3.reset();
+    TransD3.reset();
+    if (!DataModule1) return;
+    TransS3 = std::make_unique<db::Transaction>(DataModule1->pFIBDBSys);
+    QryS3 = std::make_unique<db::Query>(*TransS3);
+    TransD3 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+    QryD3 = std::make_unique<db::Query>(*TransD3);
+}
+
+void TFormH02::ZapisKrok(const QString& text)
+{
+    if (MemoH02) {
+        MemoH02->appendPlainText(text);
+        MemoH02->repaint();
+    }
+    if (ProgressBarH02) ProgressBarH02->setValue(ProgressBarH02->value() + 1);
+}
+
+QWidget* TFormH02::panel() const { return panel_; }

@@ -1,0 +1,95 @@
+#pragma once
+// The hidden shared-routine form: start-up, login step, the shared queries of
+// the system and firm databases, and the routines that many modules call. Its
+// visible face is the start-up panel (step memo and progress bar), later the
+// firm choice.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+
+class QWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QLabel;
+class TFormH01;
+
+class TFormH02 : public QObject {
+    Q_OBJECT
+public:
+    TFormH02(const QString& programDir, const QString& parametr, QObject* parent = nullptr);
+    ~TFormH02() override;
+
+    // ---- start-up and login
+    void H02_Init();
+    bool ZmenaUziv(bool nastavPrava);
+    void ZalozZkusebniFirmu();
+    void ZapisKrok(const QString& text);
+    QWidget* panel() const;
+
+    // ---- databases: opening, upgrade, new databases
+    void H02_OpenSys();
+    void UpgradeSysDB();
+    void UpgradeDatDB();
+    void NastavNovouSYS();
+    void NastavNovouDB();
+    // Opens the firm's data database for a year (empty: the firm's current year).
+    void NastavData(int firma, const QString& rok);
+    // Overlays the mail and FTP settings of table H002 for that number onto TH002.
+    void NactiH002(int cislo);
+
+    // ---- fields
+    QString programDir;      // with trailing separator
+    QString parametr;        // command-line suffix
+    QString workDir;         // program folder + work folder name
+    QChar RozDir = QLatin1Char('/');
+    QString appTitle;
+    int panelBarva = 0;
+    bool jeLogout = false;
+    QString errText, msgText;
+    int aSQLCode = 0;
+    long aIBErrorCode = 0;
+    int verzeSys = 0, verzeDat = 0;
+
+    // Shared query and transaction per database, restarted before use.
+    std::unique_ptr<db::Transaction> TransS3, TransD3;
+    std::unique_ptr<db::Query> QryS3, QryD3;
+    // (Re)binds the shared queries to the data module's databases.
+    void pripravDotazy();
+
+    // ---- upgrade, scripts, per-user values, number series
+    // Parts of the last database error (see pFibErrorHandler1FIBErrorEvent).
+    QString aRaiserName, aSQLMessage, aIBMessage, aCustomMessage;
+    // The form's own firm-data transaction and the query of the number series
+    // on it; bound to the firm database on first use (TransData).
+    std::unique_ptr<db::Transaction> pFIBTransactionData;
+    std::unique_ptr<db::Query> QryCis1;
+    db::Transaction& TransData();
+    // The separate connection for scripts and its transaction.
+    std::unique_ptr<db::Database> DBScript1;
+    std::unique_ptr<db::Transaction> TransScript1;
+    // Runs a script file on the system (typDB 0) or firm database; chyba says
+    // whether anything failed.
+    void ProvedSkript1(const QString& fname, int typDB, bool& chyba);
+    // A failing statement of a script: its number, line and the error into the log.
+    void Script1ExecuteError(int prikaz, int radek, const QString& text, const QString& zprava);
+    // Every database error: its parts kept here, four lines into the log.
+    void pFibErrorHandler1FIBErrorEvent(const db::DbError& e, const QString& raiserName,
+                                        const QString& customMessage = {});
+
+private:
+    QPointer<QWidget> panel_;
+    QPlainTextEdit* MemoH02 = nullptr;
+    QProgressBar* ProgressBarH02 = nullptr;
+    QLabel* caption_ = nullptr;
+};
+
+extern TFormH02* FormH02;
+
+// Ending the application is a request to the message loop: the requesting
+// routine returns at once and its callers do no further work.
+void UkonciAplikaci();
+bool AplikaceKonci();
+void ZrusPozadavekKonce();   // for tests that run several start-ups in one process

@@ -1,0 +1,41 @@
+#include "shell/knihovny.h"
+#include "platform/ui.h"
+#include <poppler-qt6.h>
+#include <zint.h>
+
+namespace {
+
+bool popplerOdpovida()
+{
+    // A tiny valid PDF: the library must parse it and report one page.
+    static const char pdf[] =
+        "%PDF-1.1\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 10 10]>>endobj\n"
+        "trailer<</Root 1 0 R>>\n%%EOF\n";
+    auto doc = Poppler::Document::loadFromData(QByteArray(pdf));
+    return doc && doc->numPages() == 1;
+}
+
+bool zintOdpovida()
+{
+    zint_symbol* s = ZBarcode_Create();
+    if (!s) return false;
+    s->symbology = BARCODE_CODE128;
+    const int rc = ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>("123"), 3);
+    ZBarcode_Delete(s);
+    return rc < ZINT_ERROR;
+}
+
+} // namespace
+
+bool KontrolaKnihoven(QStringList* chybejici)
+{
+    QStringList chybi;
+    if (!popplerOdpovida()) chybi << QStringLiteral("libpoppler-qt6");
+    if (!zintOdpovida()) chybi << QStringLiteral("libzint");
+    if (!chybi.isEmpty())
+        ui::ShowMessage(QStringLiteral("Při pokusu o stažení knihovny \"") + chybi.first() + QStringLiteral("\" došlo k chybě !"));
+    if (chybejici) *chybejici = chybi;
+    return chybi.isEmpty();
+}

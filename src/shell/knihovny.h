@@ -1,0 +1,8 @@
+#pragma once
+// The PDF and barcode libraries are the system's own and linked into the
+// program; the start-up only checks that each answers.
+#include <QStringList>
+
+// Names of the libraries that do not answer; each is reported with the
+// message of a failed library fetch. Returns true when all answer.
+bool KontrolaKnihoven(QStringList* chybejici = nullptr);

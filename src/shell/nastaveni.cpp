@@ -1,0 +1,194 @@
+#include "shell/nastaveni.h"
+#include "shell/datamodule1.h"
+#include "shell/tajemstvi.h"
+#include "shell/th002.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "shared/sluzby.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <stdexcept>
+
+bool IniSoubor::nacti(const QString& fileName, QString* error)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    lines_.clear();
+    QTextStream in(&f);
+    while (!in.atEnd()) lines_ << in.readLine();
+    return true;
+}
+
+bool IniSoubor::ma(const QString& key) const
+{
+    for (const QString& l : lines_) {
+        int eq = l.indexOf(QLatin1Char('='));
+        if (eq > 0 && l.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+QString IniSoubor::hodnota(const QString& key) const
+{
+    for (const QString& l : lines_) {
+        int eq = l.indexOf(QLatin1Char('='));
+        if (eq > 0 && l.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return l.mid(eq + 1);
+    }
+    return {};
+}
+
+int IniSoubor::cislo(const QString& key, int def, bool* ok) const
+{
+    bool good = false;
+    int v = hodnota(key).trimmed().toInt(&good);
+    if (ok) *ok = good;
+    return good ? v : def;
+}
+
+QString ParametrPrikazoveRadky(const QStringList& args) { return args.size() > 1 ? args.at(1) : QString(); }
+
+QString KlicZalohyHesla(const QString& programDir)
+{
+    QString k = programDir;
+    while (k.endsWith(QLatin1Char('/')) || k.endsWith(QLatin1Char('\\'))) k.chop(1);
+    k = k.toUpper();
+    k.remove(QLatin1Char(':'));
+    k.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    k.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral("BackUp_") + k;
+}
+
+namespace {
+
+// A new file names the embedded engine (empty server) and the folder data/ of the program folder.
+bool zalozIni(const QString& fileName, const QString& programDir)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QTextStream out(&f);
+    out << "[DATABASE]\n"
+        << "ServerName=\n"
+        << "DBpathName=" << programDir << "data/\n"
+        << "LanCisloPC=1\n"
+        << "CisloFirmy=1\n";
+    return true;
+}
+
+int16_t short16(const IniSoubor& ini, const QString& key, int def) { return int16_t(ini.cislo(key, def)); }
+
+} // namespace
+
+VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suffix)
+{
+    VysledekNastaveni r;
+    r.programDir = programDirIn;
+    if (!r.programDir.endsWith(QLatin1Char('/'))) r.programDir += QLatin1Char('/');
+    r.iniFile = r.programDir + QStringLiteral("korvan") + suffix + QStringLiteral(".ini");
+
+    if (!QFileInfo::exists(r.iniFile)) {
+        if (!zalozIni(r.iniFile, r.programDir))
+            throw std::runtime_error(("Nelze vytvořit soubor " + r.iniFile).toStdString());
+        r.iniVytvoren = true;
+        ui::ShowMessage(QStringLiteral("Soubor parametrů aplikace korvan.ini nebyl nalezen !\r"
+                                       "Byl vytvořen nový soubor parametrů:  ") + r.iniFile);
+    }
+    IniSoubor ini;
+    QString err;
+    if (!ini.nacti(r.iniFile, &err))
+        throw std::runtime_error(("Nelze číst soubor " + r.iniFile + ": " + err).toStdString());
+
+    TH002Rec& t = TH002;
+    t.ServerName = ini.hodnota(QStringLiteral("ServerName"));
+    t.DBpathName = ini.hodnota(QStringLiteral("DBpathName"));
+    t.ServerPath = ini.hodnota(QStringLiteral("ServerPath"));
+    t.WrkDirName = ini.ma(QStringLiteral("WrkDirName")) ? ini.hodnota(QStringLiteral("WrkDirName"))
+                                                         : QStringLiteral("work") + suffix;
+    // The work folder is made as soon as its name is known.
+    r.workDir = r.programDir + t.WrkDirName.str();
+    if (!VytvorSlozku(r.workDir)) {
+        r.workDirOk = false;
+        ui::ShowMessage(QStringLiteral("Nelze vytvořit složku ") + r.workDir + QStringLiteral(" !"));
+    }
+
+    bool firmaOk = false;
+    t.CisloFirmy = ini.cislo(QStringLiteral("CisloFirmy"), 0, &firmaOk);
+    QString heslo = ini.hodnota(QStringLiteral("SysPasword"));
+    if (heslo.isEmpty()) heslo = ini.hodnota(QStringLiteral("SysPassword"));
+    if (heslo.isEmpty()) {
+        const QVariant v = settings::read(QStringLiteral("\\Software\\Korvantis\\") + KlicZalohyHesla(r.programDir),
+                                          QStringLiteral("SYSDBApassword"));
+        if (v.isValid() && !v.toString().isEmpty())
+            heslo = QString::fromLatin1(TDataModule1::Dekoduj1(v.toString().toLatin1()));
+    }
+    t.SysPasword = heslo.isEmpty() ? VychoziHesloSYSDBA() : heslo;
+    t.ZadaniHesla = short16(ini, QStringLiteral("ZadaniHesla"), 0);
+    t.CU = short16(ini, QStringLiteral("CUzivatele"), -1);
+    t.KlicUziv = ini.hodnota(QStringLiteral("KUzivatele"));
+    t.Tablet = short16(ini, QStringLiteral("Tablet"), 0);
+    t.LogoutUnit = short16(ini, QStringLiteral("LogoutUnit"), 0);
+    t.LogoutTime = 0;
+    t.CisloFirmy2 = short16(ini, QStringLiteral("CisloFirmy2"), 0);
+    int pc = ini.cislo(QStringLiteral("LanCisloPC"), 1);
+    t.LanCisloPC = int16_t(pc < 1 || pc > 999 ? 1 : pc);
+    r.panelBarva = ini.cislo(QStringLiteral("PanelBarva"), 0);
+    t.TiskvDosPlus = short16(ini, QStringLiteral("TiskvDosPlus"), 0);
+    t.SMTP_host = ini.hodnota(QStringLiteral("SMTP_host"));
+    t.SMTP_user = ini.hodnota(QStringLiteral("SMTP_user"));
+    t.SMTP_pasw = ini.hodnota(QStringLiteral("SMTP_pasw"));
+    t.SMTP_mail = ini.hodnota(QStringLiteral("SMTP_mail"));
+    t.SMTP_name = ini.hodnota(QStringLiteral("SMTP_name"));
+    t.SMTP_port = ini.hodnota(QStringLiteral("SMTP_port"));
+    t.PrilohaFormat = short16(ini, QStringLiteral("SMTP_form"), 0);
+    t.SMTP_charset = ini.ma(QStringLiteral("SMTP_charset")) ? ini.hodnota(QStringLiteral("SMTP_charset"))
+                                                             : QStringLiteral("windows-1250");
+    t.SMTP_dll = ini.hodnota(QStringLiteral("SMTP_dll"));
+    t.CestaWord = ini.hodnota(QStringLiteral("CestaWord"));
+    t.FTP1_host = ini.hodnota(QStringLiteral("FTP1_host"));
+    t.FTP1_user = ini.hodnota(QStringLiteral("FTP1_user"));
+    t.FTP1_pasw = ini.hodnota(QStringLiteral("FTP1_pasw"));
+    t.FTP1_dire = ini.hodnota(QStringLiteral("FTP1_dire"));
+    t.FTP2_host = ini.hodnota(QStringLiteral("FTP2_host"));
+    t.FTP2_user = ini.hodnota(QStringLiteral("FTP2_user"));
+    t.FTP2_pasw = ini.hodnota(QStringLiteral("FTP2_pasw"));
+    t.FTP2_dire = ini.hodnota(QStringLiteral("FTP2_dire"));
+    t.ZebraPrN1 = ini.hodnota(QStringLiteral("ZebraPrinterName1"));
+    r.appTitle = ini.hodnota(QStringLiteral("TitulekAplikace"));
+    if (r.appTitle.isEmpty()) r.appTitle = QStringLiteral("Korvantis");
+    t.TelU_host = ini.hodnota(QStringLiteral("TelU_host"));
+    t.TelU_port = ini.cislo(QStringLiteral("TelU_port"), 6543);
+    t.TelU_name = ini.hodnota(QStringLiteral("TelU_name"));
+    t.TelU_pasw = ini.hodnota(QStringLiteral("TelU_pasw"));
+    t.TelU_link = short16(ini, QStringLiteral("TelU_link"), 1);
+    t.QXRealOpen = short16(ini, QStringLiteral("QXRealOpen"), 0);
+    t.KnihaFaCZ = short16(ini, QStringLiteral("KnihaFaCZ"), 0);
+    t.KnihaFaSKN = short16(ini, QStringLiteral("KnihaFaSKN"), 0);
+    t.KnihaFaSKP = short16(ini, QStringLiteral("KnihaFaSKP"), 0);
+
+    Volby.PevneSazbyDPH = ini.cislo(QStringLiteral("PevneSazbyDPH"), 0) == 1;
+    Volby.ZobrazitDochazku = ini.cislo(QStringLiteral("ZobrazitDochazku"), 0) == 1;
+    Volby.ZobrazitDovolene = ini.cislo(QStringLiteral("ZobrazitDovolene"), 0) == 1;
+    Volby.SkrytFirmyDp9 = ini.cislo(QStringLiteral("SkrytFirmyDp9"), 0) == 1;
+    Volby.SkladoveDoplnky = ini.cislo(QStringLiteral("SkladoveDoplnky"), 0) == 1;
+    Volby.ZaklFiltrJedenDen = ini.cislo(QStringLiteral("ZaklFiltrJedenDen"), 0) == 1;
+
+    // 1. separator, 2. trailing separator
+    r.RozDir = t.DBpathName.str().contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
+    if (!t.DBpathName.str().endsWith(r.RozDir)) t.DBpathName = t.DBpathName.str() + r.RozDir;
+    // 3. a local server sees the folder as we do; the embedded engine (no server
+    //    name) is always local.
+    const QString srv = t.ServerName.str();
+    const bool local = srv.isEmpty() || srv.toUpper() == QLatin1String("LOCALHOST") || srv == QLatin1String("127.0.0.1");
+    if (t.ServerPath.str().isEmpty() && local) t.ServerPath = t.DBpathName.str();
+    // 4. the firm last used on this computer
+    if (!firmaOk) {
+        bool ok = false;
+        int f = settings::read(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("CisloFirmy")).toString().toInt(&ok);
+        if (ok) t.CisloFirmy = f;
+    }
+    return r;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The installation settings: the INI file of the program folder read into the
+// login context, with the registry values of the start-up.
+#include <QString>
+#include <QStringList>
+
+// The INI file as plain key=value lines: section headers are ordinary lines,
+// the first line whose key matches wins, keys ignore letter case.
+class IniSoubor {
+public:
+    bool nacti(const QString& fileName, QString* error = nullptr);
+    void nastavRadky(const QStringList& lines) { lines_ = lines; }
+    bool ma(const QString& key) const;
+    QString hodnota(const QString& key) const;                 // empty when missing
+    int cislo(const QString& key, int def, bool* ok = nullptr) const;  // def when missing or not whole
+private:
+    QStringList lines_;
+};
+
+struct VysledekNastaveni {
+    QString programDir;     // with its trailing separator
+    QString iniFile;
+    QString workDir;        // program folder + WrkDirName
+    QChar RozDir;
+    QString appTitle;
+    int panelBarva = 0;
+    bool iniVytvoren = false;
+    bool workDirOk = true;
+};
+
+// The first command-line parameter: a suffix of the INI file and of the work folder.
+QString ParametrPrikazoveRadky(const QStringList& args);
+
+// Reads (creating when missing) programDir + "korvan" + suffix + ".ini" into TH002 and
+// Volby, derives the separator and the server-side paths, creates the work folder.
+// Shows the messages of a new INI file and of a work folder that cannot be created.
+// Throws std::runtime_error when the file exists but cannot be read.
+VysledekNastaveni NactiNastaveni(const QString& programDir, const QString& suffix);
+
+// The registry key of the administrator password copy for a program folder
+// ("BackUp_" + folder without trailing separator, upper-cased, ':' removed, '\' and '/' as '_').
+QString KlicZalohyHesla(const QString& programDir);

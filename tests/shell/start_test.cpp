@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/sluzby.h"
+#include "shared/statusbar.h"
+#include "shell/datamodule1.h"
+#include "shell/formh01.h"
+#include "shell/th002.h"
+#include "support/fixtures.h"
+#include "support/installation.h"
+
+using testsupport::TempInstallation;
+
+TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
+{
+    TempInstallation inst;
+    ui::Responder r;
+    inst.h02().H02_Init();
+
+    // the INI file was created and announced
+    ASSERT_GE(r.messages().size(), 1u);
+    EXPECT_TRUE(r.messages()[0].text.startsWith("Soubor parametrů aplikace korvan.ini nebyl nalezen !"));
+    EXPECT_TRUE(QFileInfo::exists(inst.programDir() + "korvan.ini"));
+    // the system database made from the template, its backups beside it
+    EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "sys/syst.fdb"));
+    EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "data.fbk"));
+    EXPECT_EQ(TH002.Sys_DBName.str(), inst.dataDir() + "sys/syst.fdb");
+    EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
+    EXPECT_EQ(inst.h02().verzeSys, 564);
+    EXPECT_EQ(TextPanelu(4), "2.1.60.9");
+
+    // the first administrator with the digest of the upper-cased initial password
+    {
+        db::Transaction t(inst.dm().pFIBDBSys);
+        db::Query q(t, "select CU, UZIVATEL, HESLO, KOD, ROLEU from H011");
+        q.ExecQuery();
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName("CU").AsInteger(), 0);
+        EXPECT_EQ(q.FieldByName("UZIVATEL").AsString().trimmed(), QStringLiteral("správce"));
+        EXPECT_EQ(q.FieldByName("HESLO").AsString().trimmed(), VratSHA1("PELMIK"));
+        EXPECT_EQ(q.FieldByName("ROLEU").AsString().trimmed(), "administrator");
+        q.Next();
+        EXPECT_TRUE(q.Eof());
+    }
+    // the login is not there yet: the start-up says so and asks the program to end
+    EXPECT_TRUE(AplikaceKonci());
+    EXPECT_TRUE(r.messages().back().text.startsWith("Přihlášení uživatele zatím není"));
+    const QStringList log = LogRadky();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().endsWith(" Start aplikace - verze 2.1.60.9 (D532/S564)")) << log.first().toStdString();
+    UzavriLog();
+    const QStringList saved = testsupport::readLines(inst.programDir() + "work/log.txt");
+    ASSERT_GE(saved.size(), 2);
+    EXPECT_TRUE(saved.last().endsWith(" Konec aplikace"));
+}
+
+TEST(StartUp, SecondStartKeepsTheAdministratorAndTheDatabase)
+{
+    TempInstallation inst;
+    {
+        ui::Responder r;
+        inst.h02().H02_Init();
+    }
+    UzavriLog();
+    inst.dm().pFIBDBSys.disconnect();
+    ZrusPozadavekKonce();
+    ui::Responder r;
+    inst.h02().H02_Init();
+    // no INI message this time; one administrator only
+    EXPECT_FALSE(r.messages().front().text.startsWith("Soubor parametrů"));
+    db::Transaction t(inst.dm().pFIBDBSys);
+    db::Query q(t, "select count(*) as N from H011");
+    q.ExecQuery();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
+    EXPECT_TRUE(QFileInfo::exists(inst.programDir() + "work/log.zal"));
+}
+
+TEST(StartUp, UnreachableDatabaseFolderEndsWithTheCheckList)
+{
+    // the database folder lies under a plain file: nothing can be created there
+    TempInstallation inst;
+    QFile blok(inst.programDir() + "blok");
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    blok.close();
+    inst.writeIni({"ServerName=", "DBpathName=" + inst.programDir() + "blok/data/"});
+    ui::Responder r;
+    inst.h02().H02_Init();
+    EXPECT_TRUE(AplikaceKonci());
+    ASSERT_FALSE(r.messages().empty());
+    EXPECT_EQ(r.messages().back().text, "Nelze založit adresář:\r" + inst.programDir() + "blok/data/sys");
+    EXPECT_FALSE(inst.dm().pFIBDBSys.connected());
+}
+
+TEST(StartUp, SystemDatabaseThatCannotOpenShowsTheCheckList)
+{
+    // a local folder without templates, and a server path elsewhere: the
+    // connection fails and no template backup can help
+    TempInstallation inst;
+    inst.writeIni({"ServerName=", "DBpathName=" + inst.programDir() + "prazdna/", "ServerPath=/nonexistent/x/"});
+    ui::Responder r;
+    inst.h02().H02_Init();
+    EXPECT_TRUE(AplikaceKonci());
+    ASSERT_FALSE(r.messages().empty());
+    EXPECT_TRUE(r.messages().back().text.startsWith("Nelze otevřít systémovou databázi !\rZkontrolujte zda:\r"))
+        << r.messages().back().text.toStdString();
+    EXPECT_TRUE(r.messages().back().text.contains("účet uživatele \"MERVAL\""));
+    EXPECT_FALSE(QFileInfo::exists(inst.programDir() + "prazdna/sys/syst.fdb"));
+}

@@ -1,0 +1,50 @@
+#include "support/installation.h"
+#include "support/fixtures.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shell/datamodule1.h"
+#include "shell/formh01.h"
+#include "shell/th002.h"
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace testsupport {
+
+TempInstallation::TempInstallation(const QStringList& iniLines, const QString& parametr)
+{
+    for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
+        QFile::copy(templatePath(QString::fromLatin1(f)), programDir() + QString::fromLatin1(f));
+    if (!iniLines.isEmpty()) writeIni(iniLines, parametr);
+    TH002 = TH002Rec();
+    Volby = InstallOptions();
+    ZrusPozadavekKonce();
+    dm_ = std::make_unique<TDataModule1>();
+    h01_ = std::make_unique<TFormH01>();
+    h02_ = std::make_unique<TFormH02>(programDir(), parametr);
+}
+
+TempInstallation::~TempInstallation()
+{
+    h02_.reset();
+    h01_.reset();   // closes the log
+    dm_.reset();
+    ZrusPozadavekKonce();
+}
+
+void TempInstallation::writeIni(const QStringList& lines, const QString& parametr) const
+{
+    QFile f(programDir() + QStringLiteral("korvan") + parametr + QStringLiteral(".ini"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    QTextStream out(&f);
+    for (const QString& l : lines) out << l << '\n';
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace testsupport

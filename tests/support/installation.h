@@ -1,0 +1,40 @@
+#pragma once
+// A temporary installation: a program folder holding the templates, with the
+// data module, the main window and the shared-routine form created as the
+// program block creates them. Everything is removed with the object.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class TDataModule1;
+class TFormH01;
+class TFormH02;
+
+namespace testsupport {
+
+class TempInstallation {
+public:
+    // iniLines empty: no INI file (the program writes a new one).
+    explicit TempInstallation(const QStringList& iniLines = {}, const QString& parametr = {});
+    ~TempInstallation();
+
+    QString programDir() const { return dir_.path() + QLatin1Char('/'); }
+    QString dataDir() const { return programDir() + QStringLiteral("data/"); }
+    void writeIni(const QStringList& lines, const QString& parametr = {}) const;
+
+    TDataModule1& dm() const { return *dm_; }
+    TFormH01& h01() const { return *h01_; }
+    TFormH02& h02() const { return *h02_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TDataModule1> dm_;
+    std::unique_ptr<TFormH01> h01_;
+    std::unique_ptr<TFormH02> h02_;
+};
+
+// Reads a text file's lines.
+QStringList readLines(const QString& path);
+
+} // namespace testsupport
