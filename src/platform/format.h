@@ -37,6 +37,12 @@
 //   'x' "x"     literal text; any other character is written as it stands
 //   An empty mask is "c".
 //
+// Typical use for a field's display format:
+//   format::formatCurrency(QStringLiteral("#,##0.00"), query.FieldByName("CASTKA").AsCurrency())
+//   format::formatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), query.FieldByName("DATZAPIS").AsDateTime())
+// Amounts should go through formatCurrency, which rounds their exact decimal
+// digits; formatFloat reads a double to 18 significant digits first.
+//
 // Date-time numbers are day counts from 30.12.1899 with the time of day as
 // the fraction (a negative number keeps its time as a positive fraction:
 // -1.25 is 29.12.1899 6:00), the form report expressions compute with.

@@ -248,7 +248,8 @@ bool readReference(const QString& s, int& pos, TCalcType& value)
         const int start = pos;
         while (pos < n && isNameChar(s[pos])) ++pos;
         const int index = lookupName(kind, s.mid(start, pos - start));
-        if (index < 0) return false;
+        // Item and function numbers stay within their ranges of provider codes.
+        if (index < 0 || index >= 1999) return false;
         number = index + 1;
     } else {
         return false;
