@@ -8,7 +8,7 @@
 CREATE TABLE R001 (
   MES            SMALLINT,                      -- month of the module's period; the row's key
   ROK            SMALLINT,                      -- year, kept equal to the firm's working year
-  MESKOEF        DOUBLE PRECISION,              -- monthly coefficient of rent by section 6
+  MESKOEF        NUMERIC(18,6),                 -- monthly coefficient of rent by section 6
   TEXTPREDANI    BLOB SUB_TYPE TEXT,            -- declaration for handing over a flat
   TEXTPREVZETI   BLOB SUB_TYPE TEXT,            -- declaration for taking over a flat
   SAZBA1         NUMERIC(18,4),                 -- rent per m2, flat categories 1 to 5

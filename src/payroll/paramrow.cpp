@@ -19,7 +19,10 @@ void ParamRow::read(const db::Query& q)
     for (int i = 0; i < q.fieldCount(); ++i) {
         const auto type = q.fieldType(i);
         const bool text = type == db::Query::Type::Char || type == db::Query::Type::VarChar;
-        addColumn(q.fieldName(i), q.field(i).AsVariant(), text ? q.fieldSize(i) : 0);
+        QVariant v = q.field(i).AsVariant();
+        // a coefficient finer than money keeps its decimals
+        if (type == db::Query::Type::Numeric && q.fieldScale(i) > 4 && !q.field(i).isNull()) v = q.field(i).AsDouble();
+        addColumn(q.fieldName(i), v, text ? q.fieldSize(i) : 0);
     }
 }
 
@@ -132,7 +135,7 @@ ParamRow emptyRowOf(const db::Query& q)
         switch (q.fieldType(i)) {
         case T::Char: case T::VarChar: v = QString(QLatin1String("")); break;
         case T::SmallInt: case T::Integer: case T::BigInt: v = qlonglong(0); break;
-        case T::Numeric: v = QVariant::fromValue(Currency()); break;
+        case T::Numeric: v = q.fieldScale(i) > 4 ? QVariant(0.0) : QVariant::fromValue(Currency()); break;
         case T::Float: case T::Double: v = 0.0; break;
         default: break;   // dates, times and blobs stay null
         }

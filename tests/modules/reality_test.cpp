@@ -39,13 +39,13 @@ TEST_F(RealityTest, NewDatabaseGetsTheDefaultRowAndTheNextLoadReadsItBack)
     EXPECT_EQ(TR001.PolNajemP, "PNAJ2");
     EXPECT_FALSE(TR001.DatVyst.isValid());
 
-    proved(dm.DBReal, "update R001 set Sazba2 = 45.25, MesKoef = 0.0042, DatVyst = '2024-03-15',"
+    proved(dm.DBReal, "update R001 set Sazba2 = 45.25, MesKoef = 0.003751, DatVyst = '2024-03-15',"
                       " KodSRez1 = 'ABC', NazevRez1 = 'Úklid společných prostor', SipoDavka = 17,"
                       " TextUredniHod = 'Po a St 8-17'");
     ASSERT_TRUE(f.NactiR001(true));
     EXPECT_EQ(cisloR("select count(*) from R001"), 1);
     EXPECT_EQ(TR001.Sazba2, *Currency::parse("45.25"));
-    EXPECT_DOUBLE_EQ(TR001.MesKoef, 0.0042);
+    EXPECT_DOUBLE_EQ(TR001.MesKoef, 0.003751);   // finer than money
     EXPECT_EQ(TR001.DatVyst, QDate(2024, 3, 15));
     EXPECT_EQ(TR001.KodSRez1, "ABC");
     EXPECT_EQ(TR001.NazevRez1, QStringLiteral("Úklid společných prostor"));

@@ -66,7 +66,7 @@ bool sedi(Druh druh, const Sloupec& s)
     case Druh::Cele: return (s.typ == SMALLINT || s.typ == INTEGER) && s.meritko == 0;
     case Druh::Cele64: return (s.typ == SMALLINT || s.typ == INTEGER || s.typ == BIGINT) && s.meritko == 0;
     case Druh::Castka: return (s.typ == INTEGER || s.typ == BIGINT) && s.meritko == -4;
-    case Druh::Realne: return s.typ == DOUBLE;
+    case Druh::Realne: return s.typ == DOUBLE || ((s.typ == INTEGER || s.typ == BIGINT) && s.meritko < -4);
     case Druh::Text: return s.typ == CHAR || s.typ == VARCHAR || (s.typ == BLOB && s.podtyp == 1);
     case Druh::Priznak: return s.typ == CHAR && s.delka == 1;
     case Druh::Datum: return s.typ == DATE;
