@@ -1,6 +1,7 @@
 #include "payroll/paramrow.h"
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"

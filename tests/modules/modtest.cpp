@@ -39,10 +39,11 @@ void FirmaTest::TearDown()
     TH002 = TH002Rec{};
 }
 
-int FirmaTest::cislo(db::Database& d, const QString& sql)
+int FirmaTest::cislo(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind)
 {
     db::Transaction t(d);
     db::Query q(t, sql);
+    if (bind) bind(q);
     q.ExecQuery();
     return q.field(0).AsInteger();
 }

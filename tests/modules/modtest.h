@@ -26,7 +26,7 @@ protected:
     void TearDown() override;
 
     // One number from a statement on a database (the firm's by default).
-    static int cislo(db::Database& d, const QString& sql);
+    static int cislo(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind = {});
     int cislo(const QString& sql) { return cislo(dm.pFIBDBData, sql); }
     // Runs a statement (its values bound by `bind`) and commits it.
     static void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind = {});

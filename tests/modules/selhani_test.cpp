@@ -6,6 +6,7 @@
 #include "assets/formi01.h"
 #include "assets/ti001.h"
 #include "modtest.h"
+#include "platform/db/query.h"
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "shared/formh02.h"
@@ -71,6 +72,18 @@ TEST_F(SelhaniTest, UnreadableTableIsReportedAndEndsTheProgram)
         EXPECT_EQ(zpravy(), QStringList{QString::fromUtf8(p.zprava)});
         EXPECT_TRUE(AplikaceKonci());
         EXPECT_TRUE(LogRadky().join('\n').contains(QLatin1String(p.tabulka)));
+        // the change-log row of the firm names the table, the routine and the message
+        const QString tab = QString::fromLatin1(p.tabulka);
+        const QString rutina = QStringLiteral("TForm") + (tab[0] == 'D' ? QChar('I') : tab[0]) + "01.Nacti" + tab;
+        EXPECT_EQ(cislo(dm.pFIBDBData,
+                        "select count(*) from H005 where TABULKA = :T and ZMENA = :Z and KLICE = ''"
+                        " and POPISZMENY = :P and SEZNAMZMEN containing :T",
+                        [&](db::Query& q) {
+                            q.ParamByName("T").setString(tab);
+                            q.ParamByName("Z").setString(rutina);
+                            q.ParamByName("P").setString(QString::fromUtf8(p.zprava));
+                        }),
+                  1);
         EXPECT_EQ(p.hodnota(), pred);
         // the row held from the last load still serves a reload without reopening
         EXPECT_TRUE(p.nacti(false));
