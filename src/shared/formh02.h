@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <functional>
+#include <QImage>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
@@ -39,6 +41,29 @@ public:
     void NastavData(int firma, const QString& rok);
     // Overlays the mail and FTP settings of table H002 for that number onto TH002.
     void NactiH002(int cislo);
+    // Has every module form load its parameters and cached code lists.
+    void NactiCisNast(bool nactiCis1);
+    // "Korvantis - <firm> - Rok: <year>" [+ " - ARCHIV !!!"] [+ " - " + text].
+    void NastavTitulek(const QString& text = QString());
+    // Checks and repairs of a firm database at opening: before and after the
+    // module parameters are loaded.
+    void KontrolyDatabazePred();
+    void KontrolyDatabazePo();
+    // Start-up steps after the firm database is open: the users of the firm
+    // database (copied when the user table was new), then rights, menu, side
+    // panel, exchange-rate table and the books left open.
+    void PoOtevreniFirmy(bool kopirovatUzivatele);
+    void PravaAMenu();
+    // A repair script of the folder updatedb on the firm database; false when the file is not there.
+    bool SpustOpravnySkript(const QString& jmeno);
+    // A year other than the firm's current one is open.
+    bool ArchivniNeboJinyRok = false;
+    // Entry date, customer display, next-year connection and the EET queue.
+    void PoNacteniParametru(const QString& danyRok);
+    // The firm's logo and stamp for the reports; null when the firm has none.
+    QImage ImageLogo, ImageRazitko;
+    // Whether the stock year is an archive year (set by the stock module).
+    std::function<bool()> jeArchivniRokSkladu;
 
     // ---- fields
     QString programDir;      // with trailing separator
@@ -87,6 +112,11 @@ private:
 };
 
 extern TFormH02* FormH02;
+
+// The reduced and basic VAT rate of a year, as the firm opening sets them.
+void SazbyDphRoku(int rok, float& dph1, float& dph2);
+// Database folder + "d" + firm digits + separator + "data" + year + ".fdb".
+QString CestaDatabazeFirmy(const QString& dbFolder, int firma, QChar sep, const QString& rok);
 
 // Ending the application is a request to the message loop: the requesting
 // routine returns at once and its callers do no further work.

@@ -5,6 +5,15 @@
 #include "shared/sluzby.h"
 #include "shared/statusbar.h"
 #include "shell/datamodule1.h"
+#include "accounting/formu01.h"
+#include "admin/formk01.h"
+#include "admin/formr01.h"
+#include "assets/formi01.h"
+#include "payroll/formm01.h"
+#include "production/formv01.h"
+#include "shared/dates.h"
+#include "shell/knihovny.h"
+#include "stock/forms01.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "shell/tajemstvi.h"
@@ -117,9 +126,52 @@ void TFormH02::H02_Init()
     ZapisLog(CasLogu() + QStringLiteral(" Přihlášen uživatel: ") + TH002.Uzivatel.str() + QStringLiteral(" (")
              + QString::number(TH002.CU) + QStringLiteral(")"));
 
-    // 5. firm database: comes with the firm opening; stop here and say so.
+    // 5. firm database
     ZapisKrok(QStringLiteral("Otevření databáze zvolené firmy"));
+    int pocetFirem = 0;
+    {
+        TransS3->rollbackQuietly();
+        TransS3->start();
+        struct Rollback { db::Transaction& t; ~Rollback() { t.rollbackQuietly(); } } rb{*TransS3};
+        QryS3->setSql(QStringLiteral("SELECT COUNT(*) AS POCET FROM H003"));
+        QryS3->ExecQuery();
+        pocetFirem = QryS3->FieldByName(QStringLiteral("POCET")).AsInteger();
+        QryS3->Close();
+    }
+    if (pocetFirem == 0) {
+        ZalozZkusebniFirmu();
+        pocetFirem = 1;
+    }
+    // 5.3 the PDF and barcode libraries are linked: only check that they answer
+    KontrolaKnihoven();
+    // 5.4 the hidden module forms
+    new TFormU01(this);
+    new TFormS01(this);
+    new TFormV01(this);
+    new TFormM01(this);
+    new TFormI01(this);
+    new TFormK01(this);
+    if (!TH002.TelU_host.str().isEmpty())
+        ZapisLog(QStringLiteral("Spojení s telefonní ústřednou zatím není k dispozici - vynecháno"));
+    if (TH002.QXRealOpen == 1) {
+        new TFormR01(this);
+        DataModule1->OtevriReality();
+    }
+    // 5.6 a firm number out of range opens the test firm
+    if (TH002.CisloFirmy < 0 || TH002.CisloFirmy > 255 || TH002.CisloFirmy >= pocetFirem) TH002.CisloFirmy = 0;
+    // 5.7
     NastavData(TH002.CisloFirmy, QString());
+    if (AplikaceKonci()) return;
+    // 5.8 users of the firm database
+    PoOtevreniFirmy(pocet == 0 || spravce == 0);
+    if (AplikaceKonci()) return;
+    // 5.9
+    ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString(), QStringLiteral("Spuštění aplikace"), TH002.Uzivatel.str(),
+                  QString());
+    // 5.10 - 5.12
+    PravaAMenu();
+    // 5.13
+    UkazPrubeh(QStringLiteral("HOTOVO !"));
 }
 
 bool TFormH02::ZmenaUziv(bool nastavPrava)
@@ -150,30 +202,27 @@ void TFormH02::ZalozZkusebniFirmu()
     QryS3->ParamByName(QStringLiteral("ICO")).setString(QStringLiteral("00000001"));
     QryS3->ParamByName(QStringLiteral("DIC")).setString(QStringLiteral("CZ00000001"));
     QryS3->ParamByName(QStringLiteral("Telefon1")).setString(QStringLiteral("777 555 444"));
-    // Today's rates; the shared VAT-rate routines take over once they exist.
-    QryS3->ParamByName(QStringLiteral("DPH1")).setDouble(12);
-    QryS3->ParamByName(QStringLiteral("DPH2")).setDouble(21);
-    QryS3->ParamByName(QStringLiteral("DPH3")).setDouble(12);
+    const QDate dnes = QDate::currentDate();
+    QryS3->ParamByName(QStringLiteral("DPH1")).setDouble(VratSazbuDPH2(dnes));   // reduced
+    QryS3->ParamByName(QStringLiteral("DPH2")).setDouble(VratSazbuDPH1(dnes));   // basic
+    QryS3->ParamByName(QStringLiteral("DPH3")).setDouble(VratSazbuDPH3(dnes));   // second reduced
     QryS3->ParamByName(QStringLiteral("Rok")).setString(QString::number(QDate::currentDate().year()));
     QryS3->ParamByName(QStringLiteral("TypOrg")).setString(QStringLiteral("1"));
     QryS3->ExecQuery();
     TransS3->commit();
 }
 
-void TFormH02::NastavData(int firma, const QString& rok)
+// The users of the firm database and the user's rights come with the login and
+// rights routines; the main window's side panel and the books left open with the
+// main window.
+void TFormH02::PoOtevreniFirmy(bool kopirovatUzivatele)
 {
-    Q_UNUSED(firma);
-    Q_UNUSED(rok);
-    const QString t = QStringLiteral("Otevření databáze firmy zatím není v této verzi k dispozici.\r"
-                                     "Aplikace bude ukončena.");
-    ZapisKrok(ui::displayText(t));
-    ui::WarningBox(t, QStringLiteral("Upozornění"));
-    UkonciAplikaci();
+    Q_UNUSED(kopirovatUzivatele);
 }
 
-void TFormH02::NactiH002(int cislo)
+void TFormH02::PravaAMenu()
 {
-    Q_UNUSED(cislo);
-    // The shared mail and FTP settings of the system database come with the
-    // workstation services; until then the INI values stand.
+    UkazPrubeh(QStringLiteral("Nastavuji práva uživatele"));
+    repaint();
+    if (FormU01) FormU01->HS04Init();
 }

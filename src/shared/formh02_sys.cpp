@@ -19,7 +19,7 @@ void TFormH02::H02_OpenSys()
     const QString serverPath = TH002.ServerPath.str().trimmed();
     if (!serverPath.isEmpty()) {
         const QString sysDir = serverPath + QStringLiteral("sys");
-        if (!QFileInfo::exists(sysDir) && !VytvorSlozku(sysDir)) {
+        if (!QFileInfo(sysDir).isDir() && !VytvorSlozku(sysDir)) {
             ui::ShowMessage(QStringLiteral("Nelze založit adresář:\r") + sysDir);
             UkonciAplikaci();
             return;
