@@ -561,9 +561,13 @@ bool TFormH01::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyRelease: {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) break;
-        // A key event travels up from the focused widget; act on its first delivery only.
-        QWidget* fokus = QApplication::focusWidget();
-        if (fokus ? w != fokus : !w->isWindow()) break;
+        // A key event the focused widget leaves travels up to its parents as the
+        // same event; act on its first delivery only.
+        const bool predava = e == posledniKlavesa_ && posledniPrijemce_ && w != posledniPrijemce_
+                             && w->isAncestorOf(posledniPrijemce_);
+        posledniKlavesa_ = e;
+        posledniPrijemce_ = w;
+        if (predava) break;
         auto* k = static_cast<QKeyEvent*>(e);
         if (e->type() == QEvent::KeyPress) {
             PosledniKlavesaStisknuta = k->key();

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QVector>
@@ -178,6 +179,8 @@ private:
     bool started_ = false;
     bool umisteno_ = false;
     int koleckoZbytek_ = 0;
+    const QEvent* posledniKlavesa_ = nullptr;
+    QPointer<QWidget> posledniPrijemce_;
 };
 
 extern TFormH01* FormH01;
