@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -310,7 +311,6 @@ void TFormH01::vytvorMenu()
             }
             QAction* a = m->addAction(QString::fromUtf8(p.titulek));
             a->setObjectName(QString::fromLatin1(p.nazev));
-            a->setProperty("povoleno", true);
             if (p.kod && skupina) {
                 a->setProperty("pravo", skupina * 100 + p.kod);
                 a->setProperty("skupina", QString::fromLatin1(hm.skupina));
@@ -328,13 +328,13 @@ void TFormH01::vytvorMenu()
                     ui::ErrorBox(QString::fromUtf8(e.what()));
                 }
             });
-            // Whoever sets the enabled state directly states the right; the
-            // item still stays disabled while its command does not exist.
-            connect(a, &QAction::enabledChanged, this, [this, a](bool en) {
-                if (nastavujiPovoleni_) return;
-                a->setProperty("povoleno", en);
-                nastavPovoleni(a);
-            });
+            // The item's own enabled state is the right; a group of its own,
+            // enabled while the command exists, holds it disabled until then.
+            // So the rights routine may set the enabled state directly, before
+            // or after the window arrives.
+            auto* g = new QActionGroup(a);
+            g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+            g->addAction(a);
             polozky_ << a;
         }
     }
@@ -486,14 +486,7 @@ bool TFormH01::NastavPravoPolozky(const QString& skupina, int kod, bool povoleno
 
 void TFormH01::NastavPravo(QAction* polozka, bool povoleno)
 {
-    if (!polozka) return;
-    polozka->setProperty("povoleno", povoleno);
-    nastavPovoleni(polozka);
-}
-
-bool TFormH01::pravoPolozky(const QAction* polozka) const
-{
-    return polozka && polozka->property("povoleno").toBool();
+    if (polozka) polozka->setEnabled(povoleno);
 }
 
 void TFormH01::NastavPrikaz(const QString& nazev, std::function<void()> prikaz)
@@ -507,10 +500,7 @@ bool TFormH01::maPrikaz(const QString& nazev) const { return prikazy_.contains(n
 
 void TFormH01::nastavPovoleni(QAction* a)
 {
-    const bool en = a->property("povoleno").toBool() && prikazy_.contains(a->objectName());
-    nastavujiPovoleni_ = true;
-    a->setEnabled(en);
-    nastavujiPovoleni_ = false;
+    if (QActionGroup* g = a->actionGroup()) g->setEnabled(prikazy_.contains(a->objectName()));
 }
 
 bool TFormH01::SpustPolozku(const QString& nazev)

@@ -60,11 +60,11 @@ public:
     QAction* polozkaPodlePrava(const QString& skupina, int kod) const;
     QMenu* hlavniMenu(const QString& nazev) const;
     // The rights routine's verdict on an item. The item is enabled exactly when
-    // its command exists and no right refuses it. Setting an item's enabled
-    // state directly counts as the same verdict. False when no item has that right.
+    // its command exists and no right refuses it; setting the item's enabled
+    // state directly (QAction::setEnabled) is the same verdict and holds also
+    // for an item whose window arrives later. False when no item has that right.
     bool NastavPravoPolozky(const QString& skupina, int kod, bool povoleno);
     void NastavPravo(QAction* polozka, bool povoleno);
-    bool pravoPolozky(const QAction* polozka) const;
     // The command of an item, given by the module that brings its window.
     void NastavPrikaz(const QString& nazev, std::function<void()> prikaz);
     bool maPrikaz(const QString& nazev) const;
@@ -175,7 +175,6 @@ private:
     QList<QAction*> polozky_;
     QList<QMenu*> menu_;
     QHash<QString, std::function<void()>> prikazy_;
-    bool nastavujiPovoleni_ = false;
     bool started_ = false;
     bool umisteno_ = false;
     int koleckoZbytek_ = 0;
