@@ -55,6 +55,7 @@ constexpr int kVyskaTlacitka = 25;
 constexpr int kRozestupTlacitek = 32;
 constexpr int kPrvniTlacitko = 56;
 constexpr int kVyskaPaneluKurzu = 88;
+constexpr int kRadekKurzu = 20;   // a rate row, the title row and the date line
 
 int cisloSkupiny(const QString& skupina)
 {
@@ -219,8 +220,9 @@ void TFormH01::vytvorPanel1()
     GroupBoxDatumZapis = new QGroupBox(QStringLiteral("Datum pro zápis"), Panel1);
     GroupBoxDatumZapis->setObjectName(QStringLiteral("GroupBoxDatumZapis"));
     GroupBoxDatumZapis->setGeometry(2, 1, kSirkaPanelu1 - 4, 48);
+    GroupBoxDatumZapis->setAlignment(Qt::AlignHCenter);
     auto* gl = new QVBoxLayout(GroupBoxDatumZapis);
-    gl->setContentsMargins(2, 0, 2, 2);
+    gl->setContentsMargins(2, 0, 2, 1);
     LabelDatumZapis = new QLabel(GroupBoxDatumZapis);
     LabelDatumZapis->setObjectName(QStringLiteral("LabelDatumZapis"));
     LabelDatumZapis->setAlignment(Qt::AlignCenter);
@@ -242,6 +244,9 @@ void TFormH01::vytvorPanel1()
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
         b->setGeometry(4, kPrvniTlacitko + (i - 1) * kRozestupTlacitek, 112, kVyskaTlacitka);
+        QFont bfont = b->font();
+        bfont.setPixelSize(11);
+        b->setFont(bfont);
         skupinaTlacitek_->addButton(b, i);
         buttons_ << b;
     }
@@ -264,15 +269,17 @@ void TFormH01::vytvorPanel1()
     QFont bf = LabelDatumKurzu->font();
     bf.setBold(true);
     LabelDatumKurzu->setFont(bf);
+    LabelDatumKurzu->setFixedHeight(kRadekKurzu);
     kl->addWidget(LabelDatumKurzu);
     ValueListEditorMeny = new QTableWidget(0, 2, PanelKurzy);
     ValueListEditorMeny->setObjectName(QStringLiteral("ValueListEditorMeny"));
     ValueListEditorMeny->setHorizontalHeaderLabels({QStringLiteral("Měna"), QStringLiteral("Kurz")});
     ValueListEditorMeny->setFrameShape(QFrame::NoFrame);
     ValueListEditorMeny->verticalHeader()->hide();
-    ValueListEditorMeny->verticalHeader()->setDefaultSectionSize(19);
-    ValueListEditorMeny->verticalHeader()->setMinimumSectionSize(19);
-    ValueListEditorMeny->horizontalHeader()->setFixedHeight(19);
+    ValueListEditorMeny->verticalHeader()->setMinimumSectionSize(kRadekKurzu);
+    ValueListEditorMeny->verticalHeader()->setDefaultSectionSize(kRadekKurzu);
+    ValueListEditorMeny->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ValueListEditorMeny->horizontalHeader()->setFixedHeight(kRadekKurzu);
     ValueListEditorMeny->setColumnWidth(0, 42);
     ValueListEditorMeny->setColumnWidth(1, 72);
     ValueListEditorMeny->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -280,6 +287,7 @@ void TFormH01::vytvorPanel1()
     ValueListEditorMeny->setSelectionMode(QAbstractItemView::NoSelection);
     ValueListEditorMeny->setFocusPolicy(Qt::NoFocus);
     ValueListEditorMeny->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ValueListEditorMeny->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette tp = ValueListEditorMeny->palette();
     tp.setColor(QPalette::Text, Qt::red);
     ValueListEditorMeny->setPalette(tp);
@@ -807,7 +815,8 @@ void TFormH01::UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>
         ValueListEditorMeny->setItem(r, 1, kurz);
     }
     LabelDatumKurzu->setText(datum.toString(QStringLiteral("d.M.yyyy")));
-    PanelKurzy->resize(kSirkaPanelu1, 20 * int(kurzy.size()) + 23);
+    // 20 pixels a row and 23 for the title row and the frame, with the date line above them.
+    PanelKurzy->resize(kSirkaPanelu1, kRadekKurzu * int(kurzy.size()) + 23 + kRadekKurzu);
     PanelKurzy->move(0, Panel1->height() - PanelKurzy->height());
     PanelKurzy->show();
 }
