@@ -59,6 +59,26 @@ public:
     // (Re)binds the shared queries to the data module's databases.
     void pripravDotazy();
 
+    // ---- upgrade, scripts, per-user values, number series
+    // Parts of the last database error (see pFibErrorHandler1FIBErrorEvent).
+    QString aRaiserName, aSQLMessage, aIBMessage, aCustomMessage;
+    // The form's own firm-data transaction and the query of the number series
+    // on it; bound to the firm database on first use (TransData).
+    std::unique_ptr<db::Transaction> pFIBTransactionData;
+    std::unique_ptr<db::Query> QryCis1;
+    db::Transaction& TransData();
+    // The separate connection for scripts and its transaction.
+    std::unique_ptr<db::Database> DBScript1;
+    std::unique_ptr<db::Transaction> TransScript1;
+    // Runs a script file on the system (typDB 0) or firm database; chyba says
+    // whether anything failed.
+    void ProvedSkript1(const QString& fname, int typDB, bool& chyba);
+    // A failing statement of a script: its number, line and the error into the log.
+    void Script1ExecuteError(int prikaz, int radek, const QString& text, const QString& zprava);
+    // Every database error: its parts kept here, four lines into the log.
+    void pFibErrorHandler1FIBErrorEvent(const db::DbError& e, const QString& raiserName,
+                                        const QString& customMessage = {});
+
 private:
     QPointer<QWidget> panel_;
     QPlainTextEdit* MemoH02 = nullptr;
