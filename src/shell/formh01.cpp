@@ -2,6 +2,7 @@
 #include "shared/denik.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/parametry.h"
 #include "shell/datamodule1.h"
 #include "shell/menuh01.h"
 #include "shell/seznamoken.h"
@@ -948,25 +949,6 @@ void TFormH01::uklidPracovniSlozku()
 
 // ================================================================ closing
 
-QString TFormH01::hodnotaStanice(const QString& kod)
-{
-    // This workstation's stored value; the shared per-user value routine takes
-    // this over once it is there.
-    if (!FormH02 || !FormH02->QryS3) return {};
-    db::Transaction& tr = *FormH02->TransS3;
-    db::Query& q = *FormH02->QryS3;
-    tr.rollbackQuietly();
-    tr.start();
-    q.setSql(QStringLiteral("SELECT TEXT FROM H006  WHERE (CU = :CU) AND (KOD = :KOD)"));
-    q.ParamByName(QStringLiteral("CU")).setInteger(TH002.LanCisloPC);
-    q.ParamByName(QStringLiteral("KOD")).setString(kod);
-    q.ExecQuery();
-    const QString t = q.Eof() ? QString() : q.FieldByName(QStringLiteral("TEXT")).AsString();
-    q.Close();
-    tr.rollbackQuietly();
-    return t;
-}
-
 bool TFormH01::FormCloseQuery()
 {
     konecQX = false;
@@ -975,7 +957,7 @@ bool TFormH01::FormCloseQuery()
         && zaloha->isEnabled()) {
         QString zalohovat;
         try {
-            zalohovat = hodnotaStanice(QStringLiteral("ZALOHADAT1"));
+            zalohovat = VratParam(TH002.LanCisloPC, QStringLiteral("ZALOHADAT1"));
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }

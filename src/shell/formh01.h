@@ -155,7 +155,6 @@ private:
     bool kolecko(QObject* o, QEvent* e);
     void uklidPracovniSlozku();
     void nactiKurzy();
-    QString hodnotaStanice(const QString& kod);
 
     QVector<QLabel*> panels_;
     QStackedWidget* plocha_ = nullptr;

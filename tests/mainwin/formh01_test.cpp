@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/parametry.h"
 #include "shell/datamodule1.h"
 #include "shell/formh01.h"
 #include "shell/th002.h"
@@ -206,6 +207,102 @@ TEST_F(H01Test, CloseAsksAndNoKeepsTheWindow)
     }
 }
 
+// The end of the program goes into the firm's change log; the backup question
+// comes first where this workstation asks for it and the backup is allowed.
+struct KonecDb : H01Test {
+    testsupport::TempInstallation inst;
+    testsupport::TempDatabase sys{"SYST.FDB"};
+    testsupport::TempDatabase data{"DATA.FDB"};
+    void SetUp() override
+    {
+        H01Test::SetUp();
+        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
+        inst.dm().pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        inst.h02().pripravDotazy();
+        TH002.Uzivatel = QStringLiteral("Jana Nováková");
+        TH002.CU = 4;
+        TH002.LanCisloPC = 2;
+    }
+    QStringList konce()
+    {
+        db::Transaction t(inst.dm().pFIBDBData);
+        db::Query q(t, "select TABULKA, KLICE, ZMENA, POPISZMENY, CU, LANCISLO from H005 where TABULKA = 'VANQ'");
+        q.ExecQuery();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << QStringList{q.FieldByName("KLICE").AsString(), q.FieldByName("ZMENA").AsString(),
+                             q.FieldByName("POPISZMENY").AsString(), q.FieldByName("CU").AsString(),
+                             q.FieldByName("LANCISLO").AsString()}
+                     .join("|");
+        return r;
+    }
+};
+
+TEST_F(KonecDb, NoWritesNothingAndYesWritesTheEndRow)
+{
+    TFormH01& h01 = inst.h01();
+    h01.show();
+    {
+        ui::Responder r;
+        r.answer(ui::No);
+        EXPECT_FALSE(h01.close());
+        EXPECT_TRUE(h01.isVisible());
+    }
+    EXPECT_TRUE(konce().isEmpty());
+    {
+        ui::Responder r;
+        r.answer(ui::Yes);
+        EXPECT_TRUE(h01.close());
+        EXPECT_EQ(r.texts(), QStringList({"Opravdu ukončit program ?"}));   // no backup question
+    }
+    EXPECT_EQ(konce(), QStringList({"|Ukončení aplikace|Jana Nováková|4|2"}));
+}
+
+TEST_F(KonecDb, BackupQuestionComesFirstWhereTheWorkstationAsksForIt)
+{
+    TFormH01& h01 = inst.h01();
+    ZapisParam(2, "ZALOHADAT1", "A");
+    ZapisParam(3, "ZALOHADAT1", "N");
+    int zalohy = 0;
+    h01.zalohaPredKoncem = [&] { ++zalohy; };
+    const QString otazka = "Před ukončením programu je vhodné vytvořit zálohu dat !\rChcete nyní provést zálohování dat ?";
+
+    // Without the backup item's window (or with its right refused) nothing is asked.
+    {
+        ui::Responder r;
+        r.answer(ui::No);
+        EXPECT_FALSE(h01.FormCloseQuery());
+        EXPECT_FALSE(r.saw(otazka));
+    }
+    h01.NastavPrikaz("mnuZalohaDat", [] {});
+    {
+        // Yes to the backup: backed up and ended without the second question.
+        ui::Responder r;
+        r.answer(ui::Yes);
+        EXPECT_TRUE(h01.FormCloseQuery());
+        EXPECT_EQ(r.texts(), QStringList({otazka}));
+        EXPECT_EQ(zalohy, 1);
+    }
+    {
+        // No to the backup: the usual question decides.
+        ui::Responder r;
+        r.answer(ui::No);
+        r.answer(ui::No);
+        EXPECT_FALSE(h01.FormCloseQuery());
+        EXPECT_EQ(r.texts(), QStringList({otazka, "Opravdu ukončit program ?"}));
+    }
+    {
+        // Another workstation does not ask.
+        TH002.LanCisloPC = 3;
+        ui::Responder r;
+        r.answer(ui::Yes);
+        EXPECT_TRUE(h01.FormCloseQuery());
+        EXPECT_EQ(r.texts(), QStringList({"Opravdu ukončit program ?"}));
+    }
+    EXPECT_EQ(konce().size(), 2);
+    EXPECT_EQ(zalohy, 1);
+}
+
 // ---------------------------------------------------------------- date box, rate box, message panel
 
 TEST_F(H01Test, DateForEntryIsBlueTodayAndRedOtherwise)
@@ -356,16 +453,6 @@ struct OtevriKnihyDb : H01Test {
         H01Test::SetUp();
         inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
         inst.h02().pripravDotazy();
-        db::Transaction t(inst.dm().pFIBDBSys);
-        db::Query q(t, "select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'H006'");
-        q.ExecQuery();
-        if (q.field(0).AsInteger() == 0) {
-            // The per-user values of the system database; made here while the
-            // system schema does not carry the table yet.
-            q.setSql("CREATE TABLE H006 (CU SMALLINT NOT NULL, KOD VARCHAR(20) NOT NULL, TEXT VARCHAR(250))");
-            q.ExecQuery();
-        }
-        t.commit();
     }
     void radek(int cu, const QString& kod, const QString& text)
     {
