@@ -156,7 +156,7 @@ void OdeberOkno(QWidget* okno)
 {
     if (!okno) return;
     const int p = PoziceOkna(okno->objectName());
-    if (p == 0) return;
+    if (p == 0 || (SeznamOken[p].Okno && SeznamOken[p].Okno != okno)) return;
     const int r = SeznamOken[p].Poradi;
     TOkno nove[MaxOken + 1];
     int n = 0;

@@ -57,7 +57,8 @@ extern int PocetOken;
 void RegistrujOkno(QWidget* okno, const QString& titulek);
 // Brings the window at position i (1..PocetOken) to the front.
 void AktivujOkno(int i);
-// Takes a window out of the list; a window not listed changes nothing.
+// Takes a window out of the list; a window not listed (or another window
+// listed under its name) changes nothing.
 void OdeberOkno(QWidget* okno);
 // Rebuilds the "Okno" menu and the window buttons from the list.
 void ObnovMenuOken();
@@ -107,6 +108,9 @@ void AktBtn();
 template <class T>
 T* OtevriOkno(QPointer<T>& okno, bool& otevreno, const QString& titulek)
 {
+    // An instance no longer listed was released for a sixteenth window and
+    // waits for its destruction: it goes now, and the window opens afresh.
+    if (okno && PoziceOkna(okno.data()) == 0) delete okno.data();
     if (otevreno && okno) {
         AktivujOkno(PoziceOkna(okno.data()));
         return okno.data();
@@ -129,6 +133,7 @@ T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const 
         explicit Panel(const QString& t) { UkazInfo1(1, t); }
         ~Panel() { UkazInfo1(2, QString()); }
     } panel(aText);
+    if (reference && PoziceOkna(reference.data()) == 0) delete reference.data();
     if (aOpen && reference) {
         AktivujOkno(PoziceOkna(reference.data()));
         if (Otevri2()) AktBtn();

@@ -102,6 +102,31 @@ TEST_F(SeznamOkenTest, SixteenthWindowReleasesTheOneShownLeastRecently)
     kontrolaPoradi();
 }
 
+TEST_F(SeznamOkenTest, AWindowReleasedForTheSixteenthOpensAfreshAtOnce)
+{
+    QPointer<TFormH32> adresar;
+    TFormH32* prvni = OtevriOkno(adresar, TFormH32::otevreno, "Adresář");
+    for (int i = 2; i <= 16; ++i) otevri(i);
+    EXPECT_EQ(PoziceOkna("FormH32"), 0);     // released, its destruction still pending
+    ASSERT_TRUE(adresar);
+    EXPECT_TRUE(TFormH32::otevreno);
+
+    // Asked for again before the release is done: a fresh window, listed and flagged.
+    TFormH32* druhe = OtevriOkno(adresar, TFormH32::otevreno, "Adresář");
+    Q_UNUSED(prvni);
+    ASSERT_TRUE(adresar);
+    EXPECT_EQ(adresar.data(), druhe);
+    EXPECT_EQ(PoziceOkna("FormH32"), 15);
+    EXPECT_TRUE(TFormH32::otevreno);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(adresar);
+    EXPECT_TRUE(TFormH32::otevreno);
+    EXPECT_EQ(PoziceOkna("FormH32"), 15);
+    EXPECT_EQ(PocetOken, 15);
+    EXPECT_FALSE(okna[2]);                   // window 2 gave way to the fresh one
+    kontrolaPoradi();
+}
+
 TEST_F(SeznamOkenTest, ActivationRanksAndHandlers)
 {
     for (int i = 1; i <= 3; ++i) otevri(i);
