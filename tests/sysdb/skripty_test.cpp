@@ -92,8 +92,14 @@ TEST_F(Skripty, FailingStatementIsLoggedWithNumberAndLineAndTheRestRuns)
     const qsizetype od = LogRadky().size();
     bool chyba = false;
     ins.inst.h02().ProvedSkript1(path, 1, chyba);
-    const QStringList log = noveRadky(od);
-    ASSERT_GE(log.size(), 3);
+    const QStringList all = noveRadky(od);
+    // the database error's own four lines come first, as it is raised
+    ASSERT_GE(all.size(), 7);
+    EXPECT_TRUE(all[0].startsWith("SQL:-204"));
+    EXPECT_TRUE(all[1].startsWith("IB :335544") && all[1].contains("NEEXISTUJE")) << all[1].toStdString();
+    EXPECT_TRUE(all[2].startsWith("RN :INSERT INTO NEEXISTUJE"));
+    EXPECT_EQ(all[3], "CUS:");
+    const QStringList log = all.mid(4);
     EXPECT_EQ(log[0], "Příkaz číslo: 3,  řádek číslo: 4");
     EXPECT_TRUE(log[1].contains("NEEXISTUJE")) << log[1].toStdString();
     EXPECT_EQ(log[2], "Příkaz: INSERT INTO NEEXISTUJE\n  VALUES (1)");
@@ -149,7 +155,7 @@ TEST_F(Skripty, IsqlStyleRunIsQuietAndLogsFailures)
     const qsizetype od = LogRadky().size();
     EXPECT_FALSE(ProvedSkriptIsql(path, true));
     EXPECT_TRUE(r.messages().empty());
-    EXPECT_EQ(noveRadky(od).value(0), "Příkaz číslo: 3,  řádek číslo: 3");
+    EXPECT_TRUE(noveRadky(od).contains("Příkaz číslo: 3,  řádek číslo: 3"));
     EXPECT_EQ(pocet(ins.datDb(), "select count(*) from TSK3"), 1);
     EXPECT_TRUE(ProvedSkriptIsql(ins.inst.programDir() + "chybi.sql", true));
 }
