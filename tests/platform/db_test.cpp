@@ -310,5 +310,5 @@ TEST_F(DbTest, RowCountAndRepeatedNameLookups)
     }
     EXPECT_EQ(n, 5);
     d->disconnect();
-    EXPECT_THROW(ins.RowsAffected(), DbError);
+    EXPECT_EQ(ins.RowsAffected(), 5);   // a count once read stays
 }
