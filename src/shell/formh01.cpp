@@ -371,6 +371,21 @@ QString TFormH01::panelText(int panel) const
     return panel >= 0 && panel < panels_.size() ? panels_[panel]->text() : QString();
 }
 
+void TFormH01::progressChanged(bool visible, int maximum, int position, bool marquee)
+{
+    Q_UNUSED(marquee);   // a moving bar is the normal bar stepped by the shared form's timer
+    if (!visible) {
+        ProgressBarH01->hide();
+        return;
+    }
+    const QLabel* p2 = panels_[2];
+    ProgressBarH01->setGeometry(p2->x(), 0, p2->width(), statusBar()->height());
+    ProgressBarH01->setRange(0, std::max(1, maximum));
+    ProgressBarH01->setValue(std::clamp(position, 0, std::max(1, maximum)));
+    ProgressBarH01->show();
+    ProgressBarH01->raise();
+}
+
 void TFormH01::NastavTitulek(const QString& text)
 {
     const QString firma = TH002.Nazev.str().trimmed();

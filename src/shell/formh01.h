@@ -38,6 +38,8 @@ public:
     // ---- status bar (panels 0..6)
     void setPanelText(int panel, const QString& text) override;
     QString panelText(int panel) const override;
+    // The progress bar laid over panel 2 while long work runs.
+    void progressChanged(bool visible, int maximum, int position, bool marquee) override;
     QProgressBar* progressBar() const { return ProgressBarH01; }
 
     // ---- caption: "Korvantis - <firm> - Rok: <year>[ - ARCHIV !!!][ - <text>]";

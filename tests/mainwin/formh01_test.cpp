@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -17,6 +19,7 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
+#include "shared/statusbar.h"
 #include "shell/datamodule1.h"
 #include "shell/formh01.h"
 #include "shell/th002.h"
@@ -362,6 +365,27 @@ TEST_F(H01Test, CaptionNamesFirmYearArchiveAndWindow)
     TH002.Rok = QStringLiteral("2022");
     h01.NastavTitulek();
     EXPECT_EQ(h01.windowTitle(), "Korvantis - Pila Horní Ves s.r.o. - Rok: 2022 - ARCHIV !!!");
+}
+
+TEST_F(H01Test, ProgressBarLiesOverPanelTwo)
+{
+    TFormH01 h01;
+    h01.resize(1200, 800);
+    h01.show();
+    QApplication::processEvents();
+    QProgressBar* bar = h01.progressBar();
+    EXPECT_TRUE(bar->isHidden());
+    UkazProgres(true, 10, 1);
+    EXPECT_FALSE(bar->isHidden());
+    const QLabel* p2 = h01.statusBar()->findChild<QLabel*>("panel2");
+    EXPECT_EQ(bar->x(), p2->x());
+    EXPECT_EQ(bar->width(), p2->width());
+    EXPECT_EQ(bar->maximum(), 10);
+    for (int i = 0; i < 11; ++i) KrokProgres();
+    EXPECT_EQ(bar->value(), 1);   // fell back to 0 at the tenth step
+    UkazProgres(false, 0, 0);
+    EXPECT_TRUE(bar->isHidden());
+    h01.hide();
 }
 
 TEST_F(H01Test, HintsGoToPanelSix)
