@@ -1,0 +1,554 @@
+// Users and rights in memory, the checks every action makes, the main-menu
+// rights, the firm access and choice, the copy of the users into the firm
+// database.
+#include "shared/prava.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shell/datamodule1.h"
+#include "shell/formh01.h"
+#include "shell/th002.h"
+#include "platform/db/query.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include <QAction>
+#include <QDateTime>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TMzdyProPrava MzdyProPrava;
+
+// ---------------------------------------------------------------- TPrava
+
+namespace {
+
+int porovnej(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
+
+bool pred(const TPravoRadek& r, const QString& tabulka, const QString& kod)
+{
+    const int t = porovnej(r.Tabulka, tabulka);
+    return t < 0 || (t == 0 && porovnej(r.Kod, kod) < 0);
+}
+
+} // namespace
+
+void TPrava::append(const QString& tabulka, const QString& kod, const QString& pravo)
+{
+    // After every row of the same pair, so that the first one stays the one found.
+    auto it = std::find_if(radky_.begin(), radky_.end(), [&](const TPravoRadek& r) {
+        return !pred(r, tabulka, kod) && !(porovnej(r.Tabulka, tabulka) == 0 && porovnej(r.Kod, kod) == 0);
+    });
+    radky_.insert(it, TPravoRadek{tabulka.left(4), kod.left(2), pravo.left(1)});
+}
+
+TPravoRadek* TPrava::najdi(const QString& tabulka, const QString& kod)
+{
+    auto it = std::lower_bound(radky_.begin(), radky_.end(), 0, [&](const TPravoRadek& r, int) {
+        return pred(r, tabulka, kod);
+    });
+    if (it == radky_.end() || porovnej(it->Tabulka, tabulka) != 0 || porovnej(it->Kod, kod) != 0) return nullptr;
+    return &*it;
+}
+
+const TPravoRadek* TPrava::najdi(const QString& tabulka, const QString& kod) const
+{
+    return const_cast<TPrava*>(this)->najdi(tabulka, kod);
+}
+
+// ---------------------------------------------------------------- TUzivatele
+
+void TUzivatele::append(const QVariantList& hodnoty)
+{
+    const int iCU = int(pole_.indexOf(QStringLiteral("CU"), 0));
+    QVariantList r = hodnoty;
+    while (r.size() < pole_.size()) r << QVariant();
+    if (iCU < 0) {
+        radky_.push_back(r);
+        return;
+    }
+    const int cu = r[iCU].toInt();
+    auto it = std::upper_bound(radky_.begin(), radky_.end(), cu,
+                               [&](int c, const QVariantList& x) { return c < x[iCU].toInt(); });
+    radky_.insert(it, r);
+}
+
+QVariant TUzivatele::hodnota(int radek, const QString& pole) const
+{
+    if (radek < 0 || radek >= pocet()) return {};
+    for (int i = 0; i < pole_.size(); ++i)
+        if (pole_[i].compare(pole, Qt::CaseInsensitive) == 0) return radky_[size_t(radek)][i];
+    return {};
+}
+
+int TUzivatele::najdiCU(int cu) const
+{
+    for (int i = 0; i < pocet(); ++i)
+        if (hodnota(i, QStringLiteral("CU")).toInt() == cu) return i;
+    return -1;
+}
+
+bool RozlozKodPrava(const QString& kod, QString& skupina, int& polozka)
+{
+    const QString k = kod.trimmed();
+    if (k.size() < 5) return false;
+    skupina = k.left(4).toUpper();
+    QString cislo = k.mid(4);
+    while (!cislo.isEmpty() && !cislo.front().isDigit()) cislo.remove(0, 1);
+    bool ok = false;
+    polozka = cislo.toInt(&ok);
+    return ok;
+}
+
+// ---------------------------------------------------------------- per-user values
+
+namespace {
+
+// The per-user values the routines here keep (table H006 of the system
+// database), read and written as the shared per-user routines do.
+QString ctiParam(TFormH02& f, int vlastnik, const QString& kod)
+{
+    f.TransS3->rollbackQuietly();
+    f.TransS3->start();
+    f.QryS3->setSql(QStringLiteral("SELECT TEXT FROM H006\n  WHERE (CU = :CU) AND (KOD = :KOD)"));
+    f.QryS3->ParamByName(QStringLiteral("CU")).setInteger(vlastnik);
+    f.QryS3->ParamByName(QStringLiteral("KOD")).setString(kod);
+    f.QryS3->ExecQuery();
+    const QString v = f.QryS3->Eof() ? QString() : f.QryS3->FieldByName(QStringLiteral("TEXT")).AsString();
+    f.QryS3->Close();
+    f.TransS3->rollbackQuietly();
+    return v;
+}
+
+void zapisParam(TFormH02& f, int vlastnik, const QString& kod, const QString& text)
+{
+    if (!DataModule1 || !DataModule1->pFIBDBSys.connected()) return;
+    f.TransS3->rollbackQuietly();
+    f.TransS3->start();
+    f.QryS3->setSql(QStringLiteral("SELECT TEXT FROM H006\n  WHERE (CU = :CU) AND (KOD = :KOD)"));
+    f.QryS3->ParamByName(QStringLiteral("CU")).setInteger(vlastnik);
+    f.QryS3->ParamByName(QStringLiteral("KOD")).setString(kod);
+    f.QryS3->ExecQuery();
+    const bool existuje = !f.QryS3->Eof();
+    const QString puvodni = existuje ? f.QryS3->FieldByName(QStringLiteral("TEXT")).AsString() : QString();
+    f.QryS3->Close();
+    if (existuje && vlastnik != 999 && puvodni == text) {
+        f.TransS3->rollbackQuietly();
+        return;
+    }
+    f.QryS3->setSql(existuje ? QStringLiteral("UPDATE H006 SET\n  TEXT = :TEXT\n WHERE (CU = :CU) AND (KOD = :KOD)")
+                             : QStringLiteral("INSERT INTO H006 (CU,KOD,TEXT)\n  VALUES (:CU,:KOD,:TEXT)"));
+    f.QryS3->ParamByName(QStringLiteral("CU")).setInteger(vlastnik);
+    f.QryS3->ParamByName(QStringLiteral("KOD")).setString(kod);
+    f.QryS3->ParamByName(QStringLiteral("TEXT")).setString(text);
+    f.QryS3->ExecQuery();
+    f.TransS3->commit();
+}
+
+// A stamp of the form the program writes (the log's date and time, "5.3.2024 14:07:31").
+QDateTime ctiCas(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* fmt : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(fmt));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- loading
+
+void TFormH02::NactiUzivatele()
+{
+    if (!H011) H011 = std::make_shared<TUzivatele>();
+    TransS3->rollbackQuietly();
+    TransS3->start();
+    QryS3->setSql(QStringLiteral("SELECT * FROM H011"));
+    QryS3->ExecQuery();
+    H011->clear();
+    QStringList pole;
+    for (int i = 0; i < QryS3->fieldCount(); ++i) pole << QryS3->fieldName(i).toUpper();
+    H011->nastavPole(pole);
+    for (; !QryS3->Eof(); QryS3->Next()) {
+        QVariantList r;
+        for (int i = 0; i < QryS3->fieldCount(); ++i) r << QryS3->field(i).AsVariant();
+        H011->append(r);
+    }
+    QryS3->Close();
+    TransS3->rollbackQuietly();
+}
+
+void TFormH02::NactiVzorPrav()
+{
+    if (!Prava) Prava = std::make_shared<TPrava>();
+    TransS3->rollbackQuietly();
+    TransS3->start();
+    QString sql = QStringLiteral("select * FROM H012\n where CU = 0");
+    if (TH002.QXRealOpen == 0) sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '47'))");
+    sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '48'))");
+    QryS3->setSql(sql);
+    QryS3->ExecQuery();
+    Prava->clear();
+    for (; !QryS3->Eof(); QryS3->Next())
+        Prava->append(QryS3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
+                      QryS3->FieldByName(QStringLiteral("KOD")).AsString().trimmed(),
+                      QryS3->FieldByName(QStringLiteral("PRAVO")).AsString());
+    QryS3->Close();
+    TransS3->rollbackQuietly();
+}
+
+void TFormH02::NactiPravaUziv()
+{
+    if (!Prava) Prava = std::make_shared<TPrava>();
+    TransD3->rollbackQuietly();
+    TransD3->start();
+    QryD3->setSql(QStringLiteral("SELECT * FROM H012\n  WHERE CU = :CU"));
+    QryD3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    QryD3->ExecQuery();
+    for (; !QryD3->Eof(); QryD3->Next()) {
+        // A pair the template does not list is always allowed: the row is ignored.
+        TPravoRadek* r = Prava->najdi(QryD3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
+                                      QryD3->FieldByName(QStringLiteral("KOD")).AsString().trimmed());
+        if (r) r->Pravo = QryD3->FieldByName(QStringLiteral("PRAVO")).AsString().left(1);
+    }
+    QryD3->Close();
+    TransD3->rollbackQuietly();
+}
+
+bool TFormH02::PravoTab(const QString& tab, const QString& kod) const
+{
+    if (!Prava) return true;
+    const TPravoRadek* r = Prava->najdi(tab, kod);
+    return !r || r->Pravo == QLatin1String("A");
+}
+
+// ---------------------------------------------------------------- main menu
+
+namespace {
+
+// The enabled state a menu right gives its item; false in `vybira` when the
+// pair selects no item of the menu.
+bool stavPolozky(const QString& skupina, int kod, bool povoleno, bool& vybira)
+{
+    static const std::vector<std::pair<const char*, std::vector<int>>> polozky = {
+        {"SOUB", {11, 12, 13, 21, 22, 23, 24, 25, 31, 32, 33, 41, 42, 43}},
+        {"CISL", {11, 21, 22, 23, 31, 32, 41, 42, 43, 44, 45, 46, 47, 48, 91}},
+        {"UCTO", {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 31, 91}},
+        {"SKLA", {11, 12, 21, 22, 23, 24, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 51, 61, 91}},
+        {"VYRO", {11, 12, 13, 14, 91}},
+        {"MZDY", {11, 12, 13, 14, 15, 16, 17, 21, 22, 51, 91}},
+        {"MAJE", {11, 12, 91}},
+        {"KANC", {11, 12, 21, 22, 23, 24, 91}},
+    };
+    vybira = false;
+    for (const auto& [s, kody] : polozky) {
+        if (skupina != QLatin1String(s)) continue;
+        vybira = std::find(kody.begin(), kody.end(), kod) != kody.end();
+    }
+    if (!vybira) return false;
+    const bool spravce = TH002.CU == 0;
+    if (skupina == QLatin1String("SOUB")) {
+        if (kod == 11) return povoleno || spravce;
+        if (kod == 12) return true;
+        if (kod == 43) return spravce;
+    }
+    if (skupina == QLatin1String("MZDY")) {
+        if (spravce && MzdyProPrava.SpravceMzdy == 1) return false;
+        if (kod == 13) return povoleno && MzdyProPrava.VypVyk == QLatin1String("A");
+    }
+    return povoleno;
+}
+
+} // namespace
+
+void TFormH02::NastavPravaMenu()
+{
+    NastavPravaMenu(FormH01);
+}
+
+void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
+{
+    if (!hlavniOkno) return;
+    const QList<QAction*> akce = hlavniOkno->findChildren<QAction*>();
+    if (Prava) {
+        for (const TPravoRadek& r : Prava->radky()) {
+            const QString skupina = r.Tabulka.trimmed().toUpper();
+            bool ok = false;
+            const int kod = r.Kod.trimmed().toInt(&ok);
+            bool vybira = false;
+            const bool stav = stavPolozky(skupina, ok ? kod : 0, r.Pravo == QLatin1String("A"), vybira);
+            if (!vybira) continue;
+            for (QAction* a : akce) {
+                QString s;
+                int p = 0;
+                if (RozlozKodPrava(a->property(VlastnostPrava).toString(), s, p) && s == skupina && p == kod)
+                    a->setEnabled(stav);
+            }
+        }
+    }
+    // The database maintenance never shows in the menu.
+    for (QAction* a : akce) {
+        QString s;
+        int p = 0;
+        if (RozlozKodPrava(a->property(VlastnostPrava).toString(), s, p) && s == QLatin1String("SOUB") && p == 43)
+            a->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------- column rights
+
+void TFormH02::NactiPravaAtr(int cu, const QString& tab, QStringList& seznZak, QStringList& seznPov)
+{
+    TransD3->rollbackQuietly();
+    try {
+        TransD3->start();
+        QryD3->setSql(QStringLiteral("select Atribut, Pravo\n  from H009\n where (CU = :CU) and (Tabulka = :Tabulka)"));
+        QryD3->ParamByName(QStringLiteral("CU")).setInteger(cu);
+        QryD3->ParamByName(QStringLiteral("Tabulka")).setString(tab);
+        QryD3->ExecQuery();
+        for (; !QryD3->Eof(); QryD3->Next()) {
+            QString atr = QryD3->FieldByName(QStringLiteral("ATRIBUT")).AsString();
+            for (QChar& c : atr)
+                if (c.unicode() < 128) c = c.toUpper();
+            const int pravo = QryD3->FieldByName(QStringLiteral("PRAVO")).AsInteger();
+            if (pravo == 1) seznPov << atr;
+            else if (pravo == 2) seznZak << atr;
+        }
+        QryD3->Close();
+    } catch (...) {
+        TransD3->rollbackQuietly();
+        throw;
+    }
+    TransD3->rollbackQuietly();
+}
+
+// ---------------------------------------------------------------- firm access
+
+void TFormH02::PravoFirmy(int cisFir, bool& pravo)
+{
+    pravo = true;
+    TransS3->rollbackQuietly();
+    try {
+        TransS3->start();
+        QryS3->setSql(QStringLiteral("select count(*) as Pocet, max(Pravo) as Pravo\n  from H013\n"
+                                     " where (CU = :CU) and (CisFir = :CisFir)"));
+        QryS3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+        QryS3->ParamByName(QStringLiteral("CisFir")).setInteger(cisFir);
+        QryS3->ExecQuery();
+        // max() of the rights is "N" whenever one row refuses ("A" < "N").
+        if (QryS3->FieldByName(QStringLiteral("POCET")).AsInteger() > 0
+            && QryS3->FieldByName(QStringLiteral("PRAVO")).AsString().trimmed().toUpper() == QLatin1String("N"))
+            pravo = false;
+        QryS3->Close();
+    } catch (...) {
+        TransS3->rollbackQuietly();
+        throw;
+    }
+    TransS3->rollbackQuietly();
+}
+
+// ---------------------------------------------------------------- firm choice
+
+namespace {
+
+class VolbaFirmyDialog : public QDialog {
+public:
+    VolbaFirmyDialog(TFormH02& f, bool podleNazvu) : f_(f)
+    {
+        setWindowTitle(QStringLiteral("VOLBA FIRMY"));
+        setObjectName(QStringLiteral("VolbaFirmy"));
+        auto* lay = new QVBoxLayout(this);
+        auto* l = new QLabel(QStringLiteral("Název firmy"), this);
+        Edit1 = new QLineEdit(this);
+        Edit1->setObjectName(QStringLiteral("Edit1"));
+        l->setBuddy(Edit1);
+        DBGrid = new QTableWidget(this);
+        DBGrid->setObjectName(QStringLiteral("DBGrid"));
+        DBGrid->setColumnCount(4);
+        DBGrid->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Název"), QStringLiteral("Rok"),
+                                           QStringLiteral("IČO")});
+        DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+        DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DBGrid->horizontalHeader()->setStretchLastSection(true);
+        lay->addWidget(l);
+        lay->addWidget(Edit1);
+        lay->addWidget(DBGrid);
+        nactiFirmy(podleNazvu);
+        connect(Edit1, &QLineEdit::textChanged, this, [this] { filtruj(); });
+        connect(DBGrid, &QTableWidget::cellDoubleClicked, this, [this] { PrepniFirmu(); });
+        Edit1->installEventFilter(this);
+        DBGrid->installEventFilter(this);
+        resize(480, DBGrid->rowCount() > 9 ? 560 : 320);
+    }
+
+    QLineEdit* Edit1;
+    QTableWidget* DBGrid;
+
+    // The firm of the current row: refused firms keep the choice open.
+    void PrepniFirmu()
+    {
+        const int r = DBGrid->currentRow();
+        if (r < 0 || DBGrid->isRowHidden(r)) return;
+        bool ok = false;
+        const int cislo = DBGrid->item(r, 0)->text().toInt(&ok);
+        const int firma = ok ? cislo : 0;
+        bool pravo = true;
+        f_.PravoFirmy(firma, pravo);
+        if (!pravo) {
+            ui::ShowMessage(QStringLiteral("Do vybrané firmy nemáte přístup !"));
+            return;
+        }
+        TH002.CisloFirmy = firma;
+        // While a firm is open the choice switches to the new firm at once;
+        // at the login of the start-up the start-up opens it afterwards.
+        if (DataModule1 && DataModule1->pFIBDBData.connected()) {
+            TH002.Archiv = QString();
+            f_.NastavData(firma, QString());
+            if (AplikaceKonci()) return;
+            f_.AktualizaceH011();
+            f_.NactiVzorPrav();
+            f_.NactiPravaUziv();
+            f_.NastavPravaMenu();
+        }
+        accept();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            PrepniFirmu();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (o == Edit1 && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+            posun(k->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+        return QDialog::eventFilter(o, e);
+    }
+
+private:
+    void nactiFirmy(bool podleNazvu)
+    {
+        f_.TransS3->rollbackQuietly();
+        f_.TransS3->start();
+        f_.QryS3->setSql(QStringLiteral("select CisloFirmy,Nazev,Rok,ICO,BarvaPanelu from H003")
+                         + (podleNazvu ? QStringLiteral(" order by Nazev") : QStringLiteral(" order by CisloFirmy")));
+        f_.QryS3->ExecQuery();
+        for (; !f_.QryS3->Eof(); f_.QryS3->Next()) {
+            const int r = DBGrid->rowCount();
+            DBGrid->insertRow(r);
+            DBGrid->setItem(r, 0, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("CISLOFIRMY")).AsString()));
+            DBGrid->setItem(r, 1, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("NAZEV")).AsString()));
+            DBGrid->setItem(r, 2, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("ROK")).AsString()));
+            DBGrid->setItem(r, 3, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("ICO")).AsString()));
+            if (f_.QryS3->FieldByName(QStringLiteral("CISLOFIRMY")).AsInteger() == TH002.CisloFirmy)
+                DBGrid->setCurrentCell(r, 0);
+        }
+        f_.QryS3->Close();
+        f_.TransS3->rollbackQuietly();
+    }
+
+    // A number jumps to that firm; any other text keeps the firms whose name or
+    // registration number contains it.
+    void filtruj()
+    {
+        const QString t = Edit1->text().trimmed();
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        const bool cislo = ok && n >= 1 && n <= 999;
+        const QString hledej = t.toUpper();
+        for (int r = 0; r < DBGrid->rowCount(); ++r) {
+            const bool vidi = t.isEmpty() || cislo || DBGrid->item(r, 1)->text().toUpper().contains(hledej)
+                              || DBGrid->item(r, 3)->text().contains(hledej);
+            DBGrid->setRowHidden(r, !vidi);
+            if (cislo && DBGrid->item(r, 0)->text().toInt() == n) DBGrid->setCurrentCell(r, 0);
+        }
+        if (!cislo && (DBGrid->currentRow() < 0 || DBGrid->isRowHidden(DBGrid->currentRow()))) posun(1);
+    }
+
+    void posun(int smer)
+    {
+        int r = DBGrid->currentRow();
+        for (int i = r + smer; i >= 0 && i < DBGrid->rowCount(); i += smer)
+            if (!DBGrid->isRowHidden(i)) {
+                DBGrid->setCurrentCell(i, 0);
+                return;
+            }
+    }
+
+    TFormH02& f_;
+};
+
+} // namespace
+
+void TFormH02::VolbaFirmy()
+{
+    const bool podleNazvu = ctiParam(*this, TH002.CU, QStringLiteral("VYBERFIRF4")) == QLatin1String("1");
+    VolbaFirmyDialog d(*this, podleNazvu);
+    d.Edit1->setFocus();
+    d.exec();
+}
+
+// ---------------------------------------------------------------- copy of the users
+
+void TFormH02::AktualizaceH011()
+{
+    const QDateTime ted = QDateTime::currentDateTime();
+    QDateTime sys = ctiCas(ctiParam(*this, 0, QStringLiteral("H011SYS")));
+    if (!sys.isValid()) sys = ted;
+    const QString klicDat = QStringLiteral("H011DAT") + QString::number(TH002.CisloFirmy);
+    QDateTime dat = ctiCas(ctiParam(*this, 0, klicDat));
+    if (!dat.isValid()) dat = ted.addDays(-1000);
+    if (sys <= dat) return;
+    if (!H011) NactiUzivatele();
+
+    try {
+        TransD3->rollbackQuietly();
+        TransD3->start();
+        QryD3->setSql(QStringLiteral("DELETE FROM H011"));
+        QryD3->ExecQuery();
+        QryD3->setSql(QStringLiteral(
+            "INSERT INTO H011 (CU,UZIVATEL,TELEFON,EMAIL,HESLO,HesloF9,KOD,ROLEU,STUPEN,KODPROD,SeznamDP,UkazCeny)\n"
+            "  VALUES (:CU,:UZIVATEL,:TELEFON,:EMAIL,:HESLO,:HesloF9,:KOD,:ROLEU,:STUPEN,:KODPROD,:SeznamDP,:UkazCeny)"));
+        for (int i = 0; i < H011->pocet(); ++i) {
+            for (const QString& p : QryD3->paramNames()) QryD3->ParamByName(p).setValue(H011->hodnota(i, p));
+            // Passwords never reach the firm databases.
+            QryD3->ParamByName(QStringLiteral("HESLO")).setNull();
+            QryD3->ParamByName(QStringLiteral("HesloF9")).setNull();
+            QryD3->ExecQuery();
+        }
+        TransD3->commit();
+        zapisParam(*this, 0, klicDat, CasLogu(ted));
+    } catch (const std::exception& e) {
+        TransD3->rollbackQuietly();
+        TransS3->rollbackQuietly();
+        const db::DbError* d = dynamic_cast<const db::DbError*>(&e);
+        errText = d ? d->text() : QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Nepovedlo se aktualizovat tabulku uživatelů !");
+        if (DataModule1)
+            DataModule1->ZapisDenik1(QStringLiteral("H011"), QString::number(TH002.CisloFirmy),
+                                     QStringLiteral("AktualizaceH011"), msgText, errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+    }
+}
+
+void TFormH02::ZapisJmenoUziv(const QString& jmeno)
+{
+    settings::write(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName"), jmeno);
+    settings::sync();
+}
