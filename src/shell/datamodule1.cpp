@@ -126,19 +126,17 @@ void TDataModule1::OtevriDalsiRok()
 
 void TDataModule1::OtevriFirmu2()
 {
+    // Firm 1 and the configured second firm open each other. File names here
+    // are case-sensitive, so the folder is found regardless of case and the
+    // rest of the path is kept as it is.
     const QString sep = FormH02 ? QString(FormH02->RozDir) : QStringLiteral("/");
     const QString cislo = TH002.CisloFirmy2 < 100 ? QString::number(TH002.CisloFirmy2).rightJustified(2, QLatin1Char('0'))
                                                   : QString::number(TH002.CisloFirmy2);
-    QString p = TH002.DataDBName.str().toLower();
-    if (TH002.CisloFirmy2 == TH002.CisloFirmy) {
-        const QString from = sep + QStringLiteral("d") + cislo;
-        int i = p.indexOf(from);
-        if (i >= 0) p.replace(i, from.size(), sep + QStringLiteral("d01"));
-    } else {
-        const QString from = sep + QStringLiteral("d01");
-        int i = p.indexOf(from);
-        if (i >= 0) p.replace(i, from.size(), sep + QStringLiteral("d") + cislo);
-    }
+    QString p = TH002.DataDBName.str();
+    const QString from = TH002.CisloFirmy2 == TH002.CisloFirmy ? sep + QStringLiteral("d") + cislo : sep + QStringLiteral("d01");
+    const QString to = TH002.CisloFirmy2 == TH002.CisloFirmy ? sep + QStringLiteral("d01") : sep + QStringLiteral("d") + cislo;
+    const int i = p.indexOf(from, 0, Qt::CaseInsensitive);
+    if (i >= 0) p.replace(i, from.size(), to);
     PripojDB(6, TH002.ServerName.str(), p);
 }
 

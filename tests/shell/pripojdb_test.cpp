@@ -93,7 +93,11 @@ TEST_F(PripojTest, OtherYearsAndSecondFirmPaths)
     TH002.CisloFirmy = 7;
     TH002.CisloFirmy2 = 7;
     inst.dm().OtevriFirmu2();
-    EXPECT_EQ(inst.dm().DBFirma2.path(), (inst.programDir() + "d01/data2024.fdb").toLower());
+    EXPECT_EQ(inst.dm().DBFirma2.path(), inst.programDir() + "d01/data2024.fdb");
+    EXPECT_TRUE(inst.dm().DBFirma2.connected());
+    TH002.CisloFirmy2 = 5;   // from firm 7, a second firm 5 does not pair: the own database opens
+    inst.dm().OtevriFirmu2();
+    EXPECT_EQ(inst.dm().DBFirma2.path(), firmDb());
 }
 
 TEST_F(PripojTest, ChangeLogRowsGoWithTheirTransactions)

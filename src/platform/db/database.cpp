@@ -19,6 +19,10 @@ void Database::attach(bool createNew, const QString& server, const QString& path
                       const QString& password, const QString& role, int pageSize)
 {
     disconnect();
+    // Remembered before the attempt, so a failure can name what it tried.
+    server_ = server;
+    path_ = path;
+    user_ = user;
     fb::Status st;
     IXpbBuilder* dpb = nullptr;
     try {
@@ -46,9 +50,6 @@ void Database::attach(bool createNew, const QString& server, const QString& path
         att_ = nullptr;
         fb::raise(e);
     }
-    server_ = server;
-    path_ = path;
-    user_ = user;
     ++generation_;
 }
 
@@ -147,7 +148,9 @@ void Transaction::start()
     try {
         tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb);
     } catch (const FbException& e) {
-        fb::raise(e);
+        DbError err = fb::toDbError(e);
+        db_.reportError(err);
+        throw err;
     }
 }
 
@@ -159,7 +162,9 @@ void Transaction::commit()
         tra_->commit(&st);
         tra_ = nullptr;   // commit releases the interface on success
     } catch (const FbException& e) {
-        fb::raise(e);
+        DbError err = fb::toDbError(e);
+        db_.reportError(err);
+        throw err;
     }
 }
 
@@ -170,7 +175,9 @@ void Transaction::commitRetaining()
     try {
         tra_->commitRetaining(&st);
     } catch (const FbException& e) {
-        fb::raise(e);
+        DbError err = fb::toDbError(e);
+        db_.reportError(err);
+        throw err;
     }
 }
 
@@ -182,7 +189,9 @@ void Transaction::rollback()
         tra_->rollback(&st);
         tra_ = nullptr;
     } catch (const FbException& e) {
-        fb::raise(e);
+        DbError err = fb::toDbError(e);
+        db_.reportError(err);
+        throw err;
     }
 }
 
@@ -193,7 +202,9 @@ void Transaction::rollbackRetaining()
     try {
         tra_->rollbackRetaining(&st);
     } catch (const FbException& e) {
-        fb::raise(e);
+        DbError err = fb::toDbError(e);
+        db_.reportError(err);
+        throw err;
     }
 }
 

@@ -188,7 +188,8 @@ void shutdownDatabase(const ServiceLogin& login, const QString& dbPath)
 {
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
-        spb->insertInt(&st, isc_spb_prp_shutdown_mode, isc_spb_prp_sm_full);
+        const unsigned char mode = isc_spb_prp_sm_full;   // a one-byte value
+        spb->insertBytes(&st, isc_spb_prp_shutdown_mode, &mode, 1);
         spb->insertInt(&st, isc_spb_prp_force_shutdown, 0);
     }, isc_action_svc_properties, false, {}, false);
 }
@@ -197,7 +198,8 @@ void onlineDatabase(const ServiceLogin& login, const QString& dbPath)
 {
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
-        spb->insertInt(&st, isc_spb_prp_online_mode, isc_spb_prp_sm_normal);
+        const unsigned char mode = isc_spb_prp_sm_normal;
+        spb->insertBytes(&st, isc_spb_prp_online_mode, &mode, 1);
     }, isc_action_svc_properties, false, {}, false);
 }
 
