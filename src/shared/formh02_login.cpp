@@ -26,7 +26,7 @@ bool TFormH02::ZmenaUziv(bool nastavPrava)
         TH002.KlicUziv = QString();
         vysledek = dialog->result();
     } else {
-        vysledek = dialog->exec();
+        vysledek = SpustDialog(*dialog);
     }
     const bool prihlasen = vysledek == QDialog::Accepted;
 

@@ -6,6 +6,7 @@
 #include "shared/log.h"
 #include "shell/datamodule1.h"
 #include "shell/formh01.h"
+#include "shell/formhd1.h"
 #include "shell/th002.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
@@ -92,15 +93,29 @@ int TUzivatele::najdiCU(int cu) const
     return -1;
 }
 
-bool RozlozKodPrava(const QString& kod, QString& skupina, int& polozka)
+namespace {
+const char* const kSkupiny[] = {"SOUB", "CISL", "UCTO", "SKLA", "VYRO", "MZDY", "MAJE", "KANC"};
+}
+
+bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka)
 {
-    const QString k = kod.trimmed();
+    const QString k = pravo.toString().trimmed();
+    bool cislo = false;
+    const int tag = k.toInt(&cislo);
+    if (cislo) {
+        // the item's tag: 100 × group number + code
+        const int g = tag / 100;
+        if (g < 1 || g > 8 || tag % 100 == 0) return false;
+        skupina = QString::fromLatin1(kSkupiny[g - 1]);
+        polozka = tag % 100;
+        return true;
+    }
     if (k.size() < 5) return false;
     skupina = k.left(4).toUpper();
-    QString cislo = k.mid(4);
-    while (!cislo.isEmpty() && !cislo.front().isDigit()) cislo.remove(0, 1);
+    QString kod = k.mid(4);
+    while (!kod.isEmpty() && !kod.front().isDigit()) kod.remove(0, 1);
     bool ok = false;
-    polozka = cislo.toInt(&ok);
+    polozka = kod.toInt(&ok);
     return ok;
 }
 
@@ -287,7 +302,7 @@ void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
             for (QAction* a : akce) {
                 QString s;
                 int p = 0;
-                if (RozlozKodPrava(a->property(VlastnostPrava).toString(), s, p) && s == skupina && p == kod)
+                if (RozlozKodPrava(a->property(VlastnostPrava), s, p) && s == skupina && p == kod)
                     a->setEnabled(stav);
             }
         }
@@ -296,7 +311,7 @@ void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
     for (QAction* a : akce) {
         QString s;
         int p = 0;
-        if (RozlozKodPrava(a->property(VlastnostPrava).toString(), s, p) && s == QLatin1String("SOUB") && p == 43)
+        if (RozlozKodPrava(a->property(VlastnostPrava), s, p) && s == QLatin1String("SOUB") && p == 43)
             a->setVisible(false);
     }
 }
@@ -500,7 +515,7 @@ void TFormH02::VolbaFirmy()
     const bool podleNazvu = ctiParam(*this, TH002.CU, QStringLiteral("VYBERFIRF4")) == QLatin1String("1");
     VolbaFirmyDialog d(*this, podleNazvu);
     d.Edit1->setFocus();
-    d.exec();
+    SpustDialog(d);
 }
 
 // ---------------------------------------------------------------- copy of the users

@@ -60,8 +60,10 @@ struct TMzdyProPrava {
 };
 extern TMzdyProPrava MzdyProPrava;
 
-// The property of a main-menu action that names its right: a menu group and a
-// two-digit item code ("SOUB11"; a separator between them is allowed).
+// The property of a main-menu action that names its right: the item's tag
+// (100 × group number + two-digit item code, 111 for "SOUB" 11; groups 1 to 8
+// are SOUB, CISL, UCTO, SKLA, VYRO, MZDY, MAJE, KANC), or the group and the
+// code as text ("SOUB11"; a separator between them is allowed).
 inline constexpr const char* VlastnostPrava = "pravo";
-// Splits such a code into its group (upper case) and item number; false when it is none.
-bool RozlozKodPrava(const QString& kod, QString& skupina, int& polozka);
+// Splits such a value into its group (upper case) and item number; false when it is none.
+bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka);

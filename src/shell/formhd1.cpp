@@ -80,6 +80,19 @@ void konecS()
 
 QString DigestHesla(const QString& heslo) { return VratSHA1(orez(heslo).toUpper()); }
 
+namespace {
+std::function<int(QDialog&)> g_spust;
+}
+
+void NastavSpousteniDialogu(std::function<int(QDialog&)> spust) { g_spust = std::move(spust); }
+
+int SpustDialog(QDialog& dialog)
+{
+    if (g_spust) return g_spust(dialog);
+    if (ui::currentResponder()) return QDialog::Rejected;
+    return dialog.exec();
+}
+
 TFormHD1::TFormHD1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormHD1"));

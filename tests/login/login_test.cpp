@@ -236,6 +236,7 @@ TEST_F(Login, StaleKeyEndsTheProgramWithoutTheDialog)
 
 TEST_F(Login, ChangeOfUserLogsTheChangeAndReloadsTheRights)
 {
+    proved(p.sysDb(), QStringLiteral("delete from H012 where CU = 0"));
     proved(p.sysDb(), QStringLiteral("insert into H012 (CU, Tabulka, Kod, Pravo) values (0, 'S021', 'F2', 'A')"));
     proved(p.datDb(), QStringLiteral("insert into H012 (CU, Tabulka, Kod, Pravo) values (7, 'S021', 'F2', 'N')"));
     TH002.CU = 0;
@@ -334,4 +335,12 @@ TEST_F(Login, RefusedFirmOffersTheFirmChoiceAtMostFourTimes)
         EXPECT_TRUE(AplikaceKonci());
         EXPECT_EQ(r.texts().size(), 4);
     }
+}
+
+TEST_F(Login, DialogNobodyDrivesUnderAResponderCountsAsCancelled)
+{
+    // a start-up under test with scripted messages only never waits for a person
+    EXPECT_FALSE(FormH02->ZmenaUziv(false));
+    EXPECT_TRUE(AplikaceKonci());
+    EXPECT_EQ(TH002.CU, -1);
 }

@@ -22,6 +22,8 @@ class Prava : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // a template of our own in place of the delivered one
+        proved(p.sysDb(), QStringLiteral("delete from H012 where CU = 0"));
         for (const char* radek : {"S021,F2,A", "S021,F6,N", "S021,f9,a", "CISL,47,N", "CISL,48,N", "H023,F2,A"}) {
             const QStringList v = QString::fromLatin1(radek).split(QLatin1Char(','));
             proved(p.sysDb(), QStringLiteral("insert into H012 (CU, Tabulka, Kod, Pravo) values (0, :P1, :P2, :P3)"),
@@ -98,7 +100,9 @@ TEST(PravaMenu, MenuRightsEnableAndDisableTheirItems)
                             "VYRO99"}) {
         QMenu* m = QByteArray(kod).startsWith("MZDY") ? mzdy : soubor;
         QAction* a = m->addAction(QString::fromLatin1(kod));
-        a->setProperty(VlastnostPrava, QString::fromLatin1(kod));
+        // the file menu carries the items' tags, the others the codes as text
+        if (QByteArray(kod).startsWith("SOUB")) a->setProperty(VlastnostPrava, 100 + QByteArray(kod).mid(4).toInt());
+        else a->setProperty(VlastnostPrava, QString::fromLatin1(kod));
         akce[QString::fromLatin1(kod)] = a;
     }
     QAction* bezPrava = soubor->addAction(QStringLiteral("Konec"));
@@ -148,17 +152,22 @@ TEST(PravaMenu, MenuRightsEnableAndDisableTheirItems)
 TEST(PravaMenu, RightsCodesOfActions)
 {
     struct Pripad {
-        const char* text;
+        QVariant pravo;
         bool ok;
         const char* skupina;
         int polozka;
     };
-    for (const Pripad& c : {Pripad{"SOUB11", true, "SOUB", 11}, Pripad{"soub;12", true, "SOUB", 12},
-                            Pripad{"MZDY 91", true, "MZDY", 91}, Pripad{"SOUB", false, "", 0},
-                            Pripad{"SOUBxx", false, "", 0}, Pripad{"", false, "", 0}}) {
+    const std::vector<Pripad> pripady = {
+        {111, true, "SOUB", 11},          {QStringLiteral("643"), true, "MZDY", 43}, {891, true, "KANC", 91},
+        {QStringLiteral("SOUB11"), true, "SOUB", 11}, {QStringLiteral("soub;12"), true, "SOUB", 12},
+        {QStringLiteral("MZDY 91"), true, "MZDY", 91}, {QStringLiteral("SOUB"), false, "", 0},
+        {QStringLiteral("SOUBxx"), false, "", 0},     {QVariant(), false, "", 0},
+        {911, false, "", 0},              {42, false, "", 0},                        {300, false, "", 0},
+    };
+    for (const Pripad& c : pripady) {
         QString s;
         int n = 0;
-        EXPECT_EQ(RozlozKodPrava(QString::fromLatin1(c.text), s, n), c.ok) << c.text;
+        EXPECT_EQ(RozlozKodPrava(c.pravo, s, n), c.ok) << c.pravo.toString().toStdString();
         if (c.ok) {
             EXPECT_EQ(s, QString::fromLatin1(c.skupina));
             EXPECT_EQ(n, c.polozka);

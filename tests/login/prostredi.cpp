@@ -10,65 +10,19 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shell/datamodule1.h"
+#include "shell/formhd1.h"
 #include "shell/th002.h"
 
 namespace logintest {
 
 namespace {
 
-bool maTabulku(db::Database& d, const QString& tabulka)
-{
-    return pocet(d, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :P1"), {tabulka}) > 0;
-}
-
-void tabulka(db::Database& d, const QString& nazev, const QString& sloupce)
-{
-    if (!maTabulku(d, nazev)) proved(d, QStringLiteral("create table %1 (%2)").arg(nazev, sloupce));
-}
-
 void bindAll(db::Query& q, const QVariantList& hodnoty)
 {
     for (int i = 0; i < hodnoty.size(); ++i) q.ParamByName(QStringLiteral("P%1").arg(i + 1)).setValue(hodnoty[i]);
 }
 
-const char* const kUzivatele =
-    "CU INTEGER NOT NULL, UZIVATEL VARCHAR(40), TELEFON VARCHAR(40), EMAIL VARCHAR(50), HESLO VARCHAR(40),"
-    " HESLOF9 VARCHAR(10), KOD SMALLINT, STUPEN CHAR(1), ROLEU VARCHAR(20), KODPROD SMALLINT,"
-    " SEZNAMDP VARCHAR(30), UKAZCENY SMALLINT, PRODCENY SMALLINT, LOGOUTTIME INTEGER";
-const char* const kPrava = "CU INTEGER NOT NULL, TABULKA VARCHAR(4), KOD VARCHAR(2), PRAVO CHAR(1)";
-
 } // namespace
-
-void doplnSchema(db::Database& d, bool systemova)
-{
-    const bool verze = !maTabulku(d, QStringLiteral("HVER"));
-    tabulka(d, QStringLiteral("HVER"), QStringLiteral("VERZE INTEGER"));
-    if (verze) proved(d, QStringLiteral("insert into HVER (VERZE) values (:P1)"), {systemova ? 564 : 532});
-    tabulka(d, QStringLiteral("H011"), QString::fromLatin1(kUzivatele));
-    tabulka(d, QStringLiteral("H012"), QString::fromLatin1(kPrava));
-    if (systemova) {
-        tabulka(d, QStringLiteral("H008"), QStringLiteral("CISLOPC INTEGER, SEZNAM VARCHAR(40)"));
-        tabulka(d, QStringLiteral("H013"), QStringLiteral("CU INTEGER, CISFIR INTEGER, PRAVO CHAR(1)"));
-        tabulka(d, QStringLiteral("H006"), QStringLiteral("CU INTEGER, KOD VARCHAR(20), TEXT VARCHAR(1000)"));
-        tabulka(d, QStringLiteral("H003"),
-                QStringLiteral("CISLOFIRMY INTEGER, NAZEV VARCHAR(60), ULICE VARCHAR(30), MISTO VARCHAR(30),"
-                               " PSC VARCHAR(5), ICO VARCHAR(8), DIC VARCHAR(15), TELEFON1 VARCHAR(20),"
-                               " DPH1 NUMERIC(18,4), DPH2 NUMERIC(18,4), DPH3 NUMERIC(18,4), ROK VARCHAR(4),"
-                               " TYPORG CHAR(1), BARVAPANELU INTEGER"));
-        tabulka(d, QStringLiteral("H002"),
-                QStringLiteral("CU INTEGER, SMTP_HOST VARCHAR(50), SMTP_USER VARCHAR(50), SMTP_PASW VARCHAR(20),"
-                               " SMTP_MAIL VARCHAR(50), SMTP_NAME VARCHAR(50), FTP1_HOST VARCHAR(80),"
-                               " FTP1_USER VARCHAR(30), FTP1_PASW VARCHAR(30), FTP1_DIRE VARCHAR(80)"));
-    } else {
-        tabulka(d, QStringLiteral("H010"), QStringLiteral("CU INTEGER, CISOSOBY INTEGER, KARTA2 VARCHAR(20)"));
-        tabulka(d, QStringLiteral("H009"),
-                QStringLiteral("CU INTEGER, TABULKA VARCHAR(4), ATRIBUT VARCHAR(31), PRAVO INTEGER"));
-        tabulka(d, QStringLiteral("H005"),
-                QStringLiteral("TABULKA VARCHAR(10), KLICE VARCHAR(50), ZMENA VARCHAR(40), POPISZMENY VARCHAR(80),"
-                               " SEZNAMZMEN BLOB SUB_TYPE TEXT, CU INTEGER, LANCISLO INTEGER, VERPROG VARCHAR(20),"
-                               " VERDATDB INTEGER, VERSYSDB INTEGER"));
-    }
-}
 
 void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty)
 {
@@ -110,12 +64,6 @@ Prostredi::Prostredi()
     const QString u = testsupport::dbUser(), p = testsupport::dbPassword();
     inst.dm().pFIBDBSys.connect({}, sys.path(), u, p);
     inst.dm().pFIBDBData.connect({}, firma0.path(), u, p);
-    doplnSchema(sysDb(), true);
-    doplnSchema(datDb(), false);
-    {
-        auto d1 = firma1.connect();
-        doplnSchema(*d1, false);
-    }
     inst.h02().pripravDotazy();
     QDir().mkpath(inst.programDir() + QStringLiteral("work"));
     OtevriLog(inst.programDir() + QStringLiteral("work"));
@@ -156,6 +104,7 @@ void Prostredi::pridejUzivatele(int cu, const QString& jmeno, const QString& hes
 
 ModalniSkript::ModalniSkript()
 {
+    NastavSpousteniDialogu([](QDialog& d) { return d.exec(); });
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tik(); });
     timer_.start();
@@ -164,6 +113,7 @@ ModalniSkript::ModalniSkript()
 ModalniSkript::~ModalniSkript()
 {
     timer_.stop();
+    NastavSpousteniDialogu({});
     EXPECT_TRUE(kroky_.empty()) << kroky_.size() << " expected modal window(s) never showed";
 }
 

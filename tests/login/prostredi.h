@@ -17,10 +17,6 @@ namespace db { class Database; }
 
 namespace logintest {
 
-// Adds the tables the login works with when a template does not carry them
-// yet; a template that has them is left as it is.
-void doplnSchema(db::Database& d, bool systemova);
-
 // Runs one statement with parameters (":P1", ":P2" … in order) and commits.
 void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 // The first column of the first row as text (empty when no row).

@@ -20,18 +20,6 @@ using testsupport::TempInstallation;
 
 namespace {
 
-// The system database where the start-up looks for it, with the tables the login needs.
-void pripravSystemovou(const TempInstallation& inst)
-{
-    const QString cil = inst.dataDir() + QStringLiteral("sys/syst.fdb");
-    QDir().mkpath(inst.dataDir() + QStringLiteral("sys"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("SYST.FDB")), cil));
-    QFile::setPermissions(cil, QFile::ReadOwner | QFile::WriteOwner);
-    db::Database d;
-    d.connect({}, cil, testsupport::dbUser(), testsupport::dbPassword());
-    doplnSchema(d, true);
-}
-
 QStringList ini(const TempInstallation& inst, const QStringList& dalsi)
 {
     return QStringList{QStringLiteral("[DATABASE]"), QStringLiteral("ServerName="),
@@ -60,7 +48,6 @@ protected:
 TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
 {
     TempInstallation inst;
-    pripravSystemovou(inst);
     inst.writeIni(ini(inst, {}));
     ui::Responder r;
     ModalniSkript s;
@@ -82,7 +69,6 @@ TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
 TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
 {
     TempInstallation inst;
-    pripravSystemovou(inst);
     inst.writeIni(ini(inst, {QStringLiteral("CUzivatele=0"),
                              QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("pelmik"))}));
     ui::Responder r;
@@ -95,7 +81,6 @@ TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
 TEST_F(StartLogin, WrongPasswordsAtTheStartEndTheProgramWithoutLoggingIn)
 {
     TempInstallation inst;
-    pripravSystemovou(inst);
     inst.writeIni(ini(inst, {}));
     ui::Responder r;
     ModalniSkript s;
