@@ -1,5 +1,7 @@
 #include "shared/formh02.h"
 #include "shell/datamodule1.h"
+#include "shared/skripty.h"
+#include <QThread>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,6 +30,11 @@ TFormH02::TFormH02(const QString& programDir_, const QString& parametr_, QObject
     if (!programDir.endsWith(QLatin1Char('/'))) programDir += QLatin1Char('/');
     if (!FormH02) FormH02 = this;
     pripravDotazy();
+    // Every database error leaves its four lines in the log. Only errors of the
+    // UI thread: the log belongs to it.
+    db::setErrorObserver([](const db::DbError& e) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) ZapisChybuDB(e, e.sql());
+    });
     // The visible face: the start-up panel. Created only where widgets can be.
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         panel_ = new QWidget(nullptr, Qt::Dialog);
@@ -51,7 +58,10 @@ TFormH02::~TFormH02()
     TransS3.reset();
     TransD3.reset();
     delete panel_;
-    if (FormH02 == this) FormH02 = nullptr;
+    if (FormH02 == this) {
+        db::setErrorObserver(nullptr);
+        FormH02 = nullptr;
+    }
 }
 
 void TFormH02::pripravDotazy()

@@ -59,11 +59,31 @@ public:
     // (Re)binds the shared queries to the data module's databases.
     void pripravDotazy();
 
+    // ---- upgrade, scripts, per-user values, number series
+    // Parts of the last database error (see pFibErrorHandler1FIBErrorEvent).
+    QString aRaiserName, aSQLMessage, aIBMessage, aCustomMessage;
+    // The form's own firm-data transaction and the query of the number series
+    // on it; bound to the firm database on first use (TransData).
+    std::unique_ptr<db::Transaction> pFIBTransactionData;
+    std::unique_ptr<db::Query> QryCis1;
+    db::Transaction& TransData();
+    // The separate connection for scripts and its transaction.
+    std::unique_ptr<db::Database> DBScript1;
+    std::unique_ptr<db::Transaction> TransScript1;
+    // Runs a script file on the system (typDB 0) or firm database; chyba says
+    // whether anything failed.
+    void ProvedSkript1(const QString& fname, int typDB, bool& chyba);
+    // A failing statement of a script: its number, line and the error into the log.
+    void Script1ExecuteError(int prikaz, int radek, const QString& text, const QString& zprava);
+    // Every database error: its parts kept here, four lines into the log.
+    void pFibErrorHandler1FIBErrorEvent(const db::DbError& e, const QString& raiserName,
+                                        const QString& customMessage = {});
+
     // ---- login, users and rights
     // The rights (template with the user's own rows laid over it) and all users
     // of the system database; rebuilt at every login and change of firm.
-    std::shared_ptr<class TPrava> Prava;
-    std::shared_ptr<class TUzivatele> H011;
+    std::shared_ptr<class MemTable> Prava;
+    std::shared_ptr<class MemTable> H011;
     // The automatic logout runs exactly when the logged-in user has a logout time.
     bool TimerLogoutAktivni = false;
     void NactiUzivatele();

@@ -1,5 +1,7 @@
 // Opening the system database; schema versions; preparing new databases.
 #include "shared/formh02.h"
+#include "shared/cisrady.h"
+#include "shared/skripty.h"
 #include "shared/log.h"
 #include "shared/sluzby.h"
 #include "shared/statusbar.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
 
 void TFormH02::H02_OpenSys()
 {
@@ -70,53 +73,219 @@ void TFormH02::H02_OpenSys()
     }
     pripravDotazy();
     UpgradeSysDB();
+    if (AplikaceKonci()) return;
+    // The report catalogue is refreshed from the template files here
+    // (NactiSestavy) once the report catalogue routines exist; the calculator's
+    // remembered tape is cleared here once the calculator dialog exists.
 }
+
+// ---------------------------------------------------------------- schema upgrade
 
 namespace {
 
-int verzeDatabaze(db::Transaction& tr, db::Query& q)
+// Brings one database to the version this program was built for, one script
+// of updatedb/ after another. A script runs as one transaction together with
+// the record of the version it reaches: a script that fails leaves neither its
+// work (beyond an explicit COMMIT of its own) nor a new version behind, and the
+// next start tries it again.
+void provedUpgrade(TFormH02& f, bool firemni)
 {
+    const QString nazev = firemni ? QStringLiteral("DatDB") : QStringLiteral("SysDB");
+    const int cil = firemni ? VerzeDatDB : VerzeSysDB;
+    int& verzeFormy = firemni ? f.verzeDat : f.verzeSys;
+    if (!f.TransS3) f.pripravDotazy();
+    if (!f.TransS3) throw db::DbError(QStringLiteral("Databáze není připojena"), -902);
+    db::Transaction& tr = firemni ? *f.TransD3 : *f.TransS3;
+    db::Query& q = firemni ? *f.QryD3 : *f.QryS3;
+
+    UkazInfoStav(QStringLiteral("Kontrola verze ") + nazev);
     tr.rollbackQuietly();
     tr.start();
+    struct Konec {
+        db::Transaction& t;
+        db::Query& q;
+        ~Konec() { q.Close(); t.rollbackQuietly(); }
+    } konec{tr, q};
     q.setSql(QStringLiteral("SELECT MAX(VERZE) AS VERZE, COUNT(*) AS POCET FROM HVER"));
     q.ExecQuery();
-    const int pocet = q.FieldByName(QStringLiteral("POCET")).AsInteger();
-    const int verze = pocet ? int(uint16_t(q.FieldByName(QStringLiteral("VERZE")).AsInteger())) : 1;
-    q.Close();
-    tr.rollbackQuietly();
-    return verze;
+    int verze = 1;
+    if (q.FieldByName(QStringLiteral("POCET")).AsInteger() != 0) {
+        verze = int(uint16_t(q.FieldByName(QStringLiteral("VERZE")).AsInteger()));
+        q.Close();
+        tr.rollback();
+    } else {
+        q.setSql(QStringLiteral("INSERT INTO HVER (VERZE)\n  VALUES (1)"));
+        q.ExecQuery();
+        tr.commit();
+    }
+    verzeFormy = verze;
+    if (verze >= cil) return;
+
+    bool chyba = false;
+    UkazInfoStav(QStringLiteral("Provádím upgrade ") + nazev);
+    const auto hlas = [&f](const PrikazSkriptu& p, const QString& zprava) {
+        f.Script1ExecuteError(p.cislo, p.radek, p.text, zprava);
+    };
+    while (verze < cil && !chyba) {
+        const QString cislo = QString::number(verze);
+        const QString skript = f.programDir + QStringLiteral("updatedb/") + (firemni ? QLatin1Char('d') : QLatin1Char('s'))
+                               + cislo + QStringLiteral(".isq");
+        if (!QFileInfo::exists(skript)) {
+            ZapisLog(CasLogu() + QStringLiteral(" - nenalezen upgrade ") + nazev + QStringLiteral(" verze ") + cislo);
+            ui::ShowMessage(QStringLiteral("Nenalezen změnový skript ") + skript);
+            chyba = true;
+            break;
+        }
+        f.ZapisKrok(QStringLiteral("Provádím změnový skript ") + skript);
+        int chyb = 0;
+        try {
+            const std::vector<PrikazSkriptu> prikazy = RozdelSkript(NactiSkript(skript));
+            tr.rollbackQuietly();
+            tr.start();
+            chyb = ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, hlas);
+        } catch (const std::exception& e) {
+            // The file cannot be read: nothing of it ran.
+            ZapisLog(QString::fromUtf8(e.what()));
+            chyb = 1;
+        }
+        if (chyb > 0) {
+            tr.rollbackQuietly();
+            ZapisLog(CasLogu() + QStringLiteral(" - chyba při provádění upgrade ") + nazev + QStringLiteral(" verze ") + cislo);
+            ui::ShowMessage(QStringLiteral("Chyba při zpracování skriptu"));
+            chyba = true;
+            break;
+        }
+        // The version reached is written in the script's own transaction and
+        // committed with it: either both stand or neither.
+        try {
+            q.setSql(QStringLiteral("UPDATE HVER SET\n  VERZE = :VERZE,\n  DATZMENY = CURRENT_TIMESTAMP"));
+            q.ParamByName(QStringLiteral("VERZE")).setInteger(verze + 1);
+            q.ExecQuery();
+            tr.commit();
+        } catch (const db::DbError& e) {
+            tr.rollbackQuietly();
+            if (firemni) {
+                f.errText = e.text();
+                f.msgText = QStringLiteral("Nelze provést upgrade DatDB");
+                if (DataModule1)
+                    DataModule1->ZapisDenik1(QStringLiteral("DATA"), QString::number(verze + 1),
+                                             QStringLiteral("TFormH02.UpgradeDatDB"), f.msgText, f.errText);
+                ZapisLog(f.errText);
+                ui::ShowMessage(f.msgText);
+            } else {
+                ZapisLog(CasLogu() + QStringLiteral(" - chyba při provádění upgrade SysDB verze ") + cislo);
+                ZapisLog(e.text());
+            }
+            chyba = true;
+            break;
+        }
+        ZapisLog(CasLogu() + QStringLiteral(" - proveden upgrade ") + nazev + QStringLiteral(" verze ") + cislo);
+        ++verze;
+        verzeFormy = verze;
+    }
+    if (chyba)
+        ui::ShowMessage(QStringLiteral("Doporučujeme doplnit chybějící soubor\rpřed dalším použitím programu !"));
 }
 
 } // namespace
 
-// Our templates are made at the current versions; scripts for older databases
-// come with the upgrade runner.
-void TFormH02::UpgradeSysDB()
-{
-    UkazInfoStav(QStringLiteral("Kontrola verze SysDB"));
-    db::Transaction tr(DataModule1->pFIBDBSys);
-    db::Query q(tr);
-    verzeSys = verzeDatabaze(tr, q);
-    if (verzeSys < VerzeSysDB) {
-        ZapisLog(CasLogu() + QStringLiteral(" - nenalezen upgrade SysDB verze ") + QString::number(verzeSys));
-        throw db::DbError(QStringLiteral("Upgrade systémové databáze z verze %1 zatím není k dispozici").arg(verzeSys));
-    }
-}
+void TFormH02::UpgradeSysDB() { provedUpgrade(*this, false); }
 
-void TFormH02::UpgradeDatDB()
-{
-    UkazInfoStav(QStringLiteral("Kontrola verze DatDB"));
-    db::Transaction tr(DataModule1->pFIBDBData);
-    db::Query q(tr);
-    verzeDat = verzeDatabaze(tr, q);
-    if (verzeDat < VerzeDatDB) {
-        ZapisLog(CasLogu() + QStringLiteral(" - nenalezen upgrade DatDB verze ") + QString::number(verzeDat));
-        throw db::DbError(QStringLiteral("Upgrade databáze firmy z verze %1 zatím není k dispozici").arg(verzeDat));
-    }
-}
+void TFormH02::UpgradeDatDB() { provedUpgrade(*this, true); }
 
-// A restored template needs no preparation of its own yet: the number series
-// and book rows it will need come with the numbering routines.
+// ---------------------------------------------------------------- new databases
+
+// A system database restored from its template needs nothing more.
 void TFormH02::NastavNovouSYS() {}
 
-void TFormH02::NastavNovouDB() {}
+namespace {
+
+void chybaNoveDB(TFormH02& f, const QString& typ, const QString& text)
+{
+    f.TransD3->rollbackQuietly();
+    f.errText = text;
+    f.msgText = QStringLiteral("Chyba při počátečním nastavení DB");
+    if (DataModule1)
+        DataModule1->ZapisDenik1(QString(), typ, QStringLiteral("FormH02.NastavNovouDB"), f.msgText, f.errText);
+    ZapisLog(f.errText);
+    ui::ShowMessage(f.msgText);
+}
+
+} // namespace
+
+// A firm database just restored from its template gets the number series of
+// the open year for every book type of HC15 marked DRUH 1, and one cash book.
+void TFormH02::NastavNovouDB()
+{
+    if (!TransS3) pripravDotazy();
+    if (!TransS3) return;
+    QString posledni = QStringLiteral("PP");
+    const bool sysBezela = TransS3->active();
+    try {
+        TransD3->rollbackQuietly();
+        TransD3->start();
+        if (!TransS3->active()) TransS3->start();
+
+        QryS3->setSql(QStringLiteral("select TYPKNIHY, NAZEVKNIHY\n  from HC15\n where (DRUH = '1')"));
+        QryS3->ExecQuery();
+        std::vector<std::pair<QString, QString>> typy;
+        for (; !QryS3->Eof(); QryS3->Next())
+            typy.emplace_back(QryS3->FieldByName(QStringLiteral("TYPKNIHY")).AsString(),
+                              QryS3->FieldByName(QStringLiteral("NAZEVKNIHY")).AsString());
+        QryS3->Close();
+
+        const RozsahRady rozsah = RozsahRadyRoku(TH002.Rok.str());
+        QryD3->setSql(QStringLiteral(
+            "insert into H015 (TYPKNIHY,KOD,NAZEVKNIHY,UCET,MINCISLO,MAXCISLO,AKTCISLO,UZEL)\n"
+            "  values (:TYPKNIHY,:KOD,:NAZEVKNIHY,:UCET,:MINCISLO,:MAXCISLO,:AKTCISLO,:UZEL)"));
+        QryD3->ParamByName(QStringLiteral("KOD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("MINCISLO")).setInteger(rozsah.od);
+        QryD3->ParamByName(QStringLiteral("MAXCISLO")).setInteger(rozsah.po);
+        QryD3->ParamByName(QStringLiteral("AKTCISLO")).setInteger(rozsah.od);
+        QryD3->ParamByName(QStringLiteral("UZEL")).setInteger(1);
+        for (const auto& [typ, nazev] : typy) {
+            posledni = typ;
+            QryD3->ParamByName(QStringLiteral("TYPKNIHY")).setString(typ);
+            QryD3->ParamByName(QStringLiteral("NAZEVKNIHY")).setString(nazev);
+            QryD3->ParamByName(QStringLiteral("UCET")).setString(VychoziUcetRady(typ));
+            try {
+                QryD3->ExecQuery();
+            } catch (const db::DbError&) {
+                // A series that is there already stays as it is.
+            }
+        }
+
+        posledni = QStringLiteral("PP");
+        QryD3->setSql(QStringLiteral(
+            "insert into H015 (TYPKNIHY,KOD,NAZEVKNIHY,UCET,CISPD,CISVD,POCSTAV,POCSTAVV,UZEL)\n"
+            "  values (:TYPKNIHY,:KOD,:NAZEVKNIHY,:UCET,:CISPD,:CISVD,:POCSTAV,:POCSTAVV,:UZEL)"));
+        QryD3->ParamByName(QStringLiteral("TYPKNIHY")).setString(QStringLiteral("PP"));
+        QryD3->ParamByName(QStringLiteral("KOD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("NAZEVKNIHY")).setString(QStringLiteral("Pokladna"));
+        QryD3->ParamByName(QStringLiteral("UCET")).setString(VychoziUcetRady(QStringLiteral("PP")));
+        QryD3->ParamByName(QStringLiteral("CISPD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("CISVD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("POCSTAV")).setCurrency(Currency());
+        QryD3->ParamByName(QStringLiteral("POCSTAVV")).setCurrency(Currency());
+        QryD3->ParamByName(QStringLiteral("UZEL")).setInteger(1);
+        try {
+            QryD3->ExecQuery();
+        } catch (const db::DbError&) {
+            // The cash book is there already.
+        }
+        QryD3->Close();
+        TransD3->commit();
+
+        // The basic code lists come next: for double-entry books (TH002.JU not
+        // set) the chart of accounts (ImportHC01) and the statement rows
+        // (ImportUC10); in every case the VAT types (ImportHC06) and the payroll
+        // lists ImportMCXX("MC01"), ("MC03"), ("MC13"), in this order. Those
+        // import routines come with the code-list templates and are called here
+        // as soon as they exist.
+    } catch (const db::DbError& e) {
+        chybaNoveDB(*this, posledni, e.text());
+    } catch (const std::exception& e) {
+        chybaNoveDB(*this, posledni, QString::fromUtf8(e.what()));
+    }
+    if (!sysBezela) TransS3->rollbackQuietly();
+}

@@ -292,3 +292,23 @@ TEST_F(DbTest, EventsReachTheUiThreadOncePerName)
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][0].toString(), "ZMENA");
 }
+
+TEST_F(DbTest, RowCountAndRepeatedNameLookups)
+{
+    Transaction t(*d);
+    Query ins(t, "insert into T (ID, NAZEV) select RDB$RELATION_ID, 'x' from RDB$RELATIONS where RDB$RELATION_ID < 5");
+    ins.ExecQuery();
+    t.commitRetaining();
+    EXPECT_EQ(ins.RowsAffected(), 5);   // still known after the commit
+    // the same column name twice, looked up in a loop: the first one wins every time
+    Query q(t, "select ID, NAZEV, ID * 10 as ID2, NAZEV as nazev2 from T order by ID");
+    int n = 0;
+    for (q.ExecQuery(); !q.Eof(); q.Next(), ++n) {
+        EXPECT_EQ(q.FieldByName("id2").AsInteger(), q.FieldByName("ID").AsInteger() * 10);
+        EXPECT_EQ(q.FieldByName("Nazev").AsString(), "x");
+        EXPECT_EQ(q.FieldByName("NAZEV2").AsString(), "x");
+    }
+    EXPECT_EQ(n, 5);
+    d->disconnect();
+    EXPECT_EQ(ins.RowsAffected(), 5);   // a count once read stays
+}

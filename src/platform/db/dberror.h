@@ -33,4 +33,9 @@ private:
     QString sql_;
 };
 
+// Sees every database error the layer raises, just before it is thrown
+// (the program writes each into its log). One observer; null removes it.
+using ErrorObserver = void (*)(const DbError&);
+void setErrorObserver(ErrorObserver observer);
+
 } // namespace db

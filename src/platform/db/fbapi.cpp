@@ -1,5 +1,6 @@
 #include "platform/db/fbapi.h"
 #include <ibase.h>
+#include <atomic>
 
 namespace db {
 
@@ -7,6 +8,12 @@ DbError::DbError(const QString& text, int sqlCode, long fbCode, const QString& s
     : std::runtime_error(text.toStdString()), sqlCode_(sqlCode), fbCode_(fbCode), text_(text), sql_(sql)
 {
 }
+
+namespace {
+std::atomic<ErrorObserver> g_observer{nullptr};
+}
+
+void setErrorObserver(ErrorObserver observer) { g_observer = observer; }
 
 namespace fb {
 
@@ -39,7 +46,9 @@ DbError toDbError(const Firebird::FbException& e, const QString& sql)
     long gds = 0;
     if (v && v[0] == isc_arg_gds) gds = long(v[1]);
     int sqlCode = int(isc_sqlcode(const_cast<ISC_STATUS*>(reinterpret_cast<const ISC_STATUS*>(v))));
-    return DbError(QString::fromUtf8(buf), sqlCode, gds, sql);
+    DbError err(QString::fromUtf8(buf), sqlCode, gds, sql);
+    if (ErrorObserver o = g_observer.load()) o(err);
+    return err;
 }
 
 void raise(const Firebird::FbException& e, const QString& sql)

@@ -178,6 +178,21 @@ QDate parseDateText(const QString& s)
     return d;
 }
 
+// Firebird counts days from 17 November 1858 (Julian day 2400001) in the
+// proleptic Gregorian calendar, as QDate counts Julian days. Over the years
+// 1..9999, all the engine stores, plain arithmetic gives the very day IUtil's
+// encodeDate and decodeDate give, without a call per value; anything outside
+// goes through IUtil as before.
+constexpr qint64 kIscDateEpoch = 2400001;
+constexpr ISC_DATE kIscFirstDate = -678575;   // 1 January 1
+constexpr ISC_DATE kIscLastDate = 2973483;    // 31 December 9999
+
+ISC_DATE encodeDate(const QDate& dt)
+{
+    if (dt.year() >= 1 && dt.year() <= 9999) return ISC_DATE(dt.toJulianDay() - kIscDateEpoch);
+    return fb::util()->encodeDate(unsigned(dt.year()), unsigned(dt.month()), unsigned(dt.day()));
+}
+
 [[noreturn]] void convError(const QString& what, const QString& sql)
 {
     throw DbError(QStringLiteral("conversion error from string \"%1\"").arg(what), -413, 335544334L, sql);
@@ -189,9 +204,41 @@ QDate parseDateText(const QString& s)
                   -802, 335544321L, sql);
 }
 
+// Remembers, for each parameter or column, the spelling a caller last used to
+// find it, and expects the one after the last found next: the usual loop asks
+// for the same names in the same order each row, and then each lookup is one
+// string comparison instead of upper-casing and hashing the name.
+struct NameMemo {
+    std::vector<QString> asked;
+    size_t next = 0;
+
+    void reset(size_t n)
+    {
+        asked.assign(n, QString());
+        next = 0;
+    }
+    int hit(const QString& name)
+    {
+        if (next >= asked.size() || name.isEmpty()) return -1;
+        const QString& a = asked[next];
+        // The same literal each time shares its characters: no need to compare them.
+        if (a.size() != name.size() || (a.constData() != name.constData() && a != name)) return -1;
+        const int i = int(next);
+        advance(i);
+        return i;
+    }
+    void remember(const QString& name, int i)
+    {
+        asked[size_t(i)] = name;
+        advance(i);
+    }
+    void advance(int i) { next = size_t(i) + 1 == asked.size() ? 0 : size_t(i) + 1; }
+};
+
 } // namespace
 
 struct Query::Impl {
+    fb::Status st;                        // one status object for every call of this query
     IStatement* stmt = nullptr;
     IResultSet* rs = nullptr;
     IMessageMetadata* inMeta = nullptr;
@@ -207,10 +254,15 @@ struct Query::Impl {
     QHash<QString, int> outIndex;
     std::vector<unsigned char> inBuf, outBuf;
     bool parsed = false;
+    NameMemo paramMemo, fieldMemo;
+    // The last execution's count of rows is still to be asked of the statement,
+    // prepared in the attachment of that generation.
+    bool countPending = false;
+    unsigned countGeneration = 0;
 
     void releaseHandles()
     {
-        fb::Status st;
+        countPending = false;
         if (rs) { try { rs->close(&st); } catch (const FbException&) { rs->release(); } rs = nullptr; }
         if (stmt) { try { stmt->free(&st); } catch (const FbException&) { stmt->release(); } stmt = nullptr; }
         if (inMeta) { inMeta->release(); inMeta = nullptr; }
@@ -263,9 +315,11 @@ void Query::setSql(const QString& sql)
         }
         d_->posParam.push_back(*it);
     }
+    d_->paramMemo.reset(d_->params.size());
     d_->in.clear();
     d_->out.clear();
     d_->outIndex.clear();
+    d_->fieldMemo.reset(0);
     eof_ = true;
     fetched_ = 0;
     rowsAffected_ = 0;
@@ -288,7 +342,7 @@ void Query::prepare()
     }
     if (!database().connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902, 0, sql_);
     if (!tr_->active()) tr_->start();
-    fb::Status st;
+    fb::Status& st = d_->st;
     try {
         d_->stmt = database().handle()->prepare(&st, tr_->handle(), unsigned(d_->text.size()), d_->text.constData(),
                                                 SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
@@ -312,14 +366,17 @@ void Query::prepare()
     }
     d_->outIndex.clear();
     for (int i = int(d_->out.size()) - 1; i >= 0; --i) d_->outIndex.insert(d_->out[i].name, i);
+    d_->fieldMemo.reset(d_->out.size());
 }
 
 Param& Query::ParamByName(const QString& name)
 {
+    if (int i = d_->paramMemo.hit(name); i >= 0) return d_->params[size_t(i)];
     auto it = d_->paramIndex.find(name.toUpper());
     if (it == d_->paramIndex.end())
         throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
-    return d_->params[*it];
+    d_->paramMemo.remember(name, *it);
+    return d_->params[size_t(*it)];
 }
 
 bool Query::hasParam(const QString& name) const { return d_->paramIndex.contains(name.toUpper()); }
@@ -386,16 +443,16 @@ void Query::ExecQuery()
 {
     prepare();
     if (!tr_->active()) tr_->start();
+    fb::Status& st = d_->st;
     if (d_->rs) {
-        fb::Status st;
         try { d_->rs->close(&st); } catch (const FbException&) { d_->rs->release(); }
         d_->rs = nullptr;
     }
     eof_ = true;
     fetched_ = 0;
     rowsAffected_ = 0;
+    d_->countPending = false;
     unsigned char* buf = d_->inBuf.data();
-    fb::Status st;
     try {
         for (size_t i = 0; i < d_->in.size(); ++i) {
             const Column& c = d_->in[i];
@@ -494,14 +551,16 @@ void Query::ExecQuery()
                     else dt = parseDateText(s);
                     if (!dt.isValid()) convError(s, sql_);
                 } else convError(QStringLiteral("?"), sql_);
-                ISC_DATE id = fb::util()->encodeDate(unsigned(dt.year()), unsigned(dt.month()), unsigned(dt.day()));
+                if (c.type == SQL_TYPE_DATE) {
+                    *reinterpret_cast<ISC_DATE*>(v) = encodeDate(dt);
+                    break;
+                }
                 ISC_TIME it = fb::util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()), unsigned(tm.second()),
                                                      unsigned(tm.msec()) * 10);
-                if (c.type == SQL_TYPE_DATE) *reinterpret_cast<ISC_DATE*>(v) = id;
-                else if (c.type == SQL_TYPE_TIME) *reinterpret_cast<ISC_TIME*>(v) = it;
+                if (c.type == SQL_TYPE_TIME) *reinterpret_cast<ISC_TIME*>(v) = it;
                 else {
                     auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(v);
-                    ts->timestamp_date = id;
+                    ts->timestamp_date = encodeDate(dt);
                     ts->timestamp_time = it;
                 }
                 break;
@@ -531,7 +590,8 @@ void Query::ExecQuery()
             Next();
         } else {
             d_->stmt->execute(&st, tr_->handle(), d_->inMeta, buf, om, om ? d_->outBuf.data() : nullptr);
-            rowsAffected_ = int(d_->stmt->getAffectedRecords(&st));
+            d_->countPending = true;
+            d_->countGeneration = d_->generation;
             // EXECUTE PROCEDURE and RETURNING give one row.
             eof_ = om == nullptr;
             if (om) fetched_ = 1;
@@ -547,7 +607,7 @@ void Query::ExecQuery()
 void Query::Next()
 {
     if (!d_->rs) { eof_ = true; return; }
-    fb::Status st;
+    fb::Status& st = d_->st;
     try {
         if (d_->rs->fetchNext(&st, d_->outBuf.data()) == IStatus::RESULT_OK) {
             ++fetched_;
@@ -568,11 +628,29 @@ void Query::Next()
 void Query::Close()
 {
     if (d_->rs) {
-        fb::Status st;
+        fb::Status& st = d_->st;
         try { d_->rs->close(&st); } catch (const FbException&) { d_->rs->release(); }
         d_->rs = nullptr;
     }
     eof_ = true;
+}
+
+int Query::RowsAffected() const
+{
+    if (!d_->countPending) return rowsAffected_;
+    // The count lives in the statement across commits and rollbacks, but not
+    // past the end of the attachment (nor a statement prepared again after it).
+    if (!prepared() || d_->countGeneration != d_->generation)
+        throw DbError(QStringLiteral("Databáze byla odpojena, počet řádků už nelze zjistit"), -902, 0, sql_);
+    try {
+        rowsAffected_ = int(d_->stmt->getAffectedRecords(&d_->st));
+    } catch (const FbException& e) {
+        DbError err = fb::toDbError(e, sql_);
+        database().reportError(err);
+        throw err;
+    }
+    d_->countPending = false;
+    return rowsAffected_;
 }
 
 bool Query::isOpen() const { return d_->rs != nullptr || (!eof_ && !d_->out.empty()); }
@@ -581,8 +659,11 @@ int Query::fieldCount() const { return int(d_->out.size()); }
 
 int Query::fieldIndex(const QString& name) const
 {
+    if (int i = d_->fieldMemo.hit(name); i >= 0) return i;
     auto it = d_->outIndex.find(name.toUpper());
-    return it == d_->outIndex.end() ? -1 : *it;
+    if (it == d_->outIndex.end()) return -1;
+    d_->fieldMemo.remember(name, *it);
+    return *it;
 }
 
 Field Query::FieldByName(const QString& name) const
@@ -645,17 +726,18 @@ bool Field::isNull() const { return raw(q_->d_.get(), i_).null; }
 
 QString Field::name() const { return q_->fieldName(i_); }
 
-static QByteArray textBytes(const RawView& r)
+// The text's bytes in the row buffer, valid until the next fetch.
+static QByteArrayView textBytes(const RawView& r)
 {
     if (r.c->type == SQL_TEXT) {
-        int n = int(r.c->length);
+        qsizetype n = qsizetype(r.c->length);
         const char* s = reinterpret_cast<const char*>(r.v);
         if (r.c->charSet != 1)  // OCTETS keeps its bytes
             while (n > 0 && s[n - 1] == ' ') --n;
-        return QByteArray(s, n);
+        return QByteArrayView(s, n);
     }
     unsigned short n = *reinterpret_cast<const unsigned short*>(r.v);
-    return QByteArray(reinterpret_cast<const char*>(r.v + 2), n);
+    return QByteArrayView(reinterpret_cast<const char*>(r.v + 2), n);
 }
 
 static int64_t scaledInt(const RawView& r)
@@ -750,6 +832,7 @@ double Field::AsDouble() const
 
 static QDate decodeDate(ISC_DATE d)
 {
+    if (d >= kIscFirstDate && d <= kIscLastDate) return QDate::fromJulianDay(d + kIscDateEpoch);
     unsigned y = 0, m = 0, dd = 0;
     fb::util()->decodeDate(d, &y, &m, &dd);
     return QDate(int(y), int(m), int(dd));
@@ -826,10 +909,12 @@ QByteArray Field::AsBytes() const
         try {
             return getBlob(q_->database().handle(), q_->transaction().handle(), *reinterpret_cast<const ISC_QUAD*>(r.v));
         } catch (const FbException& e) {
-            fb::raise(e, q_->sql());
+            DbError err = fb::toDbError(e, q_->sql());
+            q_->database().reportError(err);
+            throw err;
         }
     }
-    if (r.c->type == SQL_TEXT || r.c->type == SQL_VARYING) return textBytes(r);
+    if (r.c->type == SQL_TEXT || r.c->type == SQL_VARYING) return textBytes(r).toByteArray();
     return AsString().toUtf8();
 }
 

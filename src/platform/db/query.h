@@ -112,7 +112,10 @@ public:
     void Next();
     // Reads every remaining row into nothing; for counting and for benchmarks.
     int64_t fetchedRows() const { return fetched_; }
-    int RowsAffected() const { return rowsAffected_; }
+    // Rows the last statement inserted, updated or deleted. Asked of the server
+    // only when wanted: the question costs about a quarter of a one-row INSERT.
+    // Throws when the attachment ended since the statement ran.
+    int RowsAffected() const;
 
     int fieldCount() const;
     Field FieldByName(const QString& name) const;
@@ -132,7 +135,7 @@ private:
     QString sql_;
     bool eof_ = true;
     int64_t fetched_ = 0;
-    int rowsAffected_ = 0;
+    mutable int rowsAffected_ = 0;
 };
 
 // Splits ":NAME" parameters out of a statement: the text with '?' in their

@@ -1,0 +1,1055 @@
+#include "platform/memtable/memtable.h"
+#include <QCollator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include "platform/db/query.h"   // the Currency metatype
+
+namespace {
+
+bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+
+bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+QString plainCurrency(Currency c)
+{
+    QString s = c.toString(4);
+    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    return s;
+}
+
+const char* typeName(MemFieldType t)
+{
+    switch (t) {
+    case MemFieldType::String: return "String";
+    case MemFieldType::SmallInt: return "SmallInt";
+    case MemFieldType::Integer: return "Integer";
+    case MemFieldType::LargeInt: return "LargeInt";
+    case MemFieldType::Float: return "Float";
+    case MemFieldType::Currency: return "Currency";
+    case MemFieldType::Boolean: return "Boolean";
+    case MemFieldType::Date: return "Date";
+    case MemFieldType::Time: return "Time";
+    case MemFieldType::DateTime: return "DateTime";
+    case MemFieldType::Memo: return "Memo";
+    case MemFieldType::Blob: return "Blob";
+    }
+    return "String";
+}
+
+bool typeFromName(const QString& n, MemFieldType& t)
+{
+    for (MemFieldType c : {MemFieldType::String, MemFieldType::SmallInt, MemFieldType::Integer, MemFieldType::LargeInt,
+                           MemFieldType::Float, MemFieldType::Currency, MemFieldType::Boolean, MemFieldType::Date,
+                           MemFieldType::Time, MemFieldType::DateTime, MemFieldType::Memo, MemFieldType::Blob})
+        if (n == QLatin1String(typeName(c))) { t = c; return true; }
+    return false;
+}
+
+QDate parseDate(const QString& s)
+{
+    const QString t = s.trimmed();
+    for (const char* f : {"d.M.yyyy", "d.M.yy", "yyyy-MM-dd"}) {
+        QDate d = QDate::fromString(t, QLatin1String(f));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QTime parseTime(const QString& s)
+{
+    const QString t = s.trimmed();
+    for (const char* f : {"H:mm:ss", "H:mm", "H:mm:ss.zzz"}) {
+        QTime v = QTime::fromString(t, QLatin1String(f));
+        if (v.isValid()) return v;
+    }
+    return {};
+}
+
+QDateTime parseDateTime(const QString& s)
+{
+    const QString t = s.trimmed();
+    for (const char* f : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss"}) {
+        QDateTime v = QDateTime::fromString(t, QLatin1String(f));
+        if (v.isValid()) return v;
+    }
+    const QDate d = parseDate(t);
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+bool parseBool(const QString& s, bool& out)
+{
+    const QString t = s.trimmed().toUpper();
+    if (t == QLatin1String("A") || t == QLatin1String("1") || t == QLatin1String("TRUE") || t == QLatin1String("T")
+        || t == QLatin1String("Y") || t == QLatin1String("ANO")) { out = true; return true; }
+    if (t == QLatin1String("N") || t == QLatin1String("0") || t == QLatin1String("FALSE") || t == QLatin1String("F")
+        || t == QLatin1String("NE")) { out = false; return true; }
+    return false;
+}
+
+int64_t roundCurrency(Currency c)
+{
+    const int64_t r = c.raw();
+    const int64_t h = Currency::Scale / 2;
+    return r >= 0 ? (r + h) / Currency::Scale : -((-r + h) / Currency::Scale);
+}
+
+[[noreturn]] void badValue(const QVariant& v, MemFieldType t)
+{
+    throw MemTableError(QStringLiteral("'%1' is not a valid %2 value").arg(v.toString(), QLatin1String(typeName(t))));
+}
+
+// ---------------------------------------------------------------------------
+// Display formats.
+// TEMPORARY: a minimal stand-in for the shared number and date formatter
+// (platform/format), to be replaced by calls to it once it is in main. It knows
+// the masks the field formats use: "#,##0.00", "0.000", "#0.", "hh:nn",
+// "dd.mm.yyyy hh:nn".
+QString formatNumberStandIn(const QString& mask, Currency value)
+{
+    const QString m = mask.section(QLatin1Char(';'), 0, 0);
+    const qsizetype dot = m.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? m : m.left(dot);
+    const QString frac = dot < 0 ? QString() : m.mid(dot + 1);
+    const bool group = whole.contains(QLatin1Char(','));
+    int maxDec = 0, minDec = 0;
+    for (QChar c : frac) {
+        if (c == QLatin1Char('0')) { ++maxDec; minDec = maxDec; }
+        else if (c == QLatin1Char('#')) ++maxDec;
+    }
+    maxDec = qMin(maxDec, 4);
+    minDec = qMin(minDec, maxDec);
+    const int minWhole = int(whole.count(QLatin1Char('0')));
+    QString s = value.toString(maxDec, QLatin1Char(','));
+    bool neg = s.startsWith(QLatin1Char('-'));
+    if (neg) s.remove(0, 1);
+    QString w = s.section(QLatin1Char(','), 0, 0);
+    QString f = s.section(QLatin1Char(','), 1);
+    while (f.size() > minDec && f.endsWith(QLatin1Char('0'))) f.chop(1);
+    while (w.size() > minWhole && w.startsWith(QLatin1Char('0'))) w.remove(0, 1);
+    while (w.size() < minWhole) w.prepend(QLatin1Char('0'));
+    if (group)
+        for (qsizetype i = w.size() - 3; i > 0; i -= 3) w.insert(i, QChar(0x00A0));
+    QString out = w;
+    if (!f.isEmpty()) out += QLatin1Char(',') + f;
+    if (out.isEmpty()) out = QStringLiteral("0");
+    if (neg && out.contains(QRegularExpression(QStringLiteral("[1-9]")))) out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+QString formatDateTimeStandIn(const QString& mask, const QDateTime& dt)
+{
+    QString out;
+    const QString m = mask;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < m.size();) {
+        const QChar c = m[i].toLower();
+        qsizetype n = 1;
+        while (i + n < m.size() && m[i + n].toLower() == c) ++n;
+        const QDate d = dt.date();
+        const QTime t = dt.time();
+        auto num = [&](int v, qsizetype w) { return QString::number(v).rightJustified(int(w), QLatin1Char('0')); };
+        if (c == QLatin1Char('d')) out += num(d.day(), n >= 2 ? 2 : 1);
+        else if (c == QLatin1Char('m')) out += afterHour ? num(t.minute(), n >= 2 ? 2 : 1) : num(d.month(), n >= 2 ? 2 : 1);
+        else if (c == QLatin1Char('y')) out += n >= 3 ? num(d.year(), 4) : num(d.year() % 100, 2);
+        else if (c == QLatin1Char('h')) { out += num(t.hour(), n >= 2 ? 2 : 1); afterHour = true; }
+        else if (c == QLatin1Char('n')) out += num(t.minute(), n >= 2 ? 2 : 1);
+        else if (c == QLatin1Char('s')) out += num(t.second(), n >= 2 ? 2 : 1);
+        else out += m.mid(i, n);
+        if (c != QLatin1Char('h') && c != QLatin1Char(':') && c != QLatin1Char('m')) afterHour = false;
+        i += n;
+    }
+    return out;
+}
+// ---------------------------------------------------------------------------
+
+struct Key {
+    int field;
+    QString text;
+    QVariant typed;               // the value in the field's type, when it converts
+    QRegularExpression pattern;   // wildcard search
+    bool null = false;
+};
+
+} // namespace
+
+// ============================================================================ conversions
+
+namespace memtable {
+
+bool isNumeric(MemFieldType t)
+{
+    return t == MemFieldType::SmallInt || t == MemFieldType::Integer || t == MemFieldType::LargeInt
+           || t == MemFieldType::Float || t == MemFieldType::Currency;
+}
+
+QVariant convert(const QVariant& v, MemFieldType type, int size)
+{
+    if (isNull(v)) return {};
+    const bool text = v.typeId() == QMetaType::QString;
+    if (text && type != MemFieldType::String && type != MemFieldType::Memo && v.toString().trimmed().isEmpty()) return {};
+    switch (type) {
+    case MemFieldType::String:
+    case MemFieldType::Memo: {
+        QString s;
+        if (isCurrency(v)) s = plainCurrency(v.value<Currency>());
+        else if (v.typeId() == QMetaType::QDate) s = v.toDate().toString(QStringLiteral("d.M.yyyy"));
+        else if (v.typeId() == QMetaType::QDateTime) s = v.toDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+        else if (v.typeId() == QMetaType::Double) s = QString::number(v.toDouble(), 'g', 15);
+        else if (v.typeId() == QMetaType::QByteArray) s = QString::fromUtf8(v.toByteArray());
+        else s = v.toString();
+        if (type == MemFieldType::String && size > 0 && s.size() > size) s.truncate(size);
+        return s;
+    }
+    case MemFieldType::SmallInt:
+    case MemFieldType::Integer:
+    case MemFieldType::LargeInt: {
+        int64_t x = 0;
+        if (isCurrency(v)) x = roundCurrency(v.value<Currency>());
+        else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+            const double d = v.toDouble();
+            if (!std::isfinite(d) || std::fabs(d) > 9.2e18) badValue(v, type);
+            x = std::llround(d);
+        } else if (v.typeId() == QMetaType::Bool) x = v.toBool() ? 1 : 0;
+        else if (text) {
+            bool ok = false;
+            x = v.toString().trimmed().toLongLong(&ok);
+            if (!ok) badValue(v, type);
+        } else {
+            bool ok = false;
+            x = v.toLongLong(&ok);
+            if (!ok) badValue(v, type);
+        }
+        if (type == MemFieldType::SmallInt && (x < INT16_MIN || x > INT16_MAX)) badValue(v, type);
+        if (type == MemFieldType::Integer && (x < INT32_MIN || x > INT32_MAX)) badValue(v, type);
+        return type == MemFieldType::LargeInt ? QVariant(qlonglong(x)) : QVariant(int(x));
+    }
+    case MemFieldType::Float: {
+        if (isCurrency(v)) return v.value<Currency>().toDouble();
+        bool ok = false;
+        const double d = text ? v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : v.toDouble(&ok);
+        if (!ok) badValue(v, type);
+        return d;
+    }
+    case MemFieldType::Currency: {
+        if (isCurrency(v)) return v;
+        if (text) {
+            if (auto c = Currency::parse(v.toString())) return QVariant::fromValue(*c);
+            bool ok = false;
+            const double d = v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (!ok || !std::isfinite(d) || std::fabs(d) > 9.2e14) badValue(v, type);
+            return QVariant::fromValue(Currency::fromDouble(d));
+        }
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+            const double d = v.toDouble();
+            if (!std::isfinite(d) || std::fabs(d) > 9.2e14) badValue(v, type);
+            return QVariant::fromValue(Currency::fromDouble(d));
+        }
+        bool ok = false;
+        const qlonglong x = v.toLongLong(&ok);
+        if (!ok || x > 922337203685477LL || x < -922337203685477LL) badValue(v, type);
+        return QVariant::fromValue(Currency::fromInt(x));
+    }
+    case MemFieldType::Boolean: {
+        if (text) {
+            bool b = false;
+            if (!parseBool(v.toString(), b)) badValue(v, type);
+            return b;
+        }
+        if (isCurrency(v)) return !v.value<Currency>().isZero();
+        return v.toBool();
+    }
+    case MemFieldType::Date: {
+        QDate d;
+        if (v.typeId() == QMetaType::QDate) d = v.toDate();
+        else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
+        else if (text) d = parseDate(v.toString());
+        if (!d.isValid()) badValue(v, type);
+        return d;
+    }
+    case MemFieldType::Time: {
+        QTime t;
+        if (v.typeId() == QMetaType::QTime) t = v.toTime();
+        else if (v.typeId() == QMetaType::QDateTime) t = v.toDateTime().time();
+        else if (text) t = parseTime(v.toString());
+        if (!t.isValid()) badValue(v, type);
+        return t;
+    }
+    case MemFieldType::DateTime: {
+        QDateTime t;
+        if (v.typeId() == QMetaType::QDateTime) t = v.toDateTime();
+        else if (v.typeId() == QMetaType::QDate) t = QDateTime(v.toDate(), QTime(0, 0));
+        else if (text) t = parseDateTime(v.toString());
+        if (!t.isValid()) badValue(v, type);
+        return t;
+    }
+    case MemFieldType::Blob:
+        if (v.typeId() == QMetaType::QByteArray) return v;
+        return v.toString().toUtf8();
+    }
+    return v;
+}
+
+QString toText(const QVariant& v, MemFieldType type, const QString& format)
+{
+    if (isNull(v)) return {};
+    if (!format.isEmpty()) {
+        switch (type) {
+        case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt:
+            return formatNumberStandIn(format, Currency::fromInt(v.toLongLong()));
+        case MemFieldType::Float: {
+            const double d = v.toDouble();
+            if (std::isfinite(d) && std::fabs(d) < 9.2e14) return formatNumberStandIn(format, Currency::fromDouble(d));
+            return QString::number(d, 'g', 15);
+        }
+        case MemFieldType::Currency: return formatNumberStandIn(format, v.value<Currency>());
+        case MemFieldType::Date: return formatDateTimeStandIn(format, QDateTime(v.toDate(), QTime(0, 0)));
+        case MemFieldType::Time: return formatDateTimeStandIn(format, QDateTime(QDate(1899, 12, 30), v.toTime()));
+        case MemFieldType::DateTime: return formatDateTimeStandIn(format, v.toDateTime());
+        default: break;
+        }
+    }
+    switch (type) {
+    case MemFieldType::Float: return QString::number(v.toDouble(), 'g', 15);
+    case MemFieldType::Currency: return plainCurrency(v.value<Currency>());
+    case MemFieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case MemFieldType::Date: return v.toDate().toString(QStringLiteral("d.M.yyyy"));
+    case MemFieldType::Time: return v.toTime().toString(QStringLiteral("H:mm:ss"));
+    case MemFieldType::DateTime: {
+        const QDateTime t = v.toDateTime();
+        return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("d.M.yyyy"))
+                                       : t.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+    }
+    case MemFieldType::Blob: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+} // namespace memtable
+
+// ============================================================================ MemField
+
+bool MemField::isNull() const { return ::isNull(t_->value(i_)); }
+
+QString MemField::AsString() const { return memtable::toText(t_->value(i_), type()); }
+
+int MemField::AsInteger() const { return int(AsInt64()); }
+
+int64_t MemField::AsInt64() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return 0;
+    switch (type()) {
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: return v.toLongLong();
+    case MemFieldType::Float: { const double d = v.toDouble(); return std::isfinite(d) ? std::llround(d) : 0; }
+    case MemFieldType::Currency: return roundCurrency(v.value<Currency>());
+    case MemFieldType::Boolean: return v.toBool() ? 1 : 0;
+    case MemFieldType::String: case MemFieldType::Memo: {
+        bool ok = false;
+        const qlonglong x = v.toString().trimmed().toLongLong(&ok);
+        return ok ? x : 0;
+    }
+    default: return 0;
+    }
+}
+
+Currency MemField::AsCurrency() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::Currency: return v.value<Currency>();
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: return Currency::fromInt(v.toLongLong());
+    case MemFieldType::Float: { const double d = v.toDouble(); return std::isfinite(d) && std::fabs(d) < 9.2e14 ? Currency::fromDouble(d) : Currency(); }
+    case MemFieldType::String: case MemFieldType::Memo: return Currency::parse(v.toString()).value_or(Currency());
+    default: return {};
+    }
+}
+
+double MemField::AsDouble() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return 0;
+    switch (type()) {
+    case MemFieldType::Currency: return v.value<Currency>().toDouble();
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: case MemFieldType::Float: return v.toDouble();
+    case MemFieldType::Boolean: return v.toBool() ? 1 : 0;
+    case MemFieldType::String: case MemFieldType::Memo: return v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    default: return 0;
+    }
+}
+
+QDate MemField::AsDate() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::Date: return v.toDate();
+    case MemFieldType::DateTime: return v.toDateTime().date();
+    case MemFieldType::String: case MemFieldType::Memo: return parseDate(v.toString());
+    default: return {};
+    }
+}
+
+QDateTime MemField::AsDateTime() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::DateTime: return v.toDateTime();
+    case MemFieldType::Date: return QDateTime(v.toDate(), QTime(0, 0));
+    case MemFieldType::Time: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    case MemFieldType::String: case MemFieldType::Memo: return parseDateTime(v.toString());
+    default: return {};
+    }
+}
+
+QTime MemField::AsTime() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::Time: return v.toTime();
+    case MemFieldType::DateTime: return v.toDateTime().time();
+    case MemFieldType::String: case MemFieldType::Memo: return parseTime(v.toString());
+    default: return {};
+    }
+}
+
+bool MemField::AsBoolean() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return false;
+    switch (type()) {
+    case MemFieldType::Boolean: return v.toBool();
+    case MemFieldType::String: case MemFieldType::Memo: { bool b = false; return parseBool(v.toString(), b) && b; }
+    default: return AsInt64() != 0;
+    }
+}
+
+QByteArray MemField::AsBytes() const
+{
+    const QVariant& v = t_->value(i_);
+    if (::isNull(v)) return {};
+    return type() == MemFieldType::Blob ? v.toByteArray() : AsString().toUtf8();
+}
+
+QVariant MemField::AsVariant() const { return t_->value(i_); }
+
+QString MemField::DisplayText() const { return memtable::toText(t_->value(i_), type(), def().displayFormat); }
+
+void MemField::setAsString(const QString& v) const { setValue(v); }
+void MemField::setAsInteger(int64_t v) const { setValue(QVariant(qlonglong(v))); }
+void MemField::setAsCurrency(Currency v) const { setValue(QVariant::fromValue(v)); }
+void MemField::setAsDouble(double v) const { setValue(v); }
+void MemField::setAsDate(const QDate& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+void MemField::setAsDateTime(const QDateTime& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+void MemField::setAsTime(const QTime& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+void MemField::setAsBoolean(bool v) const { setValue(v); }
+void MemField::setAsBytes(const QByteArray& v) const { setValue(v); }
+void MemField::setValue(const QVariant& v) const { t_->setValue(i_, memtable::convert(v, type(), def().size)); }
+void MemField::Clear() const { t_->setValue(i_, QVariant()); }
+
+QString MemField::name() const { return def().name; }
+MemFieldType MemField::type() const { return def().type; }
+const MemFieldDef& MemField::def() const { return t_->fieldDef(i_); }
+
+// ============================================================================ MemTable
+
+MemTable::MemTable(const QString& name) : tableName(name) {}
+MemTable::~MemTable() = default;
+
+void MemTable::clearFields()
+{
+    Close();
+    defs_.clear();
+    index_.clear();
+    indexText_.clear();
+    collator_.reset();
+    filter_ = nullptr;
+    notifyReset();
+}
+
+int MemTable::addField(const QString& name, MemFieldType type, int size)
+{
+    if (isActive()) throw MemTableError(QStringLiteral("Cannot add field %1 to an open table").arg(name));
+    if (name.trimmed().isEmpty()) throw MemTableError(QStringLiteral("A field needs a name"));
+    if (hasField(name)) throw MemTableError(QStringLiteral("Duplicate field name %1").arg(name));
+    MemFieldDef d;
+    d.name = name;
+    d.type = type;
+    d.size = type == MemFieldType::String ? qMax(size, 0) : 0;
+    defs_.push_back(d);
+    return int(defs_.size()) - 1;
+}
+
+int MemTable::fieldIndex(const QString& name) const
+{
+    for (size_t i = 0; i < defs_.size(); ++i)
+        if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+QStringList MemTable::fieldNames() const
+{
+    QStringList l;
+    for (const MemFieldDef& d : defs_) l << d.name;
+    return l;
+}
+
+MemField MemTable::field(int i) const
+{
+    if (i < 0 || i >= fieldCount()) throw MemTableError(QStringLiteral("Field index %1 out of range").arg(i));
+    return MemField(const_cast<MemTable*>(this), i);
+}
+
+MemField MemTable::FieldByName(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0) throw MemTableError(QStringLiteral("%1: Field '%2' not found").arg(tableName, name));
+    return MemField(const_cast<MemTable*>(this), i);
+}
+
+QByteArray MemTable::saveDefinition() const
+{
+    QJsonArray fields;
+    for (const MemFieldDef& d : defs_)
+        fields.append(QJsonObject{{QStringLiteral("name"), d.name}, {QStringLiteral("type"), QLatin1String(typeName(d.type))},
+                                  {QStringLiteral("size"), d.size}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("fields"), fields}}).toJson(QJsonDocument::Compact);
+}
+
+bool MemTable::loadDefinition(const QByteArray& data)
+{
+    clearFields();
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    const QJsonValue fields = doc.object().value(QStringLiteral("fields"));
+    if (!fields.isArray()) return false;
+    try {
+        for (const QJsonValue& f : fields.toArray()) {
+            MemFieldType t;
+            if (!f.isObject() || !typeFromName(f[QStringLiteral("type")].toString(), t)) throw MemTableError(QString());
+            addField(f[QStringLiteral("name")].toString(), t, f[QStringLiteral("size")].toInt());
+        }
+    } catch (const MemTableError&) {
+        clearFields();
+        return false;
+    }
+    return true;
+}
+
+void MemTable::Open()
+{
+    if (isActive()) return;
+    state_ = State::Browse;
+    rebuildView();
+    cur_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    notifyReset();
+}
+
+void MemTable::Close()
+{
+    if (!isActive() && rows_.empty()) return;
+    state_ = State::Inactive;
+    editRow_ = nullptr;
+    buf_.clear();
+    modified_ = false;
+    rows_.clear();
+    view_.clear();
+    cur_ = -1;
+    eof_ = bof_ = true;
+    notifyReset();
+}
+
+const MemTable::Row* MemTable::activeRow() const
+{
+    if (probe_) return probe_;
+    if (state_ == State::Edit || state_ == State::Insert) return &buf_;
+    if (cur_ >= 0 && cur_ < int(view_.size())) return view_[size_t(cur_)];
+    return nullptr;
+}
+
+const QVariant& MemTable::value(int field) const
+{
+    static const QVariant null;
+    const Row* r = activeRow();
+    if (!r || field < 0 || field >= int(r->size())) return null;
+    return (*r)[size_t(field)];
+}
+
+void MemTable::setValue(int field, const QVariant& v)
+{
+    if (state_ != State::Edit && state_ != State::Insert)
+        throw MemTableError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(tableName));
+    buf_.at(size_t(field)) = v;
+    modified_ = true;
+}
+
+void MemTable::checkBrowseMode()
+{
+    if (state_ == State::Inactive) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(tableName));
+    if (state_ == State::Edit || state_ == State::Insert) {
+        if (modified_) Post();
+        else Cancel();
+    }
+}
+
+void MemTable::setCursor(int c)
+{
+    cur_ = view_.empty() ? -1 : std::clamp(c, 0, int(view_.size()) - 1);
+    if (disabled_ == 0)
+        for (Observer* o : observers_) o->memTableCurrentChanged(cur_);
+}
+
+void MemTable::setRecNo(int recNo)
+{
+    checkBrowseMode();
+    setCursor(recNo - 1);
+    eof_ = bof_ = view_.empty();
+}
+
+void MemTable::First()
+{
+    checkBrowseMode();
+    setCursor(0);
+    bof_ = true;
+    eof_ = view_.empty();
+}
+
+void MemTable::Last()
+{
+    checkBrowseMode();
+    setCursor(int(view_.size()) - 1);
+    eof_ = true;
+    bof_ = view_.empty();
+}
+
+void MemTable::Next()
+{
+    checkBrowseMode();
+    if (cur_ + 1 < int(view_.size())) {
+        setCursor(cur_ + 1);
+        eof_ = bof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void MemTable::Prior()
+{
+    checkBrowseMode();
+    if (cur_ > 0) {
+        setCursor(cur_ - 1);
+        eof_ = bof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+void MemTable::MoveBy(int n)
+{
+    for (; n > 0 && !eof_; --n) Next();
+    for (; n < 0 && !bof_; ++n) Prior();
+}
+
+void MemTable::Append()
+{
+    checkBrowseMode();
+    buf_.assign(defs_.size(), QVariant());
+    state_ = State::Insert;
+    appending_ = true;
+    insertAt_ = int(view_.size());
+    modified_ = false;
+    eof_ = bof_ = false;
+}
+
+void MemTable::Insert()
+{
+    checkBrowseMode();
+    buf_.assign(defs_.size(), QVariant());
+    state_ = State::Insert;
+    appending_ = false;
+    insertAt_ = qMax(cur_, 0);
+    modified_ = false;
+    eof_ = bof_ = false;
+}
+
+void MemTable::Edit()
+{
+    if (state_ == State::Edit || state_ == State::Insert) return;
+    if (state_ == State::Inactive) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(tableName));
+    if (view_.empty()) { Append(); return; }
+    editRow_ = view_[size_t(cur_)];
+    buf_ = *editRow_;
+    state_ = State::Edit;
+    modified_ = false;
+}
+
+int MemTable::placeInView(Row* r, int preferred)
+{
+    auto it = std::find(view_.begin(), view_.end(), r);
+    if (it != view_.end()) view_.erase(it);
+    if (!passes(*r)) return -1;
+    size_t pos;
+    if (!index_.empty()) {
+        pos = size_t(std::upper_bound(view_.begin(), view_.end(), r, [this](const Row* a, const Row* b) { return less(a, b); })
+                     - view_.begin());
+    } else {
+        pos = size_t(std::clamp(preferred, 0, int(view_.size())));
+    }
+    view_.insert(view_.begin() + ptrdiff_t(pos), r);
+    return int(pos);
+}
+
+void MemTable::Post()
+{
+    if (state_ == State::Edit) {
+        *editRow_ = buf_;
+        Row* r = editRow_;
+        editRow_ = nullptr;
+        state_ = State::Browse;
+        modified_ = false;
+        const int old = cur_;
+        int pos = old;
+        if (!index_.empty() || filter_) pos = placeInView(r, old);
+        setCursor(pos >= 0 ? pos : old);
+        eof_ = bof_ = view_.empty();
+        if (pos == old) notifyRow(pos);
+        else notifyReset();
+    } else if (state_ == State::Insert) {
+        auto up = std::make_unique<Row>(std::move(buf_));
+        Row* r = up.get();
+        if (appending_ || insertAt_ >= int(view_.size())) {
+            rows_.push_back(std::move(up));
+        } else {
+            Row* before = view_[size_t(insertAt_)];
+            auto it = std::find_if(rows_.begin(), rows_.end(), [&](const std::unique_ptr<Row>& x) { return x.get() == before; });
+            rows_.insert(it, std::move(up));
+        }
+        state_ = State::Browse;
+        modified_ = false;
+        buf_.clear();
+        const int pos = placeInView(r, appending_ ? int(view_.size()) : insertAt_);
+        setCursor(pos >= 0 ? pos : insertAt_);
+        eof_ = bof_ = view_.empty();
+        notifyReset();
+    }
+}
+
+void MemTable::Cancel()
+{
+    if (state_ != State::Edit && state_ != State::Insert) return;
+    state_ = State::Browse;
+    editRow_ = nullptr;
+    buf_.clear();
+    modified_ = false;
+    eof_ = bof_ = view_.empty();
+    notifyRow(cur_);
+}
+
+void MemTable::Delete()
+{
+    if (state_ == State::Insert) { Cancel(); return; }
+    if (state_ == State::Edit) Cancel();
+    if (state_ == State::Inactive) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(tableName));
+    if (view_.empty()) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(tableName));
+    Row* r = view_[size_t(cur_)];
+    view_.erase(view_.begin() + cur_);
+    rows_.erase(std::find_if(rows_.begin(), rows_.end(), [&](const std::unique_ptr<Row>& x) { return x.get() == r; }));
+    setCursor(cur_);
+    eof_ = bof_ = view_.empty();
+    notifyReset();
+}
+
+void MemTable::EmptyTable()
+{
+    if (state_ == State::Edit || state_ == State::Insert) Cancel();
+    rows_.clear();
+    view_.clear();
+    cur_ = -1;
+    eof_ = bof_ = true;
+    notifyReset();
+}
+
+// ---------------------------------------------------------------- index, filter
+
+void MemTable::setIndexFieldNames(const QString& fields)
+{
+    if (state_ == State::Edit || state_ == State::Insert) checkBrowseMode();
+    std::vector<IndexKey> keys;
+    for (const QString& part : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList w = part.simplified().split(QLatin1Char(' '));
+        const int f = fieldIndex(w.value(0));
+        if (f < 0) throw MemTableError(QStringLiteral("%1: Field '%2' not found").arg(tableName, w.value(0)));
+        IndexKey k{f, false, false};
+        for (int i = 1; i < w.size(); ++i) {
+            const QString o = w[i].toUpper();
+            if (o == QLatin1String("DESC")) k.desc = true;
+            else if (o == QLatin1String("CIS")) k.ci = true;
+        }
+        keys.push_back(k);
+    }
+    index_ = std::move(keys);
+    indexText_ = fields;
+    Row* current = cur_ >= 0 && cur_ < int(view_.size()) ? view_[size_t(cur_)] : nullptr;
+    rebuildView();
+    auto it = std::find(view_.begin(), view_.end(), current);
+    cur_ = it == view_.end() ? (view_.empty() ? -1 : 0) : int(it - view_.begin());
+    eof_ = bof_ = view_.empty();
+    notifyReset();
+}
+
+void MemTable::setFilter(std::function<bool(const MemTable&)> predicate)
+{
+    if (state_ == State::Edit || state_ == State::Insert) checkBrowseMode();
+    filter_ = std::move(predicate);
+    refilter();
+}
+
+void MemTable::clearFilter() { setFilter(nullptr); }
+
+void MemTable::refilter()
+{
+    rebuildView();
+    cur_ = view_.empty() ? -1 : 0;
+    eof_ = bof_ = view_.empty();
+    bof_ = true;
+    notifyReset();
+}
+
+bool MemTable::passes(const Row& r) const
+{
+    if (!filter_) return true;
+    const Row* saved = probe_;
+    probe_ = &r;
+    bool ok = false;
+    try {
+        ok = filter_(*this);
+    } catch (...) {
+        probe_ = saved;
+        throw;
+    }
+    probe_ = saved;
+    return ok;
+}
+
+int MemTable::compareValues(const QVariant& a, const QVariant& b, MemFieldType t, bool ci) const
+{
+    const bool na = ::isNull(a), nb = ::isNull(b);
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    switch (t) {
+    case MemFieldType::String:
+    case MemFieldType::Memo: {
+        if (!collator_) collator_ = std::make_unique<QCollator>(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        if (ci) return collator_->compare(a.toString().toUpper(), b.toString().toUpper());
+        return collator_->compare(a.toString(), b.toString());
+    }
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: case MemFieldType::Boolean: {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : x > y;
+    }
+    case MemFieldType::Float: { const double x = a.toDouble(), y = b.toDouble(); return x < y ? -1 : x > y; }
+    case MemFieldType::Currency: { const Currency x = a.value<Currency>(), y = b.value<Currency>(); return x < y ? -1 : x > y; }
+    case MemFieldType::Date: { const QDate x = a.toDate(), y = b.toDate(); return x < y ? -1 : x > y; }
+    case MemFieldType::Time: { const QTime x = a.toTime(), y = b.toTime(); return x < y ? -1 : x > y; }
+    case MemFieldType::DateTime: { const QDateTime x = a.toDateTime(), y = b.toDateTime(); return x < y ? -1 : x > y; }
+    case MemFieldType::Blob: { const QByteArray x = a.toByteArray(), y = b.toByteArray(); return x < y ? -1 : x > y; }
+    }
+    return 0;
+}
+
+bool MemTable::less(const Row* a, const Row* b) const
+{
+    for (const IndexKey& k : index_) {
+        int c = compareValues((*a)[size_t(k.field)], (*b)[size_t(k.field)], defs_[size_t(k.field)].type, k.ci);
+        if (k.desc) c = -c;
+        if (c != 0) return c < 0;
+    }
+    return false;
+}
+
+void MemTable::rebuildView()
+{
+    view_.clear();
+    view_.reserve(rows_.size());
+    for (const auto& r : rows_)
+        if (passes(*r)) view_.push_back(r.get());
+    if (!index_.empty())
+        std::stable_sort(view_.begin(), view_.end(), [this](const Row* a, const Row* b) { return less(a, b); });
+}
+
+// ---------------------------------------------------------------- search
+
+std::vector<int> MemTable::resolveFields(const QString& fields) const
+{
+    std::vector<int> out;
+    for (const QString& f : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int i = fieldIndex(f.trimmed());
+        if (i < 0) throw MemTableError(QStringLiteral("%1: Field '%2' not found").arg(tableName, f.trimmed()));
+        out.push_back(i);
+    }
+    if (out.empty()) throw MemTableError(QStringLiteral("%1: No field to search").arg(tableName));
+    return out;
+}
+
+namespace {
+
+QVariantList valueList(const QVariant& values)
+{
+    if (values.typeId() == QMetaType::QVariantList) return values.toList();
+    if (values.typeId() == QMetaType::QStringList) {
+        QVariantList l;
+        for (const QString& s : values.toStringList()) l << s;
+        return l;
+    }
+    return QVariantList{values};
+}
+
+QRegularExpression likePattern(const QString& pattern, bool ci)
+{
+    QString rx;
+    for (QChar c : pattern) {
+        if (c == QLatin1Char('%')) rx += QLatin1String(".*");
+        else if (c == QLatin1Char('_')) rx += QLatin1Char('.');
+        else rx += QRegularExpression::escape(QString(c));
+    }
+    QRegularExpression::PatternOptions o = QRegularExpression::DotMatchesEverythingOption;
+    if (ci) o |= QRegularExpression::CaseInsensitiveOption;
+    return QRegularExpression(QRegularExpression::anchoredPattern(rx), o);
+}
+
+} // namespace
+
+bool MemTable::matches(const Row& r, const std::vector<int>& f, const QVariantList& v, unsigned options) const
+{
+    const bool ci = options & CaseInsensitive;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const QVariant& have = r[size_t(f[i])];
+        const QVariant& want = v[qsizetype(i)];
+        if (::isNull(want)) {
+            if (!::isNull(have)) return false;
+            continue;
+        }
+        if (::isNull(have)) return false;
+        const MemFieldType t = defs_[size_t(f[i])].type;
+        const bool textual = t == MemFieldType::String || t == MemFieldType::Memo;
+        if (textual || (options & (PartialKey | Wildcards))) {
+            const QString h = memtable::toText(have, t);
+            const QString w = want.toString();
+            const Qt::CaseSensitivity cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            if (options & Wildcards) {
+                if (!likePattern(w, ci).match(h).hasMatch()) return false;
+            } else if (options & PartialKey) {
+                if (!h.startsWith(w, cs)) return false;
+            } else if (h.compare(w, cs) != 0) {
+                return false;
+            }
+        } else {
+            QVariant typed;
+            try {
+                typed = memtable::convert(want, t);
+            } catch (const MemTableError&) {
+                return false;
+            }
+            if (compareValues(have, typed, t, false) != 0) return false;
+        }
+    }
+    return true;
+}
+
+bool MemTable::locateFrom(int start, const QString& fields, const QVariant& values, unsigned options)
+{
+    checkBrowseMode();
+    const std::vector<int> f = resolveFields(fields);
+    QVariantList v = valueList(values);
+    if (v.size() != qsizetype(f.size()))
+        throw MemTableError(QStringLiteral("%1: %2 fields searched with %3 values").arg(tableName).arg(f.size()).arg(v.size()));
+    for (int i = qMax(start, 0); i < int(view_.size()); ++i) {
+        if (matches(*view_[size_t(i)], f, v, options)) {
+            setCursor(i);
+            eof_ = bof_ = false;
+            return true;
+        }
+    }
+    if ((options & Nearest) && !view_.empty()) {
+        const MemFieldType t = defs_[size_t(f[0])].type;
+        const QString w = v[0].toString();
+        const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        int at = int(view_.size()) - 1;
+        for (int i = qMax(start, 0); i < int(view_.size()); ++i) {
+            if (memtable::toText((*view_[size_t(i)])[size_t(f[0])], t).compare(w, cs) >= 0) { at = i; break; }
+        }
+        setCursor(at);
+        eof_ = bof_ = false;
+    }
+    return false;
+}
+
+bool MemTable::Locate(const QString& fields, const QVariant& values, unsigned options)
+{
+    return locateFrom(0, fields, values, options);
+}
+
+bool MemTable::LocateNext(const QString& fields, const QVariant& values, unsigned options)
+{
+    return locateFrom(cur_ + 1, fields, values, options);
+}
+
+QVariant MemTable::Lookup(const QString& fields, const QVariant& values, const QString& resultField) const
+{
+    const std::vector<int> f = resolveFields(fields);
+    const QVariantList v = valueList(values);
+    const int res = fieldIndex(resultField);
+    if (res < 0) throw MemTableError(QStringLiteral("%1: Field '%2' not found").arg(tableName, resultField));
+    if (v.size() != qsizetype(f.size())) return {};
+    for (const Row* r : view_)
+        if (matches(*r, f, v, 0)) return (*r)[size_t(res)];
+    return {};
+}
+
+QVariant MemTable::valueAt(int row, int field) const
+{
+    if (row < 0 || row >= int(view_.size()) || field < 0 || field >= fieldCount()) return {};
+    return (*view_[size_t(row)])[size_t(field)];
+}
+
+// ---------------------------------------------------------------- observers
+
+void MemTable::DisableControls() { ++disabled_; }
+
+void MemTable::EnableControls()
+{
+    if (disabled_ > 0 && --disabled_ == 0 && pending_) {
+        pending_ = false;
+        for (Observer* o : observers_) o->memTableReset();
+    }
+}
+
+void MemTable::addObserver(Observer* o)
+{
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void MemTable::removeObserver(Observer* o) { observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end()); }
+
+void MemTable::notifyReset()
+{
+    if (disabled_ > 0) { pending_ = true; return; }
+    for (Observer* o : observers_) o->memTableReset();
+}
+
+void MemTable::notifyRow(int row)
+{
+    if (disabled_ > 0) { pending_ = true; return; }
+    if (row < 0) return;
+    for (Observer* o : observers_) o->memTableRowChanged(row);
+}

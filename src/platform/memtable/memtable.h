@@ -1,0 +1,243 @@
+#pragma once
+// An in-memory table: field definitions (often taken from a database table),
+// rows, a cursor, Append/Insert/Edit/Post/Cancel/Delete, Locate and Lookup, an
+// index by fields, a filter, and the same FieldByName(..).AsString/AsInteger/
+// AsCurrency/AsDate accessors as db::Query. Windows keep document lines, code
+// lists and print data in it; MemTableModel shows it in a grid.
+//
+// Behaviour follows the datasets the program was written for: fields are read
+// from the record being edited, or else from the current row; navigating away
+// from an edited record posts it (an untouched new record is dropped); setting
+// a field outside Edit or Insert throws.
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+#include "platform/currency.h"
+
+class MemTable;
+class QCollator;
+
+class MemTableError : public std::runtime_error {
+public:
+    explicit MemTableError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+enum class MemFieldType { String, SmallInt, Integer, LargeInt, Float, Currency, Boolean, Date, Time, DateTime, Memo, Blob };
+
+struct MemFieldDef {
+    QString name;
+    MemFieldType type = MemFieldType::String;
+    int size = 0;              // characters of a String field; 0 = any length
+    QString displayLabel;      // grid title; the name when empty
+    QString displayFormat;     // "#,##0.00", "dd.mm.yyyy hh:nn" ...
+    QString editFormat;
+    bool readOnly = false;
+    bool visible = true;
+};
+
+// One field of the table's active record.
+class MemField {
+public:
+    MemField(MemTable* table, int index) : t_(table), i_(index) {}
+
+    bool isNull() const;
+    QString AsString() const;      // numbers plainly ("12.5"), dates "d.M.yyyy"
+    int AsInteger() const;
+    int64_t AsInt64() const;
+    Currency AsCurrency() const;
+    double AsDouble() const;
+    QDate AsDate() const;
+    QDateTime AsDateTime() const;
+    QTime AsTime() const;
+    bool AsBoolean() const;
+    QByteArray AsBytes() const;
+    QVariant AsVariant() const;    // null = an invalid QVariant; Currency as Currency
+    // The value written with the field's display format.
+    QString DisplayText() const;
+
+    // Values are converted to the field's type; a text that is no value of that type
+    // throws MemTableError. Texts longer than a String field's size are cut.
+    void setAsString(const QString& v) const;
+    void setAsInteger(int64_t v) const;
+    void setAsCurrency(Currency v) const;
+    void setAsDouble(double v) const;
+    void setAsDate(const QDate& v) const;
+    void setAsDateTime(const QDateTime& v) const;
+    void setAsTime(const QTime& v) const;
+    void setAsBoolean(bool v) const;
+    void setAsBytes(const QByteArray& v) const;
+    void setValue(const QVariant& v) const;
+    void Clear() const;
+
+    QString name() const;
+    MemFieldType type() const;
+    const MemFieldDef& def() const;
+    int index() const { return i_; }
+
+private:
+    MemTable* t_;
+    int i_;
+};
+
+class MemTable {
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    enum LocateOption : unsigned {
+        CaseInsensitive = 1,   // letters compared in upper case
+        PartialKey = 2,        // a text value matches the start of the field
+        Wildcards = 4,         // "%" any run of characters, "_" one character
+        Nearest = 8,           // when nothing matches, stop at the first row not below the value
+    };
+
+    // Told about changes, for grids. Calls are held back between DisableControls and
+    // EnableControls, which then reports one reset.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void memTableReset() = 0;
+        virtual void memTableRowChanged(int row) = 0;
+        virtual void memTableCurrentChanged(int row) { (void)row; }
+    };
+
+    explicit MemTable(const QString& tableName = {});
+    ~MemTable();
+    MemTable(const MemTable&) = delete;
+    MemTable& operator=(const MemTable&) = delete;
+
+    QString tableName;
+
+    // ---- fields
+    // Closes the table and drops its rows, fields, filter and index.
+    void clearFields();
+    // Adds a field to a closed table; throws when the name is taken or the table is open.
+    int addField(const QString& name, MemFieldType type, int size = 0);
+    int fieldCount() const { return int(defs_.size()); }
+    const MemFieldDef& fieldDef(int i) const { return defs_.at(size_t(i)); }
+    MemFieldDef& fieldDef(int i) { return defs_.at(size_t(i)); }
+    int fieldIndex(const QString& name) const;   // without regard to case; -1 when absent
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    QStringList fieldNames() const;
+    MemField field(int i) const;
+    MemField FieldByName(const QString& name) const;   // throws when absent
+
+    // The field definitions without data, and back. A text that is no definition
+    // leaves the table without fields and gives false.
+    QByteArray saveDefinition() const;
+    bool loadDefinition(const QByteArray& data);
+
+    // ---- state
+    void Open();
+    void Close();            // drops the rows
+    bool isActive() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    bool modified() const { return modified_; }
+
+    // ---- rows and cursor (over the rows the filter lets through, in index order)
+    int RecordCount() const { return int(view_.size()); }
+    bool IsEmpty() const { return view_.empty(); }
+    int RecNo() const { return cur_ + 1; }   // 0 when empty
+    void setRecNo(int recNo);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    void MoveBy(int n);
+
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    void EmptyTable();
+
+    // ---- search
+    // `fields` are one to three names separated by ";"; `values` a single value or a
+    // QVariantList of one per field. Moves to the first matching row (true) or, with
+    // Nearest, to the nearest row (false); otherwise leaves the cursor alone.
+    bool Locate(const QString& fields, const QVariant& values, unsigned options = 0);
+    // The same, searching after the current row.
+    bool LocateNext(const QString& fields, const QVariant& values, unsigned options = 0);
+    // The result field of the first row with exactly these values; the cursor stays.
+    QVariant Lookup(const QString& fields, const QVariant& values, const QString& resultField) const;
+
+    // ---- index and filter
+    // "CISLO;DATUM DESC;NAZEV CIS" (CIS: text without regard to case); empty = order of entry.
+    void setIndexFieldNames(const QString& fields);
+    const QString& indexFieldNames() const { return indexText_; }
+    // Rows for which the predicate is false are hidden. While it runs, the table's
+    // fields read the row being tested.
+    void setFilter(std::function<bool(const MemTable&)> predicate);
+    void clearFilter();
+    bool filtered() const { return bool(filter_); }
+    void refilter();   // after the filter's own inputs changed
+
+    // ---- without the cursor
+    QVariant valueAt(int row, int field) const;   // a visible row
+
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disabled_ > 0; }
+    void addObserver(Observer* o);
+    void removeObserver(Observer* o);
+
+private:
+    friend class MemField;
+    using Row = std::vector<QVariant>;
+    struct IndexKey { int field; bool desc; bool ci; };
+
+    const QVariant& value(int field) const;
+    void setValue(int field, const QVariant& v);
+    const Row* activeRow() const;
+    void checkBrowseMode();
+    void rebuildView();
+    bool passes(const Row& r) const;
+    bool less(const Row* a, const Row* b) const;
+    int compareValues(const QVariant& a, const QVariant& b, MemFieldType t, bool ci) const;
+    int placeInView(Row* r, int preferred);
+    bool locateFrom(int start, const QString& fields, const QVariant& values, unsigned options);
+    std::vector<int> resolveFields(const QString& fields) const;
+    bool matches(const Row& r, const std::vector<int>& f, const QVariantList& v, unsigned options) const;
+    void setCursor(int c);
+    void notifyReset();
+    void notifyRow(int row);
+
+    std::vector<MemFieldDef> defs_;
+    std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<Row*> view_;
+    int cur_ = -1;
+    bool eof_ = true, bof_ = true;
+    State state_ = State::Inactive;
+    Row buf_;
+    Row* editRow_ = nullptr;
+    int insertAt_ = -1;         // view position of a record being inserted
+    bool appending_ = false;
+    bool modified_ = false;
+    QString indexText_;
+    std::vector<IndexKey> index_;
+    mutable std::unique_ptr<QCollator> collator_;   // Czech order of texts
+    std::function<bool(const MemTable&)> filter_;
+    mutable const Row* probe_ = nullptr;   // the row a filter is testing
+    int disabled_ = 0;
+    bool pending_ = false;
+    std::vector<Observer*> observers_;
+};
+
+// Value conversions shared with the grid model.
+namespace memtable {
+// The value in the field's type; throws MemTableError when it cannot be one.
+QVariant convert(const QVariant& v, MemFieldType type, int size = 0);
+// A value as text: plainly, or with a display format ("#,##0.00", "dd.mm.yyyy hh:nn").
+QString toText(const QVariant& v, MemFieldType type, const QString& format = {});
+bool isNumeric(MemFieldType t);
+}

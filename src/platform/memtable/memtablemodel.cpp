@@ -1,0 +1,130 @@
+#include "platform/memtable/memtablemodel.h"
+#include "platform/db/query.h"   // the Currency metatype
+
+MemTableModel::MemTableModel(MemTable* table, QObject* parent) : QAbstractTableModel(parent), table_(table)
+{
+    table_->addObserver(this);
+}
+
+MemTableModel::~MemTableModel() { table_->removeObserver(this); }
+
+void MemTableModel::setColumns(const QStringList& fields)
+{
+    beginResetModel();
+    columns_ = fields;
+    headerColours_.clear();
+    endResetModel();
+}
+
+int MemTableModel::fieldAt(int column) const
+{
+    if (!columns_.isEmpty()) return column >= 0 && column < columns_.size() ? table_->fieldIndex(columns_[column]) : -1;
+    int seen = -1;
+    for (int i = 0; i < table_->fieldCount(); ++i)
+        if (table_->fieldDef(i).visible && ++seen == column) return i;
+    return -1;
+}
+
+QString MemTableModel::fieldName(int column) const
+{
+    const int f = fieldAt(column);
+    return f < 0 ? QString() : table_->fieldDef(f).name;
+}
+
+int MemTableModel::columnOf(const QString& field) const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (fieldName(c).compare(field, Qt::CaseInsensitive) == 0) return c;
+    return -1;
+}
+
+int MemTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !table_->isActive() ? 0 : table_->RecordCount();
+}
+
+int MemTableModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    if (!columns_.isEmpty()) return int(columns_.size());
+    int n = 0;
+    for (int i = 0; i < table_->fieldCount(); ++i) n += table_->fieldDef(i).visible;
+    return n;
+}
+
+QVariant MemTableModel::data(const QModelIndex& index, int role) const
+{
+    const int f = fieldAt(index.column());
+    if (!index.isValid() || f < 0) return {};
+    const MemFieldDef& d = table_->fieldDef(f);
+    const QVariant v = table_->valueAt(index.row(), f);
+    switch (role) {
+    case Qt::DisplayRole:
+        return memtable::toText(v, d.type, d.displayFormat);
+    case Qt::EditRole:
+        if (d.type == MemFieldType::Currency || d.type == MemFieldType::Float)
+            return memtable::toText(v, d.type, d.editFormat);
+        return v;
+    case Qt::TextAlignmentRole:
+        return memtable::isNumeric(d.type) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool MemTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int f = fieldAt(index.column());
+    if (role != Qt::EditRole || f < 0 || readOnly_ || table_->fieldDef(f).readOnly) return false;
+    try {
+        table_->setRecNo(index.row() + 1);
+        table_->Edit();
+        table_->field(f).setValue(value);
+        table_->Post();
+    } catch (const MemTableError&) {
+        table_->Cancel();
+        return false;
+    }
+    return true;
+}
+
+Qt::ItemFlags MemTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags fl = QAbstractTableModel::flags(index);
+    const int f = fieldAt(index.column());
+    if (f >= 0 && !readOnly_ && !table_->fieldDef(f).readOnly) fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+QVariant MemTableModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal) return QAbstractTableModel::headerData(section, o, role);
+    if (role == Qt::BackgroundRole) return headerColours_.value(section);
+    if (role != Qt::DisplayRole) return {};
+    const int f = fieldAt(section);
+    if (f < 0) return {};
+    const MemFieldDef& d = table_->fieldDef(f);
+    return d.displayLabel.isEmpty() ? d.name : d.displayLabel;
+}
+
+bool MemTableModel::setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role)
+{
+    if (o != Qt::Horizontal || role != Qt::BackgroundRole || section < 0 || section >= columnCount()) return false;
+    headerColours_[section] = value;
+    emit headerDataChanged(o, section, section);
+    return true;
+}
+
+void MemTableModel::memTableReset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void MemTableModel::memTableRowChanged(int row)
+{
+    if (row < 0 || row >= rowCount()) return;
+    emit dataChanged(index(row, 0), index(row, qMax(columnCount() - 1, 0)));
+}
+
+void MemTableModel::memTableCurrentChanged(int row) { emit currentRowChanged(row); }

@@ -1,0 +1,49 @@
+#pragma once
+// A Qt item model over a MemTable, for QTableView grids: one row per visible
+// table row, one column per shown field, texts written with the fields'
+// display formats, edits posted through the table. The table must outlive the
+// model.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QStringList>
+#include "platform/memtable/memtable.h"
+
+class MemTableModel : public QAbstractTableModel, private MemTable::Observer {
+    Q_OBJECT
+public:
+    explicit MemTableModel(MemTable* table, QObject* parent = nullptr);
+    ~MemTableModel() override;
+
+    MemTable* table() const { return table_; }
+    // The fields shown, in order; empty = every visible field.
+    void setColumns(const QStringList& fields);
+    QString fieldName(int column) const;
+    int columnOf(const QString& field) const;   // -1 when not shown
+    void setReadOnly(bool ro) { readOnly_ = ro; }
+    bool isReadOnly() const { return readOnly_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    // Title colours (BackgroundRole) of horizontal sections are kept.
+    bool setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    // The table's cursor moved to this row (-1 when empty).
+    void currentRowChanged(int row);
+
+private:
+    void memTableReset() override;
+    void memTableRowChanged(int row) override;
+    void memTableCurrentChanged(int row) override;
+    int fieldAt(int column) const;
+
+    MemTable* table_;
+    QStringList columns_;
+    QHash<int, QVariant> headerColours_;
+    bool readOnly_ = false;
+};

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+
+namespace {
+
+Currency c(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+// A table of items: number, name, price, date.
+struct Items {
+    MemTable t{QStringLiteral("S010")};
+    Items()
+    {
+        t.addField(QStringLiteral("CISLO"), MemFieldType::Integer);
+        t.addField(QStringLiteral("NAZEV"), MemFieldType::String, 20);
+        t.addField(QStringLiteral("CENA"), MemFieldType::Currency);
+        t.addField(QStringLiteral("DATUM"), MemFieldType::Date);
+        t.Open();
+    }
+    void add(int cislo, const QString& nazev, const char* cena = "0")
+    {
+        t.Append();
+        t.FieldByName(QStringLiteral("CISLO")).setAsInteger(cislo);
+        t.FieldByName(QStringLiteral("NAZEV")).setAsString(nazev);
+        t.FieldByName(QStringLiteral("CENA")).setAsCurrency(c(cena));
+        t.Post();
+    }
+    QStringList names()
+    {
+        QStringList out;
+        for (int r = 0; r < t.RecordCount(); ++r) out << t.valueAt(r, 1).toString();
+        return out;
+    }
+    QString current() { return t.FieldByName(QStringLiteral("NAZEV")).AsString(); }
+};
+
+} // namespace
+
+TEST(MemTable, FieldsConvertValuesToTheirTypes)
+{
+    MemTable t;
+    t.addField(QStringLiteral("S"), MemFieldType::String, 5);
+    t.addField(QStringLiteral("I"), MemFieldType::SmallInt);
+    t.addField(QStringLiteral("L"), MemFieldType::LargeInt);
+    t.addField(QStringLiteral("F"), MemFieldType::Float);
+    t.addField(QStringLiteral("C"), MemFieldType::Currency);
+    t.addField(QStringLiteral("B"), MemFieldType::Boolean);
+    t.addField(QStringLiteral("D"), MemFieldType::Date);
+    t.addField(QStringLiteral("T"), MemFieldType::DateTime);
+    t.addField(QStringLiteral("M"), MemFieldType::Memo);
+    EXPECT_THROW(t.addField(QStringLiteral("s"), MemFieldType::Integer), MemTableError);
+    t.Open();
+    EXPECT_THROW(t.addField(QStringLiteral("X"), MemFieldType::Integer), MemTableError);
+
+    t.Append();
+    t.FieldByName(QStringLiteral("s")).setAsString(QStringLiteral("Žluťoučký"));
+    t.FieldByName(QStringLiteral("I")).setAsString(QStringLiteral(" 42 "));
+    t.FieldByName(QStringLiteral("L")).setAsString(QStringLiteral("9000000000"));
+    t.FieldByName(QStringLiteral("F")).setAsString(QStringLiteral("2,5"));
+    t.FieldByName(QStringLiteral("C")).setAsString(QStringLiteral("1 234,5678"));
+    t.FieldByName(QStringLiteral("B")).setAsString(QStringLiteral("A"));
+    t.FieldByName(QStringLiteral("D")).setAsString(QStringLiteral("29.2.2024"));
+    t.FieldByName(QStringLiteral("T")).setAsDate(QDate(2024, 3, 1));
+    t.FieldByName(QStringLiteral("M")).setAsString(QStringLiteral("řádek 1\nřádek 2"));
+    t.Post();
+
+    EXPECT_EQ(t.FieldByName(QStringLiteral("S")).AsString(), QStringLiteral("Žluťo"));   // cut to the size
+    EXPECT_EQ(t.FieldByName(QStringLiteral("I")).AsInteger(), 42);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("L")).AsInt64(), 9000000000LL);
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("F")).AsDouble(), 2.5);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("C")).AsCurrency(), c("1234.5678"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("C")).AsString(), QStringLiteral("1234.5678"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("C")).AsInteger(), 1235);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("B")).AsBoolean());
+    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).AsDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).AsString(), QStringLiteral("29.2.2024"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("T")).AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("M")).AsString(), QStringLiteral("řádek 1\nřádek 2"));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("C")).AsVariant().canConvert<Currency>());
+
+    // Bad values throw and leave the record as it was; an empty text clears a number.
+    t.Edit();
+    EXPECT_THROW(t.FieldByName(QStringLiteral("I")).setAsString(QStringLiteral("abc")), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("I")).setAsInteger(70000), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("D")).setAsString(QStringLiteral("30.2.2024")), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("C")).setAsDouble(1e300), MemTableError);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("I")).AsInteger(), 42);
+    t.FieldByName(QStringLiteral("I")).setAsString(QString());
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("I")).isNull());
+    t.FieldByName(QStringLiteral("C")).Clear();
+    t.Post();
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("C")).isNull());
+    EXPECT_EQ(t.FieldByName(QStringLiteral("C")).AsCurrency(), Currency());
+
+    EXPECT_THROW(t.FieldByName(QStringLiteral("NENI")), MemTableError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("S")).setAsString(QStringLiteral("x")), MemTableError);   // not editing
+}
+
+TEST(MemTable, CursorMovesLikeADataset)
+{
+    Items it;
+    EXPECT_TRUE(it.t.Eof());
+    EXPECT_TRUE(it.t.Bof());
+    EXPECT_EQ(it.t.RecNo(), 0);
+    EXPECT_TRUE(it.t.FieldByName(QStringLiteral("NAZEV")).isNull());   // no row: null
+    it.add(1, QStringLiteral("A"));
+    it.add(2, QStringLiteral("B"));
+    it.add(3, QStringLiteral("C"));
+    EXPECT_EQ(it.t.RecNo(), 3);   // the appended row is current
+
+    QStringList seen;
+    for (it.t.First(); !it.t.Eof(); it.t.Next()) seen << it.current();
+    EXPECT_EQ(seen, (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(it.current(), QStringLiteral("C"));   // Next past the end stays on the last row
+
+    seen.clear();
+    for (it.t.Last(); !it.t.Bof(); it.t.Prior()) seen << it.current();
+    EXPECT_EQ(seen, (QStringList{"C", "B", "A"}));
+
+    it.t.setRecNo(2);
+    EXPECT_EQ(it.current(), QStringLiteral("B"));
+    it.t.MoveBy(5);
+    EXPECT_EQ(it.current(), QStringLiteral("C"));
+    EXPECT_TRUE(it.t.Eof());
+}
+
+TEST(MemTable, EditingPostingAndCancelling)
+{
+    Items it;
+    it.t.Edit();   // on an empty table Edit appends
+    EXPECT_EQ(it.t.state(), MemTable::State::Insert);
+    it.t.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("A"));
+    it.t.Post();
+    it.add(2, QStringLiteral("B"));
+
+    it.t.First();
+    it.t.Edit();
+    it.t.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("A2"));
+    EXPECT_EQ(it.current(), QStringLiteral("A2"));                 // the edited record is read
+    EXPECT_EQ(it.t.valueAt(0, 1).toString(), QStringLiteral("A"));  // the stored row not yet
+    it.t.Cancel();
+    EXPECT_EQ(it.current(), QStringLiteral("A"));
+
+    it.t.Edit();
+    it.t.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("A3"));
+    it.t.Next();   // moving away posts a changed record
+    EXPECT_EQ(it.names(), (QStringList{"A3", "B"}));
+
+    it.t.Append();   // an untouched new record is dropped when the cursor moves
+    it.t.First();
+    EXPECT_EQ(it.t.RecordCount(), 2);
+
+    it.t.Append();
+    it.t.Post();     // an explicit Post keeps it, even empty
+    EXPECT_EQ(it.t.RecordCount(), 3);
+    EXPECT_TRUE(it.t.FieldByName(QStringLiteral("NAZEV")).isNull());
+}
+
+TEST(MemTable, InsertDeleteAndEmpty)
+{
+    Items it;
+    it.add(1, QStringLiteral("A"));
+    it.add(3, QStringLiteral("C"));
+    it.t.setRecNo(2);
+    it.t.Insert();
+    it.t.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("B"));
+    it.t.Post();
+    EXPECT_EQ(it.names(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(it.t.RecNo(), 2);
+
+    it.t.Delete();
+    EXPECT_EQ(it.names(), (QStringList{"A", "C"}));
+    EXPECT_EQ(it.current(), QStringLiteral("C"));
+    it.t.Delete();
+    EXPECT_EQ(it.current(), QStringLiteral("A"));   // the last row deleted: the one before becomes current
+    it.t.Insert();
+    it.t.Delete();                                   // deleting a record being inserted cancels it
+    EXPECT_EQ(it.t.RecordCount(), 1);
+    it.t.EmptyTable();
+    EXPECT_TRUE(it.t.IsEmpty());
+    EXPECT_THROW(it.t.Delete(), MemTableError);
+    it.t.Close();
+    EXPECT_FALSE(it.t.isActive());
+    EXPECT_THROW(it.t.Append(), MemTableError);
+}
+
+TEST(MemTable, IndexKeepsRowsInCzechOrder)
+{
+    Items it;
+    for (const char* n : {"Hrad", "chata", "Cihla", "Čáp", "adam"}) it.add(0, QString::fromUtf8(n));
+    it.t.setIndexFieldNames(QStringLiteral("NAZEV CIS"));
+    EXPECT_EQ(it.names(), (QStringList{"adam", "Cihla", "Čáp", "Hrad", "chata"}));   // ch follows h
+    it.t.setIndexFieldNames(QStringLiteral("NAZEV DESC"));
+    EXPECT_EQ(it.names().first(), QStringLiteral("chata"));
+
+    // New and edited rows take their place, the cursor goes with them.
+    it.t.setIndexFieldNames(QStringLiteral("CISLO;NAZEV"));
+    it.t.First();
+    it.t.Edit();
+    it.t.FieldByName(QStringLiteral("CISLO")).setAsInteger(9);
+    it.t.Post();
+    EXPECT_EQ(it.t.RecNo(), 5);
+    it.add(5, QStringLiteral("Bod"));
+    EXPECT_EQ(it.t.RecNo(), 5);
+    EXPECT_EQ(it.current(), QStringLiteral("Bod"));
+    EXPECT_EQ(it.names().last(), QStringLiteral("adam"));
+    EXPECT_THROW(it.t.setIndexFieldNames(QStringLiteral("NENI")), MemTableError);
+    it.t.setIndexFieldNames(QString());
+    EXPECT_EQ(it.names(), (QStringList{"Hrad", "chata", "Cihla", "Čáp", "adam", "Bod"}));   // order of entry again
+}
+
+TEST(MemTable, FilterHidesRows)
+{
+    Items it;
+    for (int i = 1; i <= 6; ++i) it.add(i, QStringLiteral("R%1").arg(i));
+    it.t.setFilter([](const MemTable& t) { return t.FieldByName(QStringLiteral("CISLO")).AsInteger() % 2 == 0; });
+    EXPECT_EQ(it.names(), (QStringList{"R2", "R4", "R6"}));
+    EXPECT_EQ(it.current(), QStringLiteral("R2"));
+    it.add(7, QStringLiteral("R7"));   // does not pass: posted but not shown
+    EXPECT_EQ(it.t.RecordCount(), 3);
+    it.add(8, QStringLiteral("R8"));
+    EXPECT_EQ(it.names(), (QStringList{"R2", "R4", "R6", "R8"}));
+    it.t.clearFilter();
+    EXPECT_EQ(it.t.RecordCount(), 8);
+}
+
+TEST(MemTable, LocateAndLookup)
+{
+    Items it;
+    it.add(10, QStringLiteral("Šroub M6"), "1.5");
+    it.add(20, QStringLiteral("Matice M6"), "0.5");
+    it.add(30, QStringLiteral("šroub M8"), "2");
+    it.add(40, QStringLiteral("Podložka"), "0.1");
+    const QString n = QStringLiteral("NAZEV");
+    using MT = MemTable;
+
+    EXPECT_TRUE(it.t.Locate(n, QStringLiteral("Matice M6")));
+    EXPECT_EQ(it.t.RecNo(), 2);
+    EXPECT_FALSE(it.t.Locate(n, QStringLiteral("matice m6")));
+    EXPECT_EQ(it.t.RecNo(), 2);   // not found: the cursor stays
+    EXPECT_TRUE(it.t.Locate(n, QStringLiteral("ŠROUB M8"), MT::CaseInsensitive));
+    EXPECT_EQ(it.t.RecNo(), 3);
+    EXPECT_TRUE(it.t.Locate(n, QStringLiteral("šrou"), MT::CaseInsensitive | MT::PartialKey));
+    EXPECT_EQ(it.t.RecNo(), 1);
+    EXPECT_TRUE(it.t.LocateNext(n, QStringLiteral("šrou"), MT::CaseInsensitive | MT::PartialKey));
+    EXPECT_EQ(it.t.RecNo(), 3);
+    EXPECT_FALSE(it.t.LocateNext(n, QStringLiteral("šrou"), MT::CaseInsensitive | MT::PartialKey));
+    EXPECT_TRUE(it.t.Locate(n, QStringLiteral("%M6%"), MT::CaseInsensitive | MT::Wildcards));
+    EXPECT_EQ(it.t.RecNo(), 1);
+    EXPECT_TRUE(it.t.Locate(n, QStringLiteral("_atice%"), MT::Wildcards));
+    EXPECT_EQ(it.t.RecNo(), 2);
+    EXPECT_FALSE(it.t.Locate(n, QStringLiteral("M6"), MT::Wildcards));   // a pattern matches the whole text
+    EXPECT_TRUE(it.t.Locate(n, QStringLiteral("a.b(c"), MT::Wildcards) == false);
+
+    // Numbers compare as numbers; several fields at once.
+    EXPECT_TRUE(it.t.Locate(QStringLiteral("CISLO"), QStringLiteral("40")));
+    EXPECT_EQ(it.t.RecNo(), 4);
+    EXPECT_TRUE(it.t.Locate(QStringLiteral("CENA"), QVariant::fromValue(c("0.5"))));
+    EXPECT_EQ(it.t.RecNo(), 2);
+    EXPECT_FALSE(it.t.Locate(QStringLiteral("CISLO"), QStringLiteral("abc")));
+    EXPECT_TRUE(it.t.Locate(QStringLiteral("NAZEV;CISLO"), QVariantList{QStringLiteral("šroub"), 30},
+                            MT::CaseInsensitive | MT::PartialKey));
+    EXPECT_EQ(it.t.RecNo(), 3);
+    EXPECT_TRUE(it.t.Locate(QStringLiteral("DATUM"), QVariant()));   // null matches null
+    EXPECT_THROW(it.t.Locate(QStringLiteral("NAZEV;CISLO"), QStringLiteral("x")), MemTableError);
+
+    // Nearest: the first row not below the value, reported as not found.
+    it.t.setIndexFieldNames(QStringLiteral("NAZEV CIS"));
+    EXPECT_FALSE(it.t.Locate(n, QStringLiteral("N"), MT::CaseInsensitive | MT::PartialKey | MT::Nearest));
+    EXPECT_EQ(it.current(), QStringLiteral("Podložka"));
+
+    it.t.setRecNo(1);
+    EXPECT_EQ(it.t.Lookup(QStringLiteral("CISLO"), 30, n).toString(), QStringLiteral("šroub M8"));
+    EXPECT_FALSE(it.t.Lookup(QStringLiteral("CISLO"), 31, n).isValid());
+    EXPECT_EQ(it.t.RecNo(), 1);
+}
+
+TEST(MemTable, DefinitionsSaveWithoutData)
+{
+    Items it;
+    it.add(1, QStringLiteral("A"));
+    const QByteArray def = it.t.saveDefinition();
+    MemTable copy;
+    ASSERT_TRUE(copy.loadDefinition(def));
+    ASSERT_EQ(copy.fieldCount(), 4);
+    EXPECT_EQ(copy.fieldDef(1).name, QStringLiteral("NAZEV"));
+    EXPECT_EQ(copy.fieldDef(1).type, MemFieldType::String);
+    EXPECT_EQ(copy.fieldDef(1).size, 20);
+    EXPECT_EQ(copy.fieldDef(2).type, MemFieldType::Currency);
+    copy.Open();
+    EXPECT_TRUE(copy.IsEmpty());
+
+    for (const char* bad : {"", "not json", "{\"fields\": 3}", "{\"fields\":[{\"name\":\"A\",\"type\":\"Nonsense\"}]}",
+                            "{\"fields\":[{\"name\":\"A\",\"type\":\"String\"},{\"name\":\"a\",\"type\":\"String\"}]}"}) {
+        MemTable t;
+        EXPECT_FALSE(t.loadDefinition(QByteArray(bad))) << bad;
+        EXPECT_EQ(t.fieldCount(), 0) << bad;
+    }
+}
+
+TEST(MemTableModel, ShowsFormattedRowsAndPostsEdits)
+{
+    Items it;
+    it.t.fieldDef(2).displayFormat = QStringLiteral("#,##0.00");
+    it.t.fieldDef(3).displayFormat = QStringLiteral("dd.mm.yyyy");
+    it.t.fieldDef(0).readOnly = true;
+    it.add(1, QStringLiteral("A"), "1234.5");
+    it.t.Edit();
+    it.t.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate(2024, 3, 5));
+    it.t.Post();
+
+    MemTableModel m(&it.t);
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(m.columnCount(), 4);
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("NAZEV"));
+    EXPECT_EQ(m.data(m.index(0, 2)).toString(), QStringLiteral("1\u00A0234,50"));
+    EXPECT_EQ(m.data(m.index(0, 3)).toString(), QStringLiteral("05.03.2024"));
+    EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+
+    EXPECT_TRUE(m.setData(m.index(0, 1), QStringLiteral("B")));
+    EXPECT_EQ(it.current(), QStringLiteral("B"));
+    EXPECT_FALSE(m.setData(m.index(0, 2), QStringLiteral("neni cislo")));
+    EXPECT_EQ(it.t.state(), MemTable::State::Browse);
+    EXPECT_FALSE(m.setData(m.index(0, 0), 5));
+
+    QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+    it.add(2, QStringLiteral("C"));
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(m.rowCount(), 2);
+    it.t.DisableControls();
+    for (int i = 0; i < 10; ++i) it.add(10 + i, QStringLiteral("X"));
+    EXPECT_EQ(resets.count(), 1);
+    it.t.EnableControls();
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(m.rowCount(), 12);
+
+    m.setColumns({QStringLiteral("CENA"), QStringLiteral("NAZEV")});
+    EXPECT_EQ(m.columnCount(), 2);
+    EXPECT_EQ(m.columnOf(QStringLiteral("nazev")), 1);
+    EXPECT_TRUE(m.setHeaderData(0, Qt::Horizontal, QColor(Qt::cyan), Qt::BackgroundRole));
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(Qt::cyan));
+}

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/fields.h"
+#include "shared/sqlbuild.h"
+#include "support/fixtures.h"
+
+using testsupport::TempDatabase;
+
+namespace {
+
+struct FieldsDb : ::testing::Test {
+    TempDatabase tmp{QStringLiteral("DATA.FDB")};
+    TempDatabase sysTmp{QStringLiteral("SYST.FDB"), QStringLiteral("syst.fdb")};
+    std::unique_ptr<db::Database> d = tmp.connect();
+    std::unique_ptr<db::Database> sys = sysTmp.connect();   // holds the definition cache HCT1
+
+    void exec(const QString& sql)
+    {
+        db::Transaction t(*d);
+        db::Query q(t, sql);
+        q.ExecQuery();
+        t.commit();
+    }
+
+    void SetUp() override
+    {
+        exec("CREATE TABLE TPOK (ID INTEGER NOT NULL, CISLO BIGINT, NAZEV VARCHAR(30) CHARACTER SET WIN1250 COLLATE PXW_CSY,"
+             " KC NUMERIC(18,4), CELE NUMERIC(15,0), D DATE, POZN BLOB SUB_TYPE TEXT CHARACTER SET WIN1250)");
+        exec("INSERT INTO TPOK VALUES (1, 9000000000, 'Žluťoučký kůň', 12.3456, 7, '2024-02-29', 'poznámka')");
+        exec("INSERT INTO TPOK VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL)");
+    }
+
+    QByteArray cached(const QString& table)
+    {
+        db::Transaction t(*sys);
+        db::Query q(t, QStringLiteral("select FieldDefs from HCT1 where Tabulka = :T"));
+        q.ParamByName(QStringLiteral("T")).setString(table);
+        q.ExecQuery();
+        return q.Eof() ? QByteArray() : q.FieldByName(QStringLiteral("FieldDefs")).AsBytes();
+    }
+};
+
+} // namespace
+
+TEST_F(FieldsDb, DefinitionsFromAQueryAndRowsCopiedByName)
+{
+    db::Transaction tr(*d);
+    db::Query q(tr, QStringLiteral("select * from TPOK order by ID"));
+    q.ExecQuery();
+    MemTable t;
+    KopirujFieldDefs(t, q);
+    ASSERT_EQ(t.fieldNames(), (QStringList{"ID", "CISLO", "NAZEV", "KC", "CELE", "D", "POZN"}));
+    EXPECT_EQ(t.fieldDef(0).type, MemFieldType::Integer);
+    EXPECT_EQ(t.fieldDef(1).type, MemFieldType::LargeInt);
+    EXPECT_EQ(t.fieldDef(2).type, MemFieldType::String);
+    EXPECT_EQ(t.fieldDef(2).size, 30);
+    EXPECT_EQ(t.fieldDef(3).type, MemFieldType::Currency);
+    EXPECT_EQ(t.fieldDef(4).type, MemFieldType::LargeInt);   // a decimal without a scale
+    EXPECT_EQ(t.fieldDef(5).type, MemFieldType::Date);
+    EXPECT_EQ(t.fieldDef(6).type, MemFieldType::Memo);
+    t.Open();
+
+    PridejVetu(q, t);
+    t.Post();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("CISLO")).AsInt64(), 9000000000LL);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("Žluťoučký kůň"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("KC")).AsCurrency(), Currency::fromRaw(123456));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).AsDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("POZN")).AsString(), QStringLiteral("poznámka"));
+
+    // The second row is all nulls: KopirujVetu clears, KopirujZDotazu leaves the values.
+    q.Next();
+    t.Edit();
+    KopirujZDotazu(t, q);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 2);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("Žluťoučký kůň"));
+    KopirujVetu(t, q);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("NAZEV")).isNull());
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("KC")).isNull());
+    t.Cancel();
+}
+
+TEST_F(FieldsDb, ParametersFromRowsAndOtherQueries)
+{
+    MemTable t;
+    {
+        db::Transaction tr(*d);
+        db::Query q(tr, QStringLiteral("select * from TPOK where ID = 1"));
+        q.ExecQuery();
+        KopirujFieldDefs(t, q);
+        t.Open();
+        PridejVetu(q, t);
+        t.Post();
+    }
+    t.Edit();
+    t.FieldByName(QStringLiteral("ID")).setAsInteger(10);
+    t.FieldByName(QStringLiteral("D")).Clear();
+    t.Post();
+
+    QString pole, par, vyn = QStringLiteral(",POZN,");
+    VratSeznamPoli(t, pole, par, vyn);
+    {
+        db::Transaction tr(*d);
+        db::Query ins(tr, QStringLiteral("insert into TPOK (%1) values (%2)").arg(pole, par));
+        NastavParamDotazu(t, ins);
+        ins.ExecQuery();
+        tr.commit();
+    }
+    db::Transaction tr(*d);
+    db::Query q(tr, QStringLiteral("select * from TPOK where ID = 10"));
+    q.ExecQuery();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("KC")).AsCurrency(), Currency::fromRaw(123456));   // exact, as currency
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CISLO")).AsInt64(), 9000000000LL);
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("D")).isNull());
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("POZN")).isNull());
+
+    // A row's columns into another statement's parameters, and parameters into parameters.
+    db::Query upd(tr, QStringLiteral("update TPOK set NAZEV = :NAZEV, KC = :KC where ID = :ID2"));
+    KopirujDoParametru(q, upd);
+    upd.ParamByName(QStringLiteral("ID2")).setInteger(2);
+    db::Query upd2(tr, QStringLiteral("update TPOK set NAZEV = :NAZEV, KC = :KC where ID = :ID2"));
+    KopirujParametry(upd, upd2);
+    upd2.ExecQuery();
+    db::Query chk(tr, QStringLiteral("select NAZEV, KC from TPOK where ID = 2"));
+    chk.ExecQuery();
+    EXPECT_EQ(chk.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("Žluťoučký kůň"));
+    EXPECT_EQ(chk.FieldByName(QStringLiteral("KC")).AsCurrency(), Currency::fromRaw(123456));
+}
+
+TEST_F(FieldsDb, ColumnListsOfTables)
+{
+    {
+        db::Transaction tr(*d);
+        QString pole, par, vyn = QStringLiteral(",id,pozn,");
+        VratSeznamPoliTab(tr, QStringLiteral("TPOK"), pole, par, vyn);
+        EXPECT_EQ(pole, QStringLiteral("CISLO,NAZEV,KC,CELE,D"));
+        EXPECT_EQ(par, QStringLiteral(":CISLO,:NAZEV,:KC,:CELE,:D"));
+        EXPECT_THROW(VratSeznamPoliTab(tr, QStringLiteral("TPOK; delete from TPOK"), pole, par, vyn), db::DbError);
+    }
+    EXPECT_EQ(VratSloupceTab(*d, QStringLiteral("TPOK")), QStringLiteral(",ID,CISLO,NAZEV,KC,CELE,D,POZN,"));
+    EXPECT_THROW(VratSloupceTab(*d, QStringLiteral("NENI_TABULKA")), db::DbError);
+    NastavDatabazeFieldDefs(d.get(), sys.get(), nullptr);
+    EXPECT_TRUE(VratSloupceTab(QStringLiteral("V001")).startsWith(QStringLiteral(",ZAK_KNIHA,")));
+    EXPECT_THROW(VratSloupceTab(QStringLiteral("R001")), db::DbError);   // no real-estate database
+    NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
+}
+
+TEST_F(FieldsDb, SelectBuiltBitByBitRunsWithItsParameters)
+{
+    MemTable f;
+    f.addField(QStringLiteral("Id1"), MemFieldType::Integer);
+    f.addField(QStringLiteral("Id2"), MemFieldType::Integer);
+    f.Open();
+    f.Append();
+    f.FieldByName(QStringLiteral("Id1")).setAsInteger(1);
+    f.FieldByName(QStringLiteral("Id2")).setAsInteger(2);
+    f.Post();
+    SelectSql ds;
+    ds.SQL << QStringLiteral("select count(*) as N, max(ID) as M from TPOK") << QStringLiteral("group by NAZEV");
+    QString spojka = QStringLiteral(" where ");
+    PridejRozsah(ds, f, spojka, QStringLiteral("ID"), QStringLiteral("Id"));
+    // The range lines went to the end; move them before the GROUP BY as a book would.
+    SelectSql built;
+    built.SQL = QStringList{QStringLiteral("select count(*) as N, max(ID) as M from TPOK group by NAZEV")};
+    for (int i = 2; i < ds.SQL.size(); ++i) PridejPodminku(built, ds.SQL[i]);
+    for (const QString& n : ds.params().keys()) built.setParam(n, ds.params().value(n));
+    db::Transaction tr(*d);
+    db::Query q(tr);
+    built.apply(q);
+    q.ExecQuery();
+    int rows = 0, total = 0;
+    for (; !q.Eof(); q.Next()) { ++rows; total += q.FieldByName(QStringLiteral("N")).AsInteger(); }
+    EXPECT_EQ(rows, 2);    // two names: one null, one text
+    EXPECT_EQ(total, 2);
+}
+
+TEST_F(FieldsDb, DefinitionsAreCachedUntilTheTableChanges)
+{
+    MemTable t;
+    ASSERT_TRUE(NaplnFieldDefs(t, QStringLiteral("TPOK"), *d, *sys));
+    EXPECT_EQ(t.fieldCount(), 7);
+    EXPECT_FALSE(t.isActive());
+    const QByteArray first = cached(QStringLiteral("TPOK"));
+    ASSERT_FALSE(first.isEmpty());
+
+    // The second call takes the cached row: a renamed field in it shows that.
+    QByteArray marked = first;
+    marked.replace("\"NAZEV\"", "\"NAZEV_Z_CACHE\"");
+    {
+        db::Transaction tr(*sys);
+        db::Query q(tr, QStringLiteral("update HCT1 set FieldDefs = :F where Tabulka = 'TPOK'"));
+        q.ParamByName(QStringLiteral("F")).setBytes(marked);
+        q.ExecQuery();
+        tr.commit();
+    }
+    MemTable t2;
+    ASSERT_TRUE(NaplnFieldDefs(t2, QStringLiteral("tpok"), *d, *sys));
+    EXPECT_TRUE(t2.hasField(QStringLiteral("NAZEV_Z_CACHE")));
+
+    // A column added to the table: the count differs, the definition is rebuilt and stored.
+    exec(QStringLiteral("ALTER TABLE TPOK ADD NOVY SMALLINT"));
+    MemTable t3;
+    ASSERT_TRUE(NaplnFieldDefs(t3, QStringLiteral("TPOK"), *d, *sys));
+    EXPECT_EQ(t3.fieldCount(), 8);
+    EXPECT_TRUE(t3.hasField(QStringLiteral("NOVY")));
+    EXPECT_TRUE(t3.hasField(QStringLiteral("NAZEV")));
+    EXPECT_TRUE(cached(QStringLiteral("TPOK")).contains("NOVY"));
+
+    // A cached row that cannot be read is rebuilt.
+    {
+        db::Transaction tr(*sys);
+        db::Query q(tr, QStringLiteral("update HCT1 set FieldDefs = :F where Tabulka = 'TPOK'"));
+        q.ParamByName(QStringLiteral("F")).setBytes(QByteArray("\x00\x01 nesmysl", 10));
+        q.ExecQuery();
+        tr.commit();
+    }
+    MemTable t4;
+    ASSERT_TRUE(NaplnFieldDefs(t4, QStringLiteral("TPOK"), *d, *sys));
+    EXPECT_EQ(t4.fieldCount(), 8);
+    EXPECT_TRUE(cached(QStringLiteral("TPOK")).startsWith("{"));
+
+    // A SELECT of our own: its columns, nothing cached.
+    MemTable t5;
+    ASSERT_TRUE(NaplnFieldDefs(t5, QStringLiteral("select ID, KC as CASTKA from TPOK"), *d, *sys));
+    EXPECT_EQ(t5.fieldNames(), (QStringList{"ID", "CASTKA"}));
+    t5.Open();
+    EXPECT_TRUE(t5.IsEmpty());
+}
+
+TEST_F(FieldsDb, FailuresAreReportedAndRolledBack)
+{
+    QStringList denik;
+    NastavZapisDenikuFieldDefs([&](const QString& tab, const QString& zmena, const QString& popis, const QString& chyba) {
+        denik << tab + QLatin1Char('|') + zmena + QLatin1Char('|') + popis;
+        EXPECT_FALSE(chyba.isEmpty());
+    });
+    ui::Responder r;
+    MemTable t;
+    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("NENI"), *d, *sys));
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nepovedlo se naplnit FieldDefs tabulky NENI !")});
+    EXPECT_EQ(denik, QStringList{QStringLiteral("NENI|NaplnFieldDefs|Nepovedlo se naplnit FieldDefs tabulky NENI !")});
+    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK where 1=1"), *d, *sys));
+    EXPECT_TRUE(cached(QStringLiteral("NENI")).isEmpty());
+
+    // Without databases installed the short forms fail the same way.
+    NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK")));
+    EXPECT_FALSE(NaplnFieldDefsR(t, QStringLiteral("R001")));
+    NastavDatabazeFieldDefs(d.get(), sys.get(), d.get());
+    EXPECT_TRUE(NaplnFieldDefs(t, QStringLiteral("TPOK")));
+    EXPECT_TRUE(NaplnFieldDefsR(t, QStringLiteral("TPOK")));
+    EXPECT_TRUE(NaplnFieldDefsCDS(t, QStringLiteral("TPOK")));
+    EXPECT_EQ(t.fieldCount(), 7);
+    NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
+    NastavZapisDenikuFieldDefs(nullptr);
+}

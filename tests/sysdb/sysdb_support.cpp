@@ -1,0 +1,108 @@
+#include "sysdb_support.h"
+#include "platform/db/query.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shell/datamodule1.h"
+#include "shell/th002.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace sysdbtest {
+
+void doplnTabulku(db::Database& d, const QString& tabulka, const QString& ddl)
+{
+    db::Transaction t(d);
+    db::Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :N"));
+    q.ParamByName(QStringLiteral("N")).setString(tabulka);
+    q.ExecQuery();
+    const int n = q.field(0).AsInteger();
+    q.Close();
+    t.rollback();
+    if (n == 0) proved(d, {ddl});
+}
+
+void doplnFiremniTabulky(db::Database& d)
+{
+    // The books' document tables, as far as their number column.
+    doplnTabulku(d, "H021", "CREATE TABLE H021 (FAKTURA BIGINT)");
+    doplnTabulku(d, "H023", "CREATE TABLE H023 (FAKTURA BIGINT)");
+    doplnTabulku(d, "S021", "CREATE TABLE S021 (DOKLAD BIGINT)");
+    doplnTabulku(d, "S041", "CREATE TABLE S041 (EVIDCIS BIGINT)");
+    doplnTabulku(d, "S043", "CREATE TABLE S043 (EVIDCIS BIGINT)");
+    doplnTabulku(d, "S025", "CREATE TABLE S025 (DOKLAD BIGINT)");
+}
+
+void proved(db::Database& d, const QStringList& sql)
+{
+    db::Transaction t(d);
+    for (const QString& s : sql) {
+        db::Query q(t, s);
+        q.ExecQuery();
+        q.Close();
+        if (s.startsWith("CREATE", Qt::CaseInsensitive) || s.startsWith("ALTER", Qt::CaseInsensitive)
+            || s.startsWith("DROP", Qt::CaseInsensitive))
+            t.commit();
+    }
+    t.commit();
+}
+
+int pocet(db::Database& d, const QString& sql) { return hodnota(d, sql).toInt(); }
+
+QString hodnota(db::Database& d, const QString& sql)
+{
+    const QStringList r = radky(d, sql);
+    return r.isEmpty() ? QString() : r.first();
+}
+
+QStringList radky(db::Database& d, const QString& sql)
+{
+    db::Transaction t(d);
+    db::Query q(t, sql);
+    QStringList out;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        QStringList cols;
+        for (int i = 0; i < q.fieldCount(); ++i) cols << q.field(i).AsString();
+        out << cols.join('|');
+    }
+    return out;
+}
+
+void zapisSoubor(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+    f.write(text.toUtf8());
+}
+
+QString ukazkovySkript(const QString& name)
+{
+    return QStringLiteral(KORVAN_SOURCE_DIR "/tests/sysdb/updatedb/") + name;
+}
+
+Instalace::Instalace()
+{
+    OtevriLog(logDir.path());
+    sys = std::make_unique<testsupport::TempDatabase>("SYST.FDB", "syst.fdb");
+    dat = std::make_unique<testsupport::TempDatabase>("DATA.FDB", "data2024.fdb");
+    TH002.ServerName = QString();
+    TH002.Sys_DBName = sys->path();
+    TH002.DataDBName = dat->path();
+    TH002.Rok = "2024";
+    TH002.CU = 7;
+    sysDb().connect({}, sys->path(), testsupport::dbUser(), testsupport::dbPassword());
+    datDb().connect({}, dat->path(), testsupport::dbUser(), testsupport::dbPassword());
+    doplnFiremniTabulky(datDb());
+}
+
+Instalace::~Instalace()
+{
+    if (LogOtevren()) UzavriLog();
+}
+
+db::Database& Instalace::sysDb() { return inst.dm().pFIBDBSys; }
+db::Database& Instalace::datDb() { return inst.dm().pFIBDBData; }
+
+} // namespace sysdbtest
