@@ -4,11 +4,13 @@
 #include "shared/prava.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/parametry.h"
 #include "shell/datamodule1.h"
 #include "shell/formh01.h"
 #include "shell/formhd1.h"
 #include "shell/th002.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include <QAction>
@@ -20,78 +22,49 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 TMzdyProPrava MzdyProPrava;
 
-// ---------------------------------------------------------------- TPrava
+// ---------------------------------------------------------------- the rights table
+
+void PripravTabulkuPrav(MemTable& prava)
+{
+    prava.clearFields();
+    prava.tableName = QStringLiteral("Prava");
+    prava.addField(QStringLiteral("Tabulka"), MemFieldType::String, 4);
+    prava.addField(QStringLiteral("Kod"), MemFieldType::String, 2);
+    prava.addField(QStringLiteral("Pravo"), MemFieldType::String, 1);
+    prava.setIndexFieldNames(QStringLiteral("Tabulka;Kod"));
+    prava.Open();
+}
 
 namespace {
 
-int porovnej(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
-
-bool pred(const TPravoRadek& r, const QString& tabulka, const QString& kod)
+// Moves to the right of the pair, letter case ignored; false when it has no row.
+bool najdiPravo(MemTable& prava, const QString& tab, const QString& kod)
 {
-    const int t = porovnej(r.Tabulka, tabulka);
-    return t < 0 || (t == 0 && porovnej(r.Kod, kod) < 0);
+    return prava.isActive() && prava.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{tab, kod}, MemTable::CaseInsensitive);
+}
+
+MemFieldType typPole(db::Query::Type t)
+{
+    switch (t) {
+    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
+    case db::Query::Type::Integer: return MemFieldType::Integer;
+    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
+    case db::Query::Type::Numeric: return MemFieldType::Currency;
+    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
+    case db::Query::Type::Date: return MemFieldType::Date;
+    case db::Query::Type::Time: return MemFieldType::Time;
+    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
+    case db::Query::Type::TextBlob: return MemFieldType::Memo;
+    case db::Query::Type::Blob: return MemFieldType::Blob;
+    case db::Query::Type::Boolean: return MemFieldType::Boolean;
+    default: return MemFieldType::String;
+    }
 }
 
 } // namespace
-
-void TPrava::append(const QString& tabulka, const QString& kod, const QString& pravo)
-{
-    // After every row of the same pair, so that the first one stays the one found.
-    auto it = std::find_if(radky_.begin(), radky_.end(), [&](const TPravoRadek& r) {
-        return !pred(r, tabulka, kod) && !(porovnej(r.Tabulka, tabulka) == 0 && porovnej(r.Kod, kod) == 0);
-    });
-    radky_.insert(it, TPravoRadek{tabulka.left(4), kod.left(2), pravo.left(1)});
-}
-
-TPravoRadek* TPrava::najdi(const QString& tabulka, const QString& kod)
-{
-    auto it = std::lower_bound(radky_.begin(), radky_.end(), 0, [&](const TPravoRadek& r, int) {
-        return pred(r, tabulka, kod);
-    });
-    if (it == radky_.end() || porovnej(it->Tabulka, tabulka) != 0 || porovnej(it->Kod, kod) != 0) return nullptr;
-    return &*it;
-}
-
-const TPravoRadek* TPrava::najdi(const QString& tabulka, const QString& kod) const
-{
-    return const_cast<TPrava*>(this)->najdi(tabulka, kod);
-}
-
-// ---------------------------------------------------------------- TUzivatele
-
-void TUzivatele::append(const QVariantList& hodnoty)
-{
-    const int iCU = int(pole_.indexOf(QStringLiteral("CU"), 0));
-    QVariantList r = hodnoty;
-    while (r.size() < pole_.size()) r << QVariant();
-    if (iCU < 0) {
-        radky_.push_back(r);
-        return;
-    }
-    const int cu = r[iCU].toInt();
-    auto it = std::upper_bound(radky_.begin(), radky_.end(), cu,
-                               [&](int c, const QVariantList& x) { return c < x[iCU].toInt(); });
-    radky_.insert(it, r);
-}
-
-QVariant TUzivatele::hodnota(int radek, const QString& pole) const
-{
-    if (radek < 0 || radek >= pocet()) return {};
-    for (int i = 0; i < pole_.size(); ++i)
-        if (pole_[i].compare(pole, Qt::CaseInsensitive) == 0) return radky_[size_t(radek)][i];
-    return {};
-}
-
-int TUzivatele::najdiCU(int cu) const
-{
-    for (int i = 0; i < pocet(); ++i)
-        if (hodnota(i, QStringLiteral("CU")).toInt() == cu) return i;
-    return -1;
-}
 
 namespace {
 const char* const kSkupiny[] = {"SOUB", "CISL", "UCTO", "SKLA", "VYRO", "MZDY", "MAJE", "KANC"};
@@ -123,47 +96,6 @@ bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka)
 
 namespace {
 
-// The per-user values the routines here keep (table H006 of the system
-// database), read and written as the shared per-user routines do.
-QString ctiParam(TFormH02& f, int vlastnik, const QString& kod)
-{
-    f.TransS3->rollbackQuietly();
-    f.TransS3->start();
-    f.QryS3->setSql(QStringLiteral("SELECT TEXT FROM H006\n  WHERE (CU = :CU) AND (KOD = :KOD)"));
-    f.QryS3->ParamByName(QStringLiteral("CU")).setInteger(vlastnik);
-    f.QryS3->ParamByName(QStringLiteral("KOD")).setString(kod);
-    f.QryS3->ExecQuery();
-    const QString v = f.QryS3->Eof() ? QString() : f.QryS3->FieldByName(QStringLiteral("TEXT")).AsString();
-    f.QryS3->Close();
-    f.TransS3->rollbackQuietly();
-    return v;
-}
-
-void zapisParam(TFormH02& f, int vlastnik, const QString& kod, const QString& text)
-{
-    if (!DataModule1 || !DataModule1->pFIBDBSys.connected()) return;
-    f.TransS3->rollbackQuietly();
-    f.TransS3->start();
-    f.QryS3->setSql(QStringLiteral("SELECT TEXT FROM H006\n  WHERE (CU = :CU) AND (KOD = :KOD)"));
-    f.QryS3->ParamByName(QStringLiteral("CU")).setInteger(vlastnik);
-    f.QryS3->ParamByName(QStringLiteral("KOD")).setString(kod);
-    f.QryS3->ExecQuery();
-    const bool existuje = !f.QryS3->Eof();
-    const QString puvodni = existuje ? f.QryS3->FieldByName(QStringLiteral("TEXT")).AsString() : QString();
-    f.QryS3->Close();
-    if (existuje && vlastnik != 999 && puvodni == text) {
-        f.TransS3->rollbackQuietly();
-        return;
-    }
-    f.QryS3->setSql(existuje ? QStringLiteral("UPDATE H006 SET\n  TEXT = :TEXT\n WHERE (CU = :CU) AND (KOD = :KOD)")
-                             : QStringLiteral("INSERT INTO H006 (CU,KOD,TEXT)\n  VALUES (:CU,:KOD,:TEXT)"));
-    f.QryS3->ParamByName(QStringLiteral("CU")).setInteger(vlastnik);
-    f.QryS3->ParamByName(QStringLiteral("KOD")).setString(kod);
-    f.QryS3->ParamByName(QStringLiteral("TEXT")).setString(text);
-    f.QryS3->ExecQuery();
-    f.TransS3->commit();
-}
-
 // A stamp of the form the program writes (the log's date and time, "5.3.2024 14:07:31").
 QDateTime ctiCas(const QString& text)
 {
@@ -181,19 +113,28 @@ QDateTime ctiCas(const QString& text)
 
 void TFormH02::NactiUzivatele()
 {
-    if (!H011) H011 = std::make_shared<TUzivatele>();
+    if (!H011) H011 = std::make_shared<MemTable>(QStringLiteral("H011"));
     TransS3->rollbackQuietly();
     TransS3->start();
     QryS3->setSql(QStringLiteral("SELECT * FROM H011"));
     QryS3->ExecQuery();
-    H011->clear();
-    QStringList pole;
-    for (int i = 0; i < QryS3->fieldCount(); ++i) pole << QryS3->fieldName(i).toUpper();
-    H011->nastavPole(pole);
+    // The start-up defines the table after H011; without that, the statement's columns do.
+    if (H011->fieldCount() == 0) {
+        for (int i = 0; i < QryS3->fieldCount(); ++i) {
+            const MemFieldType t = typPole(QryS3->fieldType(i));
+            H011->addField(QryS3->fieldName(i).toUpper(), t, t == MemFieldType::String ? QryS3->fieldSize(i) : 0);
+        }
+        H011->setIndexFieldNames(QStringLiteral("CU"));
+    }
+    H011->Open();
+    H011->EmptyTable();
     for (; !QryS3->Eof(); QryS3->Next()) {
-        QVariantList r;
-        for (int i = 0; i < QryS3->fieldCount(); ++i) r << QryS3->field(i).AsVariant();
-        H011->append(r);
+        H011->Append();
+        for (int i = 0; i < QryS3->fieldCount(); ++i) {
+            const int f = H011->fieldIndex(QryS3->fieldName(i));
+            if (f >= 0) H011->field(f).setValue(QryS3->field(i).AsVariant());
+        }
+        H011->Post();
     }
     QryS3->Close();
     TransS3->rollbackQuietly();
@@ -201,7 +142,8 @@ void TFormH02::NactiUzivatele()
 
 void TFormH02::NactiVzorPrav()
 {
-    if (!Prava) Prava = std::make_shared<TPrava>();
+    if (!Prava) Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
+    if (Prava->fieldCount() == 0) PripravTabulkuPrav(*Prava);
     TransS3->rollbackQuietly();
     TransS3->start();
     QString sql = QStringLiteral("select * FROM H012\n where CU = 0");
@@ -209,18 +151,25 @@ void TFormH02::NactiVzorPrav()
     sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '48'))");
     QryS3->setSql(sql);
     QryS3->ExecQuery();
-    Prava->clear();
-    for (; !QryS3->Eof(); QryS3->Next())
-        Prava->append(QryS3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
-                      QryS3->FieldByName(QStringLiteral("KOD")).AsString().trimmed(),
-                      QryS3->FieldByName(QStringLiteral("PRAVO")).AsString());
+    Prava->Open();
+    Prava->EmptyTable();
+    for (; !QryS3->Eof(); QryS3->Next()) {
+        Prava->Append();
+        Prava->FieldByName(QStringLiteral("Tabulka")).setAsString(QryS3->FieldByName(QStringLiteral("TABULKA")).AsString());
+        Prava->FieldByName(QStringLiteral("Kod")).setAsString(QryS3->FieldByName(QStringLiteral("KOD")).AsString());
+        Prava->FieldByName(QStringLiteral("Pravo")).setAsString(QryS3->FieldByName(QStringLiteral("PRAVO")).AsString());
+        Prava->Post();
+    }
     QryS3->Close();
     TransS3->rollbackQuietly();
 }
 
 void TFormH02::NactiPravaUziv()
 {
-    if (!Prava) Prava = std::make_shared<TPrava>();
+    if (!Prava) {
+        Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
+        PripravTabulkuPrav(*Prava);
+    }
     TransD3->rollbackQuietly();
     TransD3->start();
     QryD3->setSql(QStringLiteral("SELECT * FROM H012\n  WHERE CU = :CU"));
@@ -228,9 +177,12 @@ void TFormH02::NactiPravaUziv()
     QryD3->ExecQuery();
     for (; !QryD3->Eof(); QryD3->Next()) {
         // A pair the template does not list is always allowed: the row is ignored.
-        TPravoRadek* r = Prava->najdi(QryD3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
-                                      QryD3->FieldByName(QStringLiteral("KOD")).AsString().trimmed());
-        if (r) r->Pravo = QryD3->FieldByName(QStringLiteral("PRAVO")).AsString().left(1);
+        if (najdiPravo(*Prava, QryD3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
+                       QryD3->FieldByName(QStringLiteral("KOD")).AsString().trimmed())) {
+            Prava->Edit();
+            Prava->FieldByName(QStringLiteral("Pravo")).setAsString(QryD3->FieldByName(QStringLiteral("PRAVO")).AsString());
+            Prava->Post();
+        }
     }
     QryD3->Close();
     TransD3->rollbackQuietly();
@@ -238,9 +190,8 @@ void TFormH02::NactiPravaUziv()
 
 bool TFormH02::PravoTab(const QString& tab, const QString& kod) const
 {
-    if (!Prava) return true;
-    const TPravoRadek* r = Prava->najdi(tab, kod);
-    return !r || r->Pravo == QLatin1String("A");
+    if (!Prava || !najdiPravo(*Prava, tab, kod)) return true;
+    return Prava->FieldByName(QStringLiteral("Pravo")).AsString() == QLatin1String("A");
 }
 
 // ---------------------------------------------------------------- main menu
@@ -291,13 +242,14 @@ void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
 {
     if (!hlavniOkno) return;
     const QList<QAction*> akce = hlavniOkno->findChildren<QAction*>();
-    if (Prava) {
-        for (const TPravoRadek& r : Prava->radky()) {
-            const QString skupina = r.Tabulka.trimmed().toUpper();
+    if (Prava && Prava->isActive()) {
+        for (Prava->First(); !Prava->Eof(); Prava->Next()) {
+            const QString skupina = Prava->FieldByName(QStringLiteral("Tabulka")).AsString().trimmed().toUpper();
             bool ok = false;
-            const int kod = r.Kod.trimmed().toInt(&ok);
+            const int kod = Prava->FieldByName(QStringLiteral("Kod")).AsString().trimmed().toInt(&ok);
             bool vybira = false;
-            const bool stav = stavPolozky(skupina, ok ? kod : 0, r.Pravo == QLatin1String("A"), vybira);
+            const bool stav = stavPolozky(skupina, ok ? kod : 0,
+                                          Prava->FieldByName(QStringLiteral("Pravo")).AsString() == QLatin1String("A"), vybira);
             if (!vybira) continue;
             for (QAction* a : akce) {
                 QString s;
@@ -512,7 +464,7 @@ private:
 
 void TFormH02::VolbaFirmy()
 {
-    const bool podleNazvu = ctiParam(*this, TH002.CU, QStringLiteral("VYBERFIRF4")) == QLatin1String("1");
+    const bool podleNazvu = VratParam(TH002.CU, QStringLiteral("VYBERFIRF4")) == QLatin1String("1");
     VolbaFirmyDialog d(*this, podleNazvu);
     d.Edit1->setFocus();
     SpustDialog(d);
@@ -523,10 +475,10 @@ void TFormH02::VolbaFirmy()
 void TFormH02::AktualizaceH011()
 {
     const QDateTime ted = QDateTime::currentDateTime();
-    QDateTime sys = ctiCas(ctiParam(*this, 0, QStringLiteral("H011SYS")));
+    QDateTime sys = ctiCas(VratParam(VlastnikInstalace, QStringLiteral("H011SYS")));
     if (!sys.isValid()) sys = ted;
     const QString klicDat = QStringLiteral("H011DAT") + QString::number(TH002.CisloFirmy);
-    QDateTime dat = ctiCas(ctiParam(*this, 0, klicDat));
+    QDateTime dat = ctiCas(VratParam(VlastnikInstalace, klicDat));
     if (!dat.isValid()) dat = ted.addDays(-1000);
     if (sys <= dat) return;
     if (!H011) NactiUzivatele();
@@ -539,15 +491,18 @@ void TFormH02::AktualizaceH011()
         QryD3->setSql(QStringLiteral(
             "INSERT INTO H011 (CU,UZIVATEL,TELEFON,EMAIL,HESLO,HesloF9,KOD,ROLEU,STUPEN,KODPROD,SeznamDP,UkazCeny)\n"
             "  VALUES (:CU,:UZIVATEL,:TELEFON,:EMAIL,:HESLO,:HesloF9,:KOD,:ROLEU,:STUPEN,:KODPROD,:SeznamDP,:UkazCeny)"));
-        for (int i = 0; i < H011->pocet(); ++i) {
-            for (const QString& p : QryD3->paramNames()) QryD3->ParamByName(p).setValue(H011->hodnota(i, p));
+        for (H011->First(); !H011->Eof(); H011->Next()) {
+            for (const QString& p : QryD3->paramNames()) {
+                const int f = H011->fieldIndex(p);
+                QryD3->ParamByName(p).setValue(f < 0 ? QVariant() : H011->field(f).AsVariant());
+            }
             // Passwords never reach the firm databases.
             QryD3->ParamByName(QStringLiteral("HESLO")).setNull();
             QryD3->ParamByName(QStringLiteral("HesloF9")).setNull();
             QryD3->ExecQuery();
         }
         TransD3->commit();
-        zapisParam(*this, 0, klicDat, CasLogu(ted));
+        ZapisParam(VlastnikInstalace, klicDat, CasLogu(ted));
     } catch (const std::exception& e) {
         TransD3->rollbackQuietly();
         TransS3->rollbackQuietly();

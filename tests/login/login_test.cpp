@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 #include "login/prostredi.h"
+#include "platform/memtable/memtable.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/formh02.h"
@@ -253,7 +254,7 @@ TEST_F(Login, ChangeOfUserLogsTheChangeAndReloadsTheRights)
     EXPECT_EQ(hodnota(p.datDb(), QStringLiteral("select KLICE from H005")), QStringLiteral("0"));
     EXPECT_FALSE(FormH02->PravoTab(QStringLiteral("S021"), QStringLiteral("F2")));
     ASSERT_TRUE(FormH02->H011);
-    EXPECT_EQ(FormH02->H011->pocet(), 5);
+    EXPECT_EQ(FormH02->H011->RecordCount(), 5);
 }
 
 TEST_F(Login, AccessCardTypedOnTheCzechLayoutLogsInItsUser)

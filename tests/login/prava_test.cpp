@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include "login/prostredi.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
@@ -85,7 +86,7 @@ TEST_F(Prava, EmptyTemplateAllowsEverything)
 {
     proved(p.sysDb(), QStringLiteral("delete from H012"));
     nacti();
-    EXPECT_TRUE(FormH02->Prava->isEmpty());
+    EXPECT_TRUE(FormH02->Prava->IsEmpty());
     EXPECT_TRUE(FormH02->PravoTab(QStringLiteral("S021"), QStringLiteral("F2")));
 }
 
@@ -108,11 +109,14 @@ TEST(PravaMenu, MenuRightsEnableAndDisableTheirItems)
     QAction* bezPrava = soubor->addAction(QStringLiteral("Konec"));
 
     TFormH02 f(QStringLiteral("/tmp/"), QString());
-    f.Prava = std::make_shared<TPrava>();
+    f.Prava = std::make_shared<MemTable>();
+    PripravTabulkuPrav(*f.Prava);
     for (const char* radek : {"SOUB,11,N", "SOUB,12,N", "SOUB,13,N", "SOUB,43,A", "UCTO,11,N", "UCTO,12,A",
                               "MZDY,11,A", "MZDY,13,A", "UCTO,1x,N", "VYRO,99,N"}) {
         const QStringList v = QString::fromLatin1(radek).split(QLatin1Char(','));
-        f.Prava->append(v[0], v[1], v[2]);
+        f.Prava->Append();
+        for (int i = 0; i < 3; ++i) f.Prava->field(i).setAsString(v[i]);
+        f.Prava->Post();
     }
 
     struct Pripad {
@@ -208,8 +212,9 @@ TEST_F(Prava, UsersAreCopiedIntoTheFirmWithoutPasswordsOnlyWhenChanged)
     p.pridejUzivatele(0, QStringLiteral("správce"), QStringLiteral("0123456789012345678901234567890123456789"), 0);
     p.pridejUzivatele(2, QStringLiteral("Dvořák"), QStringLiteral("tajne"), 1);
     FormH02->NactiUzivatele();
-    ASSERT_EQ(FormH02->H011->pocet(), 2);
-    EXPECT_EQ(FormH02->H011->hodnota(1, QStringLiteral("uzivatel")).toString(), QStringLiteral("Dvořák"));
+    ASSERT_EQ(FormH02->H011->RecordCount(), 2);
+    EXPECT_EQ(FormH02->H011->Lookup(QStringLiteral("CU"), 2, QStringLiteral("uzivatel")).toString(),
+              QStringLiteral("Dvořák"));
 
     auto kopie = [&] {
         return pocet(p.datDb(), QStringLiteral("select count(*) from H011"));
