@@ -1,1 +1,137 @@
--- filled in step by step
+-- Accounting tables of a firm data database.
+--
+-- Texts are WIN1250 with the Czech collation PXW_CSY; amounts NUMERIC(18,4);
+-- document and invoice numbers BIGINT.
+
+-- Domains. The firm opening checks the domain of H071.TEXT and H073.TEXT (an
+-- older database with TEXT_40 gets TEXT_80) and the presence of S017.OSTKARTOU
+-- (added as CASTKA_1), and statements run at work create tables from ID_0,
+-- TEXT_40, UCET_1, DOKLAD_1 and CASTKA_1, so these names must exist here.
+CREATE DOMAIN TEXT_40 AS VARCHAR(40) CHARACTER SET WIN1250 COLLATE PXW_CSY;
+CREATE DOMAIN TEXT_80 AS VARCHAR(80) CHARACTER SET WIN1250 COLLATE PXW_CSY;
+CREATE DOMAIN CASTKA_1 AS NUMERIC(18,4);
+CREATE DOMAIN ID_0 AS BIGINT;
+CREATE DOMAIN UCET_1 AS VARCHAR(6) CHARACTER SET WIN1250 COLLATE PXW_CSY;
+CREATE DOMAIN DOKLAD_1 AS BIGINT;
+
+-- Rows of the financial statements, one set per statement type TYP (balance sheet
+-- 1/11/21, profit and loss 2/12/22 by kind of organisation): wording, level, the
+-- row each of the five sum steps adds this row into with its sign, prior-year
+-- values in crowns (MR) and thousands (MT), tax-portal row and print order.
+CREATE TABLE UC10 (
+  TYP         INTEGER NOT NULL,
+  RADEK       INTEGER NOT NULL,
+  TXT1        VARCHAR(10) COLLATE PXW_CSY,   -- short row mark
+  TXT2        VARCHAR(80) COLLATE PXW_CSY,   -- row wording
+  TXT3        VARCHAR(20) COLLATE PXW_CSY,
+  ZK          CHAR(1),                       -- 'A' row of the abridged statement
+  VYP3        CHAR(1),                       -- 'A' third column = first minus second
+  UROVEN      CHAR(1),
+  KROK1       VARCHAR(3) COLLATE PXW_CSY,    -- target row of sum step 1, empty or 0 none
+  ZN1         CHAR(1),                       -- '-' subtracts in step 1
+  KROK2       VARCHAR(3) COLLATE PXW_CSY,
+  ZN2         CHAR(1),
+  KROK3       VARCHAR(3) COLLATE PXW_CSY,
+  ZN3         CHAR(1),
+  KROK4       VARCHAR(3) COLLATE PXW_CSY,
+  ZN4         CHAR(1),
+  KROK5       VARCHAR(3) COLLATE PXW_CSY,
+  ZN5         CHAR(1),
+  MR1         NUMERIC(18,4) DEFAULT 0,       -- last year
+  MR2         NUMERIC(18,4) DEFAULT 0,       -- the year before
+  MT1         NUMERIC(18,4) DEFAULT 0,
+  MT2         NUMERIC(18,4) DEFAULT 0,
+  RADEKEPO    INTEGER,
+  RADEKTISK1  INTEGER,
+  RADEKTISK2  INTEGER,
+  CONSTRAINT PK_UC10 PRIMARY KEY (TYP, RADEK)
+);
+
+-- Payments of received invoices (H021), one row per paying document line.
+-- ZDROJ and DOKLAD name the paying document ("BV" bank statement, "PP"/"PV" cash
+-- document, "B" cash journal, "SK" stock cash desk, "RZ" entered by hand).
+-- KC is in CZK, CM in the currency MENA.
+CREATE GENERATOR H071_ID;
+CREATE TABLE H071 (
+  ID         INTEGER NOT NULL,
+  FAKTURA    BIGINT,
+  ZDROJ      VARCHAR(2) COLLATE PXW_CSY,
+  DOKLAD     BIGINT,
+  RADEK      INTEGER,
+  DATUM      DATE,
+  KC         NUMERIC(18,4) DEFAULT 0,
+  KCDPHPD    NUMERIC(18,4) DEFAULT 0,
+  CM         NUMERIC(18,4) DEFAULT 0,
+  MENA       VARCHAR(3) COLLATE PXW_CSY,
+  KURZ       NUMERIC(18,4),
+  KOEFKURZU  NUMERIC(18,4),
+  TEXT       TEXT_80,
+  GUID       VARCHAR(40) COLLATE PXW_CSY,    -- the journal or cash line that paid
+  CU         INTEGER,
+  CONSTRAINT PK_H071 PRIMARY KEY (ID)
+);
+CREATE INDEX H071_FAKTURA ON H071 (FAKTURA, DATUM);
+CREATE INDEX H071_DOKLAD ON H071 (ZDROJ, DOKLAD, RADEK);
+CREATE INDEX H071_GUID ON H071 (GUID);
+
+-- Payments of issued invoices (H023); the same columns as H071.
+CREATE GENERATOR H073_ID;
+CREATE TABLE H073 (
+  ID         INTEGER NOT NULL,
+  FAKTURA    BIGINT,
+  ZDROJ      VARCHAR(2) COLLATE PXW_CSY,
+  DOKLAD     BIGINT,
+  RADEK      INTEGER,
+  DATUM      DATE,
+  KC         NUMERIC(18,4) DEFAULT 0,
+  KCDPHPD    NUMERIC(18,4) DEFAULT 0,
+  CM         NUMERIC(18,4) DEFAULT 0,
+  MENA       VARCHAR(3) COLLATE PXW_CSY,
+  KURZ       NUMERIC(18,4),
+  KOEFKURZU  NUMERIC(18,4),
+  TEXT       TEXT_80,
+  GUID       VARCHAR(40) COLLATE PXW_CSY,
+  CU         INTEGER,
+  CONSTRAINT PK_H073 PRIMARY KEY (ID)
+);
+CREATE INDEX H073_FAKTURA ON H073 (FAKTURA, DATUM);
+CREATE INDEX H073_DOKLAD ON H073 (ZDROJ, DOKLAD, RADEK);
+CREATE INDEX H073_GUID ON H073 (GUID);
+
+SET TERM ^ ;
+
+-- Keys filled by the database: the payment writers insert every column but ID.
+CREATE TRIGGER H071_BI FOR H071 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H071_ID, 1);
+END^
+
+CREATE TRIGGER H073_BI FOR H073 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H073_ID, 1);
+END^
+
+-- Payment changes queued for the other sites of the firm's network (the year
+-- opening switches these two off by name). Only when some site takes the table
+-- online (rule "2"), so a firm without a network does not fill the queue, and
+-- never for rows written by the transfer account itself, which would send a
+-- received change back.
+CREATE TRIGGER H071_AIUD20 FOR H071 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
+BEGIN
+  IF (CURRENT_USER <> 'PRENOS'
+      AND EXISTS (SELECT 1 FROM HP02 WHERE TABULKA = 'H071' AND ZPUSOB = '2')) THEN
+    INSERT INTO HP01 (DRUH, TABULKA, KLICE, HODNOTA1)
+    VALUES (CASE WHEN INSERTING THEN 'I' WHEN UPDATING THEN 'U' ELSE 'D' END, 'H071', 'ID',
+            CAST(CASE WHEN DELETING THEN OLD.ID ELSE NEW.ID END AS VARCHAR(20)));
+END^
+
+CREATE TRIGGER H073_AIUD20 FOR H073 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
+BEGIN
+  IF (CURRENT_USER <> 'PRENOS'
+      AND EXISTS (SELECT 1 FROM HP02 WHERE TABULKA = 'H073' AND ZPUSOB = '2')) THEN
+    INSERT INTO HP01 (DRUH, TABULKA, KLICE, HODNOTA1)
+    VALUES (CASE WHEN INSERTING THEN 'I' WHEN UPDATING THEN 'U' ELSE 'D' END, 'H073', 'ID',
+            CAST(CASE WHEN DELETING THEN OLD.ID ELSE NEW.ID END AS VARCHAR(20)));
+END^
+
+SET TERM ; ^

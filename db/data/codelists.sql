@@ -1,1 +1,334 @@
--- filled in step by step
+-- Code lists of a firm data database. Most of them are kept in the code-list
+-- windows and have a template copy in the system database with exactly the same
+-- columns (db/syst/codelists.sql): "Import (SF9)" of a code-list window replaces
+-- the firm's rows by the template's rows, column by column by name. Keep both
+-- definitions identical. The firm's bank accounts (HC03) and the carriers of the
+-- accounting cache (HC10) belong to the firm alone.
+--
+-- Texts are WIN1250 with the Czech collation PXW_CSY; flags hold 'A'/'N'. The
+-- lists start empty: their rows come from the system database's templates and
+-- from the update scripts of the program folder.
+
+-- Chart of accounts: account name and kind, the flags that posting checks, and
+-- the links of the account into the rows of the financial statements (UC10).
+-- (Same in the system database, whose chart is the template of new accounts.)
+CREATE TABLE HC01 (
+  UCET       VARCHAR(6) NOT NULL COLLATE PXW_CSY,
+  NAZEVUCTU  VARCHAR(40) COLLATE PXW_CSY,
+  TYP        CHAR(1),                      -- account type: 1 expense, 2 revenue, 5 balance sheet, 6/7 off-balance
+  SALDO      CHAR(1),                      -- '1' open items kept by pairing symbol
+  DAN        CHAR(1),                      -- 'A' tax-effective
+  STRVYK     CHAR(1),                      -- 'A' lines carry centre, analytics and performance
+  ZAK        CHAR(1),                      -- 'A' lines carry a job order
+  UCTO       CHAR(1),
+  ZTYP       CHAR(1),                      -- result type
+  SKUP       SMALLINT,                     -- 1 group account
+  ROAK       INTEGER,                      -- first balance-sheet row
+  ROPAK      CHAR(1),                      -- its rule 1-6
+  ROS        CHAR(1),                      -- balance-sheet column 1-3
+  ROPA       INTEGER,                      -- second balance-sheet row
+  ROPPA      CHAR(1),                      -- its rule
+  VY         INTEGER,                      -- profit and loss row
+  VYP        CHAR(1),                      -- its rule
+  VYS        CHAR(1),                      -- profit and loss column
+  VYU        INTEGER,
+  VYUP       CHAR(1),
+  VYUS       CHAR(1),
+  CONSTRAINT PK_HC01 PRIMARY KEY (UCET)
+);
+
+-- Small lists of the address book, told apart by DRUH: relations (VZTAH),
+-- states (STAV), abbreviations (ZKRAT) and event types (TYPU).
+-- (Same in the system database.)
+CREATE GENERATOR HC04_ID;
+CREATE TABLE HC04 (
+  ID     INTEGER NOT NULL,
+  DRUH   VARCHAR(5) COLLATE PXW_CSY,
+  KOD    VARCHAR(5) COLLATE PXW_CSY,
+  NAZEV  VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC04 PRIMARY KEY (ID)
+);
+CREATE INDEX HC04_DRUH ON HC04 (DRUH, KOD);
+
+-- Units of measure with their ISO, English and German codes. (Same in the system database.)
+CREATE TABLE HC05 (
+  MJ       VARCHAR(3) NOT NULL COLLATE PXW_CSY,
+  NAZEVMJ  VARCHAR(30) COLLATE PXW_CSY,
+  KOD      VARCHAR(5) COLLATE PXW_CSY,     -- ISO code written into e-invoices
+  KOD_EN   VARCHAR(5) COLLATE PXW_CSY,
+  KOD_DE   VARCHAR(5) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC05 PRIMARY KEY (MJ)
+);
+
+-- VAT types: rate class S_1, VAT group DRUH (S0, N.., X.., P..), VAT account and
+-- the suffix of the reverse-charge counter account. (Same in the system database.)
+CREATE TABLE HC06 (
+  TYPDPH   VARCHAR(3) NOT NULL COLLATE PXW_CSY,
+  POPIS    VARCHAR(60) COLLATE PXW_CSY,
+  NAROK    CHAR(1),
+  S_1      CHAR(1),
+  DRUH     VARCHAR(2) COLLATE PXW_CSY,
+  UCETDPH  VARCHAR(6) COLLATE PXW_CSY,
+  R2       VARCHAR(6) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC06 PRIMARY KEY (TYPDPH)
+);
+
+-- Payment forms: wording on documents, price type, discount, due days, the own
+-- bank account (HC03 KOD) and the parcel kind SLOZ. (Same in the system database.)
+CREATE TABLE HC07 (
+  FORMAUHR   CHAR(1) NOT NULL,
+  NAZEV      VARCHAR(15) COLLATE PXW_CSY,
+  TEXT       VARCHAR(100) COLLATE PXW_CSY, -- wording printed on documents
+  TYP        CHAR(1),                      -- price type
+  SLEVA      NUMERIC(18,4),                -- discount in per cent
+  MINCASTKA  NUMERIC(18,4),
+  SPLATNOST  INTEGER,                      -- due days
+  KOD        SMALLINT,                     -- own bank account
+  SLOZ       CHAR(1),                      -- 'B' ordinary parcel, 'D' cash on delivery
+  PRIKAZ     CHAR(1),                      -- 'A' paid by transfer
+  CONSTRAINT PK_HC07 PRIMARY KEY (FORMAUHR)
+);
+
+-- Codes of supplies under the domestic reverse charge. (Same in the system database.)
+CREATE TABLE HC09 (
+  KOD    SMALLINT NOT NULL,
+  NAZEV  VARCHAR(100) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC09 PRIMARY KEY (KOD)
+);
+
+-- Delivery routes. (Same in the system database.)
+CREATE TABLE HC11 (
+  TRASA  INTEGER NOT NULL,
+  NAZEV  VARCHAR(20) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC11 PRIMARY KEY (TRASA)
+);
+
+-- Ways of transport and carriers: parcel series, label kind, limits, the last
+-- data batch sent; a negative CISDAVKY hides the carrier. (Same in the system database.)
+CREATE TABLE HC12 (
+  ZPUSDOPR    VARCHAR(15) NOT NULL COLLATE PXW_CSY,
+  NAZEVDO     VARCHAR(40) COLLATE PXW_CSY, -- supplier or depot of the row
+  KOD         SMALLINT,                    -- order in the dispatch book
+  CISDAVKY    INTEGER,
+  DATDAVKY    DATE,
+  KNIHAB      INTEGER,                     -- RB series of ordinary parcels
+  KNIHAD      INTEGER,                     -- RB series of cash-on-delivery parcels
+  TISKSTITKU  SMALLINT,
+  MAXPOCET    INTEGER,
+  MAXVAHA     NUMERIC(18,4),
+  EMAIL       VARCHAR(80) COLLATE PXW_CSY,
+  TISKUZAVPS  VARCHAR(250) COLLATE PXW_CSY, -- folder for the PDF of a closed list
+  MAIL3       SMALLINT,
+  SLUZBY      VARCHAR(50) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC12 PRIMARY KEY (ZPUSDOPR)
+);
+
+-- Exemption codes of the sales registration (EET). (Same in the system database.)
+CREATE TABLE HC14 (
+  KODEET  VARCHAR(2) NOT NULL COLLATE PXW_CSY,
+  NAZEV   VARCHAR(60) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC14 PRIMARY KEY (KODEET)
+);
+
+-- Bank codes. (Same in the system database.)
+CREATE TABLE HS01 (
+  KOD      VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  NAZEV    VARCHAR(40) COLLATE PXW_CSY,
+  ZKRATKA  VARCHAR(20) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS01 PRIMARY KEY (KOD)
+);
+
+-- Constant symbols of payments. (Same in the system database.)
+CREATE TABLE HS02 (
+  KSYM   VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS02 PRIMARY KEY (KSYM)
+);
+
+-- Daily exchange rates of the central bank, for the quoted amount of HS03.MNOZSTVI
+-- units. (Same in the system database.)
+CREATE TABLE HS04 (
+  KOD    VARCHAR(3) NOT NULL COLLATE PXW_CSY,
+  DATUM  DATE NOT NULL,
+  KURZ   NUMERIC(18,4),
+  CONSTRAINT PK_HS04 PRIMARY KEY (KOD, DATUM)
+);
+
+-- Territorial areas. (Same in the system database.)
+CREATE TABLE HS05 (
+  UZEMI  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS05 PRIMARY KEY (UZEMI)
+);
+
+-- Municipalities with post code and district; one town may have several post
+-- codes and names repeat, so there is no key. (Same in the system database.)
+CREATE TABLE HS06 (
+  PSC    VARCHAR(6) COLLATE PXW_CSY,
+  MISTO  VARCHAR(40) COLLATE PXW_CSY,
+  OKRES  VARCHAR(4) COLLATE PXW_CSY
+);
+CREATE INDEX HS06_MISTO ON HS06 (MISTO);
+CREATE INDEX HS06_PSC ON HS06 (PSC);
+
+-- Districts. (Same in the system database.)
+CREATE TABLE HS08 (
+  OKRES  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS08 PRIMARY KEY (OKRES)
+);
+
+-- Countries by name, with code, currency and the one-stop-shop VAT rates in per
+-- cent. (Same in the system database.)
+CREATE TABLE HS09 (
+  ZEME       VARCHAR(30) NOT NULL COLLATE PXW_CSY,
+  KODZEME    VARCHAR(3) COLLATE PXW_CSY,
+  MENA       VARCHAR(3) COLLATE PXW_CSY,
+  ZAKLSAZBA  NUMERIC(5,2),
+  SNIZSAZBA  NUMERIC(5,2),
+  CONSTRAINT PK_HS09 PRIMARY KEY (ZEME)
+);
+CREATE INDEX HS09_KODZEME ON HS09 (KODZEME);
+
+-- Tax offices; NAZEV2 is the region printed on the VAT return. (Same in the system database.)
+CREATE TABLE HS11 (
+  KODFU   SMALLINT NOT NULL,
+  NAZEV   VARCHAR(40) COLLATE PXW_CSY,
+  NAZEV2  VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS11 PRIMARY KEY (KODFU)
+);
+
+-- Local branches of the tax offices. (Same in the system database.)
+CREATE TABLE HS13 (
+  KODUZP    SMALLINT NOT NULL,
+  KODFU     SMALLINT,
+  NAZEVUZP  VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS13 PRIMARY KEY (KODUZP)
+);
+
+-- Kinds of personal-data processing, in the order POR; the list window keys the
+-- rows by POR. (Same in the system database.)
+CREATE TABLE HS31 (
+  POR  INTEGER NOT NULL,
+  TYP  VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS31 PRIMARY KEY (POR)
+);
+
+-- Reasons of personal-data processing offered for a kind. (Same in the system database.)
+CREATE TABLE HS32 (
+  POR    INTEGER NOT NULL,
+  TYP    VARCHAR(40) COLLATE PXW_CSY,
+  NAZEV  VARCHAR(100) COLLATE PXW_CSY,
+  CONSTRAINT PK_HS32 PRIMARY KEY (POR)
+);
+CREATE INDEX HS32_TYP ON HS32 (TYP, POR);
+
+-- Document exchange with partner firms per book type (FV, SD, OV): folder and way
+-- of sending and of receiving; a way above 0 switches it on. (Same in the system database.)
+CREATE GENERATOR HP05_ID;
+CREATE TABLE HP05 (
+  ID            INTEGER NOT NULL,
+  NAZEVDO       VARCHAR(40) COLLATE PXW_CSY,
+  TYPKNIHY      VARCHAR(2) COLLATE PXW_CSY,
+  VYSTUPZPUSOB  INTEGER,
+  VYSTUPSLOZKA  VARCHAR(250) COLLATE PXW_CSY,
+  PRIJEMZPUSOB  INTEGER,
+  PRIJEMSLOZKA  VARCHAR(250) COLLATE PXW_CSY,
+  CONSTRAINT PK_HP05 PRIMARY KEY (ID)
+);
+
+-- Web-service connection of a supplier (its invoice list). (Same in the system database.)
+CREATE GENERATOR HP06_ID;
+CREATE TABLE HP06 (
+  ID       INTEGER NOT NULL,
+  NAZEVDO  VARCHAR(40) COLLATE PXW_CSY,
+  CISDOD   INTEGER,
+  TYP      INTEGER,
+  URL      VARCHAR(100) COLLATE PXW_CSY,
+  GUID     VARCHAR(40) COLLATE PXW_CSY,    -- the firm's address id at the supplier
+  JMENO    VARCHAR(30) COLLATE PXW_CSY,
+  HESLO    VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_HP06 PRIMARY KEY (ID)
+);
+
+SET TERM ^ ;
+
+CREATE TRIGGER HC04_BI FOR HC04 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HC04_ID, 1);
+END^
+
+CREATE TRIGGER HP05_BI FOR HP05 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HP05_ID, 1);
+END^
+
+CREATE TRIGGER HP06_BI FOR HP06 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HP06_ID, 1);
+END^
+
+SET TERM ; ^
+
+-- The firm's own bank accounts: identity, ledger account, running balances in
+-- CZK and in the account's currency (the writers add to CR/DB, so they must never
+-- be null), statement and payment-order counters and the electronic banking
+-- settings. Code 99 is the offset account of payment settlements.
+CREATE TABLE HC03 (
+  KOD            SMALLINT NOT NULL,
+  NAZEVUCTU      VARCHAR(30) COLLATE PXW_CSY,
+  CISLOUCTU      VARCHAR(40) COLLATE PXW_CSY,
+  SMER           VARCHAR(4) COLLATE PXW_CSY,    -- bank code (HS01)
+  SIDLOBANKY     VARCHAR(30) COLLATE PXW_CSY,
+  ADRESABA       VARCHAR(50) COLLATE PXW_CSY,
+  SWIFTCODE      VARCHAR(20) COLLATE PXW_CSY,
+  IBAN           VARCHAR(34) COLLATE PXW_CSY,
+  SPECSYM        VARCHAR(10) COLLATE PXW_CSY,
+  MENA           VARCHAR(3) COLLATE PXW_CSY,
+  POCSTAV        NUMERIC(18,4) DEFAULT 0,       -- opening balance in CZK
+  CR             NUMERIC(18,4) DEFAULT 0,       -- credit turnover of the year
+  DB             NUMERIC(18,4) DEFAULT 0,       -- debit turnover of the year
+  POCSTAV_CM     NUMERIC(18,4) DEFAULT 0,       -- the same in the account's currency
+  CR_CM          NUMERIC(18,4) DEFAULT 0,
+  DB_CM          NUMERIC(18,4) DEFAULT 0,
+  UCET           VARCHAR(6) COLLATE PXW_CSY,    -- ledger account
+  VYPIS          INTEGER DEFAULT 1,             -- next statement number
+  PRIKAZ         BIGINT DEFAULT 1,              -- next payment-order number
+  SPLATNOST      SMALLINT DEFAULT 0,            -- due days of a new payment order
+  KONTCISLOUCTU  VARCHAR(40) COLLATE PXW_CSY,   -- overdraft account
+  KONTUCET       VARCHAR(6) COLLATE PXW_CSY,
+  ZPUSSI         VARCHAR(2) COLLATE PXW_CSY,    -- statement import kind
+  ADRESI         VARCHAR(100) COLLATE PXW_CSY,
+  JMENSI         VARCHAR(4) COLLATE PXW_CSY,
+  PRIPSI         VARCHAR(3) COLLATE PXW_CSY,
+  POSUNVYPIS     VARCHAR(10) COLLATE PXW_CSY,   -- added to statement numbers read from files
+  CISKLIENTA     VARCHAR(10) COLLATE PXW_CSY,
+  ZPUSSO         VARCHAR(2) COLLATE PXW_CSY,    -- payment-order file layout, domestic
+  ADRESO         VARCHAR(100) COLLATE PXW_CSY,
+  JMENSO         VARCHAR(4) COLLATE PXW_CSY,
+  PRIPSO         VARCHAR(3) COLLATE PXW_CSY,
+  ZPUSSOZ        VARCHAR(2) COLLATE PXW_CSY,    -- payment-order file layout, foreign
+  CISPOB         VARCHAR(3) COLLATE PXW_CSY,    -- currency of domestic orders
+  MAX_1          NUMERIC(18,4) DEFAULT 0,
+  TYPPRIKAZU     VARCHAR(2) COLLATE PXW_CSY,
+  KURZ           NUMERIC(18,4) DEFAULT 0,
+  NAZKLIENTA     VARCHAR(40) COLLATE PXW_CSY,
+  IUSPOC         VARCHAR(20) COLLATE PXW_CSY,
+  IUSKON         VARCHAR(20) COLLATE PXW_CSY,
+  ZAKODP         VARCHAR(20) COLLATE PXW_CSY,
+  ZAKODT         VARCHAR(20) COLLATE PXW_CSY,
+  DATPRIK        DATE,                          -- day of the order-file counter
+  PORPRIK        INTEGER DEFAULT 0,
+  CISFIRMYAV     VARCHAR(20) COLLATE PXW_CSY,
+  DEBETUCET      VARCHAR(40) COLLATE PXW_CSY,
+  RADPRIK        INTEGER DEFAULT 0,             -- order files of that day
+  CONSTRAINT PK_HC03 PRIMARY KEY (KOD)
+);
+CREATE INDEX HC03_CISLOUCTU ON HC03 (CISLOUCTU);
+
+-- Carriers of the accounting code-list cache.
+CREATE TABLE HC10 (
+  CISD   INTEGER NOT NULL,
+  NAZEV  VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC10 PRIMARY KEY (CISD)
+);

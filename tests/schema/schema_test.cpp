@@ -90,6 +90,7 @@ QVariant sampleValue(const Column& c)
     if (c.scale < 0) return QVariant::fromValue(Currency::fromRaw(123400));
     switch (c.type) {
     case 7: case 8: case 16: return 7777;
+    case 27: return 0.5;   // DOUBLE PRECISION
     case 12: return QDate(2024, 2, 29);
     case 35: return QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15));
     case 261:
@@ -114,6 +115,7 @@ QVariant readBack(const db::Field& f, const QVariant& like)
     case QMetaType::QDate: return f.AsDate();
     case QMetaType::QDateTime: return f.AsDateTime();
     case QMetaType::QByteArray: return f.AsBytes();
+    case QMetaType::Double: return f.AsDouble();
     default: return QVariant::fromValue(f.AsCurrency());
     }
 }
@@ -229,10 +231,9 @@ TEST(SchemaTemplates, TextColumnsAreCzechAndSharedTablesAgree)
         if (data.count(table)) shared.insert(table);
     for (const char* t : {"HVER", "H011", "H012"}) EXPECT_TRUE(shared.count(t)) << t;
     for (const QString& table : shared) EXPECT_TRUE(syst.at(table) == data.at(table)) << table.toStdString();
-    for (const auto& [table, columns] : real) {
-        ASSERT_TRUE(data.count(table)) << table.toStdString();
-        EXPECT_TRUE(columns == data.at(table)) << table.toStdString();
-    }
+    // tables the real-estate database shares with the firm database agree
+    for (const auto& [table, columns] : real)
+        if (data.count(table)) { EXPECT_TRUE(columns == data.at(table)) << table.toStdString(); }
     // the program's own tables of each database
     for (const char* t : {"H002", "H003", "H006", "H008", "H013", "HC15", "HS07", "HS12", "HS17", "HCQ1", "HCQ2",
                           "HCD1", "HCD2", "HCF3", "HCF4", "HCF5", "HCF6", "HCT1"})

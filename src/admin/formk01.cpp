@@ -1,0 +1,89 @@
+#include "admin/formk01.h"
+#include <stdexcept>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shell/datamodule1.h"
+#include "shell/th002.h"
+
+TK001Rec TK001;
+TFormK01* FormK01 = nullptr;
+
+const std::vector<RecordField<TK001Rec>>& TK001Rec::pole()
+{
+    static const std::vector<RecordField<TK001Rec>> p = {
+        {"KnihaDoP", &TK001Rec::KnihaDoP},
+        {"KnihaOdP", &TK001Rec::KnihaOdP},
+        {"TiskSazby", &TK001Rec::TiskSazby},
+        {"Zpusob", &TK001Rec::Zpusob},
+        {"Misto", &TK001Rec::Misto, 40},
+        {"KnihaPokl", &TK001Rec::KnihaPokl},
+        {"DP_CestPrik", &TK001Rec::DP_CestPrik, 2},
+        {"ZaokrCest", &TK001Rec::ZaokrCest},
+        {"SMTP_host", &TK001Rec::SMTP_host, 40},
+        {"SMTP_user", &TK001Rec::SMTP_user, 40},
+        {"SMTP_pasw", &TK001Rec::SMTP_pasw, 40},
+        {"SMTP_port", &TK001Rec::SMTP_port, 10},
+        {"SMTP_mail", &TK001Rec::SMTP_mail, 50},
+        {"SMTP_name", &TK001Rec::SMTP_name, 50},
+    };
+    return p;
+}
+
+TFormK01::TFormK01(QObject* parent) : QObject(parent)
+{
+    if (!DataModule1) throw std::logic_error("TFormK01 needs the data module");
+    TransK01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+    if (!FormK01) FormK01 = this;
+}
+
+TFormK01::~TFormK01()
+{
+    if (TransK01) TransK01->rollbackQuietly();
+    if (FormK01 == this) FormK01 = nullptr;
+}
+
+void TFormK01::NaplnK001(ParamRow& r) const
+{
+    r.set("KNIHADOP", 1);
+    r.set("KNIHAODP", 1);
+    r.set("TISKSAZBY", 1);
+    r.set("ZPUSOB", 2);
+    r.set("MISTO", TH002.Misto.str());
+    r.set("KNIHAPOKL", 1);
+    r.set("DP_CESTPRIK", "59");
+    r.set("ZAOKRCEST", 0);
+}
+
+bool TFormK01::NactiK001(bool otevrit)
+{
+    if (otevrit || DatK001.empty()) {
+        try {
+            db::TransactionGuard g(*TransK01);
+            ParamRow radek = readOrInsertRow(*TransK01, "K001", QStringLiteral("SELECT * FROM K001"), {},
+                                             [this](ParamRow& r) { NaplnK001(r); });
+            g.commit();
+            DatK001 = radek;
+        } catch (const std::exception& e) {
+            reportParamTableFailure(QStringLiteral("K001"), QStringLiteral("TFormK01.NactiK001"),
+                                    QStringLiteral("Nelze otevřít tabulku nastavení modulu kancelář (K001)"),
+                                    errorText(e));
+            return false;
+        }
+    }
+    copyRow(DatK001, TK001Rec::pole(), TK001);
+    // A workstation without its own SMTP server sends mail through the office
+    // module's; the login context cuts the values to its own widths.
+    if (TH002.SMTP_host.trimmed().isEmpty() && !DatK001.text("SMTP_HOST").trimmed().isEmpty()) {
+        TH002.SMTP_host = DatK001.text("SMTP_HOST");
+        TH002.SMTP_user = DatK001.text("SMTP_USER");
+        TH002.SMTP_pasw = DatK001.text("SMTP_PASW");
+        TH002.SMTP_port = DatK001.text("SMTP_PORT");
+        TH002.SMTP_mail = DatK001.text("SMTP_MAIL");
+        TH002.SMTP_name = DatK001.text("SMTP_NAME");
+    }
+    return true;
+}
+
+void TFormK01::NactiCiselniky(bool /*nactiCis1*/) {}
+
+void TFormK01::ResetCisK() {}

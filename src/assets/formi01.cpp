@@ -1,0 +1,117 @@
+#include "assets/formi01.h"
+#include <cstring>
+#include <stdexcept>
+#include "assets/ti001.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shell/datamodule1.h"
+#include "shell/th002.h"
+
+TFormI01* FormI01 = nullptr;
+
+namespace {
+// The year of a new row, and the year a row of another year moves to, when
+// the firm's year is not a number.
+constexpr int kRokNovehoRadku = 2008;
+constexpr int kRokPresunu = 2007;
+} // namespace
+
+TFormI01::TFormI01(QObject* parent) : QObject(parent)
+{
+    if (!DataModule1) throw std::logic_error("TFormI01 needs the data module");
+    TransI01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+    if (!FormI01) FormI01 = this;
+}
+
+TFormI01::~TFormI01()
+{
+    if (TransI01) TransI01->rollbackQuietly();
+    if (FormI01 == this) FormI01 = nullptr;
+}
+
+void TFormI01::NaplnI001(ParamRow& r) const
+{
+    r.set("MES", 1);
+    r.set("ROK", firmYear(kRokNovehoRadku));
+    r.set("KNIHADOK", 1);
+    r.set("KNIHAINV", 2);
+    r.set("EDITDOKL", "N");
+    r.set("VYSTUPUCTA", "A");
+    r.set("DATUMZAUCT", 0);
+    r.set("ZPUSDODP", "R");
+    r.set("ZPUSUODP", "1");
+    r.set("VYPODPISY", "N");
+}
+
+void TFormI01::NaplnD001(ParamRow& r) const
+{
+    r.set("MES", 1);
+    r.set("ROK", firmYear(kRokNovehoRadku));
+    r.set("UCTOVAT", "A");
+    r.set("KNIHADOK", 1);
+    r.set("KNIHAINV", 2);
+    r.set("SEZNAM", "1");
+    r.set("ZAPISSTRED", 1);
+    r.set("ZAPISANAL", 0);
+    r.set("ZAPISVYKON", 0);
+    r.set("ZAPISZAK", 0);
+}
+
+// Reads (or creates) the row of I001 or D001 and keeps it on the firm's year.
+bool TFormI01::nacti(const char* tabulka, bool otevrit, ParamRow& radek)
+{
+    if (!otevrit && !radek.empty()) return true;
+    const bool jeI001 = std::strcmp(tabulka, "I001") == 0;
+    const QString nazev = QString::fromLatin1(tabulka);
+    try {
+        db::TransactionGuard g(*TransI01);
+        const QString select = QStringLiteral("SELECT * FROM ") + nazev;
+        ParamRow r = readOrInsertRow(*TransI01, tabulka, select, {}, [&](ParamRow& n) {
+            if (jeI001) NaplnI001(n);
+            else NaplnD001(n);
+        });
+        const int rok = firmYear(kRokPresunu);
+        if (r.integer("ROK") != rok) {
+            // A row of another year (a database carried into a new year) moves
+            // to the firm's year and keeps its month.
+            db::Query upd(*TransI01, jeI001 ? QStringLiteral("UPDATE I001 SET ROK = :ROK,"
+                                                             " KNIHADOK = COALESCE(KNIHADOK, 1),"
+                                                             " KNIHAINV = COALESCE(KNIHAINV, 2)")
+                                            : QStringLiteral("UPDATE D001 SET ROK = :ROK"));
+            upd.ParamByName(QStringLiteral("ROK")).setInteger(rok);
+            upd.ExecQuery();
+            r = readOrInsertRow(*TransI01, tabulka, select, {}, {});
+        }
+        g.commit();
+        radek = r;
+        return true;
+    } catch (const std::exception& e) {
+        reportParamTableFailure(nazev, QStringLiteral("TFormI01.Nacti") + nazev,
+                                QStringLiteral("Nelze otevřít tabulku nastavení modulu majetku (%1)").arg(nazev),
+                                errorText(e));
+        return false;
+    }
+}
+
+bool TFormI01::NactiI001(bool otevrit)
+{
+    if (!nacti("I001", otevrit, DatI001)) return false;
+    copyRow(DatI001, TI001Rec::pole(), TI001);
+    TI001.Obdobi = TI001.Rok * 100 + TI001.Mes;
+    // A longer accounting year is read from the accounting period list when
+    // that list exists; until then the asset year ends with December.
+    TI001.PosledniMes = 12;
+    return true;
+}
+
+bool TFormI01::NactiD001(bool otevrit)
+{
+    if (!nacti("D001", otevrit, DatD001)) return false;
+    copyRow(DatD001, TD001Rec::pole(), TD001);
+    TD001.Obdobi = TD001.ROK * 100 + TD001.MES;
+    return true;
+}
+
+void TFormI01::NactiCiselniky(bool /*nactiCis1*/) {}
+
+void TFormI01::ResetCisI() {}

@@ -1,0 +1,46 @@
+#pragma once
+// The hidden asset service form: it loads the fixed-asset parameters (I001)
+// into `TI001` and the small-asset parameters (D001) into `TD001`, and keeps
+// the asset code-list cache. Created once at start-up, after the payroll form;
+// lives until the program ends.
+#include <QObject>
+#include <memory>
+#include "payroll/paramrow.h"
+
+namespace db { class Transaction; }
+
+class TFormI01 : public QObject {
+    Q_OBJECT
+public:
+    // Works on the firm database of `DataModule1`, which must exist.
+    explicit TFormI01(QObject* parent = nullptr);
+    ~TFormI01() override;
+
+    // With `otevrit` (or when nothing was read yet) reads the one row of I001,
+    // writing the default row first when the table is empty, and moves a row
+    // of another year to the firm's year (keeping its month, filling missing
+    // books); then copies the row into `TI001`. A table that cannot be read is
+    // reported and ends the program: false.
+    bool NactiI001(bool otevrit);
+    // The same for D001 and `TD001` (only the year is moved).
+    bool NactiD001(bool otevrit);
+    void NaplnI001(ParamRow& radek) const;
+    void NaplnD001(ParamRow& radek) const;
+
+    // Asset code-list cache (IC01-IC05, DC01, DC02). The in-memory lists are
+    // defined when their tables exist; until then there is nothing to load or
+    // to close.
+    void NactiCiselniky(bool nactiCis1);
+    void ResetCisI();
+
+    // The rows as read (the parameter window's data and the inventory
+    // committee of the prints).
+    ParamRow DatI001;
+    ParamRow DatD001;
+
+private:
+    bool nacti(const char* tabulka, bool otevrit, ParamRow& radek);
+    std::unique_ptr<db::Transaction> TransI01;
+};
+
+extern TFormI01* FormI01;

@@ -1,0 +1,208 @@
+#include "payroll/formm01.h"
+#include <stdexcept>
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shell/datamodule1.h"
+#include "shell/th002.h"
+
+TFormM01* FormM01 = nullptr;
+
+namespace {
+
+const QString kChybaM001 = QStringLiteral("Nelze otevřít tabulku nastavení modulu mezd (M001)");
+const QString kChybaM002 = QStringLiteral("Nelze otevřít tabulku nastavení modulu mezd (M002)");
+
+Currency castka(const char* text) { return Currency::parse(QString::fromLatin1(text)).value_or(Currency()); }
+
+} // namespace
+
+TFormM01::TFormM01(QObject* parent) : QObject(parent)
+{
+    if (!DataModule1) throw std::logic_error("TFormM01 needs the data module");
+    TransM01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+    if (!FormM01) FormM01 = this;
+}
+
+TFormM01::~TFormM01()
+{
+    if (TransM01) TransM01->rollbackQuietly();
+    if (FormM01 == this) FormM01 = nullptr;
+}
+
+void TFormM01::NaplnM001(ParamRow& r) const
+{
+    r.set("MES", 1);
+    r.set("ROK", firmYear(2019));
+    r.set("UZAV12", 0);
+    r.set("PRUMB", 1);
+    // basic options
+    r.set("UCTOINSTAL", "1");
+    r.set("UCTOPRENOS", "0");
+    r.set("UCTOFD", "A");
+    r.set("ROZUCTSTR", "N");
+    r.set("PRUM2", "N");
+    r.set("PRUM3", "N");
+    r.set("PRACDEN", QVariant::fromValue(Currency::fromInt(8)));
+    r.set("OBDOBID", "A");
+    r.set("NAHRPROC", 100);
+    r.set("ANTIVIRUSC", "N");
+    r.set("TISKCELERC", "N");
+    r.set("PRIKJMENO", 1);
+    r.set("VYPVYK", "N");
+    // payments and employer data; the firm's own data from the login context
+    const QString ico = TH002.ICO.trimmed();
+    r.set("CUCTU1", "21012-7927861");
+    r.set("SMER1", "0710");
+    r.set("KS1", "7618");
+    r.set("CUCTU5", "41013-47623811");
+    r.set("SMER5", "0710");
+    r.set("VS5", ico);
+    r.set("KS5", "8148");
+    r.set("CUCTU3", "713-47623811");
+    r.set("SMER3", "0710");
+    r.set("VS3", ico);
+    r.set("KS3", "8148");
+    r.set("CUCTU4", "7720-47623811");
+    r.set("SMER4", "0710");
+    r.set("VS4", ico);
+    r.set("KS4", "8148");
+    r.set("VS6", ico);
+    r.set("CNI", "CZ");
+    r.set("NAM", TH002.Nazev.str());
+    r.set("CIT", TH002.Misto.str());
+    r.set("PNU", TH002.PSC.str());
+    // the street splits at its first space into the street and the house number
+    const QString ulice = TH002.Ulice.trimmed();
+    const qsizetype mezera = ulice.indexOf(QLatin1Char(' '));
+    r.set("STR", mezera < 0 ? ulice : ulice.left(mezera));
+    r.set("NUM", mezera < 0 ? QString() : ulice.mid(mezera + 1));
+    r.set("TYP", "1");
+    r.set("UCETTISK", 1);
+    const struct { const char* sloupec; const char* sazba; } sazby[] = {
+        {"ZP1", "4.5"}, {"ZP2", "9"}, {"SZN1", "0"}, {"SZN2", "2.1"},
+        {"SZD1", "6.5"}, {"SZD2", "21.5"}, {"SZZ1", "0"}, {"SZZ2", "1.2"},
+        {"PRVNI3DNY", "25"}, {"OSTATNIDNY", "69"}, {"OCR", "69"}, {"MAXDENSAZ", "270"}, {"CASTODB", "1"},
+    };
+    for (const auto& s : sazby) r.set(s.sloupec, QVariant::fromValue(castka(s.sazba)));
+    // accounts of the payroll posting
+    const struct { const char* sloupec; const char* ucet; } ucty[] = {
+        {"UCETPRAC", "331000"}, {"UCETPRACS", "366000"}, {"UCETMZDY", "521000"}, {"UCETMZDYS", "522000"},
+        {"UCETPREM", "521100"}, {"UCETPREMS", "522100"}, {"UCETPOJS", "524100"}, {"UCETPOJZ", "524200"},
+        {"UCETNAHRADADPN", "521200"}, {"UCETNEDPRIJ", "521000"}, {"UCETDOHODY", "000000"},
+        {"UCETDOHODYS", "000000"}, {"UCETMZDYSTO", "523000"}, {"UCET2", "336100"}, {"UCET2S", "336100"},
+        {"UCETSOCFI", "000000"}, {"UCET1", "336200"}, {"UCET1S", "336200"}, {"UCETZDRFI", "000000"},
+        {"UCET7", "342000"}, {"UCETDAN10", "342100"}, {"UCET6", "325900"}, {"UCETODB", "325910"},
+        {"UCETZALOHA", "331000"}, {"UCETPEN", "527000"}, {"UCETPENDAL", "325900"}, {"UCETZIV", "527000"},
+        {"UCETZIVDAL", "325900"}, {"UCETDSPOR", "000000"}, {"UCETSTRPAUSAL", "527000"},
+        {"UCET5", "336500"}, {"UCET5S", "366500"}, {"UCET6S", "000000"},
+    };
+    for (const auto& u : ucty) r.set(u.sloupec, u.ucet);
+    r.set("ZDRAVPOJA", "N");
+    r.set("ROZEX", 0);
+    // wage calculation
+    r.set("PROCODB", 1);
+    for (int i = 1; i <= 10; ++i) r.set(QStringLiteral("UZ%1PR").arg(i), "A");
+    r.set("VYP13PLAT", 0);
+    // Surcharges: a firm of organisation type below "2" works weekends as its
+    // second surcharge, the others pay two overtime rates.
+    static const char* const textyA[9] = {"Přesčasy", "So+Ne", "Odprac. svátky", "Práce v noci", "Prostředí",
+                                          "Jiné příplatky %", "Jiné příplatky 1", "Jiné příplatky 2",
+                                          "Mimořádný příplatek"};
+    static const char* const textyB[9] = {"Přesčasy", "Přesčasy", "Odprac. svátky", "Práce v noci", "So+Ne",
+                                          "Jiné příplatky %", "Dělená směna", "Jiné příplatky 2",
+                                          "Mimořádný příplatek"};
+    static const int procentaA[6] = {25, 10, 100, 10, 10, 0};
+    static const int procentaB[6] = {25, 50, 100, 20, 25, 0};
+    const bool typA = TH002.TypOrg.str() < QLatin1String("2");
+    for (int i = 0; i < 9; ++i)
+        r.set(QStringLiteral("TEXTP%1").arg(i + 1), QString::fromUtf8(typA ? textyA[i] : textyB[i]));
+    for (int i = 0; i < 6; ++i) r.set(QStringLiteral("PRIPL%1PROC").arg(i + 1), typA ? procentaA[i] : procentaB[i]);
+    r.set("EVLPOCZNAKU", 4);
+    // kept for the wage calculation
+    r.set("VYPOCETNEM", "N");
+    r.set("MAXDNIOCR", 9);
+    r.set("SVOBMAT", 16);
+    r.set("SPRAVCEMZDY", 0);
+    r.set("ZALOHA", "N");
+}
+
+void TFormM01::NaplnM002(ParamRow& r) const
+{
+    r.set("CU", TH002.LanCisloPC);
+    r.set("MESP", TM001.Mes);
+    r.set("ROKP", TM001.Rok);
+    r.set("TRIDENI", 0);
+    r.set("ACD", 1);
+    r.set("DATUM", 0);
+    r.set("STRED", 1);
+    r.set("ANAL", 1);
+    r.set("VYKON", 0);
+    r.set("ZAKAZKA", 0);
+    r.set("DRUHMZD", 0);
+    r.set("ZPPOR", 0);
+    r.set("ZPUSVN", 0);
+    r.set("MESA", TM001.Mes);
+    r.set("ROKA", TM001.Rok);
+}
+
+bool TFormM01::NactiM001(bool otevrit)
+{
+    if (otevrit || DatM001.empty()) {
+        try {
+            db::TransactionGuard g(*TransM01);
+            ParamRow radek = readOrInsertRow(*TransM01, "M001", QStringLiteral("SELECT * FROM M001"), {},
+                                             [this](ParamRow& r) { NaplnM001(r); });
+            g.commit();
+            DatM001 = radek;
+        } catch (const std::exception& e) {
+            reportParamTableFailure(QStringLiteral("M001"), QStringLiteral("TFormM01.NactiM001"), kChybaM001,
+                                    errorText(e));
+            return false;
+        }
+    }
+    copyRow(DatM001, TM001Rec::pole(), TM001);
+    TM001.ObdobiMzdy = TM001.Rok * 100 + TM001.Mes;
+    // The quarter's averages are due only in its first month; the table keeps
+    // what the closing wrote.
+    if (TM001.Mes != 1 && TM001.Mes != 4 && TM001.Mes != 7 && TM001.Mes != 10) TM001.PrumB = 1;
+    if (TM001.EVLpocZnaku < 4) TM001.EVLpocZnaku = 4;
+    if (TM001.EVLpocZnaku > 9) TM001.EVLpocZnaku = 9;
+    TM001.SazbaSocZam = TM001.SZN1 + TM001.SZD1 + TM001.SZZ1;
+    TM001.SazbaSocFir = TM001.SZN2 + TM001.SZD2 + TM001.SZZ2;
+    TM001.SZD1A = TM001.SZD1 - Currency::fromInt(3);
+    TM001.ObdobiArchivu = TM001.ObdobiMzdy;
+    return true;
+}
+
+bool TFormM01::NactiM002(bool otevrit)
+{
+    if (otevrit || DatM002.empty() || DatM002.integer("CU") != TH002.LanCisloPC) {
+        try {
+            db::TransactionGuard g(*TransM01);
+            ParamRow radek = readOrInsertRow(
+                *TransM01, "M002", QStringLiteral("SELECT * FROM M002 WHERE CU = :CU"),
+                [](db::Query& q) { q.ParamByName(QStringLiteral("CU")).setInteger(TH002.LanCisloPC); },
+                [this](ParamRow& r) { NaplnM002(r); });
+            g.commit();
+            DatM002 = radek;
+        } catch (const std::exception& e) {
+            reportParamTableFailure(QStringLiteral("M002"), QStringLiteral("TFormM01.NactiM002"), kChybaM002,
+                                    errorText(e));
+            return false;
+        }
+    }
+    // The archive view starts at the processing period; the row takes it with
+    // the next save of the parameter window.
+    DatM002.set("MESA", TM001.Mes);
+    DatM002.set("ROKA", TM001.Rok);
+    copyRow(DatM002, TM002Rec::pole(), TM002);
+    TM002.ObdobiP = TM002.RokP * 100 + TM002.MesP;
+    TM002.VnSazba = Currency::fromInt(DatM002.integer("VNSAZBA"));
+    if (TM002.StrediskaDoch.trimmed().isEmpty() && TH002.CU > 0) TM002.StrediskaDoch = QStringLiteral("9999");
+    return true;
+}
+
+void TFormM01::NactiCiselniky(bool /*nactiCis1*/) {}
+
+void TFormM01::ResetCisM() {}

@@ -1,0 +1,48 @@
+#pragma once
+// The hidden payroll service form: it loads the payroll parameters (M001) and
+// this workstation's payroll settings (M002) into `TM001` and `TM002`, and
+// keeps the payroll code-list cache. Created once at start-up, after the
+// production form; lives until the program ends.
+#include <QObject>
+#include <memory>
+#include "payroll/paramrow.h"
+
+namespace db { class Transaction; }
+
+class TFormM01 : public QObject {
+    Q_OBJECT
+public:
+    // Works on the firm database of `DataModule1`, which must exist.
+    explicit TFormM01(QObject* parent = nullptr);
+    ~TFormM01() override;
+
+    // With `otevrit` (or when nothing was read yet) reads the one row of M001,
+    // writing the default row first when the table is empty; then copies the
+    // row into `TM001` and derives the processing period and the social rates.
+    // A table that cannot be read is reported and ends the program: false.
+    bool NactiM001(bool otevrit);
+    // The same for this workstation's row of M002 (CU = `TH002.LanCisloPC`)
+    // into `TM002`; a missing row is written with the defaults, its period
+    // taken from the loaded `TM001`.
+    bool NactiM002(bool otevrit);
+    // The defaults of a new row, written over a row of empty columns.
+    void NaplnM001(ParamRow& radek) const;
+    void NaplnM002(ParamRow& radek) const;
+
+    // Payroll code-list cache (MC01-MC07, MC09-MC13, MS01-MS03). The in-memory
+    // lists are defined when their tables exist; until then there is nothing
+    // to load or to close.
+    void NactiCiselniky(bool nactiCis1);
+    void ResetCisM();
+
+    // The rows as read: what the parameter window edits and what a reload
+    // without reopening copies again (MesA and RokA of M002 hold the pending
+    // archive period).
+    ParamRow DatM001;
+    ParamRow DatM002;
+
+private:
+    std::unique_ptr<db::Transaction> TransM01;
+};
+
+extern TFormM01* FormM01;

@@ -1,0 +1,148 @@
+// A plain driver for the fuzz target where libFuzzer is not at hand: a
+// seeded random mutator over a corpus of expressions, bounded by time and
+// iterations, with a watchdog that fails on an input that runs too long.
+//   fuzz_vyraz [--seconds=N] [--iterations=N] [--seed=N] [corpus files or folders…]
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+const char* const kSeeds[] = {
+    "1 + 2", "'A' + 'B'", "2 * (-3)", "(1", "1E123", "ABS(1,2)", "ROUND(2.5)", "EXROUND(-2.3,-0.5)",
+    "POS('cb','abc')", "1 IN [01]", "'x' IN ['x','y',#1,&1,@1,%1]", "#CENA * 1.21 > 100 AND NOT ISNULL(#3)",
+    "IIF(#2 = 'Šroub M8', LEFT(#2, 3), SUBSTR(#2, 2, 4))", "FORMAT(#1, '#,##0.00;(0.00);nula')",
+    "FORMATDT(%1, 'dddd d. mmmm yyyy hh:nn:ss.zzz am/pm')", "STRTODT('15.3.2023 18:00') - STRTODA('1.1.2000')",
+    "(#1 > 0) OR (@SOUCET <= 10) AND (&1 <> 'x')", "SIN(COS(TAN(ATAN(ACOTG(ASIN(ACOS(0.5)))))))",
+    "EXP(LOG(2)) ^ 3 / 0", "CHR(ORD('Č')) + UPPER(LOWER(ALLTRIM(LTRIM(RTRIM('  a  ')))))",
+    "MAX(MIN(1,2),INT(SGN(-3.7)))", "LENGTH(NUMTOSTR(STRTONUM('1 234,5')))", "YEAR(45000)+MONTH(1)+DAY(2)+HOUR(0.5)",
+    "MINUTE(0.25)+SECOND(0.125)", "'a.bmp',#2,[#1+'.bmp'],b.bmp", "-#3 + - NOT 1", "((((((((((1))))))))))",
+    "#1000", "1.2.3", "12abc", "'unclosed", "[unclosed", "1 2 3", "RIGHT('abc', 1E99)", "CHR(-1E300)",
+    "EXROUND(1E300, 1E-99)", "FORMAT(1E300, '0000000000000000000000000000000.0000000000E+0000')",
+    "0.00;(0.00);'nula'", "c", "1 234,50", "3", "CENA",
+};
+
+const char* const kTokens[] = {
+    "(", ")", ",", "+", "-", "*", "/", "^", "=", "<", ">", "<>", "<=", ">=", " AND ", " OR ", " NOT ", " IN ",
+    "'", "[", "]", "#", "&", "@", "%", "#1", "#CENA", "@SOUCET", "&1", "%1", "#4", "1E99", "1E-99", "0", "0.5",
+    "9999999999999999", "ABS(", "IIF(", "SUBSTR(", "FORMAT(", "FORMATDT(", "EXROUND(", "CHR(", "YEAR(", "E", "e",
+    ".", "Č", "\xF0\x9F\x98\x80", "\t", "''", "[]", ";", "\"", "yyyy", "mmmm", "#,##0.00", "E+00",
+};
+
+std::atomic<long long> g_startedAt{0};
+std::atomic<bool> g_running{true};
+std::string g_current;
+
+long long nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string mutate(const std::vector<std::string>& corpus, std::mt19937& rng)
+{
+    auto pick = [&](size_t n) { return n ? size_t(rng() % n) : 0; };
+    std::string s = corpus[pick(corpus.size())];
+    const int steps = 1 + int(rng() % 8);
+    for (int k = 0; k < steps; ++k) {
+        switch (rng() % 8) {
+        case 0: s.insert(pick(s.size() + 1), kTokens[pick(std::size(kTokens))]); break;
+        case 1:
+            if (!s.empty()) {
+                const size_t at = pick(s.size());
+                s.erase(at, 1 + pick(std::min<size_t>(8, s.size() - at)));
+            }
+            break;
+        case 2:
+            if (!s.empty()) s[pick(s.size())] = char(rng() % 256);
+            break;
+        case 3: s.insert(pick(s.size() + 1), 1, char(32 + rng() % 95)); break;
+        case 4:
+            if (!s.empty() && s.size() < 4000) {
+                const size_t at = pick(s.size());
+                s.insert(pick(s.size() + 1), s.substr(at, 1 + pick(s.size() - at)));
+            }
+            break;
+        case 5: {
+            const std::string& other = corpus[pick(corpus.size())];
+            s = s.substr(0, pick(s.size() + 1)) + other.substr(pick(other.size() + 1));
+            break;
+        }
+        case 6: s = std::string(1 + pick(60), '(') + s + std::string(pick(60), ')'); break;
+        default:
+            if (!s.empty()) s.resize(pick(s.size()));
+        }
+    }
+    return s;
+}
+
+void addPath(const QString& path, std::vector<std::string>& corpus)
+{
+    QFileInfo fi(path);
+    if (fi.isDir()) {
+        for (const QFileInfo& f : QDir(path).entryInfoList(QDir::Files, QDir::Name)) addPath(f.filePath(), corpus);
+        return;
+    }
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) corpus.push_back(f.readAll().toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double seconds = 20;
+    long long iterations = 5000000;
+    unsigned seed = 20240501;
+    std::vector<std::string> corpus(std::begin(kSeeds), std::end(kSeeds));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--seconds=", 10) == 0) seconds = std::atof(argv[i] + 10);
+        else if (std::strncmp(argv[i], "--iterations=", 13) == 0) iterations = std::atoll(argv[i] + 13);
+        else if (std::strncmp(argv[i], "--seed=", 7) == 0) seed = unsigned(std::strtoul(argv[i] + 7, nullptr, 10));
+        else addPath(QString::fromLocal8Bit(argv[i]), corpus);
+    }
+
+    // An input that runs for more than five seconds counts as a hang.
+    std::thread watchdog([] {
+        while (g_running) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const long long started = g_startedAt.load();
+            if (started && nowMs() - started > 5000) {
+                std::fprintf(stderr, "fuzz_vyraz: input runs too long:\n%s\n", g_current.c_str());
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    });
+
+    auto run = [](const std::string& input) {
+        g_current = input;
+        g_startedAt = nowMs();
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+        g_startedAt = 0;
+    };
+
+    for (const std::string& c : corpus) run(c);
+    std::mt19937 rng(seed);
+    const long long end = nowMs() + (long long)(seconds * 1000);
+    long long n = 0;
+    while (n < iterations && nowMs() < end) {
+        run(mutate(corpus, rng));
+        ++n;
+    }
+    g_running = false;
+    watchdog.join();
+    std::printf("fuzz_vyraz: %lld inputs, seed %u, no failure\n", n + (long long)corpus.size(), seed);
+    return 0;
+}

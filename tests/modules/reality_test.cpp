@@ -1,0 +1,85 @@
+// Real-estate parameters (R001) in the real-estate database.
+#include "admin/formr01.h"
+#include "modtest.h"
+#include "shell/th002.h"
+
+namespace {
+
+struct RealityTest : modtest::FirmaTest {
+    testsupport::TempDatabase real{QStringLiteral("REAL.FDB")};
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        dm.DBReal.connect({}, real.path(), testsupport::dbUser(), testsupport::dbPassword());
+    }
+    int cisloR(const QString& sql) { return cislo(dm.DBReal, sql); }
+};
+
+} // namespace
+
+TEST_F(RealityTest, NewDatabaseGetsTheDefaultRowAndTheNextLoadReadsItBack)
+{
+    TFormR01 f;
+    EXPECT_EQ(TR001.kMetraz, 1);
+    EXPECT_EQ(TR001.kZalohy, 1);
+    EXPECT_DOUBLE_EQ(TR001.MesKoef, 0.00375);
+    ASSERT_TRUE(f.NactiR001(true));
+    EXPECT_TRUE(zpravy().isEmpty());
+    EXPECT_EQ(cisloR("select count(*) from R001"), 1);
+    EXPECT_EQ(TR001.Mes, 1);
+    EXPECT_EQ(TR001.Rok, 2024);
+    EXPECT_EQ(TR001.Obdobi, 202401);
+    EXPECT_EQ(TR001.RokV, 2024);
+    EXPECT_EQ(TR001.SipoMes, 1);
+    EXPECT_EQ(TR001.SipoRok, 2024);
+    EXPECT_EQ(TR001.SipoDavka, 1);
+    EXPECT_EQ(TR001.Sazba3, Currency());
+    EXPECT_EQ(TR001.PolZalohy, "PZAL1");
+    EXPECT_EQ(TR001.PolNajem, "PNAJ1");
+    EXPECT_EQ(TR001.PolNajemP, "PNAJ2");
+    EXPECT_FALSE(TR001.DatVyst.isValid());
+
+    proved(dm.DBReal, "update R001 set Sazba2 = 45.25, MesKoef = 0.003751, DatVyst = '2024-03-15',"
+                      " KodSRez1 = 'ABC', NazevRez1 = 'Úklid společných prostor', SipoDavka = 17,"
+                      " TextUredniHod = 'Po a St 8-17'");
+    ASSERT_TRUE(f.NactiR001(true));
+    EXPECT_EQ(cisloR("select count(*) from R001"), 1);
+    EXPECT_EQ(TR001.Sazba2, *Currency::parse("45.25"));
+    EXPECT_DOUBLE_EQ(TR001.MesKoef, 0.003751);   // finer than money
+    EXPECT_EQ(TR001.DatVyst, QDate(2024, 3, 15));
+    EXPECT_EQ(TR001.KodSRez1, "ABC");
+    EXPECT_EQ(TR001.NazevRez1, QStringLiteral("Úklid společných prostor"));
+    EXPECT_EQ(TR001.SipoDavka, 17);
+    EXPECT_EQ(f.DatR001.text("TEXTUREDNIHOD"), "Po a St 8-17");
+    EXPECT_EQ(TR001.kMetraz, 1);
+}
+
+TEST_F(RealityTest, RowFollowsTheYearOfTheOpenFirm)
+{
+    TFormR01 f;
+    ASSERT_TRUE(f.NactiR001(true));
+    proved(dm.DBReal, "update R001 set Rok = 2022, RokV = 2021, SipoRok = 2022, SipoMes = 6, Mes = 3");
+    ASSERT_TRUE(f.NactiR001(true));
+    EXPECT_EQ(TR001.Rok, 2024);
+    EXPECT_EQ(TR001.Mes, 3);
+    EXPECT_EQ(TR001.RokV, 2021);
+    EXPECT_EQ(TR001.SipoRok, 2022);
+    EXPECT_EQ(TR001.SipoMes, 6);
+    EXPECT_EQ(cisloR("select Rok from R001"), 2024);
+
+    // a working year that is no number
+    TH002.Rok = "x";
+    ASSERT_TRUE(f.NactiR001(true));
+    EXPECT_EQ(TR001.Rok, 2015);
+    EXPECT_EQ(TR001.RokV, 2021);
+}
+
+TEST_F(RealityTest, NewRowWithoutAWorkingYear)
+{
+    TH002.Rok = "";
+    TFormR01 f;
+    ASSERT_TRUE(f.NactiR001(true));
+    EXPECT_EQ(TR001.Rok, 2015);   // the new row's 2016 follows the rule for another year
+    EXPECT_EQ(TR001.SipoRok, 2016);
+    EXPECT_EQ(TR001.RokV, 2015);
+}
