@@ -5,6 +5,7 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
+#include "payroll/tm001.h"
 #include "shell/datamodule1.h"
 #include "shell/formh01.h"
 #include "shell/formhd1.h"
@@ -22,8 +23,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-TMzdyProPrava MzdyProPrava;
 
 // ---------------------------------------------------------------- the rights table
 
@@ -225,8 +224,8 @@ bool stavPolozky(const QString& skupina, int kod, bool povoleno, bool& vybira)
         if (kod == 43) return spravce;
     }
     if (skupina == QLatin1String("MZDY")) {
-        if (spravce && MzdyProPrava.SpravceMzdy == 1) return false;
-        if (kod == 13) return povoleno && MzdyProPrava.VypVyk == QLatin1String("A");
+        if (spravce && TM001.SpravceMzdy == 1) return false;
+        if (kod == 13) return povoleno && TM001.VypVyk == QLatin1String("A");
     }
     return povoleno;
 }

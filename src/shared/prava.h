@@ -1,6 +1,6 @@
 #pragma once
-// The rights as the shared-routine form keeps them in memory, the payroll
-// parameters the menu rights consult, and the rights codes of menu items.
+// The rights as the shared-routine form keeps them in memory and the rights
+// codes of main-menu items.
 #include <QString>
 #include <QVariant>
 
@@ -9,15 +9,6 @@ class MemTable;
 // Gives an in-memory table the fields of the rights (Tabulka 4, Kod 2, Pravo 1),
 // its order by Tabulka and Kod, and opens it empty.
 void PripravTabulkuPrav(MemTable& prava);
-
-// The two payroll parameters the menu rights consult (SpravceMzdy: 1 closes
-// the payroll menu to user 0; VypVyk: "A" = wage entry in use). The payroll
-// parameter loader keeps them current.
-struct TMzdyProPrava {
-    int SpravceMzdy = 0;
-    QString VypVyk;
-};
-extern TMzdyProPrava MzdyProPrava;
 
 // The property of a main-menu action that names its right: the item's tag
 // (100 × group number + two-digit item code, 111 for "SOUB" 11; groups 1 to 8

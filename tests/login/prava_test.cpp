@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include "login/prostredi.h"
+#include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/formh02.h"
@@ -137,8 +138,8 @@ TEST(PravaMenu, MenuRightsEnableAndDisableTheirItems)
         SCOPED_TRACE(c.cu * 10 + c.spravceMzdy);
         for (auto& [k, a] : akce) a->setEnabled(true);
         TH002.CU = int16_t(c.cu);
-        MzdyProPrava.SpravceMzdy = c.spravceMzdy;
-        MzdyProPrava.VypVyk = QString::fromLatin1(c.vypVyk);
+        TM001.SpravceMzdy = c.spravceMzdy;
+        TM001.VypVyk = QString::fromLatin1(c.vypVyk);
         f.NastavPravaMenu(&okno);
         for (const auto& [k, ma] : c.povoleno) EXPECT_EQ(akce[k]->isEnabled(), ma) << k.toStdString();
         // the database maintenance is hidden (and so not enabled) whatever the rights say
@@ -149,7 +150,7 @@ TEST(PravaMenu, MenuRightsEnableAndDisableTheirItems)
     akce["SKLA11"]->setEnabled(false);
     f.NastavPravaMenu(&okno);
     EXPECT_FALSE(akce["SKLA11"]->isEnabled());
-    MzdyProPrava = TMzdyProPrava();
+    TM001 = TM001Rec();
     TH002 = TH002Rec();
 }
 
