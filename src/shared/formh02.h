@@ -104,6 +104,31 @@ public:
     void pFibErrorHandler1FIBErrorEvent(const db::DbError& e, const QString& raiserName,
                                         const QString& customMessage = {});
 
+    // ---- login, users and rights
+    // The rights (template with the user's own rows laid over it) and all users
+    // of the system database; rebuilt at every login and change of firm.
+    std::shared_ptr<class MemTable> Prava;
+    std::shared_ptr<class MemTable> H011;
+    // The automatic logout runs exactly when the logged-in user has a logout time.
+    bool TimerLogoutAktivni = false;
+    void NactiUzivatele();
+    void NactiVzorPrav();
+    void NactiPravaUziv();
+    // Enables the main window's menu actions by the rights (property "pravo" of each action).
+    void NastavPravaMenu();
+    void NastavPravaMenu(QObject* hlavniOkno);
+    // Allowed unless a right of the pair says otherwise (letter case ignored).
+    bool PravoTab(const QString& tab, const QString& kod) const;
+    void NactiPravaAtr(int cu, const QString& tab, QStringList& seznZak, QStringList& seznPov);
+    // Firm access of the current user; `pravo` becomes false when refused.
+    void PravoFirmy(int cisFir, bool& pravo);
+    // The firm choice; after a choice the firm is in CisloFirmy of TH002.
+    void VolbaFirmy();
+    // Copies the users (without passwords) into the firm database when they changed since.
+    void AktualizaceH011();
+    // Remembers the name of the last logged-in user for the next login.
+    void ZapisJmenoUziv(const QString& jmeno);
+
 private:
     QPointer<QWidget> panel_;
     QPlainTextEdit* MemoH02 = nullptr;

@@ -174,20 +174,6 @@ void TFormH02::H02_Init()
     UkazPrubeh(QStringLiteral("HOTOVO !"));
 }
 
-bool TFormH02::ZmenaUziv(bool nastavPrava)
-{
-    Q_UNUSED(nastavPrava);
-    // The login dialog comes with the user administration. Until it exists the
-    // start-up stops here rather than let anybody in unchecked.
-    const QString t = QStringLiteral("Přihlášení uživatele zatím není v této verzi k dispozici.\r"
-                                     "Aplikace bude ukončena.");
-    ZapisKrok(ui::displayText(t));
-    ZapisLog(QStringLiteral("Přihlášení uživatele zatím není k dispozici - start ukončen"));
-    ui::WarningBox(t, QStringLiteral("Upozornění"));
-    UkonciAplikaci();
-    return true;
-}
-
 void TFormH02::ZalozZkusebniFirmu()
 {
     TransS3->rollbackQuietly();

@@ -1,0 +1,78 @@
+// The login step: at the start-up and at every later change of user.
+#include "shared/formh02.h"
+#include "shared/denik.h"
+#include "shared/prava.h"
+#include "shared/statusbar.h"
+#include "shell/datamodule1.h"
+#include "shell/formh01.h"
+#include "shell/formhd1.h"
+#include "shell/th002.h"
+#include "platform/ui.h"
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <memory>
+
+bool TFormH02::ZmenaUziv(bool nastavPrava)
+{
+    const int puvodniCU = TH002.CU;
+    auto dialog = std::make_unique<TFormHD1>(FormH01);
+    dialog->zadejUziv = nastavPrava;
+
+    int vysledek = QDialog::Rejected;
+    if (TH002.KlicUziv.size() == 40) {
+        // The stored login key serves once: a later change of user asks.
+        dialog->EditHeslo->setText(TH002.KlicUziv.str());
+        dialog->LoginUziv(2);
+        TH002.KlicUziv = QString();
+        vysledek = dialog->result();
+    } else {
+        vysledek = SpustDialog(*dialog);
+    }
+    const bool prihlasen = vysledek == QDialog::Accepted;
+
+    if (vysledek == TFormHD1::mrAbort) return false;
+    if (!prihlasen) {
+        if (DataModule1 && DataModule1->pFIBDBData.connected())
+            ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString::number(puvodniCU),
+                          QStringLiteral("Změna uživatele"), QStringLiteral("Dialog stornován"), QString());
+        UkonciAplikaci();
+        return false;
+    }
+
+    UkazUzivatele(QStringLiteral("Uživatel: ") + TH002.Uzivatel.str() + QStringLiteral(" (")
+                  + QString::number(TH002.LanCisloPC) + QStringLiteral(")"));
+    if (nastavPrava) {
+        ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString::number(puvodniCU), QStringLiteral("Změna uživatele"),
+                      TH002.Uzivatel.str(), QString());
+        NactiUzivatele();
+        NactiVzorPrav();
+        NactiPravaUziv();
+        NastavPravaMenu();
+    }
+
+    bool pravo = true;
+    PravoFirmy(TH002.CisloFirmy, pravo);
+    for (int i = 0; !pravo && i < 4; ++i) {
+        ui::ShowMessage(QStringLiteral("Do vybrané firmy nemáte přístup !"));
+        VolbaFirmy();
+        if (AplikaceKonci()) return prihlasen;
+        PravoFirmy(TH002.CisloFirmy, pravo);
+    }
+    if (!pravo) {
+        UkonciAplikaci();
+        return prihlasen;
+    }
+
+    if (jeLogout) {
+        // The window the user worked in comes back to the front.
+        if (FormH01 && FormH01->plocha() && FormH01->plocha()->currentWidget()) {
+            QWidget* w = FormH01->plocha()->currentWidget();
+            w->raise();
+            w->setFocus();
+        }
+        jeLogout = false;
+    }
+    dialog.reset();
+    TimerLogoutAktivni = TH002.LogoutTime > 0;
+    return prihlasen;
+}

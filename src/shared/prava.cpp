@@ -1,0 +1,523 @@
+// Users and rights in memory, the checks every action makes, the main-menu
+// rights, the firm access and choice, the copy of the users into the firm
+// database.
+#include "shared/prava.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/parametry.h"
+#include "payroll/tm001.h"
+#include "shell/datamodule1.h"
+#include "shell/formh01.h"
+#include "shell/formhd1.h"
+#include "shell/th002.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include <QAction>
+#include <QDateTime>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------- the rights table
+
+void PripravTabulkuPrav(MemTable& prava)
+{
+    prava.clearFields();
+    prava.tableName = QStringLiteral("Prava");
+    prava.addField(QStringLiteral("Tabulka"), MemFieldType::String, 4);
+    prava.addField(QStringLiteral("Kod"), MemFieldType::String, 2);
+    prava.addField(QStringLiteral("Pravo"), MemFieldType::String, 1);
+    prava.setIndexFieldNames(QStringLiteral("Tabulka;Kod"));
+    prava.Open();
+}
+
+namespace {
+
+// Moves to the right of the pair, letter case ignored; false when it has no row.
+bool najdiPravo(MemTable& prava, const QString& tab, const QString& kod)
+{
+    return prava.isActive() && prava.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{tab, kod}, MemTable::CaseInsensitive);
+}
+
+MemFieldType typPole(db::Query::Type t)
+{
+    switch (t) {
+    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
+    case db::Query::Type::Integer: return MemFieldType::Integer;
+    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
+    case db::Query::Type::Numeric: return MemFieldType::Currency;
+    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
+    case db::Query::Type::Date: return MemFieldType::Date;
+    case db::Query::Type::Time: return MemFieldType::Time;
+    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
+    case db::Query::Type::TextBlob: return MemFieldType::Memo;
+    case db::Query::Type::Blob: return MemFieldType::Blob;
+    case db::Query::Type::Boolean: return MemFieldType::Boolean;
+    default: return MemFieldType::String;
+    }
+}
+
+} // namespace
+
+namespace {
+const char* const kSkupiny[] = {"SOUB", "CISL", "UCTO", "SKLA", "VYRO", "MZDY", "MAJE", "KANC"};
+}
+
+bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka)
+{
+    const QString k = pravo.toString().trimmed();
+    bool cislo = false;
+    const int tag = k.toInt(&cislo);
+    if (cislo) {
+        // the item's tag: 100 × group number + code
+        const int g = tag / 100;
+        if (g < 1 || g > 8 || tag % 100 == 0) return false;
+        skupina = QString::fromLatin1(kSkupiny[g - 1]);
+        polozka = tag % 100;
+        return true;
+    }
+    if (k.size() < 5) return false;
+    skupina = k.left(4).toUpper();
+    QString kod = k.mid(4);
+    while (!kod.isEmpty() && !kod.front().isDigit()) kod.remove(0, 1);
+    bool ok = false;
+    polozka = kod.toInt(&ok);
+    return ok;
+}
+
+// ---------------------------------------------------------------- per-user values
+
+namespace {
+
+// A stamp of the form the program writes (the log's date and time, "5.3.2024 14:07:31").
+QDateTime ctiCas(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* fmt : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(fmt));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- loading
+
+void TFormH02::NactiUzivatele()
+{
+    if (!H011) H011 = std::make_shared<MemTable>(QStringLiteral("H011"));
+    TransS3->rollbackQuietly();
+    TransS3->start();
+    QryS3->setSql(QStringLiteral("SELECT * FROM H011"));
+    QryS3->ExecQuery();
+    // The start-up defines the table after H011; without that, the statement's columns do.
+    if (H011->fieldCount() == 0) {
+        for (int i = 0; i < QryS3->fieldCount(); ++i) {
+            const MemFieldType t = typPole(QryS3->fieldType(i));
+            H011->addField(QryS3->fieldName(i).toUpper(), t, t == MemFieldType::String ? QryS3->fieldSize(i) : 0);
+        }
+        H011->setIndexFieldNames(QStringLiteral("CU"));
+    }
+    H011->Open();
+    H011->EmptyTable();
+    for (; !QryS3->Eof(); QryS3->Next()) {
+        H011->Append();
+        for (int i = 0; i < QryS3->fieldCount(); ++i) {
+            const int f = H011->fieldIndex(QryS3->fieldName(i));
+            if (f >= 0) H011->field(f).setValue(QryS3->field(i).AsVariant());
+        }
+        H011->Post();
+    }
+    QryS3->Close();
+    TransS3->rollbackQuietly();
+}
+
+void TFormH02::NactiVzorPrav()
+{
+    if (!Prava) Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
+    if (Prava->fieldCount() == 0) PripravTabulkuPrav(*Prava);
+    TransS3->rollbackQuietly();
+    TransS3->start();
+    QString sql = QStringLiteral("select * FROM H012\n where CU = 0");
+    if (TH002.QXRealOpen == 0) sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '47'))");
+    sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '48'))");
+    QryS3->setSql(sql);
+    QryS3->ExecQuery();
+    Prava->Open();
+    Prava->EmptyTable();
+    for (; !QryS3->Eof(); QryS3->Next()) {
+        Prava->Append();
+        Prava->FieldByName(QStringLiteral("Tabulka")).setAsString(QryS3->FieldByName(QStringLiteral("TABULKA")).AsString());
+        Prava->FieldByName(QStringLiteral("Kod")).setAsString(QryS3->FieldByName(QStringLiteral("KOD")).AsString());
+        Prava->FieldByName(QStringLiteral("Pravo")).setAsString(QryS3->FieldByName(QStringLiteral("PRAVO")).AsString());
+        Prava->Post();
+    }
+    QryS3->Close();
+    TransS3->rollbackQuietly();
+}
+
+void TFormH02::NactiPravaUziv()
+{
+    if (!Prava) {
+        Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
+        PripravTabulkuPrav(*Prava);
+    }
+    TransD3->rollbackQuietly();
+    TransD3->start();
+    QryD3->setSql(QStringLiteral("SELECT * FROM H012\n  WHERE CU = :CU"));
+    QryD3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    QryD3->ExecQuery();
+    for (; !QryD3->Eof(); QryD3->Next()) {
+        // A pair the template does not list is always allowed: the row is ignored.
+        if (najdiPravo(*Prava, QryD3->FieldByName(QStringLiteral("TABULKA")).AsString().trimmed(),
+                       QryD3->FieldByName(QStringLiteral("KOD")).AsString().trimmed())) {
+            Prava->Edit();
+            Prava->FieldByName(QStringLiteral("Pravo")).setAsString(QryD3->FieldByName(QStringLiteral("PRAVO")).AsString());
+            Prava->Post();
+        }
+    }
+    QryD3->Close();
+    TransD3->rollbackQuietly();
+}
+
+bool TFormH02::PravoTab(const QString& tab, const QString& kod) const
+{
+    if (!Prava || !najdiPravo(*Prava, tab, kod)) return true;
+    return Prava->FieldByName(QStringLiteral("Pravo")).AsString() == QLatin1String("A");
+}
+
+// ---------------------------------------------------------------- main menu
+
+namespace {
+
+// The enabled state a menu right gives its item; false in `vybira` when the
+// pair selects no item of the menu.
+bool stavPolozky(const QString& skupina, int kod, bool povoleno, bool& vybira)
+{
+    static const std::vector<std::pair<const char*, std::vector<int>>> polozky = {
+        {"SOUB", {11, 12, 13, 21, 22, 23, 24, 25, 31, 32, 33, 41, 42, 43}},
+        {"CISL", {11, 21, 22, 23, 31, 32, 41, 42, 43, 44, 45, 46, 47, 48, 91}},
+        {"UCTO", {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 31, 91}},
+        {"SKLA", {11, 12, 21, 22, 23, 24, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 51, 61, 91}},
+        {"VYRO", {11, 12, 13, 14, 91}},
+        {"MZDY", {11, 12, 13, 14, 15, 16, 17, 21, 22, 51, 91}},
+        {"MAJE", {11, 12, 91}},
+        {"KANC", {11, 12, 21, 22, 23, 24, 91}},
+    };
+    vybira = false;
+    for (const auto& [s, kody] : polozky) {
+        if (skupina != QLatin1String(s)) continue;
+        vybira = std::find(kody.begin(), kody.end(), kod) != kody.end();
+    }
+    if (!vybira) return false;
+    const bool spravce = TH002.CU == 0;
+    if (skupina == QLatin1String("SOUB")) {
+        if (kod == 11) return povoleno || spravce;
+        if (kod == 12) return true;
+        if (kod == 43) return spravce;
+    }
+    if (skupina == QLatin1String("MZDY")) {
+        if (spravce && TM001.SpravceMzdy == 1) return false;
+        if (kod == 13) return povoleno && TM001.VypVyk == QLatin1String("A");
+    }
+    return povoleno;
+}
+
+} // namespace
+
+void TFormH02::NastavPravaMenu()
+{
+    NastavPravaMenu(FormH01);
+}
+
+void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
+{
+    if (!hlavniOkno) return;
+    const QList<QAction*> akce = hlavniOkno->findChildren<QAction*>();
+    if (Prava && Prava->isActive()) {
+        for (Prava->First(); !Prava->Eof(); Prava->Next()) {
+            const QString skupina = Prava->FieldByName(QStringLiteral("Tabulka")).AsString().trimmed().toUpper();
+            bool ok = false;
+            const int kod = Prava->FieldByName(QStringLiteral("Kod")).AsString().trimmed().toInt(&ok);
+            bool vybira = false;
+            const bool stav = stavPolozky(skupina, ok ? kod : 0,
+                                          Prava->FieldByName(QStringLiteral("Pravo")).AsString() == QLatin1String("A"), vybira);
+            if (!vybira) continue;
+            for (QAction* a : akce) {
+                QString s;
+                int p = 0;
+                if (RozlozKodPrava(a->property(VlastnostPrava), s, p) && s == skupina && p == kod)
+                    a->setEnabled(stav);
+            }
+        }
+    }
+    // The database maintenance never shows in the menu.
+    for (QAction* a : akce) {
+        QString s;
+        int p = 0;
+        if (RozlozKodPrava(a->property(VlastnostPrava), s, p) && s == QLatin1String("SOUB") && p == 43)
+            a->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------- column rights
+
+void TFormH02::NactiPravaAtr(int cu, const QString& tab, QStringList& seznZak, QStringList& seznPov)
+{
+    TransD3->rollbackQuietly();
+    try {
+        TransD3->start();
+        QryD3->setSql(QStringLiteral("select Atribut, Pravo\n  from H009\n where (CU = :CU) and (Tabulka = :Tabulka)"));
+        QryD3->ParamByName(QStringLiteral("CU")).setInteger(cu);
+        QryD3->ParamByName(QStringLiteral("Tabulka")).setString(tab);
+        QryD3->ExecQuery();
+        for (; !QryD3->Eof(); QryD3->Next()) {
+            QString atr = QryD3->FieldByName(QStringLiteral("ATRIBUT")).AsString();
+            for (QChar& c : atr)
+                if (c.unicode() < 128) c = c.toUpper();
+            const int pravo = QryD3->FieldByName(QStringLiteral("PRAVO")).AsInteger();
+            if (pravo == 1) seznPov << atr;
+            else if (pravo == 2) seznZak << atr;
+        }
+        QryD3->Close();
+    } catch (...) {
+        TransD3->rollbackQuietly();
+        throw;
+    }
+    TransD3->rollbackQuietly();
+}
+
+// ---------------------------------------------------------------- firm access
+
+void TFormH02::PravoFirmy(int cisFir, bool& pravo)
+{
+    pravo = true;
+    TransS3->rollbackQuietly();
+    try {
+        TransS3->start();
+        QryS3->setSql(QStringLiteral("select count(*) as Pocet, max(Pravo) as Pravo\n  from H013\n"
+                                     " where (CU = :CU) and (CisFir = :CisFir)"));
+        QryS3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+        QryS3->ParamByName(QStringLiteral("CisFir")).setInteger(cisFir);
+        QryS3->ExecQuery();
+        // max() of the rights is "N" whenever one row refuses ("A" < "N").
+        if (QryS3->FieldByName(QStringLiteral("POCET")).AsInteger() > 0
+            && QryS3->FieldByName(QStringLiteral("PRAVO")).AsString().trimmed().toUpper() == QLatin1String("N"))
+            pravo = false;
+        QryS3->Close();
+    } catch (...) {
+        TransS3->rollbackQuietly();
+        throw;
+    }
+    TransS3->rollbackQuietly();
+}
+
+// ---------------------------------------------------------------- firm choice
+
+namespace {
+
+class VolbaFirmyDialog : public QDialog {
+public:
+    VolbaFirmyDialog(TFormH02& f, bool podleNazvu) : f_(f)
+    {
+        setWindowTitle(QStringLiteral("VOLBA FIRMY"));
+        setObjectName(QStringLiteral("VolbaFirmy"));
+        auto* lay = new QVBoxLayout(this);
+        auto* l = new QLabel(QStringLiteral("Název firmy"), this);
+        Edit1 = new QLineEdit(this);
+        Edit1->setObjectName(QStringLiteral("Edit1"));
+        l->setBuddy(Edit1);
+        DBGrid = new QTableWidget(this);
+        DBGrid->setObjectName(QStringLiteral("DBGrid"));
+        DBGrid->setColumnCount(4);
+        DBGrid->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Název"), QStringLiteral("Rok"),
+                                           QStringLiteral("IČO")});
+        DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+        DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DBGrid->horizontalHeader()->setStretchLastSection(true);
+        lay->addWidget(l);
+        lay->addWidget(Edit1);
+        lay->addWidget(DBGrid);
+        nactiFirmy(podleNazvu);
+        connect(Edit1, &QLineEdit::textChanged, this, [this] { filtruj(); });
+        connect(DBGrid, &QTableWidget::cellDoubleClicked, this, [this] { PrepniFirmu(); });
+        Edit1->installEventFilter(this);
+        DBGrid->installEventFilter(this);
+        resize(480, DBGrid->rowCount() > 9 ? 560 : 320);
+    }
+
+    QLineEdit* Edit1;
+    QTableWidget* DBGrid;
+
+    // The firm of the current row: refused firms keep the choice open.
+    void PrepniFirmu()
+    {
+        const int r = DBGrid->currentRow();
+        if (r < 0 || DBGrid->isRowHidden(r)) return;
+        bool ok = false;
+        const int cislo = DBGrid->item(r, 0)->text().toInt(&ok);
+        const int firma = ok ? cislo : 0;
+        bool pravo = true;
+        f_.PravoFirmy(firma, pravo);
+        if (!pravo) {
+            ui::ShowMessage(QStringLiteral("Do vybrané firmy nemáte přístup !"));
+            return;
+        }
+        TH002.CisloFirmy = firma;
+        // While a firm is open the choice switches to the new firm at once;
+        // at the login of the start-up the start-up opens it afterwards.
+        if (DataModule1 && DataModule1->pFIBDBData.connected()) {
+            TH002.Archiv = QString();
+            f_.NastavData(firma, QString());
+            if (AplikaceKonci()) return;
+            f_.AktualizaceH011();
+            f_.NactiVzorPrav();
+            f_.NactiPravaUziv();
+            f_.NastavPravaMenu();
+        }
+        accept();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            PrepniFirmu();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (o == Edit1 && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+            posun(k->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+        return QDialog::eventFilter(o, e);
+    }
+
+private:
+    void nactiFirmy(bool podleNazvu)
+    {
+        f_.TransS3->rollbackQuietly();
+        f_.TransS3->start();
+        f_.QryS3->setSql(QStringLiteral("select CisloFirmy,Nazev,Rok,ICO,BarvaPanelu from H003")
+                         + (podleNazvu ? QStringLiteral(" order by Nazev") : QStringLiteral(" order by CisloFirmy")));
+        f_.QryS3->ExecQuery();
+        for (; !f_.QryS3->Eof(); f_.QryS3->Next()) {
+            const int r = DBGrid->rowCount();
+            DBGrid->insertRow(r);
+            DBGrid->setItem(r, 0, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("CISLOFIRMY")).AsString()));
+            DBGrid->setItem(r, 1, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("NAZEV")).AsString()));
+            DBGrid->setItem(r, 2, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("ROK")).AsString()));
+            DBGrid->setItem(r, 3, new QTableWidgetItem(f_.QryS3->FieldByName(QStringLiteral("ICO")).AsString()));
+            if (f_.QryS3->FieldByName(QStringLiteral("CISLOFIRMY")).AsInteger() == TH002.CisloFirmy)
+                DBGrid->setCurrentCell(r, 0);
+        }
+        f_.QryS3->Close();
+        f_.TransS3->rollbackQuietly();
+    }
+
+    // A number jumps to that firm; any other text keeps the firms whose name or
+    // registration number contains it.
+    void filtruj()
+    {
+        const QString t = Edit1->text().trimmed();
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        const bool cislo = ok && n >= 1 && n <= 999;
+        const QString hledej = t.toUpper();
+        for (int r = 0; r < DBGrid->rowCount(); ++r) {
+            const bool vidi = t.isEmpty() || cislo || DBGrid->item(r, 1)->text().toUpper().contains(hledej)
+                              || DBGrid->item(r, 3)->text().contains(hledej);
+            DBGrid->setRowHidden(r, !vidi);
+            if (cislo && DBGrid->item(r, 0)->text().toInt() == n) DBGrid->setCurrentCell(r, 0);
+        }
+        if (!cislo && (DBGrid->currentRow() < 0 || DBGrid->isRowHidden(DBGrid->currentRow()))) posun(1);
+    }
+
+    void posun(int smer)
+    {
+        int r = DBGrid->currentRow();
+        for (int i = r + smer; i >= 0 && i < DBGrid->rowCount(); i += smer)
+            if (!DBGrid->isRowHidden(i)) {
+                DBGrid->setCurrentCell(i, 0);
+                return;
+            }
+    }
+
+    TFormH02& f_;
+};
+
+} // namespace
+
+void TFormH02::VolbaFirmy()
+{
+    const bool podleNazvu = VratParam(TH002.CU, QStringLiteral("VYBERFIRF4")) == QLatin1String("1");
+    VolbaFirmyDialog d(*this, podleNazvu);
+    d.Edit1->setFocus();
+    SpustDialog(d);
+}
+
+// ---------------------------------------------------------------- copy of the users
+
+void TFormH02::AktualizaceH011()
+{
+    const QDateTime ted = QDateTime::currentDateTime();
+    QDateTime sys = ctiCas(VratParam(VlastnikInstalace, QStringLiteral("H011SYS")));
+    if (!sys.isValid()) sys = ted;
+    const QString klicDat = QStringLiteral("H011DAT") + QString::number(TH002.CisloFirmy);
+    QDateTime dat = ctiCas(VratParam(VlastnikInstalace, klicDat));
+    if (!dat.isValid()) dat = ted.addDays(-1000);
+    if (sys <= dat) return;
+    if (!H011) NactiUzivatele();
+
+    try {
+        TransD3->rollbackQuietly();
+        TransD3->start();
+        QryD3->setSql(QStringLiteral("DELETE FROM H011"));
+        QryD3->ExecQuery();
+        QryD3->setSql(QStringLiteral(
+            "INSERT INTO H011 (CU,UZIVATEL,TELEFON,EMAIL,HESLO,HesloF9,KOD,ROLEU,STUPEN,KODPROD,SeznamDP,UkazCeny)\n"
+            "  VALUES (:CU,:UZIVATEL,:TELEFON,:EMAIL,:HESLO,:HesloF9,:KOD,:ROLEU,:STUPEN,:KODPROD,:SeznamDP,:UkazCeny)"));
+        for (H011->First(); !H011->Eof(); H011->Next()) {
+            for (const QString& p : QryD3->paramNames()) {
+                const int f = H011->fieldIndex(p);
+                QryD3->ParamByName(p).setValue(f < 0 ? QVariant() : H011->field(f).AsVariant());
+            }
+            // Passwords never reach the firm databases.
+            QryD3->ParamByName(QStringLiteral("HESLO")).setNull();
+            QryD3->ParamByName(QStringLiteral("HesloF9")).setNull();
+            QryD3->ExecQuery();
+        }
+        TransD3->commit();
+        ZapisParam(VlastnikInstalace, klicDat, CasLogu(ted));
+    } catch (const std::exception& e) {
+        TransD3->rollbackQuietly();
+        TransS3->rollbackQuietly();
+        const db::DbError* d = dynamic_cast<const db::DbError*>(&e);
+        errText = d ? d->text() : QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Nepovedlo se aktualizovat tabulku uživatelů !");
+        if (DataModule1)
+            DataModule1->ZapisDenik1(QStringLiteral("H011"), QString::number(TH002.CisloFirmy),
+                                     QStringLiteral("AktualizaceH011"), msgText, errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+    }
+}
+
+void TFormH02::ZapisJmenoUziv(const QString& jmeno)
+{
+    settings::write(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName"), jmeno);
+    settings::sync();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The rights as the shared-routine form keeps them in memory and the rights
+// codes of main-menu items.
+#include <QString>
+#include <QVariant>
+
+class MemTable;
+
+// Gives an in-memory table the fields of the rights (Tabulka 4, Kod 2, Pravo 1),
+// its order by Tabulka and Kod, and opens it empty.
+void PripravTabulkuPrav(MemTable& prava);
+
+// The property of a main-menu action that names its right: the item's tag
+// (100 × group number + two-digit item code, 111 for "SOUB" 11; groups 1 to 8
+// are SOUB, CISL, UCTO, SKLA, VYRO, MZDY, MAJE, KANC), or the group and the
+// code as text ("SOUB11"; a separator between them is allowed).
+inline constexpr const char* VlastnostPrava = "pravo";
+// Splits such a value into its group (upper case) and item number; false when it is none.
+bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka);

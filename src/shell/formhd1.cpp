@@ -1,0 +1,508 @@
+#include "shell/formhd1.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/sluzby.h"
+#include "shell/datamodule1.h"
+#include "shell/th002.h"
+#include "platform/db/query.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+#include <exception>
+#include <functional>
+
+namespace {
+
+const QString kKlicLogin = QStringLiteral("\\Software\\Korvantis\\Login");
+
+// Leading and trailing spaces and control characters go, as typed passwords
+// and stored values have always been trimmed.
+QString orez(const QString& s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a].unicode() <= 32) ++a;
+    while (b > a && s[b - 1].unicode() <= 32) --b;
+    return s.mid(a, b - a);
+}
+
+QString asciiVelka(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
+    return r;
+}
+
+QString textChyby(const std::exception& e)
+{
+    if (auto* d = dynamic_cast<const db::DbError*>(&e)) return d->text();
+    return QString::fromUtf8(e.what());
+}
+
+// Password fields show what is typed in upper case.
+void velkaPismena(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString u = t.toUpper();
+        if (u == t) return;
+        const int pos = e->cursorPosition();
+        e->setText(u);
+        e->setCursorPosition(pos);
+    });
+}
+
+db::Query& qs() { return *FormH02->QryS3; }
+db::Transaction& ts() { return *FormH02->TransS3; }
+
+void restartS()
+{
+    ts().rollbackQuietly();
+    ts().start();
+}
+
+void konecS()
+{
+    qs().Close();
+    ts().rollbackQuietly();
+}
+
+} // namespace
+
+QString DigestHesla(const QString& heslo) { return VratSHA1(orez(heslo).toUpper()); }
+
+namespace {
+std::function<int(QDialog&)> g_spust;
+}
+
+void NastavSpousteniDialogu(std::function<int(QDialog&)> spust) { g_spust = std::move(spust); }
+
+int SpustDialog(QDialog& dialog)
+{
+    if (g_spust) return g_spust(dialog);
+    if (ui::currentResponder()) return QDialog::Rejected;
+    return dialog.exec();
+}
+
+TFormHD1::TFormHD1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormHD1"));
+    setWindowTitle(QStringLiteral("Přihlášení uživatele"));
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    EditHeslo = new QLineEdit(this);
+    EditHeslo->setObjectName(QStringLiteral("EditHeslo"));
+    EditHeslo->setEchoMode(QLineEdit::Password);
+    velkaPismena(EditHeslo);
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+
+    btnLogin = new QPushButton(QStringLiteral("Přihlásit"), this);
+    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
+    btnZmenaHesla = new QPushButton(QStringLiteral("Změnit heslo"), this);
+    for (QPushButton* b : {btnLogin, btnStorno, btnZmenaHesla}) b->setAutoDefault(false);
+
+    panelZmena = new QWidget(this);
+    Edit1 = new QLineEdit(panelZmena);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit(panelZmena);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    for (QLineEdit* e : {Edit1, Edit2}) {
+        e->setEchoMode(QLineEdit::Password);
+        velkaPismena(e);
+    }
+    btnUlozitZmenu = new QPushButton(QStringLiteral("Uložit změnu"), panelZmena);
+    btnUlozitZmenu->setAutoDefault(false);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Uživatel"), ComboBox1);
+    form->addRow(QStringLiteral("Heslo"), EditHeslo);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(btnLogin);
+    tlacitka->addWidget(btnStorno);
+    tlacitka->addWidget(btnZmenaHesla);
+    auto* zmena = new QFormLayout(panelZmena);
+    zmena->setContentsMargins(0, 0, 0, 0);
+    zmena->addRow(QStringLiteral("Nové heslo"), Edit1);
+    zmena->addRow(QStringLiteral("Kontrola"), Edit2);
+    zmena->addRow(QString(), btnUlozitZmenu);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addWidget(Label3);
+    lay->addLayout(tlacitka);
+    lay->addWidget(panelZmena);
+
+    // Failures of the database are shown here: the dialog started the work.
+    auto chranene = [this](std::function<void()> akce) {
+        return [this, akce] {
+            try {
+                akce();
+            } catch (const std::exception& e) {
+                ts().rollbackQuietly();
+                errText = textChyby(e);
+                ZapisLog(errText);
+                ui::ErrorBox(errText);
+            }
+        };
+    };
+    connect(btnLogin, &QPushButton::clicked, this, chranene([this] { LoginUziv(1); }));
+    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnZmenaHesla, &QPushButton::clicked, this, chranene([this] { btnZmenaHeslaClick(); }));
+    connect(btnUlozitZmenu, &QPushButton::clicked, this, chranene([this] { btnUlozitZmenuClick(); }));
+
+    ComboBox1->installEventFilter(this);
+    EditHeslo->installEventFilter(this);
+    Edit1->installEventFilter(this);
+    Edit2->installEventFilter(this);
+
+    if (DataModule1) {
+        Trans1 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+        QryK1 = std::make_unique<db::Query>(*Trans1);
+    }
+    naplnSeznam();
+}
+
+TFormHD1::~TFormHD1()
+{
+    QryK1.reset();
+    Trans1.reset();
+}
+
+// The users offered on this workstation, the last user preselected.
+void TFormHD1::naplnSeznam()
+{
+    pokus = 0;
+    const QString zapamatovany = settings::read(kKlicLogin, QStringLiteral("UserName")).toString().left(40);
+    EditHeslo->clear();
+    Label3->clear();
+    ComboBox1->clear();
+
+    restartS();
+    qs().setSql(QStringLiteral("select Seznam\n  from H008\n where CisloPC = :CisloPC"));
+    qs().ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
+    qs().ExecQuery();
+    const QString seznam = qs().Eof() ? QString() : qs().FieldByName(QStringLiteral("SEZNAM")).AsString().trimmed();
+    qs().Close();
+
+    // The workstation's list is taken as numbers only: the statement is never
+    // made of its text. Items that are not numbers offer nobody.
+    QSet<int> povoleni;
+    for (const QString& s : seznam.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int cu = s.trimmed().toInt(&ok);
+        if (ok) povoleni.insert(cu);
+    }
+    qs().setSql(QStringLiteral("select CU,UZIVATEL,HESLO,KOD,ROLEU,Stupen\n  from H011\n where Kod < 9\n"
+                               " order by upper(UZIVATEL collate PXW_CSY)"));
+    qs().ExecQuery();
+    for (; !qs().Eof(); qs().Next()) {
+        const int cu = qs().FieldByName(QStringLiteral("CU")).AsInteger();
+        if (!seznam.isEmpty() && cu != 0 && !povoleni.contains(cu)) continue;
+        ComboBox1->addItem(qs().FieldByName(QStringLiteral("UZIVATEL")).AsString().toUpper().left(40), cu);
+    }
+    konecS();
+
+    int i = zapamatovany.isEmpty() ? -1 : ComboBox1->findText(zapamatovany, Qt::MatchExactly);
+    if (i < 0) i = ComboBox1->findData(0);
+    ComboBox1->setCurrentIndex(i);
+}
+
+bool TFormHD1::vyberJmeno(const QString& jmeno)
+{
+    const int i = ComboBox1->findText(jmeno, Qt::MatchExactly);
+    ComboBox1->setCurrentIndex(i);
+    return i >= 0;
+}
+
+void TFormHD1::ukonci(int vysledek)
+{
+    done(vysledek);
+}
+
+void TFormHD1::LoginUziv(int zpus)
+{
+    restartS();
+    if (zpus == 2) {
+        qs().setSql(QStringLiteral("select Uzivatel\n  from H011\n where CU = :CU"));
+        qs().ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+        qs().ExecQuery();
+        const QString jmeno =
+            qs().Eof() ? QString() : qs().FieldByName(QStringLiteral("UZIVATEL")).AsString().toUpper().left(40);
+        qs().Close();
+        if (!vyberJmeno(jmeno)) ComboBox1->setCurrentIndex(-1);
+    }
+    QString jmeno = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().left(40) : QString();
+    const QString zadane = EditHeslo->text();
+    // A password typed into the dialog is always digested: only the stored key
+    // of the automatic login stands as a digest of its own.
+    QString vstup = orez(zadane).left(40);
+    if (zpus != 2 || vstup.size() < 40) vstup = DigestHesla(zadane);
+
+    bool ok = false;
+    QString sql = QStringLiteral("select CU,Uzivatel,HESLO,HesloF9,KOD,ROLEU,Stupen,LogoutTime,SeznamDP,UkazCeny,"
+                                 "ProdCeny,TELEFON,EMAIL,KodProd from H011");
+    if (TH002.ZadaniHesla == 1) {
+        sql += QStringLiteral(" where (Heslo = :Heslo) or (upper(Heslo collate PXW_CSY) = :HesloN)");
+        qs().setSql(sql);
+        qs().ParamByName(QStringLiteral("Heslo")).setString(vstup);
+        qs().ParamByName(QStringLiteral("HesloN")).setString(orez(zadane).toUpper());
+        qs().ExecQuery();
+        for (; !qs().Eof(); qs().Next()) {
+            const QString ulozene = orez(qs().FieldByName(QStringLiteral("HESLO")).AsString());
+            // A stored digest answers only to a digest: typing it as text opens nothing.
+            if (ulozene == vstup || zpus == 2 || ulozene.size() < 40) {
+                ok = true;
+                break;
+            }
+        }
+    } else {
+        sql += QStringLiteral(" WHERE UPPER(UZIVATEL COLLATE PXW_CSY) = :UZIVATEL ORDER BY UZIVATEL");
+        qs().setSql(sql);
+        qs().ParamByName(QStringLiteral("UZIVATEL")).setString(jmeno.toUpper());
+        qs().ExecQuery();
+        if (!qs().Eof()) {
+            const QString ulozene = orez(qs().FieldByName(QStringLiteral("HESLO")).AsString());
+            if (ulozene.size() >= 40) ok = vstup == ulozene;
+            else ok = asciiVelka(ulozene) == zadane;
+        }
+    }
+
+    if (!ok && zadane.size() == 10) {
+        qs().Close();
+        if (prihlasKartou()) {
+            ok = true;
+            jmeno = kartaJmeno;
+        }
+    }
+
+    if (ok) {
+        PrevezmiUzivatele(jmeno);
+        konecS();
+        ukonci(QDialog::Accepted);
+        return;
+    }
+    konecS();
+    QApplication::beep();
+    if (zpus == 2) pokus = 9;
+    ++pokus;
+    if (pokus > 3) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro vstup !"));
+        ukonci(mrAbort);
+        UkonciAplikaci();
+        return;
+    }
+    EditHeslo->setFocus();
+    Label3->setText(QStringLiteral("Chybné zadání hesla (") + QString::number(pokus) + QStringLiteral(".pokus) !"));
+}
+
+// The card lookup needs a firm database; before any firm is open the first firm's is used.
+bool TFormHD1::pripojPrvniFirmu()
+{
+    try {
+        restartS();
+        qs().setSql(QStringLiteral("select Rok\n  from H003\n where CisloFirmy = 1"));
+        qs().ExecQuery();
+        const QString rok = qs().Eof() ? QString() : qs().FieldByName(QStringLiteral("ROK")).AsString().trimmed();
+        konecS();
+        TH002.Rok = rok;
+        TH002.DataDBName = TH002.DBpathName.str() + QStringLiteral("d01") + FormH02->RozDir + QStringLiteral("data")
+                           + TH002.Rok.str() + QStringLiteral(".fdb");
+        // A card lookup never creates a firm database: without the first firm,
+        // or without its database file, there is nothing to look in.
+        if (rok.isEmpty()
+            || (TH002.ServerName.str().trimmed().isEmpty() && !QFileInfo::exists(TH002.DataDBName.str())))
+            throw db::DbError(QStringLiteral("Databáze 1.firmy neexistuje: ") + TH002.DataDBName.str());
+        DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName.str());
+        if (!DataModule1->pFIBDBData.connected()) throw db::DbError(DataModule1->errText);
+        return true;
+    } catch (const std::exception& e) {
+        konecS();
+        errText = textChyby(e);
+        msgText = QStringLiteral("Chyba při otvírání databáze 1.firmy !");
+        DataModule1->ZapisDenik1(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.LoginUziv"), msgText,
+                                 errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+        return false;
+    }
+}
+
+bool TFormHD1::prihlasKartou()
+{
+    if (!DataModule1) return false;
+    if (!DataModule1->pFIBDBData.connected() && !pripojPrvniFirmu()) return false;
+    NajdiKartu();
+    if (kartaCU <= 0) return false;
+    vyberJmeno(kartaJmeno);
+    restartS();
+    // The system's own row decides: a user removed or set aside there since the
+    // firm's copy was made does not get in by card.
+    qs().setSql(QStringLiteral("select *\n  from H011\n where CU = :CU\n   and Kod < 9"));
+    qs().ParamByName(QStringLiteral("CU")).setInteger(kartaCU);
+    qs().ExecQuery();
+    return !qs().Eof();
+}
+
+void TFormHD1::NajdiKartu()
+{
+    kartaCU = 0;
+    kartaJmeno.clear();
+    if (!Trans1) return;
+    // A card reader types digits on the Czech layout; the field upper-cases them.
+    static const QString znaky = QStringLiteral("+ĚŠČŘŽÝÁÍÉ");
+    QString karta = EditHeslo->text();
+    for (QChar& c : karta) {
+        const qsizetype i = znaky.indexOf(c);
+        if (i >= 0) c = QLatin1Char(char('0' + (i + 1) % 10));
+    }
+    Trans1->rollbackQuietly();
+    db::TransactionGuard guard(*Trans1);
+    QryK1->setSql(QStringLiteral("select K.CU, K.CisOsoby, U.Uzivatel\n  from H010 K left join H011 U on U.CU = K.CU\n"
+                                 " where K.Karta2 = :Karta2\n   and K.CU > 0\n   and U.Kod < 9"));
+    QryK1->ParamByName(QStringLiteral("Karta2")).setString(karta);
+    QryK1->ExecQuery();
+    if (!QryK1->Eof()) {
+        kartaCU = QryK1->FieldByName(QStringLiteral("CU")).AsInteger();
+        kartaJmeno = QryK1->FieldByName(QStringLiteral("UZIVATEL")).AsString().toUpper();
+    }
+    QryK1->Close();
+}
+
+void TFormHD1::PrevezmiUzivatele(const QString& name)
+{
+    const db::Query& q = qs();
+    auto text = [&](const char* pole) {
+        const int i = q.fieldIndex(QString::fromLatin1(pole));
+        return i < 0 ? QString() : q.field(i).AsString();
+    };
+    auto cislo = [&](const char* pole) {
+        const int i = q.fieldIndex(QString::fromLatin1(pole));
+        return i < 0 ? 0 : q.field(i).AsInteger();
+    };
+    TH002.CU = int16_t(cislo("CU"));
+    TH002.Uzivatel = text("UZIVATEL");
+    TH002.TelefonU = text("TELEFON");
+    TH002.EmailU = text("EMAIL");
+    TH002.Heslo = QString();
+    TH002.HesloF9 = text("HESLOF9");
+    TH002.Kod = int16_t(cislo("KOD"));
+    TH002.KodProd = int16_t(cislo("KODPROD"));
+    TH002.RoleU = text("ROLEU");
+    TH002.Stupen = text("STUPEN");
+    TH002.LogoutTime = cislo("LOGOUTTIME");
+    TH002.SeznamDP = text("SEZNAMDP");
+    TH002.UkazCeny = int16_t(cislo("UKAZCENY"));
+    TH002.ProdCeny = int16_t(cislo("PRODCENY"));
+    FormH02->ZapisJmenoUziv(name);
+}
+
+void TFormHD1::btnZmenaHeslaClick()
+{
+    const QString zadane = EditHeslo->text();
+    if (zadane.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Zadejte původní heslo !"));
+        return;
+    }
+    const QString jmeno = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().left(40) : QString();
+    restartS();
+    qs().setSql(QStringLiteral("select * from H011\n where upper(UZIVATEL collate PXW_CSY) = :UZIVATEL\n"
+                               " order by UZIVATEL"));
+    qs().ParamByName(QStringLiteral("UZIVATEL")).setString(jmeno.toUpper());
+    qs().ExecQuery();
+    bool ok = false;
+    if (!qs().Eof()) {
+        const QString ulozene = orez(qs().FieldByName(QStringLiteral("HESLO")).AsString());
+        ok = ulozene.size() >= 40 ? ulozene == DigestHesla(zadane) : asciiVelka(ulozene) == zadane.toUpper();
+    }
+    if (ok) PrevezmiUzivatele(jmeno);
+    konecS();
+    if (!ok) {
+        ui::ShowMessage(QStringLiteral("Zadané heslo není správné !"));
+        return;
+    }
+    panelZmena->show();
+    resize(width(), std::max(320, sizeHint().height()));
+    Edit1->setFocus();
+}
+
+void TFormHD1::btnUlozitZmenuClick()
+{
+    if (Edit1->text().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Heslo nesmí být prázdné !"));
+        return;
+    }
+    if (Edit1->text() != Edit2->text()) {
+        ui::ShowMessage(QStringLiteral("Kontrolní zadání hesla nesouhlasí !"));
+        return;
+    }
+    try {
+        restartS();
+        qs().setSql(QStringLiteral("update H011 set\n  Heslo = :Heslo\n where CU = :CU"));
+        qs().ParamByName(QStringLiteral("Heslo")).setString(DigestHesla(Edit1->text()));
+        qs().ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+        qs().ExecQuery();
+        ts().commit();
+        if (DataModule1)
+            DataModule1->ZapisDenik1(QStringLiteral("H011"), TH002.Uzivatel.str(),
+                                     QStringLiteral("TFormHD1.btnUlozitZmenu"), QStringLiteral("změna hesla"),
+                                     QStringLiteral("HESLO"));
+        ui::ShowMessage(QStringLiteral("Změna hesla byla uložena !"));
+    } catch (const std::exception& e) {
+        ts().rollbackQuietly();
+        errText = textChyby(e);
+        msgText = QStringLiteral("Změnu hesla se nepodařilo uložit !");
+        if (DataModule1)
+            DataModule1->ZapisDenik1(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.btnUlozitZmenu"),
+                                     msgText, errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+    }
+    ukonci(QDialog::Accepted);
+}
+
+void TFormHD1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    panelZmena->hide();
+    resize(width(), std::max(180, minimumSizeHint().height()));
+    EditHeslo->setFocus();
+}
+
+bool TFormHD1::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enter && (o == ComboBox1 || o == Edit1 || o == Edit2)) {
+        focusNextChild();
+        return true;
+    }
+    if (o == EditHeslo) {
+        if (enter) {
+            btnLogin->click();
+            return true;
+        }
+        if (k->key() == Qt::Key_Up) {
+            if (ComboBox1->currentIndex() > 0) ComboBox1->setCurrentIndex(ComboBox1->currentIndex() - 1);
+            return true;
+        }
+        if (k->key() == Qt::Key_Down) {
+            if (ComboBox1->currentIndex() < ComboBox1->count() - 1)
+                ComboBox1->setCurrentIndex(ComboBox1->currentIndex() + 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}

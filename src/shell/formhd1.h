@@ -1,0 +1,78 @@
+#pragma once
+// The login dialog "Přihlášení uživatele": the users offered on this
+// workstation, the password check against the user table, access cards, the
+// change of the own password. It owns the password rule of the whole system.
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QLabel;
+class QPushButton;
+class QWidget;
+namespace db { class Transaction; class Query; }
+
+// The stored form of a password: the typed text trimmed of spaces and control
+// characters, upper-cased (Czech letters too), as its SHA-1 digest in 40
+// upper-case hexadecimal digits (any non-ASCII character counts as '?').
+QString DigestHesla(const QString& heslo);
+
+// Shows a modal dialog of the login (the login dialog, the firm choice) and
+// gives its result. Tests answer modal windows through a ui::Responder; while
+// one is installed these dialogs run only through a driver installed with
+// NastavSpousteniDialogu (a test that types into them) and count as cancelled
+// without one, so that a start-up under test never waits for a person.
+int SpustDialog(QDialog& dialog);
+void NastavSpousteniDialogu(std::function<int(QDialog&)> spust);
+
+class TFormHD1 : public QDialog {
+    Q_OBJECT
+public:
+    // Modal results beside Accepted (OK) and Rejected (Cancel).
+    enum { mrAbort = 3 };
+
+    explicit TFormHD1(QWidget* parent = nullptr);
+    ~TFormHD1() override;
+
+    // One login attempt: 1 from the dialog, 2 the automatic login with the
+    // stored key put into EditHeslo for the user CU of TH002.
+    void LoginUziv(int zpus);
+    // Looks the text of EditHeslo up as an access card (kartaCU, kartaJmeno).
+    void NajdiKartu();
+    // Copies the current row of the shared system-database query into TH002.
+    void PrevezmiUzivatele(const QString& name);
+    void btnZmenaHeslaClick();
+    void btnUlozitZmenuClick();
+
+    int pokus = 0;
+    int kartaCU = 0;
+    QString kartaJmeno;
+    bool zadejUziv = false;
+    QString errText, msgText;
+
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* EditHeslo = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* btnLogin = nullptr;
+    QPushButton* btnStorno = nullptr;
+    QPushButton* btnZmenaHesla = nullptr;
+    QWidget* panelZmena = nullptr;   // the password-change part below the buttons
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* btnUlozitZmenu = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void naplnSeznam();
+    bool vyberJmeno(const QString& jmeno);
+    bool pripojPrvniFirmu();
+    bool prihlasKartou();
+    void ukonci(int vysledek);
+    std::unique_ptr<db::Transaction> Trans1;
+    std::unique_ptr<db::Query> QryK1;
+};

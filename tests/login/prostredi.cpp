@@ -1,0 +1,170 @@
+#include "login/prostredi.h"
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QtTest/QTest>
+#include "platform/db/query.h"
+#include "platform/settings.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shell/datamodule1.h"
+#include "shell/formhd1.h"
+#include "shell/th002.h"
+
+namespace logintest {
+
+namespace {
+
+void bindAll(db::Query& q, const QVariantList& hodnoty)
+{
+    for (int i = 0; i < hodnoty.size(); ++i) q.ParamByName(QStringLiteral("P%1").arg(i + 1)).setValue(hodnoty[i]);
+}
+
+} // namespace
+
+void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    db::Transaction t(d);
+    db::TransactionGuard g(t);
+    db::Query q(t, sql);
+    bindAll(q, hodnoty);
+    q.ExecQuery();
+    g.commit();
+}
+
+QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    db::Transaction t(d);
+    db::TransactionGuard g(t);
+    db::Query q(t, sql);
+    bindAll(q, hodnoty);
+    q.ExecQuery();
+    return q.Eof() || q.field(0).isNull() ? QString() : q.field(0).AsString();
+}
+
+int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    return hodnota(d, sql, hodnoty).toInt();
+}
+
+void obnovSmycku()
+{
+    // A request to end the application (QCoreApplication::exit) outside the
+    // application's own loop stays pending and ends every later modal loop at
+    // once; one short run of the application's loop takes it back.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+Prostredi::Prostredi()
+{
+    obnovSmycku();
+    const QString u = testsupport::dbUser(), p = testsupport::dbPassword();
+    inst.dm().pFIBDBSys.connect({}, sys.path(), u, p);
+    inst.dm().pFIBDBData.connect({}, firma0.path(), u, p);
+    inst.h02().pripravDotazy();
+    QDir().mkpath(inst.programDir() + QStringLiteral("work"));
+    OtevriLog(inst.programDir() + QStringLiteral("work"));
+    settings::remove(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName"));
+    TH002.CisloFirmy = 0;
+    TH002.LanCisloPC = 1;
+    const QString rok = QString::number(QDate::currentDate().year());
+    proved(sysDb(), QStringLiteral("insert into H003 (CisloFirmy, Nazev, Rok, ICO) values (0, :P1, :P2, '00000001')"),
+           {QStringLiteral("!!! Zkušební data !!!"), rok});
+    proved(sysDb(), QStringLiteral("insert into H003 (CisloFirmy, Nazev, Rok, ICO) values (1, :P1, :P2, '12345678')"),
+           {QStringLiteral("Druhá firma s.r.o."), rok});
+}
+
+Prostredi::~Prostredi()
+{
+    inst.dm().pFIBDBData.disconnect();
+    inst.dm().pFIBDBSys.disconnect();
+}
+
+db::Database& Prostredi::sysDb() { return inst.dm().pFIBDBSys; }
+db::Database& Prostredi::datDb() { return inst.dm().pFIBDBData; }
+
+void Prostredi::prepniFirmu(int cislo)
+{
+    inst.dm().pFIBDBData.disconnect();
+    inst.dm().pFIBDBData.connect({}, cislo == 0 ? firma0.path() : firma1.path(), testsupport::dbUser(),
+                                 testsupport::dbPassword());
+    TH002.CisloFirmy = cislo;
+}
+
+void Prostredi::pridejUzivatele(int cu, const QString& jmeno, const QString& heslo, int kod, int logout)
+{
+    proved(sysDb(),
+           QStringLiteral("insert into H011 (CU, UZIVATEL, HESLO, HESLOF9, KOD, ROLEU, TELEFON, LOGOUTTIME)"
+                          " values (:P1, :P2, :P3, 'OPRAVY', :P4, 'skupina', '777 111 222', :P5)"),
+           {cu, jmeno, heslo, kod, logout});
+}
+
+ModalniSkript::ModalniSkript()
+{
+    NastavSpousteniDialogu([](QDialog& d) { return d.exec(); });
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tik(); });
+    timer_.start();
+}
+
+ModalniSkript::~ModalniSkript()
+{
+    timer_.stop();
+    NastavSpousteniDialogu({});
+    EXPECT_TRUE(kroky_.empty()) << kroky_.size() << " expected modal window(s) never showed";
+}
+
+void ModalniSkript::pak(std::function<void(QWidget*)> krok) { kroky_.push_back(std::move(krok)); }
+
+void ModalniSkript::tik()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    auto zavri = [w] {
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->close();
+    };
+    if (w == posledni_) {
+        // 250 ticks of 20 ms: a step that leaves its window open does not hang the test.
+        if (++tikuOtevreno_ > 250) {
+            ADD_FAILURE() << "modal window left open: " << w->windowTitle().toStdString();
+            zavri();
+        }
+        return;
+    }
+    posledni_ = w;
+    tikuOtevreno_ = 0;
+    ++videno_;
+    if (kroky_.empty()) {
+        ADD_FAILURE() << "unexpected modal window: " << w->windowTitle().toStdString();
+        zavri();
+        return;
+    }
+    auto krok = std::move(kroky_.front());
+    kroky_.pop_front();
+    krok(w);
+}
+
+void pis(QWidget* pole, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(pole, char(c.unicode()));
+        } else {
+            // letters outside ASCII arrive as a keyboard layout gives them: text with no key of its own
+            QTest::sendKeyEvent(QTest::Press, pole, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, pole, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+void napisAOdesli(QWidget* pole, const QString& text)
+{
+    pis(pole, text);
+    QTest::keyClick(pole, Qt::Key_Return);
+}
+
+} // namespace logintest

@@ -1,0 +1,100 @@
+// The login within the program's start-up, on a temporary installation.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include "login/prostredi.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/sluzby.h"
+#include "shared/statusbar.h"
+#include "shell/formhd1.h"
+#include "shell/th002.h"
+#include "support/fixtures.h"
+
+using namespace logintest;
+using testsupport::TempInstallation;
+
+namespace {
+
+QStringList ini(const TempInstallation& inst, const QStringList& dalsi)
+{
+    return QStringList{QStringLiteral("[DATABASE]"), QStringLiteral("ServerName="),
+                       QStringLiteral("DBpathName=") + inst.dataDir()}
+           + dalsi;
+}
+
+bool prihlasenVLogu(const QString& jmeno)
+{
+    for (const QString& l : LogRadky())
+        if (l.endsWith(QStringLiteral(" Přihlášen uživatel: ") + jmeno)) return true;
+    return false;
+}
+
+class StartLogin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        obnovSmycku();
+        settings::remove(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName"));
+    }
+};
+
+} // namespace
+
+TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
+{
+    TempInstallation inst;
+    inst.writeIni(ini(inst, {}));
+    ui::Responder r;
+    ModalniSkript s;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormHD1*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->ComboBox1->count(), 1);
+        EXPECT_EQ(d->ComboBox1->currentText(), QStringLiteral("SPRÁVCE"));
+        napisAOdesli(d->EditHeslo, QStringLiteral("pelmik"));
+    });
+    inst.h02().H02_Init();
+    EXPECT_TRUE(prihlasenVLogu(QStringLiteral("správce (0)"))) << LogRadky().join('\n').toStdString();
+    EXPECT_EQ(TH002.CU, 0);
+    EXPECT_EQ(TextPanelu(3), QStringLiteral("Uživatel: správce (1)"));
+    EXPECT_EQ(settings::read(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName")).toString(),
+              QStringLiteral("SPRÁVCE"));
+}
+
+TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
+{
+    TempInstallation inst;
+    inst.writeIni(ini(inst, {QStringLiteral("CUzivatele=0"),
+                             QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("pelmik"))}));
+    ui::Responder r;
+    ModalniSkript nic;
+    inst.h02().H02_Init();
+    EXPECT_TRUE(prihlasenVLogu(QStringLiteral("správce (0)"))) << LogRadky().join('\n').toStdString();
+    EXPECT_TRUE(TH002.KlicUziv.isEmpty());
+}
+
+TEST_F(StartLogin, WrongPasswordsAtTheStartEndTheProgramWithoutLoggingIn)
+{
+    TempInstallation inst;
+    inst.writeIni(ini(inst, {}));
+    ui::Responder r;
+    ModalniSkript s;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormHD1*>(w);
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < 4; ++i) {
+            d->EditHeslo->clear();
+            napisAOdesli(d->EditHeslo, QStringLiteral("heslo"));
+        }
+    });
+    inst.h02().H02_Init();
+    EXPECT_TRUE(AplikaceKonci());
+    EXPECT_TRUE(r.saw(QStringLiteral("Nemáte oprávnění pro vstup !")));
+    EXPECT_FALSE(prihlasenVLogu(QStringLiteral("správce (0)")));
+    EXPECT_EQ(TH002.CU, -1);
+}
