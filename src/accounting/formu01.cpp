@@ -59,5 +59,5 @@ void TFormU01::HS04Init()
     HS04.addField(QStringLiteral("Datum"), MemFieldType::Date);
     HS04.addField(QStringLiteral("Kurz"), MemFieldType::Currency);
     HS04.Open();
-    if (FormH01) QMetaObject::invokeMethod(FormH01, "SpustTimerMeny", Qt::DirectConnection);
+    // The main window starts its menu timer itself once the start-up returns.
 }

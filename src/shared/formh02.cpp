@@ -87,3 +87,15 @@ void TFormH02::ZapisKrok(const QString& text)
 }
 
 QWidget* TFormH02::panel() const { return panel_; }
+
+// The application's own title (the task bar's text), apart from the main
+// window's caption. Kept as a property of the application object.
+void NastavTitulekAplikace(const QString& titulek)
+{
+    if (QCoreApplication::instance()) QCoreApplication::instance()->setProperty("titulekAplikace", titulek);
+}
+
+QString TitulekAplikace()
+{
+    return QCoreApplication::instance() ? QCoreApplication::instance()->property("titulekAplikace").toString() : QString();
+}

@@ -62,8 +62,8 @@ public:
     void PoNacteniParametru(const QString& danyRok);
     // The firm's logo and stamp for the reports; null when the firm has none.
     QImage ImageLogo, ImageRazitko;
-    // Whether the stock year is an archive year (set by the stock module).
-    std::function<bool()> jeArchivniRokSkladu;
+    // A year before the firm's current year (H003 ROK); false when the firm has no row.
+    bool ArchivniRok(int rok);
 
     // ---- fields
     QString programDir;      // with trailing separator
@@ -146,5 +146,7 @@ QString CestaDatabazeFirmy(const QString& dbFolder, int firma, QChar sep, const 
 // Ending the application is a request to the message loop: the requesting
 // routine returns at once and its callers do no further work.
 void UkonciAplikaci();
+void NastavTitulekAplikace(const QString& titulek);
+QString TitulekAplikace();
 bool AplikaceKonci();
 void ZrusPozadavekKonce();   // for tests that run several start-ups in one process

@@ -94,10 +94,19 @@ void TFormH02::NactiH002(int cislo)
 
 void TFormH02::NastavTitulek(const QString& text)
 {
-    QString t = QStringLiteral("Korvantis - ") + TH002.Nazev.str().trimmed() + QStringLiteral(" - Rok: ") + TH002.Rok.str();
-    if (jeArchivniRokSkladu && jeArchivniRokSkladu()) t += QStringLiteral(" - ARCHIV !!!");
-    if (!text.isEmpty()) t += QStringLiteral(" - ") + text;
-    if (FormH01) FormH01->setWindowTitle(t);
+    if (FormH01) FormH01->NastavTitulek(text);
+}
+
+bool TFormH02::ArchivniRok(int rok)
+{
+    db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+    db::Query q(tr, QStringLiteral("select ROK from H003\n where CISLOFIRMY = :CISLOFIRMY"));
+    q.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(TH002.CisloFirmy);
+    q.ExecQuery();
+    if (q.Eof()) return false;
+    bool ok = false;
+    const int aktualni = q.FieldByName(QStringLiteral("ROK")).AsString().trimmed().toInt(&ok);
+    return ok && rok < aktualni;
 }
 
 void TFormH02::NastavData(int firma, const QString& rokIn)
@@ -256,7 +265,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         if (!q.Eof()) TH002.Uzel = int16_t(q.FieldByName(QStringLiteral("UZEL")).AsInteger());
     }
     // 9., 10.
-    if (appTitle.isEmpty()) QApplication::setApplicationDisplayName(TH002.Rok.str() + QLatin1Char(' ') + TH002.Nazev.str());
+    if (appTitle.isEmpty()) NastavTitulekAplikace(TH002.Rok.str() + QLatin1Char(' ') + TH002.Nazev.str());
     NastavTitulek();
     // 11.
     KontrolyDatabazePred();
@@ -540,7 +549,7 @@ void TFormH02::PoNacteniParametru(const QString& danyRok)
         if (d > doo) d = doo;
     }
     TH002.DatumZapis = d;
-    if (FormH01) QMetaObject::invokeMethod(FormH01, "NastavLabelDatZap", Qt::DirectConnection);
+    if (FormH01) FormH01->NastavLabelDatZap();
     // 16. the customer display comes with the sales desk
     if (TS002.Displej > 0)
         ZapisLog(QStringLiteral("Zákaznický displej zatím není podporován - vynechán"));

@@ -67,8 +67,7 @@ void TFormH02::H02_Init()
     appTitle = nast.appTitle;
     panelBarva = nast.panelBarva;
     if (DataModule1) DataModule1->workDir = workDir;
-    QApplication::setApplicationDisplayName(QString());
-    if (FormH01) FormH01->NastavTitulek(appTitle);
+    NastavTitulekAplikace(appTitle.isEmpty() ? QStringLiteral("Korvantis") : appTitle);
 
     // 2. log
     ZapisKrok(QStringLiteral("Otevření LOG souboru"));
@@ -116,7 +115,6 @@ void TFormH02::H02_Init()
     }
     const bool prihlasen = ZmenaUziv(false);
     if (!prihlasen) {
-        if (AplikaceKonci()) return;
         ZapisLog(QStringLiteral("Pokus o spuštění aplikace - špatné jméno nebo heslo"));
         ui::WarningBox(QStringLiteral("Nemáte přístup k aplikaci !\rAplikace bude ukončena"), QStringLiteral("Upozornění"));
         UkonciAplikaci();
@@ -203,12 +201,22 @@ void TFormH02::ZalozZkusebniFirmu()
 // main window.
 void TFormH02::PoOtevreniFirmy(bool kopirovatUzivatele)
 {
-    Q_UNUSED(kopirovatUzivatele);
+    NactiUzivatele();
+    if (kopirovatUzivatele) AktualizaceH011();
 }
 
 void TFormH02::PravaAMenu()
 {
     UkazPrubeh(QStringLiteral("Nastavuji práva uživatele"));
     repaint();
+    NactiUzivatele();
+    NactiVzorPrav();
+    NactiPravaUziv();
+    NastavPravaMenu();
+    if (FormH01) {
+        FormH01->NastavPanel1();
+        FormH01->UkazPanel1();
+    }
     if (FormU01) FormU01->HS04Init();
+    if (TH002.CU > 0 && FormH01) FormH01->OtevriKnihy();
 }

@@ -1,4 +1,5 @@
 #include "shell/formh01.h"
+#include "shared/params.h"
 #include "shared/denik.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
@@ -395,9 +396,8 @@ void TFormH01::NastavTitulek(const QString& text)
         return;
     }
     QString t = QStringLiteral("Korvantis - ") + firma + QStringLiteral(" - Rok: ") + TH002.Rok.str().trimmed();
-    // An archive year is the one chosen through "Archiv firmy"; the check
-    // against the stock parameters' year comes with those parameters.
-    if (!TH002.Archiv.str().trimmed().isEmpty()) t += QStringLiteral(" - ARCHIV !!!");
+    if (FormH02 && DataModule1 && DataModule1->pFIBDBSys.connected() && FormH02->ArchivniRok(TS001.Rok))
+        t += QStringLiteral(" - ARCHIV !!!");
     if (!text.isEmpty()) t += QStringLiteral(" - ") + text;
     setWindowTitle(t);
 }

@@ -157,8 +157,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     t.FTP2_pasw = ini.hodnota(QStringLiteral("FTP2_pasw"));
     t.FTP2_dire = ini.hodnota(QStringLiteral("FTP2_dire"));
     t.ZebraPrN1 = ini.hodnota(QStringLiteral("ZebraPrinterName1"));
-    r.appTitle = ini.hodnota(QStringLiteral("TitulekAplikace"));
-    if (r.appTitle.isEmpty()) r.appTitle = QStringLiteral("Korvantis");
+    r.appTitle = ini.hodnota(QStringLiteral("TitulekAplikace"));   // empty: the title is "Korvantis"
     t.TelU_host = ini.hodnota(QStringLiteral("TelU_host"));
     t.TelU_port = ini.cislo(QStringLiteral("TelU_port"), 6543);
     t.TelU_name = ini.hodnota(QStringLiteral("TelU_name"));

@@ -13,8 +13,35 @@
 #include "shell/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
+#include "shell/formhd1.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 using testsupport::TempInstallation;
+
+namespace {
+// Types a password into the login dialog for the user it offers and presses the button.
+struct Prihlaseni {
+    explicit Prihlaseni(QStringList hesla)
+    {
+        NastavSpousteniDialogu([hesla, this](QDialog& d) mutable {
+            auto* hd1 = qobject_cast<TFormHD1*>(&d);
+            if (!hd1) return int(QDialog::Rejected);
+            nabidnuto = hd1->ComboBox1->currentText();
+            for (const QString& h : hesla) {
+                if (d.result() != 0) break;
+                hd1->EditHeslo->setText(h);
+                hd1->btnLogin->click();
+                if (d.result() != 0) return d.result();
+            }
+            return d.result() ? d.result() : int(QDialog::Rejected);
+        });
+    }
+    ~Prihlaseni() { NastavSpousteniDialogu({}); }
+    QString nabidnuto;
+};
+} // namespace
 
 TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
 {
@@ -47,16 +74,57 @@ TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
         q.Next();
         EXPECT_TRUE(q.Eof());
     }
-    // the login is not there yet: the start-up says so and asks the program to end
+    // no password was typed: the login is refused and the program ends
     EXPECT_TRUE(AplikaceKonci());
-    EXPECT_TRUE(r.messages().back().text.startsWith("Přihlášení uživatele zatím není"));
+    EXPECT_EQ(r.messages().back().text, QStringLiteral("Nemáte přístup k aplikaci !\rAplikace bude ukončena"));
     const QStringList log = LogRadky();
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.first().endsWith(" Start aplikace - verze 2.1.60.9 (D532/S564)")) << log.first().toStdString();
+    EXPECT_TRUE(log.contains("Pokus o spuštění aplikace - špatné jméno nebo heslo"));
     UzavriLog();
     const QStringList saved = testsupport::readLines(inst.programDir() + "work/log.txt");
     ASSERT_GE(saved.size(), 2);
     EXPECT_TRUE(saved.last().endsWith(" Konec aplikace"));
+}
+
+TEST(StartUp, AdministratorLogsInAndTheTestFirmOpens)
+{
+    TempInstallation inst;
+    ui::Responder r;
+    Prihlaseni login({"pelmik"});
+    inst.h02().H02_Init();
+    ASSERT_FALSE(AplikaceKonci()) << r.texts().join(" | ").toStdString();
+    EXPECT_EQ(login.nabidnuto, QStringLiteral("SPRÁVCE"));   // the list shows names upper-cased
+    EXPECT_EQ(TH002.CU, 0);
+    EXPECT_EQ(TextPanelu(3).contains(QStringLiteral("správce")), true) << TextPanelu(3).toStdString();
+    bool prihlasen = false;
+    for (const QString& l : LogRadky()) prihlasen |= l.endsWith(QStringLiteral(" Přihlášen uživatel: správce (0)"));
+    EXPECT_TRUE(prihlasen);
+    // the test firm 0 for the current year
+    const QString rok = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(TH002.CisloFirmy, 0);
+    EXPECT_EQ(TH002.Nazev.str(), QStringLiteral("!!! Zkušební data !!!"));
+    EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "d00/data" + rok + ".fdb"));
+    EXPECT_EQ(inst.h01().windowTitle(), QStringLiteral("Korvantis - !!! Zkušební data !!! - Rok: ") + rok);
+    EXPECT_EQ(TextPanelu(6), QStringLiteral("HOTOVO !"));
+    // the start row of the change log
+    db::Transaction t(inst.dm().pFIBDBData);
+    db::Query q(t, "select count(*) from H005 where TABULKA = 'VANQ' and ZMENA = 'Spuštění aplikace'");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInteger(), 1);
+}
+
+TEST(StartUp, ThreeWrongPasswordsEndTheProgram)
+{
+    TempInstallation inst;
+    ui::Responder r;
+    Prihlaseni login({"spatne", "zase", "jeste"});
+    inst.h02().H02_Init();
+    EXPECT_TRUE(AplikaceKonci());
+    bool prihlasen = false;
+    for (const QString& l : LogRadky()) prihlasen |= l.contains(QStringLiteral("Přihlášen uživatel"));
+    EXPECT_FALSE(prihlasen);
+    EXPECT_FALSE(inst.dm().pFIBDBData.connected());
 }
 
 TEST(StartUp, SecondStartKeepsTheAdministratorAndTheDatabase)
