@@ -1,0 +1,345 @@
+#include "books/seznamknihy.h"
+#include <QBrush>
+#include <QDateTime>
+#include <stdexcept>
+#include "books/nactitabulku.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+
+namespace {
+
+MemFieldType typPole(db::Query::Type t)
+{
+    switch (t) {
+    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
+    case db::Query::Type::Integer: return MemFieldType::Integer;
+    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
+    case db::Query::Type::Numeric: return MemFieldType::Currency;
+    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
+    case db::Query::Type::Date: return MemFieldType::Date;
+    case db::Query::Type::Time: return MemFieldType::Time;
+    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
+    case db::Query::Type::TextBlob: return MemFieldType::Memo;
+    case db::Query::Type::Blob: return MemFieldType::Blob;
+    case db::Query::Type::Boolean: return MemFieldType::Boolean;
+    default: return MemFieldType::String;
+    }
+}
+
+}   // namespace
+
+TSeznamKnihy::TSeznamKnihy(QObject* parent) : QObject(parent) {}
+
+TSeznamKnihy::~TSeznamKnihy()
+{
+    Close();
+}
+
+void TSeznamKnihy::setDatabase(db::Database* database)
+{
+    Close();
+    q_.reset();
+    tr_.reset();
+    db_ = database;
+}
+
+void TSeznamKnihy::Open(int prvni)
+{
+    Close();
+    if (!db_) throw std::runtime_error("list without a database");
+    if (!tr_) tr_ = std::make_unique<db::Transaction>(*db_, db::Transaction::ReadOnly);
+    if (!q_) q_ = std::make_unique<db::Query>(*tr_);
+    if (!tr_->active()) tr_->start();
+    q_->setSql(SelectSQL.join(QLatin1Char('\n')));
+    q_->ExecQuery();
+    names_.clear();
+    types_.clear();
+    for (int i = 0; i < q_->fieldCount(); ++i) {
+        names_ << q_->fieldName(i);
+        types_.push_back(typPole(q_->fieldType(i)));
+    }
+    active_ = true;
+    allFetched_ = false;
+    openedAtMs = QDateTime::currentMSecsSinceEpoch();
+    fetchInto(prvni);
+    cur_ = RecordCount() > 0 ? 0 : -1;
+    emit opened();
+    emit currentChanged(cur_);
+}
+
+void TSeznamKnihy::Close()
+{
+    if (q_ && q_->isOpen()) q_->Close();
+    if (tr_) tr_->rollbackQuietly();
+    {
+        std::lock_guard<std::mutex> l(mx_);
+        rows_.clear();
+    }
+    const bool was = active_;
+    active_ = false;
+    allFetched_ = true;
+    cur_ = -1;
+    if (was) emit opened();
+}
+
+int TSeznamKnihy::RecordCount() const
+{
+    std::lock_guard<std::mutex> l(mx_);
+    return int(rows_.size());
+}
+
+int TSeznamKnihy::fetchInto(int n)
+{
+    if (allFetched_ || !q_) return 0;
+    // Rows are gathered outside the lock and handed over in blocks, so that the
+    // user-interface thread never waits long for a row it draws.
+    constexpr int blok = 2048;
+    int pocet = 0;
+    std::vector<Row> cast;
+    cast.reserve(size_t(std::min(n, blok)));
+    const int nf = int(names_.size());
+    auto predej = [&] {
+        if (cast.empty()) return;
+        std::lock_guard<std::mutex> l(mx_);
+        for (auto& r : cast) rows_.push_back(std::move(r));
+        cast.clear();
+    };
+    while (pocet < n && !q_->Eof()) {
+        Row r(static_cast<size_t>(nf));
+        for (int i = 0; i < nf; ++i) r[size_t(i)] = q_->field(i).AsVariant();
+        cast.push_back(std::move(r));
+        ++pocet;
+        q_->Next();
+        if (int(cast.size()) >= blok) predej();
+    }
+    predej();
+    if (q_->Eof()) allFetched_ = true;
+    return pocet;
+}
+
+int TSeznamKnihy::FetchMore(int n)
+{
+    if (NacitaniBezi()) return 0;
+    const int k = fetchInto(n);
+    if (k > 0) emit rowsFetched();
+    return k;
+}
+
+void TSeznamKnihy::FetchAll()
+{
+    // Large steps with a notice after each, so that the grid grows while the
+    // loader works and the user-interface thread has little to add at a time.
+    while (!allFetched_) {
+        if (fetchInto(20000) > 0) emit rowsFetched();
+    }
+}
+
+void TSeznamKnihy::setCurrent(int row)
+{
+    const int n = RecordCount();
+    if (n == 0) row = -1;
+    else if (row < 0) row = 0;
+    else if (row >= n) row = n - 1;
+    if (row == cur_) return;
+    cur_ = row;
+    emit currentChanged(cur_);
+}
+
+void TSeznamKnihy::Next()
+{
+    if (cur_ + 1 >= RecordCount() && !AllFetched()) FetchMore(100);
+    setCurrent(cur_ + 1);
+}
+
+int TSeznamKnihy::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < names_.size(); ++i)
+        if (names_[i].compare(name.trimmed(), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+MemFieldType TSeznamKnihy::fieldType(int i) const
+{
+    return types_.at(size_t(i));
+}
+
+QVariant TSeznamKnihy::value(int row, int field) const
+{
+    std::lock_guard<std::mutex> l(mx_);
+    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= int(names_.size())) return {};
+    return rows_[size_t(row)][size_t(field)];
+}
+
+QString TSeznamKnihy::text(int row, int field) const
+{
+    if (field < 0 || field >= int(types_.size())) return {};
+    return memtable::toText(value(row, field), types_[size_t(field)]);
+}
+
+QString TSeznamKnihy::FieldText(const QString& name) const
+{
+    const int f = fieldIndex(name);
+    if (f < 0) throw std::runtime_error(("Field '" + name + "' not found").toStdString());
+    return text(cur_, f);
+}
+
+QVariant TSeznamKnihy::FieldValue(const QString& name) const
+{
+    const int f = fieldIndex(name);
+    if (f < 0) throw std::runtime_error(("Field '" + name + "' not found").toStdString());
+    return value(cur_, f);
+}
+
+bool TSeznamKnihy::Locate(const QString& fields, const QStringList& values)
+{
+    if (!active_) return false;
+    if (!NacitaniBezi()) FetchAll();
+    std::vector<int> f;
+    for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int i = fieldIndex(n);
+        if (i < 0) throw std::runtime_error(("Field '" + n + "' not found").toStdString());
+        f.push_back(i);
+    }
+    if (f.empty() || int(f.size()) > values.size()) return false;
+    const int n = RecordCount();
+    for (int r = 0; r < n; ++r) {
+        bool ok = true;
+        for (size_t k = 0; k < f.size() && ok; ++k)
+            ok = text(r, f[k]).compare(values[int(k)], Qt::CaseInsensitive) == 0;
+        if (ok) {
+            setCurrent(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSeznamKnihy::removeRow(int row)
+{
+    {
+        std::lock_guard<std::mutex> l(mx_);
+        if (row < 0 || row >= int(rows_.size())) return;
+        rows_.erase(rows_.begin() + row);
+    }
+    emit rowRemoved(row);
+    // The next row takes the deleted one's place, or the one before after the
+    // last; whatever a grid did with its own cursor meanwhile.
+    const int n = RecordCount();
+    cur_ = -2;
+    setCurrent(row < n ? row : n - 1);
+}
+
+// ---------------------------------------------------------------- model
+
+TSeznamKnihyModel::TSeznamKnihyModel(TSeznamKnihy* ds, QObject* parent) : QAbstractTableModel(parent), ds_(ds)
+{
+    connect(ds_, &TSeznamKnihy::opened, this, &TSeznamKnihyModel::reset);
+    // Queued also within the user-interface thread: the model grows between events.
+    connect(ds_, &TSeznamKnihy::rowsFetched, this, &TSeznamKnihyModel::pridejRadky, Qt::QueuedConnection);
+    connect(ds_, &TSeznamKnihy::rowRemoved, this, [this](int row) {
+        if (row >= shown_) return;
+        beginRemoveRows({}, row, row);
+        --shown_;
+        endRemoveRows();
+    });
+}
+
+void TSeznamKnihyModel::setSloupce(const std::vector<Sloupec>& s)
+{
+    beginResetModel();
+    cols_ = s;
+    endResetModel();
+}
+
+void TSeznamKnihyModel::reset()
+{
+    beginResetModel();
+    shown_ = ds_->RecordCount();
+    endResetModel();
+}
+
+void TSeznamKnihyModel::pridejRadky()
+{
+    const int n = ds_->RecordCount();
+    if (n <= shown_) return;
+    beginInsertRows({}, shown_, n - 1);
+    shown_ = n;
+    endInsertRows();
+}
+
+int TSeznamKnihyModel::fieldAt(int column) const
+{
+    if (cols_.empty()) return column;
+    if (column < 0 || column >= int(cols_.size())) return -1;
+    return ds_->fieldIndex(cols_[size_t(column)].field);
+}
+
+int TSeznamKnihyModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shown_;
+}
+
+int TSeznamKnihyModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return cols_.empty() ? ds_->fieldCount() : int(cols_.size());
+}
+
+QVariant TSeznamKnihyModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const int f = fieldAt(index.column());
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (f < 0) return {};
+        const QVariant v = ds_->value(index.row(), f);
+        const MemFieldType t = ds_->fieldType(f);
+        if (t == MemFieldType::Currency || t == MemFieldType::Float)
+            return memtable::toText(v, t, QStringLiteral("#,##0.00"));
+        if (t == MemFieldType::DateTime) return memtable::toText(v, t, QStringLiteral("dd.mm.yyyy hh:nn"));
+        return memtable::toText(v, t);
+    }
+    case Qt::TextAlignmentRole:
+        if (f >= 0 && memtable::isNumeric(ds_->fieldType(f))) return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::ForegroundRole:
+        if (oznacena && oznacena(index.row())) return QBrush(Qt::red);
+        if (!cols_.empty() && cols_[size_t(index.column())].fontColor.isValid())
+            return QBrush(cols_[size_t(index.column())].fontColor);
+        return {};
+    case Qt::BackgroundRole:
+        if (!cols_.empty() && cols_[size_t(index.column())].color.isValid())
+            return QBrush(cols_[size_t(index.column())].color);
+        return {};
+    default: return {};
+    }
+}
+
+QVariant TSeznamKnihyModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal) return QAbstractTableModel::headerData(section, o, role);
+    if (role == Qt::DisplayRole) {
+        if (cols_.empty()) return section < ds_->fieldCount() ? ds_->fieldName(section) : QString();
+        if (section < 0 || section >= int(cols_.size())) return {};
+        const auto& c = cols_[size_t(section)];
+        return c.title.isEmpty() ? c.field : c.title;
+    }
+    if (role == Qt::BackgroundRole && !cols_.empty() && section >= 0 && section < int(cols_.size())
+        && cols_[size_t(section)].titleColor.isValid())
+        return QBrush(cols_[size_t(section)].titleColor);
+    return {};
+}
+
+bool TSeznamKnihyModel::canFetchMore(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return false;
+    return shown_ < ds_->RecordCount() || (ds_->Active() && !ds_->AllFetched() && !NacitaniBezi());
+}
+
+void TSeznamKnihyModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid()) return;
+    if (shown_ >= ds_->RecordCount()) ds_->FetchMore(100);
+    pridejRadky();
+}

@@ -1,0 +1,254 @@
+#include "books/sloupce.h"
+#include <QRegularExpression>
+#include "platform/db/dberror.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/log.h"
+#include "shell/datamodule1.h"
+#include "shell/seznamoken.h"
+#include "shell/th002.h"
+
+namespace {
+
+const QColor nebeska(0xA6, 0xCA, 0xF0);     // $F0CAA6
+const QColor aktivniTitulek(0xB9, 0xD1, 0xEA);
+
+QString podminka(int x, const QString& tabulka2, const QString& varianta, QStringList& sql)
+{
+    (void)tabulka2; (void)varianta;
+    if (x == 1) {
+        sql << QStringLiteral(" where (TABULKA = :TABULKA)");
+        return QStringLiteral("HCD1");
+    }
+    sql << QStringLiteral(" where (TABULKA = :TABULKA) and (TABULKA2 = :TABULKA2) and (VARIANTA = :VARIANTA)");
+    return QStringLiteral("HCD2");
+}
+
+void parametry(db::Query& q, int x, const QString& tabulka, const QString& tabulka2, const QString& varianta)
+{
+    q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
+    if (x != 1) {
+        q.ParamByName(QStringLiteral("TABULKA2")).setString(tabulka2);
+        q.ParamByName(QStringLiteral("VARIANTA")).setString(varianta);
+    }
+}
+
+QString textChyby(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+void hlasChybu(const QString& tabulka, const QString& zmena, const QString& msg, const QString& err)
+{
+    if (DataModule1) DataModule1->ZapisDenik1(tabulka, QString(), zmena, msg, err);
+    ZapisLog(err);
+    ui::ShowMessage(msg);
+}
+
+}   // namespace
+
+QColor BarvaZHodnoty(int v)
+{
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+int HodnotaBarvy(const QColor& c)
+{
+    if (!c.isValid()) return 0;
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+void ObarviPodlePoradi(TSloupce& columns, const QString& q1order)
+{
+    for (auto& c : columns)
+        c.titleColor = (!c.field.isEmpty() && q1order.contains(c.field)) ? aktivniTitulek : nebeska;
+}
+
+void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabulka2, const QString& varianta,
+                 int x, const QString& q1order)
+{
+    columns.clear();
+    db::Transaction& tr = DataModule1->TransSys1;
+    db::Query& q = DataModule1->QrySys1;
+    tr.rollbackQuietly();
+    try {
+        QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
+        podminka(x, tabulka2, varianta, sql);
+        sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
+            << QStringLiteral(" order by Poradi");
+        q.setSql(sql.join(QLatin1Char('\n')));
+        parametry(q, x, tabulka, tabulka2, varianta);
+        q.ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
+        q.ExecQuery();
+        if (q.Eof()) {
+            q.Close();
+            parametry(q, x, tabulka, tabulka2, varianta);
+            q.ParamByName(QStringLiteral("CisloPC")).setInteger(0);
+            q.ExecQuery();
+        }
+        for (; !q.Eof(); q.Next()) {
+            TSeznamKnihyModel::Sloupec c;
+            c.field = q.FieldByName(QStringLiteral("FIELDNAME")).AsString().trimmed();
+            c.title = q.FieldByName(QStringLiteral("TITLECAPTION")).AsString().trimmed();
+            c.titleColor = nebeska;
+            const int w = q.FieldByName(QStringLiteral("WIDTH")).AsInteger();
+            if (w > 0) c.width = (PPIObrazovky > 0 && PPIObrazovky != 96) ? w * PPIObrazovky / 96 : w;
+            const int tfs = q.FieldByName(QStringLiteral("TITLEFONTSIZE")).AsInteger();
+            if (tfs > 0) c.titleFontSize = tfs;
+            const int col = q.FieldByName(QStringLiteral("COLOR")).AsInteger();
+            if (col > 0) c.color = BarvaZHodnoty(col);
+            const int fc = q.FieldByName(QStringLiteral("FONTCOLOR")).AsInteger();
+            if (fc > 0) c.fontColor = BarvaZHodnoty(fc);
+            const int fs = q.FieldByName(QStringLiteral("FONTSIZE")).AsInteger();
+            if (fs > 0) c.fontSize = fs;
+            if (!c.field.isEmpty() && q1order.contains(c.field)) c.titleColor = aktivniTitulek;
+            columns.push_back(c);
+        }
+        q.Close();
+        tr.rollbackQuietly();
+    } catch (const std::exception& e) {
+        tr.rollbackQuietly();
+        hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsInit"),
+                  QStringLiteral("Nelze provést inicializaci DBGridu - ") + tabulka, textChyby(e));
+    }
+}
+
+void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
+                  const QString& varianta, int x, int size1, int size2)
+{
+    db::Transaction& tr = DataModule1->TransSys1;
+    db::Query& q = DataModule1->QrySys1;
+    tr.rollbackQuietly();
+    try {
+        QStringList sql{x == 1 ? QStringLiteral("select count(*) as Pocet from HCD1")
+                               : QStringLiteral("select count(*) as Pocet from HCD2")};
+        podminka(x, tabulka2, varianta, sql);
+        sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)");
+        q.setSql(sql.join(QLatin1Char('\n')));
+        parametry(q, x, tabulka, tabulka2, varianta);
+        q.ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
+        q.ExecQuery();
+        const int pocet = q.FieldByName(QStringLiteral("Pocet")).AsInteger();
+        q.Close();
+        if (pocet == 0) {
+            if (x == 1)
+                q.setSql(QStringLiteral(
+                    "insert into HCD1 (CISLOPC,TABULKA,PORADI,FIELDNAME,TITLECAPTION,WIDTH,DFORMAT,TITLEFONTSIZE,COLOR,FONTCOLOR,FONTSIZE)\n"
+                    "select :CISLOPC,TABULKA,PORADI,FIELDNAME,TITLECAPTION,WIDTH,DFORMAT,TITLEFONTSIZE,COLOR,FONTCOLOR,FONTSIZE\n"
+                    "  from HCD1\n"
+                    " where (CisloPC = 0) and (TABULKA = :TABULKA)"));
+            else
+                q.setSql(QStringLiteral(
+                    "insert into HCD2 (CISLOPC,TABULKA,TABULKA2,VARIANTA,PORADI,FIELDNAME,TITLECAPTION,WIDTH,DFORMAT,TITLEFONTSIZE,COLOR,FONTCOLOR,FONTSIZE)\n"
+                    "select :CISLOPC,TABULKA,TABULKA2,VARIANTA,PORADI,FIELDNAME,TITLECAPTION,WIDTH,DFORMAT,TITLEFONTSIZE,COLOR,FONTCOLOR,FONTSIZE\n"
+                    "  from HCD2\n"
+                    " where (CisloPC = 0) and (TABULKA = :TABULKA) and (TABULKA2 = :TABULKA2) and (VARIANTA = :VARIANTA)"));
+            parametry(q, x, tabulka, tabulka2, varianta);
+            q.ParamByName(QStringLiteral("CISLOPC")).setInteger(TH002.LanCisloPC);
+            q.ExecQuery();
+        }
+        QStringList upd{x == 1 ? QStringLiteral("update HCD1 set") : QStringLiteral("update HCD2 set"),
+                        QStringLiteral("  Width = :Width")};
+        podminka(x, tabulka2, varianta, upd);
+        upd << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (upper(FieldName) = :FieldName)");
+        q.setSql(upd.join(QLatin1Char('\n')));
+        for (const auto& c : columns) {
+            int w = c.width;
+            if (size2 != size1 && size2 != 0) w = size1 * w / size2;
+            if (w <= 0) continue;
+            parametry(q, x, tabulka, tabulka2, varianta);
+            q.ParamByName(QStringLiteral("Width")).setInteger(w);
+            q.ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
+            q.ParamByName(QStringLiteral("FieldName")).setString(c.field.toUpper());
+            q.ExecQuery();
+        }
+        tr.commit();
+        ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
+    } catch (const std::exception& e) {
+        tr.rollbackQuietly();
+        hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
+                  QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textChyby(e));
+    }
+    tr.rollbackQuietly();
+}
+
+void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
+                  const QString& varianta, int x)
+{
+    db::Transaction& tr = DataModule1->TransSys1;
+    db::Query& q = DataModule1->QrySys1;
+    tr.rollbackQuietly();
+    try {
+        QStringList del{x == 1 ? QStringLiteral("delete from HCD1") : QStringLiteral("delete from HCD2")};
+        podminka(x, tabulka2, varianta, del);
+        del << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)");
+        q.setSql(del.join(QLatin1Char('\n')));
+        parametry(q, x, tabulka, tabulka2, varianta);
+        q.ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
+        q.ExecQuery();
+        if (x == 1)
+            q.setSql(QStringLiteral(
+                "insert into HCD1 (CISLOPC,TABULKA,PORADI,FIELDNAME,TITLECAPTION,WIDTH,DFORMAT,TITLEFONTSIZE,COLOR,FONTCOLOR,FONTSIZE)\n"
+                "  values (:CISLOPC,:TABULKA,:PORADI,:FIELDNAME,:TITLECAPTION,:WIDTH,:DFORMAT,:TITLEFONTSIZE,:COLOR,:FONTCOLOR,:FONTSIZE)"));
+        else
+            q.setSql(QStringLiteral(
+                "insert into HCD2 (CISLOPC,TABULKA,TABULKA2,VARIANTA,PORADI,FIELDNAME,TITLECAPTION,WIDTH,DFORMAT,TITLEFONTSIZE,COLOR,FONTCOLOR,FONTSIZE)\n"
+                "  values (:CISLOPC,:TABULKA,:TABULKA2,:VARIANTA,:PORADI,:FIELDNAME,:TITLECAPTION,:WIDTH,:DFORMAT,:TITLEFONTSIZE,:COLOR,:FONTCOLOR,:FONTSIZE)"));
+        int i = 0;
+        for (const auto& c : columns) {
+            parametry(q, x, tabulka, tabulka2, varianta);
+            q.ParamByName(QStringLiteral("CISLOPC")).setInteger(TH002.LanCisloPC);
+            q.ParamByName(QStringLiteral("PORADI")).setInteger(i * 10 + 10);
+            q.ParamByName(QStringLiteral("FIELDNAME")).setString(c.field);
+            q.ParamByName(QStringLiteral("TITLECAPTION")).setString(c.title);
+            q.ParamByName(QStringLiteral("WIDTH")).setInteger(c.width);
+            q.ParamByName(QStringLiteral("DFORMAT")).setNull();
+            q.ParamByName(QStringLiteral("TITLEFONTSIZE")).setInteger(c.titleFontSize);
+            q.ParamByName(QStringLiteral("COLOR")).setInteger(HodnotaBarvy(c.color));
+            q.ParamByName(QStringLiteral("FONTCOLOR")).setInteger(HodnotaBarvy(c.fontColor));
+            q.ParamByName(QStringLiteral("FONTSIZE")).setInteger(c.fontSize);
+            q.ExecQuery();
+            ++i;
+        }
+        tr.commit();
+        ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
+    } catch (const std::exception& e) {
+        tr.rollbackQuietly();
+        hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
+                  QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textChyby(e));
+    }
+    tr.rollbackQuietly();
+}
+
+void SirkaPodlePisma(TSloupce& columns, int size1, int size2)
+{
+    if (size1 == size2 || size1 == 0) return;
+    for (auto& c : columns) c.width = c.width * size2 / size1;
+}
+
+bool JeIdentifikator(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return re.match(s).hasMatch();
+}
+
+void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& klicUdaje)
+{
+    dataSet.Close();
+    try {
+        const QStringList klice = klicUdaje.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        bool ok = JeIdentifikator(tabulka);
+        for (const QString& k : klice) ok = ok && JeIdentifikator(k.trimmed());
+        if (!ok) throw std::runtime_error("not a table or column name");
+        dataSet.SelectSQL = QStringList{QStringLiteral("SELECT * FROM ") + tabulka};
+        if (!klice.isEmpty())
+            dataSet.SelectSQL << QStringLiteral(" ORDER BY ") + QString(klicUdaje).replace(QLatin1Char(';'), QLatin1Char(','));
+        dataSet.UpdateTableName = tabulka;
+        dataSet.KeyFields = QStringLiteral("HC04,SC07,SC15,KC07").contains(tabulka) && !tabulka.isEmpty()
+                                ? QStringLiteral("ID")
+                                : klicUdaje;
+    } catch (const std::exception& e) {
+        hlasChybu(tabulka, QStringLiteral("TDataModule1.DataSetInit"),
+                  QStringLiteral("Nelze provést inicializaci DataSet - ") + tabulka, textChyby(e));
+    }
+}

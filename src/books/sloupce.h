@@ -1,0 +1,35 @@
+#pragma once
+// Grid column layouts of the system database (HCD1 per table, HCD2 per table,
+// second grid and variant; shared rows under workstation 0) and the set-up of
+// a dataset over a whole table.
+#include <QString>
+#include <vector>
+#include "books/seznamknihy.h"
+
+using TSloupce = std::vector<TSeznamKnihyModel::Sloupec>;
+
+// A colour value as stored (0x00BBGGRR) to a Qt colour, and back.
+QColor BarvaZHodnoty(int v);
+int HodnotaBarvy(const QColor& c);
+
+// Rebuilds the columns from the layout of this workstation, or the shared one.
+void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabulka2, const QString& varianta,
+                 int x, const QString& q1order);
+// Stores the current widths for this workstation (copying the shared layout first
+// when it has none); size1 the font size of the stored layout, size2 the one shown.
+void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
+                  const QString& varianta, int x, int size1, int size2);
+// Replaces this workstation's layout by the columns as they are.
+void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
+                  const QString& varianta, int x);
+// Rescales every width from font size size1 to size2.
+void SirkaPodlePisma(TSloupce& columns, int size1, int size2);
+// The title colour of a column by the sort order: highlighted when its field
+// name occurs in the order text.
+void ObarviPodlePoradi(TSloupce& columns, const QString& q1order);
+// Makes the dataset show the whole table ordered by its keys ("A;B"); the key
+// is "ID" for the tables keyed so. The table code must be a plain identifier.
+void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& klicUdaje);
+
+// True for a plain SQL identifier (letters, digits, underscore, not starting with a digit).
+bool JeIdentifikator(const QString& s);

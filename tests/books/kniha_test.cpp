@@ -1,0 +1,521 @@
+// The book window base proved with a small book of its own: a test table of
+// the firm database with two key columns, its definition rows in the system
+// database and a descendant that fills in the document operations.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include "books/formh90.h"
+#include "books/nactitabulku.h"
+#include "books/sloupce.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/prava.h"
+#include "shared/statusbar.h"
+#include "shell/datamodule1.h"
+#include "shell/formh01.h"
+#include "shell/seznamoken.h"
+#include "shell/th002.h"
+#include "shell/zpravy.h"
+#include "support/fixtures.h"
+#include "support/installation.h"
+
+namespace {
+
+// ---- the sample book: table KT01 (RADA, CISLO) with a name and an amount
+class TFormKT01;
+QPointer<TFormKT01> FormKT01;
+bool FormKT01Open = false;
+
+class TFormKT01 : public TFormH90 {
+public:
+    explicit TFormKT01(QWidget* parent) : TFormH90(FormKT01Open, parent)
+    {
+        setObjectName(QStringLiteral("FormKT01"));
+        Tabulka = "KT01";
+        auto* l = new QVBoxLayout(TabList2);
+        EditRada = new QLineEdit(TabList2);
+        EditCislo = new QLineEdit(TabList2);
+        EditNazev = new QLineEdit(TabList2);
+        l->addWidget(EditRada);
+        l->addWidget(EditCislo);
+        l->addWidget(EditNazev);
+        PageControl1->addTab(new QWidget, QStringLiteral("Poznámky"));
+        Vytvor();
+    }
+    QLineEdit *EditRada, *EditCislo, *EditNazev;
+    bool selhat = false;
+    int prohlizeni = 0;
+
+    void DetailSetFocus() override { EditNazev->setFocus(); }
+    void StartProhlizeni() override { ++prohlizeni; }
+    void StartPorizeni() override
+    {
+        if (bF2) {
+            EditRada->setText(QStringLiteral("C"));
+            EditCislo->clear();
+            EditNazev->clear();
+        } else {
+            EditRada->setText(pFIBDataSet1->FieldText(QStringLiteral("RADA")));
+            EditCislo->setText(pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
+            EditNazev->setText(pFIBDataSet1->FieldText(QStringLiteral("NAZEV")));
+        }
+    }
+    void KontrolaPredZap() override
+    {
+        TFormH90::KontrolaPredZap();
+        if (EditCislo->text().isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Chybí číslo"));
+            chybaZap = true;
+        }
+    }
+    void ZapisData(bool& dokoncit) override
+    {
+        try {
+            db::Query q(*pFIBTransactionU1);
+            q.setSql(bF2 ? QStringLiteral("insert into KT01 (RADA, CISLO, NAZEV) values (:RADA, :CISLO, :NAZEV)")
+                         : QStringLiteral("update KT01 set NAZEV = :NAZEV where RADA = :RADA and CISLO = :CISLO"));
+            q.ParamByName(QStringLiteral("RADA")).setString(EditRada->text());
+            q.ParamByName(QStringLiteral("CISLO")).setInteger(EditCislo->text().toInt());
+            q.ParamByName(QStringLiteral("NAZEV")).setString(EditNazev->text());
+            q.ExecQuery();
+            if (selhat) throw std::runtime_error("zápis selhal");
+            pFIBTransactionU1->commit();
+            klic1 = EditRada->text();
+            klic2 = EditCislo->text();
+            dokoncit = true;
+        } catch (const std::exception& e) {
+            pFIBTransactionU1->rollbackQuietly();
+            DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormKT01.ZapisData"),
+                                     QStringLiteral("Doklad nelze zapsat !"), QString::fromUtf8(e.what()));
+            ui::ShowMessage(QStringLiteral("Doklad nelze zapsat !"));
+        }
+    }
+    void PripravDataTisk(int, const QString&, bool& konecTisk) override { konecTisk = true; }
+};
+
+void exec(db::Database& d, const QString& sql)
+{
+    db::Transaction t(d);
+    db::Query q(t, sql);
+    q.ExecQuery();
+    t.commit();
+}
+
+struct KnihaTest : ::testing::Test {
+    testsupport::TempInstallation inst;
+    testsupport::TempDatabase sys{"SYST.FDB"};
+    testsupport::TempDatabase data{"DATA.FDB"};
+    QTemporaryDir reg;
+    QTemporaryDir logDir;
+
+    void SetUp() override
+    {
+        settings::setLocation(reg.path());
+        OtevriLog(logDir.path());
+        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
+        inst.dm().pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        inst.h02().pripravDotazy();
+        TH002.CU = 3;
+        TH002.LanCisloPC = 2;
+        TH002.Tabulka1 = "";
+        auto& d = inst.dm().pFIBDBData;
+        exec(d, "create table KT01 (RADA varchar(4) not null, CISLO integer not null, NAZEV varchar(40),"
+                " CASTKA numeric(18,2), constraint PK_KT01 primary key (RADA, CISLO))");
+        exec(d, "execute block as declare i integer = 1; begin"
+                "  while (i <= 20) do begin"
+                "    insert into KT01 values (iif(mod(:i, 2) = 0, 'A', 'B'), :i, 'Položka ' || lpad(21 - :i, 2, '0'), :i * 10);"
+                "    i = i + 1; end end");
+        auto& s = inst.dm().pFIBDBSys;
+        exec(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, KLIC1B, POPIS, PORADI)"
+                " values ('KT01', '', 'select * from KT01', '', '', 'RADA', 'CISLO', 'Testovací kniha', 1)");
+        exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'NAZEV', 'Název')");
+        exec(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'RADA,CISLO', 'Podle řady')");
+        exec(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'NAZEV', 'Podle názvu')");
+        exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('KT01', 1, 1, 'NAZEV', 'Název')");
+        exec(s, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'KT01', 'Seznam')");
+        int por = 10;
+        for (const char* f : {"RADA", "CISLO", "NAZEV", "CASTKA"}) {
+            exec(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                   " values (gen_id(HCD1_ID, 1), 0, 'KT01', %1, '%2', '%2', 60)")
+                        .arg(por).arg(QLatin1String(f)));
+            por += 10;
+        }
+        // All rights allowed unless a row refuses.
+        inst.h02().Prava = std::make_shared<MemTable>();
+        PripravTabulkuPrav(*inst.h02().Prava);
+    }
+    void TearDown() override
+    {
+        delete FormKT01.data();
+        if (LogOtevren()) UzavriLog();
+        settings::setLocation({});
+        TH002 = TH002Rec{};
+    }
+    void odepri(const char* kod)
+    {
+        MemTable& p = *inst.h02().Prava;
+        p.Append();
+        p.FieldByName("Tabulka").setAsString("KT01");
+        p.FieldByName("Kod").setAsString(kod);
+        p.FieldByName("Pravo").setAsString("N");
+        p.Post();
+    }
+    TFormKT01* otevri()
+    {
+        return OtevriKnihu(FormKT01, FormKT01Open, QStringLiteral("Testovací kniha"));
+    }
+    QStringList denik(const QString& klice = {})
+    {
+        db::Transaction t(inst.dm().pFIBDBData);
+        db::Query q(t, "select KLICE, ZMENA from H005 where TABULKA = 'KT01' order by DAT_ZAPIS");
+        q.ExecQuery();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            if (klice.isEmpty() || q.FieldByName("KLICE").AsString() == klice)
+                r << q.FieldByName("KLICE").AsString() + "|" + q.FieldByName("ZMENA").AsString();
+        return r;
+    }
+    int pocet(const QString& where)
+    {
+        db::Transaction t(inst.dm().pFIBDBData);
+        db::Query q(t, "select count(*) from KT01 where " + where);
+        q.ExecQuery();
+        return q.field(0).AsInteger();
+    }
+};
+
+TEST_F(KnihaTest, OpeningAndClosingAreLoggedAndTheSortOrderIsKept)
+{
+    TFormKT01* k = otevri();
+    EXPECT_EQ(k->nazevKnihy2, "Testovací kniha");
+    EXPECT_EQ(k->TabPohl.str(), "KT01");
+    EXPECT_EQ(k->TabKeyF, "RADA;CISLO");
+    EXPECT_EQ(k->pklic, 2);
+    EXPECT_EQ(k->f3pocet, 1);
+    EXPECT_EQ(k->f5poc, 1);
+    EXPECT_EQ(k->f4por, 1);
+    EXPECT_EQ(k->Q1order, "RADA,CISLO");
+    EXPECT_EQ(k->DataSource1->columnCount(), 4);
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("RADA"), "A");
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("CISLO"), "2");
+    EXPECT_EQ(denik(), QStringList({"OPEN|Otevření knihy"}));
+
+    // Sort by the second order of the menu, then close.
+    k->MenuF4->actions().at(1)->trigger();
+    EXPECT_EQ(k->klic1v(), "A++2");   // the row stays current
+    k->pFIBDataSet1->First();
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("NAZEV"), "Položka 01");
+    delete k;
+    EXPECT_FALSE(FormKT01Open);
+    EXPECT_EQ(denik(), QStringList({"OPEN|Otevření knihy", "CLOSE|Zavření knihy"}));
+    EXPECT_EQ(settings::read("\\Software\\Korvantis\\Kniha_KT01", "F4_poradi").toString(), "2");
+
+    k = otevri();
+    EXPECT_EQ(k->f4por, 2);
+    EXPECT_EQ(k->Q1order, "NAZEV");
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("NAZEV"), "Položka 01");
+}
+
+TEST_F(KnihaTest, NewEntryNeedsTheRightAndCommitsTheDocumentWithItsLogRow)
+{
+    odepri("F2");
+    TFormKT01* k = otevri();
+    {
+        ui::Responder r;
+        k->btnNova->click();
+        EXPECT_EQ(r.texts(), QStringList({"Nemáte oprávnění pro zápis !"}));
+        EXPECT_FALSE(k->bF2);
+        EXPECT_EQ(k->PageControl1->currentIndex(), 0);
+    }
+    inst.h02().Prava->EmptyTable();
+
+    // A write whose ZapisData fails leaves neither the document nor the log row.
+    k->btnNova->click();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(k->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(k->PageControl1->tabText(1), "Zápis");
+    EXPECT_FALSE(k->btnNova->isEnabled());
+    EXPECT_TRUE(k->btnZapsat->isEnabled());
+    EXPECT_EQ(k->btnZrusit->text(), "Zrušit zápis");
+    k->EditCislo->setText("77");
+    k->EditNazev->setText("Nový doklad");
+    k->selhat = true;
+    {
+        ui::Responder r;
+        k->btnZapsat->click();
+        EXPECT_EQ(r.texts(), QStringList({"Doklad nelze zapsat !"}));
+    }
+    EXPECT_EQ(pocet("CISLO = 77"), 0);
+    EXPECT_TRUE(denik().filter("Nová položka").isEmpty());
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(k->PageControl1->currentIndex(), 0);
+
+    // A check that fails keeps the document open.
+    k->btnNova->click();
+    {
+        ui::Responder r;
+        k->btnZapsat->click();
+        EXPECT_EQ(r.texts(), QStringList({"Chybí číslo"}));
+    }
+    EXPECT_TRUE(k->bF2);
+    EXPECT_TRUE(k->btnZapsat->isEnabled());
+
+    // A good write commits both and returns to the list at the written row.
+    k->selhat = false;
+    k->EditCislo->setText("77");
+    k->EditNazev->setText("Nový doklad");
+    k->seznamZmen << "NAZEV: Nový doklad";
+    const int pred = k->PocetVet1;
+    k->btnZapsat->click();
+    EXPECT_EQ(pocet("RADA = 'C' and CISLO = 77"), 1);
+    EXPECT_EQ(denik().filter("Nová položka").size(), 1);
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(k->stavKnihy.str(), "Prohlížení");
+    EXPECT_EQ(k->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(k->PocetVet1, pred + 1);
+    EXPECT_EQ(k->klic1v(), "C++77");
+    EXPECT_EQ(k->btnZrusit->text(), "Zrušit položku");
+    EXPECT_GE(k->prohlizeni, 2);
+}
+
+TEST_F(KnihaTest, EntryKeepsTheUserOnTheDetailAndDeleteMovesToTheNextRow)
+{
+    TFormKT01* k = otevri();
+    k->pFIBDataSet1->setCurrent(3);   // A 8
+    ASSERT_EQ(k->klic1v(), "A++8");
+    k->btnOpravitClick();
+    ASSERT_TRUE(k->bF9);
+    EXPECT_EQ(k->EditNazev->text(), "Položka 13");
+    {
+        ui::Responder r;
+        k->PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(r.texts(), QStringList({"Musíte dokončit opravu !"}));
+        EXPECT_EQ(k->PageControl1->currentIndex(), 1);
+        k->btnZavritClick();
+        EXPECT_EQ(r.texts().last(), "V knize Testovací kniha probíhá zápis - ukončete !");
+        EXPECT_TRUE(FormKT01);
+    }
+    // The list page itself may be looked at.
+    k->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(k->PageControl1->currentIndex(), 0);
+    k->PageControl1->setCurrentIndex(1);
+
+    // The edit is written as a correction.
+    k->EditNazev->setText("Opraveno");
+    k->btnZapsat->click();
+    EXPECT_EQ(denik("A++8"), QStringList({"A++8|Oprava položky"}));
+    EXPECT_EQ(k->klic1v(), "A++8");
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("NAZEV"), "Opraveno");
+
+    // Delete asks, logs and leaves the list on the next row.
+    {
+        ui::Responder r;
+        r.answer(ui::No);
+        k->btnZrusit->click();
+        EXPECT_EQ(r.texts(), QStringList({"Zrušit položku ?"}));
+    }
+    EXPECT_EQ(pocet("RADA = 'A' and CISLO = 8"), 1);
+    {
+        ui::Responder r;
+        r.answer(ui::Yes);
+        k->btnZrusit->click();
+    }
+    EXPECT_EQ(pocet("RADA = 'A' and CISLO = 8"), 0);
+    EXPECT_EQ(denik("A++8").last(), "A++8|Výmaz položky");
+    EXPECT_EQ(k->klic1v(), "A++10");
+
+    // The last row: the list goes back to the new last row.
+    k->pFIBDataSet1->FetchAll();
+    k->pFIBDataSet1->setCurrent(k->pFIBDataSet1->RecordCount() - 1);
+    ASSERT_EQ(k->klic1v(), "B++19");
+    {
+        ui::Responder r;
+        r.answer(ui::Yes);
+        k->btnZrusit->click();
+    }
+    EXPECT_EQ(k->klic1v(), "B++17");
+
+    // Without the right nothing is asked.
+    odepri("FX");
+    {
+        ui::Responder r;
+        k->btnZrusit->click();
+        EXPECT_EQ(r.texts(), QStringList({"Nemáte oprávnění pro zrušení (storno) !"}));
+    }
+}
+
+TEST_F(KnihaTest, MarksSurviveAResortAndATwoKeyRowIsFoundAfterReopening)
+{
+    TFormKT01* k = otevri();
+    k->pFIBDataSet1->setCurrent(0);
+    k->OznacVetu();                     // A 2, moves to A 4
+    EXPECT_EQ(k->klic1v(), "A++4");
+    k->pFIBDataSet1->setCurrent(12);    // B 5
+    k->OznacVetu();
+    EXPECT_EQ(k->f5key, QStringList({"A++2", "B++5"}));
+    EXPECT_EQ(k->seznamKlicu('\''), "A++2,B++5");
+
+    // Re-sort by the name column: marks stay and follow their rows.
+    k->DBGrid1TitleClick(2, false);
+    EXPECT_EQ(k->Q1order, "NAZEV");
+    EXPECT_EQ(k->f5key, QStringList({"A++2", "B++5"}));
+    int oznacenych = 0;
+    for (int r = 0; r < k->pFIBDataSet1->RecordCount(); ++r)
+        if (k->DataSource1->oznacena(r)) {
+            ++oznacenych;
+            EXPECT_TRUE(k->klicRadku(r) == "A++2" || k->klicRadku(r) == "B++5");
+        }
+    EXPECT_EQ(oznacenych, 2);
+    // Marking the same row again unmarks it.
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("RADA;CISLO", {"b", "5"}));
+    k->OznacVetu();
+    EXPECT_EQ(k->f5key, QStringList({"A++2"}));
+
+    // Shift on a second title appends it to the order.
+    k->DBGrid1TitleClick(0, true);
+    EXPECT_EQ(k->Q1order, "NAZEV,RADA");
+
+    // Remember B 15 and find it again in a new window.
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("RADA;CISLO", {"B", "15"}));
+    k->UlozKlice();
+    EXPECT_EQ(k->klic123(), "B++15");
+    delete k;
+    k = OtevriKnihu(FormKT01, FormKT01Open, QStringLiteral("Testovací kniha"), "B", "15");
+    EXPECT_EQ(k->klic1v(), "B++15");
+    EXPECT_TRUE(k->JsouKlice());
+
+    // seznamKlicu quotes only what needs it.
+    k->f5key = QStringList({"10025", "A 1", "O'B"});
+    EXPECT_EQ(k->seznamKlicu('\''), "10025,'A 1','O''B'");
+}
+
+TEST_F(KnihaTest, UserConditionFiltersTheListUnlessItBeginsWithHash)
+{
+    struct Pripad { const char* podminka; int radku; };
+    for (const Pripad& p : {Pripad{"RADA = 'A'", 10}, Pripad{"#RADA = 'A'", 20}}) {
+        SCOPED_TRACE(p.podminka);
+        exec(inst.dm().pFIBDBData, "delete from H019");
+        exec(inst.dm().pFIBDBData, QStringLiteral("insert into H019 (CU, TABULKA, PODMINKA) values (3, 'KT01', '%1')")
+                                       .arg(QString::fromUtf8(p.podminka).replace("'", "''")));
+        TFormKT01* k = otevri();
+        k->pFIBDataSet1->FetchAll();
+        EXPECT_EQ(k->pFIBDataSet1->RecordCount(), p.radku);
+        delete k;
+    }
+    // Another user's condition does not reach this user.
+    TH002.CU = 4;
+    TFormKT01* k = otevri();
+    k->pFIBDataSet1->FetchAll();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 20);
+}
+
+TEST_F(KnihaTest, TheBackgroundLoaderFetchesTheRestAndTellsTheDialog)
+{
+    exec(inst.dm().pFIBDBData,
+         "execute block as declare i integer = 100; begin"
+         "  while (i < 5100) do begin insert into KT01 (RADA, CISLO, NAZEV) values ('D', :i, 'x'); i = i + 1; end end");
+    TFormKT01* k = otevri();
+    ASSERT_FALSE(k->pFIBDataSet1->AllFetched());
+    ASSERT_LT(k->pFIBDataSet1->RecordCount(), 5020);
+
+    struct Dialog : QObject {
+        int zpravy = 0;
+        bool event(QEvent* e) override
+        {
+            if (e->type() == ZpravaOkna::typ() && static_cast<ZpravaOkna*>(e)->cislo == 2027) ++zpravy;
+            return QObject::event(e);
+        }
+    } dialog;
+    k->NactiVse1();
+    k->f3handle = &dialog;
+    EXPECT_EQ(TextPanelu(6), "Načítám data...");
+    QElapsedTimer t;
+    t.start();
+    while ((NacitaniBezi() || dialog.zpravy == 0) && t.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(NacitaniBezi());
+    EXPECT_EQ(dialog.zpravy, 1);
+    EXPECT_EQ(TextPanelu(6), "Načteno vše");
+    EXPECT_TRUE(k->pFIBDataSet1->AllFetched());
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 5020);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k->DataSource1->rowCount(), 5020);
+
+    // An already complete list: the message reaches no dialog that is not there yet.
+    k->f3handle = nullptr;
+    k->NactiVse1();
+    t.restart();
+    while (NacitaniBezi() && t.elapsed() < 5000) QThread::msleep(5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.zpravy, 1);
+}
+
+TEST_F(KnihaTest, ColumnLayoutsPerWorkstation)
+{
+    PPIObrazovky = 96;
+    TSloupce s;
+    ColumnsInit(s, "KT01", {}, {}, 1, "CISLO;NAZEV");
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[1].field, "CISLO");
+    EXPECT_EQ(s[1].width, 60);
+    EXPECT_NE(s[0].titleColor, s[1].titleColor);   // RADA not in the order, CISLO is
+    EXPECT_EQ(s[1].titleColor, s[2].titleColor);
+
+    // Stored widths become this workstation's own copy; the shared layout stays.
+    s[1].width = 120;
+    {
+        ui::Responder r;
+        ColumnsSave1(s, "KT01", {}, {}, 1, 10, 12);
+        EXPECT_EQ(r.texts(), QStringList({"Nastavení tabulky bylo uloženo !"}));
+    }
+    auto sirka = [&](int pc, const char* pole) {
+        db::Transaction t(inst.dm().pFIBDBSys);
+        db::Query q(t, "select WIDTH from HCD1 where TABULKA = 'KT01' and CISLOPC = :PC and FIELDNAME = :F");
+        q.ParamByName("PC").setInteger(pc);
+        q.ParamByName("F").setString(pole);
+        q.ExecQuery();
+        return q.Eof() ? -1 : q.field(0).AsInteger();
+    };
+    EXPECT_EQ(sirka(2, "CISLO"), 100);
+    EXPECT_EQ(sirka(0, "CISLO"), 60);
+
+    SirkaPodlePisma(s, 10, 12);
+    EXPECT_EQ(s[1].width, 144);
+
+    // A whole new layout of three columns, numbered 10, 20, 30.
+    s.pop_back();
+    {
+        ui::Responder r;
+        ColumnsSave2(s, "KT01", {}, {}, 1);
+    }
+    db::Transaction t(inst.dm().pFIBDBSys);
+    db::Query q(t, "select list(PORADI, ',') from (select PORADI from HCD1 where TABULKA = 'KT01' and CISLOPC = 2 order by PORADI)");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsString(), "10,20,30");
+    TSloupce s2;
+    ColumnsInit(s2, "KT01", {}, {}, 1, {});
+    EXPECT_EQ(s2.size(), 3u);
+
+    // On a 120 dpi screen a stored 96 is shown as 120.
+    exec(inst.dm().pFIBDBSys, "update HCD1 set WIDTH = 96 where TABULKA = 'KT01' and CISLOPC = 2");
+    PPIObrazovky = 120;
+    ColumnsInit(s2, "KT01", {}, {}, 1, {});
+    EXPECT_EQ(s2[0].width, 120);
+    PPIObrazovky = 96;
+}
+
+}   // namespace
