@@ -7,6 +7,7 @@
 #include <compare>
 #include <optional>
 #include <QString>
+#include <QMetaType>
 
 class Currency {
 public:
@@ -45,3 +46,5 @@ public:
 private:
     int64_t v_ = 0;
 };
+
+Q_DECLARE_METATYPE(Currency)

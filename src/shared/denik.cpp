@@ -9,14 +9,12 @@ const char* const SqlZapisDeniku =
     "insert into H005 (TABULKA,KLICE,ZMENA,POPISZMENY,SEZNAMZMEN,CU,LANCISLO,VerProg,VerDatDB,VerSysDB)\n"
     "  values (:TABULKA,:KLICE,:ZMENA,:POPISZMENY,:SEZNAMZMEN,:CU,:LANCISLO,:VerProg,:VerDatDB,:VerSysDB)";
 
-namespace {
-
-void fill(db::Query& q, const QString& tabulka, const QString& klice, const QString& zmena,
-          const QString& popisZmeny, const QString& seznamZmen)
+void NaplnRadekDeniku(db::Query& q, const QString& tabulka, const QString& klice, const QString& zmena,
+                      const QString& popisZmeny, const QString& seznamZmen, int delkaZmeny)
 {
     q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
     q.ParamByName(QStringLiteral("KLICE")).setString(klice.left(50));
-    q.ParamByName(QStringLiteral("ZMENA")).setString(zmena.left(40));
+    q.ParamByName(QStringLiteral("ZMENA")).setString(zmena.left(delkaZmeny));
     q.ParamByName(QStringLiteral("POPISZMENY")).setString(popisZmeny.left(80));
     q.ParamByName(QStringLiteral("SEZNAMZMEN")).setString(seznamZmen);
     q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
@@ -25,6 +23,8 @@ void fill(db::Query& q, const QString& tabulka, const QString& klice, const QStr
     q.ParamByName(QStringLiteral("VerDatDB")).setInteger(VerzeDatDB);
     q.ParamByName(QStringLiteral("VerSysDB")).setInteger(VerzeSysDB);
 }
+
+namespace {
 
 void logFailure(const QString& text)
 {
@@ -39,7 +39,7 @@ void ZapisDenikQry(db::Query* qry, const QString& tabulka, const QString& klice,
     try {
         if (qry) {
             if (!qry->transaction().active()) qry->transaction().start();
-            fill(*qry, tabulka, klice, zmena, popisZmeny, seznamZmen);
+            NaplnRadekDeniku(*qry, tabulka, klice, zmena, popisZmeny, seznamZmen);
             qry->ExecQuery();
             return;
         }
@@ -48,7 +48,7 @@ void ZapisDenikQry(db::Query* qry, const QString& tabulka, const QString& klice,
         db::Transaction tr(DataModule1->pFIBDBData);
         db::TransactionGuard guard(tr);
         db::Query q(tr, QString::fromUtf8(SqlZapisDeniku));
-        fill(q, tabulka, klice, zmena, popisZmeny, seznamZmen);
+        NaplnRadekDeniku(q, tabulka, klice, zmena, popisZmeny, seznamZmen);
         q.ExecQuery();
         guard.commit();
     } catch (const db::DbError& e) {

@@ -7,6 +7,11 @@ namespace db { class Query; }
 // The insert a caller loads into its own query before passing it to ZapisDenikQry.
 extern const char* const SqlZapisDeniku;
 
+// Binds the values of one change-log row onto a query loaded with the insert;
+// the change text is cut to `delkaZmeny` characters (the data module's writer keeps 30).
+void NaplnRadekDeniku(db::Query& q, const QString& tabulka, const QString& klice, const QString& zmena,
+                      const QString& popisZmeny, const QString& seznamZmen, int delkaZmeny = 40);
+
 // Writes one change-log row. With no query: in a transaction of its own,
 // committed at once. With the caller's query (loaded with SqlZapisDeniku): inside
 // the caller's transaction, committed or rolled back with the caller's work.

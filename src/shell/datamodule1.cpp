@@ -2,6 +2,7 @@
 #include "shell/tajemstvi.h"
 #include "shell/th002.h"
 #include "shared/formh02.h"
+#include "shared/denik.h"
 #include "shared/log.h"
 #include "shared/statusbar.h"
 #include "platform/db/events.h"
@@ -338,19 +339,8 @@ void TDataModule1::ZapisDenik1(const QString& tabulka, const QString& klice, con
     try {
         TransDat1.rollbackQuietly();
         TransDat1.start();
-        QryDat1.setSql(QStringLiteral(
-            "INSERT INTO H005 (TABULKA,KLICE,ZMENA,POPISZMENY,SEZNAMZMEN,CU,LANCISLO,VerProg,VerDatDB,VerSysDB)\n"
-            "  VALUES (:TABULKA,:KLICE,:ZMENA,:POPISZMENY,:SEZNAMZMEN,:CU,:LANCISLO,:VerProg,:VerDatDB,:VerSysDB)"));
-        QryDat1.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
-        QryDat1.ParamByName(QStringLiteral("KLICE")).setString(klice.left(50));
-        QryDat1.ParamByName(QStringLiteral("ZMENA")).setString(zmena.left(30));
-        QryDat1.ParamByName(QStringLiteral("POPISZMENY")).setString(popisZmeny.left(80));
-        QryDat1.ParamByName(QStringLiteral("SEZNAMZMEN")).setString(seznamZmen);
-        QryDat1.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-        QryDat1.ParamByName(QStringLiteral("LANCISLO")).setInteger(TH002.LanCisloPC);
-        QryDat1.ParamByName(QStringLiteral("VerProg")).setString(QString::fromLatin1(VerzeProgramu));
-        QryDat1.ParamByName(QStringLiteral("VerDatDB")).setInteger(VerzeDatDB);
-        QryDat1.ParamByName(QStringLiteral("VerSysDB")).setInteger(VerzeSysDB);
+        QryDat1.setSql(QString::fromUtf8(SqlZapisDeniku));
+        NaplnRadekDeniku(QryDat1, tabulka, klice, zmena, popisZmeny, seznamZmen, 30);
         QryDat1.ExecQuery();
         TransDat1.commit();
     } catch (...) {

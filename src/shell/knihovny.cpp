@@ -7,13 +7,22 @@ namespace {
 
 bool popplerOdpovida()
 {
-    // A tiny valid PDF: the library must parse it and report one page.
-    static const char pdf[] =
-        "%PDF-1.1\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 10 10]>>endobj\n"
-        "trailer<</Root 1 0 R>>\n%%EOF\n";
-    auto doc = Poppler::Document::loadFromData(QByteArray(pdf));
+    // A tiny valid PDF with its cross-reference table: the library must parse
+    // it and report one page.
+    const QByteArray objs[] = {
+        "1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n",
+        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n",
+        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 10 10]>>endobj\n",
+    };
+    QByteArray pdf("%PDF-1.1\n");
+    QByteArray xref("xref\n0 4\n0000000000 65535 f \n");
+    for (const QByteArray& o : objs) {
+        xref += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += o;
+    }
+    const int start = int(pdf.size());
+    pdf += xref + "trailer<</Size 4/Root 1 0 R>>\nstartxref\n" + QByteArray::number(start) + "\n%%EOF\n";
+    auto doc = Poppler::Document::loadFromData(pdf);
     return doc && doc->numPages() == 1;
 }
 

@@ -15,8 +15,6 @@
 #include "platform/currency.h"
 #include "platform/db/database.h"
 
-Q_DECLARE_METATYPE(Currency)
-
 namespace db {
 
 class Query;

@@ -1,4 +1,5 @@
 #include "platform/memtable/memtable.h"
+#include "platform/format.h"
 #include <QCollator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -106,66 +107,6 @@ int64_t roundCurrency(Currency c)
 
 // ---------------------------------------------------------------------------
 // Display formats.
-// TEMPORARY: a minimal stand-in for the shared number and date formatter
-// (platform/format), to be replaced by calls to it once it is in main. It knows
-// the masks the field formats use: "#,##0.00", "0.000", "#0.", "hh:nn",
-// "dd.mm.yyyy hh:nn".
-QString formatNumberStandIn(const QString& mask, Currency value)
-{
-    const QString m = mask.section(QLatin1Char(';'), 0, 0);
-    const qsizetype dot = m.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? m : m.left(dot);
-    const QString frac = dot < 0 ? QString() : m.mid(dot + 1);
-    const bool group = whole.contains(QLatin1Char(','));
-    int maxDec = 0, minDec = 0;
-    for (QChar c : frac) {
-        if (c == QLatin1Char('0')) { ++maxDec; minDec = maxDec; }
-        else if (c == QLatin1Char('#')) ++maxDec;
-    }
-    maxDec = qMin(maxDec, 4);
-    minDec = qMin(minDec, maxDec);
-    const int minWhole = int(whole.count(QLatin1Char('0')));
-    QString s = value.toString(maxDec, QLatin1Char(','));
-    bool neg = s.startsWith(QLatin1Char('-'));
-    if (neg) s.remove(0, 1);
-    QString w = s.section(QLatin1Char(','), 0, 0);
-    QString f = s.section(QLatin1Char(','), 1);
-    while (f.size() > minDec && f.endsWith(QLatin1Char('0'))) f.chop(1);
-    while (w.size() > minWhole && w.startsWith(QLatin1Char('0'))) w.remove(0, 1);
-    while (w.size() < minWhole) w.prepend(QLatin1Char('0'));
-    if (group)
-        for (qsizetype i = w.size() - 3; i > 0; i -= 3) w.insert(i, QChar(0x00A0));
-    QString out = w;
-    if (!f.isEmpty()) out += QLatin1Char(',') + f;
-    if (out.isEmpty()) out = QStringLiteral("0");
-    if (neg && out.contains(QRegularExpression(QStringLiteral("[1-9]")))) out.prepend(QLatin1Char('-'));
-    return out;
-}
-
-QString formatDateTimeStandIn(const QString& mask, const QDateTime& dt)
-{
-    QString out;
-    const QString m = mask;
-    bool afterHour = false;
-    for (qsizetype i = 0; i < m.size();) {
-        const QChar c = m[i].toLower();
-        qsizetype n = 1;
-        while (i + n < m.size() && m[i + n].toLower() == c) ++n;
-        const QDate d = dt.date();
-        const QTime t = dt.time();
-        auto num = [&](int v, qsizetype w) { return QString::number(v).rightJustified(int(w), QLatin1Char('0')); };
-        if (c == QLatin1Char('d')) out += num(d.day(), n >= 2 ? 2 : 1);
-        else if (c == QLatin1Char('m')) out += afterHour ? num(t.minute(), n >= 2 ? 2 : 1) : num(d.month(), n >= 2 ? 2 : 1);
-        else if (c == QLatin1Char('y')) out += n >= 3 ? num(d.year(), 4) : num(d.year() % 100, 2);
-        else if (c == QLatin1Char('h')) { out += num(t.hour(), n >= 2 ? 2 : 1); afterHour = true; }
-        else if (c == QLatin1Char('n')) out += num(t.minute(), n >= 2 ? 2 : 1);
-        else if (c == QLatin1Char('s')) out += num(t.second(), n >= 2 ? 2 : 1);
-        else out += m.mid(i, n);
-        if (c != QLatin1Char('h') && c != QLatin1Char(':') && c != QLatin1Char('m')) afterHour = false;
-        i += n;
-    }
-    return out;
-}
 // ---------------------------------------------------------------------------
 
 struct Key {
@@ -301,16 +242,16 @@ QString toText(const QVariant& v, MemFieldType type, const QString& format)
     if (!format.isEmpty()) {
         switch (type) {
         case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt:
-            return formatNumberStandIn(format, Currency::fromInt(v.toLongLong()));
+            return format::formatCurrency(format, Currency::fromInt(v.toLongLong()));
         case MemFieldType::Float: {
             const double d = v.toDouble();
-            if (std::isfinite(d) && std::fabs(d) < 9.2e14) return formatNumberStandIn(format, Currency::fromDouble(d));
+            if (std::isfinite(d) && std::fabs(d) < 9.2e14) return format::formatFloat(format, d);
             return QString::number(d, 'g', 15);
         }
-        case MemFieldType::Currency: return formatNumberStandIn(format, v.value<Currency>());
-        case MemFieldType::Date: return formatDateTimeStandIn(format, QDateTime(v.toDate(), QTime(0, 0)));
-        case MemFieldType::Time: return formatDateTimeStandIn(format, QDateTime(QDate(1899, 12, 30), v.toTime()));
-        case MemFieldType::DateTime: return formatDateTimeStandIn(format, v.toDateTime());
+        case MemFieldType::Currency: return format::formatCurrency(format, v.value<Currency>());
+        case MemFieldType::Date: return format::formatDateTime(format, QDateTime(v.toDate(), QTime(0, 0)));
+        case MemFieldType::Time: return format::formatDateTime(format, QDateTime(QDate(1899, 12, 30), v.toTime()));
+        case MemFieldType::DateTime: return format::formatDateTime(format, v.toDateTime());
         default: break;
         }
     }
