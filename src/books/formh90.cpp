@@ -28,6 +28,7 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
+#include "shared/params.h"
 #include "shared/sqlbuild.h"
 #include "shared/statusbar.h"
 #include "shell/datamodule1.h"
@@ -285,12 +286,7 @@ void TFormH90::Vytvor()
     zahlaviTisku = nazevKnihy2 + QStringLiteral(" - tiskové sestavy");
     btnZavrit->setToolTip(nazevKnihy2);
 
-    // Basic filter and fixed working condition of the books the base knows.
-    const QString t = Tabulka.str();
-    if (t == QLatin1String("H031")) f5editW1 = QStringLiteral("(not (coalesce(Dp,'') starting '9'))");
-    else if (t == QLatin1String("S010")) f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)");
-    else if (t == QLatin1String("H055")) f5editW1 = QStringLiteral("(DATVYST > (CURRENT_DATE - 90))");
-    else if (t == QLatin1String("K031")) f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU);
+    NastavZakladniFiltr();
     f5zak = !f5editW1.isEmpty();
     CheckBoxF5zak->setEnabled(f5zak);
     CheckBoxF5zak->setChecked(f5zak);
@@ -358,6 +354,9 @@ void TFormH90::Query1InitA(const QString& kodNaz, int zpus)
 void TFormH90::NactiDefiniciKnihy()
 {
     Query1InitA(QString(), 0);
+    // A user who approves received invoices sees those of his approval steps.
+    if (Tabulka.str() == QLatin1String("H021") && Q1uzivp.isEmpty() && TU001.FPSchvalZp > 0 && TH002.Stupen.str() == QLatin1String("1"))
+        Q1uzivp = QStringLiteral("(Faktura in (select distinct Faktura from H046 where CUS = %1))").arg(TH002.CU);
     const int from = Q1dotaz.indexOf(QLatin1String("FROM"), 0, Qt::CaseInsensitive);
     TabPohl = from >= 0 ? Q1dotaz.mid(from + 4).trimmed().left(4) : QString();
     TabKeyF = klic1a;
@@ -366,12 +365,25 @@ void TFormH90::NactiDefiniciKnihy()
     if (!klic1c.isEmpty()) { TabKeyF += QLatin1Char(';') + klic1c; pklic = 3; }
     static const QHash<QString, QString> obnov = {
         {QStringLiteral("H031"), QStringLiteral("SELECT * FROM H031 WHERE (CISLO = :OLD_CISLO)")},
+        {QStringLiteral("H052"), QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)")},
         {QStringLiteral("H021"), QStringLiteral("SELECT * FROM H021 WHERE (FAKTURA = :OLD_FAKTURA)")},
         {QStringLiteral("H023"), QStringLiteral("SELECT * FROM H023 WHERE (FAKTURA = :OLD_FAKTURA)")},
-        {QStringLiteral("H052"), QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)")},
+        {QStringLiteral("H025"), QStringLiteral("SELECT * FROM H025 WHERE (KNIHA = :OLD_KNIHA) AND (ZNAK = :OLD_ZNAK) AND (DOKLAD = :OLD_DOKLAD)")},
+        {QStringLiteral("H043"), QStringLiteral("SELECT * FROM H043 WHERE (KNIHA = :OLD_KNIHA) AND (VYPIS = :OLD_VYPIS)")},
+        {QStringLiteral("H027"), QStringLiteral("SELECT * FROM H027 WHERE (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)")},
+        {QStringLiteral("H055"), QStringLiteral("SELECT * FROM H055 WHERE (KOD = :OLD_KOD) AND (CISLO = :OLD_CISLO)")},
+        {QStringLiteral("H042"), QStringLiteral("SELECT * FROM H042 WHERE (TYP = :OLD_TYP) AND (KOD = :OLD_KOD) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)")},
         {QStringLiteral("S010"), QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)")},
         {QStringLiteral("V010"), QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)")},
         {QStringLiteral("S011"), QStringLiteral("SELECT * FROM S011 WHERE (SKLAD = :OLD_SKLAD) AND (CISLO = :OLD_CISLO)")},
+        {QStringLiteral("S017"), QStringLiteral("select Vypis,max(DatumUz) as DatumUz,sum(PocStav) as PocStav,sum(Trzby) as Trzby,       sum(OstPrijmy) as OstPrijmy,sum(OstVydaje) as OstVydaje,sum(OdvodTrzeb) as OdvodTrzeb,       sum(PocStav + Trzby + OstPrijmy - OstVydaje - OdvodTrzeb) as Zustatek,       max(A.Kniha) as Kniha, max(A.Uzel) as Uzel, max(H014.Nazev) as Nazev  from S017 A left join H014 on H014.Uzel = A.Uzel where (Vypis = :OLD_VYPIS) group by Vypis")},
+        {QStringLiteral("S021"), QStringLiteral("SELECT * FROM S021 WHERE (DOKLAD = :OLD_DOKLAD)")},
+        {QStringLiteral("S041"), QStringLiteral("SELECT * FROM S041 WHERE (EVIDCIS = :OLD_EVIDCIS)")},
+        {QStringLiteral("S043"), QStringLiteral("SELECT * FROM S043 WHERE (EVIDCIS = :OLD_EVIDCIS)")},
+        {QStringLiteral("S025"), QStringLiteral("SELECT * FROM S025 WHERE (DOKLAD = :OLD_DOKLAD)")},
+        {QStringLiteral("S131"), QStringLiteral("SELECT * FROM S131 WHERE (DOKLAD = :OLD_DOKLAD)")},
+        {QStringLiteral("V021"), QStringLiteral("SELECT * FROM V021 WHERE (ZAKAZKA = :OLD_ZAKAZKA)")},
+        {QStringLiteral("V046"), QStringLiteral("SELECT * FROM V046 WHERE (CISLOVP = :OLD_CISLOVP)")},
     };
     Q1obnov = obnov.value(Tabulka.str());
 }
@@ -958,8 +970,9 @@ void TFormH90::btnZrusitClick(QObject*)
             otevriNaRadku();
         }
     } else {
+        const bool oprava = bF9;
         tlacitkaProhlizeni();
-        if (bF9 && autoSavePol && QFile::exists(autoSaveFName)) {
+        if (oprava && autoSavePol && QFile::exists(autoSaveFName)) {
             const QString bak = QFileInfo(autoSaveFName).path() + QLatin1Char('/') + QFileInfo(autoSaveFName).completeBaseName() + QStringLiteral(".bak");
             QFile::remove(bak);
             QFile::rename(autoSaveFName, bak);

@@ -175,6 +175,8 @@ public:
     void PageControl1Change(int index);
     bool FormCloseQuery();
     void NactiNastaveni();
+    // The basic filter and the fixed working condition of the table.
+    void NastavZakladniFiltr();
     void NastavAktivni();
     void SetFocus1();
     void UkazPozici1();

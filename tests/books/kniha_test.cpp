@@ -3,7 +3,10 @@
 // database and a descendant that fills in the document operations.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -516,6 +519,94 @@ TEST_F(KnihaTest, ColumnLayoutsPerWorkstation)
     ColumnsInit(s2, "KT01", {}, {}, 1, {});
     EXPECT_EQ(s2[0].width, 120);
     PPIObrazovky = 96;
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(KnihaTest, RepeatedEntryConfirmationAndCancelling)
+{
+    TFormKT01* k = otevri();
+    k->opakujF2 = true;
+
+    // Repeated entry opens the next document after a write ...
+    k->btnNova->click();
+    k->EditCislo->setText("81");
+    k->btnZapsat->click();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_TRUE(k->btnZapsat->isEnabled());
+    EXPECT_TRUE(k->EditCislo->text().isEmpty());
+    // ... unless Shift was held when the entry began.
+    k->f2shift = true;
+    k->EditCislo->setText("82");
+    k->btnZapsat->click();
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(pocet("RADA = 'C'"), 2);
+    k->opakujF2 = false;
+
+    // Ctrl+Enter asks first; No keeps the document open and the next write checks again.
+    k->btnNova->click();
+    k->EditCislo->setText("83");
+    {
+        ui::Responder r;
+        r.answer(ui::No);
+        QChar c(10);
+        k->FormKeyPress(c);
+        EXPECT_EQ(r.texts(), QStringList({"Opravdu zapsat změny ?"}));
+        EXPECT_TRUE(k->bF2);
+        EXPECT_FALSE(k->bylaKontrolaPredZap);
+    }
+    {
+        ui::Responder r;
+        r.answer(ui::Yes);
+        QChar c(10);
+        k->FormKeyPress(c);
+    }
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(pocet("RADA = 'C' and CISLO = 83"), 1);
+
+    // Cancelling an edit keeps its work file as ".bak"; cancelling a new entry leaves it.
+    QDir().mkpath(QFileInfo(k->autoSaveFName).path());
+    ASSERT_TRUE(k->autoSaveFName.endsWith("/KT01_as1.dat"));
+    auto zapisSoubor = [&](const QString& cesta, const char* text) {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    const QString bak = QFileInfo(k->autoSaveFName).path() + "/KT01_as1.bak";
+    zapisSoubor(k->autoSaveFName, "nový");
+    k->btnNova->click();
+    k->btnZrusit->click();
+    EXPECT_TRUE(QFile::exists(k->autoSaveFName));
+    EXPECT_FALSE(QFile::exists(bak));
+    zapisSoubor(bak, "starý");
+    k->btnOpravit->click();
+    k->btnZrusit->click();
+    EXPECT_FALSE(QFile::exists(k->autoSaveFName));
+    QFile f(bak);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("nový"));
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(k->btnZrusit->text(), "Zrušit položku");
+}
+
+TEST_F(KnihaTest, ActivationRefreshesOnlyWhenComingBackFromAnotherWindow)
+{
+    TFormKT01* k = otevri();
+    k->FormActivate(nullptr);   // the first activation
+    EXPECT_EQ(TH002.Tabulka1.str(), "KT01");
+    exec(inst.dm().pFIBDBData, "insert into KT01 (RADA, CISLO, NAZEV) values ('A', 1, 'Nová')");
+    const qint64 otevreno = k->TimeLastRefresh;
+    QThread::msleep(5);
+    k->FormActivate(nullptr);   // the same book was the last active one: no refresh
+    EXPECT_EQ(k->TimeLastRefresh, otevreno);
+    TH002.Tabulka1 = "H031";
+    k->FormActivate(nullptr);
+    EXPECT_GT(k->TimeLastRefresh, otevreno);
+    EXPECT_EQ(TextPanelu(6), "Aktivace KT01");
+    k->pFIBDataSet1->First();
+    EXPECT_EQ(k->klic1v(), "A++1");
 }
 
 }   // namespace
