@@ -219,9 +219,7 @@ TFormH90::TFormH90(bool& otevreno, QWidget* parent) : OknoModulu(otevreno, paren
 TFormH90::~TFormH90()
 {
     // A loader still fetching the list must end before the list goes.
-    if (NacitaniBezi()) {
-        for (int i = 0; i < 600 && NacitaniBezi(); ++i) QThread::msleep(10);
-    }
+    pFIBDataSet1->cekejNaNacteni();
     if (vytvoreno_) {
         ZapisDenikQry(nullptr, Tabulka, QStringLiteral("CLOSE"), QStringLiteral("Zavření knihy"), QString(), QString());
         settings::write(klicRegistru(), QStringLiteral("F4_poradi"), QString::number(f4por));
@@ -694,7 +692,7 @@ void TFormH90::NastKlice()
         InfoPanel->show();
         InfoPanel->raise();
         QCoreApplication::processEvents();
-        if (!NacitaniBezi()) pFIBDataSet1->Locate(pole, hodnoty);
+        pFIBDataSet1->Locate(pole, hodnoty);
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }
@@ -1119,12 +1117,14 @@ void TFormH90::NastavAktivni()
 
 void TFormH90::NactiVse1()
 {
+    if (pFIBDataSet1->nacita.load()) return;   // this list is being fetched already
     NastavNacitani(false);
     auto* w = new TNactiTabulku(pFIBDataSet1, &f3handle);
     UkazPrubeh(QStringLiteral("Načítám data..."));
     // The flag is up before the user-interface thread goes on, so that nothing
     // reopens the list while the loader reads it.
     NastavNacitani(true);
+    pFIBDataSet1->nacita = true;
     w->start();
 }
 

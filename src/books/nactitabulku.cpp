@@ -41,4 +41,6 @@ void TNactiTabulku::run()
             QCoreApplication::sendEvent(h->data(), &z);
         }
     }, Qt::QueuedConnection);
+    // Last: from here on the book may close the list and go.
+    if (DataSet1) DataSet1->nacita = false;
 }

@@ -1,6 +1,7 @@
 #include "books/seznamknihy.h"
 #include <QBrush>
 #include <QDateTime>
+#include <QThread>
 #include <stdexcept>
 #include "books/nactitabulku.h"
 #include "platform/db/database.h"
@@ -44,6 +45,11 @@ void TSeznamKnihy::setDatabase(db::Database* database)
     db_ = database;
 }
 
+void TSeznamKnihy::cekejNaNacteni() const
+{
+    while (nacita.load()) QThread::msleep(2);
+}
+
 void TSeznamKnihy::Open(int prvni)
 {
     Close();
@@ -70,6 +76,7 @@ void TSeznamKnihy::Open(int prvni)
 
 void TSeznamKnihy::Close()
 {
+    cekejNaNacteni();
     if (q_ && q_->isOpen()) q_->Close();
     if (tr_) tr_->rollbackQuietly();
     {
@@ -120,7 +127,7 @@ int TSeznamKnihy::fetchInto(int n)
 
 int TSeznamKnihy::FetchMore(int n)
 {
-    if (NacitaniBezi()) return 0;
+    if (nacita.load()) return 0;
     const int k = fetchInto(n);
     if (k > 0) emit rowsFetched();
     return k;
@@ -194,7 +201,8 @@ QVariant TSeznamKnihy::FieldValue(const QString& name) const
 bool TSeznamKnihy::Locate(const QString& fields, const QStringList& values)
 {
     if (!active_) return false;
-    if (!NacitaniBezi()) FetchAll();
+    if (nacita.load()) cekejNaNacteni();
+    else FetchAll();
     std::vector<int> f;
     for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int i = fieldIndex(n);
@@ -334,7 +342,7 @@ QVariant TSeznamKnihyModel::headerData(int section, Qt::Orientation o, int role)
 bool TSeznamKnihyModel::canFetchMore(const QModelIndex& parent) const
 {
     if (parent.isValid()) return false;
-    return shown_ < ds_->RecordCount() || (ds_->Active() && !ds_->AllFetched() && !NacitaniBezi());
+    return shown_ < ds_->RecordCount() || (ds_->Active() && !ds_->AllFetched() && !ds_->nacita.load());
 }
 
 void TSeznamKnihyModel::fetchMore(const QModelIndex& parent)

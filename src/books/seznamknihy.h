@@ -53,6 +53,10 @@ public:
     int FetchMore(int n);
     // Reads every remaining row. Safe on the loader thread (the only reader then).
     void FetchAll();
+    // Set by the background loader while it reads this list; closing, reopening
+    // and searching the list wait until it is done.
+    std::atomic<bool> nacita{false};
+    void cekejNaNacteni() const;
 
     // ---- cursor
     int RecNo() const { return cur_ + 1; }   // 0 when empty

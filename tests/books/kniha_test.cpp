@@ -458,7 +458,18 @@ TEST_F(KnihaTest, TheBackgroundLoaderFetchesTheRestAndTellsTheDialog)
     QCoreApplication::processEvents();
     EXPECT_EQ(k->DataSource1->rowCount(), 5020);
 
+    // A refresh asked for during the fetch waits for the loader and reopens the list.
+    k->NactiVse1();
+    k->btnObnovitClick();
+    EXPECT_TRUE(k->pFIBDataSet1->Active());
+    EXPECT_FALSE(k->pFIBDataSet1->nacita.load());
+    t.restart();
+    while (NacitaniBezi() && t.elapsed() < 5000) QThread::msleep(5);
+    QCoreApplication::processEvents();
+    dialog.zpravy = 1;
+
     // An already complete list: the message reaches no dialog that is not there yet.
+    k->pFIBDataSet1->FetchAll();
     k->f3handle = nullptr;
     k->NactiVse1();
     t.restart();
