@@ -621,3 +621,25 @@ TEST_F(KnihaTest, ActivationRefreshesOnlyWhenComingBackFromAnotherWindow)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(DataSetInit, WholeTableOrderedByItsKeys)
+{
+    struct Pripad { const char* tabulka; const char* klice; const char* select; const char* klic; };
+    const Pripad pripady[] = {
+        {"HC04", "KOD", "SELECT * FROM HC04\n ORDER BY KOD", "ID"},
+        {"H031", "CISLO", "SELECT * FROM H031\n ORDER BY CISLO", "CISLO"},
+        {"KT01", "A;B", "SELECT * FROM KT01\n ORDER BY A,B", "A;B"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.tabulka);
+        TSeznamKnihy ds;
+        DataSetInit(ds, p.tabulka, p.klice);
+        EXPECT_EQ(ds.SelectSQL.join("\n"), p.select);
+        EXPECT_EQ(ds.UpdateTableName, p.tabulka);
+        EXPECT_EQ(ds.KeyFields, p.klic);
+    }
+}
+
+}   // namespace
