@@ -118,9 +118,6 @@ CREATE TABLE HP04 (
   CONSTRAINT PK_HP04 PRIMARY KEY (ID)
 );
 
--- Change log: one row per logged event or failed write. DAT_ZAPIS is the moment
--- of writing, filled by the database.
-
 SET TERM ^ ;
 
 -- Keys filled by the database when the writer gives none.

@@ -1,5 +1,5 @@
 -- Tables of the program frame in a firm data database (one per firm and year):
--- schema version, change log, number series, rights and conditions of the
+-- number series, rights and conditions of the
 -- users in this firm, marks, documents, network nodes and the transfer queue.
 --
 -- Texts are WIN1250 with the Czech collation PXW_CSY (the database default,
@@ -10,21 +10,8 @@
 -- rights, nodes …) are in db/common/shell.sql.
 --
 -- Generators that hand out keys are named <table>_ID: the transfer set-up moves
--- every such generator into the node's own range.
-CREATE TABLE H005 (
-  TABULKA     VARCHAR(60) COLLATE PXW_CSY,   -- table code, or a pseudo code of the event
-  KLICE       VARCHAR(100) COLLATE PXW_CSY,  -- key values of the row concerned
-  ZMENA       VARCHAR(60) COLLATE PXW_CSY,   -- kind of change, or the failing routine
-  POPISZMENY  VARCHAR(200) COLLATE PXW_CSY,  -- description, or the message shown
-  SEZNAMZMEN  BLOB SUB_TYPE TEXT,            -- changed fields, or the error text
-  CU          INTEGER,                       -- user
-  LANCISLO    INTEGER,                       -- workstation
-  VERPROG     VARCHAR(20) COLLATE PXW_CSY,
-  VERDATDB    INTEGER,
-  VERSYSDB    INTEGER,
-  DAT_ZAPIS   TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL
-);
-CREATE INDEX H005_TABULKA ON H005 (TABULKA);
+-- every such generator into the node's own range. The change log H005 is in
+-- db/common/changelog.sql.
 
 -- Scratch list of marked keys that the next statement of a command joins against.
 CREATE TABLE H007 (
