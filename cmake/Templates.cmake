@@ -1,9 +1,11 @@
 # Builds SYST.FDB, DATA.FDB, REAL.FDB and their backups syst.fbk, data.fbk, real.fbk
-# into the program folder from the SQL in db/<kind>/ (order.txt gives the order),
+# into the program folder from the SQL in db/<kind>/ (order.txt gives the order;
+# tables that live in two databases come from db/common/),
 # and copies the upgrade scripts of db/updatedb/ beside them.
 set(_templates)
 foreach(kind syst data real)
-  file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt)
+  file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt
+       ${CMAKE_SOURCE_DIR}/db/common/*.sql)
   string(TOUPPER ${kind} _KIND)
   add_custom_command(
     OUTPUT ${KORVAN_BIN_DIR}/${_KIND}.FDB ${KORVAN_BIN_DIR}/${kind}.fbk

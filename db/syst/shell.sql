@@ -6,16 +6,8 @@
 -- repeated on each text column so that sorting never depends on how the
 -- database was created). Flags hold 'A'/'N'; document numbers are BIGINT.
 --
--- Tables marked "same in the firm database" are also defined in db/data/shell.sql
--- with exactly the same columns: the firm database holds the working rows, the
--- system database the template rows that a code list is loaded from, or the
--- master copy of the users. Keep both definitions identical.
-
--- Schema version reached by this database; one row. (Same in the firm database.)
-CREATE TABLE HVER (
-  VERZE     INTEGER NOT NULL,
-  DATZMENY  TIMESTAMP DEFAULT CURRENT_TIMESTAMP
-);
+-- The tables this database shares with the firm databases (HVER, the users,
+-- rights, nodes …) are in db/common/shell.sql.
 
 -- Mail and FTP settings of a workstation; CU 0 holds the defaults of all workstations.
 CREATE TABLE H002 (
@@ -74,38 +66,6 @@ CREATE TABLE H003 (
   DATADBNAME   VARCHAR(80) COLLATE PXW_CSY,  -- explicit data database path, usually null
   BARVAPANELU  INTEGER DEFAULT 0,   -- main window panel colour, 0 = default
   CONSTRAINT PK_H003 PRIMARY KEY (CISLOFIRMY)
-);
-
--- Users of the program. The firm databases keep a copy for joins. (Same in the firm database.)
-CREATE TABLE H011 (
-  CU           INTEGER NOT NULL,
-  UZIVATEL     VARCHAR(30) COLLATE PXW_CSY,  -- login name
-  TELEFON      VARCHAR(40) COLLATE PXW_CSY,
-  EMAIL        VARCHAR(50) COLLATE PXW_CSY,
-  HESLO        VARCHAR(40) COLLATE PXW_CSY,  -- SHA-1 digest, 40 hex characters
-  HESLOF9      VARCHAR(10) COLLATE PXW_CSY,  -- password for corrections of older documents
-  KOD          SMALLINT,                     -- user level; 0 administrator, 9 and more not offered
-  STUPEN       CHAR(1),
-  ROLEU        VARCHAR(20) COLLATE PXW_CSY,  -- user group
-  KODPROD      SMALLINT,                     -- salesperson code
-  SEZNAMDP     VARCHAR(30) COLLATE PXW_CSY,  -- stock movement kinds allowed, empty = all
-  UKAZCENY     SMALLINT,                     -- 1 = prices hidden
-  PRODCENY     SMALLINT,                     -- 1 = selling prices locked
-  LOGOUTTIME   INTEGER,                      -- idle time before logout, 0 = never
-  RAZITKO      BLOB SUB_TYPE 0,              -- stamp with signature
-  EMAILPODPIS  BLOB SUB_TYPE TEXT,           -- e-mail signature
-  CONSTRAINT PK_H011 PRIMARY KEY (CU)
-);
-
--- Rights: refusals per user, table or menu group and action. Rows of CU 0 in the
--- system database are the catalogue of rights; a user's own rows live in each
--- firm database. (Same in the firm database.)
-CREATE TABLE H012 (
-  CU       INTEGER NOT NULL,
-  TABULKA  VARCHAR(4) NOT NULL COLLATE PXW_CSY,  -- menu group or book table code
-  KOD      VARCHAR(2) NOT NULL COLLATE PXW_CSY,  -- menu item code or F2/F6/F9/FX
-  PRAVO    CHAR(1),                              -- 'A' allowed, anything else refused
-  CONSTRAINT PK_H012 PRIMARY KEY (CU, TABULKA, KOD)
 );
 
 -- Firms a user may not open (rows with PRAVO 'N').
@@ -290,82 +250,6 @@ CREATE TABLE HCT1 (
   CONSTRAINT PK_HCT1 PRIMARY KEY (TABULKA)
 );
 
--- Nodes (sites) of the firm's network; MISTNI 'A' marks this site.
--- (Same in the firm database; here the template of the code list.)
-CREATE TABLE H014 (
-  UZEL       SMALLINT NOT NULL,
-  NAZEV      VARCHAR(30) COLLATE PXW_CSY,
-  MISTNI     CHAR(1),
-  ADRES_OUT  VARCHAR(250) COLLATE PXW_CSY,   -- folder of outgoing batches
-  ADRES_IN   VARCHAR(250) COLLATE PXW_CSY,   -- folder of incoming batches
-  CONSTRAINT PK_H014 PRIMARY KEY (UZEL)
-);
-
--- Pictures for e-mails; CU 0 for everybody. (Same in the firm database.)
-CREATE GENERATOR H018_ID;
-CREATE TABLE H018 (
-  ID      INTEGER NOT NULL,
-  GUID    VARCHAR(40) COLLATE PXW_CSY,       -- content id used in the HTML
-  POPIS   VARCHAR(100) COLLATE PXW_CSY,
-  SOUBOR  VARCHAR(250) COLLATE PXW_CSY,      -- path of the picture file
-  CU      INTEGER DEFAULT 0,
-  CONSTRAINT PK_H018 PRIMARY KEY (ID)
-);
-
--- Document and mail settings per language or country. (Same in the firm database.)
-CREATE TABLE HC13 (
-  KODZEME      VARCHAR(3) NOT NULL COLLATE PXW_CSY,
-  EMAIL        VARCHAR(50) COLLATE PXW_CSY,   -- sender address for that country
-  NAZEVEMAIL   VARCHAR(50) COLLATE PXW_CSY,   -- sender name
-  EMAILPODPIS  BLOB SUB_TYPE TEXT,
-  SOUBORLOGO   VARCHAR(250) COLLATE PXW_CSY,
-  TELEFON1     VARCHAR(20) COLLATE PXW_CSY,
-  TELEFON2     VARCHAR(20) COLLATE PXW_CSY,
-  ADRESAWWW    VARCHAR(40) COLLATE PXW_CSY,
-  CONSTRAINT PK_HC13 PRIMARY KEY (KODZEME)
-);
-
--- Currencies with the current rate for MNOZSTVI units. (Same in the firm database.)
-CREATE TABLE HS03 (
-  KOD        VARCHAR(3) NOT NULL COLLATE PXW_CSY,
-  NAZEVMENY  VARCHAR(30) COLLATE PXW_CSY,
-  KURZ       NUMERIC(18,4),
-  KURZ2      NUMERIC(18,4),
-  MNOZSTVI   INTEGER DEFAULT 1,
-  UKAZAT     INTEGER DEFAULT 0,              -- above 0: shown in the rate panel, in this order
-  NACIST     SMALLINT DEFAULT 0,             -- 1: rate stored at every download
-  CONSTRAINT PK_HS03 PRIMARY KEY (KOD)
-);
-
--- Transfer rules: how a node receives a table's changes (1, 2 online, 3 batch files).
--- (Same in the firm database.)
-CREATE TABLE HP02 (
-  TABULKA  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
-  PROUZEL  INTEGER NOT NULL,
-  ZPUSOB   CHAR(1),
-  CONSTRAINT PK_HP02 PRIMARY KEY (TABULKA, PROUZEL)
-);
-
--- Kinds of transfer batch that the transfer window offers. (Same in the firm database.)
-CREATE TABLE HP03 (
-  PORADI  INTEGER NOT NULL,
-  DRUH    VARCHAR(2) COLLATE PXW_CSY,
-  TEXT    VARCHAR(50) COLLATE PXW_CSY,
-  VYSTUP  CHAR(1),
-  CONSTRAINT PK_HP03 PRIMARY KEY (PORADI)
-);
-
--- Columns that a receiving node does not take over from received data.
--- (Same in the firm database.)
-CREATE GENERATOR HP04_ID;
-CREATE TABLE HP04 (
-  ID       INTEGER NOT NULL,
-  TABULKA  VARCHAR(4) COLLATE PXW_CSY,
-  UDAJ     VARCHAR(30) COLLATE PXW_CSY,
-  ZPUSOB   SMALLINT,
-  CONSTRAINT PK_HP04 PRIMARY KEY (ID)
-);
-
 SET TERM ^ ;
 
 -- Keys filled by the database when the writer gives none.
@@ -382,16 +266,6 @@ END^
 CREATE TRIGGER HCD2_BI FOR HCD2 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HCD2_ID, 1);
-END^
-
-CREATE TRIGGER H018_BI FOR H018 ACTIVE BEFORE INSERT POSITION 0 AS
-BEGIN
-  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H018_ID, 1);
-END^
-
-CREATE TRIGGER HP04_BI FOR HP04 ACTIVE BEFORE INSERT POSITION 0 AS
-BEGIN
-  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HP04_ID, 1);
 END^
 
 -- The catalogue window numbers a new attachment as the highest number of the

@@ -1,10 +1,9 @@
--- Tables of the program frame in the real-estate database. The real-estate
--- books write their change-log rows here, beside their documents.
---
--- H005 is the same table as in db/data/shell.sql; keep both identical.
+-- The change log, kept by every firm database and by the real-estate database
+-- (whose books write their rows there beside their documents). Both templates
+-- apply this one file.
 
--- Change log: one row per logged event or failed write. DAT_ZAPIS is the moment
--- of writing, filled by the database.
+-- One row per logged event or failed write. DAT_ZAPIS is the moment of writing,
+-- filled by the database.
 CREATE TABLE H005 (
   TABULKA     VARCHAR(60) COLLATE PXW_CSY,   -- table code, or a pseudo code of the event
   KLICE       VARCHAR(100) COLLATE PXW_CSY,  -- key values of the row concerned

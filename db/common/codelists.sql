@@ -1,15 +1,15 @@
--- Template copies of the shared code lists in the system database. "Import
--- (SF9)" of a code-list window loads a firm's list from the table of the same
--- name here, column by column by name, and the accounting code-list window takes
--- its template chart of accounts from HC01. Every table below is defined with
--- exactly the same columns in db/data/codelists.sql; keep both identical.
+-- Code lists kept in both databases with exactly the same columns: the firm's
+-- lists in each firm database, and their templates in the system database.
+-- "Import (SF9)" of a code-list window replaces a firm's rows by the template's,
+-- column by column by name, and the accounting code-list window takes its
+-- template chart of accounts from the system database's HC01. Both templates
+-- apply this one file.
 --
--- Texts are WIN1250 with the Czech collation PXW_CSY. The templates start empty;
--- the installation fills them.
-
+-- Texts are WIN1250 with the Czech collation PXW_CSY; flags hold 'A'/'N'. The
+-- lists start empty: the installation fills the templates, the update scripts
+-- and the imports fill the firms' lists.
 -- Chart of accounts: account name and kind, the flags that posting checks, and
 -- the links of the account into the rows of the financial statements (UC10).
--- (Same in the firm database; here the template chart.)
 CREATE TABLE HC01 (
   UCET       VARCHAR(6) NOT NULL COLLATE PXW_CSY,
   NAZEVUCTU  VARCHAR(40) COLLATE PXW_CSY,
@@ -37,7 +37,7 @@ CREATE TABLE HC01 (
 
 -- Small lists of the address book, told apart by DRUH: relations (VZTAH),
 -- states (STAV), abbreviations (ZKRAT) and event types (TYPU).
--- (Same in the firm database.)
+--
 CREATE GENERATOR HC04_ID;
 CREATE TABLE HC04 (
   ID     INTEGER NOT NULL,
@@ -48,7 +48,7 @@ CREATE TABLE HC04 (
 );
 CREATE INDEX HC04_DRUH ON HC04 (DRUH, KOD);
 
--- Units of measure with their ISO, English and German codes. (Same in the firm database.)
+-- Units of measure with their ISO, English and German codes.
 CREATE TABLE HC05 (
   MJ       VARCHAR(3) NOT NULL COLLATE PXW_CSY,
   NAZEVMJ  VARCHAR(30) COLLATE PXW_CSY,
@@ -59,7 +59,7 @@ CREATE TABLE HC05 (
 );
 
 -- VAT types: rate class S_1, VAT group DRUH (S0, N.., X.., P..), VAT account and
--- the suffix of the reverse-charge counter account. (Same in the firm database.)
+-- the suffix of the reverse-charge counter account.
 CREATE TABLE HC06 (
   TYPDPH   VARCHAR(3) NOT NULL COLLATE PXW_CSY,
   POPIS    VARCHAR(60) COLLATE PXW_CSY,
@@ -72,7 +72,7 @@ CREATE TABLE HC06 (
 );
 
 -- Payment forms: wording on documents, price type, discount, due days, the own
--- bank account (HC03 KOD) and the parcel kind SLOZ. (Same in the firm database.)
+-- bank account (HC03 KOD) and the parcel kind SLOZ.
 CREATE TABLE HC07 (
   FORMAUHR   CHAR(1) NOT NULL,
   NAZEV      VARCHAR(15) COLLATE PXW_CSY,
@@ -87,14 +87,14 @@ CREATE TABLE HC07 (
   CONSTRAINT PK_HC07 PRIMARY KEY (FORMAUHR)
 );
 
--- Codes of supplies under the domestic reverse charge. (Same in the firm database.)
+-- Codes of supplies under the domestic reverse charge.
 CREATE TABLE HC09 (
   KOD    SMALLINT NOT NULL,
   NAZEV  VARCHAR(100) COLLATE PXW_CSY,
   CONSTRAINT PK_HC09 PRIMARY KEY (KOD)
 );
 
--- Delivery routes. (Same in the firm database.)
+-- Delivery routes.
 CREATE TABLE HC11 (
   TRASA  INTEGER NOT NULL,
   NAZEV  VARCHAR(20) COLLATE PXW_CSY,
@@ -102,7 +102,7 @@ CREATE TABLE HC11 (
 );
 
 -- Ways of transport and carriers: parcel series, label kind, limits, the last
--- data batch sent; a negative CISDAVKY hides the carrier. (Same in the firm database.)
+-- data batch sent; a negative CISDAVKY hides the carrier.
 CREATE TABLE HC12 (
   ZPUSDOPR    VARCHAR(15) NOT NULL COLLATE PXW_CSY,
   NAZEVDO     VARCHAR(40) COLLATE PXW_CSY, -- supplier or depot of the row
@@ -121,14 +121,14 @@ CREATE TABLE HC12 (
   CONSTRAINT PK_HC12 PRIMARY KEY (ZPUSDOPR)
 );
 
--- Exemption codes of the sales registration (EET). (Same in the firm database.)
+-- Exemption codes of the sales registration (EET).
 CREATE TABLE HC14 (
   KODEET  VARCHAR(2) NOT NULL COLLATE PXW_CSY,
   NAZEV   VARCHAR(60) COLLATE PXW_CSY,
   CONSTRAINT PK_HC14 PRIMARY KEY (KODEET)
 );
 
--- Bank codes. (Same in the firm database.)
+-- Bank codes.
 CREATE TABLE HS01 (
   KOD      VARCHAR(4) NOT NULL COLLATE PXW_CSY,
   NAZEV    VARCHAR(40) COLLATE PXW_CSY,
@@ -136,7 +136,7 @@ CREATE TABLE HS01 (
   CONSTRAINT PK_HS01 PRIMARY KEY (KOD)
 );
 
--- Constant symbols of payments. (Same in the firm database.)
+-- Constant symbols of payments.
 CREATE TABLE HS02 (
   KSYM   VARCHAR(4) NOT NULL COLLATE PXW_CSY,
   NAZEV  VARCHAR(30) COLLATE PXW_CSY,
@@ -144,7 +144,7 @@ CREATE TABLE HS02 (
 );
 
 -- Daily exchange rates of the central bank, for the quoted amount of HS03.MNOZSTVI
--- units. (Same in the firm database.)
+-- units.
 CREATE TABLE HS04 (
   KOD    VARCHAR(3) NOT NULL COLLATE PXW_CSY,
   DATUM  DATE NOT NULL,
@@ -152,7 +152,7 @@ CREATE TABLE HS04 (
   CONSTRAINT PK_HS04 PRIMARY KEY (KOD, DATUM)
 );
 
--- Territorial areas. (Same in the firm database.)
+-- Territorial areas.
 CREATE TABLE HS05 (
   UZEMI  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
   NAZEV  VARCHAR(40) COLLATE PXW_CSY,
@@ -160,7 +160,7 @@ CREATE TABLE HS05 (
 );
 
 -- Municipalities with post code and district; one town may have several post
--- codes and names repeat, so there is no key. (Same in the firm database.)
+-- codes and names repeat, so there is no key.
 CREATE TABLE HS06 (
   PSC    VARCHAR(6) COLLATE PXW_CSY,
   MISTO  VARCHAR(40) COLLATE PXW_CSY,
@@ -169,7 +169,7 @@ CREATE TABLE HS06 (
 CREATE INDEX HS06_MISTO ON HS06 (MISTO);
 CREATE INDEX HS06_PSC ON HS06 (PSC);
 
--- Districts. (Same in the firm database.)
+-- Districts.
 CREATE TABLE HS08 (
   OKRES  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
   NAZEV  VARCHAR(40) COLLATE PXW_CSY,
@@ -177,7 +177,7 @@ CREATE TABLE HS08 (
 );
 
 -- Countries by name, with code, currency and the one-stop-shop VAT rates in per
--- cent. (Same in the firm database.)
+-- cent.
 CREATE TABLE HS09 (
   ZEME       VARCHAR(30) NOT NULL COLLATE PXW_CSY,
   KODZEME    VARCHAR(3) COLLATE PXW_CSY,
@@ -188,7 +188,7 @@ CREATE TABLE HS09 (
 );
 CREATE INDEX HS09_KODZEME ON HS09 (KODZEME);
 
--- Tax offices; NAZEV2 is the region printed on the VAT return. (Same in the firm database.)
+-- Tax offices; NAZEV2 is the region printed on the VAT return.
 CREATE TABLE HS11 (
   KODFU   SMALLINT NOT NULL,
   NAZEV   VARCHAR(40) COLLATE PXW_CSY,
@@ -196,7 +196,7 @@ CREATE TABLE HS11 (
   CONSTRAINT PK_HS11 PRIMARY KEY (KODFU)
 );
 
--- Local branches of the tax offices. (Same in the firm database.)
+-- Local branches of the tax offices.
 CREATE TABLE HS13 (
   KODUZP    SMALLINT NOT NULL,
   KODFU     SMALLINT,
@@ -205,14 +205,14 @@ CREATE TABLE HS13 (
 );
 
 -- Kinds of personal-data processing, in the order POR; the list window keys the
--- rows by POR. (Same in the firm database.)
+-- rows by POR.
 CREATE TABLE HS31 (
   POR  INTEGER NOT NULL,
   TYP  VARCHAR(40) COLLATE PXW_CSY,
   CONSTRAINT PK_HS31 PRIMARY KEY (POR)
 );
 
--- Reasons of personal-data processing offered for a kind. (Same in the firm database.)
+-- Reasons of personal-data processing offered for a kind.
 CREATE TABLE HS32 (
   POR    INTEGER NOT NULL,
   TYP    VARCHAR(40) COLLATE PXW_CSY,
@@ -222,7 +222,7 @@ CREATE TABLE HS32 (
 CREATE INDEX HS32_TYP ON HS32 (TYP, POR);
 
 -- Document exchange with partner firms per book type (FV, SD, OV): folder and way
--- of sending and of receiving; a way above 0 switches it on. (Same in the firm database.)
+-- of sending and of receiving; a way above 0 switches it on.
 CREATE GENERATOR HP05_ID;
 CREATE TABLE HP05 (
   ID            INTEGER NOT NULL,
@@ -235,7 +235,7 @@ CREATE TABLE HP05 (
   CONSTRAINT PK_HP05 PRIMARY KEY (ID)
 );
 
--- Web-service connection of a supplier (its invoice list). (Same in the firm database.)
+-- Web-service connection of a supplier (its invoice list).
 CREATE GENERATOR HP06_ID;
 CREATE TABLE HP06 (
   ID       INTEGER NOT NULL,
