@@ -155,9 +155,15 @@ struct KnihaTest : ::testing::Test {
                         .arg(por).arg(QLatin1String(f)));
             por += 10;
         }
-        // All rights allowed unless a row refuses.
-        inst.h02().Prava = std::make_shared<MemTable>();
-        PripravTabulkuPrav(*inst.h02().Prava);
+        // The rights catalogue of the book (all allowed); a user's row in the firm refuses.
+        for (const char* kod : {"F2", "F9", "FX", "F6"})
+            exec(s, QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'KT01', '%1', 'A')").arg(QLatin1String(kod)));
+        nactiPrava();
+    }
+    void nactiPrava()
+    {
+        inst.h02().NactiVzorPrav();
+        inst.h02().NactiPravaUziv();
     }
     void TearDown() override
     {
@@ -168,12 +174,9 @@ struct KnihaTest : ::testing::Test {
     }
     void odepri(const char* kod)
     {
-        MemTable& p = *inst.h02().Prava;
-        p.Append();
-        p.FieldByName("Tabulka").setAsString("KT01");
-        p.FieldByName("Kod").setAsString(kod);
-        p.FieldByName("Pravo").setAsString("N");
-        p.Post();
+        exec(inst.dm().pFIBDBData,
+             QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'KT01', '%1', 'N')").arg(QLatin1String(kod)));
+        nactiPrava();
     }
     TFormKT01* otevri()
     {
@@ -242,7 +245,8 @@ TEST_F(KnihaTest, NewEntryNeedsTheRightAndCommitsTheDocumentWithItsLogRow)
         EXPECT_FALSE(k->bF2);
         EXPECT_EQ(k->PageControl1->currentIndex(), 0);
     }
-    inst.h02().Prava->EmptyTable();
+    exec(inst.dm().pFIBDBData, "delete from H012 where CU = 3");
+    nactiPrava();
 
     // A write whose ZapisData fails leaves neither the document nor the log row.
     k->btnNova->click();
