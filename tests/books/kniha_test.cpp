@@ -24,6 +24,7 @@
 #include "platform/ui.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/parametry.h"
 #include "shared/prava.h"
 #include "shared/statusbar.h"
 #include "shell/datamodule1.h"
@@ -644,6 +645,40 @@ TEST(DataSetInit, WholeTableOrderedByItsKeys)
         EXPECT_EQ(ds.UpdateTableName, p.tabulka);
         EXPECT_EQ(ds.KeyFields, p.klic);
     }
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(KnihaTest, SettingsMessageReadsFontSizeAndRefreshSwitch)
+{
+    TFormKT01* k = otevri();
+    EXPECT_EQ(k->fontSize1, 10);
+    struct Pripad { const char* hodnota; int velikost; int sirka; };
+    int pred = 10;
+    for (const Pripad& p : {Pripad{"12", 12, 72}, Pripad{"25", 10, 60}, Pripad{"8", 8, 48}, Pripad{"abc", 10, 60}}) {
+        SCOPED_TRACE(p.hodnota);
+        ZapisParam(2, "KT01FSIZE1", p.hodnota);
+        ZpravaOkna z(2025, 0);
+        QCoreApplication::sendEvent(k, &z);
+        EXPECT_EQ(k->fontSize1, p.velikost);
+        EXPECT_EQ(k->DataSource1->sloupce()[0].width, p.sirka) << "from " << pred;
+        pred = p.velikost;
+    }
+    // "A" under the shared owner switches the refresh on activation off; "a" does not.
+    for (const char* hodnota : {"a", "A"}) {
+        ZapisParam(0, "KT01NOREFR", hodnota);
+        ZpravaOkna z(2025, 0);
+        QCoreApplication::sendEvent(k, &z);
+        EXPECT_EQ(k->vypniObnov, QString(hodnota) == "A");
+    }
+    // Parameter 1 refreshes the list.
+    exec(inst.dm().pFIBDBData, "insert into KT01 (RADA, CISLO, NAZEV) values ('A', 1, 'Nová')");
+    ZpravaOkna z(2025, 1);
+    QCoreApplication::sendEvent(k, &z);
+    k->pFIBDataSet1->First();
+    EXPECT_EQ(k->klic1v(), "A++1");
 }
 
 }   // namespace
