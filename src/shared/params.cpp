@@ -19,26 +19,29 @@ namespace {
 // not have leaves the field alone.
 class Radek {
 public:
-    explicit Radek(const db::Query& q) : q_(q) {}
+    explicit Radek(const db::Query& q) : q_(&q) {}
+    // Reads nothing: collects the names of the columns asked for, so that the
+    // list of columns a loader reads is the loader itself.
+    explicit Radek(QStringList* sber) : sber_(sber) {}
 
-    void get(int16_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = int16_t(q_.field(i).AsInteger()); }
-    void get(int32_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_.field(i).AsInteger(); }
-    void get(int64_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_.field(i).AsInt64(); }
-    void get(uint8_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = uint8_t(q_.field(i).AsInteger()); }
-    void get(Currency& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_.field(i).AsCurrency(); }
-    void get(float& t, const char* c) const { if (int i = idx(c); i >= 0) t = float(q_.field(i).AsDouble()); }
-    void get(double& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_.field(i).AsDouble(); }
-    void get(QDate& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_.field(i).AsDate(); }
-    void get(QString& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_.field(i).AsString(); }
+    void get(int16_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = int16_t(q_->field(i).AsInteger()); }
+    void get(int32_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_->field(i).AsInteger(); }
+    void get(int64_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_->field(i).AsInt64(); }
+    void get(uint8_t& t, const char* c) const { if (int i = idx(c); i >= 0) t = uint8_t(q_->field(i).AsInteger()); }
+    void get(Currency& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_->field(i).AsCurrency(); }
+    void get(float& t, const char* c) const { if (int i = idx(c); i >= 0) t = float(q_->field(i).AsDouble()); }
+    void get(double& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_->field(i).AsDouble(); }
+    void get(QDate& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_->field(i).AsDate(); }
+    void get(QString& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_->field(i).AsString(); }
     template <int N>
-    void get(FixedText<N>& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_.field(i).AsString(); }
+    void get(FixedText<N>& t, const char* c) const { if (int i = idx(c); i >= 0) t = q_->field(i).AsString(); }
 
     // A number kept in a text column; 0 when the text is not one.
     void getInt64Text(int64_t& t, const char* c) const
     {
         if (int i = idx(c); i >= 0) {
             bool ok = false;
-            qlonglong v = q_.field(i).AsString().trimmed().toLongLong(&ok);
+            qlonglong v = q_->field(i).AsString().trimmed().toLongLong(&ok);
             t = ok ? v : 0;
         }
     }
@@ -46,39 +49,47 @@ public:
     {
         if (int i = idx(c); i >= 0) {
             bool ok = false;
-            int v = q_.field(i).AsString().trimmed().toInt(&ok);
+            int v = q_->field(i).AsString().trimmed().toInt(&ok);
             t = ok && v >= INT16_MIN && v <= INT16_MAX ? int16_t(v) : 0;
         }
     }
     // Percentages kept as whole numbers.
     void getWholeCurrency(Currency& t, const char* c) const
     {
-        if (int i = idx(c); i >= 0) t = Currency::fromInt(q_.field(i).AsInteger());
+        if (int i = idx(c); i >= 0) t = Currency::fromInt(q_->field(i).AsInteger());
     }
     void getCurrencyAsDouble(double& t, const char* c) const
     {
-        if (int i = idx(c); i >= 0) t = q_.field(i).AsCurrency().toDouble();
+        if (int i = idx(c); i >= 0) t = q_->field(i).AsCurrency().toDouble();
     }
     template <int N>
     void getDateText(FixedText<N>& t, const char* c) const
     {
         if (int i = idx(c); i >= 0) {
-            QDate d = q_.field(i).AsDate();
+            QDate d = q_->field(i).AsDate();
             t = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
         }
     }
     void getFlagA(bool& t, const char* c) const
     {
-        if (int i = idx(c); i >= 0) t = q_.field(i).AsString().trimmed().toUpper() == QLatin1String("A");
+        if (int i = idx(c); i >= 0) t = q_->field(i).AsString().trimmed().toUpper() == QLatin1String("A");
     }
 
     bool has(const char* c) const { return idx(c) >= 0; }
-    bool isNull(const char* c) const { int i = idx(c); return i < 0 || q_.field(i).isNull(); }
-    int integer(const char* c) const { int i = idx(c); return i < 0 ? 0 : q_.field(i).AsInteger(); }
+    bool isNull(const char* c) const { int i = idx(c); return i < 0 || q_->field(i).isNull(); }
+    int integer(const char* c) const { int i = idx(c); return i < 0 ? 0 : q_->field(i).AsInteger(); }
 
 private:
-    int idx(const char* c) const { return q_.fieldIndex(QLatin1String(c)); }
-    const db::Query& q_;
+    int idx(const char* c) const
+    {
+        if (sber_) {
+            sber_->append(QString::fromLatin1(c));
+            return -1;
+        }
+        return q_->fieldIndex(QLatin1String(c));
+    }
+    const db::Query* q_ = nullptr;
+    QStringList* sber_ = nullptr;
 };
 
 QString slozkaProgramu()
@@ -133,43 +144,6 @@ int RokFirmy()
     int r = TH002.Rok.trimmed().toInt(&ok);
     return ok ? r : 2007;
 }
-
-const QStringList& SloupceTU001()
-{
-    static const QStringList s = {
-        "MES", "ROK", "UCTOPIS", "UCTPRIMES", "KNIHAU1", "KNIHAU2", "KNIHAU3", "U1OBDUCT", "UCTSTRED",
-        "UCTANAL", "UCTVYKON", "UCTZAK", "POMUCET", "ZPUSKR1", "UCETKR1", "UCETKR2", "KURZBV", "UCETPOPUHR",
-        "JUROZUCTDP", "JUROZUCTDPH", "JUZAOKROZ", "JUDPUHRFVU", "JUDPUHRFVS", "JUDPZBOZI", "JUDPSLUZBY",
-        "JUOBDUCT", "JUPOZNUHRF", "FPKNIHA", "FPFUHR", "FPSTRED", "FPUCTPOZAP", "FPDATUCT", "FPOBDUCT",
-        "FPUCET", "FPUCETZAOK", "FPSTREDZAOK", "FPANALZAOK", "FPVYKONZAOK", "FPZAKZAOK", "FPUCETBD",
-        "FPUCETBD0", "FPUCETND", "FPZPUS321", "FPZPUSZAUC", "FPTEXTZAUCT", "FPTISKUCDOK", "FPTISKLIKVL",
-        "FPPOCDNU", "FPZAPISDP", "FPZAPISMNOZ", "FPSCHVALZP", "FPSCHVALV1", "FPSCHVALV2", "FPUCETDPHR1",
-        "FPUCETDPHR2", "FPUCETDPHR3", "FVKNIHA", "FVKNIHANAJ", "FVFUHR", "FVFUHRNAJ", "FVSTRED", "FVZAK",
-        "FVZAOKR", "FVZAPISCELK", "FVTEXT", "FVUCTPOZAP", "FVDATUCT", "FVOBDUCT", "FVUCET", "FVUCETZAOK",
-        "FVSTREDZAOK", "FVANALZAOK", "FVVYKONZAOK", "FVZAKZAOK", "FVUCETBD", "FVUCETBD0", "FVUCETND",
-        "FVZPUS311", "FVZPUSZAUC", "FVTEXTZAUCT", "FVTISKUCDOK", "FVPOCDNU", "FVZAPISDP", "FVZAPISSLEVY",
-        "FVUHRADAH", "FVEXPORTXML", "PKKNIHA", "PKZAPISPOL", "PKZAPISSTR", "PKZAPISZAK", "PKNULPOPIS",
-        "PKUCTPOZAP", "PKUCTPOL", "PKUCOBDOBI", "PKZAOKDOK", "PKTISKPDPO", "PKTISKVDPO", "PKTISKPD",
-        "PKTISKVD", "PKTISKPV1", "PKPRENUCT", "PKPRENSKL", "BAMZDYKSYM", "BAMZDYUCET", "BAPOHPREPL",
-        "BAPOHNEDOPL", "BAFVPARUHR", "BAFVPARDAL", "BAFPTEXTUHR", "BAFVTEXTUHR", "BATEXTOSTATNI",
-        "BAPREDKONTACE", "BANAZEVPUCTU", "BAZAPISUHRAD", "PRNAZEVZN", "PRCESTAZN", "PRKNIHAT", "PRKNIHAZ",
-        "PRPLATTITUL", "PRZUCTPOPL", "PRUCELPLATBY", "PRTRIDFA", "NULBP1", "UCVYKUCTY", "UCVYKFORMA",
-        "UCVYKPREDMET", "UCVYKOSOBAU", "UCVYKOSOBAZ", "UCVYKROZSAH", "UCVYKKORROZ", "UCVYKKORVYS", "TRIDAN",
-        "TRIDAV", "VYSLNAZEV1", "VYSLNAZEV2", "VYSLNAZEV3", "UCETZZ", "UCETPR", "UCETKR", "UCETDAN",
-        "UCETHVVR", "KATUCJEDNOTKY", "SAZBADP", "KRAJFU", "MESTOFU", "KODFU", "KODUZPRAC", "KODZDOBD",
-        "OSOBAIDENT", "NAZEVPO1", "NAZEVPO2", "NAZEVPO3", "JMENOFO", "PRIJMFO", "TITULFO", "ULICE", "CPOP",
-        "CORI", "KRAJ", "STAT", "CINNOST1", "CINNOST2", "OKEC", "ZAST_TYP", "ZAST_KOD", "ZAST_JMENO",
-        "ZAST_PRIJM", "ZAST_DATNAR", "ZAST_NAZEV", "ZAST_IC", "ZAST_EVCISLO", "JMENOPO", "PRIJMPO",
-        "POSTAVENI", "SEST_JMENO", "SEST_PRIJM", "SEST_TEL", "DPH_KOEF", "AUDPH3", "AUDPH2", "AUDPH1",
-        "OZNACMISTA", "UPOMSPLAT", "UPOMTEXTPRVNI", "UPOMINKA1", "UPOMINKA2", "UPOMINKA3", "UZNANIDEN",
-        "UZNANITEXT1", "UZNANITEXT2", "SREZIEZPUS", "SREZIEZAKR1", "SREZIEZAKR2", "SREZIEUCETRM",
-        "SREZIEUCETRD", "SREZIEZAKV1", "SREZIEZAKV2", "SREZIEUCETV1", "SREZIEUCETV2", "MREZIEZPUS",
-        "MREZIEUCETN1", "MREZIEUCETN2", "MREZIEUCETRM", "MREZIEUCETRD", "MREZIEZAKV1", "MREZIEZAKV2",
-        "MREZIEUCETV1", "MREZIEUCETV2",
-    };
-    return s;
-}
-
 static void kopirujTU001(const Radek& rd, TU001Rec& r)
 {
     rd.get(r.Mes, "MES");
@@ -381,17 +355,6 @@ static void kopirujTU001(const Radek& rd, TU001Rec& r)
     rd.get(r.MRezieUcetV1, "MREZIEUCETV1");
     rd.get(r.MRezieUcetV2, "MREZIEUCETV2");
 }
-
-const QStringList& SloupceTU002()
-{
-    static const QStringList s = {
-        "FPKNIHA", "FVKNIHA", "FVTISKFA", "PKKNIHA", "EET_REZIM", "EET_ZAPISPP", "EET_ZAPISPH",
-        "EET_ZAPISPK", "EET_KONTROLA1", "EET_KONTROLA2", "EET_IDPROV", "EET_IDPOKL", "EET_DATUMOD",
-        "WEB_PROHLIZEC",
-    };
-    return s;
-}
-
 static void kopirujTU002(const Radek& rd, TU002Rec& r)
 {
     rd.get(r.FPKniha, "FPKNIHA");
@@ -409,55 +372,6 @@ static void kopirujTU002(const Radek& rd, TU002Rec& r)
     rd.get(r.EET_DatumOd, "EET_DATUMOD");
     rd.get(r.Web_Prohlizec, "WEB_PROHLIZEC");
 }
-
-const QStringList& SloupceTS001()
-{
-    static const QStringList s = {
-        "MES", "ROK", "DATUM0101", "DATUM3112", "SYNC", "ZAPISPOHYBU", "OPRAVYDOK", "OPRAVYCIS", "KURZCM",
-        "UZAVPOKL", "UZAVPOKL3", "UZAVPOKLKAR", "UZAVPOKLUCTO", "ODVODTRZBY", "DOD1", "PROCPRIR", "ZPUSPRIR",
-        "POCDMMNOZ", "POCDMCENA", "POCDMPCENA", "TYPPCENA1", "TYPPCENA2", "TYPPCENA3", "TYPPCENA4",
-        "TYPPCENA5", "MENAPCENA1", "MENAPCENA2", "MENAPCENA3", "MENAPCENA4", "MENAPCENA5", "TEXTPCENA1",
-        "TEXTPCENA2", "TEXTPCENA3", "TEXTPCENA4", "TEXTPCENA5", "ZAOKPC0", "ZAOKPC1", "ZAOKPC2", "ZAPRODH",
-        "ZAPRODK", "ZAFACELKC", "ZAFACELCM", "ZAOKAUT", "UHRADACMVKC", "UHRADAFVH", "ZOBRCENAMJ",
-        "ZOBRCENPOR", "ZOBRSLEVADC", "KONTRPRODC", "MINPROCPRI", "KONTREAN13", "SCITATPOL", "POTVRDZAPIS",
-        "ZADANITRZBY", "ZADANITRZBY2", "KONTRUVER", "FAKTDLPOL", "FAKTDLUZEL", "FAKTDLDP", "NAPLNTEXTFA",
-        "FIRKARTY", "ZAKPRODEJ", "TRASAPRODEJ", "JMENOPREVZAL", "PREVZITDP", "NAPLNITDODADR", "MINKCPAR92",
-        "CENROZZP1", "CENROZDP1", "CENROZDP2", "CENROZNAZ", "CENROZMIN", "CENROZSTRED", "CENROZANAL",
-        "CENROZVYKON", "CENROZZAK", "POLSLEVACELK", "POLUHRADASEK", "POLZALOHA1", "POLDANDOKPP1",
-        "POLDANDOKPP2", "POLDANDOKPP3", "POLRECPRI", "POLAUTPRI", "SAZBASDL", "SAZBASDV", "SAZBASDC1",
-        "SAZBASDC2", "SAZBASDC3", "SAZBASDD", "SAZBASDT", "SAZBARPNEUKG", "KODPP", "TRIDPOLCIS",
-        "TRIDPOLNAZ", "TRIDPOLPOP", "TRIDPOLCEN", "TRIDPOLCAR", "TRIDFPOLCIS", "TRIDFPOLNAZ", "TRIDFPOLPOP",
-        "TRIDSKLAD", "TRIDPOLDOKL", "ZPUSPOPIS", "SKLADNP", "IMPLMJ", "IMPLSK", "IMPLTYPD", "BEZNAPCENA",
-        "PCENAPOHYBY", "PCENABAL", "PCENABALZPUS", "AUTCISPRVNI", "AUTCISSIRKA", "AUTCISZPUS", "STROMZPUSOB",
-        "STROMUDAJE", "ZPUSOBFOTO", "SLOZKAFOTO", "KARTAFOTO", "ZAPISDODNA", "ZAPISCENNA", "KONTRCENNA",
-        "KORNAKCM", "UKAZAKCINAK", "ZMENAPOPISU", "INVUKAZZUST", "INVNASTZUST", "INVDP31", "INVDP71",
-        "INVTRIDPOL", "TISKSKLDOK", "TISKPREVDL", "TISKPRODDL", "TISKPRODFA", "TISKPRODHO", "TISKPOLPAR",
-        "TISKPOKLUZ", "TISKPOKLKA", "TISKPOKLDD", "TISKPVDOK", "TISKPRIJPO", "TISKVYDJPO", "TISKDODLPO",
-        "TISKFAKTPO", "TISKPRODPO", "TISKPHOTPO", "TISKPKARPO", "TISKPDODPO", "TISKPFAKPO", "TISKCENPRI",
-        "TISKREZPRI", "TISKVYDPRO", "TISKPDPROH", "TISKPROLIH", "TISKCEDODL", "TISKKCFACM", "TISKALTP00",
-        "TISKALTP12", "TISKPOLFA1", "TISKFAMAIL", "TISKFAMAILD", "TISKOZNACENI", "TISKPOZNPOLD",
-        "TISKPOLZAL", "ZAPISFAFTP", "PREFIXPH", "PODPISPDF", "PODPISNAZ", "PODPISPRG", "S021_POCDNU",
-        "S021_MISTNI", "S011_POCDNU", "S011_POCDNUNA", "S011_MISTNI", "PPKODPROD", "PPMINCOVKA",
-        "NAPLNDPCENA", "UKAZCENAJEDN", "UKAZPOS", "VZDALSKLAD", "JINYSKLAD", "DUPLICITAPOL", "ZPUSRECPRI",
-        "ZPUSALTMJ", "OBJPTISKCEN", "OBJPPCENA", "OBJPTRIDPOL", "OBJPMISTODOD", "OBJPKNIHAZF", "OBJPODBCIS",
-        "OBJPKONTREZ", "OBJPVYRIZ", "OBJPVNITRO", "OBJPZPUSFAKT", "OBJPDPFAKT", "OBJPSKLADY", "OBJPMISTNI",
-        "OBJPPOKRYTI", "OBJPCASTPOKRYTI", "OBJPALTPOLR", "OBJPALTMJ", "OBJPTISKPOTVRZ", "OBJVTISKPOL",
-        "OBJVTISKCEN", "OBJVTRIDPOL", "OBJVMISTODOD", "OBJVCARKOD", "OBJVVYBER", "OBJVVYRIZ", "OBJVROZDEL",
-        "OBJVDNYPO", "OBJVSTAVPOL", "OBJVPOCDNU", "OBJVZAPISZAK", "OBJVTEXT", "OBJPVAR01", "OBJVVAR01",
-        "DODLVAR01", "FAKTVAR01", "CNABPCENA", "CNABTISK", "CNABTRIDPOL", "CNABTEXT", "POBJCENY", "VOBJCENY",
-        "CNABCENY", "CPOPCENY", "SKLADREKL", "REKLZPUSVYR", "SKLADPRON", "SKLADZAP", "PRONUHRNAJ",
-        "PRONSAZ3TYP", "PRONTYPCDEN", "PRONTYPCHOD", "PRONTYPCPAU", "PRONTYPCVIK", "PRONTYPCTYD",
-        "PRONTYPCSEZ", "KOMISPROC", "ZPUSCISUCDOK", "ZPUSUCTSTRED", "ZPUSUCTANAL", "ZPUSUCTVYKON",
-        "ZPUSUCTZAK", "UCETPLATKAR", "KOEFVOL", "KOEFVOZ", "KOEFVON", "KOEFMOL", "KOEFMOZ", "KOEFMON",
-        "KOEFEXC", "EPROCVO", "EPROCMO", "MINMARZEV", "MINMARZEM", "MAXMARZEV", "MAXMARZEM", "MINMARZENAV",
-        "MINMARZENAM", "MAXMARZENAV", "MAXMARZENAM", "MINMARZEDIV", "MINMARZEDIM", "MAXMARZEDIV",
-        "MAXMARZEDIM", "TEXTINFO1", "TEXTINFO2", "TEXTINFO3", "TEXTINFO4", "TEXTINFO5", "TEXTINFO6",
-        "TEXTINFO7", "TEXTINFO8", "TEXTINFO9", "TEXTINFOA", "VYTVORNAZEV", "VYTVORPOPIS", "VYMAZDOK",
-        "CESTADOK", "CESTACEN",
-    };
-    return s;
-}
-
 static void kopirujTS001(const Radek& rd, TS001Rec& r)
 {
     rd.get(r.Mes, "MES");
@@ -744,25 +658,6 @@ static void kopirujTS001(const Radek& rd, TS001Rec& r)
     rd.get(r.CestaDok, "CESTADOK");
     rd.get(r.CestaCen, "CESTACEN");
 }
-
-const QStringList& SloupceTS002()
-{
-    static const QStringList s = {
-        "HLEDEJPOLF3", "VYDEJNUL", "HESLO_PZ", "TEXTFA", "KNIHASDOK", "KNIHASVYD", "KNIHADODL", "KNIHAPOHL",
-        "KNIHAPOHZ", "KNIHAPROD", "KNIHASPOK", "KNIHAUHRF", "KNIHAPOBJ", "KNIHAVOBJ", "KNIHACNAB",
-        "KNIHACPOP", "KNIHACEND", "KNIHAPOKL", "KNIHAPREV", "KNIHAREKL", "KNIHAPRON", "KNIHAKOMS",
-        "KNIHAUCTO", "KNIHAFVSK", "KNIHAZAKS", "KNIHAPREC", "KNIHAPROD2", "SKLADPROD2", "FORUHRH", "FORUHRF",
-        "NEUHRFA", "VYBERSKLAD", "SEZNAMSKLADU", "SEZNAMSKLADU2", "SEZNAMSKLADU3", "CARKOD1", "PORTTISKCK",
-        "CKVAHAPREF", "CKVAHAPOL1", "CKVAHAPOLX", "CKVAHAMNOZ1", "CKVAHAMNOZX", "PRODSKLAD", "PRODDP",
-        "PRODDPPKAR", "PRODDPDODL", "PRODDPFAKT", "PPFORUHRKA", "PPFORUHRDL", "PPFORUHRFA", "PPPLATKAR",
-        "PPKNIHAFA", "PPVYBERNUL", "PPAUTO1KS", "TYPSLEVY", "PROCSLEVY", "TYPPRODPP", "SEZNAMPROD",
-        "PPKODCS", "PPBAUD", "PPTEXT1", "DISPLEJ", "SUPLIK", "KODKASA", "KODNUZKY", "PPDOTAZTISK",
-        "PPZALOHADL", "PPTERMZPUS", "PPTERMHOST", "PARAGONNAME", "PARAGONFONT", "PARAGONSIZE", "UKAZVOCENY",
-        "KODNAZ", "KODCEN", "POSTOVNEPOL", "POSTOVNEZPUS",
-    };
-    return s;
-}
-
 static void kopirujTS002(const Radek& rd, TS002Rec& r)
 {
     rd.get(r.HledejPolF3, "HLEDEJPOLF3");
@@ -843,20 +738,6 @@ static void kopirujTS002(const Radek& rd, TS002Rec& r)
     rd.get(r.PostovnePol, "POSTOVNEPOL");
     rd.get(r.PostovneZpus, "POSTOVNEZPUS");
 }
-
-const QStringList& SloupceTV001()
-{
-    static const QStringList s = {
-        "ZAK_KNIHA", "ZAK_ZADCISLA", "ZAK_FORM", "ZAK_TISK", "ZAK_SLOZKAFOTO", "ZAK_SAZBA", "ZAK_SAZBASP",
-        "ZAK_REZIE", "ZAK_PCENY", "ZAK_ZAOKR", "ZAK_VYUCTPOL", "ZAK_CISPOLV1", "ZAK_CISPOLV2",
-        "ZAK_CISPOLV9", "ZAK_KNIHAF", "ZAK_KNIHAH", "ZAK_ZPHOT", "ZAK_TEXTFA", "ZAK_VYDEJMAT", "ZAK_ADRESAR",
-        "SKLVYR", "SKLMAT", "SKLADKUSOV", "VP_STREDVYD", "VP_AKTVYD1", "ODPISMAT", "PLANSPDNY", "DP",
-        "DVYR_SKLAD", "DVYR_ZAK", "DVYR_EVCISLO", "DVYR_POSTUP", "TYPCENYKVP", "TYPCENYUVP", "TYPCENYKVZ",
-        "TYPCENYKOV", "TYPCENYKOZ", "ZAOKR",
-    };
-    return s;
-}
-
 static void kopirujTV001(const Radek& rd, TV001Rec& r)
 {
     rd.get(r.Zak_Kniha, "ZAK_KNIHA");
@@ -1539,6 +1420,23 @@ void VlozVychoziV001(db::Transaction& tr)
         {"ZAOKR", QStringLiteral("1")},
     });
 }
+
+namespace {
+template <class R>
+QStringList sloupceNacteni(void (*kopiruj)(const Radek&, R&))
+{
+    QStringList s;
+    R r;
+    kopiruj(Radek(&s), r);
+    return s;
+}
+} // namespace
+
+const QStringList& SloupceTU001() { static const QStringList s = sloupceNacteni(kopirujTU001); return s; }
+const QStringList& SloupceTU002() { static const QStringList s = sloupceNacteni(kopirujTU002); return s; }
+const QStringList& SloupceTS001() { static const QStringList s = sloupceNacteni(kopirujTS001); return s; }
+const QStringList& SloupceTS002() { static const QStringList s = sloupceNacteni(kopirujTS002); return s; }
+const QStringList& SloupceTV001() { static const QStringList s = sloupceNacteni(kopirujTV001); return s; }
 
 void NaplnTU001(const db::Query& q, TU001Rec& r)
 {
