@@ -13,6 +13,7 @@
 #include "production/formv01.h"
 #include "shared/dates.h"
 #include "shell/knihovny.h"
+#include "shell/seznamoken.h"
 #include "stock/forms01.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
@@ -39,6 +40,9 @@ void TFormH02::H02_Init()
     // Invalid operations, divisions by zero and overflows give the special
     // floating-point values for the whole run (the default here; made explicit).
     std::feclearexcept(FE_ALL_EXCEPT);
+    // the window list starts empty
+    for (TOkno& o : SeznamOken) o = TOkno();
+    PocetOken = 0;
     if (MemoH02) MemoH02->clear();
     if (ProgressBarH02) {
         ProgressBarH02->setRange(0, 20);
