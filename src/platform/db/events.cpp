@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <mutex>
+#include <condition_variable>
+#include <chrono>
 #include <vector>
 
 using namespace Firebird;
@@ -24,6 +26,7 @@ struct EventListener::Impl : public IEventCallbackImpl<EventListener::Impl, Thro
     bool first = true;
     bool cancelled = false;
     std::recursive_mutex mtx;
+    std::condition_variable_any zalozeno;   // the first call (the baseline) has come
     std::weak_ptr<Impl> self;
 
     ~Impl()
@@ -59,6 +62,7 @@ struct EventListener::Impl : public IEventCallbackImpl<EventListener::Impl, Thro
         isc_event_counts(counts, static_cast<short>(len), evBuf, resBuf);
         if (first) {
             first = false;   // the first call only sets the baseline counts
+            zalozeno.notify_all();
         } else {
             for (size_t i = 0; i < names.size() && i < 15; ++i) {
                 if (counts[i] == 0) continue;
@@ -108,8 +112,12 @@ void EventListener::registerEvent(const QString& name)
     for (const QString& n : names_) impl->names.push_back(n.toUtf8());
     impl->build();
     try {
-        std::lock_guard<std::recursive_mutex> lock(impl->mtx);
+        std::unique_lock<std::recursive_mutex> lock(impl->mtx);
         impl->queue();
+        // The server answers a new registration at once with its current
+        // counts. Waiting for that answer here means an event posted after
+        // this call returns is never taken for the baseline.
+        impl->zalozeno.wait_for(lock, std::chrono::seconds(2), [&] { return !impl->first; });
     } catch (const FbException& e) {
         fb::raise(e);
     }
