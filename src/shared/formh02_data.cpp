@@ -29,8 +29,6 @@
 
 namespace {
 
-void repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
 QString cislaFirmy(int firma)
 {
     return firma < 100 ? QString::number(firma).rightJustified(2, QLatin1Char('0')) : QString::number(firma);
@@ -121,7 +119,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     if (panel_) {
         panel_->setWindowTitle(QStringLiteral("Otevření databáze"));
         if (panel_->isHidden()) panel_->show();
-        repaint();
+        Prekresli();
     }
 
     // 3. the firm row
@@ -236,12 +234,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         const QString vzor = programDir + QStringLiteral("DATA.FDB");
         if (!QFileInfo::exists(file) && QFileInfo::exists(vzor)) {
             ZapisKrok(QStringLiteral("Založení datové databáze - kopie vzoru DATA.FDB"));
-            const QString tmp = file + QStringLiteral(".tmp");
-            QFile::remove(tmp);
-            if (QFile::copy(vzor, tmp)) {
-                QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner);
-                if (!QFile::rename(tmp, file)) QFile::remove(tmp);
-            }
+            KopirujVzorDatabaze(vzor, file);
         }
     }
 
@@ -291,7 +284,7 @@ void TFormH02::NactiCisNast(bool nactiCis1)
     auto krok = [&](const char* text, const char* modul, bool prekresli) {
         slovo = QString::fromUtf8(modul);
         UkazPrubeh(QString::fromUtf8(text));
-        if (prekresli) repaint();
+        if (prekresli) Prekresli();
     };
     try {
         krok("Načítám nastavení (U)", "účetnictví", true);

@@ -29,10 +29,6 @@
 #include <QWidget>
 #include <cfenv>
 
-namespace {
-void repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-}
-
 void TFormH02::H02_Init()
 {
     // 0. preparation
@@ -60,7 +56,7 @@ void TFormH02::H02_Init()
             panel_->move(x, std::max(0, y));
         }
         panel_->show();
-        repaint();
+        Prekresli();
     }
 
     // 1. settings
@@ -212,7 +208,7 @@ void TFormH02::PoOtevreniFirmy(bool kopirovatUzivatele)
 void TFormH02::PravaAMenu()
 {
     UkazPrubeh(QStringLiteral("Nastavuji práva uživatele"));
-    repaint();
+    Prekresli();
     NactiUzivatele();
     NactiVzorPrav();
     NactiPravaUziv();

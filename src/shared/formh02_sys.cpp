@@ -28,13 +28,7 @@ void TFormH02::H02_OpenSys()
         const QString vzor = programDir + QStringLiteral("SYST.FDB");
         if (!QFileInfo::exists(sysFile) && QFileInfo::exists(vzor)) {
             ZapisKrok(QStringLiteral("Založení SYS databáze - kopie vzoru SYST.FDB"));
-            // Copied aside and renamed, so a broken copy never stands as the database.
-            const QString tmp = sysFile + QStringLiteral(".tmp");
-            QFile::remove(tmp);
-            if (QFile::copy(vzor, tmp)) {
-                QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner);
-                if (!QFile::rename(tmp, sysFile)) QFile::remove(tmp);
-            }
+            KopirujVzorDatabaze(vzor, sysFile);
         }
         // The template backups belong in the database folder; a local
         // installation gets them from the program folder when they are missing.

@@ -144,6 +144,7 @@ int RokFirmy()
     int r = TH002.Rok.trimmed().toInt(&ok);
     return ok ? r : 2007;
 }
+
 static void kopirujTU001(const Radek& rd, TU001Rec& r)
 {
     rd.get(r.Mes, "MES");
@@ -355,6 +356,7 @@ static void kopirujTU001(const Radek& rd, TU001Rec& r)
     rd.get(r.MRezieUcetV1, "MREZIEUCETV1");
     rd.get(r.MRezieUcetV2, "MREZIEUCETV2");
 }
+
 static void kopirujTU002(const Radek& rd, TU002Rec& r)
 {
     rd.get(r.FPKniha, "FPKNIHA");
@@ -372,6 +374,7 @@ static void kopirujTU002(const Radek& rd, TU002Rec& r)
     rd.get(r.EET_DatumOd, "EET_DATUMOD");
     rd.get(r.Web_Prohlizec, "WEB_PROHLIZEC");
 }
+
 static void kopirujTS001(const Radek& rd, TS001Rec& r)
 {
     rd.get(r.Mes, "MES");
@@ -658,6 +661,7 @@ static void kopirujTS001(const Radek& rd, TS001Rec& r)
     rd.get(r.CestaDok, "CESTADOK");
     rd.get(r.CestaCen, "CESTACEN");
 }
+
 static void kopirujTS002(const Radek& rd, TS002Rec& r)
 {
     rd.get(r.HledejPolF3, "HLEDEJPOLF3");
@@ -738,6 +742,7 @@ static void kopirujTS002(const Radek& rd, TS002Rec& r)
     rd.get(r.PostovnePol, "POSTOVNEPOL");
     rd.get(r.PostovneZpus, "POSTOVNEZPUS");
 }
+
 static void kopirujTV001(const Radek& rd, TV001Rec& r)
 {
     rd.get(r.Zak_Kniha, "ZAK_KNIHA");

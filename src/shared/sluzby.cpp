@@ -1,4 +1,5 @@
 #include "shared/sluzby.h"
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -29,3 +30,16 @@ bool VytvorSlozku(const QString& path)
     if (d.exists()) return true;
     return QDir().mkpath(path);
 }
+
+bool KopirujVzorDatabaze(const QString& vzor, const QString& cil)
+{
+    const QString tmp = cil + QStringLiteral(".tmp");
+    QFile::remove(tmp);
+    if (!QFile::copy(vzor, tmp)) return false;
+    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner);
+    if (QFile::rename(tmp, cil)) return true;
+    QFile::remove(tmp);
+    return false;
+}
+
+void Prekresli() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

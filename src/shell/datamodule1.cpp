@@ -5,6 +5,7 @@
 #include "shared/denik.h"
 #include "shared/fields.h"
 #include "shared/log.h"
+#include "shared/sluzby.h"
 #include "shared/statusbar.h"
 #include "platform/db/events.h"
 #include "platform/db/services.h"
@@ -64,10 +65,6 @@ QString TDataModule1::vzorDruhu(int kind)
     }
 }
 
-namespace {
-void repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-}
-
 void TDataModule1::PripojDB(int kind, const QString& server, const QString& path)
 {
     db::Database& d = databazeDruhu(kind);
@@ -104,7 +101,7 @@ void TDataModule1::PripojDB(int kind, const QString& server, const QString& path
             if (pokus > 1) {
                 UkazPrubeh(e.text());
                 UkazInfoStav(QStringLiteral("Nelze se připojit k Korvantis ") + db::Database::connectString(server, path));
-                repaint();
+                Prekresli();
             }
         } catch (const std::exception& e) {
             ++pokus;
@@ -113,7 +110,7 @@ void TDataModule1::PripojDB(int kind, const QString& server, const QString& path
             d.disconnect();
             UkazPrubeh(errText);
             UkazInfoStav(QStringLiteral("Nelze se připojit k Korvantis ") + db::Database::connectString(server, path));
-            repaint();
+            Prekresli();
         }
     }
 }
