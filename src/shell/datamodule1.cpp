@@ -104,8 +104,7 @@ void TDataModule1::PripojDB(int kind, const QString& server, const QString& path
                 Prekresli();
             }
         } catch (const std::exception& e) {
-            ++pokus;
-            pokus = 99;
+            pokus = 99;   // not a missing database: no restore helps
             errText = QString::fromUtf8(e.what());
             d.disconnect();
             UkazPrubeh(errText);
