@@ -243,7 +243,7 @@ void TFormH90::Vytvor()
     if (PlochaOken() && parentWidget() == PlochaOken()) setGeometry(PlochaOken()->rect());
     autoSavePol = false;
     QString programDir = FormH02 ? FormH02->programDir : QString();
-    autoSaveFName = programDir + TH002.WrkDirName.str() + QLatin1Char('/') + Tabulka.str() + QStringLiteral("_as1.dat");
+    autoSaveFName = programDir + TH002.WrkDirName + QLatin1Char('/') + Tabulka.str() + QStringLiteral("_as1.dat");
     poprveOnAct = true;
     bylaKontrolaPredZap = false;
     bF2 = bF9 = false;

@@ -26,6 +26,8 @@ public:
 
     // ---- start-up and login
     void H02_Init();
+    // Why the last connection failed, for the end of a message ("\r\r" + reason), or empty.
+    QString pricinaNepripojeni() const;
     bool ZmenaUziv(bool nastavPrava);
     void ZalozZkusebniFirmu();
     void ZapisKrok(const QString& text);

@@ -200,8 +200,8 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
                 else rok.clear();
             }
             // 3.6
-            TH002.DataDBName = maCestu ? cesta.left(80)
-                                       : CestaDatabazeFirmy(TH002.DBpathName.str(), firma, RozDir, TH002.Rok.str());
+            TH002.DataDBName = maCestu ? cesta
+                                       : CestaDatabazeFirmy(TH002.DBpathName, firma, RozDir, TH002.Rok.str());
             // 3.7
             TH002.BarvaPanelu = barva;
             if (FormH01) {
@@ -222,7 +222,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     ArchivniNeboJinyRok = !rok.isEmpty();
 
     // 5. a local folder gets the firm folder and the template
-    const QString serverPath = TH002.ServerPath.str().trimmed();
+    const QString serverPath = TH002.ServerPath.trimmed();
     if (!serverPath.isEmpty()) {
         const QString dir = serverPath + QStringLiteral("d") + cisla;
         if (!QFileInfo(dir).isDir() && !VytvorSlozku(dir)) {
@@ -232,6 +232,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         }
         const QString file = dir + RozDir + QStringLiteral("data") + TH002.Rok.str() + QStringLiteral(".fdb");
         const QString vzor = programDir + QStringLiteral("DATA.FDB");
+        ZamekDat zamek(serverPath);
         if (!QFileInfo::exists(file) && QFileInfo::exists(vzor)) {
             ZapisKrok(QStringLiteral("Založení datové databáze - kopie vzoru DATA.FDB"));
             KopirujVzorDatabaze(vzor, file);
@@ -239,16 +240,16 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     }
 
     // 6. connect
-    DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName.str());
+    DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName);
     if (!DataModule1->pFIBDBData.connected()) {
-        ui::WarningBox(QStringLiteral("Nelze otevřít datovou databázi"), QStringLiteral("Upozornění"));
+        ui::WarningBox(QStringLiteral("Nelze otevřít datovou databázi") + pricinaNepripojeni(), QStringLiteral("Upozornění"));
         UkonciAplikaci();
         return;
     }
     pripravDotazy();
 
     // 7.
-    UkazInfoStav(TH002.DataDBName.str() + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
+    UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
                  + QString::number(verzeSys) + QStringLiteral(")"));
     // 8. this site of the firm's network
     {

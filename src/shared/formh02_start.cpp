@@ -19,6 +19,7 @@
 #include "shell/nastaveni.h"
 #include "shell/tajemstvi.h"
 #include "shell/th002.h"
+#include "platform/db/embedded.h"
 #include "platform/ui.h"
 #include <QApplication>
 #include <QDate>
@@ -76,9 +77,29 @@ void TFormH02::H02_Init()
              + QStringLiteral(" (D") + QString::number(VerzeDatDB) + QStringLiteral("/S")
              + QString::number(VerzeSysDB) + QStringLiteral(")"));
 
+    // Without a full path to the database folder nothing is made anywhere.
+    if (!nast.chybaCesty.isEmpty()) {
+        ZapisLog(nast.chybaCesty);
+        ui::WarningBox(nast.chybaCesty, QStringLiteral("Upozornění"));
+        UkonciAplikaci();
+        return;
+    }
+    // The embedded engine shares the databases with other programs on the same
+    // data and keeps its locks in the data folder, where all of them find them.
+    if (TH002.ServerName.trimmed().isEmpty()) {
+        const QString chyba = db::setupEmbeddedEngine(programDir + QStringLiteral("firebird"),
+                                                      TH002.ServerPath.trimmed() + QStringLiteral("fblock"));
+        if (!chyba.isEmpty()) {
+            ZapisLog(chyba);
+            ui::WarningBox(chyba + QStringLiteral("\rAplikace bude ukončena"), QStringLiteral("Upozornění"));
+            UkonciAplikaci();
+            return;
+        }
+    }
+
     // 3. system database
     ZapisKrok(QStringLiteral("Otevření systémové databáze"));
-    TH002.Sys_DBName = TH002.DBpathName.str().trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
+    TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
     H02_OpenSys();
     if (AplikaceKonci()) return;
 

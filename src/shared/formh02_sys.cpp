@@ -14,9 +14,16 @@
 #include <QFileInfo>
 #include <cstdint>
 
+QString TFormH02::pricinaNepripojeni() const
+{
+    if (!DataModule1) return {};
+    const QString pricina = !DataModule1->msgText.isEmpty() ? DataModule1->msgText : DataModule1->errText;
+    return pricina.isEmpty() ? QString() : QStringLiteral("\r\r") + pricina;
+}
+
 void TFormH02::H02_OpenSys()
 {
-    const QString serverPath = TH002.ServerPath.str().trimmed();
+    const QString serverPath = TH002.ServerPath.trimmed();
     if (!serverPath.isEmpty()) {
         const QString sysDir = serverPath + QStringLiteral("sys");
         if (!QFileInfo(sysDir).isDir() && !VytvorSlozku(sysDir)) {
@@ -26,6 +33,7 @@ void TFormH02::H02_OpenSys()
         }
         const QString sysFile = sysDir + RozDir + QStringLiteral("syst.fdb");
         const QString vzor = programDir + QStringLiteral("SYST.FDB");
+        ZamekDat zamek(serverPath);
         if (!QFileInfo::exists(sysFile) && QFileInfo::exists(vzor)) {
             ZapisKrok(QStringLiteral("Založení SYS databáze - kopie vzoru SYST.FDB"));
             KopirujVzorDatabaze(vzor, sysFile);
@@ -35,10 +43,10 @@ void TFormH02::H02_OpenSys()
         for (const char* fbk : {"syst.fbk", "data.fbk", "real.fbk"}) {
             const QString target = serverPath + QString::fromLatin1(fbk);
             const QString source = programDir + QString::fromLatin1(fbk);
-            if (!QFileInfo::exists(target) && QFileInfo::exists(source)) QFile::copy(source, target);
+            if (!QFileInfo::exists(target) && QFileInfo::exists(source)) KopirujVzorDatabaze(source, target);
         }
     }
-    DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName.str());
+    DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName);
     if (!DataModule1->pFIBDBSys.connected() && !TH002.ServerName.str().trimmed().isEmpty()) {
         // A server without the program's account: create it and try again.
         // (The embedded engine takes any account; there is nothing to create.)
@@ -50,7 +58,7 @@ void TFormH02::H02_OpenSys()
             ZapisLog(t);
             DataModule1->AddUser1(UcetProgramu(), HesloUctuProgramu());
         }
-        DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName.str());
+        DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName);
     }
     if (!DataModule1->pFIBDBSys.connected()) {
         ui::WarningBox(QStringLiteral("Nelze otevřít systémovou databázi !\r"
@@ -60,7 +68,8 @@ void TFormH02::H02_OpenSys()
                            + QStringLiteral("\"\r"
                                             "  - ve firewallu serveru je povolen port 3050\r"
                                             "  - na tomto PC je dostupná knihovna fbclient.dll\r"
-                                            "  - na tomto PC je nainstalována knihovna msvc runtime"),
+                                            "  - na tomto PC je nainstalována knihovna msvc runtime")
+                           + pricinaNepripojeni(),
                        QStringLiteral("Upozornění"));
         UkonciAplikaci();
         return;

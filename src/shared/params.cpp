@@ -6,6 +6,7 @@
 #include <QVariant>
 #include "platform/db/query.h"
 #include "shell/th002.h"
+#include "shared/log.h"
 
 TU001Rec TU001;
 TU002Rec TU002;
@@ -96,6 +97,17 @@ QString slozkaProgramu()
 {
     QString d = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
+}
+
+// A default folder for a column of fixed width: a path that does not fit is
+// not cut to name another folder but left for the user to set, with a line in
+// the log.
+QString cestaDoSloupce(const QString& cesta, int sirka, const char* sloupec)
+{
+    if (cesta.size() <= sirka) return cesta;
+    ZapisLog(QStringLiteral("Výchozí cesta ") + QLatin1String(sloupec) + QStringLiteral(" je delší než ")
+             + QString::number(sirka) + QStringLiteral(" znaků, nezadána: ") + cesta);
+    return QString();
 }
 
 int rokFirmy() { return RokFirmy(); }
@@ -902,7 +914,7 @@ void VlozVychoziU001(db::Transaction& tr)
         {"BANAZEVPUCTU", 0},
         {"BAZAPISUHRAD", 0},
         {"PRNAZEVZN", QStringLiteral("Znacky-")},
-        {"PRCESTAZN", QString(slozkaProgramu() + TH002.WrkDirName.trimmed() + QLatin1Char('/')).left(80)},
+        {"PRCESTAZN", cestaDoSloupce(slozkaProgramu() + TH002.WrkDirName.trimmed() + QLatin1Char('/'), 80, "PRCESTAZN")},
         {"PRKNIHAT", 1},
         {"PRKNIHAZ", 1},
         {"PRPLATTITUL", QStringLiteral("120")},
@@ -1389,7 +1401,7 @@ void VlozVychoziV001(db::Transaction& tr)
         {"ZAK_ZADCISLA", 0},
         {"ZAK_FORM", 1},
         {"ZAK_TISK", 1},
-        {"ZAK_SLOZKAFOTO", slozkaProgramu() + QStringLiteral("zak_foto")},
+        {"ZAK_SLOZKAFOTO", cestaDoSloupce(slozkaProgramu() + QStringLiteral("zak_foto"), 255, "ZAK_SLOZKAFOTO")},
         {"ZAK_SAZBA", QVariant::fromValue(Currency::fromInt(0))},
         {"ZAK_SAZBASP", QVariant::fromValue(Currency::fromInt(0))},
         {"ZAK_REZIE", QVariant::fromValue(Currency::fromInt(0))},

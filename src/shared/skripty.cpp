@@ -250,7 +250,7 @@ void hlasChybuPrikazu(const PrikazSkriptu& p, const QString& zprava)
 void cilSkriptu(bool firemni, QString& server, QString& path)
 {
     server = TH002.ServerName.str().trimmed();
-    path = firemni ? TH002.DataDBName.str().trimmed() : TH002.Sys_DBName.str().trimmed();
+    path = firemni ? TH002.DataDBName.trimmed() : TH002.Sys_DBName.trimmed();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include "platform/safefile.h"
 #include <stdexcept>
 
 QString VratSHA1(const QString& text)
@@ -31,15 +33,21 @@ bool VytvorSlozku(const QString& path)
     return QDir().mkpath(path);
 }
 
-bool KopirujVzorDatabaze(const QString& vzor, const QString& cil)
+bool KopirujVzorDatabaze(const QString& vzor, const QString& cil) { return safefile::copyNoReplace(vzor, cil); }
+
+ZamekDat::ZamekDat(const QString& slozkaDat)
 {
-    const QString tmp = cil + QStringLiteral(".tmp");
-    QFile::remove(tmp);
-    if (!QFile::copy(vzor, tmp)) return false;
-    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner);
-    if (QFile::rename(tmp, cil)) return true;
-    QFile::remove(tmp);
-    return false;
+    if (slozkaDat.trimmed().isEmpty() || !VytvorSlozku(slozkaDat)) return;
+    lock_ = new QLockFile(QDir(slozkaDat).filePath(QStringLiteral("korvan.lck")));
+    lock_->setStaleLockTime(0);   // held as long as its program lives, however long a restore takes
+    if (!lock_->tryLock(120000)) {
+        delete lock_;
+        lock_ = nullptr;
+    }
 }
+
+ZamekDat::~ZamekDat() { delete lock_; }
+
+bool ZamekDat::drzen() const { return lock_ != nullptr; }
 
 void Prekresli() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

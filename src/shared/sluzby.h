@@ -9,9 +9,27 @@ QString VratSHA1(const QString& text);
 QString VratSHA1Souboru(const QString& fileName);
 // True when the folder exists or could be created with all its parents.
 bool VytvorSlozku(const QString& path);
-// Copies a template database to `cil` aside first and renames it, so that a
-// broken copy never stands as the database; the copy is readable by the owner only.
+// Copies a template database to `cil` aside first (under a name of this
+// program's own) and gives it its name only when whole, so that a broken copy
+// never stands as the database; never writes over a database that exists
+// (another program may have made it meanwhile). The copy is readable by the
+// owner only.
 bool KopirujVzorDatabaze(const QString& vzor, const QString& cil);
+
+// The lock of a data folder, held while databases are made in it: two
+// programs starting at once make each database once, the second waiting for
+// the first (up to two minutes). A lock left by a program that died is taken over.
+class QLockFile;
+class ZamekDat {
+public:
+    explicit ZamekDat(const QString& slozkaDat);
+    ~ZamekDat();
+    ZamekDat(const ZamekDat&) = delete;
+    ZamekDat& operator=(const ZamekDat&) = delete;
+    bool drzen() const;
+private:
+    QLockFile* lock_ = nullptr;
+};
 // Lets the window system repaint between the steps of a long routine
 // (user input waits until the routine has finished).
 void Prekresli();

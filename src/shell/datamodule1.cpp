@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
+#include <cerrno>
 #include <QFile>
 #include <QTextStream>
 
@@ -65,24 +67,64 @@ QString TDataModule1::vzorDruhu(int kind)
     }
 }
 
+namespace {
+
+// A database counts as missing only when its file is not there: through a
+// server, when the server's open failed with "no such file"; on this computer,
+// when the file is absent (or empty: a file that holds nothing). Every other
+// failure, a lock, a right, a damaged file, keeps the file as it is.
+bool chybiDatabaze(const db::DbError& e, const QString& server, const QString& path)
+{
+    if (!server.trimmed().isEmpty()) return e.isMissingFile();
+    const QFileInfo f(path);
+    if (!f.exists()) return e.isMissingFile();
+    return f.isFile() && f.size() == 0 && e.sqlCode() == -902 && e.fbCode() == 335544344L;
+}
+
+// What the user is told, beside the server's own text, about a database that
+// did not open and was left alone.
+QString pricinaChyby(const db::DbError& e, const QString& jmeno)
+{
+    if (e.isOpenElsewhere())
+        return QStringLiteral("Databáze ") + jmeno
+               + QStringLiteral(" je otevřena v jiném programu, který ji nesdílí. Ukončete jej a spusťte aplikaci znovu.");
+    if (e.isDamagedFile())
+        return QStringLiteral("Databáze ") + jmeno
+               + QStringLiteral(" je poškozená a nelze ji otevřít. Soubor zůstal beze změny; obnovte jej ze zálohy.");
+    if (e.osError() == EACCES)
+        return QStringLiteral("K databázi ") + jmeno + QStringLiteral(" nemáte přístupová práva. Soubor zůstal beze změny.");
+    return {};
+}
+
+} // namespace
+
 void TDataModule1::PripojDB(int kind, const QString& server, const QString& path)
 {
     db::Database& d = databazeDruhu(kind);
-    const QString vzor = TH002.DBpathName.str() + vzorDruhu(kind);
+    const QString vzor = TH002.DBpathName + vzorDruhu(kind);
+    const QString jmeno = db::Database::connectString(server, path);
     d.disconnect();
+    errText.clear();
+    msgText.clear();
     int pokus = 0;
+    auto neuspech = [&](const QString& text) {
+        errText = text;
+        d.disconnect();
+        UkazPrubeh(text);
+        UkazInfoStav(QStringLiteral("Nelze se připojit k Korvantis ") + jmeno);
+        Prekresli();
+    };
     while (!d.connected() && (pokus == 0 || pokus == 1)) {
         try {
             if (pokus > 0) {
                 d.disconnect();
-                if (FormH02) FormH02->ZapisKrok(QStringLiteral("Vytvářím databázi ze vzorové DB - ") + vzor);
-                try {
-                    RestorDB(server, path, UcetProgramu(), HesloUctuProgramu(), vzor, false, false);
-                } catch (...) {
-                    // A restore that broke off must not leave a half-made database
-                    // that the next start would take for a good one.
-                    if (server.isEmpty()) QFile::remove(path);
-                    throw;
+                // Programs starting at once on the same data make a database once:
+                // the second waits here and then finds the database made.
+                ZamekDat zamek(TH002.ServerPath.trimmed());
+                if (!server.trimmed().isEmpty() || !QFileInfo(path).exists() || QFileInfo(path).size() == 0) {
+                    if (FormH02) FormH02->ZapisKrok(QStringLiteral("Vytvářím databázi ze vzorové DB - ") + vzor);
+                    RestorDB(server, path, UcetProgramu(), HesloUctuProgramu(), vzor, false, false,
+                             db::RestoreTarget::KeepExisting);
                 }
             }
             d.connect(server, path, UcetProgramu(), HesloUctuProgramu());
@@ -95,28 +137,26 @@ void TDataModule1::PripojDB(int kind, const QString& server, const QString& path
             }
         } catch (const db::DbError& e) {
             ++pokus;
-            if (!e.isMissingFile()) pokus = 99;
+            if (pokus == 1 && !chybiDatabaze(e, server, path)) {
+                pokus = 99;
+                msgText = pricinaChyby(e, jmeno);
+            } else if (pokus > 1 && msgText.isEmpty()) {
+                msgText = QStringLiteral("Databázi ") + jmeno + QStringLiteral(" nelze vytvořit ze vzoru ") + vzor
+                          + QStringLiteral(".");
+            }
             errText = e.text();
             d.disconnect();
-            if (pokus > 1) {
-                UkazPrubeh(e.text());
-                UkazInfoStav(QStringLiteral("Nelze se připojit k Korvantis ") + db::Database::connectString(server, path));
-                Prekresli();
-            }
+            if (pokus > 1) neuspech(e.text());
         } catch (const std::exception& e) {
             pokus = 99;   // not a missing database: no restore helps
-            errText = QString::fromUtf8(e.what());
-            d.disconnect();
-            UkazPrubeh(errText);
-            UkazInfoStav(QStringLiteral("Nelze se připojit k Korvantis ") + db::Database::connectString(server, path));
-            Prekresli();
+            neuspech(QString::fromUtf8(e.what()));
         }
     }
 }
 
 void TDataModule1::OtevriArchiv(int rok)
 {
-    QString p = TH002.DataDBName.str();
+    QString p = TH002.DataDBName;
     const QString from = QStringLiteral("data") + TH002.Rok.str();
     int i = p.indexOf(from);
     if (i >= 0) p.replace(i, from.size(), QStringLiteral("data") + QString::number(rok));
@@ -125,7 +165,7 @@ void TDataModule1::OtevriArchiv(int rok)
 
 void TDataModule1::OtevriDalsiRok()
 {
-    QString p = TH002.DataDBName.str();
+    QString p = TH002.DataDBName;
     const QString from = QStringLiteral("data") + TH002.Rok.str();
     int i = p.indexOf(from);
     if (i >= 0) p.replace(i, from.size(), QStringLiteral("data") + QString::number(TH002.Rok.str().toInt() + 1));
@@ -140,7 +180,7 @@ void TDataModule1::OtevriFirmu2()
     const QString sep = FormH02 ? QString(FormH02->RozDir) : QStringLiteral("/");
     const QString cislo = TH002.CisloFirmy2 < 100 ? QString::number(TH002.CisloFirmy2).rightJustified(2, QLatin1Char('0'))
                                                   : QString::number(TH002.CisloFirmy2);
-    QString p = TH002.DataDBName.str();
+    QString p = TH002.DataDBName;
     const QString from = TH002.CisloFirmy2 == TH002.CisloFirmy ? sep + QStringLiteral("d") + cislo : sep + QStringLiteral("d01");
     const QString to = TH002.CisloFirmy2 == TH002.CisloFirmy ? sep + QStringLiteral("d01") : sep + QStringLiteral("d") + cislo;
     const int i = p.indexOf(from, 0, Qt::CaseInsensitive);
@@ -151,7 +191,7 @@ void TDataModule1::OtevriFirmu2()
 void TDataModule1::OtevriReality()
 {
     const QString sep = FormH02 ? QString(FormH02->RozDir) : QStringLiteral("/");
-    PripojDB(8, TH002.ServerName.str(), TH002.DBpathName.str().trimmed() + QStringLiteral("rdb") + sep + QStringLiteral("real.fdb"));
+    PripojDB(8, TH002.ServerName.str(), TH002.DBpathName.trimmed() + QStringLiteral("rdb") + sep + QStringLiteral("real.fdb"));
 }
 
 void TDataModule1::ProvedVDalsimRoce(db::Query& qry)
@@ -284,7 +324,7 @@ void TDataModule1::BackUpDB(const QString& srvName, const QString& dbName, const
 }
 
 void TDataModule1::RestorDB(const QString& srvName, const QString& dbName, const QString& jmeno, const QString& heslo,
-                            const QString& fname, bool writeLog, bool pripoj)
+                            const QString& fname, bool writeLog, bool pripoj, db::RestoreTarget cil)
 {
     WaitCursor wc;
     SL.clear();
@@ -296,7 +336,10 @@ void TDataModule1::RestorDB(const QString& srvName, const QString& dbName, const
         db::ServiceLogin login{srvName, jmeno, heslo};
         UkazPrubeh(QStringLiteral("Obnova dat - server připojen"));
         UkazPrubeh(QStringLiteral("Obnova dat - provádí se obnova"));
-        db::restoreDatabase(login, fname, dbName, writeLog, [this](const QString& l) { SL << l; });
+        // A restore never writes over an existing database: it is made under a
+        // name of its own, checked, and put in place only when whole.
+        db::restoreDatabaseSafely(login, fname, dbName, cil, writeLog, [this](const QString& l) { SL << l; },
+                                  [&](const QString& restored) { overObnovenou(srvName, restored, jmeno, heslo); });
         if (writeLog) saveLines(QDir(workDir).filePath(QStringLiteral("restore.log")), SL);
     } catch (...) {
         SL.clear();
@@ -311,6 +354,24 @@ void TDataModule1::RestorDB(const QString& srvName, const QString& dbName, const
         FormH02->H02_OpenSys();
         FormH02->NastavData(TH002.CisloFirmy, QString());
     }
+}
+
+void TDataModule1::overObnovenou(const QString& server, const QString& path, const QString& jmeno,
+                                 const QString& heslo)
+{
+    // The restored database opens with the account given, and a database that
+    // keeps its schema version has one.
+    db::Database d;
+    d.connect(server, path, jmeno, heslo);
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'HVER'"));
+    q.ExecQuery();
+    if (q.field(0).AsInteger() == 0) return;
+    q.Close();
+    q.setSql(QStringLiteral("select max(VERZE) from HVER"));
+    q.ExecQuery();
+    if (q.field(0).isNull() || q.field(0).AsInteger() <= 0)
+        throw db::DbError(QStringLiteral("Obnovená databáze ") + path + QStringLiteral(" nemá verzi schématu"), -902);
 }
 
 void TDataModule1::TestUser1(const QString& username1, int& eb)

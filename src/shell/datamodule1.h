@@ -6,6 +6,7 @@
 #include <memory>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/services.h"
 
 namespace db { class EventListener; }
 class QWidget;
@@ -38,7 +39,7 @@ public:
     db::Query QryFirma2{TransFirma2};
 
     QStringList SL;              // output lines of the last backup or restore
-    QString errText, msgText;
+    QString errText, msgText;    // the last failure: the server's text, and what it means for the user
     QWidget* handleAktivniOkno = nullptr;   // the book window activated last
 
     // The database component of a connection kind (0 system, 1 firm, 2 archive,
@@ -64,8 +65,11 @@ public:
     // Server services.
     void BackUpDB(const QString& srvName, const QString& dbName, const QString& jmeno, const QString& heslo,
                   const QString& fname, bool writeLog);
+    // Replaces a database nobody uses by the checked restore; with
+    // KeepExisting only makes a database where none is (a missing one).
     void RestorDB(const QString& srvName, const QString& dbName, const QString& jmeno, const QString& heslo,
-                  const QString& fname, bool writeLog, bool pripoj);
+                  const QString& fname, bool writeLog, bool pripoj,
+                  db::RestoreTarget cil = db::RestoreTarget::ReplaceExisting);
     void TestUser1(const QString& username1, int& eb);
     void AddUser1(const QString& username1, const QString& password1);
     void ShutdownDB1(const QString& srvName, const QString& dbName);
@@ -96,6 +100,8 @@ public:
     bool obnovSpojeni(int kind);
 
 private:
+    // Throws when a database just restored under `path` does not open or has no schema version.
+    void overObnovenou(const QString& server, const QString& path, const QString& jmeno, const QString& heslo);
     void naplanujObnovu(int kind);
     std::unique_ptr<db::EventListener> alerter_;
     bool obnovaSys_ = false, obnovaData_ = false;

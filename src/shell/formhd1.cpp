@@ -317,14 +317,14 @@ bool TFormHD1::pripojPrvniFirmu()
         const QString rok = qs().Eof() ? QString() : qs().FieldByName(QStringLiteral("ROK")).AsString().trimmed();
         konecS();
         TH002.Rok = rok;
-        TH002.DataDBName = TH002.DBpathName.str() + QStringLiteral("d01") + FormH02->RozDir + QStringLiteral("data")
+        TH002.DataDBName = TH002.DBpathName + QStringLiteral("d01") + FormH02->RozDir + QStringLiteral("data")
                            + TH002.Rok.str() + QStringLiteral(".fdb");
         // A card lookup never creates a firm database: without the first firm,
         // or without its database file, there is nothing to look in.
         if (rok.isEmpty()
-            || (TH002.ServerName.str().trimmed().isEmpty() && !QFileInfo::exists(TH002.DataDBName.str())))
-            throw db::DbError(QStringLiteral("Databáze 1.firmy neexistuje: ") + TH002.DataDBName.str());
-        DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName.str());
+            || (TH002.ServerName.str().trimmed().isEmpty() && !QFileInfo::exists(TH002.DataDBName)))
+            throw db::DbError(QStringLiteral("Databáze 1.firmy neexistuje: ") + TH002.DataDBName);
+        DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName);
         if (!DataModule1->pFIBDBData.connected()) throw db::DbError(DataModule1->errText);
         return true;
     } catch (const std::exception& e) {

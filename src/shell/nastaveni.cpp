@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <stdexcept>
 
@@ -63,6 +64,14 @@ QString KlicZalohyHesla(const QString& programDir)
     return QStringLiteral("BackUp_") + k;
 }
 
+bool JeUplnaCesta(const QString& path, bool server)
+{
+    if (path.startsWith(QLatin1Char('/'))) return true;
+    if (!server) return false;
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    return path.startsWith(QLatin1String("\\\\")) || drive.match(path).hasMatch();
+}
+
 namespace {
 
 // A new file names the embedded engine (empty server) and the folder data/ of the program folder.
@@ -109,7 +118,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     t.WrkDirName = ini.ma(QStringLiteral("WrkDirName")) ? ini.hodnota(QStringLiteral("WrkDirName"))
                                                          : QStringLiteral("work") + suffix;
     // The work folder is made as soon as its name is known.
-    r.workDir = r.programDir + t.WrkDirName.str();
+    r.workDir = r.programDir + t.WrkDirName;
     if (!VytvorSlozku(r.workDir)) {
         r.workDirOk = false;
         ui::ShowMessage(QStringLiteral("Nelze vytvořit složku ") + r.workDir + QStringLiteral(" !"));
@@ -175,15 +184,20 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     Volby.SkladoveDoplnky = ini.cislo(QStringLiteral("SkladoveDoplnky"), 0) == 1;
     Volby.ZaklFiltrJedenDen = ini.cislo(QStringLiteral("ZaklFiltrJedenDen"), 0) == 1;
 
-    // 1. separator, 2. trailing separator
-    r.RozDir = t.DBpathName.str().contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
-    if (!t.DBpathName.str().endsWith(r.RozDir)) t.DBpathName = t.DBpathName.str() + r.RozDir;
-    // 3. a local server sees the folder as we do; the embedded engine (no server
-    //    name) is always local.
     const QString srv = t.ServerName.str();
     const bool local = srv.isEmpty() || srv.toUpper() == QLatin1String("LOCALHOST") || srv == QLatin1String("127.0.0.1");
-    if (t.ServerPath.str().isEmpty() && local) t.ServerPath = t.DBpathName.str();
-    // 4. the firm last used on this computer
+    if (!JeUplnaCesta(t.DBpathName.trimmed(), !srv.trimmed().isEmpty()))
+        r.chybaCesty = QStringLiteral("V souboru ") + r.iniFile + QStringLiteral(" klíč DBpathName neobsahuje úplnou cestu "
+                                                                                 "ke složce databází (nyní \"")
+                       + t.DBpathName + QStringLiteral("\").\rDoplňte ji a spusťte aplikaci znovu.");
+
+    // The separator is the one the folder is written with; the folder ends with it.
+    r.RozDir = t.DBpathName.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
+    if (!t.DBpathName.endsWith(r.RozDir)) t.DBpathName = t.DBpathName + r.RozDir;
+    // A local server sees the folder as we do; the embedded engine (no server
+    // name) is always local.
+    if (t.ServerPath.isEmpty() && local) t.ServerPath = t.DBpathName;
+    // The firm last used on this computer.
     if (!firmaOk) {
         bool ok = false;
         int f = settings::read(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("CisloFirmy")).toString().toInt(&ok);

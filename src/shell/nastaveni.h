@@ -26,7 +26,14 @@ struct VysledekNastaveni {
     int panelBarva = 0;
     bool iniVytvoren = false;
     bool workDirOk = true;
+    // Set when DBpathName holds no full path (empty, relative): the start-up
+    // stops with this text rather than make the databases somewhere else.
+    QString chybaCesty;
 };
+
+// True when `path` is a full path for the server: on this computer (no server
+// name) one from the root, on a server also a drive letter or a network share.
+bool JeUplnaCesta(const QString& path, bool server);
 
 // The first command-line parameter: a suffix of the INI file and of the work folder.
 QString ParametrPrikazoveRadky(const QStringList& args);

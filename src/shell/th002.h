@@ -9,11 +9,12 @@
 
 struct TH002Rec {
     FixedText<30> ServerName;
-    FixedText<80> DBpathName;
-    FixedText<80> ServerPath;
-    FixedText<80> Sys_DBName;
-    FixedText<80> DataDBName;
-    FixedText<20> WrkDirName;
+    // Paths are kept whole, however long: a path cut short names another file.
+    QString DBpathName;
+    QString ServerPath;
+    QString Sys_DBName;
+    QString DataDBName;
+    QString WrkDirName;
     int16_t QXRealOpen = 0;
     FixedText<20> SysPasword;
     FixedText<50> SMTP_host, SMTP_user;

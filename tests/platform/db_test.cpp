@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <sys/stat.h>
 #include "platform/db/database.h"
 #include "platform/db/events.h"
 #include "platform/db/query.h"
@@ -242,7 +243,20 @@ TEST_F(DbTest, BackupAndRestoreRoundTrip)
     EXPECT_TRUE(QFile::exists(fbk));
     EXPECT_GT(lines.size(), 5);
     restoreDatabase(login, fbk, copy, false);
-    restoreDatabase(login, fbk, copy, false);   // replaces without asking
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(copy).constData(), &st);
+        return st.st_ino;
+    };
+    const auto first = inode();
+    // a plain restore never writes over a database; the safe one replaces it
+    // (nobody uses it) without asking, the copy coming in whole
+    EXPECT_THROW(restoreDatabase(login, fbk, copy, false), DbError);
+    EXPECT_THROW(restoreDatabaseSafely(login, fbk, copy, RestoreTarget::KeepExisting, false), DbError);
+    EXPECT_EQ(inode(), first);
+    restoreDatabaseSafely(login, fbk, copy, RestoreTarget::ReplaceExisting, false);
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file stays";
     Database r;
     r.connect({}, copy, testsupport::dbUser(), testsupport::dbPassword());
     Transaction t(r);

@@ -67,7 +67,7 @@ TEST_F(NastavDataTest, CurrentYearOfAFirmIsCreatedFromTheTemplateAndPrepared)
     ASSERT_FALSE(AplikaceKonci()) << r.texts().join("|").toStdString();
     const QString file = inst.dataDir() + "d07/data2024.fdb";
     EXPECT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(TH002.DataDBName.str(), file);
+    EXPECT_EQ(TH002.DataDBName, file);
     EXPECT_TRUE(inst.dm().pFIBDBData.connected());
     EXPECT_EQ(TH002.CisloFirmy, 7);
     EXPECT_EQ(TH002.Rok.str(), "2024");
@@ -127,7 +127,7 @@ TEST_F(NastavDataTest, ExplicitPathAndMissingFirm)
     firma(3, "Trojka", "2024", inst.dataDir() + "jinde/firma3.fdb");
     inst.h02().NastavData(3, "2023");
     ASSERT_FALSE(AplikaceKonci());
-    EXPECT_EQ(TH002.DataDBName.str(), inst.dataDir() + "jinde/firma3.fdb");   // an explicit path ignores the year
+    EXPECT_EQ(TH002.DataDBName, inst.dataDir() + "jinde/firma3.fdb");   // an explicit path ignores the year
     EXPECT_TRUE(inst.dm().pFIBDBData.connected());
     // a firm without a row keeps the previous firm's values
     inst.h02().NastavData(9, "");

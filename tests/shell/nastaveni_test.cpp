@@ -42,7 +42,7 @@ TEST_F(IniTest, NewFileIsWrittenAnnouncedAndRead)
     EXPECT_EQ(r.messages()[0].text, "Soubor parametrů aplikace korvan.ini nebyl nalezen !\r"
                                     "Byl vytvořen nový soubor parametrů:  " + programDir() + "korvan.ini");
     // embedded engine: the folder counts as local
-    EXPECT_EQ(TH002.ServerPath.str(), programDir() + "data/");
+    EXPECT_EQ(TH002.ServerPath, programDir() + "data/");
     EXPECT_EQ(TH002.CisloFirmy, 1);
     EXPECT_TRUE(QDir(programDir() + "work").exists());
     EXPECT_EQ(TH002.SysPasword.str(), "quillfern");
@@ -59,8 +59,8 @@ TEST_F(IniTest, KeyRules)
     EXPECT_TRUE(r.messages().empty());
     EXPECT_EQ(TH002.ServerName.str(), "db1");
     EXPECT_EQ(v.RozDir, QLatin1Char('/'));
-    EXPECT_EQ(TH002.DBpathName.str(), "D:/data/");
-    EXPECT_EQ(TH002.ServerPath.str(), "");   // a remote server: nothing is made locally
+    EXPECT_EQ(TH002.DBpathName, "D:/data/");
+    EXPECT_EQ(TH002.ServerPath, "");   // a remote server: nothing is made locally
     EXPECT_EQ(TH002.LanCisloPC, 1);
     EXPECT_EQ(TH002.SMTP_host.str().size(), 50);
     EXPECT_EQ(TH002.SysPasword.str(), "tajne");
@@ -86,9 +86,9 @@ TEST_F(IniTest, WorkstationNumberAndSeparator)
         ui::Responder r;
         VysledekNastaveni v = NactiNastaveni(programDir(), {});
         EXPECT_EQ(TH002.LanCisloPC, c.expected) << c.pc;
-        EXPECT_EQ(TH002.DBpathName.str(), QString(c.dbpath));
+        EXPECT_EQ(TH002.DBpathName, QString(c.dbpath));
         EXPECT_EQ(QString(v.RozDir), QString(c.sep));
-        EXPECT_EQ(TH002.ServerPath.str(), QString(c.dbpath)) << "loopback in any case counts as local";
+        EXPECT_EQ(TH002.ServerPath, QString(c.dbpath)) << "loopback in any case counts as local";
     }
 }
 

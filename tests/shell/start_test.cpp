@@ -56,7 +56,7 @@ TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
     // the system database made from the template, its backups beside it
     EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "sys/syst.fdb"));
     EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "data.fbk"));
-    EXPECT_EQ(TH002.Sys_DBName.str(), inst.dataDir() + "sys/syst.fdb");
+    EXPECT_EQ(TH002.Sys_DBName, inst.dataDir() + "sys/syst.fdb");
     EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
     EXPECT_EQ(inst.h02().verzeSys, 564);
     EXPECT_EQ(TextPanelu(4), "2.1.60.9");

@@ -8,6 +8,12 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // The embedded engine runs as the program runs it: shared by several
+    // processes, with one lock folder for this test program and the programs
+    // it starts (they inherit the environment).
+    QTemporaryDir locks;
+    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", KORVAN_BIN_DIR "/firebird");
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", (locks.path() + "/").toLocal8Bit());
     QApplication app(argc, argv);
     QTemporaryDir store;
     settings::setLocation(store.path());

@@ -228,7 +228,9 @@ TEST(OtevreniSys, UnusableFolderOrDatabaseEndsTheApplicationWithItsMessage)
         inst.h02().H02_OpenSys();
         EXPECT_TRUE(AplikaceKonci());
         EXPECT_FALSE(inst.dm().pFIBDBSys.connected());
-        EXPECT_EQ(r.texts(), QStringList{p.zprava});
+        // the message, then why the database could not be made
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_TRUE(r.texts()[0].startsWith(p.zprava)) << r.texts()[0].toStdString();
         EXPECT_FALSE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <stdexcept>
+#include <vector>
 #include <QString>
 
 namespace db {
@@ -10,14 +11,32 @@ namespace db {
 class DbError : public std::runtime_error {
 public:
     DbError(const QString& text, int sqlCode = 0, long fbCode = 0, const QString& sql = {});
+    // Every Firebird error code of the status, in order, and the operating
+    // system's error number it carried (0 when none).
+    DbError(const QString& text, int sqlCode, std::vector<long> fbCodes, int osError, const QString& sql = {});
 
     int sqlCode() const { return sqlCode_; }
     long fbCode() const { return fbCode_; }
     const QString& text() const { return text_; }
     const QString& sql() const { return sql_; }
 
-    // -902 / 335544344: the server's I/O error for a database file that is not there.
-    bool isMissingFile() const { return sqlCode_ == -902 && fbCode_ == 335544344L; }
+    const std::vector<long>& fbCodes() const { return codes_; }
+    bool hasCode(long code) const;
+    int osError() const { return osError_; }
+    // The operation an input-output error names ("open", "read", "lock" ...).
+    const QString& ioOperation() const { return ioOperation_; }
+    void setIoOperation(const QString& op) { ioOperation_ = op; }
+
+    // The server's input-output error (-902 / 335544344) says the file is not
+    // there: the open failed with "No such file or directory". A lock
+    // conflict, a permission or a read error is an input-output error too, and
+    // none of them means the file is missing.
+    bool isMissingFile() const;
+    // The file is there but is not a whole database: not a database at all,
+    // shorter than its header says, or a page that cannot be read.
+    bool isDamagedFile() const;
+    // Another program holds the database in a mode that excludes this one.
+    bool isOpenElsewhere() const { return hasCode(335545107L); }
     // The attachment is gone: network failure, server stopped, database shut down.
     bool isConnectionLost() const
     {
@@ -31,6 +50,9 @@ private:
     long fbCode_;
     QString text_;
     QString sql_;
+    std::vector<long> codes_;
+    int osError_ = 0;
+    QString ioOperation_;
 };
 
 // Sees every database error the layer raises, just before it is thrown

@@ -1,6 +1,15 @@
 #include "platform/db/services.h"
+#include "platform/db/database.h"
 #include "platform/db/fbapi.h"
+#include "platform/db/query.h"
+#include "platform/safefile.h"
+#include <QFile>
+#include <QFileInfo>
 #include <ibase.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
 #include <vector>
 
 using namespace Firebird;
@@ -89,7 +98,8 @@ IXpbBuilder* startSpb(fb::Status& st, unsigned char action)
 }
 
 void runWithOutput(const ServiceLogin& login, const std::function<void(IXpbBuilder*, fb::Status&)>& fill,
-                   unsigned char action, bool verbose, const ServiceOutput& out, bool withOutput = true)
+                   unsigned char action, bool verbose, const ServiceOutput& out, bool withOutput = true,
+                   const ServiceOutput& watch = {})
 {
     Service svc(login);
     fb::Status st;
@@ -103,8 +113,14 @@ void runWithOutput(const ServiceLogin& login, const std::function<void(IXpbBuild
         svc.start(spb, st);
         spb->dispose();
         spb = nullptr;
-        if (withOutput) svc.readLines(verbose ? out : ServiceOutput());
-        else svc.drain();
+        if (withOutput) {
+            svc.readLines([&](const QString& line) {
+                if (watch) watch(line);
+                if (verbose && out) out(line);
+            });
+        } else {
+            svc.drain();
+        }
     } catch (const FbException& e) {
         if (spb) spb->dispose();
         fb::raise(e);
@@ -123,16 +139,186 @@ void backupDatabase(const ServiceLogin& login, const QString& dbPath, const QStr
     }, isc_action_svc_backup, verbose, out);
 }
 
-void restoreDatabase(const ServiceLogin& login, const QString& backupFile, const QString& dbPath,
-                     bool verbose, const ServiceOutput& out)
+namespace {
+
+// The embedded engine runs the restore inside this process, and a backup that
+// breaks off makes it ask on the process's standard input for the next volume.
+// While a restore runs, standard input is at its end: the question fails at
+// once instead of waiting for an answer nobody gives.
+class StdinClosed {
+public:
+    StdinClosed()
+    {
+        lock_ = std::unique_lock<std::mutex>(mutex());
+        saved_ = ::dup(STDIN_FILENO);
+        const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDIN_FILENO);
+            ::close(null);
+        }
+    }
+    ~StdinClosed()
+    {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDIN_FILENO);
+            ::close(saved_);
+        }
+        std::clearerr(stdin);
+    }
+private:
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    std::unique_lock<std::mutex> lock_;
+    int saved_ = -1;
+};
+
+struct RestoreRun {
+    bool finished = false;       // the restore reported its own end
+    QString failure;             // the first error line of the output
+    QString lastLine;
+    int tablesAnnounced = 0;     // "restoring table" lines: tables in the backup
+};
+
+RestoreRun runRestore(const ServiceLogin& login, const QString& backupFile, const QString& dbPath, bool replace,
+                      bool verbose, const ServiceOutput& out)
 {
+    RestoreRun run;
+    std::unique_ptr<StdinClosed> noInput;
+    if (login.server.isEmpty()) noInput = std::make_unique<StdinClosed>();
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
         spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
-        spb->insertInt(&st, isc_spb_options, isc_spb_res_replace | isc_spb_res_use_all_space);
+        spb->insertInt(&st, isc_spb_options,
+                       (replace ? isc_spb_res_replace : isc_spb_res_create) | isc_spb_res_use_all_space);
         spb->insertInt(&st, isc_spb_res_page_size, 8192);
         spb->insertInt(&st, isc_spb_res_buffers, 3000);
-    }, isc_action_svc_restore, verbose, out);
+    }, isc_action_svc_restore, verbose, out, true, [&run](const QString& line) {
+        const QString t = line.trimmed();
+        if (t.isEmpty()) return;
+        run.lastLine = t;
+        if (t.contains(QLatin1String("finishing, closing, and going home"))) run.finished = true;
+        if (t.startsWith(QLatin1String("gbak:restoring table ")) || t.startsWith(QLatin1String("gbak:    restoring table ")))
+            ++run.tablesAnnounced;
+        if (run.failure.isEmpty() && (t.contains(QLatin1String("ERROR")) || t.contains(QLatin1String("Exiting before completion"))))
+            run.failure = t;
+    });
+    return run;
+}
+
+[[noreturn]] void raiseIncomplete(const QString& dbPath, const RestoreRun& run)
+{
+    const QString why = !run.failure.isEmpty() ? run.failure : run.lastLine;
+    throw DbError(QStringLiteral("Obnova databáze ") + dbPath + QStringLiteral(" nebyla dokončena")
+                      + (why.isEmpty() ? QString() : QStringLiteral(": ") + why),
+                  -902);
+}
+
+// The number of user tables and views of a database (the restore announces
+// both as tables), as the given login sees it.
+int userTables(const ServiceLogin& login, const QString& dbPath)
+{
+    Database d;
+    d.connect(login.server, dbPath, login.user, login.password);
+    Transaction t(d, Transaction::ReadOnly);
+    Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+    q.ExecQuery();
+    return q.field(0).AsInteger();
+}
+
+// Removes a database made by a restore that did not pass: the file itself
+// where this computer sees it, otherwise through the server.
+void removeRestored(const ServiceLogin& login, const QString& dbPath) noexcept
+{
+    try {
+        if (login.server.isEmpty() || QFileInfo::exists(dbPath)) {
+            QFile::remove(dbPath);
+            return;
+        }
+        Database d;
+        d.connect(login.server, dbPath, login.user, login.password);
+        d.dropDatabase();
+    } catch (...) {
+    }
+}
+
+// The number of attachments to a database other than the one asking.
+int otherAttachments(const ServiceLogin& login, const QString& dbPath)
+{
+    Database d;
+    d.connect(login.server, dbPath, login.user, login.password);
+    Transaction t(d, Transaction::ReadOnly);
+    Query q(t, QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                              "and MON$SYSTEM_FLAG = 0"));
+    q.ExecQuery();
+    return q.field(0).AsInteger();
+}
+
+// Moves a checked copy into place on this computer.
+void moveIntoPlace(const ServiceLogin& login, const QString& tmp, const QString& dbPath, RestoreTarget target)
+{
+    QString error;
+    bool ok = false;
+    if (target == RestoreTarget::KeepExisting) {
+        ok = safefile::publishNoReplace(tmp, dbPath, &error);
+    } else {
+        const QFileInfo existing(dbPath);
+        if (existing.exists() && existing.size() > 0 && otherAttachments(login, dbPath) > 0)
+            throw DbError(QStringLiteral("Databáze ") + dbPath + QStringLiteral(" je používána, obnova ji nenahradí"), -902);
+        ok = safefile::publishReplace(tmp, dbPath, &error);
+    }
+    if (!ok) throw DbError(QStringLiteral("Obnovená databáze nebyla uložena: ") + error, -902);
+}
+
+} // namespace
+
+void restoreDatabase(const ServiceLogin& login, const QString& backupFile, const QString& dbPath,
+                     bool verbose, const ServiceOutput& out)
+{
+    const RestoreRun run = runRestore(login, backupFile, dbPath, false, verbose, out);
+    if (!run.finished || !run.failure.isEmpty()) raiseIncomplete(dbPath, run);
+}
+
+void restoreDatabaseSafely(const ServiceLogin& login, const QString& backupFile, const QString& dbPath,
+                           RestoreTarget target, bool verbose, const ServiceOutput& out, const RestoreCheck& check)
+{
+    const QString tmp = safefile::siblingTempName(dbPath);
+    // Restores into `path` and checks the result; whatever fails, a database
+    // this run made is removed again, and one it did not make is never touched.
+    auto restoreChecked = [&](const QString& path, bool replace) {
+        bool made = false;
+        try {
+            const RestoreRun run = runRestore(login, backupFile, path, replace, verbose, out);
+            made = true;
+            if (!run.finished || !run.failure.isEmpty()) raiseIncomplete(dbPath, run);
+            const int tables = userTables(login, path);
+            if (run.tablesAnnounced > 0 && tables != run.tablesAnnounced)
+                throw DbError(QStringLiteral("Obnovená databáze ") + dbPath + QStringLiteral(" má ") + QString::number(tables)
+                                  + QStringLiteral(" tabulek místo ") + QString::number(run.tablesAnnounced),
+                              -902);
+            if (check) check(path);
+        } catch (...) {
+            if (path == tmp || (made && !replace)) removeRestored(login, path);
+            throw;
+        }
+    };
+    restoreChecked(tmp, false);
+    if (login.server.isEmpty() || QFileInfo::exists(tmp)) {
+        try {
+            moveIntoPlace(login, tmp, dbPath, target);
+        } catch (...) {
+            removeRestored(login, tmp);
+            throw;
+        }
+        return;
+    }
+    // The server's folder is out of this computer's reach: the backup proved
+    // whole, so it is restored once more straight into the target. Without
+    // "replace" the server itself refuses an existing file.
+    removeRestored(login, tmp);
+    restoreChecked(dbPath, target == RestoreTarget::ReplaceExisting);
 }
 
 int countUsers(const ServiceLogin& login, const QString& userName)

@@ -1,0 +1,117 @@
+#include "platform/safefile.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace safefile {
+
+namespace {
+
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+void setError(QString* error, const QString& text)
+{
+    if (error) *error = text;
+}
+
+} // namespace
+
+QString siblingTempName(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    for (;;) {
+        const QString candidate = folder + QLatin1Char('.') + name + QLatin1Char('.')
+                                  + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+                                  + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+        if (!QFileInfo::exists(candidate)) return candidate;
+    }
+}
+
+bool sync(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool publishNoReplace(const QString& tmp, const QString& target, QString* error)
+{
+    const QByteArray from = QFile::encodeName(tmp), to = QFile::encodeName(target);
+    const QString exists = QStringLiteral("Soubor ") + target + QStringLiteral(" již existuje");
+    struct stat st {};
+    if (::stat(to.constData(), &st) == 0) {
+        if (st.st_size > 0) {
+            setError(error, exists);
+            return false;
+        }
+        // An empty file holds nothing: the copy takes its place and its rights.
+        ::chmod(from.constData(), st.st_mode & 07777);
+        if (::rename(from.constData(), to.constData()) != 0) {
+            setError(error, QStringLiteral("Nelze přejmenovat ") + tmp + QStringLiteral(": ") + errnoText());
+            return false;
+        }
+    } else if (::link(from.constData(), to.constData()) == 0) {
+        // A hard link never replaces a file that appeared in the meantime.
+        ::unlink(from.constData());
+    } else if (errno == EEXIST) {
+        setError(error, exists);
+        return false;
+    } else if (::stat(to.constData(), &st) == 0 || ::rename(from.constData(), to.constData()) != 0) {
+        // A file system without hard links: the name is checked just before.
+        setError(error, QStringLiteral("Nelze přejmenovat ") + tmp + QStringLiteral(": ") + errnoText());
+        return false;
+    }
+    sync(QFileInfo(target).absolutePath());
+    return true;
+}
+
+bool publishReplace(const QString& tmp, const QString& target, QString* error)
+{
+    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) != 0) {
+        setError(error, QStringLiteral("Nelze přejmenovat ") + tmp + QStringLiteral(": ") + errnoText());
+        return false;
+    }
+    sync(QFileInfo(target).absolutePath());
+    return true;
+}
+
+bool copyNoReplace(const QString& source, const QString& target, QString* error)
+{
+    if (QFileInfo(target).exists() && QFileInfo(target).size() > 0) {
+        setError(error, QStringLiteral("Soubor ") + target + QStringLiteral(" již existuje"));
+        return false;
+    }
+    const QString tmp = siblingTempName(target);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("Nelze číst ") + source + QStringLiteral(": ") + in.errorString());
+        return false;
+    }
+    QFile out(tmp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        setError(error, QStringLiteral("Nelze vytvořit ") + tmp + QStringLiteral(": ") + out.errorString());
+        return false;
+    }
+    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    bool ok = true;
+    QByteArray buf;
+    while (ok && !(buf = in.read(1 << 20)).isEmpty()) ok = out.write(buf) == buf.size();
+    ok = ok && in.error() == QFileDevice::NoError && out.flush() && ::fsync(out.handle()) == 0;
+    if (!ok) setError(error, QStringLiteral("Nelze zapsat ") + tmp + QStringLiteral(": ") + out.errorString());
+    out.close();
+    if (ok && publishNoReplace(tmp, target, error)) return true;
+    QFile::remove(tmp);
+    return false;
+}
+
+} // namespace safefile
