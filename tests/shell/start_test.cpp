@@ -13,6 +13,7 @@
 #include "shell/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
+#include "support/prihlaseni.h"
 #include "shell/formhd1.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,28 +21,7 @@
 
 using testsupport::TempInstallation;
 
-namespace {
-// Types a password into the login dialog for the user it offers and presses the button.
-struct Prihlaseni {
-    explicit Prihlaseni(QStringList hesla)
-    {
-        NastavSpousteniDialogu([hesla, this](QDialog& d) mutable {
-            auto* hd1 = qobject_cast<TFormHD1*>(&d);
-            if (!hd1) return int(QDialog::Rejected);
-            nabidnuto = hd1->ComboBox1->currentText();
-            for (const QString& h : hesla) {
-                if (d.result() != 0) break;
-                hd1->EditHeslo->setText(h);
-                hd1->btnLogin->click();
-                if (d.result() != 0) return d.result();
-            }
-            return d.result() ? d.result() : int(QDialog::Rejected);
-        });
-    }
-    ~Prihlaseni() { NastavSpousteniDialogu({}); }
-    QString nabidnuto;
-};
-} // namespace
+using testsupport::Prihlaseni;
 
 TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
 {
