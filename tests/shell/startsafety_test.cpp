@@ -96,6 +96,18 @@ struct Vysledek {
 
 QString programTestu() { return QCoreApplication::applicationFilePath(); }
 
+// True when users other than the owner can reach a file: every folder on its
+// way lets them pass, and the file itself lets them read it.
+bool ostatniDosahnou(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !(st.st_mode & S_IROTH)) return false;
+    for (QString d = QFileInfo(path).absolutePath(); ; d = QFileInfo(d).absolutePath()) {
+        if (::stat(QFile::encodeName(d).constData(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+        if (d == "/") return true;
+    }
+}
+
 // Starts this test program once more as the program on `programDir` (see
 // DruhyProgram.Start below); standard input stays open.
 std::unique_ptr<QProcess> startProgram(const QString& programDir, const QStringList& env = {},
@@ -335,7 +347,8 @@ TEST(StartSafety, DatabaseWithoutReadRightIsLeftAlone)
         // with the folders open to it but the database its owner's alone
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
         if (setpriv.isEmpty()) GTEST_SKIP() << "setpriv is not installed";
-        if (::access(QFile::encodeName(programTestu()).constData(), X_OK) != 0) GTEST_SKIP();
+        if (!ostatniDosahnou(programTestu()) || !ostatniDosahnou(qEnvironmentVariable("FIREBIRD") + "/firebird.conf"))
+            GTEST_SKIP() << "the test program lies where other users cannot reach it";
         predpona = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
         for (const QString& d : {inst.programDir(), inst.dataDir(), inst.dataDir() + "sys/", inst.dataDir() + "d00/",
                                  inst.programDir() + "work/", zamky.path()})
