@@ -24,8 +24,8 @@
 #include "books/nactitabulku.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 
 namespace {
 

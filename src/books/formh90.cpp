@@ -31,10 +31,10 @@
 #include "shared/params.h"
 #include "shared/sqlbuild.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
-#include "shell/formh01.h"
-#include "shell/th002.h"
-#include "shell/zpravy.h"
+#include "shared/datamodule1.h"
+#include "shared/hlavniokno.h"
+#include "shared/th002.h"
+#include "shared/zpravy.h"
 
 namespace {
 
@@ -683,7 +683,7 @@ void TFormH90::NastKlice()
     if (pklic >= 2) { pole += QLatin1Char(';') + klic1b; hodnoty << klic2; }
     if (pklic >= 3) { pole += QLatin1Char(';') + klic1c; hodnoty << klic3; }
     if (klic1.isEmpty()) return;
-    QWidget* tlacitka = FormH01 ? FormH01->panel1() : nullptr;
+    QWidget* tlacitka = hlavniOkno() ? hlavniOkno()->panel1() : nullptr;
     if (tlacitka) tlacitka->setEnabled(false);
     try {
         InfoPanel->setText(QStringLiteral("Moment - vyhledávám"));

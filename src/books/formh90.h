@@ -15,7 +15,7 @@
 #include <vector>
 #include "books/seznamknihy.h"
 #include "platform/fixedtext.h"
-#include "shell/seznamoken.h"
+#include "shared/seznamoken.h"
 
 class QPushButton;
 class QCheckBox;

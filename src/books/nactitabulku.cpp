@@ -4,7 +4,7 @@
 #include <atomic>
 #include "books/seznamknihy.h"
 #include "shared/statusbar.h"
-#include "shell/zpravy.h"
+#include "shared/zpravy.h"
 
 namespace {
 std::atomic<bool> nacitani{false};

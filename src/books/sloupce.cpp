@@ -4,9 +4,9 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/log.h"
-#include "shell/datamodule1.h"
-#include "shell/seznamoken.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/seznamoken.h"
+#include "shared/th002.h"
 
 namespace {
 

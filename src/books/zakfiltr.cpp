@@ -6,7 +6,7 @@
 #include "shared/formh02.h"
 #include "shared/params.h"
 #include "shared/texts.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 

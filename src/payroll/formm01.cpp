@@ -3,8 +3,8 @@
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 
 TFormM01* FormM01 = nullptr;
 

@@ -1,4 +1,5 @@
 #include "platform/ui.h"
+#include <QDialog>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -105,3 +106,16 @@ QString ChooseFile(const QString& caption, const QString& folder, const QString&
 }
 
 } // namespace ui
+
+namespace {
+std::function<int(QDialog&)> g_spust;
+}
+
+void NastavSpousteniDialogu(std::function<int(QDialog&)> spust) { g_spust = std::move(spust); }
+
+int SpustDialog(QDialog& dialog)
+{
+    if (g_spust) return g_spust(dialog);
+    if (ui::currentResponder()) return QDialog::Rejected;
+    return dialog.exec();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Modal messages, questions and file choosers that every module calls. In a
 // test a Responder is installed: it records each message and gives the
 // scripted answer instead of showing a window.
@@ -65,3 +66,12 @@ Responder* currentResponder();
 QString displayText(const QString& text);
 
 } // namespace ui
+
+class QDialog;
+// Shows a modal dialog (the login dialog, the firm choice …) and gives its
+// result. Tests answer modal windows through a ui::Responder; while one is
+// installed these dialogs run only through a driver installed with
+// NastavSpousteniDialogu (a test that types into them) and count as cancelled
+// without one, so that a program under test never waits for a person.
+int SpustDialog(QDialog& dialog);
+void NastavSpousteniDialogu(std::function<int(QDialog&)> spust);

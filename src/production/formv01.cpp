@@ -2,7 +2,7 @@
 #include "platform/db/query.h"
 #include "shared/jednavet.h"
 #include "shared/params.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 
 TFormV01* FormV01 = nullptr;
 

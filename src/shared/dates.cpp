@@ -11,7 +11,7 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/params.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 

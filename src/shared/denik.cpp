@@ -1,7 +1,7 @@
 #include "shared/denik.h"
 #include "shared/log.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 #include "platform/db/query.h"
 #include <exception>
 

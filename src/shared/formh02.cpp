@@ -1,5 +1,5 @@
 #include "shared/formh02.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shared/skripty.h"
 #include <QThread>
 #include <QApplication>

@@ -16,7 +16,6 @@ class QWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QLabel;
-class TFormH01;
 
 class TFormH02 : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include "shared/log.h"
 #include "shared/sluzby.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
-#include "shell/formh01.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/hlavniokno.h"
+#include "shared/th002.h"
 #include "platform/ui.h"
 #include "accounting/formu01.h"
 #include "admin/formk01.h"
@@ -36,7 +36,7 @@ QString cislaFirmy(int firma)
 
 QAction* polozkaMenu(const char* name)
 {
-    return FormH01 ? FormH01->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+    return hlavniOkno() ? hlavniOkno()->okno()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
 }
 
 // System colour values are blue-green-red.
@@ -92,7 +92,7 @@ void TFormH02::NactiH002(int cislo)
 
 void TFormH02::NastavTitulek(const QString& text)
 {
-    if (FormH01) FormH01->NastavTitulek(text);
+    if (hlavniOkno()) hlavniOkno()->NastavTitulek(text);
 }
 
 bool TFormH02::ArchivniRok(int rok)
@@ -204,9 +204,9 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
                                        : CestaDatabazeFirmy(TH002.DBpathName, firma, RozDir, TH002.Rok.str());
             // 3.7
             TH002.BarvaPanelu = barva;
-            if (FormH01) {
+            if (hlavniOkno()) {
                 const int b = barva != 0 ? barva : panelBarva != 0 ? panelBarva : 15987633;
-                if (QWidget* p = FormH01->findChild<QWidget*>(QStringLiteral("Panel1"))) {
+                if (QWidget* p = hlavniOkno()->panel1()) {
                     QPalette pal = p->palette();
                     pal.setColor(QPalette::Window, barvaBgr(b));
                     p->setAutoFillBackground(true);
@@ -543,7 +543,7 @@ void TFormH02::PoNacteniParametru(const QString& danyRok)
         if (d > doo) d = doo;
     }
     TH002.DatumZapis = d;
-    if (FormH01) FormH01->NastavLabelDatZap();
+    if (hlavniOkno()) hlavniOkno()->NastavLabelDatZap();
     // 16. the customer display comes with the sales desk
     if (TS002.Displej > 0)
         ZapisLog(QStringLiteral("Zákaznický displej zatím není podporován - vynechán"));

@@ -5,9 +5,9 @@
 #include "shared/log.h"
 #include "shared/sluzby.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
-#include "shell/tajemstvi.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/tajemstvi.h"
+#include "shared/th002.h"
 #include "platform/ui.h"
 #include <QDir>
 #include <QFile>

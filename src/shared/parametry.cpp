@@ -3,7 +3,7 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"

@@ -5,7 +5,7 @@
 #include <QPair>
 #include <QVariant>
 #include "platform/db/query.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 #include "shared/log.h"
 
 TU001Rec TU001;

@@ -6,10 +6,10 @@
 #include "shared/log.h"
 #include "shared/parametry.h"
 #include "payroll/tm001.h"
-#include "shell/datamodule1.h"
-#include "shell/formh01.h"
-#include "shell/formhd1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/hlavniokno.h"
+#include "platform/ui.h"
+#include "shared/th002.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/settings.h"
@@ -234,7 +234,7 @@ bool stavPolozky(const QString& skupina, int kod, bool povoleno, bool& vybira)
 
 void TFormH02::NastavPravaMenu()
 {
-    NastavPravaMenu(FormH01);
+    NastavPravaMenu(hlavniOkno() ? hlavniOkno()->okno() : nullptr);
 }
 
 void TFormH02::NastavPravaMenu(QObject* hlavniOkno)

@@ -4,10 +4,10 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/menuh01.h"
-#include "shell/seznamoken.h"
-#include "shell/th002.h"
+#include "shared/seznamoken.h"
+#include "shared/th002.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
@@ -174,6 +174,7 @@ TFormH01::~TFormH01()
     UlozUmisteni();
     // 3.
     if (statusPanels() == this) setStatusPanels(nullptr);
+    if (hlavniOkno() == this) NastavHlavniOkno(nullptr);
     if (LogOtevren()) {
         try {
             UzavriLog();
@@ -206,6 +207,7 @@ void TFormH01::vytvorStatusBar()
     ProgressBarH01->setTextVisible(false);
     ProgressBarH01->hide();
     setStatusPanels(this);
+    NastavHlavniOkno(this);
 }
 
 void TFormH01::vytvorPanel1()

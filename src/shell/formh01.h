@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QVector>
 #include <functional>
+#include "shared/hlavniokno.h"
 #include "shared/statusbar.h"
 
 class QAction;
@@ -29,7 +30,7 @@ class QStackedWidget;
 class QTableWidget;
 class QTimer;
 
-class TFormH01 : public QMainWindow, public StatusPanels {
+class TFormH01 : public QMainWindow, public StatusPanels, public HlavniOkno {
     Q_OBJECT
 public:
     explicit TFormH01(QWidget* parent = nullptr);
@@ -44,8 +45,10 @@ public:
 
     // ---- caption: "Korvantis - <firm> - Rok: <year>[ - ARCHIV !!!][ - <text>]";
     // before any firm is open, the text alone (or "Korvantis").
-    void NastavTitulek(const QString& text = {});
-    QStackedWidget* plocha() const { return plocha_; }
+    void NastavTitulek(const QString& text = {}) override;
+    QStackedWidget* plocha() const override { return plocha_; }
+    QWidget* okno() override { return this; }
+    bool dveOkna() const override { return otevri2; }
 
     // ---- start-up: runs once, on the first activation
     void H01Start();
@@ -82,9 +85,9 @@ public:
     // ---- window list on the main window
     QMenu* mnuOkno() const { return mnuOkno_; }
     QAbstractButton* tlacitko(int i) const;   // Button1..Button15
-    QWidget* panel1() const { return Panel1; }
-    void ObnovMenuOken();
-    void AktBtn();
+    QWidget* panel1() const override { return Panel1; }
+    void ObnovMenuOken() override;
+    void AktBtn() override;
     void PrepniOkno(QAction* polozka);
     void Button1Click(int tag);
     void UkazPanel1();
@@ -92,18 +95,18 @@ public:
     void ZavriOkna();
     void NastavPanel1();
     // Docking of module windows in the central area.
-    void zadokuj(QWidget* okno);
-    void ukazOkno(QWidget* okno);
-    void skryjOkno(QWidget* okno);
+    void zadokuj(QWidget* okno) override;
+    void ukazOkno(QWidget* okno) override;
+    void skryjOkno(QWidget* okno) override;
 
     // ---- side panel and message panel
-    void NastavLabelDatZap();
+    void NastavLabelDatZap() override;
     QLabel* labelDatumZapis() const { return LabelDatumZapis; }
     // The rate box: one row per currency shown (code, rate as text) and the rates' date.
     void UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>>& kurzy);
     QFrame* panelKurzy() const { return PanelKurzy; }
     QTableWidget* valueListEditorMeny() const { return ValueListEditorMeny; }
-    void UkazInfo1(int zp, const QString& text);
+    void UkazInfo1(int zp, const QString& text) override;
     QLabel* panelInfo1() const { return PanelInfo1; }
 
     // ---- books left open by this workstation

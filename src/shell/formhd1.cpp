@@ -2,8 +2,8 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/sluzby.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -79,19 +79,6 @@ void konecS()
 } // namespace
 
 QString DigestHesla(const QString& heslo) { return VratSHA1(orez(heslo).toUpper()); }
-
-namespace {
-std::function<int(QDialog&)> g_spust;
-}
-
-void NastavSpousteniDialogu(std::function<int(QDialog&)> spust) { g_spust = std::move(spust); }
-
-int SpustDialog(QDialog& dialog)
-{
-    if (g_spust) return g_spust(dialog);
-    if (ui::currentResponder()) return QDialog::Rejected;
-    return dialog.exec();
-}
 
 TFormHD1::TFormHD1(QWidget* parent) : QDialog(parent)
 {

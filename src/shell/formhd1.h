@@ -3,6 +3,7 @@
 // workstation, the password check against the user table, access cards, the
 // change of the own password. It owns the password rule of the whole system.
 #include <QDialog>
+#include "platform/ui.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -18,14 +19,6 @@ namespace db { class Transaction; class Query; }
 // characters, upper-cased (Czech letters too), as its SHA-1 digest in 40
 // upper-case hexadecimal digits (any non-ASCII character counts as '?').
 QString DigestHesla(const QString& heslo);
-
-// Shows a modal dialog of the login (the login dialog, the firm choice) and
-// gives its result. Tests answer modal windows through a ui::Responder; while
-// one is installed these dialogs run only through a driver installed with
-// NastavSpousteniDialogu (a test that types into them) and count as cancelled
-// without one, so that a start-up under test never waits for a person.
-int SpustDialog(QDialog& dialog);
-void NastavSpousteniDialogu(std::function<int(QDialog&)> spust);
 
 class TFormHD1 : public QDialog {
     Q_OBJECT

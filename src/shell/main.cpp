@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include "shared/formh02.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 

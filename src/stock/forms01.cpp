@@ -2,8 +2,8 @@
 #include "platform/db/query.h"
 #include "shared/jednavet.h"
 #include "shared/params.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 
 TFormS01* FormS01 = nullptr;
 

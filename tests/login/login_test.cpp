@@ -16,9 +16,9 @@
 #include "shared/prava.h"
 #include "shared/sluzby.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/formhd1.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 using namespace logintest;
 

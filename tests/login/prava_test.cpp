@@ -14,7 +14,7 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/prava.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 using namespace logintest;
 

@@ -9,9 +9,9 @@
 #include "platform/settings.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/formhd1.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace logintest {
 

@@ -12,7 +12,7 @@
 #include "shared/sluzby.h"
 #include "shared/statusbar.h"
 #include "shell/formhd1.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 #include "support/fixtures.h"
 
 using namespace logintest;

@@ -20,9 +20,9 @@
 #include "shared/log.h"
 #include "shared/parametry.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/formh01.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
 

@@ -10,7 +10,7 @@
 #include <QWheelEvent>
 #include "okna.h"
 #include "shell/formh01.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 

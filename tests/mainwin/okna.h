@@ -3,7 +3,7 @@
 // counts its activations and characters, and a book that positions itself on keys.
 #include <QString>
 #include <QStringList>
-#include "shell/seznamoken.h"
+#include "shared/seznamoken.h"
 
 class TestOkno : public OknoModulu {
 public:

@@ -2,7 +2,7 @@
 #include "admin/formk01.h"
 #include "modtest.h"
 #include "platform/db/query.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 using KancelarTest = modtest::FirmaTest;

@@ -2,7 +2,7 @@
 #include "assets/formi01.h"
 #include "assets/ti001.h"
 #include "modtest.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 using MajetekTest = modtest::FirmaTest;

@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace modtest {
 

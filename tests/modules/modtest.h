@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include "platform/db/database.h"
 #include "platform/ui.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "support/fixtures.h"
 
 namespace db { class Query; }

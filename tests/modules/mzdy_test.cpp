@@ -4,7 +4,7 @@
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "shared/formh02.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 

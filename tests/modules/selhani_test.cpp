@@ -11,7 +11,7 @@
 #include "payroll/tm001.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "shared/dates.h"
 #include "shared/params.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 

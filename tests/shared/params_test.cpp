@@ -3,7 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/params.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 #include "support/fixtures.h"
 
 using testsupport::TempDatabase;

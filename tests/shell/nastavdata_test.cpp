@@ -12,9 +12,9 @@
 #include "shared/log.h"
 #include "shared/params.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/formh01.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 #include "stock/forms01.h"
 #include "support/installation.h"
 

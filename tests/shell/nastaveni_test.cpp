@@ -5,9 +5,9 @@
 #include <QTextStream>
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/nastaveni.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 namespace {
 

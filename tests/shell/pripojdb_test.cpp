@@ -11,8 +11,8 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
 

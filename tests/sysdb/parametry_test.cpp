@@ -4,8 +4,8 @@
 #include "shared/log.h"
 #include "shared/parametry.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

@@ -4,7 +4,7 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/skripty.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

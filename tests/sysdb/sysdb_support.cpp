@@ -2,8 +2,8 @@
 #include "platform/db/query.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
-#include "shell/datamodule1.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // activation rank (1 = in front). It drives the "Okno" menu, the 15 window
 // buttons and the main caption.
 //
-// A module window is a QWidget docked into FormH01->plocha(). Each module
+// A module window is a QWidget docked into the main window's plocha(). Each module
 // window class has one global instance and one open flag:
 //
 //     QPointer<TFormU13> FormU13;   bool FormU13Open = false;

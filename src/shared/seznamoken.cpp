@@ -1,6 +1,7 @@
-#include "shell/seznamoken.h"
+#include "shared/seznamoken.h"
 #include "shared/formh02.h"
-#include "shell/formh01.h"
+#include "shared/hlavniokno.h"
+#include <QStackedWidget>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -20,30 +21,30 @@ namespace {
 void zobraz(QWidget* w)
 {
     if (!w) return;
-    if (FormH01) FormH01->ukazOkno(w);
+    if (hlavniOkno()) hlavniOkno()->ukazOkno(w);
     else w->show();
 }
 
 void skryj(QWidget* w)
 {
     if (!w) return;
-    if (FormH01) FormH01->skryjOkno(w);
+    if (hlavniOkno()) hlavniOkno()->skryjOkno(w);
     else w->hide();
 }
 
 void aktivace(QWidget* w)
 {
-    if (auto* m = dynamic_cast<OknoModulu*>(w)) m->FormActivate(FormH01);
+    if (auto* m = dynamic_cast<OknoModulu*>(w)) m->FormActivate(hlavniOkno() ? hlavniOkno()->okno() : nullptr);
 }
 
 // The main caption follows the front window's caption (its list caption when it has none).
 void titulek(QWidget* w)
 {
-    if (!FormH01 || !w) return;
+    if (!hlavniOkno() || !w) return;
     QString t = w->windowTitle();
     if (t.isEmpty())
         if (const int p = PoziceOkna(w)) t = SeznamOken[p].Titulek;
-    FormH01->NastavTitulek(t);
+    hlavniOkno()->NastavTitulek(t);
 }
 
 // Hides every listed window whose rank is above 1.
@@ -98,7 +99,7 @@ void RegistrujOkno(QWidget* okno, const QString& titulek_)
         AktivujOkno(p);
         return;
     }
-    if (FormH01) FormH01->zadokuj(okno);
+    if (hlavniOkno()) hlavniOkno()->zadokuj(okno);
 
     // 1.-2. The entry shown least recently gives way when the list is full.
     TOkno nove[MaxOken + 1];
@@ -176,14 +177,14 @@ void OdeberOkno(QWidget* okno)
             aktivace(w);
             titulek(w);
         }
-    } else if (FormH01) {
-        FormH01->NastavTitulek();
+    } else if (hlavniOkno()) {
+        hlavniOkno()->NastavTitulek();
     }
 }
 
 void ObnovMenuOken()
 {
-    if (FormH01) FormH01->ObnovMenuOken();
+    if (hlavniOkno()) hlavniOkno()->ObnovMenuOken();
 }
 
 void AktivujHorniOkno()
@@ -196,18 +197,18 @@ void SkryjOkna()
     for (int i = 1; i <= PocetOken; ++i) skryj(SeznamOken[i].Okno);
 }
 
-QWidget* PlochaOken() { return FormH01 ? FormH01->plocha() : nullptr; }
+QWidget* PlochaOken() { return hlavniOkno() ? static_cast<QWidget*>(hlavniOkno()->plocha()) : nullptr; }
 
 void UkazInfo1(int zp, const QString& text)
 {
-    if (FormH01) FormH01->UkazInfo1(zp, text);
+    if (hlavniOkno()) hlavniOkno()->UkazInfo1(zp, text);
 }
 
-bool Otevri2() { return FormH01 && FormH01->otevri2; }
+bool Otevri2() { return hlavniOkno() && hlavniOkno()->dveOkna(); }
 
 void AktBtn()
 {
-    if (FormH01) FormH01->AktBtn();
+    if (hlavniOkno()) hlavniOkno()->AktBtn();
 }
 
 // ---------------------------------------------------------------- OknoModulu

@@ -1,4 +1,4 @@
-#include "shell/th002.h"
+#include "shared/th002.h"
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -3,10 +3,10 @@
 #include "shared/denik.h"
 #include "shared/prava.h"
 #include "shared/statusbar.h"
-#include "shell/datamodule1.h"
+#include "shared/datamodule1.h"
 #include "shell/formh01.h"
 #include "shell/formhd1.h"
-#include "shell/th002.h"
+#include "shared/th002.h"
 #include "platform/ui.h"
 #include <QLineEdit>
 #include <QStackedWidget>

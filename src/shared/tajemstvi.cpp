@@ -1,4 +1,4 @@
-#include "shell/tajemstvi.h"
+#include "shared/tajemstvi.h"
 #include "platform/settings.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/datamodule1.h"
-#include "shell/tajemstvi.h"
-#include "shell/th002.h"
+#include "shared/datamodule1.h"
+#include "shared/tajemstvi.h"
+#include "shared/th002.h"
 #include "shared/formh02.h"
 #include "shared/denik.h"
 #include "shared/fields.h"
@@ -9,7 +9,7 @@
 #include "shared/statusbar.h"
 #include "platform/db/events.h"
 #include "platform/db/services.h"
-#include "shell/zpravy.h"
+#include "shared/zpravy.h"
 #include <QTimer>
 #include <QApplication>
 #include <QCursor>
