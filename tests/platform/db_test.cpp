@@ -161,6 +161,60 @@ TEST_F(DbTest, GuardRollsBackUnlessCommitted)
     EXPECT_EQ(c.FieldByName("L").AsString(), "2");
 }
 
+TEST_F(DbTest, RestartDiscardsTheWorkAndRunsOn)
+{
+    exec("insert into T (ID) values (1)");
+    Transaction t(*d);
+    Query ins(t, "insert into T (ID) values (2)");
+    ins.ExecQuery();
+    Query upd(t, "update T set S = 5 where ID = 1");
+    upd.ExecQuery();
+
+    t.restart();
+    EXPECT_TRUE(t.active());
+    // Neither the new row nor the change survives.
+    Query c(t, "select count(*) as N, max(S) as S from T");
+    c.ExecQuery();
+    EXPECT_EQ(c.FieldByName("N").AsInteger(), 1);
+    EXPECT_TRUE(c.FieldByName("S").isNull());
+    c.Close();
+    // The old transaction's lock on row 1 is gone: another attachment may
+    // change the row without waiting.
+    auto d2 = tmp.connect();
+    Transaction t2(*d2);
+    Query u2(t2, "update T set S = 7 where ID = 1");
+    EXPECT_NO_THROW(u2.ExecQuery());
+    t2.commit();
+    // The restarted transaction does work and commits as any other.
+    ins.ExecQuery();
+    t.commit();
+    Transaction r(*d);
+    Query l(r, "select count(*) as N, max(S) as S from T where ID in (1, 2)");
+    l.ExecQuery();
+    EXPECT_EQ(l.FieldByName("N").AsInteger(), 2);
+    EXPECT_EQ(l.FieldByName("S").AsInteger(), 7);
+}
+
+TEST_F(DbTest, RestartOfAnInactiveTransactionJustStarts)
+{
+    exec("insert into T (ID) values (1)");
+    Transaction t(*d);
+    ASSERT_FALSE(t.active());
+    t.restart();
+    ASSERT_TRUE(t.active());
+    Query ins(t, "insert into T (ID) values (2)");
+    ins.ExecQuery();
+    t.commit();
+    // After a commit the transaction is inactive again; restart starts it and
+    // the committed row stays.
+    ASSERT_FALSE(t.active());
+    t.restart();
+    EXPECT_TRUE(t.active());
+    Query c(t, "select count(*) as N from T");
+    c.ExecQuery();
+    EXPECT_EQ(c.FieldByName("N").AsInteger(), 2);
+}
+
 TEST_F(DbTest, ErrorsCarryCodes)
 {
     Transaction t(*d);

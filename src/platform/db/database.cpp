@@ -222,6 +222,12 @@ void Transaction::rollbackQuietly() noexcept
     }
 }
 
+void Transaction::restart()
+{
+    rollbackQuietly();
+    start();
+}
+
 // ---------------------------------------------------------------- TransactionGuard
 
 TransactionGuard::TransactionGuard(Transaction& tr) : tr_(tr)

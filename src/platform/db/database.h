@@ -80,6 +80,9 @@ public:
     void rollbackRetaining();
     // Rolls back when active, ends the transaction quietly (no error escapes).
     void rollbackQuietly() noexcept;
+    // Rolls back quietly when active and starts again: the work done so far is
+    // discarded and the transaction runs on afresh. Throws as start() does.
+    void restart();
 
     Database& database() const { return db_; }
     Firebird::ITransaction* handle() const { return tra_; }
