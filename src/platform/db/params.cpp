@@ -1,0 +1,241 @@
+// The parameters of a query: the values callers set, found by name, and their
+// conversion into the types the server describes for their places.
+#include "platform/db/query_p.h"
+#include <cmath>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace db {
+
+using detail::Column;
+using detail::kIscDateEpoch;
+using detail::parseDateText;
+using detail::pow10i;
+using detail::putBlob;
+using detail::rescale;
+
+// ---------------------------------------------------------------- Param
+
+void Param::setDate(const QDate& v)
+{
+    if (!v.isValid()) { setNull(); return; }
+    kind_ = Kind::Date;
+    date_ = v;
+}
+
+void Param::setTime(const QTime& v)
+{
+    if (!v.isValid()) { setNull(); return; }
+    kind_ = Kind::Time;
+    time_ = v;
+}
+
+void Param::setDateTime(const QDateTime& v)
+{
+    if (!v.isValid()) { setNull(); return; }
+    kind_ = Kind::DateTime;
+    date_ = v.date();
+    time_ = v.time();
+}
+
+void Param::setValue(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) { setNull(); return; }
+    switch (v.typeId()) {
+    case QMetaType::Bool: setBoolean(v.toBool()); break;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        setInteger(v.toLongLong()); break;
+    case QMetaType::Double: case QMetaType::Float: setDouble(v.toDouble()); break;
+    case QMetaType::QDate: setDate(v.toDate()); break;
+    case QMetaType::QTime: setTime(v.toTime()); break;
+    case QMetaType::QDateTime: setDateTime(v.toDateTime()); break;
+    case QMetaType::QByteArray: setBytes(v.toByteArray()); break;
+    default:
+        if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>())
+            setCurrency(v.value<Currency>());
+        else
+            setString(v.toString());
+    }
+}
+
+// ---------------------------------------------------------------- lookup by name
+
+Param& Query::ParamByName(const QString& name)
+{
+    if (int i = d_->paramMemo.hit(name); i >= 0) return d_->params[size_t(i)];
+    auto it = d_->paramIndex.find(name.toUpper());
+    if (it == d_->paramIndex.end())
+        throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
+    d_->paramMemo.remember(name, *it);
+    return d_->params[size_t(*it)];
+}
+
+bool Query::hasParam(const QString& name) const { return d_->paramIndex.contains(name.toUpper()); }
+
+QStringList Query::paramNames() const
+{
+    QStringList r;
+    for (auto it = d_->paramIndex.begin(); it != d_->paramIndex.end(); ++it) r << it.key();
+    return r;
+}
+
+// ---------------------------------------------------------------- binding
+
+namespace {
+
+ISC_DATE encodeDate(const QDate& dt)
+{
+    if (dt.year() >= 1 && dt.year() <= 9999) return ISC_DATE(dt.toJulianDay() - kIscDateEpoch);
+    return fb::util()->encodeDate(unsigned(dt.year()), unsigned(dt.month()), unsigned(dt.day()));
+}
+
+[[noreturn]] void convError(const QString& what, const QString& sql)
+{
+    throw DbError(QStringLiteral("conversion error from string \"%1\"").arg(what), -413, 335544334L, sql);
+}
+
+[[noreturn]] void truncError(const QString& sql)
+{
+    throw DbError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation\n-string right truncation"),
+                  -802, 335544321L, sql);
+}
+
+} // namespace
+
+void Query::Impl::bindParams(Transaction& tr, const QString& sql)
+{
+    unsigned char* buf = inBuf.data();
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Column& c = in[i];
+        const Param& p = params[size_t(posParam[i])];
+        short* nul = reinterpret_cast<short*>(buf + c.nullOffset);
+        unsigned char* v = buf + c.offset;
+        if (p.kind_ == Param::Kind::Null) { *nul = -1; continue; }
+        *nul = 0;
+        switch (c.type) {
+        case SQL_TEXT:
+        case SQL_VARYING: {
+            QByteArray b;
+            switch (p.kind_) {
+            case Param::Kind::Text: case Param::Kind::Bytes: b = p.b_; break;
+            case Param::Kind::Int: b = QByteArray::number(qlonglong(p.i_)); break;
+            case Param::Kind::Bool: b = p.i_ ? "A" : "N"; break;
+            case Param::Kind::Double: b = QByteArray::number(p.d_, 'g', 15); break;
+            case Param::Kind::Money: b = Currency::fromRaw(p.i_).toString().toUtf8(); break;
+            case Param::Kind::Date: b = p.date_.toString(Qt::ISODate).toUtf8(); break;
+            case Param::Kind::Time: b = p.time_.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8(); break;
+            case Param::Kind::DateTime:
+                b = (p.date_.toString(Qt::ISODate) + QLatin1Char(' ') + p.time_.toString(QStringLiteral("HH:mm:ss.zzz"))).toUtf8();
+                break;
+            default: break;
+            }
+            if (unsigned(b.size()) > c.length) truncError(sql);
+            if (c.type == SQL_TEXT) {
+                std::memcpy(v, b.constData(), size_t(b.size()));
+                std::memset(v + b.size(), ' ', c.length - unsigned(b.size()));
+            } else {
+                *reinterpret_cast<unsigned short*>(v) = static_cast<unsigned short>(b.size());
+                std::memcpy(v + 2, b.constData(), size_t(b.size()));
+            }
+            break;
+        }
+        case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+            int64_t x = 0;
+            switch (p.kind_) {
+            case Param::Kind::Int: case Param::Kind::Bool: x = rescale(p.i_, 0, c.scale); break;
+            case Param::Kind::Money: x = rescale(p.i_, -4, c.scale); break;
+            case Param::Kind::Double: x = std::llround(p.d_ * double(pow10i(-c.scale))); break;
+            case Param::Kind::Text: {
+                QString s = QString::fromUtf8(p.b_).trimmed();
+                auto m = Currency::parse(s);
+                if (m) x = rescale(m->raw(), -4, c.scale);
+                else {
+                    bool ok = false;
+                    double dd = s.toDouble(&ok);
+                    if (!ok) convError(s, sql);
+                    x = std::llround(dd * double(pow10i(-c.scale)));
+                }
+                break;
+            }
+            default: convError(QStringLiteral("?"), sql);
+            }
+            if (c.type == SQL_SHORT) {
+                if (x < -32768 || x > 32767) truncError(sql);
+                *reinterpret_cast<int16_t*>(v) = int16_t(x);
+            } else if (c.type == SQL_LONG) {
+                if (x < INT32_MIN || x > INT32_MAX) truncError(sql);
+                *reinterpret_cast<int32_t*>(v) = int32_t(x);
+            } else {
+                *reinterpret_cast<int64_t*>(v) = x;
+            }
+            break;
+        }
+        case SQL_FLOAT: case SQL_DOUBLE: {
+            double x = 0;
+            switch (p.kind_) {
+            case Param::Kind::Int: case Param::Kind::Bool: x = double(p.i_); break;
+            case Param::Kind::Money: x = Currency::fromRaw(p.i_).toDouble(); break;
+            case Param::Kind::Double: x = p.d_; break;
+            case Param::Kind::Text: {
+                bool ok = false;
+                QString s = QString::fromUtf8(p.b_).trimmed();
+                x = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+                if (!ok) convError(s, sql);
+                break;
+            }
+            default: convError(QStringLiteral("?"), sql);
+            }
+            if (c.type == SQL_FLOAT) *reinterpret_cast<float*>(v) = float(x);
+            else *reinterpret_cast<double*>(v) = x;
+            break;
+        }
+        case SQL_TYPE_DATE: case SQL_TIMESTAMP: case SQL_TYPE_TIME: {
+            QDate dt;
+            QTime tm(0, 0);
+            if (p.kind_ == Param::Kind::Date) dt = p.date_;
+            else if (p.kind_ == Param::Kind::DateTime) { dt = p.date_; tm = p.time_; }
+            else if (p.kind_ == Param::Kind::Time) { tm = p.time_; dt = QDate(1858, 11, 17); }
+            else if (p.kind_ == Param::Kind::Text) {
+                QString s = QString::fromUtf8(p.b_);
+                QDateTime full = QDateTime::fromString(s.trimmed(), Qt::ISODate);
+                if (full.isValid()) { dt = full.date(); tm = full.time(); }
+                else dt = parseDateText(s);
+                if (!dt.isValid()) convError(s, sql);
+            } else convError(QStringLiteral("?"), sql);
+            if (c.type == SQL_TYPE_DATE) {
+                *reinterpret_cast<ISC_DATE*>(v) = encodeDate(dt);
+                break;
+            }
+            ISC_TIME it = fb::util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()), unsigned(tm.second()),
+                                                 unsigned(tm.msec()) * 10);
+            if (c.type == SQL_TYPE_TIME) *reinterpret_cast<ISC_TIME*>(v) = it;
+            else {
+                auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(v);
+                ts->timestamp_date = encodeDate(dt);
+                ts->timestamp_time = it;
+            }
+            break;
+        }
+        case SQL_BLOB: {
+            QByteArray b = p.kind_ == Param::Kind::Text || p.kind_ == Param::Kind::Bytes
+                               ? p.b_ : QByteArray::number(qlonglong(p.i_));
+            if (p.kind_ == Param::Kind::Money) b = Currency::fromRaw(p.i_).toString().toUtf8();
+            putBlob(tr.database().handle(), tr.handle(), reinterpret_cast<ISC_QUAD*>(v), b,
+                    c.subType == 1 && p.kind_ != Param::Kind::Bytes, c.charSet);
+            break;
+        }
+        case SQL_BOOLEAN: {
+            bool b = p.kind_ == Param::Kind::Text ? (p.b_ == "1" || p.b_.toUpper() == "TRUE" || p.b_ == "A")
+                                                  : p.i_ != 0;
+            *reinterpret_cast<unsigned char*>(v) = b ? 1 : 0;
+            break;
+        }
+        default:
+            throw DbError(QStringLiteral("Nepodporovaný typ parametru %1").arg(c.type), -804, 0, sql);
+        }
+    }
+}
+
+} // namespace db

@@ -1,0 +1,89 @@
+// The :NAME parameters of a statement's text: found outside literals, quoted
+// names and comments, and replaced by '?' for the server.
+#include "platform/db/query.h"
+
+namespace db {
+
+namespace {
+
+bool identChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+QString firstWords(const QString& sql, int n)
+{
+    QStringList w = sql.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return w.mid(0, n).join(QLatin1Char(' ')).toUpper();
+}
+
+} // namespace
+
+ParsedSql parseParams(const QString& sql)
+{
+    ParsedSql out;
+    const QString head = firstWords(sql, 2);
+    const bool ddl = head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("ALTER"))
+                     || head.startsWith(QLatin1String("RECREATE")) || head.startsWith(QLatin1String("DROP"))
+                     || head.startsWith(QLatin1String("SET TERM"));
+    const bool block = head == QLatin1String("EXECUTE BLOCK");
+    if (ddl) {
+        out.text = sql.toUtf8();
+        return out;
+    }
+    QString res;
+    res.reserve(sql.size());
+    const int n = sql.size();
+    int depth = 0;
+    for (int i = 0; i < n; ++i) {
+        QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            res += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            int j = sql.indexOf(QLatin1Char('\n'), i);
+            if (j < 0) j = n - 1;
+            res += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            int j = sql.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n - 1 : j + 1;
+            res += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('(')) ++depth;
+        if (c == QLatin1Char(')')) --depth;
+        // In EXECUTE BLOCK only the input list before the top-level AS holds
+        // parameters; the body's :variables are the block's own.
+        if (block && depth == 0 && (c == QLatin1Char('A') || c == QLatin1Char('a')) && i + 1 < n
+            && (sql[i + 1] == QLatin1Char('S') || sql[i + 1] == QLatin1Char('s'))
+            && (i == 0 || !identChar(sql[i - 1])) && (i + 2 >= n || !identChar(sql[i + 2]))) {
+            res += sql.mid(i);
+            break;
+        }
+        if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))
+            && (i == 0 || !identChar(sql[i - 1]))) {
+            int j = i + 1;
+            while (j < n && identChar(sql[j])) ++j;
+            out.names << sql.mid(i + 1, j - i - 1).toUpper();
+            res += QLatin1Char('?');
+            i = j - 1;
+            continue;
+        }
+        res += c;
+    }
+    out.text = res.toUtf8();
+    return out;
+}
+
+} // namespace db
