@@ -1,41 +1,35 @@
+// The main window's construction and destruction, its status bar and caption,
+// the start-up on the first activation, the docking of module windows, the
+// books reopened at the start and the closing. The menu, the side panel, the
+// keys and the placement have files of their own (formh01_*.cpp).
 #include "shell/formh01.h"
-#include "shared/params.h"
+#include "shared/datamodule1.h"
 #include "shared/denik.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/params.h"
 #include "shared/parametry.h"
-#include "shared/datamodule1.h"
-#include "shell/menuh01.h"
 #include "shared/seznamoken.h"
 #include "shared/th002.h"
+#include "shell/menuh01.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include <QActionGroup>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 #include <exception>
 
@@ -43,48 +37,10 @@ TFormH01* FormH01 = nullptr;
 
 namespace {
 
-const QString kKlic = QStringLiteral("\\Software\\Korvantis");
 const QString kKlicLogin = QStringLiteral("\\Software\\Korvantis\\Login");
 
 // Widths of the status panels 0..5; panel 6 (hints and progress texts) takes the rest.
 constexpr int kSirkyPanelu[] = {120, 100, 260, 180, 100, 90, 50};
-
-// Rights groups in the order of their numbers 1..8 (the hundreds of the item tags).
-const char* const kSkupiny[] = {"SOUB", "CISL", "UCTO", "SKLA", "VYRO", "MZDY", "MAJE", "KANC"};
-
-constexpr int kSirkaPanelu1 = 120;
-constexpr int kVyskaTlacitka = 25;
-constexpr int kRozestupTlacitek = 32;
-constexpr int kPrvniTlacitko = 56;
-constexpr int kVyskaPaneluKurzu = 88;
-constexpr int kRadekKurzu = 20;   // a rate row, the title row and the date line
-
-int cisloSkupiny(const QString& skupina)
-{
-    for (int i = 0; i < 8; ++i)
-        if (skupina.compare(QLatin1String(kSkupiny[i]), Qt::CaseInsensitive) == 0) return i + 1;
-    return 0;
-}
-
-int cisloNastaveni(const QString& name, int def)
-{
-    bool ok = false;
-    const int n = settings::read(kKlic, name).toString().trimmed().toInt(&ok);
-    return ok ? n : def;
-}
-
-// The side panel: the rate box keeps to its bottom edge.
-class BocniPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> priZmene;
-protected:
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        if (priZmene) priZmene();
-    }
-};
 
 } // namespace
 
@@ -135,7 +91,8 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     TimerMeny->setInterval(60000);
     connect(TimerMeny, &QTimer::timeout, this, &TFormH01::TimerMenyTimer);
 
-    // 1.-3.
+    // Nothing has started yet and no second window is open; the window waits
+    // small in the top left corner for its placement, the progress bar hidden.
     started_ = false;
     otevri2 = false;
     konecQX = false;
@@ -143,17 +100,17 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     setMinimumSize(980, 720);
     resize(1024, 768);
     ProgressBarH01->hide();
-    // 4.
+    // The fixed visibility of the module menus.
     NastavViditelnostMenu();
-    // 5. Hints reach panel 6 through event(). 6.-7. The help file and the
-    // Windows locale have no counterpart here: dates are written with explicit
-    // formats ("d.M.yyyy") and decimal commas throughout the program.
-    // 8.-9.
+    // Hints reach panel 6 through event(). The help file and the Windows
+    // locale have no counterpart here: dates are written with explicit formats
+    // ("d.M.yyyy") and decimal commas throughout the program.
+    // Today is the date for entry and for printing, shown in the side panel.
     TH002.DatumZapis = QDate::currentDate();
     TH002.DTimeZapis = QDateTime::currentDateTime();
     TH002.DatumTisku = QDateTime::currentDateTime();
     NastavLabelDatZap();
-    // 10.
+    // No rates are shown or loaded before the start-up.
     PanelKurzy->hide();
     ValueListEditorMeny->setRowCount(0);
     TimerMeny->stop();
@@ -169,10 +126,10 @@ TFormH01::~TFormH01()
     // Module windows go first, while the menu and the buttons they update are still here.
     for (int i = PocetOken; i >= 1; --i) delete SeznamOken[i].Okno.data();
 
-    // 1.-2. the firm open at the end and the placement
+    // The firm open at the end, offered at the next login, and the placement.
     settings::write(kKlicLogin, QStringLiteral("CisloFirmy"), QString::number(TH002.CisloFirmy));
     UlozUmisteni();
-    // 3.
+    // The lower layers stop reaching this window; the log is closed.
     if (statusPanels() == this) setStatusPanels(nullptr);
     if (hlavniOkno() == this) NastavHlavniOkno(nullptr);
     if (LogOtevren()) {
@@ -182,7 +139,7 @@ TFormH01::~TFormH01()
             // The log cannot be written at the very end; nothing is left to tell.
         }
     }
-    // 4.
+    // The work folder's temporary texts and month-old PDF and ZIP files go.
     uklidPracovniSlozku();
     if (FormH01 == this) FormH01 = nullptr;
 }
@@ -208,158 +165,6 @@ void TFormH01::vytvorStatusBar()
     ProgressBarH01->hide();
     setStatusPanels(this);
     NastavHlavniOkno(this);
-}
-
-void TFormH01::vytvorPanel1()
-{
-    auto* panel = new BocniPanel(this);
-    Panel1 = panel;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedWidth(kSirkaPanelu1);
-    Panel1->setAutoFillBackground(true);
-    QPalette pal = Panel1->palette();
-    pal.setColor(QPalette::Window, QColor(177, 243, 243));
-    Panel1->setPalette(pal);
-
-    GroupBoxDatumZapis = new QGroupBox(QStringLiteral("Datum pro zápis"), Panel1);
-    GroupBoxDatumZapis->setObjectName(QStringLiteral("GroupBoxDatumZapis"));
-    GroupBoxDatumZapis->setGeometry(2, 1, kSirkaPanelu1 - 4, 48);
-    GroupBoxDatumZapis->setAlignment(Qt::AlignHCenter);
-    auto* gl = new QVBoxLayout(GroupBoxDatumZapis);
-    gl->setContentsMargins(2, 0, 2, 1);
-    LabelDatumZapis = new QLabel(GroupBoxDatumZapis);
-    LabelDatumZapis->setObjectName(QStringLiteral("LabelDatumZapis"));
-    LabelDatumZapis->setAlignment(Qt::AlignCenter);
-    QFont f;
-    f.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(17);
-    f.setBold(true);
-    LabelDatumZapis->setFont(f);
-    gl->addWidget(LabelDatumZapis);
-
-    skupinaTlacitek_ = new QButtonGroup(this);
-    skupinaTlacitek_->setExclusive(true);
-    for (int i = 1; i <= MaxOken; ++i) {
-        auto* b = new QPushButton(QString::number(i), Panel1);
-        b->setObjectName(QStringLiteral("Button%1").arg(i));
-        b->setProperty("Tag", i);
-        b->setCheckable(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setGeometry(4, kPrvniTlacitko + (i - 1) * kRozestupTlacitek, 112, kVyskaTlacitka);
-        QFont bfont = b->font();
-        bfont.setPixelSize(11);
-        b->setFont(bfont);
-        skupinaTlacitek_->addButton(b, i);
-        buttons_ << b;
-    }
-    connect(skupinaTlacitek_, &QButtonGroup::idClicked, this, &TFormH01::Button1Click);
-
-    PanelKurzy = new QFrame(Panel1);
-    PanelKurzy->setObjectName(QStringLiteral("PanelKurzy"));
-    PanelKurzy->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    PanelKurzy->setAutoFillBackground(true);
-    QPalette kp = PanelKurzy->palette();
-    kp.setColor(QPalette::Window, QColor(255, 251, 240));
-    kp.setColor(QPalette::Base, QColor(255, 251, 240));
-    PanelKurzy->setPalette(kp);
-    auto* kl = new QVBoxLayout(PanelKurzy);
-    kl->setContentsMargins(1, 1, 1, 1);
-    kl->setSpacing(0);
-    LabelDatumKurzu = new QLabel(PanelKurzy);
-    LabelDatumKurzu->setObjectName(QStringLiteral("LabelDatumKurzu"));
-    LabelDatumKurzu->setAlignment(Qt::AlignCenter);
-    QFont bf = LabelDatumKurzu->font();
-    bf.setBold(true);
-    LabelDatumKurzu->setFont(bf);
-    LabelDatumKurzu->setFixedHeight(kRadekKurzu);
-    kl->addWidget(LabelDatumKurzu);
-    ValueListEditorMeny = new QTableWidget(0, 2, PanelKurzy);
-    ValueListEditorMeny->setObjectName(QStringLiteral("ValueListEditorMeny"));
-    ValueListEditorMeny->setHorizontalHeaderLabels({QStringLiteral("Měna"), QStringLiteral("Kurz")});
-    ValueListEditorMeny->setFrameShape(QFrame::NoFrame);
-    ValueListEditorMeny->verticalHeader()->hide();
-    ValueListEditorMeny->verticalHeader()->setMinimumSectionSize(kRadekKurzu);
-    ValueListEditorMeny->verticalHeader()->setDefaultSectionSize(kRadekKurzu);
-    ValueListEditorMeny->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ValueListEditorMeny->horizontalHeader()->setFixedHeight(kRadekKurzu);
-    ValueListEditorMeny->setColumnWidth(0, 42);
-    ValueListEditorMeny->setColumnWidth(1, 72);
-    ValueListEditorMeny->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ValueListEditorMeny->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ValueListEditorMeny->setSelectionMode(QAbstractItemView::NoSelection);
-    ValueListEditorMeny->setFocusPolicy(Qt::NoFocus);
-    ValueListEditorMeny->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ValueListEditorMeny->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette tp = ValueListEditorMeny->palette();
-    tp.setColor(QPalette::Text, Qt::red);
-    ValueListEditorMeny->setPalette(tp);
-    kl->addWidget(ValueListEditorMeny, 1);
-    PanelKurzy->resize(kSirkaPanelu1, kVyskaPaneluKurzu);
-
-    panel->priZmene = [this] {
-        PanelKurzy->setGeometry(0, Panel1->height() - PanelKurzy->height(), kSirkaPanelu1, PanelKurzy->height());
-    };
-}
-
-void TFormH01::vytvorMenu()
-{
-    for (const HlavniMenuH01& hm : TabulkaMenuH01()) {
-        QMenu* m = menuBar()->addMenu(QString::fromUtf8(hm.titulek));
-        m->setObjectName(QString::fromLatin1(hm.nazev));
-        m->menuAction()->setObjectName(QString::fromLatin1(hm.nazev));
-        m->setSeparatorsCollapsible(true);
-        if (hm.tag) m->setProperty("tag", hm.tag);
-        if (hm.skryte) m->menuAction()->setVisible(false);
-        menu_ << m;
-        if (m->objectName() == QLatin1String("mnuOkno")) mnuOkno_ = m;
-        const int skupina = cisloSkupiny(QString::fromLatin1(hm.skupina));
-        for (const PolozkaMenuH01& p : hm.polozky) {
-            if (p.separator) {
-                QAction* s = m->addSeparator();
-                if (qstrcmp(p.nazev, "-") != 0) s->setObjectName(QString::fromLatin1(p.nazev));
-                continue;
-            }
-            QAction* a = m->addAction(QString::fromUtf8(p.titulek));
-            a->setObjectName(QString::fromLatin1(p.nazev));
-            if (p.kod && skupina) {
-                a->setProperty("pravo", skupina * 100 + p.kod);
-                a->setProperty("skupina", QString::fromLatin1(hm.skupina));
-                a->setProperty("kod", p.kod);
-            }
-            if (p.skryta) a->setVisible(false);
-            connect(a, &QAction::triggered, this, [this, a] {
-                const auto it = prikazy_.constFind(a->objectName());
-                if (it == prikazy_.constEnd() || !*it) return;
-                try {
-                    (*it)();
-                } catch (const db::DbError& e) {
-                    ui::ErrorBox(e.text());
-                } catch (const std::exception& e) {
-                    ui::ErrorBox(QString::fromUtf8(e.what()));
-                }
-            });
-            // The item's own enabled state is the right; a group of its own,
-            // enabled while the command exists, holds it disabled until then.
-            // So the rights routine may set the enabled state directly, before
-            // or after the window arrives.
-            auto* g = new QActionGroup(a);
-            g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-            g->addAction(a);
-            polozky_ << a;
-        }
-    }
-    if (QMenu* s = hlavniMenu(QStringLiteral("mnuSoubor"))) s->setProperty("helpContext", 2);
-    if (QAction* a = polozkaMenu(QStringLiteral("mnuCSklady"))) a->setProperty("helpContext", 242001);
-
-    // The commands the shell itself carries. Every other item gets its command
-    // from the module that brings its window (NastavPrikaz); until then it stays disabled.
-    NastavPrikaz(QStringLiteral("mnuKonec"), [this] { close(); });
-    NastavPrikaz(QStringLiteral("mnuZmenaUziv"), [] {
-        if (FormH02) FormH02->ZmenaUziv(TH002.ZadaniHesla != 1);
-    });
-    for (QAction* a : std::as_const(polozky_)) nastavPovoleni(a);
 }
 
 // ================================================================ status bar and caption
@@ -429,16 +234,17 @@ void TFormH01::showEvent(QShowEvent* e)
 void TFormH01::H01Start()
 {
     if (started_) return;
-    // 1.-2.
+    // Runs once; panel 6 shows the screen's dots per inch.
     started_ = true;
     if (QScreen* s = screen()) PPIObrazovky = qRound(s->logicalDotsPerInch());
     setPanelText(6, QString::number(PPIObrazovky));
-    // 3.-5.
+    // The placement, unless it was restored before the window appeared.
     if (!umisteno_) ObnovUmisteni();
-    // 6.
+    // No module window is open yet: no side panel, an empty window menu.
     Panel1->hide();
     mnuOkno_->clear();
-    // 7.-8.
+    // The shared form's start-up opens the databases and logs the user in;
+    // an error there ends the program.
     setPanelText(2, QStringLiteral("Otvírám databázi..."));
     try {
         if (FormH02) FormH02->H02_Init();
@@ -451,347 +257,23 @@ void TFormH01::H01Start()
     }
     if (FormH02 && FormH02->panel()) FormH02->panel()->hide();
     if (AplikaceKonci()) return;
-    // 9. The reminder of tasks due comes with the address book's tasks.
-    // 10.
+    // The reminder of tasks due comes with the address book's tasks.
+    // The main window comes to the front.
     raise();
     activateWindow();
-    // 11.-12.
+    // The items the installation options choose; the separator before the end
+    // item and the parameter settings item are not shown.
     NastavPolozkyInstalace();
     if (QAction* s = polozkaMenu(QStringLiteral("mnuSepKonec"))) s->setVisible(false);
     if (QAction* a = polozkaMenu(QStringLiteral("mnuParamC"))) a->setVisible(false);
-    // 13.
+    // The rate timer first fires a second after the start-up.
     TimerMeny->setInterval(1000);
     TimerMeny->start();
-    // 14.
+    // The print settings item is not shown.
     if (QAction* a = polozkaMenu(QStringLiteral("mnuNastavTisk"))) a->setVisible(false);
 }
 
-// ================================================================ menu
-
-QList<QAction*> TFormH01::polozkyMenu() const { return polozky_; }
-
-QAction* TFormH01::polozkaMenu(const QString& nazev) const
-{
-    for (QAction* a : polozky_)
-        if (a->objectName() == nazev) return a;
-    // Named separators.
-    for (QMenu* m : menu_)
-        for (QAction* a : m->actions())
-            if (a->objectName() == nazev) return a;
-    return nullptr;
-}
-
-QAction* TFormH01::polozkaPodlePrava(int pravo) const
-{
-    for (QAction* a : polozky_)
-        if (a->property("pravo").toInt() == pravo && pravo > 0) return a;
-    return nullptr;
-}
-
-QAction* TFormH01::polozkaPodlePrava(const QString& skupina, int kod) const
-{
-    const int s = cisloSkupiny(skupina);
-    if (s == 0 || kod <= 0 || kod > 99) return nullptr;
-    return polozkaPodlePrava(s * 100 + kod);
-}
-
-QMenu* TFormH01::hlavniMenu(const QString& nazev) const
-{
-    for (QMenu* m : menu_)
-        if (m->objectName() == nazev) return m;
-    return nullptr;
-}
-
-bool TFormH01::NastavPravoPolozky(const QString& skupina, int kod, bool povoleno)
-{
-    QAction* a = polozkaPodlePrava(skupina, kod);
-    if (!a) return false;
-    NastavPravo(a, povoleno);
-    return true;
-}
-
-void TFormH01::NastavPravo(QAction* polozka, bool povoleno)
-{
-    if (polozka) polozka->setEnabled(povoleno);
-}
-
-void TFormH01::NastavPrikaz(const QString& nazev, std::function<void()> prikaz)
-{
-    if (prikaz) prikazy_.insert(nazev, std::move(prikaz));
-    else prikazy_.remove(nazev);
-    if (QAction* a = polozkaMenu(nazev)) nastavPovoleni(a);
-}
-
-bool TFormH01::maPrikaz(const QString& nazev) const { return prikazy_.contains(nazev); }
-
-void TFormH01::nastavPovoleni(QAction* a)
-{
-    if (QActionGroup* g = a->actionGroup()) g->setEnabled(prikazy_.contains(a->objectName()));
-}
-
-bool TFormH01::SpustPolozku(const QString& nazev)
-{
-    QAction* a = polozkaMenu(nazev);
-    if (!a || !a->isEnabled() || a->isSeparator()) return false;
-    a->trigger();
-    return true;
-}
-
-void TFormH01::NastavViditelnostMenu()
-{
-    for (const char* n : {"mnuSklady", "mnuVyroba", "mnuMzdy", "mnuMajetek", "mnuKancelar"})
-        if (QMenu* m = hlavniMenu(QString::fromLatin1(n))) m->menuAction()->setVisible(true);
-    for (const char* n : {"mnuCSklady", "mnuCVyroba", "mnuCMzdy", "mnuCMajetek"})
-        if (QAction* a = polozkaMenu(QString::fromLatin1(n))) a->setVisible(true);
-    for (const char* n : {"mnuEvidence", "mnuStravovani"})
-        if (QMenu* m = hlavniMenu(QString::fromLatin1(n))) m->menuAction()->setVisible(false);
-    for (const char* n : {"mnuCReality", "mnuCStravovani"})
-        if (QAction* a = polozkaMenu(QString::fromLatin1(n))) a->setVisible(false);
-}
-
-void TFormH01::NastavPolozkyInstalace()
-{
-    if (QAction* a = polozkaMenu(QStringLiteral("mnuDochazka"))) a->setVisible(Volby.ZobrazitDochazku);
-    if (QAction* a = polozkaMenu(QStringLiteral("mnuProhlidky"))) a->setVisible(Volby.ZobrazitDochazku);
-    if (QAction* a = polozkaMenu(QStringLiteral("mnuDovolene"))) a->setVisible(Volby.ZobrazitDovolene);
-}
-
-bool TFormH01::HorkaKlavesa(int identifikator)
-{
-    const char* polozka = PolozkaHorkeKlavesy(identifikator);
-    if (!polozka) return false;
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-    SpustPolozku(QString::fromLatin1(polozka));
-    return true;
-}
-
-// ================================================================ keys and the wheel
-
-bool TFormH01::eventFilter(QObject* o, QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w) break;
-        // A key event the focused widget leaves travels up to its parents as the
-        // same event; act on its first delivery only.
-        const bool predava = e == posledniKlavesa_ && posledniPrijemce_ && w != posledniPrijemce_
-                             && w->isAncestorOf(posledniPrijemce_);
-        posledniKlavesa_ = e;
-        posledniPrijemce_ = w;
-        if (predava) break;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (e->type() == QEvent::KeyPress) {
-            PosledniKlavesaStisknuta = k->key();
-            if (w->window() != this) break;
-            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::ControlModifier) {
-                QChar ch(10);
-                FormKeyPress(ch);
-            } else if (k->key() == Qt::Key_O && mods == Qt::ControlModifier) {
-                QChar ch(15);
-                if (FormKeyPress(ch)) return true;
-            }
-        } else {
-            PosledniKlavesaPustena = k->key();
-            CasPosledniAkce = QDateTime::currentDateTime();
-            if (w->window() == this && !k->isAutoRepeat() && FormKeyUp(k->key(), k->modifiers())) return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && qobject_cast<QWidget*>(o))
-            CasPosledniAkce = QDateTime::currentDateTime();
-        break;
-    case QEvent::Wheel:
-        if (kolecko(o, e)) return true;
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(o, e);
-}
-
-bool TFormH01::FormKeyUp(int key, Qt::KeyboardModifiers mods)
-{
-    mods &= ~Qt::KeypadModifier;
-    if (key == Qt::Key_F5 && mods == Qt::ControlModifier) {
-        // The calculator comes with the shared dialogs; the key is taken either way.
-        return true;
-    }
-    if (mods == (Qt::ControlModifier | Qt::AltModifier) && QGuiApplication::mouseButtons() == Qt::NoButton
-        && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        const char* polozka = PolozkaCtrlAlt(char(key));
-        if (!polozka) return false;
-        SpustPolozku(QString::fromLatin1(polozka));   // a disabled item takes the key and does nothing
-        return true;
-    }
-    if (key == Qt::Key_T && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        // The phone-exchange window comes with the phone link; without a
-        // phone-exchange host (TelU_host) nothing would open anyway.
-        return true;
-    }
-    return false;
-}
-
-bool TFormH01::FormKeyPress(QChar& ch)
-{
-    if (ch.unicode() == 10) {
-        // Ctrl+Enter reaches the character handler of the module window shown.
-        for (int i = 0; i < plocha_->count(); ++i) {
-            QWidget* w = plocha_->widget(i);
-            if (w->isVisible())
-                if (auto* m = dynamic_cast<OknoModulu*>(w)) m->FormKeyPress(ch);
-        }
-        return false;
-    }
-    if (ch.unicode() == 15) {
-        // Ctrl+O opens the cash drawer; the drawer routine comes with the stock
-        // services. The character is taken either way.
-        return true;
-    }
-    return false;
-}
-
-bool TFormH01::kolecko(QObject* o, QEvent* e)
-{
-    if (!KoleckoNaSipky || NahledOtevren) return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this) return false;
-    auto* we = static_cast<QWheelEvent*>(e);
-    const int dy = we->angleDelta().y();
-    if (dy == 0) return false;
-    // One arrow key per notch (120); finer wheels add up to a notch.
-    if ((koleckoZbytek_ > 0) != (dy > 0)) koleckoZbytek_ = 0;
-    koleckoZbytek_ += dy;
-    QWidget* cil = QApplication::focusWidget();
-    while (std::abs(koleckoZbytek_) >= 120) {
-        const int key = koleckoZbytek_ > 0 ? Qt::Key_Up : Qt::Key_Down;
-        koleckoZbytek_ -= koleckoZbytek_ > 0 ? 120 : -120;
-        if (cil) {
-            QKeyEvent k(QEvent::KeyPress, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(cil, &k);
-        } else {
-            PosledniKlavesaStisknuta = key;
-        }
-    }
-    return true;
-}
-
-// ================================================================ window list on the main window
-
-QAbstractButton* TFormH01::tlacitko(int i) const
-{
-    return i >= 1 && i <= buttons_.size() ? buttons_[i - 1] : nullptr;
-}
-
-void TFormH01::ObnovMenuOken()
-{
-    // 1. The tick of "Zobrazit panel oken".
-    QAction* y = nullptr;
-    for (QAction* a : mnuOkno_->actions())
-        if (a->objectName() == QLatin1String("mnuOknoY")) y = a;
-    bool tick = y ? y->isChecked() : false;
-    if (PocetOken == 0) tick = false;
-    else if (!y && PocetOken == 1) tick = true;
-    // 2.-3.
-    mnuOkno_->clear();
-    if (PocetOken > 0) {
-        for (int i = 1; i <= PocetOken; ++i) {
-            QAction* a = mnuOkno_->addAction(SeznamOken[i].Titulek);
-            a->setObjectName(QStringLiteral("mnuOkno%1").arg(i, 2, 10, QLatin1Char('0')));
-            connect(a, &QAction::triggered, this, [this, a] { PrepniOkno(a); });
-            if (QAbstractButton* b = tlacitko(i)) {
-                b->setText(SeznamOken[i].Titulek);
-                b->setChecked(true);
-            }
-            if (SeznamOken[i].Poradi == 1) tick = SeznamOken[i].Nazev != QLatin1String("FormM11");
-        }
-        QAction* x = mnuOkno_->addSeparator();
-        x->setObjectName(QStringLiteral("mnuOknoX"));
-        QAction* panel = mnuOkno_->addAction(QStringLiteral("Zobrazit panel oken"));
-        panel->setObjectName(QStringLiteral("mnuOknoY"));
-        panel->setCheckable(true);
-        panel->setChecked(tick);
-        connect(panel, &QAction::triggered, this, [this](bool checked) { Panel1->setVisible(checked); });
-        QAction* z = mnuOkno_->addAction(QStringLiteral("Zavřít všechna okna"));
-        z->setObjectName(QStringLiteral("mnuOknoZ"));
-        connect(z, &QAction::triggered, this, &TFormH01::ZavriOkna);
-    }
-    // 4.-5.
-    for (int i = 1; i <= MaxOken; ++i) tlacitko(i)->setVisible(i <= PocetOken);
-    AktBtn();
-}
-
-void TFormH01::AktBtn()
-{
-    for (int i = 1; i <= MaxOken; ++i) {
-        QAbstractButton* b = tlacitko(i);
-        QPalette p = b->palette();
-        QFont f = b->font();
-        if (i <= PocetOken && SeznamOken[i].Poradi == 1) {
-            p.setColor(QPalette::ButtonText, Qt::red);
-            f.setBold(b->text().size() < 19);
-            if (otevri2) b->setChecked(true);
-        } else {
-            p.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
-            f.setBold(false);
-        }
-        b->setPalette(p);
-        b->setFont(f);
-    }
-}
-
-void TFormH01::PrepniOkno(QAction* polozka)
-{
-    const QList<QAction*> a = mnuOkno_->actions();
-    for (int i = 0; i < PocetOken && i < a.size(); ++i)
-        if (a[i] == polozka) {
-            AktivujOkno(i + 1);
-            return;
-        }
-}
-
-void TFormH01::Button1Click(int tag) { AktivujOkno(tag); }
-
-void TFormH01::UkazPanel1()
-{
-    if (Panel1->isHidden()) {
-        for (QAbstractButton* b : std::as_const(buttons_)) b->hide();
-        Panel1->show();
-    }
-}
-
-void TFormH01::PanelOken(QAction* polozka)
-{
-    if (polozka) polozka->trigger();   // the tick turns over and the panel follows it
-}
-
-void TFormH01::ZavriOkna()
-{
-    QVector<QPointer<QWidget>> kopie;
-    for (int i = 1; i <= PocetOken; ++i) kopie << SeznamOken[i].Okno;
-    for (const QPointer<QWidget>& w : std::as_const(kopie)) {
-        delete w.data();
-        QCoreApplication::processEvents();
-    }
-    NastavTitulek(QString());
-}
-
-void TFormH01::NastavPanel1()
-{
-    if (TH002.Tablet != 1) return;
-    QAbstractButton* predchozi = nullptr;
-    for (QAbstractButton* b : std::as_const(buttons_)) {
-        const int top = predchozi ? predchozi->y() + predchozi->height() + 4 : b->y();
-        b->setGeometry(b->x(), top, b->width(), 45);
-        predchozi = b;
-    }
-}
+// ================================================================ docking
 
 void TFormH01::zadokuj(QWidget* okno)
 {
@@ -808,49 +290,6 @@ void TFormH01::ukazOkno(QWidget* okno)
 void TFormH01::skryjOkno(QWidget* okno)
 {
     if (okno && plocha_->currentWidget() == okno) plocha_->setCurrentWidget(prazdna_);
-}
-
-// ================================================================ side panel and message panel
-
-void TFormH01::NastavLabelDatZap()
-{
-    LabelDatumZapis->setText(TH002.DatumZapis.toString(QStringLiteral("dd.MM.yyyy")));
-    QPalette p = LabelDatumZapis->palette();
-    p.setColor(QPalette::WindowText, TH002.DatumZapis == QDate::currentDate() ? Qt::blue : Qt::red);
-    LabelDatumZapis->setPalette(p);
-}
-
-void TFormH01::UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>>& kurzy)
-{
-    ValueListEditorMeny->setRowCount(0);
-    for (const auto& k : kurzy) {
-        const int r = ValueListEditorMeny->rowCount();
-        ValueListEditorMeny->insertRow(r);
-        auto* mena = new QTableWidgetItem(k.first);
-        auto* kurz = new QTableWidgetItem(k.second);
-        kurz->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ValueListEditorMeny->setItem(r, 0, mena);
-        ValueListEditorMeny->setItem(r, 1, kurz);
-    }
-    LabelDatumKurzu->setText(datum.toString(QStringLiteral("d.M.yyyy")));
-    // 20 pixels a row and 23 for the title row and the frame, with the date line above them.
-    PanelKurzy->resize(kSirkaPanelu1, kRadekKurzu * int(kurzy.size()) + 23 + kRadekKurzu);
-    PanelKurzy->move(0, Panel1->height() - PanelKurzy->height());
-    PanelKurzy->show();
-}
-
-void TFormH01::UkazInfo1(int zp, const QString& text)
-{
-    if (zp == 1 || zp == 3) {
-        PanelInfo1->move(width() / 2 - PanelInfo1->width() / 2, height() / 2 - PanelInfo1->height() / 2);
-        PanelInfo1->setText(zp == 1 ? QStringLiteral("Otvírám knihu: ") + text : text);
-        PanelInfo1->show();
-        PanelInfo1->raise();
-    } else if (zp == 2) {
-        PanelInfo1->lower();
-        PanelInfo1->hide();
-    }
-    QCoreApplication::processEvents();
 }
 
 // ================================================================ books left open
@@ -901,54 +340,7 @@ void TFormH01::OtevriKnihy(QVector<KnihaKOtevreni> Knihy1)
         if (const char* polozka = PolozkaKnihy(k.KOD)) SpustPolozku(QString::fromLatin1(polozka));
 }
 
-// ================================================================ placement
-
-QRect TFormH01::OpravUmisteni(QRect r, const QRect& plocha)
-{
-    if (r.left() > plocha.width() - 800) r.moveLeft(1);
-    if (r.top() > plocha.height() - 600) r.moveTop(1);
-    if (r.width() > plocha.width()) r.setWidth(plocha.width());
-    if (r.height() > plocha.height()) r.setHeight(plocha.height());
-    if (r.left() < plocha.left()) r.moveLeft(1);
-    return r;
-}
-
-void TFormH01::ObnovUmisteni()
-{
-    umisteno_ = true;
-    move(1, 1);
-    QRect r(cisloNastaveni(QStringLiteral("QX_Left"), 1), cisloNastaveni(QStringLiteral("QX_Top"), 1),
-            cisloNastaveni(QStringLiteral("QX_Width"), 1024), cisloNastaveni(QStringLiteral("QX_Height"), 768));
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) r = OpravUmisteni(r, s->virtualGeometry());
-    move(r.topLeft());
-    resize(r.size());
-    kalkX = cisloNastaveni(QStringLiteral("QX_KalkLeft"), -1);
-    kalkY = cisloNastaveni(QStringLiteral("QX_KalkTop"), 0);
-    const bool normalni = settings::read(kKlic, QStringLiteral("QX_WindowState")).toString() == QLatin1String("N");
-    Qt::WindowStates st = windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
-    if (!normalni) st |= Qt::WindowMaximized;
-    setWindowState(st);
-}
-
-void TFormH01::UlozUmisteni()
-{
-    // A maximized or minimized window stores its normal placement, so that it
-    // comes back there when the user restores it.
-    const bool normalni = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    QRect g(pos(), size());
-    if (!normalni && normalGeometry().isValid()) g = normalGeometry();
-    settings::write(kKlic, QStringLiteral("QX_Left"), QString::number(g.left()));
-    settings::write(kKlic, QStringLiteral("QX_Top"), QString::number(g.top()));
-    settings::write(kKlic, QStringLiteral("QX_Width"), QString::number(g.width()));
-    settings::write(kKlic, QStringLiteral("QX_Height"), QString::number(g.height()));
-    settings::write(kKlic, QStringLiteral("QX_WindowState"), normalni ? QStringLiteral("N") : QStringLiteral("A"));
-    settings::write(kKlic, QStringLiteral("QX_KalkLeft"), QString::number(kalkX));
-    settings::write(kKlic, QStringLiteral("QX_KalkTop"), QString::number(kalkY));
-    settings::sync();
-    if (TH002.Kod == 0)
-        ZapisLog(QStringLiteral("Uložena pozice okna: %1, %2, %3, %4").arg(g.left()).arg(g.top()).arg(g.width()).arg(g.height()));
-}
+// ================================================================ the work folder at the end
 
 void TFormH01::uklidPracovniSlozku()
 {
@@ -997,63 +389,4 @@ void TFormH01::closeEvent(QCloseEvent* e)
 {
     if (FormCloseQuery()) e->accept();
     else e->ignore();
-}
-
-// ================================================================ menu timer
-
-bool TFormH01::PracovniDen(const QDate& den, const QSet<QDate>& svatky)
-{
-    return den.dayOfWeek() <= 5 && !svatky.contains(den);
-}
-
-bool TFormH01::MaNacistKurzy(const QDateTime& ted, const QDateTime& dtimeKurzu, const QDate& datumKurzu,
-                             bool pracovniDen)
-{
-    // Not loaded since the start-up: load on the first tick, whatever the day.
-    if (!dtimeKurzu.isValid()) return true;
-    const QTime publikace(14, 30);
-    // The last loading to the minute, against today's publication. Comparing
-    // the time of day alone would let a loading after 14:30 yesterday block
-    // today's rates in a program left running overnight.
-    const QDateTime posledni(dtimeKurzu.date(), QTime(dtimeKurzu.time().hour(), dtimeKurzu.time().minute()));
-    return ted.date() > datumKurzu && ted.time() > publikace && posledni < QDateTime(ted.date(), publikace)
-           && pracovniDen;
-}
-
-void TFormH01::nactiKurzy()
-{
-    // The day's rates of the central bank are loaded by the accounting services
-    // (TFormU01.NactiKurzyCNB), which fill the rate box through UkazKurzy and
-    // set DatumKurzu and DTimeKurzu. They come with the accounting subsystem;
-    // until then there is nothing to load.
-}
-
-void TFormH01::TimerMenyTimer()
-{
-    // 1.
-    TimerMeny->stop();
-    bool chyba = false;
-    try {
-        // 3.-4. The payroll code list of public holidays is read through the
-        // accounting services' code-list cache, which comes with them; until
-        // then only Saturdays and Sundays are days off.
-        const QSet<QDate> svatky;
-        const bool pracovni = PracovniDen(QDate::currentDate(), svatky);
-        // 2., 5.
-        if (MaNacistKurzy(QDateTime::currentDateTime(), TH002.DTimeKurzu, TH002.DatumKurzu, pracovni)) nactiKurzy();
-    } catch (const std::exception& e) {
-        // 6.
-        chyba = true;
-        errText = QString::fromUtf8(e.what());
-        if (const auto* d = dynamic_cast<const db::DbError*>(&e)) errText = d->text();
-        msgText = QStringLiteral("Nepodařilo se načíst stav kurzů z ČNB !");
-        if (DataModule1)
-            DataModule1->ZapisDenik1(QStringLiteral("HS04"), QString(), QStringLiteral("TFormH01.TimerMenyTimer"),
-                                     msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
-    }
-    // 7. After a failed loading the timer stays stopped until the next start.
-    TimerMeny->setInterval(60000);
-    if (!chyba) TimerMeny->start();
 }
