@@ -139,8 +139,7 @@ int64_t VolneCislo(const QString& typ, int kod, bool vTransakci, db::Query& qry,
     try {
         kontrolaJmena(tabulka);
         kontrolaJmena(sloupec);
-        vlastni.rollbackQuietly();
-        vlastni.start();
+        vlastni.restart();
         {
             db::Query q(vlastni);
             q.setSql(QStringLiteral("select count(*) as Pocet from ") + tabulka + QStringLiteral("\n where ") + sloupec
@@ -252,8 +251,7 @@ void KontrolaCisRad(const QString& typy)
         tr = &FormH02->TransData();
         db::Query& qryCis = *FormH02->QryCis1;
         // Every change of this run is one transaction, reservations included.
-        tr->rollbackQuietly();
-        tr->start();
+        tr->restart();
         struct Rada {
             QString typ;
             int kod;

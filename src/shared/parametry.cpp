@@ -17,8 +17,7 @@ db::Query& sdilenyDotaz()
     if (!FormH02) throw db::DbError(QStringLiteral("Databáze není připojena"), -902);
     if (!FormH02->TransS3) FormH02->pripravDotazy();
     if (!FormH02->TransS3) throw db::DbError(QStringLiteral("Databáze není připojena"), -902);
-    FormH02->TransS3->rollbackQuietly();
-    FormH02->TransS3->start();
+    FormH02->TransS3->restart();
     return *FormH02->QryS3;
 }
 

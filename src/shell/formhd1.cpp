@@ -66,8 +66,7 @@ db::Transaction& ts() { return *FormH02->TransS3; }
 
 void restartS()
 {
-    ts().rollbackQuietly();
-    ts().start();
+    ts().restart();
 }
 
 void konecS()
@@ -436,18 +435,18 @@ void TFormHD1::btnUlozitZmenuClick()
     }
     try {
         restartS();
+        db::TransactionGuard zapis(ts());
         qs().setSql(QStringLiteral("update H011 set\n  Heslo = :Heslo\n where CU = :CU"));
         qs().ParamByName(QStringLiteral("Heslo")).setString(DigestHesla(Edit1->text()));
         qs().ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
         qs().ExecQuery();
-        ts().commit();
+        zapis.commit();
         if (DataModule1)
             DataModule1->ZapisDenik1(QStringLiteral("H011"), TH002.Uzivatel.str(),
                                      QStringLiteral("TFormHD1.btnUlozitZmenu"), QStringLiteral("změna hesla"),
                                      QStringLiteral("HESLO"));
         ui::ShowMessage(QStringLiteral("Změna hesla byla uložena !"));
     } catch (const std::exception& e) {
-        ts().rollbackQuietly();
         errText = textChyby(e);
         msgText = QStringLiteral("Změnu hesla se nepodařilo uložit !");
         if (DataModule1)
