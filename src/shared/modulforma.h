@@ -47,7 +47,8 @@ protected:
     // Needs the data module (DataModule1): throws std::logic_error without it.
     TModulForma(Databaze databaze, Popis popis, QObject* parent);
 
-    // The form's own transaction on its database, started and ended by its routines.
+    // The form's own transaction on its database, started and ended by its
+    // routines; each form names it after itself (`TransU01` …).
     std::unique_ptr<db::Transaction> transakce_;
 
 private:
