@@ -4,14 +4,13 @@
 #include "shared/params.h"
 #include "shared/datamodule1.h"
 #include "shared/th002.h"
-#include "shell/formh01.h"
 
 TFormU01* FormU01 = nullptr;
 
-TFormU01::TFormU01(QObject* parent) : QObject(parent)
+TFormU01::TFormU01(QObject* parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (U)"), QStringLiteral("účetnictví"), true}, parent)
 {
     if (!FormU01) FormU01 = this;
-    TransU01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
 }
 
 TFormU01::~TFormU01()
@@ -45,9 +44,7 @@ bool TFormU01::NactiU002(bool otevrit)
     return nactenoU002_;
 }
 
-void TFormU01::NactiCiselniky(bool /*nactiCis1*/) {}
-
-void TFormU01::ResetCisU() {}
+bool TFormU01::NactiParametry() { return NactiU001(true) && NactiU002(true); }
 
 void TFormU01::HS04Init()
 {

@@ -29,18 +29,18 @@ const std::vector<RecordField<TK001Rec>>& TK001Rec::pole()
     return p;
 }
 
-TFormK01::TFormK01(QObject* parent) : QObject(parent)
+TFormK01::TFormK01(QObject* parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (K)"), QStringLiteral("kancelář"), false}, parent)
 {
-    if (!DataModule1) throw std::logic_error("TFormK01 needs the data module");
-    TransK01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
     if (!FormK01) FormK01 = this;
 }
 
 TFormK01::~TFormK01()
 {
-    if (TransK01) TransK01->rollbackQuietly();
     if (FormK01 == this) FormK01 = nullptr;
 }
+
+bool TFormK01::NactiParametry() { return NactiK001(true); }
 
 void TFormK01::NaplnK001(ParamRow& r) const
 {
@@ -83,7 +83,3 @@ bool TFormK01::NactiK001(bool otevrit)
     }
     return true;
 }
-
-void TFormK01::NactiCiselniky(bool /*nactiCis1*/) {}
-
-void TFormK01::ResetCisK() {}

@@ -3,14 +3,12 @@
 // `TK001`, lends the office module's SMTP server to the login context when the
 // workstation has none, and keeps the office code-list cache. Created once at
 // start-up, after the asset form; lives until the program ends.
-#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
 #include "payroll/paramrow.h"
-
-namespace db { class Transaction; }
+#include "shared/modulforma.h"
 
 // The office parameters read by the vehicle log book and the business trips.
 struct TK001Rec {
@@ -31,7 +29,7 @@ struct TK001Rec {
 
 extern TK001Rec TK001;
 
-class TFormK01 : public QObject {
+class TFormK01 : public TModulForma {
     Q_OBJECT
 public:
     // Works on the firm database of `DataModule1`, which must exist.
@@ -45,16 +43,16 @@ public:
     bool NactiK001(bool otevrit);
     void NaplnK001(ParamRow& radek) const;
 
+    // The row, reread.
+    bool NactiParametry() override;
     // Office code-list cache (KC06 vehicles, KC07 routes, KC08 purposes, KC09
-    // per-diem rates). The in-memory lists are defined when their tables
-    // exist; until then there is nothing to load or to close.
-    void NactiCiselniky(bool nactiCis1);
-    void ResetCisK();
+    // per-diem rates): the in-memory lists are defined when their tables
+    // exist; until then the base's empty loading and reset serve.
 
     ParamRow DatK001;   // the row as read
 
 private:
-    std::unique_ptr<db::Transaction> TransK01;
+    std::unique_ptr<db::Transaction>& TransK01 = transakce_;
 };
 
 extern TFormK01* FormK01;

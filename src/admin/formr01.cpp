@@ -53,10 +53,9 @@ const std::vector<RecordField<TR001Rec>>& TR001Rec::pole()
     return p;
 }
 
-TFormR01::TFormR01(QObject* parent) : QObject(parent)
+TFormR01::TFormR01(QObject* parent)
+    : TModulForma(Databaze::Reality, {QStringLiteral("Načítám nastavení (R)"), QStringLiteral("reality"), false}, parent)
 {
-    if (!DataModule1) throw std::logic_error("TFormR01 needs the data module");
-    TransR01 = std::make_unique<db::Transaction>(DataModule1->DBReal);
     // Until R001 is read the rent coefficients hold their usual values.
     TR001.kMetraz = 1;
     TR001.kZalohy = 1;
@@ -66,9 +65,11 @@ TFormR01::TFormR01(QObject* parent) : QObject(parent)
 
 TFormR01::~TFormR01()
 {
-    if (TransR01) TransR01->rollbackQuietly();
     if (FormR01 == this) FormR01 = nullptr;
 }
+
+bool TFormR01::NactiParametry() { return NactiR001(true); }
+bool TFormR01::NacitatNastaveni() const { return TH002.QXRealOpen == 1; }
 
 void TFormR01::NaplnR001(ParamRow& r) const
 {

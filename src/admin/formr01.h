@@ -3,15 +3,13 @@
 // (R001 of the real-estate database) into `TR001`. Created at start-up only
 // when the real-estate database is enabled; lives until the program ends.
 #include <QDate>
-#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
 #include "payroll/paramrow.h"
 #include "platform/currency.h"
-
-namespace db { class Transaction; }
+#include "shared/modulforma.h"
 
 // The real-estate parameters read by the rent billing and the settlement.
 struct TR001Rec {
@@ -38,7 +36,7 @@ struct TR001Rec {
 
 extern TR001Rec TR001;
 
-class TFormR01 : public QObject {
+class TFormR01 : public TModulForma {
     Q_OBJECT
 public:
     // Works on the real-estate database of `DataModule1` (`DBReal`), which must exist.
@@ -52,11 +50,15 @@ public:
     // false.
     bool NactiR001(bool otevrit);
     void NaplnR001(ParamRow& radek) const;
+    // The row, reread; loaded only while the real-estate database is enabled
+    // (`TH002.QXRealOpen` = 1).
+    bool NactiParametry() override;
+    bool NacitatNastaveni() const override;
 
     ParamRow DatR001;   // the row as read (texts of the statements, SIPO folders)
 
 private:
-    std::unique_ptr<db::Transaction> TransR01;
+    std::unique_ptr<db::Transaction>& TransR01 = transakce_;
 };
 
 extern TFormR01* FormR01;

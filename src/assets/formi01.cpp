@@ -16,18 +16,18 @@ constexpr int kRokNovehoRadku = 2008;
 constexpr int kRokPresunu = 2007;
 } // namespace
 
-TFormI01::TFormI01(QObject* parent) : QObject(parent)
+TFormI01::TFormI01(QObject* parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (I,D)"), QStringLiteral("majetek"), false}, parent)
 {
-    if (!DataModule1) throw std::logic_error("TFormI01 needs the data module");
-    TransI01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
     if (!FormI01) FormI01 = this;
 }
 
 TFormI01::~TFormI01()
 {
-    if (TransI01) TransI01->rollbackQuietly();
     if (FormI01 == this) FormI01 = nullptr;
 }
+
+bool TFormI01::NactiParametry() { return NactiI001(true) && NactiD001(true); }
 
 void TFormI01::NaplnI001(ParamRow& r) const
 {
@@ -111,7 +111,3 @@ bool TFormI01::NactiD001(bool otevrit)
     TD001.Obdobi = TD001.ROK * 100 + TD001.MES;
     return true;
 }
-
-void TFormI01::NactiCiselniky(bool /*nactiCis1*/) {}
-
-void TFormI01::ResetCisI() {}

@@ -3,13 +3,11 @@
 // into `TI001` and the small-asset parameters (D001) into `TD001`, and keeps
 // the asset code-list cache. Created once at start-up, after the payroll form;
 // lives until the program ends.
-#include <QObject>
 #include <memory>
 #include "payroll/paramrow.h"
+#include "shared/modulforma.h"
 
-namespace db { class Transaction; }
-
-class TFormI01 : public QObject {
+class TFormI01 : public TModulForma {
     Q_OBJECT
 public:
     // Works on the firm database of `DataModule1`, which must exist.
@@ -27,11 +25,11 @@ public:
     void NaplnI001(ParamRow& radek) const;
     void NaplnD001(ParamRow& radek) const;
 
-    // Asset code-list cache (IC01-IC05, DC01, DC02). The in-memory lists are
-    // defined when their tables exist; until then there is nothing to load or
-    // to close.
-    void NactiCiselniky(bool nactiCis1);
-    void ResetCisI();
+    // Both rows, reread.
+    bool NactiParametry() override;
+    // Asset code-list cache (IC01-IC05, DC01, DC02): the in-memory lists are
+    // defined when their tables exist; until then the base's empty loading and
+    // reset serve.
 
     // The rows as read (the parameter window's data and the inventory
     // committee of the prints).
@@ -40,7 +38,7 @@ public:
 
 private:
     bool nacti(const char* tabulka, bool otevrit, ParamRow& radek);
-    std::unique_ptr<db::Transaction> TransI01;
+    std::unique_ptr<db::Transaction>& TransI01 = transakce_;
 };
 
 extern TFormI01* FormI01;

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/datamodule1.h"
+#include "shared/prava.h"
 #include "shared/th002.h"
 
 TFormM01* FormM01 = nullptr;
@@ -17,18 +18,28 @@ Currency castka(const char* text) { return Currency::parse(QString::fromLatin1(t
 
 } // namespace
 
-TFormM01::TFormM01(QObject* parent) : QObject(parent)
+void RegistrujPravaMezd()
 {
-    if (!DataModule1) throw std::logic_error("TFormM01 needs the data module");
-    TransM01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+    RegistrujPravidloMenu(QStringLiteral("MZDY"), [](int polozka, bool povoleno) {
+        if (TH002.CU == 0 && TM001.SpravceMzdy == 1) return false;
+        if (polozka == 13) return povoleno && TM001.VypVyk == QLatin1String("A");
+        return povoleno;
+    });
+}
+
+TFormM01::TFormM01(QObject* parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (M)"), QStringLiteral("mzdy"), true}, parent)
+{
     if (!FormM01) FormM01 = this;
+    RegistrujPravaMezd();
 }
 
 TFormM01::~TFormM01()
 {
-    if (TransM01) TransM01->rollbackQuietly();
     if (FormM01 == this) FormM01 = nullptr;
 }
+
+bool TFormM01::NactiParametry() { return NactiM001(true) && NactiM002(true); }
 
 void TFormM01::NaplnM001(ParamRow& r) const
 {
@@ -202,7 +213,3 @@ bool TFormM01::NactiM002(bool otevrit)
     if (TM002.StrediskaDoch.trimmed().isEmpty() && TH002.CU > 0) TM002.StrediskaDoch = QStringLiteral("9999");
     return true;
 }
-
-void TFormM01::NactiCiselniky(bool /*nactiCis1*/) {}
-
-void TFormM01::ResetCisM() {}

@@ -3,16 +3,21 @@
 // this workstation's payroll settings (M002) into `TM001` and `TM002`, and
 // keeps the payroll code-list cache. Created once at start-up, after the
 // production form; lives until the program ends.
-#include <QObject>
 #include <memory>
 #include "payroll/paramrow.h"
+#include "shared/modulforma.h"
 
-namespace db { class Transaction; }
+// Registers the payroll module's rule over its menu items: for the
+// administrator with `TM001.SpravceMzdy` = 1 every payroll item is disabled;
+// the wage entry (item 13) also needs `TM001.VypVyk` = "A". The payroll form
+// registers it when it is created.
+void RegistrujPravaMezd();
 
-class TFormM01 : public QObject {
+class TFormM01 : public TModulForma {
     Q_OBJECT
 public:
-    // Works on the firm database of `DataModule1`, which must exist.
+    // Works on the firm database of `DataModule1`, which must exist. Registers
+    // the payroll menu rule.
     explicit TFormM01(QObject* parent = nullptr);
     ~TFormM01() override;
 
@@ -29,11 +34,11 @@ public:
     void NaplnM001(ParamRow& radek) const;
     void NaplnM002(ParamRow& radek) const;
 
-    // Payroll code-list cache (MC01-MC07, MC09-MC13, MS01-MS03). The in-memory
-    // lists are defined when their tables exist; until then there is nothing
-    // to load or to close.
-    void NactiCiselniky(bool nactiCis1);
-    void ResetCisM();
+    // Both rows, reread.
+    bool NactiParametry() override;
+    // Payroll code-list cache (MC01-MC07, MC09-MC13, MS01-MS03): the in-memory
+    // lists are defined when their tables exist; until then the base's empty
+    // loading and reset serve.
 
     // The rows as read: what the parameter window edits and what a reload
     // without reopening copies again (MesA and RokA of M002 hold the pending
@@ -42,7 +47,7 @@ public:
     ParamRow DatM002;
 
 private:
-    std::unique_ptr<db::Transaction> TransM01;
+    std::unique_ptr<db::Transaction>& TransM01 = transakce_;
 };
 
 extern TFormM01* FormM01;

@@ -6,16 +6,18 @@
 
 TFormV01* FormV01 = nullptr;
 
-TFormV01::TFormV01(QObject* parent) : QObject(parent)
+TFormV01::TFormV01(QObject* parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (V)"), QStringLiteral("výroba"), false}, parent)
 {
     if (!FormV01) FormV01 = this;
-    TransV01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
 }
 
 TFormV01::~TFormV01()
 {
     if (FormV01 == this) FormV01 = nullptr;
 }
+
+bool TFormV01::NactiParametry() { return NactiV001(true); }
 
 bool TFormV01::NactiV001(bool otevrit)
 {

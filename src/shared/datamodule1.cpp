@@ -3,7 +3,6 @@
 #include "shared/th002.h"
 #include "shared/formh02.h"
 #include "shared/denik.h"
-#include "shared/fields.h"
 #include "shared/log.h"
 #include "shared/sluzby.h"
 #include "shared/statusbar.h"
@@ -27,22 +26,12 @@ TDataModule1::TDataModule1(QObject* parent) : QObject(parent)
     if (!DataModule1) DataModule1 = this;
     pFIBDBSys.setLostHandler([this](const db::DbError& e) { pFIBDBSysLostConnect(e.text()); });
     pFIBDBData.setLostHandler([this](const db::DbError& e) { pFIBDBDataLostConnect(e.text()); });
-    if (DataModule1 == this) {
-        // In-memory tables take their fields from these databases, and report there.
-        NastavDatabazeFieldDefs(&pFIBDBData, &pFIBDBSys, &DBReal);
-        NastavZapisDenikuFieldDefs([this](const QString& tabulka, const QString& zmena, const QString& popis,
-                                          const QString& chyba) { ZapisDenik1(tabulka, QString(), zmena, popis, chyba); });
-    }
 }
 
 TDataModule1::~TDataModule1()
 {
     alerter_.reset();
-    if (DataModule1 == this) {
-        NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
-        NastavZapisDenikuFieldDefs({});
-        DataModule1 = nullptr;
-    }
+    if (DataModule1 == this) DataModule1 = nullptr;
 }
 
 db::Database& TDataModule1::databazeDruhu(int kind)

@@ -9,15 +9,12 @@
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/datamodule1.h"
 #include "shared/log.h"
 #include "shared/params.h"
 
 namespace {
 
-db::Database* g_data = nullptr;
-db::Database* g_system = nullptr;
-db::Database* g_real = nullptr;
-ZapisDenikFieldDefs g_zapisDeniku;
 const HledaniKnihy* g_hledani = nullptr;
 
 bool inList(const QString& seznam, const QString& jmeno)
@@ -75,13 +72,8 @@ MemFieldType typSloupce(db::Query::Type t, int scale, bool& ok)
 void nahlasChybu(const QString& tabulka, const QString& zmena, const QString& chyba)
 {
     const QString popis = QStringLiteral("Nepovedlo se naplnit FieldDefs tabulky ") + tabulka + QStringLiteral(" !");
-    if (g_zapisDeniku) {
-        try {
-            g_zapisDeniku(tabulka, zmena, popis, chyba);
-        } catch (...) {
-            // The change log is a witness, not a condition: its failure must not hide this one.
-        }
-    }
+    // The data module's writer never raises: the change log is a witness, not a condition.
+    if (DataModule1) DataModule1->ZapisDenik1(tabulka, QString(), zmena, popis, chyba);
     ZapisLog(chyba);
     ui::ShowMessage(popis);
 }
@@ -308,9 +300,9 @@ QString VratSloupceTab(db::Database& databaze, const QString& tabulka)
 
 QString VratSloupceTab(const QString& tabulka)
 {
-    db::Database* d = tabulka.trimmed().startsWith(QLatin1Char('R'), Qt::CaseInsensitive) ? g_real : g_data;
-    if (!d) throw db::DbError(QStringLiteral("Databáze není připojena"), -902);
-    return VratSloupceTab(*d, tabulka);
+    if (!DataModule1) throw db::DbError(QStringLiteral("Databáze není připojena"), -902);
+    const bool reality = tabulka.trimmed().startsWith(QLatin1Char('R'), Qt::CaseInsensitive);
+    return VratSloupceTab(reality ? DataModule1->DBReal : DataModule1->pFIBDBData, tabulka);
 }
 
 // ============================================================================ definitions
@@ -342,15 +334,6 @@ void KopirujFieldDefs(MemTable& t, const MemTable& zdroj)
         }
     }
 }
-
-void NastavDatabazeFieldDefs(db::Database* data, db::Database* system, db::Database* real)
-{
-    g_data = data;
-    g_system = system;
-    g_real = real;
-}
-
-void NastavZapisDenikuFieldDefs(ZapisDenikFieldDefs zapis) { g_zapisDeniku = std::move(zapis); }
 
 bool NaplnFieldDefs(MemTable& t, const QString& tabulkaNeboSelect, db::Database& data, db::Database& cache, const QString& zmena)
 {
@@ -405,27 +388,28 @@ bool NaplnFieldDefs(MemTable& t, const QString& tabulkaNeboSelect, db::Database&
 
 bool NaplnFieldDefs(MemTable& t, const QString& tabulkaNeboSelect)
 {
-    if (!g_data || !g_system) {
+    if (!DataModule1) {
         nahlasChybu(tabulkaNeboSelect, QStringLiteral("NaplnFieldDefs"), QStringLiteral("Databáze není připojena"));
         return false;
     }
-    return NaplnFieldDefs(t, tabulkaNeboSelect, *g_data, *g_system);
+    return NaplnFieldDefs(t, tabulkaNeboSelect, DataModule1->pFIBDBData, DataModule1->pFIBDBSys);
 }
 
 bool NaplnFieldDefsR(MemTable& t, const QString& tabulkaNeboSelect)
 {
-    if (!g_real || !g_system) {
+    if (!DataModule1) {
         nahlasChybu(tabulkaNeboSelect, QStringLiteral("NaplnFieldDefsR"), QStringLiteral("Databáze není připojena"));
         return false;
     }
-    return NaplnFieldDefs(t, tabulkaNeboSelect, *g_real, *g_system, QStringLiteral("NaplnFieldDefsR"));
+    return NaplnFieldDefs(t, tabulkaNeboSelect, DataModule1->DBReal, DataModule1->pFIBDBSys,
+                          QStringLiteral("NaplnFieldDefsR"));
 }
 
 bool NaplnFieldDefsCDS(MemTable& t, const QString& tabulka)
 {
-    if (!g_data) return false;
+    if (!DataModule1) return false;
     try {
-        db::Transaction tr(*g_data);
+        db::Transaction tr(DataModule1->pFIBDBData);
         db::TransactionGuard g(tr);
         db::Query q(tr, QStringLiteral("select first 0 * from ") + nazevNeboChyba(tabulka));
         q.prepare();

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 
 class MemTable;
 class MemTableModel;
@@ -69,8 +68,8 @@ inline void VratSeznamPoliTabR(db::Transaction& tr, const QString& tabulka, QStr
 {
     VratSeznamPoliTab(tr, tabulka, pole, parametry, vynechat);
 }
-// ",CISLO,NAZEV," of a table, in a transaction of its own; codes beginning "R" are
-// read from the real-estate database of NastavDatabazeFieldDefs.
+// ",CISLO,NAZEV," of a table, in a transaction of its own: from the data module's
+// firm database, codes beginning "R" from its real-estate database.
 QString VratSloupceTab(const QString& tabulka);
 QString VratSloupceTab(db::Database& databaze, const QString& tabulka);
 
@@ -86,18 +85,13 @@ bool PlatnyNazevTabulky(const QString& tabulka);
 void KopirujFieldDefs(MemTable& t, const db::Query& zdroj);
 void KopirujFieldDefs(MemTable& t, const MemTable& zdroj);
 
-// The databases the definition routines use: the firm's data database, the system
-// database that holds the cache HCT1, and the real-estate database (may be null).
-void NastavDatabazeFieldDefs(db::Database* data, db::Database* system, db::Database* real);
-// The change-log writer failures are reported to (table, change, description, error text).
-using ZapisDenikFieldDefs = std::function<void(const QString&, const QString&, const QString&, const QString&)>;
-void NastavZapisDenikuFieldDefs(ZapisDenikFieldDefs zapis);
-
 // Gives the table the fields of a database table (a table code) or of a SELECT statement
 // of our own. A table's definition is taken from HCT1 while its field count matches the
 // live table, otherwise rebuilt and stored there. The table is left closed and empty.
-// A failure is rolled back, written to the change log and the application log and shown;
-// the result is then false.
+// A failure is rolled back, written to the change log (the data module's writer) and the
+// application log and shown; the result is then false. The short forms work on the data
+// module's databases: the firm database (R: the real-estate database) and the system
+// database that holds the cache HCT1.
 bool NaplnFieldDefs(MemTable& t, const QString& tabulkaNeboSelect);
 bool NaplnFieldDefsR(MemTable& t, const QString& tabulkaNeboSelect);
 bool NaplnFieldDefs(MemTable& t, const QString& tabulkaNeboSelect, db::Database& data, db::Database& cache,

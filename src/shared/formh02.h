@@ -42,7 +42,9 @@ public:
     void NastavData(int firma, const QString& rok);
     // Overlays the mail and FTP settings of table H002 for that number onto TH002.
     void NactiH002(int cislo);
-    // Has every module form load its parameters and cached code lists.
+    // Has every registered module form (shared/modulforma.h), in start-up
+    // order, load its parameters and cached code lists; the first form whose
+    // parameters fail stops the rest.
     void NactiCisNast(bool nactiCis1);
     // "Korvantis - <firm> - Rok: <year>" [+ " - ARCHIV !!!"] [+ " - " + text].
     void NastavTitulek(const QString& text = QString());

@@ -8,15 +8,9 @@
 #include "shared/hlavniokno.h"
 #include "shared/th002.h"
 #include "platform/ui.h"
-#include "accounting/formu01.h"
-#include "admin/formk01.h"
-#include "admin/formr01.h"
-#include "assets/formi01.h"
-#include "payroll/formm01.h"
-#include "production/formv01.h"
+#include "shared/modulforma.h"
 #include "shared/params.h"
 #include "shared/skripty.h"
-#include "stock/forms01.h"
 #include <QElapsedTimer>
 #include <QAction>
 #include <QApplication>
@@ -112,7 +106,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     QString rok = rokIn;
     const QString cisla = cislaFirmy(firma);
 
-    // 2. the start-up panel serves this opening too
+    // The start-up panel serves this opening too.
     if (MemoH02) MemoH02->clear();
     if (ProgressBarH02) ProgressBarH02->show();
     if (caption_) caption_->setText(QStringLiteral("Otevření databáze"));
@@ -122,7 +116,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         Prekresli();
     }
 
-    // 3. the firm row
+    // The firm's row of H003 becomes the login context.
     TransS3->rollbackQuietly();
     TransS3->start();
     QryS3->setSql(QStringLiteral("SELECT * FROM H003 WHERE CisloFirmy = :CF"));
@@ -178,7 +172,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         jeden = q.Eof();
         if (jeden) {
             TH002 = n;
-            // 3.2 the year's rates
+            // The reduced and basic VAT rates of the year opened.
             bool ok = false;
             int r = (rok.isEmpty() ? TH002.Rok.str() : rok).trimmed().toInt(&ok);
             if (!ok) r = 0;
@@ -186,23 +180,23 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
             SazbyDphRoku(r, d1, d2);
             TH002.DPH1 = d1;
             TH002.DPH2 = d2;
-            // 3.3
+            // The journal item is named after the kind of bookkeeping.
             if (QAction* a = polozkaMenu("mnuUcDenik"))
                 a->setText(TH002.JU ? QStringLiteral("Peněžní deník") : QStringLiteral("Účetní deník"));
-            // 3.4 logo and stamp: an empty picture tells the reports there is none
+            // Logo and stamp: an empty picture tells the reports there is none.
             ImageLogo = QImage();
             ImageRazitko = QImage();
             if (!logo.isEmpty()) ImageLogo.loadFromData(logo);
             if (!razitko.isEmpty()) ImageRazitko.loadFromData(razitko);
-            // 3.5
+            // A year asked for that is the firm's current one counts as no other year.
             if (!rok.isEmpty()) {
                 if (rok != TH002.Rok.str()) TH002.Rok = rok;
                 else rok.clear();
             }
-            // 3.6
+            // The firm database: the path the row names, or the one built from the folder, firm and year.
             TH002.DataDBName = maCestu ? cesta
                                        : CestaDatabazeFirmy(TH002.DBpathName, firma, RozDir, TH002.Rok.str());
-            // 3.7
+            // The side panel takes the firm's colour, else the installation's, else the usual one.
             TH002.BarvaPanelu = barva;
             if (hlavniOkno()) {
                 const int b = barva != 0 ? barva : panelBarva != 0 ? panelBarva : 15987633;
@@ -216,12 +210,12 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         }
     }
     QryS3->Close();
-    // 4.
+    // The firm row was only read.
     TransS3->rollbackQuietly();
 
     ArchivniNeboJinyRok = !rok.isEmpty();
 
-    // 5. a local folder gets the firm folder and the template
+    // A local database folder gets the firm folder and the year's database from the template.
     const QString serverPath = TH002.ServerPath.trimmed();
     if (!serverPath.isEmpty()) {
         const QString dir = serverPath + QStringLiteral("d") + cisla;
@@ -239,7 +233,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         }
     }
 
-    // 6. connect
+    // Connect to the firm database; without it the program ends.
     DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName);
     if (!DataModule1->pFIBDBData.connected()) {
         ui::WarningBox(QStringLiteral("Nelze otevřít datovou databázi") + pricinaNepripojeni(), QStringLiteral("Upozornění"));
@@ -248,31 +242,31 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     }
     pripravDotazy();
 
-    // 7.
+    // The status bar names the database and the schema versions.
     UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
                  + QString::number(verzeSys) + QStringLiteral(")"));
-    // 8. this site of the firm's network
+    // This site of the firm's network.
     {
         db::Transaction tr(DataModule1->pFIBDBData);
         db::Query q(tr, QStringLiteral("SELECT UZEL FROM H014 WHERE (MISTNI='A')"));
         q.ExecQuery();
         if (!q.Eof()) TH002.Uzel = int16_t(q.FieldByName(QStringLiteral("UZEL")).AsInteger());
     }
-    // 9., 10.
+    // The application's title (when the settings give none) and the main window's caption.
     if (appTitle.isEmpty()) NastavTitulekAplikace(TH002.Rok.str() + QLatin1Char(' ') + TH002.Nazev.str());
     NastavTitulek();
-    // 11.
+    // Checks and repairs before the module parameters are loaded.
     KontrolyDatabazePred();
-    // 12. The EET root certificate is kept by the EET client, which is not part
-    //     of this program yet: there is no certificate to check.
-    // 13.
+    // The EET root certificate is kept by the EET client, which is not part
+    // of this program yet: there is no certificate to check.
+    // The module parameters and code lists, then the caption again.
     NactiCisNast(false);
     NastavTitulek();
-    // 14.
+    // Checks and repairs that need the module parameters.
     KontrolyDatabazePo();
-    // 15.–18.
+    // Entry date, customer display, next-year connection and the EET queue.
     PoNacteniParametru(rok);
-    // 19.
+    // The start-up panel is done with.
     if (panel_) panel_->hide();
 }
 
@@ -280,51 +274,22 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
 
 void TFormH02::NactiCisNast(bool nactiCis1)
 {
-    // Each module in turn; the first that fails stops the rest.
+    // Each registered module form in start-up order; the first whose parameters
+    // fail stops the rest (its loader has reported the failure).
     QString slovo;
-    auto krok = [&](const char* text, const char* modul, bool prekresli) {
-        slovo = QString::fromUtf8(modul);
-        UkazPrubeh(QString::fromUtf8(text));
-        if (prekresli) Prekresli();
-    };
     try {
-        krok("Načítám nastavení (U)", "účetnictví", true);
-        if (FormU01) {
-            if (!FormU01->NactiU001(true) || !FormU01->NactiU002(true)) return;
-            FormU01->ResetCisU();
-            FormU01->NactiCiselniky(nactiCis1);
-        }
-        krok("Načítám nastavení (S)", "sklady", true);
-        if (FormS01) {
-            if (!FormS01->NactiS001(true) || !FormS01->NactiS002(true)) return;
-            FormS01->ResetCisS();
-            FormS01->NactiCiselniky(nactiCis1);
-            FormS01->NaplnMistniSklady();
-            FormS01->AktCisla = false;
-        }
-        krok("Načítám nastavení (V)", "výroba", false);
-        if (FormV01 && !FormV01->NactiV001(true)) return;
-        krok("Načítám nastavení (M)", "mzdy", true);
-        if (FormM01) {
-            if (!FormM01->NactiM001(true) || !FormM01->NactiM002(true)) return;
-            FormM01->ResetCisM();
-            FormM01->NactiCiselniky(nactiCis1);
-        }
-        krok("Načítám nastavení (I,D)", "majetek", false);
-        if (FormI01) {
-            if (!FormI01->NactiI001(true) || !FormI01->NactiD001(true)) return;
-            FormI01->ResetCisI();
-            FormI01->NactiCiselniky(nactiCis1);
-        }
-        krok("Načítám nastavení (K)", "kancelář", false);
-        if (FormK01) {
-            if (!FormK01->NactiK001(true)) return;
-            FormK01->ResetCisK();
-            FormK01->NactiCiselniky(nactiCis1);
-        }
-        if (TH002.QXRealOpen == 1 && FormR01) {
-            krok("Načítám nastavení (R)", "reality", false);
-            FormR01->NactiR001(true);
+        // By index: a form destroyed meanwhile leaves the registry, never dangles in it.
+        for (size_t i = 0; i < ModuloveFormy().size(); ++i) {
+            TModulForma* forma = ModuloveFormy()[i];
+            if (!forma->NacitatNastaveni()) continue;
+            const TModulForma::Popis& popis = forma->popis();
+            slovo = popis.slovoModulu;
+            UkazPrubeh(popis.textNacitani);
+            if (popis.prekreslit) Prekresli();
+            if (!forma->NactiParametry()) return;
+            forma->ResetCis();
+            forma->NactiCiselniky(nactiCis1);
+            forma->PoNacteniCiselniku();
         }
     } catch (const std::exception& e) {
         const QString popis = QStringLiteral("Chyba inicializace parametrů - ") + slovo;
@@ -360,7 +325,7 @@ bool TFormH02::SpustOpravnySkript(const QString& jmeno)
 
 void TFormH02::KontrolyDatabazePred()
 {
-    // 1. an empty number-series table gets one series per book type
+    // An empty number-series table gets one series per book type.
     db::Transaction& tr = TransData();
     try {
         if (!tr.active()) tr.start();
@@ -403,7 +368,7 @@ void TFormH02::KontrolyDatabazePred()
         ui::ShowMessage(zprava);
     }
 
-    // 2. the VAT types of 2012
+    // The VAT types of 2012.
     if (TH002.Rok.str() == QLatin1String("2012")) {
         db::Transaction t(DataModule1->pFIBDBData);
         db::Query q(t);
@@ -420,7 +385,7 @@ void TFormH02::KontrolyDatabazePo()
     const QString rok = TH002.Rok.str();
     db::Transaction t(DataModule1->pFIBDBData);
     db::Query q(t);
-    // 3. the VAT types and the chart of accounts of 2013
+    // The VAT types and the chart of accounts of 2013.
     if (rok == QLatin1String("2013")) {
         if (pocet(q, QStringLiteral("select count(*) as Pocet from HC06 where (TypDPH = '211')")) == 0
             && SpustOpravnySkript(QStringLiteral("hc062013.sql")))
@@ -439,11 +404,11 @@ void TFormH02::KontrolyDatabazePo()
                 ui::ShowMessage(QStringLiteral("Byl aktualizován číselník účtové osnovy !\rDoplněny účty 385015, 385021 !"));
         }
     }
-    // 4. the public holidays of 2015
+    // The public holidays of 2015.
     if (rok == QLatin1String("2015")
         && pocet(q, QStringLiteral("select count(*) as Pocet\n  from MC02\n where (Datum >= '01.01.2015')")) == 0)
         SpustOpravnySkript(QStringLiteral("mc022015.sql"));
-    // 5. the statement rows of 2016 and later
+    // The statement rows of 2016 and later.
     if (rok.toInt() > 2015 && TH002.TypOrg.str() == QLatin1String("1")) {
         q.setSql(QStringLiteral("select RadekEPO\n  from UC10\n where (Typ = 1) and (Radek = 78)"));
         q.ExecQuery();
@@ -451,21 +416,21 @@ void TFormH02::KontrolyDatabazePo()
         q.Close();
         if (stary) SpustOpravnySkript(QStringLiteral("uc102016_vzor1.sql"));
     }
-    // 6. the income-tax brackets of the year
+    // The income-tax brackets of the year.
     q.setSql(QStringLiteral("select count(*) as Pocet\n  from MS01\n where Rok = :Rok"));
     q.ParamByName(QStringLiteral("Rok")).setString(rok);
     q.ExecQuery();
     const int brackets = q.Eof() ? 0 : q.field(0).AsInteger();
     q.Close();
     if (brackets == 0) SpustOpravnySkript(QStringLiteral("ms01") + rok + QStringLiteral(".sql"));
-    // 7. the accounting kinds of fixed assets
+    // The accounting kinds of fixed assets.
     q.setSql(QStringLiteral("select Odp\n  from IC01\n where (Druh = '21')"));
     q.ExecQuery();
     const bool odpOk = !q.Eof() && q.field(0).AsString() == QLatin1String("A");
     q.Close();
     if (!odpOk)
         for (const char* s : {"IC01.sql", "IC02.sql", "IC03.sql"}) SpustOpravnySkript(QString::fromLatin1(s));
-    // 8. the address-book generator of another year
+    // The address-book generator of another year.
     if (ArchivniNeboJinyRok) {
         q.setSql(QStringLiteral("select gen_ID(H031_ID,0) as ID from RDB$DATABASE"));
         q.ExecQuery();
@@ -488,7 +453,7 @@ void TFormH02::KontrolyDatabazePo()
                           QStringLiteral("korekce generátoru ID"), QString());
         }
     }
-    // 9. structure repairs for the administrators
+    // Structure repairs for the administrators.
     if (TH002.Kod < 2) {
         QElapsedTimer cas;
         cas.start();
@@ -534,7 +499,7 @@ void TFormH02::KontrolyDatabazePo()
 
 void TFormH02::PoNacteniParametru(const QString& danyRok)
 {
-    // 15. the entry date stays inside the stock year
+    // The entry date stays inside the stock year.
     QDate d = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
     const QDate od = TS001.Datum0101, doo = TS001.Datum3112;
     if (od.isValid() && doo.isValid()) {
@@ -544,13 +509,13 @@ void TFormH02::PoNacteniParametru(const QString& danyRok)
     }
     TH002.DatumZapis = d;
     if (hlavniOkno()) hlavniOkno()->NastavLabelDatZap();
-    // 16. the customer display comes with the sales desk
+    // The customer display comes with the sales desk.
     if (TS002.Displej > 0)
         ZapisLog(QStringLiteral("Zákaznický displej zatím není podporován - vynechán"));
-    // 17. the next year's opening only from the current year
+    // The next year's opening only from the current year; another year connects the next one.
     if (QAction* a = polozkaMenu("mnuOtevriRok")) a->setEnabled(danyRok.isEmpty());
     if (!danyRok.isEmpty()) DataModule1->OtevriDalsiRok();
-    // 18. EET sales of the years it ran are the EET client's business
+    // EET sales of the years it ran are the EET client's business.
     if (TU002.EET_Kontrola1 == 1 && TU001.Rok < 2023)
         ZapisLog(QStringLiteral("Kontrola neodeslaných tržeb EET zatím není k dispozici - vynechána"));
 }

@@ -5,7 +5,6 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
-#include "payroll/tm001.h"
 #include "shared/datamodule1.h"
 #include "shared/hlavniokno.h"
 #include "platform/ui.h"
@@ -23,6 +22,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <map>
 
 // ---------------------------------------------------------------- the rights table
 
@@ -197,6 +197,12 @@ bool TFormH02::PravoTab(const QString& tab, const QString& kod) const
 
 namespace {
 
+std::map<QString, PravidloMenu>& pravidlaMenu()
+{
+    static std::map<QString, PravidloMenu> pravidla;
+    return pravidla;
+}
+
 // The enabled state a menu right gives its item; false in `vybira` when the
 // pair selects no item of the menu.
 bool stavPolozky(const QString& skupina, int kod, bool povoleno, bool& vybira)
@@ -223,14 +229,18 @@ bool stavPolozky(const QString& skupina, int kod, bool povoleno, bool& vybira)
         if (kod == 12) return true;
         if (kod == 43) return spravce;
     }
-    if (skupina == QLatin1String("MZDY")) {
-        if (spravce && TM001.SpravceMzdy == 1) return false;
-        if (kod == 13) return povoleno && TM001.VypVyk == QLatin1String("A");
-    }
+    const auto pravidlo = pravidlaMenu().find(skupina);
+    if (pravidlo != pravidlaMenu().end()) return pravidlo->second(kod, povoleno);
     return povoleno;
 }
 
 } // namespace
+
+void RegistrujPravidloMenu(const QString& skupina, PravidloMenu pravidlo)
+{
+    if (pravidlo) pravidlaMenu()[skupina.toUpper()] = std::move(pravidlo);
+    else pravidlaMenu().erase(skupina.toUpper());
+}
 
 void TFormH02::NastavPravaMenu()
 {

@@ -3,6 +3,7 @@
 // codes of main-menu items.
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class MemTable;
 
@@ -17,3 +18,12 @@ void PripravTabulkuPrav(MemTable& prava);
 inline constexpr const char* VlastnostPrava = "pravo";
 // Splits such a value into its group (upper case) and item number; false when it is none.
 bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka);
+
+// A module's own rule over the enabled state of its group's menu items (the
+// payroll module's over "MZDY"): given the item number and the state its
+// right gives, the state the item gets. A module registers its rule when its
+// hidden form is created; a later rule for the same group replaces the
+// earlier one, an empty one removes it. Groups without a rule follow their
+// rights.
+using PravidloMenu = std::function<bool(int polozka, bool povoleno)>;
+void RegistrujPravidloMenu(const QString& skupina, PravidloMenu pravidlo);

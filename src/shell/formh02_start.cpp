@@ -6,15 +6,10 @@
 #include "shared/statusbar.h"
 #include "shared/datamodule1.h"
 #include "accounting/formu01.h"
-#include "admin/formk01.h"
-#include "admin/formr01.h"
-#include "assets/formi01.h"
-#include "payroll/formm01.h"
-#include "production/formv01.h"
 #include "shared/dates.h"
 #include "shell/knihovny.h"
+#include "shell/modulovyformy.h"
 #include "shared/seznamoken.h"
-#include "stock/forms01.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "shared/tajemstvi.h"
@@ -32,7 +27,7 @@
 
 void TFormH02::H02_Init()
 {
-    // 0. preparation
+    // Preparation: version, floating-point mode, empty window list, the start-up panel.
     UkazVerzi(QString::fromLatin1(VerzeProgramu));
     // Invalid operations, divisions by zero and overflows give the special
     // floating-point values for the whole run (the default here; made explicit).
@@ -60,7 +55,7 @@ void TFormH02::H02_Init()
         Prekresli();
     }
 
-    // 1. settings
+    // The installation settings.
     ZapisKrok(QStringLiteral("Otevření INI souboru"));
     VysledekNastaveni nast = NactiNastaveni(programDir, parametr);
     workDir = nast.workDir;
@@ -70,7 +65,7 @@ void TFormH02::H02_Init()
     if (DataModule1) DataModule1->workDir = workDir;
     NastavTitulekAplikace(appTitle.isEmpty() ? QStringLiteral("Korvantis") : appTitle);
 
-    // 2. log
+    // The application log.
     ZapisKrok(QStringLiteral("Otevření LOG souboru"));
     OtevriLog(workDir);
     ZapisLog(CasLogu() + QStringLiteral(" Start aplikace - verze ") + QString::fromLatin1(VerzeProgramu)
@@ -97,13 +92,13 @@ void TFormH02::H02_Init()
         }
     }
 
-    // 3. system database
+    // The system database.
     ZapisKrok(QStringLiteral("Otevření systémové databáze"));
     TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
     H02_OpenSys();
     if (AplikaceKonci()) return;
 
-    // 4. user
+    // The user: workstation mail settings, the first administrator when there is none, the login.
     ZapisKrok(QStringLiteral("Zadání uživatele"));
     TransS3->rollbackQuietly();
     TransS3->start();
@@ -145,7 +140,7 @@ void TFormH02::H02_Init()
     ZapisLog(CasLogu() + QStringLiteral(" Přihlášen uživatel: ") + TH002.Uzivatel.str() + QStringLiteral(" (")
              + QString::number(TH002.CU) + QStringLiteral(")"));
 
-    // 5. firm database
+    // The firm database; an installation without firms gets the test firm.
     ZapisKrok(QStringLiteral("Otevření databáze zvolené firmy"));
     int pocetFirem = 0;
     {
@@ -161,35 +156,29 @@ void TFormH02::H02_Init()
         ZalozZkusebniFirmu();
         pocetFirem = 1;
     }
-    // 5.3 the PDF and barcode libraries are linked: only check that they answer
+    // The PDF and barcode libraries are linked: only check that they answer.
     KontrolaKnihoven();
-    // 5.4 the hidden module forms
-    new TFormU01(this);
-    new TFormS01(this);
-    new TFormV01(this);
-    new TFormM01(this);
-    new TFormI01(this);
-    new TFormK01(this);
+    // The hidden module forms, registered in start-up order for the loading
+    // of their parameters.
+    VytvorModuloveFormy(this);
     if (!TH002.TelU_host.str().isEmpty())
         ZapisLog(QStringLiteral("Spojení s telefonní ústřednou zatím není k dispozici - vynecháno"));
-    if (TH002.QXRealOpen == 1) {
-        new TFormR01(this);
-        DataModule1->OtevriReality();
-    }
-    // 5.6 a firm number out of range opens the test firm
+    // The real-estate database, when enabled.
+    if (TH002.QXRealOpen == 1) DataModule1->OtevriReality();
+    // A firm number out of range opens the test firm.
     if (TH002.CisloFirmy < 0 || TH002.CisloFirmy > 255 || TH002.CisloFirmy >= pocetFirem) TH002.CisloFirmy = 0;
-    // 5.7
+    // Open the firm for its current year.
     NastavData(TH002.CisloFirmy, QString());
     if (AplikaceKonci()) return;
-    // 5.8 users of the firm database
+    // The users of the firm database.
     PoOtevreniFirmy(pocet == 0 || spravce == 0);
     if (AplikaceKonci()) return;
-    // 5.9
+    // The start goes into the change log.
     ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString(), QStringLiteral("Spuštění aplikace"), TH002.Uzivatel.str(),
                   QString());
-    // 5.10 - 5.12
+    // Rights, menu, side panel, exchange-rate table and the books left open.
     PravaAMenu();
-    // 5.13
+    // Done.
     UkazPrubeh(QStringLiteral("HOTOVO !"));
 }
 

@@ -7,10 +7,10 @@
 
 TFormS01* FormS01 = nullptr;
 
-TFormS01::TFormS01(QObject* parent) : QObject(parent)
+TFormS01::TFormS01(QObject* parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (S)"), QStringLiteral("sklady"), true}, parent)
 {
     if (!FormS01) FormS01 = this;
-    TransS01 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
 }
 
 TFormS01::~TFormS01()
@@ -60,6 +60,12 @@ bool TFormS01::NactiS002(bool otevrit)
     return nactenoS002_;
 }
 
-void TFormS01::NactiCiselniky(bool /*nactiCis1*/) {}
-void TFormS01::ResetCisS() {}
+bool TFormS01::NactiParametry() { return NactiS001(true) && NactiS002(true); }
+
+void TFormS01::PoNacteniCiselniku()
+{
+    NaplnMistniSklady();
+    AktCisla = false;
+}
+
 void TFormS01::NaplnMistniSklady() {}

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include "login/prostredi.h"
+#include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -108,6 +109,8 @@ TEST(PravaMenu, MenuRightsEnableAndDisableTheirItems)
         akce[QString::fromLatin1(kod)] = a;
     }
     QAction* bezPrava = soubor->addAction(QStringLiteral("Konec"));
+    // the payroll module's rule, as its form registers it at start-up
+    RegistrujPravaMezd();
 
     TFormH02 f(QStringLiteral("/tmp/"), QString());
     f.Prava = std::make_shared<MemTable>();

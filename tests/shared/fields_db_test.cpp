@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/datamodule1.h"
 #include "shared/fields.h"
 #include "shared/sqlbuild.h"
 #include "support/fixtures.h"
@@ -40,6 +41,32 @@ struct FieldsDb : ::testing::Test {
         q.ParamByName(QStringLiteral("T")).setString(table);
         q.ExecQuery();
         return q.Eof() ? QByteArray() : q.FieldByName(QStringLiteral("FieldDefs")).AsBytes();
+    }
+
+    // The data module over the test's firm and system databases; with `reality`
+    // the firm database serves as the real-estate database too.
+    std::unique_ptr<TDataModule1> dataModul(bool reality)
+    {
+        auto dm = std::make_unique<TDataModule1>();
+        dm->pFIBDBData.connect({}, tmp.path(), testsupport::dbUser(), testsupport::dbPassword());
+        dm->pFIBDBSys.connect({}, sysTmp.path(), testsupport::dbUser(), testsupport::dbPassword());
+        if (reality) dm->DBReal.connect({}, tmp.path(), testsupport::dbUser(), testsupport::dbPassword());
+        return dm;
+    }
+
+    // The change-log rows of the firm database: table|change|description, each with its error text.
+    QStringList denik()
+    {
+        db::Transaction t(*d);
+        db::Query q(t, QStringLiteral("select TABULKA, ZMENA, POPISZMENY, SEZNAMZMEN from H005 order by DAT_ZAPIS"));
+        QStringList radky;
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            radky << q.FieldByName(QStringLiteral("TABULKA")).AsString() + QLatin1Char('|')
+                         + q.FieldByName(QStringLiteral("ZMENA")).AsString() + QLatin1Char('|')
+                         + q.FieldByName(QStringLiteral("POPISZMENY")).AsString();
+            EXPECT_FALSE(q.FieldByName(QStringLiteral("SEZNAMZMEN")).AsString().isEmpty());
+        }
+        return radky;
     }
 };
 
@@ -143,10 +170,9 @@ TEST_F(FieldsDb, ColumnListsOfTables)
     }
     EXPECT_EQ(VratSloupceTab(*d, QStringLiteral("TPOK")), QStringLiteral(",ID,CISLO,NAZEV,KC,CELE,D,POZN,"));
     EXPECT_THROW(VratSloupceTab(*d, QStringLiteral("NENI_TABULKA")), db::DbError);
-    NastavDatabazeFieldDefs(d.get(), sys.get(), nullptr);
+    auto dm = dataModul(false);
     EXPECT_TRUE(VratSloupceTab(QStringLiteral("V001")).startsWith(QStringLiteral(",ZAK_KNIHA,")));
     EXPECT_THROW(VratSloupceTab(QStringLiteral("R001")), db::DbError);   // no real-estate database
-    NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
 }
 
 TEST_F(FieldsDb, SelectBuiltBitByBitRunsWithItsParameters)
@@ -233,28 +259,24 @@ TEST_F(FieldsDb, DefinitionsAreCachedUntilTheTableChanges)
 
 TEST_F(FieldsDb, FailuresAreReportedAndRolledBack)
 {
-    QStringList denik;
-    NastavZapisDenikuFieldDefs([&](const QString& tab, const QString& zmena, const QString& popis, const QString& chyba) {
-        denik << tab + QLatin1Char('|') + zmena + QLatin1Char('|') + popis;
-        EXPECT_FALSE(chyba.isEmpty());
-    });
     ui::Responder r;
     MemTable t;
-    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("NENI"), *d, *sys));
-    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nepovedlo se naplnit FieldDefs tabulky NENI !")});
-    EXPECT_EQ(denik, QStringList{QStringLiteral("NENI|NaplnFieldDefs|Nepovedlo se naplnit FieldDefs tabulky NENI !")});
-    EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK where 1=1"), *d, *sys));
-    EXPECT_TRUE(cached(QStringLiteral("NENI")).isEmpty());
+    {
+        // The data module writes the change-log row into the firm database.
+        auto dm = dataModul(false);
+        EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("NENI"), *d, *sys));
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nepovedlo se naplnit FieldDefs tabulky NENI !")});
+        EXPECT_EQ(denik(), QStringList{QStringLiteral("NENI|NaplnFieldDefs|Nepovedlo se naplnit FieldDefs tabulky NENI !")});
+        EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK where 1=1"), *d, *sys));
+        EXPECT_TRUE(cached(QStringLiteral("NENI")).isEmpty());
+    }
 
-    // Without databases installed the short forms fail the same way.
-    NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
+    // Without the data module the short forms fail the same way.
     EXPECT_FALSE(NaplnFieldDefs(t, QStringLiteral("TPOK")));
     EXPECT_FALSE(NaplnFieldDefsR(t, QStringLiteral("R001")));
-    NastavDatabazeFieldDefs(d.get(), sys.get(), d.get());
+    auto dm = dataModul(true);
     EXPECT_TRUE(NaplnFieldDefs(t, QStringLiteral("TPOK")));
     EXPECT_TRUE(NaplnFieldDefsR(t, QStringLiteral("TPOK")));
     EXPECT_TRUE(NaplnFieldDefsCDS(t, QStringLiteral("TPOK")));
     EXPECT_EQ(t.fieldCount(), 7);
-    NastavDatabazeFieldDefs(nullptr, nullptr, nullptr);
-    NastavZapisDenikuFieldDefs(nullptr);
 }

@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
-#include "accounting/formu01.h"
-#include "admin/formk01.h"
-#include "assets/formi01.h"
-#include "payroll/formm01.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "production/formv01.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/params.h"
 #include "shared/statusbar.h"
 #include "shared/datamodule1.h"
 #include "shell/formh01.h"
+#include "shell/modulovyformy.h"
 #include "shared/th002.h"
-#include "stock/forms01.h"
 #include "support/installation.h"
 
 using testsupport::TempInstallation;
@@ -32,10 +27,7 @@ struct NastavDataTest : ::testing::Test {
         r.clear();
         TH002.CU = 0;
         TH002.Kod = 0;
-        for (QObject* f : std::initializer_list<QObject*>{new TFormU01(&inst.h02()), new TFormS01(&inst.h02()),
-                                                        new TFormV01(&inst.h02()), new TFormM01(&inst.h02()),
-                                                        new TFormI01(&inst.h02()), new TFormK01(&inst.h02())})
-            (void)f;
+        VytvorModuloveFormy(&inst.h02());
     }
     void firma(int cislo, const QString& nazev, const QString& rok, const QVariant& cesta = {})
     {

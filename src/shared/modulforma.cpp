@@ -1,0 +1,49 @@
+#include "shared/modulforma.h"
+#include <algorithm>
+#include <stdexcept>
+#include "platform/db/database.h"
+#include "shared/datamodule1.h"
+
+namespace {
+
+std::vector<TModulForma*>& registr()
+{
+    static std::vector<TModulForma*> formy;
+    return formy;
+}
+
+} // namespace
+
+TModulForma::TModulForma(Databaze databaze, Popis popis, QObject* parent)
+    : QObject(parent), popis_(std::move(popis))
+{
+    if (!DataModule1) throw std::logic_error("a hidden module form needs the data module");
+    transakce_ = std::make_unique<db::Transaction>(databaze == Databaze::Reality ? DataModule1->DBReal
+                                                                                 : DataModule1->pFIBDBData);
+}
+
+TModulForma::~TModulForma()
+{
+    OdregistrujModulovouFormu(this);
+    if (transakce_) transakce_->rollbackQuietly();
+}
+
+bool TModulForma::NactiParametry() { return true; }
+void TModulForma::ResetCis() {}
+void TModulForma::NactiCiselniky(bool /*nactiCis1*/) {}
+void TModulForma::PoNacteniCiselniku() {}
+bool TModulForma::NacitatNastaveni() const { return true; }
+
+void RegistrujModulovouFormu(TModulForma* forma)
+{
+    if (!forma) return;
+    auto& formy = registr();
+    const bool uz = std::any_of(formy.begin(), formy.end(), [forma](const TModulForma* f) {
+        return f == forma || f->popis().textNacitani == forma->popis().textNacitani;
+    });
+    if (!uz) formy.push_back(forma);
+}
+
+void OdregistrujModulovouFormu(TModulForma* forma) { std::erase(registr(), forma); }
+
+const std::vector<TModulForma*>& ModuloveFormy() { return registr(); }

@@ -1,0 +1,65 @@
+#pragma once
+// The base of the hidden module forms (accounting, stock, production, payroll,
+// assets, office, real estate). Each form owns one transaction on its database
+// and has its parameter records, code lists and code-list caches loaded when a
+// firm or a year is opened (TFormH02::NactiCisNast). The code that creates the
+// forms registers them, in the order of the start-up; the loading walks that
+// registry.
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace db { class Transaction; }
+
+class TModulForma : public QObject {
+    Q_OBJECT
+public:
+    // The database the form's transaction works on.
+    enum class Databaze { Firma, Reality };
+
+    // What the loading shows and reports for the form's module.
+    struct Popis {
+        QString textNacitani;    // status text while it loads: "Načítám nastavení (U)"
+        QString slovoModulu;     // the module in the failure message: "účetnictví"
+        bool prekreslit = false; // the window system repaints after the status text
+    };
+
+    ~TModulForma() override;
+
+    // Reads the module's parameter records anew. A record that cannot be read
+    // is reported by the loader itself; false then stops the loading of the
+    // later modules. Nothing to read by default.
+    virtual bool NactiParametry();
+    // Empties the module's code-list cache; nothing by default.
+    virtual void ResetCis();
+    // Loads the module's code-list cache (`nactiCis1`: load the data now);
+    // nothing by default.
+    virtual void NactiCiselniky(bool nactiCis1);
+    // What the module does after its code lists are loaded; nothing by default.
+    virtual void PoNacteniCiselniku();
+    // Whether the loading takes this form now; by default always.
+    virtual bool NacitatNastaveni() const;
+
+    const Popis& popis() const { return popis_; }
+
+protected:
+    // Needs the data module (DataModule1): throws std::logic_error without it.
+    TModulForma(Databaze databaze, Popis popis, QObject* parent);
+
+    // The form's own transaction on its database, started and ended by its
+    // routines; each form names it after itself (`TransU01` …).
+    std::unique_ptr<db::Transaction> transakce_;
+
+private:
+    Popis popis_;
+};
+
+// Adds a form at the end of the registry. A form already there, or a second
+// form of a module already there (the same status text), is not added: the
+// first one stays, as the module's global pointer does. A form leaves the
+// registry when it is destroyed.
+void RegistrujModulovouFormu(TModulForma* forma);
+void OdregistrujModulovouFormu(TModulForma* forma);
+// The registered forms in the order they were registered.
+const std::vector<TModulForma*>& ModuloveFormy();

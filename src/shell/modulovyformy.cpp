@@ -1,0 +1,21 @@
+#include "shell/modulovyformy.h"
+#include "accounting/formu01.h"
+#include "admin/formk01.h"
+#include "admin/formr01.h"
+#include "assets/formi01.h"
+#include "payroll/formm01.h"
+#include "production/formv01.h"
+#include "shared/modulforma.h"
+#include "shared/th002.h"
+#include "stock/forms01.h"
+
+void VytvorModuloveFormy(QObject* vlastnik)
+{
+    RegistrujModulovouFormu(new TFormU01(vlastnik));
+    RegistrujModulovouFormu(new TFormS01(vlastnik));
+    RegistrujModulovouFormu(new TFormV01(vlastnik));
+    RegistrujModulovouFormu(new TFormM01(vlastnik));
+    RegistrujModulovouFormu(new TFormI01(vlastnik));
+    RegistrujModulovouFormu(new TFormK01(vlastnik));
+    if (TH002.QXRealOpen == 1) RegistrujModulovouFormu(new TFormR01(vlastnik));
+}

@@ -1,0 +1,204 @@
+// The hidden module forms' registry and the loading of the module parameters
+// at the opening of a firm: the registered forms in their order, each with its
+// status text, parameters, code-list reset and load; the first failing form
+// stops the rest.
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/modulforma.h"
+#include "shared/statusbar.h"
+#include "support/fixtures.h"
+
+namespace {
+
+// A module form that writes each step of its loading into a journal shared
+// with the other forms of a test.
+class ZkusebniForma : public TModulForma {
+public:
+    enum class Konec { Nacte, Selze, Vyhodi };
+
+    ZkusebniForma(const QString& modul, const QString& slovo, QStringList& denik, QObject* parent = nullptr)
+        : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (") + modul + QLatin1Char(')'), slovo, true},
+                      parent),
+          modul_(modul), denik_(denik)
+    {
+    }
+
+    // The parameters note which status text was showing when they were read.
+    bool NactiParametry() override
+    {
+        denik_ << modul_ + QStringLiteral(":parametry při ") + TextPanelu(6);
+        switch (konec) {
+        case Konec::Nacte: return true;
+        case Konec::Selze:
+            // A loader reports its own failure, as the real ones do.
+            ui::ShowMessage(QStringLiteral("Nelze otevřít tabulku nastavení modulu ") + popis().slovoModulu);
+            return false;
+        case Konec::Vyhodi: throw std::runtime_error("tabulka " + modul_.toStdString() + "001 chybí");
+        }
+        return false;
+    }
+    void ResetCis() override { denik_ << modul_ + QStringLiteral(":reset"); }
+    void NactiCiselniky(bool nactiCis1) override
+    {
+        denik_ << modul_ + (nactiCis1 ? QStringLiteral(":číselníky s daty") : QStringLiteral(":číselníky"));
+    }
+    void PoNacteniCiselniku() override { denik_ << modul_ + QStringLiteral(":po číselnících"); }
+    bool NacitatNastaveni() const override { return nacitat; }
+
+    Konec konec = Konec::Nacte;
+    bool nacitat = true;
+
+private:
+    QString modul_;
+    QStringList& denik_;
+};
+
+QStringList celeNacteni(const QString& modul, bool sDaty)
+{
+    return {modul + QStringLiteral(":parametry při Načítám nastavení (") + modul + QLatin1Char(')'),
+            modul + QStringLiteral(":reset"),
+            modul + (sDaty ? QStringLiteral(":číselníky s daty") : QStringLiteral(":číselníky")),
+            modul + QStringLiteral(":po číselnících")};
+}
+
+struct NacteniModulu : ::testing::Test {
+    testsupport::TempDatabase data{QStringLiteral("DATA.FDB")};
+    QTemporaryDir prac;
+    std::unique_ptr<TDataModule1> dm;
+    std::unique_ptr<TFormH02> h02;
+    ui::Responder r;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ModuloveFormy().empty());
+        dm = std::make_unique<TDataModule1>();
+        dm->pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        h02 = std::make_unique<TFormH02>(prac.path(), QString());
+        OtevriLog(prac.path());
+    }
+    void TearDown() override
+    {
+        UzavriLog();
+        h02.reset();
+        dm.reset();
+    }
+
+    // The change-log rows of the loading: change|description|error text.
+    QStringList denikZmen()
+    {
+        db::Transaction t(dm->pFIBDBData);
+        db::Query q(t, QStringLiteral("select ZMENA, POPISZMENY, SEZNAMZMEN from H005 where TABULKA is null or TABULKA = ''"));
+        QStringList radky;
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            radky << q.FieldByName(QStringLiteral("ZMENA")).AsString() + QLatin1Char('|')
+                         + q.FieldByName(QStringLiteral("POPISZMENY")).AsString() + QLatin1Char('|')
+                         + q.FieldByName(QStringLiteral("SEZNAMZMEN")).AsString();
+        return radky;
+    }
+};
+
+} // namespace
+
+TEST_F(NacteniModulu, LoadingWalksTheRegistryInOrderAndStopsAtTheFirstFailure)
+{
+    struct Pripad {
+        const char* nazev;
+        ZkusebniForma::Konec druha;   // how the second form's parameters end
+        bool sDaty;
+        QStringList zpravy;
+        QStringList zmeny;            // change-log rows
+        bool chybaVLogu;
+    };
+    const std::vector<Pripad> pripady = {
+        {"all load", ZkusebniForma::Konec::Nacte, false, {}, {}, false},
+        {"all load with the data", ZkusebniForma::Konec::Nacte, true, {}, {}, false},
+        {"the second one's parameters fail", ZkusebniForma::Konec::Selze, false,
+         {QStringLiteral("Nelze otevřít tabulku nastavení modulu beta")}, {}, false},
+        {"the second one throws", ZkusebniForma::Konec::Vyhodi, false,
+         {QStringLiteral("Chyba inicializace parametrů - beta\rtabulka B001 chybí")},
+         {QStringLiteral("NactiCisNast|Chyba inicializace parametrů - beta|tabulka B001 chybí")}, true},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        QStringList denik;
+        // Created in another order than registered: the registry decides.
+        ZkusebniForma gama(QStringLiteral("C"), QStringLiteral("gama"), denik);
+        ZkusebniForma alfa(QStringLiteral("A"), QStringLiteral("alfa"), denik);
+        ZkusebniForma beta(QStringLiteral("B"), QStringLiteral("beta"), denik);
+        ZkusebniForma vypnuta(QStringLiteral("X"), QStringLiteral("vypnutá"), denik);
+        ZkusebniForma neregistrovana(QStringLiteral("N"), QStringLiteral("mimo"), denik);
+        vypnuta.nacitat = false;   // as the real-estate form without its database
+        beta.konec = c.druha;
+        for (TModulForma* f : {static_cast<TModulForma*>(&alfa), static_cast<TModulForma*>(&beta),
+                               static_cast<TModulForma*>(&vypnuta), static_cast<TModulForma*>(&gama)})
+            RegistrujModulovouFormu(f);
+        r.clear();
+        const int radkyLogu = int(LogRadky().size());
+
+        h02->NactiCisNast(c.sDaty);
+
+        QStringList ocekavany = celeNacteni(QStringLiteral("A"), c.sDaty);
+        if (c.druha == ZkusebniForma::Konec::Nacte) {
+            ocekavany << celeNacteni(QStringLiteral("B"), c.sDaty) << celeNacteni(QStringLiteral("C"), c.sDaty);
+            EXPECT_EQ(TextPanelu(6), QStringLiteral("Načítám nastavení (C)"));
+        } else {
+            ocekavany << QStringLiteral("B:parametry při Načítám nastavení (B)");
+            EXPECT_EQ(TextPanelu(6), QStringLiteral("Načítám nastavení (B)"));
+        }
+        EXPECT_EQ(denik, ocekavany);
+        EXPECT_EQ(r.texts(), c.zpravy);
+        EXPECT_EQ(denikZmen(), c.zmeny);
+        const QStringList novyLog = LogRadky().mid(radkyLogu);
+        EXPECT_EQ(novyLog.contains(QStringLiteral("tabulka B001 chybí")), c.chybaVLogu) << novyLog.join('|').toStdString();
+        // each case starts from an empty change log
+        db::Transaction t(dm->pFIBDBData);
+        db::Query q(t, QStringLiteral("delete from H005"));
+        q.ExecQuery();
+        t.commit();
+    }
+    // The forms of the cases are gone, and so is their registration.
+    EXPECT_TRUE(ModuloveFormy().empty());
+}
+
+TEST_F(NacteniModulu, RegistryKeepsOneFormPerModuleAndForgetsDestroyedForms)
+{
+    QStringList denik;
+    auto prvni = std::make_unique<ZkusebniForma>(QStringLiteral("A"), QStringLiteral("alfa"), denik);
+    ZkusebniForma druhaTehoz(QStringLiteral("A"), QStringLiteral("alfa"), denik);
+    ZkusebniForma jina(QStringLiteral("B"), QStringLiteral("beta"), denik);
+    RegistrujModulovouFormu(prvni.get());
+    RegistrujModulovouFormu(prvni.get());
+    RegistrujModulovouFormu(&druhaTehoz);   // a second form of the same module: the first stays
+    RegistrujModulovouFormu(&jina);
+    RegistrujModulovouFormu(nullptr);
+    EXPECT_EQ(ModuloveFormy(), (std::vector<TModulForma*>{prvni.get(), &jina}));
+
+    prvni.reset();
+    EXPECT_EQ(ModuloveFormy(), std::vector<TModulForma*>{&jina});
+    h02->NactiCisNast(false);
+    EXPECT_EQ(denik, celeNacteni(QStringLiteral("B"), false));
+
+    // An owner's end takes its forms out of the registry too.
+    {
+        QObject vlastnik;
+        RegistrujModulovouFormu(new ZkusebniForma(QStringLiteral("C"), QStringLiteral("gama"), denik, &vlastnik));
+        EXPECT_EQ(ModuloveFormy().size(), 2u);
+    }
+    EXPECT_EQ(ModuloveFormy(), std::vector<TModulForma*>{&jina});
+    OdregistrujModulovouFormu(&jina);
+    EXPECT_TRUE(ModuloveFormy().empty());
+}
+
+TEST(ModulovaForma, NeedsTheDataModule)
+{
+    ASSERT_EQ(DataModule1, nullptr);
+    QStringList denik;
+    EXPECT_THROW(ZkusebniForma(QStringLiteral("A"), QStringLiteral("alfa"), denik), std::logic_error);
+}
