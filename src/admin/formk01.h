@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-#include "payroll/paramrow.h"
+#include "shared/paramrow.h"
 
 namespace db { class Transaction; }
 

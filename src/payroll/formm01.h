@@ -5,7 +5,7 @@
 // production form; lives until the program ends.
 #include <QObject>
 #include <memory>
-#include "payroll/paramrow.h"
+#include "shared/paramrow.h"
 
 namespace db { class Transaction; }
 

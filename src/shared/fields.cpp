@@ -10,7 +10,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/log.h"
-#include "shared/params.h"
+#include "stock/ts001.h"
 
 namespace {
 

@@ -14,7 +14,9 @@
 #include "assets/formi01.h"
 #include "payroll/formm01.h"
 #include "production/formv01.h"
-#include "shared/params.h"
+#include "accounting/tu001.h"
+#include "stock/ts001.h"
+#include "stock/ts002.h"
 #include "shared/skripty.h"
 #include "stock/forms01.h"
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "shell/formh01.h"
-#include "shared/params.h"
+#include "stock/ts001.h"
 #include "shared/denik.h"
 #include "shared/formh02.h"
 #include "shared/log.h"

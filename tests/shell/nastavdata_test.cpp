@@ -10,7 +10,7 @@
 #include "production/formv01.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
-#include "shared/params.h"
+#include "stock/ts001.h"
 #include "shared/statusbar.h"
 #include "shared/datamodule1.h"
 #include "shell/formh01.h"
