@@ -4,10 +4,6 @@
 TU001Rec TU001;
 TU002Rec TU002;
 
-namespace {
-QVariant castka(int64_t n) { return QVariant::fromValue(Currency::fromInt(n)); }
-} // namespace
-
 const std::vector<RecordField<TU001Rec>>& TU001Rec::pole()
 {
     static const std::vector<RecordField<TU001Rec>> p = {
@@ -350,8 +346,8 @@ void NaplnU001(ParamRow& r)
     r.set("PKPRENSKL", QStringLiteral("0"));
     r.set("BAMZDYKSYM", QStringLiteral("0138"));
     r.set("BAMZDYUCET", QStringLiteral("331000"));
-    r.set("BAPOHPREPL", castka(0));
-    r.set("BAPOHNEDOPL", castka(0));
+    r.set("BAPOHPREPL", Currency::fromInt(0));
+    r.set("BAPOHNEDOPL", Currency::fromInt(0));
     r.set("BAFVPARUHR", 0);
     r.set("BAFVPARDAL", 0);
     r.set("BAFPTEXTUHR", 0);
@@ -388,7 +384,7 @@ void NaplnU001(ParamRow& r)
     r.set("UCETDAN", QStringLiteral("341000"));
     r.set("UCETHVVR", QStringLiteral("431000"));
     r.set("KATUCJEDNOTKY", QStringLiteral("M"));
-    r.set("SAZBADP", castka(TH002.JU ? 15 : 19));
+    r.set("SAZBADP", Currency::fromInt(TH002.JU ? 15 : 19));
     r.set("KRAJFU", QStringLiteral(""));
     r.set("MESTOFU", QStringLiteral(""));
     r.set("KODFU", QStringLiteral(""));
@@ -421,7 +417,7 @@ void NaplnU001(ParamRow& r)
     r.set("SEST_JMENO", QStringLiteral(""));
     r.set("SEST_PRIJM", QStringLiteral(""));
     r.set("SEST_TEL", QStringLiteral(""));
-    r.set("DPH_KOEF", castka(100));
+    r.set("DPH_KOEF", Currency::fromInt(100));
     r.set("AUDPH3", QStringLiteral(""));
     r.set("AUDPH2", QStringLiteral("21"));
     r.set("AUDPH1", QStringLiteral("15"));

@@ -2,10 +2,6 @@
 
 TV001Rec TV001;
 
-namespace {
-QVariant castka(int64_t n) { return QVariant::fromValue(Currency::fromInt(n)); }
-} // namespace
-
 const std::vector<RecordField<TV001Rec>>& TV001Rec::pole()
 {
     static const std::vector<RecordField<TV001Rec>> p = {
@@ -58,9 +54,9 @@ void NaplnV001(ParamRow& r)
     r.set("ZAK_FORM", 1);
     r.set("ZAK_TISK", 1);
     r.setPath("ZAK_SLOZKAFOTO", programFolder() + QStringLiteral("zak_foto"));
-    r.set("ZAK_SAZBA", castka(0));
-    r.set("ZAK_SAZBASP", castka(0));
-    r.set("ZAK_REZIE", castka(0));
+    r.set("ZAK_SAZBA", Currency::fromInt(0));
+    r.set("ZAK_SAZBASP", Currency::fromInt(0));
+    r.set("ZAK_REZIE", Currency::fromInt(0));
     r.set("ZAK_PCENY", 0);
     r.set("ZAK_ZAOKR", 0);
     r.set("ZAK_VYUCTPOL", 1);

@@ -48,6 +48,7 @@ public:
     // Throws std::logic_error for a column the table does not have. A text is
     // cut to the width of its column, as a fixed-width field takes it.
     void set(const QString& column, const QVariant& v);
+    void set(const QString& column, Currency v) { set(column, QVariant::fromValue(v)); }
     // A folder for a text column: a path longer than the column is not cut
     // (it would name another folder) but left empty for the user to set, with
     // a line in the application log.

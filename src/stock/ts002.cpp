@@ -5,8 +5,6 @@ TS002Rec TS002;
 
 namespace {
 
-QVariant castka(int64_t n) { return QVariant::fromValue(Currency::fromInt(n)); }
-
 // The closing lines of a receipt of a new cash desk.
 QString patickaParagonu()
 {
@@ -164,7 +162,7 @@ void NaplnS002(ParamRow& r)
     r.set("PPVYBERNUL", QStringLiteral("N"));
     r.set("PPAUTO1KS", QStringLiteral(""));
     r.set("TYPSLEVY", QStringLiteral(""));
-    r.set("PROCSLEVY", castka(0));
+    r.set("PROCSLEVY", Currency::fromInt(0));
     r.set("TYPPRODPP", 1);
     r.set("SEZNAMPROD", QStringLiteral(""));
     r.set("PPKODCS", QStringLiteral(""));

@@ -21,6 +21,18 @@ struct SkladTest : firmatest::FirmaTest {
 
 Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
+// Whether the load rules of the stock parameters replace ZaokPC1 of the table's row.
+bool nahradiZaokPC1(db::Database& d)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("SELECT * FROM S001"));
+    q.ExecQuery();
+    ParamRow radek;
+    radek.read(q);
+    TS001Rec r;
+    return NaplnTS001(radek, r);
+}
+
 } // namespace
 
 TEST_F(SkladTest, NewRowAndTheLoadRules)
@@ -51,10 +63,12 @@ TEST_F(SkladTest, NewRowAndTheLoadRules)
     EXPECT_EQ(s.CestaDok, QStringLiteral("/"));
     EXPECT_EQ(s.MinKcPar92, Currency());
     EXPECT_TRUE(s.PolRecPri.isEmpty());
+    EXPECT_FALSE(nahradiZaokPC1(dm.pFIBDBData));
 
     proved("update S001 set ZAOKPC0 = 0, ZAOKPC1 = 0, PROCPRIR = 12, TISKPRODHO = 0, TISKPRODFA = 150,"
            " TRIDSKLAD = 3, KOEFMON = 0, CESTADOK = '/data/dok//', CESTACEN = 'C:\\cen\\',"
            " DATUM0101 = NULL, MINKCPAR92 = 10000.5, KURZCM = 25.5, MES = 13");
+    EXPECT_TRUE(nahradiZaokPC1(dm.pFIBDBData));
     ASSERT_TRUE(f.NactiS001(true));
     EXPECT_EQ(s.ZaokPC0, Currency::fromInt(500));
     EXPECT_EQ(s.ZaokPC1, Currency::fromInt(10));
