@@ -1,8 +1,8 @@
 #include "accounting/formu01.h"
-#include "platform/db/query.h"
-#include "shared/jednavet.h"
-#include "shared/params.h"
+#include "shared/tu001.h"
+#include "platform/db/database.h"
 #include "shared/datamodule1.h"
+#include "shared/paramrow.h"
 #include "shared/th002.h"
 
 TFormU01* FormU01 = nullptr;
@@ -21,26 +21,30 @@ TFormU01::~TFormU01()
 bool TFormU01::NactiU001(bool otevrit)
 {
     if (!otevrit && nactenoU001_) return true;
-    nactenoU001_ = NactiJednuVetu(*TransU01,
-                                  {"U001", QStringLiteral("SELECT * FROM U001"), {},
-                                   [](db::Transaction& tr) { VlozVychoziU001(tr); },
-                                   [](const db::Query& q) { NaplnTU001(q, TU001); }},
-                                  QStringLiteral("TFormU01.NactiU001"),
-                                  QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U001)"));
+    ParamRow radek;
+    nactenoU001_ = loadParamRow(*TransU01,
+                                {.table = "U001",
+                                 .defaults = NaplnU001,
+                                 .routine = QStringLiteral("TFormU01.NactiU001"),
+                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U001)")},
+                                radek);
+    if (nactenoU001_) NaplnTU001(radek, TU001);
     return nactenoU001_;
 }
 
 bool TFormU01::NactiU002(bool otevrit)
 {
     if (!otevrit && nactenoU002_) return true;
-    const int16_t cu = TH002.LanCisloPC;
-    nactenoU002_ = NactiJednuVetu(*TransU01,
-                                  {"U002", QStringLiteral("SELECT * FROM U002 WHERE CU = :CU"),
-                                   [cu](db::Query& q) { q.ParamByName(QStringLiteral("CU")).setInteger(cu); },
-                                   [cu](db::Transaction& tr) { VlozVychoziU002(tr, cu); },
-                                   [](const db::Query& q) { NaplnTU002(q, TU002); }},
-                                  QStringLiteral("TFormU01.NactiU002"),
-                                  QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)"));
+    ParamRow radek;
+    nactenoU002_ = loadParamRow(*TransU01,
+                                {.table = "U002",
+                                 .defaults = NaplnU002,
+                                 .key = "CU",
+                                 .keyValue = TH002.LanCisloPC,
+                                 .routine = QStringLiteral("TFormU01.NactiU002"),
+                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)")},
+                                radek);
+    if (nactenoU002_) NaplnTU002(radek, TU002);
     return nactenoU002_;
 }
 

@@ -56,20 +56,15 @@ void TFormK01::NaplnK001(ParamRow& r) const
 
 bool TFormK01::NactiK001(bool otevrit)
 {
-    if (otevrit || DatK001.empty()) {
-        try {
-            db::TransactionGuard g(*TransK01);
-            ParamRow radek = readOrInsertRow(*TransK01, "K001", QStringLiteral("SELECT * FROM K001"), {},
-                                             [this](ParamRow& r) { NaplnK001(r); });
-            g.commit();
-            DatK001 = radek;
-        } catch (const std::exception& e) {
-            reportParamTableFailure(QStringLiteral("K001"), QStringLiteral("TFormK01.NactiK001"),
-                                    QStringLiteral("Nelze otevřít tabulku nastavení modulu kancelář (K001)"),
-                                    errorText(e));
-            return false;
-        }
-    }
+    if ((otevrit || DatK001.empty())
+        && !loadParamRow(*TransK01,
+                         {.table = "K001",
+                          .newRow = NewRow::EveryColumn,
+                          .defaults = [this](ParamRow& r) { NaplnK001(r); },
+                          .routine = QStringLiteral("TFormK01.NactiK001"),
+                          .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu kancelář (K001)")},
+                         DatK001))
+        return false;
     copyRow(DatK001, TK001Rec::pole(), TK001);
     // A workstation without its own SMTP server sends mail through the office
     // module's; the login context cuts the values to its own widths.

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-#include "payroll/paramrow.h"
 #include "shared/modulforma.h"
+#include "shared/paramrow.h"
 
 // The office parameters read by the vehicle log book and the business trips.
 struct TK001Rec {

@@ -86,30 +86,26 @@ void TFormR01::NaplnR001(ParamRow& r) const
 
 bool TFormR01::NactiR001(bool otevrit)
 {
-    if (otevrit || DatR001.empty()) {
-        try {
-            db::TransactionGuard g(*TransR01);
-            const QString select = QStringLiteral("SELECT * FROM R001");
-            ParamRow radek = readOrInsertRow(*TransR01, "R001", select, {},
-                                             [this](ParamRow& r) { NaplnR001(r); });
-            // The row follows the year of the firm that is open; the billing
-            // year and the SIPO period stay.
-            const int rok = firmYear(2015);
-            if (radek.integer("ROK") != rok) {
-                db::Query upd(*TransR01, QStringLiteral("UPDATE R001 SET ROK = :ROK"));
-                upd.ParamByName(QStringLiteral("ROK")).setInteger(rok);
-                upd.ExecQuery();
-                radek = readOrInsertRow(*TransR01, "R001", select, {}, {});
-            }
-            g.commit();
-            DatR001 = radek;
-        } catch (const std::exception& e) {
-            reportParamTableFailure(QStringLiteral("R001"), QStringLiteral("TFormR01.NactiR001"),
-                                    QStringLiteral("Nelze otevřít tabulku nastavení modulu realit (R001)"),
-                                    errorText(e));
-            return false;
-        }
-    }
+    if ((otevrit || DatR001.empty())
+        && !loadParamRow(*TransR01,
+                         {.table = "R001",
+                          .newRow = NewRow::EveryColumn,
+                          .defaults = [this](ParamRow& r) { NaplnR001(r); },
+                          .afterRead =
+                              [](db::Transaction& tr, ParamRow& radek) {
+                                  // The row follows the year of the firm that is open;
+                                  // the billing year and the SIPO period stay.
+                                  const int rok = firmYear(2015);
+                                  if (radek.integer("ROK") == rok) return;
+                                  db::Query upd(tr, QStringLiteral("UPDATE R001 SET ROK = :ROK"));
+                                  upd.ParamByName(QStringLiteral("ROK")).setInteger(rok);
+                                  upd.ExecQuery();
+                                  radek = readOrInsertRow(tr, {.table = "R001", .newRow = NewRow::EveryColumn});
+                              },
+                          .routine = QStringLiteral("TFormR01.NactiR001"),
+                          .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu realit (R001)")},
+                         DatR001))
+        return false;
     copyRow(DatR001, TR001Rec::pole(), TR001);
     TR001.Obdobi = TR001.Rok * 100 + TR001.Mes;
     return true;

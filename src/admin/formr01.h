@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-#include "payroll/paramrow.h"
+#include "shared/paramrow.h"
 #include "platform/currency.h"
 #include "shared/modulforma.h"
 

@@ -63,34 +63,32 @@ bool TFormI01::nacti(const char* tabulka, bool otevrit, ParamRow& radek)
     if (!otevrit && !radek.empty()) return true;
     const bool jeI001 = std::strcmp(tabulka, "I001") == 0;
     const QString nazev = QString::fromLatin1(tabulka);
-    try {
-        db::TransactionGuard g(*TransI01);
-        const QString select = QStringLiteral("SELECT * FROM ") + nazev;
-        ParamRow r = readOrInsertRow(*TransI01, tabulka, select, {}, [&](ParamRow& n) {
-            if (jeI001) NaplnI001(n);
-            else NaplnD001(n);
-        });
-        const int rok = firmYear(kRokPresunu);
-        if (r.integer("ROK") != rok) {
-            // A row of another year (a database carried into a new year) moves
-            // to the firm's year and keeps its month.
-            db::Query upd(*TransI01, jeI001 ? QStringLiteral("UPDATE I001 SET ROK = :ROK,"
-                                                             " KNIHADOK = COALESCE(KNIHADOK, 1),"
-                                                             " KNIHAINV = COALESCE(KNIHAINV, 2)")
-                                            : QStringLiteral("UPDATE D001 SET ROK = :ROK"));
-            upd.ParamByName(QStringLiteral("ROK")).setInteger(rok);
-            upd.ExecQuery();
-            r = readOrInsertRow(*TransI01, tabulka, select, {}, {});
-        }
-        g.commit();
-        radek = r;
-        return true;
-    } catch (const std::exception& e) {
-        reportParamTableFailure(nazev, QStringLiteral("TFormI01.Nacti") + nazev,
-                                QStringLiteral("Nelze otevřít tabulku nastavení modulu majetku (%1)").arg(nazev),
-                                errorText(e));
-        return false;
-    }
+    return loadParamRow(
+        *TransI01,
+        {.table = tabulka,
+         .newRow = NewRow::EveryColumn,
+         .defaults =
+             [&](ParamRow& n) {
+                 if (jeI001) NaplnI001(n);
+                 else NaplnD001(n);
+             },
+         .afterRead =
+             [&](db::Transaction& tr, ParamRow& r) {
+                 const int rok = firmYear(kRokPresunu);
+                 if (r.integer("ROK") == rok) return;
+                 // A row of another year (a database carried into a new year)
+                 // moves to the firm's year and keeps its month.
+                 db::Query upd(tr, jeI001 ? QStringLiteral("UPDATE I001 SET ROK = :ROK,"
+                                                           " KNIHADOK = COALESCE(KNIHADOK, 1),"
+                                                           " KNIHAINV = COALESCE(KNIHAINV, 2)")
+                                          : QStringLiteral("UPDATE D001 SET ROK = :ROK"));
+                 upd.ParamByName(QStringLiteral("ROK")).setInteger(rok);
+                 upd.ExecQuery();
+                 r = readOrInsertRow(tr, {.table = tabulka, .newRow = NewRow::EveryColumn});
+             },
+         .routine = QStringLiteral("TFormI01.Nacti") + nazev,
+         .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu majetku (%1)").arg(nazev)},
+        radek);
 }
 
 bool TFormI01::NactiI001(bool otevrit)

@@ -4,8 +4,8 @@
 // the asset code-list cache. Created once at start-up, after the payroll form;
 // lives until the program ends.
 #include <memory>
-#include "payroll/paramrow.h"
 #include "shared/modulforma.h"
+#include "shared/paramrow.h"
 
 class TFormI01 : public TModulForma {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <vector>
-#include "payroll/paramrow.h"
+#include "shared/paramrow.h"
 
 struct TI001Rec {
     int32_t Obdobi = 0;             // Rok * 100 + Mes

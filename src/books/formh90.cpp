@@ -28,7 +28,7 @@
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
-#include "shared/params.h"
+#include "shared/tu001.h"
 #include "shared/sqlbuild.h"
 #include "shared/statusbar.h"
 #include "shared/datamodule1.h"

@@ -4,7 +4,9 @@
 #include "books/formh90.h"
 #include "payroll/tm001.h"
 #include "shared/formh02.h"
-#include "shared/params.h"
+#include "shared/tu001.h"
+#include "shared/ts001.h"
+#include "shared/ts002.h"
 #include "shared/texts.h"
 #include "shared/th002.h"
 

@@ -159,19 +159,15 @@ void TFormM01::NaplnM002(ParamRow& r) const
 
 bool TFormM01::NactiM001(bool otevrit)
 {
-    if (otevrit || DatM001.empty()) {
-        try {
-            db::TransactionGuard g(*TransM01);
-            ParamRow radek = readOrInsertRow(*TransM01, "M001", QStringLiteral("SELECT * FROM M001"), {},
-                                             [this](ParamRow& r) { NaplnM001(r); });
-            g.commit();
-            DatM001 = radek;
-        } catch (const std::exception& e) {
-            reportParamTableFailure(QStringLiteral("M001"), QStringLiteral("TFormM01.NactiM001"), kChybaM001,
-                                    errorText(e));
-            return false;
-        }
-    }
+    if ((otevrit || DatM001.empty())
+        && !loadParamRow(*TransM01,
+                         {.table = "M001",
+                          .newRow = NewRow::EveryColumn,
+                          .defaults = [this](ParamRow& r) { NaplnM001(r); },
+                          .routine = QStringLiteral("TFormM01.NactiM001"),
+                          .message = kChybaM001},
+                         DatM001))
+        return false;
     copyRow(DatM001, TM001Rec::pole(), TM001);
     TM001.ObdobiMzdy = TM001.Rok * 100 + TM001.Mes;
     // The quarter's averages are due only in its first month; the table keeps
@@ -188,21 +184,17 @@ bool TFormM01::NactiM001(bool otevrit)
 
 bool TFormM01::NactiM002(bool otevrit)
 {
-    if (otevrit || DatM002.empty() || DatM002.integer("CU") != TH002.LanCisloPC) {
-        try {
-            db::TransactionGuard g(*TransM01);
-            ParamRow radek = readOrInsertRow(
-                *TransM01, "M002", QStringLiteral("SELECT * FROM M002 WHERE CU = :CU"),
-                [](db::Query& q) { q.ParamByName(QStringLiteral("CU")).setInteger(TH002.LanCisloPC); },
-                [this](ParamRow& r) { NaplnM002(r); });
-            g.commit();
-            DatM002 = radek;
-        } catch (const std::exception& e) {
-            reportParamTableFailure(QStringLiteral("M002"), QStringLiteral("TFormM01.NactiM002"), kChybaM002,
-                                    errorText(e));
-            return false;
-        }
-    }
+    if ((otevrit || DatM002.empty() || DatM002.integer("CU") != TH002.LanCisloPC)
+        && !loadParamRow(*TransM01,
+                         {.table = "M002",
+                          .newRow = NewRow::EveryColumn,
+                          .defaults = [this](ParamRow& r) { NaplnM002(r); },
+                          .key = "CU",
+                          .keyValue = TH002.LanCisloPC,
+                          .routine = QStringLiteral("TFormM01.NactiM002"),
+                          .message = kChybaM002},
+                         DatM002))
+        return false;
     // The archive view starts at the processing period; the row takes it with
     // the next save of the parameter window.
     DatM002.set("MESA", TM001.Mes);

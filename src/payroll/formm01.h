@@ -4,8 +4,8 @@
 // keeps the payroll code-list cache. Created once at start-up, after the
 // production form; lives until the program ends.
 #include <memory>
-#include "payroll/paramrow.h"
 #include "shared/modulforma.h"
+#include "shared/paramrow.h"
 
 // Registers the payroll module's rule over its menu items: for the
 // administrator with `TM001.SpravceMzdy` = 1 every payroll item is disabled;

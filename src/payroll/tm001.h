@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <vector>
-#include "payroll/paramrow.h"
+#include "shared/paramrow.h"
 #include "platform/currency.h"
 
 struct TM001Rec {

@@ -1,8 +1,8 @@
 #include "production/formv01.h"
-#include "platform/db/query.h"
-#include "shared/jednavet.h"
-#include "shared/params.h"
+#include "platform/db/database.h"
+#include "production/tv001.h"
 #include "shared/datamodule1.h"
+#include "shared/paramrow.h"
 
 TFormV01* FormV01 = nullptr;
 
@@ -22,11 +22,13 @@ bool TFormV01::NactiParametry() { return NactiV001(true); }
 bool TFormV01::NactiV001(bool otevrit)
 {
     if (!otevrit && nacteno_) return true;
-    nacteno_ = NactiJednuVetu(*TransV01,
-                              {"V001", QStringLiteral("SELECT * FROM V001"), {},
-                               [](db::Transaction& tr) { VlozVychoziV001(tr); },
-                               [](const db::Query& q) { NaplnTV001(q, TV001); }},
-                              QStringLiteral("TFormV01.NactiV001"),
-                              QStringLiteral("Nelze otevřít tabulku nastavení modulu výroba (V001)"));
+    ParamRow radek;
+    nacteno_ = loadParamRow(*TransV01,
+                            {.table = "V001",
+                             .defaults = NaplnV001,
+                             .routine = QStringLiteral("TFormV01.NactiV001"),
+                             .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu výroba (V001)")},
+                            radek);
+    if (nacteno_) NaplnTV001(radek, TV001);
     return nacteno_;
 }

@@ -11,7 +11,7 @@
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
 #include "shared/log.h"
-#include "shared/params.h"
+#include "shared/ts001.h"
 
 namespace {
 

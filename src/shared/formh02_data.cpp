@@ -9,7 +9,9 @@
 #include "shared/th002.h"
 #include "platform/ui.h"
 #include "shared/modulforma.h"
-#include "shared/params.h"
+#include "shared/tu001.h"
+#include "shared/ts001.h"
+#include "shared/ts002.h"
 #include "shared/skripty.h"
 #include <QElapsedTimer>
 #include <QAction>

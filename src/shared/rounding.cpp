@@ -1,7 +1,7 @@
 #include "shared/rounding.h"
 #include <climits>
 #include <cmath>
-#include "shared/params.h"
+#include "shared/ts001.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "stock/forms01.h"
 #include "platform/db/query.h"
-#include "shared/jednavet.h"
-#include "shared/params.h"
 #include "shared/datamodule1.h"
+#include "shared/paramrow.h"
 #include "shared/th002.h"
+#include "shared/ts001.h"
+#include "shared/ts002.h"
 
 TFormS01* FormS01 = nullptr;
 
@@ -21,14 +22,14 @@ TFormS01::~TFormS01()
 bool TFormS01::NactiS001(bool otevrit)
 {
     if (!otevrit && nactenoS001_) return true;
-    bool zapsatZaokPC1 = false;
-    nactenoS001_ = NactiJednuVetu(*TransS01,
-                                  {"S001", QStringLiteral("SELECT * FROM S001"), {},
-                                   [](db::Transaction& tr) { VlozVychoziS001(tr); },
-                                   [&zapsatZaokPC1](const db::Query& q) { zapsatZaokPC1 = NaplnTS001(q, TS001); }},
-                                  QStringLiteral("TFormS01.NactiS001"),
-                                  QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S001)"));
-    if (nactenoS001_ && zapsatZaokPC1) {
+    ParamRow radek;
+    nactenoS001_ = loadParamRow(*TransS01,
+                                {.table = "S001",
+                                 .defaults = NaplnS001,
+                                 .routine = QStringLiteral("TFormS01.NactiS001"),
+                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S001)")},
+                                radek);
+    if (nactenoS001_ && NaplnTS001(radek, TS001)) {
         // The rounding of the second price level was unset: the 10.00 it loads as is kept.
         try {
             db::TransactionGuard g(*TransS01);
@@ -46,17 +47,19 @@ bool TFormS01::NactiS001(bool otevrit)
 bool TFormS01::NactiS002(bool otevrit)
 {
     if (!otevrit && nactenoS002_) return true;
-    const int16_t cu = TH002.LanCisloPC;
-    nactenoS002_ = NactiJednuVetu(*TransS01,
-                                  {"S002", QStringLiteral("SELECT * FROM S002 WHERE CU = :CU"),
-                                   [cu](db::Query& q) { q.ParamByName(QStringLiteral("CU")).setInteger(cu); },
-                                   [cu](db::Transaction& tr) { VlozVychoziS002(tr, cu); },
-                                   [](const db::Query& q) {
-                                       NaplnTS002(q, TS002);
-                                       PrevezmiPrepisyS002(q, TS002, TS001);
-                                   }},
-                                  QStringLiteral("TFormS01.NactiS002"),
-                                  QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S002)"));
+    ParamRow radek;
+    nactenoS002_ = loadParamRow(*TransS01,
+                                {.table = "S002",
+                                 .defaults = NaplnS002,
+                                 .key = "CU",
+                                 .keyValue = TH002.LanCisloPC,
+                                 .routine = QStringLiteral("TFormS01.NactiS002"),
+                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S002)")},
+                                radek);
+    if (nactenoS002_) {
+        NaplnTS002(radek, TS002);
+        PrevezmiPrepisyS002(radek, TS002, TS001);
+    }
     return nactenoS002_;
 }
 

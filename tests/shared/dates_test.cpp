@@ -6,7 +6,8 @@
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/dates.h"
-#include "shared/params.h"
+#include "shared/tu001.h"
+#include "shared/ts001.h"
 #include "shared/th002.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/fields.h"
-#include "shared/params.h"
+#include "shared/ts001.h"
 #include "shared/sqlbuild.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "shared/params.h"
+#include "shared/ts001.h"
 #include "shared/rounding.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/ui.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
-#include "shared/params.h"
+#include "shared/ts001.h"
 #include "shared/statusbar.h"
 #include "shared/datamodule1.h"
 #include "shell/formh01.h"

@@ -1,12 +1,18 @@
 // Office parameters (K001) and the SMTP server they lend to the login context.
 #include "admin/formk01.h"
-#include "modtest.h"
 #include "platform/db/query.h"
+#include "shared/firmatest.h"
 #include "shared/th002.h"
 
 namespace {
-using KancelarTest = modtest::FirmaTest;
-}
+struct KancelarTest : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TK001 = TK001Rec{};
+    }
+};
+} // namespace
 
 TEST_F(KancelarTest, EmptyTableGetsTheDefaultRowAndTheNextLoadReadsItBack)
 {

@@ -1,16 +1,17 @@
 // Real-estate parameters (R001) in the real-estate database.
 #include "admin/formr01.h"
-#include "modtest.h"
+#include "shared/firmatest.h"
 #include "shared/th002.h"
 
 namespace {
 
-struct RealityTest : modtest::FirmaTest {
+struct RealityTest : firmatest::FirmaTest {
     testsupport::TempDatabase real{QStringLiteral("REAL.FDB")};
     void SetUp() override
     {
         FirmaTest::SetUp();
-        dm.DBReal.connect({}, real.path(), testsupport::dbUser(), testsupport::dbPassword());
+        TR001 = TR001Rec{};
+        pripojReality(real);
     }
     int cisloR(const QString& sql) { return cislo(dm.DBReal, sql); }
 };

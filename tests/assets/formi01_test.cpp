@@ -1,12 +1,19 @@
 // Fixed-asset (I001) and small-asset (D001) parameters.
 #include "assets/formi01.h"
 #include "assets/ti001.h"
-#include "modtest.h"
+#include "shared/firmatest.h"
 #include "shared/th002.h"
 
 namespace {
-using MajetekTest = modtest::FirmaTest;
-}
+struct MajetekTest : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TI001 = TI001Rec{};
+        TD001 = TD001Rec{};
+    }
+};
+} // namespace
 
 TEST_F(MajetekTest, EmptyTablesGetTheDefaultRowsAndTheNextLoadReadsThemBack)
 {

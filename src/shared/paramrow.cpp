@@ -1,4 +1,6 @@
-#include "payroll/paramrow.h"
+#include "shared/paramrow.h"
+#include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +43,7 @@ void ParamRow::clear()
     columns_.clear();
     values_.clear();
     widths_.clear();
+    named_.clear();
 }
 
 bool ParamRow::has(const QString& column) const { return values_.contains(column.toUpper()); }
@@ -56,6 +59,19 @@ void ParamRow::set(const QString& column, const QVariant& v)
     const int width = widths_.value(name);
     if (width > 0 && v.typeId() == QMetaType::QString) *it = v.toString().left(width);
     else *it = v;
+    named_.insert(name);
+}
+
+void ParamRow::setPath(const QString& column, const QString& path)
+{
+    const int width = widths_.value(column.toUpper());
+    if (width > 0 && path.size() > width) {
+        ZapisLog(QStringLiteral("Výchozí cesta ") + column.toUpper() + QStringLiteral(" je delší než ")
+                 + QString::number(width) + QStringLiteral(" znaků, nezadána: ") + path);
+        set(column, QString());
+        return;
+    }
+    set(column, path);
 }
 
 namespace {
@@ -122,6 +138,25 @@ QDate ParamRow::date(const QString& column) const
 
 bool ParamRow::flag(const QString& column) const { return text(column) == QLatin1String("A"); }
 
+// ---------------------------------------------------------------- the fields of a record
+
+namespace paramrow_detail {
+
+bool fits(Conversion c, FieldKind k)
+{
+    switch (c) {
+    case Conversion::Plain: return true;
+    case Conversion::NumberText: return k == FieldKind::SmallInt || k == FieldKind::Integer || k == FieldKind::BigInt;
+    case Conversion::WholeNumber: return k == FieldKind::Money;
+    case Conversion::DateText: return k == FieldKind::Text;
+    }
+    return false;
+}
+
+QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+} // namespace paramrow_detail
+
 // ---------------------------------------------------------------- the row of a new table
 
 namespace {
@@ -153,33 +188,35 @@ void bindValue(db::Param& p, const QVariant& v)
 }
 
 // The column names come from the database's own description of the table;
-// they are checked to be plain names before they go into the statement.
-void insertRow(db::Transaction& tr, const char* table, const ParamRow& row)
+// they are checked to be plain names before they go into the statement. A row
+// of `NewRow::NamedColumns` writes only the columns its defaults named.
+void insertRow(db::Transaction& tr, const char* table, const ParamRow& row, NewRow newRow)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
     QStringList names, params;
-    for (int i = 0; i < row.columns().size(); ++i) {
-        const QString& c = row.columns()[i];
+    for (const QString& c : row.columns()) {
+        if (newRow == NewRow::NamedColumns && !row.isNamed(c)) continue;
         if (!plainName.match(c).hasMatch())
             throw std::logic_error("unexpected column name " + c.toStdString());
+        params << QStringLiteral(":P%1").arg(names.size());
         names << c;
-        params << QStringLiteral(":P%1").arg(i);
     }
     db::Query ins(tr, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                           .arg(QLatin1String(table), names.join(QLatin1Char(',')), params.join(QLatin1Char(','))));
-    for (int i = 0; i < row.columns().size(); ++i)
-        bindValue(ins.ParamByName(QStringLiteral("P%1").arg(i)), row.value(row.columns()[i]));
+    for (int i = 0; i < names.size(); ++i)
+        bindValue(ins.ParamByName(QStringLiteral("P%1").arg(i)), row.value(names[i]));
     ins.ExecQuery();
 }
 
 } // namespace
 
-ParamRow readOrInsertRow(db::Transaction& tr, const char* table, const QString& sql,
-                         const std::function<void(db::Query&)>& bind,
-                         const std::function<void(ParamRow&)>& defaults)
+// The table and the key come from the loaders' own constants.
+ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load)
 {
+    QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(load.table);
+    if (load.key) sql += QStringLiteral(" WHERE %1 = :%1").arg(QLatin1String(load.key));
     db::Query q(tr, sql);
-    if (bind) bind(q);
+    if (load.key) q.ParamByName(QLatin1String(load.key)).setInteger(load.keyValue);
     q.ExecQuery();
     ParamRow row;
     if (!q.Eof()) {
@@ -188,13 +225,28 @@ ParamRow readOrInsertRow(db::Transaction& tr, const char* table, const QString& 
     }
     ParamRow fresh = emptyRowOf(q);
     q.Close();
-    if (defaults) defaults(fresh);
-    insertRow(tr, table, fresh);
+    if (load.defaults) load.defaults(fresh);
+    insertRow(tr, load.table, fresh, load.newRow);
     q.ExecQuery();
     if (q.Eof())
-        throw db::DbError(QStringLiteral("Řádek %1 se po zápisu nenačetl").arg(QLatin1String(table)), 0, 0, sql);
+        throw db::DbError(QStringLiteral("Řádek %1 se po zápisu nenačetl").arg(QLatin1String(load.table)), 0, 0, sql);
     row.read(q);
     return row;
+}
+
+bool loadParamRow(db::Transaction& tr, const ParamLoad& load, ParamRow& row)
+{
+    try {
+        db::TransactionGuard g(tr);
+        ParamRow r = readOrInsertRow(tr, load);
+        if (load.afterRead) load.afterRead(tr, r);
+        g.commit();
+        row = r;
+        return true;
+    } catch (const std::exception& e) {
+        reportParamTableFailure(QLatin1String(load.table), load.routine, load.message, errorText(e));
+        return false;
+    }
 }
 
 int firmYear(int fallback)
@@ -202,6 +254,12 @@ int firmYear(int fallback)
     bool ok = false;
     const int y = TH002.Rok.trimmed().toInt(&ok);
     return ok ? y : fallback;
+}
+
+QString programFolder()
+{
+    const QString d = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
 }
 
 QString errorText(const std::exception& e)

@@ -1,15 +1,20 @@
 // Payroll parameters (M001) and the workstation's payroll settings (M002).
-#include "modtest.h"
-#include "platform/db/query.h"
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
-#include "shared/formh02.h"
+#include "platform/db/query.h"
+#include "shared/firmatest.h"
 #include "shared/th002.h"
 
 namespace {
 
-using modtest::FirmaTest;
-using MzdyTest = FirmaTest;
+struct MzdyTest : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TM001 = TM001Rec{};
+        TM002 = TM002Rec{};
+    }
+};
 
 Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 

@@ -1,0 +1,87 @@
+#pragma once
+// A firm database made from the template, attached as the program's firm
+// connection, with a login context of a test firm, scripted messages and an
+// open application log: the setting in which the module forms load their
+// parameter records. Used by the tests of the modules' records.
+#include <gtest/gtest.h>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/th002.h"
+#include "support/fixtures.h"
+
+namespace firmatest {
+
+class FirmaTest : public ::testing::Test {
+protected:
+    testsupport::TempDatabase data{QStringLiteral("DATA.FDB")};
+    TDataModule1 dm;
+    ui::Responder odpovedi;
+    QTemporaryDir logDir;
+
+    void SetUp() override
+    {
+        dm.pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        OtevriLog(logDir.path());
+        TH002 = TH002Rec{};
+        TH002.Rok = "2024";
+        TH002.Nazev = QStringLiteral("Stavební huť Žďár s.r.o.");
+        TH002.Ulice = QStringLiteral("Dlouhá 12");
+        TH002.Misto = QStringLiteral("Žďár nad Sázavou");
+        TH002.PSC = "59101";
+        TH002.ICO = "12345678";
+        TH002.TypOrg = "1";
+        TH002.WrkDirName = "prace";
+        TH002.LanCisloPC = 1;
+        TH002.CU = 0;
+    }
+    void TearDown() override
+    {
+        if (LogOtevren()) UzavriLog();
+        ZrusPozadavekKonce();
+        TH002 = TH002Rec{};
+    }
+
+    // Attaches the real-estate database of the installation.
+    void pripojReality(const testsupport::TempDatabase& real)
+    {
+        dm.DBReal.connect({}, real.path(), testsupport::dbUser(), testsupport::dbPassword());
+    }
+
+    // One number from a statement on a database (the firm's by default).
+    static int cislo(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind = {})
+    {
+        db::Transaction t(d);
+        db::Query q(t, sql);
+        if (bind) bind(q);
+        q.ExecQuery();
+        return q.field(0).AsInteger();
+    }
+    int cislo(const QString& sql) { return cislo(dm.pFIBDBData, sql); }
+    // Runs a statement (its values bound by `bind`) and commits it.
+    static void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind = {})
+    {
+        db::Transaction t(d);
+        {
+            db::Query q(t, sql);
+            if (bind) bind(q);
+            q.ExecQuery();
+        }
+        t.commit();
+    }
+    void proved(const QString& sql, const std::function<void(db::Query&)>& bind = {})
+    {
+        proved(dm.pFIBDBData, sql, bind);
+    }
+    // Texts shown to the user since the start of the test.
+    QStringList zpravy() const { return odpovedi.texts(); }
+};
+
+} // namespace firmatest

@@ -1,0 +1,161 @@
+// Stock parameters (S001), the workstation's stock settings (S002) and the
+// partner terms of a document.
+#include "platform/db/query.h"
+#include "shared/firmatest.h"
+#include "shared/th002.h"
+#include "stock/forms01.h"
+#include "shared/ts001.h"
+#include "shared/ts002.h"
+#include "stock/ts003.h"
+
+namespace {
+
+struct SkladTest : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TS001 = TS001Rec{};
+        TS002 = TS002Rec{};
+    }
+};
+
+Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+// Whether the load rules of the stock parameters replace ZaokPC1 of the table's row.
+bool nahradiZaokPC1(db::Database& d)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("SELECT * FROM S001"));
+    q.ExecQuery();
+    ParamRow radek;
+    radek.read(q);
+    TS001Rec r;
+    return NaplnTS001(radek, r);
+}
+
+} // namespace
+
+TEST_F(SkladTest, NewRowAndTheLoadRules)
+{
+    TFormS01 f;
+    ASSERT_TRUE(f.NactiS001(true));
+    EXPECT_TRUE(zpravy().isEmpty());
+    EXPECT_EQ(cislo("select count(*) from S001"), 1);
+    const TS001Rec& s = TS001;
+    EXPECT_EQ(s.Rok, 2024);
+    EXPECT_EQ(s.Obdobi, 202401);
+    EXPECT_EQ(s.Datum0101, QDate(2024, 1, 1));
+    EXPECT_EQ(s.Datum3112, QDate(2024, 12, 31));
+    EXPECT_EQ(s.Sync, 3);
+    EXPECT_EQ(s.ZaokPC0, Currency::fromInt(500));
+    EXPECT_EQ(s.ZaokPC1, Currency::fromInt(10));
+    EXPECT_EQ(s.ZaokPC2, Currency::fromInt(1));
+    EXPECT_EQ(s.ProcPrir, Currency::fromInt(15));
+    EXPECT_EQ(s.KomisProc, Currency::fromInt(30));
+    EXPECT_EQ(s.ImplMJ.str(), QStringLiteral("ks"));
+    EXPECT_EQ(s.TextInfo1.str(), QStringLiteral("INFO1"));
+    EXPECT_EQ(s.TextInfoA.str(), QStringLiteral("INFOA"));
+    EXPECT_EQ(s.ReklZpusVyr, QStringLiteral("Oprava,Výměna,Vrácení peněz"));
+    EXPECT_EQ(s.KoefVOL, Currency::fromInt(1));
+    EXPECT_EQ(s.S011_PocDnu, 360);
+    EXPECT_EQ(s.TiskPKarPo, 2);
+    EXPECT_EQ(s.TiskProdHo1, 1);
+    EXPECT_EQ(s.CestaDok, QStringLiteral("/"));
+    EXPECT_EQ(s.MinKcPar92, Currency());
+    EXPECT_TRUE(s.PolRecPri.isEmpty());
+    EXPECT_FALSE(nahradiZaokPC1(dm.pFIBDBData));
+
+    proved("update S001 set ZAOKPC0 = 0, ZAOKPC1 = 0, PROCPRIR = 12, TISKPRODHO = 0, TISKPRODFA = 150,"
+           " TRIDSKLAD = 3, KOEFMON = 0, CESTADOK = '/data/dok//', CESTACEN = 'C:\\cen\\',"
+           " DATUM0101 = NULL, MINKCPAR92 = 10000.5, KURZCM = 25.5, MES = 13");
+    EXPECT_TRUE(nahradiZaokPC1(dm.pFIBDBData));
+    ASSERT_TRUE(f.NactiS001(true));
+    EXPECT_EQ(s.ZaokPC0, Currency::fromInt(500));
+    EXPECT_EQ(s.ZaokPC1, Currency::fromInt(10));
+    // the replaced rounding of the second price level is stored back, the first is not
+    EXPECT_EQ(cislo("select ZAOKPC1 from S001"), 10);
+    EXPECT_EQ(cislo("select ZAOKPC0 from S001"), 0);
+    EXPECT_EQ(s.ProcPrir, Currency::fromInt(12));
+    EXPECT_EQ(s.TiskProdHo, 1);
+    EXPECT_EQ(s.TiskProdFa, 1);
+    EXPECT_EQ(s.TridSklad, 1);
+    EXPECT_EQ(s.KoefMON, Currency::fromInt(1));
+    EXPECT_EQ(s.CestaDok, QStringLiteral("/data/dok/"));
+    EXPECT_EQ(s.CestaCen, QStringLiteral("C:\\cen/"));
+    EXPECT_EQ(s.Datum0101, QDate(2024, 1, 1));
+    EXPECT_EQ(s.MinKcPar92, kc("10000.5"));
+    EXPECT_EQ(s.KurzCM, kc("25.5"));
+    EXPECT_EQ(s.Obdobi, 202413);
+
+    proved("update S001 set PROCPRIR = 12.5");
+    ASSERT_TRUE(f.NactiS001(true));
+    EXPECT_EQ(s.ProcPrir.raw() % Currency::Scale, 0);   // whole percent
+}
+
+TEST_F(SkladTest, WorkstationRowAndItsOverrides)
+{
+    TH002.LanCisloPC = 2;
+    TFormS01 f;
+    ASSERT_TRUE(f.NactiS001(true));
+    proved("update S001 set TISKPRODFA = 5, TISKPRODDL = 7, S011_MISTNI = 2, PPKODPROD = 1, OBJPVNITRO = 0");
+    TS002.NazevDO = "Odběratel";
+    TS002.KodZeme = "CZ";
+    ASSERT_TRUE(f.NactiS001(true));
+    ASSERT_TRUE(f.NactiS002(true));
+    EXPECT_EQ(cislo("select count(*) from S002 where CU = 2"), 1);
+    const TS002Rec& s2 = TS002;
+    const TS001Rec& s1 = TS001;
+    EXPECT_EQ(s2.HledejPolF3, 1);
+    EXPECT_FALSE(s2.VydejNul);
+    EXPECT_EQ(s2.ProdDp.str(), QStringLiteral("56"));
+    EXPECT_EQ(s2.PPBaud, 1200);
+    EXPECT_EQ(s2.ParagonName, QStringLiteral("EPSON TM-T70 Receipt"));
+    EXPECT_TRUE(s2.PPTEXT1.startsWith(QStringLiteral("     *** Děkujeme za váš nákup ***\r\n")));
+    EXPECT_TRUE(s2.PPTEXT1.endsWith(QStringLiteral("\r\n.\r\n")));
+    EXPECT_EQ(s2.NazevDO, QStringLiteral("Odběratel"));   // not the load's business
+    EXPECT_TRUE(s2.KodZeme.isEmpty());                    // cleared at every load
+    // A new workstation prints delivery notes and invoices with form 1 whatever S001 says.
+    EXPECT_EQ(s1.TiskProdFa, 1);
+    EXPECT_EQ(s1.TiskProdDL, 1);
+    EXPECT_EQ(s1.PPKodProd, 1);            // null in S002: the firm's value stays
+    EXPECT_EQ(s1.S011_Mistni, 1);          // an empty second warehouse list
+
+    proved("update S002 set VYDEJNUL = 'A', SEZNAMSKLADU = '1,2,,', SEZNAMSKLADU2 = '1-3,7,',"
+           " TISKPRODFA = 0, PPKODPROD = 12 where CU = 2");
+    ASSERT_TRUE(f.NactiS001(true));
+    ASSERT_TRUE(f.NactiS002(true));
+    EXPECT_TRUE(s2.VydejNul);
+    EXPECT_EQ(s2.SeznamSkladu, QStringLiteral("1,2"));
+    EXPECT_EQ(s2.SeznamSkladu2, QStringLiteral("1,2,3,7"));
+    EXPECT_EQ(s1.TiskProdFa, 5);           // 0 in S002: the firm's form
+    EXPECT_EQ(s1.PPKodProd, 12);
+    EXPECT_EQ(s1.S011_Mistni, 2);
+    EXPECT_TRUE(zpravy().isEmpty());
+}
+
+TEST(Sklad, WarehouseRanges)
+{
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"1-3,7", "1,2,3,7"}, {"1-3,7,", "1,2,3,7"}, {"5..7", "5,6,7"}, {"12", "12"}, {"", ""}, {"7-5", ""},
+        {"0-3", "3"}, {"x-2", "1,2"}, {"2-3,x", "2,3,"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(RozvinSeznamSkladu(QString::fromLatin1(k.in)), QString::fromLatin1(k.out)) << k.in;
+    // A mistyped huge range is cut, not spun.
+    EXPECT_EQ(RozvinSeznamSkladu(QStringLiteral("1-999999999")).count(QLatin1Char(',')), 9999);
+}
+
+TEST(Sklad, PartnerTermsCopyWhole)
+{
+    TS003Rec a;
+    a.NazevDO = QStringLiteral("Odběratel s velmi dlouhým názvem, který se nevejde");
+    a.FUhrNazev = QStringLiteral("převodem");
+    a.Kurz = Currency::fromInt(25);
+    a.DPH1 = 12;
+    TS003Rec b = a;
+    b.Kurz = Currency::fromInt(24);
+    EXPECT_EQ(a.NazevDO.size(), 40);
+    EXPECT_EQ(b.NazevDO.str(), a.NazevDO.str());
+    EXPECT_EQ(b.FUhrNazev, QStringLiteral("převodem"));
+    EXPECT_EQ(a.Kurz, Currency::fromInt(25));
+}
