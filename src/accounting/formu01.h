@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden accounting service form: the accounting parameters (U001) and this
 // workstation's accounting settings (U002), loaded into TU001 and TU002.
 // Created first among the module forms at start-up. The accounting code-list
@@ -31,4 +32,3 @@ private:
     bool nactenoU001_ = false, nactenoU002_ = false;
 };
 
-extern TFormU01* FormU01;

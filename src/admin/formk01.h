@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden office service form: it loads the office parameters (K001) into
 // `TK001`, lends the office module's SMTP server to the login context when the
 // workstation has none, and keeps the office code-list cache. Created once at
@@ -27,7 +28,6 @@ struct TK001Rec {
     static const std::vector<RecordField<TK001Rec>>& pole();
 };
 
-extern TK001Rec TK001;
 
 class TFormK01 : public TModulForma {
     Q_OBJECT
@@ -55,4 +55,3 @@ private:
     std::unique_ptr<db::Transaction>& TransK01 = transakce_;
 };
 
-extern TFormK01* FormK01;

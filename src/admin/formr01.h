@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden real-estate service form: it loads the real-estate parameters
 // (R001 of the real-estate database) into `TR001`. Created at start-up only
 // when the real-estate database is enabled; lives until the program ends.
@@ -34,7 +35,6 @@ struct TR001Rec {
     static const std::vector<RecordField<TR001Rec>>& pole();
 };
 
-extern TR001Rec TR001;
 
 class TFormR01 : public TModulForma {
     Q_OBJECT
@@ -61,4 +61,3 @@ private:
     std::unique_ptr<db::Transaction>& TransR01 = transakce_;
 };
 
-extern TFormR01* FormR01;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden asset service form: it loads the fixed-asset parameters (I001)
 // into `TI001` and the small-asset parameters (D001) into `TD001`, and keeps
 // the asset code-list cache. Created once at start-up, after the payroll form;
@@ -41,4 +42,3 @@ private:
     std::unique_ptr<db::Transaction>& TransI01 = transakce_;
 };
 
-extern TFormI01* FormI01;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The asset parameters held in memory: the fixed-asset row of I001 (`TI001`)
 // and the small-asset row of D001 (`TD001`), loaded by `TFormI01` and read by
 // every asset window. The inventory committee names stay in the form's rows.
@@ -37,5 +38,3 @@ struct TD001Rec {
     static const std::vector<RecordField<TD001Rec>>& pole();
 };
 
-extern TI001Rec TI001;
-extern TD001Rec TD001;

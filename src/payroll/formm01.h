@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden payroll service form: it loads the payroll parameters (M001) and
 // this workstation's payroll settings (M002) into `TM001` and `TM002`, and
 // keeps the payroll code-list cache. Created once at start-up, after the
@@ -50,4 +51,3 @@ private:
     std::unique_ptr<db::Transaction>& TransM01 = transakce_;
 };
 
-extern TFormM01* FormM01;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The payroll parameters held in memory: the firm's row of M001 (`TM001`) and
 // this workstation's row of M002 (`TM002`), loaded by `TFormM01`. Every payroll
 // window, the wage calculation, the prints and the filings read these instead
@@ -120,5 +121,3 @@ struct TM002Rec {
     static const std::vector<RecordField<TM002Rec>>& pole();
 };
 
-extern TM001Rec TM001;
-extern TM002Rec TM002;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden production service form: the production parameters (V001) in TV001.
 // The production module keeps no code-list cache of its own.
 #include <memory>
@@ -19,4 +20,3 @@ private:
     bool nacteno_ = false;
 };
 
-extern TFormV01* FormV01;

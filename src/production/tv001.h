@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The production parameters of the firm held in memory: the row of V001
 // (`TV001`), loaded by `TFormV01` at start-up and after a change of firm. Each
 // field holds the column of the same name (compared without regard to case).
@@ -61,7 +62,6 @@ struct TV001Rec {
     // The fields copied from the columns of V001.
     static const std::vector<RecordField<TV001Rec>>& pole();
 };
-extern TV001Rec TV001;
 
 // The row a new firm starts with.
 void NaplnV001(ParamRow& r);

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The report generator's page setup (one per process: paper size,
 // orientation and margins in 1/100 inch, as the last template read set
 // them) and what the outputs need to know of printers: resolution, the
@@ -23,7 +24,6 @@ struct TNastaveniStrany {
     int OkrajDolni = 70;
 };
 
-extern TNastaveniStrany NastaveniStrany;
 
 // Paper in the current orientation and the printable area within the margins.
 int VratSirkuPapiru();

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // Every database connection of the program, the server services and the
 // change-log writer of last resort.
 #include <QObject>
@@ -107,4 +108,3 @@ private:
     bool obnovaSys_ = false, obnovaData_ = false;
 };
 
-extern TDataModule1* DataModule1;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden shared-routine form: start-up, login step, the shared queries of
 // the system and firm databases, and the routines that many modules call. Its
 // visible face is the start-up panel (step memo and progress bar), later the
@@ -139,7 +140,6 @@ private:
     QLabel* caption_ = nullptr;
 };
 
-extern TFormH02* FormH02;
 
 // The reduced and basic VAT rate of a year, as the firm opening sets them.
 void SazbyDphRoku(int rok, float& dph1, float& dph2);

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The login context: installation settings, firm identity, open year,
 // workstation and logged-in user. One process-wide record read by every module.
 #include <QDate>
@@ -99,7 +100,6 @@ struct TH002Rec {
     FixedText<4> Tabulka1;
 };
 
-extern TH002Rec TH002;
 
 // Per-installation options; each is off unless set (INI key of the same name = 1).
 struct InstallOptions {
@@ -110,7 +110,6 @@ struct InstallOptions {
     bool SkladoveDoplnky = false;
     bool ZaklFiltrJedenDen = false;
 };
-extern InstallOptions Volby;
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The stock parameters of the firm held in memory: the row of S001 (`TS001`),
 // loaded by `TFormS01` at start-up and after a change of firm; the stock,
 // sales and invoicing windows and several shared routines read it. Each field
@@ -343,7 +344,6 @@ struct TS001Rec {
     // The fields copied from the columns of S001.
     static const std::vector<RecordField<TS001Rec>>& pole();
 };
-extern TS001Rec TS001;
 
 // The row a new firm starts with; the year and the year's first and last day
 // are the firm's (`TH002.Rok`, 2007 when it is no number).

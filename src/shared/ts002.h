@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The stock settings of this workstation held in memory: its row of S002
 // (`TS002`), loaded by `TFormS01` after the firm's stock parameters; some of
 // its columns override those parameters in `TS001`. Each field holds the
@@ -111,7 +112,6 @@ struct TS002Rec {
     // The fields copied from the columns of S002.
     static const std::vector<RecordField<TS002Rec>>& pole();
 };
-extern TS002Rec TS002;
 
 // The row a new workstation starts with (CU = `TH002.LanCisloPC`).
 void NaplnS002(ParamRow& r);

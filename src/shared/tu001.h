@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The accounting parameters held in memory: the firm's row of U001 (`TU001`)
 // and this workstation's row of U002 (`TU002`), loaded by `TFormU01` at
 // start-up and after a change of firm; the accounting windows, the books and
@@ -253,7 +254,6 @@ struct TU001Rec {
     // The fields copied from the columns of U001.
     static const std::vector<RecordField<TU001Rec>>& pole();
 };
-extern TU001Rec TU001;
 
 struct TU002Rec {
     // Default books and invoice print of the workstation
@@ -278,7 +278,6 @@ struct TU002Rec {
     // The fields copied from the columns of U002.
     static const std::vector<RecordField<TU002Rec>>& pole();
 };
-extern TU002Rec TU002;
 
 // The row a new firm starts with; the values that depend on the firm come from
 // the login context (year, single-entry books, organisation type, work folder).

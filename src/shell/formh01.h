@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The main window: the menu of the whole program, the side panel with the
 // date for entry, the 15 window buttons and the exchange-rate box, the status
 // bar with its numbered panels, and the central area where module windows are
@@ -186,4 +187,3 @@ private:
     QPointer<QWidget> posledniPrijemce_;
 };
 
-extern TFormH01* FormH01;

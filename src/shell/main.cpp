@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QDir>
 #include "shared/formh02.h"
-#include "shared/datamodule1.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
+#include "shell/program.h"
 
 int main(int argc, char** argv)
 {
@@ -15,10 +15,8 @@ int main(int argc, char** argv)
     const QString programDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
     const QString parametr = ParametrPrikazoveRadky(QCoreApplication::arguments());
 
-    TDataModule1 dataModule1;
-    TFormH01 formH01;
-    TFormH02 formH02(programDir, parametr);
-    formH01.show();
+    Program program(programDir, parametr);
+    program.h01().show();
     if (AplikaceKonci()) return 0;
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/globaly.h"
 // The hidden stock service form: the stock parameters (S001) and this
 // workstation's stock settings (S002), loaded into TS001 and TS002.
 // The stock code-list cache comes with the stock windows; until then the
@@ -30,4 +31,3 @@ private:
     bool nactenoS001_ = false, nactenoS002_ = false;
 };
 
-extern TFormS01* FormS01;

@@ -1,0 +1,28 @@
+#pragma once
+// The program block: creates the process-wide objects of the program in their
+// order (the data module, the main window, the shared-routine form) and
+// destroys them in reverse. The main window's first activation runs the
+// start-up, which creates the hidden module forms. See shared/globaly.h.
+#include <QString>
+#include <memory>
+
+class TDataModule1;
+class TFormH01;
+class TFormH02;
+
+class Program {
+public:
+    Program(const QString& programDir, const QString& parametr);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    TDataModule1& dm() const { return *dm_; }
+    TFormH01& h01() const { return *h01_; }
+    TFormH02& h02() const { return *h02_; }
+
+private:
+    std::unique_ptr<TDataModule1> dm_;
+    std::unique_ptr<TFormH01> h01_;
+    std::unique_ptr<TFormH02> h02_;
+};
