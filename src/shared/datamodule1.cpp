@@ -394,8 +394,7 @@ void TDataModule1::ZapisDenik1(const QString& tabulka, const QString& klice, con
 {
     if (!pFIBDBData.connected()) return;
     try {
-        TransDat1.rollbackQuietly();
-        TransDat1.start();
+        TransDat1.restart();
         QryDat1.setSql(QString::fromUtf8(SqlZapisDeniku));
         NaplnRadekDeniku(QryDat1, tabulka, klice, zmena, popisZmeny, seznamZmen, 30);
         QryDat1.ExecQuery();

@@ -119,8 +119,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     }
 
     // The firm's row of H003 becomes the login context.
-    TransS3->rollbackQuietly();
-    TransS3->start();
+    TransS3->restart();
     QryS3->setSql(QStringLiteral("SELECT * FROM H003 WHERE CisloFirmy = :CF"));
     QryS3->ParamByName(QStringLiteral("CF")).setInteger(firma);
     QryS3->ExecQuery();
@@ -336,8 +335,7 @@ void TFormH02::KontrolyDatabazePred()
         const bool prazdna = q.Eof();
         q.Close();
         if (prazdna) {
-            TransS3->rollbackQuietly();
-            TransS3->start();
+            TransS3->restart();
             QryS3->setSql(QStringLiteral("SELECT * FROM HC15"));
             db::Query ins(tr, QStringLiteral(
                 "INSERT INTO H015 ( TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, CISPD, CISVD, UZEL)\n"
@@ -363,8 +361,7 @@ void TFormH02::KontrolyDatabazePred()
     } catch (const std::exception& e) {
         const QString zprava = QStringLiteral("Nepovedlo se naplnit základní číslování knih !");
         const QString chyba = QString::fromUtf8(e.what());
-        tr.rollbackQuietly();
-        tr.start();
+        tr.restart();
         DataModule1->ZapisDenik1(QString(), QString(), QStringLiteral("NastavData"), zprava, chyba);
         ZapisLog(chyba);
         ui::ShowMessage(zprava);

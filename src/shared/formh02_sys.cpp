@@ -102,8 +102,7 @@ void provedUpgrade(TFormH02& f, bool firemni)
     db::Query& q = firemni ? *f.QryD3 : *f.QryS3;
 
     UkazInfoStav(QStringLiteral("Kontrola verze ") + nazev);
-    tr.rollbackQuietly();
-    tr.start();
+    tr.restart();
     struct Konec {
         db::Transaction& t;
         db::Query& q;
@@ -143,8 +142,7 @@ void provedUpgrade(TFormH02& f, bool firemni)
         int chyb = 0;
         try {
             const std::vector<PrikazSkriptu> prikazy = RozdelSkript(NactiSkript(skript));
-            tr.rollbackQuietly();
-            tr.start();
+            tr.restart();
             chyb = ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, hlas);
         } catch (const std::exception& e) {
             // The file cannot be read: nothing of it ran.
@@ -225,8 +223,7 @@ void TFormH02::NastavNovouDB()
     QString posledni = QStringLiteral("PP");
     const bool sysBezela = TransS3->active();
     try {
-        TransD3->rollbackQuietly();
-        TransD3->start();
+        TransD3->restart();
         if (!TransS3->active()) TransS3->start();
 
         QryS3->setSql(QStringLiteral("select TYPKNIHY, NAZEVKNIHY\n  from HC15\n where (DRUH = '1')"));

@@ -113,8 +113,7 @@ QDateTime ctiCas(const QString& text)
 void TFormH02::NactiUzivatele()
 {
     if (!H011) H011 = std::make_shared<MemTable>(QStringLiteral("H011"));
-    TransS3->rollbackQuietly();
-    TransS3->start();
+    db::TransactionGuard cteni(*TransS3, db::TransactionGuard::Fresh);
     QryS3->setSql(QStringLiteral("SELECT * FROM H011"));
     QryS3->ExecQuery();
     // The start-up defines the table after H011; without that, the statement's columns do.
@@ -136,15 +135,13 @@ void TFormH02::NactiUzivatele()
         H011->Post();
     }
     QryS3->Close();
-    TransS3->rollbackQuietly();
 }
 
 void TFormH02::NactiVzorPrav()
 {
     if (!Prava) Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
     if (Prava->fieldCount() == 0) PripravTabulkuPrav(*Prava);
-    TransS3->rollbackQuietly();
-    TransS3->start();
+    db::TransactionGuard cteni(*TransS3, db::TransactionGuard::Fresh);
     QString sql = QStringLiteral("select * FROM H012\n where CU = 0");
     if (TH002.QXRealOpen == 0) sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '47'))");
     sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '48'))");
@@ -160,7 +157,6 @@ void TFormH02::NactiVzorPrav()
         Prava->Post();
     }
     QryS3->Close();
-    TransS3->rollbackQuietly();
 }
 
 void TFormH02::NactiPravaUziv()
@@ -169,8 +165,7 @@ void TFormH02::NactiPravaUziv()
         Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
         PripravTabulkuPrav(*Prava);
     }
-    TransD3->rollbackQuietly();
-    TransD3->start();
+    db::TransactionGuard cteni(*TransD3, db::TransactionGuard::Fresh);
     QryD3->setSql(QStringLiteral("SELECT * FROM H012\n  WHERE CU = :CU"));
     QryD3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     QryD3->ExecQuery();
@@ -184,7 +179,6 @@ void TFormH02::NactiPravaUziv()
         }
     }
     QryD3->Close();
-    TransD3->rollbackQuietly();
 }
 
 bool TFormH02::PravoTab(const QString& tab, const QString& kod) const
@@ -281,27 +275,20 @@ void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
 
 void TFormH02::NactiPravaAtr(int cu, const QString& tab, QStringList& seznZak, QStringList& seznPov)
 {
-    TransD3->rollbackQuietly();
-    try {
-        TransD3->start();
-        QryD3->setSql(QStringLiteral("select Atribut, Pravo\n  from H009\n where (CU = :CU) and (Tabulka = :Tabulka)"));
-        QryD3->ParamByName(QStringLiteral("CU")).setInteger(cu);
-        QryD3->ParamByName(QStringLiteral("Tabulka")).setString(tab);
-        QryD3->ExecQuery();
-        for (; !QryD3->Eof(); QryD3->Next()) {
-            QString atr = QryD3->FieldByName(QStringLiteral("ATRIBUT")).AsString();
-            for (QChar& c : atr)
-                if (c.unicode() < 128) c = c.toUpper();
-            const int pravo = QryD3->FieldByName(QStringLiteral("PRAVO")).AsInteger();
-            if (pravo == 1) seznPov << atr;
-            else if (pravo == 2) seznZak << atr;
-        }
-        QryD3->Close();
-    } catch (...) {
-        TransD3->rollbackQuietly();
-        throw;
+    db::TransactionGuard cteni(*TransD3, db::TransactionGuard::Fresh);
+    QryD3->setSql(QStringLiteral("select Atribut, Pravo\n  from H009\n where (CU = :CU) and (Tabulka = :Tabulka)"));
+    QryD3->ParamByName(QStringLiteral("CU")).setInteger(cu);
+    QryD3->ParamByName(QStringLiteral("Tabulka")).setString(tab);
+    QryD3->ExecQuery();
+    for (; !QryD3->Eof(); QryD3->Next()) {
+        QString atr = QryD3->FieldByName(QStringLiteral("ATRIBUT")).AsString();
+        for (QChar& c : atr)
+            if (c.unicode() < 128) c = c.toUpper();
+        const int pravo = QryD3->FieldByName(QStringLiteral("PRAVO")).AsInteger();
+        if (pravo == 1) seznPov << atr;
+        else if (pravo == 2) seznZak << atr;
     }
-    TransD3->rollbackQuietly();
+    QryD3->Close();
 }
 
 // ---------------------------------------------------------------- firm access
@@ -309,24 +296,17 @@ void TFormH02::NactiPravaAtr(int cu, const QString& tab, QStringList& seznZak, Q
 void TFormH02::PravoFirmy(int cisFir, bool& pravo)
 {
     pravo = true;
-    TransS3->rollbackQuietly();
-    try {
-        TransS3->start();
-        QryS3->setSql(QStringLiteral("select count(*) as Pocet, max(Pravo) as Pravo\n  from H013\n"
-                                     " where (CU = :CU) and (CisFir = :CisFir)"));
-        QryS3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-        QryS3->ParamByName(QStringLiteral("CisFir")).setInteger(cisFir);
-        QryS3->ExecQuery();
-        // max() of the rights is "N" whenever one row refuses ("A" < "N").
-        if (QryS3->FieldByName(QStringLiteral("POCET")).AsInteger() > 0
-            && QryS3->FieldByName(QStringLiteral("PRAVO")).AsString().trimmed().toUpper() == QLatin1String("N"))
-            pravo = false;
-        QryS3->Close();
-    } catch (...) {
-        TransS3->rollbackQuietly();
-        throw;
-    }
-    TransS3->rollbackQuietly();
+    db::TransactionGuard cteni(*TransS3, db::TransactionGuard::Fresh);
+    QryS3->setSql(QStringLiteral("select count(*) as Pocet, max(Pravo) as Pravo\n  from H013\n"
+                                 " where (CU = :CU) and (CisFir = :CisFir)"));
+    QryS3->ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    QryS3->ParamByName(QStringLiteral("CisFir")).setInteger(cisFir);
+    QryS3->ExecQuery();
+    // max() of the rights is "N" whenever one row refuses ("A" < "N").
+    if (QryS3->FieldByName(QStringLiteral("POCET")).AsInteger() > 0
+        && QryS3->FieldByName(QStringLiteral("PRAVO")).AsString().trimmed().toUpper() == QLatin1String("N"))
+        pravo = false;
+    QryS3->Close();
 }
 
 // ---------------------------------------------------------------- firm choice
@@ -419,8 +399,7 @@ protected:
 private:
     void nactiFirmy(bool podleNazvu)
     {
-        f_.TransS3->rollbackQuietly();
-        f_.TransS3->start();
+        db::TransactionGuard cteni(*f_.TransS3, db::TransactionGuard::Fresh);
         f_.QryS3->setSql(QStringLiteral("select CisloFirmy,Nazev,Rok,ICO,BarvaPanelu from H003")
                          + (podleNazvu ? QStringLiteral(" order by Nazev") : QStringLiteral(" order by CisloFirmy")));
         f_.QryS3->ExecQuery();
@@ -435,7 +414,6 @@ private:
                 DBGrid->setCurrentCell(r, 0);
         }
         f_.QryS3->Close();
-        f_.TransS3->rollbackQuietly();
     }
 
     // A number jumps to that firm; any other text keeps the firms whose name or
@@ -493,8 +471,7 @@ void TFormH02::AktualizaceH011()
     if (!H011) NactiUzivatele();
 
     try {
-        TransD3->rollbackQuietly();
-        TransD3->start();
+        db::TransactionGuard zapis(*TransD3, db::TransactionGuard::Fresh);
         QryD3->setSql(QStringLiteral("DELETE FROM H011"));
         QryD3->ExecQuery();
         QryD3->setSql(QStringLiteral(
@@ -510,11 +487,10 @@ void TFormH02::AktualizaceH011()
             QryD3->ParamByName(QStringLiteral("HesloF9")).setNull();
             QryD3->ExecQuery();
         }
-        TransD3->commit();
+        zapis.commit();
         ZapisParam(VlastnikInstalace, klicDat, CasLogu(ted));
     } catch (const std::exception& e) {
-        TransD3->rollbackQuietly();
-        TransS3->rollbackQuietly();
+        TransS3->rollbackQuietly();   // a failed parameter write leaves nothing pending
         const db::DbError* d = dynamic_cast<const db::DbError*>(&e);
         errText = d ? d->text() : QString::fromUtf8(e.what());
         msgText = QStringLiteral("Nepovedlo se aktualizovat tabulku uživatelů !");

@@ -100,8 +100,7 @@ void TFormH02::H02_Init()
 
     // The user: workstation mail settings, the first administrator when there is none, the login.
     ZapisKrok(QStringLiteral("Zadání uživatele"));
-    TransS3->rollbackQuietly();
-    TransS3->start();
+    TransS3->restart();
     NactiH002(0);
     NactiH002(TH002.LanCisloPC);
     QryS3->setSql(QStringLiteral("select count(*) as Pocet, sum(case when CU = 0 then 1 else 0 end) as Spravce from H011"));
@@ -117,8 +116,7 @@ void TFormH02::H02_Init()
         ZapisLog(t);
     }
     if (spravce == 0) {
-        TransS3->rollbackQuietly();
-        TransS3->start();
+        TransS3->restart();
         QryS3->setSql(QStringLiteral("INSERT INTO H011 (CU,UZIVATEL,HESLO,KOD,ROLEU)\n"
                                      "  VALUES (:CU,:UZIVATEL,:HESLO,:KOD,:ROLEU)"));
         QryS3->ParamByName(QStringLiteral("CU")).setInteger(0);
@@ -144,8 +142,7 @@ void TFormH02::H02_Init()
     ZapisKrok(QStringLiteral("Otevření databáze zvolené firmy"));
     int pocetFirem = 0;
     {
-        TransS3->rollbackQuietly();
-        TransS3->start();
+        TransS3->restart();
         struct Rollback { db::Transaction& t; ~Rollback() { t.rollbackQuietly(); } } rb{*TransS3};
         QryS3->setSql(QStringLiteral("SELECT COUNT(*) AS POCET FROM H003"));
         QryS3->ExecQuery();
@@ -184,8 +181,7 @@ void TFormH02::H02_Init()
 
 void TFormH02::ZalozZkusebniFirmu()
 {
-    TransS3->rollbackQuietly();
-    TransS3->start();
+    TransS3->restart();
     QryS3->setSql(QStringLiteral(
         "insert into H003 (CisloFirmy,Nazev,Ulice,Misto,PSC,ICO,DIC,Telefon1,DPH1,DPH2,DPH3,Rok,TypOrg)\n"
         "  values (0,:Nazev,:Ulice,:Misto,:PSC,:ICO,:DIC,:Telefon1,:DPH1,:DPH2,:DPH3,:Rok,:TypOrg)"));

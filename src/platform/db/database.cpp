@@ -230,9 +230,10 @@ void Transaction::restart()
 
 // ---------------------------------------------------------------- TransactionGuard
 
-TransactionGuard::TransactionGuard(Transaction& tr) : tr_(tr)
+TransactionGuard::TransactionGuard(Transaction& tr, Start start) : tr_(tr)
 {
-    if (!tr_.active()) tr_.start();
+    if (start == Fresh) tr_.restart();
+    else if (!tr_.active()) tr_.start();
 }
 
 TransactionGuard::~TransactionGuard()

@@ -93,11 +93,13 @@ private:
     Firebird::ITransaction* tra_ = nullptr;
 };
 
-// Starts the transaction when it is not active; rolls it back on leaving the
-// scope unless commit() was called.
+// Starts the transaction when it is not active (Fresh: starts it anew, dropping
+// whatever it held); rolls it back on leaving the scope unless commit() was
+// called — also when an exception leaves it.
 class TransactionGuard {
 public:
-    explicit TransactionGuard(Transaction& tr);
+    enum Start { IfInactive, Fresh };
+    explicit TransactionGuard(Transaction& tr, Start start = IfInactive);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
