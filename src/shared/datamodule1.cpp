@@ -394,13 +394,13 @@ void TDataModule1::ZapisDenik1(const QString& tabulka, const QString& klice, con
 {
     if (!pFIBDBData.connected()) return;
     try {
-        TransDat1.restart();
+        db::TransactionGuard zapis(TransDat1, db::TransactionGuard::Fresh);
         QryDat1.setSql(QString::fromUtf8(SqlZapisDeniku));
         NaplnRadekDeniku(QryDat1, tabulka, klice, zmena, popisZmeny, seznamZmen, 30);
         QryDat1.ExecQuery();
-        TransDat1.commit();
+        zapis.commit();
     } catch (...) {
-        TransDat1.rollbackQuietly();
+        // the change log of last resort never reports
     }
 }
 

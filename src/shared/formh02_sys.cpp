@@ -102,12 +102,11 @@ void provedUpgrade(TFormH02& f, bool firemni)
     db::Query& q = firemni ? *f.QryD3 : *f.QryS3;
 
     UkazInfoStav(QStringLiteral("Kontrola verze ") + nazev);
-    tr.restart();
-    struct Konec {
-        db::Transaction& t;
+    db::TransactionGuard cteni(tr, db::TransactionGuard::Fresh);
+    struct Zavri {
         db::Query& q;
-        ~Konec() { q.Close(); t.rollbackQuietly(); }
-    } konec{tr, q};
+        ~Zavri() { q.Close(); }
+    } zavri{q};
     q.setSql(QStringLiteral("SELECT MAX(VERZE) AS VERZE, COUNT(*) AS POCET FROM HVER"));
     q.ExecQuery();
     int verze = 1;

@@ -142,8 +142,7 @@ void TFormH02::H02_Init()
     ZapisKrok(QStringLiteral("Otevření databáze zvolené firmy"));
     int pocetFirem = 0;
     {
-        TransS3->restart();
-        struct Rollback { db::Transaction& t; ~Rollback() { t.rollbackQuietly(); } } rb{*TransS3};
+        db::TransactionGuard cteni(*TransS3, db::TransactionGuard::Fresh);
         QryS3->setSql(QStringLiteral("SELECT COUNT(*) AS POCET FROM H003"));
         QryS3->ExecQuery();
         pocetFirem = QryS3->FieldByName(QStringLiteral("POCET")).AsInteger();
