@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include "login/prostredi.h"
+#include "support/prostredi.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -16,7 +16,7 @@
 #include "shared/prava.h"
 #include "shared/th002.h"
 
-using namespace logintest;
+using namespace testsupport;
 
 namespace {
 
