@@ -8,20 +8,21 @@ namespace testsupport {
 
 Prihlaseni::Prihlaseni(QStringList hesla)
 {
-    NastavSpousteniDialogu([hesla, this](QDialog& d) {
-        auto* hd1 = qobject_cast<TFormHD1*>(&d);
-        if (!hd1) return int(QDialog::Rejected);
+    skript_.jinak([hesla, this](QWidget* w) {
+        auto* d = qobject_cast<QDialog*>(w);
+        auto* hd1 = qobject_cast<TFormHD1*>(w);
+        if (!hd1) {
+            if (d) d->reject();
+            return;
+        }
         nabidnuto = hd1->ComboBox1->currentText();
         for (const QString& h : hesla) {
-            if (d.result() != 0) break;
             hd1->EditHeslo->setText(h);
             hd1->btnLogin->click();
-            if (d.result() != 0) return d.result();
+            if (!hd1->isVisible()) return;
         }
-        return d.result() ? d.result() : int(QDialog::Rejected);
+        hd1->reject();
     });
 }
-
-Prihlaseni::~Prihlaseni() { NastavSpousteniDialogu({}); }
 
 } // namespace testsupport

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
-#include "login/prostredi.h"
+#include "support/prostredi.h"
 #include "platform/memtable/memtable.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -20,7 +20,7 @@
 #include "shell/formhd1.h"
 #include "shared/th002.h"
 
-using namespace logintest;
+using namespace testsupport;
 
 namespace {
 

@@ -10,124 +10,17 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "schema.h"
 #include "support/fixtures.h"
 
 using db::Query;
 using db::Transaction;
+using namespace schematest;
 using testsupport::TempDatabase;
 
 namespace {
 
-struct Column {
-    QString name;
-    int type = 0;       // RDB$FIELD_TYPE
-    int subType = 0;
-    int scale = 0;
-    int length = 0;     // characters of a text column
-    bool notNull = false;
-    QString charSet;
-    QString collation;
-
-    bool isText() const { return type == 14 || type == 37; }
-    bool isBlob() const { return type == 261; }
-    bool operator==(const Column& o) const
-    {
-        return name == o.name && type == o.type && subType == o.subType && scale == o.scale
-               && length == o.length && notNull == o.notNull && charSet == o.charSet
-               && collation == o.collation;
-    }
-};
-
-using Schema = std::map<QString, std::vector<Column>>;
-
-Schema readSchema(db::Database& d)
-{
-    Transaction t(d, Transaction::ReadOnly);
-    Query q(t,
-            "select rf.RDB$RELATION_NAME as TAB, rf.RDB$FIELD_NAME as COL, f.RDB$FIELD_TYPE as FT,"
-            "       coalesce(f.RDB$FIELD_SUB_TYPE, 0) as ST, coalesce(f.RDB$FIELD_SCALE, 0) as SC,"
-            "       coalesce(f.RDB$CHARACTER_LENGTH, 0) as LEN,"
-            "       coalesce(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) as NN,"
-            "       cs.RDB$CHARACTER_SET_NAME as CS, co.RDB$COLLATION_NAME as CO"
-            "  from RDB$RELATION_FIELDS rf"
-            "  join RDB$RELATIONS r on r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME"
-            "  join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE"
-            "  left join RDB$CHARACTER_SETS cs on cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID"
-            "  left join RDB$COLLATIONS co on co.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID"
-            "       and co.RDB$COLLATION_ID = coalesce(rf.RDB$COLLATION_ID, f.RDB$COLLATION_ID, 0)"
-            " where r.RDB$SYSTEM_FLAG = 0 and r.RDB$VIEW_BLR is null"
-            " order by rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION");
-    Schema s;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        Column c;
-        c.name = q.FieldByName("COL").AsString();
-        c.type = q.FieldByName("FT").AsInteger();
-        c.subType = q.FieldByName("ST").AsInteger();
-        c.scale = q.FieldByName("SC").AsInteger();
-        c.length = q.FieldByName("LEN").AsInteger();
-        c.notNull = q.FieldByName("NN").AsInteger() != 0;
-        c.charSet = q.FieldByName("CS").AsString();
-        c.collation = q.FieldByName("CO").AsString();
-        s[q.FieldByName("TAB").AsString()].push_back(c);
-    }
-    return s;
-}
-
-// A text full of Czech letters, cut to the width of the column, so that every
-// text column is written to its full declared width.
-QString czechText(int length)
-{
-    const QString sample = QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy ČŘŠŤŽÝÁÍÉÚŮĚŇĎ ");
-    QString s;
-    while (s.size() < length) s += sample;
-    return s.left(length);
-}
-
-// One value per column type; every value also reads back unchanged.
-QVariant sampleValue(const Column& c)
-{
-    if (c.isText()) return czechText(c.length);
-    if (c.scale < 0) return QVariant::fromValue(Currency::fromRaw(123400));
-    switch (c.type) {
-    case 7: case 8: case 16: return 7777;
-    case 27: return 0.5;   // DOUBLE PRECISION
-    case 12: return QDate(2024, 2, 29);
-    case 35: return QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15));
-    case 261:
-        if (c.subType == 1) return QStringLiteral("Příliš žluťoučký kůň\núpěl ďábelské ódy");
-        return QByteArray("\x00\x01\xfe\xff", 4);
-    default: return {};
-    }
-}
-
-void bind(db::Param& p, const QVariant& v)
-{
-    if (v.userType() == qMetaTypeId<Currency>()) p.setCurrency(v.value<Currency>());
-    else if (v.userType() == QMetaType::QByteArray) p.setBytes(v.toByteArray());
-    else p.setValue(v);
-}
-
-QVariant readBack(const db::Field& f, const QVariant& like)
-{
-    switch (like.userType()) {
-    case QMetaType::QString: return f.AsString();
-    case QMetaType::Int: return f.AsInteger();
-    case QMetaType::QDate: return f.AsDate();
-    case QMetaType::QDateTime: return f.AsDateTime();
-    case QMetaType::QByteArray: return f.AsBytes();
-    case QMetaType::Double: return f.AsDouble();
-    default: return QVariant::fromValue(f.AsCurrency());
-    }
-}
-
 const char* const kTemplates[] = {"SYST.FDB", "DATA.FDB", "REAL.FDB"};
-
-int64_t scalar(Transaction& t, const QString& sql)
-{
-    Query q(t, sql);
-    q.ExecQuery();
-    return q.field(0).AsInt64();
-}
 
 } // namespace
 

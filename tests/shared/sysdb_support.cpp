@@ -79,7 +79,7 @@ void zapisSoubor(const QString& path, const QString& text)
 
 QString ukazkovySkript(const QString& name)
 {
-    return QStringLiteral(KORVAN_SOURCE_DIR "/tests/sysdb/updatedb/") + name;
+    return QStringLiteral(KORVAN_SOURCE_DIR "/tests/shared/updatedb/") + name;
 }
 
 Instalace::Instalace()

@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include "login/prostredi.h"
+#include "support/prostredi.h"
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
@@ -17,7 +17,7 @@
 #include "shared/prava.h"
 #include "shared/th002.h"
 
-using namespace logintest;
+using namespace testsupport;
 
 namespace {
 

@@ -1,19 +1,16 @@
-#include "login/prostredi.h"
-#include <gtest/gtest.h>
-#include <QApplication>
+#include "support/prostredi.h"
+#include <QCoreApplication>
 #include <QDate>
-#include <QDialog>
 #include <QDir>
-#include <QtTest/QTest>
+#include <QTimer>
 #include "platform/db/query.h"
 #include "platform/settings.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/datamodule1.h"
-#include "shell/formhd1.h"
 #include "shared/th002.h"
 
-namespace logintest {
+namespace testsupport {
 
 namespace {
 
@@ -61,7 +58,7 @@ void obnovSmycku()
 Prostredi::Prostredi()
 {
     obnovSmycku();
-    const QString u = testsupport::dbUser(), p = testsupport::dbPassword();
+    const QString u = dbUser(), p = dbPassword();
     inst.dm().pFIBDBSys.connect({}, sys.path(), u, p);
     inst.dm().pFIBDBData.connect({}, firma0.path(), u, p);
     inst.h02().pripravDotazy();
@@ -89,8 +86,8 @@ db::Database& Prostredi::datDb() { return inst.dm().pFIBDBData; }
 void Prostredi::prepniFirmu(int cislo)
 {
     inst.dm().pFIBDBData.disconnect();
-    inst.dm().pFIBDBData.connect({}, cislo == 0 ? firma0.path() : firma1.path(), testsupport::dbUser(),
-                                 testsupport::dbPassword());
+    inst.dm().pFIBDBData.connect({}, cislo == 0 ? firma0.path() : firma1.path(), dbUser(),
+                                 dbPassword());
     TH002.CisloFirmy = cislo;
 }
 
@@ -102,69 +99,4 @@ void Prostredi::pridejUzivatele(int cu, const QString& jmeno, const QString& hes
            {cu, jmeno, heslo, kod, logout});
 }
 
-ModalniSkript::ModalniSkript()
-{
-    NastavSpousteniDialogu([](QDialog& d) { return d.exec(); });
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { tik(); });
-    timer_.start();
-}
-
-ModalniSkript::~ModalniSkript()
-{
-    timer_.stop();
-    NastavSpousteniDialogu({});
-    EXPECT_TRUE(kroky_.empty()) << kroky_.size() << " expected modal window(s) never showed";
-}
-
-void ModalniSkript::pak(std::function<void(QWidget*)> krok) { kroky_.push_back(std::move(krok)); }
-
-void ModalniSkript::tik()
-{
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) return;
-    auto zavri = [w] {
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        else w->close();
-    };
-    if (w == posledni_) {
-        // 250 ticks of 20 ms: a step that leaves its window open does not hang the test.
-        if (++tikuOtevreno_ > 250) {
-            ADD_FAILURE() << "modal window left open: " << w->windowTitle().toStdString();
-            zavri();
-        }
-        return;
-    }
-    posledni_ = w;
-    tikuOtevreno_ = 0;
-    ++videno_;
-    if (kroky_.empty()) {
-        ADD_FAILURE() << "unexpected modal window: " << w->windowTitle().toStdString();
-        zavri();
-        return;
-    }
-    auto krok = std::move(kroky_.front());
-    kroky_.pop_front();
-    krok(w);
-}
-
-void pis(QWidget* pole, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(pole, char(c.unicode()));
-        } else {
-            // letters outside ASCII arrive as a keyboard layout gives them: text with no key of its own
-            QTest::sendKeyEvent(QTest::Press, pole, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, pole, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
-void napisAOdesli(QWidget* pole, const QString& text)
-{
-    pis(pole, text);
-    QTest::keyClick(pole, Qt::Key_Return);
-}
-
-} // namespace logintest
+} // namespace testsupport

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include "login/prostredi.h"
+#include "support/prostredi.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/formh02.h"
@@ -13,10 +13,8 @@
 #include "shared/statusbar.h"
 #include "shell/formhd1.h"
 #include "shared/th002.h"
-#include "support/fixtures.h"
 
-using namespace logintest;
-using testsupport::TempInstallation;
+using namespace testsupport;
 
 namespace {
 

@@ -24,7 +24,7 @@ QString hodnota(db::Database& d, const QString& sql);
 QStringList radky(db::Database& d, const QString& sql);   // columns joined by '|'
 
 void zapisSoubor(const QString& path, const QString& text);
-// A sample script of tests/sysdb/updatedb.
+// A sample script of tests/shared/updatedb.
 QString ukazkovySkript(const QString& name);
 
 struct Instalace {

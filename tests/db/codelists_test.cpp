@@ -11,10 +11,12 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "schema.h"
 #include "support/fixtures.h"
 
 using db::Query;
 using db::Transaction;
+using namespace schematest;
 using testsupport::TempDatabase;
 
 namespace {
@@ -33,113 +35,6 @@ const Placement kTables[] = {
     {"MS01", true, false}, {"IC01", true, false}, {"H031", true, false}, {"S017", true, false},
 };
 
-struct Column {
-    QString name, domain, charSet, collation, defaultText;
-    int type = 0, subType = 0, scale = 0, length = 0;
-    bool notNull = false;
-    bool isText() const { return type == 14 || type == 37; }
-    bool operator==(const Column& o) const
-    {
-        return name == o.name && domain == o.domain && charSet == o.charSet && collation == o.collation
-               && defaultText == o.defaultText && type == o.type && subType == o.subType
-               && scale == o.scale && length == o.length && notNull == o.notNull;
-    }
-};
-
-// Columns of a table in their order; the domain name only for declared domains.
-std::vector<Column> columnsOf(db::Database& d, const QString& table)
-{
-    Transaction t(d, Transaction::ReadOnly);
-    Query q(t,
-            "select rf.RDB$FIELD_NAME as COL, rf.RDB$FIELD_SOURCE as SRC, f.RDB$FIELD_TYPE as FT,"
-            "       coalesce(f.RDB$FIELD_SUB_TYPE, 0) as ST, coalesce(f.RDB$FIELD_SCALE, 0) as SC,"
-            "       coalesce(f.RDB$CHARACTER_LENGTH, 0) as LEN,"
-            "       coalesce(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) as NN,"
-            "       cast(coalesce(rf.RDB$DEFAULT_SOURCE, f.RDB$DEFAULT_SOURCE) as varchar(200)) as DEF,"
-            "       cs.RDB$CHARACTER_SET_NAME as CS, co.RDB$COLLATION_NAME as CO"
-            "  from RDB$RELATION_FIELDS rf"
-            "  join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE"
-            "  left join RDB$CHARACTER_SETS cs on cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID"
-            "  left join RDB$COLLATIONS co on co.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID"
-            "       and co.RDB$COLLATION_ID = coalesce(rf.RDB$COLLATION_ID, f.RDB$COLLATION_ID, 0)"
-            " where rf.RDB$RELATION_NAME = :T"
-            " order by rf.RDB$FIELD_POSITION");
-    q.ParamByName("T").setString(table);
-    std::vector<Column> cols;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        Column c;
-        c.name = q.FieldByName("COL").AsString().trimmed();
-        const QString src = q.FieldByName("SRC").AsString().trimmed();
-        if (!src.startsWith("RDB$")) c.domain = src;
-        c.type = q.FieldByName("FT").AsInteger();
-        c.subType = q.FieldByName("ST").AsInteger();
-        c.scale = q.FieldByName("SC").AsInteger();
-        c.length = q.FieldByName("LEN").AsInteger();
-        c.notNull = q.FieldByName("NN").AsInteger() != 0;
-        c.defaultText = q.FieldByName("DEF").AsString().trimmed();
-        c.charSet = q.FieldByName("CS").AsString().trimmed();
-        c.collation = q.FieldByName("CO").AsString().trimmed();
-        cols.push_back(c);
-    }
-    return cols;
-}
-
-QString czechText(int length)
-{
-    const QString sample = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉÚŮĚŤŇĎ ");
-    QString s;
-    while (s.size() < length) s += sample;
-    return s.left(length);
-}
-
-// A value per column type that reads back unchanged.
-QVariant sampleValue(const Column& c, int row)
-{
-    if (c.isText()) {
-        if (c.length == 1) return row == 0 ? QStringLiteral("Ř") : QStringLiteral("Ž");
-        return czechText(c.length - 1) + QString::number(row);
-    }
-    // small enough for the rates of NUMERIC(5,2) too
-    if (c.scale < 0) return QVariant::fromValue(Currency::fromRaw(123400 + row * 100));
-    switch (c.type) {
-    case 7: case 8: case 16: return 4200 + row;
-    case 12: return QDate(2024, 2, 28).addDays(row);
-    case 35: return QDateTime(QDate(2024, 2, 29), QTime(13, 14, row));
-    default: return {};
-    }
-}
-
-void bind(db::Param& p, const QVariant& v)
-{
-    if (v.userType() == qMetaTypeId<Currency>()) p.setCurrency(v.value<Currency>());
-    else p.setValue(v);
-}
-
-QVariant readBack(const db::Field& f, const QVariant& like)
-{
-    switch (like.userType()) {
-    case QMetaType::QString: return f.AsString();
-    case QMetaType::Int: return f.AsInteger();
-    case QMetaType::QDate: return f.AsDate();
-    case QMetaType::QDateTime: return f.AsDateTime();
-    default: return QVariant::fromValue(f.AsCurrency());
-    }
-}
-
-int64_t scalar(Transaction& t, const QString& sql)
-{
-    Query q(t, sql);
-    q.ExecQuery();
-    return q.field(0).AsInt64();
-}
-
-Currency money(Transaction& t, const QString& sql)
-{
-    Query q(t, sql);
-    q.ExecQuery();
-    return q.field(0).AsCurrency();
-}
-
 QString fieldSource(Transaction& t, const QString& table, const QString& column)
 {
     // the firm opening's own statement
@@ -153,7 +48,7 @@ QString fieldSource(Transaction& t, const QString& table, const QString& column)
 
 } // namespace
 
-TEST(Schema2Templates, TablesStandInTheirDatabasesWithOneDefinition)
+TEST(CodeListTemplates, TablesStandInTheirDatabasesWithOneDefinition)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")}, syst{QStringLiteral("SYST.FDB")};
     auto dd = data.connect();
@@ -178,7 +73,7 @@ TEST(Schema2Templates, TablesStandInTheirDatabasesWithOneDefinition)
 // Two rows with every column filled (texts in Czech at the full width of the
 // column) go in, read back unchanged, are updated and deleted, in every database
 // the table lives in.
-TEST(Schema2Templates, ProgramAccountWritesEveryTable)
+TEST(CodeListTemplates, ProgramAccountWritesEveryTable)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")}, syst{QStringLiteral("SYST.FDB")};
     std::map<bool, std::unique_ptr<db::Database>> dbs;
@@ -227,7 +122,7 @@ TEST(Schema2Templates, ProgramAccountWritesEveryTable)
 // The statements of the firm opening's checks and repairs run on a new firm
 // database: the code lists are empty, the generator of the address book stands
 // at 0, and the structure is already the current one.
-TEST(Schema2Templates, FirmOpeningChecksFindTheCurrentStructure)
+TEST(CodeListTemplates, FirmOpeningChecksFindTheCurrentStructure)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")};
     auto d = data.connect();
@@ -287,7 +182,7 @@ TEST(Schema2Templates, FirmOpeningChecksFindTheCurrentStructure)
 // The domains have the types their names promise, a payment text holds 80 Czech
 // characters, and the work tables that the program creates from the domains can
 // be made.
-TEST(Schema2Templates, DomainsServeTheColumnsAndTheWorkTables)
+TEST(CodeListTemplates, DomainsServeTheColumnsAndTheWorkTables)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")};
     auto d = data.connect();
@@ -351,7 +246,7 @@ TEST(Schema2Templates, DomainsServeTheColumnsAndTheWorkTables)
 
 // Keys that the writers leave to the database come from the table's generator,
 // in both databases where the table lives in both.
-TEST(Schema2Templates, KeysComeFromTheGenerators)
+TEST(CodeListTemplates, KeysComeFromTheGenerators)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")}, syst{QStringLiteral("SYST.FDB")};
     const struct { const char* tpl; const char* insert; const char* table; const char* key; } cases[] = {
@@ -383,7 +278,7 @@ TEST(Schema2Templates, KeysComeFromTheGenerators)
 // Every writer of the cash journal names only the columns of its row type; the
 // statement's balance, as the book and the closing sum it, still counts every row.
 // Likewise the bank accounts' running totals grow from a row that named none.
-TEST(Schema2Templates, RunningTotalsCountRowsThatNamedOnlyTheirOwnColumns)
+TEST(CodeListTemplates, RunningTotalsCountRowsThatNamedOnlyTheirOwnColumns)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")};
     auto d = data.connect();
@@ -433,7 +328,7 @@ TEST(Schema2Templates, RunningTotalsCountRowsThatNamedOnlyTheirOwnColumns)
 
 // A payment change is queued for the other sites only when some site takes the
 // table online, and never when the transfer account itself wrote it.
-TEST(Schema2Templates, PaymentChangesAreQueuedForOnlineSites)
+TEST(CodeListTemplates, PaymentChangesAreQueuedForOnlineSites)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")};
     auto d = data.connect();

@@ -1,0 +1,41 @@
+#pragma once
+// What the tests of the login and the rights share: a system database and two
+// firm databases made from the templates and attached to the data module, and
+// users and rights put in with SQL. Their dialogs are driven by a ModalniSkript.
+#include <QString>
+#include <QVariant>
+#include "support/fixtures.h"
+#include "support/installation.h"
+#include "support/modalni.h"
+
+namespace db { class Database; }
+
+namespace testsupport {
+
+// Runs one statement with parameters (":P1", ":P2" … in order) and commits.
+void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+// The first column of the first row as text (empty when no row).
+QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+
+// Takes back a pending end of the application left by an earlier test.
+void obnovSmycku();
+
+// An installation with the system database and the firm databases 0 and 1
+// attached: firm 0 is open; `prepniFirmu(1)` attaches the other.
+class Prostredi {
+public:
+    Prostredi();
+    ~Prostredi();
+    TempInstallation inst;
+    TempDatabase sys{QStringLiteral("SYST.FDB")};
+    TempDatabase firma0{QStringLiteral("DATA.FDB")};
+    TempDatabase firma1{QStringLiteral("DATA.FDB")};
+    db::Database& sysDb();
+    db::Database& datDb();
+    void prepniFirmu(int cislo);
+    // A user of the system database with a stored password value (digest or plain).
+    void pridejUzivatele(int cu, const QString& jmeno, const QString& heslo, int kod = 1, int logout = 0);
+};
+
+} // namespace testsupport
