@@ -101,7 +101,8 @@ void RegistrujOkno(QWidget* okno, const QString& titulek_)
     }
     if (hlavniOkno()) hlavniOkno()->zadokuj(okno);
 
-    // 1.-2. The entry shown least recently gives way when the list is full.
+    // Every listed window moves one rank back; the one shown least recently
+    // gives way when the list is full.
     TOkno nove[MaxOken + 1];
     int n = 0;
     for (int i = 1; i <= PocetOken; ++i) {
@@ -113,7 +114,7 @@ void RegistrujOkno(QWidget* okno, const QString& titulek_)
         e.Poradi += 1;
         nove[++n] = e;
     }
-    // 3. The new window at the next position, in front.
+    // The new window takes the next position, in front.
     ++n;
     nove[n].Nazev = nazev;
     nove[n].Poradi = 1;
@@ -122,14 +123,15 @@ void RegistrujOkno(QWidget* okno, const QString& titulek_)
     for (int i = 1; i <= MaxOken; ++i) SeznamOken[i] = i <= n ? nove[i] : TOkno();
     PocetOken = n;
 
-    // 4.-7.
+    // Rebuild the menu and buttons, show the window in front with its caption
+    // and hide the others.
     ObnovMenuOken();
     zobraz(okno);
     KoleckoNaSipky = true;
     aktivace(okno);
     titulek(okno);
     skryjOstatni();
-    // 8.
+    // Let the window system draw it before the caller goes on.
     QCoreApplication::processEvents();
 }
 

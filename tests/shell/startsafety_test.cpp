@@ -23,6 +23,7 @@
 #include "shared/log.h"
 #include "shared/datamodule1.h"
 #include "shell/formh01.h"
+#include "shell/program.h"
 #include "shared/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
@@ -181,9 +182,9 @@ TEST(DruhyProgram, Start)
     if (dir.isEmpty()) GTEST_SKIP() << "run by the start-up tests as a program of its own";
     TH002 = TH002Rec();
     ZrusPozadavekKonce();
-    TDataModule1 dm;
-    TFormH01 h01;
-    TFormH02 h02(dir, {});
+    Program program(dir, {});
+    TDataModule1& dm = program.dm();
+    TFormH02& h02 = program.h02();
     ui::Responder r;
     testsupport::Prihlaseni login({"pelmik"});
     h02.H02_Init();
@@ -270,7 +271,9 @@ TEST(StartSafety, EveryCaseEndsWithAMessageAndKeepsWhatWasThere)
             EXPECT_EQ(obsah(soubor), puvodni) << "the file stays byte for byte";
             EXPECT_TRUE(v.posledni().contains(soubor)) << "the message says where the file is";
         }
-        if (p.celaSys) EXPECT_EQ(pocetTabulek(inst.sysDb()), tabulekSys);
+        if (p.celaSys) {
+            EXPECT_EQ(pocetTabulek(inst.sysDb()), tabulekSys);
+        }
         // no half-made database and no temporary copy is left anywhere
         const QStringList potom = soubory(inst.dataDir());
         for (const QString& f : potom) {

@@ -19,16 +19,12 @@ TempInstallation::TempInstallation(const QStringList& iniLines, const QString& p
     TH002 = TH002Rec();
     Volby = InstallOptions();
     ZrusPozadavekKonce();
-    dm_ = std::make_unique<TDataModule1>();
-    h01_ = std::make_unique<TFormH01>();
-    h02_ = std::make_unique<TFormH02>(programDir(), parametr);
+    program_ = std::make_unique<Program>(programDir(), parametr);
 }
 
 TempInstallation::~TempInstallation()
 {
-    h02_.reset();
-    h01_.reset();   // closes the log
-    dm_.reset();
+    program_.reset();
     ZrusPozadavekKonce();
 }
 

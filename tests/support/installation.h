@@ -7,9 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class TDataModule1;
-class TFormH01;
-class TFormH02;
+#include "shell/program.h"
 
 namespace testsupport {
 
@@ -23,15 +21,13 @@ public:
     QString dataDir() const { return programDir() + QStringLiteral("data/"); }
     void writeIni(const QStringList& lines, const QString& parametr = {}) const;
 
-    TDataModule1& dm() const { return *dm_; }
-    TFormH01& h01() const { return *h01_; }
-    TFormH02& h02() const { return *h02_; }
+    TDataModule1& dm() const { return program_->dm(); }
+    TFormH01& h01() const { return program_->h01(); }
+    TFormH02& h02() const { return program_->h02(); }
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TDataModule1> dm_;
-    std::unique_ptr<TFormH01> h01_;
-    std::unique_ptr<TFormH02> h02_;
+    std::unique_ptr<Program> program_;
 };
 
 // Reads a text file's lines.
