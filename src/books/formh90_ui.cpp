@@ -169,15 +169,8 @@ void TFormH90::propojOkno()
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         DBGrid1TitleClick(c, QApplication::keyboardModifiers() & Qt::ShiftModifier);
     });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
-        auto& s = DataSource1->sloupceRef();
-        if (c >= 0 && c < int(s.size())) s[size_t(c)].width = w;
-    });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int c, int, int w) { sirkaZmenena(c, w); });
-    // Resetting the model gives the grid's sections their default widths: the
-    // columns take their own widths again.
-    connect(DataSource1, &QAbstractItemModel::modelReset, this, [this] { nastavSirkySloupcu(); });
     connect(casovacSirek_, &QTimer::timeout, this, [this] {
         if (sirkyZmeneny_) UlozSirky();
     });

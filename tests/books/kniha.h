@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
+#include "shared/datamodule1.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
 

@@ -3,6 +3,7 @@
 // book of the tests registers for its own table.
 #include <QCheckBox>
 #include <QDate>
+#include <QPushButton>
 #include <QTabWidget>
 #include <functional>
 #include "kniha.h"
@@ -120,6 +121,149 @@ TEST_F(KnihaTest, BasicFiltersAndFixedConditionsOfTheModulesTables)
     TM001 = TM001Rec{};
     TM002 = TM002Rec{};
     Volby = InstallOptions{};
+}
+
+}   // namespace
+
+namespace {
+
+// The sample book gives its table rules of its own, with no change of the book base.
+TEST_F(KnihaTest, TheSampleBookRegistersItsOwnFilterAndRefreshStatement)
+{
+    const QString obnov = "SELECT * FROM KT01 WHERE (RADA = :OLD_RADA) AND (CISLO = :OLD_CISLO)";
+    RegistrujKnihu("KT01", {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                f.f5editW1 = "(CISLO > " + f.dnuZpet(10) + ")";
+                f.f5editW2 = "(RADA = 'A')";
+            },
+        .obnov = obnov,
+        .zapisNaStrance = true,
+    });
+    TFormKT01* k = otevri();
+    EXPECT_EQ(k->Q1obnov, obnov);
+    EXPECT_EQ(k->pFIBDataSet1->RefreshSQL, obnov);
+    EXPECT_TRUE(k->CheckBoxF5zak->isEnabled());
+    EXPECT_TRUE(k->CheckBoxF5zak->isChecked());
+    k->pFIBDataSet1->FetchAll();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 5);   // A 12 .. A 20
+    EXPECT_EQ(k->klic1v(), "A++12");
+
+    // "Základní ..." switches the basic filter off; the fixed condition stays.
+    k->CheckBoxF5zak->setChecked(false);
+    k->pFIBDataSet1->FetchAll();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 10);
+
+    // A new entry started on a later page stays there.
+    k->PageControl1->setCurrentIndex(2);
+    k->btnNova->click();
+    EXPECT_EQ(k->PageControl1->currentIndex(), 2);
+    k->btnZrusit->click();
+
+    // Without its rules the book has none of them, and a new entry moves to the detail page.
+    delete k;
+    ZrusKnihu("KT01");
+    k = otevri();
+    EXPECT_TRUE(k->Q1obnov.isEmpty());
+    EXPECT_FALSE(k->CheckBoxF5zak->isEnabled());
+    k->pFIBDataSet1->FetchAll();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 20);
+    k->PageControl1->setCurrentIndex(2);
+    k->btnNova->click();
+    EXPECT_EQ(k->PageControl1->currentIndex(), 1);
+    k->btnZrusit->click();
+}
+
+// The definition of a book is read without any window.
+TEST_F(KnihaTest, TheDefinitionOfABookIsReadWithoutAWindow)
+{
+    TDefiniceKnihy d;
+    d.Tabulka = "KT01";
+    d.NactiDefiniciKnihy();
+    d.NactiPoleF3();
+    d.nactiPoradi();
+    d.NactiPodminkyF5();
+    EXPECT_EQ(d.Q1dotaz, "select * from KT01");
+    EXPECT_EQ(d.TabPohl.str(), "KT01");
+    EXPECT_EQ(d.TabKeyF, "RADA;CISLO");
+    EXPECT_EQ(d.pklic, 2);
+    EXPECT_EQ(d.nazevKnihy2, "Testovací kniha");
+    EXPECT_EQ(d.f3pocet, 1);
+    EXPECT_EQ(d.f4pocet, 2);
+    EXPECT_EQ(d.f4param[2].Nazev.str(), "NAZEV");
+    EXPECT_EQ(d.f5poc, 1);
+}
+
+// A book over the address book: the basic filter and the firms hidden from the users,
+// as the address module registers them.
+class TFormAdresy;
+QPointer<TFormAdresy> FormAdresy;
+bool FormAdresyOpen = false;
+
+class TFormAdresy : public TFormH90 {
+public:
+    TFormAdresy(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormAdresyOpen, parent)
+    {
+        setObjectName(QStringLiteral("FormAdresy"));
+        Tabulka = "H031";
+    }
+    void DetailSetFocus() override {}
+    void StartProhlizeni() override {}
+    void StartPorizeni() override {}
+    void ZapisData(bool& dokoncit) override { dokoncit = false; }
+    void PripravDataTisk(int, const QString&, bool& konecTisk) override { konecTisk = true; }
+};
+
+TEST_F(KnihaTest, TheAddressBookHidesRestrictedFirmsFromUsers)
+{
+    RegistrujKnihyAdresare();
+    exec(inst.dm().pFIBDBSys, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, POPIS, PORADI)"
+                              " values ('H031', '', 'select * from H031', '', 'CISLO', 'CISLO', 'Adresář', 1)");
+    exec(inst.dm().pFIBDBData, "delete from H031");
+    exec(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (1, 'Běžná', null, 0)");
+    exec(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (2, 'Skrytá', '91', 0)");
+    exec(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (3, 'Omezená', null, 1)");
+    struct Pripad { int uzivatel; bool zakladni; const char* cisla; };
+    for (const Pripad& p : {Pripad{3, true, "1"}, Pripad{3, false, "1,2"}, Pripad{0, true, "1,3"}, Pripad{0, false, "1,2,3"}}) {
+        SCOPED_TRACE(QString("user %1, basic filter %2").arg(p.uzivatel).arg(p.zakladni).toStdString());
+        TH002.CU = p.uzivatel;
+        TFormAdresy* k = OtevriKnihu(FormAdresy, FormAdresyOpen, QStringLiteral("Adresář"));
+        EXPECT_EQ(k->Q1obnov, "SELECT * FROM H031 WHERE (CISLO = :OLD_CISLO)");
+        k->CheckBoxF5zak->setChecked(p.zakladni);
+        k->pFIBDataSet1->FetchAll();
+        QStringList cisla;
+        for (int r = 0; r < k->pFIBDataSet1->RecordCount(); ++r) cisla << k->klicRadku(r);
+        EXPECT_EQ(cisla.join(','), p.cisla);
+        delete k;
+    }
+}
+
+// The rules that act on their own: the received invoices of an approving user,
+// the order of the stock cards.
+TEST(PravidlaKnih, ApprovalOfReceivedInvoicesAndTheOrderOfStockCards)
+{
+    RegistrujKnihyModulu();
+    const TPravidlaKnihy* faktury = PravidlaKnihy("H021");
+    ASSERT_TRUE(faktury && faktury->podminkaUzivatele);
+    struct Pripad { int schvaleni; const char* stupen; const char* vlastni; const char* vysledek; };
+    const QString schvaluje = "(Faktura in (select distinct Faktura from H046 where CUS = 7))";
+    for (const Pripad& p : {Pripad{1, "1", "", "S"}, Pripad{0, "1", "", ""}, Pripad{1, "2", "", ""},
+                            Pripad{1, "1", "(CASTKA > 0)", "(CASTKA > 0)"}}) {
+        SCOPED_TRACE(p.vlastni);
+        TU001.FPSchvalZp = p.schvaleni;
+        TH002.Stupen = p.stupen;
+        TH002.CU = 7;
+        QString podminka = p.vlastni;
+        faktury->podminkaUzivatele(podminka);
+        EXPECT_EQ(podminka, QString(p.vysledek) == "S" ? schvaluje : QString(p.vysledek));
+    }
+    TU001 = TU001Rec{};
+    TH002 = TH002Rec{};
+
+    const TPravidlaKnihy* karty = PravidlaKnihy("S011");
+    ASSERT_TRUE(karty && karty->poradiSeznamu);
+    EXPECT_EQ(karty->poradiSeznamu("SKLAD,CISLO"), "SKLAD,A.CISLO");
+    EXPECT_EQ(karty->poradiSeznamu("NAZEV,MJ,PCENA"), "A.NAZEV,A.MJ,A.PCENA");
 }
 
 }   // namespace
