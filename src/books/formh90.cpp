@@ -1,3 +1,5 @@
+// The life of a book window: its making and base creation, its closing,
+// its pages, its activation and its keys.
 #include "books/formh90.h"
 #include <QCheckBox>
 #include <QDateEdit>

@@ -134,7 +134,6 @@ void TFormH90::KontrolaPredZap()
     bylaKontrolaPredZap = false;
 }
 
-
 void TFormH90::PridejTransakciZapisu(db::Transaction& t)
 {
     if (std::find(transakceZapisu_.begin(), transakceZapisu_.end(), &t) == transakceZapisu_.end())
@@ -154,8 +153,9 @@ void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& do
     msgText.clear();
     QString poruseni;   // how ZapisData broke the rules of the write, when it did
     try {
-        // An edit has started the update transaction already; a new document starts it here.
-        if (!tr.active()) tr.start();
+        // An edit has started the update transaction already; a new document
+        // starts it here. Whatever leaves this block uncommitted is rolled back.
+        db::TransactionGuard zaruka(tr);
         const qint64 cislo = cisloTransakce(tr);
         zapisDenikU1(klice, zmena);
         ZapisData(dokoncit);
@@ -170,7 +170,7 @@ void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& do
             if (poruseni.isEmpty() && t->active())
                 poruseni = QStringLiteral("ZapisData nechal nepotvrzený zápis v další transakci");
         if (poruseni.isEmpty()) {
-            if (!zapisPotvrzujePotomek) tr.commit();
+            if (!zapisPotvrzujePotomek) zaruka.commit();
             return;
         }
         errText = poruseni;
@@ -178,6 +178,9 @@ void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& do
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         if (msgText.isEmpty()) msgText = QStringLiteral("Zápis změn se nepovedl !");
+    } catch (...) {
+        for (db::Transaction* t : transakceZapisu_) t->rollbackQuietly();
+        throw;
     }
     // Neither the document nor its change-log row stays; whatever is still
     // pending is rolled back, and the failure is reported.
