@@ -22,6 +22,7 @@
 #include <vector>
 #include "books/formh90.h"
 #include "books/nactitabulku.h"
+#include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/datamodule1.h"
@@ -37,11 +38,10 @@ bool benchOpen = false;
 
 class TFormBK01 : public TFormH90 {
 public:
-    TFormBK01() : TFormH90(benchOpen, nullptr)
+    explicit TFormBK01(TFormH90::Vznik vznik) : TFormH90(vznik, benchOpen, nullptr)
     {
         Tabulka = "BK01";
         resize(1200, 800);
-        Vytvor();
     }
     void DetailSetFocus() override {}
     void StartProhlizeni() override {}
@@ -110,7 +110,7 @@ void firstScreen(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        auto* k = new TFormBK01;
+        auto* k = VytvorKnihu<TFormBK01>();
         k->show();
         QCoreApplication::processEvents();   // the grid lays out and paints its first screen
         const double ms = t.nsecsElapsed() / 1e6;
@@ -128,7 +128,7 @@ void backgroundFetch(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto* k = new TFormBK01;
+        auto* k = VytvorKnihu<TFormBK01>();
         k->show();
         QCoreApplication::processEvents();
         state.ResumeTiming();

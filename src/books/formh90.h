@@ -5,15 +5,30 @@
 // and the marks, the change-log rows, and the calls into the document
 // operations that each descendant fills in.
 //
-// A descendant sets `Tabulka` and calls Vytvor() at the end of its constructor
-// (the base creation), places its controls on TabList2, and implements
-// DetailSetFocus, StartProhlizeni, StartPorizeni, ZapisData and PripravDataTisk.
+// A book is made only by VytvorKnihu (or opened by OtevriKnihu, which uses it):
+// it constructs the descendant, whose constructor sets `Tabulka` and places its
+// controls on TabList2, and then runs the base creation for that table. The
+// descendant implements DetailSetFocus, StartProhlizeni, StartPorizeni,
+// ZapisData and PripravDataTisk.
+//
+// Writing a document: the base starts the update transaction pFIBTransactionU1,
+// writes the change-log row in it, calls ZapisData, and commits both when
+// ZapisData returns; when ZapisData throws, the base rolls both back and
+// reports the error. ZapisData writes through pFIBTransactionU1 and neither
+// commits nor ends it, unless the descendant sets zapisPotvrzujePotomek (it
+// must commit itself, for example together with another database): then it
+// commits pFIBTransactionU1 itself, and the base checks that it did.
+//
+// The table's basic filter, fixed condition and refresh statement come from the
+// rules its module registered (books/pravidlaknih.h).
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
-#include "books/seznamknihy.h"
+#include "books/definiceknihy.h"
 #include "platform/fixedtext.h"
 #include "shared/seznamoken.h"
 
@@ -27,21 +42,27 @@ class QFrame;
 class QRadioButton;
 class QEvent;
 class QDateEdit;
-class TNactiTabulku;
+class QTimer;
+class TSeznamKnihy;
+class TSeznamKnihyModel;
 namespace db { class Transaction; class Query; }
 
-// One search field, sort order or filter condition of a book.
-struct TF3Param { FixedText<30> Nazev; FixedText<40> Popis; };
-struct TZadaniF5 { int Typ = 0; FixedText<30> Popis; FixedText<100> Nazev; QString Min, Max; };
+class TFormH90;
+template <class T, class... A>
+T* VytvorKnihu(A&&... argumenty);
 
-class TFormH90 : public OknoModulu {
+class TFormH90 : public OknoModulu, public TDefiniceKnihy {
     Q_OBJECT
 public:
-    TFormH90(bool& otevreno, QWidget* parent = nullptr);
-    ~TFormH90() override;
+    // Only VytvorKnihu makes this token, so that no book exists without its base creation.
+    class Vznik {
+        Vznik() = default;
+        template <class T, class... A>
+        friend T* VytvorKnihu(A&&... argumenty);
+    };
 
-    // ---- the base creation: runs the creation steps for `Tabulka`
-    void Vytvor();
+    TFormH90(Vznik, bool& otevreno, QWidget* parent = nullptr);
+    ~TFormH90() override;
 
     // ---- components (names as the descendants know them)
     QFrame* Panel1 = nullptr;
@@ -69,32 +90,22 @@ public:
     std::unique_ptr<db::Transaction> TransRecordCount;
     std::unique_ptr<db::Query> QryRecordCount;
 
-    // ---- members
+    // ---- members (the definition's are those of TDefiniceKnihy)
     int vzhled = 1;
     bool poprveOnAct = true;
     qint64 TimeLastRefresh = 0;
-    FixedText<4> Tabulka;
-    FixedText<4> TabPohl;
-    QString TabKeyF;
-    QString Q1dotaz, Q1dotazX, Q1where, Q1uzivp, Q1order, Q1orderX, Q2order, Q1obnov;
+    QString Q1dotazX, Q1orderX, Q2order;
     bool f2shift = false, f2ctrl = false;
-    TF3Param f3param[16];
-    int f3pocet = 0;
     QPointer<QObject> f3handle;
-    TF3Param f4param[16];
     int f4por = 1;
     QString f4naz;
-    TZadaniF5 f5par[21];
-    int f5poc = 0;
     int f5typ = 0;
     QStringList f5key;   // marks, sorted, without duplicates (letter case ignored)
     QStringList fxkey;
     QString f5editW1, f5editW2, f5editW3;
     bool f5zak = false;
-    QString klic1a, klic1b, klic1c, klic1, klic2, klic3;
-    int pklic = 1;
+    QString klic1, klic2, klic3;
     FixedText<18> stavKnihy;
-    QString nazevKnihy2;
     FixedText<40> zahlaviTisku;
     QString popisZmeny;
     QStringList seznamZmen;
@@ -113,6 +124,9 @@ public:
     bool bylaKontrolaPredZap = false;
     bool autoSavePol = false;
     QString autoSaveFName;
+    // Set by a descendant whose ZapisData commits the update transaction itself
+    // (for example together with a transaction of another database).
+    bool zapisPotvrzujePotomek = false;
 
     // ---- virtual operations
     void FormActivate(QObject* sender) override;
@@ -140,19 +154,27 @@ public:
     virtual void StartProhlizeni() = 0;
     virtual void StartPorizeni() = 0;
     virtual void TestZrusit(bool& zrusit) { zrusit = true; }
+    // Writes the document through pFIBTransactionU1, which holds the change-log
+    // row already; throws on failure (setting msgText first gives the message
+    // shown, otherwise "Zápis změn se nepovedl !"). `dokoncit` true asks the base
+    // to find the written row again; for a new document klic1..klic3 may be set
+    // to its keys.
     virtual void ZapisData(bool& dokoncit) = 0;
     virtual void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) = 0;
 
+    // A transaction other than the update transaction that ZapisData writes
+    // through: it must not stay pending after the write, and it is rolled back
+    // with the write when ZapisData throws. It must outlive the book.
+    void PridejTransakciZapisu(db::Transaction& t);
+
     // ---- definitions and the list
-    void Query1InitA(const QString& kodNaz, int zpus);
-    void NactiDefiniciKnihy();
-    void NactiPoleF3();
     void NactiPoradiF4();
-    void NactiPodminkyF5();
     void OpenDS1();
     // The list's title click: sort by that column (Shift appends it to the order).
     void DBGrid1TitleClick(int column, bool shift);
-    // The grid columns from the layout tables, and storing the shown widths.
+    // The grid columns from the layout tables, and storing the shown widths for
+    // this workstation. Widths the user drags are stored a moment after the last
+    // change, or when the book closes.
     void NastavSloupce();
     void UlozSirky();
 
@@ -175,7 +197,8 @@ public:
     void PageControl1Change(int index);
     bool FormCloseQuery();
     void NactiNastaveni();
-    // The basic filter and the fixed working condition of the table.
+    // The basic filter and the fixed working condition of the table, from the
+    // rules its module registered.
     void NastavZakladniFiltr();
     void NastavAktivni();
     void SetFocus1();
@@ -190,14 +213,84 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    template <class T, class... A>
+    friend T* VytvorKnihu(A&&... argumenty);
+    // The base creation: the definitions, columns, settings and filters of
+    // `Tabulka`, then the list is opened.
+    void Vytvor();
+
+    // widgets and their signals (formh90_ui.cpp)
+    void postavOkno();
+    void propojOkno();
+    // the write sequence (formh90_zapis.cpp)
     void zapisDenikU1(const QString& klice, const QString& zmena);
+    void zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit);
+    void hlasChybuZapisu();
     void tlacitkaProhlizeni();
     void tlacitkaPorizeni(const QString& zrusitText);
     void otevriNaRadku();
+    // the list (formh90_seznam.cpp)
     void vyberRadekVGridu(int row);
     void nastavStavovyRadek();
+    void nastavSirkySloupcu();
+    void sirkaZmenena(int sloupec, int sirka);
+
     bool rusime_ = false;
     int predchoziStranka_ = 0;
     bool vracimStranku_ = false;
     bool vytvoreno_ = false;
+    bool nastavujiSirky_ = false;
+    bool sirkyZmeneny_ = false;
+    QTimer* casovacSirek_ = nullptr;
+    std::vector<db::Transaction*> transakceZapisu_;
 };
+
+// Makes a book: constructs T with the token and the arguments, then runs the
+// base creation. T's constructor takes (TFormH90::Vznik, ...) and passes the
+// token on to TFormH90.
+template <class T, class... A>
+T* VytvorKnihu(A&&... argumenty)
+{
+    static_assert(std::is_base_of_v<TFormH90, T>, "a book derives from TFormH90");
+    T* kniha = new T(TFormH90::Vznik{}, std::forward<A>(argumenty)...);
+    try {
+        kniha->Vytvor();
+    } catch (...) {
+        delete kniha;
+        throw;
+    }
+    return kniha;
+}
+
+// A book opened from the menu, by reopening, or from another window's row:
+// brought to the front when its open flag is set, otherwise made in the main
+// window (VytvorKnihu), flagged and registered with its caption; the message
+// panel shows while it opens. Then it is positioned on the record of the keys
+// given (an empty key keeps the book's earlier one). Chosen over the window
+// list's general OtevriKnihu for every book.
+template <class T>
+    requires std::is_base_of_v<TFormH90, T>
+T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1 = {},
+               const QString& aKlic2 = {}, const QString& aKlic3 = {})
+{
+    struct Panel {
+        explicit Panel(const QString& t) { UkazInfo1(1, t); }
+        ~Panel() { UkazInfo1(2, QString()); }
+    } panel(aText);
+    // An instance no longer listed was released for a sixteenth window and
+    // waits for its destruction: it goes now, and the book opens afresh.
+    if (reference && PoziceOkna(reference.data()) == 0) delete reference.data();
+    if (aOpen && reference) {
+        AktivujOkno(PoziceOkna(reference.data()));
+        if (Otevri2()) AktBtn();
+    } else {
+        reference = VytvorKnihu<T>(PlochaOken());
+        aOpen = true;
+        RegistrujOkno(reference.data(), aText);
+    }
+    if (!aKlic1.isEmpty()) reference->klic1 = aKlic1;
+    if (!aKlic2.isEmpty()) reference->klic2 = aKlic2;
+    if (!aKlic3.isEmpty()) reference->klic3 = aKlic3;
+    reference->NastKlice();
+    return reference.data();
+}

@@ -114,7 +114,7 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
 }
 
 void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
-                  const QString& varianta, int x, int size1, int size2)
+                  const QString& varianta, int x, int size1, int size2, bool ohlasit)
 {
     db::Transaction& tr = DataModule1->TransSys1;
     db::Query& q = DataModule1->QrySys1;
@@ -163,7 +163,7 @@ void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString
             q.ExecQuery();
         }
         tr.commit();
-        ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
+        if (ohlasit) ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
     } catch (const std::exception& e) {
         tr.rollbackQuietly();
         hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),

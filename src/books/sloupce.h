@@ -17,8 +17,10 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
                  int x, const QString& q1order);
 // Stores the current widths for this workstation (copying the shared layout first
 // when it has none); size1 the font size of the stored layout, size2 the one shown.
+// Says "Nastavení tabulky bylo uloženo !" unless `ohlasit` is false (a failure is
+// always reported).
 void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
-                  const QString& varianta, int x, int size1, int size2);
+                  const QString& varianta, int x, int size1, int size2, bool ohlasit = true);
 // Replaces this workstation's layout by the columns as they are.
 void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
                   const QString& varianta, int x);

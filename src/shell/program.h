@@ -1,6 +1,7 @@
 #pragma once
-// The program block: creates the process-wide objects of the program in their
-// order (the data module, the main window, the shared-routine form) and
+// The program block: registers the modules' book rules, creates the
+// process-wide objects of the program in their order (the data module, the
+// main window, the shared-routine form) and
 // destroys them in reverse. The main window's first activation runs the
 // start-up, which creates the hidden module forms. See shared/globaly.h.
 #include <QString>

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include "kniha.h"
 #include "books/formh90.h"
 #include "books/nactitabulku.h"
 #include "books/sloupce.h"
@@ -36,172 +37,6 @@
 #include "support/installation.h"
 
 namespace {
-
-// ---- the sample book: table KT01 (RADA, CISLO) with a name and an amount
-class TFormKT01;
-QPointer<TFormKT01> FormKT01;
-bool FormKT01Open = false;
-
-class TFormKT01 : public TFormH90 {
-public:
-    explicit TFormKT01(QWidget* parent) : TFormH90(FormKT01Open, parent)
-    {
-        setObjectName(QStringLiteral("FormKT01"));
-        Tabulka = "KT01";
-        auto* l = new QVBoxLayout(TabList2);
-        EditRada = new QLineEdit(TabList2);
-        EditCislo = new QLineEdit(TabList2);
-        EditNazev = new QLineEdit(TabList2);
-        l->addWidget(EditRada);
-        l->addWidget(EditCislo);
-        l->addWidget(EditNazev);
-        PageControl1->addTab(new QWidget, QStringLiteral("Poznámky"));
-        Vytvor();
-    }
-    QLineEdit *EditRada, *EditCislo, *EditNazev;
-    bool selhat = false;
-    int prohlizeni = 0;
-
-    void DetailSetFocus() override { EditNazev->setFocus(); }
-    void StartProhlizeni() override { ++prohlizeni; }
-    void StartPorizeni() override
-    {
-        if (bF2) {
-            EditRada->setText(QStringLiteral("C"));
-            EditCislo->clear();
-            EditNazev->clear();
-        } else {
-            EditRada->setText(pFIBDataSet1->FieldText(QStringLiteral("RADA")));
-            EditCislo->setText(pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
-            EditNazev->setText(pFIBDataSet1->FieldText(QStringLiteral("NAZEV")));
-        }
-    }
-    void KontrolaPredZap() override
-    {
-        TFormH90::KontrolaPredZap();
-        if (EditCislo->text().isEmpty()) {
-            ui::ShowMessage(QStringLiteral("Chybí číslo"));
-            chybaZap = true;
-        }
-    }
-    void ZapisData(bool& dokoncit) override
-    {
-        try {
-            db::Query q(*pFIBTransactionU1);
-            q.setSql(bF2 ? QStringLiteral("insert into KT01 (RADA, CISLO, NAZEV) values (:RADA, :CISLO, :NAZEV)")
-                         : QStringLiteral("update KT01 set NAZEV = :NAZEV where RADA = :RADA and CISLO = :CISLO"));
-            q.ParamByName(QStringLiteral("RADA")).setString(EditRada->text());
-            q.ParamByName(QStringLiteral("CISLO")).setInteger(EditCislo->text().toInt());
-            q.ParamByName(QStringLiteral("NAZEV")).setString(EditNazev->text());
-            q.ExecQuery();
-            if (selhat) throw std::runtime_error("zápis selhal");
-            pFIBTransactionU1->commit();
-            klic1 = EditRada->text();
-            klic2 = EditCislo->text();
-            dokoncit = true;
-        } catch (const std::exception& e) {
-            pFIBTransactionU1->rollbackQuietly();
-            DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormKT01.ZapisData"),
-                                     QStringLiteral("Doklad nelze zapsat !"), QString::fromUtf8(e.what()));
-            ui::ShowMessage(QStringLiteral("Doklad nelze zapsat !"));
-        }
-    }
-    void PripravDataTisk(int, const QString&, bool& konecTisk) override { konecTisk = true; }
-};
-
-void exec(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
-
-struct KnihaTest : ::testing::Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
-    testsupport::TempDatabase data{"DATA.FDB"};
-    QTemporaryDir reg;
-    QTemporaryDir logDir;
-
-    void SetUp() override
-    {
-        settings::setLocation(reg.path());
-        OtevriLog(logDir.path());
-        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        inst.dm().pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-        inst.h02().pripravDotazy();
-        TH002.CU = 3;
-        TH002.LanCisloPC = 2;
-        TH002.Tabulka1 = "";
-        auto& d = inst.dm().pFIBDBData;
-        exec(d, "create table KT01 (RADA varchar(4) not null, CISLO integer not null, NAZEV varchar(40),"
-                " CASTKA numeric(18,2), constraint PK_KT01 primary key (RADA, CISLO))");
-        exec(d, "execute block as declare i integer = 1; begin"
-                "  while (i <= 20) do begin"
-                "    insert into KT01 values (iif(mod(:i, 2) = 0, 'A', 'B'), :i, 'Položka ' || lpad(21 - :i, 2, '0'), :i * 10);"
-                "    i = i + 1; end end");
-        auto& s = inst.dm().pFIBDBSys;
-        exec(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, KLIC1B, POPIS, PORADI)"
-                " values ('KT01', '', 'select * from KT01', '', '', 'RADA', 'CISLO', 'Testovací kniha', 1)");
-        exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'NAZEV', 'Název')");
-        exec(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'RADA,CISLO', 'Podle řady')");
-        exec(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'NAZEV', 'Podle názvu')");
-        exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('KT01', 1, 1, 'NAZEV', 'Název')");
-        exec(s, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'KT01', 'Seznam')");
-        int por = 10;
-        for (const char* f : {"RADA", "CISLO", "NAZEV", "CASTKA"}) {
-            exec(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
-                                   " values (gen_id(HCD1_ID, 1), 0, 'KT01', %1, '%2', '%2', 60)")
-                        .arg(por).arg(QLatin1String(f)));
-            por += 10;
-        }
-        // The rights catalogue of the book (all allowed); a user's row in the firm refuses.
-        for (const char* kod : {"F2", "F9", "FX", "F6"})
-            exec(s, QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'KT01', '%1', 'A')").arg(QLatin1String(kod)));
-        nactiPrava();
-    }
-    void nactiPrava()
-    {
-        inst.h02().NactiVzorPrav();
-        inst.h02().NactiPravaUziv();
-    }
-    void TearDown() override
-    {
-        delete FormKT01.data();
-        if (LogOtevren()) UzavriLog();
-        settings::setLocation({});
-        TH002 = TH002Rec{};
-    }
-    void odepri(const char* kod)
-    {
-        exec(inst.dm().pFIBDBData,
-             QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'KT01', '%1', 'N')").arg(QLatin1String(kod)));
-        nactiPrava();
-    }
-    TFormKT01* otevri()
-    {
-        return OtevriKnihu(FormKT01, FormKT01Open, QStringLiteral("Testovací kniha"));
-    }
-    QStringList denik(const QString& klice = {})
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, "select KLICE, ZMENA from H005 where TABULKA = 'KT01' order by DAT_ZAPIS");
-        q.ExecQuery();
-        QStringList r;
-        for (; !q.Eof(); q.Next())
-            if (klice.isEmpty() || q.FieldByName("KLICE").AsString() == klice)
-                r << q.FieldByName("KLICE").AsString() + "|" + q.FieldByName("ZMENA").AsString();
-        return r;
-    }
-    int pocet(const QString& where)
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, "select count(*) from KT01 where " + where);
-        q.ExecQuery();
-        return q.field(0).AsInteger();
-    }
-};
 
 TEST_F(KnihaTest, OpeningAndClosingAreLoggedAndTheSortOrderIsKept)
 {
@@ -682,3 +517,4 @@ TEST_F(KnihaTest, SettingsMessageReadsFontSizeAndRefreshSwitch)
 }
 
 }   // namespace
+

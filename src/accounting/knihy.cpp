@@ -1,0 +1,70 @@
+#include "accounting/knihy.h"
+#include "books/pravidlaknih.h"
+#include "shared/tu001.h"
+#include "shared/th002.h"
+
+namespace {
+
+// Invoices not fully paid, or issued within the given number of days (none when the number is 0).
+std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetDnu)
+{
+    return [pocetDnu](TZakladniFiltr& f) {
+        const int pocDnu = TU001.*pocetDnu;
+        const QString d = f.dnuZpet(pocDnu);
+        if (pocDnu > 0)
+            f.f5editW1 = QStringLiteral("((KCCELC+KRCM<>KCZAPL) OR (DATVYST > (CURRENT_DATE - ") + d + QStringLiteral(")))");
+    };
+}
+
+}   // namespace
+
+void RegistrujKnihyUcetnictvi()
+{
+    RegistrujKnihu(QStringLiteral("H021"), {
+        .zakladniFiltr = neuhrazeneFaktury(&TU001Rec::FPPocDnu),
+        .obnov = QStringLiteral("SELECT * FROM H021 WHERE (FAKTURA = :OLD_FAKTURA)"),
+        // A user who approves received invoices sees those of his approval steps.
+        .podminkaUzivatele =
+            [](QString& Q1uzivp) {
+                if (Q1uzivp.isEmpty() && TU001.FPSchvalZp > 0 && TH002.Stupen.str() == QLatin1String("1"))
+                    Q1uzivp = QStringLiteral("(Faktura in (select distinct Faktura from H046 where CUS = %1))").arg(TH002.CU);
+            },
+    });
+    RegistrujKnihu(QStringLiteral("H023"), {
+        .zakladniFiltr = neuhrazeneFaktury(&TU001Rec::FVPocDnu),
+        .obnov = QStringLiteral("SELECT * FROM H023 WHERE (FAKTURA = :OLD_FAKTURA)"),
+    });
+    RegistrujKnihu(QStringLiteral("H025"), {
+        .obnov = QStringLiteral("SELECT * FROM H025 WHERE (KNIHA = :OLD_KNIHA) AND (ZNAK = :OLD_ZNAK) AND (DOKLAD = :OLD_DOKLAD)"),
+    });
+    RegistrujKnihu(QStringLiteral("H027"), {
+        .obnov = QStringLiteral("SELECT * FROM H027 WHERE (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
+    });
+    RegistrujKnihu(QStringLiteral("H042"), {
+        .obnov = QStringLiteral(
+            "SELECT * FROM H042 WHERE (TYP = :OLD_TYP) AND (KOD = :OLD_KOD) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
+    });
+    RegistrujKnihu(QStringLiteral("H043"), {
+        .obnov = QStringLiteral("SELECT * FROM H043 WHERE (KNIHA = :OLD_KNIHA) AND (VYPIS = :OLD_VYPIS)"),
+    });
+    RegistrujKnihu(QStringLiteral("H052"), {
+        .obnov = QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
+        .zapisNaStrance = true,
+    });
+    // Payment orders of the last 90 days.
+    RegistrujKnihu(QStringLiteral("H055"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                f.f5editW1 = QStringLiteral("(DATVYST > (CURRENT_DATE - ") + f.dnuZpet(90) + QStringLiteral("))");
+            },
+        .obnov = QStringLiteral("SELECT * FROM H055 WHERE (KOD = :OLD_KOD) AND (CISLO = :OLD_CISLO)"),
+    });
+    // Reminders of the last 185 days that are not settled, or were settled within a week.
+    RegistrujKnihu(QStringLiteral("U131"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                f.f5editW1 = QStringLiteral("(Por > 0) and (Datum > (CURRENT_DATE - ") + f.dnuZpet(185)
+                             + QStringLiteral(")) and ((DatVyriz is null) or (DatVyriz > (current_date - 7)))");
+            },
+    });
+}

@@ -1,0 +1,16 @@
+#include "admin/knihy.h"
+#include "books/pravidlaknih.h"
+#include "shared/th002.h"
+
+void RegistrujKnihyKancelare()
+{
+    // The mail log shows the mails of the logged-in user.
+    RegistrujKnihu(QStringLiteral("K031"), {
+        .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU); },
+    });
+}
+
+void RegistrujKnihyRealit()
+{
+    for (const char* t : {"R011", "R021", "R031"}) RegistrujKnihu(QLatin1String(t), {.zapisNaStrance = true});
+}

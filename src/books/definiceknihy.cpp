@@ -1,0 +1,133 @@
+#include "books/definiceknihy.h"
+#include <utility>
+#include "books/pravidlaknih.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/datamodule1.h"
+#include "shared/log.h"
+#include "shared/th002.h"
+
+namespace {
+
+QString chyba(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+// The numbered rows of HCF3 or HCF4 for the table into pole[1..]; rows past the
+// fifteenth have no place and are left out.
+template <int N>
+int nactiSeznam(const QString& tabulka, const QString& tab, TF3Param (&pole)[N])
+{
+    int n = 0;
+    try {
+        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("SELECT * FROM %1 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI").arg(tab));
+        q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
+        for (q.ExecQuery(); !q.Eof() && n < N - 1; q.Next()) {
+            ++n;
+            pole[n].Nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+            pole[n].Popis = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
+        }
+        q.Close();
+        t.rollbackQuietly();
+    } catch (const std::exception& e) {
+        ZapisLog(chyba(e));
+    }
+    return n;
+}
+
+}   // namespace
+
+void TDefiniceKnihy::Query1InitA(const QString& kodNaz, int zpus)
+{
+    try {
+        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select case when KodNaz = :KodNaz then 1 else 2 end as PorNaz,\n"
+                                      "       A.*\n"
+                                      "  from HCQ1 A\n"
+                                      " where (A.TABULKA = :TABULKA)\n"
+                                      " order by 1"));
+        q.ParamByName(QStringLiteral("KodNaz")).setString(kodNaz);
+        q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
+        q.ExecQuery();
+        if (!q.Eof()) {
+            Q1dotaz = q.FieldByName(QStringLiteral("DOTAZ")).AsString().trimmed();
+            if (zpus == 0) {
+                Q1where = q.FieldByName(QStringLiteral("PODMINKA")).AsString().trimmed();
+                Q1order = q.FieldByName(QStringLiteral("TRIDENI")).AsString().trimmed();
+                klic1a = q.FieldByName(QStringLiteral("KLIC1A")).AsString().trimmed();
+                klic1b = q.FieldByName(QStringLiteral("KLIC1B")).AsString().trimmed();
+                klic1c = q.FieldByName(QStringLiteral("KLIC1C")).AsString().trimmed();
+                nazevKnihy2 = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
+                // A third key column without a second one would ask for a field
+                // without a name: it moves up into the second place.
+                if (klic1b.isEmpty() && !klic1c.isEmpty()) std::swap(klic1b, klic1c);
+            }
+        }
+        q.Close();
+        t.rollbackQuietly();
+    } catch (const std::exception& e) {
+        ZapisLog(chyba(e));
+    }
+    Q1uzivp.clear();
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select Podminka\n  from H019\n where (TABULKA = :TABULKA) and (CU = :CU)"));
+        q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
+        q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+        q.ExecQuery();
+        if (!q.Eof()) Q1uzivp = q.FieldByName(QStringLiteral("PODMINKA")).AsString().trimmed();
+        q.Close();
+        t.rollbackQuietly();
+    } catch (const std::exception& e) {
+        ZapisLog(chyba(e));
+    }
+}
+
+void TDefiniceKnihy::NactiDefiniciKnihy()
+{
+    Query1InitA(QString(), 0);
+    const TPravidlaKnihy* pravidla = PravidlaKnihy(Tabulka);
+    if (pravidla && pravidla->podminkaUzivatele) pravidla->podminkaUzivatele(Q1uzivp);
+    const int from = Q1dotaz.indexOf(QLatin1String("FROM"), 0, Qt::CaseInsensitive);
+    TabPohl = from >= 0 ? Q1dotaz.mid(from + 4).trimmed().left(4) : QString();
+    TabKeyF = klic1a;
+    pklic = 1;
+    if (!klic1b.isEmpty()) { TabKeyF += QLatin1Char(';') + klic1b; pklic = 2; }
+    if (!klic1c.isEmpty()) { TabKeyF += QLatin1Char(';') + klic1c; pklic = 3; }
+    Q1obnov = pravidla ? pravidla->obnov : QString();
+}
+
+void TDefiniceKnihy::NactiPoleF3()
+{
+    f3pocet = nactiSeznam(Tabulka, QStringLiteral("HCF3"), f3param);
+}
+
+void TDefiniceKnihy::nactiPoradi()
+{
+    f4pocet = nactiSeznam(Tabulka, QStringLiteral("HCF4"), f4param);
+}
+
+void TDefiniceKnihy::NactiPodminkyF5()
+{
+    f5poc = 0;
+    try {
+        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("SELECT * FROM HCF5 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"));
+        q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
+        for (q.ExecQuery(); !q.Eof() && f5poc < 20; q.Next()) {
+            TZadaniF5& z = f5par[++f5poc];
+            z.Typ = q.FieldByName(QStringLiteral("TYP")).AsInteger();
+            z.Popis = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
+            z.Nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+            z.Min.clear();
+            z.Max.clear();
+        }
+        q.Close();
+        t.rollbackQuietly();
+    } catch (const std::exception& e) {
+        ZapisLog(chyba(e));
+    }
+    for (int i = f5poc + 1; i <= 20; ++i) f5par[i] = TZadaniF5{};
+}

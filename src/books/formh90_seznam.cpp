@@ -1,0 +1,258 @@
+// The list of a book: its basic filter and fixed condition, the opening of
+// the list with every condition and order, the row count, sorting by a column
+// title, and the grid's columns with their widths and font size.
+#include <QApplication>
+#include <QDate>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include "books/formh90.h"
+#include "books/pravidlaknih.h"
+#include "books/seznamknihy.h"
+#include "books/sloupce.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/parametry.h"
+#include "shared/ts001.h"
+#include "shared/tu001.h"
+#include "shared/sqlbuild.h"
+#include "shared/statusbar.h"
+#include "shared/th002.h"
+
+namespace {
+
+// The column name in an order item: without a table alias and a direction.
+QString sloupecPoradi(QString s)
+{
+    s = s.trimmed();
+    const int mezera = s.indexOf(QLatin1Char(' '));
+    if (mezera > 0) s = s.left(mezera);
+    const int tecka = s.lastIndexOf(QLatin1Char('.'));
+    if (tecka >= 0) s = s.mid(tecka + 1);
+    return s.toUpper();
+}
+
+// The font size the stored column layouts belong to.
+constexpr int pismoRozvrhu = 10;
+
+}   // namespace
+
+// ---------------------------------------------------------------- filters
+
+void TFormH90::NastavZakladniFiltr()
+{
+    f5editW1.clear();
+    f5editW2.clear();
+    const TPravidlaKnihy* pravidla = PravidlaKnihy(Tabulka);
+    if (!pravidla || !pravidla->zakladniFiltr) return;
+    TZakladniFiltr f;
+    // In an archive year the windows reach back from the end of that year.
+    if (FormH02 && TU001.Rok > 0 && FormH02->ArchivniRok(TU001.Rok) && TS001.Rok > 0)
+        f.posunDnu = QDate(TS001.Rok, 12, 31).daysTo(QDate::currentDate());
+    f.Q1order = Q1order;
+    pravidla->zakladniFiltr(f);
+    f5editW1 = f.f5editW1;
+    f5editW2 = f.f5editW2;
+    Q1order = f.Q1order;
+    if (!f.pocetVet.isEmpty()) QryRecordCount->setSql(f.pocetVet);
+}
+
+// ---------------------------------------------------------------- the list
+
+void TFormH90::NastavQ1()
+{
+    Q1dotazX = Q1dotaz;
+    Q1orderX = Q1order;
+}
+
+void TFormH90::OpenDS1()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DBGrid1->setEnabled(false);
+    try {
+        pFIBDataSet1->Close();
+        pFIBDataSet1->SelectSQL.clear();
+        NastavQ1();
+        QStringList sql = Q1dotazX.split(QLatin1Char('\n'));
+        QString spojka = QStringLiteral(" where ");
+        auto pridej = [&](const QString& podm) {
+            PridejPodminku(sql, spojka + podm);
+            spojka = QStringLiteral("   and ");
+        };
+        if (!Q1where.isEmpty()) pridej(Q1where);
+        if (f5zak && !f5editW1.isEmpty()) pridej(f5editW1);
+        if (!f5editW2.isEmpty()) pridej(f5editW2);
+        if (!f5editW3.isEmpty()) pridej(f5editW3);
+        const TPravidlaKnihy* pravidla = PravidlaKnihy(Tabulka);
+        if (pravidla && pravidla->podminkaSeznamu) {
+            const QString podm = pravidla->podminkaSeznamu();
+            if (!podm.isEmpty()) pridej(podm);
+        }
+        if (!Q1uzivp.isEmpty() && !Q1uzivp.startsWith(QLatin1Char('#'))) pridej(Q1uzivp);
+        if (!Q1orderX.isEmpty()) {
+            const QString o = pravidla && pravidla->poradiSeznamu ? pravidla->poradiSeznamu(Q1orderX) : Q1orderX;
+            sql << QStringLiteral(" ORDER BY ") + o;
+        }
+        pFIBDataSet1->SelectSQL = sql;
+        pFIBDataSet1->UpdateTableName = TabPohl;
+        pFIBDataSet1->KeyFields = TabKeyF;
+        pFIBDataSet1->RefreshSQL = Q1obnov;
+        pFIBDataSet1->Open(qMax(100, DBGrid1->height() / 16 + 10));
+        TimeLastRefresh = pFIBDataSet1->openedAtMs;
+        DBGrid1->setEnabled(true);
+        NastavPocetVet1();
+        vyberRadekVGridu(pFIBDataSet1->current());
+        UkazPozici1();
+        // Title colours by the order: first column aqua, second money green, third lime.
+        auto& s = DataSource1->sloupceRef();
+        const QStringList por = Q1order.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        static const QColor barvy[3] = {QColor(0, 255, 255), QColor(0xC0, 0xDC, 0xC0), QColor(0, 255, 0)};
+        for (auto& c : s) {
+            c.titleColor = QColor(0xA6, 0xCA, 0xF0);
+            for (int i = 0; i < std::min<int>(3, int(por.size())); ++i)
+                if (sloupecPoradi(por[i]) == c.field.toUpper()) c.titleColor = barvy[i];
+        }
+        DataSource1->obnovTitulky();
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Nelze otevřít knihu - ") + nazevKnihy2;
+        pFIBDataSet1->Close();
+        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.OpenDS1"), msgText, errText);
+        ZapisLog(errText);
+        DBGrid1->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        ui::ShowMessage(msgText);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormH90::NastavPocetVet1()
+{
+    PocetVet1 = 0;
+    if (!QryRecordCount->sql().isEmpty() && QryRecordCount->database().connected()) {
+        try {
+            TransRecordCount->rollbackQuietly();
+            QryRecordCount->ExecQuery();
+            PocetVet1 = QryRecordCount->field(0).AsInteger();
+            QryRecordCount->Close();
+            TransRecordCount->rollbackQuietly();
+        } catch (const std::exception& e) {
+            TransRecordCount->rollbackQuietly();
+            errText = QString::fromUtf8(e.what());
+            msgText = QStringLiteral("Nelze zjistit počet vět - ") + nazevKnihy2;
+            DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.NastavPocetVet1"), msgText, errText);
+            ZapisLog(errText);
+            UkazPrubeh(msgText);
+            PocetVet1 = 0;
+        }
+    } else {
+        PocetVet1 = pFIBDataSet1->RecordCount();
+    }
+}
+
+void TFormH90::DBGrid1TitleClick(int column, bool shift)
+{
+    if (bF2 || bF9) return;
+    const int f = DataSource1->fieldAt(column);
+    if (f < 0) return;
+    const QString pole = pFIBDataSet1->fieldName(f).toUpper();
+    if (!JeIdentifikator(pole)) return;
+    if (shift && !Q1order.contains(pole)) Q1order = Q1order.isEmpty() ? pole : Q1order + QLatin1Char(',') + pole;
+    else Q1order = pole;
+    UlozKlice();
+    OpenDS1();
+    pFIBDataSet1->FetchAll();
+    NastKlice();
+    UkazPozici1();
+}
+
+void TFormH90::UkazPozici1()
+{
+    if (!DBGrid1->isEnabled()) return;
+    UkazPozici(pFIBDataSet1->RecNo(), PocetVet1, int(f5key.size()));
+    CasPosledniAkce = QDateTime::currentDateTime();
+}
+
+void TFormH90::vyberRadekVGridu(int row)
+{
+    if (row < 0) return;
+    while (row >= DataSource1->shownRows() && DataSource1->canFetchMore({})) DataSource1->fetchMore({});
+    const QModelIndex i = DataSource1->index(row, 0);
+    if (i.isValid() && DBGrid1->currentIndex().row() != row) DBGrid1->setCurrentIndex(i);
+}
+
+// ---------------------------------------------------------------- columns
+
+void TFormH90::NastavSloupce()
+{
+    TSloupce s;
+    ColumnsInit(s, Tabulka, QString(), QString(), 1, Q1order);
+    DataSource1->setSloupce(s);
+    nastavSirkySloupcu();
+}
+
+void TFormH90::nastavSirkySloupcu()
+{
+    // Widths the book sets itself are no change of the user's.
+    const bool bylo = nastavujiSirky_;
+    nastavujiSirky_ = true;
+    const auto& s = DataSource1->sloupce();
+    for (int i = 0; i < int(s.size()); ++i)
+        if (s[size_t(i)].width > 0) DBGrid1->setColumnWidth(i, s[size_t(i)].width);
+    nastavujiSirky_ = bylo;
+}
+
+void TFormH90::sirkaZmenena(int sloupec, int sirka)
+{
+    auto& s = DataSource1->sloupceRef();
+    if (sloupec < 0 || sloupec >= int(s.size()) || s[size_t(sloupec)].width == sirka) return;
+    s[size_t(sloupec)].width = sirka;
+    if (nastavujiSirky_ || !vytvoreno_) return;
+    // The user drags a column border: the widths are stored once the dragging is over.
+    sirkyZmeneny_ = true;
+    casovacSirek_->start();
+}
+
+void TFormH90::UlozSirky()
+{
+    sirkyZmeneny_ = false;
+    casovacSirek_->stop();
+    // The widths are shown in the book's font size; they are stored in that of the layouts.
+    ColumnsSave1(DataSource1->sloupce(), Tabulka, QString(), QString(), 1, pismoRozvrhu, fontSize1, false);
+}
+
+void TFormH90::NactiNastaveni()
+{
+    if (!FormH02 || !DataModule1->pFIBDBSys.connected()) return;
+    try {
+        const QString t = Tabulka.str();
+        // The switch of the refresh is kept under the shared owner, where the
+        // settings dialog writes it.
+        vypniObnov = VratParam(VlastnikInstalace, t + QStringLiteral("NOREFR")) == QLatin1String("A");
+        vyhledF3 = VratParam(VlastnikInstalace, t + QStringLiteral("F3A")) == QLatin1String("A");
+        filtrKnihy1 = VratParam(VlastnikInstalace, t + QStringLiteral("FILTR1")) == QLatin1String("A");
+        auto velikost = [](const QString& s) {
+            bool ok = false;
+            const int v = s.toInt(&ok);
+            return (ok && v >= 8 && v <= 20) ? v : 10;
+        };
+        const int f1 = velikost(VratParam(TH002.LanCisloPC, t + QStringLiteral("FSIZE1")));
+        TSloupce s = DataSource1->sloupce();
+        SirkaPodlePisma(s, fontSize1, f1);
+        DataSource1->setSloupce(s);
+        fontSize1 = f1;
+        QFont f = DBGrid1->font();
+        f.setPointSize(fontSize1);
+        DBGrid1->setFont(f);
+        nastavSirkySloupcu();
+        fontSize2 = velikost(VratParam(TH002.LanCisloPC, t + QStringLiteral("FSIZE2")));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,31 @@
+#include "production/knihy.h"
+#include "books/pravidlaknih.h"
+#include "shared/ts001.h"
+#include "shared/th002.h"
+
+void RegistrujKnihyVyroby()
+{
+    // The bill of materials lists the stock items: a row is re-read from them.
+    RegistrujKnihu(QStringLiteral("V010"), {.obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)")});
+
+    // Jobs not handed over, or handed over within the days the stock parameters keep orders listed.
+    RegistrujKnihu(QStringLiteral("V021"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                f.f5editW1 = QStringLiteral("((DATPRE IS NULL) OR (DATPRE > (CURRENT_DATE - ")
+                             + f.dnuZpet(Volby.ZaklFiltrJedenDen ? 1 : TS001.ObjVDnypo) + QStringLiteral(")))");
+            },
+        .obnov = QStringLiteral("SELECT * FROM V021 WHERE (ZAKAZKA = :OLD_ZAKAZKA)"),
+        .zapisNaStrance = true,
+    });
+
+    // Production orders without an end date, ended within the last 30 days, or in a state other than "V".
+    RegistrujKnihu(QStringLiteral("V046"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                f.f5editW1 = QStringLiteral("((DATUMUKON IS NULL) OR (DATUMUKON > (CURRENT_DATE - ") + f.dnuZpet(30)
+                             + QStringLiteral(")) or (coalesce(STAV,'-') <> 'V'))");
+            },
+        .obnov = QStringLiteral("SELECT * FROM V046 WHERE (CISLOVP = :OLD_CISLOVP)"),
+    });
+}

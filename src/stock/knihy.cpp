@@ -1,0 +1,129 @@
+#include "stock/knihy.h"
+#include "books/pravidlaknih.h"
+#include "shared/ts001.h"
+#include "shared/ts002.h"
+#include "shared/th002.h"
+
+namespace {
+
+// A list of store numbers from the parameters goes into the condition only
+// when it is nothing but numbers, commas and blanks.
+QString seznamCisel(const QString& s)
+{
+    for (QChar c : s)
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char(' ')) return QStringLiteral("-1");
+    return s.trimmed().isEmpty() ? QStringLiteral("-1") : s;
+}
+
+QString uzel()
+{
+    return QString::number(TH002.Uzel);
+}
+
+// Orders that are open or were settled within the days the stock parameters keep them listed.
+void objednavky(TZakladniFiltr& f)
+{
+    f.f5editW1 = QStringLiteral("((Datum is not null) and ((DATVYRIZ IS NULL) OR (DATVYRIZ > (CURRENT_DATE - ")
+                 + f.dnuZpet(TS001.ObjVDnypo) + QStringLiteral("))))");
+}
+
+}   // namespace
+
+void RegistrujKnihySkladu()
+{
+    RegistrujKnihu(QStringLiteral("S010"), {
+        .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
+        .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),
+        .zapisNaStrance = true,
+    });
+
+    // Stock cards: the cards with a stock level, without the hidden ones ("!" in
+    // the location), of the local stores when the workstation keeps to them.
+    RegistrujKnihu(QStringLiteral("S011"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                QString p = QStringLiteral("(coalesce(Max_1,0) >= 0) and ");
+                if (Volby.ZaklFiltrJedenDen) p = QStringLiteral("(coalesce(KoefMJ,0) >= 0) and ") + p;
+                if (TS001.S011_Mistni == 0)
+                    f.f5editW1 = QStringLiteral("(") + p + QStringLiteral("(not coalesce(Poloha,' ') starting '!'))");
+                else
+                    f.f5editW1 = QStringLiteral("(") + p + QStringLiteral("(SKLAD IN (")
+                                 + seznamCisel(TS001.S011_Mistni == 1 ? TS001.MistniSklady : TS002.SeznamSkladu2)
+                                 + QStringLiteral(")) and (not coalesce(Poloha,' ') starting '!'))");
+            },
+        .obnov = QStringLiteral("SELECT * FROM S011 WHERE (SKLAD = :OLD_SKLAD) AND (CISLO = :OLD_CISLO)"),
+        // The card list joins other tables: the columns of the cards need their alias.
+        .poradiSeznamu =
+            [](const QString& poradi) {
+                QString o = poradi;
+                for (const char* n : {"CISLO", "NAZEV", "POPIS", "MJ", "PCENA"})
+                    o.replace(QLatin1String(n), QStringLiteral("A.") + QLatin1String(n));
+                return o;
+            },
+    });
+
+    RegistrujKnihu(QStringLiteral("S017"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                if (TS001.S021_Mistni == 1) f.f5editW2 = QStringLiteral("(A.UZEL = ") + uzel() + QStringLiteral(")");
+                else if (TS001.S021_Mistni == 2) f.f5editW2 = QStringLiteral("(A.Kniha = %1)").arg(TS002.KnihaSPok);
+            },
+        .obnov = QStringLiteral(
+            "select Vypis,max(DatumUz) as DatumUz,sum(PocStav) as PocStav,sum(Trzby) as Trzby,       sum(OstPrijmy) as "
+            "OstPrijmy,sum(OstVydaje) as OstVydaje,sum(OdvodTrzeb) as OdvodTrzeb,       sum(PocStav + Trzby + OstPrijmy - "
+            "OstVydaje - OdvodTrzeb) as Zustatek,       max(A.Kniha) as Kniha, max(A.Uzel) as Uzel, max(H014.Nazev) as "
+            "Nazev  from S017 A left join H014 on H014.Uzel = A.Uzel where (Vypis = :OLD_VYPIS) group by Vypis"),
+    });
+
+    RegistrujKnihu(QStringLiteral("S021"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                const QString d = f.dnuZpet(TS001.S021_PocDnu);
+                if (TS001.S021_PocDnu > 0) f.f5editW1 = QStringLiteral("(DATUM > (CURRENT_DATE - ") + d + QStringLiteral("))");
+                if (TS001.S021_Mistni == 1)
+                    f.f5editW2 = QStringLiteral("((UZEL = ") + uzel() + QStringLiteral(") or (TypDP='PP'))");
+                else if (TS001.S021_Mistni == 2)
+                    f.f5editW2 = QStringLiteral("(Kniha = %1)").arg(TS002.KnihaSDok);
+            },
+        .obnov = QStringLiteral("SELECT * FROM S021 WHERE (DOKLAD = :OLD_DOKLAD)"),
+        .zapisNaStrance = true,
+    });
+
+    RegistrujKnihu(QStringLiteral("S025"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                f.f5editW1 = QStringLiteral("((DATUM > (CURRENT_DATE - ") + f.dnuZpet(TS001.ObjVDnypo)
+                             + QStringLiteral(")) OR (DATPRED IS NULL))");
+                if (TS001.S021_Mistni == 1) f.f5editW2 = QStringLiteral("(UZEL = ") + uzel() + QStringLiteral(")");
+            },
+        .obnov = QStringLiteral("SELECT * FROM S025 WHERE (DOKLAD = :OLD_DOKLAD)"),
+    });
+
+    RegistrujKnihu(QStringLiteral("S041"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                const QString d = f.dnuZpet(Volby.ZaklFiltrJedenDen ? 1 : TS001.ObjVDnypo);
+                f.f5editW1 = QStringLiteral("((Datum is not null) and ((DATVYRIZ IS NULL) OR (DATVYRIZ > (CURRENT_DATE - ")
+                             + d + QStringLiteral(")) or (coalesce(TiskObj,0) > 4)))");
+                if (TS001.ObjPMistni == 1) f.f5editW2 = QStringLiteral("(UZEL = ") + uzel() + QStringLiteral(")");
+            },
+        .obnov = QStringLiteral("SELECT * FROM S041 WHERE (EVIDCIS = :OLD_EVIDCIS)"),
+    });
+
+    RegistrujKnihu(QStringLiteral("S043"), {
+        .zakladniFiltr = objednavky,
+        .obnov = QStringLiteral("SELECT * FROM S043 WHERE (EVIDCIS = :OLD_EVIDCIS)"),
+    });
+    RegistrujKnihu(QStringLiteral("S045"), {.zakladniFiltr = objednavky});
+    RegistrujKnihu(QStringLiteral("S047"), {.zakladniFiltr = objednavky});
+
+    RegistrujKnihu(QStringLiteral("S121"), {.zapisNaStrance = true});
+    RegistrujKnihu(QStringLiteral("S131"), {.obnov = QStringLiteral("SELECT * FROM S131 WHERE (DOKLAD = :OLD_DOKLAD)")});
+
+    RegistrujKnihu(QStringLiteral("S254"), {
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                f.f5editW1 = QStringLiteral("(cast(DATUM as DATE) > (CURRENT_DATE - ") + f.dnuZpet(5) + QStringLiteral("))");
+            },
+    });
+}
