@@ -30,7 +30,6 @@ int nactiSeznam(const QString& tabulka, const QString& tab, TF3Param (&pole)[N])
             pole[n].Popis = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
         }
         q.Close();
-        t.rollbackQuietly();
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }
@@ -66,7 +65,6 @@ void TDefiniceKnihy::Query1InitA(const QString& kodNaz, int zpus)
             }
         }
         q.Close();
-        t.rollbackQuietly();
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }
@@ -79,7 +77,6 @@ void TDefiniceKnihy::Query1InitA(const QString& kodNaz, int zpus)
         q.ExecQuery();
         if (!q.Eof()) Q1uzivp = q.FieldByName(QStringLiteral("PODMINKA")).AsString().trimmed();
         q.Close();
-        t.rollbackQuietly();
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }
@@ -125,7 +122,6 @@ void TDefiniceKnihy::NactiPodminkyF5()
             z.Max.clear();
         }
         q.Close();
-        t.rollbackQuietly();
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }

@@ -107,8 +107,7 @@ void TFormH90::btnOpravitClick(QObject*)
     }
     ActPage = PageControl1->currentIndex();
     UlozKlice();
-    pFIBTransactionU1->rollbackQuietly();
-    pFIBTransactionU1->start();
+    pFIBTransactionU1->restart();
     tlacitkaPorizeni(QStringLiteral("Zrušit opravu"));
     bF2 = false;
     bF9 = true;
@@ -271,8 +270,7 @@ void TFormH90::btnZrusitClick(QObject*)
             TestZrusit(zrusit);
             if (zrusit && pFIBDataSet1->current() >= 0 && ui::Question(QStringLiteral("Zrušit položku ?"))) {
                 try {
-                    pFIBTransactionU1->rollbackQuietly();
-                    pFIBTransactionU1->start();
+                    pFIBTransactionU1->restart();
                     zapisDenikU1(klic1v(), QStringLiteral("Výmaz položky"));
                     const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
                     bool ok = JeIdentifikator(TabPohl.str()) && !klice.isEmpty();

@@ -70,8 +70,8 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
     columns.clear();
     db::Transaction& tr = DataModule1->TransSys1;
     db::Query& q = DataModule1->QrySys1;
-    tr.rollbackQuietly();
     try {
+        db::TransactionGuard prace(tr, db::TransactionGuard::Fresh);
         QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
         podminka(x, tabulka2, varianta, sql);
         sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
@@ -105,9 +105,7 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
             columns.push_back(c);
         }
         q.Close();
-        tr.rollbackQuietly();
     } catch (const std::exception& e) {
-        tr.rollbackQuietly();
         hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsInit"),
                   QStringLiteral("Nelze provést inicializaci DBGridu - ") + tabulka, textChyby(e));
     }
@@ -118,8 +116,8 @@ void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString
 {
     db::Transaction& tr = DataModule1->TransSys1;
     db::Query& q = DataModule1->QrySys1;
-    tr.rollbackQuietly();
     try {
+        db::TransactionGuard prace(tr, db::TransactionGuard::Fresh);
         QStringList sql{x == 1 ? QStringLiteral("select count(*) as Pocet from HCD1")
                                : QStringLiteral("select count(*) as Pocet from HCD2")};
         podminka(x, tabulka2, varianta, sql);
@@ -162,14 +160,12 @@ void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString
             q.ParamByName(QStringLiteral("FieldName")).setString(c.field.toUpper());
             q.ExecQuery();
         }
-        tr.commit();
+        prace.commit();
         if (ohlasit) ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
     } catch (const std::exception& e) {
-        tr.rollbackQuietly();
         hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
                   QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textChyby(e));
     }
-    tr.rollbackQuietly();
 }
 
 void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString& tabulka2,
@@ -177,8 +173,8 @@ void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString
 {
     db::Transaction& tr = DataModule1->TransSys1;
     db::Query& q = DataModule1->QrySys1;
-    tr.rollbackQuietly();
     try {
+        db::TransactionGuard prace(tr, db::TransactionGuard::Fresh);
         QStringList del{x == 1 ? QStringLiteral("delete from HCD1") : QStringLiteral("delete from HCD2")};
         podminka(x, tabulka2, varianta, del);
         del << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)");
@@ -210,14 +206,12 @@ void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString
             q.ExecQuery();
             ++i;
         }
-        tr.commit();
+        prace.commit();
         ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
     } catch (const std::exception& e) {
-        tr.rollbackQuietly();
         hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
                   QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textChyby(e));
     }
-    tr.rollbackQuietly();
 }
 
 void SirkaPodlePisma(TSloupce& columns, int size1, int size2)
