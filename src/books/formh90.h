@@ -273,24 +273,6 @@ template <class T>
 T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1 = {},
                const QString& aKlic2 = {}, const QString& aKlic3 = {})
 {
-    struct Panel {
-        explicit Panel(const QString& t) { UkazInfo1(1, t); }
-        ~Panel() { UkazInfo1(2, QString()); }
-    } panel(aText);
-    // An instance no longer listed was released for a sixteenth window and
-    // waits for its destruction: it goes now, and the book opens afresh.
-    if (reference && PoziceOkna(reference.data()) == 0) delete reference.data();
-    if (aOpen && reference) {
-        AktivujOkno(PoziceOkna(reference.data()));
-        if (Otevri2()) AktBtn();
-    } else {
-        reference = VytvorKnihu<T>(PlochaOken());
-        aOpen = true;
-        RegistrujOkno(reference.data(), aText);
-    }
-    if (!aKlic1.isEmpty()) reference->klic1 = aKlic1;
-    if (!aKlic2.isEmpty()) reference->klic2 = aKlic2;
-    if (!aKlic3.isEmpty()) reference->klic3 = aKlic3;
-    reference->NastKlice();
-    return reference.data();
+    return OtevriOknoSKlici(reference, aOpen, aText, aKlic1, aKlic2, aKlic3,
+                            [](QWidget* p) { return VytvorKnihu<T>(p); });
 }

@@ -121,24 +121,27 @@ T* OtevriOkno(QPointer<T>& okno, bool& otevreno, const QString& titulek)
     return okno.data();
 }
 
-// A book opened from the menu, by reopening, or from another window's row: as
-// OtevriOkno, with the message panel shown while it opens, and then positioned
-// on the record of the keys given (an empty key keeps the book's earlier one).
+// A window with keys (a book) opened from the menu, by reopening, or from
+// another window's row: as OtevriOkno, made by `vyrob(parent)`, with the
+// message panel shown while it opens, and then positioned on the record of the
+// keys given (an empty key keeps the window's earlier one).
 // T provides the key texts klic1..klic3 and NastKlice().
-template <class T>
-T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1 = {},
-               const QString& aKlic2 = {}, const QString& aKlic3 = {})
+template <class T, class Vyrob>
+T* OtevriOknoSKlici(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1,
+                    const QString& aKlic2, const QString& aKlic3, Vyrob vyrob)
 {
     struct Panel {
         explicit Panel(const QString& t) { UkazInfo1(1, t); }
         ~Panel() { UkazInfo1(2, QString()); }
     } panel(aText);
+    // An instance no longer listed was released for a sixteenth window and
+    // waits for its destruction: it goes now, and the window opens afresh.
     if (reference && PoziceOkna(reference.data()) == 0) delete reference.data();
     if (aOpen && reference) {
         AktivujOkno(PoziceOkna(reference.data()));
         if (Otevri2()) AktBtn();
     } else {
-        reference = new T(PlochaOken());
+        reference = vyrob(PlochaOken());
         aOpen = true;
         RegistrujOkno(reference.data(), aText);
     }
@@ -147,4 +150,13 @@ T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const 
     if (!aKlic3.isEmpty()) reference->klic3 = aKlic3;
     reference->NastKlice();
     return reference.data();
+}
+
+// The same for a window made by its plain constructor (books have their own,
+// which makes them through the book base).
+template <class T>
+T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1 = {},
+               const QString& aKlic2 = {}, const QString& aKlic3 = {})
+{
+    return OtevriOknoSKlici(reference, aOpen, aText, aKlic1, aKlic2, aKlic3, [](QWidget* p) { return new T(p); });
 }
