@@ -137,13 +137,11 @@ void TFormH90::NastavPocetVet1()
     PocetVet1 = 0;
     if (!QryRecordCount->sql().isEmpty() && QryRecordCount->database().connected()) {
         try {
-            TransRecordCount->rollbackQuietly();
+            db::TransactionGuard cteni(*TransRecordCount, db::TransactionGuard::Fresh);
             QryRecordCount->ExecQuery();
             PocetVet1 = QryRecordCount->field(0).AsInteger();
             QryRecordCount->Close();
-            TransRecordCount->rollbackQuietly();
         } catch (const std::exception& e) {
-            TransRecordCount->rollbackQuietly();
             errText = QString::fromUtf8(e.what());
             msgText = QStringLiteral("Nelze zjistit počet vět - ") + nazevKnihy2;
             DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.NastavPocetVet1"), msgText, errText);

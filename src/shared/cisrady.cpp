@@ -246,12 +246,11 @@ void KontrolaCisRad(const QString& typy)
         {QStringLiteral("RE"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S025 WHERE DOKLAD = :CIS")},
     };
     CekaciKurzor kurzor;
-    db::Transaction* tr = nullptr;
     try {
-        tr = &FormH02->TransData();
+        db::Transaction* tr = &FormH02->TransData();
         db::Query& qryCis = *FormH02->QryCis1;
         // Every change of this run is one transaction, reservations included.
-        tr->restart();
+        db::TransactionGuard prace(*tr, db::TransactionGuard::Fresh);
         struct Rada {
             QString typ;
             int kod;
@@ -300,9 +299,8 @@ void KontrolaCisRad(const QString& typy)
         }
         pocet.Close();
         zapis.Close();
-        tr->commit();
+        prace.commit();
     } catch (const db::DbError& e) {
-        if (tr) tr->rollbackQuietly();
         FormH02->errText = e.text();
         FormH02->msgText = QStringLiteral("Chyba při kontrole číselných řad !");
         if (DataModule1)

@@ -57,6 +57,7 @@ void ZapisParam(int cu, const QString& kod, const QString& text)
     Konec konec;
     try {
         db::Query& q = sdilenyDotaz();
+        db::TransactionGuard zapis(*FormH02->TransS3);
         q.setSql(QString::fromUtf8(SqlVratParam));
         q.ParamByName(QStringLiteral("CU")).setInteger(cu);
         q.ParamByName(QStringLiteral("KOD")).setString(kod);
@@ -74,9 +75,8 @@ void ZapisParam(int cu, const QString& kod, const QString& text)
         q.ParamByName(QStringLiteral("KOD")).setString(kod);
         q.ParamByName(QStringLiteral("TEXT")).setString(text);
         q.ExecQuery();
-        FormH02->TransS3->commit();
+        zapis.commit();
     } catch (const db::DbError& e) {
-        if (FormH02->TransS3) FormH02->TransS3->rollbackQuietly();
         FormH02->errText = e.text();
         FormH02->msgText = QStringLiteral("Nepovedlo se zapsat parametr ") + kod + QStringLiteral(" !");
         const QString titulek = FormH02->panel() ? FormH02->panel()->windowTitle() : QString();

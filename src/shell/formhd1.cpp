@@ -353,8 +353,7 @@ void TFormHD1::NajdiKartu()
         const qsizetype i = znaky.indexOf(c);
         if (i >= 0) c = QLatin1Char(char('0' + (i + 1) % 10));
     }
-    Trans1->rollbackQuietly();
-    db::TransactionGuard guard(*Trans1);
+    db::TransactionGuard guard(*Trans1, db::TransactionGuard::Fresh);
     QryK1->setSql(QStringLiteral("select K.CU, K.CisOsoby, U.Uzivatel\n  from H010 K left join H011 U on U.CU = K.CU\n"
                                  " where K.Karta2 = :Karta2\n   and K.CU > 0\n   and U.Kod < 9"));
     QryK1->ParamByName(QStringLiteral("Karta2")).setString(karta);
