@@ -195,12 +195,12 @@ bool TFormH90::event(QEvent* e)
 {
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
-        if (z->cislo == 2025) {
+        if (z->cislo == ZpravaObnov) {
             if (z->param1 == 1) btnObnovitClick(nullptr);
             else NactiNastaveni();
             return true;
         }
-        if (z->cislo == 2028) {
+        if (z->cislo == ZpravaAktivuj) {
             NastavAktivni();
             return true;
         }

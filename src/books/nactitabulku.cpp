@@ -37,7 +37,7 @@ void TNactiTabulku::run()
     QMetaObject::invokeMethod(kontext, [h] {
         UkazPrubeh(QStringLiteral("Načteno vše"));
         if (h && *h) {
-            ZpravaOkna z(2027);
+            ZpravaOkna z(ZpravaNacteno);
             QCoreApplication::sendEvent(h->data(), &z);
         }
     }, Qt::QueuedConnection);

@@ -246,7 +246,7 @@ void TDataModule1::pFIBDBDataAfterRestoreConnect()
 {
     ZapisLog(QStringLiteral("Data.AfterRestoreConnect"));
     if (pFIBDBSys.connected() && !pFIBDBSys.ping()) obnovSpojeni(0);
-    if (handleAktivniOkno) QCoreApplication::postEvent(handleAktivniOkno, new ZpravaOkna(2025, 1));
+    if (handleAktivniOkno) QCoreApplication::postEvent(handleAktivniOkno, new ZpravaOkna(ZpravaObnov, 1));
     UkazInfoStav(QString());
 }
 

@@ -2,9 +2,15 @@
 // Messages between windows of the program, posted as Qt events.
 #include <QEvent>
 
-// Numbers as the windows know them: 2025 reload settings (0) or refresh the
-// list (1); 2027 the background load ended; 2028 re-activate after a change of
-// the entry date; 2029 a caller lookup finished; 2032 the entry date changed.
+// The messages, by the numbers the windows know them by.
+enum CisloZpravy : int {
+    ZpravaObnov = 2025,          // reload the settings (param1 0) or refresh the list (param1 1)
+    ZpravaNacteno = 2027,        // the background load of a list ended
+    ZpravaAktivuj = 2028,        // activate again after a change of the entry date
+    ZpravaVolajici = 2029,       // a caller lookup finished
+    ZpravaDatumZapisu = 2032,    // the entry date changed
+};
+
 class ZpravaOkna : public QEvent {
 public:
     static QEvent::Type typ() { static const int t = QEvent::registerEventType(); return QEvent::Type(t); }
