@@ -105,18 +105,6 @@ int64_t roundCurrency(Currency c)
     throw MemTableError(QStringLiteral("'%1' is not a valid %2 value").arg(v.toString(), QLatin1String(typeName(t))));
 }
 
-// ---------------------------------------------------------------------------
-// Display formats.
-// ---------------------------------------------------------------------------
-
-struct Key {
-    int field;
-    QString text;
-    QVariant typed;               // the value in the field's type, when it converts
-    QRegularExpression pattern;   // wildcard search
-    bool null = false;
-};
-
 } // namespace
 
 // ============================================================================ conversions
