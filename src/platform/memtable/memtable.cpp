@@ -1,5 +1,4 @@
-#include "platform/memtable/memtable.h"
-#include "platform/format.h"
+#include "platform/memtable/memtable_p.h"
 #include <QCollator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,21 +7,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include "platform/db/query.h"   // the Currency metatype
 
-namespace {
-
-bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
-
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-QString plainCurrency(Currency c)
-{
-    QString s = c.toString(4);
-    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    return s;
-}
+namespace memtable::detail {
 
 const char* typeName(MemFieldType t)
 {
@@ -43,227 +29,24 @@ const char* typeName(MemFieldType t)
     return "String";
 }
 
+} // namespace memtable::detail
+
+namespace {
+
 bool typeFromName(const QString& n, MemFieldType& t)
 {
     for (MemFieldType c : {MemFieldType::String, MemFieldType::SmallInt, MemFieldType::Integer, MemFieldType::LargeInt,
                            MemFieldType::Float, MemFieldType::Currency, MemFieldType::Boolean, MemFieldType::Date,
                            MemFieldType::Time, MemFieldType::DateTime, MemFieldType::Memo, MemFieldType::Blob})
-        if (n == QLatin1String(typeName(c))) { t = c; return true; }
+        if (n == QLatin1String(memtable::detail::typeName(c))) { t = c; return true; }
     return false;
-}
-
-QDate parseDate(const QString& s)
-{
-    const QString t = s.trimmed();
-    for (const char* f : {"d.M.yyyy", "d.M.yy", "yyyy-MM-dd"}) {
-        QDate d = QDate::fromString(t, QLatin1String(f));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
-
-QTime parseTime(const QString& s)
-{
-    const QString t = s.trimmed();
-    for (const char* f : {"H:mm:ss", "H:mm", "H:mm:ss.zzz"}) {
-        QTime v = QTime::fromString(t, QLatin1String(f));
-        if (v.isValid()) return v;
-    }
-    return {};
-}
-
-QDateTime parseDateTime(const QString& s)
-{
-    const QString t = s.trimmed();
-    for (const char* f : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss"}) {
-        QDateTime v = QDateTime::fromString(t, QLatin1String(f));
-        if (v.isValid()) return v;
-    }
-    const QDate d = parseDate(t);
-    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-}
-
-bool parseBool(const QString& s, bool& out)
-{
-    const QString t = s.trimmed().toUpper();
-    if (t == QLatin1String("A") || t == QLatin1String("1") || t == QLatin1String("TRUE") || t == QLatin1String("T")
-        || t == QLatin1String("Y") || t == QLatin1String("ANO")) { out = true; return true; }
-    if (t == QLatin1String("N") || t == QLatin1String("0") || t == QLatin1String("FALSE") || t == QLatin1String("F")
-        || t == QLatin1String("NE")) { out = false; return true; }
-    return false;
-}
-
-int64_t roundCurrency(Currency c)
-{
-    const int64_t r = c.raw();
-    const int64_t h = Currency::Scale / 2;
-    return r >= 0 ? (r + h) / Currency::Scale : -((-r + h) / Currency::Scale);
-}
-
-[[noreturn]] void badValue(const QVariant& v, MemFieldType t)
-{
-    throw MemTableError(QStringLiteral("'%1' is not a valid %2 value").arg(v.toString(), QLatin1String(typeName(t))));
 }
 
 } // namespace
 
-// ============================================================================ conversions
-
-namespace memtable {
-
-bool isNumeric(MemFieldType t)
-{
-    return t == MemFieldType::SmallInt || t == MemFieldType::Integer || t == MemFieldType::LargeInt
-           || t == MemFieldType::Float || t == MemFieldType::Currency;
-}
-
-QVariant convert(const QVariant& v, MemFieldType type, int size)
-{
-    if (isNull(v)) return {};
-    const bool text = v.typeId() == QMetaType::QString;
-    if (text && type != MemFieldType::String && type != MemFieldType::Memo && v.toString().trimmed().isEmpty()) return {};
-    switch (type) {
-    case MemFieldType::String:
-    case MemFieldType::Memo: {
-        QString s;
-        if (isCurrency(v)) s = plainCurrency(v.value<Currency>());
-        else if (v.typeId() == QMetaType::QDate) s = v.toDate().toString(QStringLiteral("d.M.yyyy"));
-        else if (v.typeId() == QMetaType::QDateTime) s = v.toDateTime().toString(QStringLiteral("d.M.yyyy H:mm:ss"));
-        else if (v.typeId() == QMetaType::Double) s = QString::number(v.toDouble(), 'g', 15);
-        else if (v.typeId() == QMetaType::QByteArray) s = QString::fromUtf8(v.toByteArray());
-        else s = v.toString();
-        if (type == MemFieldType::String && size > 0 && s.size() > size) s.truncate(size);
-        return s;
-    }
-    case MemFieldType::SmallInt:
-    case MemFieldType::Integer:
-    case MemFieldType::LargeInt: {
-        int64_t x = 0;
-        if (isCurrency(v)) x = roundCurrency(v.value<Currency>());
-        else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-            const double d = v.toDouble();
-            if (!std::isfinite(d) || std::fabs(d) > 9.2e18) badValue(v, type);
-            x = std::llround(d);
-        } else if (v.typeId() == QMetaType::Bool) x = v.toBool() ? 1 : 0;
-        else if (text) {
-            bool ok = false;
-            x = v.toString().trimmed().toLongLong(&ok);
-            if (!ok) badValue(v, type);
-        } else {
-            bool ok = false;
-            x = v.toLongLong(&ok);
-            if (!ok) badValue(v, type);
-        }
-        if (type == MemFieldType::SmallInt && (x < INT16_MIN || x > INT16_MAX)) badValue(v, type);
-        if (type == MemFieldType::Integer && (x < INT32_MIN || x > INT32_MAX)) badValue(v, type);
-        return type == MemFieldType::LargeInt ? QVariant(qlonglong(x)) : QVariant(int(x));
-    }
-    case MemFieldType::Float: {
-        if (isCurrency(v)) return v.value<Currency>().toDouble();
-        bool ok = false;
-        const double d = text ? v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : v.toDouble(&ok);
-        if (!ok) badValue(v, type);
-        return d;
-    }
-    case MemFieldType::Currency: {
-        if (isCurrency(v)) return v;
-        if (text) {
-            if (auto c = Currency::parse(v.toString())) return QVariant::fromValue(*c);
-            bool ok = false;
-            const double d = v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok || !std::isfinite(d) || std::fabs(d) > 9.2e14) badValue(v, type);
-            return QVariant::fromValue(Currency::fromDouble(d));
-        }
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-            const double d = v.toDouble();
-            if (!std::isfinite(d) || std::fabs(d) > 9.2e14) badValue(v, type);
-            return QVariant::fromValue(Currency::fromDouble(d));
-        }
-        bool ok = false;
-        const qlonglong x = v.toLongLong(&ok);
-        if (!ok || x > 922337203685477LL || x < -922337203685477LL) badValue(v, type);
-        return QVariant::fromValue(Currency::fromInt(x));
-    }
-    case MemFieldType::Boolean: {
-        if (text) {
-            bool b = false;
-            if (!parseBool(v.toString(), b)) badValue(v, type);
-            return b;
-        }
-        if (isCurrency(v)) return !v.value<Currency>().isZero();
-        return v.toBool();
-    }
-    case MemFieldType::Date: {
-        QDate d;
-        if (v.typeId() == QMetaType::QDate) d = v.toDate();
-        else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
-        else if (text) d = parseDate(v.toString());
-        if (!d.isValid()) badValue(v, type);
-        return d;
-    }
-    case MemFieldType::Time: {
-        QTime t;
-        if (v.typeId() == QMetaType::QTime) t = v.toTime();
-        else if (v.typeId() == QMetaType::QDateTime) t = v.toDateTime().time();
-        else if (text) t = parseTime(v.toString());
-        if (!t.isValid()) badValue(v, type);
-        return t;
-    }
-    case MemFieldType::DateTime: {
-        QDateTime t;
-        if (v.typeId() == QMetaType::QDateTime) t = v.toDateTime();
-        else if (v.typeId() == QMetaType::QDate) t = QDateTime(v.toDate(), QTime(0, 0));
-        else if (text) t = parseDateTime(v.toString());
-        if (!t.isValid()) badValue(v, type);
-        return t;
-    }
-    case MemFieldType::Blob:
-        if (v.typeId() == QMetaType::QByteArray) return v;
-        return v.toString().toUtf8();
-    }
-    return v;
-}
-
-QString toText(const QVariant& v, MemFieldType type, const QString& format)
-{
-    if (isNull(v)) return {};
-    if (!format.isEmpty()) {
-        switch (type) {
-        case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt:
-            return format::formatCurrency(format, Currency::fromInt(v.toLongLong()));
-        case MemFieldType::Float: {
-            const double d = v.toDouble();
-            if (std::isfinite(d) && std::fabs(d) < 9.2e14) return format::formatFloat(format, d);
-            return QString::number(d, 'g', 15);
-        }
-        case MemFieldType::Currency: return format::formatCurrency(format, v.value<Currency>());
-        case MemFieldType::Date: return format::formatDateTime(format, QDateTime(v.toDate(), QTime(0, 0)));
-        case MemFieldType::Time: return format::formatDateTime(format, QDateTime(QDate(1899, 12, 30), v.toTime()));
-        case MemFieldType::DateTime: return format::formatDateTime(format, v.toDateTime());
-        default: break;
-        }
-    }
-    switch (type) {
-    case MemFieldType::Float: return QString::number(v.toDouble(), 'g', 15);
-    case MemFieldType::Currency: return plainCurrency(v.value<Currency>());
-    case MemFieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case MemFieldType::Date: return v.toDate().toString(QStringLiteral("d.M.yyyy"));
-    case MemFieldType::Time: return v.toTime().toString(QStringLiteral("H:mm:ss"));
-    case MemFieldType::DateTime: {
-        const QDateTime t = v.toDateTime();
-        return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("d.M.yyyy"))
-                                       : t.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
-    }
-    case MemFieldType::Blob: return QString::fromUtf8(v.toByteArray());
-    default: return v.toString();
-    }
-}
-
-} // namespace memtable
-
 // ============================================================================ MemField
 
-bool MemField::isNull() const { return ::isNull(t_->value(i_)); }
+bool MemField::isNull() const { return memtable::detail::isNull(t_->value(i_)); }
 
 QString MemField::AsString() const { return memtable::toText(t_->value(i_), type()); }
 
@@ -272,11 +55,11 @@ int MemField::AsInteger() const { return int(AsInt64()); }
 int64_t MemField::AsInt64() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return 0;
+    if (memtable::detail::isNull(v)) return 0;
     switch (type()) {
     case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: return v.toLongLong();
     case MemFieldType::Float: { const double d = v.toDouble(); return std::isfinite(d) ? std::llround(d) : 0; }
-    case MemFieldType::Currency: return roundCurrency(v.value<Currency>());
+    case MemFieldType::Currency: return memtable::detail::roundCurrency(v.value<Currency>());
     case MemFieldType::Boolean: return v.toBool() ? 1 : 0;
     case MemFieldType::String: case MemFieldType::Memo: {
         bool ok = false;
@@ -290,7 +73,7 @@ int64_t MemField::AsInt64() const
 Currency MemField::AsCurrency() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return {};
+    if (memtable::detail::isNull(v)) return {};
     switch (type()) {
     case MemFieldType::Currency: return v.value<Currency>();
     case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: return Currency::fromInt(v.toLongLong());
@@ -303,7 +86,7 @@ Currency MemField::AsCurrency() const
 double MemField::AsDouble() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return 0;
+    if (memtable::detail::isNull(v)) return 0;
     switch (type()) {
     case MemFieldType::Currency: return v.value<Currency>().toDouble();
     case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: case MemFieldType::Float: return v.toDouble();
@@ -316,11 +99,11 @@ double MemField::AsDouble() const
 QDate MemField::AsDate() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return {};
+    if (memtable::detail::isNull(v)) return {};
     switch (type()) {
     case MemFieldType::Date: return v.toDate();
     case MemFieldType::DateTime: return v.toDateTime().date();
-    case MemFieldType::String: case MemFieldType::Memo: return parseDate(v.toString());
+    case MemFieldType::String: case MemFieldType::Memo: return memtable::detail::parseDate(v.toString());
     default: return {};
     }
 }
@@ -328,12 +111,12 @@ QDate MemField::AsDate() const
 QDateTime MemField::AsDateTime() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return {};
+    if (memtable::detail::isNull(v)) return {};
     switch (type()) {
     case MemFieldType::DateTime: return v.toDateTime();
     case MemFieldType::Date: return QDateTime(v.toDate(), QTime(0, 0));
     case MemFieldType::Time: return QDateTime(QDate(1899, 12, 30), v.toTime());
-    case MemFieldType::String: case MemFieldType::Memo: return parseDateTime(v.toString());
+    case MemFieldType::String: case MemFieldType::Memo: return memtable::detail::parseDateTime(v.toString());
     default: return {};
     }
 }
@@ -341,11 +124,11 @@ QDateTime MemField::AsDateTime() const
 QTime MemField::AsTime() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return {};
+    if (memtable::detail::isNull(v)) return {};
     switch (type()) {
     case MemFieldType::Time: return v.toTime();
     case MemFieldType::DateTime: return v.toDateTime().time();
-    case MemFieldType::String: case MemFieldType::Memo: return parseTime(v.toString());
+    case MemFieldType::String: case MemFieldType::Memo: return memtable::detail::parseTime(v.toString());
     default: return {};
     }
 }
@@ -353,10 +136,10 @@ QTime MemField::AsTime() const
 bool MemField::AsBoolean() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return false;
+    if (memtable::detail::isNull(v)) return false;
     switch (type()) {
     case MemFieldType::Boolean: return v.toBool();
-    case MemFieldType::String: case MemFieldType::Memo: { bool b = false; return parseBool(v.toString(), b) && b; }
+    case MemFieldType::String: case MemFieldType::Memo: { bool b = false; return memtable::detail::parseBool(v.toString(), b) && b; }
     default: return AsInt64() != 0;
     }
 }
@@ -364,7 +147,7 @@ bool MemField::AsBoolean() const
 QByteArray MemField::AsBytes() const
 {
     const QVariant& v = t_->value(i_);
-    if (::isNull(v)) return {};
+    if (memtable::detail::isNull(v)) return {};
     return type() == MemFieldType::Blob ? v.toByteArray() : AsString().toUtf8();
 }
 
@@ -448,7 +231,7 @@ QByteArray MemTable::saveDefinition() const
 {
     QJsonArray fields;
     for (const MemFieldDef& d : defs_)
-        fields.append(QJsonObject{{QStringLiteral("name"), d.name}, {QStringLiteral("type"), QLatin1String(typeName(d.type))},
+        fields.append(QJsonObject{{QStringLiteral("name"), d.name}, {QStringLiteral("type"), QLatin1String(memtable::detail::typeName(d.type))},
                                   {QStringLiteral("size"), d.size}});
     return QJsonDocument(QJsonObject{{QStringLiteral("fields"), fields}}).toJson(QJsonDocument::Compact);
 }
@@ -773,7 +556,7 @@ bool MemTable::passes(const Row& r) const
 
 int MemTable::compareValues(const QVariant& a, const QVariant& b, MemFieldType t, bool ci) const
 {
-    const bool na = ::isNull(a), nb = ::isNull(b);
+    const bool na = memtable::detail::isNull(a), nb = memtable::detail::isNull(b);
     if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
     switch (t) {
     case MemFieldType::String:
@@ -864,11 +647,11 @@ bool MemTable::matches(const Row& r, const std::vector<int>& f, const QVariantLi
     for (size_t i = 0; i < f.size(); ++i) {
         const QVariant& have = r[size_t(f[i])];
         const QVariant& want = v[qsizetype(i)];
-        if (::isNull(want)) {
-            if (!::isNull(have)) return false;
+        if (memtable::detail::isNull(want)) {
+            if (!memtable::detail::isNull(have)) return false;
             continue;
         }
-        if (::isNull(have)) return false;
+        if (memtable::detail::isNull(have)) return false;
         const MemFieldType t = defs_[size_t(f[i])].type;
         const bool textual = t == MemFieldType::String || t == MemFieldType::Memo;
         if (textual || (options & (PartialKey | Wildcards))) {
