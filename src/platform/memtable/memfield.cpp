@@ -1,0 +1,129 @@
+// The accessors of one field of the in-memory table's active record: values
+// read in any of the usual types, and written converted to the field's type.
+#include "platform/memtable/memtable_p.h"
+#include <cmath>
+
+bool MemField::isNull() const { return memtable::detail::isNull(t_->value(i_)); }
+
+QString MemField::AsString() const { return memtable::toText(t_->value(i_), type()); }
+
+int MemField::AsInteger() const { return int(AsInt64()); }
+
+int64_t MemField::AsInt64() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return 0;
+    switch (type()) {
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: return v.toLongLong();
+    case MemFieldType::Float: { const double d = v.toDouble(); return std::isfinite(d) ? std::llround(d) : 0; }
+    case MemFieldType::Currency: return memtable::detail::roundCurrency(v.value<Currency>());
+    case MemFieldType::Boolean: return v.toBool() ? 1 : 0;
+    case MemFieldType::String: case MemFieldType::Memo: {
+        bool ok = false;
+        const qlonglong x = v.toString().trimmed().toLongLong(&ok);
+        return ok ? x : 0;
+    }
+    default: return 0;
+    }
+}
+
+Currency MemField::AsCurrency() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::Currency: return v.value<Currency>();
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: return Currency::fromInt(v.toLongLong());
+    case MemFieldType::Float: { const double d = v.toDouble(); return std::isfinite(d) && std::fabs(d) < 9.2e14 ? Currency::fromDouble(d) : Currency(); }
+    case MemFieldType::String: case MemFieldType::Memo: return Currency::parse(v.toString()).value_or(Currency());
+    default: return {};
+    }
+}
+
+double MemField::AsDouble() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return 0;
+    switch (type()) {
+    case MemFieldType::Currency: return v.value<Currency>().toDouble();
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: case MemFieldType::Float: return v.toDouble();
+    case MemFieldType::Boolean: return v.toBool() ? 1 : 0;
+    case MemFieldType::String: case MemFieldType::Memo: return v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    default: return 0;
+    }
+}
+
+QDate MemField::AsDate() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::Date: return v.toDate();
+    case MemFieldType::DateTime: return v.toDateTime().date();
+    case MemFieldType::String: case MemFieldType::Memo: return memtable::detail::parseDate(v.toString());
+    default: return {};
+    }
+}
+
+QDateTime MemField::AsDateTime() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::DateTime: return v.toDateTime();
+    case MemFieldType::Date: return QDateTime(v.toDate(), QTime(0, 0));
+    case MemFieldType::Time: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    case MemFieldType::String: case MemFieldType::Memo: return memtable::detail::parseDateTime(v.toString());
+    default: return {};
+    }
+}
+
+QTime MemField::AsTime() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return {};
+    switch (type()) {
+    case MemFieldType::Time: return v.toTime();
+    case MemFieldType::DateTime: return v.toDateTime().time();
+    case MemFieldType::String: case MemFieldType::Memo: return memtable::detail::parseTime(v.toString());
+    default: return {};
+    }
+}
+
+bool MemField::AsBoolean() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return false;
+    switch (type()) {
+    case MemFieldType::Boolean: return v.toBool();
+    case MemFieldType::String: case MemFieldType::Memo: { bool b = false; return memtable::detail::parseBool(v.toString(), b) && b; }
+    default: return AsInt64() != 0;
+    }
+}
+
+QByteArray MemField::AsBytes() const
+{
+    const QVariant& v = t_->value(i_);
+    if (memtable::detail::isNull(v)) return {};
+    return type() == MemFieldType::Blob ? v.toByteArray() : AsString().toUtf8();
+}
+
+QVariant MemField::AsVariant() const { return t_->value(i_); }
+
+QString MemField::DisplayText() const { return memtable::toText(t_->value(i_), type(), def().displayFormat); }
+
+void MemField::setAsString(const QString& v) const { setValue(v); }
+void MemField::setAsInteger(int64_t v) const { setValue(QVariant(qlonglong(v))); }
+void MemField::setAsCurrency(Currency v) const { setValue(QVariant::fromValue(v)); }
+void MemField::setAsDouble(double v) const { setValue(v); }
+void MemField::setAsDate(const QDate& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+void MemField::setAsDateTime(const QDateTime& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+void MemField::setAsTime(const QTime& v) const { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+void MemField::setAsBoolean(bool v) const { setValue(v); }
+void MemField::setAsBytes(const QByteArray& v) const { setValue(v); }
+void MemField::setValue(const QVariant& v) const { t_->setValue(i_, memtable::convert(v, type(), def().size)); }
+void MemField::Clear() const { t_->setValue(i_, QVariant()); }
+
+QString MemField::name() const { return def().name; }
+MemFieldType MemField::type() const { return def().type; }
+const MemFieldDef& MemField::def() const { return t_->fieldDef(i_); }
