@@ -1,13 +1,11 @@
 #include "reports/vyraz.h"
+#include "reports/vyraz_p.h"
 #include "platform/format.h"
 #include "reports/cp1250.h"
 #include <QDateTime>
-#include <QStringList>
-#include <charconv>
-#include <climits>
-#include <cmath>
 #include <numbers>
-#include <vector>
+#include <QStringList>
+#include <climits>
 
 // ---------------------------------------------------------------- provider slot
 
@@ -23,168 +21,9 @@ void releaseDataProvider(ReportDataProvider* provider)
     if (g_provider == provider) g_provider = nullptr;
 }
 
-namespace {
-
-// ---------------------------------------------------------------- function table
-
-enum Fn {
-    fABS = 1, fINT, fSGN, fMAX, fMIN, fIIF, fLEFT, fRIGHT, fSUBSTR, fUPPER, fLOWER, fLTRIM, fRTRIM, fALLTRIM,
-    fFORMAT, fSIN, fCOS, fTAN, fCOTG, fEXP, fLOG, fASIN, fACOS, fATAN, fACOTG, fCHR, fORD, fLENGTH, fPOS,
-    fISNULL, fYEAR, fMONTH, fDAY, fHOUR, fMINUTE, fSECOND, fFORMATDT, fSTRTONUM, fNUMTOSTR, fROUND, fEXROUND,
-    fSTRTODA, fSTRTODT
-};
-
-struct FnDef {
-    const char* name;
-    int commas;
-};
-
-const FnDef kFunctions[ExprFunctionCount] = {
-    {"ABS", 0},     {"INT", 0},    {"SGN", 0},     {"MAX", 1},      {"MIN", 1},      {"IIF", 2},
-    {"LEFT", 1},    {"RIGHT", 1},  {"SUBSTR", 2},  {"UPPER", 0},    {"LOWER", 0},    {"LTRIM", 0},
-    {"RTRIM", 0},   {"ALLTRIM", 0}, {"FORMAT", 1}, {"SIN", 0},      {"COS", 0},      {"TAN", 0},
-    {"COTG", 0},    {"EXP", 0},    {"LOG", 0},     {"ASIN", 0},     {"ACOS", 0},     {"ATAN", 0},
-    {"ACOTG", 0},   {"CHR", 0},    {"ORD", 0},     {"LENGTH", 0},   {"POS", 1},      {"ISNULL", 0},
-    {"YEAR", 0},    {"MONTH", 0},  {"DAY", 0},     {"HOUR", 0},     {"MINUTE", 0},   {"SECOND", 0},
-    {"FORMATDT", 1}, {"STRTONUM", 0}, {"NUMTOSTR", 0}, {"ROUND", 0}, {"EXROUND", 1}, {"STRTODA", 0},
-    {"STRTODT", 0},
-};
-
-int functionNumber(const QString& upperWord)
-{
-    for (int i = 0; i < ExprFunctionCount; ++i)
-        if (upperWord == QLatin1String(kFunctions[i].name)) return i + 1;
-    return 0;
-}
-
-// ---------------------------------------------------------------- characters
-
-bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-bool isLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-}
-bool isRefChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == '#' || u == '&' || u == '@' || u == '%';
-}
-bool isNameChar(QChar c) { return isLetter(c) || isDigit(c) || c == QLatin1Char('_') || c == QLatin1Char('$'); }
-bool isBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\r' || u == '\n';
-}
-
-// A double as an int for counts and positions, without overflow.
-int clampInt(double v)
-{
-    if (std::isnan(v)) return 0;
-    if (v >= double(INT_MAX)) return INT_MAX;
-    if (v <= double(INT_MIN)) return INT_MIN;
-    return int(std::trunc(v));
-}
-
-QString trimLeft(const QString& s)
-{
-    int i = 0;
-    while (i < s.size() && s[i].unicode() <= ' ') ++i;
-    return s.mid(i);
-}
-
-QString trimRight(const QString& s)
-{
-    int i = int(s.size());
-    while (i > 0 && s[i - 1].unicode() <= ' ') --i;
-    return s.left(i);
-}
-
-// The exact amount of a plain decimal text ("12.5"), when it has at most four decimals.
-std::optional<Currency> exactOf(const QString& text)
-{
-    if (text.contains(QLatin1Char('e')) || text.contains(QLatin1Char('E'))) return std::nullopt;
-    return Currency::parse(text);
-}
-
-bool parseDouble(const QString& text, double& out)
-{
-    const QByteArray b = text.toLatin1();
-    auto r = std::from_chars(b.constData(), b.constData() + b.size(), out);
-    return r.ec == std::errc() && r.ptr == b.constData() + b.size() && std::isfinite(out);
-}
-
-// ---------------------------------------------------------------- values
-
-TCalcType numberValue(double n)
-{
-    TCalcType v;
-    v.T = vtCislo;
-    v.N = n;
-    v.S = format::floatToStr(n);
-    return v;
-}
-
-TCalcType amountValue(Currency c)
-{
-    TCalcType v;
-    v.T = vtCislo;
-    v.setAmount(c);
-    v.S = format::currToStr(c);
-    return v;
-}
-
-// A numeric result, exact when `exact` holds an amount.
-TCalcType numeric(double n, std::optional<Currency> exact)
-{
-    return exact ? amountValue(*exact) : numberValue(n);
-}
-
-TCalcType intValue(long long i)
-{
-    if (i > -900000000000000LL && i < 900000000000000LL) return amountValue(Currency::fromInt(i));
-    return numberValue(double(i));
-}
-
-std::optional<Currency> addExact(std::optional<Currency> a, std::optional<Currency> b, bool subtract)
-{
-    if (!a || !b) return std::nullopt;
-    int64_t r;
-    if (subtract ? __builtin_sub_overflow(a->raw(), b->raw(), &r) : __builtin_add_overflow(a->raw(), b->raw(), &r))
-        return std::nullopt;
-    return Currency::fromRaw(r);
-}
-
-// Exact only when the product needs no more than four decimals.
-std::optional<Currency> mulExact(std::optional<Currency> a, std::optional<Currency> b)
-{
-    if (!a || !b) return std::nullopt;
-    __int128 p = __int128(a->raw()) * b->raw();
-    if (p % Currency::Scale != 0) return std::nullopt;
-    p /= Currency::Scale;
-    if (p > INT64_MAX || p < INT64_MIN) return std::nullopt;
-    return Currency::fromRaw(int64_t(p));
-}
-
-std::optional<Currency> divExact(std::optional<Currency> a, std::optional<Currency> b)
-{
-    if (!a || !b || b->raw() == 0) return std::nullopt;
-    __int128 num = __int128(a->raw()) * Currency::Scale;
-    if (num % b->raw() != 0) return std::nullopt;
-    __int128 q = num / b->raw();
-    if (q > INT64_MAX || q < INT64_MIN) return std::nullopt;
-    return Currency::fromRaw(int64_t(q));
-}
-
-int compareNumbers(const TCalcType& a, const TCalcType& b)
-{
-    if (a.C && b.C) return *a.C < *b.C ? -1 : (*a.C == *b.C ? 0 : 1);
-    return a.N < b.N ? -1 : (a.N == b.N ? 0 : 1);
-}
-
-bool positive(const TCalcType& v) { return v.C ? v.C->raw() > 0 : v.N > 0; }
-
 // ---------------------------------------------------------------- references
+
+namespace {
 
 TCalcType nullValue()
 {
@@ -227,9 +66,10 @@ int lookupName(QChar kind, const QString& name)
     }
 }
 
-// Reads a reference at `pos` (on its # & @ % character). On success `pos`
-// is behind it and the value is filled; on failure `pos` is behind what was
-// read and false is answered.
+} // namespace
+
+namespace vyraz_detail {
+
 bool readReference(const QString& s, int& pos, TCalcType& value)
 {
     const int n = int(s.size());
@@ -258,264 +98,63 @@ bool readReference(const QString& s, int& pos, TCalcType& value)
     return true;
 }
 
-// ---------------------------------------------------------------- the evaluator
+} // namespace vyraz_detail
 
-// A number token at `pos` (on its first digit): digits, optionally "." and
-// digits, optionally an exponent of at most two digits. On success `pos` is
-// behind it.
-int lexNumber(const QString& s, int& pos, TCalcType& v)
+// ---------------------------------------------------------------- public routines
+
+int PrelozVyraz(const QString& text, TCalcType& value, int& position)
 {
-    const int n = int(s.size());
-    int p = pos;
-    while (p < n && isDigit(s[p])) ++p;
-    if (p < n && s[p] == QLatin1Char('.')) {
-        ++p;
-        while (p < n && isDigit(s[p])) ++p;
-    }
-    bool hasExp = false;
-    if (p < n && (s[p] == QLatin1Char('E') || s[p] == QLatin1Char('e'))) {
-        hasExp = true;
-        ++p;
-        if (p < n && (s[p] == QLatin1Char('+') || s[p] == QLatin1Char('-'))) ++p;
-        int digits = 0;
-        while (p < n && isDigit(s[p])) {
-            if (digits == 2) return exprBadNumber;
-            ++p;
-            ++digits;
-        }
-        if (digits == 0) return exprBadNumber;
-    }
-    // A letter or reference character right behind the number, unless it ends the text.
-    if (p < n - 1 && (isLetter(s[p]) || isRefChar(s[p]))) return exprBadNumber;
-    const QString text = s.mid(pos, p - pos);
-    double d = 0;
-    if (!parseDouble(text, d)) return exprBadNumber;
-    pos = p;
-    v = TCalcType();
-    v.T = vtCislo;
-    v.N = d;
-    v.S = text;
-    if (!hasExp) {
-        if (auto c = exactOf(text)) v.C = c;
-    }
-    return exprOk;
+    vyraz_detail::Evaluator e(text);
+    TCalcType v;
+    const int rc = e.run(v, position);
+    if (rc == exprOk) value = std::move(v);
+    return rc;
 }
 
-// Whether A matches an item of a set's text read as a list (items separated
-// by commas, no blanks skipped). Errors inside the set are ignored.
-bool inSet(const TCalcType& a, const QString& list)
+QString VyrazJakoText(const QString& text)
 {
-    const int n = int(list.size());
-    int i = 0;
-    while (true) {
-        TCalcType item;
-        int end = i;
-        if (i < n && isDigit(list[i])) {
-            int p = i;
-            if (lexNumber(list, p, item) != exprOk) item = TCalcType();
-            end = p;
-        } else if (i < n && list[i] == QLatin1Char('\'')) {
-            int j = list.indexOf(QLatin1Char('\''), i + 1);
-            if (j < 0) j = n;
-            item.T = vtRetez;
-            item.S = list.mid(i + 1, j - i - 1);
-            item.N = PrevedTextNaCislo(item.S);
-            end = std::min(j + 1, n);
-        } else if (i < n && isRefChar(list[i])) {
-            int p = i;
-            if (!readReference(list, p, item)) item = TCalcType();
-            end = p;
-        } else {
-            int j = list.indexOf(QLatin1Char(','), i);
-            if (j < 0) j = n;
-            item.S = list.mid(i, j - i);
-            item.N = PrevedTextNaCislo(item.S);
-            end = j;
-        }
-        if (a.S == item.S || (item.N != 0 && item.N == a.N)) return true;
-        const int j = list.indexOf(QLatin1Char(','), end);
-        if (j < 0) return false;
-        i = j + 1;
-    }
+    TCalcType v;
+    int pos = 0;
+    return PrelozVyraz(text, v, pos) == exprOk ? v.S : QString();
 }
 
-enum Op { opAdd, opSub, opMul, opDiv, opPow, opNeg, opNot, opAnd, opOr, opEq, opLt, opGt, opNe, opLe, opGe, opIn,
-          opFunc, opParen, opComma };
+bool VyrazPlati(const QString& text)
+{
+    TCalcType v;
+    int pos = 0;
+    return PrelozVyraz(text, v, pos) == exprOk && vyraz_detail::positive(v);
+}
 
-struct OpEntry {
-    Op op;
-    int prio;
-    int func;   // function number for opFunc and for the "(" of an argument list
+namespace {
+
+// The function numbers, in the order of the table.
+enum Fn {
+    fABS = 1, fINT, fSGN, fMAX, fMIN, fIIF, fLEFT, fRIGHT, fSUBSTR, fUPPER, fLOWER, fLTRIM, fRTRIM, fALLTRIM,
+    fFORMAT, fSIN, fCOS, fTAN, fCOTG, fEXP, fLOG, fASIN, fACOS, fATAN, fACOTG, fCHR, fORD, fLENGTH, fPOS,
+    fISNULL, fYEAR, fMONTH, fDAY, fHOUR, fMINUTE, fSECOND, fFORMATDT, fSTRTONUM, fNUMTOSTR, fROUND, fEXROUND,
+    fSTRTODA, fSTRTODT
 };
 
-constexpr int MaxWaiting = 39;
+} // namespace
 
-class Evaluator {
-public:
-    explicit Evaluator(const QString& text) : s_(text), n_(int(text.size())) {}
-    int run(TCalcType& result, int& position);
+namespace vyraz_detail {
 
-private:
-    enum Last { lStart, lLParen, lComma, lOperator, lOperand };
-
-    bool fail(int code, int at)
-    {
-        err_ = code;
-        errPos_ = at;
-        return false;
-    }
-    bool push(Op op, int prio, int at, int func = 0)
-    {
-        if (int(ops_.size()) >= MaxWaiting) return fail(exprTooComplex, at);
-        ops_.push_back({op, prio, func});
-        return true;
-    }
-    void pushValue(const TCalcType& v, bool replace)
-    {
-        if (replace && !vals_.empty()) vals_.back() = v;
-        else vals_.push_back(v);
-    }
-    TCalcType pop()
-    {
-        if (vals_.empty()) return TCalcType();
-        TCalcType v = std::move(vals_.back());
-        vals_.pop_back();
-        return v;
-    }
-    bool openLevel() const
-    {
-        for (const OpEntry& e : ops_)
-            if (e.op == opParen) return true;
-        return false;
-    }
-    // Applies waiting operators down to the nearest "(" or "," (exclusive)
-    // while their priority is at least `minPrio`.
-    bool reduce(int minPrio, int at)
-    {
-        while (!ops_.empty()) {
-            const OpEntry& e = ops_.back();
-            if (e.op == opParen || e.op == opComma || e.op == opFunc || e.prio < minPrio) break;
-            const OpEntry top = e;
-            ops_.pop_back();
-            if (!apply(top, at)) return false;
-        }
-        return true;
-    }
-    bool binary(Op op, int prio, bool expectOperand, int at)
-    {
-        if (expectOperand) return fail(exprMisplaced, at);
-        if (!reduce(prio, at)) return false;
-        return push(op, prio, at);
-    }
-    bool readNumber(TCalcType& v, int at);
-    bool closeParen(int at);
-    bool comma(int at);
-    bool apply(const OpEntry& e, int at);
-    bool applyFunction(int fn, int at);
-    bool result(TCalcType v, int at)
-    {
-        if (v.T == vtCislo || v.T == vtNeurc)
-            if (!std::isfinite(v.N)) return fail(exprDomain, at);
-        vals_.push_back(std::move(v));
-        return true;
-    }
-
-    const QString& s_;
-    const int n_;
-    int pos_ = 0;
-    int err_ = 0;
-    int errPos_ = 0;
-    std::vector<OpEntry> ops_;
-    std::vector<TCalcType> vals_;
+const FnDef kFunctions[ExprFunctionCount] = {
+    {"ABS", 0},     {"INT", 0},    {"SGN", 0},     {"MAX", 1},      {"MIN", 1},      {"IIF", 2},
+    {"LEFT", 1},    {"RIGHT", 1},  {"SUBSTR", 2},  {"UPPER", 0},    {"LOWER", 0},    {"LTRIM", 0},
+    {"RTRIM", 0},   {"ALLTRIM", 0}, {"FORMAT", 1}, {"SIN", 0},      {"COS", 0},      {"TAN", 0},
+    {"COTG", 0},    {"EXP", 0},    {"LOG", 0},     {"ASIN", 0},     {"ACOS", 0},     {"ATAN", 0},
+    {"ACOTG", 0},   {"CHR", 0},    {"ORD", 0},     {"LENGTH", 0},   {"POS", 1},      {"ISNULL", 0},
+    {"YEAR", 0},    {"MONTH", 0},  {"DAY", 0},     {"HOUR", 0},     {"MINUTE", 0},   {"SECOND", 0},
+    {"FORMATDT", 1}, {"STRTONUM", 0}, {"NUMTOSTR", 0}, {"ROUND", 0}, {"EXROUND", 1}, {"STRTODA", 0},
+    {"STRTODT", 0},
 };
 
-bool Evaluator::readNumber(TCalcType& v, int at)
+int functionNumber(const QString& upperWord)
 {
-    const int rc = lexNumber(s_, pos_, v);
-    return rc == exprOk || fail(rc, at);
-}
-
-bool Evaluator::closeParen(int at)
-{
-    if (!reduce(INT_MIN, at)) return false;
-    int commas = 0;
-    while (!ops_.empty() && ops_.back().op == opComma) {
-        ops_.pop_back();
-        ++commas;
-    }
-    if (ops_.empty() || ops_.back().op != opParen) return fail(exprUnopened, at);
-    const int fn = ops_.back().func;
-    ops_.pop_back();
-    if (fn == 0) return true;
-    if (commas != kFunctions[fn - 1].commas) return fail(exprArgCount, at);
-    if (!ops_.empty() && ops_.back().op == opFunc) ops_.pop_back();
-    return applyFunction(fn, at);
-}
-
-bool Evaluator::comma(int at)
-{
-    // The level's "(" and the commas already counted on it.
-    int commas = 0;
-    int fn = -1;
-    for (int i = int(ops_.size()) - 1; i >= 0; --i) {
-        if (ops_[size_t(i)].op == opComma) ++commas;
-        if (ops_[size_t(i)].op == opParen) {
-            fn = ops_[size_t(i)].func;
-            break;
-        }
-    }
-    if (fn <= 0 || commas + 1 > kFunctions[fn - 1].commas) return fail(exprTooManyArgs, at);
-    if (!reduce(INT_MIN, at)) return false;
-    return push(opComma, 0, at);
-}
-
-bool Evaluator::apply(const OpEntry& e, int at)
-{
-    if (e.op == opNeg || e.op == opNot) {
-        TCalcType b = pop();
-        TCalcType r;
-        if (e.op == opNeg) r = numeric(-b.N, b.C ? std::optional<Currency>(-*b.C) : std::nullopt);
-        else r = intValue(positive(b) ? 0 : 1);
-        r.U = b.U;
-        return result(std::move(r), at);
-    }
-    TCalcType b = pop();
-    TCalcType a = pop();
-    const bool nul = a.U || b.U;
-    TCalcType r;
-    switch (e.op) {
-    case opAdd:
-        r = numeric(a.N + b.N, addExact(a.C, b.C, false));
-        r.S = a.S + b.S;
-        r.T = a.T == vtRetez && b.T == vtRetez ? vtRetez : vtCislo;
-        break;
-    case opSub: r = numeric(a.N - b.N, addExact(a.C, b.C, true)); break;
-    case opMul: r = numeric(a.N * b.N, mulExact(a.C, b.C)); break;
-    case opDiv:
-        if (b.N == 0) return fail(exprDomain, at);
-        r = numeric(a.N / b.N, divExact(a.C, b.C));
-        break;
-    case opPow:
-        if (!(a.N > 0)) return fail(exprDomain, at);
-        r = numberValue(std::exp(b.N * std::log(a.N)));
-        break;
-    case opAnd: r = intValue(positive(a) && positive(b) ? 1 : 0); break;
-    case opOr: r = intValue(positive(a) || positive(b) ? 1 : 0); break;
-    case opLt: r = intValue(compareNumbers(a, b) < 0); break;
-    case opLe: r = intValue(compareNumbers(a, b) <= 0); break;
-    case opGt: r = intValue(compareNumbers(a, b) > 0); break;
-    case opGe: r = intValue(compareNumbers(a, b) >= 0); break;
-    case opEq:
-    case opNe: {
-        const bool eq = a.T == vtRetez && b.T == vtRetez ? a.S == b.S : compareNumbers(a, b) == 0;
-        r = intValue(eq == (e.op == opEq) ? 1 : 0);
-        break;
-    }
-    case opIn: r = intValue(inSet(a, b.S) ? 1 : 0); break;
-    default: return fail(exprMisplaced, at);
-    }
-    r.U = nul;
-    return result(std::move(r), at);
+    for (int i = 0; i < ExprFunctionCount; ++i)
+        if (upperWord == QLatin1String(kFunctions[i].name)) return i + 1;
+    return 0;
 }
 
 bool Evaluator::applyFunction(int fn, int at)
@@ -757,6 +396,152 @@ bool Evaluator::applyFunction(int fn, int at)
     return result(std::move(r), at);
 }
 
+} // namespace vyraz_detail
+
+QString exprFunctionName(int number)
+{
+    if (number < 1 || number > ExprFunctionCount) return {};
+    return QLatin1String(vyraz_detail::kFunctions[number - 1].name);
+}
+
+QString VratVzorFunkce(int number)
+{
+    if (number < 1 || number > ExprFunctionCount) return {};
+    return exprFunctionName(number) + QLatin1Char('(') + QString(vyraz_detail::kFunctions[number - 1].commas, QLatin1Char(','))
+           + QLatin1Char(')');
+}
+
+namespace vyraz_detail {
+
+bool inSet(const TCalcType& a, const QString& list)
+{
+    const int n = int(list.size());
+    int i = 0;
+    while (true) {
+        TCalcType item;
+        int end = i;
+        if (i < n && isDigit(list[i])) {
+            int p = i;
+            if (lexNumber(list, p, item) != exprOk) item = TCalcType();
+            end = p;
+        } else if (i < n && list[i] == QLatin1Char('\'')) {
+            int j = list.indexOf(QLatin1Char('\''), i + 1);
+            if (j < 0) j = n;
+            item.T = vtRetez;
+            item.S = list.mid(i + 1, j - i - 1);
+            item.N = PrevedTextNaCislo(item.S);
+            end = std::min(j + 1, n);
+        } else if (i < n && isRefChar(list[i])) {
+            int p = i;
+            if (!readReference(list, p, item)) item = TCalcType();
+            end = p;
+        } else {
+            int j = list.indexOf(QLatin1Char(','), i);
+            if (j < 0) j = n;
+            item.S = list.mid(i, j - i);
+            item.N = PrevedTextNaCislo(item.S);
+            end = j;
+        }
+        if (a.S == item.S || (item.N != 0 && item.N == a.N)) return true;
+        const int j = list.indexOf(QLatin1Char(','), end);
+        if (j < 0) return false;
+        i = j + 1;
+    }
+}
+
+bool Evaluator::apply(const OpEntry& e, int at)
+{
+    if (e.op == opNeg || e.op == opNot) {
+        TCalcType b = pop();
+        TCalcType r;
+        if (e.op == opNeg) r = numeric(-b.N, b.C ? std::optional<Currency>(-*b.C) : std::nullopt);
+        else r = intValue(positive(b) ? 0 : 1);
+        r.U = b.U;
+        return result(std::move(r), at);
+    }
+    TCalcType b = pop();
+    TCalcType a = pop();
+    const bool nul = a.U || b.U;
+    TCalcType r;
+    switch (e.op) {
+    case opAdd:
+        r = numeric(a.N + b.N, addExact(a.C, b.C, false));
+        r.S = a.S + b.S;
+        r.T = a.T == vtRetez && b.T == vtRetez ? vtRetez : vtCislo;
+        break;
+    case opSub: r = numeric(a.N - b.N, addExact(a.C, b.C, true)); break;
+    case opMul: r = numeric(a.N * b.N, mulExact(a.C, b.C)); break;
+    case opDiv:
+        if (b.N == 0) return fail(exprDomain, at);
+        r = numeric(a.N / b.N, divExact(a.C, b.C));
+        break;
+    case opPow:
+        if (!(a.N > 0)) return fail(exprDomain, at);
+        r = numberValue(std::exp(b.N * std::log(a.N)));
+        break;
+    case opAnd: r = intValue(positive(a) && positive(b) ? 1 : 0); break;
+    case opOr: r = intValue(positive(a) || positive(b) ? 1 : 0); break;
+    case opLt: r = intValue(compareNumbers(a, b) < 0); break;
+    case opLe: r = intValue(compareNumbers(a, b) <= 0); break;
+    case opGt: r = intValue(compareNumbers(a, b) > 0); break;
+    case opGe: r = intValue(compareNumbers(a, b) >= 0); break;
+    case opEq:
+    case opNe: {
+        const bool eq = a.T == vtRetez && b.T == vtRetez ? a.S == b.S : compareNumbers(a, b) == 0;
+        r = intValue(eq == (e.op == opEq) ? 1 : 0);
+        break;
+    }
+    case opIn: r = intValue(inSet(a, b.S) ? 1 : 0); break;
+    default: return fail(exprMisplaced, at);
+    }
+    r.U = nul;
+    return result(std::move(r), at);
+}
+
+} // namespace vyraz_detail
+
+namespace vyraz_detail {
+
+bool Evaluator::readNumber(TCalcType& v, int at)
+{
+    const int rc = lexNumber(s_, pos_, v);
+    return rc == exprOk || fail(rc, at);
+}
+
+bool Evaluator::closeParen(int at)
+{
+    if (!reduce(INT_MIN, at)) return false;
+    int commas = 0;
+    while (!ops_.empty() && ops_.back().op == opComma) {
+        ops_.pop_back();
+        ++commas;
+    }
+    if (ops_.empty() || ops_.back().op != opParen) return fail(exprUnopened, at);
+    const int fn = ops_.back().func;
+    ops_.pop_back();
+    if (fn == 0) return true;
+    if (commas != kFunctions[fn - 1].commas) return fail(exprArgCount, at);
+    if (!ops_.empty() && ops_.back().op == opFunc) ops_.pop_back();
+    return applyFunction(fn, at);
+}
+
+bool Evaluator::comma(int at)
+{
+    // The level's "(" and the commas already counted on it.
+    int commas = 0;
+    int fn = -1;
+    for (int i = int(ops_.size()) - 1; i >= 0; --i) {
+        if (ops_[size_t(i)].op == opComma) ++commas;
+        if (ops_[size_t(i)].op == opParen) {
+            fn = ops_[size_t(i)].func;
+            break;
+        }
+    }
+    if (fn <= 0 || commas + 1 > kFunctions[fn - 1].commas) return fail(exprTooManyArgs, at);
+    if (!reduce(INT_MIN, at)) return false;
+    return push(opComma, 0, at);
+}
+
 int Evaluator::run(TCalcType& out, int& position)
 {
     Last last = lStart;
@@ -944,48 +729,12 @@ int Evaluator::run(TCalcType& out, int& position)
     return exprOk;
 }
 
-} // namespace
-
-// ---------------------------------------------------------------- public routines
-
-int PrelozVyraz(const QString& text, TCalcType& value, int& position)
-{
-    Evaluator e(text);
-    TCalcType v;
-    const int rc = e.run(v, position);
-    if (rc == exprOk) value = std::move(v);
-    return rc;
-}
-
-QString VyrazJakoText(const QString& text)
-{
-    TCalcType v;
-    int pos = 0;
-    return PrelozVyraz(text, v, pos) == exprOk ? v.S : QString();
-}
-
-bool VyrazPlati(const QString& text)
-{
-    TCalcType v;
-    int pos = 0;
-    return PrelozVyraz(text, v, pos) == exprOk && positive(v);
-}
-
-QString exprFunctionName(int number)
-{
-    if (number < 1 || number > ExprFunctionCount) return {};
-    return QLatin1String(kFunctions[number - 1].name);
-}
-
-QString VratVzorFunkce(int number)
-{
-    if (number < 1 || number > ExprFunctionCount) return {};
-    return exprFunctionName(number) + QLatin1Char('(') + QString(kFunctions[number - 1].commas, QLatin1Char(','))
-           + QLatin1Char(')');
-}
+} // namespace vyraz_detail
 
 void RozdelSeznamHodnot(const QString& text, QStringList& list)
 {
+    using vyraz_detail::isRefChar;
+    using vyraz_detail::readReference;
     list.clear();
     const int n = int(text.size());
     int i = 0;
@@ -1019,6 +768,9 @@ void RozdelSeznamHodnot(const QString& text, QStringList& list)
 
 QString VytvorOdkazPolozky(const QString& text)
 {
+    using vyraz_detail::isDigit;
+    using vyraz_detail::isLetter;
+    using vyraz_detail::isNameChar;
     if (text.isEmpty()) return text;
     for (QChar c : text)
         if (!isNameChar(c)) return text;
@@ -1031,60 +783,3 @@ QString VytvorOdkazPolozky(const QString& text)
     if (isLetter(text[0]) || text[0] == QLatin1Char('_')) return QLatin1Char('#') + text;
     return text;
 }
-
-TCalcType readLenientNumber(const QString& input)
-{
-    TCalcType zero;
-    zero.T = vtCislo;
-    zero.setAmount(Currency());
-    const QChar dec = format::settings().decimalSeparator;
-    const QChar thousands = format::settings().thousandSeparator;
-    QString s = trimRight(trimLeft(input));
-    s.remove(QLatin1Char(' '));
-    s.remove(thousands);
-    if (dec == QLatin1Char(',')) {
-        const qsizetype p = s.indexOf(QLatin1Char('.'));
-        if (p >= 0) s[p] = QLatin1Char(',');
-    } else if (dec == QLatin1Char('.')) {
-        const qsizetype p = s.indexOf(QLatin1Char(','));
-        if (p >= 0) s[p] = QLatin1Char('.');
-    }
-    const int n = int(s.size());
-    if (n == 0) return zero;
-    if (!isDigit(s[0]) && s[0] != QLatin1Char('-')) return zero;
-    bool seenDec = false, seenExp = false;
-    int afterExp = 0;
-    for (int i = 0; i < n; ++i) {
-        const QChar c = s[i];
-        if (isDigit(c)) {
-            if (seenExp) ++afterExp;
-        } else if (c == dec) {
-            if (seenDec) return zero;
-            seenDec = true;
-            if (seenExp) ++afterExp;
-        } else if (c == QLatin1Char('E') || c == QLatin1Char('e')) {
-            if (seenExp) return zero;
-            seenExp = true;
-        } else if (c == QLatin1Char('-')) {
-            const bool digitNext = i + 1 < n && isDigit(s[i + 1]);
-            const bool afterLetter = i > 0 && (s[i - 1] == QLatin1Char('E') || s[i - 1] == QLatin1Char('e'));
-            if (!digitNext || (i != 0 && !afterLetter)) return zero;
-        } else {
-            return zero;
-        }
-    }
-    if (afterExp > 2) return zero;
-    QString plain = s;
-    plain.replace(dec, QLatin1Char('.'));
-    double d = 0;
-    if (!parseDouble(plain, d)) return zero;
-    TCalcType v;
-    v.T = vtCislo;
-    v.N = d;
-    if (!seenExp) {
-        if (auto c = Currency::parse(plain)) v.C = c;
-    }
-    return v;
-}
-
-double PrevedTextNaCislo(const QString& text) { return readLenientNumber(text).N; }
