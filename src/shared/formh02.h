@@ -30,6 +30,7 @@ public:
     QString pricinaNepripojeni() const;
     bool ZmenaUziv(bool nastavPrava);
     void ZalozZkusebniFirmu();
+    void vlozZkusebniFirmu();   // the insert alone, in the caller's transaction
     void ZapisKrok(const QString& text);
     QWidget* panel() const;
 

@@ -17,6 +17,8 @@
 #include "platform/db/embedded.h"
 #include "platform/ui.h"
 #include <QApplication>
+#include <QThread>
+#include <functional>
 #include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,6 +26,32 @@
 #include <QScreen>
 #include <QWidget>
 #include <cfenv>
+
+namespace {
+
+// Writes a row that the first start makes once (the first administrator, the
+// test firm). A second program starting at the same moment may write it too:
+// the row committed first stands, and the other write gives way to it.
+void zapisJednou(db::Transaction& tr, const std::function<void()>& zapis)
+{
+    for (int pokus = 1;; ++pokus) {
+        try {
+            db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+            zapis();
+            g.commit();
+            return;
+        } catch (const db::DbError& e) {
+            if (e.sqlCode() == -803) return;   // the other program's row is there
+            if (e.isLockConflict() && pokus < 40) {
+                QThread::msleep(50);   // its write is not committed yet
+                continue;
+            }
+            throw;
+        }
+    }
+}
+
+} // namespace
 
 void TFormH02::H02_Init()
 {
@@ -115,8 +143,7 @@ void TFormH02::H02_Init()
         ZapisKrok(t);
         ZapisLog(t);
     }
-    if (spravce == 0) {
-        TransS3->restart();
+    if (spravce == 0) zapisJednou(*TransS3, [this] {
         QryS3->setSql(QStringLiteral("INSERT INTO H011 (CU,UZIVATEL,HESLO,KOD,ROLEU)\n"
                                      "  VALUES (:CU,:UZIVATEL,:HESLO,:KOD,:ROLEU)"));
         QryS3->ParamByName(QStringLiteral("CU")).setInteger(0);
@@ -125,8 +152,7 @@ void TFormH02::H02_Init()
         QryS3->ParamByName(QStringLiteral("KOD")).setInteger(0);
         QryS3->ParamByName(QStringLiteral("ROLEU")).setString(QStringLiteral("administrator"));
         QryS3->ExecQuery();
-        TransS3->commitRetaining();
-    }
+    });
     const bool prihlasen = ZmenaUziv(false);
     if (!prihlasen) {
         ZapisLog(QStringLiteral("Pokus o spuštění aplikace - špatné jméno nebo heslo"));
@@ -180,7 +206,11 @@ void TFormH02::H02_Init()
 
 void TFormH02::ZalozZkusebniFirmu()
 {
-    TransS3->restart();
+    zapisJednou(*TransS3, [this] { vlozZkusebniFirmu(); });
+}
+
+void TFormH02::vlozZkusebniFirmu()
+{
     QryS3->setSql(QStringLiteral(
         "insert into H003 (CisloFirmy,Nazev,Ulice,Misto,PSC,ICO,DIC,Telefon1,DPH1,DPH2,DPH3,Rok,TypOrg)\n"
         "  values (0,:Nazev,:Ulice,:Misto,:PSC,:ICO,:DIC,:Telefon1,:DPH1,:DPH2,:DPH3,:Rok,:TypOrg)"));
@@ -198,7 +228,6 @@ void TFormH02::ZalozZkusebniFirmu()
     QryS3->ParamByName(QStringLiteral("Rok")).setString(QString::number(QDate::currentDate().year()));
     QryS3->ParamByName(QStringLiteral("TypOrg")).setString(QStringLiteral("1"));
     QryS3->ExecQuery();
-    TransS3->commit();
 }
 
 // The users of the firm database and the user's rights come with the login and

@@ -138,6 +138,9 @@ Vysledek cekej(QProcess& p)
         v.radky << "program did not finish";
         return v;
     }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        v.radky << QString("exit %1/%2: %3").arg(int(p.exitStatus())).arg(p.exitCode())
+                       .arg(QString::fromUtf8(p.readAllStandardError().right(2000)));
     for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
         if (l.startsWith("ZPRAVA=")) v.zpravy << l.mid(7).replace("\\r", "\r");
         else if (l == "KONEC=0") v.konec = false;
@@ -450,8 +453,8 @@ TEST(StartSafety, TwoFirstStartsAtOnceMakeEachDatabaseOnce)
     auto a = startProgram(inst.programDir());
     auto b = startProgram(inst.programDir());
     const Vysledek va = cekej(*a), vb = cekej(*b);
-    EXPECT_FALSE(va.konec) << va.zpravy.join(" | ").toStdString();
-    EXPECT_FALSE(vb.konec) << vb.zpravy.join(" | ").toStdString();
+    EXPECT_FALSE(va.konec) << (va.zpravy + va.radky).join(" | ").toStdString();
+    EXPECT_FALSE(vb.konec) << (vb.zpravy + vb.radky).join(" | ").toStdString();
     EXPECT_TRUE(va.radky.contains("ZAPSANO=1"));
     EXPECT_TRUE(vb.radky.contains("ZAPSANO=1"));
     for (const QString& f : soubory(inst.dataDir())) EXPECT_FALSE(f.endsWith(".tmp")) << f.toStdString();
