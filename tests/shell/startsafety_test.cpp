@@ -195,7 +195,8 @@ TEST(DruhyProgram, Start)
     for (const auto& m : r.messages()) out << "ZPRAVA=" + QString(m.text).replace("\r", "\\r");
     out << QString("KONEC=%1").arg(AplikaceKonci() ? 1 : 0);
     if (!AplikaceKonci()) {
-        out << "SYS=" + TH002.Sys_DBName << "DATA=" + TH002.DataDBName;
+        out << "SYS=" + TH002.Sys_DBName << "DATA=" + TH002.DataDBName
+            << "ZAMKY=" + QString::fromLocal8Bit(qgetenv("FIREBIRD_LOCK"));
         // the program works: a change-log row is written and read back
         const QString znacka = "druhy-" + QString::number(::getpid());
         ZapisDenikQry(nullptr, "TEST", znacka, "zapis", "", "");
@@ -470,4 +471,24 @@ TEST(StartSafety, UnusableLockFolderIsNamedWithItsCause)
     EXPECT_TRUE(v.konec);
     EXPECT_TRUE(v.posledni().startsWith("Složku zámků databáze " + zamky + " nelze použít")) << v.posledni().toStdString();
     EXPECT_FALSE(QFileInfo::exists(inst.sysDb()));
+}
+
+TEST(StartSafety, TheProgramSetsItsEngineUpFromItsOwnFolders)
+{
+    // As korvan starts: no engine settings in the environment; the program
+    // folder holds the engine's configuration, the data folder the locks.
+    Instalace inst;
+    // (a copy, as the build lays it out: a link to it would lead the engine
+    // out of its folder, and it refuses character sets reached that way)
+    ASSERT_EQ(QProcess::execute("cp", {"-a", qEnvironmentVariable("FIREBIRD"), inst.programDir() + "firebird"}), 0);
+    inst.ini({"ServerName=", "DBpathName=" + inst.dataDir(), "CisloFirmy=0"});
+    auto a = startProgram(inst.programDir(), {"KORVAN_TEST_VLASTNI_STROJ=1"});
+    auto b = startProgram(inst.programDir(), {"KORVAN_TEST_VLASTNI_STROJ=1"});
+    const Vysledek va = cekej(*a), vb = cekej(*b);
+    for (const Vysledek* v : {&va, &vb}) {
+        EXPECT_FALSE(v->konec) << (v->zpravy + v->radky).join(" | ").toStdString();
+        EXPECT_TRUE(v->radky.contains("ZAMKY=" + inst.dataDir() + "fblock/")) << v->radky.join(" | ").toStdString();
+        EXPECT_TRUE(v->radky.contains("ZAPSANO=1"));
+    }
+    EXPECT_TRUE(QFileInfo(inst.dataDir() + "fblock").isDir());
 }

@@ -11,9 +11,16 @@ int main(int argc, char** argv)
     // The embedded engine runs as the program runs it: shared by several
     // processes, with one lock folder for this test program and the programs
     // it starts (they inherit the environment).
+    // A test program started as the program itself (KORVAN_TEST_VLASTNI_STROJ)
+    // sets its engine up on its own, as korvan does.
     QTemporaryDir locks;
-    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", KORVAN_BIN_DIR "/firebird");
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", (locks.path() + "/").toLocal8Bit());
+    if (qEnvironmentVariableIsSet("KORVAN_TEST_VLASTNI_STROJ")) {
+        qunsetenv("FIREBIRD");
+        qunsetenv("FIREBIRD_LOCK");
+    } else {
+        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", KORVAN_BIN_DIR "/firebird");
+        if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", (locks.path() + "/").toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QTemporaryDir store;
     settings::setLocation(store.path());

@@ -54,10 +54,7 @@ std::atomic<bool> g_started{false};
 
 Firebird::IMaster* master()
 {
-    static Firebird::IMaster* m = [] {
-        g_started = true;
-        return Firebird::fb_get_master_interface();
-    }();
+    static Firebird::IMaster* m = Firebird::fb_get_master_interface();
     return m;
 }
 
@@ -67,9 +64,15 @@ Firebird::IUtil* util()
     return u;
 }
 
+// Every attachment, new database and service goes through here: the engine
+// reads its configuration and lock folder with the first of them, so the
+// set-up of the embedded engine counts as too late only from then on.
 Firebird::IProvider* provider()
 {
-    static Firebird::IProvider* p = master()->getDispatcher();
+    static Firebird::IProvider* p = [] {
+        g_started = true;
+        return master()->getDispatcher();
+    }();
     return p;
 }
 
