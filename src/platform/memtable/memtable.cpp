@@ -14,6 +14,7 @@ void MemTable::clearFields()
     indexText_.clear();
     collator_.reset();
     filter_ = nullptr;
+    filterOn_ = true;
     notifyReset();
 }
 
@@ -66,6 +67,7 @@ void MemTable::Open()
     bof_ = true;
     eof_ = view_.empty();
     notifyReset();
+    scrolled();
 }
 
 void MemTable::Close()

@@ -9,6 +9,14 @@
 // from the record being edited, or else from the current row; navigating away
 // from an edited record posts it (an untouched new record is dropped); setting
 // a field outside Edit or Insert throws.
+//
+// Events are assignable handlers (empty = none), called as the dataset's events
+// are: BeforeX before the change, AfterX once it is done. A Before handler stops
+// its operation by calling MemTable::Abort(), which throws MemTableAbort: Post()
+// and Delete() catch it and return false, leaving the record in Edit or Insert
+// (Post) or the row in place (Delete); every other operation lets MemTableAbort
+// through to its caller with the table as it was, also the moves and searches
+// that post an edited record on the way.
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -30,6 +38,14 @@ public:
     explicit MemTableError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
+// Thrown by MemTable::Abort() from a Before handler to stop the operation quietly.
+class MemTableAbort : public MemTableError {
+public:
+    MemTableAbort() : MemTableError(QStringLiteral("Operation aborted")) {}
+};
+
+class MemField;
+
 enum class MemFieldType { String, SmallInt, Integer, LargeInt, Float, Currency, Boolean, Date, Time, DateTime, Memo, Blob };
 
 struct MemFieldDef {
@@ -41,6 +57,11 @@ struct MemFieldDef {
     QString editFormat;
     bool readOnly = false;
     bool visible = true;
+    // Called when a value is set, with the new value already in the record; a
+    // handler that throws refuses it and the field keeps its previous value.
+    std::function<void(const MemField&)> OnValidate;
+    // Called after a value was set and accepted.
+    std::function<void(const MemField&)> OnChange;
 };
 
 // One field of the table's active record.
@@ -107,12 +128,27 @@ public:
         virtual void memTableCurrentChanged(int row) { (void)row; }
     };
 
+    using Event = std::function<void(MemTable&)>;
+
     explicit MemTable(const QString& tableName = {});
     ~MemTable();
     MemTable(const MemTable&) = delete;
     MemTable& operator=(const MemTable&) = delete;
 
     QString tableName;
+
+    // ---- events
+    Event BeforeInsert, AfterInsert;   // Append and Insert
+    Event OnNewRecord;                 // defaults of a new record; they do not count as a change
+    Event BeforeEdit, AfterEdit;
+    Event BeforePost, AfterPost;       // AfterPost reads the stored row, current after the post
+    Event BeforeCancel, AfterCancel;
+    Event BeforeDelete, AfterDelete;
+    // The cursor was placed: First, Last, Next and Prior that moved, MoveBy, setRecNo,
+    // a Locate that moved, Open, Delete, loading rows and a change of filter or index.
+    Event AfterScroll;
+    // Stops the running Before handler's operation (throws MemTableAbort).
+    [[noreturn]] static void Abort() { throw MemTableAbort(); }
 
     // ---- fields
     // Closes the table and drops its rows, fields, filter and index.
@@ -132,6 +168,18 @@ public:
     // leaves the table without fields and gives false.
     QByteArray saveDefinition() const;
     bool loadDefinition(const QByteArray& data);
+
+    // The definition with every stored row (in order of entry; not a record being
+    // edited), and back. Values come back exactly: texts, Currency, dates, times,
+    // nulls. Loading replaces the rows and leaves the table open on its first row.
+    // When the table's fields have the saved names, types and sizes, they stay as
+    // they are (display settings, handlers, index, filter); otherwise the table takes
+    // the saved fields without index and filter. Data that is no saved table leaves
+    // the table as it was and gives false.
+    QByteArray saveData() const;
+    bool loadData(const QByteArray& data);
+    bool saveToFile(const QString& path) const;   // false when the file cannot be written
+    bool loadFromFile(const QString& path);
 
     // ---- state
     void Open();
@@ -156,9 +204,11 @@ public:
     void Append();
     void Insert();
     void Edit();
-    void Post();
+    // False when a BeforePost handler aborted: the record stays in Edit or Insert.
+    bool Post();
     void Cancel();
-    void Delete();
+    // False when a BeforeDelete handler aborted: the row stays.
+    bool Delete();
     void EmptyTable();
 
     // ---- search
@@ -176,10 +226,12 @@ public:
     void setIndexFieldNames(const QString& fields);
     const QString& indexFieldNames() const { return indexText_; }
     // Rows for which the predicate is false are hidden. While it runs, the table's
-    // fields read the row being tested.
+    // fields read the row being tested. Setting a predicate turns filtering on.
     void setFilter(std::function<bool(const MemTable&)> predicate);
     void clearFilter();
-    bool filtered() const { return bool(filter_); }
+    // Filtering on or off, keeping the predicate; on without a predicate shows every row.
+    void setFiltered(bool on);
+    bool filtered() const { return filterOn_ && bool(filter_); }
     void refilter();   // after the filter's own inputs changed
 
     // ---- without the cursor
@@ -211,6 +263,9 @@ private:
     void setCursor(int c);
     void notifyReset();
     void notifyRow(int row);
+    void fire(const Event& e);
+    void scrolled() { fire(AfterScroll); }
+    void startInsert(bool append);
 
     std::vector<MemFieldDef> defs_;
     std::vector<std::unique_ptr<Row>> rows_;
@@ -227,6 +282,7 @@ private:
     std::vector<IndexKey> index_;
     mutable std::unique_ptr<QCollator> collator_;   // Czech order of texts
     std::function<bool(const MemTable&)> filter_;
+    bool filterOn_ = true;
     mutable const Row* probe_ = nullptr;   // the row a filter is testing
     int disabled_ = 0;
     bool pending_ = false;

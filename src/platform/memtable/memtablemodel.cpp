@@ -80,8 +80,11 @@ bool MemTableModel::setData(const QModelIndex& index, const QVariant& value, int
         table_->setRecNo(index.row() + 1);
         table_->Edit();
         table_->field(f).setValue(value);
-        table_->Post();
-    } catch (const MemTableError&) {
+        if (!table_->Post()) {   // refused by a BeforePost handler
+            table_->Cancel();
+            return false;
+        }
+    } catch (const MemTableError&) {   // also MemTableAbort
         table_->Cancel();
         return false;
     }

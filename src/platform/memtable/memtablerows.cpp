@@ -1,7 +1,8 @@
 // The in-memory table's rows and cursor: the active record, moving between
-// rows, and Append/Insert/Edit/Post/Cancel/Delete.
+// rows, Append/Insert/Edit/Post/Cancel/Delete, and the events they raise.
 #include "platform/memtable/memtable.h"
 #include <algorithm>
+#include <utility>
 
 const MemTable::Row* MemTable::activeRow() const
 {
@@ -23,16 +24,44 @@ void MemTable::setValue(int field, const QVariant& v)
 {
     if (state_ != State::Edit && state_ != State::Insert)
         throw MemTableError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(tableName));
-    buf_.at(size_t(field)) = v;
+    QVariant& slot = buf_.at(size_t(field));
+    const MemFieldDef& d = defs_.at(size_t(field));
+    if (d.OnValidate) {
+        // The handler reads the new value through the field; a refusal puts the old one back.
+        QVariant old = std::exchange(slot, v);
+        try {
+            const auto validate = d.OnValidate;
+            validate(MemField(this, field));
+        } catch (...) {
+            buf_.at(size_t(field)) = std::move(old);
+            throw;
+        }
+    } else {
+        slot = v;
+    }
     modified_ = true;
+    if (d.OnChange) {
+        const auto change = d.OnChange;
+        change(MemField(this, field));
+    }
+}
+
+void MemTable::fire(const Event& e)
+{
+    if (!e) return;
+    const Event handler = e;   // the handler may reassign the member while it runs
+    handler(*this);
 }
 
 void MemTable::checkBrowseMode()
 {
     if (state_ == State::Inactive) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(tableName));
     if (state_ == State::Edit || state_ == State::Insert) {
-        if (modified_) Post();
-        else Cancel();
+        if (modified_) {
+            if (!Post()) throw MemTableAbort();
+        } else {
+            Cancel();
+        }
     }
 }
 
@@ -48,6 +77,7 @@ void MemTable::setRecNo(int recNo)
     checkBrowseMode();
     setCursor(recNo - 1);
     eof_ = bof_ = view_.empty();
+    scrolled();
 }
 
 void MemTable::First()
@@ -56,6 +86,7 @@ void MemTable::First()
     setCursor(0);
     bof_ = true;
     eof_ = view_.empty();
+    scrolled();
 }
 
 void MemTable::Last()
@@ -64,6 +95,7 @@ void MemTable::Last()
     setCursor(int(view_.size()) - 1);
     eof_ = true;
     bof_ = view_.empty();
+    scrolled();
 }
 
 void MemTable::Next()
@@ -72,6 +104,7 @@ void MemTable::Next()
     if (cur_ + 1 < int(view_.size())) {
         setCursor(cur_ + 1);
         eof_ = bof_ = false;
+        scrolled();
     } else {
         eof_ = true;
     }
@@ -83,6 +116,7 @@ void MemTable::Prior()
     if (cur_ > 0) {
         setCursor(cur_ - 1);
         eof_ = bof_ = false;
+        scrolled();
     } else {
         bof_ = true;
     }
@@ -94,37 +128,43 @@ void MemTable::MoveBy(int n)
     for (; n < 0 && !bof_; ++n) Prior();
 }
 
-void MemTable::Append()
+void MemTable::startInsert(bool append)
 {
     checkBrowseMode();
+    fire(BeforeInsert);
     buf_.assign(defs_.size(), QVariant());
     state_ = State::Insert;
-    appending_ = true;
-    insertAt_ = int(view_.size());
-    modified_ = false;
+    appending_ = append;
+    insertAt_ = append ? int(view_.size()) : qMax(cur_, 0);
     eof_ = bof_ = false;
+    try {
+        fire(OnNewRecord);
+    } catch (...) {
+        state_ = State::Browse;
+        buf_.clear();
+        eof_ = bof_ = view_.empty();
+        throw;
+    }
+    // Defaults alone do not make the record worth keeping.
+    modified_ = false;
+    fire(AfterInsert);
 }
 
-void MemTable::Insert()
-{
-    checkBrowseMode();
-    buf_.assign(defs_.size(), QVariant());
-    state_ = State::Insert;
-    appending_ = false;
-    insertAt_ = qMax(cur_, 0);
-    modified_ = false;
-    eof_ = bof_ = false;
-}
+void MemTable::Append() { startInsert(true); }
+
+void MemTable::Insert() { startInsert(false); }
 
 void MemTable::Edit()
 {
     if (state_ == State::Edit || state_ == State::Insert) return;
     if (state_ == State::Inactive) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(tableName));
     if (view_.empty()) { Append(); return; }
+    fire(BeforeEdit);
     editRow_ = view_[size_t(cur_)];
     buf_ = *editRow_;
     state_ = State::Edit;
     modified_ = false;
+    fire(AfterEdit);
 }
 
 int MemTable::placeInView(Row* r, int preferred)
@@ -143,8 +183,14 @@ int MemTable::placeInView(Row* r, int preferred)
     return int(pos);
 }
 
-void MemTable::Post()
+bool MemTable::Post()
 {
+    if (state_ != State::Edit && state_ != State::Insert) return true;
+    try {
+        fire(BeforePost);
+    } catch (const MemTableAbort&) {
+        return false;
+    }
     if (state_ == State::Edit) {
         *editRow_ = buf_;
         Row* r = editRow_;
@@ -175,32 +221,47 @@ void MemTable::Post()
         setCursor(pos >= 0 ? pos : insertAt_);
         eof_ = bof_ = view_.empty();
         notifyReset();
+    } else {
+        return true;   // a BeforePost handler already ended the edit
     }
+    fire(AfterPost);
+    return true;
 }
 
 void MemTable::Cancel()
 {
     if (state_ != State::Edit && state_ != State::Insert) return;
+    fire(BeforeCancel);
     state_ = State::Browse;
     editRow_ = nullptr;
     buf_.clear();
     modified_ = false;
     eof_ = bof_ = view_.empty();
     notifyRow(cur_);
+    fire(AfterCancel);
 }
 
-void MemTable::Delete()
+bool MemTable::Delete()
 {
-    if (state_ == State::Insert) { Cancel(); return; }
+    if (state_ == State::Insert) { Cancel(); return true; }
     if (state_ == State::Edit) Cancel();
     if (state_ == State::Inactive) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(tableName));
     if (view_.empty()) throw MemTableError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(tableName));
+    try {
+        fire(BeforeDelete);
+    } catch (const MemTableAbort&) {
+        return false;
+    }
+    if (view_.empty()) return false;   // the handler emptied the table itself
     Row* r = view_[size_t(cur_)];
     view_.erase(view_.begin() + cur_);
     rows_.erase(std::find_if(rows_.begin(), rows_.end(), [&](const std::unique_ptr<Row>& x) { return x.get() == r; }));
     setCursor(cur_);
     eof_ = bof_ = view_.empty();
     notifyReset();
+    fire(AfterDelete);
+    scrolled();
+    return true;
 }
 
 void MemTable::EmptyTable()

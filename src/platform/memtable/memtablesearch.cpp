@@ -32,29 +32,41 @@ void MemTable::setIndexFieldNames(const QString& fields)
     cur_ = it == view_.end() ? (view_.empty() ? -1 : 0) : int(it - view_.begin());
     eof_ = bof_ = view_.empty();
     notifyReset();
+    scrolled();
 }
 
 void MemTable::setFilter(std::function<bool(const MemTable&)> predicate)
 {
     if (state_ == State::Edit || state_ == State::Insert) checkBrowseMode();
     filter_ = std::move(predicate);
+    filterOn_ = true;
     refilter();
 }
 
 void MemTable::clearFilter() { setFilter(nullptr); }
 
+void MemTable::setFiltered(bool on)
+{
+    if (on == filterOn_) return;
+    if (state_ == State::Edit || state_ == State::Insert) checkBrowseMode();
+    filterOn_ = on;
+    if (filter_) refilter();
+}
+
 void MemTable::refilter()
 {
+    if (state_ == State::Edit || state_ == State::Insert) checkBrowseMode();
     rebuildView();
     cur_ = view_.empty() ? -1 : 0;
     eof_ = bof_ = view_.empty();
     bof_ = true;
     notifyReset();
+    scrolled();
 }
 
 bool MemTable::passes(const Row& r) const
 {
-    if (!filter_) return true;
+    if (!filter_ || !filterOn_) return true;
     const Row* saved = probe_;
     probe_ = &r;
     bool ok = false;
@@ -203,6 +215,7 @@ bool MemTable::locateFrom(int start, const QString& fields, const QVariant& valu
         if (matches(*view_[size_t(i)], f, v, options)) {
             setCursor(i);
             eof_ = bof_ = false;
+            scrolled();
             return true;
         }
     }
@@ -216,6 +229,7 @@ bool MemTable::locateFrom(int start, const QString& fields, const QVariant& valu
         }
         setCursor(at);
         eof_ = bof_ = false;
+        scrolled();
     }
     return false;
 }
