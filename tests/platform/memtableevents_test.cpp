@@ -409,4 +409,13 @@ TEST(MemTableModel, FollowsPostsDeletesAndFilters)
     EXPECT_EQ(l.t.state(), MemTable::State::Browse);
     EXPECT_EQ(m.data(m.index(0, 1)).toString(), QStringLiteral("ř1"));
     EXPECT_GT(resets.count(), 0);
+
+    // The program's own edit, whose post is refused, is not lost to an edit in another row.
+    l.t.setRecNo(3);
+    l.t.Edit();
+    l.f("TEXT").setAsString(QStringLiteral("rozepsáno"));
+    EXPECT_FALSE(m.setData(m.index(0, 1), QStringLiteral("jinde")));
+    EXPECT_EQ(l.t.state(), MemTable::State::Edit);
+    EXPECT_EQ(l.t.RecNo(), 3);
+    EXPECT_EQ(l.f("TEXT").AsString(), QStringLiteral("rozepsáno"));
 }

@@ -76,19 +76,24 @@ bool MemTableModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     const int f = fieldAt(index.column());
     if (role != Qt::EditRole || f < 0 || readOnly_ || table_->fieldDef(f).readOnly) return false;
+    // Only an edit begun here is cancelled on failure: a record the program was
+    // editing (whose post a handler refused on the way) stays as it was.
+    bool begun = false;
     try {
         table_->setRecNo(index.row() + 1);
+        begun = table_->state() == MemTable::State::Browse;
         table_->Edit();
         table_->field(f).setValue(value);
-        if (!table_->Post()) {   // refused by a BeforePost handler
-            table_->Cancel();
-            return false;
-        }
+        if (table_->Post()) return true;
     } catch (const MemTableError&) {   // also MemTableAbort
-        table_->Cancel();
-        return false;
     }
-    return true;
+    if (begun) {
+        try {
+            table_->Cancel();
+        } catch (const MemTableError&) {   // a BeforeCancel handler that aborts keeps the edit
+        }
+    }
+    return false;
 }
 
 Qt::ItemFlags MemTableModel::flags(const QModelIndex& index) const
