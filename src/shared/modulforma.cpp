@@ -33,6 +33,7 @@ void TModulForma::ResetCis() {}
 void TModulForma::NactiCiselniky(bool /*nactiCis1*/) {}
 void TModulForma::PoNacteniCiselniku() {}
 bool TModulForma::NacitatNastaveni() const { return true; }
+void TModulForma::NastavCis(const QString& /*kod*/, MemTable*& /*tabulka*/, QString& /*klice*/) {}
 
 void RegistrujModulovouFormu(TModulForma* forma)
 {

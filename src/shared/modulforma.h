@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace db { class Transaction; }
+class MemTable;
 
 class TModulForma : public QObject {
     Q_OBJECT
@@ -40,6 +41,11 @@ public:
     virtual void PoNacteniCiselniku();
     // Whether the loading takes this form now; by default always.
     virtual bool NacitatNastaveni() const;
+    // The in-memory table that holds the cached code list `kod` and its key
+    // fields (one, or two joined by ";"), loading the list first when it is not
+    // open. A list the form does not hold leaves both values as they were; by
+    // default the form holds none.
+    virtual void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice);
 
     const Popis& popis() const { return popis_; }
 

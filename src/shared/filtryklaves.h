@@ -1,0 +1,24 @@
+#pragma once
+// Filters of typed characters that edit fields and grids apply to their key
+// presses, so that number, date and time fields take only what they can read.
+// Each works on the character in place: a dropped key becomes character 0,
+// which the field then ignores.
+#include <QChar>
+
+class QObject;
+
+// Backspace, Tab, Enter, Esc, "," "-" "." and digits; "," and "." both become
+// the program's decimal separator.
+void FiltrujDesetinne(QChar& key);
+// Backspace, Tab, Enter, Esc, "-" and digits.
+void FiltrujCele(QChar& key);
+// Characters below 128.
+void FiltrujAscii(QChar& key);
+// Backspace, Enter, space and "-" to ":" ("-" "." "/" digits ":"); "," becomes
+// ".". Enter completes a partly typed date in the sender (a line edit, or the
+// current field of a grid over an in-memory table being edited) and writes it
+// back; a completed text that is no date drops the Enter, so the field keeps the
+// focus.
+void FiltrujDatum(QObject* sender, QChar& key);
+// Everything passes; "," and "." become ":".
+void FiltrujCas(QObject* sender, QChar& key);

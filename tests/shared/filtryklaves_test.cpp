@@ -1,0 +1,157 @@
+// The filters of typed characters for number, text, date and time fields, and
+// the completion of a date on Enter in a line edit and in a grid cell.
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QLineEdit>
+#include <QTableView>
+#include <vector>
+#include "platform/format.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/filtryklaves.h"
+
+namespace {
+
+enum class Filtr { Desetinne, Cele, Ascii, Datum, Cas };
+
+QChar filtruj(Filtr f, QChar key)
+{
+    switch (f) {
+    case Filtr::Desetinne: FiltrujDesetinne(key); break;
+    case Filtr::Cele: FiltrujCele(key); break;
+    case Filtr::Ascii: FiltrujAscii(key); break;
+    case Filtr::Datum: FiltrujDatum(nullptr, key); break;
+    case Filtr::Cas: FiltrujCas(nullptr, key); break;
+    }
+    return key;
+}
+
+// The program's decimal separator for the time of a test.
+class Oddelovac {
+public:
+    explicit Oddelovac(QChar c) : puvodni_(format::settings())
+    {
+        format::Settings s = puvodni_;
+        s.decimalSeparator = c;
+        format::setSettings(s);
+    }
+    ~Oddelovac() { format::setSettings(puvodni_); }
+
+private:
+    format::Settings puvodni_;
+};
+
+struct FiltrCase {
+    Filtr filtr;
+    char16_t key;
+    char16_t vysledek;   // 0 = dropped
+    char16_t oddelovac = u',';
+};
+
+TEST(FiltryKlaves, KeysPassChangeOrDrop)
+{
+    const std::vector<FiltrCase> cases = {
+        // decimal numbers
+        {Filtr::Desetinne, u'7', u'7'}, {Filtr::Desetinne, u'-', u'-'},
+        {Filtr::Desetinne, 8, 8}, {Filtr::Desetinne, 9, 9}, {Filtr::Desetinne, 13, 13}, {Filtr::Desetinne, 27, 27},
+        {Filtr::Desetinne, u'.', u',', u','}, {Filtr::Desetinne, u',', u',', u','},
+        {Filtr::Desetinne, u',', u'.', u'.'}, {Filtr::Desetinne, u'.', u'.', u'.'},
+        {Filtr::Desetinne, u'a', 0}, {Filtr::Desetinne, u' ', 0}, {Filtr::Desetinne, u'+', 0},
+        // whole numbers
+        {Filtr::Cele, u'0', u'0'}, {Filtr::Cele, u'-', u'-'}, {Filtr::Cele, 8, 8}, {Filtr::Cele, 9, 9},
+        {Filtr::Cele, 13, 13}, {Filtr::Cele, 27, 27},
+        {Filtr::Cele, u',', 0}, {Filtr::Cele, u'.', 0}, {Filtr::Cele, u'x', 0},
+        // ASCII
+        {Filtr::Ascii, u'a', u'a'}, {Filtr::Ascii, 127, 127}, {Filtr::Ascii, u'ž', 0}, {Filtr::Ascii, 128, 0},
+        // dates
+        {Filtr::Datum, u',', u'.'}, {Filtr::Datum, u'.', u'.'}, {Filtr::Datum, u'/', u'/'}, {Filtr::Datum, u'-', u'-'},
+        {Filtr::Datum, u'5', u'5'}, {Filtr::Datum, u':', u':'}, {Filtr::Datum, u' ', u' '}, {Filtr::Datum, 8, 8},
+        {Filtr::Datum, u'a', 0}, {Filtr::Datum, 27, 0}, {Filtr::Datum, 9, 0}, {Filtr::Datum, u';', 0},
+        // times
+        {Filtr::Cas, u',', u':'}, {Filtr::Cas, u'.', u':'}, {Filtr::Cas, u'a', u'a'}, {Filtr::Cas, 27, 27},
+    };
+    for (const FiltrCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "filter " << int(c.filtr) << ", key " << int(c.key) << ", separator "
+                                        << char(c.oddelovac));
+        Oddelovac oddelovac{QChar(c.oddelovac)};
+        EXPECT_EQ(filtruj(c.filtr, QChar(c.key)).unicode(), c.vysledek);
+    }
+}
+
+struct DatumCase {
+    const char* nazev;
+    QString text;
+    QString doplneno;    // the text after Enter
+    bool enterProjde;
+};
+
+std::vector<DatumCase> datumCases()
+{
+    const QDate dnes = QDate::currentDate();
+    const QString mesicRok = QStringLiteral(".%1.%2").arg(dnes.month()).arg(dnes.year());
+    return {
+        {"lone day completed", "5", "5" + mesicRok, true},
+        {"day and dot completed", "5.", "5" + mesicRok, true},
+        {"full date kept", "7.3.2024", "7.3.2024", true},
+        {"empty text passes", "", "", true},
+        {"day 32 keeps the focus", "32", "32" + mesicRok, false},
+    };
+}
+
+TEST(FiltryKlaves, EnterCompletesTheDateOfALineEdit)
+{
+    for (const DatumCase& c : datumCases()) {
+        SCOPED_TRACE(c.nazev);
+        QLineEdit edit;
+        edit.setText(c.text);
+        QChar key(13);
+        FiltrujDatum(&edit, key);
+        EXPECT_EQ(edit.text(), c.doplneno);
+        EXPECT_EQ(key.unicode(), c.enterProjde ? 13 : 0);
+    }
+}
+
+TEST(FiltryKlaves, EnterCompletesTheDateInTheCurrentCellOfAGridBeingEdited)
+{
+    for (const DatumCase& c : datumCases()) {
+        SCOPED_TRACE(c.nazev);
+        MemTable t;
+        t.addField(QStringLiteral("CISLO"), MemFieldType::Integer);
+        t.addField(QStringLiteral("DATUM"), MemFieldType::String, 20);
+        t.Open();
+        t.Append();
+        t.FieldByName(QStringLiteral("CISLO")).setAsInteger(1);
+        t.Post();
+        MemTableModel model(&t);
+        QTableView grid;
+        grid.setModel(&model);
+        grid.setCurrentIndex(model.index(0, model.columnOf(QStringLiteral("DATUM"))));
+        // The cell being edited holds the typed text.
+        t.Edit();
+        t.FieldByName(QStringLiteral("DATUM")).setAsString(c.text);
+        QChar key(13);
+        FiltrujDatum(&grid, key);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).AsString(), c.doplneno);
+        EXPECT_EQ(key.unicode(), c.enterProjde ? 13 : 0);
+    }
+}
+
+TEST(FiltryKlaves, EnterInAGridNotBeingEditedIsLeftAlone)
+{
+    MemTable t;
+    t.addField(QStringLiteral("DATUM"), MemFieldType::String, 20);
+    t.Open();
+    t.Append();
+    t.FieldByName(QStringLiteral("DATUM")).setAsString(QStringLiteral("32"));
+    t.Post();
+    MemTableModel model(&t);
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setCurrentIndex(model.index(0, 0));
+    QChar key(13);
+    FiltrujDatum(&grid, key);
+    EXPECT_EQ(key.unicode(), 13);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).AsString(), QStringLiteral("32"));
+}
+
+} // namespace
