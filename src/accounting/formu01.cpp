@@ -10,7 +10,7 @@
 TFormU01* FormU01 = nullptr;
 
 TFormU01::TFormU01(QObject* parent)
-    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (U)"), QStringLiteral("účetnictví"), true}, parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (U)"), QStringLiteral("účetnictví"), true, QStringLiteral("U")}, parent)
 {
     if (!FormU01) FormU01 = this;
 }

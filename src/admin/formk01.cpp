@@ -30,7 +30,7 @@ const std::vector<RecordField<TK001Rec>>& TK001Rec::pole()
 }
 
 TFormK01::TFormK01(QObject* parent)
-    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (K)"), QStringLiteral("kancelář"), false}, parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (K)"), QStringLiteral("kancelář"), false, QStringLiteral("K")}, parent)
 {
     if (!FormK01) FormK01 = this;
 }

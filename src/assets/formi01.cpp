@@ -17,7 +17,7 @@ constexpr int kRokPresunu = 2007;
 } // namespace
 
 TFormI01::TFormI01(QObject* parent)
-    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (I,D)"), QStringLiteral("majetek"), false}, parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (I,D)"), QStringLiteral("majetek"), false, QStringLiteral("ID")}, parent)
 {
     if (!FormI01) FormI01 = this;
 }

@@ -28,7 +28,7 @@ void RegistrujPravaMezd()
 }
 
 TFormM01::TFormM01(QObject* parent)
-    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (M)"), QStringLiteral("mzdy"), true}, parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (M)"), QStringLiteral("mzdy"), true, QStringLiteral("M")}, parent)
 {
     if (!FormM01) FormM01 = this;
     RegistrujPravaMezd();

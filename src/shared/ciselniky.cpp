@@ -24,19 +24,6 @@ QChar pismenoVlastnika(const QString& kod)
     return u'U';
 }
 
-// The module letters of a form, from the parentheses of its loading text
-// ("Načítám nastavení (I,D)" gives I and D).
-QString pismenaFormy(const TModulForma& forma)
-{
-    const QString& text = forma.popis().textNacitani;
-    const qsizetype od = text.lastIndexOf(u'(');
-    const qsizetype po = text.lastIndexOf(u')');
-    if (od < 0 || po < od) return {};
-    QString pismena;
-    for (const QChar c : text.mid(od + 1, po - od - 1))
-        if (c.isLetter()) pismena += c.toUpper();
-    return pismena;
-}
 
 // The owner's table and key fields of a list; an empty key text when no form holds it.
 void nastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
@@ -64,7 +51,7 @@ TModulForma* VlastnikCis(const QString& kod)
 {
     const QChar pismeno = pismenoVlastnika(kod);
     for (TModulForma* forma : ModuloveFormy())
-        if (pismenaFormy(*forma).contains(pismeno)) return forma;
+        if (forma->popis().pismena.contains(pismeno)) return forma;
     return nullptr;
 }
 

@@ -24,6 +24,7 @@ public:
         QString textNacitani;    // status text while it loads: "Načítám nastavení (U)"
         QString slovoModulu;     // the module in the failure message: "účetnictví"
         bool prekreslit = false; // the window system repaints after the status text
+        QString pismena = {};    // first letters of the code lists the form holds ("I" and "D" for "ID")
     };
 
     ~TModulForma() override;

@@ -9,7 +9,7 @@
 TFormS01* FormS01 = nullptr;
 
 TFormS01::TFormS01(QObject* parent)
-    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (S)"), QStringLiteral("sklady"), true}, parent)
+    : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (S)"), QStringLiteral("sklady"), true, QStringLiteral("S")}, parent)
 {
     if (!FormS01) FormS01 = this;
 }
