@@ -119,18 +119,30 @@ TEST_F(Vzory, APayrollListTakesThePayrollYear)
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
 }
 
-// A new firm database gets the shipped templates: the chart of accounts and
-// statement rows only with double-entry books, the VAT types always.
+// A new firm database gets the shipped templates of its year: the chart of
+// accounts and statement rows only with double-entry books, the VAT types always.
 TEST(NovaDBVzory, ShippedTemplatesFillTheCodeLists)
 {
     struct Pripad {
+        const char* rok;
         bool ju;
         bool osnova;
+        const char* dph100;      // rate class and account of the VAT type 100
+        bool ucet343020;         // the 20 % account of the charts before 2016
     };
-    for (const Pripad p : {Pripad{false, true}, Pripad{true, false}}) {
-        SCOPED_TRACE(p.ju ? "single entry" : "double entry");
+    const Pripad pripady[] = {
+        {"2024", false, true, "2|343021", false},
+        {"2024", true, false, "2|343021", false},
+        {"2014", false, true, "2|343021", true},
+        {"2012", false, true, "2|343020", true},
+        {"2011", true, false, "2|343020", false},
+        {"2009", false, true, "2|343019", true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.rok) + (p.ju ? " single entry" : " double entry"));
         Instalace ins;
         ui::Responder r;
+        TH002.Rok = QString::fromLatin1(p.rok);
         TH002.JU = p.ju;
         proved(ins.datDb(), {"delete from HC01", "delete from HC06", "delete from UC10", "delete from H015"});
         ins.inst.h02().NastavNovouDB();
@@ -141,7 +153,24 @@ TEST(NovaDBVzory, ShippedTemplatesFillTheCodeLists)
             EXPECT_EQ(hodnota(ins.datDb(), "select NAZEVUCTU from HC01 where UCET = '211000'"), "Pokladna");
             EXPECT_EQ(hodnota(ins.datDb(), "select SALDO from HC01 where UCET = '311000'"), "1");
         }
-        EXPECT_EQ(hodnota(ins.datDb(), "select S_1 || '|' || UCETDPH from HC06 where TYPDPH = '100'"), "2|343021");
+        EXPECT_EQ(pocet(ins.datDb(), "select count(*) from HC01 where UCET = '343020'") == 1, p.ucet343020);
+        EXPECT_EQ(hodnota(ins.datDb(), "select S_1 || '|' || UCETDPH from HC06 where TYPDPH = '100'"),
+                  QString::fromLatin1(p.dph100));
         EXPECT_GT(pocet(ins.datDb(), "select count(*) from H015"), 0) << "the number series as before";
     }
+}
+
+// Every template the program ships loads into a firm database.
+TEST_F(Vzory, EveryShippedTemplateLoads)
+{
+    const QStringList soubory = QDir(testsupport::templatePath("updatedb")).entryList(
+        {"HC01*.sql", "UC10*.sql", "HC06*.sql", "MC*.sql"}, QDir::Files);
+    ASSERT_FALSE(soubory.isEmpty());
+    for (const QString& n : soubory) {
+        SCOPED_TRACE(n.toStdString());
+        const QString tab = n.left(4);
+        EXPECT_TRUE(NactiVzorCiselniku(tab, testsupport::templatePath("updatedb/" + n)));
+        EXPECT_GT(pocet(ins.datDb(), "select count(*) from " + tab), 0);
+    }
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
 }
