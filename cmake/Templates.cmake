@@ -1,7 +1,9 @@
 # Builds SYST.FDB, DATA.FDB, REAL.FDB and their backups syst.fbk, data.fbk, real.fbk
 # into the program folder from the SQL in db/<kind>/ (order.txt gives the order;
 # tables that live in two databases come from db/common/),
-# and copies the upgrade scripts of db/updatedb/ beside them.
+# and copies the upgrade scripts of db/updatedb/ beside them; the code-list
+# templates of db/vzory/ go into the same folder updatedb/, where the program
+# looks for them.
 set(_templates)
 foreach(kind syst data real)
   file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt
@@ -22,4 +24,11 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/updatedb.stamp
   DEPENDS ${_upd}
   VERBATIM)
-add_custom_target(templates ALL DEPENDS ${_templates} ${KORVAN_BIN_DIR}/updatedb.stamp)
+file(GLOB _vzory CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/vzory/*.sql)
+add_custom_command(
+  OUTPUT ${KORVAN_BIN_DIR}/vzory.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy ${_vzory} ${KORVAN_BIN_DIR}/updatedb/
+  COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/vzory.stamp
+  DEPENDS ${_vzory} ${KORVAN_BIN_DIR}/updatedb.stamp
+  VERBATIM)
+add_custom_target(templates ALL DEPENDS ${_templates} ${KORVAN_BIN_DIR}/updatedb.stamp ${KORVAN_BIN_DIR}/vzory.stamp)

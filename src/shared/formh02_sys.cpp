@@ -8,6 +8,7 @@
 #include "shared/datamodule1.h"
 #include "shared/tajemstvi.h"
 #include "shared/th002.h"
+#include "shared/vzoryciselniku.h"
 #include "platform/ui.h"
 #include <QDir>
 #include <QFile>
@@ -275,12 +276,18 @@ void TFormH02::NastavNovouDB()
         QryD3->Close();
         TransD3->commit();
 
-        // The basic code lists come next: for double-entry books (TH002.JU not
-        // set) the chart of accounts (ImportHC01) and the statement rows
-        // (ImportUC10); in every case the VAT types (ImportHC06) and the payroll
-        // lists ImportMCXX("MC01"), ("MC03"), ("MC13"), in this order. Those
-        // import routines come with the code-list templates and are called here
-        // as soon as they exist.
+        // The basic code lists from the templates of the program folder: for
+        // double-entry books (TH002.JU not set) the chart of accounts and the
+        // statement rows; in every case the VAT types and the payroll lists.
+        // Each import reports its own failures and leaves its list as it was.
+        if (!TH002.JU) {
+            ImportHC01();
+            ImportUC10();
+        }
+        ImportHC06();
+        ImportMCXX(QStringLiteral("MC01"));
+        ImportMCXX(QStringLiteral("MC03"));
+        ImportMCXX(QStringLiteral("MC13"));
     } catch (const db::DbError& e) {
         chybaNoveDB(*this, posledni, e.text());
     } catch (const std::exception& e) {

@@ -91,6 +91,7 @@ Instalace::Instalace()
     TH002.Sys_DBName = sys->path();
     TH002.DataDBName = dat->path();
     TH002.Rok = "2024";
+    TH002.TypOrg = QStringLiteral("1");   // an entrepreneur, as the test firm
     TH002.CU = 7;
     sysDb().connect({}, sys->path(), testsupport::dbUser(), testsupport::dbPassword());
     datDb().connect({}, dat->path(), testsupport::dbUser(), testsupport::dbPassword());

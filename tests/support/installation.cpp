@@ -15,6 +15,14 @@ TempInstallation::TempInstallation(const QStringList& iniLines, const QString& p
 {
     for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
         QFile::copy(templatePath(QString::fromLatin1(f)), programDir() + QString::fromLatin1(f));
+    // The code-list templates that ship in the program folder's updatedb/.
+    const QDir vzory(templatePath(QStringLiteral("updatedb")));
+    const QStringList nazvy = vzory.entryList({QStringLiteral("HC01*.sql"), QStringLiteral("UC10*.sql"),
+                                               QStringLiteral("HC06*.sql"), QStringLiteral("MC*.sql")},
+                                              QDir::Files);
+    if (!nazvy.isEmpty()) QDir().mkpath(programDir() + QStringLiteral("updatedb"));
+    for (const QString& n : nazvy)
+        QFile::copy(vzory.filePath(n), programDir() + QStringLiteral("updatedb/") + n);
     if (!iniLines.isEmpty()) writeIni(iniLines, parametr);
     TH002 = TH002Rec();
     Volby = InstallOptions();

@@ -1,0 +1,58 @@
+#pragma once
+// Code lists filled from template SQL files of the program folder's "updatedb"
+// folder: the chart of accounts (HC01), the statement rows (UC10), the VAT
+// types (HC06) and the payroll lists (MC01, MC03, MC13 ...). Which file a list
+// takes depends on the firm's year and, for HC01 and UC10, on the firm's
+// organisation type.
+//
+// A template file holds only "INSERT INTO <list> ..." statements (comments
+// allowed). An import replaces every row of the list with the file's rows in
+// one transaction: a missing file, a statement that is no insert into that list
+// or a row the database refuses leaves the list exactly as it was.
+#include <QString>
+#include <functional>
+
+// Template year of HC01 and UC10: types "1" and "2" "2015" before 2016, else
+// "2016"; type "3" "2016"; any other type an empty text.
+QString RokVzorHC01(int rok1, const QString& typOrg);
+// The same for the organisation type of the open firm (TH002.TypOrg).
+QString RokVzorHC01(int rok1);
+// Template year of HC06: "2015" from 2015 on, "2013" for 2013-2014, "2012",
+// "2010" for 2010-2011, "2009" before.
+QString RokVzorHC06(int rok);
+// Template year of a payroll list: MC13 the year within 2015-2022, "2023" after,
+// "2014" before; MC03 none; any other list the year itself.
+QString RokVzorMCXX(const QString& tabC, int rok);
+
+// File name (without folder) of a list's template for a year and organisation
+// type: "HC012016_vzor1.sql", "UC102015_vzor2.sql", "HC062015.sql",
+// "MC132023.sql", "MC03.sql", "MC012024.sql". Empty for a list without templates.
+QString SouborVzoru(const QString& tabC, int rok, const QString& typOrg);
+
+// The year the imports use: TH002.Rok, or `nahradni` when it is not a number.
+int RokFirmyNebo(int nahradni);
+
+// The year of the payroll period of this workstation (RokP of TM002), for the
+// payroll lists; the payroll module fills it at start-up. Unset or 0 or less:
+// the firm year counts.
+extern std::function<int()> RokMzdovehoObdobi;
+
+// Replaces the rows of table `tabC` of the open firm database with the rows of
+// the template file `soubor` (full path). False when the file is missing or any
+// statement failed; then nothing changed, the statement's file and line went
+// to the log and, for a faulty file, to a message. A missing file only goes to
+// the log; the callers say what it means.
+bool NactiVzorCiselniku(const QString& tabC, const QString& soubor);
+
+// Folder of the templates: the program folder's "updatedb".
+QString SlozkaVzoru();
+
+// The chart of accounts for the firm's year and organisation type; when it
+// could not be loaded the user is told that the type has no template.
+bool ImportHC01();
+// The statement rows, in the same way.
+bool ImportUC10();
+// The VAT types of the firm's year.
+bool ImportHC06();
+// A payroll list ("MC01", "MC03", "MC13" ...) for the payroll year.
+bool ImportMCXX(const QString& tabC);
