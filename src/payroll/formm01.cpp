@@ -1,4 +1,5 @@
 #include "payroll/formm01.h"
+#include "shared/vzoryciselniku.h"
 #include <stdexcept>
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -32,6 +33,8 @@ TFormM01::TFormM01(QObject* parent)
 {
     if (!FormM01) FormM01 = this;
     RegistrujPravaMezd();
+    // The payroll code lists of a new firm follow this workstation's payroll year.
+    RokMzdovehoObdobi = [] { return int(TM002.RokP); };
 }
 
 TFormM01::~TFormM01()
