@@ -1,0 +1,577 @@
+// The value picker window: preparing the list by its code, loading it,
+// searching in it, the marks, and the keys of the grid and the search edit.
+#include "books/formc01.h"
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/globaly.h"
+
+namespace {
+
+// The address book's column list (ICO and CISLO stand twice, as callers expect).
+const QString kSloupceH031 = QStringLiteral(
+    "NAZEV,MISTO,ICO,VZTAH,DEALER,SPLATNOST,FORMAUHR,DP,KODOZ,MENA,Stav,NAZEV1,NAZEV2,ULICE,PSC,KodZeme,ZEME,ICO,DIC,"
+    "TELEFON1,TELEFON2,CISLO,ADRNAZEV1,ADRNAZEV2,ADRULICE,ADRMISTO,ADRPSC,ADRZEME,ADRESAEMAIL,ZalohaKc,ZalohaCM,"
+    "ZKRATKA,POZNAMKA,CISLO,SMLOUVA,TRASA,KSym,UCETDOD,UCETODB,JazykDok,TiskDodL,TiskFakt,TiskObjV");
+
+struct Seznam {
+    const char* kod;
+    const char* titulek;
+    const char* dotaz;     // default query, used when the caller gives none
+    bool vzdyFiltr;        // the list is always a filtered one
+};
+
+// Lists whose caption and default query need no rule of their own.
+const Seznam kSeznamy[] = {
+    {"H021", "Faktury přijaté", "", false},
+    {"H023", "Faktury vystavené", "", false},
+    {"HS01", "Směrové kódy bank", "SELECT KOD,NAZEV FROM HS01", false},
+    {"HS02", "Konstantní symboly", "SELECT * FROM HS02", false},
+    {"HS03", "Číselník měn", "SELECT KOD,NAZEVMENY,KURZ FROM HS03", false},
+    {"HC01", "Účtová osnova", "select Ucet,NazevUctu,Saldo,StrVyk,Zak,Typ from HC01 where coalesce(Skup,0) <> 1", false},
+    {"HC03", "Bankovní účty",
+     "SELECT KOD,NAZEVUCTU,CISLOUCTU,SMER,MENA,UCET,VYPIS,POCSTAV,CR,DB,(POCSTAV+CR-DB) AS KONSTAV,POCSTAV_CM,CR_CM,"
+     "DB_CM,(POCSTAV_CM+CR_CM-DB_CM) AS KONSTAV_CM FROM HC03", false},
+    {"HC05", "Měrné jednotky", "SELECT * FROM HC05", false},
+    {"HC06", "Druhy DPH", "SELECT TYPDPH,POPIS,S_1,NAROK FROM HC06", false},
+    {"HC07", "Formy úhrad", "SELECT * FROM HC07", false},
+    {"HC10", "Dopravci", "SELECT * FROM HC10", false},
+    {"HC11", "Trasy", "SELECT * FROM HC11", false},
+    {"HC12", "Způsob dopravy", "SELECT * FROM HC12 where coalesce(CisDavky,0) >= 0", true},
+    {"HC041", "Adresář - VZTAH", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='VZTAH'", false},
+    {"HC042", "Adresář - STAV", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='STAV'", false},
+    {"HC043", "Adresář - ZKRATKA", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='ZKRAT'", false},
+    {"HC044", "Adresář - TYP UDÁLOSTI", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='TYPU'", false},
+    {"HC51", "Číselník středisek", "SELECT * FROM HC51", false},
+    {"HC52", "Analytika středisek", "SELECT * FROM HC52 order by Stred,Anal", false},
+    {"HC53", "Číselník výkonů", "SELECT * FROM HC53", false},
+    {"HC54", "Číselník středisko-výkon", "SELECT * FROM HC54", false},
+    {"HC56", "Číselník odpovědnostních míst", "SELECT * FROM HC56", false},
+    {"SC01", "Číselník účetních skupin zásob", "SELECT * FROM SC01", false},
+    {"SC03", "Číselník zaúčtování pohybu zásob", "SELECT * FROM SC03", false},
+    {"SC05", "Číselník názvů položek", "SELECT * FROM SC05", false},
+    {"SC08", "Číselník obchodních zástupců", "SELECT * FROM SC08", false},
+    {"SC091", "Číselník statistických skupin - 1", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='1'", false},
+    {"SC092", "Číselník statistických skupin - 2", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='2'", false},
+    {"SC093", "Číselník statistických skupin - 3", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='3'", false},
+    {"SC10", "Číselník dopravců", "SELECT * FROM SC10", false},
+    {"SC11", "Číselník kategorií slev", "SELECT KATSLEV,NAZEV FROM SC11", false},
+    {"S111", "Číselník dezénů", "SELECT * FROM S111", false},
+    {"UC21", "Číselník druhů zúčtování", "SELECT DP,NAZEVDP,PU,UCET FROM UC21", false},
+    {"S11B", "Číselník skladových karet", "SELECT CISLO,NAZEV,POPIS,MJ,PCENAD FROM S11B", true},
+    {"MC04", "Mzdové složky",
+     "select DruhMzd,NazDrMz,ZpusVyp,Sazba,MJ,Koef,PrizPrebSaz,Sazba2,DruhMzd2 from MC04", false},
+    {"IC01", "Druh IM", "SELECT * FROM IC01", false},
+    {"IC02", "Druh pohybu IM", "SELECT * FROM IC02 where (DP < '70')", false},
+    {"IC03", "Zaúčtování IM", "SELECT * FROM IC03", false},
+    {"IC04", "Odpisové skupiny IM", "SELECT * FROM IC04 where Rok = 2008", false},
+    {"IC05", "Zařazení IM do SKP",
+     "SELECT ODPSKUP,PORCISLO,SKP,NAZEV FROM IC05 where Rok = 2008 order by OdpSkup,PorCislo", false},
+    {"I020", "Karty IM", "SELECT InvCis, Nazev, DatZaraz, PorizCena, Druh, OdpSkup from I020", false},
+    {"DC01", "Druh DM", "SELECT * FROM DC01", false},
+    {"DC02", "Seznamy DM", "SELECT * FROM DC02", false},
+    {"KC06", "Vozidla", "SELECT * FROM KC06", false},
+    {"KC07", "Trasy", "SELECT * FROM KC07 order by Kam", false},
+    {"S043", "Šablony vystavených objednávek", "", true},
+    {"R011", "Číselník domů",
+     "select CisDomu,CisFirmy,NazevFirmy,Referent,Ulice,CisOri,CisOriP,CisPop,Misto,PSC,RokVyst,CisOdbM from R011", false},
+    {"AC03", "Skupiny strávníků", "select Skup,Nazev,KatS,SazbaSni,SazbaPre,SazbaObe,SazbaSva,SazbaVec from AC03", false},
+};
+
+MemFieldType typPole(db::Query::Type t, int scale)
+{
+    using T = db::Query::Type;
+    switch (t) {
+    case T::SmallInt: return MemFieldType::SmallInt;
+    case T::Integer: return MemFieldType::Integer;
+    case T::BigInt: return MemFieldType::LargeInt;
+    case T::Numeric: return scale > 0 ? MemFieldType::Currency : MemFieldType::LargeInt;
+    case T::Float:
+    case T::Double: return MemFieldType::Float;
+    case T::Date: return MemFieldType::Date;
+    case T::Time: return MemFieldType::Time;
+    case T::Timestamp: return MemFieldType::DateTime;
+    case T::TextBlob: return MemFieldType::Memo;
+    case T::Blob: return MemFieldType::Blob;
+    case T::Boolean: return MemFieldType::Boolean;
+    default: return MemFieldType::String;
+    }
+}
+
+} // namespace
+
+// The installation leaves firms whose DP begins with "9" out of the address-book lists.
+bool SkrytFirmyDp9 = false;
+
+TFormC01::TFormC01(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormC01"));
+    setWindowTitle(QStringLiteral("Číselník - výběr hodnoty"));
+    setMinimumSize(425, 250);
+    DBGridC = new QTableView(this);
+    DBGridC->setObjectName(QStringLiteral("DBGridC"));
+    DBGridC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridC->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridC->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: navy; font-weight: bold; }"));
+    model_ = new MemTableModel(&pFIBDataSetC, this);
+    model_->setReadOnly(true);
+    DBGridC->setModel(model_);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; } QLineEdit:focus { background: #a6caf0; }"));
+    btnF3 = new QPushButton(QStringLiteral("Hledej (F3)"), this);
+    btnF8 = new QPushButton(QStringLiteral("Doplň (F8)"), this);
+    btnF9 = new QPushButton(QStringLiteral("Opravy (F9)"), this);
+    btnUloz = new QPushButton(QStringLiteral("Uložit"), this);
+    btnKonec = new QPushButton(QStringLiteral("Konec (Esc)"), this);
+    for (auto* b : {btnF3, btnF8, btnF9, btnUloz, btnKonec}) b->setAutoDefault(false);
+    auto* radek = new QHBoxLayout;
+    radek->addWidget(Edit1, 1);
+    for (auto* b : {btnF3, btnF8, btnF9, btnUloz, btnKonec}) radek->addWidget(b);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(DBGridC, 1);
+    l->addLayout(radek);
+
+    connect(btnF3, &QPushButton::clicked, this, [this] { Edit1->setFocus(); });
+    connect(btnF9, &QPushButton::clicked, this, [this] { btnF9Click(); });
+    connect(btnKonec, &QPushButton::clicked, this, [this] { reject(); });
+    connect(DBGridC, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid()) pFIBDataSetC.setRecNo(i.row() + 1);
+        accept();
+    });
+    connect(DBGridC->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sloupec) {
+        const QString pole = model_->fieldName(sloupec);
+        if (!pole.isEmpty()) pFIBDataSetC.setIndexFieldNames(pole);
+        syncGrid();
+    });
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!shiftF3) Hledej(t);
+    });
+    connect(model_, &MemTableModel::currentRowChanged, this, [this](int) { syncGrid(); });
+    // Moving in the grid moves the list's current row.
+    connect(DBGridC->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.isValid() && i.row() + 1 != pFIBDataSetC.RecNo()) pFIBDataSetC.setRecNo(i.row() + 1);
+    });
+    DBGridC->installEventFilter(this);
+    Edit1->installEventFilter(this);
+}
+
+TFormC01::~TFormC01() = default;
+
+db::Database& TFormC01::databaze() const
+{
+    return realna_ ? DataModule1->DBReal : DataModule1->pFIBDBData;
+}
+
+void TFormC01::C01Init()
+{
+    btnF8->setEnabled(false);
+    c01where = false;
+    c01param.clear();
+    realna_ = c01tname.startsWith(QLatin1Char('R'));
+    const QString kod = c01tname;
+    const QString d = c01dotaz;
+    const QChar druh = d.isEmpty() ? QChar() : d.at(0);
+    QString titulek;
+
+    if (kod == QLatin1String("H031")) {
+        titulek = QStringLiteral("Adresář firem");
+        QString s = d.mid(1).toUpper();
+        QString navic;
+        if (s.startsWith(QLatin1Char('@'))) {
+            s.remove(0, 1);
+            navic = QStringLiteral("and (upper(coalesce(Vztah,'')) <> 'WWW')");
+            if (s.startsWith(QLatin1Char('^'))) {
+                s.remove(0, 1);
+                navic = QStringLiteral("and (upper(coalesce(Stav,'')) = 'VNO')");
+            }
+        }
+        if (SkrytFirmyDp9) navic += QStringLiteral(" and (not (coalesce(Dp,'') starting '9'))");
+        auto obsahuje = [&](const QString& sloupce) {
+            return QStringLiteral("SELECT ") + sloupce
+                + QStringLiteral(" FROM H031 WHERE ((UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) or "
+                                 "(upper(NAZEV1 collate PXW_CSY) containing :S) or (NazevASCII containing :S))");
+        };
+        QChar k = druh;
+        if (k == QLatin1Char('!')) {
+            db::Transaction tr(databaze());
+            db::Query q(tr, QStringLiteral("select count(*) as Pocet from H031 where upper(Zkratka collate PXW_CSY) = :Zkratka"));
+            q.ParamByName(QStringLiteral("Zkratka")).setString(s);
+            q.ExecQuery();
+            if (q.FieldByName(QStringLiteral("Pocet")).AsInteger() == 0) k = QLatin1Char('#');
+            else {
+                c01dotaz = QStringLiteral("select ") + kSloupceH031
+                    + QStringLiteral("  from H031 WHERE upper(Zkratka COLLATE PXW_CSY) = :S");
+                c01param[QStringLiteral("S")] = s;
+                c01where = true;
+            }
+            tr.commit();
+        }
+        if (k == QLatin1Char('#')) {
+            c01dotaz = obsahuje(kSloupceH031) + navic;
+            c01param[QStringLiteral("S")] = s;
+            c01where = true;
+        } else if (k == QLatin1Char('$')) {
+            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031
+                + QStringLiteral(" FROM H031 WHERE ((UPPER(NAZEV COLLATE PXW_CSY) STARTING WITH :S) or "
+                                 "(upper(NAZEV1 collate PXW_CSY) starting :S) or (NazevASCII starting with :S))")
+                + navic;
+            c01param[QStringLiteral("S")] = s;
+            c01where = true;
+        } else if (k == QLatin1Char('+')) {
+            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031 + QStringLiteral(" FROM H031 WHERE (ICO = :S)") + navic;
+            c01param[QStringLiteral("S")] = s;
+            c01where = true;
+        } else if (k == QLatin1Char('@')) {
+            const QString sl = QStringLiteral("NAZEV,ADRESAEMAIL,MISTO,VZTAH,DEALER,FORMAUHR,KODOZ,MENA,KSym,Stav,ZalohaKc,"
+                                              "ZalohaCM,JazykDok,TiskDodL,TiskFakt,TiskObjV");
+            if (s.isEmpty()) c01dotaz = QStringLiteral("SELECT ") + sl + QStringLiteral(" FROM H031");
+            else {
+                c01dotaz = obsahuje(sl) + navic;
+                c01param[QStringLiteral("S")] = s;
+            }
+            c01where = true;
+        } else if (d.isEmpty()) {
+            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031 + QStringLiteral(" FROM H031");
+        }
+    } else if (kod == QLatin1String("H033")) {
+        titulek = QStringLiteral("Kontakty v adresáři");
+        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT CKP,JMENO,TELEFON,MISTO,ULICE,PSC FROM H033 WHERE CISLO = :CISLO ORDER BY JMENO");
+        c01where = true;
+    } else if (kod.startsWith(QLatin1String("H015"))) {
+        titulek = QStringLiteral("Číselník knih");
+        const QString xx = kod.mid(4, 2);
+        if (d.isEmpty()) {
+            c01dotaz = xx == QLatin1String("PP")
+                ? QStringLiteral("SELECT KOD,NAZEVKNIHY,MENA,POCSTAV,POCSTAVV,UCET FROM H015 WHERE TYPKNIHY=:TYP")
+                : QStringLiteral("SELECT KOD,NAZEVKNIHY,AKTCISLO,UCET FROM H015 WHERE TYPKNIHY=:TYP");
+            c01param[QStringLiteral("TYP")] = xx;
+        }
+    } else if (kod == QLatin1String("HS06N") || kod == QLatin1String("HS06P")) {
+        const bool n = kod.endsWith(QLatin1Char('N'));
+        titulek = n ? QStringLiteral("Číselník obcí - podle názvu obce") : QStringLiteral("Číselník obcí - podle PSČ");
+        if (druh == QLatin1Char('#')) {
+            c01dotaz = n ? QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO COLLATE PXW_CSY) STARTING WITH UPPER(CAST(:S AS VARCHAR(60)) COLLATE PXW_CSY)")
+                         : QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE PSC STARTING WITH :S");
+            c01param[QStringLiteral("S")] = n ? d.mid(1).toUpper() : d.mid(1);
+            c01where = true;
+        }
+    } else if (kod == QLatin1String("V021")) {
+        titulek = QStringLiteral("Číselník zakázek");
+        QString sel = QStringLiteral("SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,DATPRE FROM V021 WHERE (DATPRE IS NULL)");
+        if (druh == QLatin1Char('#')) {
+            c01dotaz = sel + QStringLiteral(" AND (UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) ORDER BY NAZEV, NAZEVZAK");
+            c01param[QStringLiteral("S")] = d.mid(1).toUpper();
+            c01where = true;
+        } else if (d.isEmpty()) c01dotaz = sel;
+    } else if (kod == QLatin1String("UC11")) {
+        titulek = QStringLiteral("Druh pohybu v peněžním deníku");
+        const QString sel = QStringLiteral("SELECT DP,ZNAK,NAZEVDP,DAN FROM UC11");
+        if (d == QLatin1String("#P")) c01dotaz = sel + QStringLiteral(" WHERE ZNAK='P'");
+        else if (d == QLatin1String("#V")) c01dotaz = sel + QStringLiteral(" WHERE ZNAK='V'");
+        else if (d.isEmpty()) c01dotaz = sel;
+    } else if (kod == QLatin1String("SC02")) {
+        titulek = QStringLiteral("Číselník druhu pohybu zásob");
+        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT DP,NAZEV FROM SC02");
+        else if (d.toUpper().contains(QLatin1String("WHERE DP IN ("))) c01where = true;
+    } else if (kod == QLatin1String("SC04")) {
+        titulek = QStringLiteral("Číselník skladů");
+        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT SKLAD,NAZEV,MAILADRESA FROM SC04");
+        else if (druh == QLatin1Char('#')) {
+            c01dotaz = d.mid(1);
+            c01where = true;
+        }
+    } else if (kod.startsWith(QLatin1String("S010"))) {
+        titulek = QStringLiteral("Číselník skladových položek");
+        const QString sel = QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD FROM S010");
+        const QString s = d.mid(1).toUpper();
+        if (druh == QLatin1Char('+')) c01dotaz = sel + QStringLiteral(" where (upper(Cislo collate PXW_CSY) starting :S)");
+        else if (druh == QLatin1Char('$')) c01dotaz = sel + QStringLiteral(" where (upper(Nazev collate PXW_CSY) starting :S)");
+        else if (druh == QLatin1Char('#')) c01dotaz = sel + QStringLiteral(" where (upper(Popis collate PXW_CSY) containing :S)");
+        else if (d.isEmpty()) c01dotaz = sel;
+        if (druh == QLatin1Char('+') || druh == QLatin1Char('$') || druh == QLatin1Char('#')) c01param[QStringLiteral("S")] = s;
+        c01where = true;
+    } else if (kod == QLatin1String("R021") || kod == QLatin1String("R031")) {
+        const bool byty = kod == QLatin1String("R021");
+        titulek = byty ? QStringLiteral("Číselník bytů") : QStringLiteral("Číselník NP");
+        QString sel = byty ? QStringLiteral("select B.CisDomu,B.CisBytu,B.Prijmeni,B.Jmeno,B.Kat,B.TypBytu,B.NazevFirmy,D.Ulice,"
+                                            "D.CisOri,D.CisPop,D.Misto,B.Titul,B.Telefon,B.Email,B.SpojCis,B.Osoby from R021 B "
+                                            "left join R011 D on D.CisDomu = B.CisDomu")
+                           : QStringLiteral("select CisDomu,CisloNP,NazevDO from R031");
+        if (druh == QLatin1Char('#')) {
+            sel += byty ? QStringLiteral(" where B.CisDomu = :N") : QStringLiteral(" where CisDomu = :N");
+            c01param[QStringLiteral("N")] = d.mid(1).trimmed().toLongLong();
+            c01dotaz = sel;
+        } else if (d.isEmpty()) c01dotaz = sel;
+    } else {
+        bool znamy = false;
+        for (const auto& s : kSeznamy) {
+            if (kod != QLatin1String(s.kod)) continue;
+            znamy = true;
+            titulek = QString::fromUtf8(s.titulek);
+            if (d.isEmpty() && *s.dotaz) c01dotaz = QString::fromUtf8(s.dotaz);
+            if (s.vzdyFiltr) c01where = true;
+            break;
+        }
+        if (kod == QLatin1String("SC05") || kod == QLatin1String("S111")) btnF8->setEnabled(true);
+        if (!znamy) {
+            titulek = kod;
+            if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT * FROM ") + kod;
+        }
+    }
+    setWindowTitle(titulek);
+}
+
+void TFormC01::OtevriSeznam(const QString& sql)
+{
+    pFIBDataSetC.DisableControls();
+    pFIBDataSetC.clearFields();
+    db::Transaction tr(databaze());
+    db::Query q(tr, sql);
+    q.prepare();
+    for (const QString& p : q.paramNames()) {
+        const auto it = c01param.constFind(p);
+        if (it != c01param.constEnd()) q.ParamByName(p).setValue(*it);
+    }
+    q.ExecQuery();
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const QString jmeno = q.fieldName(i);
+        if (pFIBDataSetC.hasField(jmeno)) continue;
+        const auto typ = typPole(q.fieldType(i), q.fieldScale(i));
+        pFIBDataSetC.addField(jmeno, typ, typ == MemFieldType::String ? q.fieldSize(i) : 0);
+    }
+    pFIBDataSetC.Open();
+    for (; !q.Eof(); q.Next()) {
+        pFIBDataSetC.Append();
+        KopirujVetu(pFIBDataSetC, q);
+        pFIBDataSetC.Post();
+    }
+    tr.commit();
+    NastavFormatyPoli(pFIBDataSetC);
+    pFIBDataSetC.First();
+    pFIBDataSetC.EnableControls();
+    dotazSeznamu_ = sql;
+}
+
+void TFormC01::NajdiNejblizsi(const QString& text)
+{
+    if (text.isEmpty() || pFIBDataSetC.IsEmpty() || !pFIBDataSetC.hasField(c01fname)) return;
+    const int pole = pFIBDataSetC.fieldIndex(c01fname);
+    const int n = pFIBDataSetC.RecordCount();
+    int za = -1;
+    for (int r = 0; r < n; ++r) {
+        const QString k = pFIBDataSetC.valueAt(r, pole).toString();
+        if (k.startsWith(text, Qt::CaseInsensitive)) {
+            pFIBDataSetC.setRecNo(r + 1);
+            return;
+        }
+        if (za < 0 && QString::compare(k, text, Qt::CaseInsensitive) > 0) za = r;
+    }
+    pFIBDataSetC.setRecNo((za < 0 ? n - 1 : za) + 1);
+}
+
+void TFormC01::Hledej(const QString& t)
+{
+    if (pFIBDataSetC.IsEmpty()) return;
+    const bool adresar = c01tname == QLatin1String("H031");
+    const bool cisdod = c01pole.compare(QLatin1String("CISDOD"), Qt::CaseInsensitive) == 0;
+    if (adresar && !cisdod) {
+        if (!t.isEmpty())
+            pFIBDataSetC.Locate(c01fname, QStringLiteral("%") + t + QStringLiteral("%"),
+                                MemTable::CaseInsensitive | MemTable::Wildcards);
+    } else if (c01tname == QLatin1String("V021") || adresar) {
+        bool cislo = false;
+        const qlonglong n = t.toLongLong(&cislo);
+        if (cislo && n != 0) pFIBDataSetC.Locate(c01fname, t, MemTable::CaseInsensitive);
+        else if (!t.isEmpty()) {
+            const QString v = QStringLiteral("%") + t + QStringLiteral("%");
+            if (pFIBDataSetC.hasField(QStringLiteral("NAZEV"))
+                && pFIBDataSetC.Locate(QStringLiteral("NAZEV"), v, MemTable::CaseInsensitive | MemTable::Wildcards)) {
+            } else if (pFIBDataSetC.hasField(QStringLiteral("NAZEVZAK"))) {
+                pFIBDataSetC.Locate(QStringLiteral("NAZEVZAK"), v, MemTable::CaseInsensitive | MemTable::Wildcards);
+            }
+        }
+    } else {
+        NajdiNejblizsi(t);
+    }
+    syncGrid();
+}
+
+void TFormC01::OznacPolozku()
+{
+    if (pFIBDataSetC.IsEmpty() || !pFIBDataSetC.hasField(c01fname)) return;
+    const QString k = pFIBDataSetC.FieldByName(c01fname).AsString();
+    if (Znacky.contains(k)) Znacky.removeAll(k);
+    else {
+        Znacky.append(k);
+        Znacky.sort();
+    }
+    pFIBDataSetC.Next();
+    model_->layoutChanged();
+    syncGrid();
+}
+
+QString TFormC01::ZnackyText() const
+{
+    QStringList casti;
+    for (QString k : Znacky) {
+        if (k.contains(QLatin1Char(' ')) || k.contains(QLatin1Char(',')) || k.contains(QLatin1Char('\''))) {
+            k.replace(QLatin1Char('\''), QStringLiteral("''"));
+            k = QLatin1Char('\'') + k + QLatin1Char('\'');
+        }
+        casti << k;
+    }
+    return casti.join(QLatin1Char(','));
+}
+
+void TFormC01::btnF9Click()
+{
+    // Corrections write into the list's table: the user needs the right to correct it.
+    if (FormH02 && !FormH02->PravoTab(c01tname.left(4), QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    pridano = false;
+    model_->setReadOnly(false);
+    DBGridC->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    DBGridC->setSelectionBehavior(QAbstractItemView::SelectItems);
+    btnF9->setEnabled(false);
+    btnUloz->setEnabled(true);
+}
+
+void TFormC01::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    pridano = false;
+    shiftF3 = false;
+    model_->setReadOnly(true);
+    DBGridC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QString t4 = c01tname.left(4);
+    btnF9->setEnabled(t4 != QLatin1String("H015") && t4 != QLatin1String("HC03"));
+    btnUloz->setEnabled(false);
+    btnKonec->setEnabled(true);
+    int sirka = 50;
+    for (int i = 0; i < model_->columnCount(); ++i) sirka += DBGridC->columnWidth(i);
+    if (auto* w = parentWidget()) sirka = std::min(sirka, w->width());
+    resize(std::max(sirka, 425), 300);
+    QString text;
+    if (c01tab && c01tab->isActive() && c01tab->hasField(c01pole)) text = c01tab->FieldByName(c01pole).AsString().trimmed();
+    Edit1->setText(text);
+    DBGridC->setFocus();
+    syncGrid();
+}
+
+void TFormC01::syncGrid()
+{
+    const int r = pFIBDataSetC.RecNo() - 1;
+    if (r >= 0 && model_->columnCount() > 0) DBGridC->setCurrentIndex(model_->index(r, 0));
+}
+
+void TFormC01::shiftF3Dotaz()
+{
+    const QString t = Edit1->text();
+    QString sql;
+    c01param.clear();
+    if (c01tname == QLatin1String("H031")) {
+        const QString sl = QStringLiteral(
+            "SELECT NAZEV,MISTO,ICO,VZTAH,DEALER,SPLATNOST,FORMAUHR,DP,KODOZ,MENA,Stav,NAZEV1,NAZEV2,ULICE,PSC,KodZeme,ZEME,"
+            "ICO,DIC,TELEFON1,CISLO,ADRNAZEV1,ADRNAZEV2,ADRULICE,ADRMISTO,ADRPSC,ADRZEME,ADRESAEMAIL,ZalohaKc,JazykDok,"
+            "TiskDodL,TiskFakt,TiskObjV");
+        if (t.startsWith(QLatin1Char('+'))) {
+            sql = sl + QStringLiteral("  FROM H031 WHERE ICO = :T");
+            c01param[QStringLiteral("T")] = t.mid(1);
+        } else {
+            sql = sl + QStringLiteral(" FROM H031 WHERE UPPER(NAZEV) CONTAINING :T or NAZEVASCII containing :T");
+            c01param[QStringLiteral("T")] = t;
+        }
+    } else if (c01tname == QLatin1String("HS06N")) {
+        sql = QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO) STARTING WITH UPPER(CAST(:T AS VARCHAR(60)) COLLATE PXW_CSY)");
+        c01param[QStringLiteral("T")] = t;
+    } else if (c01tname == QLatin1String("HS06P")) {
+        sql = QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE PSC STARTING WITH :T");
+        c01param[QStringLiteral("T")] = t;
+    } else {
+        OtevriSeznam(dotazSeznamu_);
+        return;
+    }
+    OtevriSeznam(sql + QStringLiteral(" ORDER BY ") + c01fname);
+}
+
+bool TFormC01::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool upravy = !model_->isReadOnly();
+    if (o == DBGridC) {
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!upravy) {
+                accept();
+                return true;
+            }
+            break;
+        case Qt::Key_Escape:
+            if (!upravy) {
+                reject();
+                return true;
+            }
+            break;
+        case Qt::Key_Space:
+            if (!upravy) {
+                OznacPolozku();
+                return true;
+            }
+            break;
+        case Qt::Key_F3:
+            Edit1->setFocus();
+            if ((k->modifiers() & Qt::ShiftModifier) && c01where) {
+                Edit1->clear();
+                shiftF3 = true;
+            }
+            return true;
+        case Qt::Key_F8:
+            if (btnF8->isEnabled()) btnF8->click();
+            return true;
+        case Qt::Key_F9:
+            if (btnF9->isEnabled()) btnF9->click();
+            return true;
+        default: break;
+        }
+    } else if (o == Edit1) {
+        switch (k->key()) {
+        case Qt::Key_Up: pFIBDataSetC.Prior(); syncGrid(); return true;
+        case Qt::Key_Down: pFIBDataSetC.Next(); syncGrid(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (shiftF3) shiftF3Dotaz();
+            DBGridC->setFocus();
+            syncGrid();
+            return true;
+        case Qt::Key_Escape: DBGridC->setFocus(); return true;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+TFormC01& FormC01()
+{
+    static TFormC01* okno = nullptr;
+    if (!okno) okno = new TFormC01(nullptr);
+    return *okno;
+}

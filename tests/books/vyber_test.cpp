@@ -1,0 +1,236 @@
+// The value picker and its routines: a value the list holds is accepted
+// without a window, another one opens the picker on the nearest row, a
+// cancelled forced pick restores the old value, comma lists are left alone,
+// and typed search texts reach the database as bound values.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include "books/formc01.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/log.h"
+#include "support/fixtures.h"
+#include "support/installation.h"
+#include "support/modalni.h"
+
+namespace {
+
+void provedSql(db::Database& d, const QString& sql)
+{
+    db::Transaction t(d);
+    db::Query q(t, sql);
+    q.ExecQuery();
+    t.commit();
+}
+
+struct VyberTest : ::testing::Test {
+    testsupport::TempInstallation inst;
+    testsupport::TempDatabase data{"DATA.FDB"};
+    QTemporaryDir reg;
+    QTemporaryDir logDir;
+    MemTable doklad;
+
+    void SetUp() override
+    {
+        settings::setLocation(reg.path());
+        OtevriLog(logDir.path());
+        auto& d = inst.dm().pFIBDBData;
+        d.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        provedSql(d, "delete from HC06");
+        for (const char* k : {"000", "009", "100", "110", "200"})
+            provedSql(d, QStringLiteral("insert into HC06 (TYPDPH, POPIS) values ('%1', 'Druh %1')").arg(QLatin1String(k)));
+        provedSql(d, "delete from H031");
+        int cislo = 1;
+        for (const char* n : {"O'Brien a syn", "Alfa", "Beta"})
+            provedSql(d, QStringLiteral("insert into H031 (CISLO, NAZEV, NAZEVASCII) values (%1, '%2', '%3')")
+                             .arg(cislo++)
+                             .arg(QString::fromUtf8(n).replace("'", "''"))
+                             .arg(QString::fromUtf8(n).toUpper().replace("'", "''")));
+        doklad.addField("KOD", MemFieldType::String, 10);
+        doklad.addField("NAZEV", MemFieldType::String, 40);
+        doklad.Open();
+    }
+    void TearDown() override
+    {
+        FormC01().pFIBDataSetC.Close();
+        inst.dm().pFIBDBData.disconnect();
+    }
+    // A stored row whose field `pole` holds `puvodni`, then edited to `zadano`.
+    void zadej(const QString& pole, const QString& puvodni, const QString& zadano)
+    {
+        doklad.Append();
+        if (!puvodni.isNull()) doklad.FieldByName(pole).setAsString(puvodni);
+        doklad.Post();
+        doklad.Edit();
+        if (zadano.isNull()) doklad.FieldByName(pole).Clear();
+        else doklad.FieldByName(pole).setAsString(zadano);
+    }
+};
+
+enum class Okno { Zadne, Potvrdit, Zrusit };
+
+struct Pripad {
+    const char* popis;
+    const char* tname;
+    const char* fname;
+    const char* dotaz;
+    const char* pole;
+    const char* puvodni;
+    const char* zadano;
+    bool vynutit;
+    Okno okno;
+    const char* radekVOkne;   // key of the row the picker stands on when it shows
+    int stav;
+    const char* vysledek;     // the field's value afterwards
+};
+
+const Pripad kPripady[] = {
+    {"nine widened to 009", "HC06", "TYPDPH", "", "KOD", "100", "9", false, Okno::Zadne, "", 0, "009"},
+    {"a known value is accepted", "HC06", "TYPDPH", "", "KOD", "", "110", false, Okno::Zadne, "", 0, "110"},
+    {"a key past every row: the last row", "HC06", "TYPDPH", "", "KOD", "", "7", false, Okno::Potvrdit, "200", 1, "200"},
+    {"an unknown value opens on the nearest row", "HC06", "TYPDPH", "", "KOD", "", "11", false, Okno::Potvrdit, "110", 1, "110"},
+    {"past the last prefix: the next key", "HC06", "TYPDPH", "", "KOD", "", "15", false, Okno::Potvrdit, "200", 1, "200"},
+    {"cancel with force restores the old value", "HC06", "TYPDPH", "", "KOD", "100", "7", true, Okno::Zrusit, "200", 2, "100"},
+    {"cancel with force clears a field that had none", "HC06", "TYPDPH", "", "KOD", nullptr, "7", true, Okno::Zrusit, "200", 2, ""},
+    {"cancel without force keeps the typed value", "HC06", "TYPDPH", "", "KOD", "100", "7", false, Okno::Zrusit, "200", 2, "7"},
+    {"a comma list is left alone", "HC06", "TYPDPH", "", "KOD", "", "A,B", true, Okno::Zadne, "", 9, "A,B"},
+    {"an empty field not forced", "HC06", "TYPDPH", "", "KOD", "100", "", false, Okno::Zadne, "", 9, ""},
+    {"an empty forced field opens at the top", "HC06", "TYPDPH", "", "KOD", "", "", true, Okno::Potvrdit, "000", 1, "000"},
+    {"a name with an apostrophe is found", "H031", "NAZEV", "#o'brien", "NAZEV", "", "O'Brien a syn", false, Okno::Zadne, "", 0,
+     "O'Brien a syn"},
+    {"a firm name with a comma is looked up", "H031", "NAZEV", "", "NAZEV", "", "Alfa, s.r.o.", false, Okno::Potvrdit, "Beta",
+     1, "Beta"},
+};
+
+TEST_F(VyberTest, ChecksTheFieldAgainstTheList)
+{
+    for (const Pripad& p : kPripady) {
+        SCOPED_TRACE(p.popis);
+        zadej(p.pole, p.puvodni ? QString::fromUtf8(p.puvodni) : QString(), QString::fromUtf8(p.zadano));
+        ui::Responder odpovedi;
+        testsupport::ModalniSkript skript;
+        QString radek;
+        bool ukazano = false;
+        if (p.okno != Okno::Zadne) {
+            skript.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_NE(c01, nullptr);
+                ukazano = true;
+                radek = c01->pFIBDataSetC.FieldByName(p.fname).AsString();
+                if (p.okno == Okno::Potvrdit) QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+                else c01->btnKonec->click();
+            });
+        }
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, p.pole, p.fname, p.tname, QString::fromUtf8(p.dotaz), p.vynutit, stav);
+        EXPECT_EQ(stav, p.stav);
+        EXPECT_EQ(ukazano, p.okno != Okno::Zadne);
+        if (p.okno != Okno::Zadne) EXPECT_EQ(radek, QString::fromUtf8(p.radekVOkne));
+        EXPECT_EQ(doklad.FieldByName(p.pole).AsString(), QString::fromUtf8(p.vysledek));
+        doklad.Cancel();
+    }
+}
+
+TEST_F(VyberTest, AFoundValueLeavesTheListOnItsRow)
+{
+    zadej("KOD", "", "100");
+    uint8_t stav = 77;
+    VyberZCiselniku(doklad, "KOD", "TYPDPH", "HC06", "", false, stav);
+    ASSERT_EQ(stav, 0);
+    EXPECT_EQ(FormC01().pFIBDataSetC.FieldByName("POPIS").AsString(), "Druh 100");
+    EXPECT_EQ(FormC01().windowTitle(), "Druhy DPH");
+}
+
+TEST_F(VyberTest, MarkedRowsAreTakenOverSortedAndCommaDelimited)
+{
+    zadej("KOD", "", "11");
+    ui::Responder odpovedi;
+    odpovedi.answer(ui::Yes);
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_NE(c01, nullptr);
+        c01->pFIBDataSetC.First();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Space);   // 000
+        c01->pFIBDataSetC.Last();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Space);   // 200
+        c01->pFIBDataSetC.setRecNo(2);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Space);   // 009
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    });
+    uint8_t stav = 77;
+    VyberZCiselniku(doklad, "KOD", "TYPDPH", "HC06", "", false, stav);
+    EXPECT_EQ(stav, 1);
+    EXPECT_TRUE(odpovedi.saw("Převzít označené položky ?"));
+    // Cut to the field's ten characters.
+    EXPECT_EQ(doklad.FieldByName("KOD").AsString(), "000,009,20");
+}
+
+TEST_F(VyberTest, AnEmptyListGivesStatusThreeAndWarnsWhenForced)
+{
+    provedSql(inst.dm().pFIBDBData, "delete from HC06");
+    zadej("KOD", "100", "9");
+    ui::Responder odpovedi;
+    uint8_t stav = 77;
+    VyberZCiselniku(doklad, "KOD", "TYPDPH", "HC06", "", true, stav);
+    EXPECT_EQ(stav, 3);
+    EXPECT_TRUE(odpovedi.saw("Číselník je prázdný"));
+    EXPECT_EQ(doklad.FieldByName("KOD").AsString(), "100");
+}
+
+TEST_F(VyberTest, TypingMovesToTheNearestKeyAndShiftF3SearchesWithTheTextBound)
+{
+    zadej("NAZEV", "", "a");
+    ui::Responder odpovedi;
+    testsupport::ModalniSkript skript;
+    QString poHledani, poDotazu;
+    int radku = 0;
+    skript.pak([&](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_NE(c01, nullptr);
+        c01->Edit1->clear();
+        testsupport::pis(c01->Edit1, "bet");
+        poHledani = c01->pFIBDataSetC.FieldByName("NAZEV").AsString();
+        c01->DBGridC->setFocus();
+        QTest::keyClick(c01->DBGridC, Qt::Key_F3, Qt::ShiftModifier);
+        testsupport::pis(c01->Edit1, "O'BR");
+        QTest::keyClick(c01->Edit1, Qt::Key_Return);
+        radku = c01->pFIBDataSetC.RecordCount();
+        poDotazu = c01->pFIBDataSetC.FieldByName("NAZEV").AsString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    });
+    uint8_t stav = 77;
+    // A name search that matches two firms is always offered for choice.
+    VyberZCiselniku(doklad, "NAZEV", "NAZEV", "H031", "#a", false, stav);
+    EXPECT_EQ(poHledani, "Beta");
+    EXPECT_EQ(radku, 1);
+    EXPECT_EQ(poDotazu, "O'Brien a syn");
+    EXPECT_EQ(stav, 1);
+    EXPECT_EQ(doklad.FieldByName("NAZEV").AsString(), "O'Brien a syn");
+}
+
+TEST_F(VyberTest, NajdiVCiselnikuGivesAnotherColumnOfTheRow)
+{
+    struct { const char* hodnota; int stav; const char* vysledek; } pripady[] = {
+        {"110", 0, "Druh 110"}, {"111", 4, ""}, {nullptr, 9, ""},
+    };
+    for (const auto& p : pripady) {
+        zadej("KOD", "", p.hodnota ? QString::fromUtf8(p.hodnota) : QString());
+        uint8_t stav = 77;
+        QString vysledek = "x";
+        NajdiVCiselniku(doklad, "KOD", "TYPDPH", "POPIS", "SELECT TYPDPH,POPIS FROM HC06", stav, vysledek);
+        EXPECT_EQ(stav, p.stav) << p.vysledek;
+        EXPECT_EQ(vysledek, QString::fromUtf8(p.vysledek));
+        doklad.Cancel();
+    }
+}
+
+} // namespace
