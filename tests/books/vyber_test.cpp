@@ -16,7 +16,9 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
+#include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
 #include "support/modalni.h"
@@ -33,6 +35,7 @@ void provedSql(db::Database& d, const QString& sql)
 
 struct VyberTest : ::testing::Test {
     testsupport::TempInstallation inst;
+    testsupport::TempDatabase sys{"SYST.FDB"};
     testsupport::TempDatabase data{"DATA.FDB"};
     QTemporaryDir reg;
     QTemporaryDir logDir;
@@ -42,18 +45,25 @@ struct VyberTest : ::testing::Test {
     {
         settings::setLocation(reg.path());
         OtevriLog(logDir.path());
+        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
         auto& d = inst.dm().pFIBDBData;
         d.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        inst.h02().pripravDotazy();
+        TH002.CU = 3;
         provedSql(d, "delete from HC06");
         for (const char* k : {"000", "009", "100", "110", "200"})
             provedSql(d, QStringLiteral("insert into HC06 (TYPDPH, POPIS) values ('%1', 'Druh %1')").arg(QLatin1String(k)));
         provedSql(d, "delete from H031");
         int cislo = 1;
-        for (const char* n : {"O'Brien a syn", "Alfa", "Beta"})
-            provedSql(d, QStringLiteral("insert into H031 (CISLO, NAZEV, NAZEVASCII) values (%1, '%2', '%3')")
+        struct { const char* nazev; const char* zkratka; const char* vztah; } firmy[] = {
+            {"O'Brien a syn", "OBS", ""}, {"Alfa", "", "WWW"}, {"Beta", "XYZ", ""}};
+        for (const auto& f : firmy)
+            provedSql(d, QStringLiteral("insert into H031 (CISLO, NAZEV, NAZEVASCII, ZKRATKA, VZTAH) values (%1, '%2', '%3', '%4', '%5')")
                              .arg(cislo++)
-                             .arg(QString::fromUtf8(n).replace("'", "''"))
-                             .arg(QString::fromUtf8(n).toUpper().replace("'", "''")));
+                             .arg(QString::fromUtf8(f.nazev).replace("'", "''"))
+                             .arg(QString::fromUtf8(f.nazev).toUpper().replace("'", "''"))
+                             .arg(QLatin1String(f.zkratka))
+                             .arg(QLatin1String(f.vztah)));
         doklad.addField("KOD", MemFieldType::String, 10);
         doklad.addField("NAZEV", MemFieldType::String, 40);
         doklad.Open();
@@ -62,6 +72,9 @@ struct VyberTest : ::testing::Test {
     {
         FormC01().pFIBDataSetC.Close();
         inst.dm().pFIBDBData.disconnect();
+        if (LogOtevren()) UzavriLog();
+        settings::setLocation({});
+        TH002 = TH002Rec{};
     }
     // A stored row whose field `pole` holds `puvodni`, then edited to `zadano`.
     void zadej(const QString& pole, const QString& puvodni, const QString& zadano)
@@ -229,6 +242,122 @@ TEST_F(VyberTest, NajdiVCiselnikuGivesAnotherColumnOfTheRow)
         NajdiVCiselniku(doklad, "KOD", "TYPDPH", "POPIS", "SELECT TYPDPH,POPIS FROM HC06", stav, vysledek);
         EXPECT_EQ(stav, p.stav) << p.vysledek;
         EXPECT_EQ(vysledek, QString::fromUtf8(p.vysledek));
+        doklad.Cancel();
+    }
+}
+
+// Address-book query kinds: an unknown abbreviation becomes a name search;
+// "@" leaves out the firms of relation WWW; a search that finds nothing falls
+// back to the whole address book.
+TEST_F(VyberTest, AddressBookQueryKinds)
+{
+    struct {
+        const char* dotaz;
+        const char* zadano;
+        int radku;      // rows of the list when the picker shows; 0 = no picker
+        int stav;
+        const char* vysledek;
+    } pripady[] = {
+        {"!xyz", "Beta", 0, 0, "Beta"},
+        {"!alf", "Alfa", 0, 0, "Alfa"},
+        {"#a", "a", 3, 1, "Alfa"},
+        {"#@a", "a", 2, 1, "Beta"},
+        {"#nikdo", "nikdo", 3, 1, "Alfa"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.dotaz);
+        zadej("NAZEV", "", QString::fromUtf8(p.zadano));
+        ui::Responder odpovedi;
+        testsupport::ModalniSkript skript;
+        int radku = 0;
+        if (p.radku) {
+            skript.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_NE(c01, nullptr);
+                radku = c01->pFIBDataSetC.RecordCount();
+                c01->pFIBDataSetC.First();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+        }
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, "NAZEV", "NAZEV", "H031", QString::fromUtf8(p.dotaz), false, stav);
+        EXPECT_EQ(radku, p.radku);
+        EXPECT_EQ(stav, p.stav);
+        EXPECT_EQ(doklad.FieldByName("NAZEV").AsString(), QString::fromUtf8(p.vysledek));
+        doklad.Cancel();
+    }
+}
+
+// Captions and final queries by the list code; typed texts stay out of the SQL text.
+TEST_F(VyberTest, C01InitPreparesTheListByItsCode)
+{
+    struct {
+        const char* kod;
+        const char* dotaz;
+        const char* titulek;
+        const char* sql;
+        const char* param;   // NAME=value of the one bound parameter, or empty
+        bool filtr;
+    } pripady[] = {
+        {"HC06", "", "Druhy DPH", "SELECT TYPDPH,POPIS,S_1,NAROK FROM HC06", "", false},
+        {"HC12", "", "Způsob dopravy", "SELECT * FROM HC12 where coalesce(CisDavky,0) >= 0", "", true},
+        {"A021#", "select * from A021", "A021#", "select * from A021", "", false},
+        {"XY99", "", "XY99", "SELECT * FROM XY99", "", false},
+        {"H015PP", "", "Číselník knih", "SELECT KOD,NAZEVKNIHY,MENA,POCSTAV,POCSTAVV,UCET FROM H015 WHERE TYPKNIHY=:TYP",
+         "TYP=PP", false},
+        {"HS06P", "#1 2'", "Číselník obcí - podle PSČ", "SELECT PSC,MISTO,OKRES FROM HS06 WHERE PSC STARTING WITH :S", "S=1 2'",
+         true},
+        {"S010", "$kol'o", "Číselník skladových položek",
+         "SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD FROM S010 where (upper(Nazev collate PXW_CSY) starting :S)", "S=KOL'O", true},
+    };
+    TFormC01& c01 = FormC01();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        c01.c01tname = QString::fromUtf8(p.kod);
+        c01.c01dotaz = QString::fromUtf8(p.dotaz);
+        c01.C01Init();
+        EXPECT_EQ(c01.windowTitle(), QString::fromUtf8(p.titulek));
+        EXPECT_EQ(c01.c01dotaz, QString::fromUtf8(p.sql));
+        EXPECT_EQ(c01.c01where, p.filtr);
+        QStringList param;
+        for (auto it = c01.c01param.cbegin(); it != c01.c01param.cend(); ++it) param << it.key() + "=" + it.value().toString();
+        EXPECT_EQ(param.join(";"), QString::fromUtf8(p.param));
+    }
+}
+
+// "Opravy (F9)" makes the list editable only for a user who may correct its table.
+TEST_F(VyberTest, OpravyNeedTheRightToCorrectTheList)
+{
+    struct { const char* pravo; bool smi; } pripady[] = {{nullptr, true}, {"A", true}, {"N", false}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pravo ? p.pravo : "none");
+        provedSql(inst.dm().pFIBDBData, "delete from H012");
+        // The template of rights (user 0 of the system database) lists the pair.
+        provedSql(inst.dm().pFIBDBSys, "delete from H012 where CU = 0 and TABULKA = 'HC06'");
+        provedSql(inst.dm().pFIBDBSys, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'HC06', 'F9', 'A')");
+        if (p.pravo)
+            provedSql(inst.dm().pFIBDBData,
+                      QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC06', 'F9', '%1')").arg(QLatin1String(p.pravo)));
+        inst.h02().NactiVzorPrav();
+        inst.h02().NactiPravaUziv();
+        zadej("KOD", "", "11");
+        ui::Responder odpovedi;
+        testsupport::ModalniSkript skript;
+        bool uloz = false, editace = false;
+        skript.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c01, nullptr);
+            EXPECT_TRUE(c01->btnF9->isEnabled());
+            QTest::keyClick(c01->DBGridC, Qt::Key_F9);
+            uloz = c01->btnUloz->isEnabled();
+            editace = c01->DBGridC->editTriggers() != QAbstractItemView::NoEditTriggers;
+            c01->reject();
+        });
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, "KOD", "TYPDPH", "HC06", "", false, stav);
+        EXPECT_EQ(uloz, p.smi);
+        EXPECT_EQ(editace, p.smi);
+        EXPECT_EQ(odpovedi.saw("Nemáte oprávnění pro opravy !"), !p.smi);
         doklad.Cancel();
     }
 }
