@@ -13,10 +13,14 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/ciselniky.h"
 #include "shared/datamodule1.h"
+#include "shared/denik.h"
 #include "shared/fields.h"
 #include "shared/formh02.h"
 #include "shared/globaly.h"
+#include "shared/log.h"
+#include <stdexcept>
 
 namespace {
 
@@ -146,7 +150,9 @@ TFormC01::TFormC01(QWidget* parent) : QDialog(parent)
     l->addLayout(radek);
 
     connect(btnF3, &QPushButton::clicked, this, [this] { Edit1->setFocus(); });
+    connect(btnF8, &QPushButton::clicked, this, [this] { btnF8Click(); });
     connect(btnF9, &QPushButton::clicked, this, [this] { btnF9Click(); });
+    connect(btnUloz, &QPushButton::clicked, this, [this] { btnUlozClick(); });
     connect(btnKonec, &QPushButton::clicked, this, [this] { reject(); });
     connect(DBGridC, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) pFIBDataSetC.setRecNo(i.row() + 1);
@@ -163,8 +169,30 @@ TFormC01::TFormC01(QWidget* parent) : QDialog(parent)
     connect(model_, &MemTableModel::currentRowChanged, this, [this](int) { syncGrid(); });
     // Moving in the grid moves the list's current row.
     connect(DBGridC->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid() && i.row() + 1 != pFIBDataSetC.RecNo()) pFIBDataSetC.setRecNo(i.row() + 1);
+        if (!synchronizuje_ && i.isValid() && i.row() + 1 != pFIBDataSetC.RecNo()) pFIBDataSetC.setRecNo(i.row() + 1);
     });
+    // Corrections and additions are remembered with the key the row had, to be written on "Uložit".
+    pFIBDataSetC.BeforePost = [this](MemTable& t) {
+        if (nacita_) return;
+        if (c01tname.left(4) == QLatin1String("V021") && t.hasField(QStringLiteral("ZAKAZKA"))
+            && t.FieldByName(QStringLiteral("ZAKAZKA")).AsString().trimmed().isEmpty())
+            MemTable::Abort();   // a job order without its number is refused silently
+        // The values are taken from the record being posted, the key it had from the stored row.
+        Zmena z;
+        z.nova = t.state() == MemTable::State::Insert;
+        if (!z.nova && t.hasField(c01fname)) z.klic = t.valueAt(t.RecNo() - 1, t.fieldIndex(c01fname));
+        for (int i = 0; i < t.fieldCount(); ++i) z.hodnoty[t.fieldDef(i).name] = t.field(i).AsVariant();
+        for (auto& dalsi : zmeny_) {
+            // A row changed again replaces its earlier change.
+            if (!z.nova && dalsi.hodnoty.value(c01fname) == z.klic) {
+                z.klic = dalsi.klic;
+                z.nova = dalsi.nova;
+                dalsi = z;
+                return;
+            }
+        }
+        zmeny_.push_back(z);
+    };
     DBGridC->installEventFilter(this);
     Edit1->installEventFilter(this);
 }
@@ -337,6 +365,9 @@ void TFormC01::C01Init()
 
 void TFormC01::OtevriSeznam(const QString& sql)
 {
+    nacita_ = true;
+    zmeny_.clear();
+    struct Konec { bool& b; ~Konec() { b = false; } } konec{nacita_};
     pFIBDataSetC.DisableControls();
     pFIBDataSetC.clearFields();
     db::Transaction tr(databaze());
@@ -452,6 +483,117 @@ void TFormC01::btnF9Click()
     btnUloz->setEnabled(true);
 }
 
+void TFormC01::btnF8Click()
+{
+    try {
+        const bool s111 = c01tname.left(4) == QLatin1String("S111");
+        QVariant kodVyr;
+        if (s111 && !pFIBDataSetC.IsEmpty() && pFIBDataSetC.hasField(QStringLiteral("KODVYR")))
+            kodVyr = pFIBDataSetC.FieldByName(QStringLiteral("KODVYR")).AsVariant();
+        btnF9Click();
+        if (btnF9->isEnabled()) return;   // the right to correct the list was refused
+        pridano = true;
+        pFIBDataSetC.Append();
+        pFIBDataSetC.FieldByName(c01fname).setAsString(Edit1->text());
+        if (s111) {
+            if (pFIBDataSetC.hasField(QStringLiteral("KODVYR"))) pFIBDataSetC.FieldByName(QStringLiteral("KODVYR")).setValue(kodVyr);
+            if (pFIBDataSetC.hasField(QStringLiteral("NAZEVD1")))
+                pFIBDataSetC.FieldByName(QStringLiteral("NAZEVD1")).setAsString(Edit1->text());
+            for (const char* p : {"ROK", "MES"})
+                if (pFIBDataSetC.hasField(QLatin1String(p))) pFIBDataSetC.FieldByName(QLatin1String(p)).Clear();
+        }
+        try {
+            pFIBDataSetC.Post();
+        } catch (const std::exception&) {
+            // A row that cannot be kept shows its fault on "Uložit".
+        }
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Nepodařilo se doplnit položku do číselníku (F8)");
+        ZapisDenikQry(nullptr, c01tname, QString(), QStringLiteral("TFormC01.btnF8Click"), msgText, errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+    }
+    DBGridC->setFocus();
+    syncGrid();
+}
+
+void TFormC01::btnUlozClick()
+{
+    const QString tabulka = c01tname.left(4);
+    QString klic;
+    try {
+        if (pFIBDataSetC.state() == MemTable::State::Edit || pFIBDataSetC.state() == MemTable::State::Insert)
+            pFIBDataSetC.Post();
+        if (!pFIBDataSetC.IsEmpty() && pFIBDataSetC.hasField(c01fname)) klic = pFIBDataSetC.FieldByName(c01fname).AsString();
+        if (!PlatnyNazevTabulky(tabulka) || !PlatnyNazevTabulky(c01fname))
+            throw std::runtime_error("Neplatný název tabulky");
+        // Only the list's columns that are columns of the table are written.
+        const QString sloupceTab = VratSloupceTab(databaze(), tabulka).toUpper();
+        db::Transaction tr(databaze());
+        for (const Zmena& z : zmeny_) {
+            QStringList sloupce;
+            for (auto it = z.hodnoty.cbegin(); it != z.hodnoty.cend(); ++it)
+                if (sloupceTab.contains(QLatin1Char(',') + it.key().toUpper() + QLatin1Char(','))) sloupce << it.key();
+            QString sql;
+            if (z.nova) {
+                QStringList param;
+                for (int i = 0; i < sloupce.size(); ++i) param << QStringLiteral(":P%1").arg(i);
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabulka, sloupce.join(QLatin1Char(',')), param.join(QLatin1Char(',')));
+            } else {
+                QStringList prirazeni;
+                for (int i = 0; i < sloupce.size(); ++i) prirazeni << QStringLiteral("%1 = :P%2").arg(sloupce[i]).arg(i);
+                sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :KLIC").arg(tabulka, prirazeni.join(QStringLiteral(", ")), c01fname);
+            }
+            db::Query q(tr, sql);
+            for (int i = 0; i < sloupce.size(); ++i) q.ParamByName(QStringLiteral("P%1").arg(i)).setValue(z.hodnoty.value(sloupce[i]));
+            if (!z.nova) q.ParamByName(QStringLiteral("KLIC")).setValue(z.klic);
+            q.ExecQuery();
+        }
+        tr.commit();
+        OtevriSeznam(dotazSeznamu_);
+        if (pridano) Hledej(Edit1->text());
+        else NajdiNejblizsi(klic);
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Nepodařilo se uložit změny !");
+        ZapisDenikQry(nullptr, c01tname, QString(), QStringLiteral("TFormC01.btnUlozClick"), msgText, errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+        try {
+            OtevriSeznam(dotazSeznamu_);
+            NajdiNejblizsi(klic);
+        } catch (const std::exception&) {
+        }
+    }
+    konecUprav();
+    ObnovCis(c01tname);
+}
+
+void TFormC01::konecUprav()
+{
+    btnF9->setEnabled(true);
+    btnUloz->setEnabled(false);
+    model_->setReadOnly(true);
+    DBGridC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    syncGrid();
+}
+
+void TFormC01::done(int r)
+{
+    if (btnUloz->isEnabled()) {
+        if (ui::Question(QStringLiteral("Uložit změny v číselníku ?"))) btnUlozClick();
+        else {
+            if (pFIBDataSetC.state() == MemTable::State::Edit || pFIBDataSetC.state() == MemTable::State::Insert)
+                pFIBDataSetC.Cancel();
+            konecUprav();
+            r = QDialog::Rejected;
+        }
+    }
+    QDialog::done(r);
+}
+
 void TFormC01::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
@@ -477,8 +619,12 @@ void TFormC01::showEvent(QShowEvent* e)
 
 void TFormC01::syncGrid()
 {
+    // The grid follows the list's row; while it does, its own moves are not the user's.
     const int r = pFIBDataSetC.RecNo() - 1;
-    if (r >= 0 && model_->columnCount() > 0) DBGridC->setCurrentIndex(model_->index(r, 0));
+    if (r < 0 || r >= model_->rowCount() || model_->columnCount() == 0) return;
+    synchronizuje_ = true;
+    DBGridC->setCurrentIndex(model_->index(r, 0));
+    synchronizuje_ = false;
 }
 
 void TFormC01::shiftF3Dotaz()

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <memory>
+#include <vector>
 #include "platform/memtable/memtable.h"
 
 class QLineEdit;
@@ -54,6 +55,10 @@ public:
     void OznacPolozku();
     // "Opravy (F9)": the grid becomes editable when the user may correct the list.
     void btnF9Click();
+    // "Doplň (F8)": a new row whose key is the search edit's text (lists SC05 and S111).
+    void btnF8Click();
+    // "Uložit": writes the corrected and added rows into the list's table and reloads the list.
+    void btnUlozClick();
     // The comma-delimited text of the marks: sorted, a key with a blank, a comma
     // or an apostrophe enclosed in apostrophes (an apostrophe inside doubled).
     QString ZnackyText() const;
@@ -66,6 +71,9 @@ public:
     QPushButton* btnUloz = nullptr;
     QPushButton* btnKonec = nullptr;
 
+    // Closing with corrections not saved asks whether to save them.
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -73,6 +81,17 @@ protected:
 private:
     void shiftF3Dotaz();
     void syncGrid();
+    void konecUprav();
+    // A row corrected or added since the list was opened: the key it had, and its values.
+    struct Zmena {
+        bool nova = false;
+        QVariant klic;
+        QVariantMap hodnoty;
+    };
+    std::vector<Zmena> zmeny_;
+    bool nacita_ = false;
+    bool synchronizuje_ = false;
+
     QString dotazSeznamu_;   // the query the list was last opened with
     MemTableModel* model_ = nullptr;
     bool realna_ = false;

@@ -362,4 +362,97 @@ TEST_F(VyberTest, OpravyNeedTheRightToCorrectTheList)
     }
 }
 
+QString popisHC06(db::Database& d, const char* typ)
+{
+    db::Transaction t(d);
+    db::Query q(t, "select POPIS from HC06 where TYPDPH = :T");
+    q.ParamByName("T").setString(QLatin1String(typ));
+    q.ExecQuery();
+    const QString popis = q.Eof() ? QStringLiteral("<none>") : q.FieldByName("POPIS").AsString();
+    t.commit();
+    return popis;
+}
+
+// Corrections (F9) are written by "Uložit", or on closing when the user says so.
+TEST_F(VyberTest, CorrectionsAreSavedByUlozitOrOnClosingWhenConfirmed)
+{
+    enum class Konec { Ulozit, ZavritAno, ZavritNe };
+    struct { const char* popis; Konec konec; const char* vDatabazi; int stav; } pripady[] = {
+        {"Uložit, then Enter", Konec::Ulozit, "Opraveno", 1},
+        {"closing, Yes", Konec::ZavritAno, "Opraveno", 2},
+        {"closing, No", Konec::ZavritNe, "Druh 110", 2},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        provedSql(inst.dm().pFIBDBData, "update HC06 set POPIS = 'Druh 110' where TYPDPH = '110'");
+        zadej("KOD", "", "11");
+        ui::Responder odpovedi;
+        if (p.konec == Konec::ZavritAno) odpovedi.answer(ui::Yes);
+        if (p.konec == Konec::ZavritNe) odpovedi.answer(ui::No);
+        testsupport::ModalniSkript skript;
+        QString radekPoUlozeni;
+        skript.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c01, nullptr);
+            QTest::keyClick(c01->DBGridC, Qt::Key_F9);
+            auto* model = c01->DBGridC->model();
+            const int r = c01->pFIBDataSetC.RecNo() - 1;
+            int sloupec = -1;
+            for (int i = 0; i < model->columnCount(); ++i)
+                if (model->headerData(i, Qt::Horizontal).toString().compare("POPIS", Qt::CaseInsensitive) == 0) sloupec = i;
+            ASSERT_GE(sloupec, 0);
+            EXPECT_TRUE(model->setData(model->index(r, sloupec), "Opraveno"));
+            if (p.konec == Konec::Ulozit) {
+                c01->btnUloz->click();
+                EXPECT_FALSE(c01->btnUloz->isEnabled());
+                radekPoUlozeni = c01->pFIBDataSetC.FieldByName("TYPDPH").AsString();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            } else {
+                c01->btnKonec->click();
+            }
+        });
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, "KOD", "TYPDPH", "HC06", "", false, stav);
+        EXPECT_EQ(stav, p.stav);
+        EXPECT_EQ(popisHC06(inst.dm().pFIBDBData, "110"), QString::fromUtf8(p.vDatabazi));
+        EXPECT_EQ(odpovedi.saw("Uložit změny v číselníku ?"), p.konec != Konec::Ulozit);
+        if (p.konec == Konec::Ulozit) EXPECT_EQ(radekPoUlozeni, "110");
+        doklad.Cancel();
+    }
+}
+
+// "Doplň (F8)" adds the search edit's text as a new item of the list of item names.
+TEST_F(VyberTest, DoplnAddsTheTypedItem)
+{
+    provedSql(inst.dm().pFIBDBData, "create table SC05 (NAZEV varchar(60) not null primary key)");
+    provedSql(inst.dm().pFIBDBData, "insert into SC05 values ('Kolo')");
+    zadej("NAZEV", "", "Řetěz");
+    ui::Responder odpovedi;
+    testsupport::ModalniSkript skript;
+    QString poPridani;
+    skript.pak([&](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_NE(c01, nullptr);
+        EXPECT_EQ(c01->Edit1->text(), "Řetěz");
+        ASSERT_TRUE(c01->btnF8->isEnabled());
+        QTest::keyClick(c01->DBGridC, Qt::Key_F8);
+        EXPECT_TRUE(c01->pridano);
+        c01->btnUloz->click();
+        poPridani = c01->pFIBDataSetC.FieldByName("NAZEV").AsString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    });
+    uint8_t stav = 77;
+    VyberZCiselniku(doklad, "NAZEV", "NAZEV", "SC05", "", false, stav);
+    EXPECT_EQ(stav, 1);
+    EXPECT_EQ(poPridani, "Řetěz");
+    EXPECT_EQ(doklad.FieldByName("NAZEV").AsString(), "Řetěz");
+    db::Transaction t(inst.dm().pFIBDBData);
+    db::Query q(t, "select count(*) as N from SC05 where NAZEV = :N");
+    q.ParamByName("N").setString("Řetěz");
+    q.ExecQuery();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
+    t.commit();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("|").toStdString() << FormC01().errText.toStdString();
+}
+
 } // namespace
