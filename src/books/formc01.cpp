@@ -6,7 +6,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include "platform/db/database.h"
@@ -19,6 +21,7 @@
 #include "shared/fields.h"
 #include "shared/formh02.h"
 #include "shared/globaly.h"
+#include "shared/hlavniokno.h"
 #include "shared/log.h"
 #include <stdexcept>
 
@@ -114,6 +117,24 @@ MemFieldType typPole(db::Query::Type t, int scale)
     }
 }
 
+// Marked rows are drawn in red, in white on the selected row.
+class ZnackyDelegate : public QStyledItemDelegate {
+public:
+    ZnackyDelegate(TFormC01* okno) : QStyledItemDelegate(okno), okno_(okno) {}
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (okno_->Znacky.isEmpty() || !okno_->pFIBDataSetC.hasField(okno_->c01fname)) return;
+        const QString k = okno_->pFIBDataSetC.valueAt(i.row(), okno_->pFIBDataSetC.fieldIndex(okno_->c01fname)).toString();
+        if (!okno_->Znacky.contains(k)) return;
+        const QColor barva = (o->state & QStyle::State_Selected) ? QColor(Qt::white) : QColor(Qt::red);
+        o->palette.setColor(QPalette::Text, barva);
+        o->palette.setColor(QPalette::HighlightedText, barva);
+    }
+private:
+    TFormC01* okno_;
+};
+
 } // namespace
 
 // The installation leaves firms whose DP begins with "9" out of the address-book lists.
@@ -133,6 +154,7 @@ TFormC01::TFormC01(QWidget* parent) : QDialog(parent)
     model_ = new MemTableModel(&pFIBDataSetC, this);
     model_->setReadOnly(true);
     DBGridC->setModel(model_);
+    DBGridC->setItemDelegate(new ZnackyDelegate(this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; } QLineEdit:focus { background: #a6caf0; }"));
@@ -451,7 +473,7 @@ void TFormC01::OznacPolozku()
         Znacky.sort();
     }
     pFIBDataSetC.Next();
-    model_->layoutChanged();
+    DBGridC->viewport()->update();
     syncGrid();
 }
 
@@ -606,10 +628,13 @@ void TFormC01::showEvent(QShowEvent* e)
     btnF9->setEnabled(t4 != QLatin1String("H015") && t4 != QLatin1String("HC03"));
     btnUloz->setEnabled(false);
     btnKonec->setEnabled(true);
+    // As wide as its columns, never wider than the main window; centred over it.
+    QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : parentWidget();
     int sirka = 50;
     for (int i = 0; i < model_->columnCount(); ++i) sirka += DBGridC->columnWidth(i);
-    if (auto* w = parentWidget()) sirka = std::min(sirka, w->width());
+    if (hlavni) sirka = std::min(sirka, hlavni->width());
     resize(std::max(sirka, 425), 300);
+    if (hlavni) move(hlavni->geometry().center() - rect().center());
     QString text;
     if (c01tab && c01tab->isActive() && c01tab->hasField(c01pole)) text = c01tab->FieldByName(c01pole).AsString().trimmed();
     Edit1->setText(text);

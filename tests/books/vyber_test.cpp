@@ -455,4 +455,38 @@ TEST_F(VyberTest, DoplnAddsTheTypedItem)
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("|").toStdString() << FormC01().errText.toStdString();
 }
 
+// The book series H015 lists its books of one type and cannot be corrected here;
+// a key written back into an integer field goes in as text.
+TEST_F(VyberTest, BookSeriesOfOneTypeWithoutCorrections)
+{
+    provedSql(inst.dm().pFIBDBData, "delete from H015");
+    provedSql(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('FV', 1, 'Faktury', 5)");
+    provedSql(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('FV', 3, 'Zálohy', 7)");
+    provedSql(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('PP', 2, 'Pokladna', 0)");
+    MemTable knihy;
+    knihy.addField("KNIHA", MemFieldType::Integer);
+    knihy.Open();
+    knihy.Append();
+    knihy.FieldByName("KNIHA").setAsInteger(2);
+    ui::Responder odpovedi;
+    testsupport::ModalniSkript skript;
+    int radku = 0;
+    bool f9 = true;
+    skript.pak([&](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_NE(c01, nullptr);
+        radku = c01->pFIBDataSetC.RecordCount();
+        f9 = c01->btnF9->isEnabled();
+        c01->pFIBDataSetC.Last();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    });
+    uint8_t stav = 77;
+    VyberZCiselniku(knihy, "KNIHA", "KOD", "H015FV", "", false, stav);
+    EXPECT_EQ(radku, 2);
+    EXPECT_FALSE(f9);
+    EXPECT_EQ(stav, 1);
+    EXPECT_EQ(knihy.FieldByName("KNIHA").AsInteger(), 3);
+    EXPECT_EQ(FormC01().pFIBDataSetC.FieldByName("AKTCISLO").AsInteger(), 7);
+}
+
 } // namespace
