@@ -54,6 +54,12 @@ bool najdi(MemTable& seznam, const QString& klic, const QString& hodnota)
 void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& tname,
                      const QString& dotaz, bool vynutit, uint8_t& stav)
 {
+    VyberZCiselniku(tab, pole, fname, tname, dotaz, vynutit, stav, {});
+}
+
+void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& tname,
+                     const QString& dotaz, bool vynutit, uint8_t& stav, const QVariantMap& parametry)
+{
     stav = 9;
     TFormC01& c01 = FormC01();
     c01.c01tab = &tab;
@@ -62,6 +68,8 @@ void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, c
     c01.c01tname = tname;
     c01.c01dotaz = dotaz;
     c01.C01Init();
+    for (auto it = parametry.cbegin(); it != parametry.cend(); ++it)
+        if (!c01.c01param.contains(it.key().toUpper())) c01.c01param.insert(it.key().toUpper(), it.value());
 
     const MemField f = tab.FieldByName(pole);
     QString hodnota = f.isNull() ? QString() : f.AsString();

@@ -3,6 +3,7 @@
 // table, through the value picker (books/formc01.h). Afterwards callers read
 // further columns of the found or chosen row from FormC01().pFIBDataSetC.
 #include <QString>
+#include <QVariantMap>
 #include <cstdint>
 
 class MemTable;
@@ -17,6 +18,10 @@ class MemTable;
 // comma list of keys).
 void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& tname,
                      const QString& dotaz, bool vynutit, uint8_t& stav);
+// The same for a query with :NAME parameters of the caller's (the contacts of
+// one firm, :CISLO of list H033): their values are bound when the list opens.
+void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& tname,
+                     const QString& dotaz, bool vynutit, uint8_t& stav, const QVariantMap& parametry);
 
 // Looks the field's value up in the key column `fname` of the select `dotaz`,
 // on the database the picker was last prepared for, and gives column `hledane`

@@ -489,4 +489,30 @@ TEST_F(VyberTest, BookSeriesOfOneTypeWithoutCorrections)
     EXPECT_EQ(FormC01().pFIBDataSetC.FieldByName("AKTCISLO").AsInteger(), 7);
 }
 
+// A caller's select with parameters of its own: they are bound when the list opens.
+TEST_F(VyberTest, TheCallersParametersAreBound)
+{
+    provedSql(inst.dm().pFIBDBData, "update HC06 set NAROK = iif(TYPDPH in ('100', '200'), 'A', 'N')");
+    struct { const char* narok; const char* zadano; int stav; } pripady[] = {{"A", "200", 0}, {"N", "200", 2}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.narok);
+        zadej("KOD", "", QString::fromUtf8(p.zadano));
+        ui::Responder odpovedi;
+        testsupport::ModalniSkript skript;
+        int radku = 0;
+        if (p.stav == 2) skript.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c01, nullptr);
+            radku = c01->pFIBDataSetC.RecordCount();
+            c01->reject();
+        });
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, "KOD", "TYPDPH", "HC06", "SELECT TYPDPH,POPIS FROM HC06 WHERE NAROK = :NAROK", false, stav,
+                        {{"narok", QString::fromUtf8(p.narok)}});
+        EXPECT_EQ(stav, p.stav);
+        if (p.stav == 2) EXPECT_EQ(radku, 3);
+        doklad.Cancel();
+    }
+}
+
 } // namespace
