@@ -1,6 +1,7 @@
 // The value picker window: preparing the list by its code, loading it,
 // searching in it, the marks, and the keys of the grid and the search edit.
 #include "books/formc01.h"
+#include "books/sloupce.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -616,9 +617,37 @@ void TFormC01::done(int r)
     QDialog::done(r);
 }
 
+void TFormC01::nastavSloupce()
+{
+    // A code with "#" as its fifth character shows the query's columns as they come;
+    // "S010B" takes variant B of table S010, "HC03" variant A, every other list the
+    // plain layout of its table; without a layout, variant A.
+    QStringList pole;
+    std::vector<int> sirky;
+    if (c01tname.size() < 5 || c01tname.at(4) != QLatin1Char('#')) {
+        const QString tabulka = c01tname.left(4);
+        TSloupce sloupce;
+        if (c01tname == QLatin1String("S010B")) ColumnsInit(sloupce, tabulka, tabulka, QStringLiteral("B"), 2, QString());
+        else if (tabulka == QLatin1String("HC03")) ColumnsInit(sloupce, tabulka, tabulka, QStringLiteral("A"), 2, QString());
+        else ColumnsInit(sloupce, tabulka, tabulka, QString(), 1, QString());
+        if (sloupce.empty() && tabulka != QLatin1String("HC03"))
+            ColumnsInit(sloupce, tabulka, tabulka, QStringLiteral("A"), 2, QString());
+        for (const auto& s : sloupce) {
+            if (!pFIBDataSetC.hasField(s.field)) continue;
+            pole << s.field;
+            sirky.push_back(s.width);
+            if (!s.title.isEmpty()) pFIBDataSetC.fieldDef(pFIBDataSetC.fieldIndex(s.field)).displayLabel = s.title;
+        }
+    }
+    model_->setColumns(pole);
+    for (int i = 0; i < int(sirky.size()); ++i)
+        if (sirky[size_t(i)] > 0) DBGridC->setColumnWidth(i, sirky[size_t(i)]);
+}
+
 void TFormC01::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    nastavSloupce();
     pridano = false;
     shiftF3 = false;
     model_->setReadOnly(true);

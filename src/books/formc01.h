@@ -81,6 +81,7 @@ protected:
 private:
     void shiftF3Dotaz();
     void syncGrid();
+    void nastavSloupce();
     void konecUprav();
     // A row corrected or added since the list was opened: the key it had, and its values.
     struct Zmena {

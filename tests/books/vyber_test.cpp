@@ -515,4 +515,37 @@ TEST_F(VyberTest, TheCallersParametersAreBound)
     }
 }
 
+// The grid shows the table's column layout with its titles; a code with "#" shows every column.
+TEST_F(VyberTest, ColumnsFollowTheLayoutOfTheTable)
+{
+    provedSql(inst.dm().pFIBDBSys, "delete from HCD1 where TABULKA = 'HC06'");
+    provedSql(inst.dm().pFIBDBSys, "insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                   " values (90001, 0, 'HC06', 1, 'POPIS', 'Popis druhu', 210)");
+    provedSql(inst.dm().pFIBDBSys, "insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                   " values (90002, 0, 'HC06', 2, 'TYPDPH', 'Typ', 40)");
+    struct { const char* kod; const char* titulky; } pripady[] = {
+        {"HC06", "Popis druhu|Typ"},
+        {"HC06#", "TYPDPH|POPIS|S_1|NAROK"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        zadej("KOD", "", "11");
+        ui::Responder odpovedi;
+        testsupport::ModalniSkript skript;
+        QStringList titulky;
+        skript.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c01, nullptr);
+            auto* m = c01->DBGridC->model();
+            for (int i = 0; i < m->columnCount(); ++i) titulky << m->headerData(i, Qt::Horizontal).toString();
+            c01->reject();
+        });
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, "KOD", "TYPDPH", p.kod,
+                        QString::fromUtf8(p.kod).endsWith('#') ? "SELECT TYPDPH,POPIS,S_1,NAROK FROM HC06" : "", false, stav);
+        EXPECT_EQ(titulky.join("|"), QString::fromUtf8(p.titulky));
+        doklad.Cancel();
+    }
+}
+
 } // namespace
