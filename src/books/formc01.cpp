@@ -18,6 +18,7 @@
 #include "platform/ui.h"
 #include "shared/ciselniky.h"
 #include "shared/datamodule1.h"
+#include "shared/filtryklaves.h"
 #include "shared/denik.h"
 #include "shared/fields.h"
 #include "shared/formh02.h"
@@ -131,6 +132,18 @@ public:
         const QColor barva = (o->state & QStyle::State_Selected) ? QColor(Qt::white) : QColor(Qt::red);
         o->palette.setColor(QPalette::Text, barva);
         o->palette.setColor(QPalette::HighlightedText, barva);
+    }
+    // Editors of number and date fields take only the keys their field can read.
+    QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(rodic, o, i);
+        auto* model = static_cast<const MemTableModel*>(i.model());
+        const int pole = okno_->pFIBDataSetC.fieldIndex(model->fieldName(i.column()));
+        if (editor && pole >= 0) {
+            editor->setProperty("c01typ", int(okno_->pFIBDataSetC.fieldDef(pole).type));
+            editor->installEventFilter(okno_);
+        }
+        return editor;
     }
 private:
     TFormC01* okno_;
@@ -716,6 +729,21 @@ bool TFormC01::eventFilter(QObject* o, QEvent* e)
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool upravy = !model_->isReadOnly();
+    if (const QVariant typ = o->property("c01typ"); typ.isValid() && k->text().size() == 1) {
+        // A key typed into a grid editor, filtered by the field's type.
+        QChar znak = k->text().at(0);
+        const auto t = MemFieldType(typ.toInt());
+        if (t == MemFieldType::Currency || t == MemFieldType::Float) FiltrujDesetinne(znak);
+        else if (t == MemFieldType::SmallInt || t == MemFieldType::Integer || t == MemFieldType::LargeInt) FiltrujCele(znak);
+        else if (t == MemFieldType::Date) FiltrujDatum(o, znak);
+        else return QDialog::eventFilter(o, e);
+        if (znak.isNull()) return true;
+        if (znak != k->text().at(0)) {
+            if (auto* l = qobject_cast<QLineEdit*>(o)) l->insert(QString(znak));
+            return true;
+        }
+        return QDialog::eventFilter(o, e);
+    }
     if (o == DBGridC) {
         switch (k->key()) {
         case Qt::Key_Return:
@@ -724,7 +752,20 @@ bool TFormC01::eventFilter(QObject* o, QEvent* e)
                 accept();
                 return true;
             }
-            break;
+            // While editing, Enter moves to the next column; from the last one it
+            // returns to the first and saves the row.
+            if (model_->columnCount() > 0) {
+                const QModelIndex i = DBGridC->currentIndex();
+                int sloupec = i.isValid() ? i.column() + 1 : 0;
+                while (sloupec < model_->columnCount() && DBGridC->isColumnHidden(sloupec)) ++sloupec;
+                if (sloupec >= model_->columnCount()) {
+                    sloupec = 0;
+                    if (pFIBDataSetC.state() == MemTable::State::Edit || pFIBDataSetC.state() == MemTable::State::Insert)
+                        pFIBDataSetC.Post();
+                }
+                DBGridC->setCurrentIndex(model_->index(std::max(i.row(), 0), sloupec));
+            }
+            return true;
         case Qt::Key_Escape:
             if (!upravy) {
                 reject();

@@ -548,4 +548,48 @@ TEST_F(VyberTest, ColumnsFollowTheLayoutOfTheTable)
     }
 }
 
+// While correcting, a number field takes only what it can read, and Enter from
+// the last column saves the row, which "Uložit" then writes.
+TEST_F(VyberTest, EditingFiltersKeysAndEnterSavesTheRow)
+{
+    provedSql(inst.dm().pFIBDBData, "create table KC99 (KOD varchar(3) not null primary key, SAZBA numeric(18,4))");
+    provedSql(inst.dm().pFIBDBData, "insert into KC99 values ('A1', 1)");
+    zadej("KOD", "", "A");
+    ui::Responder odpovedi;
+    testsupport::ModalniSkript skript;
+    QString napsano;
+    skript.pak([&](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_NE(c01, nullptr);
+        c01->show();
+        QTest::keyClick(c01->DBGridC, Qt::Key_F9);
+        auto* m = c01->DBGridC->model();
+        ASSERT_EQ(m->columnCount(), 2);
+        const QModelIndex sazba = m->index(0, 1);
+        c01->DBGridC->setCurrentIndex(sazba);
+        c01->DBGridC->edit(sazba);
+        auto* editor = qobject_cast<QLineEdit*>(c01->DBGridC->indexWidget(sazba) ? c01->DBGridC->indexWidget(sazba)
+                                                                                 : QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->clear();
+        testsupport::pis(editor, "1a2,5");
+        napsano = editor->text();
+        // Enter hands the value to the row and, from the last column, saves the row.
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(c01->DBGridC->currentIndex().column(), 0);
+        c01->btnUloz->click();
+        c01->reject();
+    });
+    uint8_t stav = 77;
+    VyberZCiselniku(doklad, "KOD", "KOD", "KC99", "", false, stav);
+    EXPECT_FALSE(napsano.contains('a'));
+    EXPECT_EQ(napsano.size(), 4);
+    db::Transaction t(inst.dm().pFIBDBData);
+    db::Query q(t, "select SAZBA from KC99 where KOD = 'A1'");
+    q.ExecQuery();
+    EXPECT_EQ(q.FieldByName("SAZBA").AsCurrency(), Currency::fromDouble(12.5));
+    t.commit();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("|").toStdString();
+}
+
 } // namespace
