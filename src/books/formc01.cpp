@@ -328,7 +328,7 @@ void TFormC01::C01Init()
         const bool n = kod.endsWith(QLatin1Char('N'));
         titulek = n ? QStringLiteral("Číselník obcí - podle názvu obce") : QStringLiteral("Číselník obcí - podle PSČ");
         if (druh == QLatin1Char('#')) {
-            c01dotaz = n ? QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO COLLATE PXW_CSY) STARTING WITH UPPER(CAST(:S AS VARCHAR(60)) COLLATE PXW_CSY)")
+            c01dotaz = n ? QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO COLLATE PXW_CSY) STARTING WITH UPPER(CAST(:S AS VARCHAR(60) CHARACTER SET WIN1250) COLLATE PXW_CSY)")
                          : QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE PSC STARTING WITH :S");
             c01param[QStringLiteral("S")] = n ? d.mid(1).toUpper() : d.mid(1);
             c01where = true;
@@ -712,7 +712,7 @@ void TFormC01::shiftF3Dotaz()
             c01param[QStringLiteral("T")] = t;
         }
     } else if (c01tname == QLatin1String("HS06N")) {
-        sql = QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO) STARTING WITH UPPER(CAST(:T AS VARCHAR(60)) COLLATE PXW_CSY)");
+        sql = QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO) STARTING WITH UPPER(CAST(:T AS VARCHAR(60) CHARACTER SET WIN1250) COLLATE PXW_CSY)");
         c01param[QStringLiteral("T")] = t;
     } else if (c01tname == QLatin1String("HS06P")) {
         sql = QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE PSC STARTING WITH :T");

@@ -592,4 +592,30 @@ TEST_F(VyberTest, EditingFiltersKeysAndEnterSavesTheRow)
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("|").toStdString();
 }
 
+// Places by name or by post code: the typed beginning is bound, Czech letters and apostrophes included.
+TEST_F(VyberTest, PlacesByNameOrPostCode)
+{
+    provedSql(inst.dm().pFIBDBData, "delete from HS06");
+    provedSql(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('60200', 'Brno', 'BM')");
+    provedSql(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('37001', 'České Budějovice', 'CB')");
+    provedSql(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('11000', 'L''Obec', 'PH')");
+    struct { const char* kod; const char* dotaz; const char* klic; const char* zadano; const char* misto; } pripady[] = {
+        {"HS06N", "#čes", "MISTO", "České Budějovice", "České Budějovice"},
+        {"HS06N", "#l'o", "MISTO", "L'Obec", "L'Obec"},
+        {"HS06P", "#602", "PSC", "60200", "Brno"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.dotaz);
+        zadej("NAZEV", "", QString::fromUtf8(p.zadano));
+        ui::Responder odpovedi;
+        testsupport::ModalniSkript skript;
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, "NAZEV", p.klic, p.kod, QString::fromUtf8(p.dotaz), false, stav);
+        EXPECT_EQ(stav, 0);
+        EXPECT_EQ(FormC01().pFIBDataSetC.RecordCount(), 1);
+        EXPECT_EQ(FormC01().pFIBDataSetC.FieldByName("MISTO").AsString(), QString::fromUtf8(p.misto));
+        doklad.Cancel();
+    }
+}
+
 } // namespace
