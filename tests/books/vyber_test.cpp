@@ -618,4 +618,37 @@ TEST_F(VyberTest, PlacesByNameOrPostCode)
     }
 }
 
+// An account number starts the picker without its trailing zeros; group accounts are not offered.
+TEST_F(VyberTest, AnAccountStartsAtItsSignificantDigits)
+{
+    provedSql(inst.dm().pFIBDBData, "delete from HC01");
+    struct { const char* ucet; int skup; } ucty[] = {{"211000", 0}, {"311", 1}, {"311100", 0}, {"311200", 0}, {"321000", 0}};
+    for (const auto& u : ucty)
+        provedSql(inst.dm().pFIBDBData, QStringLiteral("insert into HC01 (UCET, NAZEVUCTU, SKUP) values ('%1', 'Účet %1', %2)")
+                                            .arg(QLatin1String(u.ucet)).arg(u.skup));
+    struct { const char* zadano; const char* radek; } pripady[] = {{"311000", "311100"}, {"320000", "321000"}, {"31", "311100"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zadano);
+        zadej("KOD", "", QString::fromUtf8(p.zadano));
+        ui::Responder odpovedi;
+        testsupport::ModalniSkript skript;
+        QString radek;
+        int radku = 0;
+        skript.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c01, nullptr);
+            radek = c01->pFIBDataSetC.FieldByName("UCET").AsString();
+            radku = c01->pFIBDataSetC.RecordCount();
+            c01->reject();
+        });
+        uint8_t stav = 77;
+        VyberZCiselniku(doklad, "KOD", "UCET", "HC01", "", false, stav);
+        EXPECT_EQ(stav, 2);
+        EXPECT_EQ(radek, QString::fromUtf8(p.radek));
+        EXPECT_EQ(radku, 4);
+        EXPECT_EQ(doklad.FieldByName("KOD").AsString(), QString::fromUtf8(p.zadano));
+        doklad.Cancel();
+    }
+}
+
 } // namespace
