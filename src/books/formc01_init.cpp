@@ -1,0 +1,249 @@
+// Preparing the value picker for a list: its database, caption, final query
+// and filtered flag by the list code; typed search texts become bound parameters.
+#include "books/formc01.h"
+#include <QPushButton>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/datamodule1.h"
+#include "shared/globaly.h"
+
+namespace {
+
+// The address book's column list (ICO and CISLO stand twice, as callers expect).
+const QString kSloupceH031 = QStringLiteral(
+    "NAZEV,MISTO,ICO,VZTAH,DEALER,SPLATNOST,FORMAUHR,DP,KODOZ,MENA,Stav,NAZEV1,NAZEV2,ULICE,PSC,KodZeme,ZEME,ICO,DIC,"
+    "TELEFON1,TELEFON2,CISLO,ADRNAZEV1,ADRNAZEV2,ADRULICE,ADRMISTO,ADRPSC,ADRZEME,ADRESAEMAIL,ZalohaKc,ZalohaCM,"
+    "ZKRATKA,POZNAMKA,CISLO,SMLOUVA,TRASA,KSym,UCETDOD,UCETODB,JazykDok,TiskDodL,TiskFakt,TiskObjV");
+
+struct Seznam {
+    const char* kod;
+    const char* titulek;
+    const char* dotaz;     // default query, used when the caller gives none
+    bool vzdyFiltr;        // the list is always a filtered one
+};
+
+// Lists whose caption and default query need no rule of their own.
+const Seznam kSeznamy[] = {
+    {"H021", "Faktury přijaté", "", false},
+    {"H023", "Faktury vystavené", "", false},
+    {"HS01", "Směrové kódy bank", "SELECT KOD,NAZEV FROM HS01", false},
+    {"HS02", "Konstantní symboly", "SELECT * FROM HS02", false},
+    {"HS03", "Číselník měn", "SELECT KOD,NAZEVMENY,KURZ FROM HS03", false},
+    {"HC01", "Účtová osnova", "select Ucet,NazevUctu,Saldo,StrVyk,Zak,Typ from HC01 where coalesce(Skup,0) <> 1", false},
+    {"HC03", "Bankovní účty",
+     "SELECT KOD,NAZEVUCTU,CISLOUCTU,SMER,MENA,UCET,VYPIS,POCSTAV,CR,DB,(POCSTAV+CR-DB) AS KONSTAV,POCSTAV_CM,CR_CM,"
+     "DB_CM,(POCSTAV_CM+CR_CM-DB_CM) AS KONSTAV_CM FROM HC03", false},
+    {"HC05", "Měrné jednotky", "SELECT * FROM HC05", false},
+    {"HC06", "Druhy DPH", "SELECT TYPDPH,POPIS,S_1,NAROK FROM HC06", false},
+    {"HC07", "Formy úhrad", "SELECT * FROM HC07", false},
+    {"HC10", "Dopravci", "SELECT * FROM HC10", false},
+    {"HC11", "Trasy", "SELECT * FROM HC11", false},
+    {"HC12", "Způsob dopravy", "SELECT * FROM HC12 where coalesce(CisDavky,0) >= 0", true},
+    {"HC041", "Adresář - VZTAH", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='VZTAH'", false},
+    {"HC042", "Adresář - STAV", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='STAV'", false},
+    {"HC043", "Adresář - ZKRATKA", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='ZKRAT'", false},
+    {"HC044", "Adresář - TYP UDÁLOSTI", "SELECT KOD,NAZEV FROM HC04 WHERE DRUH='TYPU'", false},
+    {"HC51", "Číselník středisek", "SELECT * FROM HC51", false},
+    {"HC52", "Analytika středisek", "SELECT * FROM HC52 order by Stred,Anal", false},
+    {"HC53", "Číselník výkonů", "SELECT * FROM HC53", false},
+    {"HC54", "Číselník středisko-výkon", "SELECT * FROM HC54", false},
+    {"HC56", "Číselník odpovědnostních míst", "SELECT * FROM HC56", false},
+    {"SC01", "Číselník účetních skupin zásob", "SELECT * FROM SC01", false},
+    {"SC03", "Číselník zaúčtování pohybu zásob", "SELECT * FROM SC03", false},
+    {"SC05", "Číselník názvů položek", "SELECT * FROM SC05", false},
+    {"SC08", "Číselník obchodních zástupců", "SELECT * FROM SC08", false},
+    {"SC091", "Číselník statistických skupin - 1", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='1'", false},
+    {"SC092", "Číselník statistických skupin - 2", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='2'", false},
+    {"SC093", "Číselník statistických skupin - 3", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='3'", false},
+    {"SC10", "Číselník dopravců", "SELECT * FROM SC10", false},
+    {"SC11", "Číselník kategorií slev", "SELECT KATSLEV,NAZEV FROM SC11", false},
+    {"S111", "Číselník dezénů", "SELECT * FROM S111", false},
+    {"UC21", "Číselník druhů zúčtování", "SELECT DP,NAZEVDP,PU,UCET FROM UC21", false},
+    {"S11B", "Číselník skladových karet", "SELECT CISLO,NAZEV,POPIS,MJ,PCENAD FROM S11B", true},
+    {"MC04", "Mzdové složky",
+     "select DruhMzd,NazDrMz,ZpusVyp,Sazba,MJ,Koef,PrizPrebSaz,Sazba2,DruhMzd2 from MC04", false},
+    {"IC01", "Druh IM", "SELECT * FROM IC01", false},
+    {"IC02", "Druh pohybu IM", "SELECT * FROM IC02 where (DP < '70')", false},
+    {"IC03", "Zaúčtování IM", "SELECT * FROM IC03", false},
+    {"IC04", "Odpisové skupiny IM", "SELECT * FROM IC04 where Rok = 2008", false},
+    {"IC05", "Zařazení IM do SKP",
+     "SELECT ODPSKUP,PORCISLO,SKP,NAZEV FROM IC05 where Rok = 2008 order by OdpSkup,PorCislo", false},
+    {"I020", "Karty IM", "SELECT InvCis, Nazev, DatZaraz, PorizCena, Druh, OdpSkup from I020", false},
+    {"DC01", "Druh DM", "SELECT * FROM DC01", false},
+    {"DC02", "Seznamy DM", "SELECT * FROM DC02", false},
+    {"KC06", "Vozidla", "SELECT * FROM KC06", false},
+    {"KC07", "Trasy", "SELECT * FROM KC07 order by Kam", false},
+    {"S043", "Šablony vystavených objednávek", "", true},
+    {"R011", "Číselník domů",
+     "select CisDomu,CisFirmy,NazevFirmy,Referent,Ulice,CisOri,CisOriP,CisPop,Misto,PSC,RokVyst,CisOdbM from R011", false},
+    {"AC03", "Skupiny strávníků", "select Skup,Nazev,KatS,SazbaSni,SazbaPre,SazbaObe,SazbaSva,SazbaVec from AC03", false},
+};
+
+} // namespace
+
+// The installation leaves firms whose DP begins with "9" out of the address-book lists.
+bool SkrytFirmyDp9 = false;
+
+db::Database& TFormC01::databaze() const
+{
+    return realna_ ? DataModule1->DBReal : DataModule1->pFIBDBData;
+}
+
+void TFormC01::C01Init()
+{
+    btnF8->setEnabled(false);
+    c01where = false;
+    c01param.clear();
+    realna_ = c01tname.startsWith(QLatin1Char('R'));
+    const QString kod = c01tname;
+    const QString d = c01dotaz;
+    const QChar druh = d.isEmpty() ? QChar() : d.at(0);
+    QString titulek;
+
+    if (kod == QLatin1String("H031")) {
+        titulek = QStringLiteral("Adresář firem");
+        QString s = d.mid(1).toUpper();
+        QString navic;
+        if (s.startsWith(QLatin1Char('@'))) {
+            s.remove(0, 1);
+            navic = QStringLiteral("and (upper(coalesce(Vztah,'')) <> 'WWW')");
+            if (s.startsWith(QLatin1Char('^'))) {
+                s.remove(0, 1);
+                navic = QStringLiteral("and (upper(coalesce(Stav,'')) = 'VNO')");
+            }
+        }
+        if (SkrytFirmyDp9) navic += QStringLiteral(" and (not (coalesce(Dp,'') starting '9'))");
+        auto obsahuje = [&](const QString& sloupce) {
+            return QStringLiteral("SELECT ") + sloupce
+                + QStringLiteral(" FROM H031 WHERE ((UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) or "
+                                 "(upper(NAZEV1 collate PXW_CSY) containing :S) or (NazevASCII containing :S))");
+        };
+        QChar k = druh;
+        if (k == QLatin1Char('!')) {
+            db::Transaction tr(databaze());
+            db::Query q(tr, QStringLiteral("select count(*) as Pocet from H031 where upper(Zkratka collate PXW_CSY) = :Zkratka"));
+            q.ParamByName(QStringLiteral("Zkratka")).setString(s);
+            q.ExecQuery();
+            if (q.FieldByName(QStringLiteral("Pocet")).AsInteger() == 0) k = QLatin1Char('#');
+            else {
+                c01dotaz = QStringLiteral("select ") + kSloupceH031
+                    + QStringLiteral("  from H031 WHERE upper(Zkratka COLLATE PXW_CSY) = :S");
+                c01param[QStringLiteral("S")] = s;
+                c01where = true;
+            }
+            tr.commit();
+        }
+        if (k == QLatin1Char('#')) {
+            c01dotaz = obsahuje(kSloupceH031) + navic;
+            c01param[QStringLiteral("S")] = s;
+            c01where = true;
+        } else if (k == QLatin1Char('$')) {
+            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031
+                + QStringLiteral(" FROM H031 WHERE ((UPPER(NAZEV COLLATE PXW_CSY) STARTING WITH :S) or "
+                                 "(upper(NAZEV1 collate PXW_CSY) starting :S) or (NazevASCII starting with :S))")
+                + navic;
+            c01param[QStringLiteral("S")] = s;
+            c01where = true;
+        } else if (k == QLatin1Char('+')) {
+            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031 + QStringLiteral(" FROM H031 WHERE (ICO = :S)") + navic;
+            c01param[QStringLiteral("S")] = s;
+            c01where = true;
+        } else if (k == QLatin1Char('@')) {
+            const QString sl = QStringLiteral("NAZEV,ADRESAEMAIL,MISTO,VZTAH,DEALER,FORMAUHR,KODOZ,MENA,KSym,Stav,ZalohaKc,"
+                                              "ZalohaCM,JazykDok,TiskDodL,TiskFakt,TiskObjV");
+            if (s.isEmpty()) c01dotaz = QStringLiteral("SELECT ") + sl + QStringLiteral(" FROM H031");
+            else {
+                c01dotaz = obsahuje(sl) + navic;
+                c01param[QStringLiteral("S")] = s;
+            }
+            c01where = true;
+        } else if (d.isEmpty()) {
+            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031 + QStringLiteral(" FROM H031");
+        }
+    } else if (kod == QLatin1String("H033")) {
+        titulek = QStringLiteral("Kontakty v adresáři");
+        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT CKP,JMENO,TELEFON,MISTO,ULICE,PSC FROM H033 WHERE CISLO = :CISLO ORDER BY JMENO");
+        c01where = true;
+    } else if (kod.startsWith(QLatin1String("H015"))) {
+        titulek = QStringLiteral("Číselník knih");
+        const QString xx = kod.mid(4, 2);
+        if (d.isEmpty()) {
+            c01dotaz = xx == QLatin1String("PP")
+                ? QStringLiteral("SELECT KOD,NAZEVKNIHY,MENA,POCSTAV,POCSTAVV,UCET FROM H015 WHERE TYPKNIHY=:TYP")
+                : QStringLiteral("SELECT KOD,NAZEVKNIHY,AKTCISLO,UCET FROM H015 WHERE TYPKNIHY=:TYP");
+            c01param[QStringLiteral("TYP")] = xx;
+        }
+    } else if (kod == QLatin1String("HS06N") || kod == QLatin1String("HS06P")) {
+        const bool n = kod.endsWith(QLatin1Char('N'));
+        titulek = n ? QStringLiteral("Číselník obcí - podle názvu obce") : QStringLiteral("Číselník obcí - podle PSČ");
+        if (druh == QLatin1Char('#')) {
+            c01dotaz = n ? QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO COLLATE PXW_CSY) STARTING WITH UPPER(CAST(:S AS VARCHAR(60) CHARACTER SET WIN1250) COLLATE PXW_CSY)")
+                         : QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE PSC STARTING WITH :S");
+            c01param[QStringLiteral("S")] = n ? d.mid(1).toUpper() : d.mid(1);
+            c01where = true;
+        }
+    } else if (kod == QLatin1String("V021")) {
+        titulek = QStringLiteral("Číselník zakázek");
+        QString sel = QStringLiteral("SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,DATPRE FROM V021 WHERE (DATPRE IS NULL)");
+        if (druh == QLatin1Char('#')) {
+            c01dotaz = sel + QStringLiteral(" AND (UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) ORDER BY NAZEV, NAZEVZAK");
+            c01param[QStringLiteral("S")] = d.mid(1).toUpper();
+            c01where = true;
+        } else if (d.isEmpty()) c01dotaz = sel;
+    } else if (kod == QLatin1String("UC11")) {
+        titulek = QStringLiteral("Druh pohybu v peněžním deníku");
+        const QString sel = QStringLiteral("SELECT DP,ZNAK,NAZEVDP,DAN FROM UC11");
+        if (d == QLatin1String("#P")) c01dotaz = sel + QStringLiteral(" WHERE ZNAK='P'");
+        else if (d == QLatin1String("#V")) c01dotaz = sel + QStringLiteral(" WHERE ZNAK='V'");
+        else if (d.isEmpty()) c01dotaz = sel;
+    } else if (kod == QLatin1String("SC02")) {
+        titulek = QStringLiteral("Číselník druhu pohybu zásob");
+        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT DP,NAZEV FROM SC02");
+        else if (d.toUpper().contains(QLatin1String("WHERE DP IN ("))) c01where = true;
+    } else if (kod == QLatin1String("SC04")) {
+        titulek = QStringLiteral("Číselník skladů");
+        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT SKLAD,NAZEV,MAILADRESA FROM SC04");
+        else if (druh == QLatin1Char('#')) {
+            c01dotaz = d.mid(1);
+            c01where = true;
+        }
+    } else if (kod.startsWith(QLatin1String("S010"))) {
+        titulek = QStringLiteral("Číselník skladových položek");
+        const QString sel = QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD FROM S010");
+        const QString s = d.mid(1).toUpper();
+        if (druh == QLatin1Char('+')) c01dotaz = sel + QStringLiteral(" where (upper(Cislo collate PXW_CSY) starting :S)");
+        else if (druh == QLatin1Char('$')) c01dotaz = sel + QStringLiteral(" where (upper(Nazev collate PXW_CSY) starting :S)");
+        else if (druh == QLatin1Char('#')) c01dotaz = sel + QStringLiteral(" where (upper(Popis collate PXW_CSY) containing :S)");
+        else if (d.isEmpty()) c01dotaz = sel;
+        if (druh == QLatin1Char('+') || druh == QLatin1Char('$') || druh == QLatin1Char('#')) c01param[QStringLiteral("S")] = s;
+        c01where = true;
+    } else if (kod == QLatin1String("R021") || kod == QLatin1String("R031")) {
+        const bool byty = kod == QLatin1String("R021");
+        titulek = byty ? QStringLiteral("Číselník bytů") : QStringLiteral("Číselník NP");
+        QString sel = byty ? QStringLiteral("select B.CisDomu,B.CisBytu,B.Prijmeni,B.Jmeno,B.Kat,B.TypBytu,B.NazevFirmy,D.Ulice,"
+                                            "D.CisOri,D.CisPop,D.Misto,B.Titul,B.Telefon,B.Email,B.SpojCis,B.Osoby from R021 B "
+                                            "left join R011 D on D.CisDomu = B.CisDomu")
+                           : QStringLiteral("select CisDomu,CisloNP,NazevDO from R031");
+        if (druh == QLatin1Char('#')) {
+            sel += byty ? QStringLiteral(" where B.CisDomu = :N") : QStringLiteral(" where CisDomu = :N");
+            c01param[QStringLiteral("N")] = d.mid(1).trimmed().toLongLong();
+            c01dotaz = sel;
+        } else if (d.isEmpty()) c01dotaz = sel;
+    } else {
+        bool znamy = false;
+        for (const auto& s : kSeznamy) {
+            if (kod != QLatin1String(s.kod)) continue;
+            znamy = true;
+            titulek = QString::fromUtf8(s.titulek);
+            if (d.isEmpty() && *s.dotaz) c01dotaz = QString::fromUtf8(s.dotaz);
+            if (s.vzdyFiltr) c01where = true;
+            break;
+        }
+        if (kod == QLatin1String("SC05") || kod == QLatin1String("S111")) btnF8->setEnabled(true);
+        if (!znamy) {
+            titulek = kod;
+            if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT * FROM ") + kod;
+        }
+    }
+    setWindowTitle(titulek);
+}
