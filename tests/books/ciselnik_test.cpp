@@ -1,0 +1,230 @@
+// The code-list base window over the chart of accounts HC01 of a fresh firm
+// database: the first list shown, the classification of a new account, saving
+// every change in one transaction, the question about unsaved changes, and
+// the refused edit without the right.
+#include <QPushButton>
+#include <QTableView>
+#include "books/formhc0.h"
+#include "kniha.h"
+#include "shared/formh02.h"
+
+namespace {
+
+struct CiselnikTest : KnihaTest {
+    void SetUp() override
+    {
+        KnihaTest::SetUp();
+        auto& d = inst.dm().pFIBDBData;
+        exec(d, "delete from HC01");
+        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('211000', 'Pokladna', '5')");
+        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Bankovní účty', '5')");
+    }
+    void TearDown() override
+    {
+        delete FormHC0.data();
+        KnihaTest::TearDown();
+    }
+    TFormHC0* otevriCiselnik()
+    {
+        return OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - základní formulář"));
+    }
+    // The committed accounts as "UCET|NAZEVUCTU".
+    QStringList ucty()
+    {
+        db::Transaction t(inst.dm().pFIBDBData);
+        db::Query q(t, "select UCET, NAZEVUCTU from HC01 order by UCET");
+        q.ExecQuery();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.field(0).AsString() + "|" + q.field(1).AsString();
+        return r;
+    }
+    // Types the text into the column of the grid's current row.
+    static void napis(TFormHC0* f, const char* pole, const QString& text)
+    {
+        const int col = f->model->columnOf(QLatin1String(pole));
+        const int row = f->CRDBGrid1->currentIndex().row();
+        const QModelIndex i = f->model->index(row, col);
+        f->CRDBGrid1->setCurrentIndex(i);
+        ASSERT_TRUE(f->model->setData(i, text)) << pole;
+    }
+    static QString pole(TFormHC0* f, const char* nazev) { return f->DatCis.FieldByName(QLatin1String(nazev)).AsString(); }
+};
+
+} // namespace
+
+TEST_F(CiselnikTest, TheFirstActivationShowsTheChartOfAccounts)
+{
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    EXPECT_EQ(f->Tabulka, "HC01");
+    EXPECT_EQ(f->NazevTabulky, "Účtová osnova");
+    EXPECT_EQ(f->trid1, "UCET");
+    EXPECT_EQ(f->model->rowCount(), 2);
+    EXPECT_EQ(f->TabControl1->count(), 2);
+    EXPECT_FALSE(f->RezimOprav());
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+}
+
+// Enter in the account of a new row fills the account to six digits and classifies it.
+TEST_F(CiselnikTest, ANewAccountIsClassifiedByItsClassAndGroup)
+{
+    struct Pripad {
+        const char* napsano;
+        const char* ucet;
+        const char *typ, *saldo, *dan, *strvyk, *zak, *ztyp, *skup;
+    };
+    const Pripad pripady[] = {
+        {"31", "310000", "5", "1", "N", "N", "N", "0", "1"},
+        {"604100", "604100", "2", "0", "A", "A", "A", "2", "0"},
+        {"5610", "561000", "1", "0", "A", "A", "A", "3", "0"},
+        {"58", "580000", "1", "0", "A", "A", "A", "5", "1"},
+        {"66", "660000", "2", "0", "A", "A", "A", "4", "1"},
+        {"681", "681000", "2", "0", "A", "A", "A", "6", "0"},
+        {"343", "343000", "5", "0", "N", "N", "N", "0", "0"},
+        {"701000", "701000", "7", "0", "N", "N", "N", "0", "0"},
+        {"801000", "801000", "6", "0", "N", "N", "N", "0", "0"},
+    };
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.napsano);
+        QTest::keyClick(f->CRDBGrid1, Qt::Key_F9);
+        ASSERT_TRUE(f->RezimOprav());
+        QTest::keyClick(f->CRDBGrid1, Qt::Key_Insert);
+        ASSERT_EQ(f->DatCis.state(), MemTable::State::Insert);
+        // A new row starts with the chart's defaults.
+        EXPECT_EQ(pole(f, "TYP"), "0");
+        EXPECT_EQ(pole(f, "DAN"), "N");
+        napis(f, "UCET", QString::fromLatin1(p.napsano));
+        QTest::keyClick(f->CRDBGrid1, Qt::Key_Return);
+        EXPECT_EQ(pole(f, "UCET"), p.ucet);
+        EXPECT_EQ(pole(f, "TYP"), p.typ);
+        EXPECT_EQ(pole(f, "SALDO"), p.saldo);
+        EXPECT_EQ(pole(f, "DAN"), p.dan);
+        EXPECT_EQ(pole(f, "STRVYK"), p.strvyk);
+        EXPECT_EQ(pole(f, "ZAK"), p.zak);
+        EXPECT_EQ(pole(f, "ZTYP"), p.ztyp);
+        EXPECT_EQ(pole(f, "SKUP"), p.skup);
+        // Enter moved on to the next column.
+        EXPECT_EQ(f->model->fieldName(f->CRDBGrid1->currentIndex().column()), "NAZEVUCTU");
+        f->btnUloz->click();
+        EXPECT_FALSE(f->RezimOprav());
+        EXPECT_TRUE(ucty().contains(QLatin1String(p.ucet) + "|")) << ucty().join(' ').toStdString();
+        // The grid returned to the saved account.
+        EXPECT_EQ(pole(f, "UCET"), p.ucet);
+    }
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+}
+
+// Every change of an edit is written at once or not at all.
+TEST_F(CiselnikTest, TheChangesAreSavedInOneTransaction)
+{
+    struct Pripad {
+        const char* nazev;
+        const char* druhy;   // the account of the second new row
+        QStringList ulozeno;
+        bool chyba;
+    };
+    const QStringList puvodni = {"211000|Pokladna", "221000|Bankovní účty"};
+    const Pripad pripady[] = {
+        {"all rows good", "602000",
+         {"211000|Pokladnička", "221000|Bankovní účty", "501000|Spotřeba", "602000|Tržby"}, false},
+        {"a duplicate account", "501000", puvodni, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ui::Responder r;
+        TFormHC0* f = otevriCiselnik();
+        f->btnOpravyClick();
+        napis(f, "NAZEVUCTU", QStringLiteral("Pokladnička"));
+        f->VlozRadek();
+        napis(f, "UCET", "501000");
+        napis(f, "NAZEVUCTU", QStringLiteral("Spotřeba"));
+        f->VlozRadek();
+        napis(f, "UCET", QLatin1String(p.druhy));
+        napis(f, "NAZEVUCTU", QStringLiteral("Tržby"));
+        // Nothing is in the database before the save.
+        EXPECT_EQ(ucty(), puvodni);
+        f->btnUlozClick();
+        EXPECT_EQ(ucty(), p.ulozeno);
+        EXPECT_EQ(r.saw("Nelze uložit změny"), p.chyba) << r.texts().join('\n').toStdString();
+        EXPECT_FALSE(f->RezimOprav());
+        EXPECT_EQ(f->model->rowCount(), p.ulozeno.size());
+        delete f;
+        exec(inst.dm().pFIBDBData, "delete from HC01 where UCET not in ('211000', '221000')");
+        exec(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
+    }
+}
+
+// Switching the list with unsaved edits asks; No leaves the table as it was.
+TEST_F(CiselnikTest, SwitchingWithUnsavedEditsAsksWhetherToSave)
+{
+    struct Pripad {
+        ui::Answer odpoved;
+        QString nazev;   // of account 211000 afterwards
+    };
+    const Pripad pripady[] = {{ui::No, "Pokladna"}, {ui::Yes, "Hotovost"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.odpoved);
+        ui::Responder r;
+        r.answer(p.odpoved);
+        TFormHC0* f = otevriCiselnik();
+        f->btnOpravyClick();
+        napis(f, "NAZEVUCTU", QStringLiteral("Hotovost"));
+        f->PrepniCis("HC01", QStringLiteral("Účtová osnova"), "UCET");
+        ASSERT_EQ(r.texts(), QStringList({QStringLiteral("Uložit změny v tabulce Účtová osnova ?")}));
+        EXPECT_EQ(ucty().first(), "211000|" + p.nazev);
+        EXPECT_EQ(pole(f, "NAZEVUCTU"), p.nazev);
+        EXPECT_FALSE(f->RezimOprav());
+        // Without changes the switch asks nothing.
+        r.clear();
+        f->PrepniCis("HC01", QStringLiteral("Účtová osnova"), "UCET");
+        EXPECT_TRUE(r.messages().empty());
+        delete f;
+        exec(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
+    }
+}
+
+// A row without its account is not dropped: the user is told and the row stays.
+TEST_F(CiselnikTest, ARowWithoutItsAccountStaysInEditWithAMessage)
+{
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    f->btnOpravyClick();
+    f->VlozRadek();
+    napis(f, "NAZEVUCTU", QStringLiteral("Bez účtu"));
+    f->btnUlozClick();
+    EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Není vyplněn povinný údaj UCET !")}));
+    EXPECT_EQ(f->DatCis.state(), MemTable::State::Insert);
+    EXPECT_TRUE(f->RezimOprav());
+    napis(f, "UCET", "311000");
+    f->btnUlozClick();
+    EXPECT_TRUE(ucty().contains(QStringLiteral("311000|Bez účtu")));
+}
+
+// Without the right "F9" on the list neither edit mode nor the import starts.
+TEST_F(CiselnikTest, EditAndImportNeedTheRight)
+{
+    exec(inst.dm().pFIBDBData, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC01', 'F9', 'N')");
+    nactiPrava();
+    ui::Responder r;
+    r.fallback = ui::Yes;
+    TFormHC0* f = otevriCiselnik();
+    struct Pripad {
+        const char* nazev;
+        std::function<void()> akce;
+    };
+    const Pripad pripady[] = {
+        {"F9", [f] { QTest::keyClick(f->CRDBGrid1, Qt::Key_F9); }},
+        // Shift+F9 (not typed: the application would keep Shift held for the tests that follow).
+        {"Import (SF9)", [f] { f->btnImport->click(); }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        r.clear();
+        p.akce();
+        EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Nemáte oprávnění pro opravy !")}));
+        EXPECT_FALSE(f->RezimOprav());
+        EXPECT_EQ(ucty().size(), 2);
+    }
+}
