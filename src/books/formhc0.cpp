@@ -47,6 +47,14 @@ int ModelCiselniku::rowCount(const QModelIndex& parent) const
 QVariant ModelCiselniku::data(const QModelIndex& index, int role) const
 {
     const QString pole = fieldName(index.column());
+    if (role == Qt::BackgroundRole && zeleneSkupiny && index.isValid()) {
+        const int f = table()->fieldIndex(QStringLiteral("SKUP"));
+        if (f < 0) return {};
+        const QVariant skup = index.row() == radekZaznamu() ? table()->field(f).AsVariant()
+                              : index.row() < MemTableModel::rowCount() ? table()->valueAt(index.row(), f)
+                                                                        : QVariant();
+        return skup.isValid() && skup.toInt() == 1 ? QVariant(QColor(185, 255, 185)) : QVariant();
+    }
     if (index.isValid() && index.row() == radekZaznamu() && !pole.isEmpty()
         && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         const MemField f = table()->FieldByName(pole);
@@ -285,6 +293,7 @@ void TFormHC0::otevriData()
     DatCis.First();
     DatCis.EnableControls();
     model->setColumns({});
+    model->zeleneSkupiny = Tabulka == QLatin1String("HC01");
     nastavUdalosti();
     KopirujFieldDefs(DatCisF4, DatCis);
     DatCisF4.Open();
@@ -383,7 +392,7 @@ void TFormHC0::presunNa(const QString& pole, const QVariant& hodnota)
 void TFormHC0::btnUlozClick()
 {
     // The row being edited; a refused row keeps the window in edit mode.
-    if (DatCis.state() != MemTable::State::Browse && !DatCis.Post()) return;
+    if (!dokonciRadek()) return;
     const QString pole = model->columnCount() > 0 ? model->fieldName(0) : QString();
     const QVariant hodnota = DatCis.IsEmpty() || pole.isEmpty() ? QVariant() : DatCis.FieldByName(pole).AsVariant();
     try {
@@ -419,6 +428,17 @@ void TFormHC0::btnZrusClick()
     rezimProhlizeni();
     presunNa(pole, hodnota);
     CRDBGrid1->setFocus();
+}
+
+// Posts the row being edited; a new row nothing was typed into is dropped.
+bool TFormHC0::dokonciRadek()
+{
+    if (DatCis.state() == MemTable::State::Insert && !DatCis.modified()) {
+        DatCis.Cancel();
+        model->obnov();
+        return true;
+    }
+    return DatCis.state() == MemTable::State::Browse || DatCis.Post();
 }
 
 void TFormHC0::UlozitZmeny()

@@ -40,6 +40,8 @@ public:
     // The row of the record being edited or entered; -1 in browse state.
     int radekZaznamu() const;
     void obnov();
+    // Rows whose SKUP is 1 (group accounts of the chart) on a light green background.
+    bool zeleneSkupiny = false;
 };
 
 class TFormHC0 : public OknoModulu {
@@ -122,6 +124,7 @@ private:
     // Writes the pending changes in the transaction (deletes, updates, inserts).
     void zapisZmeny(db::Transaction& tr);
     void zahodZmeny();
+    bool dokonciRadek();
     void chybaUlozeni(const std::exception& e, const QString& rutina, bool rollback);
     void presunNa(const QString& pole, const QVariant& hodnota);
     void ukazPozici();

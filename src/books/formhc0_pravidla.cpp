@@ -240,7 +240,7 @@ bool TFormHC0::novyRadek() const
 
 void TFormHC0::Enter()
 {
-    if (!DatCis.isActive() || DatCis.IsEmpty()) return;
+    if (!DatCis.isActive() || (DatCis.IsEmpty() && DatCis.state() != MemTable::State::Insert)) return;
     const QModelIndex cur = CRDBGrid1->currentIndex();
     const QString pole = cur.isValid() ? model->fieldName(cur.column()).toUpper() : QString();
     if (Tabulka == QLatin1String("HC01") && pole == QLatin1String("UCET") && novyRadek()) zatridUcet();

@@ -11,6 +11,8 @@
 namespace {
 
 struct CiselnikTest : KnihaTest {
+    // Answers what a test's own responder no longer does (the window closed at the end).
+    ui::Responder posledni;
     void SetUp() override
     {
         KnihaTest::SetUp();
@@ -227,4 +229,153 @@ TEST_F(CiselnikTest, EditAndImportNeedTheRight)
         EXPECT_FALSE(f->RezimOprav());
         EXPECT_EQ(ucty().size(), 2);
     }
+}
+
+// Group accounts of the chart are drawn light green, the others plainly.
+TEST_F(CiselnikTest, GroupAccountsAreDrawnLightGreen)
+{
+    exec(inst.dm().pFIBDBData, "update HC01 set SKUP = 1 where UCET = '211000'");
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    EXPECT_EQ(f->model->index(0, 0).data(Qt::BackgroundRole), QVariant(QColor(185, 255, 185)));
+    EXPECT_FALSE(f->model->index(1, 0).data(Qt::BackgroundRole).isValid());
+}
+
+// F9 on an empty list offers one new row; Enter in the last column of the last
+// row saves it and appends the next.
+TEST_F(CiselnikTest, AnEmptyListGetsARowAndEnterAtTheEndAppendsOne)
+{
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
+    EXPECT_EQ(f->model->rowCount(), 0);
+    f->btnOpravyClick();
+    ASSERT_EQ(f->model->rowCount(), 1);
+    EXPECT_EQ(f->DatCis.state(), MemTable::State::Insert);
+    napis(f, "MJ", "ks");
+    const int posledni = f->model->columnCount() - 1;
+    f->CRDBGrid1->setCurrentIndex(f->model->index(0, posledni));
+    QTest::keyClick(f->CRDBGrid1, Qt::Key_Return);
+    EXPECT_EQ(f->DatCis.RecordCount(), 1);
+    EXPECT_EQ(f->DatCis.state(), MemTable::State::Insert);
+    EXPECT_EQ(f->model->rowCount(), 2);
+    EXPECT_EQ(f->CRDBGrid1->currentIndex(), f->model->index(1, 0));
+    f->btnUlozClick();
+    EXPECT_EQ(f->DatCis.RecordCount(), 1);
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+}
+
+// A list without a template loader is copied from the system database's table;
+// the chart of accounts is loaded by its loader. Cancel changes nothing.
+TEST_F(CiselnikTest, ImportReplacesTheRowsByTheTemplate)
+{
+    exec(inst.dm().pFIBDBSys, "delete from HC05");
+    exec(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('ks', 'kus', 'H87')");
+    exec(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('m', 'metr', 'MTR')");
+    exec(inst.dm().pFIBDBData, "insert into HC05 (MJ, NAZEVMJ) values ('kg', 'kilogram')");
+    struct Pripad {
+        ui::Answer odpoved;
+        int radku;
+    };
+    for (const Pripad& p : {Pripad{ui::No, 1}, Pripad{ui::Yes, 2}}) {
+        ui::Responder r;
+        r.answer(p.odpoved);
+        TFormHC0* f = otevriCiselnik();
+        f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
+        f->btnImportClick();
+        EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Obsah číselníku bude smazán\ra bude naplněn dle vzoru")}));
+        EXPECT_EQ(f->model->rowCount(), p.radku);
+        EXPECT_EQ(f->Tabulka, "HC05");
+        delete f;
+    }
+    db::Transaction t(inst.dm().pFIBDBData);
+    db::Query q(t, "select list(MJ || '=' || KOD, ',') from (select MJ, KOD from HC05 order by MJ)");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsString(), "ks=H87,m=MTR");
+}
+
+// Closing the window with unsaved edits asks as switching does.
+TEST_F(CiselnikTest, ClosingWithUnsavedEditsAsks)
+{
+    ui::Responder r;
+    r.answer(ui::Yes);
+    TFormHC0* f = otevriCiselnik();
+    f->btnOpravyClick();
+    napis(f, "NAZEVUCTU", QStringLiteral("Hotovost"));
+    delete f;
+    EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Uložit změny v tabulce Účtová osnova ?")}));
+    EXPECT_EQ(ucty().first(), QStringLiteral("211000|Hotovost"));
+    EXPECT_FALSE(FormHC0Open);
+}
+
+// The relation list HC04: a tab shows its kind, a new row takes it, and a row
+// without its code is refused with a message.
+TEST_F(CiselnikTest, TheTabsOfTheRelationListFilterAndFillTheKind)
+{
+    auto& d = inst.dm().pFIBDBData;
+    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (1, 'VZTAH', 'OTEC', 'Otec')");
+    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (2, 'STAV', 'SVOB', 'Svobodný')");
+    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (3, 'STAV', 'ZEN', 'Ženatý')");
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    f->PrepniCis("HC04", QStringLiteral("Vztahy a stavy"), "ID");
+    ASSERT_EQ(f->TabControl1->count(), 4);
+    struct Pripad {
+        int zalozka;
+        int radku;
+        const char* druh;
+    };
+    const Pripad pripady[] = {{0, 1, "VZTAH"}, {1, 2, "STAV"}, {2, 0, "ZKRAT"}, {3, 0, "TYPU"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.druh);
+        f->TabControl1->setCurrentIndex(p.zalozka);
+        EXPECT_EQ(f->model->rowCount(), p.radku);
+        f->btnOpravyClick();
+        f->VlozRadek();
+        EXPECT_EQ(pole(f, "DRUH"), p.druh);
+        napis(f, "ID", QString::number(10 + p.zalozka));
+        r.clear();
+        EXPECT_FALSE(f->DatCis.Post());
+        EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Není vyplněn povinný údaj KOD !")}));
+        f->btnZrusClick();
+    }
+}
+
+// The payroll calendar refuses a month whose days do not add up.
+TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
+{
+    exec(inst.dm().pFIBDBData,
+         "recreate table MC01 (ROK integer not null, MESIC integer not null, POCETDNU integer,"
+         " POCETPRACDNU integer, POCETSVATKU integer, POCETVOLNYCHDNU integer,"
+         " constraint PK_MC01 primary key (ROK, MESIC))");
+    exec(inst.dm().pFIBDBData, "insert into MC01 values (2024, 4, 30, 21, 1, 8)");
+    struct Pripad {
+        int prac, svatky, volne;
+        QString zprava;
+    };
+    const Pripad pripady[] = {
+        {21, 1, 7, QStringLiteral("Pozor ! Součet dnů (29) je různý od celkového počtu dnů !")},
+        {20, 2, 8, {}},
+    };
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    f->PrepniCis("MC01", QStringLiteral("Kalendář"), "ROK;MESIC");
+    f->btnOpravyClick();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.prac);
+        r.clear();
+        f->DatCis.Edit();
+        f->DatCis.FieldByName("POCETPRACDNU").setAsInteger(p.prac);
+        f->DatCis.FieldByName("POCETSVATKU").setAsInteger(p.svatky);
+        f->DatCis.FieldByName("POCETVOLNYCHDNU").setAsInteger(p.volne);
+        EXPECT_EQ(f->DatCis.Post(), p.zprava.isEmpty());
+        EXPECT_EQ(r.texts(), p.zprava.isEmpty() ? QStringList() : QStringList({p.zprava}));
+        EXPECT_EQ(f->DatCis.state() == MemTable::State::Edit, !p.zprava.isEmpty());
+    }
+    f->btnUlozClick();
+    db::Transaction t(inst.dm().pFIBDBData);
+    db::Query q(t, "select POCETPRACDNU, POCETSVATKU from MC01");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInteger(), 20);
+    EXPECT_EQ(q.field(1).AsInteger(), 2);
 }
