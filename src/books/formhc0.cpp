@@ -227,7 +227,7 @@ void TFormHC0::tPrintButton1Click()
 {
     // The list's report is named "TCIS" + table code (+ tab number with tabs).
     const QString zalozka = TabControl1->count() > 1 ? QString::number(TabControl1->currentIndex() + 1) : QString();
-    msgText = QStringLiteral("TCIS") + Tabulka + zalozka;
+    SablonaTisku = QStringLiteral("TCIS") + Tabulka + zalozka;
 }
 
 void TFormHC0::PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid)

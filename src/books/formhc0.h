@@ -63,6 +63,10 @@ public:
     bool FrmCreated = true;
     bool FrmClosing = false;
     QString errText, msgText;
+    // Name of the list's report template, set by the print button: "TCIS" +
+    // table code, + the tab number on a list with tabs. The report engine is
+    // not attached yet.
+    QString SablonaTisku;
 
     // ---- the window's parts
     MemTable DatCis;             // the list, a copy of the table's rows

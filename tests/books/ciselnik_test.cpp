@@ -379,3 +379,46 @@ TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
     EXPECT_EQ(q.field(0).AsInteger(), 20);
     EXPECT_EQ(q.field(1).AsInteger(), 2);
 }
+
+// Search and filter by the search column; an empty filter shows every row again.
+TEST_F(CiselnikTest, SearchAndFilterByTheSearchColumn)
+{
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    EXPECT_TRUE(f->Hledej("22"));
+    EXPECT_EQ(pole(f, "UCET"), "221000");
+    EXPECT_FALSE(f->Hledej("999"));
+    EXPECT_EQ(pole(f, "UCET"), "221000");
+    struct Pripad {
+        const char* hodnota;
+        int radku;
+    };
+    for (const Pripad& p : {Pripad{"22", 1}, Pripad{"2", 2}, Pripad{"3", 0}, Pripad{"", 2}}) {
+        SCOPED_TRACE(p.hodnota);
+        f->Filtruj(QLatin1String(p.hodnota));
+        EXPECT_EQ(f->model->rowCount(), p.radku);
+        EXPECT_EQ(f->PocetVet1, p.radku);
+    }
+}
+
+// The print button names the list's report template, with the tab on a list with tabs.
+TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
+{
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    struct Pripad {
+        const char* tab;
+        const char* trid;
+        int zalozka;
+        const char* sablona;
+    };
+    const Pripad pripady[] = {
+        {"HC01", "UCET", 0, "TCISHC011"}, {"HC01", "UCET", 1, "TCISHC012"}, {"HC05", "MJ", -1, "TCISHC05"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.sablona);
+        f->PrepniCis(QLatin1String(p.tab), QLatin1String(p.tab), QLatin1String(p.trid));
+        if (p.zalozka >= 0) f->TabControl1->setCurrentIndex(p.zalozka);
+        QTest::keyClick(f->CRDBGrid1, Qt::Key_F6);
+        EXPECT_EQ(f->SablonaTisku, p.sablona);
+    }
+}
