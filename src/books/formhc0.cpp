@@ -2,6 +2,7 @@
 #include "books/formhc0.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -553,6 +554,22 @@ void TFormHC0::Filtruj(const QString& hodnota)
     ukazPozici();
 }
 
+void TFormHC0::HledejFiltruj(bool filtr)
+{
+    if (!DatCis.isActive() || trid1.isEmpty()) return;
+    QInputDialog d(this);
+    d.setWindowTitle((filtr ? QStringLiteral("Filtr podle \"") : QStringLiteral("Vyhledávání podle \"")) + trid1
+                     + QLatin1Char('"'));
+    d.setLabelText(QStringLiteral("Zadej ") + trid1);
+    const bool ok = SpustDialog(d) == QDialog::Accepted;
+    if (filtr) {
+        Filtruj(ok ? d.textValue() : QString());
+        return;
+    }
+    if (!ok || !dokonciRadek()) return;
+    Hledej(d.textValue());
+}
+
 void TFormHC0::keyPressEvent(QKeyEvent* e)
 {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
@@ -562,6 +579,11 @@ void TFormHC0::keyPressEvent(QKeyEvent* e)
         else if (btnOpravy->isEnabled()) btnOpravyClick();
         break;
     case Qt::Key_F6: tPrintButton1Click(); break;
+    case Qt::Key_F3: HledejFiltruj(false); break;
+    case Qt::Key_F5:
+        if (shift) return;
+        HledejFiltruj(true);
+        break;
     default: OknoModulu::keyPressEvent(e); return;
     }
     CRDBGrid1->setFocus();
@@ -574,8 +596,17 @@ bool TFormHC0::eventFilter(QObject* o, QEvent* e)
         switch (k->key()) {
         case Qt::Key_F9:
         case Qt::Key_F6:
+        case Qt::Key_F3:
+        case Qt::Key_F5:
             keyPressEvent(k);
             return true;
+        case Qt::Key_F:
+            if (k->modifiers() & Qt::ControlModifier) {
+                HledejFiltruj(false);
+                CRDBGrid1->setFocus();
+                return true;
+            }
+            break;
         case Qt::Key_Insert:
             if (opravy_) {
                 VlozRadek();

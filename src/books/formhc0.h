@@ -108,6 +108,8 @@ public:
     void Filtruj(const QString& hodnota);
     // Moves to the first row whose search column contains the value (capitals ignored).
     bool Hledej(const QString& hodnota);
+    // F3 (search) or F5 (filter): asks for the value of the search column.
+    void HledejFiltruj(bool filtr);
 
 protected:
     // A descendant's constructor: its own open flag and its number.

@@ -7,6 +7,8 @@
 #include "books/formhc0.h"
 #include "kniha.h"
 #include "shared/formh02.h"
+#include "support/modalni.h"
+#include <QInputDialog>
 
 namespace {
 
@@ -421,4 +423,34 @@ TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
         QTest::keyClick(f->CRDBGrid1, Qt::Key_F6);
         EXPECT_EQ(f->SablonaTisku, p.sablona);
     }
+}
+
+// F5 asks for the start of the search column; Cancel shows every row again.
+// F3 asks in the same way and moves to the row.
+TEST_F(CiselnikTest, F5FiltersAndF3SearchesWithTheValueAskedFor)
+{
+    ui::Responder r;
+    TFormHC0* f = otevriCiselnik();
+    testsupport::ModalniSkript s;
+    QString titulek;
+    auto zadej = [&titulek](const char* text) {
+        return [&titulek, text](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            titulek = d->windowTitle() + "|" + d->labelText();
+            d->setTextValue(QLatin1String(text));
+            d->accept();
+        };
+    };
+    s.pak(zadej("22"));
+    QTest::keyClick(f->CRDBGrid1, Qt::Key_F5);
+    EXPECT_EQ(titulek, "Filtr podle \"UCET\"|Zadej UCET");
+    EXPECT_EQ(f->model->rowCount(), 1);
+    s.pak([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    QTest::keyClick(f->CRDBGrid1, Qt::Key_F5);
+    EXPECT_EQ(f->model->rowCount(), 2);
+    s.pak(zadej("221"));
+    QTest::keyClick(f->CRDBGrid1, Qt::Key_F3);
+    EXPECT_EQ(titulek, QStringLiteral("Vyhledávání podle \"UCET\"|Zadej UCET"));
+    EXPECT_EQ(pole(f, "UCET"), "221000");
 }
