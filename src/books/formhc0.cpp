@@ -1,0 +1,627 @@
+// The code-list base window: layout, switching the list, loading it and the modes.
+#include "books/formhc0.h"
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/ciselniky.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/statusbar.h"
+#include "shared/vzoryciselniku.h"
+
+QPointer<TFormHC0> FormHC0;
+bool FormHC0Open = false;
+
+namespace hc0okno {
+// The hidden field that numbers the rows as loaded (new rows get further numbers).
+const QString kPoleId = QStringLiteral("__ID");
+} // namespace hc0okno
+using hc0okno::kPoleId;
+
+// ---- the grid's model
+
+int ModelCiselniku::radekZaznamu() const
+{
+    const MemTable& t = *table();
+    if (t.state() == MemTable::State::Insert) return t.RecordCount();
+    if (t.state() == MemTable::State::Edit) return t.RecNo() - 1;
+    return -1;
+}
+
+int ModelCiselniku::rowCount(const QModelIndex& parent) const
+{
+    const int n = MemTableModel::rowCount(parent);
+    return !parent.isValid() && table()->state() == MemTable::State::Insert ? n + 1 : n;
+}
+
+QVariant ModelCiselniku::data(const QModelIndex& index, int role) const
+{
+    const QString pole = fieldName(index.column());
+    if (role == Qt::BackgroundRole && zeleneSkupiny && index.isValid()) {
+        const int f = table()->fieldIndex(QStringLiteral("SKUP"));
+        if (f < 0) return {};
+        const QVariant skup = index.row() == radekZaznamu() ? table()->field(f).AsVariant()
+                              : index.row() < MemTableModel::rowCount() ? table()->valueAt(index.row(), f)
+                                                                        : QVariant();
+        return skup.isValid() && skup.toInt() == 1 ? QVariant(QColor(185, 255, 185)) : QVariant();
+    }
+    if (index.isValid() && index.row() == radekZaznamu() && !pole.isEmpty()
+        && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const MemField f = table()->FieldByName(pole);
+        return role == Qt::DisplayRole ? QVariant(f.DisplayText()) : f.AsVariant();
+    }
+    if (index.isValid() && index.row() >= MemTableModel::rowCount()) return {};
+    return MemTableModel::data(index, role);
+}
+
+bool ModelCiselniku::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const QString pole = fieldName(index.column());
+    if (index.isValid() && index.row() == radekZaznamu() && role == Qt::EditRole && !isReadOnly() && !pole.isEmpty()) {
+        try {
+            table()->FieldByName(pole).setValue(value);
+        } catch (const MemTableError&) {
+            return false;
+        }
+        emit dataChanged(index, index);
+        return true;
+    }
+    return MemTableModel::setData(index, value, role);
+}
+
+void ModelCiselniku::obnov()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+TFormHC0::TFormHC0(QWidget* parent) : TFormHC0(FormHC0Open, 0, parent)
+{
+    setObjectName(QStringLiteral("FormHC0"));
+}
+
+TFormHC0::TFormHC0(bool& otevreno, int formX_, QWidget* parent) : OknoModulu(otevreno, parent), formX(formX_)
+{
+    setWindowTitle(QStringLiteral("Číselníky - základní formulář"));
+    vytvor();
+}
+
+TFormHC0::~TFormHC0()
+{
+    FrmClosing = true;
+    // A failure here has been reported; the window goes in any case.
+    try {
+        if (DatCis.isActive()) UlozitZmeny();
+    } catch (const std::exception&) {
+    }
+    if (pFIBTransR1) pFIBTransR1->rollbackQuietly();
+    delete model;
+    model = nullptr;
+}
+
+void TFormHC0::vytvor()
+{
+    pFIBTransR1 = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+
+    auto* hlavni = new QVBoxLayout(this);
+    hlavni->setContentsMargins(0, 0, 0, 0);
+    auto* horni = new QHBoxLayout;
+    auto tlacitko = [this](QHBoxLayout* l, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        return b;
+    };
+    btnOpravy = tlacitko(horni, QStringLiteral("Opravy  (F9)"));
+    btnUloz = tlacitko(horni, QStringLiteral("Uložit změny"));
+    btnZrus = tlacitko(horni, QStringLiteral("Zrušit změny"));
+    btnImport = tlacitko(horni, QStringLiteral("Import (SF9)"));
+    btnTisk = tlacitko(horni, QStringLiteral("&Tisk (F6)"));
+    btnZavrit = tlacitko(horni, QStringLiteral("Zavřít knihu"));
+    horni->addStretch();
+    hlavni->addLayout(horni);
+
+    auto* stred = new QHBoxLayout;
+    auto* levy = new QVBoxLayout;
+    TabControl1 = new QTabBar(this);
+    TabControl1->hide();
+    CRDBGrid1 = new QTableView(this);
+    CRDBGrid1->setObjectName(QStringLiteral("CRDBGrid1"));
+    levy->addWidget(TabControl1);
+    levy->addWidget(CRDBGrid1, 1);
+    stred->addLayout(levy, 1);
+    panelSeznamu = new QVBoxLayout;
+    btn11 = new QPushButton(this);
+    btn11->setObjectName(QStringLiteral("btn11"));
+    panelSeznamu->addWidget(btn11);
+    btnKopirovat = new QPushButton(QStringLiteral("Kopírovat"), this);
+    btnNacist = new QPushButton(QStringLiteral("Načíst"), this);
+    btnVymazat = new QPushButton(QStringLiteral("Vymazat"), this);
+    for (QPushButton* b : {btnKopirovat, btnNacist, btnVymazat}) {
+        panelSeznamu->addWidget(b);
+        b->hide();
+    }
+    panelSeznamu->addStretch();
+    stred->addLayout(panelSeznamu);
+    hlavni->addLayout(stred, 1);
+
+    model = new ModelCiselniku(&DatCis);
+    model->setReadOnly(true);
+    CRDBGrid1->setModel(model);
+    CRDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    CRDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGrid1->installEventFilter(this);
+    synchronizujMrizku();
+
+    connect(btnOpravy, &QPushButton::clicked, this, [this] { btnOpravyClick(); });
+    connect(btnUloz, &QPushButton::clicked, this, [this] { btnUlozClick(); });
+    connect(btnZrus, &QPushButton::clicked, this, [this] { btnZrusClick(); });
+    connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
+    connect(btnTisk, &QPushButton::clicked, this, [this] { tPrintButton1Click(); });
+    connect(btnZavrit, &QPushButton::clicked, this, [this] { deleteLater(); });
+    connect(btn11, &QPushButton::clicked, this, [this] { btn11Click(); });
+    connect(TabControl1, &QTabBar::currentChanged, this, [this](int i) { zalozkaZmenena(i); });
+
+    Tabulka.clear();
+    TypVykazu = 0;
+    FrmCreated = true;
+    FrmClosing = false;
+    rezimProhlizeni();
+}
+
+// The grid's current row follows the table's cursor and the other way round.
+void TFormHC0::synchronizujMrizku()
+{
+    connect(model, &MemTableModel::currentRowChanged, this, [this](int row) {
+        if (nastavujiMrizku_ || row < 0) return;
+        const int col = qMax(0, CRDBGrid1->currentIndex().column());
+        nastavujiMrizku_ = true;
+        CRDBGrid1->setCurrentIndex(model->index(row, col));
+        nastavujiMrizku_ = false;
+    });
+    connect(CRDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur, const QModelIndex&) {
+                if (nastavujiMrizku_ || !cur.isValid() || !DatCis.isActive()) return;
+                if (DatCis.RecNo() == cur.row() + 1 || cur.row() == model->radekZaznamu()) return;
+                nastavujiMrizku_ = true;
+                try {
+                    DatCis.setRecNo(cur.row() + 1);
+                } catch (const MemTableError&) {
+                    // a refused post keeps the row being edited current
+                }
+                nastavujiMrizku_ = false;
+                ukazPozici();
+            });
+}
+
+void TFormHC0::FormActivate(QObject*)
+{
+    if (FrmCreated) {
+        FrmCreated = false;
+        btn11Click();
+    }
+    ukazPozici();
+    UkazInfoStav(NazevTabulky);
+}
+
+void TFormHC0::btn11Click()
+{
+    if (FrmClosing) return;
+    btn11->setText(QStringLiteral("Účtová osnova"));
+    PrepniCis(QStringLiteral("HC01"), QStringLiteral("Účtová osnova"), QStringLiteral("UCET"));
+}
+
+void TFormHC0::NastavDetail(const QString&) {}
+
+void TFormHC0::tPrintButton1Click()
+{
+    // The list's report is named "TCIS" + table code (+ tab number with tabs).
+    const QString zalozka = TabControl1->count() > 1 ? QString::number(TabControl1->currentIndex() + 1) : QString();
+    SablonaTisku = QStringLiteral("TCIS") + Tabulka + zalozka;
+}
+
+void TFormHC0::PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid)
+{
+    if (tab != Tabulka) zmenaTV = false;
+    if (DatCis.isActive()) UlozitZmeny();
+    pFIBTransR1->rollbackQuietly();
+    const bool jinyNazev = nazevTab.left(30) != NazevTabulky;
+    Tabulka = tab.left(20);
+    NazevTabulky = nazevTab.left(30);
+    Trideni = trid.left(100);
+    DatCis.clearFilter();
+    if (jinyNazev) nastavZalozky();
+    NastavDetail(Tabulka);
+    otevriData();
+    NastavDBGrid();
+    btnImport->setEnabled(true);
+    trid1 = Trideni.section(u';', 0, 0).trimmed().toUpper();
+    ObarviTitulky(*model, Trideni);
+    rezimProhlizeni();
+    if (model->rowCount() > 0) CRDBGrid1->setCurrentIndex(model->index(DatCis.RecNo() - 1, 0));
+    CRDBGrid1->setFocus();
+    UkazInfoStav(NazevTabulky);
+}
+
+QStringList TFormHC0::klicePole() const
+{
+    QStringList r;
+    for (const QString& k : Trideni.split(u';', Qt::SkipEmptyParts)) r << k.trimmed().toUpper();
+    return r;
+}
+
+// Reads the whole table in key order into DatCis; the rows are numbered in the
+// hidden field so that the save finds each row's key as it was loaded.
+void TFormHC0::otevriData()
+{
+    zavriData();
+    if (!PlatnyNazevTabulky(Tabulka)) throw db::DbError(QStringLiteral("Neplatný název tabulky: ") + Tabulka, -104);
+    QStringList klice = klicePole();
+    for (const QString& k : klice)
+        if (!PlatnyNazevTabulky(k)) throw db::DbError(QStringLiteral("Neplatný klíč číselníku: ") + k, -104);
+    QString sql = QStringLiteral("select * from ") + Tabulka;
+    if (!klice.isEmpty()) sql += QStringLiteral(" order by ") + klice.join(u',');
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(tr, sql);
+    q.ExecQuery();
+    KopirujFieldDefs(DatCis, q);
+    const int n = DatCis.fieldCount();
+    DatCis.addField(kPoleId, MemFieldType::Integer);
+    DatCis.fieldDef(n).visible = false;
+    DatCis.Open();
+    DatCis.DisableControls();
+    for (; !q.Eof(); q.Next()) {
+        DatCis.Append();
+        for (int i = 0; i < n; ++i) DatCis.field(i).setValue(q.field(i).AsVariant());
+        DatCis.field(n).setAsInteger(pristiId_);
+        QVariantList k;
+        for (const QString& kl : klice) k << q.FieldByName(kl).AsVariant();
+        puvodniKlice_.push_back(k);
+        ++pristiId_;
+        DatCis.Post();
+    }
+    DatCis.First();
+    DatCis.EnableControls();
+    model->setColumns({});
+    model->zeleneSkupiny = Tabulka == QLatin1String("HC01");
+    nastavUdalosti();
+    KopirujFieldDefs(DatCisF4, DatCis);
+    DatCisF4.Open();
+    PocetVet1 = DatCis.RecordCount();
+    nazevNacteny_ = NazevTabulky;
+    ukazPozici();
+}
+
+void TFormHC0::zavriData()
+{
+    for (MemTable::Event* u : {&DatCis.OnNewRecord, &DatCis.BeforePost, &DatCis.AfterPost, &DatCis.BeforeDelete,
+                               &DatCis.AfterScroll})
+        *u = nullptr;
+    DatCis.clearFields();
+    DatCisF4.clearFields();
+    puvodniKlice_.clear();
+    pristiId_ = 0;
+    zahodZmeny();
+}
+
+void TFormHC0::zahodZmeny()
+{
+    zmenene_.clear();
+    nove_.clear();
+    smazane_.clear();
+}
+
+void TFormHC0::ukazPozici()
+{
+    UkazPozici(DatCis.RecNo(), DatCis.RecordCount(), DatCis.RecordCount());
+}
+
+void TFormHC0::rezimProhlizeni()
+{
+    opravy_ = false;
+    model->setReadOnly(true);
+    CRDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    btnOpravy->setEnabled(true);
+    btnUloz->setEnabled(false);
+    btnZrus->setEnabled(false);
+    for (QPushButton* b : {btnKopirovat, btnNacist, btnVymazat}) b->hide();
+}
+
+void TFormHC0::btnOpravyClick()
+{
+    if (!DatCis.isActive()) return;
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    opravy_ = true;
+    model->setReadOnly(false);
+    CRDBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                               | QAbstractItemView::AnyKeyPressed);
+    CRDBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    btnOpravy->setEnabled(false);
+    btnUloz->setEnabled(true);
+    btnZrus->setEnabled(true);
+    if (DatCis.IsEmpty()) {
+        DatCis.Append();
+        model->obnov();
+        CRDBGrid1->setCurrentIndex(model->index(0, 0));
+    }
+    CRDBGrid1->setFocus();
+}
+
+// The new row is entered at the end of the grid; the list comes back in key
+// order when it is reopened.
+void TFormHC0::VlozRadek()
+{
+    if (!opravy_) return;
+    DatCisF4.EmptyTable();
+    // An untouched new row is not doubled; a row being entered is posted first.
+    if (DatCis.state() == MemTable::State::Insert && !DatCis.modified()) return;
+    if (!DatCis.Post()) return;
+    DatCis.Append();
+    model->obnov();
+    CRDBGrid1->setCurrentIndex(model->index(model->radekZaznamu(), 0));
+}
+
+bool TFormHC0::MaZmeny() const
+{
+    if (!DatCis.isActive()) return false;
+    if (DatCis.state() != MemTable::State::Browse && DatCis.modified()) return true;
+    return !zmenene_.empty() || !smazane_.empty();
+}
+
+void TFormHC0::presunNa(const QString& pole, const QVariant& hodnota)
+{
+    if (pole.isEmpty() || !hodnota.isValid()) return;
+    DatCis.Locate(pole, hodnota);
+    if (model->rowCount() > 0) CRDBGrid1->setCurrentIndex(model->index(DatCis.RecNo() - 1, 0));
+}
+
+void TFormHC0::btnUlozClick()
+{
+    // The row being edited; a refused row keeps the window in edit mode.
+    if (!dokonciRadek()) return;
+    const QString pole = model->columnCount() > 0 ? model->fieldName(0) : QString();
+    const QVariant hodnota = DatCis.IsEmpty() || pole.isEmpty() ? QVariant() : DatCis.FieldByName(pole).AsVariant();
+    try {
+        pFIBTransR1->rollbackQuietly();
+        pFIBTransR1->start();
+        zapisZmeny(*pFIBTransR1);
+        pFIBTransR1->commit();
+        ObnovCis(Tabulka);
+    } catch (const std::exception& e) {
+        chybaUlozeni(e, QStringLiteral("TFormHC0.btnUlozClick"), true);
+    }
+    zahodZmeny();
+    otevriData();
+    NastavDBGrid();
+    ObarviTitulky(*model, Trideni);
+    rezimProhlizeni();
+    presunNa(pole, hodnota);
+    CRDBGrid1->setFocus();
+}
+
+void TFormHC0::btnZrusClick()
+{
+    const QString pole = model->columnCount() > 0 ? model->fieldName(0) : QString();
+    QVariant hodnota;
+    if (!DatCis.IsEmpty() && !pole.isEmpty()) {
+        if (DatCis.state() != MemTable::State::Browse) DatCis.Cancel();
+        if (!DatCis.IsEmpty()) hodnota = DatCis.FieldByName(pole).AsVariant();
+    }
+    pFIBTransR1->rollbackQuietly();
+    otevriData();
+    NastavDBGrid();
+    ObarviTitulky(*model, Trideni);
+    rezimProhlizeni();
+    presunNa(pole, hodnota);
+    CRDBGrid1->setFocus();
+}
+
+// Posts the row being edited; a new row nothing was typed into is dropped.
+bool TFormHC0::dokonciRadek()
+{
+    if (DatCis.state() == MemTable::State::Insert && !DatCis.modified()) {
+        DatCis.Cancel();
+        model->obnov();
+        return true;
+    }
+    return DatCis.state() == MemTable::State::Browse || DatCis.Post();
+}
+
+void TFormHC0::UlozitZmeny()
+{
+    if (DatCis.state() != MemTable::State::Browse && DatCis.modified()) DatCis.Post();
+    if (MaZmeny()
+        && ui::Question(QStringLiteral("Uložit změny v tabulce ") + NazevTabulky + QStringLiteral(" ?"))) {
+        try {
+            pFIBTransR1->rollbackQuietly();
+            pFIBTransR1->start();
+            zapisZmeny(*pFIBTransR1);
+            pFIBTransR1->commit();
+            ObnovCis(Tabulka);
+        } catch (const std::exception& e) {
+            chybaUlozeni(e, QStringLiteral("TFormHC0.UlozitZmeny"), false);
+        }
+    }
+    if (DatCis.state() != MemTable::State::Browse) DatCis.Cancel();
+    zahodZmeny();
+    pFIBTransR1->rollbackQuietly();
+    if (!FrmClosing) CRDBGrid1->setFocus();
+}
+
+void TFormHC0::chybaUlozeni(const std::exception& e, const QString& rutina, bool rollback)
+{
+    errText = QString::fromStdString(e.what());
+    msgText = QStringLiteral("Nelze uložit změny");
+    // Even without the explicit rollback the failed write must not stay pending.
+    Q_UNUSED(rollback);
+    pFIBTransR1->rollbackQuietly();
+    DataModule1->ZapisDenik1(Tabulka, QString(), rutina, msgText, errText);
+    ZapisLog(errText);
+    ui::ShowMessage(msgText);
+}
+
+void TFormHC0::btnImportClick()
+{
+    if (Tabulka.isEmpty()) return;
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    if (!ui::Question(QStringLiteral("Obsah číselníku bude smazán\ra bude naplněn dle vzoru"))) return;
+    pFIBTransR1->rollbackQuietly();
+    zahodZmeny();
+    if (DatCis.state() != MemTable::State::Browse) DatCis.Cancel();
+    static const QStringList mzdove = {"MC01", "MC02", "MC03", "MC13", "MS01"};
+    if (Tabulka == QLatin1String("HC01")) ImportHC01();
+    else if (Tabulka == QLatin1String("HC06")) ImportHC06();
+    else if (Tabulka == QLatin1String("UC10")) ImportUC10();
+    else if (mzdove.contains(Tabulka)) ImportMCXX(Tabulka);
+    else {
+        // A plain copy of the system database's table of the same name.
+        db::Transaction sys(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        db::Query zdroj(sys, QStringLiteral("SELECT * FROM ") + Tabulka);
+        zdroj.ExecQuery();
+        QStringList sloupce, parametry;
+        for (int i = 0; i < zdroj.fieldCount(); ++i) {
+            sloupce << zdroj.fieldName(i);
+            parametry << QLatin1Char(':') + zdroj.fieldName(i);
+        }
+        pFIBTransR1->start();
+        {
+            db::Query smaz(*pFIBTransR1, QStringLiteral("DELETE FROM ") + Tabulka);
+            smaz.ExecQuery();
+            db::Query vloz(*pFIBTransR1, QStringLiteral("INSERT INTO ") + Tabulka + QStringLiteral(" (")
+                                             + sloupce.join(u',') + QStringLiteral(")  VALUES (")
+                                             + parametry.join(u',') + QStringLiteral(")"));
+            for (; !zdroj.Eof(); zdroj.Next()) {
+                for (int i = 0; i < zdroj.fieldCount(); ++i)
+                    vloz.ParamByName(zdroj.fieldName(i)).setValue(zdroj.field(i).AsVariant());
+                vloz.ExecQuery();
+            }
+        }
+        sys.rollbackQuietly();
+    }
+    if (pFIBTransR1->active()) pFIBTransR1->commit();
+    PrepniCis(Tabulka, NazevTabulky, Trideni);
+    ObnovCis(Tabulka);
+    CRDBGrid1->setFocus();
+}
+
+bool TFormHC0::Hledej(const QString& hodnota)
+{
+    if (!DatCis.isActive() || trid1.isEmpty() || !DatCis.hasField(trid1)) return false;
+    const QString h = hodnota.toUpper();
+    const int start = DatCis.RecNo();
+    DatCis.DisableControls();
+    bool nalezeno = false;
+    for (DatCis.First(); !DatCis.Eof(); DatCis.Next())
+        if (DatCis.FieldByName(trid1).AsString().toUpper().contains(h)) {
+            nalezeno = true;
+            break;
+        }
+    if (!nalezeno) DatCis.setRecNo(start);
+    DatCis.EnableControls();
+    if (model->rowCount() > 0) CRDBGrid1->setCurrentIndex(model->index(DatCis.RecNo() - 1, 0));
+    return nalezeno;
+}
+
+void TFormHC0::Filtruj(const QString& hodnota)
+{
+    if (!DatCis.isActive()) return;
+    if (hodnota.isEmpty() || trid1.isEmpty() || !DatCis.hasField(trid1)) {
+        DatCis.clearFilter();
+    } else {
+        const QString h = hodnota.toUpper();
+        const QString pole = trid1;
+        DatCis.setFilter([h, pole](const MemTable& t) { return t.FieldByName(pole).AsString().toUpper().startsWith(h); });
+    }
+    PocetVet1 = DatCis.RecordCount();
+    ukazPozici();
+}
+
+void TFormHC0::HledejFiltruj(bool filtr)
+{
+    if (!DatCis.isActive() || trid1.isEmpty()) return;
+    QInputDialog d(this);
+    d.setWindowTitle((filtr ? QStringLiteral("Filtr podle \"") : QStringLiteral("Vyhledávání podle \"")) + trid1
+                     + QLatin1Char('"'));
+    d.setLabelText(QStringLiteral("Zadej ") + trid1);
+    const bool ok = SpustDialog(d) == QDialog::Accepted;
+    if (filtr) {
+        Filtruj(ok ? d.textValue() : QString());
+        return;
+    }
+    if (!ok || !dokonciRadek()) return;
+    Hledej(d.textValue());
+}
+
+void TFormHC0::keyPressEvent(QKeyEvent* e)
+{
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    switch (e->key()) {
+    case Qt::Key_F9:
+        if (shift) btnImportClick();
+        else if (btnOpravy->isEnabled()) btnOpravyClick();
+        break;
+    case Qt::Key_F6: tPrintButton1Click(); break;
+    case Qt::Key_F3: HledejFiltruj(false); break;
+    case Qt::Key_F5:
+        if (shift) return;
+        HledejFiltruj(true);
+        break;
+    default: OknoModulu::keyPressEvent(e); return;
+    }
+    CRDBGrid1->setFocus();
+}
+
+bool TFormHC0::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == CRDBGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        switch (k->key()) {
+        case Qt::Key_F9:
+        case Qt::Key_F6:
+        case Qt::Key_F3:
+        case Qt::Key_F5:
+            keyPressEvent(k);
+            return true;
+        case Qt::Key_F:
+            if (k->modifiers() & Qt::ControlModifier) {
+                HledejFiltruj(false);
+                CRDBGrid1->setFocus();
+                return true;
+            }
+            break;
+        case Qt::Key_Insert:
+            if (opravy_) {
+                VlozRadek();
+                return true;
+            }
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (opravy_) {
+                Enter();
+                return true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return OknoModulu::eventFilter(o, e);
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The base of every code-list window: one list of the firm database at a time
+// in a grid over an in-memory copy, browse and edit modes, saving every change
+// of an edit in one transaction, discarding, loading the list from its
+// template, search and filter by the search column, and the rules of
+// particular lists (tabs, values of a new row, required fields, the Enter
+// rules). A descendant names its lists: it overrides btn11Click and gives each
+// further list button a call of PrepniCis.
+//
+// Opened like any module window:
+//     OtevriOkno(FormHC0, FormHC0Open, "Číselníky - základní formulář")
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+#include "platform/memtable/memtable.h"
+#include "shared/seznamoken.h"
+
+#include "platform/memtable/memtablemodel.h"
+class QTableView;
+class QTabBar;
+class QPushButton;
+class QVBoxLayout;
+class QKeyEvent;
+namespace db { class Transaction; }
+
+// The grid's model of a code list: a new row being entered is shown as the
+// last row and its cells are typed into the record without posting it, and a
+// row being edited shows its edited values; the row is posted when the user
+// leaves it, so that its required fields are checked once, on leaving.
+class ModelCiselniku : public MemTableModel {
+public:
+    using MemTableModel::MemTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The row of the record being edited or entered; -1 in browse state.
+    int radekZaznamu() const;
+    void obnov();
+    // Rows whose SKUP is 1 (group accounts of the chart) on a light green background.
+    bool zeleneSkupiny = false;
+};
+
+class TFormHC0 : public OknoModulu {
+    Q_OBJECT
+public:
+    explicit TFormHC0(QWidget* parent);
+    ~TFormHC0() override;
+
+    // ---- state of the list shown
+    QString Tabulka;        // table code, at most 20 characters
+    QString NazevTabulky;   // name of the list, at most 30 characters
+    QString Trideni;        // sort keys separated by ";", at most 100 characters
+    QString trid1;          // the search column
+    int TypVykazu = 0;
+    int PocetVet1 = 0;
+    int formX = 0;
+    bool zmenaTV = false;
+    int stromID = 1;
+    bool FrmCreated = true;
+    bool FrmClosing = false;
+    QString errText, msgText;
+    // Name of the list's report template, set by the print button: "TCIS" +
+    // table code, + the tab number on a list with tabs. The report engine is
+    // not attached yet.
+    QString SablonaTisku;
+
+    // ---- the window's parts
+    MemTable DatCis;             // the list, a copy of the table's rows
+    MemTable DatCisF4;           // the row kept for F4 (at most one, pending)
+    ModelCiselniku* model = nullptr;
+    QTableView* CRDBGrid1 = nullptr;
+    QTabBar* TabControl1 = nullptr;
+    QPushButton *btnOpravy = nullptr, *btnUloz = nullptr, *btnZrus = nullptr, *btnImport = nullptr,
+                *btnTisk = nullptr, *btnZavrit = nullptr;
+    QPushButton *btn11 = nullptr, *btnKopirovat = nullptr, *btnNacist = nullptr, *btnVymazat = nullptr;
+
+    // ---- operations
+    virtual void btn11Click();
+    virtual void tPrintButton1Click();
+    virtual void NastavDetail(const QString& tab);
+    void PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid);
+    void NastavDBGrid();
+    void FormActivate(QObject* sender) override;
+
+    // "Opravy  (F9)": edit mode, when the user may edit the list.
+    void btnOpravyClick();
+    // "Uložit změny": every change since edit mode in one transaction.
+    void btnUlozClick();
+    // "Zrušit změny": drops the changes and returns to browse mode.
+    void btnZrusClick();
+    // "Import (SF9)": the list's rows replaced by those of its template.
+    void btnImportClick();
+    // Offers to save pending changes (on switching list and on closing).
+    void UlozitZmeny();
+    // Whether the list holds changes not yet saved.
+    bool MaZmeny() const;
+    bool RezimOprav() const { return opravy_; }
+
+    // Insert in edit mode: a new row above the current one.
+    void VlozRadek();
+    // Enter in the grid: the list's rules for the selected column, then the next column.
+    void Enter();
+    // F5 filter: rows whose search column starts with the value; empty = all rows.
+    void Filtruj(const QString& hodnota);
+    // Moves to the first row whose search column contains the value (capitals ignored).
+    bool Hledej(const QString& hodnota);
+    // F3 (search) or F5 (filter): asks for the value of the search column.
+    void HledejFiltruj(bool filtr);
+
+protected:
+    // A descendant's constructor: its own open flag and its number.
+    TFormHC0(bool& otevreno, int formX, QWidget* parent);
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    QVBoxLayout* panelSeznamu = nullptr;   // the right-hand panel of list buttons
+
+private:
+    void vytvor();
+    void otevriData();
+    void zavriData();
+    void rezimProhlizeni();
+    void nastavZalozky();
+    void pouzijZalozku();
+    void zalozkaZmenena(int index);
+    void nastavUdalosti();
+    // Writes the pending changes in the transaction (deletes, updates, inserts).
+    void zapisZmeny(db::Transaction& tr);
+    void zahodZmeny();
+    bool dokonciRadek();
+    void chybaUlozeni(const std::exception& e, const QString& rutina, bool rollback);
+    void presunNa(const QString& pole, const QVariant& hodnota);
+    void ukazPozici();
+    void synchronizujMrizku();
+    void dalsiSloupec();
+    QStringList klicePole() const;
+    QStringList povinnaPole() const;
+    // HC01: the account typed into a new row gets its class, type and the flags.
+    void zatridUcet();
+    bool novyRadek() const;
+
+    std::unique_ptr<db::Transaction> pFIBTransR1;
+    bool opravy_ = false;
+    QString nazevNacteny_;
+    // Rows as loaded: hidden field holds the row number; their key values.
+    std::vector<QVariantList> puvodniKlice_;
+    int pristiId_ = 0;
+    std::map<int, QVariantList> zmenene_;   // row number -> values of every column
+    std::set<int> nove_;                     // rows not yet in the database
+    std::set<int> smazane_;                  // rows loaded and deleted since
+    bool nastavujiMrizku_ = false;
+};
+
+extern QPointer<TFormHC0> FormHC0;
+extern bool FormHC0Open;
