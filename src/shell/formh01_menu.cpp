@@ -2,6 +2,7 @@
 // by right, their commands given by the modules, their rights and visibility,
 // and the hot keys that run them.
 #include "shell/formh01.h"
+#include "books/formhc0.h"
 #include "shared/formh02.h"
 #include "shared/th002.h"
 #include "shell/menuh01.h"
@@ -83,6 +84,10 @@ void TFormH01::vytvorMenu()
     NastavPrikaz(QStringLiteral("mnuKonec"), [this] { close(); });
     NastavPrikaz(QStringLiteral("mnuZmenaUziv"), [] {
         if (FormH02) FormH02->ZmenaUziv(TH002.ZadaniHesla != 1);
+    });
+    // The accounting code lists, starting with the chart of accounts.
+    NastavPrikaz(QStringLiteral("mnuCUcto"), [] {
+        OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - účetnictví"));
     });
     for (QAction* a : std::as_const(polozky_)) nastavPovoleni(a);
 }
