@@ -396,15 +396,7 @@ void TFormHC0::btnUlozClick()
     if (!dokonciRadek()) return;
     const QString pole = model->columnCount() > 0 ? model->fieldName(0) : QString();
     const QVariant hodnota = DatCis.IsEmpty() || pole.isEmpty() ? QVariant() : DatCis.FieldByName(pole).AsVariant();
-    try {
-        pFIBTransR1->rollbackQuietly();
-        pFIBTransR1->start();
-        zapisZmeny(*pFIBTransR1);
-        pFIBTransR1->commit();
-        ObnovCis(Tabulka);
-    } catch (const std::exception& e) {
-        chybaUlozeni(e, QStringLiteral("TFormHC0.btnUlozClick"), true);
-    }
+    ulozDoDatabaze(QStringLiteral("TFormHC0.btnUlozClick"));
     zahodZmeny();
     otevriData();
     NastavDBGrid();
@@ -431,6 +423,19 @@ void TFormHC0::btnZrusClick()
     CRDBGrid1->setFocus();
 }
 
+// Writes the list's edits in one transaction: all of them stand, or none.
+void TFormHC0::ulozDoDatabaze(const QString& rutina)
+{
+    try {
+        db::TransactionGuard zapis(*pFIBTransR1, db::TransactionGuard::Fresh);
+        zapisZmeny(*pFIBTransR1);
+        zapis.commit();
+        ObnovCis(Tabulka);
+    } catch (const std::exception& e) {
+        chybaUlozeni(e, rutina);
+    }
+}
+
 // Posts the row being edited; a new row nothing was typed into is dropped.
 bool TFormHC0::dokonciRadek()
 {
@@ -447,15 +452,7 @@ void TFormHC0::UlozitZmeny()
     if (DatCis.state() != MemTable::State::Browse && DatCis.modified()) DatCis.Post();
     if (MaZmeny()
         && ui::Question(QStringLiteral("Uložit změny v tabulce ") + NazevTabulky + QStringLiteral(" ?"))) {
-        try {
-            pFIBTransR1->rollbackQuietly();
-            pFIBTransR1->start();
-            zapisZmeny(*pFIBTransR1);
-            pFIBTransR1->commit();
-            ObnovCis(Tabulka);
-        } catch (const std::exception& e) {
-            chybaUlozeni(e, QStringLiteral("TFormHC0.UlozitZmeny"), false);
-        }
+        ulozDoDatabaze(QStringLiteral("TFormHC0.UlozitZmeny"));
     }
     if (DatCis.state() != MemTable::State::Browse) DatCis.Cancel();
     zahodZmeny();
@@ -463,13 +460,11 @@ void TFormHC0::UlozitZmeny()
     if (!FrmClosing) CRDBGrid1->setFocus();
 }
 
-void TFormHC0::chybaUlozeni(const std::exception& e, const QString& rutina, bool rollback)
+void TFormHC0::chybaUlozeni(const std::exception& e, const QString& rutina)
 {
     errText = QString::fromStdString(e.what());
     msgText = QStringLiteral("Nelze uložit změny");
-    // Even without the explicit rollback the failed write must not stay pending.
-    Q_UNUSED(rollback);
-    pFIBTransR1->rollbackQuietly();
+    pFIBTransR1->rollbackQuietly();   // a failed write never stays pending
     DataModule1->ZapisDenik1(Tabulka, QString(), rutina, msgText, errText);
     ZapisLog(errText);
     ui::ShowMessage(msgText);

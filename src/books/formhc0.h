@@ -131,7 +131,8 @@ private:
     void zapisZmeny(db::Transaction& tr);
     void zahodZmeny();
     bool dokonciRadek();
-    void chybaUlozeni(const std::exception& e, const QString& rutina, bool rollback);
+    void chybaUlozeni(const std::exception& e, const QString& rutina);
+    void ulozDoDatabaze(const QString& rutina);
     void presunNa(const QString& pole, const QVariant& hodnota);
     void ukazPozici();
     void synchronizujMrizku();
