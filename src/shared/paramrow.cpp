@@ -1,5 +1,5 @@
 #include "shared/paramrow.h"
-#include <QThread>
+#include "shared/sluzby.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -235,39 +235,23 @@ ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load)
     return row;
 }
 
-namespace {
-
-// Another program wrote the same default row at the same moment (two programs
-// opening a new firm at once): its insert wins, and ours collides with it.
-bool souberZapisu(const std::exception& e)
-{
-    const auto* d = dynamic_cast<const db::DbError*>(&e);
-    return d && (d->isLockConflict() || d->sqlCode() == -803);
-}
-
-} // namespace
-
 bool loadParamRow(db::Transaction& tr, const ParamLoad& load, ParamRow& row)
 {
-    // A collision with another program's default row is not a failure: once
-    // that program has committed, the row is read as it wrote it.
-    constexpr int pokusu = 20;
-    for (int pokus = 1;; ++pokus) {
-        try {
+    // A collision with another program's default row (two programs opening a
+    // new firm at once) is not a failure: once that program has committed,
+    // the row is read as it wrote it.
+    try {
+        ZapisPriSouberu([&] {
             db::TransactionGuard g(tr);
             ParamRow r = readOrInsertRow(tr, load);
             if (load.afterRead) load.afterRead(tr, r);
             g.commit();
             row = r;
-            return true;
-        } catch (const std::exception& e) {
-            if (pokus < pokusu && souberZapisu(e)) {
-                QThread::msleep(50);
-                continue;
-            }
-            reportParamTableFailure(QLatin1String(load.table), load.routine, load.message, errorText(e));
-            return false;
-        }
+        }, PriDuplicite::Znovu, 20);
+        return true;
+    } catch (const std::exception& e) {
+        reportParamTableFailure(QLatin1String(load.table), load.routine, load.message, errorText(e));
+        return false;
     }
 }
 

@@ -64,7 +64,7 @@ Currency ZaokrouhliNaPul(Currency castka)
     const Currency r = Zaokrouhli(-1, castka);
     const int64_t raw = r.raw();
     const int64_t whole = raw / Currency::Scale * Currency::Scale;          // towards zero
-    const int64_t tenths = (raw < 0 ? -raw : raw) % Currency::Scale / 1000;  // 0..9
+    const int64_t tenths = (raw < 0 ? -raw : raw) % Currency::Scale / 1000;  // the tenths digit, 0 to 9
     const int64_t sign = castka < Currency() ? -1 : 1;
     int64_t out = whole;
     if (tenths >= 8) out += sign * Currency::Scale;

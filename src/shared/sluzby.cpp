@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLockFile>
 #include "platform/safefile.h"
+#include "platform/db/dberror.h"
+#include <QThread>
 #include <stdexcept>
 
 QString VratSHA1(const QString& text)
@@ -49,5 +51,23 @@ ZamekDat::ZamekDat(const QString& slozkaDat)
 ZamekDat::~ZamekDat() { delete lock_; }
 
 bool ZamekDat::drzen() const { return lock_ != nullptr; }
+
+void ZapisPriSouberu(const std::function<void()>& zapis, PriDuplicite priDuplicite, int pokusu)
+{
+    for (int pokus = 1;; ++pokus) {
+        try {
+            zapis();
+            return;
+        } catch (const db::DbError& e) {
+            const bool duplicita = e.sqlCode() == -803;
+            if (duplicita && priDuplicite == PriDuplicite::Hotovo) return;
+            if ((duplicita || e.isLockConflict()) && pokus < pokusu) {
+                QThread::msleep(50);   // the other program's write is not committed yet
+                continue;
+            }
+            throw;
+        }
+    }
+}
 
 void Prekresli() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -1,6 +1,7 @@
 #pragma once
 // Small self-contained services: digests and folders.
 #include <QString>
+#include <functional>
 
 // SHA-1 of the text taken one byte a character (below 128 as is, anything else
 // as '?'), 40 upper-case hexadecimal digits. Passwords are stored this way.
@@ -30,6 +31,17 @@ public:
 private:
     QLockFile* lock_ = nullptr;
 };
+// What a write does when another program wrote the same row at the same moment.
+enum class PriDuplicite {
+    Hotovo,   // the other program's row stands; this write is done
+    Znovu     // run the write once more (it then finds that row)
+};
+// Runs `zapis`, a transaction of its own, again while it collides with a write
+// of another program that is not committed yet (a lock conflict), up to
+// `pokusu` tries 50 ms apart; a key violation is handled as `priDuplicite` says.
+// Any other error, or the last collision, is passed on.
+void ZapisPriSouberu(const std::function<void()>& zapis, PriDuplicite priDuplicite, int pokusu);
+
 // Lets the window system repaint between the steps of a long routine
 // (user input waits until the routine has finished).
 void Prekresli();

@@ -17,7 +17,6 @@
 #include "platform/db/embedded.h"
 #include "platform/ui.h"
 #include <QApplication>
-#include <QThread>
 #include <functional>
 #include <QDate>
 #include <QLabel>
@@ -34,21 +33,11 @@ namespace {
 // the row committed first stands, and the other write gives way to it.
 void zapisJednou(db::Transaction& tr, const std::function<void()>& zapis)
 {
-    for (int pokus = 1;; ++pokus) {
-        try {
-            db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
-            zapis();
-            g.commit();
-            return;
-        } catch (const db::DbError& e) {
-            if (e.sqlCode() == -803) return;   // the other program's row is there
-            if (e.isLockConflict() && pokus < 40) {
-                QThread::msleep(50);   // its write is not committed yet
-                continue;
-            }
-            throw;
-        }
-    }
+    ZapisPriSouberu([&] {
+        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+        zapis();
+        g.commit();
+    }, PriDuplicite::Hotovo, 40);
 }
 
 } // namespace

@@ -30,6 +30,6 @@ std::span<const HlavniMenuH01> TabulkaMenuH01();
 
 // Shortcut tables: the item a key or a hot-key identifier runs; nullptr when none.
 const char* PolozkaCtrlAlt(char pismeno);          // Ctrl+Alt + letter (upper case)
-const char* PolozkaHorkeKlavesy(int identifikator); // 101..113
+const char* PolozkaHorkeKlavesy(int identifikator); // identifiers 101 to 113
 // The item that reopens a book left open, by the book's table code ("H023"); nullptr when none.
 const char* PolozkaKnihy(const QString& kod);

@@ -216,16 +216,22 @@ RestoreRun runRestore(const ServiceLogin& login, const QString& backupFile, cons
                   -902);
 }
 
-// The number of user tables and views of a database (the restore announces
-// both as tables), as the given login sees it.
-int userTables(const ServiceLogin& login, const QString& dbPath)
+// The number a counting statement gives on a database, as the given login sees it.
+int countIn(const ServiceLogin& login, const QString& dbPath, const QString& sql)
 {
     Database d;
     d.connect(login.server, dbPath, login.user, login.password);
     Transaction t(d, Transaction::ReadOnly);
-    Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+    Query q(t, sql);
     q.ExecQuery();
     return q.field(0).AsInteger();
+}
+
+// The number of user tables and views of a database (the restore announces
+// both as tables).
+int userTables(const ServiceLogin& login, const QString& dbPath)
+{
+    return countIn(login, dbPath, QStringLiteral("select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
 }
 
 // Removes a database made by a restore that did not pass: the file itself
@@ -247,13 +253,9 @@ void removeRestored(const ServiceLogin& login, const QString& dbPath) noexcept
 // The number of attachments to a database other than the one asking.
 int otherAttachments(const ServiceLogin& login, const QString& dbPath)
 {
-    Database d;
-    d.connect(login.server, dbPath, login.user, login.password);
-    Transaction t(d, Transaction::ReadOnly);
-    Query q(t, QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                              "and MON$SYSTEM_FLAG = 0"));
-    q.ExecQuery();
-    return q.field(0).AsInteger();
+    return countIn(login, dbPath,
+                   QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                  "and MON$SYSTEM_FLAG = 0"));
 }
 
 // Moves a checked copy into place on this computer.
