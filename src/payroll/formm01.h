@@ -5,6 +5,7 @@
 // keeps the payroll code-list cache. Created once at start-up, after the
 // production form; lives until the program ends.
 #include <memory>
+#include "platform/memtable/memtable.h"
 #include "shared/modulforma.h"
 #include "shared/paramrow.h"
 
@@ -37,9 +38,13 @@ public:
 
     // Both rows, reread.
     bool NactiParametry() override;
-    // Payroll code-list cache (MC01-MC07, MC09-MC13, MS01-MS03): the in-memory
-    // lists are defined when their tables exist; until then the base's empty
-    // loading and reset serve.
+    // Payroll code-list cache: the public holidays MC02 (by DATUM) and the
+    // income-tax brackets MS01 (by ROK;KCOD), each loaded at its first use.
+    // The other payroll lists join as their tables arrive.
+    void NactiCiselniky(bool nactiCis1) override;
+    void ResetCis() override;
+    void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice) override;
+    MemTable MC02{QStringLiteral("MC02")}, MS01{QStringLiteral("MS01")};
 
     // The rows as read: what the parameter window edits and what a reload
     // without reopening copies again (MesA and RokA of M002 hold the pending

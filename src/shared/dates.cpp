@@ -13,6 +13,8 @@
 #include "shared/tu001.h"
 #include "shared/ts001.h"
 #include "shared/th002.h"
+#include "shared/ciselniky.h"
+#include "shared/modulforma.h"
 
 namespace {
 
@@ -53,6 +55,29 @@ QDate ctiDatum(QString d, QString m, QString y)
 
 void NastavCiselnikObdobiUc(const MemTable* uc31) { g_uc31 = uc31; }
 void NastavCiselnikSvatku(const MemTable* mc02) { g_mc02 = mc02; }
+
+namespace {
+
+QSet<QDate> datumySvatku(const MemTable* mc02)
+{
+    QSet<QDate> svatky;
+    if (!mc02 || !mc02->isActive()) return svatky;
+    const int pole = mc02->fieldIndex(QStringLiteral("DATUM"));
+    if (pole >= 0)
+        for (int r = 0; r < mc02->RecordCount(); ++r) svatky.insert(mc02->valueAt(r, pole).toDate());
+    return svatky;
+}
+
+} // namespace
+
+QSet<QDate> NactiSvatky()
+{
+    MemTable* t = nullptr;
+    QString klice;
+    if (TModulForma* vlastnik = VlastnikCis(QStringLiteral("MC02")))
+        vlastnik->NastavCis(QStringLiteral("MC02"), t, klice);
+    return datumySvatku(t);
+}
 
 int32_t VratObdobi(const QDate& datum)
 {
@@ -154,12 +179,7 @@ int SpoctiDny(int druh, const QDate& d1, const QDate& d2)
 {
     if (druh < 0 || druh > 6 || !d1.isValid() || !d2.isValid()) return 0;
     QDate od = qMin(d1, d2), doD = qMax(d1, d2);
-    QSet<QDate> svatky;
-    if (g_mc02 && g_mc02->isActive()) {
-        const int pole = g_mc02->fieldIndex(QStringLiteral("DATUM"));
-        if (pole >= 0)
-            for (int r = 0; r < g_mc02->RecordCount(); ++r) svatky.insert(g_mc02->valueAt(r, pole).toDate());
-    }
+    const QSet<QDate> svatky = datumySvatku(g_mc02);
     int pocet = 0;
     for (QDate d = od; d <= doD; d = d.addDays(1)) {
         const int den = d.dayOfWeek();

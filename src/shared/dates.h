@@ -5,6 +5,7 @@
 // rates by date and the time from a network time server.
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -16,6 +17,9 @@ class MemTable;
 // form. The forms install them when they load their caches; null = none.
 void NastavCiselnikObdobiUc(const MemTable* uc31);
 void NastavCiselnikSvatku(const MemTable* mc02);
+// The public holidays of MC02, the list loaded first when its owner has not
+// read it yet; empty when no module form holds it.
+QSet<QDate> NactiSvatky();
 
 // yyyymm of the date; an empty date gives 189912 (the day count 0).
 int32_t VratObdobi(const QDate& datum);

@@ -3,6 +3,7 @@
 // that loads the rates, and the message panel over the middle of the window.
 #include "shell/formh01.h"
 #include "shared/datamodule1.h"
+#include "shared/dates.h"
 #include "shared/log.h"
 #include "shared/seznamoken.h"
 #include "shared/th002.h"
@@ -331,10 +332,8 @@ void TFormH01::TimerMenyTimer()
     TimerMeny->stop();
     bool chyba = false;
     try {
-        // The payroll code list of public holidays is read through the
-        // accounting services' code-list cache, which comes with them; until
-        // then only Saturdays and Sundays are days off.
-        const QSet<QDate> svatky;
+        // Public holidays count as days off besides Saturdays and Sundays.
+        const QSet<QDate> svatky = NactiSvatky();
         const bool pracovni = PracovniDen(QDate::currentDate(), svatky);
         // The rates are loaded once a working day, after their publication.
         if (MaNacistKurzy(QDateTime::currentDateTime(), TH002.DTimeKurzu, TH002.DatumKurzu, pracovni)) nactiKurzy();

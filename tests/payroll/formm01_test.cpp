@@ -2,7 +2,10 @@
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "platform/db/query.h"
+#include "shared/ciselniky.h"
+#include "shared/dates.h"
 #include "shared/firmatest.h"
+#include "shared/modulforma.h"
 #include "shared/th002.h"
 
 namespace {
@@ -235,4 +238,24 @@ TEST_F(MzdyTest, AttendanceCentresOfALoggedInUser)
         ASSERT_TRUE(f.NactiM002(true));
         EXPECT_EQ(TM002.StrediskaDoch, QLatin1String(c.ocekavano)) << c.cu << " '" << c.ulozeno << "'";
     }
+}
+
+// The public holidays are the payroll form's cached MC02: working-day counts
+// and the main window's timer see them, and an edit of the list reaches them
+// once the list is reloaded.
+TEST_F(MzdyTest, HolidaysComeFromThePayrollCache)
+{
+    TFormM01 f;
+    RegistrujModulovouFormu(&f);
+    const QDate svatek(2031, 5, 1), dalsi(2031, 5, 8);   // both Thursdays
+    proved("insert into MC02 (DATUM, NAZEV) values ('2031-05-01', 'Svátek práce')");
+    EXPECT_TRUE(NactiSvatky().contains(svatek));
+    EXPECT_EQ(SpoctiDny(3, svatek, dalsi), 1);
+    EXPECT_EQ(SpoctiDny(0, svatek, dalsi), 5);   // Thu, Fri, Mon, Tue, Wed, Thu less the holiday
+
+    proved("insert into MC02 (DATUM, NAZEV) values ('2031-05-08', 'Den vítězství')");
+    EXPECT_EQ(SpoctiDny(3, svatek, dalsi), 1);   // the cached copy until it is reloaded
+    ObnovCis(QStringLiteral("MC02"));
+    EXPECT_EQ(SpoctiDny(3, svatek, dalsi), 2);
+    EXPECT_GE(VratPocetCis(QStringLiteral("MS01")), 0);   // held, even when empty
 }
