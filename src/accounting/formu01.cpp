@@ -13,6 +13,16 @@ TFormU01::TFormU01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (U)"), QStringLiteral("účetnictví"), true, QStringLiteral("U")}, parent)
 {
     if (!FormU01) FormU01 = this;
+    // The accounting lists the firm database holds, in the order of their loading.
+    pridejCiselnik(H014, QStringLiteral("UZEL"), true);
+    pridejCiselnik(H015, QStringLiteral("TYPKNIHY;KOD"), true);
+    pridejCiselnik(HC01, QStringLiteral("UCET"), true);
+    pridejCiselnik(HC05, QStringLiteral("MJ"), true);
+    pridejCiselnik(HC06, QStringLiteral("TYPDPH"), true);
+    pridejCiselnik(HC07, QStringLiteral("FORMAUHR"), true);
+    pridejCiselnik(HC10, QStringLiteral("CISD"), false);
+    pridejCiselnik(HC11, QStringLiteral("TRASA"), true);
+    pridejCiselnik(HC12, QStringLiteral("ZPUSDOPR"), true);
 }
 
 TFormU01::~TFormU01()
@@ -65,62 +75,14 @@ void TFormU01::HS04Init()
     // The main window starts its menu timer itself once the start-up returns.
 }
 
-// The accounting lists the firm database holds, in the order of their loading.
-const TFormU01::Cis TFormU01::seznamCis_[] = {
-    {QStringLiteral("H014"), &TFormU01::H014, QStringLiteral("UZEL"), true},
-    {QStringLiteral("H015"), &TFormU01::H015, QStringLiteral("TYPKNIHY;KOD"), true},
-    {QStringLiteral("HC01"), &TFormU01::HC01, QStringLiteral("UCET"), true},
-    {QStringLiteral("HC05"), &TFormU01::HC05, QStringLiteral("MJ"), true},
-    {QStringLiteral("HC06"), &TFormU01::HC06, QStringLiteral("TYPDPH"), true},
-    {QStringLiteral("HC07"), &TFormU01::HC07, QStringLiteral("FORMAUHR"), true},
-    {QStringLiteral("HC10"), &TFormU01::HC10, QStringLiteral("CISD"), false},
-    {QStringLiteral("HC11"), &TFormU01::HC11, QStringLiteral("TRASA"), true},
-    {QStringLiteral("HC12"), &TFormU01::HC12, QStringLiteral("ZPUSDOPR"), true},
-};
-
-void TFormU01::NactiCis(MemTable& cis, const QString& tname, const QString& klic)
-{
-    ::NactiCis(cis, tname, klic, nactiDataCis);
-}
-
-void TFormU01::NactiCiselniky(bool nactiCis1)
-{
-    nactiDataCis = nactiCis1;
-    try {
-        for (const Cis& c : seznamCis_)
-            if (c.priStartu) NactiCis(this->*c.tabulka, c.kod, c.klice);
-    } catch (...) {
-        nactiDataCis = true;
-        throw;
-    }
-    nactiDataCis = true;
-}
-
-void TFormU01::ResetCis()
-{
-    for (const Cis& c : seznamCis_) (this->*c.tabulka).Close();
-}
-
 void TFormU01::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
 {
-    const QString nazev = kod.trimmed().toUpper();
-    MemTable* t = nullptr;
-    QString k;
-    if (nazev == QLatin1String("H011")) {
+    if (kod.trimmed().toUpper() == QLatin1String("H011")) {
         if (FormH02 && FormH02->H011) {
-            t = FormH02->H011.get();
-            k = QStringLiteral("CU");
+            tabulka = FormH02->H011.get();
+            klice = QStringLiteral("CU");
         }
-    } else {
-        for (const Cis& c : seznamCis_) {
-            if (c.kod != nazev) continue;
-            t = &(this->*c.tabulka);
-            k = c.klice;
-            break;
-        }
+        return;
     }
-    if (!t) return;
-    tabulka = t;
-    klice = k;
-    if (!t->isActive()) NactiCis(*t, nazev, k);
+    TModulForma::NastavCis(kod, tabulka, klice);
 }

@@ -29,35 +29,14 @@ public:
     void HS04Init();
     MemTable HS04;
 
-    // Empties and closes `cis`; while `nactiDataCis` holds, refills it from
-    // table `tname` of the firm database, ordered and indexed by `klic`.
-    void NactiCis(MemTable& cis, const QString& tname, const QString& klic);
-    // Reloads the lists that the start-up loads: with data when `nactiCis1`,
-    // otherwise they are only emptied and closed and load at their first use.
-    void NactiCiselniky(bool nactiCis1) override;
-    // Closes every cached list, so that each loads again at its next use.
-    void ResetCis() override;
-    // The cached list and its key fields ("TYPKNIHY;KOD"), loaded first when it
-    // is not open; the users H011 are the shared-routine form's table. An
-    // unknown code leaves both values as they were.
+    // The users H011 (the shared-routine form's table) besides the declared lists.
     void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice) override;
 
     MemTable H014{QStringLiteral("H014")}, H015{QStringLiteral("H015")}, HC01{QStringLiteral("HC01")},
         HC05{QStringLiteral("HC05")}, HC06{QStringLiteral("HC06")}, HC07{QStringLiteral("HC07")},
         HC10{QStringLiteral("HC10")}, HC11{QStringLiteral("HC11")}, HC12{QStringLiteral("HC12")};
-    // False only while NactiCiselniky runs without loading data.
-    bool nactiDataCis = true;
 
 private:
-    // A cached list: its table, its key fields, whether NactiCiselniky loads it.
-    struct Cis {
-        QString kod;
-        MemTable TFormU01::*tabulka;
-        QString klice;
-        bool priStartu;
-    };
-    static const Cis seznamCis_[];
-
     std::unique_ptr<db::Transaction>& TransU01 = transakce_;
     bool nactenoU001_ = false, nactenoU002_ = false;
 };

@@ -20,6 +20,7 @@ TFormI01::TFormI01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (I,D)"), QStringLiteral("majetek"), false, QStringLiteral("ID")}, parent)
 {
     if (!FormI01) FormI01 = this;
+    pridejCiselnik(IC01, QStringLiteral("DRUH"), false);
 }
 
 TFormI01::~TFormI01()

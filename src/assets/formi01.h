@@ -5,6 +5,7 @@
 // the asset code-list cache. Created once at start-up, after the payroll form;
 // lives until the program ends.
 #include <memory>
+#include "platform/memtable/memtable.h"
 #include "shared/modulforma.h"
 #include "shared/paramrow.h"
 
@@ -28,9 +29,9 @@ public:
 
     // Both rows, reread.
     bool NactiParametry() override;
-    // Asset code-list cache (IC01-IC05, DC01, DC02): the in-memory lists are
-    // defined when their tables exist; until then the base's empty loading and
-    // reset serve.
+    // Asset code-list cache: the asset kinds IC01 (by DRUH), read at their
+    // first use; the other asset lists join as their tables arrive.
+    MemTable IC01{QStringLiteral("IC01")};
 
     // The rows as read (the parameter window's data and the inventory
     // committee of the prints).

@@ -39,6 +39,9 @@ TFormM01::TFormM01(QObject* parent)
     RokMzdovehoObdobi = [] { return int(TM002.RokP); };
     // Working-day counts consult the holidays this form holds.
     NastavCiselnikSvatku(&MC02);
+    // Both lists are small and read at their first use.
+    pridejCiselnik(MC02, QStringLiteral("DATUM"), false);
+    pridejCiselnik(MS01, QStringLiteral("ROK;KCOD"), false);
 }
 
 TFormM01::~TFormM01()
@@ -47,37 +50,6 @@ TFormM01::~TFormM01()
     if (FormM01 == this) FormM01 = nullptr;
 }
 
-void TFormM01::NactiCiselniky(bool nactiCis1)
-{
-    // Both lists are small and read at their first use; a reload only closes
-    // them so that the next use reads what was saved.
-    (void)nactiCis1;
-    ResetCis();
-}
-
-void TFormM01::ResetCis()
-{
-    MC02.Close();
-    MS01.Close();
-}
-
-void TFormM01::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
-{
-    const QString nazev = kod.trimmed().toUpper();
-    MemTable* t = nullptr;
-    QString k;
-    if (nazev == QLatin1String("MC02")) {
-        t = &MC02;
-        k = QStringLiteral("DATUM");
-    } else if (nazev == QLatin1String("MS01")) {
-        t = &MS01;
-        k = QStringLiteral("ROK;KCOD");
-    }
-    if (!t) return;
-    if (!t->isActive()) ::NactiCis(*t, nazev, k);
-    tabulka = t;
-    klice = k;
-}
 
 bool TFormM01::NactiParametry() { return NactiM001(true) && NactiM002(true); }
 

@@ -41,9 +41,6 @@ public:
     // Payroll code-list cache: the public holidays MC02 (by DATUM) and the
     // income-tax brackets MS01 (by ROK;KCOD), each loaded at its first use.
     // The other payroll lists join as their tables arrive.
-    void NactiCiselniky(bool nactiCis1) override;
-    void ResetCis() override;
-    void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice) override;
     MemTable MC02{QStringLiteral("MC02")}, MS01{QStringLiteral("MS01")};
 
     // The rows as read: what the parameter window edits and what a reload

@@ -1,4 +1,6 @@
 #include "shared/modulforma.h"
+#include "shared/ciselniky.h"
+#include "platform/memtable/memtable.h"
 #include <algorithm>
 #include <stdexcept>
 #include "platform/db/database.h"
@@ -29,11 +31,39 @@ TModulForma::~TModulForma()
 }
 
 bool TModulForma::NactiParametry() { return true; }
-void TModulForma::ResetCis() {}
-void TModulForma::NactiCiselniky(bool /*nactiCis1*/) {}
+void TModulForma::pridejCiselnik(MemTable& tabulka, const QString& klice, bool priStartu)
+{
+    ciselniky_.push_back({tabulka.tableName.trimmed().toUpper(), &tabulka, klice, priStartu});
+}
+
+const TModulForma::Ciselnik* TModulForma::ciselnik(const QString& kod) const
+{
+    const QString nazev = kod.trimmed().toUpper();
+    for (const Ciselnik& c : ciselniky_)
+        if (c.kod == nazev) return &c;
+    return nullptr;
+}
+
+void TModulForma::ResetCis()
+{
+    for (const Ciselnik& c : ciselniky_) c.tabulka->Close();
+}
+
+void TModulForma::NactiCiselniky(bool nactiCis1)
+{
+    for (const Ciselnik& c : ciselniky_)
+        if (c.priStartu) NactiCis(*c.tabulka, c.kod, c.klice, nactiCis1);
+}
 void TModulForma::PoNacteniCiselniku() {}
 bool TModulForma::NacitatNastaveni() const { return true; }
-void TModulForma::NastavCis(const QString& /*kod*/, MemTable*& /*tabulka*/, QString& /*klice*/) {}
+void TModulForma::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
+{
+    const Ciselnik* c = ciselnik(kod);
+    if (!c) return;
+    if (!c->tabulka->isActive()) NactiCis(*c->tabulka, c->kod, c->klice);
+    tabulka = c->tabulka;
+    klice = c->klice;
+}
 
 void RegistrujModulovouFormu(TModulForma* forma)
 {

@@ -33,10 +33,10 @@ public:
     // is reported by the loader itself; false then stops the loading of the
     // later modules. Nothing to read by default.
     virtual bool NactiParametry();
-    // Empties the module's code-list cache; nothing by default.
+    // Closes every cached list, so that each loads again at its next use.
     virtual void ResetCis();
-    // Loads the module's code-list cache (`nactiCis1`: load the data now);
-    // nothing by default.
+    // Loads the lists cached from the start-up (`nactiCis1`: with their data;
+    // otherwise they are only emptied and load at their first use).
     virtual void NactiCiselniky(bool nactiCis1);
     // What the module does after its code lists are loaded; nothing by default.
     virtual void PoNacteniCiselniku();
@@ -44,8 +44,7 @@ public:
     virtual bool NacitatNastaveni() const;
     // The in-memory table that holds the cached code list `kod` and its key
     // fields (one, or two joined by ";"), loading the list first when it is not
-    // open. A list the form does not hold leaves both values as they were; by
-    // default the form holds none.
+    // open. A list the form does not hold leaves both values as they were.
     virtual void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice);
 
     const Popis& popis() const { return popis_; }
@@ -58,8 +57,23 @@ protected:
     // routines; each form names it after itself (`TransU01` …).
     std::unique_ptr<db::Transaction> transakce_;
 
+    // Declares a cached code list: the in-memory table named after the list's
+    // table (its code), its key fields, and whether the start-up loads it
+    // (otherwise it loads at its first use). Declared in the constructor, in
+    // the order of loading; the table must outlive the form's use of it.
+    void pridejCiselnik(MemTable& tabulka, const QString& klice, bool priStartu);
+    // The declared list `kod` (upper case), or null.
+    struct Ciselnik {
+        QString kod;
+        MemTable* tabulka;
+        QString klice;
+        bool priStartu;
+    };
+    const Ciselnik* ciselnik(const QString& kod) const;
+
 private:
     Popis popis_;
+    std::vector<Ciselnik> ciselniky_;
 };
 
 // Adds a form at the end of the registry. A form already there, or a second

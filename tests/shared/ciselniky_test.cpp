@@ -130,7 +130,6 @@ TEST_F(CiselnikyTest, ListsLeftClosedAtStartUpLoadAtFirstUse)
     u->ResetCis();
     u->NactiCiselniky(false);
     EXPECT_FALSE(u->HC06.isActive());
-    EXPECT_TRUE(u->nactiDataCis);
     EXPECT_EQ(VratPocetCis(QStringLiteral("HC06")), 2);
     EXPECT_TRUE(u->HC06.isActive());
 }
