@@ -120,38 +120,48 @@ TEST_F(Vzory, APayrollListTakesThePayrollYear)
 }
 
 // A new firm database gets the shipped templates of its year: the chart of
-// accounts and statement rows only with double-entry books, the VAT types always.
+// accounts and statement rows of its organisation type only with double-entry
+// books, the VAT types always.
 TEST(NovaDBVzory, ShippedTemplatesFillTheCodeLists)
 {
     struct Pripad {
         const char* rok;
+        const char* typOrg;
         bool ju;
         bool osnova;
         const char* dph100;      // rate class and account of the VAT type 100
-        bool ucet343020;         // the 20 % account of the charts before 2016
+        bool ucet343020;         // the 20 % account of the charts before 2016 and of type 3
+        const char* vykazy;      // the statement types of the rows
     };
     const Pripad pripady[] = {
-        {"2024", false, true, "2|343021", false},
-        {"2024", true, false, "2|343021", false},
-        {"2014", false, true, "2|343021", true},
-        {"2012", false, true, "2|343020", true},
-        {"2011", true, false, "2|343020", false},
-        {"2009", false, true, "2|343019", true},
+        {"2024", "1", false, true, "2|343021", false, "1 2"},
+        {"2024", "1", true, false, "2|343021", false, ""},
+        {"2014", "1", false, true, "2|343021", true, "1 2"},
+        {"2012", "1", false, true, "2|343020", true, "1 2"},
+        {"2011", "1", true, false, "2|343020", false, ""},
+        {"2009", "1", false, true, "2|343019", true, "1 2"},
+        {"2024", "2", false, true, "2|343021", false, "11 12"},
+        {"2014", "2", false, true, "2|343021", true, "11 12"},
+        {"2010", "3", false, true, "2|343020", true, "21 22"},
     };
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(std::string(p.rok) + (p.ju ? " single entry" : " double entry"));
+        SCOPED_TRACE(std::string(p.rok) + " type " + p.typOrg + (p.ju ? " single entry" : " double entry"));
         Instalace ins;
         ui::Responder r;
         TH002.Rok = QString::fromLatin1(p.rok);
+        TH002.TypOrg = QString::fromLatin1(p.typOrg);
         TH002.JU = p.ju;
         proved(ins.datDb(), {"delete from HC01", "delete from HC06", "delete from UC10", "delete from H015"});
         ins.inst.h02().NastavNovouDB();
         EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
         EXPECT_EQ(pocet(ins.datDb(), "select count(*) from HC01") > 0, p.osnova);
-        EXPECT_EQ(pocet(ins.datDb(), "select count(*) from UC10") > 0, p.osnova);
+        EXPECT_EQ(radky(ins.datDb(), "select distinct TYP from UC10 order by TYP").join(' '),
+                  QString::fromLatin1(p.vykazy));
         if (p.osnova) {
-            EXPECT_EQ(hodnota(ins.datDb(), "select NAZEVUCTU from HC01 where UCET = '211000'"), "Pokladna");
+            EXPECT_EQ(pocet(ins.datDb(), "select count(*) from HC01 where NAZEVUCTU = 'Pokladna'"), 1);
             EXPECT_EQ(hodnota(ins.datDb(), "select SALDO from HC01 where UCET = '311000'"), "1");
+            EXPECT_EQ(pocet(ins.datDb(), "select count(*) from HC06 where UCETDPH not in (select UCET from HC01)"), 0)
+                << "every VAT type posts to an account of the chart";
         }
         EXPECT_EQ(pocet(ins.datDb(), "select count(*) from HC01 where UCET = '343020'") == 1, p.ucet343020);
         EXPECT_EQ(hodnota(ins.datDb(), "select S_1 || '|' || UCETDPH from HC06 where TYPDPH = '100'"),
