@@ -60,8 +60,8 @@ SadaZalozek zalozky(const QString& tab, const QString& nazev)
                 0, "DRUH", {"9", "5", "6", "4", "8", "7"}};
     if (tab == QLatin1String("SC07"))
         return {{"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"}};
-    if (nazev == QLatin1String("Měny, kurzy")) return {{"Měny", "Historie kurzů"}, 0, {}, {}, {"HS03", "HS04"}, {"KOD", "KOD"}};
-    if (nazev == QLatin1String("Územní členění"))
+    if (nazev == QStringLiteral("Měny, kurzy")) return {{"Měny", "Historie kurzů"}, 0, {}, {}, {"HS03", "HS04"}, {"KOD", "KOD"}};
+    if (nazev == QStringLiteral("Územní členění"))
         return {{"Obce", "Okresy", "Území"}, 0, {}, {}, {"HS06", "HS08", "HS05"}, {"MISTO", "OKRES", "UZEMI"}};
     return {};
 }
