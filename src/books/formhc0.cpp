@@ -1,9 +1,8 @@
-// The code-list base window: layout, switching the list, loading it and the modes.
+// The code-list base window: layout, switching the list, loading it, the modes
+// and saving.
 #include "books/formhc0.h"
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -202,6 +201,8 @@ void TFormHC0::vytvor()
     hlavni->addLayout(stred, 1);
 
     PopupMenu1 = new QMenu(this);
+    // Filling UC32 from the chart of accounts is the accounting code-list
+    // window's command: it connects the item and enables it; here it stays off.
     mnuNaplnit = PopupMenu1->addAction(QStringLiteral("Naplnit podle osnovy"));
     mnuNaplnit->setEnabled(false);
     mnuExport = PopupMenu1->addAction(QStringLiteral("Export do CSV"));

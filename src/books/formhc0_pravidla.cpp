@@ -44,25 +44,52 @@ struct SadaZalozek {
     QStringList klice;      // and its sort keys
 };
 
+// Tabs that only choose the column layout.
+SadaZalozek rozlozeni(const QStringList& nazvy)
+{
+    SadaZalozek s;
+    s.nazvy = nazvy;
+    return s;
+}
+
+// Tabs that filter the list by the value of a column.
+SadaZalozek filtr(const QStringList& nazvy, int start, const QString& pole, const QStringList& hodnoty)
+{
+    SadaZalozek s = rozlozeni(nazvy);
+    s.start = start;
+    s.pole = pole;
+    s.hodnoty = hodnoty;
+    return s;
+}
+
+// Tabs that each show a list of their own.
+SadaZalozek seznamy(const QStringList& nazvy, const QStringList& tabulky, const QStringList& klice)
+{
+    SadaZalozek s = rozlozeni(nazvy);
+    s.tabulky = tabulky;
+    s.klice = klice;
+    return s;
+}
+
 SadaZalozek zalozky(const QString& tab, const QString& nazev)
 {
     const QStringList roky = {"1995", "1999", "2004", "2005", "2008"};
-    if (tab == QLatin1String("HC01")) return {{"Základní", "Výkazy"}};
+    if (tab == QLatin1String("HC01")) return rozlozeni({"Základní", "Výkazy"});
     if (tab == QLatin1String("HC04"))
-        return {{"Vtah", "Stav", "Zkratka", "Typ události"}, 0, "DRUH", {"VZTAH", "STAV", "ZKRAT", "TYPU"}};
+        return filtr({"Vtah", "Stav", "Zkratka", "Typ události"}, 0, "DRUH", {"VZTAH", "STAV", "ZKRAT", "TYPU"});
     if (tab == QLatin1String("IC04") || tab == QLatin1String("IC05"))
-        return {{"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"}, 4, "ROK", roky};
-    if (tab == QLatin1String("SC09")) return {{"Skupina 1", "Skupina 2", "Skupina 3"}, 0, "DRUH", {"1", "2", "3"}};
-    if (tab == QLatin1String("UC10")) return {{"Názvy řádků", "Nápočty výkazů"}};
+        return filtr({"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"}, 4, "ROK", roky);
+    if (tab == QLatin1String("SC09")) return filtr({"Skupina 1", "Skupina 2", "Skupina 3"}, 0, "DRUH", {"1", "2", "3"});
+    if (tab == QLatin1String("UC10")) return rozlozeni({"Názvy řádků", "Nápočty výkazů"});
     if (tab == QLatin1String("S010"))
-        return {{"Vystavené faktury", "Přijaté faktury", "Pokladny", "Předkontace banky", "Pořizovací náklady",
-                 "Textové položky"},
-                0, "DRUH", {"9", "5", "6", "4", "8", "7"}};
+        return filtr({"Vystavené faktury", "Přijaté faktury", "Pokladny", "Předkontace banky", "Pořizovací náklady",
+                      "Textové položky"},
+                     0, "DRUH", {"9", "5", "6", "4", "8", "7"});
     if (tab == QLatin1String("SC07"))
-        return {{"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"}};
-    if (nazev == QStringLiteral("Měny, kurzy")) return {{"Měny", "Historie kurzů"}, 0, {}, {}, {"HS03", "HS04"}, {"KOD", "KOD"}};
+        return rozlozeni({"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"});
+    if (nazev == QStringLiteral("Měny, kurzy")) return seznamy({"Měny", "Historie kurzů"}, {"HS03", "HS04"}, {"KOD", "KOD"});
     if (nazev == QStringLiteral("Územní členění"))
-        return {{"Obce", "Okresy", "Území"}, 0, {}, {}, {"HS06", "HS08", "HS05"}, {"MISTO", "OKRES", "UZEMI"}};
+        return seznamy({"Obce", "Okresy", "Území"}, {"HS06", "HS08", "HS05"}, {"MISTO", "OKRES", "UZEMI"});
     return {};
 }
 

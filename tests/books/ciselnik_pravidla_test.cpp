@@ -396,7 +396,9 @@ TEST_F(PravidlaCiselnikuTest, TheGridIsLaidOutByTheListsLayoutAndTab)
         const bool rozlozeni = p.tab != QLatin1String("HC05");
         EXPECT_EQ(f->model->headerData(1, Qt::Horizontal).toString(),
                   rozlozeni ? "T " + p.sloupce[1] : p.sloupce[1]);
-        if (rozlozeni) EXPECT_EQ(f->CRDBGrid1->columnWidth(0), 60);
+        if (rozlozeni) {
+            EXPECT_EQ(f->CRDBGrid1->columnWidth(0), 60);
+        }
         EXPECT_EQ(f->model->headerData(0, Qt::Horizontal, Qt::BackgroundRole), QVariant(BarvaTitulku(p.trid, p.trid)));
         EXPECT_EQ(f->model->headerData(1, Qt::Horizontal, Qt::BackgroundRole),
                   QVariant(BarvaTitulku(p.sloupce[1], p.trid)));
