@@ -27,7 +27,6 @@
 QPointer<TFormHC0> FormHC0;
 bool FormHC0Open = false;
 
-
 // ---- the grid's model
 
 int ModelCiselniku::radekZaznamu() const

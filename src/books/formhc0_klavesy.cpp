@@ -59,10 +59,12 @@ void TFormHC0::nastavEditor()
 bool TFormHC0::klavesaVBunce(QWidget* editor, QKeyEvent* k)
 {
     if (k->text().size() != 1 || (k->modifiers() & Qt::ControlModifier)) return false;
+    const QChar napsano = k->text().at(0);
+    // Editing keys (Delete, Backspace, Esc ...) are the editor's; Enter may complete a date.
+    if (napsano.category() == QChar::Other_Control && napsano != u'\r') return false;
     const QString pole = model->fieldName(CRDBGrid1->currentIndex().column()).toUpper();
     const int f = DatCis.fieldIndex(pole);
     if (f < 0) return false;
-    const QChar napsano = k->text().at(0);
     QChar znak = napsano;
     switch (DatCis.fieldDef(f).type) {
     case MemFieldType::SmallInt:

@@ -139,6 +139,18 @@ TEST_F(PravidlaCiselnikuTest, KeysTypedIntoACellAreFilteredByTheFieldsType)
         EXPECT_EQ(vRadku(f, 0, p.pole), p.ulozeno);
         f->btnZrusClick();
     }
+    // The editing keys stay the editor's in a number column.
+    f->PrepniCis("HC07", QStringLiteral("Formy úhrad"), "FORMAUHR");
+    f->btnOpravyClick();
+    naBunku(f, 0, "SPLATNOST");
+    QLineEdit* editor = pisDoBunky(f->CRDBGrid1, "157");
+    ASSERT_NE(editor, nullptr);
+    // Backspace and Delete as the keyboard gives them, with their control characters.
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_Backspace, QString(QChar(8)), Qt::NoModifier);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
+    EXPECT_EQ(editor->text(), "5");
+    f->btnZrusClick();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
 }
 
@@ -661,4 +673,26 @@ TEST_F(PravidlaCiselnikuTest, SavingAndImportingReloadTheAccountingModulesLists)
     f->btnImportClick();
     EXPECT_EQ(denik, QStringList({"s daty", "s daty"}));
     delete f;
+}
+
+// The rate history is sorted by the currency but each rate is written by its
+// currency and day, so that changing one rate leaves the others alone.
+TEST_F(PravidlaCiselnikuTest, ARateIsWrittenByItsCurrencyAndDay)
+{
+    auto& d = inst.dm().pFIBDBData;
+    exec(d, "insert into HS03 (KOD, NAZEVMENY) values ('EUR', 'Euro')");
+    exec(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-04', 25.2)");
+    exec(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-05', 25.3)");
+    ui::Responder r;
+    TFormHC0* f = otevri();
+    f->PrepniCis("HS03", QStringLiteral("Měny, kurzy"), "KOD");
+    f->TabControl1->setCurrentIndex(1);
+    ASSERT_EQ(f->Tabulka, "HS04");
+    f->btnOpravyClick();
+    const int radek = vRadku(f, 0, "DATUM") == "5.3.2024" ? 0 : 1;
+    naBunku(f, radek, "KURZ");
+    napis(f, "KURZ", "26");
+    f->btnUlozClick();
+    EXPECT_EQ(radky("select DATUM, KURZ from HS04 order by DATUM"), QStringList({"4.3.2024|25.2", "5.3.2024|26"}));
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
 }
