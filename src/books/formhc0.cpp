@@ -1,13 +1,16 @@
-// The code-list base window: layout, switching the list, loading it and the modes.
+// The code-list base window: layout, switching the list, loading it, the modes
+// and saving.
 #include "books/formhc0.h"
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
-#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include "books/stromy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
@@ -17,17 +20,12 @@
 #include "shared/fields.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/modulforma.h"
 #include "shared/statusbar.h"
 #include "shared/vzoryciselniku.h"
 
 QPointer<TFormHC0> FormHC0;
 bool FormHC0Open = false;
-
-namespace hc0okno {
-// The hidden field that numbers the rows as loaded (new rows get further numbers).
-const QString kPoleId = QStringLiteral("__ID");
-} // namespace hc0okno
-using hc0okno::kPoleId;
 
 // ---- the grid's model
 
@@ -59,25 +57,50 @@ QVariant ModelCiselniku::data(const QModelIndex& index, int role) const
     if (index.isValid() && index.row() == radekZaznamu() && !pole.isEmpty()
         && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         const MemField f = table()->FieldByName(pole);
-        return role == Qt::DisplayRole ? QVariant(f.DisplayText()) : f.AsVariant();
+        if (role == Qt::DisplayRole) return f.DisplayText();
+        return f.isNull() ? QString() : memtable::toText(f.AsVariant(), f.type(), f.def().editFormat);
     }
     if (index.isValid() && index.row() >= MemTableModel::rowCount()) return {};
+    if (role == Qt::EditRole && index.isValid() && !pole.isEmpty()) {
+        const int f = table()->fieldIndex(pole);
+        const QVariant v = table()->valueAt(index.row(), f);
+        return v.isValid() && !v.isNull() ? memtable::toText(v, table()->fieldDef(f).type, table()->fieldDef(f).editFormat)
+                                          : QString();
+    }
     return MemTableModel::data(index, role);
 }
 
+// A typed cell puts its row into editing and stays there, unposted, until the
+// user leaves the row: the Enter checks may still put back the value the row
+// had, and the required fields are checked once, on leaving.
 bool ModelCiselniku::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const QString pole = fieldName(index.column());
-    if (index.isValid() && index.row() == radekZaznamu() && role == Qt::EditRole && !isReadOnly() && !pole.isEmpty()) {
-        try {
-            table()->FieldByName(pole).setValue(value);
-        } catch (const MemTableError&) {
-            return false;
+    if (!index.isValid() || role != Qt::EditRole || isReadOnly() || pole.isEmpty()) return false;
+    MemTable& t = *table();
+    const int f = t.fieldIndex(pole);
+    if (t.fieldDef(f).readOnly) return false;
+    bool zacato = false;
+    try {
+        if (index.row() != radekZaznamu()) {
+            if (index.row() >= MemTableModel::rowCount()) return false;
+            t.setRecNo(index.row() + 1);   // posts a row being edited elsewhere
+            zacato = t.state() == MemTable::State::Browse;
+            t.Edit();
         }
-        emit dataChanged(index, index);
-        return true;
+        t.field(f).setValue(value);
+    } catch (const MemTableError&) {   // a text that is no value of the field, or a refused post
+        if (zacato) {
+            try {
+                t.Cancel();
+            } catch (const MemTableError&) {
+            }
+        }
+        return false;
     }
-    return MemTableModel::setData(index, value, role);
+    const int r = radekZaznamu();
+    if (r >= 0) emit dataChanged(this->index(r, 0), this->index(r, qMax(0, columnCount() - 1)));
+    return true;
 }
 
 void ModelCiselniku::obnov()
@@ -133,14 +156,34 @@ void TFormHC0::vytvor()
     hlavni->addLayout(horni);
 
     auto* stred = new QHBoxLayout;
-    auto* levy = new QVBoxLayout;
-    TabControl1 = new QTabBar(this);
+    // Left of the grid the item-tree panel behind a splitter, hidden but for SC15.
+    SplitterStrom = new QSplitter(Qt::Horizontal, this);
+    PanelStrom = new QWidget(SplitterStrom);
+    PanelStrom->setObjectName(QStringLiteral("PanelStrom"));
+    auto* strom = new QVBoxLayout(PanelStrom);
+    strom->setContentsMargins(0, 0, 0, 0);
+    TreeView1 = new QTreeWidget(PanelStrom);
+    TreeView1->setHeaderHidden(true);
+    strom->addWidget(TreeView1, 1);
+    btnNovyUzel = new QPushButton(QStringLiteral("Nový uzel"), PanelStrom);
+    btnNovaPolU = new QPushButton(QStringLiteral("Nová položka"), PanelStrom);
+    btnZrusPolU = new QPushButton(QStringLiteral("Vymazat položku"), PanelStrom);
+    for (QPushButton* b : {btnNovyUzel, btnNovaPolU, btnZrusPolU}) {
+        b->setEnabled(false);
+        strom->addWidget(b);
+    }
+    PanelStrom->hide();
+    auto* levyPanel = new QWidget(SplitterStrom);
+    auto* levy = new QVBoxLayout(levyPanel);
+    levy->setContentsMargins(0, 0, 0, 0);
+    TabControl1 = new QTabBar(levyPanel);
     TabControl1->hide();
-    CRDBGrid1 = new QTableView(this);
+    CRDBGrid1 = new QTableView(levyPanel);
     CRDBGrid1->setObjectName(QStringLiteral("CRDBGrid1"));
     levy->addWidget(TabControl1);
     levy->addWidget(CRDBGrid1, 1);
-    stred->addLayout(levy, 1);
+    SplitterStrom->setStretchFactor(1, 1);
+    stred->addWidget(SplitterStrom, 1);
     panelSeznamu = new QVBoxLayout;
     btn11 = new QPushButton(this);
     btn11->setObjectName(QStringLiteral("btn11"));
@@ -156,12 +199,26 @@ void TFormHC0::vytvor()
     stred->addLayout(panelSeznamu);
     hlavni->addLayout(stred, 1);
 
+    PopupMenu1 = new QMenu(this);
+    // Filling UC32 from the chart of accounts is the accounting code-list
+    // window's command: it connects the item and enables it; here it stays off.
+    mnuNaplnit = PopupMenu1->addAction(QStringLiteral("Naplnit podle osnovy"));
+    mnuNaplnit->setEnabled(false);
+    mnuExport = PopupMenu1->addAction(QStringLiteral("Export do CSV"));
+    CRDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CRDBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (mnuNaplnit->isVisible() || mnuExport->isVisible()) PopupMenu1->popup(CRDBGrid1->viewport()->mapToGlobal(p));
+    });
+    connect(mnuExport, &QAction::triggered, this, [this] { ExportDoCSV(); });
+    nastavNabidku();
+
     model = new ModelCiselniku(&DatCis);
     model->setReadOnly(true);
     CRDBGrid1->setModel(model);
     CRDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     CRDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CRDBGrid1->installEventFilter(this);
+    nastavEditor();
     synchronizujMrizku();
 
     connect(btnOpravy, &QPushButton::clicked, this, [this] { btnOpravyClick(); });
@@ -172,6 +229,20 @@ void TFormHC0::vytvor()
     connect(btnZavrit, &QPushButton::clicked, this, [this] { deleteLater(); });
     connect(btn11, &QPushButton::clicked, this, [this] { btn11Click(); });
     connect(TabControl1, &QTabBar::currentChanged, this, [this](int i) { zalozkaZmenena(i); });
+    // The tree's buttons edit the view only; "Uložit změny" stores it.
+    auto upravStrom = [this](auto uprava) {
+        return [this, uprava] {
+            if (SluzbyStromu* s = VratSluzbyStromu()) {
+                uprava(*s);
+                zmenaTV = true;
+            }
+        };
+    };
+    connect(btnNovyUzel, &QPushButton::clicked, this,
+            upravStrom([this](SluzbyStromu& s) { s.NovyUzel(Tabulka, TreeView1); }));
+    connect(btnNovaPolU, &QPushButton::clicked, this,
+            upravStrom([this](SluzbyStromu& s) { s.NovaPolU(Tabulka, TreeView1); }));
+    connect(btnZrusPolU, &QPushButton::clicked, this, upravStrom([this](SluzbyStromu& s) { s.ZrusPolU(TreeView1); }));
 
     Tabulka.clear();
     TypVykazu = 0;
@@ -236,19 +307,21 @@ void TFormHC0::PrepniCis(const QString& tab, const QString& nazevTab, const QStr
     if (tab != Tabulka) zmenaTV = false;
     if (DatCis.isActive()) UlozitZmeny();
     pFIBTransR1->rollbackQuietly();
+    if (tab == QLatin1String("SC15")) UkazStrom(tab);
+    else SkryjStrom();
     const bool jinyNazev = nazevTab.left(30) != NazevTabulky;
     Tabulka = tab.left(20);
     NazevTabulky = nazevTab.left(30);
     Trideni = trid.left(100);
     DatCis.clearFilter();
     if (jinyNazev) nastavZalozky();
+    pripravZalozku();
     NastavDetail(Tabulka);
     otevriData();
     NastavDBGrid();
     btnImport->setEnabled(true);
-    trid1 = Trideni.section(u';', 0, 0).trimmed().toUpper();
-    ObarviTitulky(*model, Trideni);
     rezimProhlizeni();
+    nastavNabidku();
     if (model->rowCount() > 0) CRDBGrid1->setCurrentIndex(model->index(DatCis.RecNo() - 1, 0));
     CRDBGrid1->setFocus();
     UkazInfoStav(NazevTabulky);
@@ -270,6 +343,7 @@ void TFormHC0::otevriData()
     QStringList klice = klicePole();
     for (const QString& k : klice)
         if (!PlatnyNazevTabulky(k)) throw db::DbError(QStringLiteral("Neplatný klíč číselníku: ") + k, -104);
+    klicZapisu_ = najdiKlicZapisu();
     QString sql = QStringLiteral("select * from ") + Tabulka;
     if (!klice.isEmpty()) sql += QStringLiteral(" order by ") + klice.join(u',');
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -286,18 +360,19 @@ void TFormHC0::otevriData()
         for (int i = 0; i < n; ++i) DatCis.field(i).setValue(q.field(i).AsVariant());
         DatCis.field(n).setAsInteger(pristiId_);
         QVariantList k;
-        for (const QString& kl : klice) k << q.FieldByName(kl).AsVariant();
+        for (const QString& kl : klicZapisu_) k << q.FieldByName(kl).AsVariant();
         puvodniKlice_.push_back(k);
         ++pristiId_;
         DatCis.Post();
     }
     DatCis.First();
     DatCis.EnableControls();
+    NastavFormatyPoli(DatCis);
     model->setColumns({});
     model->zeleneSkupiny = Tabulka == QLatin1String("HC01");
-    nastavUdalosti();
     KopirujFieldDefs(DatCisF4, DatCis);
     DatCisF4.Open();
+    nastavUdalosti();
     PocetVet1 = DatCis.RecordCount();
     nazevNacteny_ = NazevTabulky;
     ukazPozici();
@@ -305,8 +380,8 @@ void TFormHC0::otevriData()
 
 void TFormHC0::zavriData()
 {
-    for (MemTable::Event* u : {&DatCis.OnNewRecord, &DatCis.BeforePost, &DatCis.AfterPost, &DatCis.BeforeDelete,
-                               &DatCis.AfterScroll})
+    for (MemTable::Event* u : {&DatCis.OnNewRecord, &DatCis.BeforeEdit, &DatCis.BeforePost, &DatCis.AfterPost,
+                               &DatCis.BeforeDelete, &DatCis.AfterScroll})
         *u = nullptr;
     DatCis.clearFields();
     DatCisF4.clearFields();
@@ -337,6 +412,7 @@ void TFormHC0::rezimProhlizeni()
     btnUloz->setEnabled(false);
     btnZrus->setEnabled(false);
     for (QPushButton* b : {btnKopirovat, btnNacist, btnVymazat}) b->hide();
+    nastavTlacitkaStromu();
 }
 
 void TFormHC0::btnOpravyClick()
@@ -354,6 +430,7 @@ void TFormHC0::btnOpravyClick()
     btnOpravy->setEnabled(false);
     btnUloz->setEnabled(true);
     btnZrus->setEnabled(true);
+    nastavTlacitkaStromu();
     if (DatCis.IsEmpty()) {
         DatCis.Append();
         model->obnov();
@@ -363,14 +440,15 @@ void TFormHC0::btnOpravyClick()
 }
 
 // The new row is entered at the end of the grid; the list comes back in key
-// order when it is reopened.
+// order when it is reopened. F4 in it takes the values of the row above the
+// one the cursor stood on, as if the row had been inserted there.
 void TFormHC0::VlozRadek()
 {
     if (!opravy_) return;
-    DatCisF4.EmptyTable();
     // An untouched new row is not doubled; a row being entered is posted first.
     if (DatCis.state() == MemTable::State::Insert && !DatCis.modified()) return;
     if (!DatCis.Post()) return;
+    KopirujPredchozi(DatCis, DatCisF4);
     DatCis.Append();
     model->obnov();
     CRDBGrid1->setCurrentIndex(model->index(model->radekZaznamu(), 0));
@@ -396,14 +474,19 @@ void TFormHC0::btnUlozClick()
     if (!dokonciRadek()) return;
     const QString pole = model->columnCount() > 0 ? model->fieldName(0) : QString();
     const QVariant hodnota = DatCis.IsEmpty() || pole.isEmpty() ? QVariant() : DatCis.FieldByName(pole).AsVariant();
+    // The grid's changes are written also when the tree changed: saving the
+    // tree alone would silently drop what was typed into the list.
     ulozDoDatabaze(QStringLiteral("TFormHC0.btnUlozClick"));
+    if (!PanelStrom->isHidden() && zmenaTV) {
+        if (SluzbyStromu* s = VratSluzbyStromu(); s && s->ZapisStrom(Tabulka, TreeView1, stromID, 0)) zmenaTV = false;
+    }
     zahodZmeny();
     otevriData();
     NastavDBGrid();
-    ObarviTitulky(*model, Trideni);
     rezimProhlizeni();
     presunNa(pole, hodnota);
     CRDBGrid1->setFocus();
+    obnovCiselnikyUcetnictvi();
 }
 
 void TFormHC0::btnZrusClick()
@@ -417,10 +500,16 @@ void TFormHC0::btnZrusClick()
     pFIBTransR1->rollbackQuietly();
     otevriData();
     NastavDBGrid();
-    ObarviTitulky(*model, Trideni);
     rezimProhlizeni();
     presunNa(pole, hodnota);
     CRDBGrid1->setFocus();
+}
+
+// The accounting module keeps copies of the code lists in memory; they are
+// read again after the lists were written.
+void TFormHC0::obnovCiselnikyUcetnictvi()
+{
+    if (TModulForma* u = VlastnikCis(QStringLiteral("HC01"))) u->NactiCiselniky(true);
 }
 
 // Writes the list's edits in one transaction: all of them stand, or none.
@@ -514,6 +603,7 @@ void TFormHC0::btnImportClick()
     if (pFIBTransR1->active()) pFIBTransR1->commit();
     PrepniCis(Tabulka, NazevTabulky, Trideni);
     ObnovCis(Tabulka);
+    obnovCiselnikyUcetnictvi();
     CRDBGrid1->setFocus();
 }
 
@@ -563,60 +653,4 @@ void TFormHC0::HledejFiltruj(bool filtr)
     }
     if (!ok || !dokonciRadek()) return;
     Hledej(d.textValue());
-}
-
-void TFormHC0::keyPressEvent(QKeyEvent* e)
-{
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    switch (e->key()) {
-    case Qt::Key_F9:
-        if (shift) btnImportClick();
-        else if (btnOpravy->isEnabled()) btnOpravyClick();
-        break;
-    case Qt::Key_F6: tPrintButton1Click(); break;
-    case Qt::Key_F3: HledejFiltruj(false); break;
-    case Qt::Key_F5:
-        if (shift) return;
-        HledejFiltruj(true);
-        break;
-    default: OknoModulu::keyPressEvent(e); return;
-    }
-    CRDBGrid1->setFocus();
-}
-
-bool TFormHC0::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == CRDBGrid1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        switch (k->key()) {
-        case Qt::Key_F9:
-        case Qt::Key_F6:
-        case Qt::Key_F3:
-        case Qt::Key_F5:
-            keyPressEvent(k);
-            return true;
-        case Qt::Key_F:
-            if (k->modifiers() & Qt::ControlModifier) {
-                HledejFiltruj(false);
-                CRDBGrid1->setFocus();
-                return true;
-            }
-            break;
-        case Qt::Key_Insert:
-            if (opravy_) {
-                VlozRadek();
-                return true;
-            }
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (opravy_) {
-                Enter();
-                return true;
-            }
-            break;
-        default: break;
-        }
-    }
-    return OknoModulu::eventFilter(o, e);
 }

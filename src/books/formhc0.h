@@ -2,10 +2,12 @@
 // The base of every code-list window: one list of the firm database at a time
 // in a grid over an in-memory copy, browse and edit modes, saving every change
 // of an edit in one transaction, discarding, loading the list from its
-// template, search and filter by the search column, and the rules of
-// particular lists (tabs, values of a new row, required fields, the Enter
-// rules). A descendant names its lists: it overrides btn11Click and gives each
-// further list button a call of PrepniCis.
+// template, search and filter by the search column, the rules of particular
+// lists (tabs, column layouts, values of a new row, required fields, the keys
+// typed and the Enter checks against other lists), the copy of the previous
+// row (F4), the item tree of SC15 and the grid's popup menu. A descendant
+// names its lists: it overrides btn11Click and gives each further list button
+// a call of PrepniCis.
 //
 // Opened like any module window:
 //     OtevriOkno(FormHC0, FormHC0Open, "Číselníky - základní formulář")
@@ -20,9 +22,13 @@
 #include "shared/seznamoken.h"
 
 #include "platform/memtable/memtablemodel.h"
+class QAction;
+class QMenu;
+class QSplitter;
 class QTableView;
 class QTabBar;
 class QPushButton;
+class QTreeWidget;
 class QVBoxLayout;
 class QKeyEvent;
 namespace db { class Transaction; }
@@ -31,6 +37,9 @@ namespace db { class Transaction; }
 // last row and its cells are typed into the record without posting it, and a
 // row being edited shows its edited values; the row is posted when the user
 // leaves it, so that its required fields are checked once, on leaving.
+//
+// Cells are edited as text, as the list's own fields read it, so that the keys
+// typed go through the filters of the field's type.
 class ModelCiselniku : public MemTableModel {
 public:
     using MemTableModel::MemTableModel;
@@ -77,13 +86,27 @@ public:
     QPushButton *btnOpravy = nullptr, *btnUloz = nullptr, *btnZrus = nullptr, *btnImport = nullptr,
                 *btnTisk = nullptr, *btnZavrit = nullptr;
     QPushButton *btn11 = nullptr, *btnKopirovat = nullptr, *btnNacist = nullptr, *btnVymazat = nullptr;
+    // The item-tree panel left of the grid (the stock list SC15 only).
+    QSplitter* SplitterStrom = nullptr;
+    QWidget* PanelStrom = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QPushButton *btnNovyUzel = nullptr, *btnNovaPolU = nullptr, *btnZrusPolU = nullptr;
+    // The grid's popup menu. "Naplnit podle osnovy" shows for UC32 only and
+    // stays disabled here: the accounting code-list window connects and enables it.
+    QMenu* PopupMenu1 = nullptr;
+    QAction *mnuNaplnit = nullptr, *mnuExport = nullptr;
 
     // ---- operations
     virtual void btn11Click();
     virtual void tPrintButton1Click();
     virtual void NastavDetail(const QString& tab);
     void PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid);
+    // The grid's columns by the stored layout of the list and tab; every field
+    // of the list when none is stored. The sort columns get coloured titles.
     void NastavDBGrid();
+    // The item-tree panel with tree `stromID` of node table `tab`, or hidden.
+    void UkazStrom(const QString& tab);
+    void SkryjStrom();
     void FormActivate(QObject* sender) override;
 
     // "Opravy  (F9)": edit mode, when the user may edit the list.
@@ -110,6 +133,13 @@ public:
     bool Hledej(const QString& hodnota);
     // F3 (search) or F5 (filter): asks for the value of the search column.
     void HledejFiltruj(bool filtr);
+    // F4 in edit mode: the current column's value from the row kept in
+    // DatCisF4, then as Enter.
+    void PrevezmiZF4();
+    // Ctrl+Shift+G in edit mode: a new GUID text into the current text column.
+    void VlozGUID();
+    // "Export do CSV" of the job orders V021: work/zakazky.csv under the program folder.
+    void ExportDoCSV();
 
 protected:
     // A descendant's constructor: its own open flag and its number.
@@ -119,13 +149,18 @@ protected:
     QVBoxLayout* panelSeznamu = nullptr;   // the right-hand panel of list buttons
 
 private:
+    friend class EditorCiselniku;
     void vytvor();
+    void nastavEditor();
     void otevriData();
     void zavriData();
     void rezimProhlizeni();
     void nastavZalozky();
     void pouzijZalozku();
     void zalozkaZmenena(int index);
+    // The search column; on SC07 also the tab's sort keys and "Vymazat".
+    void pripravZalozku();
+    QString variantaSloupcu() const;
     void nastavUdalosti();
     // Writes the pending changes in the transaction (deletes, updates, inserts).
     void zapisZmeny(db::Transaction& tr);
@@ -138,13 +173,30 @@ private:
     void synchronizujMrizku();
     void dalsiSloupec();
     QStringList klicePole() const;
+    // The columns that identify a row when its change is written: the table's
+    // primary key, else "ID" for the lists keyed so, else the sort keys.
+    QStringList najdiKlicZapisu() const;
     QStringList povinnaPole() const;
+    // A key typed into a cell editor: the filter of the field's type and the
+    // capitals of the chart's flags; true when the key was dealt with here.
+    bool klavesaVBunce(QWidget* editor, QKeyEvent* k);
+    // The checks of the list's column against other code lists on Enter;
+    // false stops the move to the next column.
+    bool pravidlaEnter(const QString& pole);
+    bool cisloPolozkyVolne();
+    void obnovRadek();
+    void nastavTlacitkaStromu();
+    void nastavNabidku();
+    void obnovCiselnikyUcetnictvi();
     // HC01: the account typed into a new row gets its class, type and the flags.
     void zatridUcet();
     bool novyRadek() const;
 
+    // The hidden field that numbers the rows as loaded (new rows get further numbers).
+    static inline const QString kPoleId = QStringLiteral("__ID");
     std::unique_ptr<db::Transaction> pFIBTransR1;
     bool opravy_ = false;
+    QStringList klicZapisu_;   // found at each opening of the list
     QString nazevNacteny_;
     // Rows as loaded: hidden field holds the row number; their key values.
     std::vector<QVariantList> puvodniKlice_;

@@ -1,17 +1,25 @@
-// The rules of particular lists in the code-list window: tabs, values of a new
-// row, required fields, the Enter rules, and the writing of the changes.
+// The rules of particular lists in the code-list window: tabs, column layouts,
+// values of a new row, required fields and the Enter checks against other
+// code lists.
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include "books/formhc0.h"
+#include "books/sloupce.h"
+#include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/ciselniky.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/log.h"
+#include "shared/paramrow.h"
+#include "shared/th002.h"
 
 namespace hc0 {
-
-const QString kPoleId = QStringLiteral("__ID");
 
 // A field that exists in the list is set; lists without it are left alone.
 void nastav(MemTable& t, const char* pole, const QString& hodnota)
@@ -25,33 +33,145 @@ bool jePrazdne(const MemTable& t, const QString& pole)
     return !t.hasField(pole) || t.FieldByName(pole).isNull() || t.FieldByName(pole).AsString().trimmed().isEmpty();
 }
 
-// The tab sets and the value each tab selects in its column.
+// The tab sets: a tab filters the list by the value of a column, or shows
+// another list under the same name, or only chooses a column layout.
 struct SadaZalozek {
     QStringList nazvy;
     int start = 0;
-    QString pole;          // filtered column; empty = the tab chooses only a layout
-    QStringList hodnoty;   // the column's value per tab
+    QString pole;           // filtered column
+    QStringList hodnoty;    // the column's value per tab
+    QStringList tabulky;    // the list each tab shows
+    QStringList klice;      // and its sort keys
 };
+
+// Tabs that only choose the column layout.
+SadaZalozek rozlozeni(const QStringList& nazvy)
+{
+    SadaZalozek s;
+    s.nazvy = nazvy;
+    return s;
+}
+
+// Tabs that filter the list by the value of a column.
+SadaZalozek filtr(const QStringList& nazvy, int start, const QString& pole, const QStringList& hodnoty)
+{
+    SadaZalozek s = rozlozeni(nazvy);
+    s.start = start;
+    s.pole = pole;
+    s.hodnoty = hodnoty;
+    return s;
+}
+
+// Tabs that each show a list of their own.
+SadaZalozek seznamy(const QStringList& nazvy, const QStringList& tabulky, const QStringList& klice)
+{
+    SadaZalozek s = rozlozeni(nazvy);
+    s.tabulky = tabulky;
+    s.klice = klice;
+    return s;
+}
 
 SadaZalozek zalozky(const QString& tab, const QString& nazev)
 {
     const QStringList roky = {"1995", "1999", "2004", "2005", "2008"};
-    if (tab == QLatin1String("HC01")) return {{"Základní", "Výkazy"}, 0, {}, {}};
+    if (tab == QLatin1String("HC01")) return rozlozeni({"Základní", "Výkazy"});
     if (tab == QLatin1String("HC04"))
-        return {{"Vtah", "Stav", "Zkratka", "Typ události"}, 0, "DRUH", {"VZTAH", "STAV", "ZKRAT", "TYPU"}};
+        return filtr({"Vtah", "Stav", "Zkratka", "Typ události"}, 0, "DRUH", {"VZTAH", "STAV", "ZKRAT", "TYPU"});
     if (tab == QLatin1String("IC04") || tab == QLatin1String("IC05"))
-        return {{"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"}, 4, "ROK", roky};
-    if (tab == QLatin1String("SC09")) return {{"Skupina 1", "Skupina 2", "Skupina 3"}, 0, "DRUH", {"1", "2", "3"}};
-    if (tab == QLatin1String("UC10")) return {{"Názvy řádků", "Nápočty výkazů"}, 0, {}, {}};
+        return filtr({"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"}, 4, "ROK", roky);
+    if (tab == QLatin1String("SC09")) return filtr({"Skupina 1", "Skupina 2", "Skupina 3"}, 0, "DRUH", {"1", "2", "3"});
+    if (tab == QLatin1String("UC10")) return rozlozeni({"Názvy řádků", "Nápočty výkazů"});
     if (tab == QLatin1String("S010"))
-        return {{"Vystavené faktury", "Přijaté faktury", "Pokladny", "Předkontace banky", "Pořizovací náklady",
-                 "Textové položky"},
-                0, "DRUH", {"9", "5", "6", "4", "8", "7"}};
+        return filtr({"Vystavené faktury", "Přijaté faktury", "Pokladny", "Předkontace banky", "Pořizovací náklady",
+                      "Textové položky"},
+                     0, "DRUH", {"9", "5", "6", "4", "8", "7"});
     if (tab == QLatin1String("SC07"))
-        return {{"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"}, 0, {}, {}};
-    if (nazev == QLatin1String("Měny, kurzy")) return {{"Měny", "Historie kurzů"}, 0, {}, {}};
-    if (nazev == QLatin1String("Územní členění")) return {{"Obce", "Okresy", "Území"}, 0, {}, {}};
+        return rozlozeni({"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"});
+    if (nazev == QStringLiteral("Měny, kurzy")) return seznamy({"Měny", "Historie kurzů"}, {"HS03", "HS04"}, {"KOD", "KOD"});
+    if (nazev == QStringLiteral("Územní členění"))
+        return seznamy({"Obce", "Okresy", "Území"}, {"HS06", "HS08", "HS05"}, {"MISTO", "OKRES", "UZEMI"});
     return {};
+}
+
+// The discount list SC07 by tab: a row belongs to a dealer level (DEALER) or
+// to a customer (NAZEVDO), and to a discount category (KATSLEV) or an item
+// (CISLO). The list is read in the order of the tab's sort keys.
+struct ZalozkaSlev {
+    bool dealer;            // DEALER filled (else empty)
+    bool kategorie;         // KATSLEV filled (else empty)
+    const char* trideni;
+    QStringList povinne;
+    QStringList prazdne;    // emptied in a new row
+};
+
+const ZalozkaSlev* zalozkaSlev(int i)
+{
+    static const ZalozkaSlev slevy[] = {
+        {true, true, "DEALER;KATSLEV", {"DEALER", "KATSLEV"}, {"NAZEVDO"}},
+        {true, false, "DEALER;CISLO", {"DEALER", "CISLO"}, {"NAZEVDO", "KATSLEV"}},
+        {false, true, "NAZEVDO;KATSLEV", {"NAZEVDO", "KATSLEV"}, {"DEALER"}},
+        {false, false, "NAZEVDO;CISLO", {"NAZEVDO", "CISLO"}, {"DEALER", "KATSLEV"}},
+    };
+    return i >= 0 && i < 4 ? &slevy[i] : nullptr;
+}
+
+// When a check of the Enter table applies.
+enum class Kdy {
+    Vzdy,
+    MimoPredkontaceBanky,   // S010 on every tab but the fourth
+    JsouNazvyPolozek,       // the cached list SC05 has rows
+    JednoducheUcetnictvi,
+    PodvojneUcetnictvi,
+};
+
+// Enter in a column of a list checks the value against another code list.
+struct KontrolaEnter {
+    const char* seznam;
+    const char* sloupec;
+    const char* ciselnik;
+    const char* klic;
+    bool vynutit;           // an empty value is checked too, and a cancelled pick puts the old value back
+    Kdy kdy;
+};
+
+const KontrolaEnter kKontrolyEnter[] = {
+    {"HC06", "UCETDPH", "HC01", "UCET", false, Kdy::Vzdy},
+    {"HC07", "KOD", "HC03", "KOD", false, Kdy::Vzdy},
+    {"S010", "NAZEV", "SC05", "NAZEV", false, Kdy::JsouNazvyPolozek},
+    {"S010", "MJ", "HC05", "MJ", true, Kdy::MimoPredkontaceBanky},
+    {"S010", "TYPDPH", "HC06", "TYPDPH", true, Kdy::Vzdy},
+    {"S010", "UCETPOL", "HC01", "UCET", false, Kdy::Vzdy},
+    {"S010", "STRED", "HC51", "STRED", false, Kdy::Vzdy},
+    {"S010", "VYKON", "HC53", "VYKON", false, Kdy::Vzdy},
+    {"S010", "DP", "UC11", "DP", false, Kdy::JednoducheUcetnictvi},
+    {"S010", "DP", "UC21", "DP", false, Kdy::PodvojneUcetnictvi},
+    {"S010", "KODPP", "HC09", "KOD", false, Kdy::Vzdy},
+    {"S010", "KODEET", "HC14", "KODEET", false, Kdy::Vzdy},
+    {"SC03", "DP", "SC02", "DP", true, Kdy::Vzdy},
+    {"SC03", "SK", "SC01", "SK", true, Kdy::Vzdy},
+    {"SC03", "UCETMD", "HC01", "UCET", true, Kdy::Vzdy},
+    {"SC03", "UCETDAL", "HC01", "UCET", true, Kdy::Vzdy},
+    {"SC07", "KATSLEV", "SC11", "KATSLEV", false, Kdy::Vzdy},
+    {"SC07", "NAZEVDO", "H031", "NAZEV", false, Kdy::Vzdy},
+    {"SC07", "CISLO", "S010", "CISLO", false, Kdy::Vzdy},
+};
+
+// Whether the firm database has the table: lists of modules that are not
+// there are not checked.
+bool existujeTabulka(const QString& tabulka)
+{
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :TABULKA"));
+    q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka.toUpper());
+    q.ExecQuery();
+    return q.field(0).AsInteger() > 0;
+}
+
+void hlasChybu(const std::exception& e)
+{
+    const QString text = errorText(e);
+    ZapisLog(text);
+    ui::ShowMessage(text);
 }
 
 } // namespace hc0
@@ -66,6 +186,17 @@ void TFormHC0::nastavZalozky()
     if (!s.nazvy.isEmpty()) TabControl1->setCurrentIndex(s.start);
 }
 
+void TFormHC0::pripravZalozku()
+{
+    const int i = TabControl1->currentIndex();
+    if (Tabulka == QLatin1String("SC07")) {
+        if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(i)) Trideni = QLatin1String(z->trideni);
+        // The customers' discounts may be deleted customer by customer.
+        btnVymazat->setEnabled(i >= 2);
+    }
+    trid1 = Trideni.section(u';', 0, 0).trimmed().toUpper();
+}
+
 // The tab's filter over the list (after every opening); UC10 by the statement type.
 void TFormHC0::pouzijZalozku()
 {
@@ -74,6 +205,13 @@ void TFormHC0::pouzijZalozku()
     if (Tabulka == QLatin1String("UC10") && DatCis.hasField(QStringLiteral("TYP"))) {
         const QString typ = QString::number(TypVykazu);
         DatCis.setFilter([typ](const MemTable& t) { return t.FieldByName(QStringLiteral("TYP")).AsString() == typ; });
+    } else if (Tabulka == QLatin1String("SC07") && hc0::zalozkaSlev(i) && DatCis.hasField(QStringLiteral("DEALER"))
+               && DatCis.hasField(QStringLiteral("KATSLEV"))) {
+        const hc0::ZalozkaSlev z = *hc0::zalozkaSlev(i);
+        DatCis.setFilter([z](const MemTable& t) {
+            return hc0::jePrazdne(t, QStringLiteral("DEALER")) != z.dealer
+                && hc0::jePrazdne(t, QStringLiteral("KATSLEV")) != z.kategorie;
+        });
     } else if (!s.pole.isEmpty() && i >= 0 && i < s.hodnoty.size() && DatCis.hasField(s.pole)) {
         const QString pole = s.pole, hodnota = s.hodnoty[i];
         DatCis.setFilter([pole, hodnota](const MemTable& t) {
@@ -83,21 +221,77 @@ void TFormHC0::pouzijZalozku()
     PocetVet1 = DatCis.RecordCount();
 }
 
-void TFormHC0::zalozkaZmenena(int)
+void TFormHC0::zalozkaZmenena(int i)
 {
     if (!DatCis.isActive()) return;
     UlozitZmeny();
+    // A tab that shows another list switches to it under the same name.
+    const hc0::SadaZalozek s = hc0::zalozky(Tabulka, NazevTabulky);
+    if (i >= 0 && i < s.tabulky.size()) {
+        PrepniCis(s.tabulky[i], NazevTabulky, s.klice[i]);
+        return;
+    }
     const bool opravy = opravy_;
+    pripravZalozku();
     otevriData();
     NastavDBGrid();
-    ObarviTitulky(*model, Trideni);
     if (!opravy) rezimProhlizeni();
+    if (model->rowCount() > 0) CRDBGrid1->setCurrentIndex(model->index(DatCis.RecNo() - 1, 0));
+}
+
+QString TFormHC0::variantaSloupcu() const
+{
+    const int i = TabControl1->currentIndex();
+    if (Tabulka == QLatin1String("HC01") || Tabulka == QLatin1String("UC10"))
+        return i == 1 ? QStringLiteral("B") : QStringLiteral("A");
+    if (Tabulka == QLatin1String("S010")) return QStringLiteral("P");
+    if (Tabulka == QLatin1String("SC07") && i >= 0 && i < 4) return QString(QChar(u'A' + i));
+    return QStringLiteral("A");
 }
 
 void TFormHC0::NastavDBGrid()
 {
-    model->setColumns({});
+    TSloupce sloupce;
+    if (DatCis.isActive() && PlatnyNazevTabulky(Tabulka))
+        ColumnsInit(sloupce, Tabulka, Tabulka, variantaSloupcu(), 2, Trideni);
+    QStringList pole;
+    QList<int> sirky;
+    for (const auto& s : sloupce) {
+        const int i = DatCis.fieldIndex(s.field);
+        if (i < 0 || !DatCis.fieldDef(i).visible || pole.contains(DatCis.fieldDef(i).name)) continue;
+        pole << DatCis.fieldDef(i).name;
+        sirky << s.width;
+        if (!s.title.isEmpty()) DatCis.fieldDef(i).displayLabel = s.title;
+    }
+    if (pole.isEmpty()) {   // no layout stored: every field of the list
+        sirky.clear();
+        for (int i = 0; i < DatCis.fieldCount(); ++i)
+            if (DatCis.fieldDef(i).visible) {
+                pole << DatCis.fieldDef(i).name;
+                sirky << 0;
+            }
+    }
+    if (Tabulka == QLatin1String("S010")) {
+        // Bank pre-postings (the fourth tab) carry no name, VAT or prices; the
+        // posting account belongs to double-entry and the movement kind DP to
+        // single-entry bookkeeping or to bank pre-postings.
+        const bool banka = TabControl1->currentIndex() == 3;
+        QStringList skryt;
+        if (TH002.JU) skryt << QStringLiteral("UCETPOL");
+        if (!banka && !TH002.JU) skryt << QStringLiteral("DP");
+        if (banka) skryt << QStringList{"NAZEV", "TYPDPH", "PCENA", "PCENAD", "KODPP", "KODEET"};
+        for (const QString& p : skryt) {
+            const int i = pole.indexOf(p);
+            if (i < 0) continue;
+            pole.removeAt(i);
+            sirky.removeAt(i);
+        }
+    }
+    model->setColumns(pole);
+    for (int i = 0; i < sirky.size(); ++i)
+        if (sirky[i] > 0) CRDBGrid1->setColumnWidth(i, sirky[i]);
     CRDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ObarviTitulky(*model, Trideni);
 }
 
 QStringList TFormHC0::povinnaPole() const
@@ -107,12 +301,8 @@ QStringList TFormHC0::povinnaPole() const
     if (!klice.isEmpty()) r << klice.first();
     if (Tabulka == QLatin1String("HC04")) r << QStringLiteral("KOD");
     if (Tabulka == QLatin1String("V021")) r << QStringLiteral("ZAKAZKA");
-    if (Tabulka == QLatin1String("SC07")) {
-        static const QStringList poTabu[] = {{"DEALER", "KATSLEV"}, {"DEALER", "CISLO"}, {"NAZEVDO", "KATSLEV"},
-                                             {"NAZEVDO", "CISLO"}};
-        const int i = TabControl1->currentIndex();
-        if (i >= 0 && i < 4) r << poTabu[i];
-    }
+    if (Tabulka == QLatin1String("SC07"))
+        if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(TabControl1->currentIndex())) r << z->povinne;
     r.removeDuplicates();
     return r;
 }
@@ -143,6 +333,10 @@ void TFormHC0::nastavUdalosti()
             hc0::nastav(t, "TYP", QString::number(TypVykazu));
         } else if (Tabulka == QLatin1String("V021") && t.hasField(QStringLiteral("DATPRE"))) {
             t.FieldByName(QStringLiteral("DATPRE")).Clear();
+        } else if (Tabulka == QLatin1String("SC07")) {
+            if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(i))
+                for (const QString& p : z->prazdne)
+                    if (t.hasField(p)) t.FieldByName(p).Clear();
         }
     };
     // A row without a required field is not taken: the user is told which, and
@@ -165,76 +359,42 @@ void TFormHC0::nastavUdalosti()
                 MemTable::Abort();
             }
         }
-        if (t.FieldByName(hc0::kPoleId).isNull()) {
-            t.FieldByName(hc0::kPoleId).setAsInteger(pristiId_);
+        if (t.FieldByName(kPoleId).isNull()) {
+            t.FieldByName(kPoleId).setAsInteger(pristiId_);
             nove_.insert(pristiId_++);
         }
     };
+    // DatCisF4 keeps the row that F4 copies from: the row saved last, the row
+    // the cursor moved to while browsing, or the row above one being edited.
     DatCis.AfterPost = [this](MemTable& t) {
         QVariantList hodnoty;
-        const int id = t.FieldByName(hc0::kPoleId).AsInteger();
+        const int id = t.FieldByName(kPoleId).AsInteger();
         for (int i = 0; i < t.fieldCount(); ++i)
-            if (t.fieldDef(i).name != hc0::kPoleId) hodnoty << t.field(i).AsVariant();
+            if (t.fieldDef(i).name != kPoleId) hodnoty << t.field(i).AsVariant();
         zmenene_[id] = hodnoty;
+        if (DatCisF4.isActive()) PridejVetu(t, DatCisF4);
+    };
+    DatCis.BeforeEdit = [this](MemTable& t) {
+        if (DatCisF4.isActive()) KopirujPredchozi(t, DatCisF4);
+    };
+    DatCis.AfterScroll = [this](MemTable& t) {
+        if (t.ControlsDisabled()) return;
+        ukazPozici();
+        if (t.state() == MemTable::State::Browse && !t.IsEmpty() && DatCisF4.isActive()) PridejVetu(t, DatCisF4);
     };
     DatCis.BeforeDelete = [this](MemTable& t) {
-        if (t.FieldByName(hc0::kPoleId).isNull()) return;
-        const int id = t.FieldByName(hc0::kPoleId).AsInteger();
+        if (t.FieldByName(kPoleId).isNull()) return;
+        const int id = t.FieldByName(kPoleId).AsInteger();
         zmenene_.erase(id);
         if (nove_.erase(id) == 0) smazane_.insert(id);
     };
     pouzijZalozku();
 }
 
-// Deletes, then updates by each row's key as loaded, then inserts, all in `tr`.
-void TFormHC0::zapisZmeny(db::Transaction& tr)
-{
-    const QStringList klice = klicePole();
-    QStringList sloupce;
-    for (int i = 0; i < DatCis.fieldCount(); ++i)
-        if (DatCis.fieldDef(i).name != hc0::kPoleId) sloupce << DatCis.fieldDef(i).name;
-    QStringList podminka;
-    for (int k = 0; k < klice.size(); ++k) podminka << klice[k] + QStringLiteral(" = :K") + QString::number(k);
-    const QString kde = QStringLiteral(" where ") + podminka.join(QStringLiteral(" and "));
-    auto vazKlic = [&](db::Query& q, int id) {
-        const QVariantList& k = puvodniKlice_.at(size_t(id));
-        for (int i = 0; i < k.size(); ++i) q.ParamByName(QStringLiteral("K") + QString::number(i)).setValue(k[i]);
-    };
-    auto vazHodnoty = [&](db::Query& q, const QVariantList& h) {
-        for (int i = 0; i < h.size(); ++i) q.ParamByName(QStringLiteral("P") + QString::number(i)).setValue(h[i]);
-    };
-    if (klice.isEmpty() && (!smazane_.empty() || zmenene_.size() > nove_.size()))
-        throw db::DbError(QStringLiteral("Číselník ") + Tabulka + QStringLiteral(" nemá klíč"), -104);
-    for (int id : smazane_) {
-        db::Query q(tr, QStringLiteral("delete from ") + Tabulka + kde);
-        vazKlic(q, id);
-        q.ExecQuery();
-    }
-    QStringList prirazeni, parametry;
-    for (int i = 0; i < sloupce.size(); ++i) {
-        prirazeni << sloupce[i] + QStringLiteral(" = :P") + QString::number(i);
-        parametry << QStringLiteral(":P") + QString::number(i);
-    }
-    for (const auto& [id, hodnoty] : zmenene_) {
-        if (nove_.count(id)) continue;
-        db::Query q(tr, QStringLiteral("update ") + Tabulka + QStringLiteral(" set ") + prirazeni.join(u',') + kde);
-        vazKlic(q, id);
-        vazHodnoty(q, hodnoty);
-        q.ExecQuery();
-    }
-    for (const auto& [id, hodnoty] : zmenene_) {
-        if (!nove_.count(id)) continue;
-        db::Query q(tr, QStringLiteral("insert into ") + Tabulka + QStringLiteral(" (") + sloupce.join(u',')
-                            + QStringLiteral(") values (") + parametry.join(u',') + QStringLiteral(")"));
-        vazHodnoty(q, hodnoty);
-        q.ExecQuery();
-    }
-}
-
 bool TFormHC0::novyRadek() const
 {
     if (DatCis.state() == MemTable::State::Insert) return true;
-    const MemField id = DatCis.FieldByName(hc0::kPoleId);
+    const MemField id = DatCis.FieldByName(kPoleId);
     return id.isNull() || nove_.count(id.AsInteger()) > 0;
 }
 
@@ -243,8 +403,63 @@ void TFormHC0::Enter()
     if (!DatCis.isActive() || (DatCis.IsEmpty() && DatCis.state() != MemTable::State::Insert)) return;
     const QModelIndex cur = CRDBGrid1->currentIndex();
     const QString pole = cur.isValid() ? model->fieldName(cur.column()).toUpper() : QString();
-    if (Tabulka == QLatin1String("HC01") && pole == QLatin1String("UCET") && novyRadek()) zatridUcet();
+    if (!pravidlaEnter(pole)) return;
     dalsiSloupec();
+}
+
+bool TFormHC0::pravidlaEnter(const QString& pole)
+{
+    if (Tabulka == QLatin1String("HC01") && pole == QLatin1String("UCET") && novyRadek()) zatridUcet();
+    if (Tabulka == QLatin1String("S010") && pole == QLatin1String("CISLO") && !cisloPolozkyVolne()) return false;
+    for (const hc0::KontrolaEnter& k : hc0::kKontrolyEnter) {
+        if (Tabulka != QLatin1String(k.seznam) || pole != QLatin1String(k.sloupec)) continue;
+        switch (k.kdy) {
+        case hc0::Kdy::Vzdy: break;
+        case hc0::Kdy::MimoPredkontaceBanky:
+            if (TabControl1->currentIndex() == 3) continue;
+            break;
+        case hc0::Kdy::JsouNazvyPolozek:
+            if (VratPocetCis(QStringLiteral("SC05")) <= 0) continue;
+            break;
+        case hc0::Kdy::JednoducheUcetnictvi:
+            if (!TH002.JU) continue;
+            break;
+        case hc0::Kdy::PodvojneUcetnictvi:
+            if (TH002.JU) continue;
+            break;
+        }
+        // What the picker finds or the user chooses stands; the status is not needed.
+        try {
+            if (!hc0::existujeTabulka(QLatin1String(k.ciselnik))) continue;
+            uint8_t stav = 0;
+            VyberZCiselniku(DatCis, pole, QLatin1String(k.klic), QLatin1String(k.ciselnik), QString(), k.vynutit, stav);
+        } catch (const std::exception& e) {
+            hc0::hlasChybu(e);
+        }
+        obnovRadek();
+    }
+    return true;
+}
+
+// An item number that S010 holds already is refused with the item's name and description.
+bool TFormHC0::cisloPolozkyVolne()
+{
+    try {
+        if (!hc0::existujeTabulka(QStringLiteral("S010"))) return true;
+        const MemField cislo = DatCis.FieldByName(QStringLiteral("CISLO"));
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS FROM S010 WHERE CISLO=:CISLO"));
+        q.ParamByName(QStringLiteral("CISLO")).setValue(cislo.AsVariant());
+        q.ExecQuery();
+        if (q.Eof()) return true;
+        ui::ShowMessage(QStringLiteral("Položka číslo ") + cislo.AsString() + QStringLiteral(" již existuje !\r") + u'>'
+                        + q.FieldByName(QStringLiteral("NAZEV")).AsString() + u' '
+                        + q.FieldByName(QStringLiteral("POPIS")).AsString() + u'<');
+        return false;
+    } catch (const std::exception& e) {
+        hc0::hlasChybu(e);
+        return true;
+    }
 }
 
 void TFormHC0::dalsiSloupec()
@@ -301,6 +516,5 @@ void TFormHC0::zatridUcet()
     }
     if (DatCis.hasField(QStringLiteral("SKUP")))
         DatCis.FieldByName(QStringLiteral("SKUP")).setAsInteger(ucet.mid(2, 4) == QLatin1String("0000") ? 1 : 0);
-    const int r = model->radekZaznamu();
-    if (r >= 0) emit model->dataChanged(model->index(r, 0), model->index(r, qMax(0, model->columnCount() - 1)));
+    obnovRadek();
 }

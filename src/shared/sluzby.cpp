@@ -7,6 +7,7 @@
 #include "platform/safefile.h"
 #include "platform/db/dberror.h"
 #include <QThread>
+#include <QUuid>
 #include <stdexcept>
 
 QString VratSHA1(const QString& text)
@@ -15,6 +16,12 @@ QString VratSHA1(const QString& text)
     bytes.reserve(text.size());
     for (QChar c : text) bytes.append(c.unicode() < 128 ? char(c.unicode()) : '?');
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper());
+}
+
+QString VratGUID()
+{
+    const QUuid g = QUuid::createUuid();
+    return g.isNull() ? QString() : g.toString(QUuid::WithBraces).toUpper();
 }
 
 QString VratSHA1Souboru(const QString& fileName)

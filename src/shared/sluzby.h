@@ -8,6 +8,10 @@
 QString VratSHA1(const QString& text);
 // SHA-1 of a file's bytes; throws std::runtime_error for a missing file.
 QString VratSHA1Souboru(const QString& fileName);
+// A new GUID in the registry form: braces around five groups of 8, 4, 4, 4 and
+// 12 upper-case hexadecimal digits joined by hyphens (38 characters); empty
+// when the system cannot make one.
+QString VratGUID();
 // True when the folder exists or could be created with all its parents.
 bool VytvorSlozku(const QString& path);
 // Copies a template database to `cil` aside first (under a name of this
