@@ -492,8 +492,11 @@ bool TFormC01::eventFilter(QObject* o, QEvent* e)
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool upravy = !model_->isReadOnly();
-    if (const QVariant typ = o->property("c01typ"); typ.isValid() && k->text().size() == 1) {
-        // A key typed into a grid editor, filtered by the field's type.
+    if (const QVariant typ = o->property("c01typ");
+        typ.isValid() && k->text().size() == 1
+        && (k->text().at(0).category() != QChar::Other_Control || k->text().at(0) == u'\r')) {
+        // A key typed into a grid editor, filtered by the field's type; the
+        // editing keys (Delete, Backspace, Esc) stay the editor's.
         QChar znak = k->text().at(0);
         const auto t = MemFieldType(typ.toInt());
         if (t == MemFieldType::Currency || t == MemFieldType::Float) FiltrujDesetinne(znak);

@@ -447,6 +447,12 @@ bool TFormHC0::cisloPolozkyVolne()
     try {
         if (!hc0::existujeTabulka(QStringLiteral("S010"))) return true;
         const MemField cislo = DatCis.FieldByName(QStringLiteral("CISLO"));
+        // A row of the list keeps its own number: only a new or changed number is looked up.
+        const int i = klicZapisu_.indexOf(QStringLiteral("CISLO"));
+        const MemField id = DatCis.FieldByName(kPoleId);
+        if (i >= 0 && !id.isNull() && !nove_.count(id.AsInteger()) && size_t(id.AsInteger()) < puvodniKlice_.size()
+            && puvodniKlice_[size_t(id.AsInteger())].value(i).toString().trimmed() == cislo.AsString().trimmed())
+            return true;
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS FROM S010 WHERE CISLO=:CISLO"));
         q.ParamByName(QStringLiteral("CISLO")).setValue(cislo.AsVariant());

@@ -224,6 +224,8 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
         {"an item number taken", "S010", "CISLO", 0, "CISLO", "200", Vyber::Neukaze, "", "200", "",
          QStringLiteral("Položka číslo 200 již existuje !\r>Banka poplatek<")},
         {"a free item number", "S010", "CISLO", 0, "CISLO", "300", Vyber::Neukaze, "", "300", "NAZEV", {}},
+        {"the row's own number is no duplicate", "S010", "CISLO", 0, "CISLO", "100", Vyber::Neukaze, "", "100",
+         "NAZEV", {}},
     };
     TFormHC0* f = otevri();
     for (const Pripad& p : pripady) {

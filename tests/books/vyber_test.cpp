@@ -572,7 +572,11 @@ TEST_F(VyberTest, EditingFiltersKeysAndEnterSavesTheRow)
                                                                                  : QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
         editor->clear();
-        testsupport::pis(editor, "1a2,5");
+        testsupport::pis(editor, "1a2,59");
+        // Delete is the editor's, not a key the number filter drops.
+        QTest::keyClick(editor, Qt::Key_Left);
+        QKeyEvent smaz(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));   // as X11 sends it
+        QApplication::sendEvent(editor, &smaz);
         napsano = editor->text();
         // Enter hands the value to the row and, from the last column, saves the row.
         QTest::keyClick(editor, Qt::Key_Return);
