@@ -98,7 +98,88 @@ CREATE INDEX H073_FAKTURA ON H073 (FAKTURA, DATUM);
 CREATE INDEX H073_DOKLAD ON H073 (ZDROJ, DOKLAD, RADEK);
 CREATE INDEX H073_GUID ON H073 (GUID);
 
+-- The general journal: one row posts KC debit (MD) to UCETM and credit (DAL) to
+-- UCETD, each side with its own analytic keys. Rows are grouped into documents
+-- by ZDROJ (source code: U1, U2, U3, BV, PP, PV, FP, FV, KP, KV, R1, RS, RM, U9,
+-- SD, MZ, IM, DM) and DOKLAD (number within the source); RADEK numbers the rows
+-- of a document from 1. Every writer deletes and rewrites only the rows of its
+-- own source and document. GUID is the row's identity and the key of its
+-- payment record (H071/H073).
+CREATE GENERATOR H052_ID;
+CREATE TABLE H052 (
+  ID          BIGINT NOT NULL,
+  ZDROJ       VARCHAR(2) NOT NULL COLLATE PXW_CSY,
+  DOKLAD      BIGINT NOT NULL,
+  RADEK       SMALLINT NOT NULL,
+  DATUM       DATE,                          -- posting date of the document
+  OBDOBI      INTEGER,                       -- accounting period year * 100 + month
+  CISLO       VARCHAR(30) COLLATE PXW_CSY,   -- posting template of a bank line
+  DP          VARCHAR(2) COLLATE PXW_CSY,    -- posting kind (UC21)
+  UCETM       UCET_1,                        -- debit account
+  UCETD       UCET_1,                        -- credit account
+  POZNAMKA    TEXT_80,
+  FAKTURAM    BIGINT DEFAULT 0,              -- pairing symbol of the debit side, 0 none
+  STREDM      VARCHAR(4) COLLATE PXW_CSY,    -- cost centre (HC51)
+  ANALM       VARCHAR(4) COLLATE PXW_CSY,    -- analytics (HC52)
+  VYKONM      VARCHAR(4) COLLATE PXW_CSY,    -- output (HC53/HC54)
+  ZAKAZKAM    BIGINT DEFAULT 0,              -- job order
+  FAKTURAD    BIGINT DEFAULT 0,
+  STREDD      VARCHAR(4) COLLATE PXW_CSY,
+  ANALD       VARCHAR(4) COLLATE PXW_CSY,
+  VYKOND      VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKAD    BIGINT DEFAULT 0,
+  KC          NUMERIC(18,4) DEFAULT 0,       -- amount in CZK
+  CM          NUMERIC(18,4) DEFAULT 0,       -- amount in the currency MENA
+  MENA        VARCHAR(3) COLLATE PXW_CSY,
+  KURZ        NUMERIC(18,4) DEFAULT 1,
+  KOEFKURZU   NUMERIC(18,4) DEFAULT 1,
+  VARSYM      BIGINT,                        -- variable symbol of a bank payment
+  DATPLATBY   DATE,                          -- payment date
+  CMPLATBY    NUMERIC(18,4),                 -- paid amount in the paid invoice's currency
+  MENAPLATBY  VARCHAR(3) COLLATE PXW_CSY,
+  RADEK_H044  SMALLINT,                      -- bank statement line the row comes from
+  GUID        VARCHAR(40) COLLATE PXW_CSY,
+  CU          SMALLINT,                      -- user who wrote the row
+  CONSTRAINT PK_H052 PRIMARY KEY (ID),
+  CONSTRAINT UQ_H052_RADEK UNIQUE (ZDROJ, DOKLAD, RADEK)
+);
+CREATE INDEX H052_OBDOBI ON H052 (OBDOBI);
+CREATE INDEX H052_DATUM ON H052 (DATUM);
+CREATE INDEX H052_UCETM ON H052 (UCETM);
+CREATE INDEX H052_UCETD ON H052 (UCETD);
+CREATE INDEX H052_FAKTURAM ON H052 (FAKTURAM);
+CREATE INDEX H052_FAKTURAD ON H052 (FAKTURAD);
+CREATE INDEX H052_GUID ON H052 (GUID);
+
+-- Posting history: one row per event on a whole journal document (written,
+-- corrected, cancelled); the database adds the time of writing.
+CREATE GENERATOR H079_ID;
+CREATE TABLE H079 (
+  ID          BIGINT NOT NULL,
+  ZDROJ       VARCHAR(2) COLLATE PXW_CSY,
+  DOKLAD      BIGINT,
+  TEXT        TEXT_80,
+  DATUM       DATE,
+  OBDOBI      INTEGER,
+  KC          NUMERIC(18,4) DEFAULT 0,
+  CU          SMALLINT,
+  DATZAPIS    TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  CONSTRAINT PK_H079 PRIMARY KEY (ID)
+);
+CREATE INDEX H079_DOKLAD ON H079 (ZDROJ, DOKLAD);
+
 SET TERM ^ ;
+
+CREATE TRIGGER H052_BI FOR H052 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H052_ID, 1);
+END^
+
+CREATE TRIGGER H079_BI FOR H079 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H079_ID, 1);
+  IF (NEW.DATZAPIS IS NULL) THEN NEW.DATZAPIS = CURRENT_TIMESTAMP;
+END^
 
 -- Keys filled by the database: the payment writers insert every column but ID.
 CREATE TRIGGER H071_BI FOR H071 ACTIVE BEFORE INSERT POSITION 0 AS

@@ -1,0 +1,703 @@
+// The journal book window: its making, the two list modes, the caption, the
+// detail tabs by document type and the showing of the list row's document.
+#include "accounting/formu11.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "accounting/zauctovani.h"
+#include "books/seznamknihy.h"
+#include "books/sloupce.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/ciselniky.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/hlavniokno.h"
+#include "shared/log.h"
+#include "shared/texts.h"
+#include "shared/th002.h"
+#include "shared/tu001.h"
+#include "shared/zpravy.h"
+
+namespace {
+
+const char* const dotazDokladu =
+    "select Zdroj, Doklad, max(Obdobi) as Obdobi, max(Datum) as Datum, sum(Kc) as Kc, max(Radek) as Radek, "
+    "count(1) as PocetRad from H052 group by 1,2";
+
+// The rows of the journal when the book definitions name no query of their own.
+const char* const dotazPolozek = "select * from H052";
+const char* const poradiPolozek = "ZDROJ,DOKLAD,RADEK";
+
+const char* const nazvyZalozek[6] = {"Obecné 1", "Obecné 2", "Obecné 3", "Bankovní výpisy", "Pokladna", "Faktury"};
+
+// The header edits of each tab, by field.
+const QStringList& poleHlavicky(int zalozka)
+{
+    static const QStringList p[6] = {
+        {"DOKLAD", "DATUM", "OBDOBI", "POZNAMKA", "UCETD", "KC", "FAKTURAD", "STREDD", "ANALD", "VYKOND", "ZAKAZKAD"},
+        {"DOKLAD", "DATUM", "OBDOBI", "POZNAMKA"},
+        {"DOKLAD", "DATUM", "OBDOBI", "POZNAMKA"},
+        {"RADEK", "DOKLAD", "DATUM", "OBDOBI", "UCETD", "KC", "CM", "MENA", "KURZ", "POZNAMKA"},
+        {"RADEK", "DOKLAD", "DATUM", "OBDOBI", "UCETD", "KC", "POZNAMKA"},
+        {"FAKTURAD", "DATUM", "OBDOBI", "UCETD", "KC", "POZNAMKA", "STREDD", "ANALD", "VYKOND", "ZAKAZKAD"},
+    };
+    return p[zalozka];
+}
+
+// The line columns of each tab when the book definitions hold no layout of their own.
+const QStringList& sloupceZalozky(int zalozka)
+{
+    static const QStringList s[6] = {
+        {"UCETM", "POZNAMKA", "KC", "FAKTURAM", "STREDM", "ANALM", "VYKONM", "ZAKAZKAM", "NAZEVPUCTU"},
+        {"UCETM", "UCETD", "POZNAMKA", "KC", "FAKTURAM", "FAKTURAD", "STREDM", "ANALM", "VYKONM", "ZAKAZKAM", "STREDD",
+         "ANALD", "VYKOND", "ZAKAZKAD"},
+        {"UCETM", "DP", "POZNAMKA", "KCMD", "KCDAL", "KC", "FAKTURAM", "STREDM", "ANALM", "VYKONM", "ZAKAZKAM"},
+        {"DATUM", "CISLO", "DP", "UCETM", "VARSYM", "FAKTURAM", "POZNAMKA", "KC", "CM", "MENA", "KURZ", "STREDM", "ANALM",
+         "VYKONM", "ZAKAZKAM", "NAZEVPUCTU", "NAZEV1"},
+        {"UCETM", "POZNAMKA", "KC", "FAKTURAM", "STREDM", "ANALM", "VYKONM", "ZAKAZKAM"},
+        {"UCETM", "POZNAMKA", "KC", "FAKTURAM", "STREDM", "ANALM", "VYKONM", "ZAKAZKAM"},
+    };
+    return s[zalozka];
+}
+
+QString popisPole(const QString& pole)
+{
+    static const QHash<QString, QString> p = {
+        {"DOKLAD", "Doklad"},    {"DATUM", "Datum"},        {"OBDOBI", "Období"},     {"POZNAMKA", "Text"},
+        {"UCETD", "Účet DAL"},   {"KC", "Kč DAL"},          {"FAKTURAD", "Párovací symbol"}, {"STREDD", "Středisko"},
+        {"ANALD", "Analytika"},  {"VYKOND", "Výkon"},       {"ZAKAZKAD", "Zakázka"},  {"RADEK", "Kód"},
+        {"CM", "Částka v měně"}, {"MENA", "Měna"},          {"KURZ", "Kurz"},
+    };
+    return p.value(pole, pole);
+}
+
+}   // namespace
+
+void OtevriUcetniDenik()
+{
+    if (TH002.JU) {
+        // A single-entry firm keeps the cash journal, which comes with the cash books.
+        ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
+        return;
+    }
+    OtevriKnihu(FormU11, FormU11Open, QStringLiteral("Účetní deník"));
+}
+
+TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormU11Open, parent)
+{
+    setObjectName(QStringLiteral("FormU11"));
+    Tabulka = "H052";
+    definujTabulky();
+
+    // "Ukázat": the journal by documents or by rows.
+    RadioGroupUkazat = new QGroupBox(QStringLiteral("Ukázat"), Panel2);
+    RadioGroupUkazat->setObjectName(QStringLiteral("RadioGroupUkazat"));
+    auto* rg = new QVBoxLayout(RadioGroupUkazat);
+    rbDoklady = new QRadioButton(QStringLiteral("Doklady"), RadioGroupUkazat);
+    rbPolozky = new QRadioButton(QStringLiteral("Položky"), RadioGroupUkazat);
+    rbDoklady->setChecked(true);
+    rg->addWidget(rbDoklady);
+    rg->addWidget(rbPolozky);
+    if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->insertWidget(8, RadioGroupUkazat);
+    connect(rbDoklady, &QRadioButton::toggled, this, [this](bool) {
+        if (!hledam) ZmenaRezimu();
+    });
+
+    postavDetail();
+
+    // The ledger's analysis pages.
+    for (const char* nazev : {"Obraty účtů", "Saldokonto", "Účetní výkazy", "Počáteční stav", "Rozpočet"}) {
+        auto* s = new QWidget;
+        auto* l = new QVBoxLayout(s);
+        auto* t = new QLabel(QStringLiteral("Rozbory účetního deníku budou doplněny později."), s);
+        t->setObjectName(QStringLiteral("lblPozdeji"));
+        l->addWidget(t);
+        l->addStretch();
+        PageControl1->addTab(s, QString::fromUtf8(nazev));
+    }
+
+    nastavUdalosti();
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (PageControl1->currentIndex() == 1 && !porizuje() && !hledam) DetailSetFocus();
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int p) {
+        if (porizuje()) return;
+        btnNova->setEnabled(p == 0 || p == 1);
+        btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6);
+        btnZrusit->setEnabled(p == 0 || p == 1);
+        if (p == 1 && !rezimDoklady() && U052.isActive() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+            const QString r = pFIBDataSet1->FieldText(QStringLiteral("RADEK"));
+            U052.Locate(QStringLiteral("RADEK"), r.toInt());
+        }
+    });
+    // The caption follows the accounting period.
+    QCoreApplication::postEvent(this, new ZpravaOkna(ZpravaUzivatele, 0));
+    StartProhlizeni();
+}
+
+TFormU11::~TFormU11()
+{
+    for (MemTableModel* m : ModelU052) delete m;
+    U052.AfterScroll = nullptr;
+    U052.BeforePost = nullptr;
+    U052.AfterPost = nullptr;
+    U052.AfterInsert = nullptr;
+    U052.BeforeDelete = nullptr;
+    U052.AfterDelete = nullptr;
+}
+
+// ---------------------------------------------------------------- the working tables
+
+void TFormU11::definujTabulky()
+{
+    using T = MemFieldType;
+    struct Pole { const char* jmeno; T typ; int delka; };
+    static const Pole spolecna[] = {
+        {"ID", T::LargeInt, 0},     {"ZDROJ", T::String, 2},     {"DOKLAD", T::LargeInt, 0}, {"RADEK", T::SmallInt, 0},
+        {"DATUM", T::Date, 0},      {"OBDOBI", T::Integer, 0},   {"DP", T::String, 2},       {"UCETM", T::String, 6},
+        {"UCETD", T::String, 6},    {"POZNAMKA", T::String, 80}, {"FAKTURAM", T::LargeInt, 0}, {"STREDM", T::String, 4},
+        {"ANALM", T::String, 4},    {"VYKONM", T::String, 4},    {"ZAKAZKAM", T::LargeInt, 0}, {"FAKTURAD", T::LargeInt, 0},
+        {"STREDD", T::String, 4},   {"ANALD", T::String, 4},     {"VYKOND", T::String, 4},   {"ZAKAZKAD", T::LargeInt, 0},
+        {"KC", T::Currency, 0},     {"CM", T::Currency, 0},      {"MENA", T::String, 3},     {"KURZ", T::Currency, 0},
+        {"KOEFKURZU", T::Currency, 0}, {"KCMD", T::Currency, 0}, {"KCDAL", T::Currency, 0},
+    };
+    static const Pole hlavicka[] = {
+        {"CU", T::SmallInt, 0},     {"ZUSTKC", T::Currency, 0},  {"ZUSTCM", T::Currency, 0}, {"ZBYVAKC", T::Currency, 0},
+        {"ZBYVACM", T::Currency, 0},
+    };
+    static const Pole polozky[] = {
+        {"CMMD", T::Currency, 0},   {"CMDAL", T::Currency, 0},   {"DATPLATBY", T::DateTime, 0}, {"CMPLATBY", T::Currency, 0},
+        {"MENAPLATBY", T::String, 3}, {"VARSYM", T::String, 10}, {"PU", T::String, 1},       {"CU", T::SmallInt, 0},
+        {"KCNEZAPL", T::Currency, 0}, {"KCROZDIL", T::Currency, 0}, {"PODLESMLOUVY", T::Integer, 0},
+        {"RADEK_H044", T::SmallInt, 0}, {"ZAPISKR", T::SmallInt, 0}, {"NAZEV1", T::String, 50},
+        {"NAZEVPUCTU", T::String, 50}, {"ZNACKA", T::Integer, 0}, {"GUID", T::String, 40}, {"CISLO", T::String, 30},
+        {"ID_H047", T::LargeInt, 0}, {"CMNEZAPL", T::Currency, 0},
+    };
+    for (const Pole& p : spolecna) {
+        U051.addField(QLatin1String(p.jmeno), p.typ, p.delka);
+        U052.addField(QLatin1String(p.jmeno), p.typ, p.delka);
+    }
+    for (const Pole& p : hlavicka) U051.addField(QLatin1String(p.jmeno), p.typ, p.delka);
+    for (const Pole& p : polozky) U052.addField(QLatin1String(p.jmeno), p.typ, p.delka);
+    static const QHash<QString, QString> titulky = {
+        {"UCETM", "Účet MD"}, {"UCETD", "Účet DAL"}, {"POZNAMKA", "Text"}, {"KC", "Kč"}, {"KCMD", "Kč MD"},
+        {"KCDAL", "Kč DAL"}, {"FAKTURAM", "Párovací symbol"}, {"FAKTURAD", "Párovací symbol DAL"},
+        {"STREDM", "Středisko"}, {"ANALM", "Analytika"}, {"VYKONM", "Výkon"}, {"ZAKAZKAM", "Zakázka"},
+        {"STREDD", "Středisko DAL"}, {"ANALD", "Analytika DAL"}, {"VYKOND", "Výkon DAL"}, {"ZAKAZKAD", "Zakázka DAL"},
+        {"DP", "DP"}, {"DATUM", "Datum"}, {"CISLO", "Předkontace"}, {"VARSYM", "Var. symbol"}, {"CM", "Částka v měně"},
+        {"MENA", "Měna"}, {"KURZ", "Kurz"}, {"NAZEVPUCTU", "Název protiúčtu"}, {"NAZEV1", "Název 2"},
+    };
+    for (int i = 0; i < U052.fieldCount(); ++i) {
+        MemFieldDef& d = U052.fieldDef(i);
+        d.displayLabel = titulky.value(d.name, d.name);
+        if (d.name == QLatin1String("NAZEVPUCTU") || d.name == QLatin1String("NAZEV1")) d.readOnly = true;
+    }
+    U052F4.addField(QStringLiteral("ID"), T::LargeInt);   // replaced by the definitions of U052 when it opens
+    NastavFormatyPoli(U051);
+    NastavFormatyPoli(U052);
+    AfterOpenKc(U051);
+    AfterOpenKc(U052);
+}
+
+// ---------------------------------------------------------------- the detail page
+
+void TFormU11::postavDetail()
+{
+    auto* l = new QVBoxLayout(TabList2);
+    l->setContentsMargins(0, 0, 0, 0);
+    PageControl2 = new QTabWidget(TabList2);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    l->addWidget(PageControl2, 1);
+    for (int z = 0; z < 6; ++z) {
+        auto* s = new QWidget;
+        s->setObjectName(QStringLiteral("TabSheet%1").arg(z + 1));
+        TabSheet[size_t(z)] = s;
+        auto* sl = new QVBoxLayout(s);
+        auto* hl = new QGridLayout;
+        sl->addLayout(hl);
+        int sloupec = 0, radek = 0;
+        for (const QString& pole : poleHlavicky(z)) {
+            auto* e = new QLineEdit(s);
+            e->setObjectName(QStringLiteral("DBEdit%1_%2").arg(z + 1).arg(pole));
+            e->setProperty("pole", pole);
+            e->installEventFilter(this);
+            e->setReadOnly(true);
+            hl->addWidget(new QLabel(popisPole(pole), s), radek, sloupec);
+            hl->addWidget(e, radek, sloupec + 1);
+            editHlavicky_[size_t(z)].insert(pole, e);
+            sloupec += 2;
+            if (sloupec >= 8) { sloupec = 0; ++radek; }
+        }
+        if (z == 0) {
+            ComboBox101 = new QComboBox(s);
+            ComboBox101->setObjectName(QStringLiteral("ComboBox101"));
+            ComboBox101->addItems({QStringLiteral("DAL - MD"), QStringLiteral("MD - DAL")});
+            connect(ComboBox101, &QComboBox::currentIndexChanged, this, [this](int) { ComboBox101Change(); });
+            hl->addWidget(ComboBox101, radek + 1, 0, 1, 2);
+        } else if (z == 2) {
+            CheckBoxDruh = new QCheckBox(QStringLiteral("Druh zúčtování"), s);
+            CheckBoxDruh->setObjectName(QStringLiteral("CheckBoxDruh"));
+            connect(CheckBoxDruh, &QCheckBox::clicked, this, [this] { CheckBoxDruhClick(); });
+            hl->addWidget(CheckBoxDruh, radek + 1, 0, 1, 2);
+        } else if (z == 4) {
+            ComboBoxZnak = new QComboBox(s);
+            ComboBoxZnak->setObjectName(QStringLiteral("ComboBoxZnak"));
+            ComboBoxZnak->addItems({QStringLiteral("P - příjem"), QStringLiteral("V - výdej")});
+            connect(ComboBoxZnak, &QComboBox::currentIndexChanged, this, [this](int i) {
+                znak = i == 1 ? u'V' : u'P';
+                if (porizuje() && U051.state() != MemTable::State::Browse)
+                    U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("P") + znak);
+                PrepocetSouctu();
+            });
+            hl->addWidget(ComboBoxZnak, radek + 1, 0, 1, 2);
+        }
+        auto* g = new QTableView(s);
+        g->setObjectName(QStringLiteral("DBGridU052_%1").arg(z + 1));
+        g->verticalHeader()->setDefaultSectionSize(18);
+        g->verticalHeader()->hide();
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->installEventFilter(this);
+        auto* m = new MemTableModel(&U052);
+        m->setReadOnly(true);
+        g->setModel(m);
+        connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, g](const QModelIndex& nyni, const QModelIndex& predtim) {
+                    if (predtim.isValid() && nyni.column() != predtim.column()) sloupecOpusten(g, predtim.column());
+                    if (nyni.isValid() && nyni.row() + 1 != U052.RecNo() && U052.state() == MemTable::State::Browse)
+                        U052.setRecNo(nyni.row() + 1);
+                });
+        DBGridU052[size_t(z)] = g;
+        ModelU052[size_t(z)] = m;
+        sl->addWidget(g, 1);
+        PageControl2->addTab(s, QString::fromUtf8(nazvyZalozek[z]));
+    }
+    // The tab follows the document; the user cannot switch it.
+    PageControl2->tabBar()->setEnabled(false);
+
+    StatusBar2 = new QStatusBar(TabList2);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    StatusBar2->setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        auto* p = new QLabel(StatusBar2);
+        p->setObjectName(QStringLiteral("StatusBar2Panel%1").arg(i));
+        p->setMinimumWidth(i == 0 ? 300 : 180);
+        StatusBar2->addWidget(p, i == 0 ? 1 : 0);
+        panelStavu[size_t(i)] = p;
+    }
+    l->addWidget(StatusBar2);
+    nastavSloupceMrizek();
+}
+
+QLineEdit* TFormU11::editHlavicky(int zalozka, const QString& pole) const
+{
+    if (zalozka < 0 || zalozka > 5) return nullptr;
+    return editHlavicky_[size_t(zalozka)].value(pole.toUpper());
+}
+
+QTableView* TFormU11::mrizka() const
+{
+    const int z = PageControl2->currentIndex();
+    return z >= 0 && z < 6 ? DBGridU052[size_t(z)] : nullptr;
+}
+
+void TFormU11::nastavSloupceMrizek()
+{
+    for (int z = 0; z < 6; ++z) nastavSloupce(z);
+}
+
+void TFormU11::nastavSloupce(int zalozka)
+{
+    // The layout of the book definitions ("U052", variants 1 to 6), else the tab's own columns.
+    QStringList pole;
+    try {
+        if (DataModule1 && DataModule1->pFIBDBSys.connected()) {
+            TSloupce s;
+            ColumnsInit(s, QStringLiteral("U052"), QString(), QString::number(zalozka + 1), 1, QString());
+            for (const auto& c : s)
+                if (U052.hasField(c.field)) pole << c.field.toUpper();
+        }
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (pole.isEmpty()) pole = sloupceZalozky(zalozka);
+    // Columns of the cost centres, analytics, outputs and job orders by the
+    // accounting parameters and the code lists that hold rows.
+    auto viditelny = [](int16_t nastaveni, const QString& cis) {
+        return nastaveni == 2 || (nastaveni == 1 && VratPocetCis(cis) > 0);
+    };
+    const bool stred = viditelny(TU001.UctStred, QStringLiteral("HC51"));
+    const bool anal = viditelny(TU001.UctAnal, QStringLiteral("HC52"));
+    const bool vykon = viditelny(TU001.UctVykon, QStringLiteral("HC53"));
+    const bool zak = viditelny(TU001.UctZak, QStringLiteral("V021"));
+    QStringList vysledek;
+    for (const QString& p : pole) {
+        if (p.startsWith(QLatin1String("STRED")) && !stred) continue;
+        if (p.startsWith(QLatin1String("ANAL")) && !anal) continue;
+        if (p.startsWith(QLatin1String("VYKON")) && !vykon) continue;
+        if (p.startsWith(QLatin1String("ZAKAZKA")) && !zak) continue;
+        if (p == QLatin1String("NAZEVPUCTU") && TU001.BaNazevPUctu <= 0) continue;
+        if (p == QLatin1String("NAZEV1") && TU001.BaNazevPUctu != 2) continue;
+        if (p == QLatin1String("CISLO") && TU001.BaPredkontace <= 0) continue;
+        vysledek << p;
+    }
+    kontrStred = stred;
+    kontrAnal = anal;
+    kontrVykon = vykon;
+    kontrZak = zak;
+    ModelU052[size_t(zalozka)]->setColumns(vysledek);
+    // The text column takes the room that is left, up to 300 pixels.
+    QTableView* g = DBGridU052[size_t(zalozka)];
+    const int poz = vysledek.indexOf(QStringLiteral("POZNAMKA"));
+    if (poz > 0) {
+        int soucet = 0;
+        for (int i = 0; i < vysledek.size(); ++i) soucet += g->columnWidth(i);
+        const int zbyva = PageControl1->width() - 20 - soucet;
+        if (zbyva > 0) g->setColumnWidth(poz, std::min(300, g->columnWidth(poz) + zbyva));
+    }
+}
+
+void TFormU11::VyberZalozku(int zalozka)
+{
+    zmenaTypu = true;
+    PageControl2->setCurrentIndex(zalozka);
+    zmenaTypu = false;
+}
+
+// ---------------------------------------------------------------- the list
+
+bool TFormU11::rezimDoklady() const
+{
+    return !rbPolozky || !rbPolozky->isChecked();
+}
+
+void TFormU11::ZmenaRezimu()
+{
+    if (porizuje()) return;
+    UlozKlice();
+    OpenDS1();
+    NastKlice();
+    if (DBGrid1->isVisible() && DBGrid1->isEnabled()) DBGrid1->setFocus();
+}
+
+void TFormU11::NastavQ1()
+{
+    if (nazevKnihy2.isEmpty()) nazevKnihy2 = QStringLiteral("Účetní deník");
+    TSloupce s;
+    if (rezimDoklady()) {
+        Q1dotazX = QString::fromLatin1(dotazDokladu);
+        int vyber = f4por;
+        const QString por = Q1order.trimmed().toUpper();
+        if (por == QLatin1String("OBDOBI")) vyber = 2;
+        else if (por == QLatin1String("DATUM")) vyber = 3;
+        else if (por == QLatin1String("KC")) vyber = 4;
+        Q1orderX = vyber == 2 ? QStringLiteral("3,1,2")
+                 : vyber == 3 ? QStringLiteral("4,1,2")
+                 : vyber == 4 ? QStringLiteral("5,1,2")
+                              : QStringLiteral("Zdroj,Doklad");
+        TabKeyF = QStringLiteral("Zdroj;Doklad");
+        Q1obnov = QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD)");
+        klic1a = QStringLiteral("ZDROJ");
+        klic1b = QStringLiteral("DOKLAD");
+        klic1c.clear();
+        pklic = 2;
+        ColumnsInit(s, QStringLiteral("H051"), QString(), QString(), 1, Q1orderX);
+    } else {
+        Q1dotazX = Q1dotaz.isEmpty() ? QString::fromLatin1(dotazPolozek) : Q1dotaz;
+        Q1orderX = Q1order.isEmpty() ? QString::fromLatin1(poradiPolozek) : Q1order;
+        TabKeyF = QStringLiteral("Zdroj;Doklad;Radek");
+        Q1obnov = QStringLiteral(
+            "SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)");
+        klic1a = QStringLiteral("ZDROJ");
+        klic1b = QStringLiteral("DOKLAD");
+        klic1c = QStringLiteral("RADEK");
+        pklic = 3;
+        ColumnsInit(s, QStringLiteral("H052"), QString(), QString(), 1, Q1orderX);
+    }
+    TabPohl = "H052";
+    DataSource1->setSloupce(s);
+}
+
+void TFormU11::NastavPocetVet1()
+{
+    if (rezimDoklady()) QryRecordCount->setSql(QStringLiteral("select count(1) as Pocet from H052 where Radek = 1"));
+    else QryRecordCount->setSql(QString());
+    TFormH90::NastavPocetVet1();
+}
+
+void TFormU11::UlozKlice()
+{
+    klic1c = rezimDoklady() ? QString() : QStringLiteral("RADEK");
+    TFormH90::UlozKlice();
+}
+
+void TFormU11::NastavDatumZapis()
+{
+    TFormH90::NastavDatumZapis();
+    if (bF2 && U051.isActive() && U051.state() != MemTable::State::Browse)
+        U051.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
+}
+
+void TFormU11::NastavCisloSest(int& c)
+{
+    c = 0;
+    if (PageControl1->currentIndex() != 0 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    if (pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed() != QLatin1String("BV")) return;
+    // A statement of an account in a foreign currency preselects the currency report.
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select Mena from HC03 where Kod = :Kod"));
+        q.ParamByName(QStringLiteral("Kod")).setInt64(pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong() / 10000);
+        q.ExecQuery();
+        if (!q.Eof() && UpravMenu(q.FieldByName(QStringLiteral("MENA")).AsString()) != QLatin1String("CZK")) c = 1;
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormU11::NastavCaption(int lParam)
+{
+    if (lParam == 0) {
+        const QString titulek = QStringLiteral("Účetní deník - ") + QString::number(TU001.Mes) + QLatin1Char('/')
+                                + QString::number(TU001.Rok);
+        setWindowTitle(titulek);
+        if (HlavniOkno* h = hlavniOkno(); h && isVisible()) h->NastavTitulek(titulek);
+    } else if (lParam == 11) {
+        if (f4por > 4 && rezimDoklady()) rbPolozky->setChecked(true);
+    }
+}
+
+bool TFormU11::event(QEvent* e)
+{
+    if (e->type() == ZpravaOkna::typ()) {
+        auto* z = static_cast<ZpravaOkna*>(e);
+        if (z->cislo == ZpravaUzivatele) {
+            NastavCaption(z->param1);
+            return true;
+        }
+    }
+    return TFormH90::event(e);
+}
+
+// ---------------------------------------------------------------- browsing and the document shown
+
+void TFormU11::StartProhlizeni()
+{
+    bF2 = bF9 = false;
+    const int p = PageControl1->currentIndex();
+    btnNova->setEnabled(p == 0 || p == 1);
+    btnOpravit->setEnabled(p == 0 || p == 1 || p == 4 || p == 5 || p == 6);
+    btnZrusit->setEnabled(p == 0 || p == 1);
+    btnZrusit->setText(QStringLiteral("Storno dokladu"));
+    btnZapsat->setEnabled(false);
+    btnObnovit->setEnabled(true);
+    btnZavrit->setEnabled(true);
+    ComboBox101->setEnabled(false);
+    ComboBoxZnak->setEnabled(false);
+    for (auto& tab : editHlavicky_)
+        for (QLineEdit* e : tab) e->setReadOnly(true);
+    for (MemTableModel* m : ModelU052) m->setReadOnly(true);
+    if (auto* l = editHlavicky(3, QStringLiteral("KC"))) l->setToolTip(QStringLiteral("Credit:"));
+    if (auto* l = editHlavicky(3, QStringLiteral("CM"))) l->setToolTip(QStringLiteral("Debet:"));
+    StatusBar2->setStyleSheet(QString());
+    ukazPolX = 1;
+    UkazSoucty();
+}
+
+void TFormU11::DetailSetFocus()
+{
+    if (PageControl1->currentIndex() == 1 && !porizuje() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+        const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
+        const qint64 d = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong();
+        if (z != zdroj || d != doklad) UkazDoklad();
+    }
+    if (QTableView* g = mrizka(); g && g->isVisible()) g->setFocus();
+}
+
+void TFormU11::vycistiDoklad()
+{
+    U052.DisableControls();
+    U051.Close();
+    U052.Close();
+    U051.Open();
+    U052.Open();
+    U052.EnableControls();
+    celkMD = celkDAL = celkMDCM = celkDALCM = Currency();
+}
+
+void TFormU11::UkazDoklad()
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    zdroj = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
+    doklad = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong();
+    typDok = TypDokladuZdroje(zdroj);
+    VyberZalozku(ZalozkaTypu(typDok));
+    vycistiDoklad();
+    NactiDoklad();
+    if (PageControl1->currentIndex() == 1)
+        if (QTableView* g = mrizka(); g && g->isVisible()) g->setFocus();
+}
+
+void TFormU11::NactiDoklad()
+{
+    // The rows of the document into the working tables, each line holding its
+    // own account on the debit-side fields where the document type has one-sided lines.
+    const QString pom = TU001.PomUcet.str().trimmed();
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select * from H052 where (ZDROJ = :ZDROJ) and (DOKLAD = :DOKLAD) order by RADEK"));
+        q.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        q.ExecQuery();
+        U052.DisableControls();
+        startPor = true;
+        Currency suma;
+        bool prvni = true;
+        for (; !q.Eof(); q.Next()) {
+            if (prvni) {
+                U051.Append();
+                for (const char* p : {"ZDROJ", "DOKLAD", "DATUM", "OBDOBI", "POZNAMKA"})
+                    U051.FieldByName(QLatin1String(p)).setValue(q.FieldByName(QLatin1String(p)).AsVariant());
+                if (typDok == TypObecny1) {
+                    polMD = q.FieldByName(QStringLiteral("DP")).AsString().trimmed() != QLatin1String("02");
+                    const char* strana = polMD ? "D" : "M";
+                    for (const char* p : {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"})
+                        U051.FieldByName(QLatin1String(p) + QLatin1String("D"))
+                            .setValue(q.FieldByName(QLatin1String(p) + QLatin1String(strana)).AsVariant());
+                }
+                prvni = false;
+            }
+            U052.Append();
+            KopirujVetu(U052, q);
+            const bool protistrana = (typDok == TypObecny1 && !polMD)
+                                     || (typDok == TypObecny3 && q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed() == pom);
+            if (protistrana) {
+                for (const char* p : {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"})
+                    U052.FieldByName(QLatin1String(p) + QLatin1String("M"))
+                        .setValue(q.FieldByName(QLatin1String(p) + QLatin1String("D")).AsVariant());
+            }
+            if (typDok == TypObecny3) {
+                const Currency kc = q.FieldByName(QStringLiteral("KC")).AsCurrency();
+                U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(protistrana ? Currency() : kc);
+                U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(protistrana ? kc : Currency());
+            }
+            suma += q.FieldByName(QStringLiteral("KC")).AsCurrency();
+            U052.Post();
+        }
+        if (!prvni) {
+            if (typDok == TypObecny1) U051.FieldByName(QStringLiteral("KC")).setAsCurrency(suma);
+            U051.Post();
+        }
+        startPor = false;
+        U052.First();
+        U052.EnableControls();
+    } catch (const std::exception& e) {
+        startPor = false;
+        U052.EnableControls();
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+    }
+    if (ComboBox101) {
+        zmenaTypu = true;
+        ComboBox101->setCurrentIndex(polMD ? 0 : 1);
+        zmenaTypu = false;
+    }
+    ukazHlavicku();
+    PrepocetSouctu();
+}
+
+void TFormU11::ukazHlavicku()
+{
+    for (int z = 0; z < 6; ++z) hlavickaDoEditu(z);
+}
+
+void TFormU11::hlavickaDoEditu(int zalozka)
+{
+    for (auto it = editHlavicky_[size_t(zalozka)].cbegin(); it != editHlavicky_[size_t(zalozka)].cend(); ++it) {
+        if (!U051.isActive() || U051.IsEmpty() && U051.state() == MemTable::State::Browse) {
+            it.value()->clear();
+            continue;
+        }
+        const MemField f = U051.FieldByName(it.key());
+        it.value()->setText(f.isNull() ? QString() : f.DisplayText());
+    }
+}
+
+// ---------------------------------------------------------------- operations that come with the writer
+
+void TFormU11::TestZrusit(bool& zrusit)
+{
+    // The cancellation of a written document comes with the journal's writer.
+    zrusit = false;
+    ui::ShowMessage(QStringLiteral("Storno účetního dokladu zatím není k dispozici."));
+}
+
+void TFormU11::ZapisData(bool& dokoncit)
+{
+    // Writing the working document to the journal comes with the journal's writer;
+    // the check before writing refuses it until then, so this is never reached.
+    dokoncit = false;
+    msgText = QStringLiteral("Zápis účetního dokladu zatím není k dispozici.");
+    throw std::runtime_error("the journal writer is not there yet");
+}
+
+void TFormU11::PripravDataTisk(int, const QString&, bool& konecTisk)
+{
+    // The journal's prints come with the accounting prints.
+    konecTisk = true;
+    ui::ShowMessage(QStringLiteral("Tisk účetního deníku zatím není k dispozici."));
+}
+
+bool TFormU11::ZjistiPriznakUctu(const QString& pripona, const QString& sloupec, const MemTable& ds) const
+{
+    const int i = ds.fieldIndex(QStringLiteral("UCET") + pripona);
+    if (i < 0 || ds.field(i).isNull() || VratPocetCis(QStringLiteral("HC01")) <= 0) return false;
+    uint8_t stav = 0;
+    QString h;
+    VratHodnotuCis(QStringLiteral("HC01"), ds.field(i).AsString(), QString(), sloupec, stav, h);
+    return stav == 0 && h.trimmed() == QLatin1String("A");
+}
+
+// ---------------------------------------------------------------- keys
+
+void TFormU11::keyPressEvent(QKeyEvent* e)
+{
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const int p = PageControl1->currentIndex();
+    if (!porizuje()) {
+        if (shift && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && (p == 0 || p == 1)) {
+            // The next or previous document of the list.
+            hledam = true;
+            if (e->key() == Qt::Key_Up) pFIBDataSet1->Prior();
+            else pFIBDataSet1->Next();
+            hledam = false;
+            if (p == 1) DetailSetFocus();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+        if (shift && p == 1 && !porizuje()) {
+            hledam = true;
+            if (e->key() == Qt::Key_PageUp) pFIBDataSet1->Prior();
+            else pFIBDataSet1->Next();
+            hledam = false;
+            DetailSetFocus();
+        }
+        return;   // the book base's own stepping does not run in this window
+    }
+    TFormH90::keyPressEvent(e);
+}

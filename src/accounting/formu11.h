@@ -1,0 +1,170 @@
+#pragma once
+// The journal book "Účetní deník": the journal H052 listed by documents
+// ("Doklady") or by rows ("Položky"), one journal document on the detail page
+// (a tab per document type that only the window itself switches), and the
+// entry of an accounting document line by line in the working document: the
+// header table U051 (one row) and the lines U052, with the defaults of a new
+// line, the rules of storing a line, the running debit and credit totals in
+// the entry status bar and the check of each line.
+//
+// The ledger's analysis pages (turnovers, open items, statements, opening
+// balances, budgets) are placeholders until the ledger analyses arrive; the
+// writing, loading for correction and cancelling of a document come with the
+// journal's writer.
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include "books/formh90.h"
+#include "platform/currency.h"
+#include "platform/memtable/memtable.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QStatusBar;
+class MemTableModel;
+
+class TFormU11;
+inline QPointer<TFormU11> FormU11;
+// Read by the accounting service form before it asks the window to refresh its caption.
+inline bool FormU11Open = false;
+
+// Opens the journal book from the menu (or brings it to the front).
+void OtevriUcetniDenik();
+
+class TFormU11 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormU11(TFormH90::Vznik vznik, QWidget* parent = nullptr);
+    ~TFormU11() override;
+
+    // The user message of the window: 0 sets the caption "Účetní deník - Mes/Rok",
+    // 11 (a sort order chosen) switches "Doklady" to "Položky" for orders above 4.
+    static constexpr int ZpravaUzivatele = 1024;
+    void NastavCaption(int lParam);
+    // True when the dataset's field "UCET" + suffix holds an account whose
+    // chart-of-accounts row has "A" in column `sloupec` ("STRVYK", "ZAK").
+    bool ZjistiPriznakUctu(const QString& pripona, const QString& sloupec, const MemTable& ds) const;
+
+    // ---- list
+    QGroupBox* RadioGroupUkazat = nullptr;
+    QRadioButton *rbDoklady = nullptr, *rbPolozky = nullptr;
+    bool rezimDoklady() const;
+    void ZmenaRezimu();
+
+    // ---- detail page
+    QTabWidget* PageControl2 = nullptr;
+    std::array<QWidget*, 6> TabSheet{};
+    std::array<QTableView*, 6> DBGridU052{};
+    std::array<MemTableModel*, 6> ModelU052{};
+    QComboBox* ComboBox101 = nullptr;     // "DAL - MD" / "MD - DAL" (type 21)
+    QComboBox* ComboBoxZnak = nullptr;    // cash sign (receipt / expense)
+    QCheckBox* CheckBoxDruh = nullptr;    // "Druh zúčtování" (type 23)
+    QStatusBar* StatusBar2 = nullptr;     // the entry status bar: panel 0 texts, 1 debit total, 2 credit total, 3 the rest
+    std::array<QLabel*, 4> panelStavu{};
+    // The header edits of a tab by field name (upper case).
+    QLineEdit* editHlavicky(int zalozka, const QString& pole) const;
+
+    // ---- the working document
+    MemTable U051{QStringLiteral("U051")};
+    MemTable U052{QStringLiteral("U052")};
+    MemTable U052F4{QStringLiteral("U052F4")};   // the line buffer
+
+    int typDok = 0;
+    QString zdroj;
+    int64_t doklad = 0;
+    int typDokladu = 0, typDokDef = 0;
+    int druhZapisu = 0;
+    QString zdr1, dok1;
+    bool hledam = false;
+    bool zmenaTypu = false;
+    int ukazPolX = 1;
+    bool kontrStred = false, kontrAnal = false, kontrVykon = false, kontrZak = false;
+    Currency celkMD, celkDAL, celkMDCM, celkDALCM;
+    Currency zust, zustCM;
+    Currency puvCR, puvDB, puvCRCM, puvDBCM;
+    Currency vymazKc, vymazM1, vymazD1, vymazCM, vymazM1CM, vymazD1CM;
+    QDate datumB;
+    bool polMD = true;
+    QChar znak = u'P';
+    int pocetOzn = 0;
+    QString value1;
+    bool value1Prazdna = true;
+    bool faktEnter = false;
+    bool startPor = false;
+    bool radErr = false;
+    QString radTxt, radFld;
+
+    // ---- book operations
+    void NastavQ1() override;
+    void NastavPocetVet1() override;
+    void UlozKlice() override;
+    void NastavDatumZapis() override;
+    void NastavCisloSest(int& c) override;
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void TestZrusit(bool& zrusit) override;
+    void ZapisData(bool& dokoncit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // The list row's document on the detail page: its type selects the tab,
+    // its rows fill the working tables.
+    void UkazDoklad();
+    void NactiDoklad();
+    // Switches the detail tab (the user cannot).
+    void VyberZalozku(int zalozka);
+
+    // ---- entry
+    void UkazSoucty();
+    void UkazTextStavu(const QString& text);
+    void PrepocetSouctu();
+    void KontrolaRadku();
+    // The header field rules when a header edit is entered and left.
+    void DBEditEnter(const QString& pole);
+    void DBEditExit(const QString& pole);
+    // The rules of a line column that is left.
+    void DBGridColExit(const QString& sloupec);
+    void ComboBox101Change();
+    void CheckBoxDruhClick();
+    // Appends a line to the working document (as the grid does past its last line).
+    void NovaPolozka();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavDetail();
+    void definujTabulky();
+    void nastavUdalosti();
+    void nastavSloupceMrizek();
+    void nastavSloupce(int zalozka);
+    void vycistiDoklad();
+    bool porizuje() const { return bF2 || bF9; }
+    QTableView* mrizka() const;
+    void ukazHlavicku();
+    void hlavickaDoEditu(int zalozka);
+    bool editDoHlavicky(QLineEdit* e, const QString& pole);
+    void overUcet(MemTable& t, const QString& pole);
+    void overStredisko(MemTable& t, const QString& pole, bool vynutit);
+    void overAnalytiku(MemTable& t, const QString& pole, const QString& strana);
+    void overVykon(MemTable& t, const QString& pole, const QString& strana);
+    void overZakazku(MemTable& t, const QString& pole);
+    void zalohaFaktury(const QString& ucet);
+    void polozkaZrusena(bool zapisPouze);
+    void u052BeforePost();
+    void u052AfterInsert();
+    void u052AfterPost();
+    void u052BeforeDelete();
+    void u052AfterDelete();
+    void u052AfterScroll();
+    void sloupecOpusten(QTableView* grid, int staryStlpec);
+
+    std::array<QHash<QString, QLineEdit*>, 6> editHlavicky_;
+    int predchoziPozice_ = 0;
+    bool rusimPolozku_ = false;
+};
