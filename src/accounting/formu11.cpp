@@ -628,7 +628,7 @@ void TFormU11::ukazHlavicku()
 void TFormU11::hlavickaDoEditu(int zalozka)
 {
     for (auto it = editHlavicky_[size_t(zalozka)].cbegin(); it != editHlavicky_[size_t(zalozka)].cend(); ++it) {
-        if (!U051.isActive() || U051.IsEmpty() && U051.state() == MemTable::State::Browse) {
+        if (!U051.isActive() || (U051.IsEmpty() && U051.state() == MemTable::State::Browse)) {
             it.value()->clear();
             continue;
         }
