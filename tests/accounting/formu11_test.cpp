@@ -5,6 +5,7 @@
 // of a document, the caption, the entry of lines with their defaults, storing
 // rules, totals and checks, and the header fields that refuse bad input.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -645,6 +646,9 @@ TEST_F(DenikTest, CopyingTakesOnlyInternalDocumentsAsNewLines)
         EXPECT_TRUE(k->U052.FieldByName("GUID").isNull());
         EXPECT_TRUE(k->U052.FieldByName("ID").isNull());
     }
+    // Shift is let go, so that it does not stay pressed for the next entries.
+    QTest::keyRelease(k, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_EQ(QApplication::keyboardModifiers(), Qt::NoModifier);
 }
 
 TEST_F(DenikTest, TheAdvanceOfAPartnerWithAnApostropheIsFoundByABoundName)
