@@ -2,7 +2,8 @@
 // rows), on the embedded engine with real Qt widgets (offscreen):
 //   documents/first_screen  the book opened in its mode "Doklady" (rows grouped
 //                           by source and document with their sums) until its
-//                           grid shows the first screen, with the count of documents;
+//                           grid shows the first screen; the count of documents,
+//                           which runs on behind it, is reported as count_ms;
 //   rows/first_screen       the mode switched to "Položky" (every row) until the
 //                           first screen shows.
 // The book base's goal for a first screen is under 100 ms; the summary prints
@@ -47,7 +48,7 @@ void exec(db::Database& d, const QString& sql)
 struct Env {
     QTemporaryDir dir;
     std::unique_ptr<TDataModule1> dm;
-    std::vector<double> documentsMs, rowsMs;
+    std::vector<double> documentsMs, rowsMs, countMs;
 
     void open()
     {
@@ -96,7 +97,13 @@ void documentsFirstScreen(benchmark::State& state)
         const double ms = t.nsecsElapsed() / 1e6;
         state.SetIterationTime(ms / 1000.0);
         env->documentsMs.push_back(ms);
+        // The count of documents runs on behind the first screen.
+        k->CekejNaPocet();
+        const double countMs = t.nsecsElapsed() / 1e6;
+        env->countMs.push_back(countMs);
+        state.counters["count_ms"] = countMs;
         state.counters["documents"] = k->PocetVet1;
+        if (k->PocetVet1 != kDocuments) state.SkipWithError("the documents were not counted");
         if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
         state.PauseTiming();
         delete k;
@@ -166,5 +173,10 @@ int main(int argc, char** argv)
     std::printf("\n");
     summary("journal by documents, first screen with the document count", e.documentsMs, ok);
     summary("journal by rows, first screen", e.rowsMs, ok);
+    if (!e.countMs.empty()) {
+        std::vector<double> v = e.countMs;
+        std::sort(v.begin(), v.end());
+        std::printf("document count in the status bar after opening: best %.1f ms, median %.1f ms\n", v.front(), v[v.size() / 2]);
+    }
     return ok ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 #include "accounting/zauctovani.h"
 #include "books/seznamknihy.h"
@@ -28,6 +29,7 @@
 #include "shared/fields.h"
 #include "shared/hlavniokno.h"
 #include "shared/log.h"
+#include "shared/statusbar.h"
 #include "shared/texts.h"
 #include "shared/th002.h"
 #include "shared/tu001.h"
@@ -152,6 +154,8 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, For
 
 TFormU11::~TFormU11()
 {
+    ++generacePoctu_;
+    CekejNaPocet();
     for (MemTableModel* m : ModelU052) delete m;
     U052.AfterScroll = nullptr;
     U052.BeforePost = nullptr;
@@ -388,9 +392,7 @@ bool TFormU11::rezimDoklady() const
 void TFormU11::ZmenaRezimu()
 {
     if (porizuje()) return;
-    UlozKlice();
     OpenDS1();
-    NastKlice();
     if (DBGrid1->isVisible() && DBGrid1->isEnabled()) DBGrid1->setFocus();
 }
 
@@ -434,9 +436,61 @@ void TFormU11::NastavQ1()
 
 void TFormU11::NastavPocetVet1()
 {
-    if (rezimDoklady()) QryRecordCount->setSql(QStringLiteral("select count(1) as Pocet from H052 where Radek = 1"));
-    else QryRecordCount->setSql(QString());
-    TFormH90::NastavPocetVet1();
+    if (!rezimDoklady()) {
+        QryRecordCount->setSql(QString());
+        TFormH90::NastavPocetVet1();
+        return;
+    }
+    // The documents are counted on a thread of their own, in a transaction
+    // made here (the connection keeps its list of transactions on this thread).
+    CekejNaPocet();
+    PocetVet1 = pFIBDataSet1->RecordCount();
+    if (!DataModule1->pFIBDBData.connected()) return;
+    trPocet_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    qPocet_ = std::make_unique<db::Query>(*trPocet_, QStringLiteral("select count(1) as Pocet from H052 where Radek = 1"));
+    const int generace = ++generacePoctu_;
+    db::Query* q = qPocet_.get();
+    pocitadlo_ = QThread::create([this, q, generace] {
+        int n = -1;
+        QString chyba;
+        try {
+            q->ExecQuery();
+            n = q->field(0).AsInteger();
+            q->Close();
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(this, [this, generace, n, chyba] { pocetDokladu(generace, n, chyba); }, Qt::QueuedConnection);
+    });
+    pocitadlo_->start();
+}
+
+void TFormU11::CekejNaPocet()
+{
+    if (!pocitadlo_) return;
+    pocitadlo_->wait();
+    delete pocitadlo_;
+    pocitadlo_ = nullptr;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    qPocet_.reset();
+    trPocet_.reset();
+}
+
+void TFormU11::pocetDokladu(int generace, int pocet, const QString& chyba)
+{
+    if (generace != generacePoctu_) return;
+    if (!chyba.isEmpty()) {
+        errText = chyba;
+        msgText = QStringLiteral("Nelze zjistit počet vět - ") + nazevKnihy2;
+        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.NastavPocetVet1"), msgText, errText);
+        ZapisLog(errText);
+        UkazPrubeh(msgText);
+        return;
+    }
+    if (pocet >= 0 && rezimDoklady()) {
+        PocetVet1 = pocet;
+        UkazPozici1();
+    }
 }
 
 void TFormU11::UlozKlice()
@@ -498,6 +552,11 @@ bool TFormU11::event(QEvent* e)
 void TFormU11::StartProhlizeni()
 {
     bF2 = bF9 = false;
+    // An entry left unfinished leaves nothing half-edited in the working tables.
+    startPor = true;
+    if (U052.isActive() && U052.state() != MemTable::State::Browse) U052.Cancel();
+    if (U051.isActive() && U051.state() != MemTable::State::Browse) U051.Cancel();
+    startPor = false;
     const int p = PageControl1->currentIndex();
     btnNova->setEnabled(p == 0 || p == 1);
     btnOpravit->setEnabled(p == 0 || p == 1 || p == 4 || p == 5 || p == 6);

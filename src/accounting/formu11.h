@@ -23,6 +23,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QStatusBar;
+class QThread;
 class MemTableModel;
 
 class TFormU11;
@@ -98,7 +99,11 @@ public:
 
     // ---- book operations
     void NastavQ1() override;
+    // Mode "Doklady" counts the documents in the background (the list shows
+    // its first screen meanwhile); the count arrives in PocetVet1.
     void NastavPocetVet1() override;
+    // Waits for a count of documents still running and takes its result.
+    void CekejNaPocet();
     void UlozKlice() override;
     void NastavDatumZapis() override;
     void NastavCisloSest(int& c) override;
@@ -164,7 +169,13 @@ private:
     void u052AfterScroll();
     void sloupecOpusten(QTableView* grid, int staryStlpec);
 
+    void pocetDokladu(int generace, int pocet, const QString& chyba);
+
     std::array<QHash<QString, QLineEdit*>, 6> editHlavicky_;
+    QThread* pocitadlo_ = nullptr;
+    std::unique_ptr<db::Transaction> trPocet_;
+    std::unique_ptr<db::Query> qPocet_;
+    int generacePoctu_ = 0;
     int predchoziPozice_ = 0;
     bool rusimPolozku_ = false;
 };

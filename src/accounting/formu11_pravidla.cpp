@@ -18,6 +18,7 @@
 #include "shared/ciselniky.h"
 #include "shared/datamodule1.h"
 #include "shared/dates.h"
+#include "shared/fields.h"
 #include "shared/filtryklaves.h"
 #include "shared/rounding.h"
 #include "shared/texts.h"
@@ -503,6 +504,23 @@ bool TFormU11::eventFilter(QObject* o, QEvent* e)
     if (auto* g = qobject_cast<QTableView*>(o); g && e->type() == QEvent::KeyPress && porizuje()
                                                  && std::find(DBGridU052.begin(), DBGridU052.end(), g) != DBGridU052.end()) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::NoModifier) {
+            // F2 edits the line, F4 takes the column's value from the line before,
+            // Insert repeats the line before as a new line.
+            if (k->key() == Qt::Key_F2) {
+                if (U052.state() == MemTable::State::Browse && !U052.IsEmpty()) U052.Edit();
+                return true;
+            }
+            if (k->key() == Qt::Key_F4 && U052F4.isActive() && !U052F4.IsEmpty()) {
+                if (U052.state() == MemTable::State::Browse && !U052.IsEmpty()) U052.Edit();
+                PrevezmiHodnotu(U052, U052F4, g);
+                return true;
+            }
+            if (k->key() == Qt::Key_Insert) {
+                KopirujPredchozi(U052, U052);
+                return true;
+            }
+        }
         const bool posledni = g->currentIndex().row() >= g->model()->rowCount() - 1;
         if ((k->key() == Qt::Key_Down && posledni) || ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && posledni
                                                         && g->currentIndex().column() >= g->model()->columnCount() - 1)) {

@@ -254,6 +254,32 @@ TEST_F(DenikTest, AnInvalidSourceOrNumberWritesNothing)
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H079"), 3);
 }
 
+TEST_F(DenikTest, TwoWritersOfOneDocumentAtOnceLeaveOneWholeDocument)
+{
+    // Two workstations write the same document at the same moment: the second
+    // one is refused while the first is pending, and the journal holds one
+    // whole document afterwards, never a mixture or doubled rows.
+    db::Database druha;
+    druha.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+    auto doklad = [](const char* castka) {
+        RadekDeniku r;
+        r.ucetM = QStringLiteral("501000");
+        r.ucetD = QStringLiteral("321000");
+        r.kc = kc(castka);
+        return DokladDeniku{QStringLiteral("U2"), 9, QDate(2024, 3, 1), 202403, 3, {r, r}};
+    };
+    db::Transaction t1(firma()), t2(druha);
+    DokladDeniku d1 = doklad("10"), d2 = doklad("20");
+    ZapisDokladDeniku(t1, d1, false);
+    EXPECT_ANY_THROW(ZapisDokladDeniku(t2, d2, false));
+    t2.rollback();
+    t1.commit();
+    EXPECT_EQ(radkySql(firma(), "select RADEK, KC from H052 where ZDROJ = 'U2' and DOKLAD = 9 order by RADEK"),
+              QStringList({"1|10", "2|10"}));
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H079 where ZDROJ = 'U2' and DOKLAD = 9"), 1);
+    druha.disconnect();
+}
+
 TEST(Zauctovani, WorkingLinesOnTheTwoSides)
 {
     MemTable p;
@@ -342,6 +368,7 @@ TEST_F(DenikTest, TheListByDocumentsAndByRowsTheTabAndTheCaption)
     EXPECT_TRUE(k->rezimDoklady());
     k->pFIBDataSet1->FetchAll();
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    k->CekejNaPocet();
     EXPECT_EQ(k->PocetVet1, 3);
     QStringList doklady;
     for (int r = 0; r < 3; ++r) {
