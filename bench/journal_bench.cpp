@@ -171,7 +171,7 @@ int main(int argc, char** argv)
 
     bool ok = true;
     std::printf("\n");
-    summary("journal by documents, first screen with the document count", e.documentsMs, ok);
+    summary("journal by documents, first screen (the document count runs on behind it)", e.documentsMs, ok);
     summary("journal by rows, first screen", e.rowsMs, ok);
     if (!e.countMs.empty()) {
         std::vector<double> v = e.countMs;

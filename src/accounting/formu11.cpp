@@ -22,6 +22,7 @@
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/ciselniky.h"
@@ -211,6 +212,21 @@ void TFormU11::definujTabulky()
         d.displayLabel = titulky.value(d.name, d.name);
         if (d.name == QLatin1String("NAZEVPUCTU") || d.name == QLatin1String("NAZEV1")) d.readOnly = true;
     }
+    // Amounts typed into the document are whole hellers within what the journal holds.
+    auto halere = [this](const MemField& f) {
+        if (startPor || f.isNull()) return;
+        const Currency c = f.AsCurrency();
+        constexpr int64_t maxCelych = 99'999'999'999'999;
+        if (c.raw() % 100 != 0 || c.raw() / Currency::Scale > maxCelych || c.raw() / Currency::Scale < -maxCelych) {
+            QString t = c.toString(4, format::settings().decimalSeparator);
+            while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+            if (t.endsWith(format::settings().decimalSeparator)) t.chop(1);
+            ui::ShowMessage(QStringLiteral("'") + t + QStringLiteral("' není platná částka !"));
+            throw MemTableError(QStringLiteral("amount refused"));
+        }
+    };
+    for (const char* p : {"KC", "KCMD", "KCDAL", "CM", "CMPLATBY"}) U052.fieldDef(U052.fieldIndex(QLatin1String(p))).OnValidate = halere;
+    for (const char* p : {"KC", "CM"}) U051.fieldDef(U051.fieldIndex(QLatin1String(p))).OnValidate = halere;
     U052F4.addField(QStringLiteral("ID"), T::LargeInt);   // replaced by the definitions of U052 when it opens
     NastavFormatyPoli(U051);
     NastavFormatyPoli(U052);

@@ -21,6 +21,7 @@
 #include "books/formc01.h"
 #include "books/pravidlaknih.h"
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
@@ -630,6 +631,35 @@ TEST_F(DenikTest, HeaderFieldsRefuseBadInputAndWarnOfTheYear)
         k->btnZrusitClick();
         delete FormU11.data();
     }
+}
+
+TEST_F(DenikTest, LineAmountsRefuseBadInputInTheGrid)
+{
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    k->U052.Append();
+    k->U052.FieldByName("UCETM").setAsString("501000");
+    k->U052.FieldByName("UCETD").setAsString("321000");
+    k->U052.FieldByName("KC").setAsCurrency(kc("10"));
+    ASSERT_TRUE(k->U052.Post());
+    MemTableModel* m = k->ModelU052[1];
+    const QModelIndex castka = m->index(0, m->columnOf("KC"));
+    struct { const char* text; const char* zprava; } pripady[] = {
+        {"12,345", "'12,345' není platná částka !"},
+        {"abc", ""},
+        {"12345678901234567890", ""},
+        {"100000000000000", "'100000000000000' není platná částka !"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        odpovedi.clear();
+        EXPECT_FALSE(m->setData(castka, QString::fromLatin1(p.text)));
+        EXPECT_EQ(odpovedi.texts(), QByteArray(p.zprava).isEmpty() ? QStringList() : QStringList({QString::fromUtf8(p.zprava)}));
+        EXPECT_EQ(k->U052.FieldByName("KC").AsCurrency(), kc("10"));
+        EXPECT_EQ(k->U052.state(), MemTable::State::Browse);
+    }
+    EXPECT_TRUE(m->setData(castka, QStringLiteral("12,34")));
+    EXPECT_EQ(k->U052.FieldByName("KC").AsCurrency(), kc("12.34"));
 }
 
 TEST_F(DenikTest, ASaldoHeaderAccountAsksForItsPairingSymbol)
