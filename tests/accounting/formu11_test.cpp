@@ -662,6 +662,49 @@ TEST_F(DenikTest, LineAmountsRefuseBadInputInTheGrid)
     EXPECT_EQ(k->U052.FieldByName("KC").AsCurrency(), kc("12.34"));
 }
 
+TEST_F(DenikTest, TypedKeysOfTheHeaderPassThroughTheFieldFilters)
+{
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny1);
+    QLineEdit* castka = k->editHlavicky(0, "KC");
+    QLineEdit* obdobi = k->editHlavicky(0, "OBDOBI");
+    ASSERT_FALSE(castka->isReadOnly());
+    castka->clear();
+    QTest::keyClicks(castka, "12a,5x");
+    EXPECT_EQ(castka->text(), QStringLiteral("12,5"));
+    k->DBEditExit("KC");
+    EXPECT_EQ(k->U051.FieldByName("KC").AsCurrency(), kc("12.5"));
+    obdobi->clear();
+    QTest::keyClicks(obdobi, "2024,03b");
+    EXPECT_EQ(obdobi->text(), QStringLiteral("202403"));
+    // The document number of a general document is the series', not the user's.
+    EXPECT_TRUE(k->editHlavicky(0, "DOKLAD")->isReadOnly());
+    EXPECT_TRUE(odpovedi.texts().isEmpty());
+}
+
+TEST_F(DenikTest, TheAnalyticColumnsFollowTheParametersAndTheirLists)
+{
+    struct { int16_t stred; int16_t predkontace; int16_t nazev; bool stredViditelny; bool cislo; bool nazevPUctu; bool nazev1; } pripady[] = {
+        {0, 0, 0, false, false, false, false},
+        {1, 1, 1, false, true, true, false},   // the centre list has no rows: no column, no check
+        {2, 0, 2, true, false, true, true},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.stred);
+        TU001.UctStred = c.stred;
+        TU001.BaPredkontace = c.predkontace;
+        TU001.BaNazevPUctu = c.nazev;
+        TFormU11* k = otevri();
+        EXPECT_EQ(k->ModelU052[0]->columnOf("STREDM") >= 0, c.stredViditelny);
+        EXPECT_EQ(k->ModelU052[1]->columnOf("STREDD") >= 0, c.stredViditelny);
+        EXPECT_EQ(k->kontrStred, c.stredViditelny);
+        EXPECT_EQ(k->ModelU052[3]->columnOf("CISLO") >= 0, c.cislo);
+        EXPECT_EQ(k->ModelU052[3]->columnOf("NAZEVPUCTU") >= 0, c.nazevPUctu);
+        EXPECT_EQ(k->ModelU052[3]->columnOf("NAZEV1") >= 0, c.nazev1);
+        delete FormU11.data();
+    }
+}
+
 TEST_F(DenikTest, ASaldoHeaderAccountAsksForItsPairingSymbol)
 {
     ui::Responder odpovedi;
