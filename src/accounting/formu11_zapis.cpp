@@ -114,6 +114,17 @@ void TFormU11::StartPorizeni()
             druhZapisu = 2;
         }
     }
+    if (bF9) {
+        // A correction works on the list row's document.
+        if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0
+            && (pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed() != zdroj
+                || pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong() != doklad || !U051.isActive()))
+            UkazDoklad();
+        if (!U051.isActive() || U051.IsEmpty()) {
+            btnZrusitClick(nullptr);
+            return;
+        }
+    }
     // The document type: remembered, preset, or chosen.
     int typ = bF2 ? (typDokladu != 0 ? typDokladu : typDokDef) : typDok;
     typDokDef = 0;

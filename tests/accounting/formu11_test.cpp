@@ -418,6 +418,28 @@ TEST_F(DenikTest, TheListByDocumentsAndByRowsTheTabAndTheCaption)
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
 }
 
+TEST_F(DenikTest, ACorrectionWorksOnTheListRowsDocument)
+{
+    naplnDenik();
+    ui::Responder odpovedi;
+    TFormU11* k = otevri();
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"U2", "1"}));
+    k->btnOpravitClick();
+    EXPECT_TRUE(k->bF9);
+    EXPECT_EQ(k->typDok, TypObecny2);
+    EXPECT_EQ(k->PageControl2->currentIndex(), 1);
+    EXPECT_EQ(k->U052.RecordCount(), 2);
+    EXPECT_EQ(k->U051.state(), MemTable::State::Edit);
+    EXPECT_TRUE(k->panelStavu[1]->text().endsWith(QStringLiteral("150,50")));
+    // Leaving the correction writes nothing and leaves no edit open.
+    k->btnZrusitClick();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(k->U051.state(), MemTable::State::Browse);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'U2' and DOKLAD = 1"), 2);
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+}
+
 TEST_F(DenikTest, TheTypeDialogChoosesTheTabAndEscCancels)
 {
     ui::Responder odpovedi;
