@@ -46,6 +46,7 @@ struct TiskovaUloha {
     QString mailAdresa;
     QString mailPredmet;
     QString tiskarna;           // the printer chosen in the print dialog; empty = the default
+    QString soubor;             // the e-mail mode's file for the pages (rich text), when given
 };
 
 // The report runner: runs a job in an output mode (preview, printer, e-mail,
