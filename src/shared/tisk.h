@@ -10,6 +10,7 @@
 #include "platform/fixedtext.h"
 
 class QObject;
+class MemTable;
 
 // One offered report: the template name that is printed (a name of the report
 // catalogue, possibly with "#" and a variant) and the line shown in the list.
@@ -39,6 +40,7 @@ struct TiskovaUloha {
     QString nazev;              // report identifier: name, or name + "#" + variant
     QStringList parametry;      // {"IDsestavy=…", "Firma=…"} as lines: identifier, firm name
     QObject* zdrojDat = nullptr;   // the rows printed (a book's list dataset), or none
+    MemTable* radky = nullptr;     // or rows held in memory
     int kopie = 1;
     int odStranky = 1;
     int doStranky = 9999;
