@@ -22,6 +22,7 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
+#include "shared/hlavniokno.h"
 #include "shared/log.h"
 #include "shared/predlohy.h"
 #include "shared/th002.h"
@@ -278,7 +279,11 @@ bool TFormTD1::eventFilter(QObject* o, QEvent* e)
 
 TFormTD1* VratFormTD1()
 {
-    if (!formTD1_) formTD1_ = new TFormTD1(nullptr);
+    // Owned by the main window, over which it opens; it goes with it at the end of the program.
+    if (!formTD1_) {
+        HlavniOkno* h = hlavniOkno();
+        formTD1_ = new TFormTD1(h ? h->okno() : nullptr);
+    }
     return formTD1_;
 }
 

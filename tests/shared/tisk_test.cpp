@@ -7,9 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QTest>
+#include <QTemporaryDir>
+#include "platform/db/database.h"
+#include "support/installation.h"
 #include "platform/ui.h"
 #include "shared/formh02.h"
 #include "shared/formtd1.h"
@@ -149,6 +154,21 @@ TEST_F(Tisk, DialogKeysGiveTheOutputModesAndTemplateEditingIsTheAdministrators)
         SCOPED_TRACE(p.klavesa);
         TH002.Kod = int16_t(p.kod);
         EXPECT_EQ(spust(*d, [&](TFormTD1& f) { QTest::keyClick(&f, Qt::Key(p.klavesa)); }), p.vysledek);
+    }
+    // Without a printer only preview, e-mail and export are offered, and F6 does nothing.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(spust(*d, [](TFormTD1& f) {
+                      EXPECT_FALSE(f.btnPrint->isEnabled());
+                      EXPECT_FALSE(f.BtnProperty->isEnabled());
+                      EXPECT_FALSE(f.ComboBoxPrinter->isEnabled());
+                      EXPECT_TRUE(f.btnPreview->isEnabled());
+                      EXPECT_TRUE(f.btnEmail->isEnabled());
+                      EXPECT_TRUE(f.btnExport->isEnabled());
+                      QTest::keyClick(&f, Qt::Key_F6);
+                      EXPECT_TRUE(f.isVisible());
+                      f.btnKonec->click();
+                  }),
+                  TiskZrusen);
     }
     // F9 for a user who is not the administrator does nothing; the dialog stays until Konec.
     TH002.Kod = 5;
@@ -305,4 +325,31 @@ TEST_F(Tisk, CatalogueRowsWithoutTemplateAreFilledFromTheirFiles)
                            "TBAD||-|N", "TCHYBI||-|N"}));
     EXPECT_TRUE(r.messages().empty()) << "a bad file at start-up goes to the log only";
     EXPECT_EQ(TextPanelu(6), "Aktualizace katalogu tiskových sestav");
+}
+
+TEST(OtevreniSysKatalog, OpeningTheSystemDatabaseFillsTemplatesFromTheTemplateFolder)
+{
+    testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+    QTemporaryDir logDir;
+    OtevriLog(logDir.path());
+    {
+        db::Database d;
+        d.connect({}, inst.programDir() + "SYST.FDB", testsupport::dbUser(), testsupport::dbPassword());
+        proved(d, {"insert into HS07 (NAZEVSESTAVY) values ('TKNIHA')"});
+    }
+    QDir().mkpath(inst.programDir() + "tisksest");
+    zapisSoubor(inst.programDir() + "tisksest/TKNIHA.pts", "I,0,\"Kniha\"\r\n");
+    const QString dbDir = inst.programDir() + "db/";
+    TH002.ServerName = QString();
+    TH002.ServerPath = dbDir;
+    TH002.DBpathName = dbDir;
+    TH002.Sys_DBName = dbDir + "sys/syst.fdb";
+    ui::Responder r;
+    inst.h02().H02_OpenSys();
+    ASSERT_TRUE(inst.dm().pFIBDBSys.connected());
+    EXPECT_EQ(hodnota(inst.dm().pFIBDBSys, "select cast(PREDLOHA as varchar(100)) from HS07 where NAZEVSESTAVY = 'TKNIHA'"),
+              "I,0,\"Kniha\"");
+    EXPECT_TRUE(r.messages().empty());
+    UzavriLog();
+    TH002 = TH002Rec{};
 }
