@@ -197,11 +197,6 @@ void TFormTD1::FormShow()
     DateTimePicker1Change();
 }
 
-void TFormTD1::hideEvent(QHideEvent* e)
-{
-    QDialog::hideEvent(e);
-}
-
 void TFormTD1::ListBox1Click()
 {
     if (ListBox1->currentRow() >= 0) csestavy = ListBox1->currentRow();

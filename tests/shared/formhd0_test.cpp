@@ -3,6 +3,7 @@
 // picker, values from the caller's rows, and the saved entries file.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -245,4 +246,18 @@ TEST_F(ZadaniTisku, DoubleClickTakesTheCallersValue)
     EXPECT_EQ(d.EditSklad->text(), "4");
     d.DBEdit1DblClick(d.EditPopis);   // a null value takes nothing
     EXPECT_EQ(d.EditPopis->text(), "");
+}
+
+TEST_F(ZadaniTisku, EntriesThatCannotBeSavedLeaveNoHalfFileAndSaySo)
+{
+    TFormXD1 d("FormXD3");
+    // Something that is no file stands where the entries go.
+    ASSERT_TRUE(QDir().mkpath(d.souborZadani()));
+    const QString slozka = QFileInfo(d.souborZadani()).path();
+    const QStringList pred = QDir(slozka).entryList(QDir::Files);
+    ui::Responder r;
+    EXPECT_FALSE(d.ZapisHD01());
+    EXPECT_EQ(r.texts(), QStringList{"Zadání pro tisk nelze uložit do souboru " + d.souborZadani() + " !"});
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files), pred) << "no temporary file left behind";
+    EXPECT_TRUE(QFileInfo(d.souborZadani()).isDir());
 }

@@ -11,6 +11,7 @@
 #include "platform/ui.h"
 #include "shared/formh02.h"
 #include "shared/formtd1.h"
+#include "shared/parametry.h"
 #include "shared/soubory.h"
 #include "shared/th002.h"
 #include "shared/tisk.h"
@@ -47,6 +48,7 @@ struct Soubory : ::testing::Test {
     Instalace ins;
     QTemporaryDir tmp;
     QString cesta(const QString& jmeno) const { return tmp.filePath(jmeno); }
+    QString cesta_(const QString& jmeno) const { return tmp.filePath(jmeno); }
     void TearDown() override
     {
         TS001 = TS001Rec{};
@@ -236,4 +238,28 @@ TEST_F(Soubory, PrintRunOnAListPreparesTheJobAndTheMailFile)
     EXPECT_EQ(z.behy[0].second.mailAdresa, "x@example.cz");
     EXPECT_TRUE(QFileInfo(z.behy[0].second.soubor).fileName().startsWith("$email"));
     EXPECT_TRUE(QFileInfo::exists(z.behy[0].second.soubor));
+}
+
+TEST_F(Soubory, WordProcessorComesFromTheWorkstationsPathOrIsFoundAndRemembered)
+{
+    TH002.LanCisloPC = 4;
+    const QByteArray cesta = qgetenv("PATH");
+    QDir().mkpath(cesta_("bin"));
+    qputenv("PATH", cesta_("bin").toLocal8Bit());
+    // Nothing configured, nothing found: the message, nothing stored.
+    ZapisParam(4, "CESTA_WORD", cesta_("zadny/lowriter"));
+    {
+        ui::Responder r;
+        SpustWord(cesta_("dopis.odt"));
+        EXPECT_EQ(r.texts(), QStringList{"Program \"" + cesta_("zadny/lowriter") + "\" nebyl nalezen !"});
+    }
+    // A word processor on the search path is found, remembered and started.
+    skript(cesta_("bin/lowriter"), "exit 0\n");
+    {
+        ui::Responder r;
+        SpustWord(cesta_("dopis.odt"));
+        EXPECT_TRUE(r.messages().empty());
+    }
+    qputenv("PATH", cesta);
+    EXPECT_EQ(VratParam(4, "CESTA_WORD"), cesta_("bin/lowriter"));
 }
