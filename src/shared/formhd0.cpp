@@ -243,11 +243,7 @@ void TFormHD0::DBEdit1KeyPress(QLineEdit* edit, QChar& key)
 {
     const QString pole = poleEditu(edit);
     if (pole.isEmpty() || !HD01->hasField(pole)) return;
-    if (key == QLatin1Char('\r') || key == QLatin1Char('\n')) {
-        key = QChar();
-        focusNextChild();
-        return;
-    }
+    if (key == QLatin1Char('\n')) key = QLatin1Char('\r');
     switch (HD01->FieldByName(pole).type()) {
     case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt:
         FiltrujCele(key);
@@ -260,6 +256,11 @@ void TFormHD0::DBEdit1KeyPress(QLineEdit* edit, QChar& key)
         break;
     default:
         break;
+    }
+    // Enter (a date completed first, and kept only when it is one) moves on.
+    if (key == QLatin1Char('\r')) {
+        key = QChar();
+        focusNextChild();
     }
 }
 

@@ -180,6 +180,10 @@ TEST_F(ZadaniTisku, KeysAreFilteredByTheFieldsType)
     d.DBEdit2->clear();
     QTest::keyClicks(d.DBEdit2, "1x.2");
     EXPECT_EQ(d.DBEdit2->text(), "1.2");
+    // Enter completes the date before it moves on.
+    QTest::keyClick(d.DBEdit2, Qt::Key_Return);
+    EXPECT_TRUE(QDate::fromString(d.DBEdit2->text(), "d.M.yyyy").isValid()) << d.DBEdit2->text().toStdString();
+    EXPECT_TRUE(d.DBEdit2->text().startsWith("1.2."));
 }
 
 TEST_F(ZadaniTisku, ChangedValuesAreCheckedAgainstTheirCodeList)
