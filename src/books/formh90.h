@@ -47,7 +47,6 @@ class QTimer;
 class TSeznamKnihy;
 class TSeznamKnihyModel;
 namespace db { class Transaction; class Query; }
-class SestavaPredlohy;
 
 class TFormH90;
 template <class T, class... A>
@@ -220,8 +219,8 @@ public:
     // Loads the reports of a table (at most `max` + 1) into the array.
     void F6Init(const QString& tabulka, TPoleTisku& pole, int& pocet, int max = MaxTiskIndex);
     // The report component's template events, answered from the report catalogue.
-    bool SestavaNactiPredlohu(SestavaPredlohy& sestava);
-    bool SestavaUlozPredlohu(SestavaPredlohy& sestava);
+    bool SestavaNactiPredlohu(class SestavaPredlohy& sestava);
+    bool SestavaUlozPredlohu(class SestavaPredlohy& sestava);
     // The background colour of the grids from the book's settings.
     void NactiBarvuPozadi();
     // "Nastavení": the book's settings dialog.
