@@ -167,6 +167,34 @@ bool UlozPredlohu(SestavaPredlohy& sestava)
     return true;
 }
 
+QString SouborSestavy(const QString& nazev, const QString& varianta)
+{
+    QString jmeno = nazev.trimmed();
+    if (!varianta.trimmed().isEmpty()) jmeno += QLatin1Char('_') + varianta.trimmed();
+    return SouborPredlohy(jmeno);
+}
+
+bool NactiSestavu(int id)
+{
+    db::Transaction t(systemova());
+    db::TransactionGuard zapis(t);
+    db::Query q(t, QStringLiteral("select NAZEVSESTAVY, VARIANTA from HS07 where ID = :ID"));
+    q.ParamByName(QStringLiteral("ID")).setInteger(id);
+    q.ExecQuery();
+    if (q.Eof()) return false;
+    const QString soubor = SouborSestavy(q.field(0).AsString(), q.field(1).AsString());
+    q.Close();
+    QStringList predloha;
+    if (!NactiSouborPredlohy(soubor, predloha)) return false;
+    q.setSql(QStringLiteral("update HS07 set PREDLOHA = :PREDLOHA, DATUMZMENY = :DATUMZMENY where ID = :ID"));
+    q.ParamByName(QStringLiteral("PREDLOHA")).setString(textPredlohy(predloha));
+    q.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("ID")).setInteger(id);
+    q.ExecQuery();
+    zapis.commit();
+    return true;
+}
+
 void NactiSestavy()
 {
     UkazPrubeh(QStringLiteral("Aktualizace katalogu tiskových sestav"));
@@ -178,10 +206,9 @@ void NactiSestavy()
         struct Radek { int id; QString soubor; };
         std::vector<Radek> radky;
         for (; !q.Eof(); q.Next()) {
-            QString jmeno = q.FieldByName(QStringLiteral("NAZEVSESTAVY")).AsString().trimmed();
-            const QString var = q.FieldByName(QStringLiteral("VARIANTA")).AsString().trimmed();
-            if (!var.isEmpty()) jmeno += QLatin1Char('_') + var;
-            radky.push_back({q.FieldByName(QStringLiteral("ID")).AsInteger(), SouborPredlohy(jmeno)});
+            radky.push_back({q.FieldByName(QStringLiteral("ID")).AsInteger(),
+                             SouborSestavy(q.FieldByName(QStringLiteral("NAZEVSESTAVY")).AsString(),
+                                           q.FieldByName(QStringLiteral("VARIANTA")).AsString())});
         }
         q.Close();
         db::Query u(t, QStringLiteral("update HS07 set PREDLOHA = :PREDLOHA, DATUMZMENY = :DATUMZMENY where ID = :ID"));

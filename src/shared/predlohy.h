@@ -63,6 +63,11 @@ bool UlozPredlohu(SestavaPredlohy& sestava);
 // Nothing happens for an empty list.
 void VyberVariantu(QString& nazev, const QString& varianty, const QString& aktualni, bool& zruseno);
 
-// Fills every catalogue row without a template from its file (name, or name +
-// "_" + variant); rows with a template are left alone. Reports its own errors.
+// The template file of a catalogue row: name, or name + "_" + variant (both trimmed).
+QString SouborSestavy(const QString& nazev, const QString& varianta);
+// Fills one catalogue row (by its ID) from its file, when the file is there and
+// is a template: true then. Database errors go to the caller.
+bool NactiSestavu(int id);
+// Fills every catalogue row without a template from its file; rows with a
+// template are left alone. Reports its own errors.
 void NactiSestavy();

@@ -325,6 +325,16 @@ TEST_F(Tisk, CatalogueRowsWithoutTemplateAreFilledFromTheirFiles)
                            "TBAD||-|N", "TCHYBI||-|N"}));
     EXPECT_TRUE(r.messages().empty()) << "a bad file at start-up goes to the log only";
     EXPECT_EQ(TextPanelu(6), "Aktualizace katalogu tiskových sestav");
+
+    // One row on request (the catalogue window): a row with a template takes the file again.
+    const int id = hodnota(ins.sysDb(), "select ID from HS07 where VARIANTA = 'DE'").toInt();
+    soubor("TPOK_DE.pts", "I,0,\"Kasse 2\"\r\n");
+    EXPECT_TRUE(NactiSestavu(id));
+    EXPECT_EQ(hodnota(ins.sysDb(), "select cast(PREDLOHA as varchar(50)) from HS07 where ID = " + QString::number(id)),
+              "I,0,\"Kasse 2\"");
+    const int bad = hodnota(ins.sysDb(), "select ID from HS07 where NAZEVSESTAVY = 'TCHYBI'").toInt();
+    EXPECT_FALSE(NactiSestavu(bad));
+    EXPECT_FALSE(NactiSestavu(-5));
 }
 
 TEST(OtevreniSysKatalog, OpeningTheSystemDatabaseFillsTemplatesFromTheTemplateFolder)
