@@ -96,6 +96,7 @@ void TFormH90::Vytvor()
     NactiPoradiF4();
     NactiPodminkyF5();
     NactiNastaveni();
+    F6Init(Tabulka.str(), f6param, f6pocet, MaxTiskIndex);
 
     bool ok = false;
     const int f4 = settings::read(klicRegistru(), QStringLiteral("F4_poradi")).toString().toInt(&ok);

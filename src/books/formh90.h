@@ -31,6 +31,7 @@
 #include "books/definiceknihy.h"
 #include "platform/fixedtext.h"
 #include "shared/seznamoken.h"
+#include "shared/tisk.h"
 
 class QPushButton;
 class QCheckBox;
@@ -205,6 +206,25 @@ public:
     void UkazPozici1();
     // The registry key of the book ("\Software\Korvantis\Kniha_" + table code).
     QString klicRegistru() const;
+
+    // ---- printing and book settings
+    // The book's reports (HCF6 of the table) and how many are filled from index 0.
+    TPoleTisku f6param{};
+    int f6pocet = 0;
+    bool konecTisk = false;
+    // Background colour of the grids as a colour number (red in the low byte);
+    // -1 = the system's window colour.
+    int barvaPoz = BarvaPozadiKnihy;
+    static constexpr int BarvaPozadiKnihy = 16644843;
+    // Loads the reports of a table (at most `max` + 1) into the array.
+    void F6Init(const QString& tabulka, TPoleTisku& pole, int& pocet, int max = MaxTiskIndex);
+    // The report component's template events, answered from the report catalogue.
+    bool SestavaNactiPredlohu(class SestavaPredlohy& sestava);
+    bool SestavaUlozPredlohu(class SestavaPredlohy& sestava);
+    // The background colour of the grids from the book's settings.
+    void NactiBarvuPozadi();
+    // "Nastavení": the book's settings dialog.
+    virtual void btnCF10Click(QObject* sender = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -250,6 +250,7 @@ void TFormH90::NactiNastaveni()
         DBGrid1->setFont(f);
         nastavSirkySloupcu();
         fontSize2 = velikost(VratParam(TH002.LanCisloPC, t + QStringLiteral("FSIZE2")));
+        NactiBarvuPozadi();
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -141,6 +141,7 @@ void TFormH90::propojOkno()
     connect(btnZavrit, &QPushButton::clicked, this, [this] { btnZavritClick(btnZavrit); });
     connect(btnF3, &QPushButton::clicked, this, [this] { btnF3Click(btnF3); });
     connect(btnF6, &QPushButton::clicked, this, [this] { btnF6Click(btnF6); });
+    connect(btnCF10, &QPushButton::clicked, this, [this] { btnCF10Click(btnCF10); });
     connect(btnPrvni, &QPushButton::clicked, this, [this] { pFIBDataSet1->First(); });
     connect(btnPredchozi, &QPushButton::clicked, this, [this] { pFIBDataSet1->Prior(); });
     connect(btnDalsi, &QPushButton::clicked, this, [this] { pFIBDataSet1->Next(); });

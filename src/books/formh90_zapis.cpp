@@ -356,16 +356,6 @@ void TFormH90::btnF3Click(QObject*)
     NactiVse1();
 }
 
-void TFormH90::btnF6Click(QObject*)
-{
-    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F6"))) {
-        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro tisk !"));
-        SetFocus1();
-        return;
-    }
-    SetFocus1();
-}
-
 void TFormH90::FormKeyPress(QChar& key)
 {
     if (key.unicode() != 10 || !btnZapsat->isEnabled()) return;
