@@ -10,6 +10,8 @@
 #include <memory>
 #include <functional>
 #include <QImage>
+#include <QDateTime>
+#include <QTime>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
@@ -17,6 +19,7 @@ class QWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QLabel;
+class QTimer;
 
 class TFormH02 : public QObject {
     Q_OBJECT
@@ -128,13 +131,53 @@ public:
     // Firm access of the current user; `pravo` becomes false when refused.
     void PravoFirmy(int cisFir, bool& pravo);
     // The firm choice; after a choice the firm is in CisloFirmy of TH002.
+    // While a firm is open, the choice switches to the new firm (PrepniFirmu).
     void VolbaFirmy();
+    // The switch to another firm, once its access is checked: the module
+    // windows closed, the firm database opened, the users copied, the rights
+    // and menu reloaded, the dialog's choices remembered and the books of
+    // the workstation reopened. False when the firm is refused (the message
+    // is shown and nothing changes) or the windows could not be closed.
+    bool PrepniFirmu(int firma, bool podleNazvu, bool jenAktualni);
     // Copies the users (without passwords) into the firm database when they changed since.
     void AktualizaceH011();
     // Remembers the name of the last logged-in user for the next login.
     void ZapisJmenoUziv(const QString& jmeno);
 
+    // ---- the main window's part in the shared routines, filled by the main
+    // window when it is created (the shared routines sit below it)
+    std::function<void()> zavriOkna;                       // closes every module window
+    std::function<void()> otevriKnihy;                     // reopens the workstation's books
+    std::function<bool(const QString&)> spustPolozku;      // runs an enabled menu item
+
+    // ---- clock, the date for entry at midnight and the automatic logout
+    // The clock of the timers; tests set their own.
+    std::function<QDateTime()> hodiny;
+    QDateTime ted() const;
+    // Every minute: after midnight the date for entry becomes today.
+    QTimer* TimerDB = nullptr;
+    // The time of day of the previous tick (the main window sets it at start).
+    QTime casPoslednihoTiku;
+    void TimerDBTimer();
+    // Every second: logs the user out after the idle time of the login context.
+    QTimer* TimerLogout = nullptr;
+    void TimerLogoutTimer();
+    // Seconds since the last keyboard or mouse input (ZaznamenejVstup).
+    qint64 VratNecinnost() const;
+    void ZaznamenejVstup();
+    // Starts the logout timer when the logged-in user has a logout time, stops it otherwise.
+    void NastavTimerLogout();
+
+    // ---- users
+    // Stores the SHA-1 digest of every password that is not a digest yet.
+    void KontrolaH011_SHA1();
+    // A user's name (1), phone (2), e-mail (3) or e-mail signature (4); empty without such a user.
+    QString VratUdajUzivatele(int cu, int druh) const;
+    // The administrator's authority: the user level 0, not a user name.
+    static bool JeSpravce();
+
 private:
+    QDateTime posledniVstup_;
     QPointer<QWidget> panel_;
     QPlainTextEdit* MemoH02 = nullptr;
     QProgressBar* ProgressBarH02 = nullptr;

@@ -81,10 +81,7 @@ void TFormH01::vytvorMenu()
 
     // The commands the shell itself carries. Every other item gets its command
     // from the module that brings its window (NastavPrikaz); until then it stays disabled.
-    NastavPrikaz(QStringLiteral("mnuKonec"), [this] { close(); });
-    NastavPrikaz(QStringLiteral("mnuZmenaUziv"), [] {
-        if (FormH02) FormH02->ZmenaUziv(TH002.ZadaniHesla != 1);
-    });
+    NastavPrikazyShellu();
     // The accounting code lists, starting with the chart of accounts.
     NastavPrikaz(QStringLiteral("mnuCUcto"), [] {
         OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - účetnictví"));
