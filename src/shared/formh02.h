@@ -173,6 +173,9 @@ public:
     void KontrolaH011_SHA1();
     // A user's name (1), phone (2), e-mail (3) or e-mail signature (4); empty without such a user.
     QString VratUdajUzivatele(int cu, int druh) const;
+    // After login: the address book and a reminder when the user has tasks due
+    // within two days that are not done.
+    void KontrolaUkolu();
     // The administrator's authority: the user level 0, not a user name.
     static bool JeSpravce();
 

@@ -126,3 +126,42 @@ QString TFormH02::VratUdajUzivatele(int cu, int druh) const
         if (H011->FieldByName(QStringLiteral("CU")).AsInteger() == cu) return H011->field(pole).AsString();
     return {};
 }
+
+// ---------------------------------------------------------------- tasks due
+
+void TFormH02::KontrolaUkolu()
+{
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return;
+    int pocetUkolu = 0;
+    try {
+        db::TransactionGuard cteni(*TransD3, db::TransactionGuard::Fresh);
+        // The tasks and the responsible persons come with the address book.
+        QryD3->setSql(QStringLiteral("select count(*) as pocet from RDB$RELATIONS"
+                                     " where RDB$RELATION_NAME in ('H034', 'HC56')"));
+        QryD3->ExecQuery();
+        const bool maUkoly = QryD3->FieldByName(QStringLiteral("POCET")).AsInteger() == 2;
+        QryD3->Close();
+        if (!maUkoly) return;
+        // The user's number among the responsible persons (0 without one).
+        QryD3->setSql(QStringLiteral("select CISODP from HC56\n where UPPER(NAZEV collate PXW_CSY) = :NAZEV"));
+        QryD3->ParamByName(QStringLiteral("NAZEV")).setString(TH002.Uzivatel.str().toUpper());
+        QryD3->ExecQuery();
+        const int cisOdp = QryD3->Eof() ? 0 : QryD3->FieldByName(QStringLiteral("CISODP")).AsInteger();
+        QryD3->Close();
+        QryD3->setSql(QStringLiteral("select count(*) as pocet from H034\n"
+                                     " where (SPLNENO is null) and (not (TERMIN is null))\n"
+                                     "   and (TERMIN < CURRENT_DATE + 2)\n"
+                                     "   and (CISODP = :CISODP)"));
+        QryD3->ParamByName(QStringLiteral("CISODP")).setInteger(cisOdp);
+        QryD3->ExecQuery();
+        pocetUkolu = QryD3->FieldByName(QStringLiteral("POCET")).AsInteger();
+        QryD3->Close();
+    } catch (const db::DbError& e) {
+        // A firm database without the address book's tasks has nothing to remind of.
+        ZapisLog(e.text());
+        return;
+    }
+    if (pocetUkolu <= 0) return;
+    if (spustPolozku) spustPolozku(QStringLiteral("mnuAdresar"));
+    ui::ShowMessage(QStringLiteral("Máte v evidenci nesplněné úkoly !"));
+}

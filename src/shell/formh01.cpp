@@ -259,7 +259,8 @@ void TFormH01::H01Start()
     }
     if (FormH02 && FormH02->panel()) FormH02->panel()->hide();
     if (AplikaceKonci()) return;
-    // The reminder of tasks due comes with the address book's tasks.
+    // The reminder of tasks due.
+    if (FormH02) FormH02->KontrolaUkolu();
     // The main window comes to the front.
     raise();
     activateWindow();
