@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QLabel;
 class QTimer;
+class MemTable;
 
 class TFormH02 : public QObject {
     Q_OBJECT
@@ -168,6 +169,24 @@ public:
     // Starts the logout timer when the logged-in user has a logout time, stops it otherwise.
     void NastavTimerLogout();
 
+    // ---- workstation services
+    // The printer stored for this workstation and report; the printer is
+    // chosen through nastavTiskarnu (set by the stock services that own the
+    // printer choice). Empty when none is stored.
+    QString NastavTiskHS12(const QString& nazevSestavy);
+    std::function<void(const QString&)> nastavTiskarnu;
+    // The files attached to a report ("name" or "name#variant") into SeznamPriloh.
+    void NastavTiskHS17(const QString& nazevSestavy);
+    // The shared attachment list: the PDF output of a report appends these
+    // files' pages; the print routine empties it after each print.
+    QStringList SeznamPriloh;
+    // The e-mail signature of a language (HC13); empty without one.
+    QString NactiEmailPodpis(const QString& jazyk);
+    // Copies the old backup settings into the installation's key, once.
+    void PrevedBackupKlic(const QString& backupKlic);
+    // Writes a document into the journal once its window is open (set by the journal).
+    std::function<void(const QString& zdroj, qint64 doklad)> zapisDokladDoDeniku;
+
     // ---- users
     // Stores the SHA-1 digest of every password that is not a digest yet.
     void KontrolaH011_SHA1();
@@ -187,6 +206,20 @@ private:
     QLabel* caption_ = nullptr;
 };
 
+
+// Opens the journal through its menu command and has it write the document.
+void ZauctujDoklad(const QString& zdroj, qint64 doklad);
+// Pictures between kinds, into a stream (its content replaced); status 0
+// done, 1 nothing to convert or no such file, 2 failed (written to the log).
+void NactiJpgJakoBmp(const QString& soubor, QByteArray& stream, int& status);
+void PrevedJpgNaBmp(QByteArray& stream, int& status);
+void NactiObrazekJakoBmp(const QString& soubor, QByteArray& stream, int& status);
+void NactiBmpJakoJpg(const QString& soubor, QByteArray& stream, int& status);
+// The JPEG of the source's field Obrazek as a bitmap into the target's field.
+void PrevedObrazekPole(MemTable& cil, const MemTable& zdroj, int& status);
+// The rows of a table's work file into the table (emptied first); a row the
+// table refuses is passed over; an unreadable file is reported.
+void NactiTabulkuZeSouboru(MemTable& cil, const QString& soubor);
 
 // The reduced and basic VAT rate of a year, as the firm opening sets them.
 void SazbyDphRoku(int rok, float& dph1, float& dph2);
