@@ -13,7 +13,7 @@
 #include "platform/db/dberror.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <exception>
 
@@ -71,6 +71,9 @@ void TFormH02::TimerLogoutTimer()
     if (TH002.LogoutTime <= 0) return;
     const qint64 mez = TH002.LogoutUnit == 1 ? qint64(TH002.LogoutTime) : qint64(TH002.LogoutTime) * 60;
     if (VratNecinnost() < mez) return;
+    // While a dialog of some window waits for an answer, its window cannot go
+    // away under it: the logout follows once the dialog is closed.
+    if (QApplication::activeModalWidget()) return;
     // The windows are hidden before the login is offered: the next user at the
     // workstation sees none of them unless it is the same user again.
     if (TimerLogout) TimerLogout->stop();

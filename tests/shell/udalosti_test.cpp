@@ -143,6 +143,14 @@ TEST_F(Udalosti, IdleUserIsLoggedOutAndAnotherUserFindsNoneOfTheWindows)
     EXPECT_EQ(p.inst.h01().plocha()->currentWidget(), w.data());
     cas = cas.addSecs(1);
     {
+        // a dialog waiting for an answer holds the logout back
+        QDialog otevreny;
+        otevreny.setModal(true);
+        otevreny.show();
+        FormH02->TimerLogoutTimer();
+        EXPECT_FALSE(FormH02->jeLogout);
+    }
+    {
         ModalniSkript s;
         s.pak([&](QWidget* d) {
             // the windows are hidden while the login is offered
