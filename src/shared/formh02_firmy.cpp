@@ -33,17 +33,15 @@ QColor barvaFirmyBgr(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16)
 class CisloFirmyDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem o(option);
-        initStyleOption(&o, index);
+        QStyledItemDelegate::initStyleOption(o, index);
         const int barva = index.data(kBarvaRole).toInt();
-        o.backgroundBrush = QBrush(barva != 0 ? barvaFirmyBgr(barva) : QColor(177, 243, 243));
-        o.palette.setColor(QPalette::Highlight, o.backgroundBrush.color());
-        o.palette.setColor(QPalette::HighlightedText, Qt::black);
-        QStyledItemDelegate::paint(painter, o, QModelIndex());
-        o.text = index.data().toString();
-        QStyledItemDelegate::paint(painter, o, index);
+        const QColor c = barva != 0 ? barvaFirmyBgr(barva) : QColor(177, 243, 243);
+        o->backgroundBrush = QBrush(c);
+        o->palette.setColor(QPalette::Highlight, c);
+        o->palette.setColor(QPalette::HighlightedText, Qt::black);
     }
 };
 

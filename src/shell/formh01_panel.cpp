@@ -251,7 +251,9 @@ void TFormH01::ZavriOknaSDotazem()
         if (!w) continue;
         // The window's own closing asks about its entry; the next user must
         // not find it either way.
-        w->close();
+        const QString nazev = NazevOkna(w.data());
+        if (!w->close() && w)
+            ZapisLog(QStringLiteral("Okno ") + nazev + QStringLiteral(" zavřeno při změně uživatele bez uložení rozpracovaného zápisu"));
         delete w.data();
         QCoreApplication::processEvents();
     }

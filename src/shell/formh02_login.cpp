@@ -64,7 +64,7 @@ bool TFormH02::ZmenaUziv(bool nastavPrava)
         return prihlasen;
     }
 
-    if (TH002.CU != puvodniCU && FormH01) {
+    if (TH002.CU != puvodniCU && FormH01 && PocetOken > 0) {
         // Another user at the workstation finds none of the previous user's
         // windows: each is closed (asked about its entry first).
         FormH01->ZavriOknaSDotazem();

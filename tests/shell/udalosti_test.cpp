@@ -2,6 +2,7 @@
 // midnight, the automatic logout, the end asked for by the system; and the
 // shell's own menu commands and the digests of stored passwords.
 #include <gtest/gtest.h>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -307,4 +308,40 @@ TEST_F(Udalosti, TasksDueOpenTheAddressBookWithAReminder)
     EXPECT_EQ(spustene, QStringList{"mnuAdresar"});
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Máte v evidenci nesplněné úkoly !")});
     EXPECT_FALSE(FormH02->TransD3->active());
+}
+
+namespace {
+
+// A window with an entry in progress: asked to close, it refuses.
+class OknoSeZapisem : public TestOkno {
+public:
+    OknoSeZapisem(bool& otevreno, int& dotazu, QWidget* parent)
+        : TestOkno(otevreno, QStringLiteral("FormB"), parent), dotazu_(dotazu) {}
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++dotazu_;
+        e->ignore();
+    }
+private:
+    int& dotazu_;
+};
+
+} // namespace
+
+TEST_F(Udalosti, ForAnotherUserEveryWindowIsAskedAndClosedEvenWithAnEntryInProgress)
+{
+    QPointer<OknoSeZpravami> a = okno("FormA", o1);
+    int dotazu = 0;
+    QPointer<OknoSeZapisem> b = new OknoSeZapisem(o2, dotazu, PlochaOken());
+    o2 = true;
+    RegistrujOkno(b.data(), "FormB");
+    p.inst.h01().ZavriOknaSDotazem();
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(o1);
+    EXPECT_FALSE(o2);
+    EXPECT_EQ(PocetOken, 0);
+    EXPECT_TRUE(LogRadky().last().contains(QStringLiteral("FormB zavřeno při změně uživatele")));
 }
