@@ -68,6 +68,10 @@ TEST_F(Zip, PackedFilesComeBackWithTheirFullPathsAndOverwriteOnlyWhenAsked)
     ASSERT_TRUE(zm.Pridej(archiv, {zdroj + "/faktura.txt", zdroj + "/obrázek.jpg"})) << zm.chyba.toStdString();
     zm.ProgressBarZip1 = nullptr;
     EXPECT_EQ(bar.value(), 100);
+    EXPECT_EQ(zm.Obsah(archiv), (QStringList{"faktura.txt", "obrázek.jpg"}));
+    // adding a file of the same name again replaces its entry
+    ASSERT_TRUE(zm.Pridej(archiv, {zdroj + "/faktura.txt"}));
+    EXPECT_EQ(zm.Obsah(archiv), (QStringList{"faktura.txt", "obrázek.jpg"}));
     // already compressed kinds are stored, the rest compressed
     {
         zip_t* z = zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY, nullptr);

@@ -2,6 +2,7 @@
 // firm grid driven through its widgets.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest/QTest>
@@ -194,6 +195,20 @@ TEST_F(Firmy, GridSearchJumpsByNumberFiltersByTextAndHidesOldFirms)
         EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("Druhá firma s.r.o."));
         EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("Dvanáctá a.s."));
         EXPECT_EQ(g->item(2, 0)->data(Qt::UserRole + 1).toInt(), 0x00FF00);
+        // painted: the number cell in the firm's colour (stored as blue-green-red), or a
+        // light blue without one; the other columns keep the grid's colours
+        g->setCurrentCell(0, 1);
+        d->resize(600, 400);
+        g->viewport()->resize(560, 300);
+        const QImage obr = g->viewport()->grab().toImage();
+        auto barva = [&](int radek, int sloupec) {
+            const QRect r = g->visualRect(g->model()->index(radek, sloupec));
+            return obr.pixelColor(r.left() + 2, r.center().y());
+        };
+        EXPECT_EQ(barva(2, 0), QColor(0, 255, 0));
+        EXPECT_EQ(barva(1, 0), QColor(177, 243, 243));
+        EXPECT_EQ(barva(0, 0), QColor(177, 243, 243));   // also when selected
+        EXPECT_NE(barva(1, 1), QColor(177, 243, 243));
         Q_UNUSED(rok);
         static_cast<QDialog*>(d)->reject();
     });

@@ -39,10 +39,12 @@ class OknoSeZpravami : public TestOkno {
 public:
     using TestOkno::TestOkno;
     int aktivaceDatem = 0;
+    int zmenyData = 0;
 protected:
     bool event(QEvent* e) override
     {
         if (e->type() == ZpravaOkna::typ() && static_cast<ZpravaOkna*>(e)->cislo == ZpravaAktivuj) ++aktivaceDatem;
+        if (e->type() == ZpravaOkna::typ() && static_cast<ZpravaOkna*>(e)->cislo == ZpravaDatumZapisu) ++zmenyData;
         return TestOkno::event(e);
     }
 };
@@ -97,7 +99,7 @@ TEST_F(Udalosti, AfterMidnightTheDateForEntryIsTodayAndTheChangeIsLogged)
     TS001.Rok = 2025;
     TH002.DatumZapis = QDate(2025, 3, 10);
     OknoSeZpravami* a = okno("FormA", o1);
-    OknoSeZpravami* b = okno("FormB", o2);
+    OknoSeZpravami* b = okno("FormS21", o2);   // the stock movement
     OknoSeZpravami* c = okno("FormC", o3);   // in front
     FormH02->casPoslednihoTiku = QTime(23, 58, 30);
     cas = QDateTime(QDate(2025, 3, 10), QTime(23, 59, 30));
@@ -109,6 +111,8 @@ TEST_F(Udalosti, AfterMidnightTheDateForEntryIsTodayAndTheChangeIsLogged)
     EXPECT_EQ(p.inst.h01().labelDatumZapis()->text(), "11.03.2025");
     EXPECT_EQ(a->aktivaceDatem + b->aktivaceDatem, 0);
     EXPECT_EQ(c->aktivaceDatem, 1);   // only the front window, once
+    EXPECT_EQ(b->zmenyData, 1);       // the stock movement learns of the new date
+    EXPECT_EQ(a->zmenyData + c->zmenyData, 0);
     EXPECT_EQ(hodnota(p.datDb(), QStringLiteral("select POPISZMENY from H005 where ZMENA = 'FormH02.TimerDBTimer'")),
               QStringLiteral("Změna datumu pro zápis 0:00:30"));
     EXPECT_EQ(hodnota(p.datDb(), QStringLiteral("select KLICE from H005 where ZMENA = 'FormH02.TimerDBTimer'")),
