@@ -15,13 +15,6 @@
 #include "platform/ui.h"
 #include <QAction>
 #include <QDateTime>
-#include <QDialog>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <map>
 
 // ---------------------------------------------------------------- the rights table
