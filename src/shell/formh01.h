@@ -90,6 +90,8 @@ public:
     void mnuZmenaCislaPCClick();
     void mnuArchivFirmyClick();
     void mnuCObnovClick();
+    // The users window, for the administrator only.
+    void mnuUzivateleClick();
 
     // ---- window list on the main window
     QMenu* mnuOkno() const { return mnuOkno_; }

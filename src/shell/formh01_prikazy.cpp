@@ -62,6 +62,9 @@ void spustVzdalenouSpravu(const QString& program, const QString& nazev)
 
 void TFormH01::ObnovPrikazyKnih()
 {
+    // The users window (modal), once the user administration brings it.
+    if (JeKnihaRegistrovana(QStringLiteral("TFormH07")) && !maPrikaz(QStringLiteral("mnuUzivatele")))
+        NastavPrikaz(QStringLiteral("mnuUzivatele"), [this] { mnuUzivateleClick(); });
     for (const KnihaMenu& k : kKnihyMenu) {
         const QString trida = QString::fromLatin1(k.trida);
         const QString nazev = QString::fromLatin1(k.polozka);
@@ -126,6 +129,25 @@ void TFormH01::mnuArchivFirmyClick()
         FormH02->NastavData(TH002.CisloFirmy, QString());
         ui::ShowMessage(QStringLiteral("Zadán aktuální rok - návrat z archivu !"));
     }
+}
+
+void TFormH01::mnuUzivateleClick()
+{
+    if (!FormH02) return;
+    // The administration of users is the administrator's: the user level, not a name.
+    if (!TFormH02::JeSpravce()) {
+        ui::ShowMessage(QStringLiteral("Musíte se přihlásit jako správce !"));
+        FormH02->ZmenaUziv(true);
+        if (AplikaceKonci()) return;
+    }
+    if (!TFormH02::JeSpravce()) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro správu uživatelů !"));
+        return;
+    }
+    OtevriKnihuTridy(QStringLiteral("TFormH07"), QStringLiteral("Uživatelé"));
+    // The users as the window left them, also in the firm database.
+    FormH02->NactiUzivatele();
+    FormH02->AktualizaceH011();
 }
 
 void TFormH01::mnuCObnovClick()

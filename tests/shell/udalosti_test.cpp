@@ -12,6 +12,7 @@
 #include "support/prostredi.h"
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
+#include "shared/formh02_knihy.h"
 #include "shared/log.h"
 #include "shared/seznamoken.h"
 #include "shared/sluzby.h"
@@ -348,4 +349,43 @@ TEST_F(Udalosti, ForAnotherUserEveryWindowIsAskedAndClosedEvenWithAnEntryInProgr
     EXPECT_FALSE(o2);
     EXPECT_EQ(PocetOken, 0);
     EXPECT_TRUE(LogRadky().last().contains(QStringLiteral("FormB zavřeno při změně uživatele")));
+}
+
+TEST_F(Udalosti, UsersWindowIsTheAdministratorsByLevelNotByName)
+{
+    // a user named like the administrator but not of its level
+    p.pridejUzivatele(9, QStringLiteral("Spravce"), DigestHesla(QStringLiteral("x")), 1);
+    QStringList otevreno;
+    RegistrujOtevreniKnihy("TFormH07", [&otevreno](const QString& t, const QString&, const QString&, const QString&) {
+        otevreno << t;
+    });
+    p.inst.h01().ObnovPrikazyKnih();
+    EXPECT_TRUE(p.inst.h01().polozkaMenu("mnuUzivatele")->isEnabled());
+    TH002.CU = 9;
+    TH002.Kod = 1;
+    TH002.Uzivatel = QStringLiteral("Spravce");
+    {
+        // asked to log in as the administrator; another ordinary user is refused
+        ModalniSkript s;
+        s.pak(prihlas(QStringLiteral("NOVÁK"), QStringLiteral("tajne")));
+        p.inst.h01().mnuUzivateleClick();
+    }
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("Musíte se přihlásit jako správce !"),
+                                      QStringLiteral("Nemáte oprávnění pro správu uživatelů !")}));
+    EXPECT_TRUE(otevreno.isEmpty());
+    r.clear();
+    {
+        ModalniSkript s;
+        s.pak(prihlas(QStringLiteral("SPRÁVCE"), QStringLiteral("pelmik")));
+        p.inst.h01().mnuUzivateleClick();
+    }
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Musíte se přihlásit jako správce !")});
+    EXPECT_EQ(TH002.CU, 0);
+    EXPECT_EQ(otevreno, QStringList{QStringLiteral("Uživatelé")});
+    // the administrator gets the window at once
+    r.clear();
+    p.inst.h01().mnuUzivateleClick();
+    EXPECT_TRUE(r.texts().isEmpty());
+    EXPECT_EQ(otevreno.size(), 2);
+    RegistrujOtevreniKnihy("TFormH07", {});
 }
