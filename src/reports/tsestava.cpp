@@ -177,21 +177,22 @@ TSestError TSestava::UlozPredlohuSestavyJako()
             ui::ChooseFile(QStringLiteral("Výběr souboru"), folderOf(path),
                            QStringLiteral("Předlohy tiskových sestav (*.pts *.PTS)"), true);
         if (!chosen.isEmpty()) {
-            const QString name = lowerAscii(chosen);
-            const QString folder = folderOf(name);
+            // the folders are compared without regard to the case of A to Z; the names keep
+            // their case, since the file system here tells them apart
+            const QString folder = folderOf(chosen);
             if (!FReportDir.isEmpty()) {
-                QString d = lowerAscii(QDir(FReportDir).absolutePath());
+                QString d = QDir(FReportDir).absolutePath();
                 if (!d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
-                if (!folder.startsWith(d)) {
-                    setReportName(name);
+                if (!lowerAscii(folder).startsWith(lowerAscii(d))) {
+                    setReportName(chosen);
                     FReportDir.clear();
                     FReportDirIgnore = false;
                 } else {
-                    setReportName(name.mid(d.size()));
+                    setReportName(chosen.mid(d.size()));
                 }
             } else {
                 setReportDir(folder);
-                setReportName(name.mid(folder.size()));
+                setReportName(chosen.mid(folder.size()));
             }
             if (writeTemplateFile(CestaSouboru(), FPredloha)) r = seOK;
             else if (OnError) OnError(*this, r);
