@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include "reports/nastavenistrany.h"
 #include "reports/tpicture.h"
+#include "reports/tposuvy.h"
 #include "reports/tsestava.h"
 
 namespace {
@@ -339,4 +340,42 @@ TEST_F(Predloha, DetailLinesGoToExistingDetailsOnly)
     const QStringList written = master.writeTemplate();
     EXPECT_EQ(written.filter(QRegularExpression("^D0,T,")).size(), 1);
     EXPECT_EQ(written.filter(QRegularExpression("^D1,T,")).size(), 1);
+}
+
+TEST(Posuvy, ShiftsSplitASectionIntoBands)
+{
+    TSestava s;
+    TSiReportElement a(&s), b(&s), c(&s), d(&s), e(&s);
+    TPosuvy p(200);
+    p.PridejPosuv(&a, 50, 80);
+    p.PridejPosuv(&b, 10, 30);    // before the first: inserted in front
+    p.PridejPosuv(&c, 50, 90);    // the same upper edge: joins it, the lower edge grows
+    p.PridejPosuv(&d, 60, 70);    // inside the last shift: nothing added
+    p.PridejPosuv(&e, 120, 150);  // below the last: appended
+    ASSERT_EQ(p.Count(), 3);
+    EXPECT_EQ(p.Posuv(0).HU, 10);
+    EXPECT_EQ(p.Posuv(1).DU, 90);
+    EXPECT_EQ(p.Posuv(1).Prvky.size(), 2u);
+    EXPECT_EQ(p.Posuv(2).HU, 120);
+    // bands 0..3: heights and tops
+    EXPECT_EQ(p.VyskaSkupiny(0), 30);
+    EXPECT_EQ(p.VyskaSkupiny(1), 60);
+    EXPECT_EQ(p.VyskaSkupiny(2), 60);
+    EXPECT_EQ(p.VyskaSkupiny(3), 50);
+    EXPECT_EQ(p.HoSkupiny(0), 0);
+    EXPECT_EQ(p.HoSkupiny(2), 90);
+    // an element belongs to the band of the first shift whose lower edge lies below its top, unless it starts that shift
+    TSiReportElement x(&s);
+    x.OTop = 40;
+    EXPECT_TRUE(p.JeVeSkupine(&x, 1));
+    EXPECT_FALSE(p.JeVeSkupine(&x, 0));
+    a.OTop = 50;
+    EXPECT_FALSE(p.JeVeSkupine(&a, 1)) << "an element that starts the shift";
+    c.OTop = 55;
+    EXPECT_FALSE(p.JeVeSkupine(&c, 1));
+    x.OTop = 150;
+    EXPECT_TRUE(p.JeVeSkupine(&x, 3));
+    p.PridejPatu(2);
+    EXPECT_TRUE(p.JePata(2));
+    EXPECT_FALSE(p.JePata(1));
 }
