@@ -359,19 +359,22 @@ bool writeTemplateFile(const QString& path, const QStringList& lines, QString* e
     }
     safefile::sync(tmp);
     if (QFileInfo::exists(path)) {
+        // the old text goes to the backup as a copy, so that the template's own name holds
+        // a whole template at every moment, the old one or the new one
         const QFileInfo fi(path);
         const QString bak = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".BAK");
+        QString why;
         if (QFileInfo::exists(bak) && !QFile::remove(bak)) {
             QFile::remove(tmp);
             return fail(QStringLiteral("nelze smazat zálohu ") + bak);
         }
-        if (!QFile::rename(path, bak)) {
+        if (!safefile::copyNoReplace(path, bak, &why)) {
             QFile::remove(tmp);
-            return fail(QStringLiteral("nelze přejmenovat na ") + bak);
+            return fail(why);
         }
     }
     QString why;
-    if (!safefile::publishNoReplace(tmp, path, &why)) {
+    if (!safefile::publishReplace(tmp, path, &why)) {
         QFile::remove(tmp);
         return fail(why);
     }

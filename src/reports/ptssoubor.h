@@ -41,10 +41,11 @@ void checkTemplateLines(TemplateText& t, bool endsWithBreak);
 TemplateText readTemplateFile(const QString& path, bool* missing = nullptr);
 // The lines as the catalogue and files keep them: each line followed by CR LF.
 QString joinTemplateLines(const QStringList& lines);
-// Writes the lines in UTF-8: to a temporary file beside it first; the file
-// that was there becomes `path` with the extension ".BAK" (an older backup is
-// replaced) only once the new text is safely on the disk. False with `error`
-// on any failure, the old file then left as it was.
+// Writes the lines in UTF-8: to a temporary file beside it first; once the
+// new text is safely on the disk, the file that was there is kept as `path`
+// with the extension ".BAK" (an older backup is replaced) and the new file
+// takes the name in one step. False with `error` on any failure, the old
+// file then left as it was.
 bool writeTemplateFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 // "Chybná předloha tiskové sestavy …, řádek n: … !"
 QString templateProblemMessage(const QString& source, const TemplateText& t);

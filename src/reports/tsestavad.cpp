@@ -202,8 +202,15 @@ bool TSestavaD::PolozkaIsNull(int Index)
 TStepResult TSestavaD::ZmenaDat(TStepDir Smer)
 {
     TStepResult r = srBoth;
-    if (OnStepData) r = OnStepData(*this, Smer);
-    else if (DataSource()) r = FBridge.DataChange(Smer);
+    if (OnStepData) {
+        r = OnStepData(*this, Smer);
+    } else if (DataSource()) {
+        try {
+            r = FBridge.DataChange(Smer);
+        } catch (...) {
+            r = srBoth;   // a data source without rows has no records
+        }
+    }
     NactiData();
     return r;
 }

@@ -155,3 +155,20 @@ TEST(TemplateText, HostileLinesReadLenientlyIntoAReport)
     s.setPredloha(s.writeTemplate());
     EXPECT_EQ(s.Skupiny.Count(), 1);
 }
+
+TEST(TemplateText, AnInterruptedSaveLeavesAWholeTemplate)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.pts");
+    ASSERT_TRUE(writeTemplateFile(path, {"I,0,\"1\""}));
+    // a save killed before it finished left its temporary file behind: the next save is not hindered
+    QFile left(dir.filePath(".a.pts.tmp-zbytek"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("I,0,\"polo");
+    left.close();
+    ASSERT_TRUE(writeTemplateFile(path, {"I,0,\"2\""}));
+    const TemplateText t = readTemplateFile(path);
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(t.lines, QStringList{"I,0,\"2\""});
+    EXPECT_EQ(readTemplateFile(dir.filePath("a.BAK")).lines, QStringList{"I,0,\"1\""});
+}

@@ -633,3 +633,17 @@ TEST_F(Sestava, DrawingAreaAsksTheOwner)
     e->DoPaintBox();
     EXPECT_EQ(pos, 0);
 }
+
+TEST_F(Sestava, SteppingWithoutRows)
+{
+    TSestava s;
+    EXPECT_EQ(s.ZmenaDat(sdFirst), srBoth);
+    ReportDataSource ds;
+    s.setDataSource(&ds);
+    EXPECT_EQ(s.ZmenaDat(sdNext), srBoth) << "a data source without rows";
+    EXPECT_EQ(dataProvider(), &s) << "every step ends with the report in the provider slot";
+    Radky rows;
+    rows.active = true;
+    ds.setDataSet(&rows);
+    EXPECT_EQ(s.ZmenaDat(sdFirst), srBoth) << "no records: both marks";
+}
