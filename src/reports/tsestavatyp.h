@@ -153,6 +153,8 @@ public:
     bool VEditoru() const { return FVEditoru; }
 
     // ---- settings and state (the template's settings lines fill most of them)
+    // The generator's version text.
+    QString Version() const { return VratVerziGeneratoru(); }
     QString Popis() const { return FPopis; }
     void setPopis(const QString& p) { FPopis = p; }
     QString IniFileName() const { return FIniFileName; }

@@ -102,6 +102,8 @@ TEST_F(Sestava, NewReportDefaults)
     EXPECT_EQ(s.FiktPocetSloup, 1);
     EXPECT_EQ(s.Oddily.Count(), 5);
     EXPECT_GE(s.Formaty.Count(), 17);
+    EXPECT_EQ(s.Version(), VratVerziGeneratoru());
+    EXPECT_FALSE(s.Version().isEmpty());
     EXPECT_EQ(dataProvider(), &s) << "a new report takes the evaluator's slot";
 }
 
