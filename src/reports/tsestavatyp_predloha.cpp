@@ -15,8 +15,8 @@ QString lineKind(const QString& line)
     return comma < 0 ? line : line.left(comma);
 }
 
-QString q(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
-QString n(qint64 v) { return QString::number(v); }
+QString quotedText(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString numberText(qint64 v) { return QString::number(v); }
 
 } // namespace
 
@@ -264,9 +264,11 @@ bool TSestavaTyp::NactiRadky(const QStringList& RadkyPredl)
 
 QStringList TSestavaTyp::writeTemplate() const
 {
+    using N = QString (*)(qint64);
+    const N n = numberText;
     QStringList out;
     const TNastaveniStrany& p = NastaveniStrany;
-    out << QStringLiteral("I,0,") + q(FPopis);
+    out << QStringLiteral("I,0,") + quotedText(FPopis);
     out << QStringLiteral("I,1,15,62,0");
     out << QStringLiteral("I,2,%1,%2,%3,%4,%5,%6,%7,%8,%9")
                .arg(n(p.Orientace + (p.ZmenaOrientace ? 2 : 0)), n(p.SirkaPapiru), n(p.VyskaPapiru), n(p.OkrajLevy),
@@ -278,7 +280,7 @@ QStringList TSestavaTyp::writeTemplate() const
     for (int k = 0; k < Skupiny.Count(); ++k) {
         const TPolSkup* g = Skupiny.Skupiny(k);
         out << QStringLiteral("I,4,%1,%2,%3,%4,%5,%6,%7")
-                   .arg(n(g->IdSku), q(g->IdPolT), n(g->OddS->OVisible ? 1 : 0), n(g->OddS->OHeight),
+                   .arg(n(g->IdSku), quotedText(g->IdPolT), n(g->OddS->OVisible ? 1 : 0), n(g->OddS->OHeight),
                         n(g->OddU->OVisible ? 1 : 0), n(g->OddU->OHeight), n(g->NsNs ? 1 : 0));
     }
     out << QStringLiteral("I,5,") + n(FJednotky);
@@ -293,8 +295,8 @@ QStringList TSestavaTyp::writeTemplate() const
         int type, reset, aggregate, digits, decimals, fmt;
         Funkce.Funkce(i)->GetParametry(name, desc, expr, type, init, reset, aggregate, digits, decimals, fmt);
         out << QStringLiteral("F,%1,%2,%3,%4,%5,%6,%7,%8,%9,")
-                       .arg(n(i), name, q(desc), n(type), q(init), n(reset), q(ZdvojUvozovky(expr)), n(aggregate),
-                            n(digits))
+                       .arg(n(i), name, quotedText(desc), n(type), quotedText(init), n(reset),
+                            quotedText(ZdvojUvozovky(expr)), n(aggregate), n(digits))
                    + n(decimals) + QLatin1Char(',') + n(fmt);
     }
     const char* const codes[] = {"Z", "H", "T", "K", "P"};
