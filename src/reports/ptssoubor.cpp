@@ -253,12 +253,14 @@ void splitLines(const QString& text, QStringList& lines, bool& endsWithBreak)
     if (start < n) lines << text.mid(start);
 }
 
-TemplateText fromText(const QString& text)
+TemplateText fromText(const QString& text, bool file)
 {
     TemplateText t;
     bool endsWithBreak = true;
     splitLines(text, t.lines, endsWithBreak);
-    checkTemplateLines(t, endsWithBreak);
+    // a file can be cut off by a full disk or a copy broken off; the catalogue's text is
+    // written whole, and its last line need not be followed by a break
+    checkTemplateLines(t, endsWithBreak || !file);
     if (!t.ok()) t.lines.clear();
     return t;
 }
@@ -272,7 +274,7 @@ TemplateText checkTemplateText(const QString& text)
         t.problem = QStringLiteral("předloha je větší než %1 bajtů").arg(TemplateLimits::maxBytes);
         return t;
     }
-    return fromText(text);
+    return fromText(text, false);
 }
 
 TemplateText parseTemplateText(const QByteArray& bytes)
@@ -301,7 +303,7 @@ TemplateText parseTemplateText(const QByteArray& bytes)
         }
         text = fromCp1250(body);
     }
-    return fromText(text);
+    return fromText(text, true);
 }
 
 TemplateText readTemplateFile(const QString& path, bool* missing)

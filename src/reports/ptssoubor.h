@@ -31,7 +31,8 @@ struct TemplateText {
 
 // Decodes (UTF-8, else Windows-1250), splits at CR LF, LF or CR and checks.
 TemplateText parseTemplateText(const QByteArray& bytes);
-// The same for text already decoded (the report catalogue's column).
+// The same for the report catalogue's text (already decoded; written whole,
+// so its last line may stand without a line break whatever it holds).
 TemplateText checkTemplateText(const QString& text);
 // Checks lines already split; `endsWithBreak` tells whether the text's last
 // line was finished (a text cut off inside a line is a truncated one).

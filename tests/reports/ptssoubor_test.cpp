@@ -172,3 +172,13 @@ TEST(TemplateText, AnInterruptedSaveLeavesAWholeTemplate)
     EXPECT_EQ(t.lines, QStringList{"I,0,\"2\""});
     EXPECT_EQ(readTemplateFile(dir.filePath("a.BAK")).lines, QStringList{"I,0,\"1\""});
 }
+
+TEST(TemplateText, CatalogueTextNeedsNoBreakAfterItsLastLine)
+{
+    // the catalogue keeps lines joined by CR LF, the last one without a break; an old short
+    // element line there is no cut-off file
+    const TemplateText t = checkTemplateText("I,1,1,0,2\r\nT,2,0,10,0,100");
+    EXPECT_TRUE(t.ok()) << t.problem.toStdString();
+    EXPECT_EQ(t.lines.size(), 2);
+    EXPECT_FALSE(parseTemplateText("I,1,1,0,2\r\nT,2,0,10,0,100").ok()) << "the same as a file is cut off";
+}
