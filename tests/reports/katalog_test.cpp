@@ -111,7 +111,7 @@ TEST_F(Katalog, MissingRowTakesTheShippedFileAndStoresIt)
     EXPECT_EQ(s.Predloha(), (QStringList{"I,0,\"Ze souboru\"", "T,1,0,0,0,10,10"}));
     EXPECT_EQ(s.Oddily.Oddil(2)->PocetPrvku(), 1);
     EXPECT_EQ(rows("select NAZEVSESTAVY, coalesce(VARIANTA, '-'), PREDLOHA from HS07"),
-              QStringList{"TFAKT||I,0,\"Ze souboru\"\r\nT,1,0,0,0,10,10\r\n"});
+              QStringList{"TFAKT||I,0,\"Ze souboru\"\r\nT,1,0,0,0,10,10"});
     // from now on the row is found
     EXPECT_TRUE(hs07::NactiPredlohu(s));
     EXPECT_EQ(s.Popis(), "") << "the new row has no description";
@@ -122,7 +122,7 @@ TEST_F(Katalog, MissingRowTakesTheShippedFileAndStoresIt)
     EXPECT_EQ(rows("select VARIANTA from HS07 order by ID"), (QStringList{"", "DE"}));
 
     // a shipped file named in another letter case is found too
-    shipped("tdodl.pts", "T,1,0,0,0,10,10\r\n");
+    shipped("tdodl.pts", "I,0,\"Dodací list\"\r\nT,1,0,0,0,10,10\r\n");
     s.setParametry({"TDODL"});
     EXPECT_FALSE(hs07::NactiPredlohu(s));
     EXPECT_EQ(s.Oddily.Oddil(2)->PocetPrvku(), 1);
@@ -147,7 +147,7 @@ TEST_F(Katalog, SavingUpdatesOrInserts)
     s.setPredloha({"I,0,\"Nové\""});
     EXPECT_EQ(s.UlozPredlohuSestavy(), seOK);
     EXPECT_EQ(rows("select NAZEVSESTAVY, VARIANTA, PREDLOHA, POCET from HS07"),
-              QStringList{"TFAKT|EN|I,0,\"Nové\"\r\n|1"});
+              QStringList{"TFAKT|EN|I,0,\"Nové\"|1"});
     EXPECT_EQ(rows("select count(*) from HS07 where DATUMZMENY is not null"), QStringList{"1"});
     s.setParametry({"TFAKT"});
     EXPECT_EQ(s.UlozPredlohuSestavy(), seOK);
@@ -173,12 +173,21 @@ TEST_F(Katalog, DamagedTemplatesAreNamedAndNotRead)
     EXPECT_EQ(s.Oddily.Oddil(2)->PocetPrvku(), 0);
 
     r.clear();
-    shipped("TPOSK.pts", QByteArray("T,1,0,0,0,10,10\r\n\0\0\0", 20));
+    shipped("TPOSK.pts", QByteArray("I,0,\"x\"\r\nT,1,0,0,0,10,10\r\n\0\0\0", 27));
     s.setParametry({"TPOSK"});
     EXPECT_FALSE(hs07::NactiPredlohu(s));
     ASSERT_EQ(r.texts().size(), 1);
-    EXPECT_TRUE(r.texts()[0].contains("řádek 2: obsahuje binární data"));
+    EXPECT_TRUE(r.texts()[0].contains("není tisková předloha")) << r.texts()[0].toStdString();
     EXPECT_EQ(rows("select count(*) from HS07 where NAZEVSESTAVY = 'TPOSK'"), QStringList{"0"}) << "not stored";
+
+    // a shipped file with a damaged line: named, and no catalogue row made of it
+    r.clear();
+    shipped("TVADA.pts", "I,0,\"x\"\r\nT,99,0\r\n");
+    s.setParametry({"TVADA"});
+    EXPECT_FALSE(hs07::NactiPredlohu(s));
+    EXPECT_EQ(r.texts().size(), 1);
+    EXPECT_TRUE(s.Predloha().isEmpty());
+    EXPECT_EQ(rows("select count(*) from HS07 where NAZEVSESTAVY = 'TVADA'"), QStringList{"0"}) << "not stored";
 
     // without a database: a message and an empty template, nothing raised
     r.clear();
