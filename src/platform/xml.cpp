@@ -20,8 +20,13 @@ xmlParserInputPtr refuseExternal(const char* url, const char*, xmlParserCtxtPtr 
     return nullptr;
 }
 
+void quiet(void*, const char*, ...) {}
+
 void initialise()
 {
+    // libxml2 writes some errors (encoding faults) to stderr whatever the
+    // options say; ours are reported through the returned error text.
+    xmlSetGenericErrorFunc(nullptr, quiet);
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
