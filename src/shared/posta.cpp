@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
+#include "shared/formhd5.h"
 #include "shared/log.h"
 #include "shared/statusbar.h"
 #include "shared/th002.h"
@@ -23,8 +24,6 @@ QString MailHistTabulka;
 int64_t MailHistDoklad = 0;
 
 namespace posta {
-
-void (*g_okno)(const QString&, const QString&, const QString&, const QString&) = nullptr;
 
 // Splits a comma list as the mail routines read it: commas and white space
 // separate, double quotes group (a name with spaces).
@@ -320,11 +319,6 @@ bool OdesliMail1(const QString& adresa, const QString& predmet, const QString& p
     return QDesktopServices::openUrl(QUrl(link, QUrl::StrictMode));
 }
 
-void NastavOknoNovehoMailu(void (*otevri)(const QString&, const QString&, const QString&, const QString&))
-{
-    g_okno = otevri;
-}
-
 void NovyMail(const QString& adresa, const QString& predmet, const QString& priloha, const QString& zprava)
 {
     if (TH002.SMTP_host.str().trimmed().isEmpty()) {
@@ -332,5 +326,8 @@ void NovyMail(const QString& adresa, const QString& predmet, const QString& pril
                                        "Zadejte jej v nastavení pošty."));
         return;
     }
-    if (g_okno) g_okno(adresa, predmet, priloha, zprava);
+    TFormHD5* okno = new TFormHD5;
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->Napln(adresa, predmet, priloha, zprava);
+    SpustDialog(*okno);
 }

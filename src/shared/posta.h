@@ -63,9 +63,8 @@ bool ZapisSendMail(const QString& adresa, const QString& predmet, const QString&
 // value percent-encoded; attachments cannot go this way).
 bool OdesliMail1(const QString& adresa, const QString& predmet, const QString& prilohy, const QString& zprava);
 
-// Opens a new message for the user: the compose window when the installation
-// has a mail server, otherwise a message saying that one must be set.
+// Opens a new message for the user: the compose window (TFormHD5) when the
+// installation has a mail server, otherwise a message saying that one must be
+// set (mail goes over SMTP only). An address "#" + firm name offers the
+// firm's addresses, the first one in To.
 void NovyMail(const QString& adresa, const QString& predmet, const QString& priloha, const QString& zprava);
-// The compose window is in a unit of its own; it registers its opener here.
-void NastavOknoNovehoMailu(void (*otevri)(const QString& adresa, const QString& predmet, const QString& priloha,
-                                           const QString& zprava));
