@@ -69,6 +69,7 @@ void PripravAdresyMailu(MemTable& t)
 void NactiAdresyMailu(MemTable& t, const QString& text, bool jenNazevFirmy)
 {
     if (t.fieldCount() == 0) PripravAdresyMailu(t);
+    if (!t.isActive()) t.Open();
     t.DisableControls();
     t.EmptyTable();
     if (DataModule1 && DataModule1->pFIBDBData.connected()) {
