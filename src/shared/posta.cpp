@@ -326,8 +326,16 @@ void NovyMail(const QString& adresa, const QString& predmet, const QString& pril
                                        "Zadejte jej v nastavení pošty."));
         return;
     }
-    TFormHD5* okno = new TFormHD5;
-    okno->setAttribute(Qt::WA_DeleteOnClose);
-    okno->Napln(adresa, predmet, priloha, zprava);
-    SpustDialog(*okno);
+    TFormHD5 okno;
+    okno.Napln(adresa, predmet, priloha, zprava);
+    SpustDialog(okno);
+}
+
+void PoslatPripominkuMailem()
+{
+    const QString adresa = settings::read(QStringLiteral("\\Software\\Korvantis\\Mail"), QStringLiteral("SupportAddress"),
+                                          QStringLiteral("podpora@korvantis.cz"))
+                               .toString();
+    NovyMail(adresa, QStringLiteral("připomínka k programu Korvantis ") + QString::fromLatin1(VerzeProgramu), QString(),
+             QString());
 }

@@ -68,3 +68,7 @@ bool OdesliMail1(const QString& adresa, const QString& predmet, const QString& p
 // set (mail goes over SMTP only). An address "#" + firm name offers the
 // firm's addresses, the first one in To.
 void NovyMail(const QString& adresa, const QString& predmet, const QString& priloha, const QString& zprava);
+
+// The main menu's "Poslat připomínku mailem": a new message to the maker's
+// support address (the setting "SupportAddress" of the group "Mail").
+void PoslatPripominkuMailem();

@@ -113,6 +113,21 @@ TEST_F(FormHD5Test, FirmGivenByNameOffersItsAddresses)
              QStringLiteral("text"));
 }
 
+TEST_F(FormHD5Test, RemarkToTheMakerFromTheMenu)
+{
+    testsupport::ModalniSkript skript;
+    skript.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormHD5*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->EditKomu->text(), QStringLiteral("podpora@korvantis.cz"));
+        EXPECT_EQ(d->EditPredmet->text(), QStringLiteral("připomínka k programu Korvantis 2.1.60.9"));
+        EXPECT_EQ(d->ListBox1->count(), 0);
+        EXPECT_EQ(d->focusWidget(), d->RichEdit1);
+        d->reject();
+    });
+    PoslatPripominkuMailem();
+}
+
 TEST_F(FormHD5Test, WithoutAMailServerNoWindowOpens)
 {
     TH002.SMTP_host = QString();
