@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include "platform/net.h"
+#include "platform/secrets.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
@@ -72,7 +73,7 @@ void PosliNaFtp(const QString& ftp_adresa, const QString& ftp_jmeno, const QStri
                 bool& chyba)
 {
     chyba = true;
-    const net::FtpServer server{ftp_adresa, ftp_jmeno, ftp_heslo};
+    const net::FtpServer server{ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)};
     const QStringList soubory = fname.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
     const QString klice = QFileInfo(soubory.value(0)).fileName();
     if (!zname.isEmpty()) {
@@ -117,7 +118,7 @@ void StahniZFtp(const QString& ftp_adresa, const QString& ftp_jmeno, const QStri
 {
     chyba = true;
     const QString jmeno = QFileInfo(fname).fileName();
-    const net::Result r = net::ftpDownload({ftp_adresa, ftp_jmeno, ftp_heslo}, slozkaFtp(ftp_slozka), jmeno, fname);
+    const net::Result r = net::ftpDownload({ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)}, slozkaFtp(ftp_slozka), jmeno, fname);
     if (!r.ok) {
         selhalo(r, ftp_adresa, jmeno, QStringLiteral("Chyba při stahování souboru z FTP"));
         return;
@@ -130,7 +131,7 @@ void StahniZFtp1(const QString& ftp_adresa, const QString& ftp_jmeno, const QStr
                  const QString& zprS, int pocetS, QDateTime& fDate, const QDateTime& zprT, bool& chyba)
 {
     chyba = true;
-    const net::FtpServer server{ftp_adresa, ftp_jmeno, ftp_heslo};
+    const net::FtpServer server{ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)};
     const QString slozka = slozkaFtp(ftp_slozka);
     const QString klice = QFileInfo(fname).fileName();
     std::vector<net::FtpEntry> vypis;
@@ -212,7 +213,7 @@ void StahniZFtp2(const QString& ftp_adresa, const QString& ftp_jmeno, const QStr
                  bool& chyba)
 {
     chyba = true;
-    const net::FtpServer server{ftp_adresa, ftp_jmeno, ftp_heslo};
+    const net::FtpServer server{ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)};
     const QString vzdalena = slozkaFtp(ftp_slozka);
     // the whole folder ("/" or "//…") is taken whatever the mask says
     const bool celaSlozka = ftp_slozka.startsWith(QLatin1Char('/'));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <stdexcept>
 #include "platform/net.h"
+#include "platform/secrets.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
@@ -52,7 +53,7 @@ void WebServiceGet(QString& url1, const QString& usr1, const QString& pas1, QByt
     net::HttpRequest q;
     q.url = url1;
     q.user = usr1;
-    q.password = pas1;
+    q.password = secrets::open(pas1);   // sealed or, from before sealing, in clear
     q.userAgent = QStringLiteral("Mozilla/4.0");
     if (url1.toUpper().contains(QLatin1String(".JPG")))
         q.headers = {{"Content-Type", "image/jpeg"}, {"Accept", "*/*"}};
@@ -88,7 +89,7 @@ void WebServicePost(const QString& url1, const QString& usr1, const QString& pas
     net::HttpRequest q;
     q.url = url1;
     q.user = usr1;
-    q.password = pas1;
+    q.password = secrets::open(pas1);   // sealed or, from before sealing, in clear
     q.post = true;
     if (!fname1.isEmpty()) {
         QFile f(fname1);

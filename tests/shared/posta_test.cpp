@@ -4,7 +4,9 @@
 // and the document's history line, and failures reported without touching
 // the caller's transaction.
 #include <gtest/gtest.h>
+#include <QDesktopServices>
 #include <QFile>
+#include <QUrl>
 #include <QTemporaryDir>
 #include "firmatest.h"
 #include "platform/net.h"
@@ -261,3 +263,31 @@ TEST_F(PostaTest, SenderByCountry)
               StavMailu::Odeslano);
     EXPECT_TRUE(Server::read(smtp->mails()[0]).contains("\"Firma GmbH\" <de@firma.cz>"));
 }
+
+namespace {
+class MailtoHandler : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& u) { urls << u; }
+};
+} // namespace
+
+TEST_F(PostaTest, MailtoLinkIsPercentEncoded)
+{
+    MailtoHandler h;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &h, "open");
+    TH002.SMTP_mail = QStringLiteral("kopie@firma.cz");
+    EXPECT_TRUE(OdesliMail1(QStringLiteral("a@b.cz&bcc=x@evil.cz"), QStringLiteral("Faktura 1 & 2"), QString(),
+                            QStringLiteral("Řádek 1\nŘádek 2?")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    ASSERT_EQ(h.urls.size(), 1);
+    const QString link = h.urls[0].toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(link.startsWith(QStringLiteral("mailto:a%40b.cz%26bcc%3Dx%40evil.cz?subject=Faktura%201%20%26%202&cc=")))
+        << link.toStdString();
+    EXPECT_FALSE(link.contains(QLatin1String("&bcc=")));
+    EXPECT_TRUE(link.contains(QStringLiteral("&body=%C5%98%C3%A1dek%201%0A")));
+}
+
+#include "posta_test.moc"

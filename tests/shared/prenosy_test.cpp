@@ -7,6 +7,7 @@
 #include "firmatest.h"
 #include "platform/net.h"
 #include "platform/netservers.h"
+#include "platform/secrets.h"
 #include "shared/ftpprenos.h"
 #include "shared/webservice.h"
 
@@ -152,6 +153,12 @@ TEST_F(PrenosyTest, UploadRenamesInvoicesIntoACreatedSubfolder)
     EXPECT_TRUE(chyba);
     EXPECT_TRUE(QFile::exists(ftp.file(QStringLiteral("FV_2024_16.pdf"))));
     EXPECT_EQ(radkuDeniku(QStringLiteral("TABULKA = 'ftp' and POPISZMENY = 'Chyba při zápisu na FTP'")), 1);
+
+    // a password kept sealed is opened for the connection
+    PosliNaFtp(adresa, QStringLiteral("jan"), secrets::seal(QStringLiteral("Tajne-42")), QString(), QString(), f1,
+               QString(), chyba);
+    EXPECT_FALSE(chyba);
+    EXPECT_TRUE(QFile::exists(ftp.file(QStringLiteral("FV_2024_15.pdf"))));
 
     // a wrong password: no connection, a change-log row
     PosliNaFtp(adresa, QStringLiteral("jan"), QStringLiteral("spatne"), QString(), QString(), f1, QString(), chyba);
