@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include "firmatest.h"
 #include "platform/memtable/memtable.h"
+#include "shared/formhdy.h"
 #include "shared/polecsv.h"
+#include "support/modalni.h"
 #include "shared/sluzby.h"
 #include "shared/systemove.h"
 #include "shared/zpravy.h"
@@ -177,4 +179,28 @@ TEST_F(TelefonTest, CallerFoundByNationalNumberPlainAndGrouped)
     EXPECT_EQ(TH002.TelU_Misto.str(), QString());
     QCoreApplication::sendPostedEvents(&okno);
     EXPECT_EQ(okno.zpravy, 4);
+}
+
+TEST(KontrolaHesla, OnlyTheRightPasswordAllowsACorrection)
+{
+    ui::Responder odpovedi;
+    struct Case {
+        const char* napsano;
+        bool ok;
+        int vysledek;
+    } cases[] = {{"heslo", true, 21}, {"HESLO", true, 21}, {"jine", true, 1}, {"heslo", false, 2}};
+    for (const Case& c : cases) {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHDY*>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Oprava dokladu"));
+            EXPECT_EQ(d->EditHeslo->echoMode(), QLineEdit::Password);
+            testsupport::pis(d->EditHeslo, QString::fromLatin1(c.napsano));
+            EXPECT_EQ(d->EditHeslo->text(), QString::fromLatin1(c.napsano).toUpper());
+            if (c.ok) QTest::keyClick(d->EditHeslo, Qt::Key_Return);
+            else d->reject();
+        });
+        EXPECT_EQ(KontrolaHeslaOpravy(QStringLiteral("Heslo")), c.vysledek) << c.napsano;
+    }
 }
