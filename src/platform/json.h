@@ -77,7 +77,7 @@ public:
     virtual void WriteIndented(QString& buffer, QChar c, int indent, int step) const;
 
     virtual bool AsBoolean() const;
-    // The date-time as written (not shifted by its zone), as a UTC-spec value.
+    // The date-time as written (not shifted by its zone), held as a UTC value.
     virtual QDateTime AsDateTime() const;
     virtual QDateTime AsDateTimeOffset(int& offsetMinutes) const;
     virtual double AsNumber() const;
