@@ -129,6 +129,35 @@ QByteArray headerText(const QString& s)
     for (QChar c : s)
         if (c.unicode() > 126 || c.unicode() < 32) ascii = false;
     if (ascii) return s.toLatin1();
+    // encoded words of at most 39 bytes of text each (64 characters written),
+    // folded onto continuation lines, never splitting a character
+    QByteArray out, chunk;
+    auto flush = [&] {
+        if (chunk.isEmpty()) return;
+        if (!out.isEmpty()) out += "\r\n ";
+        out += "=?utf-8?B?" + chunk.toBase64() + "?=";
+        chunk.clear();
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        qsizetype n = 1;
+        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) n = 2;
+        const QByteArray ch = s.mid(i, n).toUtf8();
+        if (chunk.size() + ch.size() > 39) flush();
+        chunk += ch;
+        i += n - 1;
+    }
+    flush();
+    return out;
+}
+
+// A file name as a MIME parameter: one encoded word when not plain ASCII
+// (mail programs read that form inside quotes), never folded.
+QByteArray paramText(const QString& s)
+{
+    bool ascii = true;
+    for (QChar c : s)
+        if (c.unicode() > 126 || c.unicode() < 32 || c == QLatin1Char('"') || c == QLatin1Char('\\')) ascii = false;
+    if (ascii) return s.toLatin1();
     return "=?utf-8?B?" + s.toUtf8().toBase64() + "?=";
 }
 
@@ -276,8 +305,7 @@ QByteArray composeMessage(const MailMessage& m)
         const QString name = QFileInfo(p.path).fileName();
         QByteArray type = p.contentType.toUtf8();
         if (type.isEmpty()) type = mimes.mimeTypeForFile(p.path, QMimeDatabase::MatchExtension).name().toLatin1();
-        QByteArray encName = headerText(name);
-        encName.replace('"', "");
+        const QByteArray encName = paramText(name);
         if (!type.contains("name=")) type += "; name=\"" + encName + "\"";
         body += "--" + boundary + "\r\nContent-Type: " + type + "\r\nContent-Transfer-Encoding: base64\r\n";
         body += QByteArray("Content-Disposition: ") + (p.inlinePart ? "inline" : "attachment") + "; filename=\""

@@ -288,6 +288,30 @@ TEST_F(NetTest, FtpClassicListingWhereMachineReadableIsMissing)
     EXPECT_EQ(entries[0].size, 3);
 }
 
+TEST(NetMessage, LongHeadersAreFoldedEncodedWords)
+{
+    net::MailMessage m;
+    m.fromAddress = QStringLiteral("a@b.cz");
+    m.to = {QStringLiteral("c@d.cz")};
+    m.subject = QString(QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy 😀 ")).repeated(4);
+    const QByteArray text = net::composeMessage(m);
+    const QByteArray head = text.left(text.indexOf("\r\n\r\n"));
+    for (const QByteArray& line : head.split('\n')) EXPECT_LE(line.size(), 78) << line.toStdString();
+    // the words put together give the subject back
+    QByteArray subject;
+    bool in = false;
+    for (const QByteArray& line : head.split('\n')) {
+        const QByteArray l = line.trimmed();
+        if (l.startsWith("Subject: ")) in = true;
+        else if (!line.startsWith(' ')) in = false;
+        if (!in) continue;
+        const QByteArray word = l.startsWith("Subject: ") ? l.mid(9) : l;
+        ASSERT_TRUE(word.startsWith("=?utf-8?B?") && word.endsWith("?=")) << word.toStdString();
+        subject += QByteArray::fromBase64(word.mid(10, word.size() - 12));
+    }
+    EXPECT_EQ(QString::fromUtf8(subject), m.subject);
+}
+
 TEST(NetParse, ListingLines)
 {
     const QDate today(2024, 3, 10);
