@@ -22,6 +22,7 @@ struct Config {
     int connectTimeout = 30;
     int stallTimeout = 60;
     std::function<void(const QString&)> status;
+    QString lastStatus;
 };
 
 Config& config()
@@ -56,8 +57,10 @@ Easy::~Easy() { curl_easy_cleanup(h_); }
 void status(const QString& text)
 {
     Config& c = config();
-    if (c.status) c.status(text);
-    else if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // the handler hears of each change of the text; window events run at every tick
+    if (c.status && text != c.lastStatus) c.status(text);
+    c.lastStatus = text;
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 int progress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -83,6 +86,7 @@ void common(Easy& e)
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(c.stallTimeout));
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progress);
+    c.lastStatus.clear();
     status(QStringLiteral("Připojování…"));
 }
 
@@ -257,6 +261,13 @@ void setTimeouts(int connectSeconds, int stallSeconds)
     config().stallTimeout = stallSeconds;
 }
 void setStatusHandler(std::function<void(const QString&)> handler) { config().status = std::move(handler); }
+
+StatusScope::StatusScope(std::function<void(const QString&)> handler) : previous_(config().status)
+{
+    config().status = std::move(handler);
+}
+
+StatusScope::~StatusScope() { config().status = std::move(previous_); }
 
 QStringList splitAddresses(const QString& list)
 {

@@ -30,9 +30,19 @@ QString caFile();
 // and "StallTimeout" (60) of the group "Net".
 void setTimeouts(int connectSeconds, int stallSeconds);
 
-// Called while a transfer runs (with a short status text: "Připojování…",
-// "Přenos…"); the default lets pending window events run.
+// Told of the status of a running transfer when it changes ("Připojování…",
+// "Přenos…"); pending window events (not user input) run meanwhile in any case.
 void setStatusHandler(std::function<void(const QString&)> handler);
+// Shows the status texts through `handler` while it lives, then the previous handler again.
+class StatusScope {
+public:
+    explicit StatusScope(std::function<void(const QString&)> handler);
+    ~StatusScope();
+    StatusScope(const StatusScope&) = delete;
+    StatusScope& operator=(const StatusScope&) = delete;
+private:
+    std::function<void(const QString&)> previous_;
+};
 
 struct Result {
     bool ok = false;

@@ -13,6 +13,7 @@
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/statusbar.h"
 
 namespace ftpprenos {
 
@@ -73,6 +74,7 @@ void PosliNaFtp(const QString& ftp_adresa, const QString& ftp_jmeno, const QStri
                 bool& chyba)
 {
     chyba = true;
+    net::StatusScope stav(UkazPrubeh);   // the transfer's state in the status bar
     const net::FtpServer server{ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)};
     const QStringList soubory = fname.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
     const QString klice = QFileInfo(soubory.value(0)).fileName();
@@ -117,6 +119,7 @@ void StahniZFtp(const QString& ftp_adresa, const QString& ftp_jmeno, const QStri
                 const QString& ftp_slozka, const QString& fname, bool& chyba)
 {
     chyba = true;
+    net::StatusScope stav(UkazPrubeh);   // the transfer's state in the status bar
     const QString jmeno = QFileInfo(fname).fileName();
     const net::Result r = net::ftpDownload({ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)}, slozkaFtp(ftp_slozka), jmeno, fname);
     if (!r.ok) {
@@ -131,6 +134,7 @@ void StahniZFtp1(const QString& ftp_adresa, const QString& ftp_jmeno, const QStr
                  const QString& zprS, int pocetS, QDateTime& fDate, const QDateTime& zprT, bool& chyba)
 {
     chyba = true;
+    net::StatusScope stav(UkazPrubeh);   // the transfer's state in the status bar
     const net::FtpServer server{ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)};
     const QString slozka = slozkaFtp(ftp_slozka);
     const QString klice = QFileInfo(fname).fileName();
@@ -213,6 +217,7 @@ void StahniZFtp2(const QString& ftp_adresa, const QString& ftp_jmeno, const QStr
                  bool& chyba)
 {
     chyba = true;
+    net::StatusScope stav(UkazPrubeh);   // the transfer's state in the status bar
     const net::FtpServer server{ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)};
     const QString vzdalena = slozkaFtp(ftp_slozka);
     // the whole folder ("/" or "//…") is taken whatever the mask says

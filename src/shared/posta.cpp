@@ -221,6 +221,7 @@ StavMailu OdesliMail(const QString& adresa, const QString& kopie, const QString&
     server.security = z == ZabezpeceniSmtp::Tls        ? net::SmtpSecurity::Implicit
                     : z == ZabezpeceniSmtp::StartTls ? net::SmtpSecurity::StartTls
                                                      : net::SmtpSecurity::Plain;
+    net::StatusScope stav(UkazPrubeh);
     UkazPrubeh(QStringLiteral("Odesílání pošty…"));
     const net::Result r = net::sendMail(server, m);
     UkazPrubeh(QString());

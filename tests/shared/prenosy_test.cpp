@@ -9,6 +9,7 @@
 #include "platform/netservers.h"
 #include "platform/secrets.h"
 #include "shared/ftpprenos.h"
+#include "shared/statusbar.h"
 #include "shared/webservice.h"
 
 namespace {
@@ -223,11 +224,23 @@ TEST_F(PrenosyTest, NewestMatchingFileAndOneOfferedAgain)
     EXPECT_TRUE(chyba);
     EXPECT_TRUE(zpravy().isEmpty());
 
-    // one named file
+    // one named file, its progress shown in panel 6
+    struct Panely : StatusPanels {
+        QStringList sesta;
+        void setPanelText(int panel, const QString& text) override
+        {
+            if (panel == 6) sesta << text;
+        }
+        QString panelText(int) const override { return {}; }
+    } panely;
+    StatusPanels* predtim = statusPanels();
+    setStatusPanels(&panely);
     const QString jeden = mistni.filePath(QStringLiteral("cenik_2.csv"));
     StahniZFtp(adresa, QStringLiteral("jan"), QStringLiteral("Tajne-42"), QStringLiteral("dodavatel"), jeden, chyba);
     EXPECT_FALSE(chyba);
     EXPECT_EQ(Server::read(jeden), QByteArray("kod;cena\r\nB;2\r\n"));
+    setStatusPanels(predtim);
+    EXPECT_TRUE(panely.sesta.contains(QStringLiteral("Připojování…")));
     StahniZFtp(adresa, QStringLiteral("jan"), QStringLiteral("Tajne-42"), QStringLiteral("dodavatel"),
                mistni.filePath(QStringLiteral("chybi.csv")), chyba);
     EXPECT_TRUE(chyba);
