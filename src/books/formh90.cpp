@@ -13,6 +13,8 @@
 #include <QTableView>
 #include "books/nactitabulku.h"
 #include "books/seznamknihy.h"
+#include "books/znacky.h"
+#include "shared/log.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
@@ -28,6 +30,8 @@ TFormH90::TFormH90(Vznik, bool& otevreno, QWidget* parent) : OknoModulu(otevreno
 {
     postavOkno();
     propojOkno();
+    postavHledani();
+    postavStrom();
 }
 
 TFormH90::~TFormH90()
@@ -39,6 +43,12 @@ TFormH90::~TFormH90()
         if (sirkyZmeneny_) UlozSirky();
         ZapisDenikQry(nullptr, Tabulka, QStringLiteral("CLOSE"), QStringLiteral("Zavření knihy"), QString(), QString());
         settings::write(klicRegistru(), QStringLiteral("F4_poradi"), QString::number(f4por));
+        // The book's keys in ZNACKY go with it.
+        try {
+            if (DataModule1 && DataModule1->pFIBDBData.connected()) SmazZnacky(DataModule1->pFIBDBData, Tabulka.str());
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
         if (bF2 || bF9) {
             rusime_ = true;
             TFormH90::btnZrusitClick(nullptr);
@@ -224,38 +234,4 @@ bool TFormH90::eventFilter(QObject* o, QEvent* e)
         }
     }
     return OknoModulu::eventFilter(o, e);
-}
-
-void TFormH90::keyPressEvent(QKeyEvent* e)
-{
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    const bool prohlizeni = !bF2 && !bF9;
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (ctrl) { if (prohlizeni) btnObnovitClick(nullptr); }
-        else if (prohlizeni) btnNovaClick(nullptr);
-        return;
-    case Qt::Key_F9:
-        if (prohlizeni) btnOpravitClick(nullptr);
-        return;
-    case Qt::Key_F3:
-        if (prohlizeni) btnF3Click(nullptr);
-        return;
-    case Qt::Key_F6:
-        if (prohlizeni) btnF6Click(nullptr);
-        return;
-    case Qt::Key_Delete:
-        if (shift) btnZrusitClick(nullptr);
-        return;
-    case Qt::Key_Return: case Qt::Key_Enter:
-        if (ctrl && btnZapsat->isEnabled()) {
-            QChar c(10);
-            FormKeyPress(c);
-            return;
-        }
-        break;
-    default: break;
-    }
-    OknoModulu::keyPressEvent(e);
 }

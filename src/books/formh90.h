@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -43,6 +44,10 @@ class QRadioButton;
 class QEvent;
 class QDateEdit;
 class QTimer;
+class QLineEdit;
+class QComboBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TSeznamKnihy;
 class TSeznamKnihyModel;
 namespace db { class Transaction; class Query; }
@@ -192,6 +197,90 @@ public:
     // ---- background loading
     void NactiVse1();
 
+    // ---- search, filter and marks
+    // F3 search: the last search for "Najdi další"; the search panel (Ctrl+F3);
+    // F4 sort orders; the F5 filter dialog, its selection query run in the
+    // database with bound values, the marks files, and "Zobrazit".
+    QString sf3klic, sf3text;
+    QStringList sf3hodn;
+    unsigned sf3podm = 0;
+    QString udajeTabulky;
+    QString f5editSQL2, f5editSQL3;
+    struct TUzivBtn { QString Popis, Dotaz; };
+    TUzivBtn f5UzivBtn[5];   // 1..4
+    QString fnameZn, dnameZn;
+    QFrame* Panel_F1 = nullptr;
+    QLineEdit *Edit_F1 = nullptr, *Edit_F2 = nullptr;
+    QPushButton *btnKonecF = nullptr, *btnDoF5key = nullptr;
+    QRadioButton* rbVyhledane = nullptr;
+    // Options of a search in the list (several may be combined).
+    enum VolbaHledani : unsigned { HledatBezVelikosti = 1, HledatZacatek = 2, HledatMasky = 4 };
+    virtual void AfterNajdi() {}
+    virtual void AfterDalsi() {}
+    virtual void btnSF3Click(QObject* sender = nullptr);
+    // The search dialog's answer: the row and its text (empty, or result 99: nothing more).
+    void HledejF3(int radek, const QString& text);
+    void UkazPanelF(const QString& t1);
+    void SchovejPanelF();
+    void UkazPodleF();
+    void btnDoF5keyClick();
+    // Finds the first row from `od` on whose fields match the values; true when found.
+    bool NajdiVSeznamu(const QStringList& pole, const QStringList& hodnoty, unsigned volby, int od = 0);
+    virtual void btnF4Click(QObject* sender = nullptr);
+    void mnuF4_Click(int n);
+    virtual void btnF5Click(QObject* sender = nullptr);
+    // Applies a filter-dialog result `kod` (the conditions are taken over
+    // already) with the dialog's basic-filter switch and text.
+    void ProvedF5(int kod, bool jenOznacene, bool zakladni, QString zakladniText);
+    // The selection query for the result code into `klice` (key texts); false
+    // after the failure was reported.
+    bool Dotaz1(int kod, QStringList& klice);
+    virtual void NastavNazvyZn();
+    bool UlozZnacky(const QString& soubor);
+    bool NactiZnacky(const QString& soubor);
+    // "Zobrazit": 0 all rows, 1 marked, 2 found by the search panel.
+    void RadioGroup1Click(int volba);
+    int zobrazit() const;
+    // The marks written to ZNACKY of the firm database, and the condition that
+    // limits a statement to them over the given key columns (default: the book's).
+    void ZnackyDoDatabaze();
+    QString podminkaOznacenych(const QStringList& sloupce = {}) const;
+
+    // ---- hot keys and focus
+    // The book's key table; true when the key was handled (and is consumed).
+    bool KlavesaKnihy(int klavesa, Qt::KeyboardModifiers modifikatory);
+    virtual void btnCF8Click(QObject* sender = nullptr);
+
+    // ---- tree panel
+    // A tree of nodes left of the list; the descendant fills it, binds
+    // TreeView1Change (the selected node, 100 ms after the selection settles)
+    // and the node buttons, and saves the tree.
+    QFrame* PanelH32 = nullptr;
+    QFrame* PanelH33 = nullptr;
+    QComboBox* ComboBoxStrom = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QCheckBox *CheckBoxVyhledavat = nullptr, *CheckBoxVyhledUzel = nullptr, *CheckBoxNezarazene = nullptr;
+    QPushButton *btnNovyUzel = nullptr, *btnNovaPolU = nullptr, *btnZrusPolU = nullptr, *btnUlozStrom = nullptr;
+    QPushButton* btnUkazStrom = nullptr;
+    QMenu* mnuTV1 = nullptr;
+    int stromID = 0;
+    bool editingTV = false;
+    QTreeWidgetItem* startNode = nullptr;
+    std::function<void(QTreeWidgetItem*)> TreeView1Change;
+    void SkryjStrom();
+    void UkazStrom();
+    void OpravyStromu();
+    void ZrusOpravyStromu();
+    void CheckBoxVyhledavatClick();
+    void CheckBoxVyhledUzelClick();
+    void CheckBoxNezarazeneClick();
+    void ComboBoxStromChange();
+    // Right and Left arrow in the tree: expand or collapse one level.
+    void TreeView1KeyUp(int klavesa, Qt::KeyboardModifiers modifikatory);
+    // A drop of `startNode` on `cil`: accepted and done when the sibling indexes differ.
+    bool TreeView1DragOver(QTreeWidgetItem* cil) const;
+    void TreeView1DragDrop(QTreeWidgetItem* cil);
+
     // ---- pages and closing
     bool PageControl1Changing(int naStranku);
     void PageControl1Change(int index);
@@ -234,6 +323,18 @@ private:
     void nastavStavovyRadek();
     void nastavSirkySloupcu();
     void sirkaZmenena(int sloupec, int sirka);
+
+    // ---- tree panel (private)
+    void postavStrom();
+    void tlacitkaStromu(bool zapnout, int vyska);
+    QTimer* casovacStromu_ = nullptr;
+
+    // ---- search, filter and marks (private)
+    void postavHledani();
+    QString aliasSeznamu() const;
+    QString podminkaZobrazeni_;
+    int zobrazeni_ = 0;
+    bool nastavujiZobrazeni_ = false;
 
     bool rusime_ = false;
     int predchoziStranka_ = 0;

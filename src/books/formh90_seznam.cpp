@@ -94,6 +94,8 @@ void TFormH90::OpenDS1()
             if (!podm.isEmpty()) pridej(podm);
         }
         if (!Q1uzivp.isEmpty() && !Q1uzivp.startsWith(QLatin1Char('#'))) pridej(Q1uzivp);
+        // "Zobrazit" the marked or found rows: their keys are in ZNACKY.
+        if (!podminkaZobrazeni_.isEmpty()) pridej(podminkaZobrazeni_);
         if (!Q1orderX.isEmpty()) {
             const QString o = pravidla && pravidla->poradiSeznamu ? pravidla->poradiSeznamu(Q1orderX) : Q1orderX;
             sql << QStringLiteral(" ORDER BY ") + o;
