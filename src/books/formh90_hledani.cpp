@@ -299,7 +299,9 @@ void TFormH90::HledejF3(int radek, const QString& text)
     }
     if (pFIBDataSet1->nacita.load() && !pFIBDataSet1->AllFetched()) return;
     bool nalezeno = NajdiVSeznamu(h.pole, h.hodnoty, h.volby);
-    if (!nalezeno && h.pole.size() == 1) {
+    // A plain text is shortened until a row starts with it; a pattern is not
+    // (shortened to its "%" it would match any row).
+    if (!nalezeno && h.pole.size() == 1 && !(h.volby & HledatMasky)) {
         QString v = h.hodnoty.value(0);
         while (!nalezeno && v.size() > 1) {
             v.chop(1);
