@@ -367,9 +367,9 @@ void TFormH90::RadioGroup1Click(int volba)
         podminkaZobrazeni_ = podminka;
         UlozKlice();
         OpenDS1();
-        if (volba == 0) NastKlice();
-        else if (!JsouKlice()) {
-            // The row stays current when the shown rows include it.
+        // The row stays current when the shown rows include it; a list that is
+        // not read whole (a large table) is not read whole only to find it.
+        if (pFIBDataSet1->AllFetched() && !JsouKlice()) {
             const int radek = pFIBDataSet1->current();
             NastKlice();
             if (!JsouKlice()) pFIBDataSet1->setCurrent(radek);
