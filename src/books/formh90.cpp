@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +33,7 @@ TFormH90::TFormH90(Vznik, bool& otevreno, QWidget* parent) : OknoModulu(otevreno
     propojOkno();
     postavHledani();
     postavStrom();
+    postavDetail();
 }
 
 TFormH90::~TFormH90()
@@ -106,6 +108,7 @@ void TFormH90::Vytvor()
     NactiPoradiF4();
     NactiPodminkyF5();
     NactiNastaveni();
+    NactiVarianty();
 
     bool ok = false;
     const int f4 = settings::read(klicRegistru(), QStringLiteral("F4_poradi")).toString().toInt(&ok);
@@ -220,6 +223,22 @@ bool TFormH90::event(QEvent* e)
 
 bool TFormH90::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == DBGrid1 || o == DBGrid2) && e->type() == QEvent::FocusIn) seznamGrid = o == DBGrid1 ? 1 : 2;
+    if ((o == DBGrid1 || o == DBGrid2) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (DBGrid1KeyUp(k->key(), k->modifiers())) return true;
+        // Tab from the list to the variant's grid (layout 1, the list page).
+        if (o == DBGrid1 && k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && vzhled == 1 &&
+            PageControl1->currentIndex() == 0 && DBGrid2->isVisible()) {
+            DBGrid2->setFocus();
+            return true;
+        }
+    }
+    if (DBGrid2 && o == DBGrid2->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && (m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier)
+            DBGrid2MouseUp();
+    }
     if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::NoModifier && PageControl1->currentIndex() == 0 && !bF2 && !bF9) {

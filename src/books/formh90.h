@@ -48,6 +48,8 @@ class QLineEdit;
 class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QTabBar;
+class QPlainTextEdit;
 class TSeznamKnihy;
 class TSeznamKnihyModel;
 namespace db { class Transaction; class Query; }
@@ -281,6 +283,46 @@ public:
     bool TreeView1DragOver(QTreeWidgetItem* cil) const;
     void TreeView1DragDrop(QTreeWidgetItem* cil);
 
+    // ---- detail variants
+    // Tabs under the list, each showing rows of a related table for the list's
+    // current row (HCQ2); tab 0 "-x-" hides the area.
+    struct TTblQ2 { QString TableName, Varianta, Dotaz, Trideni; };
+    TTblQ2 TableQ2[21];   // 1..20
+    int PocTbl2 = 0;
+    QString podminka_TableQ2;
+    int vyskaH1 = 150;
+    int dat2recordCount = 0;
+    QWidget* PanelH31 = nullptr;
+    QWidget* PanelH1 = nullptr;
+    QTabBar* TabControlH1 = nullptr;
+    QTableView* DBGrid2 = nullptr;
+    QPlainTextEdit* DBMemo2 = nullptr;
+    TSeznamKnihy* pFIBDataSet2 = nullptr;
+    TSeznamKnihyModel* DataSource2 = nullptr;
+    QMenu* mnuTab2 = nullptr;
+    void NactiVarianty();
+    void TabControlH1Change(int n);
+    // The shown variant opened anew for the list's current row.
+    void OtevriVariantu();
+    void DBGrid2TitleClick(int column, bool shift);
+    void DBGrid2DblClick();
+    // Shift+left click on a variant row: who wrote it.
+    void DBGrid2MouseUp();
+
+    // ---- attached documents
+    QString kod_dokumentu;
+    // Attaches a file to the current or the marked rows through the document
+    // store; `tDok` the link table, `fn1` its key column (a field of the list).
+    void PripojDokument(const QString& tDok, const QString& fn1, const QString& t1, const QString& t2, db::Query& aQry1);
+    // Removes the link of the document of the variant's row from the current or the marked rows.
+    void OdstranDokument(const QString& tDok, const QString& fn1, const QString& t1, const QString& t2);
+    // The code of an item's document (link table S035).
+    void NastavKodDok();
+    // Ctrl+Del in a grid: the payment or the document of the shown variant.
+    bool DBGrid1KeyUp(int klavesa, Qt::KeyboardModifiers modifikatory);
+    // Opens the document of the variant's row.
+    void OtevriDokumentVarianty();
+
     // ---- pages and closing
     bool PageControl1Changing(int naStranku);
     void PageControl1Change(int index);
@@ -323,6 +365,12 @@ private:
     void nastavStavovyRadek();
     void nastavSirkySloupcu();
     void sirkaZmenena(int sloupec, int sirka);
+
+    // ---- detail variants (private)
+    void postavDetail();
+    QTimer* casovacVarianty_ = nullptr;
+    int vybranaVarianta_ = 0;
+    bool jenDotazVarianty_ = false;
 
     // ---- tree panel (private)
     void postavStrom();

@@ -110,6 +110,8 @@ void TFormH90::OpenDS1()
         NastavPocetVet1();
         vyberRadekVGridu(pFIBDataSet1->current());
         UkazPozici1();
+        // The shown detail variant follows the reopened list.
+        OtevriVariantu();
         // Title colours by the order: first column aqua, second money green, third lime.
         auto& s = DataSource1->sloupceRef();
         const QStringList por = Q1order.split(QLatin1Char(','), Qt::SkipEmptyParts);
