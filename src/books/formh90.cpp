@@ -34,6 +34,7 @@ TFormH90::TFormH90(Vznik, bool& otevreno, QWidget* parent) : OknoModulu(otevreno
     postavHledani();
     postavStrom();
     postavDetail();
+    propojKlavesy();
 }
 
 TFormH90::~TFormH90()
@@ -109,6 +110,8 @@ void TFormH90::Vytvor()
     NactiPodminkyF5();
     NactiNastaveni();
     NactiVarianty();
+    NastavVzhled(vzhled);
+    if (TH002.Tablet > 0) NastavTablet();
 
     bool ok = false;
     const int f4 = settings::read(klicRegistru(), QStringLiteral("F4_poradi")).toString().toInt(&ok);
@@ -160,8 +163,13 @@ void TFormH90::PageControl1Change(int index)
 
 void TFormH90::SetFocus1()
 {
-    if (PageControl1->currentIndex() == 0) DBGrid1->setFocus();
-    else DetailSetFocus();
+    if (PageControl1->currentIndex() == 0 && vzhled == 1) {
+        if (DBGrid1->isEnabled()) DBGrid1->setFocus();
+    } else {
+        DetailSetFocus();
+    }
+    CheckBoxF5zak->setEnabled(!f5editW1.isEmpty());
+    nastavStavovyRadek();
 }
 
 void TFormH90::nastavStavovyRadek()
@@ -223,6 +231,11 @@ bool TFormH90::event(QEvent* e)
 
 bool TFormH90::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == DateTimePicker1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        if (PageControl1->currentIndex() != 0) DetailSetFocus();
+        else DBGrid1->setFocus();
+        return true;
+    }
     if ((o == DBGrid1 || o == DBGrid2) && e->type() == QEvent::FocusIn) seznamGrid = o == DBGrid1 ? 1 : 2;
     if ((o == DBGrid1 || o == DBGrid2) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

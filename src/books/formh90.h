@@ -252,6 +252,16 @@ public:
     // The book's key table; true when the key was handled (and is consumed).
     bool KlavesaKnihy(int klavesa, Qt::KeyboardModifiers modifikatory);
     virtual void btnCF8Click(QObject* sender = nullptr);
+    // Layout 1 (list and detail on separate pages) or 2 (side by side).
+    void NastavVzhled(int typ);
+    QTabWidget* PageControlM1 = nullptr;   // the detail pages of layout 2
+    // The list's width in layout 2 on a main window wider than 1100 pixels
+    // (the employees book sets 350 when personal numbers come from a series).
+    int sirkaVzhledu2 = 250;
+    // The tablet layout (installation setting Tablet = 1).
+    virtual void NastavTablet();
+    // The entry date picked in the book: for every book, with a change-log row.
+    void DateTimePicker1Change(const QDate& datum);
 
     // ---- tree panel
     // A tree of nodes left of the list; the descendant fills it, binds
@@ -371,6 +381,9 @@ private:
     QTimer* casovacVarianty_ = nullptr;
     int vybranaVarianta_ = 0;
     bool jenDotazVarianty_ = false;
+
+    // ---- hot keys and focus (private)
+    void propojKlavesy();
 
     // ---- tree panel (private)
     void postavStrom();

@@ -1,7 +1,14 @@
 // The keys of a book window: the function keys run the book's commands, the
 // arrows and Insert move and mark in the list, Esc and Tab move between the
 // list, the detail variant and the detail page; the action menu.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QRadioButton>
+#include <QTime>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -10,7 +17,9 @@
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
+#include "shared/datamodule1.h"
 #include "shared/hlavniokno.h"
+#include "shared/th002.h"
 
 void TFormH90::btnCF8Click(QObject*)
 {
@@ -150,4 +159,86 @@ void TFormH90::keyPressEvent(QKeyEvent* e)
 {
     if (KlavesaKnihy(e->key(), e->modifiers())) return;
     OknoModulu::keyPressEvent(e);
+}
+
+void TFormH90::propojKlavesy()
+{
+    connect(btnCF8, &QPushButton::clicked, this, [this] { btnCF8Click(btnCF8); });
+    connect(btnUkazStrom, &QPushButton::clicked, this, [this] {
+        if (PanelH32->isVisible()) SkryjStrom();
+        else UkazStrom();
+    });
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { DateTimePicker1Change(d); });
+    DateTimePicker1->installEventFilter(this);
+}
+
+void TFormH90::DateTimePicker1Change(const QDate& datum)
+{
+    // Showing the current date (at activation) is no change.
+    if (!datum.isValid() || datum == TH002.DatumZapis) return;
+    TH002.DatumZapis = datum;
+    if (hlavniOkno()) hlavniOkno()->NastavLabelDatZap();
+    if (DataModule1)
+        DataModule1->ZapisDenik1(QString(), datum.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("FormH90.DatTimePicker1Change"),
+                                 QStringLiteral("Změna datumu pro zápis ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")),
+                                 QString());
+}
+
+void TFormH90::NastavVzhled(int typ)
+{
+    vzhled = typ;
+    SkryjStrom();
+    TreeView1->setAutoExpandDelay(-1);
+    auto* lay = qobject_cast<QVBoxLayout*>(TabList1->layout());
+    QWidget* delic = PanelH1 ? PanelH1->parentWidget() : nullptr;
+    if (typ == 2) {
+        if (!PageControlM1) {
+            // The list on the left, the detail pages beside it.
+            PageControlM1 = new QTabWidget(TabList1);
+            PageControlM1->setObjectName(QStringLiteral("PageControlM1"));
+            auto* vedle = new QWidget(TabList1);
+            auto* h = new QHBoxLayout(vedle);
+            h->setContentsMargins(0, 0, 0, 0);
+            if (lay && delic) {
+                lay->removeWidget(delic);
+                h->addWidget(delic);
+                h->addWidget(PageControlM1, 1);
+                lay->insertWidget(0, vedle, 1);
+            }
+        }
+        const QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : nullptr;
+        const int sirka = (hlavni && hlavni->width() <= 1100) ? 200 : sirkaVzhledu2;
+        if (delic) delic->setFixedWidth(sirka);
+        PageControlM1->show();
+    } else {
+        if (delic) {
+            delic->setMinimumWidth(0);
+            delic->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        if (PageControlM1) PageControlM1->hide();
+    }
+}
+
+void TFormH90::NastavTablet()
+{
+    if (TH002.Tablet != 1) return;
+    Panel1->setFixedHeight(45);
+    for (QPushButton* b : {btnNova, btnOpravit, btnZapsat, btnZrusit, btnObnovit, btnZavrit}) b->setFixedHeight(45);
+    btnUkazStrom->hide();
+    for (QPushButton* b : {btnPrvni, btnPredchozi, btnDalsi, btnPosledni}) b->setFixedSize(40, 45);
+    // On the side bar only the search, sort, filter, print and action commands and "Zobrazit" stay.
+    const QString nechat = QStringLiteral("BTNF3,BTNF4,BTNF5,BTNF6,CHECKBOXF5ZAK,BTNCF8,RADIOGROUP1");
+    for (QWidget* w : Panel2->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString jmeno = w->objectName().toUpper();
+        const bool zobrazit = w == rbVsechny || w == rbOznacene || w == rbVyhledane ||
+                              (!jmeno.isEmpty() && nechat.split(QLatin1Char(',')).contains(jmeno));
+        if (!zobrazit) w->hide();
+    }
+    for (QPushButton* b : {btnF3, btnF4, btnF5, btnF6, btnCF8}) b->setFixedHeight(45);
+    CheckBoxF5zak->setFixedHeight(25);
+    for (QRadioButton* r : {rbVsechny, rbOznacene, rbVyhledane}) {
+        QFont f = r->font();
+        f.setPointSize(12);
+        r->setFont(f);
+    }
 }

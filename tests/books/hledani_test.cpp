@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include "kniha.h"
 #include "books/dotazf5.h"
 #include "books/formhf3.h"
@@ -424,6 +425,47 @@ TEST_F(HledaniTest, HotKeysMoveBetweenPagesAndRunTheCommands)
     k->KlavesaKnihy(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(k->bF9);
     EXPECT_TRUE(r.saw("Opravdu zrušit zápis ?"));
+}
+
+TEST_F(HledaniTest, EntryDateLayoutsAndTheTabletLayout)
+{
+    TH002.DatumZapis = QDate(2024, 5, 1);
+    TFormKT01* k = kniha();
+    k->NastavAktivni();
+    EXPECT_EQ(k->DateTimePicker1->date(), QDate(2024, 5, 1));
+    EXPECT_TRUE(denik("2.5.2024").isEmpty());
+    // Picking a date changes the entry date of every book and writes one change-log row.
+    k->DateTimePicker1->setDate(QDate(2024, 5, 2));
+    EXPECT_EQ(TH002.DatumZapis, QDate(2024, 5, 2));
+    k->NastavAktivni();   // showing it again is no change
+    db::Transaction t(inst.dm().pFIBDBData);
+    db::Query q(t, "select count(*) from H005 where ZMENA = 'FormH90.DatTimePicker1Change' and KLICE = '2.5.2024'");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInteger(), 1);
+
+    // Tab from the list goes to the variant's grid only when one is shown (none here).
+    EXPECT_FALSE(k->DBGrid2->isVisibleTo(k));
+
+    // Layout 2: the list left and the detail pages beside it; back to layout 1.
+    k->NastavVzhled(2);
+    ASSERT_TRUE(k->PageControlM1);
+    EXPECT_TRUE(k->PageControlM1->isVisibleTo(k));
+    EXPECT_EQ(k->vzhled, 2);
+    k->NastavVzhled(1);
+    EXPECT_FALSE(k->PageControlM1->isVisibleTo(k));
+
+    // The tablet layout only for Tablet = 1.
+    TH002.Tablet = 2;
+    k->NastavTablet();
+    EXPECT_TRUE(k->btnSF3->isVisibleTo(k));
+    TH002.Tablet = 1;
+    k->NastavTablet();
+    EXPECT_FALSE(k->btnSF3->isVisibleTo(k));
+    EXPECT_FALSE(k->btnCF10->isVisibleTo(k));
+    EXPECT_TRUE(k->btnF5->isVisibleTo(k));
+    EXPECT_TRUE(k->rbOznacene->isVisibleTo(k));
+    EXPECT_EQ(k->btnF3->height(), 45);
+    TH002.Tablet = 0;
 }
 
 TEST_F(HledaniTest, TreePanelOptionsKeysAndMoves)
