@@ -31,6 +31,9 @@
 
 namespace {
 
+// Up to this many keys the list is limited by bound values, beyond through ZNACKY.
+constexpr int malaSadaKlicu = 500;
+
 bool mensiZnacka(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -357,7 +360,35 @@ void TFormH90::RadioGroup1Click(int volba)
                 const int f = pFIBDataSet1->fieldIndex(k);
                 typy << (f >= 0 ? pFIBDataSet1->fieldType(f) : MemFieldType::String);
             }
-            podminka = PodminkaZnacek(Tabulka.str(), druh, sloupce, typy);
+            const QStringList& klice = volba == 1 ? f5key : fxkey;
+            bool jmenaPlatna = !sloupce.isEmpty();
+            for (const QString& c : sloupce)
+                for (const QString& x : c.split(QLatin1Char('.'))) jmenaPlatna = jmenaPlatna && JeIdentifikator(x);
+            if (klice.size() <= malaSadaKlicu && jmenaPlatna) {
+                // A few keys go to the list's statement as bound values: the table's
+                // key index finds them without reading the whole table.
+                QVariantMap p;
+                QStringList nebo;
+                for (int i = 0; i < klice.size(); ++i) {
+                    const QStringList casti = klice[i].split(QStringLiteral("++"));
+                    QStringList a;
+                    for (int j = 0; j < sloupce.size(); ++j) {
+                        const QString jmeno = QStringLiteral("ZN%1_%2").arg(j + 1).arg(i + 1);
+                        a << sloupce[j] + QStringLiteral(" = :") + jmeno;
+                        p.insert(jmeno, casti.value(j));
+                    }
+                    nebo << (a.size() == 1 ? a.first() : QLatin1Char('(') + a.join(QStringLiteral(" and ")) + QLatin1Char(')'));
+                }
+                podminka = QLatin1Char('(') + nebo.join(QStringLiteral(" or ")) + QLatin1Char(')');
+                if (sloupce.size() == 1) {
+                    QStringList jmena;
+                    for (int i = 0; i < klice.size(); ++i) jmena << QStringLiteral(":ZN1_%1").arg(i + 1);
+                    podminka = QLatin1Char('(') + sloupce.first() + QStringLiteral(" in (") + jmena.join(QLatin1Char(',')) + QStringLiteral("))");
+                }
+                pFIBDataSet1->Params = p;
+            } else {
+                podminka = PodminkaZnacek(Tabulka.str(), druh, sloupce, typy);
+            }
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }

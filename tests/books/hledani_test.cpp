@@ -364,6 +364,38 @@ TEST_F(HledaniTest, MarksFilesRoundTripAndBadFilesMarkWhatTheyCan)
     EXPECT_EQ(denik().filter("TFormH90.btnF5Click").size(), 2);
 }
 
+TEST_F(HledaniTest, ManyMarkedRowsAreShownThroughTheTableOfMarkedKeys)
+{
+    exec(inst.dm().pFIBDBData, "execute block as declare i integer = 100; begin"
+                               "  while (i < 800) do begin"
+                               "    insert into KT01 (RADA, CISLO, NAZEV) values ('C', :i, 'Další ' || :i);"
+                               "    i = i + 1; end end");
+    TFormKT01* k = kniha();
+    podminky(k);
+    ui::Responder r;
+    k->f5par[3].Min = "150";
+    k->f5par[3].Max = "749";
+    k->ProvedF5(12, true, false, QString());
+    ASSERT_EQ(k->f5key.size(), 600);
+    EXPECT_EQ(k->zobrazit(), 1);
+    k->pFIBDataSet1->FetchAll();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 600);
+    // A few marks: the same rows, by bound values.
+    k->f5key = {"C++150", "C++151", "A++2"};
+    k->RadioGroup1Click(1);
+    k->pFIBDataSet1->FetchAll();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    k->RadioGroup1Click(0);
+    k->pFIBDataSet1->FetchAll();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 720);
+    EXPECT_TRUE(r.messages().empty());
+    // Nothing marked: said, and all rows stay.
+    k->f5key.clear();
+    k->RadioGroup1Click(1);
+    EXPECT_TRUE(r.saw("Nejsou označeny žádné položky"));
+    EXPECT_EQ(k->zobrazit(), 0);
+}
+
 TEST_F(HledaniTest, MarkedKeysInTheDatabaseBelongToOneConnection)
 {
     TFormKT01* k = kniha();
