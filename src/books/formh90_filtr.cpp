@@ -350,7 +350,6 @@ void TFormH90::RadioGroup1Click(int volba)
     if (volba != 0) {
         try {
             const char druh = volba == 1 ? DruhZnacky : DruhVyhledane;
-            ZapisZnacky(DataModule1->pFIBDBData, Tabulka.str(), druh, volba == 1 ? f5key : fxkey);
             QStringList sloupce;
             QList<MemFieldType> typy;
             const QString alias = aliasSeznamu();
@@ -387,10 +386,19 @@ void TFormH90::RadioGroup1Click(int volba)
                 }
                 pFIBDataSet1->Params = p;
             } else {
+                ZapisZnacky(DataModule1->pFIBDBData, Tabulka.str(), druh, klice);
                 podminka = PodminkaZnacek(Tabulka.str(), druh, sloupce, typy);
             }
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
+            podminka.clear();
+        }
+        // Rows that cannot be limited are all shown, and "Zobrazit" says so.
+        if (podminka.isEmpty()) {
+            volba = 0;
+            nastavujiZobrazeni_ = true;
+            rbVsechny->setChecked(true);
+            nastavujiZobrazeni_ = false;
         }
     }
     zobrazeni_ = volba;
