@@ -14,7 +14,9 @@
 //   filter/f5_contains the filter's selection query (a name containing a text)
 //                      run in the database, and the marks it gives;
 //   filter/f5_range    the same for a range of numbers;
-//   filter/show_marked the list limited to the marked rows (through ZNACKY).
+//   filter/show_marked_1000, _50000
+//                      the list limited to the marked rows: a thousand by bound
+//                      key values, fifty thousand through ZNACKY.
 // The summary prints the best and median first-screen times and the worst
 // stall, and exits with status 1 when the best first screen misses the goal.
 #include <benchmark/benchmark.h>
@@ -234,18 +236,18 @@ void f5Filter(benchmark::State& state, int podminka, const char* min, const char
     QCoreApplication::processEvents();
 }
 
-void showMarked(benchmark::State& state)
+void showMarked(benchmark::State& state, int pocet)
 {
     auto* k = VytvorKnihu<TFormBK01>();
     k->show();
     QCoreApplication::processEvents();
     k->f5par[2].Min = QStringLiteral("500000");
-    k->f5par[2].Max = QStringLiteral("500999");
+    k->f5par[2].Max = QString::number(500000 + pocet - 1);
     k->ProvedF5(12, false, false, QString());
     for (auto _ : state) {
         k->RadioGroup1Click(1);
         k->pFIBDataSet1->FetchAll();
-        if (k->pFIBDataSet1->RecordCount() != 1000) state.SkipWithError("the marked rows are not shown");
+        if (k->pFIBDataSet1->RecordCount() != pocet) state.SkipWithError("the marked rows are not shown");
         state.PauseTiming();
         k->RadioGroup1Click(0);
         state.ResumeTiming();
@@ -280,7 +282,10 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("filter/f5_range", [](benchmark::State& st) { f5Filter(st, 2, "500000", "500999", 1000); })
         ->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("filter/show_marked", showMarked)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("filter/show_marked_1000", [](benchmark::State& st) { showMarked(st, 1000); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("filter/show_marked_50000", [](benchmark::State& st) { showMarked(st, 50000); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

@@ -31,8 +31,10 @@
 
 namespace {
 
-// Up to this many keys the list is limited by bound values, beyond through ZNACKY.
-constexpr int malaSadaKlicu = 500;
+// Up to this many keys the list is limited by bound values (fewer for keys of
+// several columns, whose conditions are longer), beyond through ZNACKY.
+constexpr int malaSadaKlicu = 1000;
+constexpr int malaSadaKlicuViceSloupcu = 200;
 
 bool mensiZnacka(const QString& a, const QString& b)
 {
@@ -363,7 +365,7 @@ void TFormH90::RadioGroup1Click(int volba)
             bool jmenaPlatna = !sloupce.isEmpty();
             for (const QString& c : sloupce)
                 for (const QString& x : c.split(QLatin1Char('.'))) jmenaPlatna = jmenaPlatna && JeIdentifikator(x);
-            if (klice.size() <= malaSadaKlicu && jmenaPlatna) {
+            if (klice.size() <= (sloupce.size() == 1 ? malaSadaKlicu : malaSadaKlicuViceSloupcu) && jmenaPlatna) {
                 // A few keys go to the list's statement as bound values: the table's
                 // key index finds them without reading the whole table.
                 QVariantMap p;
