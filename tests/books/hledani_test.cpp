@@ -133,6 +133,17 @@ TEST_F(HledaniTest, F3DialogShowsTheBooksSearchFieldsAndSearchesTheTypedRow)
     QTest::keyClick(k->DBGrid1, Qt::Key_F3);
     EXPECT_EQ(k->klic1v(), "B++17");
     EXPECT_EQ(k->sf3text, "*KA 04");
+
+    // Searching while typing (the book setting): Esc keeps the row the typing reached.
+    k->vyhledF3 = true;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormHF3*>(w);
+        testsupport::pis(d->Edit[1], "*ka 03");
+        QTest::keyClick(d->Edit[1], Qt::Key_Escape);
+    });
+    QTest::keyClick(k->DBGrid1, Qt::Key_F3);
+    EXPECT_EQ(k->klic1v(), "A++18");
+    EXPECT_EQ(k->sf3text, "*KA 04");   // no new search
 }
 
 TEST_F(HledaniTest, SearchPanelFindsTextsNumbersAndDatesInTheDatabase)
