@@ -4,6 +4,7 @@
 // (only what was there is reported), and which files open.
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
@@ -12,6 +13,7 @@
 #include "books/dokumenty.h"
 #include "shared/globaly.h"
 #include "shared/ts001.h"
+#include "support/modalni.h"
 
 namespace {
 
@@ -185,6 +187,63 @@ TEST_F(DokumentyTest, RemovingALinkAsksAndReportsOnlyWhatWasRemoved)
     r.clear();
     k->OdstranDokument("KT35", "CISLO", "čísel", "čísla");
     EXPECT_EQ(r.texts(), QStringList({"Nemáte oprávnění pro zrušení (storno) !"}));
+}
+
+TEST_F(DokumentyTest, TheCodeOfAnItemsDocumentForOneOrAllItems)
+{
+    auto& d = inst.dm().pFIBDBData;
+    // The item documents' link table as the stock module keeps it, shown as the first variant.
+    exec(d, "create table S035 (CISLO integer not null, DOKID integer not null, KOD varchar(40), DATZAPIS timestamp, CU integer)");
+    exec(d, "insert into H017 (ID, NAZEVDOK, POPISDOK) values (50, 'list.pdf', 'Bezpečnostní list')");
+    for (const char* c : {"3", "4", "5"})
+        exec(d, QStringLiteral("insert into S035 (CISLO, DOKID, KOD) values (%1, 50, 'A')").arg(QLatin1String(c)));
+    exec(inst.dm().pFIBDBSys, "update HCQ2 set TABLENAME = 'S035', DOTAZ = 'select L.CISLO, L.DOKID, L.KOD, D.NAZEVDOK, D.POPISDOK,"
+                              " D.CESTADOK from S035 L join H017 D on D.ID = L.DOKID where L.CISLO = :CISLO' where PORADI = 1");
+    TFormKT01* k = otevri();
+    k->pFIBDataSet1->Locate("CISLO", {"3"});
+    k->OtevriVariantu();
+    ASSERT_EQ(k->pFIBDataSet2->RecordCount(), 1);
+    ui::Responder r;
+    testsupport::ModalniSkript s;
+    auto zadej = [&](const QString& kod) {
+        s.pak([kod](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), "Nastavení kódu dokumentu");
+            d->setTextValue(kod);
+            d->accept();
+        });
+    };
+    auto kody = [&] {
+        db::Transaction t(d);
+        db::Query q(t, "select list(KOD, ',') from (select KOD from S035 order by CISLO)");
+        q.ExecQuery();
+        return q.field(0).AsString();
+    };
+    // No: only the current item; a code of 45 characters keeps its first 40.
+    zadej(QString(45, QLatin1Char('K')));
+    r.answer(ui::No);
+    k->NastavKodDok();
+    EXPECT_EQ(kody(), QString(40, QLatin1Char('K')) + ",A,A");
+    EXPECT_TRUE(r.saw("Změnit kód dokumentu Bezpečnostní list\ru všech položek (ke kterým se dokument vztahuje) ?"));
+    EXPECT_TRUE(r.saw("Kód dokumentu \"Bezpečnostní list\"\rbyl nastaven u položky 3 !"));
+    // Yes: every item that has the document.
+    zadej("B");
+    r.answer(ui::Yes);
+    k->NastavKodDok();
+    EXPECT_EQ(kody(), "B,B,B");
+    // Cancel: nothing.
+    zadej("C");
+    r.answer(ui::Cancel);
+    k->NastavKodDok();
+    EXPECT_EQ(kody(), "B,B,B");
+    // With marks: the marked items only, without asking.
+    k->f5key = {"4", "5"};
+    zadej("D");
+    r.clear();
+    k->NastavKodDok();
+    EXPECT_EQ(kody(), "B,D,D");
+    EXPECT_EQ(r.texts(), QStringList({"Kód dokumentu \"Bezpečnostní list\"\rbyl nastaven u označených položek (2) !"}));
 }
 
 TEST_F(DokumentyTest, OnlyDocumentsOpenAndAMissingFileIsNamed)
