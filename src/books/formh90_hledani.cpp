@@ -230,7 +230,7 @@ void TFormH90::btnF3Click(QObject*)
     if (bF2 || bF9) return;
     f3handle = nullptr;
     // The rest of the list is fetched in the background while the user types.
-    NactiVse1();
+    if (!pFIBDataSet1->AllFetched()) NactiVse1();
     QString popisy[16], pole[16];
     for (int i = 1; i <= 15; ++i) {
         popisy[i] = i <= f3pocet ? f3param[i].Popis.str().left(20) : QStringLiteral("X");
