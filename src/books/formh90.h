@@ -44,15 +44,16 @@ class QRadioButton;
 class QEvent;
 class QDateEdit;
 class QTimer;
+class TSeznamKnihy;
+class TSeznamKnihyModel;
+namespace db { class Transaction; class Query; }
+// ---- search, filter, tree panel and detail variants
 class QLineEdit;
 class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QTabBar;
 class QPlainTextEdit;
-class TSeznamKnihy;
-class TSeznamKnihyModel;
-namespace db { class Transaction; class Query; }
 
 class TFormH90;
 template <class T, class... A>
