@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -209,8 +210,11 @@ public:
     unsigned sf3podm = 0;
     QString udajeTabulky;
     QString f5editSQL2, f5editSQL3;
-    struct TUzivBtn { QString Popis, Dotaz; };
+    // A user button: its caption and the condition it makes the basic filter,
+    // whose values are given as :NAME parameters in `Parametry` (never in the text).
+    struct TUzivBtn { QString Popis, Dotaz; QVariantMap Parametry; };
     TUzivBtn f5UzivBtn[5];   // 1..4
+    QVariantMap parametryW1;  // the values of the basic filter's parameters
     QString fnameZn, dnameZn;
     QFrame* Panel_F1 = nullptr;
     QLineEdit *Edit_F1 = nullptr, *Edit_F2 = nullptr;
@@ -396,6 +400,7 @@ private:
     QString aliasSeznamu() const;
     QString podminkaZobrazeni_;
     int zobrazeni_ = 0;
+    QVariantMap parametryZobrazeni_;
     bool nastavujiZobrazeni_ = false;
 
     bool rusime_ = false;

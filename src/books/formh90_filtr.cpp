@@ -144,6 +144,9 @@ void TFormH90::ProvedF5(int kod, bool jenOznacene, bool zakladni, QString zaklad
         bool znovu = false;
         if (kod >= 31 && kod <= 34) {
             zakladniText = f5UzivBtn[kod - 30].Dotaz;
+            parametryW1.clear();
+            const QVariantMap& p = f5UzivBtn[kod - 30].Parametry;
+            for (auto i = p.begin(); i != p.end(); ++i) parametryW1.insert(i.key().toUpper(), i.value());
             zakladni = true;
             znovu = true;
         }
@@ -228,6 +231,9 @@ bool TFormH90::Dotaz1(int kod, QStringList& klice)
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         db::Query q(t, d.sql);
         for (const auto& [jmeno, hodnota] : d.parametry) q.ParamByName(jmeno).setString(hodnota);
+        // The basic filter's own parameters.
+        for (const QString& jmeno : q.paramNames())
+            if (parametryW1.contains(jmeno.toUpper())) q.ParamByName(jmeno).setValue(parametryW1.value(jmeno.toUpper()));
         int n = 0;
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
             klice << KlicRadkuDotazu(q);
@@ -349,6 +355,7 @@ void TFormH90::RadioGroup1Click(int volba)
     (volba == 0 ? rbVsechny : volba == 1 ? rbOznacene : rbVyhledane)->setChecked(true);
     nastavujiZobrazeni_ = false;
     QString podminka;
+    QVariantMap noveParametry;
     if (volba != 0) {
         try {
             const char druh = volba == 1 ? DruhZnacky : DruhVyhledane;
@@ -386,7 +393,7 @@ void TFormH90::RadioGroup1Click(int volba)
                     for (int i = 0; i < klice.size(); ++i) jmena << QStringLiteral(":ZN1_%1").arg(i + 1);
                     podminka = QLatin1Char('(') + sloupce.first() + QStringLiteral(" in (") + jmena.join(QLatin1Char(',')) + QStringLiteral("))");
                 }
-                pFIBDataSet1->Params = p;
+                noveParametry = p;
             } else {
                 ZapisZnacky(DataModule1->pFIBDBData, Tabulka.str(), druh, klice);
                 podminka = PodminkaZnacek(Tabulka.str(), druh, sloupce, typy);
@@ -406,6 +413,7 @@ void TFormH90::RadioGroup1Click(int volba)
     zobrazeni_ = volba;
     if (podminka != podminkaZobrazeni_ || volba != 0) {
         podminkaZobrazeni_ = podminka;
+        parametryZobrazeni_ = noveParametry;
         UlozKlice();
         OpenDS1();
         // The row stays current when the shown rows include it; a list that is

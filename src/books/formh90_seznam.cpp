@@ -101,6 +101,10 @@ void TFormH90::OpenDS1()
             sql << QStringLiteral(" ORDER BY ") + o;
         }
         pFIBDataSet1->SelectSQL = sql;
+        // Values of the basic filter's and of "Zobrazit"'s parameters.
+        QVariantMap parametry = parametryW1;
+        parametry.insert(parametryZobrazeni_);
+        pFIBDataSet1->Params = parametry;
         pFIBDataSet1->UpdateTableName = TabPohl;
         pFIBDataSet1->KeyFields = TabKeyF;
         pFIBDataSet1->RefreshSQL = Q1obnov;

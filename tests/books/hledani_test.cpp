@@ -286,7 +286,7 @@ TEST_F(HledaniTest, FilterDialogShowsTheConditionsAndUserButtons)
 {
     TFormKT01* k = kniha();
     podminky(k);
-    k->f5UzivBtn[2] = {"Jen řada B", "RADA = 'B'"};
+    k->f5UzivBtn[2] = {"Jen řada B", "RADA = :RADA", {{"Rada", "B"}}};
     ui::Responder r;
     testsupport::ModalniSkript s;
     s.pak([](QWidget* w) {
@@ -321,8 +321,15 @@ TEST_F(HledaniTest, FilterDialogShowsTheConditionsAndUserButtons)
     EXPECT_EQ(k->f5key, QStringList({"B++1", "B++3", "B++7"}));
     QTest::keyClick(k->DBGrid1, Qt::Key_F5);
     EXPECT_TRUE(k->f5zak);
-    EXPECT_EQ(k->f5editW1, "RADA = 'B'");
+    EXPECT_EQ(k->f5editW1, "RADA = :RADA");
     EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 10);
+    // "Označit vše" in a book with a fixed condition keeps to the basic filter, its value bound.
+    k->f5editW2 = "CISLO > 0";
+    k->f5par[3].Min.clear();
+    k->ProvedF5(21, false, true, k->f5editW1);
+    k->f5editW2.clear();
+    EXPECT_EQ(k->f5key.size(), 10);
+    EXPECT_TRUE(k->f5key.first().startsWith("B++"));
     TH002.Kod = 3;
     k->f5editSQL2 = "1=1";
     QTest::keyClick(k->DBGrid1, Qt::Key_F5);
