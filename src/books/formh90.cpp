@@ -63,6 +63,8 @@ TFormH90::~TFormH90()
     pFIBDataSet1->disconnect(this);
     DataSource1->disconnect(this);
     DBGrid1->horizontalHeader()->disconnect(this);
+    // The same for every other part of the window (search panel, tree, variants).
+    for (QObject* o : findChildren<QObject*>()) o->disconnect(this);
 }
 
 QString TFormH90::klicRegistru() const
