@@ -21,7 +21,9 @@
 #include "books/znacky.h"
 #include "platform/codepage.h"
 #include "shared/statusbar.h"
+#include "shared/globaly.h"
 #include "shared/th002.h"
+#include "shared/zpravy.h"
 #include "support/modalni.h"
 
 QT_BEGIN_NAMESPACE
@@ -144,6 +146,61 @@ TEST_F(HledaniTest, F3DialogShowsTheBooksSearchFieldsAndSearchesTheTypedRow)
     QTest::keyClick(k->DBGrid1, Qt::Key_F3);
     EXPECT_EQ(k->klic1v(), "A++18");
     EXPECT_EQ(k->sf3text, "*KA 04");   // no new search
+}
+
+TEST_F(HledaniTest, SearchDialogRepeatsTheTypedSearchWhenTheListIsLoaded)
+{
+    QString popisy[16], pole[16];
+    for (int i = 1; i <= 15; ++i) popisy[i] = i <= 4 ? QStringLiteral("Pole %1").arg(i) : QStringLiteral("X");
+    popisy[2] = "Datum dokladu";
+    pole[1] = "NAZEV";
+    pole[3] = "VAREAN";
+    TFormHF3 d(popisy, pole);
+    // Four search fields: four rows, the other six hidden and the dialog shorter by them.
+    int radku = 0;
+    for (int i = 1; i <= 10; ++i) radku += d.Edit[i]->isVisibleTo(&d);
+    EXPECT_EQ(radku, 4);
+    QStringList hledano;
+    d.hledejPriPsani = [&](const QString& p, const QString& t) { hledano << p + "=" + t; };
+    testsupport::pis(d.Edit[1], "ab");
+    EXPECT_EQ(hledano, QStringList({"NAZEV=A", "NAZEV=AB"}));
+    // Barcode fields are not searched while typing.
+    testsupport::pis(d.Edit[3], "123");
+    EXPECT_EQ(hledano.size(), 2);
+    // The end of the background load repeats the search of the row last entered.
+    d.ii = 1;
+    ZpravaOkna z(ZpravaNacteno);
+    QCoreApplication::sendEvent(&d, &z);
+    EXPECT_EQ(hledano.last(), "NAZEV=AB");
+    EXPECT_EQ(hledano.size(), 3);
+    // A date field takes only what a date can hold.
+    testsupport::pis(d.Edit[2], "1x.2");
+    EXPECT_EQ(d.Edit[2]->text(), "1.2");
+}
+
+TEST_F(HledaniTest, FilterDialogOffersTheStockSwitchesOnlyInTheirBooks)
+{
+    Volby.SkladoveDoplnky = true;
+    const struct { const char* tabulka; bool kk1, kk2; const char* popis; } pripady[] = {
+        {"S010", true, false, "PC*koef < prům.c."},
+        {"S011", true, true, "Bezpohybové pol."},
+        {"KT01", false, false, nullptr},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.tabulka);
+        TFormHF5 d;
+        d.tab1 = p.tabulka;
+        d.NastavForm();
+        EXPECT_EQ(d.CheckBoxKK1->isVisibleTo(&d), p.kk1);
+        EXPECT_EQ(d.EditKK1->isVisibleTo(&d), p.kk1);
+        EXPECT_EQ(d.CheckBoxKK2->isVisibleTo(&d), p.kk2);
+        if (p.popis) EXPECT_EQ(d.CheckBoxKK1->text(), QString::fromUtf8(p.popis));
+    }
+    Volby.SkladoveDoplnky = false;
+    TFormHF5 d;
+    d.tab1 = "S010";
+    d.NastavForm();
+    EXPECT_FALSE(d.CheckBoxKK1->isVisibleTo(&d));
 }
 
 TEST_F(HledaniTest, SearchPanelFindsTextsNumbersAndDatesInTheDatabase)
