@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <memory>
 #include "books/sloupce.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
@@ -18,19 +19,46 @@ void ZapisZnacky(db::Database& data, const QString& tabulka, char druh, const QS
     smaz.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
     smaz.ParamByName(QStringLiteral("DRUH")).setString(QString(QLatin1Char(druh)));
     smaz.ExecQuery();
-    db::Query q(t, QStringLiteral("insert into ZNACKY (TABULKA, DRUH, KLIC, KLIC1, KLIC2, KLIC3)"
-                                  " values (:TABULKA, :DRUH, :KLIC, :KLIC1, :KLIC2, :KLIC3)"));
-    for (const QString& k : klice) {
-        const QStringList casti = k.split(QStringLiteral("++"));
-        q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
-        q.ParamByName(QStringLiteral("DRUH")).setString(QString(QLatin1Char(druh)));
-        q.ParamByName(QStringLiteral("KLIC")).setString(k.left(255));
-        for (int i = 0; i < 3; ++i) {
-            db::Param& p = q.ParamByName(QStringLiteral("KLIC%1").arg(i + 1));
-            if (i < casti.size()) p.setString(casti[i].left(100));
-            else p.setNull();
+    // The keys go in blocks of rows per statement: a statement's round trip
+    // costs more than the row it writes.
+    constexpr int blok = 50;
+    auto prikaz = [](int radku) {
+        QString hlava, telo;
+        for (int i = 0; i < radku; ++i) {
+            hlava += QStringLiteral(", K%1 varchar(255) character set WIN1250 = :K%1").arg(i);
+            for (int j = 1; j <= 3; ++j)
+                hlava += QStringLiteral(", K%1_%2 varchar(100) character set WIN1250 = :K%1_%2").arg(i).arg(j);
+            telo += QStringLiteral("  insert into ZNACKY (TABULKA, DRUH, KLIC, KLIC1, KLIC2, KLIC3)"
+                                   " values (:T, :D, :K%1, :K%1_1, :K%1_2, :K%1_3);\n").arg(i);
         }
-        q.ExecQuery();
+        return QStringLiteral("execute block (T varchar(10) character set WIN1250 = :T, D char(1) = :D") + hlava +
+               QStringLiteral(")\nas\nbegin\n") + telo + QStringLiteral("end");
+    };
+    std::unique_ptr<db::Query> plny;
+    for (int od = 0; od < klice.size(); od += blok) {
+        const int radku = std::min<int>(blok, int(klice.size()) - od);
+        std::unique_ptr<db::Query> zbytek;
+        db::Query* q = nullptr;
+        if (radku == blok) {
+            if (!plny) plny = std::make_unique<db::Query>(t, prikaz(blok));
+            q = plny.get();
+        } else {
+            zbytek = std::make_unique<db::Query>(t, prikaz(radku));
+            q = zbytek.get();
+        }
+        q->ParamByName(QStringLiteral("T")).setString(tabulka);
+        q->ParamByName(QStringLiteral("D")).setString(QString(QLatin1Char(druh)));
+        for (int i = 0; i < radku; ++i) {
+            const QString& k = klice[od + i];
+            const QStringList casti = k.split(QStringLiteral("++"));
+            q->ParamByName(QStringLiteral("K%1").arg(i)).setString(k.left(255));
+            for (int j = 0; j < 3; ++j) {
+                db::Param& p = q->ParamByName(QStringLiteral("K%1_%2").arg(i).arg(j + 1));
+                if (j < casti.size()) p.setString(casti[j].left(100));
+                else p.setNull();
+            }
+        }
+        q->ExecQuery();
     }
     g.commit();
 }
@@ -91,7 +119,9 @@ QStringList PlatneKlice(const QStringList& klice, const QList<MemFieldType>& typ
                 ok = QDate::fromString(casti[i], QStringLiteral("d.M.yyyy")).isValid();
                 break;
             default:
-                ok = casti[i].size() <= 100;
+                // A text the key columns (Windows-1250) cannot hold is no key of theirs.
+                ok = casti[i].size() <= 100 &&
+                     codepage::decode(codepage::encode(casti[i], codepage::CP1250), codepage::CP1250) == casti[i];
                 break;
             }
         }

@@ -421,7 +421,7 @@ TEST_F(HledaniTest, MarksFilesRoundTripAndBadFilesMarkWhatTheyCan)
     // UTF-8, blank lines, keys that are gone or could be none: the rest are marked.
     QFile f(dir.filePath("jine.zna"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\xEF\xBB\xBF" "A++2\n\n  B++5  \r\nA++77\nxyz\nA++abc\n" + QString("Č++99").toUtf8() + "\n");
+    f.write("\xEF\xBB\xBF" "A++2\n\n  B++5  \r\nA++77\nxyz\nA++abc\n" + QString("Č++99\n漢++1").toUtf8() + "\n");
     f.close();
     r.answerFile(f.fileName());
     k->ProvedF5(43, false, false, QString());
