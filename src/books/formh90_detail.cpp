@@ -131,6 +131,9 @@ void TFormH90::postavDetail()
         if (TabControlH1->currentIndex() > 0) vyskaH1 = PanelH1->height();
     });
     TabControlH1->addTab(QStringLiteral("-x-"));
+    // Titles can be clicked to sort: the hand pointer over them.
+    DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+    DBGrid2->horizontalHeader()->setCursor(Qt::PointingHandCursor);
 }
 
 void TFormH90::NactiVarianty()

@@ -102,7 +102,7 @@ bool TFormH90::KlavesaKnihy(int klavesa, Qt::KeyboardModifiers modifikatory)
             if (btnOpravit->isEnabled()) btnOpravitClick(nullptr);
             return true;
         }
-        if (shift && PanelH32 && PanelH32->isVisible()) {
+        if (shift && PanelH32 && PanelH32->isVisibleTo(this)) {
             OpravyStromu();
             return true;
         }

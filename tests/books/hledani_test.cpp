@@ -245,6 +245,17 @@ TEST_F(HledaniTest, SearchPanelFindsTextsNumbersAndDatesInTheDatabase)
     EXPECT_EQ(k->pFIBDataSet1->RecordCount() + (k->pFIBDataSet1->AllFetched() ? 0 : 1000), 20);
     QTest::keyClick(k->DBGrid1, Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 2);
+
+    // "Konec" hides the panel and shows all rows again.
+    QTest::keyClick(k->DBGrid1, Qt::Key_F3, Qt::ControlModifier);
+    k->Edit_F1->setText("2024");
+    k->UkazPodleF();
+    EXPECT_EQ(k->zobrazit(), 2);
+    k->btnKonecF->click();
+    EXPECT_FALSE(k->Panel_F1->isVisibleTo(k));
+    EXPECT_FALSE(k->rbVyhledane->isVisibleTo(k));
+    EXPECT_EQ(k->zobrazit(), 0);
+    EXPECT_TRUE(k->rbVsechny->isChecked());
 }
 
 TEST_F(HledaniTest, FilterConditionsSelectRowsInTheDatabase)
@@ -600,8 +611,8 @@ TEST_F(HledaniTest, TreePanelOptionsKeysAndMoves)
     k->TreeView1KeyUp(Qt::Key_Left, Qt::NoModifier);
     EXPECT_FALSE(a->isExpanded());
 
-    // Drops: refused on the same sibling index, also in another branch.
-    k->OpravyStromu();
+    // Drops: refused on the same sibling index, also in another branch. Shift+F9 edits the tree.
+    k->KlavesaKnihy(Qt::Key_F9, Qt::ShiftModifier);
     EXPECT_TRUE(k->btnNovyUzel->isEnabled());
     k->startNode = a1;
     EXPECT_FALSE(k->TreeView1DragOver(b1));
