@@ -70,8 +70,10 @@ void TFormHF3::zavri(int kod)
 void TFormHF3::Edit1Change(int n)
 {
     if (n < 1 || n > 10) return;
-    if (upravNazev) {
-        // Tyre sizes are formatted by the stock module, which is not there yet.
+    if (upravNazev && UpravNazevPol) {
+        const QString u = UpravNazevPol(Edit[n]->text()).toUpper().left(20);
+        if (u != Edit[n]->text()) Edit[n]->setText(u);
+        texty[n] = u;
     }
     const QString t = Edit[n]->text();
     if (t.isEmpty() || !hledejPriPsani) return;

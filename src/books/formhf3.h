@@ -10,6 +10,10 @@
 class QLabel;
 class QLineEdit;
 
+// The stock module's formatting of a typed tyre size (set at its start-up;
+// until then the text stays as typed).
+inline std::function<QString(const QString& text)> UpravNazevPol;
+
 class TFormHF3 : public QDialog {
     Q_OBJECT
 public:

@@ -194,7 +194,9 @@ TEST_F(HledaniTest, FilterDialogOffersTheStockSwitchesOnlyInTheirBooks)
         EXPECT_EQ(d.CheckBoxKK1->isVisibleTo(&d), p.kk1);
         EXPECT_EQ(d.EditKK1->isVisibleTo(&d), p.kk1);
         EXPECT_EQ(d.CheckBoxKK2->isVisibleTo(&d), p.kk2);
-        if (p.popis) EXPECT_EQ(d.CheckBoxKK1->text(), QString::fromUtf8(p.popis));
+        if (p.popis) {
+            EXPECT_EQ(d.CheckBoxKK1->text(), QString::fromUtf8(p.popis));
+        }
     }
     Volby.SkladoveDoplnky = false;
     TFormHF5 d;
