@@ -164,7 +164,8 @@ void TFormH90::postavHledani()
     l->addWidget(btnKonecF);
     if (auto* lay = qobject_cast<QVBoxLayout*>(TabList1->layout())) lay->addWidget(Panel_F1);
     Panel_F1->hide();
-    connect(Edit_F1, &QLineEdit::returnPressed, this, [this] { if (!Edit_F1->text().isEmpty()) UkazPodleF(); });
+    for (QLineEdit* e : {Edit_F1, Edit_F2})
+        connect(e, &QLineEdit::returnPressed, this, [this] { if (!Edit_F1->text().isEmpty()) UkazPodleF(); });
     connect(btnKonecF, &QPushButton::clicked, this, [this] { SchovejPanelF(); SetFocus1(); });
     connect(btnDoF5key, &QPushButton::clicked, this, [this] { btnDoF5keyClick(); });
 
