@@ -250,9 +250,10 @@ TEST_F(HledaniTest, SearchPanelFindsTextsNumbersAndDatesInTheDatabase)
 
     // "Konec" hides the panel and shows all rows again.
     QTest::keyClick(k->DBGrid1, Qt::Key_F3, Qt::ControlModifier);
-    k->Edit_F1->setText("2024");
-    k->UkazPodleF();
+    EXPECT_TRUE(k->Edit_F1->text().isEmpty());
+    testsupport::napisAOdesli(k->Edit_F1, "2024");
     EXPECT_EQ(k->zobrazit(), 2);
+    EXPECT_EQ(k->fxkey.size(), 10);
     k->btnKonecF->click();
     EXPECT_FALSE(k->Panel_F1->isVisibleTo(k));
     EXPECT_FALSE(k->rbVyhledane->isVisibleTo(k));
