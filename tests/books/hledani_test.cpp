@@ -105,6 +105,26 @@ TEST_F(HledaniTest, F3LocatesByTheSearchFieldsAndNajdiDalsiGoesOn)
     EXPECT_EQ(k->klic1v(), "A++14");
 }
 
+TEST_F(HledaniTest, F3EndsSilentlyWhileTheListIsStillBeingLoaded)
+{
+    exec(inst.dm().pFIBDBData, "execute block as declare i integer = 100; begin"
+                               "  while (i < 1100) do begin"
+                               "    insert into KT01 (RADA, CISLO, NAZEV) values ('C', :i, 'Další ' || :i);"
+                               "    i = i + 1; end end");
+    TFormKT01* k = otevri();
+    ASSERT_FALSE(k->pFIBDataSet1->AllFetched());
+    UkazPrubeh(QString());
+    // A loader that does not finish: the search waits a while, then gives up without a word.
+    k->pFIBDataSet1->nacita = true;
+    k->HledejF3(1, "DALŠÍ 1099");
+    k->pFIBDataSet1->nacita = false;
+    EXPECT_EQ(TextPanelu(6), QString());
+    EXPECT_EQ(k->klic1v(), "A++2");
+    // Loaded, the same search finds its row.
+    k->HledejF3(1, "DALŠÍ 1099");
+    EXPECT_EQ(k->klic1v(), "C++1099");
+}
+
 TEST_F(HledaniTest, F3DialogShowsTheBooksSearchFieldsAndSearchesTheTypedRow)
 {
     TFormKT01* k = kniha();
