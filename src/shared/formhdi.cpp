@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "shared/formtd1.h"
 #include "shared/hlavniokno.h"
 #include "shared/th002.h"
