@@ -517,6 +517,8 @@ private:
     }
     void raiseToText(TRadek& r)
     {
+        FApplied = false;
+        applyProps();
         measure.setFont(canvasFont());
         r.Vyska = std::max(r.Vyska, measure.height());
         if (FLineHeight != 0) r.Vyska = std::max(r.Vyska, int(FLineHeight));
@@ -529,7 +531,14 @@ private:
     void applyProps()
     {
         if (FFontTblDepth > 0 || FColorTbl) return;
+        // The measuring font changes only with the properties that shape glyphs.
+        const bool same = FApplied && chp.fFontName == FAppliedChp.fFontName && chp.fFontSize == FAppliedChp.fFontSize
+                          && chp.fBold == FAppliedChp.fBold && chp.fItalic == FAppliedChp.fItalic
+                          && chp.fUnderline == FAppliedChp.fUnderline && chp.fStrike == FAppliedChp.fStrike;
+        if (same) return;
         measure.setFont(canvasFont());
+        FAppliedChp = chp;
+        FApplied = true;
     }
     void newLine()
     {
@@ -626,6 +635,8 @@ private:
     TRadky& FLines;
     TextMeasure measure;
     TCHP chp;
+    TCHP FAppliedChp;
+    bool FApplied = false;
     TPAP pap;
     int FTabSize = 720;
     int FCurrent = 0;

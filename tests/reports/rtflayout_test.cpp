@@ -284,3 +284,36 @@ TEST(RtfLayout, DrawsAtTheLaidOutPositions)
             if (qGray(image.pixel(x, y)) < 128) lowest = y;
     EXPECT_NEAR(lowest, 60 + lines->Radek(0).Vyska / 72 * 6, 4);
 }
+
+TEST(RtfLayout, RotatedLineAndParagraph)
+{
+    // At 90 degrees with left alignment the text starts at the bottom centre and runs upwards.
+    QImage image(200, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    KresliOtocenyText(p, QRect(0, 0, 200, 400), QStringLiteral("MMMMMM"), 90, 1, 1, 0, arial(20));
+    p.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.right(), 100 + 1) << "glyphs stand left of the baseline, which runs up the centre";
+    EXPECT_GT(ink.left(), 60);
+    EXPECT_NEAR(ink.bottom(), 398, 3);
+    const int length = widthOf(QStringLiteral("MMMMMM"), 20) / 72;
+    EXPECT_NEAR(ink.height(), length, 6);
+
+    // The designer's paragraph: only the lines that fit are drawn, the first one always.
+    QImage para(300, 300, QImage::Format_RGB32);
+    para.fill(Qt::white);
+    QPainter q(&para);
+    KresliOdstavec(q, QRect(0, 0, 300, 5), QStringLiteral("first\nsecond"), false, true, arial(10), 0, 0, 0);
+    q.end();
+    int lowest = -1;
+    for (int y = 0; y < para.height(); ++y)
+        for (int x = 0; x < para.width(); ++x)
+            if (qGray(para.pixel(x, y)) < 128) lowest = y;
+    EXPECT_GT(lowest, 5);
+    EXPECT_LT(lowest, 25) << "the second line is not drawn";
+}

@@ -52,9 +52,21 @@ QRect inkBox(const QImage& image, const QRect& within)
     return box;
 }
 
+// The process-wide page setup as a fresh A4 portrait page for each test, restored afterwards.
+class SestVystup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = NastaveniStrany;
+        NastaveniStrany = TNastaveniStrany{};
+    }
+    void TearDown() override { NastaveniStrany = saved; }
+    TNastaveniStrany saved;
+};
+
 } // namespace
 
-TEST(SestVystup, DrawingOrderOnAPage)
+TEST_F(SestVystup, DrawingOrderOnAPage)
 {
     Elements el;
     // Shapes only: all compare equal, so each new one goes first and the last added is drawn first.
@@ -85,7 +97,7 @@ TEST(SestVystup, DrawingOrderOnAPage)
     }
 }
 
-TEST(SestVystup, PagesRangeAndLines)
+TEST_F(SestVystup, PagesRangeAndLines)
 {
     Elements el;
     TSestVystup out;
@@ -155,7 +167,7 @@ TEST(SestVystup, PagesRangeAndLines)
     EXPECT_EQ(p.ObrazFile(), "logo.png");
 }
 
-TEST(SestVystup, LineWidthsAtScale)
+TEST_F(SestVystup, LineWidthsAtScale)
 {
     Elements el;
     TSiReportElement* line = el.make(7);
@@ -176,7 +188,7 @@ TEST(SestVystup, LineWidthsAtScale)
     }
 }
 
-TEST(SestVystup, TextIntoCharacterGrid)
+TEST_F(SestVystup, TextIntoCharacterGrid)
 {
     Elements el;
     TSiReportElement* text = el.make(1);
@@ -204,7 +216,7 @@ TEST(SestVystup, TextIntoCharacterGrid)
     EXPECT_EQ(lines[2], QByteArray(25, ' ') + "druhy\r");
 }
 
-TEST(SestVystup, PageRenderedToPng)
+TEST_F(SestVystup, PageRenderedToPng)
 {
     Elements el;
     TSestVystup out;
@@ -275,7 +287,7 @@ TEST(SestVystup, PageRenderedToPng)
     EXPECT_TRUE(inkBox(png, QRect(800, 400, 200, 100)).isEmpty());
 }
 
-TEST(SestVystup, PagePictureStretched)
+TEST_F(SestVystup, PagePictureStretched)
 {
     Elements el;
     TSestVystup out;
