@@ -103,7 +103,7 @@ TEST(CaroveKody, PreparedText)
         {ckInterleaved25, "12345", false, ckInterleaved25, "1234"},
         {ckCode128C, "123", false, ckCode128C, "0123"},
         {ckCode128A, "abc", false, ckCode128A, "ABC"},
-        // The UPC-E check digit is that of the expanded UPC-A number 04252600007.
+        // The UPC-E check digit is that of the expanded UPC-A number 0421000052(6) → 4.
         {ckUPCE0, "425261", true, ckUPCE0, "4252614"},
         {ckUPCSupp2, "34", true, ckUPCSupp2, "345"},
         {ckUPCSupp5, "52495", true, ckUPCSupp5, "524951"},

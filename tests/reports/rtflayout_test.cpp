@@ -92,6 +92,12 @@ TEST(RtfLayout, RtfBasics)
     EXPECT_EQ(r.Fragments()[1].FontStyleB, 0);
     EXPECT_EQ(r.TextFragment(5), QString());
 
+    // The same without any group around it.
+    const auto bare = layout(QStringLiteral("\\b bold\\b0 text"), true);
+    ASSERT_EQ(bare->Radek(0).FragmentCount(), 2);
+    EXPECT_EQ(bare->Radek(0).TextFragment(0), "bold");
+    EXPECT_EQ(bare->Radek(0).TextFragment(1), "text");
+
     // A group's font ends with the group.
     const auto group = layout(QStringLiteral("{\\rtf1 {\\i it}up}"), true);
     ASSERT_EQ(group->Radek(0).FragmentCount(), 2);
