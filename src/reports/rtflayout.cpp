@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -372,11 +374,33 @@ void KresliRadky(QPainter& canvas, const QRect& rect, const TRadky& lines, int f
             auto g = [&](int p) { return (long long)(std::trunc(p * xScale) + rld::kUnit) / rld::kUnit; };
             const double x0 = rect.left() + std::trunc(double((r.Levy + f.CharPositions[0] + rld::kUnit) / rld::kUnit) * xScale);
             const long long g0 = g(f.CharPositions[0]);
+            // The fragment's glyphs in one run, each at its own laid-out position (one
+            // drawing call a fragment instead of one a character).
+            QString shown;
+            QList<QPointF> positions;
             for (int k = 0; k < f.CharacterCount(); ++k) {
                 const QChar ch = f.Characters[k];
                 if (ch == u' ') continue;
-                canvas.drawText(QPointF(x0 + double(g(f.CharPositions[k]) - g0), baseline), QString(ch));
+                shown.append(ch);
+                positions.append(QPointF(x0 + double(g(f.CharPositions[k]) - g0), baseline));
             }
+            if (shown.isEmpty()) continue;
+            QRawFont raw = QRawFont::fromFont(font);
+            const QPaintDevice* dev = canvas.device();
+            const int dpi = dev && dev->logicalDpiY() > 0 ? dev->logicalDpiY() : 100;
+            raw.setPixelSize(font.pointSizeF() * dpi / 72.0);
+            QList<quint32> glyphs = raw.glyphIndexesForString(shown);
+            if (!raw.isValid() || glyphs.size() != positions.size()) {
+                for (qsizetype k = 0; k < shown.size(); ++k) canvas.drawText(positions[k], QString(shown[k]));
+                continue;
+            }
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            run.setUnderline(f.FontStyleU);
+            run.setStrikeOut(f.FontStyleS);
+            canvas.drawGlyphRun(QPointF(0, 0), run);
         }
     }
     canvas.restore();
