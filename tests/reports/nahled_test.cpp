@@ -19,6 +19,7 @@
 #include <QTest>
 #include "platform/ui.h"
 #include "reports/nahled.h"
+#include "shared/formhdl.h"
 #include "reports/nahledpdf.h"
 #include "reports/nastavenistrany.h"
 #include "reports/sestvystup.h"
@@ -278,4 +279,32 @@ TEST(TiskDialog, GroupsChecksAndAnswers)
         EXPECT_EQ(d.PrintCopies, c.r == pdsCancel ? 3 : 4) << c.button;
         EXPECT_EQ(d.PrintActualPage, c.r == pdsCancel) << c.button;
     }
+}
+
+TEST(FormHDL, ChoosingAFileFillsNameAndFolder)
+{
+    ui::Responder odpovedi;
+    QTemporaryDir dir;
+    struct {
+        const char* chosen;
+        const char* name;
+    } cases[] = {{"Zprava.pdf", "Zprava"}, {"Zprava.PDF", "Zprava"}, {"bez", "bez"}};
+    for (const auto& c : cases) {
+        TFormHDL d;
+        d.Edit1->setText(QStringLiteral("navrh"));
+        odpovedi.answerFile(dir.filePath(QString::fromLatin1(c.chosen)));
+        d.VyberSoubor();
+        EXPECT_EQ(d.Edit1->text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(d.Edit2->text(), dir.path());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(CilUlozeniPdf(QStringLiteral("/a"), QStringLiteral("Zprava.PDF")), QStringLiteral("/a/Zprava.PDF"));
+    EXPECT_EQ(CilUlozeniPdf(QStringLiteral("/a/"), QStringLiteral("Zprava")), QStringLiteral("/a/Zprava.pdf"));
+    // Cancelling the chooser changes nothing.
+    TFormHDL d;
+    d.Edit1->setText(QStringLiteral("navrh"));
+    odpovedi.answerFile(QString());
+    d.VyberSoubor();
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("navrh"));
+    EXPECT_EQ(d.result(), 0);
 }

@@ -306,3 +306,44 @@ TEST_F(NahledPdf, RtfDocument)
     const QString txt = QString::fromUtf8(nactiSoubor(out.filePath(QStringLiteral("zprava.txt"))));
     EXPECT_TRUE(txt.contains(QStringLiteral("Účet č. {1}"))) << txt.toStdString();
 }
+
+TEST_F(NahledPdf, SigningFollowsTheModeAndTheShiftKey)
+{
+    // The signing program notes each file it is given, one line each.
+    const QString log = dir.filePath(QStringLiteral("podpisy.txt"));
+    const QString prg = dir.filePath(QStringLiteral("podpis.sh"));
+    QFile s(prg);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("#!/bin/sh\necho \"$1\" >> '" + log.toUtf8() + "'\n");
+    s.close();
+    s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const TS001Rec saved001 = TS001;
+    TS001.PodpisPrg = prg;
+    TSestVystup v;
+    report(v, 1);
+    auto pocet = [&] { return int(nactiSoubor(log).count('\n')); };
+    struct {
+        int mode;
+        bool shift;
+        int signed_;
+    } cases[] = {{0, true, 0}, {1, false, 1}, {2, false, 0}, {2, true, 1}};
+    for (const auto& c : cases) {
+        TS001.PodpisPDF = c.mode;
+        const int pred = pocet();
+        QString f = dir.filePath(QStringLiteral("podepsat.pdf"));
+        ASSERT_TRUE(WritePDF1(v, false, f, c.shift));
+        EXPECT_EQ(pocet() - pred, c.signed_) << c.mode << c.shift;
+    }
+    // A mail's PDF is signed whenever a mode is set, Shift or not.
+    TS001.PodpisPDF = 2;
+    TS002.Predmet = QStringLiteral("Podpis mailu");
+    const int pred = pocet();
+    const QString priloha = PrilohaMailu(v);
+    EXPECT_EQ(QFileInfo(priloha).fileName(), QStringLiteral("Podpis_mailu.pdf"));
+    EXPECT_EQ(pocet() - pred, 1);
+    EXPECT_TRUE(nactiSoubor(log).contains(priloha.toUtf8()));
+    QFile::remove(priloha);
+    TS001 = saved001;
+    TS002.Predmet.clear();
+    EXPECT_TRUE(odpovedi.messages().empty());
+}
