@@ -1,4 +1,5 @@
 #include "reports/nahledpdf.h"
+#include <cstdio>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -254,7 +255,8 @@ bool WritePDF1(TSestVystup& AVystup, bool AShowDoc, QString& AFname, bool AShift
             ui::ErrorBox(QStringLiteral("Chyba při převodu do PDF formátu - ") + AFname);
         }
     }
-    if (TS001.PodpisPDF == 1 || (TS001.PodpisPDF > 0 && AShift)) PodepisPDF(AFname);
+    // A drawing that failed left no file (never a partial one): nothing to sign.
+    if (ok && (TS001.PodpisPDF == 1 || (TS001.PodpisPDF > 0 && AShift))) PodepisPDF(AFname);
     if (ok && AShowDoc) QDesktopServices::openUrl(QUrl::fromLocalFile(AFname));
     return ok;
 }

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QPainter>
+#include <QPicture>
 #include <QTest>
 #include "platform/ui.h"
 #include "reports/nahled.h"
@@ -307,4 +309,38 @@ TEST(FormHDL, ChoosingAFileFillsNameAndFolder)
     d.VyberSoubor();
     EXPECT_EQ(d.Edit1->text(), QStringLiteral("navrh"));
     EXPECT_EQ(d.result(), 0);
+}
+
+TEST_F(NahledOkno, LoadedPageFileAndPanning)
+{
+    std::vector<QPicture> pages(2);
+    for (QPicture& p : pages) {
+        QPainter painter(&p);
+        painter.drawLine(0, 0, 100, 100);
+    }
+    TSestVystup spl;
+    spl.NactiStrany(std::move(pages));
+    spl.NastavRozsah(1, 9999, 1, 0, QStringLiteral("Faktury"));
+    VystupyNahledu().Metafile = [](TSestVystup&, int, const QString&) {};
+    TFormSestP w;
+    w.SetVystup(&spl);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Prohlížení sestavy před tiskem - [Faktury]"));
+    for (int i : {0, 1, 4, 5, 6}) EXPECT_FALSE(w.ActionExport[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.ActionExport[2]->isEnabled());
+    VystupyNahledu() = TVystupyNahledu{};
+
+    // The middle button pans; any release ends it.
+    w.SetZoom(10);
+    w.resize(400, 300);
+    w.show();
+    QWidget* plocha = w.ScrollBox->widget();
+    QTest::mousePress(plocha, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_TRUE(w.FPane);
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), plocha->mapToGlobal(QPointF(150, 120)), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(plocha, &move);
+    EXPECT_EQ(w.ScrollBox->horizontalScrollBar()->value(), 50);
+    EXPECT_EQ(w.ScrollBox->verticalScrollBar()->value(), 80);
+    QTest::mouseRelease(plocha, Qt::MiddleButton, Qt::NoModifier, QPoint(150, 120));
+    EXPECT_FALSE(w.FPane);
 }
