@@ -102,6 +102,8 @@ TEST_F(HeslaH002, SealedInTheFileReadOnEveryWorkstationWithTheKeyFile)
     nacti(3);
     EXPECT_EQ(TH002.SMTP_pasw.str(), QStringLiteral("Stare-heslo-bez-pece"));
     EXPECT_EQ(TH002.FTP1_pasw.str(), QStringLiteral("stare-ftp"));
+    // (and a clear value would be found in the file: the search above sees rows)
+    EXPECT_TRUE(souborDatabaze().contains("Stare-heslo-bez-pecete-22"));
 }
 
 TEST_F(HeslaH002, WithoutTheKeyFileAMessageNamesItAndNoPasswordIsTaken)
