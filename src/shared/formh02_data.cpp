@@ -77,14 +77,13 @@ void TFormH02::NactiH002(int cislo)
         prenes("SMTP_host", TH002.SMTP_host);
         prenes("SMTP_user", TH002.SMTP_user);
         // The passwords are kept sealed under the installation's key (or, from
-        // before, in clear): the login context gets their text.
+        // before, in clear): the login context gets their text. One that does
+        // not open leaves no password, rather than the INI's for the row's server.
         const auto prenesHeslo = [&](const char* col, auto& field) {
             const int i = QryS3->fieldIndex(QString::fromLatin1(col));
             if (i < 0) return;
             const QString v = QryS3->field(i).AsString();
-            if (v.isEmpty()) return;
-            const QString heslo = OtevriHeslo(v, QString::fromLatin1(col) + QStringLiteral(" v tabulce H002"));
-            if (!heslo.isEmpty()) field = heslo;
+            if (!v.isEmpty()) field = OtevriHeslo(v, QString::fromLatin1(col) + QStringLiteral(" v tabulce H002"));
         };
         prenesHeslo("SMTP_pasw", TH002.SMTP_pasw);
         prenes("SMTP_mail", TH002.SMTP_mail);

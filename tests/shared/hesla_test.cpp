@@ -111,7 +111,10 @@ TEST_F(HeslaH002, WithoutTheKeyFileAMessageNamesItAndNoPasswordIsTaken)
     zapis(0, secrets::sealShared(smtp), secrets::sealShared(ftp));
     const QString klic = secrets::sharedKeyFile();
     ASSERT_TRUE(QFile::rename(klic, klic + QStringLiteral(".jinde")));
-    nacti(0);
+    // (the INI's passwords are not sent to the row's servers instead)
+    TH002.SMTP_pasw = QStringLiteral("z-INI");
+    TH002.FTP1_pasw = QStringLiteral("z-INI");
+    ins.inst.h02().NactiH002(0);
     EXPECT_EQ(TH002.SMTP_pasw.str(), QString());
     EXPECT_EQ(TH002.FTP1_pasw.str(), QString());
     EXPECT_EQ(TH002.SMTP_host.str(), "smtp.firma.cz");
