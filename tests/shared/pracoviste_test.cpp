@@ -101,6 +101,12 @@ TEST_F(Pracoviste, BackupSettingsAreCopiedOnceIntoTheInstallationsKey)
     EXPECT_TRUE(secrets::isSealed(kopie.toString()));
     EXPECT_EQ(CtiHesloZRegistru(kopie, "SYSDBApassword"), QStringLiteral("masterkey"));
     EXPECT_NE(kopie.toByteArray(), heslo);
+    settings::sync();
+    QFile ulozeni(settings::location() + "/registry.ini");
+    ASSERT_TRUE(ulozeni.open(QIODevice::ReadOnly));
+    const QByteArray obsah = ulozeni.readAll();
+    EXPECT_TRUE(obsah.contains(kopie.toString().toLatin1()));
+    EXPECT_FALSE(obsah.contains("masterkey"));
     EXPECT_EQ(settings::read(novy, "BackupGen_d01_2024").toInt(), 4);
     EXPECT_EQ(settings::read(novy, "BackupGen_d01_2023").toInt(), 1);
     EXPECT_EQ(settings::read(novy, "BackupGen_sys").toInt(), 1);
