@@ -32,7 +32,7 @@ CREATE TABLE H031 (
   ADRESAEMAIL    VARCHAR(80) COLLATE PXW_CSY,
   POSILATMAIL    CHAR(1),                       -- 'A' documents go by mail
   ADRESAWWW      VARCHAR(50) COLLATE PXW_CSY,
-  HESLOPDF       VARCHAR(30) COLLATE PXW_CSY,   -- password of PDF documents sent
+  HESLOPDF       VARCHAR(200) COLLATE PXW_CSY,  -- password of PDF documents sent, sealed (30 characters in clear)
   ZAPISPDF       SMALLINT,                      -- 1 documents are encrypted
   ADRNAZEV1      VARCHAR(50) COLLATE PXW_CSY,   -- postal address
   ADRNAZEV2      VARCHAR(50) COLLATE PXW_CSY,
