@@ -2,6 +2,7 @@
 // by right, their commands given by the modules, their rights and visibility,
 // and the hot keys that run them.
 #include "shell/formh01.h"
+#include "addresses/prikazy.h"
 #include "books/formhc0.h"
 #include "shared/formh02.h"
 #include "shared/th002.h"
@@ -89,6 +90,7 @@ void TFormH01::vytvorMenu()
     NastavPrikaz(QStringLiteral("mnuCUcto"), [] {
         OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - účetnictví"));
     });
+    RegistrujPrikazyAdresare([this](const QString& n, std::function<void()> p) { NastavPrikaz(n, std::move(p)); });
     for (QAction* a : std::as_const(polozky_)) nastavPovoleni(a);
 }
 

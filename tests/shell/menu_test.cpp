@@ -111,9 +111,11 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         EXPECT_EQ(a->property("skupina").toString(), p.skupina);
         EXPECT_EQ(a->property("kod").toInt(), p.kod);
         EXPECT_EQ(h01->polozkaMenu(p.nazev), a);
-        // Only the items whose windows exist run: the change of user and the
-        // accounting code lists.
-        EXPECT_EQ(a->isEnabled(), QString(p.nazev) == "mnuZmenaUziv" || QString(p.nazev) == "mnuCUcto") << p.nazev;
+        // Only the items whose windows exist run: the change of user, the
+        // accounting code lists and the address book.
+        EXPECT_EQ(a->isEnabled(), QString(p.nazev) == "mnuZmenaUziv" || QString(p.nazev) == "mnuCUcto" ||
+                                      QString(p.nazev) == "mnuAdresar")
+            << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
     EXPECT_EQ(h01->polozkaPodlePrava(891)->objectName(), "mnuParamK");

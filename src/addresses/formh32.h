@@ -1,0 +1,86 @@
+#pragma once
+// The address book "Adresář firem": the book of the firms (H031) with the
+// firm's detail page (sub-pages "Základní", "Obchodní", "Události", "GDPR"
+// with its bank accounts, contacts, events and personal-data records), the page
+// of the events of all firms, and the pages "INFO" and "Obchodní vztah".
+// The firm is edited in a working copy (FirmaAdresare) and written by
+// ZapisFirmu; in an archive year with the next year's database connected,
+// the firm is written into both databases by one two-phase commit.
+#include <QHash>
+#include <QPointer>
+#include "addresses/zapisfirmy.h"
+#include "books/formh90.h"
+
+class QLineEdit;
+class QComboBox;
+class QTabWidget;
+class QTableView;
+class QRadioButton;
+class QButtonGroup;
+class QPlainTextEdit;
+class QFormLayout;
+class MemTableModel;
+
+class TFormH32;
+extern QPointer<TFormH32> FormH32;
+extern bool FormH32Open;
+
+// Opens the address book from the main menu ("Adresář").
+void OtevriAdresar();
+
+class TFormH32 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormH32(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormH32() override;
+
+    // ---- the working copy and its state
+    FirmaAdresare firma;
+    ZmenyFirmy zmeny;
+    QString puvNazev, ico1, naz1;
+    MemTable DatH034{QStringLiteral("DatH034")};   // the events of all firms (page "Události")
+    QString H034select, H034where, H034order;
+    qint64 idH034 = 0;
+
+    // ---- components
+    QTabWidget* PageControl2 = nullptr;              // the sub-pages of the detail page
+    QHash<QString, QLineEdit*> pole;                 // the firm's edits by field name (upper case)
+    QComboBox* ComboZeme = nullptr;
+    QPlainTextEdit* MemoPoznamka = nullptr;
+    QCheckBox* CheckSifrovat = nullptr;
+    QTableView *GridH032 = nullptr, *GridH033 = nullptr, *GridH034 = nullptr, *GridH131 = nullptr;
+    QTableView* GridUdalosti = nullptr;
+    QButtonGroup* RadioGroupUdalosti = nullptr;
+    QPushButton *btnARES = nullptr, *btnVIES = nullptr, *btnStatus = nullptr;
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void ZapisData(bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // Loads the list's current firm into the working copy and the page.
+    void NactiFirmu();
+    // The duplicate check of the short name as typed.
+    bool KontrolaNazvu();
+    // The checks when an edit of the firm is left (by its field name).
+    void KontrolaPole(const QString& nazevPole);
+    // The events list by H034select + H034where + H034order; filter 0..3.
+    void OtevriUdalosti();
+    void NastavFiltrUdalosti(int polozka);
+
+private:
+    QLineEdit* pridejPole(QFormLayout* l, const char* nazevPole, const QString& popis, int sirka = 0);
+    QTableView* pridejMrizku(QWidget* stranka, MemTable& t, const QStringList& sloupce, const QString& nazev);
+    void nastavUdalostiTabulek();
+    void zobrazFirmu();
+    void polePrevzato(const QString& nazevPole, const QString& text);
+    void vyberZeCiselniku(const QString& nazevPole, const QString& klic, const QString& tabulka,
+                          const QString& poleNazvu, bool vynutit = false);
+    bool upravy() const { return bF2 || bF9; }
+    bool nacitani_ = false;   // the working copy is being filled: no rights, no defaults
+    bool zobrazuji_ = false;  // the edits are being filled from the copy
+};

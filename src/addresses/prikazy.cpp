@@ -1,0 +1,7 @@
+#include "addresses/prikazy.h"
+#include "addresses/formh32.h"
+
+void RegistrujPrikazyAdresare(const std::function<void(const QString&, std::function<void()>)>& nastavPrikaz)
+{
+    nastavPrikaz(QStringLiteral("mnuAdresar"), [] { OtevriAdresar(); });
+}
