@@ -576,14 +576,34 @@ void TFormH32::KontrolaPredZap()
     if (PageControl1->currentIndex() != 2) {
         MemTable& h = firma.H031;
         if (h.state() == MemTable::State::Browse) h.Edit();
+        // What the database cannot hold is fitted before any check compares it.
+        bool upraveno = UpravTextyVety(h);
+        for (MemTable* t : {&firma.H032, &firma.H033, &firma.H034, &firma.H131}) {
+            if (t->state() == MemTable::State::Edit || t->state() == MemTable::State::Insert)
+                if (!t->Post()) t->Cancel();
+            const int pred = t->RecNo();
+            for (t->First(); !t->Eof(); t->Next()) upraveno = UpravTextyVety(*t) || upraveno;
+            if (pred > 0) t->setRecNo(pred);
+        }
+        if (upraveno) {
+            ui::WarningBox(S("Některé texty byly zkráceny na šířku sloupce nebo obsahovaly znaky, které nelze uložit "
+                             "(byly nahrazeny znakem ?)."));
+            zmeny.H031 = true;
+        }
         for (const char* p : {"NAZEV", "NAZEV1"}) {
             const MemField f = h.FieldByName(QLatin1String(p));
             QString s = f.AsString();
             while (s.endsWith(QLatin1Char(' '))) s.chop(1);
             if (s != f.AsString()) f.setAsString(s);
         }
-        if (KontrolaNazvu()) {
-            ui::ShowMessage(S("Nelze provést zápis do adresáře !"));
+        try {
+            if (KontrolaNazvu()) {
+                ui::ShowMessage(S("Nelze provést zápis do adresáře !"));
+                return;
+            }
+        } catch (const db::DbError& e) {
+            ZapisLog(e.text());
+            ui::ErrorBox(e.text());
             return;
         }
         if (h.FieldByName(QStringLiteral("NAZEV")).AsString().isEmpty()) {
@@ -608,21 +628,7 @@ void TFormH32::ZapisData(bool& dokoncit)
         dalsi->restart();
     }
     MemTable& h = firma.H031;
-    QString nazev = h.FieldByName(QStringLiteral("NAZEV")).AsString();
-    bool upraveno = false;
-    for (MemTable* t : {&firma.H032, &firma.H033, &firma.H034, &firma.H131}) {
-        const int pred = t->RecNo();
-        for (t->First(); !t->Eof(); t->Next()) upraveno = UpravTextyVety(*t) || upraveno;
-        if (pred > 0) t->setRecNo(pred);
-    }
-    if (h.state() == MemTable::State::Browse) h.Edit();
-    upraveno = UpravTextyVety(h) || upraveno;
-    if (upraveno) {
-        ui::WarningBox(S("Některé texty byly zkráceny na šířku sloupce nebo obsahovaly znaky, které nelze uložit "
-                         "(byly nahrazeny znakem ?)."));
-        zmeny.H031 = true;
-    }
-    nazev = h.FieldByName(QStringLiteral("NAZEV")).AsString();
+    const QString nazev = ProDatabazi(h.FieldByName(QStringLiteral("NAZEV")).AsString());
     try {
         ZapisFirmu(*pFIBTransactionU1, dalsi, firma, zmeny, bF2, CheckSifrovat->isChecked(), TH002.CU);
         if (dalsi) {

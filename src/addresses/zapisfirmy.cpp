@@ -277,7 +277,7 @@ bool UpravTextyVety(MemTable& t)
         const MemField f = t.field(i);
         if (f.isNull()) continue;
         const QString puvodni = f.AsString();
-        QString s = codepage::decode(codepage::encode(puvodni, "CP1250"), "CP1250");
+        QString s = ProDatabazi(puvodni);
         if (d.size > 0 && s.size() > d.size) s.truncate(d.size);
         if (s == puvodni) continue;
         if (prohlizi && t.state() == MemTable::State::Browse) t.Edit();
@@ -302,8 +302,14 @@ bool JeDuplicitniNazev(const db::DbError& e)
            e.text().contains(QStringLiteral("H031_NAZEV"), Qt::CaseInsensitive);
 }
 
-bool KontrolaNazvu(db::Transaction& tr, const QString& nazev, bool oprava, int cislo, const QString& puvodni)
+QString ProDatabazi(const QString& text)
 {
+    return codepage::decode(codepage::encode(text, "CP1250"), "CP1250");
+}
+
+bool KontrolaNazvu(db::Transaction& tr, const QString& nazevText, bool oprava, int cislo, const QString& puvodni)
+{
+    const QString nazev = ProDatabazi(nazevText);
     if (oprava && nazev == puvodni) return false;
     QString sql = QStringLiteral("select NAZEV,NAZEV1,NAZEV2,ULICE,MISTO,PSC,ZEME,ICO,DIC from H031 where Nazev = :Nazev");
     if (oprava) sql += QStringLiteral("   and Cislo <> :Cislo");
@@ -327,7 +333,7 @@ bool KontrolaNazvu(db::Transaction& tr, const QString& nazev, bool oprava, int c
 bool KontrolaICOFirmy(db::Transaction& tr, const QString& icoText, const QString& zeme, bool novaFirma,
                       const QString& ico1, QString& dic)
 {
-    const QString ico = icoText.trimmed();
+    const QString ico = ProDatabazi(icoText.trimmed());
     if (ico.isEmpty()) return false;
     bool chyba = false;
     if (zeme.toUpper() == tx("ČESKÁ REPUBLIKA")) {

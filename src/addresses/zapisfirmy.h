@@ -35,6 +35,10 @@ struct FirmaAdresare {
     void Nova(int cu, const QString& uzivatel);
 };
 
+// The text as the database's code page (WIN1250) keeps it: a character it cannot
+// hold becomes its letter without diacritics or "?".
+QString ProDatabazi(const QString& text);
+
 // The texts of one row made fit for the database: cut to their column width and
 // characters that the database's code page cannot hold replaced. True when
 // something was changed (the caller warns).
