@@ -20,4 +20,9 @@ INSERT INTO HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) VALUES ('H031', 1, 1, 'NAZ
 INSERT INTO HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) VALUES ('H031', 2, 1, 'MISTO', 'Místo');
 INSERT INTO HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) VALUES ('H031', 3, 1, 'ICO', 'IČ');
 
+-- The named right to see the firms whose processing of personal data is
+-- restricted: refused unless granted to the user (the administrator, user 0,
+-- sees them always).
+INSERT INTO H012 (CU, TABULKA, KOD, PRAVO) VALUES (0, 'H031', 'OZ', 'N');
+
 COMMIT;

@@ -6,6 +6,9 @@
 #include "adresar.h"
 #include "shared/texts.h"
 #include "shell/formh01.h"
+#include <QCoreApplication>
+#include "books/nactitabulku.h"
+#include "books/seznamknihy.h"
 
 namespace {
 
@@ -284,6 +287,38 @@ TEST_F(AdresarTest, TheMenuCommandOpensTheAddressBook)
     EXPECT_TRUE(FormH32Open);
     EXPECT_EQ(FormH32->Tabulka, "H031");
     EXPECT_EQ(FormH32->PageControl1->tabText(2), QString::fromUtf8("Události"));
+}
+
+} // namespace
+
+namespace {
+
+// Firms whose processing of personal data is restricted are listed only for
+// the administrator and for users granted the right to see them.
+TEST_F(AdresarTest, RestrictedFirmsNeedTheirRight)
+{
+    ulozFirmu(QStringLiteral("Volná"));
+    const int omezena = ulozFirmu(QStringLiteral("Omezená"));
+    execData(QStringLiteral("update H031 set OMEZENIZPRAC = 1 where CISLO = %1").arg(omezena));
+    struct Pripad { const char* kdo; int cu; bool pravo; int radku; };
+    const Pripad pripady[] = {
+        {"a user", 3, false, 1},
+        {"a user with the right", 3, true, 2},
+        {"the administrator", 0, false, 2},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kdo);
+        TH002.CU = int16_t(p.cu);
+        if (p.pravo)
+            execData("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'H031', 'OZ', 'A') matching (CU, TABULKA, KOD)");
+        inst.h02().NactiVzorPrav();
+        inst.h02().NactiPravaUziv();
+        delete FormH32.data();
+        TFormH32* k = otevri();
+        k->NactiVse1();
+        while (NacitaniBezi()) QCoreApplication::processEvents();
+        EXPECT_EQ(k->pFIBDataSet1->RecordCount(), p.radku);
+    }
 }
 
 } // namespace
