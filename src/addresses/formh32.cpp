@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -213,6 +214,31 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, For
     mu->setReadOnly(true);
     GridUdalosti->setModel(mu);
     ul->addWidget(GridUdalosti);
+    auto* fu = new QFormLayout;
+    for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"NAZEV", "Firma"}, {"DATUM", "Datum"}, {"TYP", "Typ"}, {"TEXT", "Text"}, {"TERMIN", "Termín"},
+             {"SPLNENO", "Splněno"}, {"STAV", "Stav"}, {"POZNAMKA", "Poznámka"}}) {
+        auto* e = new QLineEdit(strUdalosti);
+        const QString n = QString::fromLatin1(p);
+        e->setObjectName(QStringLiteral("Udalost") + n);
+        e->setReadOnly(true);
+        fu->addRow(S(t), e);
+        poleUdalosti.insert(n, e);
+        connect(e, &QLineEdit::textEdited, this, [this, n](const QString& text) {
+            if (!upravy() || P034.state() == MemTable::State::Inactive) return;
+            if (P034.state() == MemTable::State::Browse) P034.Edit();
+            try {
+                if (text.isEmpty()) P034.FieldByName(n).Clear();
+                else P034.FieldByName(n).setAsString(text);
+            } catch (const std::exception&) {
+            }
+        });
+        if (n == QLatin1String("NAZEV"))
+            connect(e, &QLineEdit::editingFinished, this, [this] {
+                if (upravy() && PageControl1->currentIndex() == 2) VyberFirmuUdalosti();
+            });
+    }
+    ul->addLayout(fu);
     PageControl1->addTab(strUdalosti, S("Události"));
     H034select = S("select D.*, A.NAZEV, C.Jmeno as NazevCKP, E.Nazev as NazevTyp"
                    "  from H034 D join H031 A on A.CISLO = D.CISLO"
@@ -232,8 +258,18 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, For
         PageControl1->addTab(w, S(t));
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
-        if (s == 2) OtevriUdalosti();
+        if (s == 2 && !upravy()) {
+            OtevriUdalosti();
+            NactiUdalost();
+        }
     });
+    connect(mu, &MemTableModel::currentRowChanged, this, [this] {
+        if (!upravy()) NactiUdalost();
+    });
+    connect(GridUdalosti->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) {
+                if (i.isValid() && !upravy()) DatH034.setRecNo(i.row() + 1);
+            });
 
     // The countries; the change of the country fills its code.
     try {
@@ -443,11 +479,42 @@ void TFormH32::StartProhlizeni()
     CheckSifrovat->setEnabled(false);
     for (QTableView* g : {GridH032, GridH033, GridH034, GridH131})
         if (auto* m = qobject_cast<MemTableModel*>(g->model())) m->setReadOnly(true);
-    if (PageControl1->currentIndex() == 2) OtevriUdalosti();
+    for (QLineEdit* e : std::as_const(poleUdalosti)) e->setReadOnly(true);
+    GridUdalosti->setEnabled(true);
+    if (PageControl1->currentIndex() == 2) {
+        OtevriUdalosti();
+        NactiUdalost();
+    }
 }
 
 void TFormH32::StartPorizeni()
 {
+    zmeny = ZmenyFirmy{};
+    if (PageControl1->currentIndex() == 2) {
+        // An event of the events page.
+        if (bF2) {
+            NactiUdalost();
+            P034.EmptyTable();
+            P034.Append();
+            P034.FieldByName(QStringLiteral("CKP")).setAsInteger(0);
+            P034.FieldByName(QStringLiteral("CISLO")).setAsInteger(0);
+            P034.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+            P034.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
+            P034.FieldByName(QStringLiteral("UZIVATEL")).setAsString(TH002.Uzivatel.str());
+            // The responsible person and the sales representative come with their code lists.
+        } else {
+            if (DatH034.IsEmpty()) return;
+            idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
+            NactiUdalost();
+            P034.Edit();
+        }
+        GridUdalosti->setEnabled(false);
+        for (QLineEdit* e : std::as_const(poleUdalosti)) e->setReadOnly(false);
+        zobrazUdalost();
+        poleUdalosti.value(QStringLiteral("NAZEV"))->setFocus();
+        return;
+    }
+    if (PageControl1->currentIndex() > 2) PageControl1->setCurrentIndex(1);
     ico1.clear();
     naz1.clear();
     puvNazev.clear();
@@ -610,6 +677,9 @@ void TFormH32::KontrolaPredZap()
             ui::ShowMessage(S("Název firmy (jméno) nesmí být prázdný !"));
             return;
         }
+    } else if (P034.fieldCount() == 0 || P034.FieldByName(QStringLiteral("CISLO")).AsInteger() == 0) {
+        ui::ShowMessage(S("Musí být zadána firma zapsaná v adresáři !"));
+        return;
     }
     TFormH90::KontrolaPredZap();
 }
@@ -626,6 +696,21 @@ void TFormH32::ZapisData(bool& dokoncit)
         FormH02->ArchivniRok(TH002.Rok.str().trimmed().toInt())) {
         dalsi = &DataModule1->TransDalsiRok;
         dalsi->restart();
+    }
+    if (PageControl1->currentIndex() == 2) {
+        try {
+            ZapisUdalostStranky(*pFIBTransactionU1, dalsi, P034, bF2);
+            if (dalsi) {
+                zapisPotvrzujePotomek = true;
+                db::commitTwoPhase(*pFIBTransactionU1, *dalsi);
+            }
+        } catch (...) {
+            msgText = S("Chyba při zápisu změn");
+            if (dalsi) dalsi->rollbackQuietly();
+            throw;
+        }
+        idH034 = P034.FieldByName(QStringLiteral("ID")).AsInt64();
+        return;
     }
     MemTable& h = firma.H031;
     const QString nazev = ProDatabazi(h.FieldByName(QStringLiteral("NAZEV")).AsString());
@@ -745,7 +830,9 @@ void TFormH32::NastavFiltrUdalosti(int polozka)
 
 void TFormH32::OtevriUdalosti()
 {
-    if (!DatH034.IsEmpty() && DatH034.hasField(QStringLiteral("ID"))) idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
+    // The list stands on the same event afterwards (or on the one just written).
+    if (idH034 == 0 && !DatH034.IsEmpty() && DatH034.hasField(QStringLiteral("ID")))
+        idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
@@ -767,4 +854,79 @@ void TFormH32::OtevriUdalosti()
         if (DatH034.ControlsDisabled()) DatH034.EnableControls();
         ui::ErrorBox(e.text());
     }
+}
+
+void TFormH32::NactiUdalost()
+{
+    if (P034.fieldCount() == 0) {
+        if (!NaplnFieldDefs(P034, QStringLiteral("H034"))) return;
+        P034.addField(QStringLiteral("NAZEV"), MemFieldType::String, 40);
+        P034.addField(QStringLiteral("NazevCKP"), MemFieldType::String, 40);
+        for (const char* n : {"NAZEVTYP", "NAZEVODP", "NAZEVOZ", "UZIVATEL"})
+            P034.addField(QString::fromLatin1(n), MemFieldType::String, 30);
+    }
+    if (!P034.isActive()) P034.Open();
+    if (P034.state() != MemTable::State::Browse) P034.Cancel();
+    P034.EmptyTable();
+    if (!DatH034.IsEmpty() && DatH034.isActive()) {
+        P034.Append();
+        KopirujVetu(P034, DatH034);
+        P034.Post();
+    }
+    zobrazUdalost();
+}
+
+void TFormH32::zobrazUdalost()
+{
+    for (auto it = poleUdalosti.constBegin(); it != poleUdalosti.constEnd(); ++it)
+        it.value()->setText((P034.isActive() && !P034.IsEmpty()) || P034.state() == MemTable::State::Insert
+                                ? P034.FieldByName(it.key()).AsString() : QString());
+}
+
+void TFormH32::VyberFirmuUdalosti()
+{
+    if (P034.state() == MemTable::State::Browse) P034.Edit();
+    QString text = P034.FieldByName(QStringLiteral("NAZEV")).AsString().toUpper();
+    if (text.isEmpty()) return;
+    // Two letters search names starting with them, more names containing them.
+    if (!text.startsWith(QLatin1Char('+'))) text.prepend(text.size() < 3 ? QLatin1Char('$') : QLatin1Char('#'));
+    P034.FieldByName(QStringLiteral("NAZEV")).setAsString(text);
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(P034, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("H031"), QString(), false, stav);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (stav < 2 && c.hasField(QStringLiteral("CISLO")))
+        P034.FieldByName(QStringLiteral("CISLO")).setAsInteger(c.FieldByName(QStringLiteral("CISLO")).AsInteger());
+    zobrazUdalost();
+}
+
+void TFormH32::OznacUdalost()
+{
+    if (DatH034.IsEmpty()) return;
+    const QString id2 = DatH034.FieldByName(QStringLiteral("ID2")).AsString();
+    if (H034key.contains(id2)) H034key.removeAll(id2);
+    else {
+        H034key << id2;
+        H034key.sort();
+    }
+    if (DatH034.RecNo() < DatH034.RecordCount()) DatH034.Next();
+}
+
+void TFormH32::keyPressEvent(QKeyEvent* e)
+{
+    const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F7 && mod != Qt::NoModifier) {
+        if (mod == Qt::ShiftModifier) btnARES->click();
+        else if (mod == Qt::AltModifier) btnStatus->click();
+        else if (mod == Qt::ControlModifier) btnVIES->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Insert && mod == Qt::NoModifier && PageControl1->currentIndex() == 2 && !upravy()) {
+        OznacUdalost();
+        return;
+    }
+    TFormH90::keyPressEvent(e);
 }

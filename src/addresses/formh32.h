@@ -39,7 +39,9 @@ public:
     ZmenyFirmy zmeny;
     QString puvNazev, ico1, naz1;
     MemTable DatH034{QStringLiteral("DatH034")};   // the events of all firms (page "Události")
+    MemTable P034{QStringLiteral("P034")};         // the event edited on that page
     QString H034select, H034where, H034order;
+    QStringList H034key;                           // marked events (their ID2), sorted
     qint64 idH034 = 0;
 
     // ---- components
@@ -51,6 +53,7 @@ public:
     QTableView *GridH032 = nullptr, *GridH033 = nullptr, *GridH034 = nullptr, *GridH131 = nullptr;
     QTableView* GridUdalosti = nullptr;
     QButtonGroup* RadioGroupUdalosti = nullptr;
+    QHash<QString, QLineEdit*> poleUdalosti;         // the event's edits on the events page
     QPushButton *btnARES = nullptr, *btnVIES = nullptr, *btnStatus = nullptr;
 
     // ---- the book's operations
@@ -71,12 +74,23 @@ public:
     // The events list by H034select + H034where + H034order; filter 0..3.
     void OtevriUdalosti();
     void NastavFiltrUdalosti(int polozka);
+    // The list's current event into P034 (and its edits).
+    void NactiUdalost();
+    // Insert on the events page: marks or unmarks the current event.
+    void OznacUdalost();
+    // The firm of the event typed on the events page, chosen in the address book.
+    void VyberFirmuUdalosti();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QLineEdit* pridejPole(QFormLayout* l, const char* nazevPole, const QString& popis, int sirka = 0);
     QTableView* pridejMrizku(QWidget* stranka, MemTable& t, const QStringList& sloupce, const QString& nazev);
     void nastavUdalostiTabulek();
     void zobrazFirmu();
+    void zobrazUdalost();
+    void zapisUdalost();
     void polePrevzato(const QString& nazevPole, const QString& text);
     void vyberZeCiselniku(const QString& nazevPole, const QString& klic, const QString& tabulka,
                           const QString& poleNazvu, bool vynutit = false);

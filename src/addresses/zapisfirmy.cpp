@@ -490,3 +490,46 @@ void ZrusFirmy(db::Transaction& tr, const QStringList& nazvy, int cisloBezNazvu,
     db::Query denik(tr, QString::fromUtf8(SqlZapisDeniku));
     ZapisDenikQry(&denik, QStringLiteral("H031"), klic, tx("Výmaz položky"), popis, smazane.join(QLatin1Char('\n')));
 }
+
+void ZapisUdalostStranky(db::Transaction& tr, db::Transaction* dalsiRok, MemTable& p, bool nova)
+{
+    if (!tr.active()) tr.start();
+    if (p.state() == MemTable::State::Edit || p.state() == MemTable::State::Insert) p.Post();
+    UpravTextyVety(p);
+    static const char* const kSloupce = "CISLO,CKP,ID2,TYP,DATUM,KODOZ,CISODP,TEXT,POZNAMKA,CU,TERMIN,SPLNENO,STAV,ZRUSIT";
+    const QStringList sl = QString::fromLatin1(kSloupce).split(QLatin1Char(','));
+    if (nova) {
+        db::Query g(tr, QStringLiteral("SELECT gen_id(H034_ID2,1) AS ID2 FROM RDB$DATABASE"));
+        g.ExecQuery();
+        const qint64 id2 = g.field(0).AsInt64();
+        g.Close();
+        zrcadli(dalsiRok, g);
+        p.Edit();
+        p.FieldByName(QStringLiteral("ID2")).setAsInteger(id2);
+        p.Post();
+        db::Query q(tr, QStringLiteral("INSERT INTO H034 (") + sl.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                            seznamParametru(sl) + QStringLiteral(") RETURNING ID"));
+        NastavParamDotazu(p, q);
+        q.ExecQuery();
+        const qint64 id = q.field(0).AsInt64();
+        q.Close();
+        if (dalsiRok) {
+            // The next year's copy of the event under the same ID.
+            db::Query m(*dalsiRok, QStringLiteral("INSERT INTO H034 (ID,") + sl.join(QLatin1Char(',')) +
+                                       QStringLiteral(") VALUES (:ID,") + seznamParametru(sl) + QStringLiteral(")"));
+            NastavParamDotazu(p, m);
+            m.ParamByName(QStringLiteral("ID")).setInt64(id);
+            m.ExecQuery();
+        }
+        p.Edit();
+        p.FieldByName(QStringLiteral("ID")).setAsInteger(id);
+        p.Post();
+    } else {
+        QStringList prirazeni;
+        for (const QString& s : sl) prirazeni << s + QStringLiteral(" = :") + s;
+        db::Query q(tr, QStringLiteral("UPDATE H034 SET ") + prirazeni.join(QLatin1Char(',')) + QStringLiteral(" WHERE ID = :ID"));
+        NastavParamDotazu(p, q);
+        q.ExecQuery();
+        zrcadli(dalsiRok, q);
+    }
+}

@@ -77,3 +77,8 @@ int ZapisFirmu(db::Transaction& tr, db::Transaction* dalsiRok, FirmaAdresare& f,
 // (not committed). `popis` describes the deletion; `klic` is the change log's key.
 void ZrusFirmy(db::Transaction& tr, const QStringList& nazvy, int cisloBezNazvu, const QString& popis,
                const QString& klic, int cu);
+
+// Writes an event of the events page (P034): a new one gets its ID2 from the
+// generator H034_ID2 and its ID from the database, an edited one is updated by
+// its ID. Every statement is repeated in `dalsiRok` when given. Not committed.
+void ZapisUdalostStranky(db::Transaction& tr, db::Transaction* dalsiRok, MemTable& p034, bool nova);
