@@ -69,6 +69,10 @@ public:
     void NactiFirmu();
     // The duplicate check of the short name as typed.
     bool KontrolaNazvu();
+    // The user's column rights of H031, H032 and H033 on the edits and the detail
+    // grids: with an allowed list only those columns are editable, else those of
+    // a refused list are not. Display-only edits stay as they are.
+    void NastavPravaPoli();
     // The checks when an edit of the firm is left (by its field name).
     void KontrolaPole(const QString& nazevPole);
     // The events list by H034select + H034where + H034order; filter 0..3.

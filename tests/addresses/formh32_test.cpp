@@ -322,3 +322,28 @@ TEST_F(AdresarTest, RestrictedFirmsNeedTheirRight)
 }
 
 } // namespace
+
+namespace {
+
+// Column rights: a refused list closes its columns, an allowed list opens only its own.
+TEST_F(AdresarTest, ColumnRightsOfTheFirmAndItsContacts)
+{
+    const int cislo = ulozFirmu(QStringLiteral("Mí"));
+    execData(QStringLiteral("insert into H033 (CISLO, CKP, JMENO) values (%1, 1, 'Jana')").arg(cislo));
+    execData("insert into H009 (CU, TABULKA, ATRIBUT, PRAVO) values (3, 'H031', 'ICO', 2)");
+    execData("insert into H009 (CU, TABULKA, ATRIBUT, PRAVO) values (3, 'H031', 'dic', 2)");
+    execData("insert into H009 (CU, TABULKA, ATRIBUT, PRAVO) values (3, 'H033', 'TELEFON', 1)");
+    TFormH32* k = otevri();
+    k->btnOpravit->click();
+    ASSERT_TRUE(k->bF9);
+    struct Pripad { const char* pole; bool jenCteni; };
+    for (const Pripad& p : {Pripad{"ICO", true}, Pripad{"DIC", true}, Pripad{"NAZEV", false}, Pripad{"MISTO", false},
+                            Pripad{"CISLO", true}})
+        EXPECT_EQ(k->pole.value(QLatin1String(p.pole))->isReadOnly(), p.jenCteni) << p.pole;
+    const MemTable& h033 = k->firma.H033;
+    EXPECT_FALSE(h033.FieldByName("TELEFON").def().readOnly);
+    EXPECT_TRUE(h033.FieldByName("JMENO").def().readOnly);
+    EXPECT_FALSE(k->firma.H032.FieldByName("CISLOUCTU").def().readOnly);
+}
+
+} // namespace
