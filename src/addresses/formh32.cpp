@@ -300,8 +300,12 @@ QLineEdit* TFormH32::pridejPole(QFormLayout* l, const char* nazevPole, const QSt
     l->addRow(popis, e);
     pole.insert(n, e);
     connect(e, &QLineEdit::textEdited, this, [this, n](const QString& t) { polePrevzato(n, t); });
-    connect(e, &QLineEdit::editingFinished, this, [this, n] {
-        if (upravy()) KontrolaPole(n);
+    connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
+        if (!upravy()) return;
+        zmenenoPole_ = e->isModified();
+        e->setModified(false);
+        KontrolaPole(n);
+        zmenenoPole_ = true;
     });
     return e;
 }

@@ -99,6 +99,7 @@ private:
     void vyberZeCiselniku(const QString& nazevPole, const QString& klic, const QString& tabulka,
                           const QString& poleNazvu, bool vynutit = false);
     bool upravy() const { return bF2 || bF9; }
+    bool zmenenoPole_ = true;  // the edit being left was typed into
     bool nacitani_ = false;   // the working copy is being filled: no rights, no defaults
     bool zobrazuji_ = false;  // the edits are being filled from the copy
 };

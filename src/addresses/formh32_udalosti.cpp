@@ -112,10 +112,9 @@ void TFormH32::VyberFirmuUdalosti()
     if (text.isEmpty()) return;
     // Two letters search names starting with them, more names containing them.
     if (!text.startsWith(QLatin1Char('+'))) text.prepend(text.size() < 3 ? QLatin1Char('$') : QLatin1Char('#'));
-    P034.FieldByName(QStringLiteral("NAZEV")).setAsString(text);
     uint8_t stav = 9;
     try {
-        VyberZCiselniku(P034, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("H031"), QString(), false, stav);
+        VyberZCiselniku(P034, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("H031"), text, false, stav);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }

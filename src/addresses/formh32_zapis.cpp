@@ -274,7 +274,32 @@ void TFormH32::KontrolaPole(const QString& nazevPole)
             KontrolaDIC(hodnota);
         }
     } else if (n == QLatin1String("MENA")) {
-        vyberZeCiselniku(n, QStringLiteral("KOD"), QStringLiteral("HS03"), QString());
+        if (zmenenoPole_) vyberZeCiselniku(n, QStringLiteral("KOD"), QStringLiteral("HS03"), QString());
+    } else if (n == QLatin1String("MISTO") || n == QLatin1String("PSC")) {
+        // The post-code list: by the place typed, or by the post code typed.
+        const QString zadano = hodnota.trimmed();
+        if (!zmenenoPole_ || zadano.isEmpty()) return;
+        const bool podleMista = n == QLatin1String("MISTO");
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        uint8_t stav = 9;
+        try {
+            VyberZCiselniku(h, n, n, podleMista ? QStringLiteral("HS06N") : QStringLiteral("HS06P"),
+                            QLatin1Char('#') + zadano, false, stav);
+        } catch (const std::exception& e) {
+            ui::ErrorBox(QString::fromUtf8(e.what()));
+        }
+        MemTable& c = FormC01().pFIBDataSetC;
+        if (stav < 2 && !c.IsEmpty()) {
+            h.FieldByName(n).setAsString(c.FieldByName(n).AsString());
+            if (podleMista) {
+                h.FieldByName(QStringLiteral("PSC")).setAsString(c.FieldByName(QStringLiteral("PSC")).AsString());
+            } else if (h.FieldByName(QStringLiteral("MISTO")).AsString().isEmpty() || zadano.size() < 5) {
+                h.FieldByName(QStringLiteral("MISTO")).setAsString(c.FieldByName(QStringLiteral("MISTO")).AsString());
+            }
+        } else {
+            h.FieldByName(n).setAsString(hodnota);   // nothing chosen: the text stays as typed
+        }
+        zobrazFirmu();
     } else {
         for (const Ciselnik& c : kCiselniky)
             if (n == QLatin1String(c.pole))

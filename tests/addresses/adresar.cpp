@@ -76,6 +76,7 @@ void AdresarTest::napis(TFormH32* k, const char* pole, const QString& text)
     EXPECT_TRUE(e) << pole;
     if (!e) return;
     e->setText(text);
+    e->setModified(true);   // as typing leaves it
     emit e->textEdited(text);
     emit e->editingFinished();
 }

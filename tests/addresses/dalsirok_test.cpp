@@ -81,10 +81,10 @@ TEST_F(DalsiRokTest, TheFirmGetsTheSameNumberInBothYearsOrIsInNeither)
     k->pFIBDataSet1->setCurrent(0);
     k->btnOpravit->click();
     ASSERT_TRUE(k->bF9);
-    napis(k, "MISTO", QStringLiteral("Jihlava"));
+    napis(k, "TELEFON1", QStringLiteral("567 000 111"));
     k->btnZapsat->click();
-    EXPECT_EQ(hodnota("select MISTO from H031 where CISLO = 41"), "Jihlava");
-    EXPECT_EQ(hodnota("select MISTO from H031 where CISLO = 41", &d2()), "Jihlava");
+    EXPECT_EQ(hodnota("select TELEFON1 from H031 where CISLO = 41"), "567 000 111");
+    EXPECT_EQ(hodnota("select TELEFON1 from H031 where CISLO = 41", &d2()), "567 000 111");
 }
 
 TEST_F(AdresarTest, TwoWorkstationsStoreTheSameNewNameAtOnce)

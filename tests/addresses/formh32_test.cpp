@@ -6,6 +6,9 @@
 #include "adresar.h"
 #include "shared/texts.h"
 #include "shell/formh01.h"
+#include <QTest>
+#include "books/formc01.h"
+#include "support/modalni.h"
 #include <QCoreApplication>
 #include "books/nactitabulku.h"
 #include "books/seznamknihy.h"
@@ -344,6 +347,41 @@ TEST_F(AdresarTest, ColumnRightsOfTheFirmAndItsContacts)
     EXPECT_FALSE(h033.FieldByName("TELEFON").def().readOnly);
     EXPECT_TRUE(h033.FieldByName("JMENO").def().readOnly);
     EXPECT_FALSE(k->firma.H032.FieldByName("CISLOUCTU").def().readOnly);
+}
+
+} // namespace
+
+namespace {
+
+// Leaving the edits of the firm: the VAT number, the company ID and the post-code list.
+TEST_F(AdresarTest, FieldChecksWhenAnEditIsLeft)
+{
+    execData(QString::fromUtf8("insert into HS06 (PSC, MISTO) values ('602 00', 'Brno')"));
+    execData(QString::fromUtf8("insert into HS09 (ZEME, KODZEME, MENA) values ('ČESKÁ REPUBLIKA', 'CZ', 'CZK')"));
+    delete FormH32.data();
+    TFormH32* k = otevri();
+    k->btnNova->click();
+    ASSERT_EQ(k->ComboZeme->currentText(), QString::fromUtf8("ČESKÁ REPUBLIKA"));
+    const MemTable& h = k->firma.H031;
+    EXPECT_EQ(h.FieldByName("KODZEME").AsString(), "CZ");
+    {
+        ui::Responder r;
+        napis(k, "ICO", QStringLiteral("25596641"));
+        EXPECT_TRUE(r.texts().isEmpty());
+        EXPECT_EQ(h.FieldByName("DIC").AsString(), "CZ25596641");
+        EXPECT_EQ(k->pole.value("DIC")->text(), "CZ25596641");
+        napis(k, "DIC", QStringLiteral("CZ25596641"));
+        EXPECT_EQ(h.FieldByName("DAN").AsString(), "A");
+        napis(k, "ICO", QStringLiteral("25596642"));
+        EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8("Chybné IČ - kontrola modulo !")});
+    }
+    // A post code with a space fills the place from the list.
+    ui::Responder r;
+    napis(k, "PSC", QStringLiteral("602 00"));
+    EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(" / ").toStdString();
+    EXPECT_EQ(h.FieldByName("PSC").AsString(), "602 00");
+    EXPECT_EQ(h.FieldByName("MISTO").AsString(), "Brno");
+    EXPECT_EQ(k->pole.value("MISTO")->text(), "Brno");
 }
 
 } // namespace
