@@ -385,3 +385,30 @@ TEST_F(AdresarTest, FieldChecksWhenAnEditIsLeft)
 }
 
 } // namespace
+
+namespace {
+
+// Renaming a firm in an edit: the list stands on the new name afterwards, and a
+// name kept in an edit is never a duplicate of itself.
+TEST_F(AdresarTest, RenamingAFirmKeepsTheListOnIt)
+{
+    for (const char* n : {"Alef", "Bet", "Gimel"}) ulozFirmu(QLatin1String(n));
+    TFormH32* k = otevri();
+    k->NactiVse1();
+    while (NacitaniBezi()) QCoreApplication::processEvents();
+    k->pFIBDataSet1->setCurrent(1);
+    ASSERT_EQ(k->pFIBDataSet1->FieldText("NAZEV"), "Bet");
+    k->btnOpravit->click();
+    ASSERT_TRUE(k->bF9);
+    ui::Responder r;
+    napis(k, "NAZEV", QStringLiteral("Bet"));
+    EXPECT_TRUE(r.texts().isEmpty());
+    napis(k, "NAZEV", QStringLiteral("Zajin"));
+    k->btnZapsat->click();
+    EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(" / ").toStdString();
+    EXPECT_EQ(radky("select NAZEV from H031 order by NAZEV"), (QStringList{"Alef", "Gimel", "Zajin"}));
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("NAZEV"), "Zajin");
+    EXPECT_EQ(radky("select ZMENA, NAZEVDO, TEXT from H076"), QStringList{QString::fromUtf8("1|Zajin|oprava údajů firmy")});
+}
+
+} // namespace
