@@ -164,7 +164,10 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, For
     GridH034 = pridejMrizku(udalosti, firma.H034, {"DATUM", "TYP", "TEXT", "NazevCKP", "TERMIN", "SPLNENO", "STAV"}, "GridH034");
     PageControl2->addTab(udalosti, S("Události"));
     auto* gdpr = new QWidget;
-    new QVBoxLayout(gdpr);
+    auto* gl = new QVBoxLayout(gdpr);
+    ComboTypGDPR = new QComboBox(gdpr);
+    ComboTypGDPR->setObjectName(QStringLiteral("TypGDPR"));
+    gl->addWidget(ComboTypGDPR);
     GridH131 = pridejMrizku(gdpr, firma.H131, {"TYP", "NAZEV", "DATPLAT", "DATUKON", "DATODV", "Uzivatel"}, "GridH131");
     PageControl2->addTab(gdpr, S("GDPR"));
 
@@ -277,6 +280,16 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, For
         h.FieldByName(QStringLiteral("KODZEME")).setAsString(ComboZeme->currentData().toString());
         zmeny.H031 = true;
     });
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, QStringLiteral("select Typ from HS31 order by Por"));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) ComboTypGDPR->addItem(q.field(0).AsString());
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    if (ComboTypGDPR->count() > 0) ComboTypGDPR->setCurrentIndex(0);
+    connect(ComboTypGDPR, &QComboBox::textActivated, this, [this](const QString& typ) { TypGDPRZmenen(typ); });
     connect(CheckSifrovat, &QCheckBox::toggled, this, [this] {
         if (upravy() && !zobrazuji_) zmeny.H031 = true;
     });

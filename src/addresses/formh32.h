@@ -48,6 +48,7 @@ public:
     QTabWidget* PageControl2 = nullptr;              // the sub-pages of the detail page
     QHash<QString, QLineEdit*> pole;                 // the firm's edits by field name (upper case)
     QComboBox* ComboZeme = nullptr;
+    QComboBox* ComboTypGDPR = nullptr;               // the processing type of a new GDPR record (HS31)
     QPlainTextEdit* MemoPoznamka = nullptr;
     QCheckBox* CheckSifrovat = nullptr;
     QTableView *GridH032 = nullptr, *GridH033 = nullptr, *GridH034 = nullptr, *GridH131 = nullptr;
@@ -73,6 +74,9 @@ public:
     // grids: with an allowed list only those columns are editable, else those of
     // a refused list are not. Display-only edits stay as they are.
     void NastavPravaPoli();
+    // The type of a GDPR record being inserted was chosen: its reason follows
+    // from the reasons of the type (HS32).
+    void TypGDPRZmenen(const QString& typ);
     // The checks when an edit of the firm is left (by its field name).
     void KontrolaPole(const QString& nazevPole);
     // The events list by H034select + H034where + H034order; filter 0..3.

@@ -235,6 +235,42 @@ void TFormH32::vyberZeCiselniku(const QString& nazevPole, const QString& klic, c
     zobrazFirmu();
 }
 
+void TFormH32::TypGDPRZmenen(const QString& typ)
+{
+    MemTable& g = firma.H131;
+    if (!upravy() || g.state() != MemTable::State::Insert) return;
+    g.FieldByName(QStringLiteral("TYP")).setAsString(typ);
+    QStringList duvody;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, QStringLiteral("select Nazev from HS32 where Typ = :Typ order by Por"));
+        q.ParamByName(QStringLiteral("Typ")).setString(typ);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) duvody << q.field(0).AsString();
+    } catch (const db::DbError& e) {
+        ui::ErrorBox(e.text());
+        return;
+    }
+    const MemField nazev = g.FieldByName(QStringLiteral("NAZEV"));
+    if (duvody.isEmpty()) {
+        nazev.setAsString(typ);
+    } else if (duvody.size() == 1) {
+        nazev.setAsString(duvody.first());
+    } else {
+        // Several reasons: the user picks one.
+        nazev.setAsString(QStringLiteral("*"));
+        uint8_t stav = 9;
+        try {
+            VyberZCiselniku(g, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("HS32"),
+                            QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por"), true, stav,
+                            QVariantMap{{QStringLiteral("TYP"), typ}});
+        } catch (const std::exception& e) {
+            ui::ErrorBox(QString::fromUtf8(e.what()));
+        }
+    }
+    GridH131->setFocus();
+}
+
 bool TFormH32::KontrolaNazvu()
 {
     const QString nazev = firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString();

@@ -412,3 +412,36 @@ TEST_F(AdresarTest, RenamingAFirmKeepsTheListOnIt)
 }
 
 } // namespace
+
+namespace {
+
+// The type of a new GDPR record gives its reason: the only reason of the type,
+// or the type's own text when it has none.
+TEST_F(AdresarTest, TheTypeOfANewGdprRecordGivesItsReason)
+{
+    execData("insert into HS31 (POR, TYP) values (91, 'Smlouva X')");
+    execData("insert into HS31 (POR, TYP) values (92, 'Souhlas X')");
+    execData(QString::fromUtf8("insert into HS32 (POR, TYP, NAZEV) values (91, 'Smlouva X', 'Plnění smlouvy')"));
+    TFormH32* k = otevri();
+    k->btnNova->click();
+    napis(k, "NAZEV", QStringLiteral("Ró"));
+    MemTable& g = k->firma.H131;
+    struct Pripad { const char* typ; const char* duvod; };
+    for (const Pripad& p : {Pripad{"Smlouva X", "Plnění smlouvy"}, Pripad{"Souhlas X", "Souhlas X"}}) {
+        SCOPED_TRACE(p.typ);
+        g.Append();
+        k->TypGDPRZmenen(QString::fromUtf8(p.typ));
+        EXPECT_EQ(g.FieldByName("NAZEV").AsString(), QString::fromUtf8(p.duvod));
+        EXPECT_EQ(g.FieldByName("TYP").AsString(), QString::fromUtf8(p.typ));
+        EXPECT_EQ(g.FieldByName("CU").AsInteger(), 3);
+        ASSERT_TRUE(g.Post());
+    }
+    ui::Responder r;
+    k->btnZapsat->click();
+    EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(" / ").toStdString();
+    EXPECT_EQ(radky(QString::fromUtf8("select TYP, NAZEV, CU from H131 order by TYP")),
+              (QStringList{QString::fromUtf8("Smlouva X|Plnění smlouvy|3"), "Souhlas X|Souhlas X|3"}));
+    EXPECT_EQ(radky("select ZMENA from H076 order by ZMENA"), (QStringList{"1", "31"}));
+}
+
+} // namespace
