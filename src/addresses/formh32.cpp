@@ -296,7 +296,6 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, For
     connect(MemoPoznamka, &QPlainTextEdit::textChanged, this, [this] {
         if (upravy() && !zobrazuji_) polePrevzato(QStringLiteral("POZNAMKA"), MemoPoznamka->toPlainText());
     });
-    if (DataModule1) PridejTransakciZapisu(DataModule1->TransDalsiRok);
 }
 
 TFormH32::~TFormH32() = default;

@@ -436,6 +436,11 @@ void TFormH32::ZapisData(bool& dokoncit)
         }
         if (dalsi) dalsi->rollbackQuietly();
         throw;
+    } catch (...) {
+        // The base rolls this year's write back and reports; the next year's goes with it.
+        msgText = S("Chyba při zápisu změn");
+        if (dalsi) dalsi->rollbackQuietly();
+        throw;
     }
     klic1 = nazev;
     dokoncit = true;

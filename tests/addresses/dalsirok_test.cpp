@@ -121,3 +121,22 @@ TEST_F(AdresarTest, TwoWorkstationsStoreTheSameNewNameAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The current year writes into its own database only, even with the next
+// year's database connected.
+TEST_F(DalsiRokTest, TheCurrentYearIsNotMirrored)
+{
+    TH002.Rok = "2024";
+    TFormH32* k = otevri();
+    novaFirma(k, QStringLiteral("Ný"));
+    ui::Responder r;
+    k->btnZapsat->click();
+    EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(" / ").toStdString();
+    EXPECT_EQ(hodnota("select CISLO from H031 where NAZEV = 'Ný'"), "1");
+    EXPECT_EQ(hodnota("select count(*) from H031", &d2()), "0");
+    EXPECT_EQ(hodnota("select count(*) from H076", &d2()), "0");
+}
+
+} // namespace
