@@ -84,6 +84,8 @@ public:
     void NastavFiltrUdalosti(int polozka);
     // The list's current event into P034 (and its edits).
     void NactiUdalost();
+    // The events page with the open tasks (for the reminder of tasks due).
+    void UkazUkoly();
     // Insert on the events page: marks or unmarks the current event.
     void OznacUdalost();
     // The firm of the event typed on the events page, chosen in the address book.

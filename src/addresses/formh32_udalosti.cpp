@@ -135,3 +135,10 @@ void TFormH32::OznacUdalost()
     }
     if (DatH034.RecNo() < DatH034.RecordCount()) DatH034.Next();
 }
+
+void TFormH32::UkazUkoly()
+{
+    if (upravy()) return;
+    PageControl1->setCurrentIndex(2);
+    NastavFiltrUdalosti(0);
+}

@@ -355,7 +355,11 @@ void TFormH32::KontrolaPredZap()
             if (t->state() == MemTable::State::Edit || t->state() == MemTable::State::Insert)
                 if (!t->Post()) t->Cancel();
             const int pred = t->RecNo();
-            for (t->First(); !t->Eof(); t->Next()) upraveno = UpravTextyVety(*t) || upraveno;
+            try {
+                for (t->First(); !t->Eof(); t->Next()) upraveno = UpravTextyVety(*t) || upraveno;
+            } catch (const MemTableError&) {
+                // A row the user may not correct stays as it is; the write reports what the database refuses.
+            }
             if (pred > 0) t->setRecNo(pred);
         }
         if (upraveno) {

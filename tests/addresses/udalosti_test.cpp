@@ -53,6 +53,16 @@ TEST_F(UdalostiTest, FiltersOfTheEventsOfAllFirms)
     }
 }
 
+TEST_F(UdalostiTest, TheTasksOfTheReminderAreTheOpenOnes)
+{
+    TFormH32* k = otevri();
+    k->NastavFiltrUdalosti(3);
+    k->PageControl1->setCurrentIndex(0);
+    k->UkazUkoly();
+    EXPECT_EQ(k->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(texty(k).size(), 4);
+}
+
 TEST_F(UdalostiTest, WritingMarkingAndDeletingAnEvent)
 {
     TFormH32* k = otevri();
