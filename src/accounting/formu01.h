@@ -34,7 +34,8 @@ public:
 
     MemTable H014{QStringLiteral("H014")}, H015{QStringLiteral("H015")}, HC01{QStringLiteral("HC01")},
         HC05{QStringLiteral("HC05")}, HC06{QStringLiteral("HC06")}, HC07{QStringLiteral("HC07")},
-        HC10{QStringLiteral("HC10")}, HC11{QStringLiteral("HC11")}, HC12{QStringLiteral("HC12")};
+        HC10{QStringLiteral("HC10")}, HC11{QStringLiteral("HC11")}, HC12{QStringLiteral("HC12")},
+        UC21{QStringLiteral("UC21")};   // posting kinds with their payment classes
 
 private:
     std::unique_ptr<db::Transaction>& TransU01 = transakce_;

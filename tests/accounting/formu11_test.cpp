@@ -592,8 +592,7 @@ TEST_F(DenikTest, TheLineCheckBeforeWriting)
         {"bank date outside the year", TypBanka, "501000", 0, QDate(2023, 12, 31), "01",
          "Chyba:\r datum platby je mimo aktuální účetní rok"},
         {"bank without a kind", TypBanka, "501000", 0, QDate(2024, 2, 1), "", "Chyba:\r není zadán druh zúčtování"},
-        {"a sound line passes the check", TypObecny2, "321000", 24001, {}, "",
-         "Zápis účetního dokladu zatím není k dispozici."},
+        {"a sound line passes the check and is written", TypObecny2, "321000", 24001, {}, "", nullptr},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -611,6 +610,16 @@ TEST_F(DenikTest, TheLineCheckBeforeWriting)
         k->startPor = false;
         odpovedi.clear();
         k->btnZapsatClick();
+        if (!c.zprava) {
+            // A sound document is written silently and the next entry starts.
+            EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+            EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 1);
+            provedSql(firma(), "delete from H052");
+            EXPECT_TRUE(k->bF2);
+            k->btnZrusitClick();
+            delete FormU11.data();
+            continue;
+        }
         EXPECT_EQ(odpovedi.texts(), QStringList({QString::fromUtf8(c.zprava)}));
         // Nothing is written.
         EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 0);
@@ -804,3 +813,182 @@ TEST_F(DenikTest, TheAdvanceOfAPartnerWithAnApostropheIsFoundByABoundName)
 }
 
 }   // namespace
+
+// ---------------------------------------------------------------- writing, loading and cancelling documents
+
+namespace {
+
+// Lines put into the working document as they stand, past the storing rules.
+void vlozRadky(TFormU11* k, const std::vector<std::tuple<const char*, const char*, const char*>>& radky)
+{
+    k->startPor = true;
+    for (const auto& [ucetM, ucetD, castka] : radky) {
+        k->U052.Append();
+        k->U052.FieldByName("UCETM").setAsString(QLatin1String(ucetM));
+        k->U052.FieldByName("UCETD").setAsString(QLatin1String(ucetD));
+        k->U052.FieldByName("KC").setAsCurrency(kc(castka));
+        k->U052.Post();
+    }
+    k->startPor = false;
+}
+
+}   // namespace
+
+TEST_F(DenikTest, ANewGeneralDocumentIsWrittenWholeWithItsNumberHistoryAndChangeLog)
+{
+    inst.dm().workDir = logDir.path();
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    vlozRadky(k, {{"501000", "395000", "100.00"}, {"501000", "395000", "50.50"}});
+    k->btnZapsatClick();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+    EXPECT_EQ(radkySql(firma(), "select RADEK, ZDROJ, DOKLAD, cast(DATUM as varchar(10)), OBDOBI, UCETM, UCETD, cast(KC as varchar(20)) from H052 order by RADEK"),
+              QStringList({"1|U2|24000001|2024-03-15|202403|501000|395000|100.0000",
+                           "2|U2|24000001|2024-03-15|202403|501000|395000|50.5000"}));
+    EXPECT_EQ(radkySql(firma(), "select ZDROJ, DOKLAD, TEXT, cast(KC as varchar(20)) from H079"),
+              QStringList({"U2|24000001|zápis dokladu (2)|150.5000"}));
+    EXPECT_EQ(radkySql(firma(), "select KLICE, ZMENA from H005 where ZMENA = 'Nová položka'"),
+              QStringList({"U2-24000001|Nová položka"}));
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H016 where TYP = 'U2' and CISDOK = 24000001"), 1);
+    EXPECT_TRUE(QFile::exists(logDir.filePath("U052A.DAT")));
+    // The next document of the entry starts at once with the following number.
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(k->U052.RecordCount(), 0);
+    EXPECT_EQ(k->U051.FieldByName("DOKLAD").AsInt64(), 24000002);
+    // Loaded back, the document shows its lines; corrected with one line less it keeps rows 1 only.
+    k->btnZrusitClick();
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"U2", "24000001"}));
+    k->btnOpravitClick();
+    ASSERT_TRUE(k->bF9);
+    ASSERT_EQ(k->U052.RecordCount(), 2);
+    k->U052.Last();
+    k->U052.Delete();
+    k->btnZapsatClick();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(radkySql(firma(), "select RADEK, cast(KC as varchar(20)) from H052 order by RADEK"), QStringList({"1|100.0000"}));
+    EXPECT_EQ(radkySql(firma(), "select TEXT from H079 order by ID"), QStringList({"zápis dokladu (2)", "oprava dokladu (1)"}));
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H005 where ZMENA = 'Oprava položky' and KLICE = 'U2-24000001'"), 1);
+}
+
+TEST_F(DenikTest, RefusedDocumentsWriteNothing)
+{
+    struct Pripad { const char* nazev; int typ; int32_t obdobi; bool radky; const char* zprava; };
+    const Pripad pripady[] = {
+        {"no lines", TypObecny2, 202403, false, "Nejsou zadány žádné položky, doklad není možné zapsat !"},
+        {"unbalanced general document 1", TypObecny1, 202403, true, "Doklad není vyrovnaný (MD <> DAL) !"},
+        {"a closed period", TypObecny2, 202402, true, "Nelze zapisovat do již uzavřených období !"},
+        {"the next year", TypObecny2, 202501, true, "Nelze účtovat do příštích let !"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        ui::Responder odpovedi;
+        TFormU11* k = novyDoklad(c.typ);
+        k->U051.FieldByName("OBDOBI").setAsInteger(c.obdobi);
+        if (c.typ == TypObecny1) {
+            k->U051.FieldByName("UCETD").setAsString("395000");
+            k->U051.FieldByName("KC").setAsCurrency(kc("100"));
+        }
+        if (c.radky) vlozRadky(k, {{"501000", "395000", "50.00"}});
+        odpovedi.clear();
+        k->btnZapsatClick();
+        EXPECT_EQ(odpovedi.texts(), QStringList({QString::fromUtf8(c.zprava)}));
+        EXPECT_TRUE(k->bF2);
+        for (const char* t : {"H052", "H079", "H016"})
+            EXPECT_EQ(cisloSql(firma(), QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
+        k->btnZrusitClick();
+        delete FormU11.data();
+    }
+}
+
+TEST_F(DenikTest, AFailedWriteKeepsTheEntryOpenAndItsNumberFree)
+{
+    inst.dm().workDir = logDir.path();
+    // The database refuses the posting history while this trigger exists.
+    provedSql(firma(), "create exception TEST_ODMITNUTO 'posting history refused'");
+    provedSql(firma(), "create trigger TEST_H079 for H079 before insert as begin exception TEST_ODMITNUTO; end");
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    vlozRadky(k, {{"501000", "395000", "100.00"}, {"501000", "395000", "20.00"}});
+    k->btnZapsatClick();
+    EXPECT_EQ(odpovedi.texts(), QStringList({"Zápis změn se nepovedl !"}));
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(k->U052.RecordCount(), 2);
+    EXPECT_TRUE(k->btnZapsat->isEnabled());
+    for (const char* t : {"H052", "H079", "H016"})
+        EXPECT_EQ(cisloSql(firma(), QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H005 where ZMENA = 'TFormU11.ZapisData'"), 1);
+    // The lines come back from the working copy as they were when "Zapsat" was pressed.
+    k->U052.Last();
+    k->U052.Delete();
+    odpovedi.answer(ui::Yes);
+    k->btnNactiU052Click();
+    EXPECT_EQ(k->U052.RecordCount(), 2);
+    // Once the database takes it, the document gets the number the failed write left free.
+    provedSql(firma(), "drop trigger TEST_H079");
+    odpovedi.clear();
+    k->btnZapsatClick();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+    EXPECT_EQ(radkySql(firma(), "select distinct DOKLAD from H052"), QStringList({"24000001"}));
+}
+
+TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
+{
+    naplnDenik();   // U2-1 and others stay untouched; BV-20014 is written anew below
+    // Account 2 with the turnovers of statement 20014: 500.00 in, 200.00 out.
+    provedSql(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, CR, DB) values (2, 'Běžný účet', '221000', 500, 200)");
+    {
+        db::Transaction t(firma());
+        RadekDeniku prijem;
+        prijem.dp = "02";
+        prijem.ucetM = "221000";
+        prijem.ucetD = "311000";
+        prijem.fakturaD = 2024001;
+        prijem.kc = kc("500.00");
+        prijem.datPlatby = QDate(2024, 3, 5);
+        RadekDeniku vydej;
+        vydej.dp = "03";
+        vydej.ucetM = "501000";
+        vydej.ucetD = "221000";
+        vydej.kc = kc("200.00");
+        DokladDeniku bv{QStringLiteral("BV"), 20014, QDate(2024, 3, 5), 202403, 3, {prijem, vydej}};
+        ZapisDokladDeniku(t, bv, false);
+        t.commit();
+        // The database made the payment record of the issued invoice, tied to the row by its GUID.
+        EXPECT_EQ(radkySql(firma(), "select FAKTURA, ZDROJ, DOKLAD, RADEK, cast(DATUM as varchar(10)), cast(KC as varchar(20)) from H073"),
+                  QStringList({"2024001|BV|20014|1|2024-03-05|500.0000"}));
+        EXPECT_EQ(cisloSql(firma(), "select count(*) from H073 A join H052 B on B.GUID = A.GUID where B.RADEK = 1"), 1);
+    }
+    ui::Responder odpovedi;
+    TFormU11* k = otevri();
+    k->pFIBDataSet1->FetchAll();
+    // Answering No changes nothing.
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"BV", "20014"}));
+    odpovedi.answer(ui::No);
+    k->btnZrusitClick();
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'BV'"), 2);
+    odpovedi.clear();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"BV", "20014"}));
+    odpovedi.answer(ui::Yes);
+    k->btnZrusitClick();
+    EXPECT_EQ(odpovedi.texts().last(), QStringLiteral("Doklad byl vystornován !"));
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'BV' and DOKLAD = 20014"), 0);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
+    EXPECT_EQ(radkySql(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)) from HC03 where KOD = 2"), QStringList({"0.0000|0.0000"}));
+    const QStringList historie = radkySql(firma(), "select FAKTURA, TEXT from H074");
+    ASSERT_EQ(historie.size(), 1);
+    EXPECT_TRUE(historie[0].startsWith("2024001|storno úhrady - bankovní výpis 20014/1 částka")) << historie[0].toStdString();
+    EXPECT_EQ(radkySql(firma(), "select TEXT, OBDOBI from H079 where ZDROJ = 'BV' and TEXT starting 'STORNO'"),
+              QStringList({"STORNO zaúčtování dokladu|202403"}));
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H005 where ZMENA = 'STORNO dokladu' and KLICE = 'BV-20014'"), 1);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'U2' and DOKLAD = 1"), 2);
+
+    // A document of a closed period is refused and stays.
+    TU001.Obdobi = 202404;
+    odpovedi.clear();
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"U2", "1"}));
+    k->btnZrusitClick();
+    EXPECT_EQ(odpovedi.texts(), QStringList({"Doklad je z uzavřeného období - storno není povoleno !"}));
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'U2' and DOKLAD = 1"), 2);
+}
