@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
@@ -128,6 +129,9 @@ public:
     // (the next year's statements committed after it), the failure reported.
     // `dokoncit` tells whether the document was written.
     void ZapisDoklad(bool& dokoncit);
+    // Called between the write and its commit when set: lets a test stop the
+    // program at the moment a crash would hurt most.
+    inline static std::function<void()> predPotvrzenim;
     // The payment history text (and with the next year open its payment record
     // there) of one journal row that pays an invoice.
     void ZapisUhradu(const RadekDeniku& r, const char* platby, const char* historie, bool prijata, int radek,

@@ -242,6 +242,7 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
         if (dalsi) DataModule1->TransDalsiRok.rollbackQuietly();
         db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
         ZapisData(dokoncit);
+        if (predPotvrzenim) predPotvrzenim();
         zaruka.commit();
         // The next year follows only after the firm database has committed.
         if (dalsi && DataModule1->TransDalsiRok.active()) {

@@ -9,6 +9,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -86,8 +89,12 @@ struct DenikTest : ::testing::Test {
     {
         settings::setLocation(reg.path());
         OtevriLog(logDir.path());
-        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        firma().connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        // A writer program started by a test works on that test's databases.
+        const QString ciziSys = qEnvironmentVariable("KORVAN_TEST_DENIK_SYS");
+        const QString ciziData = qEnvironmentVariable("KORVAN_TEST_DENIK_DATA");
+        const bool cizi = !ciziData.isEmpty();
+        inst.dm().pFIBDBSys.connect({}, cizi ? ciziSys : sys.path(), testsupport::dbUser(), testsupport::dbPassword());
+        firma().connect({}, cizi ? ciziData : data.path(), testsupport::dbUser(), testsupport::dbPassword());
         inst.h02().pripravDotazy();
         TH002.CU = 3;
         TH002.LanCisloPC = 2;
@@ -96,17 +103,7 @@ struct DenikTest : ::testing::Test {
         TH002.DatumZapis = QDate(2024, 3, 15);
         inst.h02().NactiVzorPrav();
         inst.h02().NactiPravaUziv();
-        // The chart of accounts: an ordinary account, a saldo account, a bank account.
-        provedSql(firma(), "delete from HC01");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('321000', 'Dodavatelé', '1')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('221000', 'Bankovní účty', '0')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
-        // The series of the general documents.
-        for (const char* typ : {"U1", "U2", "U3"})
-            provedSql(firma(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                                              " values ('%1', 1, 'Obecné', 24000001, 24099999, 24000001)")
-                                   .arg(QLatin1String(typ)));
+        if (!cizi) pripravFirmu();
         u01 = std::make_unique<TFormU01>();
         RegistrujModulovouFormu(u01.get());
         u01->NactiParametry();
@@ -119,6 +116,23 @@ struct DenikTest : ::testing::Test {
         TS001.Datum0101 = QDate(2024, 1, 1);
         TS001.Datum3112 = QDate(2024, 12, 31);
     }
+
+    // The chart of accounts (an ordinary account, a saldo account, a bank
+    // account, the auxiliary account) and the series of the general documents.
+    void pripravFirmu()
+    {
+        provedSql(firma(), "delete from HC01");
+        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
+        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('321000', 'Dodavatelé', '1')");
+        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('221000', 'Bankovní účty', '0')");
+        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
+        // The series of the general documents.
+        for (const char* typ : {"U1", "U2", "U3"})
+            provedSql(firma(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                                              " values ('%1', 1, 'Obecné', 24000001, 24099999, 24000001)")
+                                   .arg(QLatin1String(typ)));
+    }
+
     void TearDown() override
     {
         delete FormU11.data();
@@ -991,4 +1005,113 @@ TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
     k->btnZrusitClick();
     EXPECT_EQ(odpovedi.texts(), QStringList({"Doklad je z uzavřeného období - storno není povoleno !"}));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'U2' and DOKLAD = 1"), 2);
+}
+
+// ---------------------------------------------------------------- several programs writing, and a program killed mid-write
+
+// The writer program the tests below start (this test program once more, on
+// their databases): it writes KORVAN_TEST_DENIK_POCET two-line documents and
+// prints each number it got, or stops for good just before the commit of its
+// first write when KORVAN_TEST_DENIK_ZABIJ is set. Skipped when run on its own.
+TEST_F(DenikTest, WriterProgramOfTheTestsWithSeveralPrograms)
+{
+    if (qEnvironmentVariableIsEmpty("KORVAN_TEST_DENIK_DATA")) GTEST_SKIP() << "started only by the tests below";
+    inst.dm().workDir = logDir.path();
+    const int pocet = qEnvironmentVariableIntValue("KORVAN_TEST_DENIK_POCET");
+    if (qEnvironmentVariableIsSet("KORVAN_TEST_DENIK_ZABIJ"))
+        TFormU11::predPotvrzenim = [] {
+            printf("PRED_POTVRZENIM\n");
+            fflush(stdout);
+            for (;;) QThread::sleep(1);   // the test ends this program now
+        };
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    for (int i = 0; i < pocet; ++i) {
+        vlozRadky(k, {{"501000", "395000", "10.00"}, {"501000", "395000", "5.00"}});
+        odpovedi.clear();
+        k->btnZapsatClick();
+        if (!odpovedi.texts().isEmpty()) printf("CHYBA=%s\n", odpovedi.texts().join("; ").toUtf8().constData());
+        else printf("ZAPSANO=%lld\n", static_cast<long long>(k->klic2.toLongLong()));
+        fflush(stdout);
+    }
+    k->btnZrusitClick();
+}
+
+namespace {
+
+std::unique_ptr<QProcess> spustZapisovace(const QString& sys, const QString& data, int pocet, bool zabij)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("KORVAN_TEST_DENIK_SYS", sys);
+    e.insert("KORVAN_TEST_DENIK_DATA", data);
+    e.insert("KORVAN_TEST_DENIK_POCET", QString::number(pocet));
+    if (zabij) e.insert("KORVAN_TEST_DENIK_ZABIJ", "1");
+    p->setProcessEnvironment(e);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=DenikTest.WriterProgramOfTheTestsWithSeveralPrograms", "--gtest_brief=1"});
+    return p;
+}
+
+QStringList radkyVystupu(QProcess& p, const char* predpona)
+{
+    QStringList r;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (l.startsWith(QLatin1String(predpona))) r << l.mid(int(strlen(predpona)));
+    return r;
+}
+
+}   // namespace
+
+TEST_F(DenikTest, TwoProgramsWritingAtOnceGetEveryNumberOnceAndLoseNoRow)
+{
+    // Both programs keep the databases open while this program does not write.
+    const int pocet = 12;
+    auto a = spustZapisovace(sys.path(), data.path(), pocet, false);
+    auto b = spustZapisovace(sys.path(), data.path(), pocet, false);
+    QStringList cisla, chyby;
+    for (QProcess* p : {a.get(), b.get()}) {
+        ASSERT_TRUE(p->waitForFinished(300000)) << "a writer did not finish";
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().right(2000).toStdString();
+        const QByteArray vystup = p->readAllStandardOutput();
+        for (const QString& l : QString::fromUtf8(vystup).split('\n')) {
+            if (l.startsWith("ZAPSANO=")) cisla << l.mid(8);
+            if (l.startsWith("CHYBA=")) chyby << l.mid(6);
+        }
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join("; ").toStdString();
+    ASSERT_EQ(cisla.size(), 2 * pocet);
+    EXPECT_EQ(QSet<QString>(cisla.begin(), cisla.end()).size(), 2 * pocet) << cisla.join(",").toStdString();
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 4 * pocet);
+    EXPECT_EQ(cisloSql(firma(), "select count(distinct DOKLAD) from H052"), 2 * pocet);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H079"), 2 * pocet);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H016 where TYP = 'U2'"), 2 * pocet);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 A where not exists (select 1 from H016 B where B.TYP = 'U2' and B.CISDOK = A.DOKLAD)"), 0);
+}
+
+TEST_F(DenikTest, AProgramKilledInTheMiddleOfAWriteLeavesNoPartOfTheDocumentAndItsNumberFree)
+{
+    auto p = spustZapisovace(sys.path(), data.path(), 1, true);
+    ASSERT_TRUE(p->waitForStarted(30000));
+    QByteArray vystup;
+    while (!vystup.contains("PRED_POTVRZENIM") && p->state() == QProcess::Running)
+        if (p->waitForReadyRead(300000)) vystup += p->readAllStandardOutput();
+        else break;
+    ASSERT_TRUE(vystup.contains("PRED_POTVRZENIM")) << p->readAllStandardError().right(2000).toStdString();
+    // The rows, the history, the change log and the number are written, not committed: the program dies now.
+    p->kill();
+    ASSERT_TRUE(p->waitForFinished(60000));
+    for (const char* t : {"H052", "H079", "H016"})
+        EXPECT_EQ(cisloSql(firma(), QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H005 where ZMENA = 'Nová položka'"), 0);
+    // After the restart the same number is given to the next document, which is written whole.
+    inst.dm().workDir = logDir.path();
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    vlozRadky(k, {{"501000", "395000", "10.00"}, {"501000", "395000", "5.00"}});
+    k->btnZapsatClick();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+    EXPECT_EQ(radkySql(firma(), "select distinct DOKLAD from H052"), QStringList({"24000001"}));
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 2);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H016 where TYP = 'U2' and CISDOK = 24000001"), 1);
 }
