@@ -132,6 +132,8 @@ public:
     // Called between the write and its commit when set: lets a test stop the
     // program at the moment a crash would hurt most.
     inline static std::function<void()> predPotvrzenim;
+    // The next-year flag of the write in progress.
+    bool dalsiRokZapisu = false;
     // The payment history text (and with the next year open its payment record
     // there) of one journal row that pays an invoice.
     void ZapisUhradu(const RadekDeniku& r, const char* platby, const char* historie, bool prijata, int radek,

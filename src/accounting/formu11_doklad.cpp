@@ -23,6 +23,7 @@
 #include "shared/datamodule1.h"
 #include "shared/denik.h"
 #include "shared/fields.h"
+#include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
 #include "shared/th002.h"
@@ -83,9 +84,56 @@ TabulkyUhrady tabulkyTridy(const QString& pu)
     return {};
 }
 
+// The next-year flag: the posted year is an archive year (a later year of the
+// firm exists) and the next year's database is connected. With it the writer
+// repeats on that database what a payment changes there.
 bool dalsiRokOtevren()
 {
-    return DataModule1 && DataModule1->DBDalsiRok.connected();
+    return DataModule1 && DataModule1->DBDalsiRok.connected() && FormH02 && FormH02->ArchivniRok(TU001.Rok);
+}
+
+// True when the firm database has the table: the marks in the source books'
+// tables are reset only where those books are installed.
+bool maTabulku(db::Transaction& t, const char* tabulka)
+{
+    db::Query q(t, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :N"));
+    q.ParamByName(QStringLiteral("N")).setString(QLatin1String(tabulka));
+    q.ExecQuery();
+    return !q.Eof();
+}
+
+// Undoes the marks that writing the document set in its source book, in the
+// cancellation's transaction: the posting date of a bank statement or cash
+// document, the posted mark and account of an invoice, and the next statement
+// number of the bank account when this statement was the last one written.
+void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
+{
+    if (z == QLatin1String("BV")) {
+        const int64_t kod = d / 10000, vypis = d % 10000;
+        db::Query v(t, QStringLiteral("update HC03 set VYPIS = :VYPIS where (KOD = :KOD) and (VYPIS = :DALSI)"));
+        v.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
+        v.ParamByName(QStringLiteral("KOD")).setInt64(kod);
+        v.ParamByName(QStringLiteral("DALSI")).setInt64(vypis + 1);
+        v.ExecQuery();
+        if (maTabulku(t, "H043")) {
+            db::Query q(t, QStringLiteral("update H043 set DATUMUC = null where (KNIHA = :KNIHA) and (DOKLADUC = :DOKLADUC)"));
+            q.ParamByName(QStringLiteral("KNIHA")).setInt64(kod);
+            q.ParamByName(QStringLiteral("DOKLADUC")).setInt64(d);
+            q.ExecQuery();
+        }
+    } else if ((z == QLatin1String("PP") || z == QLatin1String("PV")) && maTabulku(t, "H025")) {
+        db::Query q(t, QStringLiteral("update H025 set DATUMUC = null where (KNIHA = :KNIHA) and (ZNAK = :ZNAK) and (DOKLAD = :DOKLAD)"));
+        q.ParamByName(QStringLiteral("KNIHA")).setInt64(d / 1000000);
+        q.ParamByName(QStringLiteral("ZNAK")).setString(z.mid(1, 1));
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(d % 1000000);
+        q.ExecQuery();
+    } else if (z == QLatin1String("FP") || z == QLatin1String("FV")) {
+        const char* tab = z == QLatin1String("FP") ? "H021" : "H023";
+        if (!maTabulku(t, tab)) return;
+        db::Query q(t, QStringLiteral("update %1 set ZAUCT = 'N', UCETUC = null where FAKTURA = :FAKTURA").arg(QLatin1String(tab)));
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(d);
+        q.ExecQuery();
+    }
 }
 
 void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktura, const QString& text, bool dalsiRok)
@@ -236,7 +284,7 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
     UlozPracovniKopii();
     const int64_t puvodniDoklad = doklad;
     db::Transaction& tr = *pFIBTransactionU1;
-    const bool dalsi = dalsiRokOtevren();
+    const bool dalsi = dalsiRokZapisu = dalsiRokOtevren();
     try {
         // Statements left on the next year's database by a failed write are discarded now.
         if (dalsi) DataModule1->TransDalsiRok.rollbackQuietly();
@@ -281,7 +329,7 @@ void TFormU11::ZapisData(bool& dokoncit)
     if (!tr.active()) tr.start();
     dokoncit = false;
     const bool nova = bF2;
-    const bool dalsi = dalsiRokOtevren();
+    const bool dalsi = dalsiRokZapisu;
     const QString zapis = nova ? QStringLiteral("zápis") : QStringLiteral("oprava");
     if (U052.state() != MemTable::State::Browse) U052.Post();
     if (U052.IsEmpty()) {
@@ -414,6 +462,8 @@ void TFormU11::ZapisData(bool& dokoncit)
         else if (typDok == TypObecny3) pu = tridaUhrady(zapisText(U052, "DP"), QStringLiteral("9"));
         z.pu = pu;
         RadekDeniku r = RadekZPolozky(U052, z, hlavicka);
+        // The identity ties the row to its payment records here and in the next year.
+        if (r.guid.isEmpty()) r.guid = NovyGuidRadku();
         if (typDok != TypBanka) {
             r.cm = Currency();
             r.mena.clear();
@@ -584,6 +634,7 @@ void TFormU11::TestZrusit(bool& zrusit)
             k.ExecQuery();
             if (!k.Eof() && !k.field(0).isNull()) celkem = k.field(0).AsCurrency();
         }
+        zrusZnackyZdroje(tr, z, d);
         VymazDokladDeniku(tr, z, d);
         db::Query h(tr, QStringLiteral("insert into H079 (ZDROJ,DOKLAD,TEXT,DATUM,OBDOBI,KC,CU)\n"
                                        "  values (:ZDROJ,:DOKLAD,:TEXT,:DATUM,:OBDOBI,:KC,:CU)"));

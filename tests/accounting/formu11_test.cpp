@@ -1115,3 +1115,95 @@ TEST_F(DenikTest, AProgramKilledInTheMiddleOfAWriteLeavesNoPartOfTheDocumentAndI
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 2);
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H016 where TYP = 'U2' and CISDOK = 24000001"), 1);
 }
+
+TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYearAndIsCancelledWhole)
+{
+    inst.dm().workDir = logDir.path();
+    // The statement book and the issued invoices as far as the journal marks
+    // them (their own books bring the full tables).
+    provedSql(firma(), "create table H043 (KNIHA smallint, DOKLADUC bigint, DATUMUC date, KURZ numeric(18,4))");
+    provedSql(firma(), "create table H023 (FAKTURA bigint, KCZAPL numeric(18,4) default 0, CMZAPL numeric(18,4) default 0,"
+                       " DATZAPL date)");
+    provedSql(firma(), "insert into H043 (KNIHA, DOKLADUC) values (2, 20014)");
+    provedSql(firma(), "insert into H023 (FAKTURA) values (2024001)");
+    provedSql(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, VYPIS) values (2, 'Běžný účet', '221000', 'CZK', 14)");
+    provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
+    u01->NactiCiselniky(true);
+    // 2024 is an archive year: the firm's current year is 2025, whose database is open.
+    testsupport::TempDatabase dalsi{"DATA.FDB"};
+    inst.dm().DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    TH002.CisloFirmy = 1;
+    provedSql(inst.dm().pFIBDBSys, "update or insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2025') matching (CISLOFIRMY)");
+
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypBanka);
+    k->U051.FieldByName("RADEK").setAsInteger(2);
+    k->U051.FieldByName("DOKLAD").setAsInteger(20014);
+    k->U051.FieldByName("UCETD").setAsString("221000");
+    k->U051.FieldByName("MENA").setAsString("CZK");
+    k->U051.FieldByName("KC").setAsCurrency(kc("500"));   // the control balance after the statement
+    k->startPor = true;
+    k->U052.Append();
+    k->U052.FieldByName("UCETM").setAsString("311000");
+    k->U052.FieldByName("FAKTURAM").setAsInteger(2024001);
+    k->U052.FieldByName("DP").setAsString("02");
+    k->U052.FieldByName("PU").setAsString("6");
+    k->U052.FieldByName("DATUM").setAsDate(QDate(2024, 3, 5));
+    k->U052.FieldByName("KC").setAsCurrency(kc("500"));
+    k->U052.FieldByName("KCDAL").setAsCurrency(kc("500"));
+    k->U052.FieldByName("KCMD").setAsCurrency(Currency());
+    k->U052.FieldByName("POZNAMKA").setAsString("Úhrada FV 2024001");
+    k->U052.Post();
+    k->startPor = false;
+    k->btnZapsatClick();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+    EXPECT_EQ(radkySql(firma(), "select RADEK, UCETM, UCETD, FAKTURAD, cast(KC as varchar(20)), cast(DATPLATBY as varchar(10)) from H052"),
+              QStringList({"1|221000|311000|2024001|500.0000|2024-03-05"}));
+    // The payment record made by the database, tied to the row.
+    EXPECT_EQ(radkySql(firma(), "select A.FAKTURA, A.ZDROJ, A.DOKLAD, A.RADEK, cast(A.KC as varchar(20)) from H073 A"
+                                " join H052 B on B.GUID = A.GUID"),
+              QStringList({"2024001|BV|20014|1|500.0000"}));
+    const QStringList historie = radkySql(firma(), "select FAKTURA, TEXT from H074");
+    ASSERT_EQ(historie.size(), 1);
+    EXPECT_TRUE(historie[0].startsWith("2024001|úhrada - zápis BV - 20014/1 částka")) << historie[0].toStdString();
+    EXPECT_TRUE(historie[0].endsWith("500,00 Kč")) << historie[0].toStdString();
+    EXPECT_EQ(radkySql(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)), VYPIS from HC03 where KOD = 2"),
+              QStringList({"500.0000|0.0000|15"}));
+    EXPECT_EQ(radkySql(firma(), "select cast(DATUMUC as varchar(10)) from H043"), QStringList({"2024-03-15"}));
+    EXPECT_EQ(radkySql(firma(), "select cast(KCZAPL as varchar(20)), cast(DATZAPL as varchar(10)) from H023"),
+              QStringList({"500.0000|2024-03-05"}));
+    // The next year holds the same payment record and history text.
+    const QString guid = radkySql(firma(), "select GUID from H052").value(0);
+    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select FAKTURA, ZDROJ, DOKLAD, RADEK, cast(KC as varchar(20)), GUID from H073"),
+              QStringList({"2024001|BV|20014|1|500.0000|" + guid}))
+        << radkySql(inst.dm().DBDalsiRok, "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, GUID from H073").join("; ").toStdString();
+    EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H074"), 1);
+    EXPECT_FALSE(inst.dm().TransDalsiRok.active());
+
+    // Loaded back, the statement shows its account and its incoming row on the line's side again.
+    k->btnZrusitClick();
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"BV", "20014"}));
+    k->UkazDoklad();
+    EXPECT_EQ(k->U051.FieldByName("RADEK").AsInteger(), 2);
+    EXPECT_EQ(k->U051.FieldByName("DOKLAD").AsInt64(), 20014);
+    EXPECT_EQ(k->U051.FieldByName("UCETD").AsString().trimmed(), "221000");
+    EXPECT_EQ(k->U052.FieldByName("UCETM").AsString().trimmed(), "311000");
+    EXPECT_EQ(k->U052.FieldByName("FAKTURAM").AsInt64(), 2024001);
+    EXPECT_EQ(k->U052.FieldByName("PU").AsString().trimmed(), "6");
+
+    // Cancelled: the rows, the payments here and in the next year, the turnovers and the marks go.
+    odpovedi.clear();
+    odpovedi.answer(ui::Yes);
+    k->btnZrusitClick();
+    EXPECT_EQ(odpovedi.texts().value(1), QStringLiteral("Doklad byl vystornován !")) << odpovedi.texts().join("; ").toStdString();
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 0);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
+    EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H073"), 0);
+    EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H074"), 2);
+    EXPECT_EQ(radkySql(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)), VYPIS from HC03 where KOD = 2"),
+              QStringList({"0.0000|0.0000|14"}));
+    EXPECT_EQ(radkySql(firma(), "select coalesce(cast(DATUMUC as varchar(10)), '-') from H043"), QStringList({"-"}));
+    EXPECT_EQ(radkySql(firma(), "select cast(KCZAPL as varchar(20)), coalesce(cast(DATZAPL as varchar(10)), '-') from H023"),
+              QStringList({"0.0000|-"}));
+}
