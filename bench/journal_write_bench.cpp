@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr int kDocuments = 10'000;
+// KORVAN_BENCH_DOKLADU sets another count (for a quick look with a profiler).
+const int kDocuments = qEnvironmentVariableIntValue("KORVAN_BENCH_DOKLADU") > 0 ? qEnvironmentVariableIntValue("KORVAN_BENCH_DOKLADU") : 10'000;
 constexpr double kGoal = 0.5;
 const char* const kUser = "MERVAL";
 
