@@ -319,6 +319,12 @@ void TFormU11::postavDetail()
         StatusBar2->addWidget(p, i == 0 ? 1 : 0);
         panelStavu[size_t(i)] = p;
     }
+    // "Načti položky": the lines of the last write back from the working copy.
+    btnNactiU052 = new QPushButton(QStringLiteral("Načti položky"), StatusBar2);
+    btnNactiU052->setObjectName(QStringLiteral("btnNactiU052"));
+    btnNactiU052->setEnabled(false);
+    connect(btnNactiU052, &QPushButton::clicked, this, [this] { btnNactiU052Click(); });
+    StatusBar2->addPermanentWidget(btnNactiU052);
     l->addWidget(StatusBar2);
     nastavSloupceMrizek();
 }
@@ -579,6 +585,7 @@ void TFormU11::StartProhlizeni()
     btnZrusit->setEnabled(p == 0 || p == 1);
     btnZrusit->setText(QStringLiteral("Storno dokladu"));
     btnZapsat->setEnabled(false);
+    if (btnNactiU052) btnNactiU052->setEnabled(false);
     btnObnovit->setEnabled(true);
     btnZavrit->setEnabled(true);
     ComboBox101->setEnabled(false);
@@ -672,23 +679,12 @@ void TFormU11::keyPressEvent(QKeyEvent* e)
     const int p = PageControl1->currentIndex();
     if (!porizuje()) {
         if (shift && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && (p == 0 || p == 1)) {
-            // The next or previous document of the list.
-            hledam = true;
-            if (e->key() == Qt::Key_Up) pFIBDataSet1->Prior();
-            else pFIBDataSet1->Next();
-            hledam = false;
-            if (p == 1) DetailSetFocus();
+            PresunNaDoklad(e->key() == Qt::Key_Down);
             return;
         }
     }
     if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
-        if (shift && p == 1 && !porizuje()) {
-            hledam = true;
-            if (e->key() == Qt::Key_PageUp) pFIBDataSet1->Prior();
-            else pFIBDataSet1->Next();
-            hledam = false;
-            DetailSetFocus();
-        }
+        if (shift && p == 1 && !porizuje()) PresunNaDoklad(e->key() == Qt::Key_PageDown);
         return;   // the book base's own stepping does not run in this window
     }
     TFormH90::keyPressEvent(e);

@@ -142,6 +142,13 @@ public:
     void VymazUhradyDalsiRok();
     // "Načti položky": the lines of the working copy back into the document.
     void btnNactiU052Click();
+    QPushButton* btnNactiU052 = nullptr;
+    // "Nová (F2)" and "Opravit (F9)": the print state of the entry starts
+    // afresh; a document of a closed period is not corrected.
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    // Moves the list to the next (true) or previous document and shows it.
+    void PresunNaDoklad(bool dalsi);
     // The working copy of the lines, "U052A.DAT" in the work folder.
     QString SouborU052() const;
     bool UlozPracovniKopii();

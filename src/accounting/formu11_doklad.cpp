@@ -809,3 +809,72 @@ void TFormU11::NactiDoklad()
     puvCRCM = celkDALCM;
     puvDBCM = celkMDCM;
 }
+
+// ---------------------------------------------------------------- new entry, correction, stepping between documents
+
+void TFormU11::btnNovaClick(QObject* sender)
+{
+    druhZapisu = 0;
+    typDokladu = typDokDef != 0 ? typDokDef : typDokladu;
+    tiskZdroj.clear();
+    tiskDokl1 = tiskDokl2 = 0;
+    tiskDokCM = false;
+    TFormH90::btnNovaClick(sender);
+}
+
+void TFormU11::btnOpravitClick(QObject* sender)
+{
+    const int p = PageControl1->currentIndex();
+    if (p == 0 || p == 1) {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        if (pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt() < TU001.Obdobi) {
+            ui::ShowMessage(QStringLiteral("Doklad je z uzavřeného období - oprava není povolena !"));
+            return;
+        }
+        if (p == 0) UkazDoklad();
+        tiskDokCM = false;
+        if ((p == 1 || !rezimDoklady()) && U052.isActive() && !U052.IsEmpty()
+            && zapisText(U052, "ZDROJ") == QLatin1String("BV")
+            && ui::Question(QStringLiteral("Opravit pouze aktuální řádek ?"))) {
+            // The correction of a single statement row comes with the row-correction dialog.
+            ui::ShowMessage(QStringLiteral("Oprava jednotlivého řádku výpisu zatím není k dispozici."));
+            return;
+        }
+    }
+    tiskZdroj.clear();
+    tiskDokl1 = tiskDokl2 = 0;
+    TFormH90::btnOpravitClick(sender);
+}
+
+void TFormU11::PresunNaDoklad(bool dalsi)
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
+    const QString d = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed();
+    auto jinyDoklad = [&] {
+        return pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed() != z
+               || pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed() != d;
+    };
+    hledam = true;
+    U052.DisableControls();
+    try {
+        for (;;) {
+            const int pred = pFIBDataSet1->current();
+            if (dalsi) pFIBDataSet1->Next();
+            else pFIBDataSet1->Prior();
+            if (pFIBDataSet1->current() == pred || jinyDoklad()) break;
+        }
+        // Back on the previous document: its first row.
+        if (!dalsi && !rezimDoklady() && jinyDoklad())
+            pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD;RADEK"),
+                                 {pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed(),
+                                  pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed(), QStringLiteral("1")});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    zdr1 = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
+    dok1 = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed();
+    U052.EnableControls();
+    UkazDoklad();
+    hledam = false;
+}

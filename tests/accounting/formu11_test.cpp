@@ -1207,3 +1207,114 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     EXPECT_EQ(radkySql(firma(), "select cast(KCZAPL as varchar(20)), coalesce(cast(DATZAPL as varchar(10)), '-') from H023"),
               QStringList({"0.0000|-"}));
 }
+
+TEST_F(DenikTest, WrittenDocumentsLoadBackByTheirType)
+{
+    {
+        db::Transaction t(firma());
+        auto radek = [](const char* dp, const char* ucetM, const char* ucetD, const char* castka) {
+            RadekDeniku r;
+            r.dp = QLatin1String(dp);
+            r.ucetM = QLatin1String(ucetM);
+            r.ucetD = QLatin1String(ucetD);
+            r.kc = kc(castka);
+            return r;
+        };
+        DokladDeniku u3{QStringLiteral("U3"), 7, QDate(2024, 3, 2), 202403, 3,
+                        {radek("03", "501000", "395000", "70.00"), radek("03", "395000", "221000", "30.00")}};
+        DokladDeniku pv{QStringLiteral("PV"), DokladPokladny(3, 12), QDate(2024, 3, 3), 202403, 3,
+                        {radek("", "501000", "211000", "40.00")}};
+        DokladDeniku u1{QStringLiteral("U1"), 9, QDate(2024, 3, 4), 202403, 3,
+                        {radek("02", "395000", "501000", "25.00"), radek("02", "395000", "221000", "5.00")}};
+        for (DokladDeniku* d : {&u3, &pv, &u1}) ZapisDokladDeniku(t, *d, false);
+        t.commit();
+    }
+    ui::Responder odpovedi;
+    TFormU11* k = otevri();
+    k->pFIBDataSet1->FetchAll();
+    auto ukaz = [&](const char* z, int64_t d) {
+        EXPECT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {QLatin1String(z), QString::number(d)}));
+        k->UkazDoklad();
+    };
+    auto radky = [&] {
+        QStringList r;
+        for (k->U052.First(); !k->U052.Eof(); k->U052.Next())
+            r << k->U052.FieldByName("UCETM").AsString().trimmed() + "|" + k->U052.FieldByName("KCMD").AsString() + "|"
+                     + k->U052.FieldByName("KCDAL").AsString();
+        return r;
+    };
+    // General document 3: the auxiliary account is the other side of every line.
+    ukaz("U3", 7);
+    EXPECT_EQ(radky(), QStringList({"501000|70|0", "221000|0|30"}));
+    // A cash expense of book 3, document 12.
+    ukaz("PV", DokladPokladny(3, 12));
+    EXPECT_EQ(k->U051.FieldByName("RADEK").AsInteger(), 3);
+    EXPECT_EQ(k->U051.FieldByName("DOKLAD").AsInt64(), 12);
+    EXPECT_EQ(k->znak, QChar(u'V'));
+    EXPECT_EQ(k->U051.FieldByName("UCETD").AsString().trimmed(), "211000");
+    EXPECT_EQ(k->U052.FieldByName("UCETM").AsString().trimmed(), "501000");
+    // General document 1 whose rows have kind "02": the header is the debit side.
+    ukaz("U1", 9);
+    EXPECT_EQ(k->ComboBox101->currentIndex(), 1);
+    EXPECT_EQ(k->U051.FieldByName("UCETD").AsString().trimmed(), "395000");
+    EXPECT_EQ(k->U052.RecordCount(), 2);
+    k->U052.First();
+    EXPECT_EQ(k->U052.FieldByName("UCETM").AsString().trimmed(), "501000");
+    EXPECT_EQ(k->U051.FieldByName("KC").AsCurrency(), kc("30"));
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+}
+
+TEST_F(DenikTest, CorrectingAClosedPeriodIsRefusedAndStepsGoFromDocumentToDocument)
+{
+    naplnDenik();
+    ui::Responder odpovedi;
+    TFormU11* k = otevri();
+    k->rbPolozky->setChecked(true);
+    k->pFIBDataSet1->FetchAll();
+    TU001.Obdobi = 202404;
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"U2", "1"}));
+    k->btnOpravitClick();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(odpovedi.texts(), QStringList({"Doklad je z uzavřeného období - oprava není povolena !"}));
+    // Stepping by rows mode: forward from the first row of a document skips its other rows,
+    // backward lands on the first row of the document before.
+    k->pFIBDataSet1->setCurrent(0);
+    const QString prvni = k->pFIBDataSet1->FieldText("ZDROJ").trimmed() + k->pFIBDataSet1->FieldText("DOKLAD").trimmed();
+    k->PresunNaDoklad(true);
+    const QString druhy = k->pFIBDataSet1->FieldText("ZDROJ").trimmed() + k->pFIBDataSet1->FieldText("DOKLAD").trimmed();
+    EXPECT_NE(druhy, prvni);
+    EXPECT_EQ(k->zdroj + QString::number(k->doklad), druhy);
+    k->PresunNaDoklad(true);
+    k->PresunNaDoklad(false);
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("ZDROJ").trimmed() + k->pFIBDataSet1->FieldText("DOKLAD").trimmed(), druhy);
+    EXPECT_EQ(k->pFIBDataSet1->FieldText("RADEK").trimmed(), "1");
+    // The previous document at the first one stays there and shows it again.
+    k->PresunNaDoklad(false);
+    k->PresunNaDoklad(false);
+    EXPECT_EQ(k->pFIBDataSet1->current(), 0);
+    EXPECT_EQ(k->zdroj + QString::number(k->doklad), prvni);
+}
+
+TEST_F(DenikTest, ReadingTheLinesBackWithoutAWorkingCopySaysWhereItLooked)
+{
+    inst.dm().workDir = logDir.path();
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    EXPECT_TRUE(k->btnNactiU052->isEnabled());
+    k->btnNactiU052Click();
+    EXPECT_EQ(odpovedi.texts(), QStringList({"Soubor " + logDir.filePath("U052A.DAT") + " nenalezen !"}));
+    // A damaged working copy leaves the lines as they are.
+    {
+        QFile f(logDir.filePath("U052A.DAT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a table");
+    }
+    vlozRadky(k, {{"501000", "395000", "10.00"}});
+    odpovedi.clear();
+    odpovedi.answer(ui::Yes);
+    k->btnNactiU052Click();
+    EXPECT_EQ(odpovedi.texts().last(), "Soubor " + logDir.filePath("U052A.DAT") + " nelze načíst !");
+    EXPECT_EQ(k->U052.RecordCount(), 1);
+    k->btnZrusitClick();
+    EXPECT_FALSE(k->btnNactiU052->isEnabled());
+}
