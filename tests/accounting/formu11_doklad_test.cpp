@@ -36,6 +36,16 @@ TEST_F(DenikTest, ANewGeneralDocumentIsWrittenWholeWithItsNumberHistoryAndChange
     k->btnZrusitClick();
     k->pFIBDataSet1->FetchAll();
     ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"U2", "24000001"}));
+    if (qEnvironmentVariableIsSet("KORVAN_TEST_SNIMEK")) {
+        // A picture of the written document on the detail page, for the documentation.
+        k->UkazDoklad();
+        k->PageControl1->setCurrentIndex(1);
+        k->resize(1100, 560);
+        k->show();
+        QCoreApplication::processEvents();
+        k->grab().save(qEnvironmentVariable("KORVAN_TEST_SNIMEK"));
+        k->PageControl1->setCurrentIndex(0);
+    }
     k->btnOpravitClick();
     ASSERT_TRUE(k->bF9);
     ASSERT_EQ(k->U052.RecordCount(), 2);
