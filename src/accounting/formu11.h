@@ -147,6 +147,8 @@ public:
     // afresh; a document of a closed period is not corrected.
     void btnNovaClick(QObject* sender = nullptr) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
+    // "Zrušit" during an entry prints the vouchers still pending first.
+    void btnZrusitClick(QObject* sender = nullptr) override;
     // Moves the list to the next (true) or previous document and shows it.
     void PresunNaDoklad(bool dalsi);
     // The working copy of the lines, "U052A.DAT" in the work folder.
@@ -182,6 +184,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool tiskPoOdchodu() const;
     void postavDetail();
     void definujTabulky();
     void nastavUdalosti();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QComboBox>
+#include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
 #include "books/seznamknihy.h"
@@ -248,11 +249,14 @@ void TFormU11::btnZapsatClick(QObject* sender)
         btnZapsat->setEnabled(true);
         return;
     }
-    // The voucher prints after a write wait for the print hub: the written
-    // document is only remembered for them.
+    // The written document joins the vouchers of this entry; an invoice set to
+    // print its voucher at once prints it now.
     tiskZdroj = zdroj;
-    if (tiskDokl1 == 0) tiskDokl1 = doklad;
-    tiskDokl2 = doklad;
+    if (FormU01) {
+        FormU01->seznamDok << zdroj + QString::number(doklad);
+        if ((zdroj == QLatin1String("FP") && TU001.FPTiskUcDok == 1) || (zdroj == QLatin1String("FV") && TU001.FVTiskUcDok == 1))
+            FormU01->TiskUcDokl(tiskZdroj, 0, 0, 21, QStringLiteral("01"));
+    }
     if (nova) ++PocetVet1;
     if (nova && druhZapisu == 0) {
         // The next document of an ordinary entry starts at once.
@@ -260,7 +264,8 @@ void TFormU11::btnZapsatClick(QObject* sender)
         StartPorizeni();
         return;
     }
-    // After a correction, a copy or a request: back to browsing on the written document.
+    // After a correction, a copy or a request: the vouchers, then back to browsing on the written document.
+    if (FormU01 && !FormU01->seznamDok.isEmpty() && tiskPoOdchodu()) FormU01->TiskUcDokl(tiskZdroj, 0, 0, 21, QStringLiteral("01"));
     druhZapisu = 0;
     tiskDokl1 = 0;
     const QString z = zdroj;
@@ -812,6 +817,14 @@ void TFormU11::NactiDoklad()
 
 // ---------------------------------------------------------------- new entry, correction, stepping between documents
 
+bool TFormU11::tiskPoOdchodu() const
+{
+    // Invoices print their vouchers on leaving only when set to print them in a batch.
+    if (tiskZdroj == QLatin1String("FP")) return TU001.FPTiskUcDok == 2;
+    if (tiskZdroj == QLatin1String("FV")) return TU001.FVTiskUcDok == 2;
+    return true;
+}
+
 void TFormU11::btnNovaClick(QObject* sender)
 {
     druhZapisu = 0;
@@ -819,7 +832,19 @@ void TFormU11::btnNovaClick(QObject* sender)
     tiskZdroj.clear();
     tiskDokl1 = tiskDokl2 = 0;
     tiskDokCM = false;
+    if (FormU01) FormU01->seznamDok.clear();
     TFormH90::btnNovaClick(sender);
+}
+
+void TFormU11::btnZrusitClick(QObject* sender)
+{
+    if (porizuje()) {
+        // Leaving an entry prints the vouchers of the documents written in it.
+        if (FormU01 && (!FormU01->seznamDok.isEmpty() || tiskDokl1 > 0) && tiskPoOdchodu())
+            FormU01->TiskUcDokl(tiskZdroj, tiskDokl1, tiskDokl2, 21, tiskDokCM ? QStringLiteral("11") : QStringLiteral("01"));
+        if (FormU01) FormU01->seznamDok.clear();
+    }
+    TFormH90::btnZrusitClick(sender);
 }
 
 void TFormU11::btnOpravitClick(QObject* sender)
@@ -843,6 +868,7 @@ void TFormU11::btnOpravitClick(QObject* sender)
     }
     tiskZdroj.clear();
     tiskDokl1 = tiskDokl2 = 0;
+    if (FormU01) FormU01->seznamDok.clear();
     TFormH90::btnOpravitClick(sender);
 }
 

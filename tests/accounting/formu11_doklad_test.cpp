@@ -483,3 +483,35 @@ TEST_F(DenikTest, ReadingTheLinesBackWithoutAWorkingCopySaysWhereItLooked)
     k->btnZrusitClick();
     EXPECT_FALSE(k->btnNactiU052->isEnabled());
 }
+
+TEST_F(DenikTest, TheVoucherPrintTakesARangeOrTheListAndRefusesAnEmptySelection)
+{
+    naplnDenik();
+    ui::Responder odpovedi;
+    struct Pripad { const char* nazev; const char* zdroj; int64_t od, po; QStringList seznam; int radku; const char* zprava; };
+    const Pripad pripady[] = {
+        {"nothing chosen is refused, not the whole journal", "", 0, 0, {}, 0, "Pro tisk nebyl vybrán žádný doklad !"},
+        {"a range of one source", "BV", 20000, 29999, {}, 3, "Tisk účetních dokladů zatím není k dispozici."},
+        {"the document list", "", 0, 0, {"U21", "MZ5"}, 3, "Tisk účetních dokladů zatím není k dispozici."},
+        {"a list entry is a value, never statement text", "", 0, 0, {"U2' or 1=1 --"}, 0, "Pro tisk nebyl vybrán žádný doklad !"},
+        {"a range without documents", "U1", 1, 99, {}, 0, "Pro tisk nebyl vybrán žádný doklad !"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        odpovedi.clear();
+        u01->seznamDok = c.seznam;
+        EXPECT_EQ(u01->TiskUcDokl(QLatin1String(c.zdroj), c.od, c.po, 21, "01"), c.radku);
+        EXPECT_EQ(odpovedi.texts(), QStringList({QString::fromUtf8(c.zprava)}));
+        EXPECT_TRUE(u01->seznamDok.isEmpty());
+    }
+    // The journal window lists what it writes and prints it when the entry is left.
+    inst.dm().workDir = logDir.path();
+    TFormU11* k = novyDoklad(TypObecny2);
+    vlozRadky(k, {{"501000", "395000", "10.00"}, {"501000", "395000", "5.00"}});
+    odpovedi.clear();
+    k->btnZapsatClick();
+    EXPECT_EQ(u01->seznamDok, QStringList({"U224000001"}));
+    k->btnZrusitClick();
+    EXPECT_EQ(odpovedi.texts(), QStringList({"Tisk účetních dokladů zatím není k dispozici."}));
+    EXPECT_TRUE(u01->seznamDok.isEmpty());
+}
