@@ -88,9 +88,10 @@ struct DenikTest : ::testing::Test {
         // A writer program started by a test works on that test's databases.
         const QString ciziSys = qEnvironmentVariable("KORVAN_TEST_DENIK_SYS");
         const QString ciziData = qEnvironmentVariable("KORVAN_TEST_DENIK_DATA");
+        const QString server = qEnvironmentVariable("KORVAN_TEST_DENIK_SERVER");   // empty: the embedded engine
         const bool cizi = !ciziData.isEmpty();
-        inst.dm().pFIBDBSys.connect({}, cizi ? ciziSys : sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        firma().connect({}, cizi ? ciziData : data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        inst.dm().pFIBDBSys.connect(server, cizi ? ciziSys : sys.path(), testsupport::dbUser(), testsupport::dbPassword());
+        firma().connect(server, cizi ? ciziData : data.path(), testsupport::dbUser(), testsupport::dbPassword());
         inst.h02().pripravDotazy();
         TH002.CU = 3;
         TH002.LanCisloPC = 2;
