@@ -288,6 +288,7 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
     // The lines outlive a failed write in the working copy.
     UlozPracovniKopii();
     const int64_t puvodniDoklad = doklad;
+    const bool hlavickaOtevrena = U051.isActive() && U051.state() != MemTable::State::Browse;
     db::Transaction& tr = *pFIBTransactionU1;
     const bool dalsi = dalsiRokZapisu = dalsiRokOtevren();
     try {
@@ -323,6 +324,8 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
     tr.rollbackQuietly();
     if (dalsi) DataModule1->TransDalsiRok.rollbackQuietly();
     doklad = puvodniDoklad;
+    // The header stays open for editing, as it was before "Zapsat".
+    if (hlavickaOtevrena && U051.isActive() && U051.state() == MemTable::State::Browse && !U051.IsEmpty()) U051.Edit();
     DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormU11.ZapisData"), msgText, errText);
     ZapisLog(errText);
     ui::ShowMessage(msgText);

@@ -104,6 +104,7 @@ TEST_F(DenikTest, AFailedWriteKeepsTheEntryOpenAndItsNumberFree)
     EXPECT_TRUE(k->bF2);
     EXPECT_EQ(k->U052.RecordCount(), 2);
     EXPECT_TRUE(k->btnZapsat->isEnabled());
+    EXPECT_NE(k->U051.state(), MemTable::State::Browse);   // the header can still be edited
     for (const char* t : {"H052", "H079", "H016"})
         EXPECT_EQ(cisloSql(firma(), QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H005 where ZMENA = 'TFormU11.ZapisData'"), 1);
