@@ -650,3 +650,44 @@ TEST_F(DenikTest, TwoWorkstationsOnAFirebirdServerGetEveryNumberOnceAndLoseNoRow
     EXPECT_EQ(cisloSql(d, "select count(*) from H016 where TYP = 'U2'"), 2 * pocet);
     d.disconnect();
 }
+
+TEST_F(DenikTest, CancellingResetsTheMarksWritingSetInTheSourceBooks)
+{
+    // The source books' tables as far as the journal marks them.
+    provedSql(firma(), "create table H025 (KNIHA smallint, ZNAK char(1), DOKLAD bigint, DATUMUC date)");
+    provedSql(firma(), "create table H021 (FAKTURA bigint, ZAUCT char(1), UCETUC varchar(6), KCZAPL numeric(18,4) default 0,"
+                       " CMZAPL numeric(18,4) default 0, DATZAPL date)");
+    provedSql(firma(), "insert into H025 values (3, 'V', 12, date '2024-03-03')");
+    provedSql(firma(), "insert into H025 values (3, 'P', 12, date '2024-03-03')");
+    provedSql(firma(), "insert into H021 (FAKTURA, ZAUCT, UCETUC) values (240077, 'A', '321000')");
+    struct Pripad { const char* zdroj; int64_t doklad; const char* dotaz; const char* pred; const char* po; };
+    const Pripad pripady[] = {
+        {"PV", DokladPokladny(3, 12), "select ZNAK || coalesce(cast(DATUMUC as varchar(10)), '-') from H025 order by ZNAK",
+         "P2024-03-03;V2024-03-03", "P2024-03-03;V-"},
+        {"FP", 240077, "select ZAUCT || coalesce(UCETUC, '-') from H021", "A321000", "N-"},
+    };
+    ui::Responder odpovedi;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.zdroj);
+        {
+            db::Transaction t(firma());
+            RadekDeniku r;
+            r.ucetM = "501000";
+            r.ucetD = "321000";
+            r.kc = kc("10");
+            DokladDeniku d{QLatin1String(c.zdroj), c.doklad, QDate(2024, 3, 3), 202403, 3, {r}};
+            ZapisDokladDeniku(t, d, false);
+            t.commit();
+        }
+        EXPECT_EQ(radkySql(firma(), QLatin1String(c.dotaz)).join(';'), QLatin1String(c.pred));
+        TFormU11* k = otevri();
+        k->pFIBDataSet1->FetchAll();
+        ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {QLatin1String(c.zdroj), QString::number(c.doklad)}));
+        odpovedi.clear();
+        odpovedi.answer(ui::Yes);
+        k->btnZrusitClick();
+        EXPECT_EQ(odpovedi.texts().last(), QStringLiteral("Doklad byl vystornován !"));
+        EXPECT_EQ(radkySql(firma(), QLatin1String(c.dotaz)).join(';'), QLatin1String(c.po));
+        delete FormU11.data();
+    }
+}
