@@ -172,6 +172,41 @@ void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& gui
     q.ExecQuery();
 }
 
+// The next year's opening balance of bank account `kod`: the account's
+// opening balance of the posted year plus its incoming less its outgoing
+// statement rows (as committed), in CZK and in its currency.
+void prenesZustatekUctu(db::Database& firma, int64_t kod)
+{
+    Currency kc, cm;
+    {
+        db::Transaction t(firma, db::Transaction::ReadOnly);
+        db::Query p(t, QStringLiteral("select POCSTAV, POCSTAV_CM from HC03 where KOD = :KOD"));
+        p.ParamByName(QStringLiteral("KOD")).setInt64(kod);
+        p.ExecQuery();
+        if (p.Eof()) return;
+        if (!p.field(0).isNull()) kc = p.field(0).AsCurrency();
+        if (!p.field(1).isNull()) cm = p.field(1).AsCurrency();
+        db::Query q(t, QStringLiteral("select DP, KC, CM from H052 where (ZDROJ = 'BV') and (DOKLAD >= :OD) and (DOKLAD < :DO)"));
+        q.ParamByName(QStringLiteral("OD")).setInt64(kod * 10000);
+        q.ParamByName(QStringLiteral("DO")).setInt64((kod + 1) * 10000);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString pu = tridaUhrady(q.field(0).AsString().trimmed(), QStringLiteral("0"));
+            const bool prijem = pu.at(0) >= u'6' && pu.at(0) <= u'9';
+            const Currency k = q.field(1).isNull() ? Currency() : q.field(1).AsCurrency();
+            const Currency c = q.field(2).isNull() ? Currency() : q.field(2).AsCurrency();
+            kc = prijem ? kc + k : kc - k;
+            cm = prijem ? cm + c : cm - c;
+        }
+    }
+    db::Transaction& t = DataModule1->TransDalsiRok;
+    if (!t.active()) t.start();
+    db::Query u(t, QStringLiteral("update HC03 set\n  PocStav = :PocStav,\n  PocStav_CM = :PocStav_CM\n where Kod = :Kod"));
+    u.ParamByName(QStringLiteral("PocStav")).setCurrency(kc);
+    u.ParamByName(QStringLiteral("PocStav_CM")).setCurrency(cm);
+    u.ParamByName(QStringLiteral("Kod")).setInt64(kod);
+    u.ExecQuery();
+}
+
 }   // namespace
 
 // ---------------------------------------------------------------- the working copy of the lines
@@ -299,9 +334,10 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
         if (predPotvrzenim) predPotvrzenim();
         zaruka.commit();
         // The next year follows only after the firm database has committed.
-        if (dalsi && DataModule1->TransDalsiRok.active()) {
+        if (dalsi) {
             try {
-                DataModule1->TransDalsiRok.commit();
+                if (typDok == TypBanka) prenesZustatekUctu(DataModule1->pFIBDBData, doklad / 10000);
+                if (DataModule1->TransDalsiRok.active()) DataModule1->TransDalsiRok.commit();
             } catch (const std::exception& e) {
                 const QString t = QStringLiteral("Změny dalšího roku se nepodařilo zapsat !");
                 DataModule1->TransDalsiRok.rollbackQuietly();
@@ -658,9 +694,6 @@ void TFormU11::TestZrusit(bool& zrusit)
         ZapisDenikQry(QryDenik.get(), Tabulka, z + QLatin1Char('-') + QString::number(d), QStringLiteral("STORNO dokladu"),
                       QString(), QString());
         zaruka.commit();
-        // The next year's opening balance of the account after the cancellation
-        // comes with the bank-statement page helpers; its payment records go now.
-        if (dalsi && DataModule1->TransDalsiRok.active()) DataModule1->TransDalsiRok.commit();
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("POZOR !!! Doklad se nepodařilo vystornovat !");
@@ -670,6 +703,21 @@ void TFormU11::TestZrusit(bool& zrusit)
         ZapisLog(errText);
         ui::ShowMessage(msgText);
         return;
+    }
+    // The next year, after the firm database has committed: the account's
+    // opening balance after the cancellation, and the payment records.
+    if (dalsi) {
+        try {
+            if (z == QLatin1String("BV")) prenesZustatekUctu(DataModule1->pFIBDBData, d / 10000);
+            if (DataModule1->TransDalsiRok.active()) DataModule1->TransDalsiRok.commit();
+        } catch (const std::exception& e) {
+            const QString t = QStringLiteral("Změny dalšího roku se nepodařilo zapsat !");
+            DataModule1->TransDalsiRok.rollbackQuietly();
+            DataModule1->ZapisDenik1(Tabulka, z + QString::number(d), QStringLiteral("TFormU11.TestZrusit"), t,
+                                     QString::fromUtf8(e.what()));
+            ZapisLog(QString::fromUtf8(e.what()));
+            ui::ShowMessage(t);
+        }
     }
     ui::ShowMessage(QStringLiteral("Doklad byl vystornován !"));
 }

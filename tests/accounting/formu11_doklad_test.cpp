@@ -302,6 +302,8 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     // 2024 is an archive year: the firm's current year is 2025, whose database is open.
     testsupport::TempDatabase dalsi{"DATA.FDB"};
     inst.dm().DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    provedSql(inst.dm().DBDalsiRok, "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, POCSTAV) values (2, 'Běžný účet', '221000', 'CZK', 0)");
+    provedSql(firma(), "update HC03 set POCSTAV = 1000 where KOD = 2");
     TH002.CisloFirmy = 1;
     provedSql(inst.dm().pFIBDBSys, "update or insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2025') matching (CISLOFIRMY)");
 
@@ -348,6 +350,8 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
               QStringList({"2024001|BV|20014|1|500.0000|" + guid}))
         << radkySql(inst.dm().DBDalsiRok, "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, GUID from H073").join("; ").toStdString();
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H074"), 1);
+    // The account opens the next year with its balance after the statement.
+    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1500.0000"}));
     EXPECT_FALSE(inst.dm().TransDalsiRok.active());
 
     // Loaded back, the statement shows its account and its incoming row on the line's side again.
@@ -371,6 +375,8 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H073"), 0);
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H074"), 2);
+    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1000.0000"}));
+    EXPECT_FALSE(inst.dm().TransDalsiRok.active());
     EXPECT_EQ(radkySql(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)), VYPIS from HC03 where KOD = 2"),
               QStringList({"0.0000|0.0000|14"}));
     EXPECT_EQ(radkySql(firma(), "select coalesce(cast(DATUMUC as varchar(10)), '-') from H043"), QStringList({"-"}));
