@@ -94,7 +94,7 @@ bool dalsiRokOtevren()
 }
 
 // True when the firm database has the table: the marks in the source books'
-// tables are reset only where those books are installed.
+// tables are set and reset only where those books are installed.
 bool maTabulku(db::Transaction& t, const char* tabulka)
 {
     db::Query q(t, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :N"));
@@ -425,12 +425,14 @@ void TFormU11::ZapisData(bool& dokoncit)
         q.ParamByName(QStringLiteral("DB")).setCurrency(celkMD - puvDB);
         q.ParamByName(QStringLiteral("KOD")).setInt64(zapisCislo(U051, "RADEK"));
         q.ExecQuery();
-        db::Query v(tr, QStringLiteral("UPDATE H043 SET\n  DATUMUC = :DATUMUC,\n  KURZ = COALESCE(KURZ,1)\n"
-                                       " WHERE (KNIHA = :KNIHA) AND (DOKLADUC = :DOKLADUC)"));
-        v.ParamByName(QStringLiteral("DATUMUC")).setDate(datum);
-        v.ParamByName(QStringLiteral("KNIHA")).setInt64(zapisCislo(U051, "RADEK"));
-        v.ParamByName(QStringLiteral("DOKLADUC")).setInt64(hDoklad);
-        v.ExecQuery();
+        if (maTabulku(tr, "H043")) {
+            db::Query v(tr, QStringLiteral("UPDATE H043 SET\n  DATUMUC = :DATUMUC,\n  KURZ = COALESCE(KURZ,1)\n"
+                                           " WHERE (KNIHA = :KNIHA) AND (DOKLADUC = :DOKLADUC)"));
+            v.ParamByName(QStringLiteral("DATUMUC")).setDate(datum);
+            v.ParamByName(QStringLiteral("KNIHA")).setInt64(zapisCislo(U051, "RADEK"));
+            v.ParamByName(QStringLiteral("DOKLADUC")).setInt64(hDoklad);
+            v.ExecQuery();
+        }
         doklad = hDoklad;
         ZapisParam(TH002.CU, QStringLiteral("H052F2BV"), QString::number(zapisCislo(U051, "RADEK")));
         if (!nova && dalsi) VymazUhradyDalsiRok();
@@ -438,6 +440,10 @@ void TFormU11::ZapisData(bool& dokoncit)
     }
     case TypPokladna: {
         const int64_t kniha = zapisCislo(U051, "RADEK"), cislo = zapisCislo(U051, "DOKLAD");
+        doklad = DokladPokladny(int(kniha), cislo);
+        ZapisParam(TH002.CU, QStringLiteral("H052F2PP"), QString::number(kniha));
+        // The cash book's marks and history where the cash books are installed.
+        if (!maTabulku(tr, "H025")) break;
         db::Query q(tr, QStringLiteral("UPDATE H025 SET\n  DATUMUC = :DATUM\n"
                                        " WHERE (KNIHA = :KNIHA) AND (ZNAK = :ZNAK) AND (DOKLAD = :DOKLAD)"));
         q.ParamByName(QStringLiteral("DATUM")).setDate(datum);
@@ -445,14 +451,12 @@ void TFormU11::ZapisData(bool& dokoncit)
         q.ParamByName(QStringLiteral("ZNAK")).setString(QString(znak));
         q.ParamByName(QStringLiteral("DOKLAD")).setInt64(cislo);
         q.ExecQuery();
-        doklad = DokladPokladny(int(kniha), cislo);
-        ZapisParam(TH002.CU, QStringLiteral("H052F2PP"), QString::number(kniha));
         db::Query c(tr, QStringLiteral("select *\n  from H025\n where (Kniha = :Kniha) and (Znak = :Znak) and (Doklad = :Doklad)"));
         c.ParamByName(QStringLiteral("Kniha")).setInt64(kniha);
         c.ParamByName(QStringLiteral("Znak")).setString(QString(znak));
         c.ParamByName(QStringLiteral("Doklad")).setInt64(cislo);
         c.ExecQuery();
-        if (!c.Eof()) {
+        if (!c.Eof() && maTabulku(tr, "H080")) {
             db::Query h(tr, QStringLiteral("INSERT INTO H080 (Kniha,Znak,Doklad,Text,Datum,Popis,NazevDO,Castka,CU)\n"
                                            "  VALUES (:Kniha,:Znak,:Doklad,:Text,:Datum,:Popis,:NazevDO,:Castka,:CU)"));
             h.ParamByName(QStringLiteral("Kniha")).setInt64(kniha);
@@ -469,13 +473,17 @@ void TFormU11::ZapisData(bool& dokoncit)
     case TypFakturaP:
     case TypFakturaV: {
         const bool prijata = typDok == TypFakturaP;
-        const QLatin1String tab(prijata ? "H021" : "H023");
-        db::Query q(tr, QStringLiteral("UPDATE %1 SET\n  UCETUC = :UCETUC,\n  ZAUCT = :ZAUCT\n  WHERE (FAKTURA = :FAKTURA)").arg(tab));
-        q.ParamByName(QStringLiteral("UCETUC")).setString(hlavicka.ucet);
-        q.ParamByName(QStringLiteral("ZAUCT")).setString(QStringLiteral("A"));
-        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(hlavicka.faktura);
-        q.ExecQuery();
-        if (dalsi) DataModule1->ProvedVDalsimRoce(q);
+        const char* tab = prijata ? "H021" : "H023";
+        // The invoice's posted mark where the invoice books are installed.
+        if (maTabulku(tr, tab)) {
+            db::Query q(tr, QStringLiteral("UPDATE %1 SET\n  UCETUC = :UCETUC,\n  ZAUCT = :ZAUCT\n  WHERE (FAKTURA = :FAKTURA)")
+                                .arg(QLatin1String(tab)));
+            q.ParamByName(QStringLiteral("UCETUC")).setString(hlavicka.ucet);
+            q.ParamByName(QStringLiteral("ZAUCT")).setString(QStringLiteral("A"));
+            q.ParamByName(QStringLiteral("FAKTURA")).setInt64(hlavicka.faktura);
+            q.ExecQuery();
+            if (dalsi) DataModule1->ProvedVDalsimRoce(q);
+        }
         doklad = zapisCislo(U051, "DOKLAD");
         vlozHistoriiFaktury(tr, prijata ? "H072" : "H074", doklad,
                             zapis + QStringLiteral(" zaúčtování - účetní doklad ") + zdroj + QLatin1Char('-')
@@ -519,7 +527,7 @@ void TFormU11::ZapisData(bool& dokoncit)
             if (typDok == TypObecny3) r.datPlatby = datum;
             ZapisUhradu(r, tu.platby, tu.historie, tu.prijata, n, nova, dalsi);
         }
-        if (typDok == TypBanka && zapisCislo(U052, "ID_H047") > 0) {
+        if (typDok == TypBanka && zapisCislo(U052, "ID_H047") > 0 && maTabulku(tr, "H047")) {
             db::Query s(tr, QStringLiteral("update H047 set\n  DatZapl = :DatZapl\n where ID = :ID"));
             s.ParamByName(QStringLiteral("DatZapl")).setDate(U052.FieldByName(QStringLiteral("DATUM")).AsDate());
             s.ParamByName(QStringLiteral("ID")).setInt64(zapisCislo(U052, "ID_H047"));
