@@ -266,11 +266,10 @@ void TFormU11::btnNactiU052Click()
 
 void TFormU11::btnZapsatClick(QObject* sender)
 {
-    const int p = PageControl1->currentIndex();
-    if (!porizuje() || p >= 2) {
-        TFormH90::btnZapsatClick(sender);
-        return;
-    }
+    (void)sender;
+    // Only the entry page writes: entry on the analysis pages (budgets, opening
+    // balances, statement rows) comes with the ledger analyses.
+    if (!porizuje() || PageControl1->currentIndex() >= 2) return;
     if (U052.isActive() && U052.state() != MemTable::State::Browse) U052.Post();
     if (bylaKontrolaPredZap) bylaKontrolaPredZap = false;
     else KontrolaPredZap();
