@@ -3,7 +3,7 @@
 # tables that live in two databases come from db/common/),
 # and copies the upgrade scripts of db/updatedb/ beside them; the code-list
 # templates of db/vzory/ go into the same folder updatedb/, where the program
-# looks for them.
+# looks for them; the report template files of db/tisksest/ go into tisksest/.
 set(_templates)
 foreach(kind syst data real)
   file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt
@@ -31,4 +31,13 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/vzory.stamp
   DEPENDS ${_vzory} ${KORVAN_BIN_DIR}/updatedb.stamp
   VERBATIM)
-add_custom_target(templates ALL DEPENDS ${_templates} ${KORVAN_BIN_DIR}/updatedb.stamp ${KORVAN_BIN_DIR}/vzory.stamp)
+# The report template files, from which the program fills its report catalogue.
+file(GLOB _tisksest CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/tisksest/*)
+add_custom_command(
+  OUTPUT ${KORVAN_BIN_DIR}/tisksest.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/db/tisksest ${KORVAN_BIN_DIR}/tisksest
+  COMMAND ${CMAKE_COMMAND} -E touch ${KORVAN_BIN_DIR}/tisksest.stamp
+  DEPENDS ${_tisksest}
+  VERBATIM)
+add_custom_target(templates ALL DEPENDS ${_templates} ${KORVAN_BIN_DIR}/updatedb.stamp ${KORVAN_BIN_DIR}/vzory.stamp
+                  ${KORVAN_BIN_DIR}/tisksest.stamp)

@@ -91,14 +91,9 @@ QString popisPole(const QString& pole)
 
 }   // namespace
 
-void OtevriUcetniDenik()
+void OtevriUcetniDenik(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
-    if (TH002.JU) {
-        // A single-entry firm keeps the cash journal, which comes with the cash books.
-        ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
-        return;
-    }
-    OtevriKnihu(FormU11, FormU11Open, QStringLiteral("Účetní deník"));
+    OtevriKnihu(FormU11, FormU11Open, aText, aKlic1, aKlic2, aKlic3);
 }
 
 TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormU11Open, parent)

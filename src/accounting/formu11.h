@@ -35,7 +35,8 @@ inline QPointer<TFormU11> FormU11;
 inline bool FormU11Open = false;
 
 // Opens the journal book from the menu (or brings it to the front).
-void OtevriUcetniDenik();
+void OtevriUcetniDenik(const QString& aText = QStringLiteral("Účetní deník"), const QString& aKlic1 = {},
+                       const QString& aKlic2 = {}, const QString& aKlic3 = {});
 
 class TFormU11 : public TFormH90 {
     Q_OBJECT

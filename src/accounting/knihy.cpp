@@ -1,5 +1,7 @@
 #include "accounting/knihy.h"
+#include "accounting/formu11.h"
 #include "books/pravidlaknih.h"
+#include "shared/formh02_knihy.h"
 #include "shared/tu001.h"
 #include "shared/th002.h"
 
@@ -20,6 +22,8 @@ std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetD
 
 void RegistrujKnihyUcetnictvi()
 {
+    // The windows of the accounting module that the menu and the jumps from rows open.
+    RegistrujOtevreniKnihy(QStringLiteral("TFormU11"), OtevriUcetniDenik);
     RegistrujKnihu(QStringLiteral("H021"), {
         .zakladniFiltr = neuhrazeneFaktury(&TU001Rec::FPPocDnu),
         .obnov = QStringLiteral("SELECT * FROM H021 WHERE (FAKTURA = :OLD_FAKTURA)"),

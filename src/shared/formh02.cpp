@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -30,6 +31,19 @@ TFormH02::TFormH02(const QString& programDir_, const QString& parametr_, QObject
     if (!programDir.endsWith(QLatin1Char('/'))) programDir += QLatin1Char('/');
     if (!FormH02) FormH02 = this;
     pripravDotazy();
+    // The date for entry follows midnight from now to the end of the program;
+    // the logout timer runs while the logged-in user has a logout time.
+    TimerDB = new QTimer(this);
+    TimerDB->setObjectName(QStringLiteral("TimerDB"));
+    TimerDB->setInterval(60000);
+    connect(TimerDB, &QTimer::timeout, this, &TFormH02::TimerDBTimer);
+    casPoslednihoTiku = ted().time();
+    TimerDB->start();
+    TimerLogout = new QTimer(this);
+    TimerLogout->setObjectName(QStringLiteral("TimerLogout"));
+    TimerLogout->setInterval(1000);
+    connect(TimerLogout, &QTimer::timeout, this, &TFormH02::TimerLogoutTimer);
+    posledniVstup_ = ted();
     // Every database error leaves its four lines in the log. Only errors of the
     // UI thread: the log belongs to it.
     db::setErrorObserver([](const db::DbError& e) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <functional>
 #include <QImage>
+#include <QDateTime>
+#include <QTime>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
@@ -17,6 +19,8 @@ class QWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QLabel;
+class QTimer;
+class MemTable;
 
 class TFormH02 : public QObject {
     Q_OBJECT
@@ -128,19 +132,94 @@ public:
     // Firm access of the current user; `pravo` becomes false when refused.
     void PravoFirmy(int cisFir, bool& pravo);
     // The firm choice; after a choice the firm is in CisloFirmy of TH002.
+    // While a firm is open, the choice switches to the new firm (PrepniFirmu).
     void VolbaFirmy();
+    // The switch to another firm, once its access is checked: the module
+    // windows closed, the firm database opened, the users copied, the rights
+    // and menu reloaded, the dialog's choices remembered and the books of
+    // the workstation reopened. False when the firm is refused (the message
+    // is shown and nothing changes) or the windows could not be closed.
+    bool PrepniFirmu(int firma, bool podleNazvu, bool jenAktualni);
     // Copies the users (without passwords) into the firm database when they changed since.
     void AktualizaceH011();
     // Remembers the name of the last logged-in user for the next login.
     void ZapisJmenoUziv(const QString& jmeno);
 
+    // ---- the main window's part in the shared routines, filled by the main
+    // window when it is created (the shared routines sit below it)
+    std::function<void()> zavriOkna;                       // closes every module window
+    std::function<void()> otevriKnihy;                     // reopens the workstation's books
+    std::function<bool(const QString&)> spustPolozku;      // runs an enabled menu item
+
+    // ---- clock, the date for entry at midnight and the automatic logout
+    // The clock of the timers; tests set their own.
+    std::function<QDateTime()> hodiny;
+    QDateTime ted() const;
+    // Every minute: after midnight the date for entry becomes today.
+    QTimer* TimerDB = nullptr;
+    // The time of day of the previous tick (the main window sets it at start).
+    QTime casPoslednihoTiku;
+    void TimerDBTimer();
+    // Every second: logs the user out after the idle time of the login context.
+    QTimer* TimerLogout = nullptr;
+    void TimerLogoutTimer();
+    // Seconds since the last keyboard or mouse input (ZaznamenejVstup).
+    qint64 VratNecinnost() const;
+    void ZaznamenejVstup();
+    // Starts the logout timer when the logged-in user has a logout time, stops it otherwise.
+    void NastavTimerLogout();
+
+    // ---- workstation services
+    // The printer stored for this workstation and report; the printer is
+    // chosen through nastavTiskarnu (set by the stock services that own the
+    // printer choice). Empty when none is stored.
+    QString NastavTiskHS12(const QString& nazevSestavy);
+    std::function<void(const QString&)> nastavTiskarnu;
+    // The files attached to a report ("name" or "name#variant") into SeznamPriloh.
+    void NastavTiskHS17(const QString& nazevSestavy);
+    // The shared attachment list: the PDF output of a report appends these
+    // files' pages; the print routine empties it after each print.
+    QStringList SeznamPriloh;
+    // The e-mail signature of a language (HC13); empty without one.
+    QString NactiEmailPodpis(const QString& jazyk);
+    // Copies the old backup settings into the installation's key, once.
+    void PrevedBackupKlic(const QString& backupKlic);
+    // Writes a document into the journal once its window is open (set by the journal).
+    std::function<void(const QString& zdroj, qint64 doklad)> zapisDokladDoDeniku;
+
+    // ---- users
+    // Stores the SHA-1 digest of every password that is not a digest yet.
+    void KontrolaH011_SHA1();
+    // A user's name (1), phone (2), e-mail (3) or e-mail signature (4); empty without such a user.
+    QString VratUdajUzivatele(int cu, int druh) const;
+    // After login: the address book and a reminder when the user has tasks due
+    // within two days that are not done.
+    void KontrolaUkolu();
+    // The administrator's authority: the user level 0, not a user name.
+    static bool JeSpravce();
+
 private:
+    QDateTime posledniVstup_;
     QPointer<QWidget> panel_;
     QPlainTextEdit* MemoH02 = nullptr;
     QProgressBar* ProgressBarH02 = nullptr;
     QLabel* caption_ = nullptr;
 };
 
+
+// Opens the journal through its menu command and has it write the document.
+void ZauctujDoklad(const QString& zdroj, qint64 doklad);
+// Pictures between kinds, into a stream (its content replaced); status 0
+// done, 1 nothing to convert or no such file, 2 failed (written to the log).
+void NactiJpgJakoBmp(const QString& soubor, QByteArray& stream, int& status);
+void PrevedJpgNaBmp(QByteArray& stream, int& status);
+void NactiObrazekJakoBmp(const QString& soubor, QByteArray& stream, int& status);
+void NactiBmpJakoJpg(const QString& soubor, QByteArray& stream, int& status);
+// The JPEG of the source's field Obrazek as a bitmap into the target's field.
+void PrevedObrazekPole(MemTable& cil, const MemTable& zdroj, int& status);
+// The rows of a table's work file into the table (emptied first); a row the
+// table refuses is passed over; an unreadable file is reported.
+void NactiTabulkuZeSouboru(MemTable& cil, const QString& soubor);
 
 // The reduced and basic VAT rate of a year, as the firm opening sets them.
 void SazbyDphRoku(int rok, float& dph1, float& dph2);

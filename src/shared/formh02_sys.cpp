@@ -1,5 +1,6 @@
 // Opening the system database; schema versions; preparing new databases.
 #include "shared/formh02.h"
+#include "shared/predlohy.h"
 #include "shared/cisrady.h"
 #include "shared/skripty.h"
 #include "shared/log.h"
@@ -78,9 +79,9 @@ void TFormH02::H02_OpenSys()
     pripravDotazy();
     UpgradeSysDB();
     if (AplikaceKonci()) return;
-    // The report catalogue is refreshed from the template files here
-    // (NactiSestavy) once the report catalogue routines exist; the calculator's
-    // remembered tape is cleared here once the calculator dialog exists.
+    // Catalogue rows without a template get theirs from the template files.
+    NactiSestavy();
+    // The calculator's remembered tape is cleared here once the calculator dialog exists.
 }
 
 // ---------------------------------------------------------------- schema upgrade

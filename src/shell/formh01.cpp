@@ -259,7 +259,8 @@ void TFormH01::H01Start()
     }
     if (FormH02 && FormH02->panel()) FormH02->panel()->hide();
     if (AplikaceKonci()) return;
-    // The reminder of tasks due comes with the address book's tasks.
+    // The reminder of tasks due.
+    if (FormH02) FormH02->KontrolaUkolu();
     // The main window comes to the front.
     raise();
     activateWindow();
@@ -389,6 +390,24 @@ bool TFormH01::FormCloseQuery()
 
 void TFormH01::closeEvent(QCloseEvent* e)
 {
-    if (FormCloseQuery()) e->accept();
+    if (konecZeSystemu_ || FormCloseQuery()) e->accept();
     else e->ignore();
+}
+
+void TFormH01::UkonciZeSystemu(const QString& duvod)
+{
+    if (konecZeSystemu_) return;
+    konecZeSystemu_ = true;
+    if (LogOtevren()) ZapisLog(CasLogu() + QStringLiteral(" Ukončení aplikace: ") + duvod);
+    if (DataModule1 && DataModule1->pFIBDBData.connected()) {
+        try {
+            ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString(), QStringLiteral("Ukončení aplikace"),
+                          TH002.Uzivatel.str(), duvod);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    // Every event loop ends, a modal dialog's included; the program block then
+    // closes the windows, the log and the databases as at every end.
+    UkonciAplikaci();
 }

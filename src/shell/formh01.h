@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QVector>
 #include <functional>
+#include <optional>
 #include "shared/hlavniokno.h"
 #include "shared/statusbar.h"
 
@@ -82,6 +83,15 @@ public:
     void NastavPolozkyInstalace();
     // Hot-key identifiers 101..113 open module windows; false for any other.
     bool HorkaKlavesa(int identifikator);
+    // The commands of the books that the modules have registered so far
+    // (shared/formh02_knihy.h); an item whose book nobody brings stays disabled.
+    void ObnovPrikazyKnih();
+    // The shell's own commands.
+    void mnuZmenaCislaPCClick();
+    void mnuArchivFirmyClick();
+    void mnuCObnovClick();
+    // The users window, for the administrator only.
+    void mnuUzivateleClick();
 
     // ---- window list on the main window
     QMenu* mnuOkno() const { return mnuOkno_; }
@@ -94,6 +104,10 @@ public:
     void UkazPanel1();
     void PanelOken(QAction* polozka);
     void ZavriOkna();
+    // Closes every module window as its own closing does, each asked first
+    // (a book with an entry in progress says so); whatever stays open is
+    // closed all the same. For a different user at the workstation.
+    void ZavriOknaSDotazem();
     void NastavPanel1();
     // Docking of module windows in the central area.
     void zadokuj(QWidget* okno) override;
@@ -116,6 +130,9 @@ public:
         QString KOD;
     };
     void OtevriKnihy();
+    // The book a row of table aTab2 comes from, positioned on its record; a
+    // table code or row that points nowhere opens nothing.
+    void OtevriKnihu2(const QString& aTab2, const std::function<std::optional<QString>(const QString&)>& ds);
     // The walk over the books to reopen, in order of POR, then KOD.
     void OtevriKnihy(QVector<KnihaKOtevreni> Knihy1);
     // Order of a remembered book from its text ("A02" → 2; "A" or not a number → 1).
@@ -129,6 +146,11 @@ public:
 
     // ---- closing
     bool FormCloseQuery();
+    // The end the system asks for (SIGTERM, SIGHUP, the end of the desktop
+    // session): no question, the change-log row and the log line, and every
+    // event loop ends so that the program closes as usual (log saved,
+    // transactions rolled back).
+    void UkonciZeSystemu(const QString& duvod);
 
     // ---- menu timer (exchange rates once a working day after they are published)
     QTimer* timerMeny() const { return TimerMeny; }
@@ -153,6 +175,7 @@ protected:
 
 private:
     void vytvorMenu();
+    void NastavPrikazyShellu();
     void vytvorPanel1();
     void vytvorStatusBar();
     void nastavPovoleni(QAction* a);
@@ -181,6 +204,7 @@ private:
     QList<QMenu*> menu_;
     QHash<QString, std::function<void()>> prikazy_;
     bool started_ = false;
+    bool konecZeSystemu_ = false;
     bool umisteno_ = false;
     int koleckoZbytek_ = 0;
     const QEvent* posledniKlavesa_ = nullptr;

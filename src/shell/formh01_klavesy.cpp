@@ -2,6 +2,7 @@
 // the Ctrl+Alt letters and other shortcuts of the whole program, the time of
 // the user's last action, and the mouse wheel turned into arrow keys.
 #include "shell/formh01.h"
+#include "shared/formh02.h"
 #include "shared/seznamoken.h"
 #include "shell/menuh01.h"
 #include <QApplication>
@@ -15,6 +16,17 @@
 
 bool TFormH01::eventFilter(QObject* o, QEvent* e)
 {
+    // Any input counts against the idle time of the automatic logout.
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        if (FormH02 && o->isWidgetType()) FormH02->ZaznamenejVstup();
+        break;
+    default:
+        break;
+    }
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

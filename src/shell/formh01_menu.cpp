@@ -2,7 +2,7 @@
 // by right, their commands given by the modules, their rights and visibility,
 // and the hot keys that run them.
 #include "shell/formh01.h"
-#include "accounting/formu11.h"
+#include "shared/posta.h"
 #include "books/formhc0.h"
 #include "shared/formh02.h"
 #include "shared/th002.h"
@@ -82,15 +82,13 @@ void TFormH01::vytvorMenu()
 
     // The commands the shell itself carries. Every other item gets its command
     // from the module that brings its window (NastavPrikaz); until then it stays disabled.
-    NastavPrikaz(QStringLiteral("mnuKonec"), [this] { close(); });
-    NastavPrikaz(QStringLiteral("mnuZmenaUziv"), [] {
-        if (FormH02) FormH02->ZmenaUziv(TH002.ZadaniHesla != 1);
-    });
+    NastavPrikazyShellu();
     // The accounting code lists, starting with the chart of accounts.
     NastavPrikaz(QStringLiteral("mnuCUcto"), [] {
         OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - účetnictví"));
     });
-    NastavPrikaz(QStringLiteral("mnuUcDenik"), [] { OtevriUcetniDenik(); });
+    // A remark to the maker's support, written in the mail compose window.
+    NastavPrikaz(QStringLiteral("mnuHemail"), [] { PoslatPripominkuMailem(); });
     for (QAction* a : std::as_const(polozky_)) nastavPovoleni(a);
 }
 

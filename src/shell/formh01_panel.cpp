@@ -243,6 +243,23 @@ void TFormH01::ZavriOkna()
     NastavTitulek(QString());
 }
 
+void TFormH01::ZavriOknaSDotazem()
+{
+    QVector<QPointer<QWidget>> kopie;
+    for (int i = 1; i <= PocetOken; ++i) kopie << SeznamOken[i].Okno;
+    for (const QPointer<QWidget>& w : std::as_const(kopie)) {
+        if (!w) continue;
+        // The window's own closing asks about its entry; the next user must
+        // not find it either way.
+        const QString nazev = NazevOkna(w.data());
+        if (!w->close() && w)
+            ZapisLog(QStringLiteral("Okno ") + nazev + QStringLiteral(" zavřeno při změně uživatele bez uložení rozpracovaného zápisu"));
+        delete w.data();
+        QCoreApplication::processEvents();
+    }
+    NastavTitulek(QString());
+}
+
 void TFormH01::NastavPanel1()
 {
     if (TH002.Tablet != 1) return;

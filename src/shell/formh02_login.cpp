@@ -4,6 +4,7 @@
 #include "shared/prava.h"
 #include "shared/statusbar.h"
 #include "shared/datamodule1.h"
+#include "shared/seznamoken.h"
 #include "shell/formh01.h"
 #include "shell/formhd1.h"
 #include "shared/th002.h"
@@ -63,16 +64,18 @@ bool TFormH02::ZmenaUziv(bool nastavPrava)
         return prihlasen;
     }
 
-    if (jeLogout) {
-        // The window the user worked in comes back to the front.
-        if (FormH01 && FormH01->plocha() && FormH01->plocha()->currentWidget()) {
-            QWidget* w = FormH01->plocha()->currentWidget();
-            w->raise();
-            w->setFocus();
-        }
-        jeLogout = false;
+    if (TH002.CU != puvodniCU && FormH01 && PocetOken > 0) {
+        // Another user at the workstation finds none of the previous user's
+        // windows: each is closed (asked about its entry first).
+        FormH01->ZavriOknaSDotazem();
+    } else if (jeLogout) {
+        // The same user again: the window worked in comes back to the front.
+        AktivujHorniOkno();
     }
+    jeLogout = false;
     dialog.reset();
-    TimerLogoutAktivni = TH002.LogoutTime > 0;
+    // The idle time counts from this login.
+    ZaznamenejVstup();
+    NastavTimerLogout();
     return prihlasen;
 }

@@ -142,6 +142,8 @@ void TFormH02::H02_Init()
         QryS3->ParamByName(QStringLiteral("ROLEU")).setString(QStringLiteral("administrator"));
         QryS3->ExecQuery();
     });
+    // Passwords still kept in clear text from older data become digests.
+    KontrolaH011_SHA1();
     const bool prihlasen = ZmenaUziv(false);
     if (!prihlasen) {
         ZapisLog(QStringLiteral("Pokus o spuštění aplikace - špatné jméno nebo heslo"));

@@ -5,6 +5,7 @@
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "shell/program.h"
+#include "shell/ukonceni.h"
 
 int main(int argc, char** argv)
 {
@@ -15,8 +16,14 @@ int main(int argc, char** argv)
     const QString programDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
     const QString parametr = ParametrPrikazoveRadky(QCoreApplication::arguments());
 
-    Program program(programDir, parametr);
-    program.h01().show();
-    if (AplikaceKonci()) return 0;
-    return app.exec();
+    int vysledek = 0;
+    {
+        Program program(programDir, parametr);
+        // SIGTERM, SIGHUP and the end of the desktop session close the program as its own end does.
+        InstalujUkonceniZeSystemu(&program.h01());
+        program.h01().show();
+        if (!AplikaceKonci()) vysledek = app.exec();
+    }
+    OdinstalujUkonceniZeSystemu();
+    return vysledek;
 }

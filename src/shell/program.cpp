@@ -3,19 +3,65 @@
 #include "shared/formh02.h"
 #include "shell/formh01.h"
 #include "shell/knihymodulu.h"
+#include "books/vyberzadani.h"
+#include "books/dokumenty.h"
+#include "books/seznamknihy.h"
+#include "shared/formh02_knihy.h"
+#include "platform/sftp.h"
+#include "platform/ui.h"
+#include "platform/zip.h"
+#include <QStandardPaths>
 
 Program::Program(const QString& programDir, const QString& parametr)
 {
     // The modules' rules for their books' tables are in place before any book opens.
     RegistrujKnihyModulu();
+    // The print-input dialogs check typed values through the value picker.
+    RegistrujVyberProZadani();
     dm_ = std::make_unique<TDataModule1>();
+    dm2_ = std::make_unique<TDataModule2>();
+    DataModule2 = dm2_.get();
+    dm3_ = std::make_unique<TDataModule3>();
+    DataModule3 = dm3_.get();
+    // The SFTP servers' keys are kept with the user's settings; a server not
+    // yet known is trusted only by the administrator's decision.
+    dm3_->knownHostsFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                           + QStringLiteral("/sftp_known_hosts");
+    dm3_->potvrdKlic = [](const QString& host, const QString& otisk) {
+        if (!TFormH02::JeSpravce()) {
+            ui::ShowMessage(QStringLiteral("Server ") + host + QStringLiteral(" není mezi známými servery.\r"
+                                                                                 "Jeho klíč může potvrdit jen správce !"));
+            return false;
+        }
+        return ui::Question(QStringLiteral("Server ") + host + QStringLiteral(" se prokazuje klíčem\r") + otisk
+                            + QStringLiteral("\rKlíč zatím není uložen. Uložit ho a pokračovat ?"));
+    };
     h01_ = std::make_unique<TFormH01>();
     h02_ = std::make_unique<TFormH02>(programDir, parametr);
+    // The main window's part in the shared routines.
+    TFormH01* h01 = h01_.get();
+    h02_->zavriOkna = [h01] { h01->ZavriOkna(); };
+    h02_->otevriKnihy = [h01] { h01->OtevriKnihy(); };
+    h02_->spustPolozku = [h01](const QString& polozka) { return h01->SpustPolozku(polozka); };
+    NastavSkokNaKnihu([h01](const QString& tab, const PoleRadku& ds) { h01->OtevriKnihu2(tab, ds); });
+    // A book's detail variant jumps to the document of its current row the same way.
+    OtevriKnihuVarianty = [](const QString& tab, TSeznamKnihy& radek) {
+        OtevriKnihu2(tab, [&radek](const QString& p) -> std::optional<QString> {
+            if (radek.fieldIndex(p) < 0 || radek.current() < 0) return std::nullopt;
+            return radek.FieldText(p);
+        });
+    };
 }
 
 Program::~Program()
 {
+    NastavSkokNaKnihu({});
+    OtevriKnihuVarianty = nullptr;
     h02_.reset();
     h01_.reset();   // closes the log
+    DataModule3 = nullptr;
+    DataModule2 = nullptr;
+    dm3_.reset();
+    dm2_.reset();
     dm_.reset();
 }

@@ -8,6 +8,8 @@
 #include <memory>
 
 class TDataModule1;
+class TDataModule2;
+class TDataModule3;
 class TFormH01;
 class TFormH02;
 
@@ -24,6 +26,8 @@ public:
 
 private:
     std::unique_ptr<TDataModule1> dm_;
+    std::unique_ptr<TDataModule2> dm2_;   // the zip component
+    std::unique_ptr<TDataModule3> dm3_;   // the SFTP client
     std::unique_ptr<TFormH01> h01_;
     std::unique_ptr<TFormH02> h02_;
 };

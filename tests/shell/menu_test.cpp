@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include "okna.h"
 #include "shell/formh01.h"
+#include "shell/knihymodulu.h"
 #include "shared/th002.h"
 
 namespace {
@@ -19,6 +20,8 @@ struct MenuTest : ::testing::Test {
     {
         TH002 = TH002Rec();
         Volby = InstallOptions();
+        // The modules' windows are registered as at start-up, whatever ran before.
+        RegistrujKnihyModulu();
         h01 = std::make_unique<TFormH01>();
     }
     void TearDown() override
@@ -111,11 +114,12 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         EXPECT_EQ(a->property("skupina").toString(), p.skupina);
         EXPECT_EQ(a->property("kod").toInt(), p.kod);
         EXPECT_EQ(h01->polozkaMenu(p.nazev), a);
-        // Only the items whose windows exist run: the change of user, the
-        // accounting code lists and the journal.
-        EXPECT_EQ(a->isEnabled(), QString(p.nazev) == "mnuZmenaUziv" || QString(p.nazev) == "mnuCUcto"
-                                      || QString(p.nazev) == "mnuUcDenik")
-            << p.nazev;
+        // Only the items whose windows or routines exist run: the shell's own
+        // commands, the accounting code lists, the journal and the items that do nothing.
+        static const QStringList spustitelne{"mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
+                                             "mnuCUcto",     "mnuCObnov",       "mnuPosta",      "mnuKalendar",
+                                             "mnuUkoly",     "mnuUcDenik"};
+        EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
     EXPECT_EQ(h01->polozkaPodlePrava(891)->objectName(), "mnuParamK");
@@ -127,7 +131,8 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
     // Items without rights: the end of the program, the help menu, the hidden menus.
     EXPECT_TRUE(h01->polozkaMenu("mnuKonec")->isEnabled());
     EXPECT_EQ(h01->polozkaMenu("mnuKonec")->property("pravo").toInt(), 0);
-    EXPECT_FALSE(h01->polozkaMenu("mnuHweb")->isEnabled());
+    EXPECT_TRUE(h01->polozkaMenu("mnuHweb")->isEnabled());
+    EXPECT_FALSE(h01->polozkaMenu("mnuDokum")->isEnabled());   // its window comes with the administration
     EXPECT_EQ(h01->polozkaMenu("mnuVS_AnyDesk")->text(), "Vzdálená správa - Anydesk");
     EXPECT_EQ(h01->hlavniMenu("mnuEvidence")->actions().size(), 9);
     EXPECT_EQ(h01->hlavniMenu("mnuStravovani")->actions().size(), 5);

@@ -1,0 +1,274 @@
+#include "platform/zip.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <vector>
+#include <memory>
+#include <zip.h>
+
+TDataModule2* DataModule2 = nullptr;
+
+namespace {
+
+const char* const kKomprimovane[] = {"gzip", "arj", "jpeg", "arc", "wmv", "gif", "zoo", "cab", "avi",
+                                     "lzh",  "7z",  "wma",  "zip", "mp3", "jpg", "tgz", "png", "ace",
+                                     "taz",  "z",   "dvr",  "gz",  "rar", "jar", "lha"};
+
+QString zipChyba(int kod)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, kod);
+    const QString t = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return t;
+}
+
+struct ZavriZip {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipPtr = std::unique_ptr<zip_t, ZavriZip>;
+
+struct ZavriSoubor {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+bool odpovidaMasce(const QString& jmeno, const QStringList& masky)
+{
+    if (masky.isEmpty()) return true;
+    for (const QString& m : masky) {
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(m),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(jmeno).hasMatch()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool JeKomprimovany(const QString& jmeno)
+{
+    const QString pripona = QFileInfo(jmeno).suffix().toLower();
+    for (const char* p : kKomprimovane)
+        if (pripona == QLatin1String(p)) return true;
+    return false;
+}
+
+QString BezpecneJmeno(const QString& jmeno)
+{
+    QString n = jmeno;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n.at(1) == QLatin1Char(':')))
+        return {};
+    const QStringList casti = n.split(QLatin1Char('/'));
+    for (const QString& c : casti)
+        if (c == QLatin1String("..")) return {};
+    const QString zaklad = casti.last();
+    if (zaklad.isEmpty() || zaklad == QLatin1String(".")) return {};
+    return zaklad;
+}
+
+TDataModule2::TDataModule2() = default;
+TDataModule2::~TDataModule2() = default;
+
+void TDataModule2::AddOptionZM1() { prepsat_ = true; }
+
+void TDataModule2::progres(double podil)
+{
+    if (!ProgressBarZip1) return;
+    ProgressBarZip1->setRange(0, 100);
+    ProgressBarZip1->setValue(int(podil * 100 + 0.5));
+    // The caller's window stays painted while the archive is worked on.
+    QCoreApplication::processEvents();
+}
+
+bool TDataModule2::Pridej(const QString& archiv, const QStringList& soubory)
+{
+    chyba.clear();
+    int kod = 0;
+    ZipPtr z(zip_open(QFile::encodeName(archiv).constData(), ZIP_CREATE, &kod));
+    if (!z) {
+        chyba = QStringLiteral("Nelze otevřít archiv ") + archiv + QStringLiteral(": ") + zipChyba(kod);
+        return false;
+    }
+    for (const QString& s : soubory) {
+        const QFileInfo fi(s);
+        if (!fi.isFile()) {
+            chyba = QStringLiteral("Soubor ") + s + QStringLiteral(" neexistuje");
+            return false;
+        }
+        zip_source_t* zdroj = zip_source_file(z.get(), QFile::encodeName(fi.absoluteFilePath()).constData(), 0, -1);
+        if (!zdroj) {
+            chyba = QStringLiteral("Nelze číst soubor ") + s + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(z.get()));
+            return false;
+        }
+        const zip_int64_t i = zip_file_add(z.get(), fi.fileName().toUtf8().constData(), zdroj,
+                                           ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (i < 0) {
+            zip_source_free(zdroj);
+            chyba = QStringLiteral("Nelze přidat soubor ") + s + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(z.get()));
+            return false;
+        }
+        if (JeKomprimovany(fi.fileName())) zip_set_file_compression(z.get(), zip_uint64_t(i), ZIP_CM_STORE, 0);
+    }
+    if (ProgressBarZip1)
+        zip_register_progress_callback_with_state(
+            z.get(), 0.01, [](zip_t*, double podil, void* ud) { static_cast<TDataModule2*>(ud)->progres(podil); }, nullptr,
+            this);
+    // libzip writes a temporary file beside the archive and renames it at the end.
+    zip_t* holy = z.release();
+    if (zip_close(holy) != 0) {
+        chyba = QStringLiteral("Nelze zapsat archiv ") + archiv + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(holy));
+        zip_discard(holy);
+        return false;
+    }
+    return true;
+}
+
+QStringList TDataModule2::Obsah(const QString& archiv)
+{
+    chyba.clear();
+    int kod = 0;
+    ZipPtr z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod));
+    if (!z) {
+        chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" nelze přečíst: ") + zipChyba(kod);
+        return {};
+    }
+    QStringList r;
+    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < n; ++i)
+        if (const char* jm = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS)) r << QString::fromUtf8(jm);
+    return r;
+}
+
+bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QStringList& masky)
+{
+    chyba.clear();
+    const bool prepsat = prepsat_;
+    prepsat_ = false;   // the option holds for one extraction
+    int kod = 0;
+    ZipPtr z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod));
+    if (!z) {
+        chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" nelze přečíst: ") + zipChyba(kod);
+        return false;
+    }
+    if (!QFileInfo(slozka).isDir()) {
+        chyba = QStringLiteral("Složka ") + slozka + QStringLiteral(" neexistuje");
+        return false;
+    }
+
+    // Every entry is checked before anything is written.
+    struct Polozka {
+        zip_uint64_t index;
+        QString jmeno;
+        zip_uint64_t velikost;
+    };
+    QList<Polozka> polozky;
+    zip_uint64_t celkem = 0;
+    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !st.name) {
+            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + QString::fromUtf8(zip_strerror(z.get()));
+            return false;
+        }
+        const QString plne = QString::fromUtf8(st.name);
+        if (plne.endsWith(QLatin1Char('/')) || plne.endsWith(QLatin1Char('\\'))) {
+            // A folder entry: refused when it climbs out, otherwise nothing to make.
+            if (BezpecneJmeno(plne.chopped(1)).isEmpty() && plne.size() > 1) {
+                chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
+                return false;
+            }
+            continue;
+        }
+        const QString jmeno = BezpecneJmeno(plne);
+        if (jmeno.isEmpty()) {
+            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
+            return false;
+        }
+        if (!odpovidaMasce(jmeno, masky)) continue;
+        polozky << Polozka{zip_uint64_t(i), jmeno, (st.valid & ZIP_STAT_SIZE) ? st.size : 0};
+        celkem += polozky.last().velikost;
+    }
+
+    // Each file into a temporary file of the target folder; removed unless all are complete.
+    struct Docasny {
+        std::unique_ptr<QTemporaryFile> soubor;
+        QString cil;
+    };
+    std::vector<Docasny> hotove;
+    auto uklid = [&hotove] {
+        for (Docasny& d : hotove) d.soubor->remove();
+        hotove.clear();
+    };
+    const QDir cilova(slozka);
+    zip_uint64_t zapsano = 0;
+    QByteArray buf(64 * 1024, Qt::Uninitialized);
+    for (const Polozka& p : std::as_const(polozky)) {
+        const QString cil = cilova.absoluteFilePath(p.jmeno);
+        if (!prepsat && QFileInfo::exists(cil)) continue;   // kept, as the caller did not ask to overwrite
+        auto tmp = std::make_unique<QTemporaryFile>(cilova.absoluteFilePath(QStringLiteral(".zip-XXXXXX")));
+        if (!tmp->open()) {
+            chyba = QStringLiteral("Nelze zapisovat do složky ") + slozka;
+            uklid();
+            return false;
+        }
+        tmp->setAutoRemove(false);
+        hotove.push_back(Docasny{std::move(tmp), cil});
+        QTemporaryFile& f = *hotove.back().soubor;
+        std::unique_ptr<zip_file_t, ZavriSoubor> zf(zip_fopen_index(z.get(), p.index, 0));
+        if (!zf) {
+            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + QString::fromUtf8(zip_strerror(z.get()));
+            uklid();
+            return false;
+        }
+        zip_uint64_t precteno = 0;
+        for (;;) {
+            const zip_int64_t k = zip_fread(zf.get(), buf.data(), zip_uint64_t(buf.size()));
+            if (k < 0) {
+                // A read error or a checksum that does not match: a damaged archive.
+                chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený (") + p.jmeno
+                        + QStringLiteral("): ") + QString::fromUtf8(zip_file_strerror(zf.get()));
+                uklid();
+                return false;
+            }
+            if (k == 0) break;
+            if (f.write(buf.constData(), k) != k) {
+                chyba = QStringLiteral("Nelze zapsat soubor ") + cil + QStringLiteral(": ") + f.errorString();
+                uklid();
+                return false;
+            }
+            precteno += zip_uint64_t(k);
+            zapsano += zip_uint64_t(k);
+            if (celkem > 0) progres(double(zapsano) / double(celkem));
+        }
+        if (precteno != p.velikost || !f.flush()) {
+            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený (") + p.jmeno + QStringLiteral(")");
+            uklid();
+            return false;
+        }
+        f.close();
+    }
+
+    // All complete: the files take their names.
+    for (size_t i = 0; i < hotove.size(); ++i) {
+        Docasny& d = hotove[i];
+        const QString tmp = d.soubor->fileName();
+        if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(d.cil).constData()) != 0) {
+            chyba = QStringLiteral("Nelze zapsat soubor ") + d.cil;
+            for (size_t j = i; j < hotove.size(); ++j) hotove[j].soubor->remove();
+            return false;
+        }
+        // The temporary file's permissions (owner only) give way to the usual ones.
+        QFile::setPermissions(d.cil, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                         | QFileDevice::ReadOther);
+        SeznamZM1 << d.cil;
+    }
+    if (ProgressBarZip1) progres(1.0);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Books (and the other windows the menu opens by their class, such as the
+// users window) opened by their window class: from the menu, by the reopening
+// at the start and by the jump from a row of one window to the document it
+// comes from (OtevriKnihu2). The module that brings a window registers how it
+// opens (RegistrujOtevreniKnihy, at start-up); a window no module has
+// registered yet opens nothing and its menu item stays disabled.
+#include <QString>
+#include <functional>
+#include <optional>
+
+class MemTable;
+namespace db { class Query; }
+
+// Opens the book (or brings it to the front) with its caption and up to three
+// keys; an empty key keeps the book's earlier one.
+using OtevreniKnihy = std::function<void(const QString& aText, const QString& aKlic1, const QString& aKlic2,
+                                         const QString& aKlic3)>;
+void RegistrujOtevreniKnihy(const QString& trida, OtevreniKnihy otevri);
+bool JeKnihaRegistrovana(const QString& trida);
+// False when no module brings the book.
+bool OtevriKnihuTridy(const QString& trida, const QString& aText, const QString& aKlic1 = {},
+                      const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+// A field of the current row of a dataset, as text; nothing when the dataset has no such field.
+using PoleRadku = std::function<std::optional<QString>(const QString& pole)>;
+PoleRadku PoleRadkuZ(const MemTable& ds);
+PoleRadku PoleRadkuZ(const db::Query& ds);
+
+// The book that a row of table aTab2 points to, with its caption and keys;
+// nothing for a table code or a row that points nowhere.
+struct CilKnihy {
+    QString trida;
+    QString titulek;
+    QString klic1, klic2, klic3;
+};
+std::optional<CilKnihy> KnihaProRadek(const QString& aTab2, const PoleRadku& ds);
+
+// The jump from a row: the main window marks it as such while it runs (its
+// window buttons then show the pressed front window). Without a main window
+// the book opens all the same.
+void OtevriKnihu2(const QString& aTab2, const PoleRadku& ds);
+void NastavSkokNaKnihu(std::function<void(const QString&, const PoleRadku&)> skok);

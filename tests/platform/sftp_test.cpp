@@ -1,0 +1,234 @@
+// The SFTP client against an SSH server of its own: Debian's sshd on
+// 127.0.0.1 on a free port, with its own host key, configuration and test
+// user in a temporary folder (the user and its password reach sshd through
+// nss_wrapper, so neither root nor the system's accounts are needed).
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <unistd.h>
+#include "platform/sftp.h"
+
+namespace {
+
+const char* const kSshd = "/usr/sbin/sshd";
+const char* const kNssWrapper = "/usr/lib/x86_64-linux-gnu/libnss_wrapper.so";
+const QString kUzivatel = QStringLiteral("korvtest");
+const QString kHeslo = QStringLiteral("Tajné-heslo 1");
+
+void uloz(const QString& cesta, const QByteArray& obsah)
+{
+    QFile f(cesta);
+    if (f.open(QIODevice::WriteOnly)) f.write(obsah);
+}
+
+QByteArray nacti(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs a program and gives its output; empty on failure.
+QByteArray spustNastroj(const QString& program, const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput();
+}
+
+class SshServer {
+public:
+    // Empty when the server runs; otherwise why it cannot run here.
+    QString spust()
+    {
+        if (!QFileInfo::exists(kSshd)) return QStringLiteral("sshd is not installed (openssh-server)");
+        if (!QFileInfo::exists(kNssWrapper)) return QStringLiteral("nss_wrapper is not installed (libnss-wrapper)");
+        if (!QDir(QStringLiteral("/run/sshd")).exists() && !QDir().mkpath(QStringLiteral("/run/sshd")))
+            return QStringLiteral("sshd needs /run/sshd, which cannot be made here");
+        const QString d = dir.path();
+        if (spustNastroj(QStringLiteral("ssh-keygen"), {"-q", "-t", "ed25519", "-N", "", "-f", d + "/hostkey"}).isNull()
+            && !QFileInfo::exists(d + "/hostkey"))
+            return QStringLiteral("ssh-keygen cannot make a host key");
+        const QByteArray hash = spustNastroj(QStringLiteral("openssl"), {"passwd", "-6", kHeslo}).trimmed();
+        if (hash.isEmpty()) return QStringLiteral("openssl cannot hash the test password");
+        QDir().mkpath(d + "/home");
+        uloz(d + "/passwd", QStringLiteral("%1:x:%2:%3:test:%4/home:/bin/sh\nsshd:x:65534:65534::/run/sshd:/usr/sbin/nologin\n")
+                                 .arg(kUzivatel).arg(getuid()).arg(getgid()).arg(d)
+                                 .toUtf8());
+        uloz(d + "/group", QStringLiteral("korvtest:x:%1:\nnogroup:x:65534:\n").arg(getgid()).toUtf8());
+        uloz(d + "/shadow", kUzivatel.toUtf8() + ":" + hash + ":19000:0:99999:7:::\n");
+        {
+            QTcpServer volny;
+            if (!volny.listen(QHostAddress::LocalHost, 0)) return QStringLiteral("no free port on 127.0.0.1");
+            port = volny.serverPort();
+        }
+        uloz(d + "/sshd_config", QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2/hostkey\nPidFile %2/sshd.pid\n"
+                                                 "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+                                                 "PubkeyAuthentication no\nPermitRootLogin yes\nStrictModes no\n"
+                                                 "AuthorizedKeysFile none\nSubsystem sftp internal-sftp\n")
+                                      .arg(port)
+                                      .arg(d)
+                                      .toUtf8());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", kNssWrapper);
+        env.insert("NSS_WRAPPER_PASSWD", d + "/passwd");
+        env.insert("NSS_WRAPPER_GROUP", d + "/group");
+        env.insert("NSS_WRAPPER_SHADOW", d + "/shadow");
+        sshd.setProcessEnvironment(env);
+        sshd.setProcessChannelMode(QProcess::MergedChannels);
+        sshd.start(kSshd, {"-D", "-e", "-f", d + "/sshd_config"});
+        if (!sshd.waitForStarted()) return QStringLiteral("sshd does not start");
+        // Ready when it takes a connection (or gone when it could not start).
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, port);
+            if (s.waitForConnected(100)) return {};
+            if (sshd.state() == QProcess::NotRunning || sshd.waitForFinished(50))
+                return QStringLiteral("sshd stopped: ") + QString::fromUtf8(sshd.readAll());
+        }
+        return QStringLiteral("sshd does not answer on its port");
+    }
+    ~SshServer()
+    {
+        if (sshd.state() != QProcess::NotRunning) {
+            sshd.terminate();
+            if (!sshd.waitForFinished(5000)) sshd.kill();
+            sshd.waitForFinished();
+        }
+    }
+    QString home() const { return dir.path() + "/home"; }
+    QString adresa() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
+
+    QTemporaryDir dir;
+    QProcess sshd;
+    quint16 port = 0;
+};
+
+struct Sftp : ::testing::Test {
+    static inline std::unique_ptr<SshServer> server;
+    static inline QString duvod;
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<SshServer>();
+        duvod = server->spust();
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        if (!duvod.isEmpty()) GTEST_SKIP() << "no SSH server: " << duvod.toStdString();
+        dm.knownHostsFile = mistni.filePath("klice/known_hosts");
+        dm.potvrdKlic = [this](const QString& host, const QString& otisk) {
+            dotazy << host + " " + otisk;
+            return souhlas;
+        };
+        slozka = mistni.filePath("stazeno");
+        QDir().mkpath(slozka);
+    }
+    bool stahni(const QString& heslo, const QString& vzdalena)
+    {
+        bool chyba = false;
+        dm.StahniZSFtp(server->adresa(), kUzivatel, heslo, vzdalena, "x", "y", slozka, seznam, &log, chyba);
+        return chyba;
+    }
+
+    QTemporaryDir mistni;
+    QString slozka;
+    TDataModule3 dm;
+    QStringList dotazy, seznam;
+    QPlainTextEdit log;
+    bool souhlas = true;
+};
+
+} // namespace
+
+TEST_F(Sftp, TwoFilesBesideASubfolderAreDownloadedAndTheKeyIsRememberedWithConsent)
+{
+    const QString up = server->home() + "/up";
+    QDir().mkpath(up + "/podslozka");
+    uloz(up + "/ceník 1.csv", "kód;cena\n1;10\n");
+    uloz(up + "/b.txt", QByteArray(300000, 'b'));
+    uloz(up + "/podslozka/c.txt", "nestahovat");
+    uloz(slozka + "/b.txt", "stará verze");   // replaced
+
+    EXPECT_FALSE(stahni(kHeslo, up)) << log.toPlainText().toStdString();
+    QStringList cekane{QDir(slozka).absoluteFilePath("b.txt"), QDir(slozka).absoluteFilePath("ceník 1.csv")};
+    QStringList dostane = seznam;
+    dostane.sort();
+    EXPECT_EQ(dostane, cekane);
+    EXPECT_EQ(nacti(slozka + "/ceník 1.csv"), QByteArray("kód;cena\n1;10\n"));
+    EXPECT_EQ(nacti(slozka + "/b.txt"), QByteArray(300000, 'b'));
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/c.txt"));
+    EXPECT_TRUE(log.toPlainText().contains("Stahuji soubor: " + QDir(slozka).absoluteFilePath("b.txt")));
+    // the server was new: asked once, with its fingerprint, and stored
+    ASSERT_EQ(dotazy.size(), 1);
+    EXPECT_TRUE(dotazy[0].contains("SHA256:")) << dotazy[0].toStdString();
+    EXPECT_FALSE(nacti(dm.knownHostsFile).isEmpty());
+    EXPECT_EQ(QFile::permissions(dm.knownHostsFile) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+
+    // next time the key is known: no question
+    seznam.clear();
+    EXPECT_FALSE(stahni(kHeslo, up));
+    EXPECT_EQ(dotazy.size(), 1);
+    EXPECT_EQ(seznam.size(), 2);
+}
+
+TEST_F(Sftp, WrongPasswordRefusedKeyAndUnreachableServerCannotConnect)
+{
+    QDir().mkpath(server->home() + "/up2");
+    uloz(server->home() + "/up2/a.txt", "a");
+    seznam = QStringList{"dříve"};
+    EXPECT_TRUE(stahni("spatne", server->home() + "/up2"));
+    EXPECT_EQ(seznam, QStringList{"dříve"});
+    EXPECT_TRUE(log.toPlainText().startsWith("Nelze se připojit k FTP\n")) << log.toPlainText().toStdString();
+    EXPECT_FALSE(dm.eMessage.isEmpty());
+    EXPECT_NE(dm.eCode, 0);
+
+    // a new server key the user does not confirm: nothing is fetched, nothing stored
+    log.clear();
+    QFile::remove(dm.knownHostsFile);
+    souhlas = false;
+    EXPECT_TRUE(stahni(kHeslo, server->home() + "/up2"));
+    EXPECT_TRUE(log.toPlainText().startsWith("Nelze se připojit k FTP\n"));
+    EXPECT_TRUE(dm.eMessage.contains("není znám")) << dm.eMessage.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/a.txt"));
+
+    // a stored key that differs: refused without a question
+    const int dotazu = dotazy.size();
+    uloz(dm.knownHostsFile, QStringLiteral("[127.0.0.1]:%1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOvdwXmtnE+lQWj6aG+9R8FIrbQZdQmGtV+1oHvIH3Lb\n")
+                                 .arg(server->port)
+                                 .toUtf8());
+    souhlas = true;
+    log.clear();
+    EXPECT_TRUE(stahni(kHeslo, server->home() + "/up2"));
+    EXPECT_EQ(dotazy.size(), dotazu);
+    EXPECT_TRUE(dm.eMessage.contains("liší")) << dm.eMessage.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/a.txt"));
+
+    // nobody listens
+    log.clear();
+    bool chyba = false;
+    QTcpServer volny;
+    ASSERT_TRUE(volny.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = volny.serverPort();
+    volny.close();
+    dm.StahniZSFtp(QStringLiteral("127.0.0.1:%1").arg(port), kUzivatel, kHeslo, "/", {}, {}, slozka, seznam, &log, chyba);
+    EXPECT_TRUE(chyba);
+    EXPECT_TRUE(log.toPlainText().startsWith("Nelze se připojit k FTP\n"));
+}
+
+TEST_F(Sftp, EmptyOrMissingFolderIsNoFailure)
+{
+    QDir().mkpath(server->home() + "/prazdna");
+    for (const QString& s : {server->home() + "/prazdna", server->home() + "/neni"}) {
+        log.clear();
+        EXPECT_FALSE(stahni(kHeslo, s)) << s.toStdString();
+        EXPECT_EQ(log.toPlainText(), "Ve složce " + s + " nebyl nalezen žádný soubor !");
+        EXPECT_TRUE(seznam.isEmpty());
+    }
+}
