@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/secrets.h"
 #include "platform/ui.h"
 #include "shared/denik.h"
 #include "shared/fields.h"
@@ -387,6 +388,12 @@ int ZapisFirmu(db::Transaction& tr, db::Transaction* dalsiRok, FirmaAdresare& f,
             if (!cisloUctu(pole(u).AsString())) pole(u).setAsString(QStringLiteral("000000"));
         if (pole("SPLATNOST").isNull()) pole("SPLATNOST").setAsInteger(0);
         pole("ZAPISPDF").setAsInteger(sifrovat ? 1 : 0);
+        // The firm's PDF password is kept sealed under the installation's key;
+        // without a usable key the write stops rather than store it in clear.
+        if (h.hasField(QStringLiteral("HESLOPDF"))) {
+            const QString heslo = pole("HESLOPDF").AsString();
+            if (!heslo.isEmpty() && !secrets::isSealed(heslo)) pole("HESLOPDF").setAsString(secrets::sealShared(heslo));
+        }
         UpravTextyVety(h);
         nazev = pole("NAZEV").AsString();
         pole("NAZEVASCII").setAsString(OdstranDiakritiku(nazev).toUpper());

@@ -2,7 +2,9 @@
 // year's mirroring into the next year's database (one two-phase commit), and
 // two workstations storing the same new name at once.
 #include <QPushButton>
+#include <QTemporaryDir>
 #include "adresar.h"
+#include "platform/secrets.h"
 #include "books/seznamknihy.h"
 #include "shared/th002.h"
 
@@ -118,6 +120,47 @@ TEST_F(AdresarTest, TwoWorkstationsStoreTheSameNewNameAtOnce)
     EXPECT_EQ(radky("select CISLO from H031"), QStringList{QString::number(cislo)});
     EXPECT_EQ(radky("select CISLO, JMENO from H033"), QStringList{QString::number(cislo) + "|Jejich osoba"});
     EXPECT_EQ(radky("select distinct CISLO from H076"), QStringList{QString::number(cislo)});
+}
+
+// The firm's PDF password is stored sealed under the installation's key and
+// opens again; without a usable key nothing is stored in clear.
+TEST_F(AdresarTest, ThePdfPasswordIsStoredSealed)
+{
+    QTemporaryDir klice;
+    secrets::setSharedKeyFile(klice.filePath("secrets.key"));
+    FirmaAdresare f;
+    ASSERT_TRUE(f.Definuj());
+    f.Nova(4, QStringLiteral("Druhý"));
+    f.H031.FieldByName("NAZEV").setAsString("Heslová");
+    f.H031.FieldByName("HESLOPDF").setAsString("Tajné-PDF");
+    ZmenyFirmy zmeny;
+    zmeny.H031 = true;
+    {
+        db::Transaction t(inst.dm().pFIBDBData);
+        ZapisFirmu(t, nullptr, f, zmeny, true, false, 4);
+        t.commit();
+    }
+    const QString ulozene = hodnota("select HESLOPDF from H031 where NAZEV = 'Heslová'");
+    EXPECT_TRUE(secrets::isSealed(ulozene)) << ulozene.toStdString();
+    EXPECT_FALSE(ulozene.contains("Tajné"));
+    bool ok = false;
+    EXPECT_EQ(secrets::open(ulozene, &ok), "Tajné-PDF");
+    EXPECT_TRUE(ok);
+
+    // the key's folder is gone: the write is refused, nothing in clear
+    FirmaAdresare g;
+    ASSERT_TRUE(g.Definuj());
+    g.Nova(4, QStringLiteral("Druhý"));
+    g.H031.FieldByName("NAZEV").setAsString("Bez klíče");
+    g.H031.FieldByName("HESLOPDF").setAsString("Jiné-heslo");
+    secrets::setSharedKeyFile(klice.filePath("chybi/secrets.key"));
+    {
+        db::Transaction t(inst.dm().pFIBDBData);
+        EXPECT_THROW(ZapisFirmu(t, nullptr, g, zmeny, true, false, 4), secrets::KeyError);
+        t.rollbackQuietly();
+    }
+    EXPECT_EQ(hodnota("select count(*) from H031 where HESLOPDF containing 'Jiné'"), "0");
+    secrets::setSharedKeyFile({});
 }
 
 } // namespace
