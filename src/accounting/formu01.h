@@ -7,9 +7,29 @@
 // HC07, HC10, HC11, HC12), each in an in-memory table named after its table;
 // the shared code-list access (shared/ciselniky.h) reaches them through
 // NastavCis.
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <cstdint>
 #include <memory>
+#include "platform/currency.h"
 #include "platform/memtable/memtable.h"
 #include "shared/modulforma.h"
+#include "shared/paramrow.h"
+
+struct TU001Rec;
+namespace db { class Transaction; class Query; }
+
+// The load rules of the U001 row, run in the transaction of its reading: the
+// year of the opened firm database, the VAT rates and deferred-VAT accounts
+// changed in 2012 and 2013 (each stored in the row and in `radek`).
+void UpravRadekU001(db::Transaction& tr, ParamRow& radek);
+// The record of a single-entry firm: no posting after writing, tax records in
+// cash documents, no cash print with posting.
+void UpravTU001(TU001Rec& u, bool jednoducheUcetnictvi);
+// The workstation's U002 row replaces the firm's books, posting switches and
+// payment form where it holds its own.
+void PrepisTU001PodleU002(const ParamRow& radek, TU001Rec& u);
 
 class TFormU01 : public TModulForma {
     Q_OBJECT
@@ -29,6 +49,25 @@ public:
     void HS04Init();
     MemTable HS04;
 
+    // The rate of `mena` for `datum`: 1 for the home currency, else from HS04,
+    // else from the central bank's text of that day (which also stores the
+    // rates of the currencies marked for loading in HS03, and moves `datum`
+    // to the date of the text); 0 when there is none. A text that cannot be
+    // read stores nothing and is reported.
+    void NactiKurz(QDate& datum, const QString& mena, Currency& kurz);
+    // Today's rates of the currencies shown in the rate panel (HS03.Ukazat > 0,
+    // by code) into the in-memory HS04; sets TH002.DatumKurzu and DTimeKurzu.
+    // Gives the panel's rows: code and rate as text.
+    QList<QPair<QString, QString>> NactiKurzyCNB();
+
+    // Makes the series of a book the program keeps itself (the reminders "UP")
+    // for the year of the firm database: `eb` 0 existed, 1 made, 9 failed.
+    void NastavCisRadu(const QString& typKnihy, const QString& nazevKnihy, int16_t kniha, uint8_t& eb);
+    // The next receipt ("P") or expense ("V") number of cash book `aKniha` and
+    // the book's account; with `posun` the series moves on, in the caller's
+    // transaction of `aQry` (nothing is committed here).
+    int64_t CisloPVdok(int16_t aKniha, const QString& aZnak, QString& ucetPok, bool posun, db::Query& aQry);
+
     // The users H011 (the shared-routine form's table) besides the declared lists.
     void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice) override;
 
@@ -39,5 +78,6 @@ public:
 private:
     std::unique_ptr<db::Transaction>& TransU01 = transakce_;
     bool nactenoU001_ = false, nactenoU002_ = false;
+    ParamRow radekU001_, radekU002_;
 };
 
