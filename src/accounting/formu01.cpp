@@ -27,10 +27,13 @@ TFormU01::TFormU01(QObject* parent)
     pridejCiselnik(HC10, QStringLiteral("CISD"), false);
     pridejCiselnik(HC11, QStringLiteral("TRASA"), true);
     pridejCiselnik(HC12, QStringLiteral("ZPUSDOPR"), true);
+    TransTisk = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+    instalujHub();
 }
 
 TFormU01::~TFormU01()
 {
+    odinstalujHub();
     if (FormU01 == this) FormU01 = nullptr;
 }
 

@@ -16,6 +16,9 @@
 #include "platform/memtable/memtable.h"
 #include "shared/modulforma.h"
 #include "shared/paramrow.h"
+#include "shared/tisk.h"
+#include <QStringList>
+#include <functional>
 
 struct TU001Rec;
 namespace db { class Transaction; class Query; }
@@ -75,8 +78,69 @@ public:
         HC05{QStringLiteral("HC05")}, HC06{QStringLiteral("HC06")}, HC07{QStringLiteral("HC07")},
         HC10{QStringLiteral("HC10")}, HC11{QStringLiteral("HC11")}, HC12{QStringLiteral("HC12")};
 
+    // ---- the print hub: every report of every module runs through TiskSestavy
+    // Runs the job in the output mode: 21 preview, 22 printer, 23 e-mail of the
+    // pages as rich text, 24 CSV of the data, 25 raw text to the receipt
+    // printer, 31 receipt printer, 41 preview and PDF on closing, 42 to 44 PDF
+    // without preview, 51 template editing; any other mode only prepares and
+    // cleans up. The printer chosen before the call is chosen again afterwards,
+    // also when the run throws (the exception goes on to the caller), and the
+    // job's template name (its first parameter line) is cleared.
+    void TiskSestavy(TiskovaUloha& sestava, int zpus);
+    // The report engine that renders the jobs (preview, printer, PDF, rich
+    // text, plain text, template editing); the hub itself is the runner the
+    // shared print routines reach (NastavSpoustecSestav). Null: the engine is
+    // not there and the modes that need it say so.
+    void NastavStrojSestav(SpoustecSestav* stroj) { stroj_ = stroj; }
+    SpoustecSestav* strojSestav() const { return stroj_; }
+    // Sends the e-mail of mode 23 (address, subject, attachment, body, the
+    // sender's image code); set by the mail services. Unset: mode 23 says that
+    // mail is not available yet.
+    std::function<void(const QString&, const QString&, const QString&, const QString&, int)> odesliMail;
+
+    // The preview window of the engine: the screen's width less 40 pixels at
+    // zoom 100, or 1100 pixels at zoom 120 from a width of 1240; the height is
+    // twice the work area's height less the screen's.
+    struct Nahled { int sirka = 0, vyska = 0, zoom = 100; };
+    static Nahled VelikostNahledu(int sirkaObrazovky, int vyskaObrazovky, int vyskaPracovniPlochy);
+    Nahled nahled;
+
+    // The shared print state of the last run: printed on paper (mode 22), the
+    // PDF written on closing the preview (modes 41 to 49), the PDF file the
+    // engine wrote last, the PDF encryption (its password held in memory only,
+    // never written or exported), the mail fields of the last print.
+    bool tiskNaPapir = false;
+    bool pdfPriZavreni = false;
+    QString posledniPdf;
+    bool sifrovatPdf = false;
+    QString hesloPdf;
+    QString mailAdresa, mailPredmet, mailPartner, mailZeme;
+    QString tabulkaHistorie;   // the document history a sent mail is logged into
+
+    // The form's own report and its print transaction, which the accounting prints fill.
+    TiskovaUloha Sestava;
+    std::unique_ptr<db::Transaction> TransTisk;
+    // Binds the form's report afresh: no rows, no history table.
+    void SestavaInit();
+    // Invoice print: the lines block is being printed, the page header is
+    // printed next, the page counter, the detail height; the documents chosen
+    // for a print and the field whose value selects them.
+    bool tiskCary = false;
+    bool tiskHlavaStranky = true;
+    int cisloStranky = 0;
+    int vyskaDetailu1 = 0;
+    QStringList seznamDok;
+    QString klicDatTisk;
+
 private:
     std::unique_ptr<db::Transaction>& TransU01 = transakce_;
+    SpoustecSestav* stroj_ = nullptr;
+    SpoustecSestav* predchoziSpoustec_ = nullptr;
+    std::unique_ptr<SpoustecSestav> hub_;
+    void instalujHub();
+    void odinstalujHub();
+    void spustStroj(TiskovaUloha& sestava, int zpus);
+    void exportDat(TiskovaUloha& sestava);
     bool nactenoU001_ = false, nactenoU002_ = false;
     ParamRow radekU001_, radekU002_;
 };
