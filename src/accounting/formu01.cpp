@@ -106,6 +106,7 @@ bool TFormU01::NactiU001(bool otevrit)
                                            .routine = QStringLiteral("TFormU01.NactiU001"),
                                            .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U001)")},
                                           radek);
+        nactenoU001_ = nacteno;
         if (!nacteno) return false;
         radekU001_ = radek;
         nactenoU001_ = true;
@@ -134,6 +135,7 @@ bool TFormU01::NactiU002(bool otevrit)
                                            .routine = QStringLiteral("TFormU01.NactiU002"),
                                            .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)")},
                                           radek);
+        nactenoU002_ = nacteno;
         if (!nacteno) return false;
         radekU002_ = radek;
         nactenoU002_ = true;
