@@ -8,6 +8,7 @@
 #include "shared/th002.h"
 #include "shared/hlavniokno.h"
 #include "platform/db/query.h"
+#include "platform/settings.h"
 #include <QAction>
 #include <QWidget>
 
@@ -68,6 +69,40 @@ void UpravRadekU001(db::Transaction& tr, ParamRow& radek)
         prepisU001(tr, radek, "FPUCETDPHR2", QStringLiteral("385021"));
         prepisU001(tr, radek, "FPUCETDPHR1", QStringLiteral("385015"));
     }
+}
+
+namespace {
+
+QString klicHeslaEET(int cu)
+{
+    return QStringLiteral("EET_Heslo_F%1_PC%2").arg(TH002.CisloFirmy).arg(cu);
+}
+
+} // namespace
+
+QString VratHesloEET(int cu)
+{
+    return settings::read(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu)).toString();
+}
+
+void UlozHesloEET(int cu, const QString& heslo)
+{
+    if (heslo.isEmpty()) settings::remove(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu));
+    else settings::write(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu), heslo);
+    settings::sync();
+}
+
+void PresunHesloEET(db::Transaction& tr, ParamRow& radek)
+{
+    // A certificate password left in the table moves to the secrets store and leaves the row.
+    const QString heslo = radek.text(QStringLiteral("EET_HESLO"));
+    if (heslo.isEmpty()) return;
+    const int cu = int(radek.integer(QStringLiteral("CU")));
+    UlozHesloEET(cu, heslo);
+    db::Query q(tr, QStringLiteral("update U002 set EET_HESLO = null where CU = :CU"));
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    q.ExecQuery();
+    radek.set(QStringLiteral("EET_HESLO"), QVariant());
 }
 
 void UpravTU001(TU001Rec& u, bool jednoducheUcetnictvi)
@@ -132,6 +167,7 @@ bool TFormU01::NactiU002(bool otevrit)
                                            .defaults = NaplnU002,
                                            .key = "CU",
                                            .keyValue = TH002.LanCisloPC,
+                                           .afterRead = PresunHesloEET,
                                            .routine = QStringLiteral("TFormU01.NactiU002"),
                                            .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)")},
                                           radek);

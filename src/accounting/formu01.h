@@ -33,6 +33,13 @@ void UpravTU001(TU001Rec& u, bool jednoducheUcetnictvi);
 // The workstation's U002 row replaces the firm's books, posting switches and
 // payment form where it holds its own.
 void PrepisTU001PodleU002(const ParamRow& radek, TU001Rec& u);
+// The EET certificate password of a workstation of the firm: kept in the
+// secrets store, never in U002 (where it would be readable in the clear and
+// copied with the row to other workstations). Empty clears it.
+QString VratHesloEET(int cu);
+void UlozHesloEET(int cu, const QString& heslo);
+// A password a row still holds moves to the store; the column is cleared.
+void PresunHesloEET(db::Transaction& tr, ParamRow& radek);
 
 class TFormU01 : public TModulForma {
     Q_OBJECT

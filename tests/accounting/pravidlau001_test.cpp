@@ -214,3 +214,23 @@ TEST_F(PravidlaU001Test, CashDocumentNumbers)
     t.rollback();
     EXPECT_EQ(cislo("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), 100);
 }
+
+TEST_F(PravidlaU001Test, EetPasswordLivesInTheSecretsStoreOnly)
+{
+    TFormU01 f;
+    TH002.LanCisloPC = 2;
+    TH002.CisloFirmy = 7;
+    ASSERT_TRUE(f.NactiU002(true));
+    proved("update U002 set EET_HESLO = 'tajne-heslo' where CU = 2");
+    ASSERT_TRUE(f.NactiU002(true));
+    EXPECT_EQ(cislo("select count(*) from U002 where EET_HESLO is not null"), 0);
+    EXPECT_EQ(VratHesloEET(2), QStringLiteral("tajne-heslo"));
+    // Another workstation or firm does not see it.
+    EXPECT_TRUE(VratHesloEET(3).isEmpty());
+    TH002.CisloFirmy = 8;
+    EXPECT_TRUE(VratHesloEET(2).isEmpty());
+    TH002.CisloFirmy = 7;
+    UlozHesloEET(2, QString());
+    EXPECT_TRUE(VratHesloEET(2).isEmpty());
+    EXPECT_TRUE(zpravy().isEmpty());
+}
