@@ -6,6 +6,9 @@
 #include "platform/settings.h"
 #include "shared/firmatest.h"
 #include "shared/th002.h"
+#include "shell/formh01.h"
+#include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -244,4 +247,26 @@ TEST_F(KurzyTest, PanelOfTodaysRates)
     f.HS04.Last();
     EXPECT_EQ(f.HS04.FieldByName(QStringLiteral("Datum")).AsDate(), vcera);
     EXPECT_EQ(f.HS04.FieldByName(QStringLiteral("Kurz")).AsCurrency(), Currency::fromRaw(238470));
+}
+
+TEST_F(KurzyTest, MainWindowsTimerFillsTheRatePanel)
+{
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QByteArray text = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() +
+                            " #1\nzemě|měna|množství|kód|kurz\nEMU|euro|1|EUR|25,040\nUSA|dolar|1|USD|23,847\n";
+    TestHttpServer server({{dnes, text}});
+    naServer(server);
+    TFormU01 f;
+    f.HS04Init();
+    TFormH01 h01;
+    h01.TimerMenyTimer();
+    ASSERT_EQ(h01.valueListEditorMeny()->rowCount(), 2);
+    EXPECT_EQ(h01.valueListEditorMeny()->item(0, 0)->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(h01.valueListEditorMeny()->item(1, 1)->text(), QStringLiteral("23,847"));
+    EXPECT_EQ(TH002.DatumKurzu, QDate::currentDate());
+    EXPECT_TRUE(h01.timerMeny()->isActive());
+    // The next tick of the same day loads nothing.
+    h01.TimerMenyTimer();
+    EXPECT_EQ(server.dotazy().size(), 1);
+    EXPECT_TRUE(zpravy().isEmpty());
 }
