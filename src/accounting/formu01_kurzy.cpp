@@ -1,6 +1,5 @@
 // The accounting service form's exchange rates (HS04, the central bank's daily
 // text) and the number-series helpers of the accounting books (H015).
-#include <QLocale>
 #include "accounting/formu01.h"
 #include "accounting/kurzycnb.h"
 #include "platform/db/database.h"
@@ -19,6 +18,15 @@ namespace {
 QString kurzText(Currency k) { return k.toString(4).rightJustified(9, QLatin1Char(' ')); }
 
 QString kratkeDatum(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+
+// A rate as the panel shows it: a decimal comma and no trailing zeros ("25,04", "1").
+QString textKurzu(Currency k)
+{
+    QString t = k.toString();
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 } // namespace
 
@@ -128,7 +136,7 @@ QList<QPair<QString, QString>> TFormU01::NactiKurzyCNB()
         HS04.FieldByName(QStringLiteral("Datum")).setAsDate(datum);
         HS04.FieldByName(QStringLiteral("Kurz")).setAsCurrency(kurz);
         HS04.Post();
-        seznam.append({kod, QLocale(QLocale::Czech).toString(kurz.toDouble(), 'f', 3)});
+        seznam.append({kod, textKurzu(kurz)});
     }
     TH002.DatumKurzu = datum;
     TH002.DTimeKurzu = QDateTime::currentDateTime();

@@ -237,7 +237,8 @@ TEST_F(KurzyTest, PanelOfTodaysRates)
     const auto panel = f.NactiKurzyCNB();
     ASSERT_EQ(panel.size(), 2);
     EXPECT_EQ(panel[0].first, QStringLiteral("EUR"));
-    EXPECT_EQ(panel[0].second, QStringLiteral("25,040"));
+    EXPECT_EQ(panel[0].second, QStringLiteral("25,04"));
+    EXPECT_EQ(panel[1].second, QStringLiteral("23,847"));
     EXPECT_EQ(panel[1].first, QStringLiteral("USD"));
     // One download serves both; the second comes from the table under the text's date.
     EXPECT_EQ(server.dotazy().size(), 1);

@@ -215,3 +215,22 @@ TEST_F(TiskHubTest, CsvOfTheReportsData)
     EXPECT_EQ(codepage::decode(data, "CP1250"), QStringLiteral("\"NAZEV\";\"KC\"\r\n\"Pepa Nový\";1234,5\r\n"));
     EXPECT_EQ(AktualniTiskarna(), QStringLiteral("Vybraná tiskárna"));
 }
+
+TEST(TiskHubNahled, SizeOfThePreviewByTheScreen)
+{
+    const struct {
+        int sirka, vyska, pracovni;
+        int cekSirka, cekVyska, cekZoom;
+    } pripady[] = {
+        {1280, 1024, 984, 1100, 944, 120},
+        {1270, 1024, 984, 1230, 944, 100},
+        {1279, 800, 760, 1239, 720, 100},
+        {1920, 1080, 1040, 1100, 1000, 120},
+    };
+    for (const auto& p : pripady) {
+        const TFormU01::Nahled n = TFormU01::VelikostNahledu(p.sirka, p.vyska, p.pracovni);
+        EXPECT_EQ(n.sirka, p.cekSirka) << p.sirka;
+        EXPECT_EQ(n.vyska, p.cekVyska) << p.sirka;
+        EXPECT_EQ(n.zoom, p.cekZoom) << p.sirka;
+    }
+}
