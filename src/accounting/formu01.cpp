@@ -8,6 +8,9 @@
 #include "shared/th002.h"
 #include "shared/hlavniokno.h"
 #include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/log.h"
+#include <QRegularExpression>
 #include "platform/settings.h"
 #include <QAction>
 #include <QWidget>
@@ -144,6 +147,7 @@ bool TFormU01::NactiU001(bool otevrit)
         nactenoU001_ = nacteno;
         if (!nacteno) return false;
         radekU001_ = radek;
+        mesU001_ = radek.value(QStringLiteral("MES"));
         nactenoU001_ = true;
     }
     NaplnTU001(radekU001_, TU001);
@@ -179,6 +183,54 @@ bool TFormU01::NactiU002(bool otevrit)
     NaplnTU002(radekU002_, TU002);
     PrepisTU001PodleU002(radekU002_, TU001);
     return true;
+}
+
+bool TFormU01::zapisRadek(const char* tabulka, const char* klic, const QVariant& hodnotaKlice, const ParamRow& radek,
+                          const QString& rutina)
+{
+    static const QRegularExpression jmeno(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    QStringList prirazeni;
+    for (const QString& c : radek.columns())
+        if (jmeno.match(c).hasMatch()) prirazeni << c + QStringLiteral(" = :") + c;
+    try {
+        db::TransactionGuard g(*TransU01, db::TransactionGuard::Fresh);
+        db::Query q(*TransU01, QStringLiteral("update %1 set %2 where %3 = :KLIC_RADKU")
+                                   .arg(QLatin1String(tabulka), prirazeni.join(QStringLiteral(", ")), QLatin1String(klic)));
+        for (const QString& c : radek.columns())
+            if (jmeno.match(c).hasMatch()) q.ParamByName(c).setValue(radek.value(c));
+        q.ParamByName(QStringLiteral("KLIC_RADKU")).setValue(hodnotaKlice);
+        q.ExecQuery();
+        g.commit();
+        return true;
+    } catch (const std::exception& e) {
+        // The record is read again from what the database holds; the user learns that the change was lost.
+        const QString zprava = QStringLiteral("Nastavení modulu účetnictví (%1) se nepodařilo uložit !").arg(QLatin1String(tabulka));
+        const QString text = errorText(e);
+        DataModule1->ZapisDenik1(QLatin1String(tabulka), QString(), rutina, zprava, text);
+        ZapisLog(text);
+        ui::ShowMessage(zprava);
+        return false;
+    }
+}
+
+bool TFormU01::ZapisU001()
+{
+    if (!nactenoU001_) return false;
+    const bool ok = zapisRadek("U001", "MES", mesU001_, radekU001_, QStringLiteral("TFormU01.ZapisU001"));
+    return NactiU001(true) && ok;
+}
+
+bool TFormU01::ZapisU002()
+{
+    if (!nactenoU002_) return false;
+    // The password never goes into the row.
+    if (radekU002_.has(QStringLiteral("EET_HESLO"))) {
+        const QString heslo = radekU002_.text(QStringLiteral("EET_HESLO"));
+        if (!heslo.isEmpty()) UlozHesloEET(TH002.LanCisloPC, heslo);
+        radekU002_.set(QStringLiteral("EET_HESLO"), QVariant());
+    }
+    const bool ok = zapisRadek("U002", "CU", TH002.LanCisloPC, radekU002_, QStringLiteral("TFormU01.ZapisU002"));
+    return NactiU002(true) && ok;
 }
 
 bool TFormU01::NactiParametry() { return NactiU001(true) && NactiU002(true); }

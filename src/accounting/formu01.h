@@ -51,6 +51,13 @@ public:
     bool NactiU001(bool otevrit);
     // Called again after a change of the workstation number.
     bool NactiU002(bool otevrit);
+    // The row as loaded, for the parameter window to edit; ZapisU001 and
+    // ZapisU002 write it (every column), then read the row again. A write the
+    // database refuses is reported and the record keeps what the database holds.
+    ParamRow& DatU001() { return radekU001_; }
+    ParamRow& DatU002() { return radekU002_; }
+    bool ZapisU001();
+    bool ZapisU002();
     // Both rows, reread.
     bool NactiParametry() override;
     // Clears the date of the loaded exchange rates, defines the in-memory rate
@@ -150,5 +157,8 @@ private:
     void exportDat(TiskovaUloha& sestava);
     bool nactenoU001_ = false, nactenoU002_ = false;
     ParamRow radekU001_, radekU002_;
+    QVariant mesU001_;
+    bool zapisRadek(const char* tabulka, const char* klic, const QVariant& hodnotaKlice, const ParamRow& radek,
+                    const QString& rutina);
 };
 

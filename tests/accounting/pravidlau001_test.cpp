@@ -234,3 +234,36 @@ TEST_F(PravidlaU001Test, EetPasswordLivesInTheSecretsStoreOnly)
     EXPECT_TRUE(VratHesloEET(2).isEmpty());
     EXPECT_TRUE(zpravy().isEmpty());
 }
+
+TEST_F(PravidlaU001Test, EditedRowsAreWrittenAndRefusedWritesReported)
+{
+    TFormU01 f;
+    ASSERT_TRUE(f.NactiParametry());
+    f.DatU001().set(QStringLiteral("POMUCET"), QStringLiteral("395100"));
+    f.DatU001().set(QStringLiteral("BAPOHPREPL"), Currency::fromRaw(12345));
+    f.DatU001().set(QStringLiteral("FVTEXT"), QStringLiteral("Děkujeme za nákup."));
+    ASSERT_TRUE(f.ZapisU001());
+    EXPECT_EQ(TU001.PomUcet.str(), QStringLiteral("395100"));
+    EXPECT_EQ(TU001.BaPohPrepl, Currency::fromRaw(12345));
+    EXPECT_EQ(TU001.FVText, QStringLiteral("Děkujeme za nákup."));
+    EXPECT_EQ(cislo("select count(*) from U001 where POMUCET = '395100'"), 1);
+
+    f.DatU002().set(QStringLiteral("FVKNIHA"), 3);
+    f.DatU002().set(QStringLiteral("EET_HESLO"), QStringLiteral("heslo-certifikatu"));
+    ASSERT_TRUE(f.ZapisU002());
+    EXPECT_EQ(TU001.FVKniha, 3);
+    EXPECT_EQ(cislo("select count(*) from U002 where EET_HESLO is not null"), 0);
+    EXPECT_EQ(VratHesloEET(TH002.LanCisloPC), QStringLiteral("heslo-certifikatu"));
+    UlozHesloEET(TH002.LanCisloPC, QString());
+
+    // The database refuses the value: a message, the change log, and the record as the database holds it.
+    proved("alter table U001 add constraint U001_TEST check (POMUCET <> '999999')");
+    f.DatU001().set(QStringLiteral("POMUCET"), QStringLiteral("999999"));
+    EXPECT_FALSE(f.ZapisU001());
+    ASSERT_EQ(zpravy().size(), 1);
+    EXPECT_EQ(zpravy()[0], QStringLiteral("Nastavení modulu účetnictví (U001) se nepodařilo uložit !"));
+    EXPECT_EQ(cislo("select count(*) from H005 where ZMENA = 'TFormU01.ZapisU001'"), 1);
+    EXPECT_EQ(TU001.PomUcet.str(), QStringLiteral("395100"));
+    EXPECT_EQ(f.DatU001().text(QStringLiteral("POMUCET")), QStringLiteral("395100"));
+    proved("alter table U001 drop constraint U001_TEST");
+}
