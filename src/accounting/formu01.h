@@ -139,6 +139,15 @@ public:
     // Invoice print: the lines block is being printed, the page header is
     // printed next, the page counter, the detail height; the documents chosen
     // for a print and the field whose value selects them.
+    // The section event of the invoice template ("TKNPOH01…"): the page header
+    // (section 1) counts the pages into parameter line 19 and prints unless
+    // an "AAA" block left it out; the lines block (5) starts the lines and
+    // puts the firm's VAT number into line 7 (the Slovak one for the export
+    // types 71 and 79 of the row's VYVOZ_TYP); its end (6) resets both.
+    // Other templates and sections print as the engine decides (true).
+    bool SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data);
+    // The print filter of the chosen documents: the row's `klicDatTisk` value is in `seznamDok`.
+    bool DatTiskFilterRecord(const MemTable& data) const;
     bool tiskCary = false;
     bool tiskHlavaStranky = true;
     int cisloStranky = 0;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include "accounting/formu01.h"
+#include "accounting/tiskdokladu.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -189,4 +190,42 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
     default:
         break;
     }
+}
+
+bool TFormU01::SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data)
+{
+    if (sestava.parametry.isEmpty() || !sestava.parametry[0].startsWith(QLatin1String("TKNPOH01"))) return true;
+    const auto radek = [&sestava](int i, const QString& v) {
+        while (sestava.parametry.size() <= i) sestava.parametry.append(QString());
+        sestava.parametry[i] = v;
+    };
+    switch (sekce) {
+    case 1: {
+        ++cisloStranky;
+        radek(19, QString::number(cisloStranky));
+        const bool tisk = tiskHlavaStranky;
+        tiskHlavaStranky = true;
+        return tisk;
+    }
+    case 5: {
+        tiskCary = true;
+        const QString vyvoz = data && data->hasField(QStringLiteral("VYVOZ_TYP"))
+                                  ? data->FieldByName(QStringLiteral("VYVOZ_TYP")).AsString()
+                                  : QString();
+        radek(7, DicFaktury(vyvoz));
+        return true;
+    }
+    case 6:
+        cisloStranky = 0;
+        tiskCary = false;
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool TFormU01::DatTiskFilterRecord(const MemTable& data) const
+{
+    if (klicDatTisk.isEmpty() || !data.hasField(klicDatTisk)) return false;
+    return seznamDok.contains(data.FieldByName(klicDatTisk).AsString().trimmed());
 }

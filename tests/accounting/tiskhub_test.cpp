@@ -234,3 +234,48 @@ TEST(TiskHubNahled, SizeOfThePreviewByTheScreen)
         EXPECT_EQ(n.zoom, p.cekZoom) << p.sirka;
     }
 }
+
+TEST_F(TiskHubTest, SectionsOfTheInvoiceTemplate)
+{
+    TFormU01 f;
+    TH002.DIC = QStringLiteral("CZ12345678");
+    TH002.DICSK = QStringLiteral("SK2020123456");
+    MemTable fa(QStringLiteral("DATTISK"));
+    fa.addField(QStringLiteral("VYVOZ_TYP"), MemFieldType::String, 2);
+    fa.addField(QStringLiteral("FAKTURA"), MemFieldType::Integer);
+    fa.Open();
+    fa.Append();
+    fa.FieldByName(QStringLiteral("VYVOZ_TYP")).setAsString(QStringLiteral("79"));
+    fa.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(123);
+    fa.Post();
+    TiskovaUloha u = uloha();
+    f.tiskHlavaStranky = false;   // the first page's header is in the invoice's own block
+    EXPECT_FALSE(f.SestavaTiskOddilu(u, 1, &fa));
+    EXPECT_EQ(u.parametry.value(19), QStringLiteral("1"));
+    EXPECT_TRUE(f.SestavaTiskOddilu(u, 5, &fa));
+    EXPECT_TRUE(f.tiskCary);
+    EXPECT_EQ(u.parametry.value(7), QStringLiteral("SK2020123456"));
+    EXPECT_TRUE(f.SestavaTiskOddilu(u, 1, &fa));
+    EXPECT_EQ(u.parametry.value(19), QStringLiteral("2"));
+    EXPECT_TRUE(f.SestavaTiskOddilu(u, 6, &fa));
+    EXPECT_EQ(f.cisloStranky, 0);
+    EXPECT_FALSE(f.tiskCary);
+    fa.Edit();
+    fa.FieldByName(QStringLiteral("VYVOZ_TYP")).setAsString(QString());
+    fa.Post();
+    f.SestavaTiskOddilu(u, 5, &fa);
+    EXPECT_EQ(u.parametry.value(7), QStringLiteral("CZ12345678"));
+    // Another template: nothing changes.
+    TiskovaUloha jina;
+    jina.parametry = {QStringLiteral("TBANKA01")};
+    f.tiskHlavaStranky = false;
+    EXPECT_TRUE(f.SestavaTiskOddilu(jina, 1, &fa));
+    EXPECT_EQ(jina.parametry.size(), 1);
+
+    // The filter of the chosen documents.
+    f.klicDatTisk = QStringLiteral("FAKTURA");
+    f.seznamDok = {QStringLiteral("124")};
+    EXPECT_FALSE(f.DatTiskFilterRecord(fa));
+    f.seznamDok << QStringLiteral("123");
+    EXPECT_TRUE(f.DatTiskFilterRecord(fa));
+}
