@@ -148,6 +148,17 @@ public:
     bool SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data);
     // The print filter of the chosen documents: the row's `klicDatTisk` value is in `seznamDok`.
     bool DatTiskFilterRecord(const MemTable& data) const;
+    // The issued invoice `cis`, or the invoices of a list "123,124" in one run
+    // (numbers only: anything else is not found), in the output mode; the
+    // language ("?" or empty: Czech) chooses the template variant; fewer than
+    // 6 copies as asked, otherwise one. The print data hold no partner's PDF
+    // password: it goes to `hesloPdf` for the run only.
+    void TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet);
+    // The issuer, payment-form and bank lines of the invoice template for the
+    // current invoice of `DatTisk` (the engine calls it at each invoice).
+    void DatTiskAfterScroll();
+    MemTable DatTisk{QStringLiteral("DATTISK")}, DatTisk1{QStringLiteral("DATTISK1")};
+    bool seznamFaktur = false;   // a list of invoices is printed (the QR picture is left to the paint box)
     bool tiskCary = false;
     bool tiskHlavaStranky = true;
     int cisloStranky = 0;

@@ -1,0 +1,162 @@
+// The accounting service form's print of issued invoices.
+#include "accounting/formu01.h"
+#include "accounting/tiskdokladu.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/th002.h"
+#include "shared/ts002.h"
+
+namespace {
+
+// The rows of a statement into an in-memory table of its columns.
+void naplnZDotazu(MemTable& t, db::Query& q)
+{
+    t.Close();
+    KopirujFieldDefs(t, q);
+    t.Open();
+    for (; !q.Eof(); q.Next()) {
+        t.Append();
+        KopirujVetu(t, q);
+        t.Post();
+    }
+    q.Close();
+    t.First();
+}
+
+QString seznamParametru(const char* predpona, int pocet)
+{
+    QStringList p;
+    for (int i = 0; i < pocet; ++i) p << QStringLiteral(":%1%2").arg(QLatin1String(predpona)).arg(i);
+    return p.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet)
+{
+    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    SestavaInit();
+    const QString jazyk = jazykTisk.trimmed() == QLatin1String("?") ? QString() : jazykTisk.trimmed();
+    const QString sablona = jazyk.isEmpty() ? QStringLiteral("TKNPOH01") : QStringLiteral("TKNPOH01#") + jazyk;
+    Sestava.nazev = sablona;
+    Sestava.parametry = {sablona,
+                         TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(),
+                         TH002.ICO.str(), TH002.DIC.str(),
+                         TH002.Telefon1.str(), TH002.Telefax.str(), TH002.AdresaWWW.str(), TH002.AdresaEmail.str(),
+                         TS002.TextFA,
+                         QStringLiteral("jméno-vystavil"), QStringLiteral("telefon"), QStringLiteral("mail"),
+                         QStringLiteral("text-forma-uhrady"),
+                         TH002.ZapisOR1.str(), TH002.Provoz.str(), QStringLiteral("Rezerva2"),
+                         QStringLiteral("SidloBanky"), QStringLiteral("CisloUctu"), QStringLiteral("Smer"),
+                         QStringLiteral("AdresaBanky"), QStringLiteral("BIC"), QStringLiteral("IBAN")};
+
+    // The invoice numbers are bound, never pasted into the statement.
+    const std::optional<QList<int64_t>> cisla = CislaDokladu(cis);
+    if (!cisla) {
+        ui::ShowMessage(QStringLiteral("Doklad ") + cis + QStringLiteral(" nenalezen !"));
+        return;
+    }
+    seznamFaktur = cisla->size() > 1;
+    tiskCary = !seznamFaktur;
+    TransTisk->start();
+    {
+        db::Query q(*TransTisk,
+                    QStringLiteral("select distinct A.*, D.ICOdopl, D.Cislo as CisDod, E.CisloUctu, E.Smer, E.SidloBanky, "
+                                   "D.ZapisPDF from H023 A left join H031 D on D.Nazev = A.Nazev "
+                                   "left join HC03 E on E.Kod = A.KU1 where (A.FAKTURA in (") +
+                        seznamParametru("F", int(cisla->size())) + QStringLiteral(")) order by A.FAKTURA"));
+        for (int i = 0; i < cisla->size(); ++i) q.ParamByName(QStringLiteral("F%1").arg(i)).setInteger(cisla->at(i));
+        q.ExecQuery();
+        naplnZDotazu(DatTisk, q);
+    }
+    if (DatTisk.IsEmpty()) {
+        TransTisk->rollbackQuietly();
+        ui::ShowMessage(QStringLiteral("Doklad ") + cis + QStringLiteral(" nenalezen !"));
+        return;
+    }
+    // An invoice made from a stock document is printed by the stock services.
+    if (!seznamFaktur && DatTisk.hasField(QStringLiteral("PUVOD")) &&
+        DatTisk.FieldByName(QStringLiteral("PUVOD")).AsString().trimmed() == QLatin1String("S") &&
+        DatTisk.hasField(QStringLiteral("DOKLAD")) && DatTisk.FieldByName(QStringLiteral("DOKLAD")).AsInt64() > 0) {
+        TransTisk->rollbackQuietly();
+        // Waits for the stock document prints.
+        ui::ShowMessage(QStringLiteral("Tisk faktury ze skladového dokladu zatím není k dispozici."));
+        return;
+    }
+
+    // The partner's mail and PDF state of this run; its PDF password stays out of the print data.
+    const QString partner = DatTisk.FieldByName(QStringLiteral("NAZEV")).AsString();
+    mailPartner = partner;
+    sifrovatPdf = DatTisk.hasField(QStringLiteral("ZAPISPDF")) && DatTisk.FieldByName(QStringLiteral("ZAPISPDF")).AsInteger() > 0;
+    {
+        db::Query q(*TransTisk, QStringLiteral("select first 1 HesloPDF from H031 where Nazev = :NAZEV"));
+        q.ParamByName(QStringLiteral("NAZEV")).setString(partner);
+        q.ExecQuery();
+        hesloPdf = q.Eof() ? QString() : q.field(0).AsString();
+        q.Close();
+    }
+    if (zpus != 44) mailPredmet = QStringLiteral("Faktura: ") + cis;
+    {
+        db::Query q(*TransTisk, QStringLiteral("select B.* from H024 B where B.FAKTURA in (") +
+                                    seznamParametru("F", int(cisla->size())) + QStringLiteral(") order by B.FAKTURA, B.Radek"));
+        for (int i = 0; i < cisla->size(); ++i) q.ParamByName(QStringLiteral("F%1").arg(i)).setInteger(cisla->at(i));
+        q.ExecQuery();
+        naplnZDotazu(DatTisk1, q);
+    }
+    // The item notes of the lines and the VAT recapitulation come with the stock services.
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = pocet < 6 ? pocet : 1;
+    Sestava.mailPredmet = mailPredmet;
+    tiskHlavaStranky = false;
+    tabulkaHistorie = QStringLiteral("H074");
+    cisloStranky = 0;
+    DatTisk.First();
+    DatTiskAfterScroll();
+    Sestava.mailAdresa = mailAdresa;
+    struct Konec {
+        TFormU01& f;
+        ~Konec()
+        {
+            if (f.TransTisk->active()) f.TransTisk->rollbackQuietly();
+            f.hesloPdf.clear();
+        }
+    } konec{*this};
+    TiskSestavy(Sestava, zpus);
+}
+
+void TFormU01::DatTiskAfterScroll()
+{
+    if (Sestava.parametry.isEmpty() || !Sestava.parametry[0].startsWith(QLatin1String("TKNPOH01")) ||
+        !DatTisk.isActive() || DatTisk.IsEmpty() || !DatTisk.hasField(QStringLiteral("CU")))
+        return;
+    while (Sestava.parametry.size() < 26) Sestava.parametry.append(QString());
+    const int cu = DatTisk.FieldByName(QStringLiteral("CU")).AsInteger();
+    const auto udaj = [cu](int druh) { return FormH02 ? FormH02->VratUdajUzivatele(cu, druh) : QString(); };
+    Sestava.parametry[13] = !TH002.PodpisJmeno.str().isEmpty() ? TH002.PodpisJmeno.str() : udaj(1);
+    QString tel = !TH002.PodpisTel.str().isEmpty() ? TH002.PodpisTel.str() : udaj(2);
+    Sestava.parametry[14] = tel.isEmpty() ? TH002.Telefon1.str() : tel;
+    QString mail = !TH002.PodpisEmail.str().isEmpty() ? TH002.PodpisEmail.str() : udaj(3);
+    Sestava.parametry[15] = mail.isEmpty() ? TH002.AdresaEmail.str() : mail;
+    const bool vlastni = !TransTisk->active();
+    if (vlastni) TransTisk->start();
+    {
+        db::Query q(*TransTisk, QStringLiteral("SELECT NAZEV,TEXT FROM HC07 WHERE FORMAUHR = :FORMAUHR"));
+        q.ParamByName(QStringLiteral("FORMAUHR"))
+            .setString(DatTisk.hasField(QStringLiteral("FORMAUHR")) ? DatTisk.FieldByName(QStringLiteral("FORMAUHR")).AsString() : QString());
+        q.ExecQuery();
+        Sestava.parametry[16] = q.Eof() ? QString() : q.field(1).AsString();
+    }
+    if (DatTisk.hasField(QStringLiteral("KU1"))) {
+        db::Query q(*TransTisk, QStringLiteral("SELECT SIDLOBANKY,CISLOUCTU,SMER,ADRESABA,SWIFTCODE,IBAN FROM HC03 WHERE KOD=:KOD"));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(DatTisk.FieldByName(QStringLiteral("KU1")).AsInteger());
+        q.ExecQuery();
+        if (!q.Eof())
+            for (int i = 0; i < 6; ++i) Sestava.parametry[20 + i] = q.field(i).AsString();
+    }
+    if (vlastni) TransTisk->rollbackQuietly();
+    // The partner's address for the mail comes with the address book's look-up.
+}
