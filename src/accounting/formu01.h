@@ -154,6 +154,13 @@ public:
     // 6 copies as asked, otherwise one. The print data hold no partner's PDF
     // password: it goes to `hesloPdf` for the run only.
     void TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet);
+    // Payment orders: order `cislo` of book `kod`, or the items "book++number"
+    // of `sezn1` (each a bound pair; a malformed item finds nothing).
+    void TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int zpus, const QStringList& sezn1);
+    // A customer's unpaid invoices (cash, card and offset forms left out).
+    void TiskSaldo1(const QString& naz, const QString& mena, int zpus);
+    // The dispatch list of parcels of the invoices of `sezn1` (numbers only).
+    void TiskPruvSeznamZ(const QStringList& sezn1, int zpus);
     // The issuer, payment-form and bank lines of the invoice template for the
     // current invoice of `DatTisk` (the engine calls it at each invoice).
     void DatTiskAfterScroll();

@@ -160,3 +160,129 @@ void TFormU01::DatTiskAfterScroll()
     if (vlastni) TransTisk->rollbackQuietly();
     // The partner's address for the mail comes with the address book's look-up.
 }
+
+void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int zpus, const QStringList& sezn1)
+{
+    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    SestavaInit();
+    Sestava.nazev = rname;
+    Sestava.parametry = {rname, TH002.Nazev.str(), TH002.Misto.str(), TH002.Ulice.str(), TH002.PSC.str(), TH002.ICO.str()};
+    const auto nenalezen = [&] {
+        ui::ShowMessage(QStringLiteral("Příkaz číslo ") + QString::number(kod) + QLatin1Char('-') + QString::number(cislo) +
+                        QStringLiteral(" nenalezen !"));
+    };
+    const std::optional<QList<QPair<int, int64_t>>> polozky = PolozkyPrikazu(sezn1);
+    if (!polozky) {
+        nenalezen();
+        return;
+    }
+    QString sql = QStringLiteral(
+        "select A.DATVYST, A.DATSPLAT, A.MENA, A.KURZ, A.CELKEM, B.*, C.NAZEVUCTU, C.CISLOUCTU, C.SMER, C.SIDLOBANKY, "
+        "C.SPECSYM, C.IBAN, C.SWIFTCODE, C.ADRESABA from H056 B left join H055 A on A.KOD = B.KOD and A.CISLO = B.CISLO "
+        "left join HC03 C on C.KOD = A.KOD where ");
+    if (polozky->isEmpty()) {
+        sql += QStringLiteral("B.KOD = :KOD and B.CISLO = :CISLO");
+    } else {
+        // Each chosen order by its book and number, bound.
+        QStringList podminky;
+        for (int i = 0; i < polozky->size(); ++i) podminky << QStringLiteral("(B.KOD = :K%1 and B.CISLO = :C%1)").arg(i);
+        sql += QLatin1Char('(') + podminky.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    }
+    sql += QStringLiteral(" order by B.Kod, B.Cislo, B.Radek");
+    struct Konec {
+        TFormU01& f;
+        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
+    } konec{*this};
+    TransTisk->start();
+    {
+        db::Query q(*TransTisk, sql);
+        if (polozky->isEmpty()) {
+            q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+            q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
+        }
+        for (int i = 0; i < polozky->size(); ++i) {
+            q.ParamByName(QStringLiteral("K%1").arg(i)).setInteger(polozky->at(i).first);
+            q.ParamByName(QStringLiteral("C%1").arg(i)).setInteger(polozky->at(i).second);
+        }
+        q.ExecQuery();
+        naplnZDotazu(DatTisk, q);
+    }
+    if (DatTisk.IsEmpty()) {
+        nenalezen();
+        return;
+    }
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = 1;
+    TiskSestavy(Sestava, zpus);
+}
+
+void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
+{
+    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    SestavaInit();
+    const QString m = mena.trimmed().toUpper();
+    const QString sablona = !m.isEmpty() && m != QLatin1String("CZK") ? QStringLiteral("TKNPOH13") : QStringLiteral("TKNPOH11");
+    Sestava.nazev = sablona;
+    Sestava.parametry = {sablona, TH002.Nazev.str(), QStringLiteral("Neuhrazené faktury"),
+                         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+    struct Konec {
+        TFormU01& f;
+        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
+    } konec{*this};
+    TransTisk->start();
+    {
+        db::Query q(*TransTisk,
+                    QStringLiteral("select Faktura, Nazev, DatVyst, DatSplat, DatDPH, FormaUhr, Znak, FaktCelk, Mena, KcCelC, "
+                                   "KRCM, (KcCelC+KRCM) as KcCelk, KcZapl, DatZapl, CMZapl from H023 where (NAZEV = :NAZEV) "
+                                   "and (KcCelC + KRCM <> KcZapl) and (DatVyst > '01.01.1990') "
+                                   "and (not (FormaUhr in ('D','H','I'))) order by DatSplat, Faktura"));
+        q.ParamByName(QStringLiteral("NAZEV")).setString(naz);
+        q.ExecQuery();
+        naplnZDotazu(DatTisk, q);
+    }
+    if (DatTisk.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Zákazník nemá neuhrazené faktury !"));
+        return;
+    }
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = 1;
+    TiskSestavy(Sestava, zpus);
+}
+
+void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
+{
+    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    SestavaInit();
+    Sestava.nazev = QStringLiteral("TSKPPL11");
+    Sestava.parametry = {QStringLiteral("TSKPPL11"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
+                         TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str()};
+    const std::optional<QList<int64_t>> cisla = CislaDokladu(sezn1.join(QLatin1Char(',')));
+    if (sezn1.isEmpty() || !cisla) {
+        ui::ShowMessage(QStringLiteral("Doklad ") + sezn1.join(QLatin1Char(',')) + QStringLiteral(" nenalezen !"));
+        return;
+    }
+    struct Konec {
+        TFormU01& f;
+        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
+    } konec{*this};
+    TransTisk->start();
+    {
+        db::Query q(*TransTisk,
+                    QStringLiteral("select A.Faktura, A.DatVyst as Datum, A.DatSplat, A.KcCelC as PKcD, A.Nazev, A.Nazev1, "
+                                   "A.Nazev2, A.Ulice, A.Misto, A.PSC, A.Zeme, case when (A.Tel1 <> '') then A.Tel1 else "
+                                   "D.Telefon1 end as Telefon, A.ZpusDopr, cast(' ' as char(1)) as CKod, (1) as PoradiBal, "
+                                   "(1) as PocetBal, C.CisloUctu, C.Smer from H023 A left join HC03 C on C.Kod = A.KU1 "
+                                   "left join H031 D on D.Nazev = A.Nazev where Faktura in (") +
+                        seznamParametru("F", int(cisla->size())) + QStringLiteral(") order by Faktura"));
+        for (int i = 0; i < cisla->size(); ++i) q.ParamByName(QStringLiteral("F%1").arg(i)).setInteger(cisla->at(i));
+        q.ExecQuery();
+        naplnZDotazu(DatTisk, q);
+    }
+    const QString ucet = DatTisk.IsEmpty() ? QString()
+                                           : DatTisk.FieldByName(QStringLiteral("CISLOUCTU")).AsString().trimmed() +
+                                                 QLatin1Char('/') + DatTisk.FieldByName(QStringLiteral("SMER")).AsString();
+    Sestava.parametry << ucet << QStringLiteral("Průvodní seznam balíků");
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = 1;
+    TiskSestavy(Sestava, zpus);
+}
