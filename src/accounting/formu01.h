@@ -161,6 +161,13 @@ public:
     void TiskSaldo1(const QString& naz, const QString& mena, int zpus);
     // The dispatch list of parcels of the invoices of `sezn1` (numbers only).
     void TiskPruvSeznamZ(const QStringList& sezn1, int zpus);
+    // A bank statement of book `kniha`.
+    void TiskVypis(int16_t kniha, int64_t vypis, int zpus);
+    // Whether a column of the line grid of the received (12) or issued (13)
+    // invoices is shown: centres, analytics, outputs and job orders when they
+    // are entered on lines and their code list has rows, the tax-record code
+    // for single-entry books, discounts and VAT columns by the settings.
+    static bool NastavStrZak(int a1, const QString& pole);
     // The issuer, payment-form and bank lines of the invoice template for the
     // current invoice of `DatTisk` (the engine calls it at each invoice).
     void DatTiskAfterScroll();

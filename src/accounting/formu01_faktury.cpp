@@ -5,7 +5,9 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
+#include "shared/ciselniky.h"
 #include "shared/fields.h"
+#include "shared/tu001.h"
 #include "shared/formh02.h"
 #include "shared/th002.h"
 #include "shared/ts002.h"
@@ -285,4 +287,63 @@ void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
     Sestava.radky = &DatTisk;
     Sestava.kopie = 1;
     TiskSestavy(Sestava, zpus);
+}
+
+void TFormU01::TiskVypis(int16_t kniha, int64_t vypis, int zpus)
+{
+    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    SestavaInit();
+    Sestava.nazev = QStringLiteral("TBANKA01");
+    Sestava.parametry = {QStringLiteral("TBANKA01"), TH002.Nazev.str()};
+    struct Konec {
+        TFormU01& f;
+        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
+    } konec{*this};
+    TransTisk->start();
+    {
+        db::Query q(*TransTisk, QStringLiteral(
+            "SELECT H043.KNIHA, H043.VYPIS, H043.DATUM, H043.DOKLADUC, H043.DATUMUC, H043.POCSTAV, H043.OBRATYCR, "
+            "H043.OBRATYDB, H043.KONSTAV, H043.POL, H043.CU, HC03.NAZEVUCTU, HC03.CISLOUCTU, HC03.SMER, HC03.SIDLOBANKY, "
+            "HC03.MENA, HC03.IBAN, HC03.SWIFTCODE, HC03.ADRESABA, H044.RADEK, H044.DATUM, H044.OBRAT, H044.KSYM, "
+            "H044.VARSYM, H044.SPECSYM, H044.POPIS, H044.CISLOPUCTU, H044.SMERP, H044.NAZEVPUCTU, H044.POZNAMKA, "
+            "H044.OBRATCM, H044.KURZ, H044.KURZK, H044.MENA, H044.TEXT11, H044.TEXT12, H044.TEXT13, H044.TEXT14 "
+            "FROM H044 LEFT OUTER JOIN (H043 LEFT OUTER JOIN HC03 ON H043.KNIHA = HC03.KOD) ON (H043.KNIHA = H044.KNIHA) "
+            "AND (H043.VYPIS = H044.VYPIS) WHERE (H043.KNIHA = :KNIHA) AND (H043.VYPIS = :VYPIS)"));
+        q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
+        q.ParamByName(QStringLiteral("VYPIS")).setInteger(vypis);
+        q.ExecQuery();
+        naplnZDotazu(DatTisk, q);
+    }
+    if (DatTisk.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Výpis ") + QString::number(kniha) + QLatin1Char('-') + QString::number(vypis) +
+                        QStringLiteral(" nenalezen !"));
+        return;
+    }
+    const int cu = DatTisk.FieldByName(QStringLiteral("CU")).AsInteger();
+    Sestava.parametry << (FormH02 ? FormH02->VratUdajUzivatele(cu, 1) : QString());
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = 1;
+    TiskSestavy(Sestava, zpus);
+}
+
+bool TFormU01::NastavStrZak(int a1, const QString& pole)
+{
+    const QString n = pole.toUpper();
+    const bool prijate = a1 == 12, vydane = a1 == 13;
+    // Another book counts every entry switch as on.
+    const bool naRadcich = prijate ? TU001.FPStred.str() == QLatin1String("2")
+                                   : vydane ? TU001.FVStred.str() == QLatin1String("2") : true;
+    const bool zakNaRadcich = prijate ? TU001.FPStred.str() == QLatin1String("2")
+                                      : vydane ? TU001.FVZak.str() == QLatin1String("2") : true;
+    const auto maRadky = [](const char* cis) { return VratPocetCis(QLatin1String(cis)) > 0; };
+    if (n.startsWith(QLatin1String("STRED"))) return naRadcich && maRadky("HC51");
+    if (n.startsWith(QLatin1String("ANAL"))) return naRadcich && maRadky("HC52");
+    if (n.startsWith(QLatin1String("VYKON"))) return naRadcich && maRadky("HC53");
+    if (n.startsWith(QLatin1String("ZAKAZKA"))) return zakNaRadcich && maRadky("V021");
+    if (n == QLatin1String("DP"))
+        return TH002.JU && (prijate ? TU001.FPZapisDP == 1 : vydane ? TU001.FVZapisDP == 1 : true);
+    if (n == QLatin1String("PROC") || n == QLatin1String("DCENA")) return vydane ? TU001.FVZapisSlevy == 1 : !prijate;
+    if (n == QLatin1String("TYPDPH") || n == QLatin1String("KCDPH") || n == QLatin1String("KCDPHPD"))
+        return TH002.PlatceDPH.str() != QLatin1String("N");
+    return true;
 }

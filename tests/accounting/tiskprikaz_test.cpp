@@ -5,6 +5,7 @@
 #include "accounting/formu01.h"
 #include "shared/firmatest.h"
 #include "shared/th002.h"
+#include "shared/tu001.h"
 
 namespace {
 
@@ -123,4 +124,61 @@ TEST_F(TiskDokladuTest, DispatchListOfParcels)
         EXPECT_EQ(zpravy().size(), 1);
     }
     EXPECT_EQ(z.faktury.size(), 1);
+}
+
+TEST_F(TiskDokladuTest, BankStatement)
+{
+    proved("create table H043 (KNIHA smallint, VYPIS bigint, DATUM date, DOKLADUC bigint, DATUMUC date, POCSTAV numeric(18,4),"
+           " OBRATYCR numeric(18,4), OBRATYDB numeric(18,4), KONSTAV numeric(18,4), POL integer, CU smallint)");
+    proved("create table H044 (KNIHA smallint, VYPIS bigint, RADEK integer, DATUM date, OBRAT numeric(18,4), KSYM varchar(4),"
+           " VARSYM varchar(10), SPECSYM varchar(10), POPIS varchar(40), CISLOPUCTU varchar(40), SMERP varchar(4),"
+           " NAZEVPUCTU varchar(40), POZNAMKA varchar(40), OBRATCM numeric(18,4), KURZ numeric(18,4), KURZK numeric(18,4),"
+           " MENA varchar(3), TEXT11 varchar(40), TEXT12 varchar(40), TEXT13 varchar(40), TEXT14 varchar(40))");
+    proved("insert into H043 (KNIHA, VYPIS, CU) values (1, 7, 0)");
+    proved("insert into H044 (KNIHA, VYPIS, RADEK, OBRAT) values (1, 7, 1, 100)");
+    proved("insert into H044 (KNIHA, VYPIS, RADEK, OBRAT) values (1, 7, 2, -40)");
+    proved("insert into H044 (KNIHA, VYPIS, RADEK, OBRAT) values (1, 8, 1, 5)");
+    TFormU01 f;
+    struct Pocet : SpoustecSestav {
+        QList<int> radku;
+        QStringList sablony;
+        void TiskSestavy(TiskovaUloha& u, int) override
+        {
+            radku << u.radky->RecordCount();
+            sablony << u.parametry.value(0);
+        }
+    } p;
+    f.NastavStrojSestav(&p);
+    f.TiskVypis(1, 7, 21);
+    EXPECT_EQ(p.radku, QList<int>({2}));
+    EXPECT_EQ(p.sablony, QStringList({"TBANKA01"}));
+    f.TiskVypis(1, 9, 21);
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Výpis 1-9 nenalezen !")});
+    EXPECT_FALSE(f.TransTisk->active());
+}
+
+TEST(NastavStrZakTest, ColumnsOfTheInvoiceLineGrids)
+{
+    TU001 = TU001Rec{};
+    TH002 = TH002Rec{};
+    TU001.FPStred = QStringLiteral("2");
+    TU001.FVStred = QStringLiteral("1");
+    TU001.FVZapisSlevy = 1;
+    TU001.FVZapisDP = 1;
+    TH002.PlatceDPH = QStringLiteral("A");
+    // Without cached centre lists (no firm database) the analytic columns stay hidden.
+    EXPECT_FALSE(TFormU01::NastavStrZak(12, QStringLiteral("STRED")));
+    EXPECT_FALSE(TFormU01::NastavStrZak(13, QStringLiteral("zakazka")));
+    EXPECT_FALSE(TFormU01::NastavStrZak(13, QStringLiteral("DP")));
+    TH002.JU = true;
+    EXPECT_TRUE(TFormU01::NastavStrZak(13, QStringLiteral("DP")));
+    EXPECT_FALSE(TFormU01::NastavStrZak(12, QStringLiteral("DP")));
+    EXPECT_TRUE(TFormU01::NastavStrZak(13, QStringLiteral("PROC")));
+    EXPECT_FALSE(TFormU01::NastavStrZak(12, QStringLiteral("DCENA")));
+    EXPECT_TRUE(TFormU01::NastavStrZak(13, QStringLiteral("KCDPH")));
+    TH002.PlatceDPH = QStringLiteral("N");
+    EXPECT_FALSE(TFormU01::NastavStrZak(12, QStringLiteral("TYPDPH")));
+    EXPECT_TRUE(TFormU01::NastavStrZak(13, QStringLiteral("TEXT")));
+    TU001 = TU001Rec{};
+    TH002 = TH002Rec{};
 }
