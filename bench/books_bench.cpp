@@ -7,6 +7,16 @@
 //                      while the user-interface thread keeps handling events;
 //                      reports the whole fetch time and the longest stall of the
 //                      user-interface thread between two handled event rounds.
+//   search/f3_locate   the F3 search of a text anywhere in the name over the
+//                      whole fetched list (the row is near the end);
+//   search/panel       the search panel's query over every column in the database
+//                      and the list limited to the rows found;
+//   filter/f5_contains the filter's selection query (a name containing a text)
+//                      run in the database, and the marks it gives;
+//   filter/f5_range    the same for a range of numbers;
+//   filter/show_marked_1000, _50000
+//                      the list limited to the marked rows: a thousand by bound
+//                      key values, fifty thousand through ZNACKY.
 // The summary prints the best and median first-screen times and the worst
 // stall, and exits with status 1 when the best first screen misses the goal.
 #include <benchmark/benchmark.h>
@@ -23,6 +33,7 @@
 #include "books/formh90.h"
 #include "books/nactitabulku.h"
 #include "books/seznamknihy.h"
+#include "books/definiceknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/datamodule1.h"
@@ -93,6 +104,9 @@ struct Env {
         auto& s = dm->pFIBDBSys;
         exec(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, TRIDENI, KLIC1A, POPIS, PORADI)"
                 " values ('BK01', '', 'select * from BK01', 'ID', 'ID', 'Kniha dokladů', 1)");
+        exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('BK01', 1, 'NAZEV', 'Název')");
+        exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('BK01', 1, 1, 'NAZEV', 'Název')");
+        exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('BK01', 2, 3, 'ID', 'Číslo')");
         int por = 10;
         for (const char* f : {"ID", "NAZEV", "CASTKA", "D"}) {
             exec(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
@@ -165,6 +179,83 @@ void backgroundFetch(benchmark::State& state)
     }
 }
 
+// A book with its whole list fetched, for the searches.
+TFormBK01* otevriCelou()
+{
+    auto* k = VytvorKnihu<TFormBK01>();
+    k->show();
+    QCoreApplication::processEvents();
+    k->pFIBDataSet1->FetchAll();
+    QCoreApplication::processEvents();
+    return k;
+}
+
+void f3Locate(benchmark::State& state)
+{
+    auto* k = otevriCelou();
+    for (auto _ : state) {
+        k->pFIBDataSet1->First();
+        k->HledejF3(1, QStringLiteral("*ČÍSLO 999990"));
+        if (k->klic1v() != QLatin1String("999990")) state.SkipWithError("the row was not found");
+    }
+    delete k;
+    QCoreApplication::processEvents();
+}
+
+void searchPanel(benchmark::State& state)
+{
+    auto* k = VytvorKnihu<TFormBK01>();
+    k->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        k->UkazPanelF(QStringLiteral("ČÍSLO 99999"));
+        k->UkazPodleF();
+        if (k->fxkey.size() != 11) state.SkipWithError("unexpected rows found");
+        state.counters["found"] = double(k->fxkey.size());
+        state.PauseTiming();
+        k->SchovejPanelF();
+        state.ResumeTiming();
+    }
+    delete k;
+    QCoreApplication::processEvents();
+}
+
+void f5Filter(benchmark::State& state, int podminka, const char* min, const char* max, int ocekavano)
+{
+    auto* k = VytvorKnihu<TFormBK01>();
+    k->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        k->f5par[podminka].Min = QString::fromUtf8(min);
+        k->f5par[podminka].Max = QString::fromUtf8(max);
+        k->ProvedF5(12, false, false, QString());
+        state.counters["marked"] = double(k->f5key.size());
+        if (k->f5key.size() != ocekavano) state.SkipWithError("unexpected marks");
+    }
+    delete k;
+    QCoreApplication::processEvents();
+}
+
+void showMarked(benchmark::State& state, int pocet)
+{
+    auto* k = VytvorKnihu<TFormBK01>();
+    k->show();
+    QCoreApplication::processEvents();
+    k->f5par[2].Min = QStringLiteral("500000");
+    k->f5par[2].Max = QString::number(500000 + pocet - 1);
+    k->ProvedF5(12, false, false, QString());
+    for (auto _ : state) {
+        k->RadioGroup1Click(1);
+        k->pFIBDataSet1->FetchAll();
+        if (k->pFIBDataSet1->RecordCount() != pocet) state.SkipWithError("the marked rows are not shown");
+        state.PauseTiming();
+        k->RadioGroup1Click(0);
+        state.ResumeTiming();
+    }
+    delete k;
+    QCoreApplication::processEvents();
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -185,6 +276,16 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("open/first_screen", firstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("fetch/background", backgroundFetch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("search/f3_locate", f3Locate)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("search/panel", searchPanel)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("filter/f5_contains", [](benchmark::State& st) { f5Filter(st, 1, "ČÍSLO 99999", "", 11); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("filter/f5_range", [](benchmark::State& st) { f5Filter(st, 2, "500000", "500999", 1000); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("filter/show_marked_1000", [](benchmark::State& st) { showMarked(st, 1000); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("filter/show_marked_50000", [](benchmark::State& st) { showMarked(st, 50000); })
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

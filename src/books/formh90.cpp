@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QTableView>
 #include "books/nactitabulku.h"
 #include "books/seznamknihy.h"
+#include "books/znacky.h"
+#include "shared/log.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
@@ -28,6 +31,10 @@ TFormH90::TFormH90(Vznik, bool& otevreno, QWidget* parent) : OknoModulu(otevreno
 {
     postavOkno();
     propojOkno();
+    postavHledani();
+    postavStrom();
+    postavDetail();
+    propojKlavesy();
 }
 
 TFormH90::~TFormH90()
@@ -39,6 +46,12 @@ TFormH90::~TFormH90()
         if (sirkyZmeneny_) UlozSirky();
         ZapisDenikQry(nullptr, Tabulka, QStringLiteral("CLOSE"), QStringLiteral("Zavření knihy"), QString(), QString());
         settings::write(klicRegistru(), QStringLiteral("F4_poradi"), QString::number(f4por));
+        // The book's keys in ZNACKY go with it.
+        try {
+            if (DataModule1 && DataModule1->pFIBDBData.connected()) SmazZnacky(DataModule1->pFIBDBData, Tabulka.str());
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
         if (bF2 || bF9) {
             rusime_ = true;
             TFormH90::btnZrusitClick(nullptr);
@@ -50,6 +63,8 @@ TFormH90::~TFormH90()
     pFIBDataSet1->disconnect(this);
     DataSource1->disconnect(this);
     DBGrid1->horizontalHeader()->disconnect(this);
+    // The same for every other part of the window (search panel, tree, variants).
+    for (QObject* o : findChildren<QObject*>()) o->disconnect(this);
 }
 
 QString TFormH90::klicRegistru() const
@@ -97,6 +112,9 @@ void TFormH90::Vytvor()
     NactiPodminkyF5();
     NactiNastaveni();
     F6Init(Tabulka.str(), f6param, f6pocet, MaxTiskIndex);
+    NactiVarianty();
+    NastavVzhled(vzhled);
+    if (TH002.Tablet > 0) NastavTablet();
 
     bool ok = false;
     const int f4 = settings::read(klicRegistru(), QStringLiteral("F4_poradi")).toString().toInt(&ok);
@@ -148,8 +166,13 @@ void TFormH90::PageControl1Change(int index)
 
 void TFormH90::SetFocus1()
 {
-    if (PageControl1->currentIndex() == 0) DBGrid1->setFocus();
-    else DetailSetFocus();
+    if (PageControl1->currentIndex() == 0 && vzhled == 1) {
+        if (DBGrid1->isEnabled()) DBGrid1->setFocus();
+    } else {
+        DetailSetFocus();
+    }
+    CheckBoxF5zak->setEnabled(!f5editW1.isEmpty());
+    nastavStavovyRadek();
 }
 
 void TFormH90::nastavStavovyRadek()
@@ -211,6 +234,27 @@ bool TFormH90::event(QEvent* e)
 
 bool TFormH90::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == DateTimePicker1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        if (PageControl1->currentIndex() != 0) DetailSetFocus();
+        else DBGrid1->setFocus();
+        return true;
+    }
+    if ((o == DBGrid1 || o == DBGrid2) && e->type() == QEvent::FocusIn) seznamGrid = o == DBGrid1 ? 1 : 2;
+    if ((o == DBGrid1 || o == DBGrid2) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (DBGrid1KeyUp(k->key(), k->modifiers())) return true;
+        // Tab from the list to the variant's grid (layout 1, the list page).
+        if (o == DBGrid1 && k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && vzhled == 1 &&
+            PageControl1->currentIndex() == 0 && DBGrid2->isVisible()) {
+            DBGrid2->setFocus();
+            return true;
+        }
+    }
+    if (DBGrid2 && o == DBGrid2->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && (m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier)
+            DBGrid2MouseUp();
+    }
     if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::NoModifier && PageControl1->currentIndex() == 0 && !bF2 && !bF9) {
@@ -225,38 +269,4 @@ bool TFormH90::eventFilter(QObject* o, QEvent* e)
         }
     }
     return OknoModulu::eventFilter(o, e);
-}
-
-void TFormH90::keyPressEvent(QKeyEvent* e)
-{
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    const bool prohlizeni = !bF2 && !bF9;
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (ctrl) { if (prohlizeni) btnObnovitClick(nullptr); }
-        else if (prohlizeni) btnNovaClick(nullptr);
-        return;
-    case Qt::Key_F9:
-        if (prohlizeni) btnOpravitClick(nullptr);
-        return;
-    case Qt::Key_F3:
-        if (prohlizeni) btnF3Click(nullptr);
-        return;
-    case Qt::Key_F6:
-        if (prohlizeni) btnF6Click(nullptr);
-        return;
-    case Qt::Key_Delete:
-        if (shift) btnZrusitClick(nullptr);
-        return;
-    case Qt::Key_Return: case Qt::Key_Enter:
-        if (ctrl && btnZapsat->isEnabled()) {
-            QChar c(10);
-            FormKeyPress(c);
-            return;
-        }
-        break;
-    default: break;
-    }
-    OknoModulu::keyPressEvent(e);
 }

@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -47,6 +49,13 @@ class QTimer;
 class TSeznamKnihy;
 class TSeznamKnihyModel;
 namespace db { class Transaction; class Query; }
+// ---- search, filter, tree panel and detail variants
+class QLineEdit;
+class QComboBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QTabBar;
+class QPlainTextEdit;
 
 class TFormH90;
 template <class T, class... A>
@@ -193,6 +202,143 @@ public:
     // ---- background loading
     void NactiVse1();
 
+    // ---- search, filter and marks
+    // F3 search: the last search for "Najdi další"; the search panel (Ctrl+F3);
+    // F4 sort orders; the F5 filter dialog, its selection query run in the
+    // database with bound values, the marks files, and "Zobrazit".
+    QString sf3klic, sf3text;
+    QStringList sf3hodn;
+    unsigned sf3podm = 0;
+    QString udajeTabulky;
+    QString f5editSQL2, f5editSQL3;
+    // A user button: its caption and the condition it makes the basic filter,
+    // whose values are given as :NAME parameters in `Parametry` (never in the text).
+    struct TUzivBtn { QString Popis, Dotaz; QVariantMap Parametry; };
+    TUzivBtn f5UzivBtn[5];   // 1..4
+    QVariantMap parametryW1;  // the values of the basic filter's parameters
+    QString fnameZn, dnameZn;
+    QFrame* Panel_F1 = nullptr;
+    QLineEdit *Edit_F1 = nullptr, *Edit_F2 = nullptr;
+    QPushButton *btnKonecF = nullptr, *btnDoF5key = nullptr;
+    QRadioButton* rbVyhledane = nullptr;
+    // Options of a search in the list (several may be combined).
+    enum VolbaHledani : unsigned { HledatBezVelikosti = 1, HledatZacatek = 2, HledatMasky = 4 };
+    virtual void AfterNajdi() {}
+    virtual void AfterDalsi() {}
+    virtual void btnSF3Click(QObject* sender = nullptr);
+    // The search dialog's answer: the row and its text (empty, or result 99: nothing more).
+    void HledejF3(int radek, const QString& text);
+    void UkazPanelF(const QString& t1);
+    void SchovejPanelF();
+    void UkazPodleF();
+    void btnDoF5keyClick();
+    // Finds the first row from `od` on whose fields match the values; true when found.
+    bool NajdiVSeznamu(const QStringList& pole, const QStringList& hodnoty, unsigned volby, int od = 0);
+    virtual void btnF4Click(QObject* sender = nullptr);
+    void mnuF4_Click(int n);
+    virtual void btnF5Click(QObject* sender = nullptr);
+    // Applies a filter-dialog result `kod` (the conditions are taken over
+    // already) with the dialog's basic-filter switch and text.
+    void ProvedF5(int kod, bool jenOznacene, bool zakladni, QString zakladniText);
+    // The selection query for the result code into `klice` (key texts); false
+    // after the failure was reported.
+    bool Dotaz1(int kod, QStringList& klice);
+    virtual void NastavNazvyZn();
+    bool UlozZnacky(const QString& soubor);
+    bool NactiZnacky(const QString& soubor);
+    // "Zobrazit": 0 all rows, 1 marked, 2 found by the search panel.
+    void RadioGroup1Click(int volba);
+    int zobrazit() const;
+    // The marks written to ZNACKY of the firm database, and the condition that
+    // limits a statement to them over the given key columns (default: the book's).
+    void ZnackyDoDatabaze();
+    QString podminkaOznacenych(const QStringList& sloupce = {}) const;
+
+    // ---- hot keys and focus
+    // The book's key table; true when the key was handled (and is consumed).
+    bool KlavesaKnihy(int klavesa, Qt::KeyboardModifiers modifikatory);
+    virtual void btnCF8Click(QObject* sender = nullptr);
+    // Layout 1 (list and detail on separate pages) or 2 (side by side).
+    void NastavVzhled(int typ);
+    QTabWidget* PageControlM1 = nullptr;   // the detail pages of layout 2
+    // The list's width in layout 2 on a main window wider than 1100 pixels
+    // (the employees book sets 350 when personal numbers come from a series).
+    int sirkaVzhledu2 = 250;
+    // The tablet layout (installation setting Tablet = 1).
+    virtual void NastavTablet();
+    // The entry date picked in the book: for every book, with a change-log row.
+    void DateTimePicker1Change(const QDate& datum);
+
+    // ---- tree panel
+    // A tree of nodes left of the list; the descendant fills it, binds
+    // TreeView1Change (the selected node, 100 ms after the selection settles)
+    // and the node buttons, and saves the tree.
+    QFrame* PanelH32 = nullptr;
+    QFrame* PanelH33 = nullptr;
+    QComboBox* ComboBoxStrom = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QCheckBox *CheckBoxVyhledavat = nullptr, *CheckBoxVyhledUzel = nullptr, *CheckBoxNezarazene = nullptr;
+    QPushButton *btnNovyUzel = nullptr, *btnNovaPolU = nullptr, *btnZrusPolU = nullptr, *btnUlozStrom = nullptr;
+    QPushButton* btnUkazStrom = nullptr;
+    QMenu* mnuTV1 = nullptr;
+    int stromID = 0;
+    bool editingTV = false;
+    QTreeWidgetItem* startNode = nullptr;
+    std::function<void(QTreeWidgetItem*)> TreeView1Change;
+    void SkryjStrom();
+    void UkazStrom();
+    void OpravyStromu();
+    void ZrusOpravyStromu();
+    void CheckBoxVyhledavatClick();
+    void CheckBoxVyhledUzelClick();
+    void CheckBoxNezarazeneClick();
+    void ComboBoxStromChange();
+    // Right and Left arrow in the tree: expand or collapse one level.
+    void TreeView1KeyUp(int klavesa, Qt::KeyboardModifiers modifikatory);
+    // A drop of `startNode` on `cil`: accepted and done when the sibling indexes differ.
+    bool TreeView1DragOver(QTreeWidgetItem* cil) const;
+    void TreeView1DragDrop(QTreeWidgetItem* cil);
+
+    // ---- detail variants
+    // Tabs under the list, each showing rows of a related table for the list's
+    // current row (HCQ2); tab 0 "-x-" hides the area.
+    struct TTblQ2 { QString TableName, Varianta, Dotaz, Trideni; };
+    TTblQ2 TableQ2[21];   // 1..20
+    int PocTbl2 = 0;
+    QString podminka_TableQ2;
+    int vyskaH1 = 150;
+    int dat2recordCount = 0;
+    QWidget* PanelH31 = nullptr;
+    QWidget* PanelH1 = nullptr;
+    QTabBar* TabControlH1 = nullptr;
+    QTableView* DBGrid2 = nullptr;
+    QPlainTextEdit* DBMemo2 = nullptr;
+    TSeznamKnihy* pFIBDataSet2 = nullptr;
+    TSeznamKnihyModel* DataSource2 = nullptr;
+    QMenu* mnuTab2 = nullptr;
+    void NactiVarianty();
+    void TabControlH1Change(int n);
+    // The shown variant opened anew for the list's current row.
+    void OtevriVariantu();
+    void DBGrid2TitleClick(int column, bool shift);
+    void DBGrid2DblClick();
+    // Shift+left click on a variant row: who wrote it.
+    void DBGrid2MouseUp();
+
+    // ---- attached documents
+    QString kod_dokumentu;
+    // Attaches a file to the current or the marked rows through the document
+    // store; `tDok` the link table, `fn1` its key column (a field of the list).
+    void PripojDokument(const QString& tDok, const QString& fn1, const QString& t1, const QString& t2, db::Query& aQry1);
+    // Removes the link of the document of the variant's row from the current or the marked rows.
+    void OdstranDokument(const QString& tDok, const QString& fn1, const QString& t1, const QString& t2);
+    // The code of an item's document (link table S035).
+    void NastavKodDok();
+    // Ctrl+Del in a grid: the payment or the document of the shown variant.
+    bool DBGrid1KeyUp(int klavesa, Qt::KeyboardModifiers modifikatory);
+    // Opens the document of the variant's row.
+    void OtevriDokumentVarianty();
+
     // ---- pages and closing
     bool PageControl1Changing(int naStranku);
     void PageControl1Change(int index);
@@ -254,6 +400,28 @@ private:
     void nastavStavovyRadek();
     void nastavSirkySloupcu();
     void sirkaZmenena(int sloupec, int sirka);
+
+    // ---- detail variants (private)
+    void postavDetail();
+    QTimer* casovacVarianty_ = nullptr;
+    int vybranaVarianta_ = 0;
+    bool jenDotazVarianty_ = false;
+
+    // ---- hot keys and focus (private)
+    void propojKlavesy();
+
+    // ---- tree panel (private)
+    void postavStrom();
+    void tlacitkaStromu(bool zapnout, int vyska);
+    QTimer* casovacStromu_ = nullptr;
+
+    // ---- search, filter and marks (private)
+    void postavHledani();
+    QString aliasSeznamu() const;
+    QString podminkaZobrazeni_;
+    int zobrazeni_ = 0;
+    QVariantMap parametryZobrazeni_;
+    bool nastavujiZobrazeni_ = false;
 
     bool rusime_ = false;
     int predchoziStranka_ = 0;

@@ -94,11 +94,17 @@ void TFormH90::OpenDS1()
             if (!podm.isEmpty()) pridej(podm);
         }
         if (!Q1uzivp.isEmpty() && !Q1uzivp.startsWith(QLatin1Char('#'))) pridej(Q1uzivp);
+        // "Zobrazit" the marked or found rows: their keys are in ZNACKY.
+        if (!podminkaZobrazeni_.isEmpty()) pridej(podminkaZobrazeni_);
         if (!Q1orderX.isEmpty()) {
             const QString o = pravidla && pravidla->poradiSeznamu ? pravidla->poradiSeznamu(Q1orderX) : Q1orderX;
             sql << QStringLiteral(" ORDER BY ") + o;
         }
         pFIBDataSet1->SelectSQL = sql;
+        // Values of the basic filter's and of "Zobrazit"'s parameters.
+        QVariantMap parametry = parametryW1;
+        parametry.insert(parametryZobrazeni_);
+        pFIBDataSet1->Params = parametry;
         pFIBDataSet1->UpdateTableName = TabPohl;
         pFIBDataSet1->KeyFields = TabKeyF;
         pFIBDataSet1->RefreshSQL = Q1obnov;
@@ -108,6 +114,8 @@ void TFormH90::OpenDS1()
         NastavPocetVet1();
         vyberRadekVGridu(pFIBDataSet1->current());
         UkazPozici1();
+        // The shown detail variant follows the reopened list.
+        OtevriVariantu();
         // Title colours by the order: first column aqua, second money green, third lime.
         auto& s = DataSource1->sloupceRef();
         const QStringList por = Q1order.split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -190,14 +190,6 @@ void TFormH90::NactiPoradiF4()
     for (int i = 1; i <= f4pocet; ++i) {
         QAction* a = MenuF4->addAction(f4param[i].Popis);
         a->setObjectName(QStringLiteral("mnuF4_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] {
-            if (bF2 || bF9) return;
-            f4por = i;
-            f4naz = f4param[i].Popis;
-            Q1order = f4param[i].Nazev.trimmed();
-            UlozKlice();
-            OpenDS1();
-            NastKlice();
-        });
+        connect(a, &QAction::triggered, this, [this, i] { mnuF4_Click(i); });
     }
 }

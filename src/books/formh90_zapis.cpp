@@ -347,15 +347,6 @@ void TFormH90::btnZavritClick(QObject*)
     deleteLater();
 }
 
-void TFormH90::btnF3Click(QObject*)
-{
-    if (bF2 || bF9) return;
-    // The search dialog comes with its own window; the list is completed
-    // meanwhile in the background.
-    f3handle = nullptr;
-    NactiVse1();
-}
-
 void TFormH90::FormKeyPress(QChar& key)
 {
     if (key.unicode() != 10 || !btnZapsat->isEnabled()) return;

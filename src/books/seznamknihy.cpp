@@ -58,6 +58,7 @@ void TSeznamKnihy::Open(int prvni)
     if (!q_) q_ = std::make_unique<db::Query>(*tr_);
     if (!tr_->active()) tr_->start();
     q_->setSql(SelectSQL.join(QLatin1Char('\n')));
+    for (const QString& n : q_->paramNames()) q_->ParamByName(n).setValue(Params.value(n.toUpper()));
     q_->ExecQuery();
     names_.clear();
     types_.clear();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -36,6 +37,8 @@ public:
     QString UpdateTableName;
     QString KeyFields;   // "A;B;C"
     QString RefreshSQL;  // kept for the descendants; rows are re-read by reopening
+    // Values of the statement's :NAME parameters by upper-case name (a missing one is null).
+    QVariantMap Params;
 
     void setDatabase(db::Database* database);
     db::Database* database() const { return db_; }

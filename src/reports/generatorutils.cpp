@@ -1,4 +1,6 @@
 #include "reports/generatorutils.h"
+#include <algorithm>
+#include <limits>
 #include "reports/nastavenistrany.h"
 #include <QColor>
 #include <QCursor>
@@ -146,8 +148,9 @@ void NastavPismo(ReportFont& f, const QString& name, int size, int colourIndex, 
     }
     f.color = VratBarvu(colourIndex);
     f.font.setFamily(face);
-    const int points = size >= 0 ? size : -size * 72 / 100;
-    if (points > 0) f.font.setPointSize(points);
+    // a negative size is a height in 1/100 inch (in 64 bits: the most negative size has no positive twin)
+    const qint64 points = size >= 0 ? size : -qint64(size) * 72 / 100;
+    if (points > 0) f.font.setPointSize(int(std::min<qint64>(points, std::numeric_limits<int>::max())));
     NastavStylPisma(f.font, styleBits);
     f.charset = charset;
 }

@@ -1,6 +1,7 @@
 // Report templates in the report catalogue and the template files.
 #include "shared/predlohy.h"
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -66,7 +67,14 @@ QString SouborPredlohy(const QString& jmeno)
     if (jmeno.isEmpty() || jmeno.contains(QLatin1Char('/')) || jmeno.contains(QLatin1Char('\\'))
         || jmeno.contains(QLatin1String("..")))
         return {};
-    return SlozkaPredloh() + jmeno + QStringLiteral(".pts");
+    const QString soubor = jmeno + QStringLiteral(".pts");
+    const QString cesta = SlozkaPredloh() + soubor;
+    if (QFileInfo(cesta).isFile()) return cesta;
+    // Names in the catalogue are written in capitals, files are not always so.
+    const QDir slozka(SlozkaPredloh());
+    for (const QString& f : slozka.entryList(QDir::Files))
+        if (f.compare(soubor, Qt::CaseInsensitive) == 0) return slozka.filePath(f);
+    return cesta;
 }
 
 bool NactiSouborPredlohy(const QString& cesta, QStringList& radky, bool hlasit)
@@ -121,7 +129,8 @@ bool NactiPredlohu(SestavaPredlohy& sestava)
     QStringList radky;
     if (NactiSouborPredlohy(SouborPredlohy(nazev), radky)) {
         sestava.nastavPredlohu(radky);
-        UlozPredlohu(sestava);
+        // A file the component refused is not stored as if it were a template.
+        if (!sestava.predloha().isEmpty()) UlozPredlohu(sestava);
     } else {
         sestava.nastavPredlohu({});
     }

@@ -1,11 +1,11 @@
 #include "shared/tajemstvi.h"
-#include "platform/settings.h"
+#include "platform/secrets.h"
 
 namespace {
+// A value of the group "Secrets", sealed or (typed by hand) in clear.
 QString secret(const char* name, const char* def)
 {
-    return settings::read(QStringLiteral("\\Software\\Korvantis\\Secrets"), QString::fromLatin1(name),
-                          QString::fromUtf8(def)).toString();
+    return secrets::value(QString::fromLatin1(name), QString::fromUtf8(def));
 }
 }
 

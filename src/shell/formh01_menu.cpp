@@ -2,6 +2,7 @@
 // by right, their commands given by the modules, their rights and visibility,
 // and the hot keys that run them.
 #include "shell/formh01.h"
+#include "shared/posta.h"
 #include "books/formhc0.h"
 #include "shared/formh02.h"
 #include "shared/th002.h"
@@ -86,6 +87,8 @@ void TFormH01::vytvorMenu()
     NastavPrikaz(QStringLiteral("mnuCUcto"), [] {
         OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - účetnictví"));
     });
+    // A remark to the maker's support, written in the mail compose window.
+    NastavPrikaz(QStringLiteral("mnuHemail"), [] { PoslatPripominkuMailem(); });
     for (QAction* a : std::as_const(polozky_)) nastavPovoleni(a);
 }
 

@@ -4,6 +4,8 @@
 #include "shell/formh01.h"
 #include "shell/knihymodulu.h"
 #include "books/vyberzadani.h"
+#include "books/dokumenty.h"
+#include "books/seznamknihy.h"
 #include "shared/formh02_knihy.h"
 #include "platform/sftp.h"
 #include "platform/ui.h"
@@ -42,11 +44,19 @@ Program::Program(const QString& programDir, const QString& parametr)
     h02_->otevriKnihy = [h01] { h01->OtevriKnihy(); };
     h02_->spustPolozku = [h01](const QString& polozka) { return h01->SpustPolozku(polozka); };
     NastavSkokNaKnihu([h01](const QString& tab, const PoleRadku& ds) { h01->OtevriKnihu2(tab, ds); });
+    // A book's detail variant jumps to the document of its current row the same way.
+    OtevriKnihuVarianty = [](const QString& tab, TSeznamKnihy& radek) {
+        OtevriKnihu2(tab, [&radek](const QString& p) -> std::optional<QString> {
+            if (radek.fieldIndex(p) < 0 || radek.current() < 0) return std::nullopt;
+            return radek.FieldText(p);
+        });
+    };
 }
 
 Program::~Program()
 {
     NastavSkokNaKnihu({});
+    OtevriKnihuVarianty = nullptr;
     h02_.reset();
     h01_.reset();   // closes the log
     DataModule3 = nullptr;

@@ -1,7 +1,9 @@
-// A plain driver for the fuzz target where libFuzzer is not at hand: a
-// seeded random mutator over a corpus of expressions, bounded by time and
-// iterations, with a watchdog that fails on an input that runs too long.
-//   fuzz_vyraz [--seconds=N] [--iterations=N] [--seed=N] [corpus files or folders…]
+// A plain driver for the fuzz targets where libFuzzer is not at hand: a
+// seeded random mutator over a corpus (the target's own seeds and files
+// given), bounded by time and iterations, with a watchdog that fails on an
+// input that runs too long. Each target names itself and gives its seeds
+// and the tokens the mutator inserts (fuzzdictionary.h).
+//   fuzz_<target> [--seconds=N] [--iterations=N] [--seed=N] [corpus files or folders…]
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -14,31 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "fuzzdictionary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
-
-const char* const kSeeds[] = {
-    "1 + 2", "'A' + 'B'", "2 * (-3)", "(1", "1E123", "ABS(1,2)", "ROUND(2.5)", "EXROUND(-2.3,-0.5)",
-    "POS('cb','abc')", "1 IN [01]", "'x' IN ['x','y',#1,&1,@1,%1]", "#CENA * 1.21 > 100 AND NOT ISNULL(#3)",
-    "IIF(#2 = 'Šroub M8', LEFT(#2, 3), SUBSTR(#2, 2, 4))", "FORMAT(#1, '#,##0.00;(0.00);nula')",
-    "FORMATDT(%1, 'dddd d. mmmm yyyy hh:nn:ss.zzz am/pm')", "STRTODT('15.3.2023 18:00') - STRTODA('1.1.2000')",
-    "(#1 > 0) OR (@SOUCET <= 10) AND (&1 <> 'x')", "SIN(COS(TAN(ATAN(ACOTG(ASIN(ACOS(0.5)))))))",
-    "EXP(LOG(2)) ^ 3 / 0", "CHR(ORD('Č')) + UPPER(LOWER(ALLTRIM(LTRIM(RTRIM('  a  ')))))",
-    "MAX(MIN(1,2),INT(SGN(-3.7)))", "LENGTH(NUMTOSTR(STRTONUM('1 234,5')))", "YEAR(45000)+MONTH(1)+DAY(2)+HOUR(0.5)",
-    "MINUTE(0.25)+SECOND(0.125)", "'a.bmp',#2,[#1+'.bmp'],b.bmp", "-#3 + - NOT 1", "((((((((((1))))))))))",
-    "#1000", "1.2.3", "12abc", "'unclosed", "[unclosed", "1 2 3", "RIGHT('abc', 1E99)", "CHR(-1E300)",
-    "EXROUND(1E300, 1E-99)", "FORMAT(1E300, '0000000000000000000000000000000.0000000000E+0000')",
-    "0.00;(0.00);'nula'", "c", "1 234,50", "3", "CENA",
-};
-
-const char* const kTokens[] = {
-    "(", ")", ",", "+", "-", "*", "/", "^", "=", "<", ">", "<>", "<=", ">=", " AND ", " OR ", " NOT ", " IN ",
-    "'", "[", "]", "#", "&", "@", "%", "#1", "#CENA", "@SOUCET", "&1", "%1", "#4", "1E99", "1E-99", "0", "0.5",
-    "9999999999999999", "ABS(", "IIF(", "SUBSTR(", "FORMAT(", "FORMATDT(", "EXROUND(", "CHR(", "YEAR(", "E", "e",
-    ".", "Č", "\xF0\x9F\x98\x80", "\t", "''", "[]", ";", "\"", "yyyy", "mmmm", "#,##0.00", "E+00",
-};
 
 std::atomic<long long> g_startedAt{0};
 std::atomic<bool> g_running{true};
@@ -52,12 +34,13 @@ long long nowMs()
 
 std::string mutate(const std::vector<std::string>& corpus, std::mt19937& rng)
 {
+    const std::vector<std::string>& kTokens = fuzzDictionary().tokens;
     auto pick = [&](size_t n) { return n ? size_t(rng() % n) : 0; };
     std::string s = corpus[pick(corpus.size())];
     const int steps = 1 + int(rng() % 8);
     for (int k = 0; k < steps; ++k) {
         switch (rng() % 8) {
-        case 0: s.insert(pick(s.size() + 1), kTokens[pick(std::size(kTokens))]); break;
+        case 0: s.insert(pick(s.size() + 1), kTokens[pick(kTokens.size())]); break;
         case 1:
             if (!s.empty()) {
                 const size_t at = pick(s.size());
@@ -69,7 +52,7 @@ std::string mutate(const std::vector<std::string>& corpus, std::mt19937& rng)
             break;
         case 3: s.insert(pick(s.size() + 1), 1, char(32 + rng() % 95)); break;
         case 4:
-            if (!s.empty() && s.size() < 4000) {
+            if (!s.empty() && s.size() < fuzzDictionary().maxLength) {
                 const size_t at = pick(s.size());
                 s.insert(pick(s.size() + 1), s.substr(at, 1 + pick(s.size() - at)));
             }
@@ -105,7 +88,8 @@ int main(int argc, char** argv)
     double seconds = 20;
     long long iterations = 5000000;
     unsigned seed = 20240501;
-    std::vector<std::string> corpus(std::begin(kSeeds), std::end(kSeeds));
+    std::vector<std::string> corpus = fuzzDictionary().seeds;
+    const char* name = fuzzDictionary().name;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--seconds=", 10) == 0) seconds = std::atof(argv[i] + 10);
         else if (std::strncmp(argv[i], "--iterations=", 13) == 0) iterations = std::atoll(argv[i] + 13);
@@ -119,7 +103,7 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const long long started = g_startedAt.load();
             if (started && nowMs() - started > 5000) {
-                std::fprintf(stderr, "fuzz_vyraz: input runs too long:\n%s\n", g_current.c_str());
+                std::fprintf(stderr, "%s: input runs too long:\n%s\n", fuzzDictionary().name, g_current.c_str());
                 std::fflush(stderr);
                 std::abort();
             }
@@ -143,6 +127,6 @@ int main(int argc, char** argv)
     }
     g_running = false;
     watchdog.join();
-    std::printf("fuzz_vyraz: %lld inputs, seed %u, no failure\n", n + (long long)corpus.size(), seed);
+    std::printf("%s: %lld inputs, seed %u, no failure\n", name, n + (long long)corpus.size(), seed);
     return 0;
 }

@@ -10,8 +10,31 @@
 #include "platform/format.h"
 #include "reports/tlistfunkci.h"
 #include "reports/vyraz.h"
+#include "fuzzdictionary.h"
 
 namespace {
+
+const std::vector<std::string> kSeeds = {
+    "1 + 2", "'A' + 'B'", "2 * (-3)", "(1", "1E123", "ABS(1,2)", "ROUND(2.5)", "EXROUND(-2.3,-0.5)",
+    "POS('cb','abc')", "1 IN [01]", "'x' IN ['x','y',#1,&1,@1,%1]", "#CENA * 1.21 > 100 AND NOT ISNULL(#3)",
+    "IIF(#2 = 'Šroub M8', LEFT(#2, 3), SUBSTR(#2, 2, 4))", "FORMAT(#1, '#,##0.00;(0.00);nula')",
+    "FORMATDT(%1, 'dddd d. mmmm yyyy hh:nn:ss.zzz am/pm')", "STRTODT('15.3.2023 18:00') - STRTODA('1.1.2000')",
+    "(#1 > 0) OR (@SOUCET <= 10) AND (&1 <> 'x')", "SIN(COS(TAN(ATAN(ACOTG(ASIN(ACOS(0.5)))))))",
+    "EXP(LOG(2)) ^ 3 / 0", "CHR(ORD('Č')) + UPPER(LOWER(ALLTRIM(LTRIM(RTRIM('  a  ')))))",
+    "MAX(MIN(1,2),INT(SGN(-3.7)))", "LENGTH(NUMTOSTR(STRTONUM('1 234,5')))", "YEAR(45000)+MONTH(1)+DAY(2)+HOUR(0.5)",
+    "MINUTE(0.25)+SECOND(0.125)", "'a.bmp',#2,[#1+'.bmp'],b.bmp", "-#3 + - NOT 1", "((((((((((1))))))))))",
+    "#1000", "1.2.3", "12abc", "'unclosed", "[unclosed", "1 2 3", "RIGHT('abc', 1E99)", "CHR(-1E300)",
+    "EXROUND(1E300, 1E-99)", "FORMAT(1E300, '0000000000000000000000000000000.0000000000E+0000')",
+    "0.00;(0.00);'nula'", "c", "1 234,50", "3", "CENA",
+};
+
+const std::vector<std::string> kTokens = {
+    "(", ")", ",", "+", "-", "*", "/", "^", "=", "<", ">", "<>", "<=", ">=", " AND ", " OR ", " NOT ", " IN ",
+    "'", "[", "]", "#", "&", "@", "%", "#1", "#CENA", "@SOUCET", "&1", "%1", "#4", "1E99", "1E-99", "0", "0.5",
+    "9999999999999999", "ABS(", "IIF(", "SUBSTR(", "FORMAT(", "FORMATDT(", "EXROUND(", "CHR(", "YEAR(", "E", "e",
+    ".", "Č", "\xF0\x9F\x98\x80", "\t", "''", "[]", ";", "\"", "yyyy", "mmmm", "#,##0.00", "E+00",
+};
+
 
 class FuzzReport : public ReportDataProvider {
 public:
@@ -46,6 +69,12 @@ public:
 };
 
 } // namespace
+
+const FuzzDictionary& fuzzDictionary()
+{
+    static const FuzzDictionary d{"fuzz_vyraz", kSeeds, kTokens, 4000};
+    return d;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include "okna.h"
 #include "shell/formh01.h"
+#include "shell/knihymodulu.h"
 #include "shared/th002.h"
 
 namespace {
@@ -19,6 +20,8 @@ struct MenuTest : ::testing::Test {
     {
         TH002 = TH002Rec();
         Volby = InstallOptions();
+        // The modules' windows are registered as at start-up, whatever ran before.
+        RegistrujKnihyModulu();
         h01 = std::make_unique<TFormH01>();
     }
     void TearDown() override

@@ -1,0 +1,299 @@
+// The detail variants of a book: tabs under the list, each showing for the
+// list's current row the rows of a related table (lines, payments, postings,
+// documents) or a long text; defined per book table in HCQ2.
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include "books/formh90.h"
+#include "books/dokumenty.h"
+#include "books/seznamknihy.h"
+#include "books/sloupce.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/log.h"
+#include "shared/statusbar.h"
+
+namespace {
+
+// The column name in an order item of a variant: without an alias and a direction.
+QString sloupecPoradiVarianty(QString s)
+{
+    s = s.trimmed();
+    const int mezera = s.indexOf(QLatin1Char(' '));
+    if (mezera > 0) s = s.left(mezera);
+    const int tecka = s.lastIndexOf(QLatin1Char('.'));
+    if (tecka >= 0) s = s.mid(tecka + 1);
+    return s.toUpper();
+}
+
+// How long the list's row must stay before the variant follows it.
+constexpr int prodlevaVarianty = 150;
+// The area's height with only the tabs shown.
+constexpr int vyskaBezVarianty = 50;
+
+}   // namespace
+
+void TFormH90::postavDetail()
+{
+    // The list and the variant area share the list page through a splitter.
+    auto* lay = qobject_cast<QVBoxLayout*>(TabList1->layout());
+    PanelH31 = new QWidget(TabList1);
+    PanelH31->setObjectName(QStringLiteral("PanelH31"));
+    auto* l31 = new QHBoxLayout(PanelH31);
+    l31->setContentsMargins(0, 0, 0, 0);
+    l31->setSpacing(2);
+    if (lay && lay->count() > 0) {
+        if (auto* radek = lay->itemAt(0)->layout()) {
+            lay->removeItem(radek);
+            while (radek->count() > 0) {
+                QLayoutItem* i = radek->takeAt(0);
+                if (i->widget()) l31->addWidget(i->widget(), i->widget() == DBGrid1 ? 1 : 0);
+                delete i;
+            }
+            delete radek;
+        }
+    }
+    PanelH1 = new QWidget(TabList1);
+    PanelH1->setObjectName(QStringLiteral("PanelH1"));
+    auto* l1 = new QVBoxLayout(PanelH1);
+    l1->setContentsMargins(0, 0, 0, 0);
+    l1->setSpacing(0);
+    TabControlH1 = new QTabBar(PanelH1);
+    TabControlH1->setObjectName(QStringLiteral("TabControlH1"));
+    TabControlH1->setExpanding(false);
+    l1->addWidget(TabControlH1);
+    auto* zasobnik = new QStackedWidget(PanelH1);
+    DBGrid2 = new QTableView(zasobnik);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid2->verticalHeader()->setDefaultSectionSize(18);
+    DBGrid2->verticalHeader()->hide();
+    DBGrid2->installEventFilter(this);
+    DBGrid2->viewport()->installEventFilter(this);
+    DBMemo2 = new QPlainTextEdit(zasobnik);
+    DBMemo2->setObjectName(QStringLiteral("DBMemo2"));
+    DBMemo2->setReadOnly(true);
+    zasobnik->addWidget(DBGrid2);
+    zasobnik->addWidget(DBMemo2);
+    l1->addWidget(zasobnik, 1);
+    auto* delic = new QSplitter(Qt::Vertical, TabList1);
+    delic->setObjectName(QStringLiteral("SplitterH1"));
+    delic->setChildrenCollapsible(false);
+    delic->addWidget(PanelH31);
+    delic->addWidget(PanelH1);
+    delic->setStretchFactor(0, 1);
+    if (lay) lay->insertWidget(0, delic, 1);
+
+    pFIBDataSet2 = new TSeznamKnihy(this);
+    DataSource2 = new TSeznamKnihyModel(pFIBDataSet2, this);
+    DBGrid2->setModel(DataSource2);
+    mnuTab2 = new QMenu(this);
+    QAction* kod = mnuTab2->addAction(QStringLiteral("Nastavit kód dokumentu"));
+    kod->setObjectName(QStringLiteral("mnuTab2_Kod"));
+    connect(kod, &QAction::triggered, this, [this] { NastavKodDok(); });
+    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this, [this, kod](const QPoint& p) {
+        const int n = TabControlH1->currentIndex();
+        kod->setVisible(n >= 1 && n <= PocTbl2 && TableQ2[n].TableName.compare(QLatin1String("S035"), Qt::CaseInsensitive) == 0);
+        mnuTab2->popup(DBGrid2->viewport()->mapToGlobal(p));
+    });
+
+    casovacVarianty_ = new QTimer(this);
+    casovacVarianty_->setSingleShot(true);
+    casovacVarianty_->setInterval(prodlevaVarianty);
+    connect(casovacVarianty_, &QTimer::timeout, this, [this] { OtevriVariantu(); });
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
+        if (vybranaVarianta_ > 0) casovacVarianty_->start();
+    });
+    connect(TabControlH1, &QTabBar::currentChanged, this, [this](int n) { TabControlH1Change(n); });
+    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        DBGrid2TitleClick(c, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    });
+    connect(DBGrid2, &QTableView::doubleClicked, this, [this] { DBGrid2DblClick(); });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (!i.isValid()) return;
+        pFIBDataSet2->setCurrent(i.row());
+        UkazPoziciDetailu(pFIBDataSet2->RecNo(), dat2recordCount);
+    });
+    connect(delic, &QSplitter::splitterMoved, this, [this] {
+        // The height the user dragged is kept for the next variant shown.
+        if (TabControlH1->currentIndex() > 0) vyskaH1 = PanelH1->height();
+    });
+    TabControlH1->addTab(QStringLiteral("-x-"));
+    // Titles can be clicked to sort: the hand pointer over them.
+    DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+    DBGrid2->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+}
+
+void TFormH90::NactiVarianty()
+{
+    const QSignalBlocker b(TabControlH1);
+    while (TabControlH1->count() > 0) TabControlH1->removeTab(0);
+    TabControlH1->addTab(QStringLiteral("-x-"));
+    PocTbl2 = 0;
+    try {
+        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("SELECT * FROM HCQ2 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"));
+        q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
+        // The book has room for 20 variants; further rows are left out.
+        for (q.ExecQuery(); !q.Eof() && PocTbl2 < 20; q.Next()) {
+            TTblQ2& v = TableQ2[++PocTbl2];
+            TabControlH1->addTab(q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed());
+            v.TableName = q.FieldByName(QStringLiteral("TABLENAME")).AsString().trimmed().left(10);
+            v.Varianta = q.FieldByName(QStringLiteral("VARIANTA")).AsString().trimmed().left(1);
+            v.Dotaz = q.FieldByName(QStringLiteral("DOTAZ")).AsString().trimmed();
+            v.Trideni = q.FieldByName(QStringLiteral("TRIDENI")).AsString().trimmed();
+        }
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (PocTbl2 == 0) {
+        PanelH1->hide();
+        vybranaVarianta_ = 0;
+    } else {
+        PanelH1->show();
+        TabControlH1->setCurrentIndex(1);
+        TabControlH1Change(1);
+    }
+}
+
+void TFormH90::TabControlH1Change(int n)
+{
+    casovacVarianty_->stop();
+    pFIBDataSet2->Close();
+    auto* delic = qobject_cast<QSplitter*>(PanelH1->parentWidget());
+    if (n <= 0 || n > PocTbl2) {
+        vybranaVarianta_ = 0;
+        DataSource2->setSloupce({});
+        DBGrid2->hide();
+        DBMemo2->hide();
+        if (delic) delic->setSizes({qMax(100, delic->height() - vyskaBezVarianty), vyskaBezVarianty});
+        return;
+    }
+    vybranaVarianta_ = n;
+    if (delic) delic->setSizes({qMax(100, delic->height() - vyskaH1), vyskaH1});
+    const TTblQ2& v = TableQ2[n];
+    Q2order = v.Trideni;
+    if (v.Varianta.isEmpty() || !QStringLiteral("TUVWXYZ").contains(v.Varianta.at(0).toUpper())) {
+        TSloupce s;
+        ColumnsInit(s, Tabulka, v.TableName, v.Varianta, 2, Q2order);
+        SirkaPodlePisma(s, 10, fontSize2);
+        DataSource2->setSloupce(s);
+    }
+    OtevriVariantu();
+}
+
+void TFormH90::OtevriVariantu()
+{
+    const int n = vybranaVarianta_;
+    if (n <= 0 || n > PocTbl2) return;
+    const TTblQ2& v = TableQ2[n];
+    try {
+        pFIBDataSet2->Close();
+        QStringList sql{v.Dotaz};
+        const QString velky = v.Dotaz.toUpper();
+        // Movements of a stock card leave out the inventory rows; the archive also the closed ones.
+        if (!jenDotazVarianty_ && v.TableName.compare(QLatin1String("S22A"), Qt::CaseInsensitive) == 0) {
+            if (!velky.contains(QLatin1String("SA22")) && velky.contains(QLatin1String("FROM S22A WHERE")))
+                sql << QStringLiteral("   and (S22A.TypDP <> 'IN')");
+            else if (velky.contains(QLatin1String("SA22")))
+                sql << QStringLiteral("   and (SA22.TypDP <> 'IN') and (SA22.BS = 'N')");
+        }
+        if (!jenDotazVarianty_ && n == 1 && !podminka_TableQ2.isEmpty()) sql << podminka_TableQ2;
+        if (!Q2order.isEmpty()) sql << QStringLiteral("  ORDER BY ") + Q2order;
+        // The parameters come from the list's current row, by field name.
+        QVariantMap p;
+        for (int f = 0; f < pFIBDataSet1->fieldCount(); ++f)
+            p.insert(pFIBDataSet1->fieldName(f).toUpper(), pFIBDataSet1->value(pFIBDataSet1->current(), f));
+        if (pFIBDataSet2->database() != &DataModule1->pFIBDBData) pFIBDataSet2->setDatabase(&DataModule1->pFIBDBData);
+        pFIBDataSet2->Params = p;
+        pFIBDataSet2->SelectSQL = sql;
+        pFIBDataSet2->Open(1000);
+        pFIBDataSet2->FetchAll();
+        dat2recordCount = pFIBDataSet2->RecordCount();
+        UkazPoziciDetailu(pFIBDataSet2->RecNo(), dat2recordCount);
+        const bool text = !v.Varianta.isEmpty() && QStringLiteral("TUVWXYZ").contains(v.Varianta.at(0).toUpper());
+        DBGrid2->setVisible(!text);
+        DBMemo2->setVisible(text);
+        if (auto* z = qobject_cast<QStackedWidget*>(DBGrid2->parentWidget())) z->setCurrentWidget(text ? static_cast<QWidget*>(DBMemo2) : DBGrid2);
+        if (text) {
+            DBMemo2->setPlainText(pFIBDataSet2->fieldCount() > 0 && pFIBDataSet2->RecordCount() > 0 ? pFIBDataSet2->text(0, 0) : QString());
+        } else {
+            auto& s = DataSource2->sloupceRef();
+            const QStringList por = Q2order.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            static const QColor barvy[3] = {QColor(0, 255, 255), QColor(0xC0, 0xDC, 0xC0), QColor(0, 255, 0)};
+            for (auto& c : s) {
+                c.titleColor = QColor(0xA6, 0xCA, 0xF0);
+                for (int i = 0; i < std::min<int>(3, int(por.size())); ++i)
+                    if (sloupecPoradiVarianty(por[i]) == c.field.toUpper()) c.titleColor = barvy[i];
+            }
+            DataSource2->obnovTitulky();
+            for (int i = 0; i < int(s.size()); ++i)
+                if (s[size_t(i)].width > 0) DBGrid2->setColumnWidth(i, s[size_t(i)].width);
+        }
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Nelze otevřít tabulku ") + v.TableName;
+        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.TabControlH1Change"), msgText, errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+    }
+}
+
+void TFormH90::DBGrid2TitleClick(int column, bool shift)
+{
+    const int n = vybranaVarianta_;
+    if (n <= 0) return;
+    const int f = DataSource2->fieldAt(column);
+    if (f < 0) return;
+    const QString pole = pFIBDataSet2->fieldName(f).toUpper();
+    if (!JeIdentifikator(pole)) return;
+    if (shift && !Q2order.toUpper().split(QLatin1Char(',')).contains(pole))
+        Q2order = Q2order.isEmpty() ? pole : Q2order + QLatin1Char(',') + pole;
+    else Q2order = pole;
+    // Sorting shows the variant's own statement only (without the extra conditions).
+    jenDotazVarianty_ = true;
+    OtevriVariantu();
+    jenDotazVarianty_ = false;
+}
+
+void TFormH90::DBGrid2DblClick()
+{
+    const int n = vybranaVarianta_;
+    if (n <= 0 || !pFIBDataSet2->Active() || pFIBDataSet2->current() < 0) return;
+    if (pFIBDataSet2->fieldIndex(QStringLiteral("CestaDok")) >= 0) {
+        OtevriDokumentVarianty();
+        return;
+    }
+    // The book of the variant's table, on the variant's row, through the window list.
+    if (OtevriKnihuVarianty) OtevriKnihuVarianty(TableQ2[n].TableName, *pFIBDataSet2);
+}
+
+void TFormH90::DBGrid2MouseUp()
+{
+    if (!pFIBDataSet2->Active() || pFIBDataSet2->current() < 0) return;
+    const int f = pFIBDataSet2->fieldIndex(QStringLiteral("CU"));
+    if (f < 0) return;
+    QString jmeno;
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select UZIVATEL from H011 where CU = :CU"));
+        q.ParamByName(QStringLiteral("CU")).setValue(pFIBDataSet2->value(pFIBDataSet2->current(), f));
+        q.ExecQuery();
+        if (!q.Eof()) jmeno = q.field(0).AsString().trimmed();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    ui::ShowMessage(QStringLiteral("Zapsal: ") + jmeno);
+}

@@ -1,0 +1,244 @@
+// The keys of a book window: the function keys run the book's commands, the
+// arrows and Insert move and mark in the list, Esc and Tab move between the
+// list, the detail variant and the detail page; the action menu.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTime>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include "books/formh90.h"
+#include "books/seznamknihy.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/hlavniokno.h"
+#include "shared/th002.h"
+
+void TFormH90::btnCF8Click(QObject*)
+{
+    if (MenuF8->isEmpty()) return;
+    QPoint p = mapToGlobal(QPoint(width() / 2 - 50, 140));
+    if (QWidget* w = hlavniOkno() ? hlavniOkno()->okno() : nullptr)
+        p = QPoint(w->geometry().left() + w->width() / 2 - 50, w->geometry().top() + 140);
+    MenuF8->popup(p);
+}
+
+bool TFormH90::KlavesaKnihy(int klavesa, Qt::KeyboardModifiers modifikatory)
+{
+    const auto m = modifikatory & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool zadny = m == Qt::NoModifier;
+    const bool ctrl = m == Qt::ControlModifier;
+    const bool shift = m == Qt::ShiftModifier;
+    const bool prohlizeni = !bF2 && !bF9;
+    const int stranka = PageControl1->currentIndex();
+    switch (klavesa) {
+    case Qt::Key_F2:
+        if (btnNova->isEnabled()) {
+            btnNovaClick(nullptr);
+            return true;
+        }
+        if (ctrl && prohlizeni) {
+            btnObnovitClick(nullptr);
+            return true;
+        }
+        return false;
+    case Qt::Key_F3:
+        if (zadny && (prohlizeni || stranka > 1)) {
+            if (btnF3->isEnabled()) btnF3Click(nullptr);
+            return true;
+        }
+        if (ctrl && prohlizeni) {
+            UkazPanelF(QString());
+            return true;
+        }
+        if (shift) {
+            if (btnSF3->isEnabled()) btnSF3Click(nullptr);
+            return true;
+        }
+        return false;
+    case Qt::Key_F:
+        if (ctrl && prohlizeni) {
+            UkazPanelF(QString());
+            return true;
+        }
+        return false;
+    case Qt::Key_F4:
+        if (zadny && prohlizeni) {
+            if (btnF4->isEnabled()) btnF4Click(nullptr);
+            return true;
+        }
+        return false;
+    case Qt::Key_F5:
+        if (zadny && prohlizeni) {
+            if (btnF5->isEnabled()) btnF5Click(nullptr);
+            return true;
+        }
+        if (shift && prohlizeni) {
+            RadioGroup1Click(zobrazit() == 1 ? 0 : 1);
+            return true;
+        }
+        return false;
+    case Qt::Key_F6:
+        if (zadny) {
+            if (btnF6->isEnabled()) btnF6Click(nullptr);
+            return true;
+        }
+        return false;
+    case Qt::Key_F8:
+        if (ctrl) {
+            btnCF8Click(nullptr);
+            return true;
+        }
+        return false;
+    case Qt::Key_F9:
+        if (zadny) {
+            if (btnOpravit->isEnabled()) btnOpravitClick(nullptr);
+            return true;
+        }
+        if (shift && PanelH32 && PanelH32->isVisibleTo(this)) {
+            OpravyStromu();
+            return true;
+        }
+        return false;
+    case Qt::Key_Return: case Qt::Key_Enter:
+        if (ctrl && btnZapsat->isEnabled()) {
+            QChar c(10);
+            FormKeyPress(c);
+            return true;
+        }
+        return false;
+    case Qt::Key_Delete:
+        if (shift && prohlizeni && btnZrusit->isEnabled()) {
+            btnZrusitClick(nullptr);
+            return true;
+        }
+        return false;
+    case Qt::Key_End:
+        if (m == (Qt::ControlModifier | Qt::ShiftModifier) && !prohlizeni) {
+            if (ui::Question(QStringLiteral("Opravdu zrušit zápis ?"))) btnZrusitClick(nullptr);
+            return true;
+        }
+        return false;
+    case Qt::Key_F12:
+        if (modifikatory & Qt::ControlModifier) {
+            const int n = PageControl1->count();
+            if (n > 0) {
+                const int k = (modifikatory & Qt::ShiftModifier) ? (stranka + n - 1) % n : (stranka + 1) % n;
+                PageControl1->setCurrentIndex(k);
+            }
+            return true;
+        }
+        return false;
+    case Qt::Key_Escape:
+        if (zadny && prohlizeni) {
+            if (stranka != 0) PageControl1->setCurrentIndex(0);
+            else if (seznamGrid == 2) DBGrid1->setFocus();
+            return true;
+        }
+        return false;
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+        // The detail follows the list's row.
+        if (shift && prohlizeni && stranka == 1) {
+            if (klavesa == Qt::Key_PageUp) pFIBDataSet1->Prior();
+            else pFIBDataSet1->Next();
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void TFormH90::keyPressEvent(QKeyEvent* e)
+{
+    if (KlavesaKnihy(e->key(), e->modifiers())) return;
+    OknoModulu::keyPressEvent(e);
+}
+
+void TFormH90::propojKlavesy()
+{
+    connect(btnCF8, &QPushButton::clicked, this, [this] { btnCF8Click(btnCF8); });
+    connect(btnUkazStrom, &QPushButton::clicked, this, [this] {
+        if (PanelH32->isVisible()) SkryjStrom();
+        else UkazStrom();
+    });
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { DateTimePicker1Change(d); });
+    DateTimePicker1->installEventFilter(this);
+}
+
+void TFormH90::DateTimePicker1Change(const QDate& datum)
+{
+    // Showing the current date (at activation) is no change.
+    if (!datum.isValid() || datum == TH002.DatumZapis) return;
+    TH002.DatumZapis = datum;
+    if (hlavniOkno()) hlavniOkno()->NastavLabelDatZap();
+    if (DataModule1)
+        DataModule1->ZapisDenik1(QString(), datum.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("FormH90.DatTimePicker1Change"),
+                                 QStringLiteral("Změna datumu pro zápis ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")),
+                                 QString());
+}
+
+void TFormH90::NastavVzhled(int typ)
+{
+    vzhled = typ;
+    SkryjStrom();
+    TreeView1->setAutoExpandDelay(-1);
+    auto* lay = qobject_cast<QVBoxLayout*>(TabList1->layout());
+    QWidget* delic = PanelH1 ? PanelH1->parentWidget() : nullptr;
+    if (typ == 2) {
+        if (!PageControlM1) {
+            // The list on the left, the detail pages beside it.
+            PageControlM1 = new QTabWidget(TabList1);
+            PageControlM1->setObjectName(QStringLiteral("PageControlM1"));
+            auto* vedle = new QWidget(TabList1);
+            auto* h = new QHBoxLayout(vedle);
+            h->setContentsMargins(0, 0, 0, 0);
+            if (lay && delic) {
+                lay->removeWidget(delic);
+                h->addWidget(delic);
+                h->addWidget(PageControlM1, 1);
+                lay->insertWidget(0, vedle, 1);
+            }
+        }
+        const QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : nullptr;
+        const int sirka = (hlavni && hlavni->width() <= 1100) ? 200 : sirkaVzhledu2;
+        if (delic) delic->setFixedWidth(sirka);
+        PageControlM1->show();
+    } else {
+        if (delic) {
+            delic->setMinimumWidth(0);
+            delic->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        if (PageControlM1) PageControlM1->hide();
+    }
+}
+
+void TFormH90::NastavTablet()
+{
+    if (TH002.Tablet != 1) return;
+    Panel1->setFixedHeight(45);
+    for (QPushButton* b : {btnNova, btnOpravit, btnZapsat, btnZrusit, btnObnovit, btnZavrit}) b->setFixedHeight(45);
+    btnUkazStrom->hide();
+    for (QPushButton* b : {btnPrvni, btnPredchozi, btnDalsi, btnPosledni}) b->setFixedSize(40, 45);
+    // On the side bar only the search, sort, filter, print and action commands and "Zobrazit" stay.
+    const QString nechat = QStringLiteral("BTNF3,BTNF4,BTNF5,BTNF6,CHECKBOXF5ZAK,BTNCF8,RADIOGROUP1");
+    for (QWidget* w : Panel2->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString jmeno = w->objectName().toUpper();
+        const bool zobrazit = w == rbVsechny || w == rbOznacene || w == rbVyhledane ||
+                              (!jmeno.isEmpty() && nechat.split(QLatin1Char(',')).contains(jmeno));
+        if (!zobrazit) w->hide();
+    }
+    for (QPushButton* b : {btnF3, btnF4, btnF5, btnF6, btnCF8}) b->setFixedHeight(45);
+    CheckBoxF5zak->setFixedHeight(25);
+    for (QRadioButton* r : {rbVsechny, rbOznacene, rbVyhledane}) {
+        QFont f = r->font();
+        f.setPointSize(12);
+        r->setFont(f);
+    }
+}

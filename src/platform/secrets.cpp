@@ -1,0 +1,189 @@
+#include "platform/secrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include "platform/safefile.h"
+#include "platform/settings.h"
+
+namespace secretstore {
+
+constexpr int kKeyBytes = 32;
+constexpr int kNonceBytes = 12;
+constexpr int kTagBytes = 16;
+const QString kGroup = QStringLiteral("\\Software\\Korvantis\\Secrets");
+
+QString keyFolder()
+{
+    const QString folder = settings::location();
+    if (!folder.isEmpty()) return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Korvantis");
+}
+
+bool ownerOnly(const QString& path)
+{
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QByteArray readKey(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray key = f.read(kKeyBytes + 1);
+    if (key.size() != kKeyBytes) return {};
+    // a key file that others may read is made the owner's alone again
+    if (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                           | QFileDevice::WriteOther))
+        ownerOnly(path);
+    return key;
+}
+
+// The user's key; made on first use. Two programs making it at once agree on
+// one: the key is written under a temporary name, owner-only, and takes the
+// name only when no key is there yet.
+QByteArray key()
+{
+    const QString path = QDir(keyFolder()).filePath(QStringLiteral("secrets.key"));
+    QByteArray k = readKey(path);
+    if (!k.isEmpty()) return k;
+    QDir().mkpath(keyFolder());
+    QByteArray fresh(kKeyBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()), kKeyBytes) != 1)
+        throw std::runtime_error("no random bytes for the key of the secrets");
+    const QString tmp = safefile::siblingTempName(path);
+    {
+        const mode_t old = umask(077);
+        QFile f(tmp);
+        const bool ok = f.open(QIODevice::WriteOnly) && f.write(fresh) == kKeyBytes && f.flush();
+        f.close();
+        umask(old);
+        if (!ok) {
+            QFile::remove(tmp);
+            throw std::runtime_error("cannot write the key of the secrets: " + path.toStdString());
+        }
+    }
+    ownerOnly(tmp);
+    safefile::sync(tmp);
+    if (!safefile::publishNoReplace(tmp, path)) QFile::remove(tmp);
+    k = readKey(path);
+    if (k.isEmpty()) throw std::runtime_error("cannot read the key of the secrets: " + path.toStdString());
+    return k;
+}
+
+struct Ctx {
+    EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
+    ~Ctx() { EVP_CIPHER_CTX_free(c); }
+};
+
+} // namespace secretstore
+
+using namespace secretstore;
+
+namespace secrets {
+
+QString keyFile() { return QDir(keyFolder()).filePath(QStringLiteral("secrets.key")); }
+
+bool isSealed(const QString& stored) { return stored.startsWith(QLatin1String(kSealMark)); }
+
+QString seal(const QString& plain)
+{
+    if (plain.isEmpty()) return {};
+    const QByteArray k = key();
+    const QByteArray in = plain.toUtf8();
+    QByteArray nonce(kNonceBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceBytes) != 1)
+        throw std::runtime_error("no random bytes for sealing a secret");
+    QByteArray out(in.size() + 16, '\0');
+    QByteArray tag(kTagBytes, '\0');
+    Ctx ctx;
+    int len = 0, total = 0;
+    bool ok = ctx.c && EVP_EncryptInit_ex(ctx.c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+              && EVP_CIPHER_CTX_ctrl(ctx.c, EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) == 1
+              && EVP_EncryptInit_ex(ctx.c, nullptr, nullptr, reinterpret_cast<const unsigned char*>(k.constData()),
+                                    reinterpret_cast<const unsigned char*>(nonce.constData()))
+                     == 1
+              && EVP_EncryptUpdate(ctx.c, reinterpret_cast<unsigned char*>(out.data()), &len,
+                                   reinterpret_cast<const unsigned char*>(in.constData()), int(in.size()))
+                     == 1;
+    total = len;
+    ok = ok && EVP_EncryptFinal_ex(ctx.c, reinterpret_cast<unsigned char*>(out.data()) + total, &len) == 1;
+    total += len;
+    ok = ok && EVP_CIPHER_CTX_ctrl(ctx.c, EVP_CTRL_GCM_GET_TAG, kTagBytes, tag.data()) == 1;
+    if (!ok) throw std::runtime_error("sealing a secret failed");
+    out.truncate(total);
+    return QLatin1String(kSealMark) + QString::fromLatin1((nonce + out + tag).toBase64());
+}
+
+QString open(const QString& stored, bool* ok)
+{
+    if (ok) *ok = true;
+    if (!isSealed(stored)) return stored;
+    auto fail = [&] {
+        if (ok) *ok = false;
+        return QString();
+    };
+    const QByteArray raw = QByteArray::fromBase64(stored.mid(int(qstrlen(kSealMark))).toLatin1());
+    if (raw.size() < kNonceBytes + kTagBytes) return fail();
+    QByteArray k;
+    try {
+        k = key();
+    } catch (const std::exception&) {
+        return fail();
+    }
+    const QByteArray nonce = raw.left(kNonceBytes);
+    const QByteArray tag = raw.right(kTagBytes);
+    const QByteArray data = raw.mid(kNonceBytes, raw.size() - kNonceBytes - kTagBytes);
+    QByteArray out(data.size() + 16, '\0');
+    Ctx ctx;
+    int len = 0, total = 0;
+    bool good = ctx.c && EVP_DecryptInit_ex(ctx.c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+                && EVP_CIPHER_CTX_ctrl(ctx.c, EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) == 1
+                && EVP_DecryptInit_ex(ctx.c, nullptr, nullptr, reinterpret_cast<const unsigned char*>(k.constData()),
+                                      reinterpret_cast<const unsigned char*>(nonce.constData()))
+                       == 1
+                && EVP_DecryptUpdate(ctx.c, reinterpret_cast<unsigned char*>(out.data()), &len,
+                                     reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()))
+                       == 1;
+    total = len;
+    QByteArray tagCopy = tag;
+    good = good && EVP_CIPHER_CTX_ctrl(ctx.c, EVP_CTRL_GCM_SET_TAG, kTagBytes, tagCopy.data()) == 1
+           && EVP_DecryptFinal_ex(ctx.c, reinterpret_cast<unsigned char*>(out.data()) + total, &len) == 1;
+    if (!good) return fail();
+    total += len;
+    out.truncate(total);
+    return QString::fromUtf8(out);
+}
+
+QString value(const QString& name, const QString& def)
+{
+    if (!settings::contains(kGroup, name)) return def;
+    bool ok = true;
+    const QString v = open(settings::read(kGroup, name).toString(), &ok);
+    return ok ? v : def;
+}
+
+void setValue(const QString& name, const QString& plain)
+{
+    settings::write(kGroup, name, seal(plain));
+    settings::sync();
+}
+
+void remove(const QString& name)
+{
+    settings::remove(kGroup, name);
+    settings::sync();
+}
+
+QString mask(const QString& text, const QStringList& secretsToHide)
+{
+    QString r = text;
+    for (const QString& s : secretsToHide)
+        if (!s.isEmpty()) r.replace(s, QStringLiteral("*****"));
+    return r;
+}
+
+} // namespace secrets

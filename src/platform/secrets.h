@@ -1,0 +1,40 @@
+#pragma once
+// Passwords of mail, FTP, PDF and web-service accounts: never in clear in a
+// database, the INI file, the log or on the screen.
+//
+// A secret that must be stored (a settings value, a column, an INI key) is
+// sealed: encrypted with AES-256-GCM under a key of this user, kept in the
+// file "secrets.key" beside the settings store and readable by its owner
+// only (created on first use, made owner-only again when found wider). A
+// sealed text starts with "enc1:". Named secrets of the installation live in
+// the settings store's group "Secrets", sealed.
+#include <QString>
+#include <QStringList>
+
+namespace secrets {
+
+inline constexpr const char* kSealMark = "enc1:";
+
+// The sealed form of a text (empty for an empty text).
+QString seal(const QString& plain);
+// The text of a sealed value. A value without the mark is a value written
+// before sealing and is given back as it stands. A sealed value that does not
+// open (another user's key, a damaged text) gives an empty text and *ok false.
+QString open(const QString& stored, bool* ok = nullptr);
+bool isSealed(const QString& stored);
+
+// Named secrets (group "Secrets" of the settings store). A value written in
+// clear by hand is read as it stands, and sealed when written next; a value
+// that does not open counts as missing (gives `def`).
+QString value(const QString& name, const QString& def = {});
+void setValue(const QString& name, const QString& plain);
+void remove(const QString& name);
+
+// The key file of this user (beside the settings store).
+QString keyFile();
+
+// `text` with every occurrence of each non-empty secret replaced by "*****",
+// for log lines and messages that may quote a command or a URL.
+QString mask(const QString& text, const QStringList& secretsToHide);
+
+} // namespace secrets
