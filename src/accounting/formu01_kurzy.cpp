@@ -12,6 +12,7 @@
 #include "shared/statusbar.h"
 #include "shared/texts.h"
 #include "shared/th002.h"
+#include "shared/webservice.h"
 
 namespace {
 
@@ -53,13 +54,14 @@ void TFormU01::NactiKurz(QDate& datum, const QString& mena, Currency& kurz)
         }
     }
 
-    // Not in the table: the bank's text of that day, which the web GET logs when it fails.
+    // Not in the table: the bank's text of that day; the web GET logs a failure itself, without a message.
+    QString adresa = kurzy::AdresaKurzu(datum);
+    QByteArray odpoved;
+    uint8_t eb = 0;
+    WebServiceGet(adresa, QString(), QString(), odpoved, eb);
+    if (eb != 0) return;
+    const std::optional<QByteArray> text = odpoved;
     QString chyba;
-    const std::optional<QByteArray> text = kurzy::StahniText(kurzy::AdresaKurzu(datum), &chyba);
-    if (!text) {
-        ZapisLog(chyba);
-        return;
-    }
     QString zpracovavany = kod;
     db::Transaction t(data);
     try {

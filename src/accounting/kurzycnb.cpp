@@ -1,5 +1,4 @@
 #include "accounting/kurzycnb.h"
-#include <curl/curl.h>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -11,15 +10,6 @@ namespace {
 
 const char* const vychoziAdresa =
     "https://www.cnb.cz/cs/financni_trhy/devizovy_trh/kurzy_devizoveho_trhu/denni_kurz.txt";
-
-size_t pripoj(char* data, size_t velikost, size_t pocet, void* cil)
-{
-    auto* text = static_cast<QByteArray*>(cil);
-    // The daily text is a few kilobytes; anything far larger is no rate text.
-    if (text->size() > 1024 * 1024) return 0;
-    text->append(data, qsizetype(velikost * pocet));
-    return velikost * pocet;
-}
 
 } // namespace
 
@@ -39,42 +29,6 @@ QString AdresaKurzu(const QDate& datum)
     dotaz.addQueryItem(QStringLiteral("date"), datum.toString(QStringLiteral("dd.MM.yyyy")));
     url.setQuery(dotaz);
     return url.toString(QUrl::FullyEncoded);
-}
-
-std::optional<QByteArray> StahniText(const QString& url, QString* chyba)
-{
-    static const bool pripraveno = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)pripraveno;
-    CURL* c = curl_easy_init();
-    if (!c) {
-        if (chyba) *chyba = QStringLiteral("libcurl: curl_easy_init");
-        return std::nullopt;
-    }
-    QByteArray text;
-    const QByteArray adresa = url.toUtf8();
-    curl_easy_setopt(c, CURLOPT_URL, adresa.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, pripoj);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &text);
-    const CURLcode rc = curl_easy_perform(c);
-    long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(c);
-    if (rc != CURLE_OK) {
-        if (chyba) *chyba = QStringLiteral("%1: %2").arg(url, QString::fromUtf8(curl_easy_strerror(rc)));
-        return std::nullopt;
-    }
-    if (status < 200 || status > 299) {
-        if (chyba) *chyba = QStringLiteral("%1: HTTP %2").arg(url).arg(status);
-        return std::nullopt;
-    }
-    return text;
 }
 
 std::optional<DenniKurzy> PrectiKurzy(const QByteArray& text, QString* chyba)

@@ -1,6 +1,6 @@
 #pragma once
-// The central bank's daily exchange-rate text: where it is fetched from, the
-// fetch itself (plain HTTP(S) GET over libcurl) and the reading of its lines.
+// The central bank's daily exchange-rate text: where it is fetched from and
+// the reading of its lines (the fetch is the shared web GET).
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -16,10 +16,6 @@ namespace kurzy {
 QString AdresaKurzu();
 // The address with the query of the rates' date ("?date=dd.mm.yyyy").
 QString AdresaKurzu(const QDate& datum);
-
-// One GET of `url`; the body of a 2xx answer, nullopt otherwise (no
-// connection, an error status, a timeout). `chyba` takes the reason.
-std::optional<QByteArray> StahniText(const QString& url, QString* chyba = nullptr);
 
 struct Kurz {
     QString kod;      // the currency code as the bank writes it (trimmed)
