@@ -6,7 +6,13 @@
 // code lists that the firm database has so far (H014, H015, HC01, HC05, HC06,
 // HC07, HC10, HC11, HC12), each in an in-memory table named after its table;
 // the shared code-list access (shared/ciselniky.h) reaches them through
-// NastavCis.
+// NastavCis. It answers exchange rates (HS04, the central bank's daily text),
+// keeps the series of the books it makes, and is the print hub: it installs
+// itself as the runner of the shared print routines (shared/tisk.h) and hands
+// the rendering to the report engine set with NastavStrojSestav (a runner
+// installed before the form is taken as that engine). Its own prints (issued
+// invoices, statements, payment orders, unpaid invoices, dispatch lists) fill
+// DatTisk and DatTisk1 and run through the hub.
 #include <QDate>
 #include <QList>
 #include <QPair>
