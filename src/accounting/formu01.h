@@ -175,7 +175,9 @@ public:
     // for single-entry books, discounts and VAT columns by the settings.
     static bool NastavStrZak(int a1, const QString& pole);
     // The issuer, payment-form and bank lines of the invoice template for the
-    // current invoice of `DatTisk` (the engine calls it at each invoice).
+    // current invoice of `DatTisk` (the engine calls it at each invoice); for
+    // the liquidation sheet of a received invoice ("TKNZAV21") the posting
+    // user and date (lines 2, 3) and its first ten posting lines (lines 4 to 63).
     void DatTiskAfterScroll();
     MemTable DatTisk{QStringLiteral("DATTISK")}, DatTisk1{QStringLiteral("DATTISK1")};
     bool seznamFaktur = false;   // a list of invoices is printed (the QR picture is left to the paint box)
@@ -192,6 +194,7 @@ private:
     SpoustecSestav* predchoziSpoustec_ = nullptr;
     std::unique_ptr<SpoustecSestav> hub_;
     void instalujHub();
+    void likvidacniList();
     void odinstalujHub();
     void spustStroj(TiskovaUloha& sestava, int zpus);
     void exportDat(TiskovaUloha& sestava);

@@ -3,6 +3,7 @@
 #include "accounting/tiskdokladu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
 #include "shared/ciselniky.h"
@@ -132,9 +133,13 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
 
 void TFormU01::DatTiskAfterScroll()
 {
-    if (Sestava.parametry.isEmpty() || !Sestava.parametry[0].startsWith(QLatin1String("TKNPOH01")) ||
-        !DatTisk.isActive() || DatTisk.IsEmpty() || !DatTisk.hasField(QStringLiteral("CU")))
+    if (Sestava.parametry.isEmpty() || !DatTisk.isActive() || DatTisk.IsEmpty() || !DatTisk.hasField(QStringLiteral("CU")))
         return;
+    if (Sestava.parametry[0] == QLatin1String("TKNZAV21")) {
+        likvidacniList();
+        return;
+    }
+    if (!Sestava.parametry[0].startsWith(QLatin1String("TKNPOH01"))) return;
     while (Sestava.parametry.size() < 26) Sestava.parametry.append(QString());
     const int cu = DatTisk.FieldByName(QStringLiteral("CU")).AsInteger();
     const auto udaj = [cu](int druh) { return FormH02 ? FormH02->VratUdajUzivatele(cu, druh) : QString(); };
@@ -346,4 +351,30 @@ bool TFormU01::NastavStrZak(int a1, const QString& pole)
     if (n == QLatin1String("TYPDPH") || n == QLatin1String("KCDPH") || n == QLatin1String("KCDPHPD"))
         return TH002.PlatceDPH.str() != QLatin1String("N");
     return true;
+}
+
+void TFormU01::likvidacniList()
+{
+    // The liquidation sheet of a received invoice: who posted it and when, and its first ten posting lines.
+    while (Sestava.parametry.size() < 64) Sestava.parametry.append(QString());
+    for (int i = 4; i < 64; ++i) Sestava.parametry[i].clear();
+    const bool vlastni = !TransTisk->active();
+    if (vlastni) TransTisk->start();
+    {
+        db::Query q(*TransTisk, QStringLiteral("select DATUM, UCETM, STREDM, ANALM, VYKONM, ZAKAZKAM, KC, CU from H052 "
+                                               "where (Doklad = :DOKLAD) and (Zdroj = 'FP') order by Radek"));
+        q.ParamByName(QStringLiteral("DOKLAD")).setInteger(DatTisk.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
+        q.ExecQuery();
+        for (int n = 0; !q.Eof() && n < 10; ++n, q.Next()) {
+            if (n == 0) {
+                const int cu = q.field(7).AsInteger();
+                Sestava.parametry[2] = FormH02 ? FormH02->VratUdajUzivatele(cu, 1) : QString();
+                Sestava.parametry[3] = q.field(0).AsDate().toString(QStringLiteral("d.M.yyyy"));
+            }
+            for (int i = 0; i < 5; ++i) Sestava.parametry[6 * n + 4 + i] = q.field(1 + i).AsString();
+            Sestava.parametry[6 * n + 9] =
+                format::currToStrF(q.field(6).AsCurrency(), format::FloatFormat::Number, 18, 2).rightJustified(15);
+        }
+    }
+    if (vlastni) TransTisk->rollbackQuietly();
 }

@@ -118,3 +118,35 @@ TEST_F(TiskFaktTest, OneInvoiceLanguageCopiesAndRefusedNumbers)
     EXPECT_EQ(z.behy.size(), 2);
     EXPECT_FALSE(f.TransTisk->active());
 }
+
+TEST_F(TiskFaktTest, LiquidationSheetShowsTheFirstTenPostings)
+{
+    for (int r = 1; r <= 12; ++r)
+        proved(QStringLiteral("insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, UCETM, STREDM, ANALM, VYKONM, ZAKAZKAM, KC, CU)"
+                              " values ('FP', 880001, %1, '2024-02-03', '5010%2', 'S1', 'A1', 'V1', 77, %3, 0)")
+                   .arg(r)
+                   .arg(r, 2, 10, QLatin1Char('0'))
+                   .arg(r * 1000 + 0.5));
+    proved("insert into H052 (ZDROJ, DOKLAD, RADEK, UCETM, KC) values ('FV', 880001, 1, '311000', 1)");
+    TFormU01 f;
+    f.Sestava.parametry = {QStringLiteral("TKNZAV21")};
+    f.DatTisk.addField(QStringLiteral("FAKTURA"), MemFieldType::LargeInt);
+    f.DatTisk.addField(QStringLiteral("CU"), MemFieldType::Integer);
+    f.DatTisk.Open();
+    f.DatTisk.Append();
+    f.DatTisk.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(880001);
+    f.DatTisk.FieldByName(QStringLiteral("CU")).setAsInteger(0);
+    f.DatTisk.Post();
+    f.DatTiskAfterScroll();
+    const QStringList& p = f.Sestava.parametry;
+    ASSERT_EQ(p.size(), 64);
+    EXPECT_EQ(p[3], QStringLiteral("3.2.2024"));
+    EXPECT_EQ(p[4], QStringLiteral("501001"));
+    EXPECT_EQ(p[5], QStringLiteral("S1"));
+    EXPECT_EQ(p[8], QStringLiteral("77"));
+    EXPECT_EQ(p[9].size(), 15);
+    EXPECT_EQ(p[9].trimmed(), QStringLiteral("1\u00a0000,50"));
+    EXPECT_EQ(p[6 * 9 + 4], QStringLiteral("501010"));
+    EXPECT_EQ(p[6 * 9 + 9].trimmed(), QStringLiteral("10\u00a0000,50"));
+    EXPECT_FALSE(f.TransTisk->active());
+}
