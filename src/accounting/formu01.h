@@ -23,6 +23,7 @@
 #include "shared/modulforma.h"
 #include "shared/paramrow.h"
 #include "shared/tisk.h"
+#include "accounting/odpocty.h"
 #include <QStringList>
 #include <functional>
 
@@ -180,6 +181,9 @@ public:
     // user and date (lines 2, 3) and its first ten posting lines (lines 4 to 63).
     void DatTiskAfterScroll();
     MemTable DatTisk{QStringLiteral("DATTISK")}, DatTisk1{QStringLiteral("DATTISK1")};
+    // The advance deductions of the current invoice (from its lines in
+    // DatTisk1), for the VAT recapitulation of the invoice template.
+    OdpoctyFaktury odpocty;
     bool seznamFaktur = false;   // a list of invoices is printed (the QR picture is left to the paint box)
     bool tiskCary = false;
     bool tiskHlavaStranky = true;

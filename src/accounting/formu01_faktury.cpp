@@ -165,6 +165,19 @@ void TFormU01::DatTiskAfterScroll()
             for (int i = 0; i < 6; ++i) Sestava.parametry[20 + i] = q.field(i).AsString();
     }
     if (vlastni) TransTisk->rollbackQuietly();
+    // The advance deductions from this invoice's lines, when the lines carry their prices and VAT types.
+    odpocty = OdpoctyFaktury{};
+    const bool radkySCenami = DatTisk1.isActive() && DatTisk1.hasField(QStringLiteral("FAKTURA"));
+    if (radkySCenami) {
+        bool vse = true;
+        for (const char* p : {"DRUH", "TYPDPH", "KCBD", "MNOZ", "PCENA", "PCENAD"}) vse = vse && DatTisk1.hasField(QLatin1String(p));
+        if (vse && DatTisk.hasField(QStringLiteral("FAKTURA"))) {
+            const int64_t faktura = DatTisk.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+            DatTisk1.setFilter([faktura](const MemTable& t) { return t.FieldByName(QStringLiteral("FAKTURA")).AsInt64() == faktura; });
+            odpocty = VypocetOdpoctu1(DatTisk1);
+            DatTisk1.clearFilter();
+        }
+    }
     // The partner's address for the mail comes with the address book's look-up.
 }
 

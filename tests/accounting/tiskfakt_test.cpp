@@ -150,3 +150,20 @@ TEST_F(TiskFaktTest, LiquidationSheetShowsTheFirstTenPostings)
     EXPECT_EQ(p[6 * 9 + 9].trimmed(), QStringLiteral("10\u00a0000,50"));
     EXPECT_FALSE(f.TransTisk->active());
 }
+
+TEST_F(TiskFaktTest, AdvanceDeductionsOfTheCurrentInvoice)
+{
+    proved("alter table H024 add DRUH char(1), add TYPDPH varchar(3), add MNOZ numeric(18,4), add PCENA numeric(18,4),"
+           " add PCENAD numeric(18,4)");
+    proved("insert into H024 values (124, 3, 'Záloha', -1000, 'A', '210', -1, 1000, 1210)");
+    proved("insert into H024 values (123, 2, 'Záloha', -500, 'A', '215', -1, 500, 575)");
+    TFormU01 f;
+    Zaznam z;
+    z.f = &f;
+    f.NastavStrojSestav(&z);
+    f.TiskFakt(QStringLiteral("124"), 21, QString(), 1);
+    EXPECT_EQ(f.odpocty.odecet_KcBD[2], Currency::fromInt(-1000));
+    EXPECT_EQ(f.odpocty.odecet_KcDPH[2], Currency::fromInt(-210));
+    EXPECT_EQ(f.odpocty.odecet_KcBD[1], Currency{});   // the other invoice's advance does not count
+    EXPECT_EQ(f.DatTisk1.RecordCount(), 3);
+}
