@@ -115,8 +115,8 @@ public:
     void NastavStrojSestav(SpoustecSestav* stroj) { stroj_ = stroj; }
     SpoustecSestav* strojSestav() const { return stroj_; }
     // Sends the e-mail of mode 23 (address, subject, attachment, body, the
-    // sender's image code); set by the mail services. Unset: mode 23 says that
-    // mail is not available yet.
+    // sender's image code): the installation's mail server by default. Unset:
+    // mode 23 says that mail is not available.
     std::function<void(const QString&, const QString&, const QString&, const QString&, int)> odesliMail;
 
     // The preview window of the engine: the screen's width less 40 pixels at
@@ -137,6 +137,7 @@ public:
     QString hesloPdf;
     QString mailAdresa, mailPredmet, mailPartner, mailZeme;
     QString tabulkaHistorie;   // the document history a sent mail is logged into
+    int64_t dokladHistorie = 0;   // and the document's number there
 
     // The form's own report and its print transaction, which the accounting prints fill.
     TiskovaUloha Sestava;

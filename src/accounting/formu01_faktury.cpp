@@ -116,6 +116,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
     Sestava.mailPredmet = mailPredmet;
     tiskHlavaStranky = false;
     tabulkaHistorie = QStringLiteral("H074");
+    dokladHistorie = cisla->size() == 1 ? cisla->first() : 0;
     cisloStranky = 0;
     DatTisk.First();
     DatTiskAfterScroll();

@@ -12,6 +12,7 @@
 #include "shared/exporty.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/posta.h"
 #include "shared/soubory.h"
 #include "shared/statusbar.h"
 #include "shared/th002.h"
@@ -53,6 +54,15 @@ void zkopirujSeznam(TSeznamKnihy& s, MemTable& t)
 
 void TFormU01::instalujHub()
 {
+    // The pages of mode 23 go out through the installation's mail server, logged into the
+    // document's history when the print names one.
+    odesliMail = [this](const QString& adresa, const QString& predmet, const QString& priloha, const QString& telo,
+                        int kodObr) {
+        MailFirma = mailPartner;
+        MailHistTabulka = tabulkaHistorie;
+        MailHistDoklad = dokladHistorie;
+        OdesliMail(adresa, QString(), QString(), predmet, priloha, telo, kodObr, QString());
+    };
     hub_ = std::make_unique<HubSestav>(*this);
     predchoziSpoustec_ = VratSpoustecSestav();
     // A runner installed before the hub (the report engine) renders the hub's jobs.
@@ -80,6 +90,7 @@ TFormU01::Nahled TFormU01::VelikostNahledu(int sirkaObrazovky, int vyskaObrazovk
 
 void TFormU01::SestavaInit()
 {
+    dokladHistorie = 0;
     Sestava.zdrojDat = nullptr;
     Sestava.radky = nullptr;
     tabulkaHistorie.clear();

@@ -90,6 +90,7 @@ TEST_F(TiskHubTest, EveryModeAndWhatItLeavesBehind)
     ZaznamovyStroj stroj;
     stroj.f = &f;
     f.NastavStrojSestav(&stroj);
+    f.odesliMail = {};   // no mail services: mode 23 says so
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.zpus);
         stroj.behy.clear();
