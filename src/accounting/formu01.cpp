@@ -31,6 +31,7 @@ TFormU01::TFormU01(QObject* parent)
     pridejCiselnik(HC10, QStringLiteral("CISD"), false);
     pridejCiselnik(HC11, QStringLiteral("TRASA"), true);
     pridejCiselnik(HC12, QStringLiteral("ZPUSDOPR"), true);
+    pridejCiselnik(UC21, QStringLiteral("DP"), true);
     TransTisk = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
     instalujHub();
 }

@@ -91,13 +91,22 @@ public:
     // the book's account; with `posun` the series moves on, in the caller's
     // transaction of `aQry` (nothing is committed here).
     int64_t CisloPVdok(int16_t aKniha, const QString& aZnak, QString& ucetPok, bool posun, db::Query& aQry);
+    // Accounting vouchers of source `zdr` numbered `dok1` to `dok2`, or with
+    // `dok1` 0 those of `seznamDok` (source and number, "U224000001"), which
+    // the print empties; nothing chosen is refused. Output mode `zpus`,
+    // template variant `typDok`. The number of journal lines found.
+    int TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpus, const QString& typDok);
+    static QString SqlUcetnichDokladu(bool rozsah, int polozekSeznamu);
+    // The documents written in the journal's current entry, for the vouchers.
+    QStringList seznamDok;
 
     // The users H011 (the shared-routine form's table) besides the declared lists.
     void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice) override;
 
     MemTable H014{QStringLiteral("H014")}, H015{QStringLiteral("H015")}, HC01{QStringLiteral("HC01")},
         HC05{QStringLiteral("HC05")}, HC06{QStringLiteral("HC06")}, HC07{QStringLiteral("HC07")},
-        HC10{QStringLiteral("HC10")}, HC11{QStringLiteral("HC11")}, HC12{QStringLiteral("HC12")};
+        HC10{QStringLiteral("HC10")}, HC11{QStringLiteral("HC11")}, HC12{QStringLiteral("HC12")},
+        UC21{QStringLiteral("UC21")};   // posting kinds with their payment classes
 
     // ---- the print hub: every report of every module runs through TiskSestavy
     // Runs the job in the output mode: 21 preview, 22 printer, 23 e-mail of the
@@ -190,7 +199,6 @@ public:
     bool tiskHlavaStranky = true;
     int cisloStranky = 0;
     int vyskaDetailu1 = 0;
-    QStringList seznamDok;
     QString klicDatTisk;
 
 private:

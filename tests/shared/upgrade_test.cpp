@@ -27,6 +27,12 @@ struct Upgrade : ::testing::Test {
         QDir().mkpath(ins.updatedb());
         ASSERT_TRUE(QFile::copy(ukazkovySkript(name), ins.updatedb() + name));
     }
+    // A script the program ships (build/bin/updatedb).
+    void dodany(const QString& name)
+    {
+        QDir().mkpath(ins.updatedb());
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + name), ins.updatedb() + name));
+    }
     // Log lines of the upgrade runs, the date and time cut off.
     QStringList behy() const
     {
@@ -46,13 +52,15 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
 {
     ukazkovy("d530.isq");
     ukazkovy("d531.isq");
+    dodany("d532.isq");
     verzeDat(530);
     const QDateTime pred = QDateTime::currentDateTime().addSecs(-2);
     ins.inst.h02().UpgradeDatDB();
-    EXPECT_EQ(ins.inst.h02().verzeDat, 532);
-    EXPECT_EQ(behy(), (QStringList{" - proveden upgrade DatDB verze 530", " - proveden upgrade DatDB verze 531"}));
+    EXPECT_EQ(ins.inst.h02().verzeDat, 533);
+    EXPECT_EQ(behy(), (QStringList{" - proveden upgrade DatDB verze 530", " - proveden upgrade DatDB verze 531",
+                                   " - proveden upgrade DatDB verze 532"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
-    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "532");
+    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "533");
     db::Transaction t(ins.datDb());
     db::Query q(t, "select DATZMENY from HVER");
     q.ExecQuery();
@@ -65,6 +73,60 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
     const qsizetype od = LogRadky().size();
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(LogRadky().size(), od);
+}
+
+TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirValues)
+{
+    struct Sloupec {
+        bool firemni;
+        const char* tabulka;
+        const char* sloupec;
+        int puvodni;   // the width before the upgrade
+    };
+    const Sloupec sloupce[] = {
+        {true, "K001", "SMTP_PASW", 40}, {true, "H031", "HESLOPDF", 30}, {true, "HP06", "HESLO", 30},
+        {true, "U002", "EET_HESLO", 50}, {false, "H002", "SMTP_PASW", 20}, {false, "H002", "FTP1_PASW", 30},
+        {false, "HP06", "HESLO", 30},
+    };
+    const auto popis = [](db::Database& d, const Sloupec& c) {
+        return hodnota(d, QStringLiteral("select f.RDB$CHARACTER_LENGTH || '|' || f.RDB$CHARACTER_SET_ID || '|' || "
+                                         "r.RDB$COLLATION_ID from RDB$RELATION_FIELDS r join RDB$FIELDS f on "
+                                         "f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = '%1' and "
+                                         "r.RDB$FIELD_NAME = '%2'")
+                              .arg(QLatin1String(c.tabulka), QLatin1String(c.sloupec)));
+    };
+    // the columns as the previous versions had them, clear values in two of them
+    QStringList ocekavane;
+    for (const Sloupec& c : sloupce) {
+        db::Database& d = c.firemni ? ins.datDb() : ins.sysDb();
+        const QString sablona = popis(d, c);   // the template's column: character set and collation to keep
+        ocekavane << sablona;
+        const QString t = QLatin1String(c.tabulka), n = QLatin1String(c.sloupec);
+        proved(d, {"alter table " + t + " drop " + n});
+        proved(d, {"alter table " + t + " add " + n + " varchar(" + QString::number(c.puvodni) + ") collate PXW_CSY"});
+        ASSERT_EQ(popis(d, c).section('|', 0, 0), QString::number(c.puvodni));
+    }
+    proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
+    proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
+    dodany("d532.isq");
+    dodany("s564.isq");
+    verzeDat(532);
+    verzeSys(564);
+    ins.inst.h02().UpgradeDatDB();
+    ins.inst.h02().UpgradeSysDB();
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+    EXPECT_EQ(ins.inst.h02().verzeDat, 533);
+    EXPECT_EQ(ins.inst.h02().verzeSys, 565);
+    for (qsizetype i = 0; i < qsizetype(std::size(sloupce)); ++i) {
+        const Sloupec& c = sloupce[i];
+        SCOPED_TRACE(std::string(c.tabulka) + "." + c.sloupec);
+        EXPECT_EQ(popis(c.firemni ? ins.datDb() : ins.sysDb(), c), ocekavane.at(i));
+        EXPECT_EQ(ocekavane.at(i).section('|', 0, 0), "200");
+    }
+    // the clear values are still there to be read until they are written anew
+    EXPECT_EQ(hodnota(ins.datDb(), "select SMTP_PASW from K001"), "Stare-heslo-z-K001");
+    EXPECT_EQ(radky(ins.sysDb(), "select SMTP_PASW, FTP1_PASW from H002 where CU = 7"),
+              QStringList{"Stare-SMTP|Stare-FTP"});
 }
 
 TEST_F(Upgrade, MissingScriptStopsWithItsPathAndTheRecommendation)
@@ -85,6 +147,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
            "ALTER TABLE TESTUPG1 ADD POZN VARCHAR(20);\n"
            "-- the author forgot that a new table needs creating first\n"
            "INSERT INTO TESTUPG2 (ID) VALUES (1);\n");
+    dodany("d532.isq");
     verzeDat(530);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, 531);
@@ -103,9 +166,10 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
     ukazkovy("d531.isq");
     r.clear();
     ins.inst.h02().UpgradeDatDB();
-    EXPECT_EQ(ins.inst.h02().verzeDat, 532);
-    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "532");
-    EXPECT_EQ(behy().last(), " - proveden upgrade DatDB verze 531");
+    EXPECT_EQ(ins.inst.h02().verzeDat, 533);
+    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "533");
+    EXPECT_EQ(behy().mid(behy().size() - 2),
+              (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532"}));
     EXPECT_TRUE(r.messages().empty());
 }
 
@@ -120,8 +184,8 @@ TEST_F(Upgrade, VersionsAtOrAboveTheTargetAndAnEmptyVersionTable)
     };
     const QString s1 = "Nenalezen změnový skript " + ins.updatedb() + "s1.isq";
     const std::vector<Pripad> pripady = {
-        {"newer firm database untouched", true, 533, 533, {}},
-        {"current system database", false, 564, 564, {}},
+        {"newer firm database untouched", true, 534, 534, {}},
+        {"current system database", false, 565, 565, {}},
         {"newer system database untouched", false, 600, 600, {}},
         {"empty version table counts as 1", false, 0, 1, {s1, doporuceni}},
     };
@@ -166,6 +230,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s564.isq"), inst.programDir() + "updatedb/s564.isq"));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;
@@ -179,7 +244,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     EXPECT_TRUE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
     ASSERT_TRUE(inst.dm().pFIBDBSys.connected());
     EXPECT_EQ(inst.dm().pFIBDBSys.path(), dbDir + "sys/syst.fdb");
-    EXPECT_EQ(inst.h02().verzeSys, 564);
+    EXPECT_EQ(inst.h02().verzeSys, 565);
     EXPECT_EQ(pocet(inst.dm().pFIBDBSys, "select count(*) from TESTSYS2"), 0);
     const QString memo = inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText();
     EXPECT_TRUE(memo.contains("Založení SYS databáze - kopie vzoru SYST.FDB"));
@@ -189,7 +254,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     // a second opening (after a restore) finds everything in place
     inst.h02().H02_OpenSys();
     EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
-    EXPECT_EQ(inst.h02().verzeSys, 564);
+    EXPECT_EQ(inst.h02().verzeSys, 565);
     EXPECT_EQ(inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText().count("Založení SYS databáze"), 1);
     UzavriLog();
 }
