@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/formh02.h"
@@ -27,6 +28,12 @@ struct Upgrade : ::testing::Test {
         QDir().mkpath(ins.updatedb());
         ASSERT_TRUE(QFile::copy(ukazkovySkript(name), ins.updatedb() + name));
     }
+    // A script the program ships (build/bin/updatedb).
+    void dodany(const QString& name)
+    {
+        QDir().mkpath(ins.updatedb());
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + name), ins.updatedb() + name));
+    }
     // Log lines of the upgrade runs, the date and time cut off.
     QStringList behy() const
     {
@@ -46,13 +53,15 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
 {
     ukazkovy("d530.isq");
     ukazkovy("d531.isq");
+    dodany("d532.isq");
     verzeDat(530);
     const QDateTime pred = QDateTime::currentDateTime().addSecs(-2);
     ins.inst.h02().UpgradeDatDB();
-    EXPECT_EQ(ins.inst.h02().verzeDat, 532);
-    EXPECT_EQ(behy(), (QStringList{" - proveden upgrade DatDB verze 530", " - proveden upgrade DatDB verze 531"}));
+    EXPECT_EQ(ins.inst.h02().verzeDat, 533);
+    EXPECT_EQ(behy(), (QStringList{" - proveden upgrade DatDB verze 530", " - proveden upgrade DatDB verze 531",
+                                   " - proveden upgrade DatDB verze 532"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
-    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "532");
+    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "533");
     db::Transaction t(ins.datDb());
     db::Query q(t, "select DATZMENY from HVER");
     q.ExecQuery();
@@ -65,6 +74,60 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
     const qsizetype od = LogRadky().size();
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(LogRadky().size(), od);
+}
+
+TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirValues)
+{
+    struct Sloupec {
+        bool firemni;
+        const char* tabulka;
+        const char* sloupec;
+        int puvodni;   // the width before the upgrade
+    };
+    const Sloupec sloupce[] = {
+        {true, "K001", "SMTP_PASW", 40}, {true, "H031", "HESLOPDF", 30}, {true, "HP06", "HESLO", 30},
+        {true, "U002", "EET_HESLO", 50}, {false, "H002", "SMTP_PASW", 20}, {false, "H002", "FTP1_PASW", 30},
+        {false, "HP06", "HESLO", 30},
+    };
+    const auto popis = [](db::Database& d, const Sloupec& c) {
+        return hodnota(d, QStringLiteral("select f.RDB$CHARACTER_LENGTH || '|' || f.RDB$CHARACTER_SET_ID || '|' || "
+                                         "r.RDB$COLLATION_ID from RDB$RELATION_FIELDS r join RDB$FIELDS f on "
+                                         "f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = '%1' and "
+                                         "r.RDB$FIELD_NAME = '%2'")
+                              .arg(QLatin1String(c.tabulka), QLatin1String(c.sloupec)));
+    };
+    // the columns as the previous versions had them, clear values in two of them
+    QStringList ocekavane;
+    for (const Sloupec& c : sloupce) {
+        db::Database& d = c.firemni ? ins.datDb() : ins.sysDb();
+        const QString sablona = popis(d, c);   // the template's column: character set and collation to keep
+        ocekavane << sablona;
+        const QString t = QLatin1String(c.tabulka), n = QLatin1String(c.sloupec);
+        proved(d, {"alter table " + t + " drop " + n});
+        proved(d, {"alter table " + t + " add " + n + " varchar(" + QString::number(c.puvodni) + ") collate PXW_CSY"});
+        ASSERT_EQ(popis(d, c).section('|', 0, 0), QString::number(c.puvodni));
+    }
+    proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
+    proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
+    dodany("d532.isq");
+    dodany("s564.isq");
+    verzeDat(532);
+    verzeSys(564);
+    ins.inst.h02().UpgradeDatDB();
+    ins.inst.h02().UpgradeSysDB();
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+    EXPECT_EQ(ins.inst.h02().verzeDat, 533);
+    EXPECT_EQ(ins.inst.h02().verzeSys, 565);
+    for (qsizetype i = 0; i < qsizetype(std::size(sloupce)); ++i) {
+        const Sloupec& c = sloupce[i];
+        SCOPED_TRACE(std::string(c.tabulka) + "." + c.sloupec);
+        EXPECT_EQ(popis(c.firemni ? ins.datDb() : ins.sysDb(), c), ocekavane.at(i));
+        EXPECT_EQ(ocekavane.at(i).section('|', 0, 0), "200");
+    }
+    // the clear values are still there to be read until they are written anew
+    EXPECT_EQ(hodnota(ins.datDb(), "select SMTP_PASW from K001"), "Stare-heslo-z-K001");
+    EXPECT_EQ(radky(ins.sysDb(), "select SMTP_PASW, FTP1_PASW from H002 where CU = 7"),
+              QStringList{"Stare-SMTP|Stare-FTP"});
 }
 
 TEST_F(Upgrade, MissingScriptStopsWithItsPathAndTheRecommendation)
@@ -85,6 +148,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
            "ALTER TABLE TESTUPG1 ADD POZN VARCHAR(20);\n"
            "-- the author forgot that a new table needs creating first\n"
            "INSERT INTO TESTUPG2 (ID) VALUES (1);\n");
+    dodany("d532.isq");
     verzeDat(530);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, 531);
@@ -103,9 +167,10 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
     ukazkovy("d531.isq");
     r.clear();
     ins.inst.h02().UpgradeDatDB();
-    EXPECT_EQ(ins.inst.h02().verzeDat, 532);
-    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "532");
-    EXPECT_EQ(behy().last(), " - proveden upgrade DatDB verze 531");
+    EXPECT_EQ(ins.inst.h02().verzeDat, 533);
+    EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), "533");
+    EXPECT_EQ(behy().mid(behy().size() - 2),
+              (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532"}));
     EXPECT_TRUE(r.messages().empty());
 }
 
@@ -120,8 +185,8 @@ TEST_F(Upgrade, VersionsAtOrAboveTheTargetAndAnEmptyVersionTable)
     };
     const QString s1 = "Nenalezen změnový skript " + ins.updatedb() + "s1.isq";
     const std::vector<Pripad> pripady = {
-        {"newer firm database untouched", true, 533, 533, {}},
-        {"current system database", false, 564, 564, {}},
+        {"newer firm database untouched", true, 534, 534, {}},
+        {"current system database", false, 565, 565, {}},
         {"newer system database untouched", false, 600, 600, {}},
         {"empty version table counts as 1", false, 0, 1, {s1, doporuceni}},
     };
@@ -151,6 +216,195 @@ TEST_F(Upgrade, SystemDatabaseRunsWhatItHasAndNamesWhatIsMissing)
     EXPECT_EQ(r.texts(), (QStringList{"Nenalezen změnový skript " + ins.updatedb() + "s563.isq", doporuceni}));
 }
 
+// ---------------------------------------------------------------- objects the templates gained
+
+namespace {
+
+// Rows of a catalogue query about one object, its name bound; columns joined by '|'.
+QStringList katalog(db::Database& d, const QString& sql, const QString& nazev)
+{
+    db::Transaction t(d);
+    db::Query q(t, sql);
+    q.ParamByName("N").setString(nazev);
+    QStringList out;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        QStringList cols;
+        for (int i = 0; i < q.fieldCount(); ++i) cols << q.field(i).AsString().trimmed();
+        out << cols.join('|');
+    }
+    return out;
+}
+
+// What the catalogue holds about the tables and generators: the table's kind
+// and owner; every column with its domain, type, length, scale, character set,
+// collation, NOT NULL and default; the indexes with their columns in order; the
+// constraints; the triggers with their source; the rights. Names the database
+// makes up itself (a column's own domain RDB$n, a NOT NULL constraint INTEG_n)
+// are left out, the NOT NULL constraint named by its column instead.
+QStringList popisObjektu(db::Database& d, const QStringList& tabulky, const QStringList& generatory)
+{
+    QStringList out;
+    const auto pridej = [&out](const QString& co, const QStringList& radky) {
+        for (const QString& r : radky) out << co + ": " + r;
+    };
+    for (const QString& t : tabulky) {
+        pridej(t, katalog(d, "select RDB$RELATION_TYPE, RDB$OWNER_NAME from RDB$RELATIONS where RDB$RELATION_NAME = :N", t));
+        pridej(t + " column",
+               katalog(d,
+                       "select r.RDB$FIELD_POSITION, r.RDB$FIELD_NAME, "
+                       "iif(r.RDB$FIELD_SOURCE starting with 'RDB$', '', r.RDB$FIELD_SOURCE), f.RDB$FIELD_TYPE, "
+                       "f.RDB$FIELD_SUB_TYPE, f.RDB$FIELD_LENGTH, f.RDB$FIELD_SCALE, f.RDB$FIELD_PRECISION, "
+                       "f.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_SET_ID, coalesce(r.RDB$COLLATION_ID, f.RDB$COLLATION_ID), "
+                       "coalesce(r.RDB$NULL_FLAG, 0), cast(r.RDB$DEFAULT_SOURCE as varchar(200)), "
+                       "cast(f.RDB$DEFAULT_SOURCE as varchar(200)) "
+                       "from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+                       "where r.RDB$RELATION_NAME = :N order by r.RDB$FIELD_POSITION",
+                       t));
+        pridej(t + " index",
+               katalog(d,
+                       "select i.RDB$INDEX_NAME, coalesce(i.RDB$UNIQUE_FLAG, 0), coalesce(i.RDB$INDEX_TYPE, 0), "
+                       "coalesce(i.RDB$INDEX_INACTIVE, 0), i.RDB$FOREIGN_KEY, s.RDB$FIELD_POSITION, s.RDB$FIELD_NAME "
+                       "from RDB$INDICES i join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                       "where i.RDB$RELATION_NAME = :N order by 1, s.RDB$FIELD_POSITION",
+                       t));
+        QStringList omezeni =
+            katalog(d,
+                    "select c.RDB$CONSTRAINT_TYPE, iif(c.RDB$CONSTRAINT_TYPE = 'NOT NULL', k.RDB$TRIGGER_NAME, "
+                    "c.RDB$CONSTRAINT_NAME), c.RDB$INDEX_NAME from RDB$RELATION_CONSTRAINTS c left join "
+                    "RDB$CHECK_CONSTRAINTS k on k.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
+                    "where c.RDB$RELATION_NAME = :N",
+                    t);
+        omezeni.sort();
+        pridej(t + " constraint", omezeni);
+        pridej(t + " trigger",
+               katalog(d,
+                       "select RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, coalesce(RDB$TRIGGER_INACTIVE, 0), "
+                       "cast(RDB$TRIGGER_SOURCE as varchar(4000)) from RDB$TRIGGERS where RDB$RELATION_NAME = :N "
+                       "and coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1",
+                       t));
+    }
+    for (const QString& g : generatory)
+        pridej(g, katalog(d, "select RDB$INITIAL_VALUE, RDB$GENERATOR_INCREMENT, RDB$OWNER_NAME from RDB$GENERATORS "
+                             "where RDB$GENERATOR_NAME = :N",
+                          g));
+    for (const QString& o : tabulky + generatory) {
+        QStringList prava = katalog(d,
+                                    "select RDB$USER, RDB$PRIVILEGE, RDB$GRANT_OPTION, RDB$FIELD_NAME, RDB$OBJECT_TYPE "
+                                    "from RDB$USER_PRIVILEGES where RDB$RELATION_NAME = :N",
+                                    o);
+        prava.sort();
+        pridej(o + " right", prava);
+    }
+    return out;
+}
+
+} // namespace
+
+// A database made at the previous version lacks what the template gained since;
+// the shipped script makes every missing object as the template has it and
+// leaves alone what is there, also when run a second time.
+TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplate)
+{
+    const QStringList datTabulky = {"H052", "H079", "K031", "K032", "ZNACKY"};
+    const QStringList datGeneratory = {"H052_ID", "H079_ID", "K031_ID"};
+    const QStringList sysTabulky = {"HX01", "HX02", "HX03"};
+    // The fresh templates to compare with.
+    testsupport::TempDatabase datVzor("DATA.FDB"), sysVzor("SYST.FDB");
+    QStringList ocekDat, ocekSys;
+    {
+        const auto d = datVzor.connect();
+        ocekDat = popisObjektu(*d, datTabulky, datGeneratory);
+        const auto s = sysVzor.connect();
+        ocekSys = popisObjektu(*s, sysTabulky, {});
+    }
+    // every table has its columns, and the tables their keys and triggers, in the template
+    for (const QString& t : datTabulky + sysTabulky)
+        EXPECT_TRUE((ocekDat + ocekSys).filter(QRegularExpression("^" + t + " column: 0\\|")).size() == 1) << t.toStdString();
+    EXPECT_EQ(ocekDat.filter(QRegularExpression("^H0(52|79) trigger: H0(52|79)_BI\\|")).size(), 2);
+    EXPECT_EQ(ocekDat.filter(QRegularExpression("^ZNACKY: 4\\|")).size(), 1) << "a temporary table keeping its rows";
+
+    struct Pripad {
+        const char* nazev;
+        bool firemni;
+        QStringList odstranit;   // what the database lacks
+    };
+    const QStringList indexy = {"H052_OBDOBI", "H052_RADEK",  "H052_DATUM",    "H052_UCETM", "H052_UCETD",  "H052_FAKTURAM",
+                                "H052_FAKTURAD", "H052_GUID", "H079_DOKLAD", "K031_DATUM", "ZNACKY_KLIC1"};
+    QStringList bezIndexu = {"DROP TRIGGER H052_BI", "DROP TRIGGER H079_BI"};
+    for (const QString& i : indexy) bezIndexu << "DROP INDEX " + i;
+    const std::vector<Pripad> pripady = {
+        {"firm database of the previous version",
+         true,
+         {"DROP TABLE H052", "DROP TABLE H079", "DROP TABLE K032", "DROP TABLE K031", "DROP TABLE ZNACKY",
+          "DROP GENERATOR H052_ID", "DROP GENERATOR H079_ID", "DROP GENERATOR K031_ID"}},
+        {"firm database whose upgrade stopped after the tables", true, bezIndexu},
+        {"firm database with some of the objects",
+         true,
+         {"DROP TABLE H079", "DROP GENERATOR H079_ID", "DROP TABLE K032", "DROP INDEX H052_GUID", "DROP INDEX ZNACKY_KLIC1"}},
+        {"current firm database", true, {}},
+        {"system database of the previous version", false, {"DROP TABLE HX03", "DROP TABLE HX02", "DROP TABLE HX01"}},
+        {"system database whose upgrade stopped after the tables", false, {"DROP INDEX HX01_TABULKA1"}},
+        {"current system database", false, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Instalace ins;
+        ui::Responder r;
+        db::Database& d = p.firemni ? ins.datDb() : ins.sysDb();
+        const QStringList& tabulky = p.firemni ? datTabulky : sysTabulky;
+        const QStringList generatory = p.firemni ? datGeneratory : QStringList{};
+        const QStringList& ocekavane = p.firemni ? ocekDat : ocekSys;
+        ASSERT_EQ(popisObjektu(d, tabulky, generatory), ocekavane);
+        proved(d, p.odstranit);
+        if (!p.odstranit.isEmpty()) {
+            ASSERT_NE(popisObjektu(d, tabulky, generatory), ocekavane);
+        }
+        const QString skript = p.firemni ? "d532.isq" : "s564.isq";
+        QDir().mkpath(ins.updatedb());
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
+        const auto upgrade = [&] {
+            proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
+            if (p.firemni) ins.inst.h02().UpgradeDatDB();
+            else ins.inst.h02().UpgradeSysDB();
+            EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), p.firemni ? "533" : "565");
+            EXPECT_EQ(popisObjektu(d, tabulky, generatory), ocekavane);
+        };
+        upgrade();
+
+        // the tables work as the template's: keys from the generators, the time of writing
+        if (p.firemni) {
+            proved(d, {"insert into H052 (ZDROJ, DOKLAD, RADEK, KC) values ('U1', 5, 1, 100)",
+                       "insert into H079 (ZDROJ, DOKLAD, TEXT) values ('U1', 5, 'zapsán')",
+                       "insert into K031 (ID, PREDMET) values (1, 'Faktura')",
+                       "insert into K032 (ID, PORADI, NAZEV) values (1, 1, 'faktura.pdf')"});
+            EXPECT_EQ(radky(d, "select ID, ZDROJ, DOKLAD, RADEK, cast(KC as integer) from H052"), QStringList{"1|U1|5|1|100"});
+            EXPECT_EQ(radky(d, "select ID, TEXT, iif(DATZAPIS is null, 'bez času', 's časem') from H079"),
+                      QStringList{"1|zapsán|s časem"});
+            EXPECT_THROW(proved(d, {"insert into H052 (ZDROJ, DOKLAD, RADEK) values ('U1', 5, 1)"}), db::DbError)
+                << "a document row twice";
+        } else {
+            proved(d, {"insert into HX01 (CISLOXML, NAZEVXML, TABULKA1) values (1, 'Adresy', 'H031')",
+                       "insert into HX02 (CISLOXML, PORADIT2, TABULKA2) values (1, 1, 'H032')",
+                       "insert into HX03 (CISLOXML, PORADIT2, PORADI, ATRIBUT) values (1, 1, 1, 'kod')"});
+        }
+
+        // a second run leaves the objects and their rows as they are
+        r.clear();
+        upgrade();
+        if (p.firemni) {
+            EXPECT_EQ(radky(d, "select ID, ZDROJ, DOKLAD, RADEK, cast(KC as integer) from H052"), QStringList{"1|U1|5|1|100"});
+            EXPECT_EQ(pocet(d, "select count(*) from H079"), 1);
+            EXPECT_EQ(radky(d, "select K031.PREDMET, K032.NAZEV from K031 join K032 on K032.ID = K031.ID"),
+                      QStringList{"Faktura|faktura.pdf"});
+        } else {
+            EXPECT_EQ(radky(d, "select HX01.NAZEVXML, HX02.TABULKA2, HX03.ATRIBUT from HX01 join HX02 on "
+                               "HX02.CISLOXML = HX01.CISLOXML join HX03 on HX03.CISLOXML = HX02.CISLOXML"),
+                      QStringList{"Adresy|H032|kod"});
+        }
+    }
+}
+
 // ---------------------------------------------------------------- system database opening
 
 TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
@@ -166,6 +420,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s564.isq"), inst.programDir() + "updatedb/s564.isq"));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;
@@ -179,7 +434,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     EXPECT_TRUE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
     ASSERT_TRUE(inst.dm().pFIBDBSys.connected());
     EXPECT_EQ(inst.dm().pFIBDBSys.path(), dbDir + "sys/syst.fdb");
-    EXPECT_EQ(inst.h02().verzeSys, 564);
+    EXPECT_EQ(inst.h02().verzeSys, 565);
     EXPECT_EQ(pocet(inst.dm().pFIBDBSys, "select count(*) from TESTSYS2"), 0);
     const QString memo = inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText();
     EXPECT_TRUE(memo.contains("Založení SYS databáze - kopie vzoru SYST.FDB"));
@@ -189,7 +444,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     // a second opening (after a restore) finds everything in place
     inst.h02().H02_OpenSys();
     EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
-    EXPECT_EQ(inst.h02().verzeSys, 564);
+    EXPECT_EQ(inst.h02().verzeSys, 565);
     EXPECT_EQ(inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText().count("Založení SYS databáze"), 1);
     UzavriLog();
 }
