@@ -7,6 +7,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/formhdy.h"
 #include "shared/polecsv.h"
+#include "support/installation.h"
 #include "support/modalni.h"
 #include "shared/sluzby.h"
 #include "shared/systemove.h"
