@@ -298,6 +298,42 @@ QStringList popisObjektu(db::Database& d, const QStringList& tabulky, const QStr
     return out;
 }
 
+// The rows the templates bring with their new objects: the posting kinds of a
+// firm database; the address book's definition as a book and its named right in
+// the system database.
+QStringList radkyVzoru(db::Database& d, bool firemni)
+{
+    const QStringList dotazy =
+        firemni ? QStringList{"select DP, NAZEVDP, PU, UCET from UC21 order by DP"}
+                : QStringList{"select TABULKA, KODNAZ, cast(DOTAZ as varchar(1000)), PODMINKA, TRIDENI, KLIC1A, KLIC1B, "
+                              "KLIC1C, POPIS, PORADI from HCQ1 where TABULKA = 'H031'",
+                              "select 'HCF3', PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'H031' order by PORADI",
+                              "select 'HCF4', PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'H031' order by PORADI",
+                              "select 'HCF5', PORADI, TYP, NAZEV, POPIS from HCF5 where TABULKA = 'H031' order by PORADI",
+                              "select CU, TABULKA, KOD, PRAVO from H012 where TABULKA = 'H031' and KOD = 'OZ'"};
+    QStringList out;
+    for (const QString& q : dotazy) {
+        try {
+            out << radky(d, q);
+        } catch (const db::DbError&) {
+            out << "no table: " + q;   // a database that lacks the table
+        }
+    }
+    return out;
+}
+
+// The firm template's tables and generators that a database of the previous
+// version lacks or that changed since: the journal and its posting kinds, the
+// invoice history texts and payment records, the address book, the sent-mail
+// log and the marked keys.
+const QStringList datTabulky = {"H052", "H079", "UC21", "H072", "H074", "H071", "H073", "K031", "K032", "ZNACKY",
+                                "H031", "H032", "H033", "H034", "H039", "H037", "H131", "H076"};
+const QStringList datGeneratory = {"H052_ID", "H079_ID", "H072_ID", "H074_ID", "K031_ID", "H034_ID", "H034_ID2"};
+
+// What a database of the previous version holds instead of the address book's
+// unique index on the firms' names.
+const QStringList obycejnyNazev = {"DROP INDEX H031_NAZEV", "CREATE INDEX H031_NAZEV ON H031 (NAZEV)"};
+
 } // namespace
 
 // A database made at the previous version lacks what the template gained since;
@@ -305,18 +341,23 @@ QStringList popisObjektu(db::Database& d, const QStringList& tabulky, const QStr
 // leaves alone what is there, also when run a second time.
 TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplate)
 {
-    const QStringList datTabulky = {"H052", "H079", "K031", "K032", "ZNACKY"};
-    const QStringList datGeneratory = {"H052_ID", "H079_ID", "K031_ID"};
     const QStringList sysTabulky = {"HX01", "HX02", "HX03"};
     // The fresh templates to compare with.
     testsupport::TempDatabase datVzor("DATA.FDB"), sysVzor("SYST.FDB");
-    QStringList ocekDat, ocekSys;
+    QStringList ocekDat, ocekSys, vzorDat, vzorSys;
     {
         const auto d = datVzor.connect();
         ocekDat = popisObjektu(*d, datTabulky, datGeneratory);
+        vzorDat = radkyVzoru(*d, true);
         const auto s = sysVzor.connect();
         ocekSys = popisObjektu(*s, sysTabulky, {});
+        vzorSys = radkyVzoru(*s, false);
     }
+    EXPECT_EQ(vzorDat.size(), 4) << "four posting kinds";
+    EXPECT_EQ(vzorSys.size(), 14) << "the book's query, four search fields, five orders, three filters, one right";
+    EXPECT_EQ(ocekDat.filter(QRegularExpression("^H031 index: H031_NAZEV\\|1\\|")).size(), 1) << "unique firm names";
+    for (const char* t : {"H052_AIUD1", "H071_AIUD1", "H073_AIUD1", "H072_BI", "H074_BI", "H034_BI"})
+        EXPECT_EQ(ocekDat.filter(QRegularExpression(QString(" trigger: ") + t + "\\|")).size(), 1) << t;
     // every table has its columns, and the tables their keys and triggers, in the template
     for (const QString& t : datTabulky + sysTabulky)
         EXPECT_TRUE((ocekDat + ocekSys).filter(QRegularExpression("^" + t + " column: 0\\|")).size() == 1) << t.toStdString();
@@ -329,21 +370,40 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
         QStringList odstranit;   // what the database lacks
     };
     const QStringList indexy = {"H052_OBDOBI", "H052_RADEK",  "H052_DATUM",    "H052_UCETM", "H052_UCETD",  "H052_FAKTURAM",
-                                "H052_FAKTURAD", "H052_GUID", "H079_DOKLAD", "K031_DATUM", "ZNACKY_KLIC1"};
-    QStringList bezIndexu = {"DROP TRIGGER H052_BI", "DROP TRIGGER H079_BI"};
+                                "H052_FAKTURAD", "H052_GUID", "H079_DOKLAD", "K031_DATUM", "ZNACKY_KLIC1",
+                                "H072_FAKTURA", "H074_FAKTURA", "H032_UCET", "H034_CISLO", "H034_ID2", "H034_DATUM",
+                                "H039_ID2", "H039_CISLO", "H037_CISLO", "H131_CISLO", "H076_CISLO"};
+    QStringList bezIndexu = {"DROP TRIGGER H052_AIUD1", "DROP TRIGGER H071_AIUD1", "DROP TRIGGER H073_AIUD1",
+                             "DROP TRIGGER H052_BI",    "DROP TRIGGER H079_BI",    "DROP TRIGGER H072_BI",
+                             "DROP TRIGGER H074_BI",    "DROP TRIGGER H034_BI",    "DELETE FROM UC21"};
     for (const QString& i : indexy) bezIndexu << "DROP INDEX " + i;
+    bezIndexu << obycejnyNazev;
+    const QStringList bezKnihy = {"DELETE FROM HCQ1 WHERE TABULKA = 'H031'", "DELETE FROM HCF3 WHERE TABULKA = 'H031'",
+                                  "DELETE FROM HCF4 WHERE TABULKA = 'H031'", "DELETE FROM HCF5 WHERE TABULKA = 'H031'",
+                                  "DELETE FROM H012 WHERE TABULKA = 'H031' AND KOD = 'OZ'"};
     const std::vector<Pripad> pripady = {
         {"firm database of the previous version",
          true,
-         {"DROP TABLE H052", "DROP TABLE H079", "DROP TABLE K032", "DROP TABLE K031", "DROP TABLE ZNACKY",
-          "DROP GENERATOR H052_ID", "DROP GENERATOR H079_ID", "DROP GENERATOR K031_ID"}},
+         QStringList{"DROP TABLE H052", "DROP TABLE H079", "DROP TABLE UC21", "DROP TABLE H072", "DROP TABLE H074",
+                     "DROP TRIGGER H071_AIUD1", "DROP TRIGGER H073_AIUD1", "DROP TABLE K032", "DROP TABLE K031",
+                     "DROP TABLE ZNACKY", "DROP TABLE H032", "DROP TABLE H033", "DROP TABLE H034", "DROP TABLE H039",
+                     "DROP TABLE H037", "DROP TABLE H131", "DROP TABLE H076", "DROP GENERATOR H052_ID",
+                     "DROP GENERATOR H079_ID", "DROP GENERATOR H072_ID", "DROP GENERATOR H074_ID",
+                     "DROP GENERATOR K031_ID", "DROP GENERATOR H034_ID", "DROP GENERATOR H034_ID2"}
+             + obycejnyNazev},
         {"firm database whose upgrade stopped after the tables", true, bezIndexu},
         {"firm database with some of the objects",
          true,
-         {"DROP TABLE H079", "DROP GENERATOR H079_ID", "DROP TABLE K032", "DROP INDEX H052_GUID", "DROP INDEX ZNACKY_KLIC1"}},
+         {"DROP TABLE H079", "DROP GENERATOR H079_ID", "DROP TABLE K032", "DROP INDEX H052_GUID", "DROP INDEX ZNACKY_KLIC1",
+          "DROP TABLE H074", "DROP TRIGGER H073_AIUD1", "DROP TABLE H131", "DROP TRIGGER H034_BI", "DROP GENERATOR H034_ID2",
+          "DROP INDEX H034_DATUM", "DELETE FROM UC21 WHERE DP IN ('02', '04')"}},
         {"current firm database", true, {}},
-        {"system database of the previous version", false, {"DROP TABLE HX03", "DROP TABLE HX02", "DROP TABLE HX01"}},
-        {"system database whose upgrade stopped after the tables", false, {"DROP INDEX HX01_TABULKA1"}},
+        {"system database of the previous version", false,
+         QStringList{"DROP TABLE HX03", "DROP TABLE HX02", "DROP TABLE HX01"} + bezKnihy},
+        {"system database whose upgrade stopped after the tables", false, QStringList{"DROP INDEX HX01_TABULKA1"} + bezKnihy},
+        {"system database with some of the book's rows", false,
+         {"DELETE FROM HCF4 WHERE TABULKA = 'H031' AND PORADI = 5", "DELETE FROM HCQ1 WHERE TABULKA = 'H031'",
+          "DELETE FROM H012 WHERE TABULKA = 'H031' AND KOD = 'OZ'"}},
         {"current system database", false, {}},
     };
     for (const Pripad& p : pripady) {
@@ -354,10 +414,12 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
         const QStringList& tabulky = p.firemni ? datTabulky : sysTabulky;
         const QStringList generatory = p.firemni ? datGeneratory : QStringList{};
         const QStringList& ocekavane = p.firemni ? ocekDat : ocekSys;
+        const QStringList& vzor = p.firemni ? vzorDat : vzorSys;
         ASSERT_EQ(popisObjektu(d, tabulky, generatory), ocekavane);
+        ASSERT_EQ(radkyVzoru(d, p.firemni), vzor);
         proved(d, p.odstranit);
         if (!p.odstranit.isEmpty()) {
-            ASSERT_NE(popisObjektu(d, tabulky, generatory), ocekavane);
+            ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         const QString skript = p.firemni ? "d532.isq" : "s564.isq";
         QDir().mkpath(ins.updatedb());
@@ -369,6 +431,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
             EXPECT_EQ(hodnota(d, "select VERZE from HVER"), p.firemni ? "533" : "565");
             EXPECT_EQ(popisObjektu(d, tabulky, generatory), ocekavane);
+            EXPECT_EQ(radkyVzoru(d, p.firemni), vzor);
         };
         upgrade();
 
@@ -383,6 +446,16 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                       QStringList{"1|zapsán|s časem"});
             EXPECT_THROW(proved(d, {"insert into H052 (ZDROJ, DOKLAD, RADEK) values ('U1', 5, 1)"}), db::DbError)
                 << "a document row twice";
+            proved(d, {"insert into H072 (FAKTURA, TEXT) values (7, 'zaúčtována')",
+                       "insert into H031 (CISLO, NAZEV) values (1, 'Alfa s.r.o.')",
+                       "insert into H034 (CISLO, TEXT) values (1, 'schůzka')"});
+            EXPECT_EQ(radky(d, "select ID, FAKTURA from H072"), QStringList{"1|7"});
+            EXPECT_EQ(radky(d, "select ID, ID2, CISLO from H034"), QStringList{"1|1|1"});
+            EXPECT_THROW(proved(d, {"insert into H031 (CISLO, NAZEV) values (2, 'Alfa s.r.o.')"}), db::DbError)
+                << "a second firm of the same name";
+            // a posting kind the users changed stays as they left it
+            proved(d, {"update UC21 set UCET = '321100' where DP = '01'"});
+            vzorDat[0].replace("|321000", "|321100");
         } else {
             proved(d, {"insert into HX01 (CISLOXML, NAZEVXML, TABULKA1) values (1, 'Adresy', 'H031')",
                        "insert into HX02 (CISLOXML, PORADIT2, TABULKA2) values (1, 1, 'H032')",
@@ -395,6 +468,9 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
         if (p.firemni) {
             EXPECT_EQ(radky(d, "select ID, ZDROJ, DOKLAD, RADEK, cast(KC as integer) from H052"), QStringList{"1|U1|5|1|100"});
             EXPECT_EQ(pocet(d, "select count(*) from H079"), 1);
+            EXPECT_EQ(radky(d, "select ID, FAKTURA from H072"), QStringList{"1|7"});
+            EXPECT_EQ(radky(d, "select CISLO, NAZEV from H031"), QStringList{"1|Alfa s.r.o."});
+            vzorDat[0].replace("|321100", "|321000");
             EXPECT_EQ(radky(d, "select K031.PREDMET, K032.NAZEV from K031 join K032 on K032.ID = K031.ID"),
                       QStringList{"Faktura|faktura.pdf"});
         } else {
@@ -402,6 +478,80 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                                "HX02.CISLOXML = HX01.CISLOXML join HX03 on HX03.CISLOXML = HX02.CISLOXML"),
                       QStringList{"Adresy|H032|kod"});
         }
+    }
+}
+
+// The firms' names become unique only where no two firms share one: a database
+// holding two firms of the same name keeps both as they are and its plain index
+// on the names (renaming a firm would cut it off from its documents); the rest
+// of the upgrade goes through, and once the names differ a later run makes the
+// index unique.
+TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
+{
+    // the description without the index on the names
+    const auto bezNazvu = [](QStringList popis) {
+        popis.removeIf([](const QString& r) { return r.startsWith("H031 index: H031_NAZEV|"); });
+        return popis;
+    };
+    const auto vlozFirmu = [](db::Database& d, int cislo, const QString& nazev) {
+        db::Transaction t(d);
+        db::Query q(t, "insert into H031 (CISLO, NAZEV) values (:C, :N)");
+        q.ParamByName("C").setInteger(cislo);
+        if (nazev.isEmpty()) q.ParamByName("N").setNull();
+        else q.ParamByName("N").setString(nazev);
+        q.ExecQuery();
+        t.commit();
+    };
+    testsupport::TempDatabase datVzor("DATA.FDB");
+    QStringList ocekavane;
+    {
+        const auto d = datVzor.connect();
+        ocekavane = popisObjektu(*d, datTabulky, datGeneratory);
+    }
+    const QString indexNazvu = "select coalesce(RDB$UNIQUE_FLAG, 0) from RDB$INDICES where RDB$INDEX_NAME = 'H031_NAZEV'";
+
+    struct Pripad {
+        const char* nazev;
+        QStringList firmy;       // names of the firms in the database, in CISLO order
+        const char* unikatni;    // the index afterwards: "1" unique, "0" plain
+    };
+    const std::vector<Pripad> pripady = {
+        {"two firms of one name", {"Alfa s.r.o.", "Beta a.s.", "Alfa s.r.o."}, "0"},
+        {"one name differing only by trailing spaces", {"Alfa s.r.o.", "Alfa s.r.o.  "}, "0"},
+        {"firms without a name besides named ones", {"", "Alfa s.r.o.", "Beta a.s."}, "1"},
+        {"every name once", {"Alfa s.r.o.", "Beta a.s.", "alfa s.r.o."}, "1"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Instalace ins;
+        ui::Responder r;
+        db::Database& d = ins.datDb();
+        proved(d, obycejnyNazev);
+        QStringList firmy;
+        for (int i = 0; i < p.firmy.size(); ++i) {
+            vlozFirmu(d, i + 1, p.firmy[i]);
+            firmy << QString::number(i + 1) + "|" + p.firmy[i];
+        }
+        QDir().mkpath(ins.updatedb());
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/d532.isq"), ins.updatedb() + "d532.isq"));
+        proved(d, {"update HVER set VERZE = 532"});
+        ins.inst.h02().UpgradeDatDB();
+        EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+        EXPECT_EQ(hodnota(d, "select VERZE from HVER"), "533");
+        EXPECT_EQ(radky(d, "select CISLO, NAZEV from H031 order by CISLO"), firmy);
+        EXPECT_EQ(hodnota(d, indexNazvu), p.unikatni);
+        EXPECT_EQ(bezNazvu(popisObjektu(d, datTabulky, datGeneratory)), bezNazvu(ocekavane));
+        if (QString(p.unikatni) == "1") {
+            EXPECT_EQ(popisObjektu(d, datTabulky, datGeneratory), ocekavane);
+            continue;
+        }
+        // the users tell the firms apart; the next run makes the index unique
+        proved(d, {"update H031 set NAZEV = NAZEV || ' (' || CISLO || ')' where CISLO > 1"});
+        proved(d, {"update HVER set VERZE = 532"});
+        ins.inst.h02().UpgradeDatDB();
+        EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+        EXPECT_EQ(hodnota(d, indexNazvu), "1");
+        EXPECT_EQ(popisObjektu(d, datTabulky, datGeneratory), ocekavane);
     }
 }
 
