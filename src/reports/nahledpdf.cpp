@@ -234,10 +234,13 @@ bool WritePDF1(TSestVystup& AVystup, bool AShowDoc, QString& AFname, bool AShift
         ZapisLog(chyba);
         ui::ErrorBox(QStringLiteral("Chyba při převodu do PDF formátu - ") + AFname);
     }
-    if (ok && !PdfNahledu.PrilohyPdf.isEmpty()) {
+    // The report's own attachment list, else the shared one the print hub fills.
+    const QStringList prilohy =
+        !PdfNahledu.PrilohyPdf.isEmpty() || !FormH02 ? PdfNahledu.PrilohyPdf : FormH02->SeznamPriloh;
+    if (ok && !prilohy.isEmpty()) {
         QStringList vynechane;
         try {
-            PripojPrilohyPdf(AFname, PdfNahledu.PrilohyPdf, vynechane, APrubeh);
+            PripojPrilohyPdf(AFname, prilohy, vynechane, APrubeh);
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
             vynechane.append(AFname + QStringLiteral(" - ") + QString::fromUtf8(e.what()));

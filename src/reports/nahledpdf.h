@@ -18,7 +18,9 @@ struct TPdfNahledu {
     bool PdfPriZavreni = false;   // closing the preview writes the PDF without showing it
     bool SifrovatPdf = false;     // encrypt with HesloPdf
     QString HesloPdf;
-    QStringList PrilohyPdf;       // PDF files appended after the report's pages, in order
+    // PDF files appended after the report's pages, in order; when empty, the shared
+    // attachment list of the print hub (TFormH02::SeznamPriloh) is used.
+    QStringList PrilohyPdf;
     QString PosledniPdf;          // the last PDF written
 };
 extern TPdfNahledu PdfNahledu;

@@ -188,3 +188,27 @@ TEST_F(NahledPdfDb, MailCarriesThePdf)
     EXPECT_TRUE(mail.contains("JVBERi0"));   // the attachment's "%PDF-" in base64
     QFile::remove(priloha);
 }
+
+TEST_F(NahledPdfDb, TheSharedAttachmentListIsAppended)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    TSestVystup priloha;
+    TSiReportElement e2{nullptr};
+    e2.Typ = 1;
+    e2.OFnt = e.OFnt;
+    auto p = std::make_unique<TVystPrvek>(&e2, 0, 0, 600, 40);
+    TRadky lines;
+    RozvrhniText(GenRect{0, 0, 600, 40}, QStringLiteral("Obchodní podmínky"), false, e2.OFnt, 0, 0, 0, true, lines);
+    p->SetRadky(&lines);
+    priloha.PridejPrvek(std::move(p), 0);
+    const QString fp = dir.filePath(QStringLiteral("podminky.pdf"));
+    ASSERT_TRUE(ZapisPdfSoubor(priloha, fp));
+    ASSERT_NE(FormH02, nullptr);
+    FormH02->SeznamPriloh = {fp};
+    QString f = dir.filePath(QStringLiteral("faktura.pdf"));
+    EXPECT_TRUE(WritePDF1(v, false, f, false));
+    FormH02->SeznamPriloh.clear();
+    EXPECT_EQ(PocetStranPdf(f), 2);
+    const QString t = pdfText(f);
+    EXPECT_LT(t.indexOf(QStringLiteral("Vyúčtování")), t.indexOf(QStringLiteral("Obchodní podmínky")));
+}
