@@ -517,6 +517,11 @@ void TFormSestP::Tisk()
     d.PrintBackground = FPrintBackground;
     d.PrintCopies = FVystup->PrintCopies();
     if (d.Execute(this) != pdsPrint) return;
+    if (!VystupyNahledu().Tisk) {
+        // Waits for the printer output of the report engine's output module.
+        ZapisLog(QStringLiteral("Tisk náhledu: výstup na tiskárnu není k dispozici"));
+        return;
+    }
     int od = d.StartPage, doStr = d.EndPage;
     if (d.PrintActualPage) od = doStr = FVystup->VybranaStrana() + 1;
     FPrintBackground = d.PrintBackground;
@@ -524,8 +529,7 @@ void TFormSestP::Tisk()
     if (FBeforePrint) FBeforePrint();
     const bool generic = VyberTiskarnuNaPort(d.PrinterIndex, d.PrintToFile ? QStringLiteral("FILE:") : QString());
     KontrolaTiskarny(-1);
-    if (VystupyNahledu().Tisk)
-        VystupyNahledu().Tisk(*FVystup, od, doStr, d.PrintCopies, QStringLiteral("Tisková sestava"), generic);
+    VystupyNahledu().Tisk(*FVystup, od, doStr, d.PrintCopies, QStringLiteral("Tisková sestava"), generic);
     if (FAfterPrint) FAfterPrint();
     Vytisteno = true;
     accept();

@@ -1,6 +1,5 @@
 #include "reports/nahledpdf.h"
 #include <cstdio>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QUrl>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -260,7 +258,7 @@ bool WritePDF1(TSestVystup& AVystup, bool AShowDoc, QString& AFname, bool AShift
     }
     // A drawing that failed left no file (never a partial one): nothing to sign.
     if (ok && (TS001.PodpisPDF == 1 || (TS001.PodpisPDF > 0 && AShift))) PodepisPDF(AFname);
-    if (ok && AShowDoc) QDesktopServices::openUrl(QUrl::fromLocalFile(AFname));
+    if (ok && AShowDoc) SpustDokum(AFname);
     return ok;
 }
 
