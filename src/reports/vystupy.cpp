@@ -307,11 +307,59 @@ TSestError WriteToFile(TSestava& S, TSestVystup& V, const QString& AFileName)
     return r;
 }
 
-TSestError PreviewFromSpl(TSestavaTyp& S, TSestVystup& V, const QString& AFileName)
+TSestError WriteToStream(TSestava& S, TSestVystup& V, QIODevice& AStream)
 {
-    QFile f(AFileName);
-    if (!f.open(QIODevice::ReadOnly)) return seCteniSpl;
-    if (!VystupySestavy().NactiSpl || !VystupySestavy().NactiSpl(V, f)) return seCteniSpl;
+    if (S.BeforePrint) S.BeforePrint(S);
+    TSestError r = Prepare(S, V);
+    if (r == seOK) {
+        if (!VystupySestavy().Text) {
+            r = seJina;
+        } else {
+            nastavRozsah(S, V, S.Popis());
+            V.NastavRadkovani(S.FRadkovani);
+            try {
+                r = VystupySestavy().Text(V, AStream) ? seOK : seWriteFile;
+            } catch (const std::exception& e) {
+                ZapisLog(QString::fromUtf8(e.what()));
+                r = seWriteFile;
+            }
+        }
+    }
+    if (S.AfterPrint) S.AfterPrint(S);
+    return r;
+}
+
+TSestError WritePageToEmfStream(TSestVystup& V, QIODevice& AStream, int APage, bool AWithBackground, bool AWithBorder)
+{
+    if (!VystupySestavy().Emf) return seJina;
+    return VystupySestavy().Emf(V, APage, AStream, AWithBackground, AWithBorder) ? seOK : seWriteFile;
+}
+
+TSestError WritePageToWmfStream(TSestVystup& V, QIODevice& AStream, int APage, bool AWithBackground)
+{
+    if (!VystupySestavy().Wmf) return seJina;
+    return VystupySestavy().Wmf(V, APage, AStream, AWithBackground) ? seOK : seWriteFile;
+}
+
+TSestError WritePagesToSplStream(TSestava& S, TSestVystup& V, QIODevice& AStream, bool AWithBackground)
+{
+    const TSestError r = Prepare(S, V);
+    if (r != seOK) return r;
+    if (!VystupySestavy().Spl) return seJina;
+    V.setPrintBackground(AWithBackground);
+    return VystupySestavy().Spl(V, AStream, S.Popis()) ? seOK : seWriteFile;
+}
+
+TSestError WritePageToHtmlStream(TSestVystup& V, QIODevice& AStream, const QString& ADir, const QString& AImagesName,
+                                 int APage)
+{
+    if (!VystupySestavy().Html) return seJina;
+    return VystupySestavy().Html(V, APage, AStream, ADir, AImagesName) ? seOK : seWriteFile;
+}
+
+TSestError PreviewFromSplStream(TSestavaTyp& S, TSestVystup& V, QIODevice& AStream)
+{
+    if (!VystupySestavy().NactiSpl || !VystupySestavy().NactiSpl(V, AStream)) return seCteniSpl;
     V.NastavRozsah(S.FStartPage, S.FEndPage, S.FNumCopies, int(S.FExportLanguage), QString());
     TFormSestP w;
     w.SetBackground(S.FBackgroundPicture.get(), QRect(S.FBackgroundX, S.FBackgroundY, S.FBackgroundW, S.FBackgroundH),
@@ -322,11 +370,16 @@ TSestError PreviewFromSpl(TSestavaTyp& S, TSestVystup& V, const QString& AFileNa
     return SpustDialog(w) == QDialog::Accepted ? seClose : seOK;
 }
 
-TSestError PrintFromSplTo(TSestVystup& V, const QString& AFileName, int APrinterIndex)
+TSestError PreviewFromSpl(TSestavaTyp& S, TSestVystup& V, const QString& AFileName)
 {
     QFile f(AFileName);
     if (!f.open(QIODevice::ReadOnly)) return seCteniSpl;
-    if (!VystupySestavy().NactiSpl || !VystupySestavy().NactiSpl(V, f)) return seCteniSpl;
+    return PreviewFromSplStream(S, V, f);
+}
+
+TSestError PrintFromSplStreamTo(TSestVystup& V, QIODevice& AStream, int APrinterIndex)
+{
+    if (!VystupySestavy().NactiSpl || !VystupySestavy().NactiSpl(V, AStream)) return seCteniSpl;
     if (currentPrinterIndex() < 0) {
         varovaniBezTiskarny();
         return seNeniTiskarna;
@@ -338,4 +391,11 @@ TSestError PrintFromSplTo(TSestVystup& V, const QString& AFileName, int APrinter
     const bool ok = VystupySestavy().Print(V, V.StartPg(), V.EndPg(), V.PrintCopies(), QString());
     if (currentPrinterIndex() != predtim) VyberTiskarnu(predtim);
     return ok ? seOK : sePreruseno;
+}
+
+TSestError PrintFromSplTo(TSestVystup& V, const QString& AFileName, int APrinterIndex)
+{
+    QFile f(AFileName);
+    if (!f.open(QIODevice::ReadOnly)) return seCteniSpl;
+    return PrintFromSplStreamTo(V, f, APrinterIndex);
 }

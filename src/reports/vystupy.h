@@ -70,5 +70,16 @@ TSestError WritePagesToHtml(TSestava& S, TSestVystup& V, const QString& ADir, co
                             const QString& AImagesName);
 TSestError WriteToFile(TSestava& S, TSestVystup& V, const QString& AFileName);
 
+TSestError WriteToStream(TSestava& S, TSestVystup& V, QIODevice& AStream);
+TSestError WritePageToEmfStream(TSestVystup& V, QIODevice& AStream, int APage, bool AWithBackground,
+                                bool AWithBorder = false);
+TSestError WritePageToWmfStream(TSestVystup& V, QIODevice& AStream, int APage, bool AWithBackground);
+TSestError WritePagesToSplStream(TSestava& S, TSestVystup& V, QIODevice& AStream, bool AWithBackground);
+TSestError WritePageToHtmlStream(TSestVystup& V, QIODevice& AStream, const QString& ADir, const QString& AImagesName,
+                                 int APage);
+
+TSestError PreviewFromSplStream(TSestavaTyp& S, TSestVystup& V, QIODevice& AStream);
 TSestError PreviewFromSpl(TSestavaTyp& S, TSestVystup& V, const QString& AFileName);
+TSestError PrintFromSplStreamTo(TSestVystup& V, QIODevice& AStream, int APrinterIndex);
 TSestError PrintFromSplTo(TSestVystup& V, const QString& AFileName, int APrinterIndex);
+inline TSestError PrintFromSpl(TSestVystup& V, const QString& AFileName) { return PrintFromSplTo(V, AFileName, -1); }

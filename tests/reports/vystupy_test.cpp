@@ -2,6 +2,7 @@
 // while another prints, the numbered page files, RTF into a folder, page
 // files that do not open, the hidden preview.
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,6 +114,11 @@ TEST_F(Vystupy, NumberedPageFiles)
     QTemporaryDir empty;
     EXPECT_EQ(WritePagesToEmf(s, v, empty.filePath(QStringLiteral("tisk.emf")), false), seJina);
     EXPECT_TRUE(QDir(empty.path()).entryList(QDir::Files).isEmpty());
+    // The stream variant writes the one page.
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_EQ(WritePageToEmfStream(v, b, 1, false), seOK);
+    EXPECT_EQ(b.data(), QByteArray("EMF 1"));
     // A file that cannot be created.
     EXPECT_EQ(WritePageToEmf(v, dir.filePath(QStringLiteral("neni/tisk.emf")), 0, false), seWriteFile);
 }
