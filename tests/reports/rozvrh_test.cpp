@@ -2,9 +2,12 @@
 // their order, page breaks, splitting of a tall text, the page count and the
 // page range.
 #include <gtest/gtest.h>
+#include <QLabel>
+#include <QPushButton>
 #include "qtprint.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "reports/forminfo.h"
 #include "reports/nastavenistrany.h"
 #include "reports/queryrowsource.h"
 #include "reports/rtflayout.h"
@@ -279,4 +282,108 @@ TEST_F(Rozvrh, NewPageFromTheSectionEventAndColumns)
     };
     ASSERT_EQ(s.PripravPreview(true), seOK);
     EXPECT_EQ(v().PocetStran(), 3) << "after each group foot the next section opens a page";
+}
+
+TEST_F(Rozvrh, DetailInTheBodyIsLaidOutBelowItsElementAndMovesTheBody)
+{
+    radky({{1, 1, 1}, {2, 1, 2}});
+    TSestDetail d;
+    d.NastavNazvyPolozek({"POPIS"});
+    d.setMasterSestava(&s);
+    int k = 0, konec = 3;
+    d.OnStepData = [&](TSestavaD&, TStepDir smer) {
+        if (smer == sdFirst) k = 1;
+        else ++k;
+        if (k > konec) return konec == 0 ? srBoth : srEof;
+        return k == 1 ? srBof : srOK;
+    };
+    d.OnGetData = [&](TSestavaD& r) { r.setObsahyPolozek({QStringLiteral("Detail %1").arg(k)}); };
+    QStringList t = zaklad();
+    t[2] = "I,3,2,1,40,0";
+    t << "T,15,0,10,20,500,20"
+      << "D0,I,3,2,1,20,0" << R"~(D0,T,2,POPIS,0,0,200,20,Arial,9,0,0,0,0,238,"",0,0,0,"",0,"")~";
+    otevri(t);
+    ASSERT_EQ(s.Detaily().Count(), 1);
+    const TSiReportElement* popis = d.Oddily.Oddil(2)->PrvekOddilu(0);
+    ASSERT_EQ(s.PripravPreview(true), seOK);
+    EXPECT_EQ(vyskyty(element(2)), (QStringList{"0:90:Řádek 1", "0:170:Řádek 2"}))
+        << "the second body starts below the first one's detail";
+    EXPECT_EQ(vyskyty(popis), (QStringList{"0:110:Detail 1", "0:130:Detail 2", "0:150:Detail 3", "0:190:Detail 1",
+                                           "0:210:Detail 2", "0:230:Detail 3"}));
+    EXPECT_EQ(vyskyty(element(3)), QStringList{"0:250:Konec"});
+
+    // a detail without records adds nothing and leaves the position
+    konec = 0;
+    ASSERT_EQ(s.PripravPreview(true), seOK);
+    EXPECT_TRUE(vyskyty(popis).isEmpty());
+    EXPECT_EQ(vyskyty(element(2)), (QStringList{"0:90:Řádek 1", "0:130:Řádek 2"}));
+}
+
+TEST_F(Rozvrh, AbortInTheProgressWindowStopsTheRun)
+{
+    deset();
+    QStringList t = zaklad();
+    t << "I,4,0,\"#A\",1,25,1,25,0";
+    otevri(t);
+    s.ShowInfo = true;
+    int tel = 0;
+    s.OnTiskOddilu = [&](TSestava& r, int i, bool&) {
+        oddily.push_back(i);
+        if (i == 2 && ++tel == 3) {
+            ASSERT_NE(r.FInfo, nullptr);
+            EXPECT_TRUE(r.FInfo->isVisible());
+            EXPECT_EQ(r.FInfo->windowTitle(), "Informace");
+            EXPECT_EQ(r.FInfo->LabelText->text(), "Připravuji tisk položky číslo: 3");
+            r.FInfo->Button1->click();
+        }
+    };
+    EXPECT_EQ(s.PripravPreview(true), sePreruseno);
+    EXPECT_EQ(oddily, (std::vector<int>{0, 1, 5, 2, 2, 2})) << "no group foot, no report end";
+    EXPECT_EQ(s.FInfo, nullptr) << "the window lives for the run only";
+    EXPECT_EQ(v().PocetStran(), 1) << "the pages laid out so far stay";
+}
+
+TEST_F(Rozvrh, PageFlagsOfTheTemplate)
+{
+    deset();
+    struct Pripad {
+        const char* co;
+        QStringList nastaveni;
+        std::function<void(Rozvrh&)> over;
+    } pripady[] = {
+        {"report start alone on page 1", {"I,3,0,1,50,1"},
+         [](Rozvrh& f) {
+             EXPECT_EQ(f.vyskyty(f.element(0)), QStringList{"0:0:Začátek"});
+             EXPECT_EQ(f.vyskyty(f.element(1)).first(), "1:0:Hlava") << "page 2 begins with the page head";
+             EXPECT_EQ(f.vyskyty(f.element(2)).first(), "1:40:Řádek 1");
+         }},
+        {"page foot on the first page only", {"I,3,2,1,300,0", "I,3,4,1,30,2"},
+         [](Rozvrh& f) {
+             ASSERT_GE(f.v().PocetStran(), 3);
+             EXPECT_EQ(f.vyskyty(f.element(4)), QStringList{QStringLiteral("0:999:%1").arg(f.v().PocetStran())});
+         }},
+        {"no foot on the last page", {"I,3,2,1,300,0", "I,3,4,1,30,1"},
+         [](Rozvrh& f) {
+             const int n = f.v().PocetStran();
+             ASSERT_GE(n, 3);
+             EXPECT_EQ(f.vyskyty(f.element(4)).size(), n - 1);
+             EXPECT_FALSE(f.vyskyty(f.element(4)).last().startsWith(QString::number(n - 1) + ":"));
+         }},
+        {"report end on the page foot", {"I,3,3,1,30,2"},
+         [](Rozvrh& f) { EXPECT_EQ(f.vyskyty(f.element(3)), QStringList{"0:969:Konec"}); }},
+        {"every body on a new page", {"I,3,2,1,20,1"},
+         [](Rozvrh& f) {
+             EXPECT_EQ(f.v().PocetStran(), 10);
+             EXPECT_EQ(f.vyskyty(f.element(2))[1], "1:40:Řádek 2");
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        QStringList t = zaklad();
+        t << p.nastaveni;
+        s.setPredloha(t);
+        if (!q) otevri(t);
+        ASSERT_EQ(s.PripravPreview(true), seOK);
+        p.over(*this);
+    }
 }
