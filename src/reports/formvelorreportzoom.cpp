@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include "platform/ui.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TFormVelorReportZoom::TFormVelorReportZoom(QPrinter& APrinter, QWidget* AOwner) 
     connect(tiskarna, &QPushButton::clicked, this, [this] {
         FPrinter.setPageOrientation(FPrinterOrientation ? QPageLayout::Landscape : QPageLayout::Portrait);
         QPageSetupDialog d(&FPrinter, this);
-        if (d.exec() == QDialog::Accepted) {
+        if (SpustDialog(d) == QDialog::Accepted) {
             nactiTiskarnu();
             pouzijVolbu();
         }

@@ -191,12 +191,16 @@ bool WriteTxt(TSestVystup& V, const QString& FileName)
 }
 
 bool PrintGeneric(TSestVystup& V, int StartPage, int EndPage, int Kopie, const QString& Popis, bool& bAbort,
-                  QPrinter* APrinter)
+                  const QString& AFronta)
 {
     bAbort = false;
-    if (!APrinter) KontrolaTiskarny(-1);
-    QPrinter& P = APrinter ? *APrinter : currentPrinter();
-    P.setPageOrientation(NastaveniStrany.Orientace ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QString fronta = AFronta;
+    if (fronta.isEmpty()) {
+        KontrolaTiskarny(-1);
+        QPrinter& P = currentPrinter();
+        P.setPageOrientation(NastaveniStrany.Orientace ? QPageLayout::Landscape : QPageLayout::Portrait);
+        fronta = P.printerName();
+    }
     if (V.IsSpl() || V.PocetStran() == 0) return true;
     const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
     for (int k = 0; k < std::max(1, Kopie); ++k) {
@@ -206,9 +210,9 @@ bool PrintGeneric(TSestVystup& V, int StartPage, int EndPage, int Kopie, const Q
         if (!WriteStream(V, b, StartPage, EndPage, 1, Popis, bAbort)) return false;
         if (bAbort) return false;
         // one raw job a copy, the bytes exactly as the grid made them
-        if (lp.isEmpty() || P.printerName().isEmpty()) return false;
+        if (lp.isEmpty() || fronta.isEmpty()) return false;
         QProcess proc;
-        proc.start(lp, {QStringLiteral("-d"), P.printerName(), QStringLiteral("-o"), QStringLiteral("raw"),
+        proc.start(lp, {QStringLiteral("-d"), fronta, QStringLiteral("-o"), QStringLiteral("raw"),
                         QStringLiteral("-t"), Popis.isEmpty() ? QStringLiteral("Tisk") : Popis});
         if (!proc.waitForStarted()) return false;
         proc.write(data);

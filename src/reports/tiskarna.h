@@ -21,9 +21,10 @@ bool Print(TSestVystup& AVystup, int StartPage, int EndPage, int Kopie, const QS
            QPrinter* APrinter = nullptr, const std::function<void(QPrinter&)>& poUloze = {});
 
 // The same for a text-only printer: the grid text of each copy goes as one raw
-// job to the printer's queue ("lp -o raw"). False when the queue cannot take it.
+// job to the queue AFronta, the current printer's when empty ("lp -o raw").
+// False when the queue cannot take it.
 bool PrintGeneric(TSestVystup& AVystup, int StartPage, int EndPage, int Kopie, const QString& Popis, bool& bAbort,
-                  QPrinter* APrinter = nullptr);
+                  const QString& AFronta = {});
 
 // The grid text of the pages, Kopie times. True when written; false when aborted
 // or a write failed. Loaded pages have no text and write nothing.

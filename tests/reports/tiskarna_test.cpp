@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "qtprint.h"
 #include <QBuffer>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPrinter>
@@ -194,4 +195,47 @@ TEST_F(Tiskarna, TextExportOfTheGridInCp852)
     ASSERT_TRUE(LoadPagesFromSpl(nactene, b));
     ASSERT_TRUE(WriteTxt(nactene, soubor));
     EXPECT_EQ(QFileInfo(soubor).size(), 0);
+}
+
+TEST_F(Tiskarna, TextOnlyPrinterGetsOneRawJobPerCopy)
+{
+    // a stand-in for the CUPS client: each job's arguments and bytes go to files
+    const QString bin = dir.filePath("bin");
+    QDir().mkpath(bin);
+    QFile lp(bin + "/lp");
+    ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+    lp.write(QStringLiteral("#!/bin/sh\nn=$(ls %1 | wc -l)\necho \"$@\" > %1/args$n\ncat > %1/job$n\n")
+                 .arg(dir.filePath("jobs"))
+                 .toUtf8());
+    lp.close();
+    lp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(dir.filePath("jobs"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+
+    bool abort = false;
+    const bool ok = PrintGeneric(v, 1, 2, 2, "Faktura", abort, "Textova");
+    qputenv("PATH", path);
+    ASSERT_TRUE(ok);
+    QBuffer grid;
+    grid.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteStream(v, grid, 1, 2, 1, "Faktura", abort));
+    const QStringList jobs = QDir(dir.filePath("jobs")).entryList({"job*"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(jobs.size(), 2) << "one job a copy";
+    for (const QString& j : jobs) {
+        QFile f(dir.filePath("jobs/" + j));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), grid.data()) << "the grid's bytes exactly";
+    }
+    QFile a(dir.filePath("jobs/args0"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll().trimmed(), "-d Textova -o raw -t Faktura");
+
+    // a queue that refuses the job
+    lp.open(QIODevice::WriteOnly);
+    lp.write("#!/bin/sh\ncat > /dev/null\nexit 1\n");
+    lp.close();
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+    EXPECT_FALSE(PrintGeneric(v, 1, 2, 1, "Faktura", abort, "Textova"));
+    qputenv("PATH", path);
 }
