@@ -387,3 +387,44 @@ TEST_F(Rozvrh, PageFlagsOfTheTemplate)
         p.over(*this);
     }
 }
+
+TEST_F(Rozvrh, DrawingAreaOfVariableHeight)
+{
+    radky({{1, 1, 1}});
+    QStringList t = zaklad();
+    t[2] = "I,3,2,1,70,0";
+    t << R"~(T,13,0,0,20,300,50,,1,0,0,0,0,0,"",0,0,0,"",0,"")~";
+    otevri(t);
+    TSiReportElement* kresba = element(2, 1);
+    ASSERT_EQ(kresba->Typ, 13);
+    kresba->setVariableHeight(true);
+
+    // an owner that only draws: one part at the element's own height
+    int kresleni = 0;
+    s.OnPaintBox = [&](TSestavaD&, int, int, int, QPainter&) { ++kresleni; };
+    ASSERT_EQ(s.PripravPreview(true), seOK);
+    EXPECT_EQ(kresleni, 1);
+    EXPECT_EQ(vyskyty(kresba), QStringList{"0:110:"});
+    EXPECT_EQ(vyskyty(element(3)), QStringList{"0:160:Konec"});
+
+    // an owner that needs 1500 units: the room of page 1, then 600 on page 2
+    std::vector<int> vysky;
+    s.OnPaintBoxSize = [&](TSestavaD&, int, int, int h, int& pos, int& next, QPainter&) {
+        vysky.push_back(h);
+        if (pos == 0 && vysky.size() == 1) {
+            pos = 1;   // continues on the next page
+            return;
+        }
+        pos = 0;
+        next = 600;
+    };
+    ASSERT_EQ(s.PripravPreview(true), seOK);
+    EXPECT_EQ(vysky, (std::vector<int>{1029 - 30 - 110, 1029 - 30 - 40}));
+    EXPECT_EQ(vyskyty(kresba), (QStringList{"0:110:", "1:40:"}));
+    const TVystPrvek* druha = v().GetStrana(1)->GetPrvek(0);
+    for (int i = 0; i < v().GetStrana(1)->PocetPrvku(); ++i)
+        if (v().GetStrana(1)->GetPrvek(i)->FPrv == kresba) druha = v().GetStrana(1)->GetPrvek(i);
+    EXPECT_EQ(druha->FHeight, 600);
+    EXPECT_EQ(vyskyty(element(3)), QStringList{"1:640:Konec"}) << "the report end follows the drawing";
+    EXPECT_EQ(vyskyty(element(4)).size(), 2) << "a page foot on both pages";
+}
