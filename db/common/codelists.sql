@@ -245,7 +245,7 @@ CREATE TABLE HP06 (
   URL      VARCHAR(100) COLLATE PXW_CSY,
   GUID     VARCHAR(40) COLLATE PXW_CSY,    -- the firm's address id at the supplier
   JMENO    VARCHAR(30) COLLATE PXW_CSY,
-  HESLO    VARCHAR(30) COLLATE PXW_CSY,
+  HESLO    VARCHAR(200) COLLATE PXW_CSY,   -- sealed under the installation key (30 characters in clear)
   CONSTRAINT PK_HP06 PRIMARY KEY (ID)
 );
 

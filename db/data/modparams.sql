@@ -297,7 +297,7 @@ CREATE TABLE K001 (
   ZAOKRCEST    SMALLINT,                      -- per-km amount: 0 crowns, 1 tenths, 2 hundredths
   SMTP_HOST    VARCHAR(50) COLLATE PXW_CSY,
   SMTP_USER    VARCHAR(50) COLLATE PXW_CSY,
-  SMTP_PASW    VARCHAR(40) COLLATE PXW_CSY,
+  SMTP_PASW    VARCHAR(200) COLLATE PXW_CSY,  -- sealed under the installation key (40 characters in clear)
   SMTP_PORT    VARCHAR(10) COLLATE PXW_CSY,
   SMTP_MAIL    VARCHAR(50) COLLATE PXW_CSY,   -- sender address
   SMTP_NAME    VARCHAR(50) COLLATE PXW_CSY    -- sender name

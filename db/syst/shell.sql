@@ -14,12 +14,12 @@ CREATE TABLE H002 (
   CU         INTEGER NOT NULL,
   SMTP_HOST  VARCHAR(50) COLLATE PXW_CSY,
   SMTP_USER  VARCHAR(50) COLLATE PXW_CSY,
-  SMTP_PASW  VARCHAR(20) COLLATE PXW_CSY,
+  SMTP_PASW  VARCHAR(200) COLLATE PXW_CSY,  -- sealed under the installation key (20 characters in clear)
   SMTP_MAIL  VARCHAR(50) COLLATE PXW_CSY,
   SMTP_NAME  VARCHAR(50) COLLATE PXW_CSY,
   FTP1_HOST  VARCHAR(80) COLLATE PXW_CSY,
   FTP1_USER  VARCHAR(30) COLLATE PXW_CSY,
-  FTP1_PASW  VARCHAR(30) COLLATE PXW_CSY,
+  FTP1_PASW  VARCHAR(200) COLLATE PXW_CSY,  -- sealed (30 characters in clear)
   FTP1_DIRE  VARCHAR(80) COLLATE PXW_CSY,
   CONSTRAINT PK_H002 PRIMARY KEY (CU)
 );
@@ -328,7 +328,7 @@ END^
 SET TERM ; ^
 
 -- Schema version of the system database this template provides.
-INSERT INTO HVER (VERZE, DATZMENY) VALUES (564, CURRENT_TIMESTAMP);
+INSERT INTO HVER (VERZE, DATZMENY) VALUES (565, CURRENT_TIMESTAMP);
 
 -- Book types. DRUH 1: a series is made in every new firm database; the cash
 -- books (PP) get their own row there, so they are 2 like the types whose books

@@ -6,6 +6,14 @@
 #include "shared/formh02.h"
 #include "shared/paramrow.h"
 #include "shared/th002.h"
+#include "shared/hlavniokno.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/log.h"
+#include <QRegularExpression>
+#include "platform/settings.h"
+#include <QAction>
+#include <QWidget>
 
 TFormU01* FormU01 = nullptr;
 
@@ -23,41 +31,207 @@ TFormU01::TFormU01(QObject* parent)
     pridejCiselnik(HC10, QStringLiteral("CISD"), false);
     pridejCiselnik(HC11, QStringLiteral("TRASA"), true);
     pridejCiselnik(HC12, QStringLiteral("ZPUSDOPR"), true);
+    pridejCiselnik(UC21, QStringLiteral("DP"), true);
+    TransTisk = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+    instalujHub();
 }
 
 TFormU01::~TFormU01()
 {
+    odinstalujHub();
     if (FormU01 == this) FormU01 = nullptr;
+}
+
+namespace {
+
+// One column of the U001 row set in the database and in the row read.
+void prepisU001(db::Transaction& tr, ParamRow& radek, const char* sloupec, const QVariant& hodnota)
+{
+    db::Query q(tr, QStringLiteral("update U001 set %1 = :HODNOTA where MES = :MES").arg(QLatin1String(sloupec)));
+    q.ParamByName(QStringLiteral("HODNOTA")).setValue(hodnota);
+    q.ParamByName(QStringLiteral("MES")).setInteger(radek.integer(QStringLiteral("MES")));
+    q.ExecQuery();
+    radek.set(QLatin1String(sloupec), hodnota);
+}
+
+} // namespace
+
+void UpravRadekU001(db::Transaction& tr, ParamRow& radek)
+{
+    // The row always carries the year of the opened firm database.
+    if (radek.text(QStringLiteral("ROK")).trimmed() != TH002.Rok.trimmed())
+        prepisU001(tr, radek, "ROK", firmYear(2007));
+    // VAT rates and the accounts of deferred VAT that changed with the years 2012 and 2013.
+    const int64_t rok = radek.integer(QStringLiteral("ROK"));
+    const auto text = [&radek](const char* c) { return radek.text(QLatin1String(c)).trimmed(); };
+    if (rok == 2012 && text("AUDPH1") == QLatin1String("10")) prepisU001(tr, radek, "AUDPH1", QStringLiteral("14"));
+    if (rok == 2013 && (text("AUDPH1") == QLatin1String("14") || text("AUDPH2") == QLatin1String("20"))) {
+        prepisU001(tr, radek, "AUDPH1", QStringLiteral("15"));
+        prepisU001(tr, radek, "AUDPH2", QStringLiteral("21"));
+    }
+    if (rok == 2013 && (text("FPUCETDPHR2") == QLatin1String("385020") || text("FPUCETDPHR1") == QLatin1String("385014"))) {
+        prepisU001(tr, radek, "FPUCETDPHR2", QStringLiteral("385021"));
+        prepisU001(tr, radek, "FPUCETDPHR1", QStringLiteral("385015"));
+    }
+}
+
+namespace {
+
+QString klicHeslaEET(int cu)
+{
+    return QStringLiteral("EET_Heslo_F%1_PC%2").arg(TH002.CisloFirmy).arg(cu);
+}
+
+} // namespace
+
+QString VratHesloEET(int cu)
+{
+    return settings::read(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu)).toString();
+}
+
+void UlozHesloEET(int cu, const QString& heslo)
+{
+    if (heslo.isEmpty()) settings::remove(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu));
+    else settings::write(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu), heslo);
+    settings::sync();
+}
+
+void PresunHesloEET(db::Transaction& tr, ParamRow& radek)
+{
+    // A certificate password left in the table moves to the secrets store and leaves the row.
+    const QString heslo = radek.text(QStringLiteral("EET_HESLO"));
+    if (heslo.isEmpty()) return;
+    const int cu = int(radek.integer(QStringLiteral("CU")));
+    UlozHesloEET(cu, heslo);
+    db::Query q(tr, QStringLiteral("update U002 set EET_HESLO = null where CU = :CU"));
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    q.ExecQuery();
+    radek.set(QStringLiteral("EET_HESLO"), QVariant());
+}
+
+void UpravTU001(TU001Rec& u, bool jednoducheUcetnictvi)
+{
+    // Single-entry books post nothing to a journal: the record (not the row) says so.
+    if (jednoducheUcetnictvi) {
+        u.FPUctPoZap = 0;
+        u.FVUctPoZap = 0;
+        u.PKZapisPol = QStringLiteral("2");
+        u.PKUctPoZap = 0;
+        if (u.PKTiskPD.str() == QLatin1String("3")) u.PKTiskPD = QStringLiteral("2");
+        if (u.PKTiskVD.str() == QLatin1String("3")) u.PKTiskVD = QStringLiteral("2");
+    }
+}
+
+void PrepisTU001PodleU002(const ParamRow& radek, TU001Rec& u)
+{
+    // The workstation's own books, posting switches and payment form replace the firm's.
+    if (radek.integer(QStringLiteral("FPKNIHA")) > 0) u.FPKniha = int16_t(radek.integer(QStringLiteral("FPKNIHA")));
+    if (radek.integer(QStringLiteral("FVKNIHA")) > 0) u.FVKniha = int16_t(radek.integer(QStringLiteral("FVKNIHA")));
+    if (!radek.isNull(QStringLiteral("FPUCTPOZAP"))) u.FPUctPoZap = int16_t(radek.integer(QStringLiteral("FPUCTPOZAP")));
+    if (!radek.isNull(QStringLiteral("FVUCTPOZAP"))) u.FVUctPoZap = int16_t(radek.integer(QStringLiteral("FVUCTPOZAP")));
+    const QString fuhr = radek.text(QStringLiteral("FVFUHR")).trimmed();
+    if (!fuhr.isEmpty()) u.FVFUhr = fuhr.left(1);
+    if (radek.integer(QStringLiteral("PKKNIHA")) > 0) u.PKKniha = int16_t(radek.integer(QStringLiteral("PKKNIHA")));
 }
 
 bool TFormU01::NactiU001(bool otevrit)
 {
-    if (!otevrit && nactenoU001_) return true;
-    ParamRow radek;
-    nactenoU001_ = loadParamRow(*TransU01,
-                                {.table = "U001",
-                                 .defaults = NaplnU001,
-                                 .routine = QStringLiteral("TFormU01.NactiU001"),
-                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U001)")},
-                                radek);
-    if (nactenoU001_) NaplnTU001(radek, TU001);
-    return nactenoU001_;
+    if (otevrit || !nactenoU001_) {
+        ParamRow radek;
+        const bool nacteno = loadParamRow(*TransU01,
+                                          {.table = "U001",
+                                           .defaults = NaplnU001,
+                                           .afterRead = UpravRadekU001,
+                                           .routine = QStringLiteral("TFormU01.NactiU001"),
+                                           .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U001)")},
+                                          radek);
+        nactenoU001_ = nacteno;
+        if (!nacteno) return false;
+        radekU001_ = radek;
+        mesU001_ = radek.value(QStringLiteral("MES"));
+        nactenoU001_ = true;
+    }
+    NaplnTU001(radekU001_, TU001);
+    // The default texts of reminders, debt acknowledgements and commission contracts come with the
+    // parameter window; until it is there the row keeps its empty texts.
+    UpravTU001(TU001, TH002.JU);
+    // The EET menu serves the years before its end.
+    if (HlavniOkno* h = hlavniOkno())
+        if (QWidget* okno = h->okno())
+            if (auto* eet = okno->findChild<QAction*>(QStringLiteral("mnuEET"))) eet->setVisible(TU001.Rok < 2023);
+    // The captions of the open journal and cash-journal windows follow the period once those windows are built.
+    return true;
 }
 
 bool TFormU01::NactiU002(bool otevrit)
 {
-    if (!otevrit && nactenoU002_) return true;
-    ParamRow radek;
-    nactenoU002_ = loadParamRow(*TransU01,
-                                {.table = "U002",
-                                 .defaults = NaplnU002,
-                                 .key = "CU",
-                                 .keyValue = TH002.LanCisloPC,
-                                 .routine = QStringLiteral("TFormU01.NactiU002"),
-                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)")},
-                                radek);
-    if (nactenoU002_) NaplnTU002(radek, TU002);
-    return nactenoU002_;
+    if (otevrit || !nactenoU002_) {
+        ParamRow radek;
+        const bool nacteno = loadParamRow(*TransU01,
+                                          {.table = "U002",
+                                           .defaults = NaplnU002,
+                                           .key = "CU",
+                                           .keyValue = TH002.LanCisloPC,
+                                           .afterRead = PresunHesloEET,
+                                           .routine = QStringLiteral("TFormU01.NactiU002"),
+                                           .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)")},
+                                          radek);
+        nactenoU002_ = nacteno;
+        if (!nacteno) return false;
+        radekU002_ = radek;
+        nactenoU002_ = true;
+    }
+    NaplnTU002(radekU002_, TU002);
+    PrepisTU001PodleU002(radekU002_, TU001);
+    return true;
+}
+
+bool TFormU01::zapisRadek(const char* tabulka, const char* klic, const QVariant& hodnotaKlice, const ParamRow& radek,
+                          const QString& rutina)
+{
+    static const QRegularExpression jmeno(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    QStringList prirazeni;
+    for (const QString& c : radek.columns())
+        if (jmeno.match(c).hasMatch()) prirazeni << c + QStringLiteral(" = :") + c;
+    try {
+        db::TransactionGuard g(*TransU01, db::TransactionGuard::Fresh);
+        db::Query q(*TransU01, QStringLiteral("update %1 set %2 where %3 = :KLIC_RADKU")
+                                   .arg(QLatin1String(tabulka), prirazeni.join(QStringLiteral(", ")), QLatin1String(klic)));
+        for (const QString& c : radek.columns())
+            if (jmeno.match(c).hasMatch()) q.ParamByName(c).setValue(radek.value(c));
+        q.ParamByName(QStringLiteral("KLIC_RADKU")).setValue(hodnotaKlice);
+        q.ExecQuery();
+        g.commit();
+        return true;
+    } catch (const std::exception& e) {
+        // The record is read again from what the database holds; the user learns that the change was lost.
+        const QString zprava = QStringLiteral("Nastavení modulu účetnictví (%1) se nepodařilo uložit !").arg(QLatin1String(tabulka));
+        const QString text = errorText(e);
+        DataModule1->ZapisDenik1(QLatin1String(tabulka), QString(), rutina, zprava, text);
+        ZapisLog(text);
+        ui::ShowMessage(zprava);
+        return false;
+    }
+}
+
+bool TFormU01::ZapisU001()
+{
+    if (!nactenoU001_) return false;
+    const bool ok = zapisRadek("U001", "MES", mesU001_, radekU001_, QStringLiteral("TFormU01.ZapisU001"));
+    return NactiU001(true) && ok;
+}
+
+bool TFormU01::ZapisU002()
+{
+    if (!nactenoU002_) return false;
+    // The password never goes into the row.
+    if (radekU002_.has(QStringLiteral("EET_HESLO"))) {
+        const QString heslo = radekU002_.text(QStringLiteral("EET_HESLO"));
+        if (!heslo.isEmpty()) UlozHesloEET(TH002.LanCisloPC, heslo);
+        radekU002_.set(QStringLiteral("EET_HESLO"), QVariant());
+    }
+    const bool ok = zapisRadek("U002", "CU", TH002.LanCisloPC, radekU002_, QStringLiteral("TFormU01.ZapisU002"));
+    return NactiU002(true) && ok;
 }
 
 bool TFormU01::NactiParametry() { return NactiU001(true) && NactiU002(true); }

@@ -314,6 +314,12 @@ void TFormU11::postavDetail()
         StatusBar2->addWidget(p, i == 0 ? 1 : 0);
         panelStavu[size_t(i)] = p;
     }
+    // "Načti položky": the lines of the last write back from the working copy.
+    btnNactiU052 = new QPushButton(QStringLiteral("Načti položky"), StatusBar2);
+    btnNactiU052->setObjectName(QStringLiteral("btnNactiU052"));
+    btnNactiU052->setEnabled(false);
+    connect(btnNactiU052, &QPushButton::clicked, this, [this] { btnNactiU052Click(); });
+    StatusBar2->addPermanentWidget(btnNactiU052);
     l->addWidget(StatusBar2);
     nastavSloupceMrizek();
 }
@@ -574,6 +580,7 @@ void TFormU11::StartProhlizeni()
     btnZrusit->setEnabled(p == 0 || p == 1);
     btnZrusit->setText(QStringLiteral("Storno dokladu"));
     btnZapsat->setEnabled(false);
+    if (btnNactiU052) btnNactiU052->setEnabled(false);
     btnObnovit->setEnabled(true);
     btnZavrit->setEnabled(true);
     ComboBox101->setEnabled(false);
@@ -607,6 +614,7 @@ void TFormU11::vycistiDoklad()
     U052.Open();
     U052.EnableControls();
     celkMD = celkDAL = celkMDCM = celkDALCM = Currency();
+    puvCR = puvDB = puvCRCM = puvDBCM = Currency();
 }
 
 void TFormU11::UkazDoklad()
@@ -620,74 +628,6 @@ void TFormU11::UkazDoklad()
     NactiDoklad();
     if (PageControl1->currentIndex() == 1)
         if (QTableView* g = mrizka(); g && g->isVisible()) g->setFocus();
-}
-
-void TFormU11::NactiDoklad()
-{
-    // The rows of the document into the working tables, each line holding its
-    // own account on the debit-side fields where the document type has one-sided lines.
-    const QString pom = TU001.PomUcet.str().trimmed();
-    try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select * from H052 where (ZDROJ = :ZDROJ) and (DOKLAD = :DOKLAD) order by RADEK"));
-        q.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
-        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
-        q.ExecQuery();
-        U052.DisableControls();
-        startPor = true;
-        Currency suma;
-        bool prvni = true;
-        for (; !q.Eof(); q.Next()) {
-            if (prvni) {
-                U051.Append();
-                for (const char* p : {"ZDROJ", "DOKLAD", "DATUM", "OBDOBI", "POZNAMKA"})
-                    U051.FieldByName(QLatin1String(p)).setValue(q.FieldByName(QLatin1String(p)).AsVariant());
-                if (typDok == TypObecny1) {
-                    polMD = q.FieldByName(QStringLiteral("DP")).AsString().trimmed() != QLatin1String("02");
-                    const char* strana = polMD ? "D" : "M";
-                    for (const char* p : {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"})
-                        U051.FieldByName(QLatin1String(p) + QLatin1String("D"))
-                            .setValue(q.FieldByName(QLatin1String(p) + QLatin1String(strana)).AsVariant());
-                }
-                prvni = false;
-            }
-            U052.Append();
-            KopirujVetu(U052, q);
-            const bool protistrana = (typDok == TypObecny1 && !polMD)
-                                     || (typDok == TypObecny3 && q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed() == pom);
-            if (protistrana) {
-                for (const char* p : {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"})
-                    U052.FieldByName(QLatin1String(p) + QLatin1String("M"))
-                        .setValue(q.FieldByName(QLatin1String(p) + QLatin1String("D")).AsVariant());
-            }
-            if (typDok == TypObecny3) {
-                const Currency kc = q.FieldByName(QStringLiteral("KC")).AsCurrency();
-                U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(protistrana ? Currency() : kc);
-                U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(protistrana ? kc : Currency());
-            }
-            suma += q.FieldByName(QStringLiteral("KC")).AsCurrency();
-            U052.Post();
-        }
-        if (!prvni) {
-            if (typDok == TypObecny1) U051.FieldByName(QStringLiteral("KC")).setAsCurrency(suma);
-            U051.Post();
-        }
-        startPor = false;
-        U052.First();
-        U052.EnableControls();
-    } catch (const std::exception& e) {
-        startPor = false;
-        U052.EnableControls();
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-    }
-    if (ComboBox101) {
-        zmenaTypu = true;
-        ComboBox101->setCurrentIndex(polMD ? 0 : 1);
-        zmenaTypu = false;
-    }
-    ukazHlavicku();
-    PrepocetSouctu();
 }
 
 void TFormU11::ukazHlavicku()
@@ -707,23 +647,7 @@ void TFormU11::hlavickaDoEditu(int zalozka)
     }
 }
 
-// ---------------------------------------------------------------- operations that come with the writer
-
-void TFormU11::TestZrusit(bool& zrusit)
-{
-    // The cancellation of a written document comes with the journal's writer.
-    zrusit = false;
-    ui::ShowMessage(QStringLiteral("Storno účetního dokladu zatím není k dispozici."));
-}
-
-void TFormU11::ZapisData(bool& dokoncit)
-{
-    // Writing the working document to the journal comes with the journal's writer;
-    // the check before writing refuses it until then, so this is never reached.
-    dokoncit = false;
-    msgText = QStringLiteral("Zápis účetního dokladu zatím není k dispozici.");
-    throw std::runtime_error("the journal writer is not there yet");
-}
+// ---------------------------------------------------------------- prints
 
 void TFormU11::PripravDataTisk(int, const QString&, bool& konecTisk)
 {
@@ -750,23 +674,12 @@ void TFormU11::keyPressEvent(QKeyEvent* e)
     const int p = PageControl1->currentIndex();
     if (!porizuje()) {
         if (shift && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && (p == 0 || p == 1)) {
-            // The next or previous document of the list.
-            hledam = true;
-            if (e->key() == Qt::Key_Up) pFIBDataSet1->Prior();
-            else pFIBDataSet1->Next();
-            hledam = false;
-            if (p == 1) DetailSetFocus();
+            PresunNaDoklad(e->key() == Qt::Key_Down);
             return;
         }
     }
     if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
-        if (shift && p == 1 && !porizuje()) {
-            hledam = true;
-            if (e->key() == Qt::Key_PageUp) pFIBDataSet1->Prior();
-            else pFIBDataSet1->Next();
-            hledam = false;
-            DetailSetFocus();
-        }
+        if (shift && p == 1 && !porizuje()) PresunNaDoklad(e->key() == Qt::Key_PageDown);
         return;   // the book base's own stepping does not run in this window
     }
     TFormH90::keyPressEvent(e);

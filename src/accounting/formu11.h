@@ -7,14 +7,16 @@
 // line, the rules of storing a line, the running debit and credit totals in
 // the entry status bar and the check of each line.
 //
+// A document is checked and written to the journal in one transaction,
+// loaded back for correction and cancelled whole (formu11_doklad.cpp).
+//
 // The ledger's analysis pages (turnovers, open items, statements, opening
-// balances, budgets) are placeholders until the ledger analyses arrive; the
-// writing, loading for correction and cancelling of a document come with the
-// journal's writer.
+// balances, budgets) are placeholders until the ledger analyses arrive.
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
@@ -25,6 +27,7 @@ class QLineEdit;
 class QStatusBar;
 class QThread;
 class MemTableModel;
+struct RadekDeniku;
 
 class TFormU11;
 inline QPointer<TFormU11> FormU11;
@@ -96,6 +99,10 @@ public:
     bool faktEnter = false;
     bool startPor = false;
     bool radErr = false;
+    // What the vouchers print once the print hub is there.
+    QString tiskZdroj;
+    int64_t tiskDokl1 = 0, tiskDokl2 = 0;
+    bool tiskDokCM = false;
     QString radTxt, radFld;
 
     // ---- book operations
@@ -113,7 +120,41 @@ public:
     void StartPorizeni() override;
     void KontrolaPredZap() override;
     void TestZrusit(bool& zrusit) override;
+    // Writes the working document in the update transaction, which the caller
+    // (ZapisDoklad) commits; throws on failure with msgText set for the user.
     void ZapisData(bool& dokoncit) override;
+    // "Zapsat" on the entry page: the check, the write, then the next entry or
+    // browsing. A failed write leaves the entry open.
+    void btnZapsatClick(QObject* sender = nullptr) override;
+    // The whole write: the working copy, one transaction of the firm database
+    // (the next year's statements committed after it), the failure reported.
+    // `dokoncit` tells whether the document was written.
+    void ZapisDoklad(bool& dokoncit);
+    // Called between the write and its commit when set: lets a test stop the
+    // program at the moment a crash would hurt most.
+    inline static std::function<void()> predPotvrzenim;
+    // The next-year flag of the write in progress.
+    bool dalsiRokZapisu = false;
+    // The payment history text (and with the next year open its payment record
+    // there) of one journal row that pays an invoice.
+    void ZapisUhradu(const RadekDeniku& r, const char* platby, const char* historie, bool prijata, int radek,
+                     bool nova, bool dalsi);
+    // The next year's payment records of the document's rows as written so far.
+    void VymazUhradyDalsiRok();
+    // "Načti položky": the lines of the working copy back into the document.
+    void btnNactiU052Click();
+    QPushButton* btnNactiU052 = nullptr;
+    // "Nová (F2)" and "Opravit (F9)": the print state of the entry starts
+    // afresh; a document of a closed period is not corrected.
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    // "Zrušit" during an entry prints the vouchers still pending first.
+    void btnZrusitClick(QObject* sender = nullptr) override;
+    // Moves the list to the next (true) or previous document and shows it.
+    void PresunNaDoklad(bool dalsi);
+    // The working copy of the lines, "U052A.DAT" in the work folder.
+    QString SouborU052() const;
+    bool UlozPracovniKopii();
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     // The list row's document on the detail page: its type selects the tab,
@@ -144,6 +185,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool tiskPoOdchodu() const;
     void postavDetail();
     void definujTabulky();
     void nastavUdalosti();

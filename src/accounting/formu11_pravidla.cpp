@@ -450,8 +450,42 @@ void TFormU11::KontrolaPredZap()
 {
     TFormH90::KontrolaPredZap();
     if (chybaZap) return;
-    if (U052.state() != MemTable::State::Browse && !U052.Post()) {
-        chybaZap = true;
+    chybaZap = true;
+    if (U052.state() != MemTable::State::Browse && !U052.Post()) return;
+    if (U052.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou zadány žádné položky, doklad není možné zapsat !"));
+        return;
+    }
+    PrepocetSouctu();
+    if (typDok != TypBanka && celkMD != celkDAL) {
+        ui::ShowMessage(QStringLiteral("Doklad není vyrovnaný (MD <> DAL) !"));
+        return;
+    }
+    if (typDok == TypBanka && bF2) {
+        // A new statement is checked against the account's balance, not by its sides.
+        const Currency kontrola = U051.FieldByName(QStringLiteral("KC")).isNull() ? Currency() : U051.FieldByName(QStringLiteral("KC")).AsCurrency();
+        if (kontrola != zust + celkDAL - celkMD
+            && !ui::Question(QStringLiteral("Nesouhlasí kontrolní součet se zůstatkem !\rOpravdu chcete zapsat doklad ?")))
+            return;
+        const QString mena = U051.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
+        const Currency kontrolaCm = U051.FieldByName(QStringLiteral("CM")).isNull() ? Currency() : U051.FieldByName(QStringLiteral("CM")).AsCurrency();
+        if (!mena.isEmpty() && mena != QLatin1String("CZK") && kontrolaCm != zustCM + celkDALCM - celkMDCM
+            && !ui::Question(QStringLiteral("Nesouhlasí kontrolní součet ") + mena + QStringLiteral(" se zůstatkem !\r")
+                             + QStringLiteral("Opravdu chcete zapsat doklad ?")))
+            return;
+    }
+    const int32_t obdobi = U051.FieldByName(QStringLiteral("OBDOBI")).AsInteger();
+    if (obdobi < TU001.Obdobi) {
+        ui::ShowMessage(QStringLiteral("Nelze zapisovat do již uzavřených období !"));
+        return;
+    }
+    if (obdobi / 100 > TU001.Rok) {
+        ui::ShowMessage(QStringLiteral("Nelze účtovat do příštích let !"));
+        return;
+    }
+    const QDate datum = U051.FieldByName(QStringLiteral("DATUM")).AsDate();
+    if (datum.isValid() && QString::number(datum.year()).rightJustified(4, QLatin1Char('0')) < TH002.Rok.str().trimmed()) {
+        ui::ShowMessage(QStringLiteral("Datum zaúčtování je menší ne aktuální rok !"));
         return;
     }
     // Each line in turn; the first failure is shown and its field focused.
@@ -469,9 +503,7 @@ void TFormU11::KontrolaPredZap()
             return;
         }
     }
-    // Writing the document to the journal comes with the journal's writer.
-    chybaZap = true;
-    ui::ShowMessage(QStringLiteral("Zápis účetního dokladu zatím není k dispozici."));
+    chybaZap = false;
 }
 
 // ---------------------------------------------------------------- keys

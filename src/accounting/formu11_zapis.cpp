@@ -221,6 +221,7 @@ void TFormU11::StartPorizeni()
     }
     ukazHlavicku();
     btnZapsat->setEnabled(true);
+    if (btnNactiU052) btnNactiU052->setEnabled(true);
     UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());
     ukazPolX = 1;
     PrepocetSouctu();

@@ -1,14 +1,38 @@
 #include "addresses/knihy.h"
+#include "addresses/formh32.h"
 #include "books/pravidlaknih.h"
+#include "shared/formh02_knihy.h"
+#include "platform/memtable/memtable.h"
+#include "shared/formh02.h"
 #include "shared/th002.h"
+
+namespace {
+
+// The user may see the firms whose processing is restricted: the administrator
+// always, another user when the right "OZ" of H031 was granted to him (the
+// rights catalogue refuses it by default; without the catalogue's row nobody
+// but the administrator has it).
+bool vidiOmezeneFirmy()
+{
+    if (TH002.CU == 0) return true;
+    if (!FormH02 || !FormH02->Prava || !FormH02->Prava->isActive()) return false;
+    MemTable& p = *FormH02->Prava;
+    return p.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{QStringLiteral("H031"), QStringLiteral("OZ")},
+                    MemTable::CaseInsensitive) &&
+           p.FieldByName(QStringLiteral("Pravo")).AsString() == QLatin1String("A");
+}
+
+} // namespace
 
 void RegistrujKnihyAdresare()
 {
+    // The address book opens from the menu and from the rows that name a firm.
+    RegistrujOtevreniKnihy(QStringLiteral("TFormH32"), OtevriAdresar);
     RegistrujKnihu(QStringLiteral("H031"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(not (coalesce(Dp,'') starting '9'))"); },
         .obnov = QStringLiteral("SELECT * FROM H031 WHERE (CISLO = :OLD_CISLO)"),
-        // Firms whose processing is restricted are hidden from the users (not from the administrator, user 0).
-        .podminkaSeznamu = [] { return TH002.CU > 0 ? QStringLiteral("coalesce(OmezeniZprac,0) = 0") : QString(); },
+        // Firms whose processing is restricted are hidden from the users without the right to see them.
+        .podminkaSeznamu = [] { return vidiOmezeneFirmy() ? QString() : QStringLiteral("coalesce(OmezeniZprac,0) = 0"); },
         .zapisNaStrance = true,
     });
     RegistrujKnihu(QStringLiteral("A011"), {.zapisNaStrance = true});

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/datamodule1.h"
+#include "shared/tajemstvi.h"
 #include "shared/th002.h"
 
 TK001Rec TK001;
@@ -66,12 +67,17 @@ bool TFormK01::NactiK001(bool otevrit)
                          DatK001))
         return false;
     copyRow(DatK001, TK001Rec::pole(), TK001);
+    // The password is kept sealed under the installation's key (or, from
+    // before, in clear): the record holds its text.
+    const QString ulozene = DatK001.text("SMTP_PASW");
+    TK001.SMTP_pasw = ulozene.isEmpty() ? QString()
+                                        : OtevriHeslo(ulozene, QStringLiteral("SMTP_pasw v tabulce K001")).left(40);
     // A workstation without its own SMTP server sends mail through the office
     // module's; the login context cuts the values to its own widths.
     if (TH002.SMTP_host.trimmed().isEmpty() && !DatK001.text("SMTP_HOST").trimmed().isEmpty()) {
         TH002.SMTP_host = DatK001.text("SMTP_HOST");
         TH002.SMTP_user = DatK001.text("SMTP_USER");
-        TH002.SMTP_pasw = DatK001.text("SMTP_PASW");
+        TH002.SMTP_pasw = TK001.SMTP_pasw;
         TH002.SMTP_port = DatK001.text("SMTP_PORT");
         TH002.SMTP_mail = DatK001.text("SMTP_MAIL");
         TH002.SMTP_name = DatK001.text("SMTP_NAME");

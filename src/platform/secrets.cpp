@@ -42,15 +42,11 @@ QByteArray readKey(const QString& path)
     return key;
 }
 
-// The user's key; made on first use. Two programs making it at once agree on
-// one: the key is written under a temporary name, owner-only, and takes the
-// name only when no key is there yet.
-QByteArray key()
+// Writes a fresh key under a temporary name, owner-only, and gives it the
+// name only when no key is there yet (an empty file counts as none): two
+// programs making it at once agree on one. False when it cannot be written.
+bool makeKey(const QString& path, QString* error)
 {
-    const QString path = QDir(keyFolder()).filePath(QStringLiteral("secrets.key"));
-    QByteArray k = readKey(path);
-    if (!k.isEmpty()) return k;
-    QDir().mkpath(keyFolder());
     QByteArray fresh(kKeyBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()), kKeyBytes) != 1)
         throw std::runtime_error("no random bytes for the key of the secrets");
@@ -59,18 +55,67 @@ QByteArray key()
         const mode_t old = umask(077);
         QFile f(tmp);
         const bool ok = f.open(QIODevice::WriteOnly) && f.write(fresh) == kKeyBytes && f.flush();
+        if (!ok && error) *error = f.errorString();
         f.close();
         umask(old);
         if (!ok) {
             QFile::remove(tmp);
-            throw std::runtime_error("cannot write the key of the secrets: " + path.toStdString());
+            return false;
         }
     }
     ownerOnly(tmp);
     safefile::sync(tmp);
     if (!safefile::publishNoReplace(tmp, path)) QFile::remove(tmp);
+    return true;
+}
+
+// The user's key; made on first use.
+QByteArray key()
+{
+    const QString path = QDir(keyFolder()).filePath(QStringLiteral("secrets.key"));
+    QByteArray k = readKey(path);
+    if (!k.isEmpty()) return k;
+    QDir().mkpath(keyFolder());
+    if (!makeKey(path, nullptr))
+        throw std::runtime_error("cannot write the key of the secrets: " + path.toStdString());
     k = readKey(path);
     if (k.isEmpty()) throw std::runtime_error("cannot read the key of the secrets: " + path.toStdString());
+    return k;
+}
+
+QString g_sharedKeyFile;
+
+// The installation's key. Only sealing (`make`) creates a missing key file;
+// an existing file that cannot be read or has the wrong size is never
+// replaced: values sealed under it would be lost for every workstation.
+QByteArray sharedKey(bool make, QString* problem)
+{
+    const QString path = g_sharedKeyFile;
+    const QString nazev = QStringLiteral("Soubor klíče hesel ") + QDir::toNativeSeparators(path);
+    if (path.trimmed().isEmpty()) {
+        *problem = QStringLiteral("Není nastaven soubor klíče hesel (SecretsKeyFile v souboru parametrů aplikace).");
+        return {};
+    }
+    const QFileInfo info(path);
+    if (!info.exists() || (info.isFile() && info.size() == 0)) {
+        if (!make) {
+            *problem = nazev + QStringLiteral(" nebyl nalezen, uložená hesla nelze přečíst.");
+            return {};
+        }
+        QString err;
+        if (!makeKey(path, &err)) {
+            *problem = nazev + QStringLiteral(" nelze vytvořit: ") + err;
+            return {};
+        }
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *problem = nazev + QStringLiteral(" nelze číst: ") + f.errorString();
+        return {};
+    }
+    f.close();
+    const QByteArray k = readKey(path);
+    if (k.isEmpty()) *problem = nazev + QStringLiteral(" je poškozen.");
     return k;
 }
 
@@ -87,12 +132,15 @@ namespace secrets {
 
 QString keyFile() { return QDir(keyFolder()).filePath(QStringLiteral("secrets.key")); }
 
-bool isSealed(const QString& stored) { return stored.startsWith(QLatin1String(kSealMark)); }
-
-QString seal(const QString& plain)
+bool isSealed(const QString& stored)
 {
-    if (plain.isEmpty()) return {};
-    const QByteArray k = key();
+    return stored.startsWith(QLatin1String(kSealMark)) || stored.startsWith(QLatin1String(kSharedSealMark));
+}
+
+namespace {
+
+QString sealWith(const QByteArray& k, const char* mark, const QString& plain)
+{
     const QByteArray in = plain.toUtf8();
     QByteArray nonce(kNonceBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceBytes) != 1)
@@ -115,7 +163,35 @@ QString seal(const QString& plain)
     ok = ok && EVP_CIPHER_CTX_ctrl(ctx.c, EVP_CTRL_GCM_GET_TAG, kTagBytes, tag.data()) == 1;
     if (!ok) throw std::runtime_error("sealing a secret failed");
     out.truncate(total);
-    return QLatin1String(kSealMark) + QString::fromLatin1((nonce + out + tag).toBase64());
+    return QLatin1String(mark) + QString::fromLatin1((nonce + out + tag).toBase64());
+}
+
+} // namespace
+
+QString seal(const QString& plain)
+{
+    if (plain.isEmpty()) return {};
+    return sealWith(key(), kSealMark, plain);
+}
+
+void setSharedKeyFile(const QString& path) { g_sharedKeyFile = path; }
+
+QString sharedKeyFile() { return g_sharedKeyFile; }
+
+QString sealShared(const QString& plain)
+{
+    if (plain.isEmpty()) return {};
+    QString problem;
+    const QByteArray k = sharedKey(true, &problem);
+    if (k.isEmpty()) throw KeyError(problem.toStdString());
+    return sealWith(k, kSharedSealMark, plain);
+}
+
+QString sharedKeyProblem()
+{
+    QString problem;
+    sharedKey(false, &problem);
+    return problem;
 }
 
 QString open(const QString& stored, bool* ok)
@@ -126,13 +202,20 @@ QString open(const QString& stored, bool* ok)
         if (ok) *ok = false;
         return QString();
     };
+    const bool shared = stored.startsWith(QLatin1String(kSharedSealMark));
     const QByteArray raw = QByteArray::fromBase64(stored.mid(int(qstrlen(kSealMark))).toLatin1());
     if (raw.size() < kNonceBytes + kTagBytes) return fail();
     QByteArray k;
-    try {
-        k = key();
-    } catch (const std::exception&) {
-        return fail();
+    if (shared) {
+        QString problem;
+        k = sharedKey(false, &problem);
+        if (k.isEmpty()) return fail();
+    } else {
+        try {
+            k = key();
+        } catch (const std::exception&) {
+            return fail();
+        }
     }
     const QByteArray nonce = raw.left(kNonceBytes);
     const QByteArray tag = raw.right(kTagBytes);

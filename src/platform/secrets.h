@@ -8,20 +8,47 @@
 // only (created on first use, made owner-only again when found wider). A
 // sealed text starts with "enc1:". Named secrets of the installation live in
 // the settings store's group "Secrets", sealed.
+//
+// A password kept in a database row is read by every workstation of the
+// installation, so it is sealed under the key of the installation instead: a
+// key file beside the databases (its path a setting of the installation),
+// readable by its owner only and made on the first sealing. Such a text starts
+// with "encd:". Without that key file nothing is sealed for a row (an error
+// with a message, never a clear value) and nothing sealed opens.
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 
 namespace secrets {
 
 inline constexpr const char* kSealMark = "enc1:";
+inline constexpr const char* kSharedSealMark = "encd:";
+
+// The installation key cannot be used; what() is the message for the user.
+class KeyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The sealed form of a text (empty for an empty text).
 QString seal(const QString& plain);
 // The text of a sealed value. A value without the mark is a value written
 // before sealing and is given back as it stands. A sealed value that does not
 // open (another user's key, a damaged text) gives an empty text and *ok false.
+// Both forms open: this user's and the installation's.
 QString open(const QString& stored, bool* ok = nullptr);
 bool isSealed(const QString& stored);
+
+// The key file of the installation (set at start-up); empty = none set.
+void setSharedKeyFile(const QString& path);
+QString sharedKeyFile();
+// The form of a password for a database row: sealed under the installation
+// key (empty for an empty text). Throws KeyError when no key file is set, an
+// existing one cannot be read or is damaged, or a new one cannot be made.
+QString sealShared(const QString& plain);
+// Why a value sealed under the installation key does not open now (the key
+// file not set, missing, unreadable or damaged); empty when the key is usable.
+QString sharedKeyProblem();
 
 // Named secrets (group "Secrets" of the settings store). A value written in
 // clear by hand is read as it stands, and sealed when written next; a value

@@ -268,7 +268,9 @@ double VratSazbuDPH1(const QDate& datum)
     if (Volby.PevneSazbyDPH || datum > QDate(2012, 12, 31)) return 21;
     if (datum > QDate(2009, 12, 31)) return 20;
     if (datum > QDate(2004, 4, 30)) return 19;
-    if (datum > QDate(1993, 12, 31)) return 22;
+    if (datum > QDate(1994, 12, 31)) return 22;
+    // The basic rate was 23 % until the end of 1994.
+    if (datum > QDate(1993, 12, 31)) return 23;
     return TH002.DPH2;
 }
 

@@ -7,6 +7,7 @@
 #include "shared/datamodule1.h"
 #include "shared/hlavniokno.h"
 #include "shared/th002.h"
+#include "shared/tajemstvi.h"
 #include "platform/ui.h"
 #include "shared/modulforma.h"
 #include "shared/tu001.h"
@@ -75,12 +76,21 @@ void TFormH02::NactiH002(int cislo)
         };
         prenes("SMTP_host", TH002.SMTP_host);
         prenes("SMTP_user", TH002.SMTP_user);
-        prenes("SMTP_pasw", TH002.SMTP_pasw);
+        // The passwords are kept sealed under the installation's key (or, from
+        // before, in clear): the login context gets their text. One that does
+        // not open leaves no password, rather than the INI's for the row's server.
+        const auto prenesHeslo = [&](const char* col, auto& field) {
+            const int i = QryS3->fieldIndex(QString::fromLatin1(col));
+            if (i < 0) return;
+            const QString v = QryS3->field(i).AsString();
+            if (!v.isEmpty()) field = OtevriHeslo(v, QString::fromLatin1(col) + QStringLiteral(" v tabulce H002"));
+        };
+        prenesHeslo("SMTP_pasw", TH002.SMTP_pasw);
         prenes("SMTP_mail", TH002.SMTP_mail);
         prenes("SMTP_name", TH002.SMTP_name);
         prenes("FTP1_host", TH002.FTP1_host);
         prenes("FTP1_user", TH002.FTP1_user);
-        prenes("FTP1_pasw", TH002.FTP1_pasw);
+        prenesHeslo("FTP1_pasw", TH002.FTP1_pasw);
         prenes("FTP1_dire", TH002.FTP1_dire);
     }
     QryS3->Close();

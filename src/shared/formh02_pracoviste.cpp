@@ -7,6 +7,7 @@
 #include "shared/datamodule1.h"
 #include "shared/fields.h"
 #include "shared/log.h"
+#include "shared/tajemstvi.h"
 #include "shared/th002.h"
 #include "shared/tu001.h"
 #include "platform/db/dberror.h"
@@ -164,10 +165,11 @@ void TFormH02::PrevedBackupKlic(const QString& backupKlic)
         const int n = settings::read(stary, j).toString().trimmed().toInt(&ok);
         settings::write(novy, j, ok ? n : 0);
     }
-    // The administrator's password stays scrambled: unscrambled and scrambled
-    // again it is the same bytes, so it is copied as it is.
-    const QByteArray heslo = settings::read(stary, QStringLiteral("SYSDBApassword")).toByteArray();
-    settings::write(novy, QStringLiteral("SYSDBApassword"), TDataModule1::Zakoduj1(TDataModule1::Dekoduj1(heslo)));
+    // The administrator's password, sealed or scrambled in the old key, goes
+    // to the new one sealed: never in clear nor merely scrambled.
+    const QString heslo = CtiHesloZRegistru(settings::read(stary, QStringLiteral("SYSDBApassword")),
+                                            QStringLiteral("SYSDBApassword v registru"));
+    settings::write(novy, QStringLiteral("SYSDBApassword"), HesloDoRegistru(heslo));
     for (const QString& j : {QStringLiteral("BackupGen_sys"), rokTed, rokPred}) {
         bool ok = false;
         const int n = settings::read(stary, j, 1).toInt(&ok);

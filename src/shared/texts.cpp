@@ -15,7 +15,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 // The word after a group by its last digit: [1], [2..4], [else].
 QString jednotkaSkupiny(int druh, int skupina)
 {
-    const int d = skupina % 10;
+    // Eleven to nineteen take the genitive plural whatever their last digit.
+    const int d = (skupina % 100 >= 11 && skupina % 100 <= 19) ? 0 : skupina % 10;
     switch (druh) {
     case 4: return d == 1 ? u("miliarda") : (d >= 2 && d <= 4 ? u("miliardy") : u("miliard"));
     case 3: return d == 1 ? u("milion") : (d >= 2 && d <= 4 ? u("miliony") : u("milionů"));

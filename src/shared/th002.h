@@ -113,5 +113,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 532;
-inline constexpr int VerzeSysDB = 564;
+inline constexpr int VerzeDatDB = 533;
+inline constexpr int VerzeSysDB = 565;

@@ -2,6 +2,7 @@
 // window menu that follow the window list, the exchange-rate box and the timer
 // that loads the rates, and the message panel over the middle of the window.
 #include "shell/formh01.h"
+#include "accounting/formu01.h"
 #include "shared/datamodule1.h"
 #include "shared/dates.h"
 #include "shared/log.h"
@@ -337,10 +338,10 @@ bool TFormH01::MaNacistKurzy(const QDateTime& ted, const QDateTime& dtimeKurzu, 
 
 void TFormH01::nactiKurzy()
 {
-    // The day's rates of the central bank are loaded by the accounting services
-    // (TFormU01.NactiKurzyCNB), which fill the rate box through UkazKurzy and
-    // set DatumKurzu and DTimeKurzu. They come with the accounting subsystem;
-    // until then there is nothing to load.
+    // The day's rates of the central bank, loaded by the accounting services.
+    if (!FormU01) return;
+    const QList<QPair<QString, QString>> kurzy = FormU01->NactiKurzyCNB();
+    if (!kurzy.isEmpty()) UkazKurzy(TH002.DatumKurzu, kurzy);
 }
 
 void TFormH01::TimerMenyTimer()

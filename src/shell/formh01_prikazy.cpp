@@ -27,6 +27,7 @@ struct KnihaMenu {
     const char* titulek;
 };
 constexpr KnihaMenu kKnihyMenu[] = {
+    {"mnuAdresar", "TFormH32", "Adresář"},
     {"mnuZav", "TFormU12", "Faktury přijaté"},       {"mnuPoh", "TFormU13", "Faktury vystavené"},
     {"mnuPokl", "TFormU14", "Pokladny"},             {"mnuBanky", "TFormU15", "Bankovní výpisy"},
     {"mnuObDokl", "TFormU16", "Obecné doklady"},     {"mnuPrik", "TFormU17", "Příkazy"},

@@ -2,6 +2,7 @@
 #include "shared/datamodule1.h"
 #include "shared/tajemstvi.h"
 #include "shared/th002.h"
+#include "platform/secrets.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/sluzby.h"
@@ -115,6 +116,17 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     t.ServerName = ini.hodnota(QStringLiteral("ServerName"));
     t.DBpathName = ini.hodnota(QStringLiteral("DBpathName"));
     t.ServerPath = ini.hodnota(QStringLiteral("ServerPath"));
+    // The key that seals the passwords of the database rows lies beside the
+    // databases, unless the installation names another file.
+    if (ini.ma(QStringLiteral("SecretsKeyFile"))) {
+        secrets::setSharedKeyFile(ini.hodnota(QStringLiteral("SecretsKeyFile")).trimmed());
+    } else {
+        const QString slozka = t.DBpathName.trimmed();
+        const bool konci = slozka.endsWith(QLatin1Char('/')) || slozka.endsWith(QLatin1Char('\\'));
+        const QChar odd = slozka.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('\\');
+        secrets::setSharedKeyFile(slozka.isEmpty() ? QString() : konci ? slozka + QStringLiteral("secrets.key")
+                                                                        : slozka + odd + QStringLiteral("secrets.key"));
+    }
     t.WrkDirName = ini.ma(QStringLiteral("WrkDirName")) ? ini.hodnota(QStringLiteral("WrkDirName"))
                                                          : QStringLiteral("work") + suffix;
     // The work folder is made as soon as its name is known.
@@ -126,13 +138,20 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
 
     bool firmaOk = false;
     t.CisloFirmy = ini.cislo(QStringLiteral("CisloFirmy"), 0, &firmaOk);
-    QString heslo = ini.hodnota(QStringLiteral("SysPasword"));
-    if (heslo.isEmpty()) heslo = ini.hodnota(QStringLiteral("SysPassword"));
+    // Passwords of the INI file are opened here: the login context holds the
+    // text (cut to its widths), the files only the sealed form (or, written
+    // before sealing, the clear one).
+    const auto hesloIni = [&](const char* klic) {
+        const QString k = QString::fromLatin1(klic);
+        return OtevriHeslo(ini.hodnota(k), k + QStringLiteral(" v souboru ") + r.iniFile);
+    };
+    QString heslo = hesloIni("SysPasword");
+    if (heslo.isEmpty()) heslo = hesloIni("SysPassword");
     if (heslo.isEmpty()) {
         const QVariant v = settings::read(QStringLiteral("\\Software\\Korvantis\\") + KlicZalohyHesla(r.programDir),
                                           QStringLiteral("SYSDBApassword"));
         if (v.isValid() && !v.toString().isEmpty())
-            heslo = QString::fromLatin1(TDataModule1::Dekoduj1(v.toString().toLatin1()));
+            heslo = CtiHesloZRegistru(v, QStringLiteral("SYSDBApassword v registru"));
     }
     t.SysPasword = heslo.isEmpty() ? VychoziHesloSYSDBA() : heslo;
     t.ZadaniHesla = short16(ini, QStringLiteral("ZadaniHesla"), 0);
@@ -148,7 +167,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     t.TiskvDosPlus = short16(ini, QStringLiteral("TiskvDosPlus"), 0);
     t.SMTP_host = ini.hodnota(QStringLiteral("SMTP_host"));
     t.SMTP_user = ini.hodnota(QStringLiteral("SMTP_user"));
-    t.SMTP_pasw = ini.hodnota(QStringLiteral("SMTP_pasw"));
+    t.SMTP_pasw = hesloIni("SMTP_pasw");
     t.SMTP_mail = ini.hodnota(QStringLiteral("SMTP_mail"));
     t.SMTP_name = ini.hodnota(QStringLiteral("SMTP_name"));
     t.SMTP_port = ini.hodnota(QStringLiteral("SMTP_port"));
@@ -159,18 +178,18 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     t.CestaWord = ini.hodnota(QStringLiteral("CestaWord"));
     t.FTP1_host = ini.hodnota(QStringLiteral("FTP1_host"));
     t.FTP1_user = ini.hodnota(QStringLiteral("FTP1_user"));
-    t.FTP1_pasw = ini.hodnota(QStringLiteral("FTP1_pasw"));
+    t.FTP1_pasw = hesloIni("FTP1_pasw");
     t.FTP1_dire = ini.hodnota(QStringLiteral("FTP1_dire"));
     t.FTP2_host = ini.hodnota(QStringLiteral("FTP2_host"));
     t.FTP2_user = ini.hodnota(QStringLiteral("FTP2_user"));
-    t.FTP2_pasw = ini.hodnota(QStringLiteral("FTP2_pasw"));
+    t.FTP2_pasw = hesloIni("FTP2_pasw");
     t.FTP2_dire = ini.hodnota(QStringLiteral("FTP2_dire"));
     t.ZebraPrN1 = ini.hodnota(QStringLiteral("ZebraPrinterName1"));
     r.appTitle = ini.hodnota(QStringLiteral("TitulekAplikace"));   // empty: the title is "Korvantis"
     t.TelU_host = ini.hodnota(QStringLiteral("TelU_host"));
     t.TelU_port = ini.cislo(QStringLiteral("TelU_port"), 6543);
     t.TelU_name = ini.hodnota(QStringLiteral("TelU_name"));
-    t.TelU_pasw = ini.hodnota(QStringLiteral("TelU_pasw"));
+    t.TelU_pasw = hesloIni("TelU_pasw");
     t.TelU_link = short16(ini, QStringLiteral("TelU_link"), 1);
     t.QXRealOpen = short16(ini, QStringLiteral("QXRealOpen"), 0);
     t.KnihaFaCZ = short16(ini, QStringLiteral("KnihaFaCZ"), 0);

@@ -4,170 +4,9 @@
 // journal book window over a real firm database: its two list modes, the tab
 // of a document, the caption, the entry of lines with their defaults, storing
 // rules, totals and checks, and the header fields that refuse bad input.
-#include <gtest/gtest.h>
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
-#include <QtTest/QTest>
-#include <stdexcept>
-#include "accounting/formu01.h"
-#include "accounting/formu11.h"
-#include "accounting/zauctovani.h"
-#include "books/formc01.h"
-#include "books/pravidlaknih.h"
-#include "books/seznamknihy.h"
-#include "platform/memtable/memtablemodel.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "platform/settings.h"
-#include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/th002.h"
-#include "shared/ts001.h"
-#include "shared/tu001.h"
-#include "support/fixtures.h"
-#include "support/installation.h"
-#include "support/modalni.h"
+#include "deniktest.h"
 
 namespace {
-
-void provedSql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
-
-int cisloSql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    return q.Eof() ? 0 : q.field(0).AsInteger();
-}
-
-QStringList radkySql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, sql);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList s;
-        for (int i = 0; i < q.fieldCount(); ++i) s << q.field(i).AsString().trimmed();
-        r << s.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
-Currency kc(const char* s)
-{
-    return *Currency::parse(QString::fromLatin1(s));
-}
-
-struct DenikTest : ::testing::Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
-    testsupport::TempDatabase data{"DATA.FDB"};
-    QTemporaryDir reg;
-    QTemporaryDir logDir;
-    std::unique_ptr<TFormU01> u01;
-
-    db::Database& firma() { return inst.dm().pFIBDBData; }
-
-    void SetUp() override
-    {
-        settings::setLocation(reg.path());
-        OtevriLog(logDir.path());
-        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        firma().connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-        inst.h02().pripravDotazy();
-        TH002.CU = 3;
-        TH002.LanCisloPC = 2;
-        TH002.Rok = "2024";
-        TH002.Tabulka1 = "";
-        TH002.DatumZapis = QDate(2024, 3, 15);
-        inst.h02().NactiVzorPrav();
-        inst.h02().NactiPravaUziv();
-        // The chart of accounts: an ordinary account, a saldo account, a bank account.
-        provedSql(firma(), "delete from HC01");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('321000', 'Dodavatelé', '1')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('221000', 'Bankovní účty', '0')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
-        // The series of the general documents.
-        for (const char* typ : {"U1", "U2", "U3"})
-            provedSql(firma(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                                              " values ('%1', 1, 'Obecné', 24000001, 24099999, 24000001)")
-                                   .arg(QLatin1String(typ)));
-        u01 = std::make_unique<TFormU01>();
-        RegistrujModulovouFormu(u01.get());
-        u01->NactiParametry();
-        u01->NactiCiselniky(true);
-        TU001.Rok = 2024;
-        TU001.Mes = 3;
-        TU001.Obdobi = 202403;
-        TU001.KnihaU1 = TU001.KnihaU2 = TU001.KnihaU3 = 1;
-        TU001.PomUcet = "395000";
-        TS001.Datum0101 = QDate(2024, 1, 1);
-        TS001.Datum3112 = QDate(2024, 12, 31);
-    }
-    void TearDown() override
-    {
-        delete FormU11.data();
-        FormC01().pFIBDataSetC.Close();
-        OdregistrujModulovouFormu(u01.get());
-        u01.reset();
-        if (LogOtevren()) UzavriLog();
-        settings::setLocation({});
-        TH002 = TH002Rec{};
-        TU001 = TU001Rec{};
-    }
-
-    // The journal fixture: U2-1 with 2 rows, BV-20014 with 3, MZ-5 with 1.
-    void naplnDenik()
-    {
-        db::Transaction t(firma());
-        auto radek = [](const char* ucetM, const char* ucetD, const char* castka) {
-            RadekDeniku r;
-            r.ucetM = QLatin1String(ucetM);
-            r.ucetD = QLatin1String(ucetD);
-            r.kc = kc(castka);
-            return r;
-        };
-        DokladDeniku u2{QStringLiteral("U2"), 1, QDate(2024, 3, 2), 202403, 3, {radek("501000", "321000", "100.00"), radek("501000", "321000", "50.50")}};
-        DokladDeniku bv{QStringLiteral("BV"), 20014, QDate(2024, 3, 5), 202403, 3,
-                        {radek("321000", "221000", "200.00"), radek("321000", "221000", "300.00"), radek("221000", "321000", "1000.00")}};
-        DokladDeniku mz{QStringLiteral("MZ"), 5, QDate(2024, 3, 31), 202403, 3, {radek("521000", "331000", "30000.00")}};
-        for (DokladDeniku* d : {&u2, &bv, &mz}) ZapisDokladDeniku(t, *d, false);
-        t.commit();
-    }
-
-    TFormU11* otevri()
-    {
-        OtevriUcetniDenik();
-        EXPECT_TRUE(FormU11Open);
-        return FormU11.data();
-    }
-
-    // A new entry of the given type (the remembered type skips the type dialog).
-    TFormU11* novyDoklad(int typ)
-    {
-        TFormU11* k = otevri();
-        k->typDokladu = typ;
-        k->btnNovaClick();
-        EXPECT_TRUE(k->bF2);
-        EXPECT_EQ(k->typDok, typ);
-        return k;
-    }
-};
 
 // ---------------------------------------------------------------- the posting contract
 
@@ -592,8 +431,7 @@ TEST_F(DenikTest, TheLineCheckBeforeWriting)
         {"bank date outside the year", TypBanka, "501000", 0, QDate(2023, 12, 31), "01",
          "Chyba:\r datum platby je mimo aktuální účetní rok"},
         {"bank without a kind", TypBanka, "501000", 0, QDate(2024, 2, 1), "", "Chyba:\r není zadán druh zúčtování"},
-        {"a sound line passes the check", TypObecny2, "321000", 24001, {}, "",
-         "Zápis účetního dokladu zatím není k dispozici."},
+        {"a sound line passes the check and is written", TypObecny2, "321000", 24001, {}, "", nullptr},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -611,6 +449,16 @@ TEST_F(DenikTest, TheLineCheckBeforeWriting)
         k->startPor = false;
         odpovedi.clear();
         k->btnZapsatClick();
+        if (!c.zprava) {
+            // A sound document is written silently and the next entry starts.
+            EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+            EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 1);
+            provedSql(firma(), "delete from H052");
+            EXPECT_TRUE(k->bF2);
+            k->btnZrusitClick();
+            delete FormU11.data();
+            continue;
+        }
         EXPECT_EQ(odpovedi.texts(), QStringList({QString::fromUtf8(c.zprava)}));
         // Nothing is written.
         EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 0);

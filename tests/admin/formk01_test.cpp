@@ -1,5 +1,7 @@
 // Office parameters (K001) and the SMTP server they lend to the login context.
 #include "admin/formk01.h"
+#include <QTemporaryDir>
+#include "platform/secrets.h"
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
 #include "shared/th002.h"
@@ -79,4 +81,31 @@ TEST_F(KancelarTest, OfficeSmtpServerServesAWorkstationWithoutOne)
         }
         proved("delete from K001");
     }
+}
+
+TEST_F(KancelarTest, SealedOfficePasswordIsOpenedWithTheInstallationsKeyOrNamedWhenItCannotBe)
+{
+    QTemporaryDir data;
+    const QString predchozi = secrets::sharedKeyFile();
+    secrets::setSharedKeyFile(data.filePath("secrets.key"));
+    const QString heslo = QStringLiteral("Tajné-heslo-kanceláře-40-znaků-dlouhé!!!");   // 40 characters
+    TH002.SMTP_host = "";
+    TFormK01 f;
+    ASSERT_TRUE(f.NactiK001(true));
+    proved("update K001 set SMTP_host = 'smtp.firma.cz', SMTP_pasw = :HESLO",
+           [&](db::Query& q) { q.ParamByName("HESLO").setString(secrets::sealShared(heslo)); });
+    ASSERT_TRUE(f.NactiK001(true));
+    EXPECT_EQ(TK001.SMTP_pasw, heslo);
+    EXPECT_EQ(TH002.SMTP_pasw.str(), heslo.left(20));
+    EXPECT_TRUE(zpravy().isEmpty());
+    // without the key file: a message, no password
+    secrets::setSharedKeyFile(data.filePath("jinde/secrets.key"));
+    TH002.SMTP_host = "";
+    ASSERT_TRUE(f.NactiK001(true));
+    EXPECT_EQ(TK001.SMTP_pasw, QString());
+    EXPECT_EQ(TH002.SMTP_pasw.str(), QString());
+    ASSERT_EQ(zpravy().size(), 1);
+    EXPECT_TRUE(zpravy().first().startsWith(QStringLiteral("Heslo (SMTP_pasw v tabulce K001) nelze přečíst.\rSoubor klíče hesel ")))
+        << zpravy().first().toStdString();
+    secrets::setSharedKeyFile(predchozi);
 }

@@ -250,7 +250,7 @@ TEST(CodeListTemplates, KeysComeFromTheGenerators)
 {
     TempDatabase data{QStringLiteral("DATA.FDB")}, syst{QStringLiteral("SYST.FDB")};
     const struct { const char* tpl; const char* insert; const char* table; const char* key; } cases[] = {
-        {"DATA.FDB", "insert into H031 (Nazev, NazevASCII, DatumZap, UcetDod, UcetOdb) values ('Žabka', 'ZABKA', current_timestamp, '000000', '000000')", "H031", "CISLO"},
+        {"DATA.FDB", "insert into H031 (Nazev, NazevASCII, DatumZap, UcetDod, UcetOdb) values ('Žabka ' || gen_id(H031_ID, 0), 'ZABKA', current_timestamp, '000000', '000000')", "H031", "CISLO"},
         {"DATA.FDB", "insert into H071 (FAKTURA,ZDROJ,DOKLAD,RADEK,DATUM,KC) values (1,'BV',10005,1,current_date,10)", "H071", "ID"},
         {"DATA.FDB", "insert into H073 (FAKTURA,ZDROJ,DOKLAD,RADEK,DATUM,KC) values (1,'SK',7,1,current_date,10)", "H073", "ID"},
         {"DATA.FDB", "insert into S017 (VYPIS,TYP,DATUM,POZNAMKA) values (1,'PH',current_timestamp,'Počáteční hotovost')", "S017", "ID"},

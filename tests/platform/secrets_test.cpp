@@ -1,9 +1,15 @@
 // The secrets store: sealed values open again only with this user's key, the
 // key file is the owner's alone, named secrets never stand in clear in the
-// settings file, and texts for the log can be masked.
+// settings file, and texts for the log can be masked. Passwords of database
+// rows open on every workstation that has the installation's key file, and a
+// key file that is missing, unreadable or damaged is named, never replaced.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <unistd.h>
 #include "platform/secrets.h"
 #include "platform/settings.h"
 
@@ -97,4 +103,133 @@ TEST(Secrets, MaskHidesEverySecretInAText)
 {
     EXPECT_EQ(secrets::mask(QStringLiteral("ftp://jan:h3slo@server/h3slo"), {QStringLiteral("h3slo"), QString()}),
               QStringLiteral("ftp://jan:*****@server/*****"));
+}
+
+namespace {
+
+// The installation's key file in a folder of its own ("beside the databases"),
+// this user's settings store (and key) in another.
+class InstallationKeyTest : public SecretsTest {
+protected:
+    QTemporaryDir data;
+    QString previousKey;
+    QString klic() const { return data.filePath(QStringLiteral("secrets.key")); }
+    void SetUp() override
+    {
+        SecretsTest::SetUp();
+        previousKey = secrets::sharedKeyFile();
+        secrets::setSharedKeyFile(klic());
+    }
+    void TearDown() override
+    {
+        secrets::setSharedKeyFile(previousKey);
+        SecretsTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(InstallationKeyTest, RowPasswordsOpenOnEveryWorkstationWithTheInstallationsKey)
+{
+    const QString heslo = QStringLiteral("Účet-FTP-řádku-30-znaků-dlouhý");   // 30 characters
+    EXPECT_FALSE(QFile::exists(klic()));
+    const QString sealed = secrets::sealShared(heslo);
+    EXPECT_TRUE(sealed.startsWith(QLatin1String(secrets::kSharedSealMark)));
+    EXPECT_TRUE(secrets::isSealed(sealed));
+    EXPECT_FALSE(sealed.contains(QStringLiteral("FTP")));
+    EXPECT_LE(sealed.size(), 200) << "fits the widened columns";
+    EXPECT_EQ(secrets::sealShared(QString()), QString());
+    // made on first use, the owner's alone
+    EXPECT_EQ(QFile(klic()).size(), 32);
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_EQ(QFile::permissions(klic()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), owner);
+    EXPECT_EQ(secrets::sharedKeyProblem(), QString());
+    bool ok = false;
+    EXPECT_EQ(secrets::open(sealed, &ok), heslo);
+    EXPECT_TRUE(ok);
+    // the installation's key, not this user's: this user's key file was never made
+    EXPECT_FALSE(QFile::exists(secrets::keyFile()));
+
+    // another workstation: its own settings store, the same key file
+    QTemporaryDir druha;
+    settings::setLocation(druha.path());
+    EXPECT_EQ(secrets::open(sealed, &ok), heslo);
+    EXPECT_TRUE(ok);
+    // a value sealed for this user does not open on another, one for the rows does
+    const QString uzivatele = secrets::seal(heslo);
+    settings::setLocation(dir.path());
+    EXPECT_EQ(secrets::open(uzivatele, &ok), QString());
+    EXPECT_FALSE(ok);
+    // another installation (another key file) opens nothing
+    QTemporaryDir jina;
+    secrets::setSharedKeyFile(jina.filePath(QStringLiteral("secrets.key")));
+    secrets::sealShared(QStringLiteral("x"));
+    EXPECT_EQ(secrets::open(sealed, &ok), QString());
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(InstallationKeyTest, MissingUnreadableOrDamagedKeyFileIsNamedAndNothingIsSealedInClear)
+{
+    const QString sealed = secrets::sealShared(QStringLiteral("Tajne-42"));
+    const QByteArray puvodni = [&] {
+        QFile f(klic());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    struct Pripad {
+        const char* nazev;
+        std::function<void()> priprav;   // spoils the key file
+        QString cesta;                   // the key file set
+        QString zacatek;                 // the message begins so
+        bool sealMakesIt;                // sealing makes a new key there
+    };
+    const QString jmeno = QStringLiteral("Soubor klíče hesel ") + klic();
+    const QString slozkaNeni = data.filePath(QStringLiteral("neni/secrets.key"));
+    std::vector<Pripad> pripady = {
+        {"no key file set", [] {}, QString(), QStringLiteral("Není nastaven soubor klíče hesel"), false},
+        {"missing", [&] { QFile::remove(klic()); }, klic(), jmeno + QStringLiteral(" nebyl nalezen"), true},
+        {"killed while made (empty)", [&] { QFile f(klic()); f.open(QIODevice::WriteOnly | QIODevice::Truncate); },
+         klic(), jmeno + QStringLiteral(" nebyl nalezen"), true},
+        {"damaged (too short)", [&] { QFile f(klic()); f.open(QIODevice::WriteOnly | QIODevice::Truncate); f.write("kratky"); },
+         klic(), jmeno + QStringLiteral(" je poškozen"), false},
+        {"a folder in its place", [&] { QFile::remove(klic()); QDir().mkpath(klic()); }, klic(), jmeno, false},
+        {"its folder missing", [] {}, slozkaNeni, QStringLiteral("Soubor klíče hesel ") + slozkaNeni, false},
+    };
+    if (geteuid() != 0)   // the owner (root) reads any file
+        pripady.push_back({"unreadable", [&] { QFile::setPermissions(klic(), QFileDevice::WriteOwner); }, klic(),
+                           jmeno + QStringLiteral(" nelze číst"), false});
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QDir(klic()).removeRecursively();
+        QFile::remove(klic());
+        {
+            QFile f(klic());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(puvodni);
+        }
+        QFile::setPermissions(klic(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        p.priprav();
+        secrets::setSharedKeyFile(p.cesta);
+        // reading: nothing opens, the reason is named, no key is made
+        bool ok = true;
+        EXPECT_EQ(secrets::open(sealed, &ok), QString());
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(secrets::sharedKeyProblem().startsWith(p.zacatek)) << secrets::sharedKeyProblem().toStdString();
+        if (!p.cesta.isEmpty()) EXPECT_NE(QFileInfo(p.cesta).size(), 32) << "reading never makes a key";
+        // sealing: a new key where none is, otherwise an error that names the file
+        if (p.sealMakesIt) {
+            const QString nove = secrets::sealShared(QStringLiteral("Nove-heslo"));
+            EXPECT_EQ(secrets::open(nove), QStringLiteral("Nove-heslo"));
+            EXPECT_EQ(QFile(p.cesta).size(), 32);
+        } else {
+            try {
+                const QString s = secrets::sealShared(QStringLiteral("Nove-heslo"));
+                ADD_FAILURE() << "sealed without a usable key: " << s.toStdString();
+            } catch (const secrets::KeyError& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(p.zacatek)) << e.what();
+            }
+            // an existing key file is never replaced
+            if (QFileInfo(p.cesta).isFile()) EXPECT_NE(QFile(p.cesta).size(), 32);
+        }
+        QFile::setPermissions(klic(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }

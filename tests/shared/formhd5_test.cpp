@@ -42,10 +42,12 @@ protected:
                        q.ParamByName(QStringLiteral("N1")).setString(QString::fromUtf8(f.nazev1));
                        q.ParamByName(QStringLiteral("E")).setString(QString::fromUtf8(f.email));
                    });
+        int ckp = 0;
         for (auto [c, j, e] : {std::tuple{1, "Jan Novák", "novak@alfa.cz"}, std::tuple{1, "Eva Malá", "mala@alfa.cz"},
                                std::tuple{2, "Petr Beták", ""}})
-            proved(QStringLiteral("insert into H033 (CISLO, JMENO, EMAIL) values (:C, :J, :E)"), [&](db::Query& q) {
+            proved(QStringLiteral("insert into H033 (CISLO, CKP, JMENO, EMAIL) values (:C, :K, :J, :E)"), [&](db::Query& q) {
                 q.ParamByName(QStringLiteral("C")).setInteger(c);
+                q.ParamByName(QStringLiteral("K")).setInteger(++ckp);
                 q.ParamByName(QStringLiteral("J")).setString(QString::fromUtf8(j));
                 q.ParamByName(QStringLiteral("E")).setString(QString::fromUtf8(e));
             });

@@ -101,7 +101,7 @@ TEST(Posta, PortsAndTheirSecurity)
 TEST_F(PostaTest, OnlyBccIsDeliveredAndLoggedWithAttachmentsAndHistory)
 {
     spustServer();
-    proved(QStringLiteral("create table H074 (Faktura bigint, Text varchar(100), CU integer)"));
+    // The history of issued invoices H074 comes with the firm template.
     const QString a1 = soubor(QStringLiteral("Faktura_2024_15.pdf"), "%PDF-1.4");
     const QString a2 = soubor(QStringLiteral("dodací list.txt"), "řádek");
     MailHistTabulka = QStringLiteral("H074");

@@ -8,10 +8,12 @@
 #include "support/prostredi.h"
 #include "platform/memtable/memtable.h"
 #include "platform/settings.h"
+#include "platform/secrets.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
+#include "shared/tajemstvi.h"
 #include "shared/th002.h"
 #include "shared/tu001.h"
 
@@ -94,7 +96,17 @@ TEST_F(Pracoviste, BackupSettingsAreCopiedOnceIntoTheInstallationsKey)
     EXPECT_EQ(settings::read(novy, "BackupWorkDir").toString(), "");
     EXPECT_EQ(settings::read(novy, "BackupGenType").toInt(), 2);
     EXPECT_EQ(settings::read(novy, "BackupGenCount").toInt(), 0);
-    EXPECT_EQ(TDataModule1::Dekoduj1(settings::read(novy, "SYSDBApassword").toByteArray()), QByteArray("masterkey"));
+    // the scrambled copy becomes a sealed one: neither clear nor merely scrambled in the new key
+    const QVariant kopie = settings::read(novy, "SYSDBApassword");
+    EXPECT_TRUE(secrets::isSealed(kopie.toString()));
+    EXPECT_EQ(CtiHesloZRegistru(kopie, "SYSDBApassword"), QStringLiteral("masterkey"));
+    EXPECT_NE(kopie.toByteArray(), heslo);
+    settings::sync();
+    QFile ulozeni(settings::location() + "/registry.ini");
+    ASSERT_TRUE(ulozeni.open(QIODevice::ReadOnly));
+    const QByteArray obsah = ulozeni.readAll();
+    EXPECT_TRUE(obsah.contains(kopie.toString().toLatin1()));
+    EXPECT_FALSE(obsah.contains("masterkey"));
     EXPECT_EQ(settings::read(novy, "BackupGen_d01_2024").toInt(), 4);
     EXPECT_EQ(settings::read(novy, "BackupGen_d01_2023").toInt(), 1);
     EXPECT_EQ(settings::read(novy, "BackupGen_sys").toInt(), 1);

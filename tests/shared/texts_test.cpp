@@ -29,7 +29,11 @@ TEST(PrevedNaSlova, WholeUnitsInCzechWords)
     const Case cases[] = {
         {"1234.50", QStringLiteral("=jedentisíc=dvěstětřicetčtyři=")},
         {"21", QStringLiteral("=dvacetjedna=")},
-        {"12000", QStringLiteral("=dvanácttisíce=")},   // the thousands word follows the last digit only
+        {"12000", QStringLiteral("=dvanácttisíc=")},    // eleven to nineteen take the genitive plural
+        {"11000000", QStringLiteral("=jedenáctmilionů=")},
+        {"14000000000", QStringLiteral("=čtrnáctmiliard=")},
+        {"112000", QStringLiteral("=jednostodvanácttisíc=")},
+        {"22000", QStringLiteral("=dvacetdvatisíce=")},
         {"0", QStringLiteral("=")},
         {"-21", QStringLiteral("=dvacetjedna=")},
         {"0.995", QStringLiteral("=jedna=")},          // hundredths first, so this is 1.00

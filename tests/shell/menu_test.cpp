@@ -118,7 +118,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         // commands, the accounting code lists, the journal and the items that do nothing.
         static const QStringList spustitelne{"mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
                                              "mnuCUcto",     "mnuCObnov",       "mnuPosta",      "mnuKalendar",
-                                             "mnuUkoly",     "mnuUcDenik"};
+                                             "mnuUkoly",     "mnuUcDenik",      "mnuAdresar"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include "platform/secrets.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
@@ -117,6 +118,56 @@ TEST_F(IniTest, FirmAndPasswordFromRegistryWhenIniIsSilent)
     EXPECT_EQ(TH002.SysPasword.str(), "zRegistru");
     settings::remove("\\Software\\Korvantis\\Login", "CisloFirmy");
     EXPECT_EQ(KlicZalohyHesla("C:\\korvan\\"), "BackUp_C_KORVAN");
+}
+
+TEST_F(IniTest, SealedPasswordsAreOpenedAndTheInstallationsKeyLiesBesideTheDatabases)
+{
+    QTemporaryDir data;
+    const QString predchozi = secrets::sharedKeyFile();
+    const QString klic = data.filePath("secrets.key");
+    ui::Responder r;
+    // the key file: beside the databases, or the file the installation names
+    for (const QString& slozka : {data.path(), data.path() + "/"}) {
+        writeIni({"DBpathName=" + slozka});
+        NactiNastaveni(programDir(), {});
+        EXPECT_EQ(secrets::sharedKeyFile(), klic);
+    }
+    writeIni({"DBpathName=" + data.path(), "SecretsKeyFile=/srv/klice/korvan.key"});
+    NactiNastaveni(programDir(), {});
+    EXPECT_EQ(secrets::sharedKeyFile(), "/srv/klice/korvan.key");
+
+    // sealed under the installation's or this user's key, or from before in clear:
+    // the login context gets the text, cut to its widths
+    secrets::setSharedKeyFile(klic);
+    writeIni({"DBpathName=" + data.path(), "SMTP_pasw=" + secrets::sealShared("Heslo-posty-delsi-nez-20"),
+              "FTP1_pasw=" + secrets::seal("Heslo-FTP-1"), "FTP2_pasw=heslo-ftp-2-v-cistem",
+              "TelU_pasw=" + secrets::seal("Ústředna"), "SysPasword=" + secrets::sealShared("Spravce-DB")});
+    NactiNastaveni(programDir(), {});
+    EXPECT_EQ(TH002.SMTP_pasw.str(), QString("Heslo-posty-delsi-nez-20").left(20));
+    EXPECT_EQ(TH002.FTP1_pasw.str(), "Heslo-FTP-1");
+    EXPECT_EQ(TH002.FTP2_pasw.str(), "heslo-ftp-2-v-cistem");
+    EXPECT_EQ(TH002.TelU_pasw.str(), QStringLiteral("Ústředna"));
+    EXPECT_EQ(TH002.SysPasword.str(), "Spravce-DB");
+    EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+
+    // the administrator's copy in the settings store, sealed
+    writeIni({"DBpathName=" + data.path()});
+    const QString zaloha = "\\Software\\Korvantis\\" + KlicZalohyHesla(programDir());
+    settings::write(zaloha, "SYSDBApassword", secrets::seal("zRegistruZapecetene"));
+    NactiNastaveni(programDir(), {});
+    EXPECT_EQ(TH002.SysPasword.str(), "zRegistruZapecetene");
+
+    // the installation's key file gone: a message naming the key and the file, no password
+    const QString zapecetene = secrets::sealShared("Heslo-posty");
+    writeIni({"DBpathName=" + data.path(), "SMTP_pasw=" + zapecetene, "SecretsKeyFile=" + data.filePath("jinde.key")});
+    NactiNastaveni(programDir(), {});
+    EXPECT_EQ(TH002.SMTP_pasw.str(), "");
+    EXPECT_EQ(r.texts(), QStringList{"Heslo (SMTP_pasw v souboru " + programDir() + "korvan.ini) nelze přečíst.\r"
+                                     "Soubor klíče hesel " + data.filePath("jinde.key")
+                                     + " nebyl nalezen, uložená hesla nelze přečíst."});
+    EXPECT_FALSE(QFile::exists(data.filePath("jinde.key")));
+    settings::remove(zaloha, "SYSDBApassword");
+    secrets::setSharedKeyFile(predchozi);
 }
 
 TEST_F(IniTest, UnreadableIniAndUncreatableWorkFolder)

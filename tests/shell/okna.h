@@ -39,6 +39,9 @@ public:
     static inline int vytvoreno = 0;
 };
 
+// A stand-in with the address book's window name; a namespace of its own keeps
+// it apart from the real address book of the program library.
+namespace zastupci {
 class TFormH32 : public OknoModulu {
 public:
     static inline bool otevreno = false;
@@ -47,3 +50,5 @@ public:
         setObjectName(QStringLiteral("FormH32"));
     }
 };
+} // namespace zastupci
+using zastupci::TFormH32;

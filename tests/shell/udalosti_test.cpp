@@ -299,16 +299,15 @@ TEST_F(Udalosti, TasksDueOpenTheAddressBookWithAReminder)
     FormH02->KontrolaUkolu();   // a firm database without tasks reminds of nothing
     EXPECT_TRUE(spustene.isEmpty());
     EXPECT_TRUE(r.texts().isEmpty());
-    // the address book's tables, as far as the reminder reads them
+    // the responsible persons' list, as far as the reminder reads it (the tasks are the address book's H034)
     proved(p.datDb(), QStringLiteral("create table HC56 (CISODP integer, NAZEV varchar(50) collate PXW_CSY)"));
-    proved(p.datDb(), QStringLiteral("create table H034 (CISODP integer, TERMIN date, SPLNENO date)"));
     proved(p.datDb(), QStringLiteral("insert into HC56 values (4, 'Čermák')"));
-    proved(p.datDb(), QStringLiteral("insert into H034 values (4, CURRENT_DATE + 5, null)"));   // not due yet
-    proved(p.datDb(), QStringLiteral("insert into H034 values (4, CURRENT_DATE, CURRENT_DATE)"));   // done
-    proved(p.datDb(), QStringLiteral("insert into H034 values (2, CURRENT_DATE, null)"));   // someone else's
+    proved(p.datDb(), QStringLiteral("insert into H034 (CISLO, CISODP, TERMIN, SPLNENO) values (1, 4, CURRENT_DATE + 5, null)"));   // not due yet
+    proved(p.datDb(), QStringLiteral("insert into H034 (CISLO, CISODP, TERMIN, SPLNENO) values (1, 4, CURRENT_DATE, CURRENT_DATE)"));   // done
+    proved(p.datDb(), QStringLiteral("insert into H034 (CISLO, CISODP, TERMIN, SPLNENO) values (1, 2, CURRENT_DATE, null)"));   // someone else's
     FormH02->KontrolaUkolu();
     EXPECT_TRUE(spustene.isEmpty());
-    proved(p.datDb(), QStringLiteral("insert into H034 values (4, CURRENT_DATE + 1, null)"));
+    proved(p.datDb(), QStringLiteral("insert into H034 (CISLO, CISODP, TERMIN, SPLNENO) values (1, 4, CURRENT_DATE + 1, null)"));
     FormH02->KontrolaUkolu();
     EXPECT_EQ(spustene, QStringList{"mnuAdresar"});
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Máte v evidenci nesplněné úkoly !")});

@@ -208,6 +208,19 @@ void Transaction::rollbackRetaining()
     }
 }
 
+void Transaction::prepare()
+{
+    if (!tra_) throw DbError(QStringLiteral("Transakce neběží"));
+    fb::Status st;
+    try {
+        tra_->prepare(&st, 0, nullptr);
+    } catch (const FbException& e) {
+        DbError err = fb::toDbError(e);
+        db_.reportError(err);
+        throw err;
+    }
+}
+
 void Transaction::rollbackQuietly() noexcept
 {
     if (!tra_) return;

@@ -78,6 +78,10 @@ public:
     void commitRetaining();
     void rollback();
     void rollbackRetaining();
+    // The first phase of a two-phase commit: the work is made durable and the
+    // transaction can no longer fail to commit; commit() or rollback() ends it.
+    // See platform/db/twophase.h.
+    void prepare();
     // Rolls back when active, ends the transaction quietly (no error escapes).
     void rollbackQuietly() noexcept;
     // Rolls back quietly when active and starts again: the work done so far is

@@ -1,0 +1,242 @@
+// The print hub of the accounting service form: every report runs through
+// TFormU01::TiskSestavy in the output mode its caller chose.
+#include <QGuiApplication>
+#include <QScreen>
+#include "accounting/formu01.h"
+#include "accounting/tiskdokladu.h"
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/exporty.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/posta.h"
+#include "shared/soubory.h"
+#include "shared/statusbar.h"
+#include "shared/th002.h"
+
+namespace {
+
+// The hub as the runner of the shared print routines.
+class HubSestav : public SpoustecSestav {
+public:
+    explicit HubSestav(TFormU01& f) : f_(f) {}
+    void TiskSestavy(TiskovaUloha& uloha, int zpus) override { f_.TiskSestavy(uloha, zpus); }
+
+private:
+    TFormU01& f_;
+};
+
+void nedostupne(const QString& co, const QString& sestava, int zpus)
+{
+    ZapisLog(co + QStringLiteral(" (sestava ") + sestava + QStringLiteral(", způsob ") + QString::number(zpus) +
+             QStringLiteral(") zatím není k dispozici"));
+    ui::ShowMessage(co + QStringLiteral(" zatím není k dispozici."));
+}
+
+// The rows of a book's list as an in-memory table, for the data export.
+void zkopirujSeznam(TSeznamKnihy& s, MemTable& t)
+{
+    s.FetchAll();
+    t.clearFields();
+    for (int i = 0; i < s.fieldCount(); ++i) t.addField(s.fieldName(i), s.fieldType(i), 0);
+    t.Open();
+    for (int r = 0; r < s.RecordCount(); ++r) {
+        t.Append();
+        for (int i = 0; i < s.fieldCount(); ++i) t.field(i).setValue(s.value(r, i));
+        t.Post();
+    }
+}
+
+} // namespace
+
+void TFormU01::instalujHub()
+{
+    // The pages of mode 23 go out through the installation's mail server, logged into the
+    // document's history when the print names one.
+    odesliMail = [this](const QString& adresa, const QString& predmet, const QString& priloha, const QString& telo,
+                        int kodObr) {
+        MailFirma = mailPartner;
+        MailHistTabulka = tabulkaHistorie;
+        MailHistDoklad = dokladHistorie;
+        OdesliMail(adresa, QString(), QString(), predmet, priloha, telo, kodObr, QString());
+    };
+    hub_ = std::make_unique<HubSestav>(*this);
+    predchoziSpoustec_ = VratSpoustecSestav();
+    // A runner installed before the hub (the report engine) renders the hub's jobs.
+    if (predchoziSpoustec_ && !stroj_) stroj_ = predchoziSpoustec_;
+    NastavSpoustecSestav(hub_.get());
+}
+
+void TFormU01::odinstalujHub()
+{
+    if (VratSpoustecSestav() == hub_.get()) NastavSpoustecSestav(predchoziSpoustec_);
+}
+
+TFormU01::Nahled TFormU01::VelikostNahledu(int sirkaObrazovky, int vyskaObrazovky, int vyskaPracovniPlochy)
+{
+    Nahled n;
+    n.sirka = sirkaObrazovky - 40;
+    n.zoom = 100;
+    if (n.sirka >= 1240) {
+        n.sirka = 1100;
+        n.zoom = 120;
+    }
+    n.vyska = 2 * vyskaPracovniPlochy - vyskaObrazovky;
+    return n;
+}
+
+void TFormU01::SestavaInit()
+{
+    dokladHistorie = 0;
+    Sestava.zdrojDat = nullptr;
+    Sestava.radky = nullptr;
+    tabulkaHistorie.clear();
+}
+
+void TFormU01::spustStroj(TiskovaUloha& sestava, int zpus)
+{
+    if (!stroj_) {
+        nedostupne(QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
+        return;
+    }
+    stroj_->TiskSestavy(sestava, zpus);
+}
+
+void TFormU01::exportDat(TiskovaUloha& sestava)
+{
+    const QString nazev = sestava.parametry.value(0);
+    if (sestava.radky) {
+        ExportDatTisk(*sestava.radky, nazev);
+        return;
+    }
+    if (auto* seznam = qobject_cast<TSeznamKnihy*>(sestava.zdrojDat)) {
+        MemTable kopie(QStringLiteral("EXPORT"));
+        zkopirujSeznam(*seznam, kopie);
+        ExportDatTisk(kopie, nazev);
+        return;
+    }
+    ZapisLog(QStringLiteral("Export dat tisku ") + nazev + QStringLiteral(": sestava nemá data"));
+}
+
+void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
+{
+    tiskNaPapir = zpus == 22;
+    pdfPriZavreni = zpus >= 41 && zpus <= 49;
+    posledniPdf.clear();
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        nahled = VelikostNahledu(s->geometry().width(), s->geometry().height(), s->availableGeometry().height());
+    const QString tiskarna = AktualniTiskarna();
+    const QString predloha = sestava.parametry.value(0);
+
+    // The clean-up runs whatever the run did, before an exception goes on to the caller.
+    struct Uklid {
+        TFormU01& f;
+        TiskovaUloha& s;
+        QString tiskarna;
+        int zpus;
+        ~Uklid()
+        {
+            AktualniTiskarna() = tiskarna;
+            if (FormH02 && FormH02->nastavTiskarnu) FormH02->nastavTiskarnu(tiskarna);
+            if (!s.parametry.isEmpty()) s.parametry[0].clear();
+            if (!f.Sestava.parametry.isEmpty()) f.Sestava.parametry[0].clear();
+            f.pdfPriZavreni = false;
+            f.sifrovatPdf = false;
+            f.hesloPdf.clear();
+            // Below mode 40 the stock service form's transaction is rolled back too, once the stock
+            // document prints run in it (it is private to that form until then).
+            if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly();
+            if (FormH02) FormH02->SeznamPriloh.clear();
+        }
+    } uklid{*this, sestava, tiskarna, zpus};
+
+    // The workstation's printer and the mail attachments of the template.
+    if (FormH02 && !predloha.isEmpty()) {
+        FormH02->NastavTiskHS12(predloha);
+        FormH02->NastavTiskHS17(predloha);
+    }
+    switch (zpus) {
+    case 21:
+    case 22:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 51:
+        spustStroj(sestava, zpus);
+        break;
+    case 23: {
+        // The pages as rich text in the work folder, sent as the attachment of a mail.
+        const QString soubor = VratDocasnySoubor(QStringLiteral("email"), QStringLiteral("rtf"), 1);
+        sestava.soubor = soubor;
+        if (!stroj_) {
+            nedostupne(QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
+            break;
+        }
+        stroj_->TiskSestavy(sestava, zpus);
+        if (!odesliMail) {
+            // Waits for the mail services.
+            nedostupne(QStringLiteral("Odeslání e-mailu"), sestava.nazev, zpus);
+            break;
+        }
+        odesliMail(sestava.mailAdresa, sestava.mailPredmet, QLatin1Char('"') + soubor + QLatin1Char('"'),
+                   TH002.Uzivatel.str(), TH002.CU);
+        break;
+    }
+    case 24:
+        exportDat(sestava);
+        break;
+    case 25:
+        // The report as text, sent raw to the receipt printer by the stock services.
+        sestava.soubor = VratDocasnySoubor(QStringLiteral("sest1_"), QStringLiteral("txt"), 1);
+        nedostupne(QStringLiteral("Tisk na pokladní tiskárnu"), sestava.nazev, zpus);
+        break;
+    case 31:
+        // The receipt printer of the stock services.
+        nedostupne(QStringLiteral("Tisk paragonu"), sestava.nazev, zpus);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TFormU01::SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data)
+{
+    if (sestava.parametry.isEmpty() || !sestava.parametry[0].startsWith(QLatin1String("TKNPOH01"))) return true;
+    const auto radek = [&sestava](int i, const QString& v) {
+        while (sestava.parametry.size() <= i) sestava.parametry.append(QString());
+        sestava.parametry[i] = v;
+    };
+    switch (sekce) {
+    case 1: {
+        ++cisloStranky;
+        radek(19, QString::number(cisloStranky));
+        const bool tisk = tiskHlavaStranky;
+        tiskHlavaStranky = true;
+        return tisk;
+    }
+    case 5: {
+        tiskCary = true;
+        const QString vyvoz = data && data->hasField(QStringLiteral("VYVOZ_TYP"))
+                                  ? data->FieldByName(QStringLiteral("VYVOZ_TYP")).AsString()
+                                  : QString();
+        radek(7, DicFaktury(vyvoz));
+        return true;
+    }
+    case 6:
+        cisloStranky = 0;
+        tiskCary = false;
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool TFormU01::DatTiskFilterRecord(const MemTable& data) const
+{
+    if (klicDatTisk.isEmpty() || !data.hasField(klicDatTisk)) return false;
+    return seznamDok.contains(data.FieldByName(klicDatTisk).AsString().trimmed());
+}

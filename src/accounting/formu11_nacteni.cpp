@@ -1,0 +1,265 @@
+// A written journal document loaded back into the working tables, the
+// correction and new-entry commands, and the step between documents.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QComboBox>
+#include "accounting/formu01.h"
+#include "accounting/formu11.h"
+#include "accounting/zauctovani.h"
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "platform/safefile.h"
+#include "platform/ui.h"
+#include "shared/ciselniky.h"
+#include "shared/cisrady.h"
+#include "shared/datamodule1.h"
+#include "shared/denik.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/parametry.h"
+#include "shared/th002.h"
+#include "shared/tu001.h"
+
+#include "accounting/formu11_uhrady.h"
+
+using namespace denik;
+
+// ---------------------------------------------------------------- loading a written document
+
+void TFormU11::NactiDoklad()
+{
+    // The rows of the document into the working tables, each line holding its
+    // own account and keys on the debit-side fields again and the header the
+    // document's other side.
+    const QString pom = TU001.PomUcet.str().trimmed();
+    static const char* const strany[] = {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"};
+    auto stranaDoLinky = [this](db::Query& q, const char* ze) {
+        for (const char* p : strany)
+            U052.FieldByName(QLatin1String(p) + QLatin1String("M")).setValue(q.FieldByName(QLatin1String(p) + QLatin1String(ze)).AsVariant());
+    };
+    bool pokladnaP = true;
+    U052.DisableControls();
+    startPor = true;
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("SELECT * FROM H052\n WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)\n order by Radek"));
+        q.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        q.ExecQuery();
+        Currency suma, sumaCm;
+        int n = 0;
+        for (; !q.Eof(); q.Next()) {
+            ++n;
+            if (n == 1) {
+                U051.Append();
+                U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
+                U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
+                for (const char* p : {"DATUM", "OBDOBI", "POZNAMKA", "KURZ"})
+                    if (U051.hasField(QLatin1String(p))) U051.FieldByName(QLatin1String(p)).setValue(q.FieldByName(QLatin1String(p)).AsVariant());
+                switch (typDok) {
+                case TypBanka: {
+                    const int kod = int(doklad / 10000);
+                    U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(kod);
+                    U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
+                    db::Query b(t, QStringLiteral("select UCET, MENA, POCSTAV, POCSTAV_CM from HC03 where KOD = :KOD"));
+                    b.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+                    b.ExecQuery();
+                    // An account no longer in the list leaves the header's bank side empty.
+                    if (!b.Eof()) {
+                        U051.FieldByName(QStringLiteral("UCETD")).setAsString(b.FieldByName(QStringLiteral("UCET")).AsString().trimmed());
+                        const QString mena = b.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
+                        U051.FieldByName(QStringLiteral("MENA")).setAsString(mena.isEmpty() ? QStringLiteral("CZK") : mena);
+                        zust = b.FieldByName(QStringLiteral("POCSTAV")).isNull() ? Currency() : b.FieldByName(QStringLiteral("POCSTAV")).AsCurrency();
+                        zustCM = b.FieldByName(QStringLiteral("POCSTAV_CM")).isNull() ? Currency()
+                                                                                       : b.FieldByName(QStringLiteral("POCSTAV_CM")).AsCurrency();
+                    }
+                    break;
+                }
+                case TypPokladna:
+                    U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(doklad / 1000000);
+                    U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad % 1000000);
+                    pokladnaP = zdroj == QLatin1String("PP");
+                    znak = pokladnaP ? u'P' : u'V';
+                    if (ComboBoxZnak) ComboBoxZnak->setCurrentIndex(pokladnaP ? 0 : 1);
+                    U051.FieldByName(QStringLiteral("UCETD")).setValue(q.FieldByName(QLatin1String(pokladnaP ? "UCETM" : "UCETD")).AsVariant());
+                    break;
+                case TypObecny1:
+                case TypFakturaP:
+                case TypFakturaV: {
+                    if (typDok == TypObecny1) polMD = q.FieldByName(QStringLiteral("DP")).AsString().trimmed() == QLatin1String("01");
+                    const bool lineMD = typDok == TypFakturaP || (typDok == TypObecny1 && polMD);
+                    for (const char* p : strany)
+                        U051.FieldByName(QLatin1String(p) + QLatin1String("D"))
+                            .setValue(q.FieldByName(QLatin1String(p) + QLatin1String(lineMD ? "D" : "M")).AsVariant());
+                    break;
+                }
+                default: break;
+                }
+            }
+            U052.Append();
+            KopirujVetu(U052, q);
+            U052.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
+            U052.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
+            U052.FieldByName(QStringLiteral("RADEK")).setAsInteger(n);
+            const Currency kc = q.FieldByName(QStringLiteral("KC")).isNull() ? Currency() : q.FieldByName(QStringLiteral("KC")).AsCurrency();
+            switch (typDok) {
+            case TypObecny3:
+                if (q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed() == pom) {
+                    U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(kc);
+                    U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(Currency());
+                } else {
+                    stranaDoLinky(q, "D");
+                    U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(Currency());
+                    U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(kc);
+                }
+                break;
+            case TypBanka: {
+                const QString pu = tridaUhrady(q.FieldByName(QStringLiteral("DP")).AsString().trimmed(), QStringLiteral("0"));
+                U052.FieldByName(QStringLiteral("PU")).setAsString(pu);
+                const bool prijem = pu.at(0) >= u'6' && pu.at(0) <= u'9';
+                if (prijem) stranaDoLinky(q, "D");
+                U052.FieldByName(QStringLiteral("DATUM")).setValue(q.FieldByName(QStringLiteral("DATPLATBY")).AsVariant());
+                const Currency cm = q.FieldByName(QStringLiteral("CM")).isNull() ? Currency() : q.FieldByName(QStringLiteral("CM")).AsCurrency();
+                U052.FieldByName(QStringLiteral("KCMD")).setAsCurrency(prijem ? Currency() : kc);
+                U052.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(prijem ? kc : Currency());
+                U052.FieldByName(QStringLiteral("CMMD")).setAsCurrency(prijem ? Currency() : cm);
+                U052.FieldByName(QStringLiteral("CMDAL")).setAsCurrency(prijem ? cm : Currency());
+                break;
+            }
+            case TypPokladna:
+                if (pokladnaP) stranaDoLinky(q, "D");
+                break;
+            case TypObecny1:
+            case TypFakturaP:
+            case TypFakturaV: {
+                const bool lineMD = typDok == TypFakturaP || (typDok == TypObecny1 && polMD);
+                if (!lineMD) stranaDoLinky(q, "D");
+                break;
+            }
+            default: break;
+            }
+            suma += kc;
+            if (!q.FieldByName(QStringLiteral("CM")).isNull()) sumaCm += q.FieldByName(QStringLiteral("CM")).AsCurrency();
+            if (typDok != TypBanka) {
+                U051.FieldByName(QStringLiteral("KC")).setAsCurrency(suma);
+                U051.FieldByName(QStringLiteral("CM")).setAsCurrency(sumaCm);
+            }
+            if (!U052.Post()) U052.Cancel();
+        }
+        if (n > 0) U051.Post();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+    }
+    startPor = false;
+    if (U052.isActive()) U052.First();
+    U052.EnableControls();
+    if (ComboBox101 && typDok == TypObecny1) {
+        zmenaTypu = true;
+        ComboBox101->setCurrentIndex(polMD ? 0 : 1);
+        zmenaTypu = false;
+    }
+    ukazHlavicku();
+    PrepocetSouctu();
+    // The totals of a statement loaded for correction: what its rows gave the account.
+    puvCR = celkDAL;
+    puvDB = celkMD;
+    puvCRCM = celkDALCM;
+    puvDBCM = celkMDCM;
+}
+
+// ---------------------------------------------------------------- new entry, correction, stepping between documents
+
+bool TFormU11::tiskPoOdchodu() const
+{
+    // Invoices print their vouchers on leaving only when set to print them in a batch.
+    if (tiskZdroj == QLatin1String("FP")) return TU001.FPTiskUcDok == 2;
+    if (tiskZdroj == QLatin1String("FV")) return TU001.FVTiskUcDok == 2;
+    return true;
+}
+
+void TFormU11::btnNovaClick(QObject* sender)
+{
+    druhZapisu = 0;
+    typDokladu = typDokDef != 0 ? typDokDef : typDokladu;
+    tiskZdroj.clear();
+    tiskDokl1 = tiskDokl2 = 0;
+    tiskDokCM = false;
+    if (FormU01) FormU01->seznamDok.clear();
+    TFormH90::btnNovaClick(sender);
+}
+
+void TFormU11::btnZrusitClick(QObject* sender)
+{
+    if (porizuje()) {
+        // Leaving an entry prints the vouchers of the documents written in it.
+        if (FormU01 && (!FormU01->seznamDok.isEmpty() || tiskDokl1 > 0) && tiskPoOdchodu())
+            FormU01->TiskUcDokl(tiskZdroj, tiskDokl1, tiskDokl2, 21, tiskDokCM ? QStringLiteral("11") : QStringLiteral("01"));
+        if (FormU01) FormU01->seznamDok.clear();
+    }
+    TFormH90::btnZrusitClick(sender);
+}
+
+void TFormU11::btnOpravitClick(QObject* sender)
+{
+    const int p = PageControl1->currentIndex();
+    if (p == 0 || p == 1) {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        if (pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt() < TU001.Obdobi) {
+            ui::ShowMessage(QStringLiteral("Doklad je z uzavřeného období - oprava není povolena !"));
+            return;
+        }
+        if (p == 0) UkazDoklad();
+        tiskDokCM = false;
+        if ((p == 1 || !rezimDoklady()) && U052.isActive() && !U052.IsEmpty()
+            && zapisText(U052, "ZDROJ") == QLatin1String("BV")
+            && ui::Question(QStringLiteral("Opravit pouze aktuální řádek ?"))) {
+            // The correction of a single statement row comes with the row-correction dialog.
+            ui::ShowMessage(QStringLiteral("Oprava jednotlivého řádku výpisu zatím není k dispozici."));
+            return;
+        }
+    }
+    tiskZdroj.clear();
+    tiskDokl1 = tiskDokl2 = 0;
+    if (FormU01) FormU01->seznamDok.clear();
+    TFormH90::btnOpravitClick(sender);
+}
+
+void TFormU11::PresunNaDoklad(bool dalsi)
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
+    const QString d = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed();
+    auto jinyDoklad = [&] {
+        return pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed() != z
+               || pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed() != d;
+    };
+    hledam = true;
+    U052.DisableControls();
+    try {
+        for (;;) {
+            const int pred = pFIBDataSet1->current();
+            if (dalsi) pFIBDataSet1->Next();
+            else pFIBDataSet1->Prior();
+            if (pFIBDataSet1->current() == pred || jinyDoklad()) break;
+        }
+        // Back on the previous document: its first row.
+        if (!dalsi && !rezimDoklady() && jinyDoklad())
+            pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD;RADEK"),
+                                 {pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed(),
+                                  pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed(), QStringLiteral("1")});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    zdr1 = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
+    dok1 = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed();
+    U052.EnableControls();
+    UkazDoklad();
+    hledam = false;
+}

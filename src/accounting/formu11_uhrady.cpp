@@ -1,0 +1,200 @@
+// What writing and cancelling a journal document share (see formu11_uhrady.h).
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QComboBox>
+#include "accounting/formu01.h"
+#include "accounting/formu11.h"
+#include "accounting/zauctovani.h"
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "platform/safefile.h"
+#include "platform/ui.h"
+#include "shared/ciselniky.h"
+#include "shared/cisrady.h"
+#include "shared/datamodule1.h"
+#include "shared/denik.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/parametry.h"
+#include "shared/th002.h"
+#include "shared/tu001.h"
+
+#include "accounting/formu11_uhrady.h"
+
+namespace denik {
+
+QString castkaZapisu12(Currency c)
+{
+    return format::currToStrF(c, format::FloatFormat::Number, 18, 2).rightJustified(12);
+}
+
+Currency zapisKc(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
+}
+
+QString zapisText(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? QString() : t.field(i).AsString().trimmed();
+}
+
+int64_t zapisCislo(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    if (i < 0 || t.field(i).isNull()) return 0;
+    bool ok = false;
+    const qlonglong v = t.field(i).AsString().trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+// The payment class of a posting kind (UC21.PU); `vychozi` when the list does
+// not know the kind or gives it no class.
+QString tridaUhrady(const QString& dp, const QString& vychozi)
+{
+    if (VratPocetCis(QStringLiteral("UC21")) <= 0) return vychozi;
+    uint8_t stav = 0;
+    QString h;
+    VratHodnotuCis(QStringLiteral("UC21"), dp, QString(), QStringLiteral("PU"), stav, h);
+    h = h.trimmed();
+    return stav == 0 && !h.isEmpty() ? h : vychozi;
+}
+
+TabulkyUhrady tabulkyTridy(const QString& pu)
+{
+    const QChar c = pu.isEmpty() ? u'0' : pu.at(0);
+    if (c == u'1' || c == u'2') return {"H071", "H072", true};
+    if (c == u'6' || c == u'7') return {"H073", "H074", false};
+    return {};
+}
+
+// The next-year flag: the posted year is an archive year (a later year of the
+// firm exists) and the next year's database is connected. With it the writer
+// repeats on that database what a payment changes there.
+bool dalsiRokOtevren()
+{
+    return DataModule1 && DataModule1->DBDalsiRok.connected() && FormH02 && FormH02->ArchivniRok(TU001.Rok);
+}
+
+// True when the firm database has the table: the marks in the source books'
+// tables are set and reset only where those books are installed.
+bool maTabulku(db::Transaction& t, const char* tabulka)
+{
+    db::Query q(t, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :N"));
+    q.ParamByName(QStringLiteral("N")).setString(QLatin1String(tabulka));
+    q.ExecQuery();
+    return !q.Eof();
+}
+
+// Undoes the marks that writing the document set in its source book, in the
+// cancellation's transaction: the posting date of a bank statement or cash
+// document, the posted mark and account of an invoice, and the next statement
+// number of the bank account when this statement was the last one written.
+void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
+{
+    if (z == QLatin1String("BV")) {
+        const int64_t kod = d / 10000, vypis = d % 10000;
+        db::Query v(t, QStringLiteral("update HC03 set VYPIS = :VYPIS where (KOD = :KOD) and (VYPIS = :DALSI)"));
+        v.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
+        v.ParamByName(QStringLiteral("KOD")).setInt64(kod);
+        v.ParamByName(QStringLiteral("DALSI")).setInt64(vypis + 1);
+        v.ExecQuery();
+        if (maTabulku(t, "H043")) {
+            db::Query q(t, QStringLiteral("update H043 set DATUMUC = null where (KNIHA = :KNIHA) and (DOKLADUC = :DOKLADUC)"));
+            q.ParamByName(QStringLiteral("KNIHA")).setInt64(kod);
+            q.ParamByName(QStringLiteral("DOKLADUC")).setInt64(d);
+            q.ExecQuery();
+        }
+    } else if ((z == QLatin1String("PP") || z == QLatin1String("PV")) && maTabulku(t, "H025")) {
+        db::Query q(t, QStringLiteral("update H025 set DATUMUC = null where (KNIHA = :KNIHA) and (ZNAK = :ZNAK) and (DOKLAD = :DOKLAD)"));
+        q.ParamByName(QStringLiteral("KNIHA")).setInt64(d / 1000000);
+        q.ParamByName(QStringLiteral("ZNAK")).setString(z.mid(1, 1));
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(d % 1000000);
+        q.ExecQuery();
+    } else if (z == QLatin1String("FP") || z == QLatin1String("FV")) {
+        const char* tab = z == QLatin1String("FP") ? "H021" : "H023";
+        if (!maTabulku(t, tab)) return;
+        db::Query q(t, QStringLiteral("update %1 set ZAUCT = 'N', UCETUC = null where FAKTURA = :FAKTURA").arg(QLatin1String(tab)));
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(d);
+        q.ExecQuery();
+    }
+}
+
+void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktura, const QString& text, bool dalsiRok)
+{
+    db::Query q(t, QStringLiteral("INSERT INTO %1 (FAKTURA,TEXT,CU)\n  VALUES (:FAKTURA,:TEXT,:CU)").arg(QLatin1String(tabulka)));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    q.ParamByName(QStringLiteral("TEXT")).setString(text.left(80));
+    q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    q.ExecQuery();
+    if (dalsiRok) DataModule1->ProvedVDalsimRoce(q);
+}
+
+// Removes the next year's payment record of one journal row: by its GUID, or,
+// for an older row without one, by invoice, statement, row and payment date.
+void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& guid, int64_t doklad, int radek,
+                         const QDate& datPlatby)
+{
+    db::Transaction& t = DataModule1->TransDalsiRok;
+    if (!t.active()) t.start();
+    if (!guid.isEmpty()) {
+        db::Query q(t, QStringLiteral("delete from %1 where GUID = :GUID").arg(QLatin1String(platby)));
+        q.ParamByName(QStringLiteral("GUID")).setString(guid);
+        q.ExecQuery();
+        return;
+    }
+    db::Query q(t, QStringLiteral("delete from %1 where (Faktura = :Faktura) and (Zdroj = :Zdroj) and (Doklad = :Doklad) "
+                                  "and (Radek = :Radek)   and (Datum = :Datum)")
+                       .arg(QLatin1String(platby)));
+    q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    q.ParamByName(QStringLiteral("Zdroj")).setString(QStringLiteral("BV"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ParamByName(QStringLiteral("Radek")).setInteger(radek);
+    if (datPlatby.isValid()) q.ParamByName(QStringLiteral("Datum")).setDate(datPlatby);
+    else q.ParamByName(QStringLiteral("Datum")).setNull();
+    q.ExecQuery();
+}
+
+// The next year's opening balance of bank account `kod`: the account's
+// opening balance of the posted year plus its incoming less its outgoing
+// statement rows (as committed), in CZK and in its currency.
+void prenesZustatekUctu(db::Database& firma, int64_t kod)
+{
+    Currency kc, cm;
+    {
+        db::Transaction t(firma, db::Transaction::ReadOnly);
+        db::Query p(t, QStringLiteral("select POCSTAV, POCSTAV_CM from HC03 where KOD = :KOD"));
+        p.ParamByName(QStringLiteral("KOD")).setInt64(kod);
+        p.ExecQuery();
+        if (p.Eof()) return;
+        if (!p.field(0).isNull()) kc = p.field(0).AsCurrency();
+        if (!p.field(1).isNull()) cm = p.field(1).AsCurrency();
+        db::Query q(t, QStringLiteral("select DP, KC, CM from H052 where (ZDROJ = 'BV') and (DOKLAD >= :OD) and (DOKLAD < :DO)"));
+        q.ParamByName(QStringLiteral("OD")).setInt64(kod * 10000);
+        q.ParamByName(QStringLiteral("DO")).setInt64((kod + 1) * 10000);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString pu = tridaUhrady(q.field(0).AsString().trimmed(), QStringLiteral("0"));
+            const bool prijem = pu.at(0) >= u'6' && pu.at(0) <= u'9';
+            const Currency k = q.field(1).isNull() ? Currency() : q.field(1).AsCurrency();
+            const Currency c = q.field(2).isNull() ? Currency() : q.field(2).AsCurrency();
+            kc = prijem ? kc + k : kc - k;
+            cm = prijem ? cm + c : cm - c;
+        }
+    }
+    db::Transaction& t = DataModule1->TransDalsiRok;
+    if (!t.active()) t.start();
+    db::Query u(t, QStringLiteral("update HC03 set\n  PocStav = :PocStav,\n  PocStav_CM = :PocStav_CM\n where Kod = :Kod"));
+    u.ParamByName(QStringLiteral("PocStav")).setCurrency(kc);
+    u.ParamByName(QStringLiteral("PocStav_CM")).setCurrency(cm);
+    u.ParamByName(QStringLiteral("Kod")).setInt64(kod);
+    u.ExecQuery();
+}
+
+}   // namespace denik

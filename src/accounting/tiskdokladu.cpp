@@ -1,0 +1,131 @@
+#include "accounting/tiskdokladu.h"
+#include <QFileInfo>
+#include <QStringList>
+#include "accounting/qrplatba.h"
+#include "platform/memtable/memtable.h"
+#include "shared/formh02.h"
+#include "shared/globaly.h"
+#include "shared/rounding.h"
+#include "shared/th002.h"
+
+std::optional<QList<int64_t>> CislaDokladu(const QString& cis)
+{
+    QList<int64_t> cisla;
+    for (const QString& c : cis.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int64_t n = c.trimmed().toLongLong(&ok);
+        if (!ok || n <= 0) return std::nullopt;
+        cisla.append(n);
+    }
+    return cisla;
+}
+
+std::optional<QList<QPair<int, int64_t>>> PolozkyPrikazu(const QStringList& sezn1)
+{
+    QList<QPair<int, int64_t>> polozky;
+    for (const QString& p : sezn1) {
+        const int oddel = p.indexOf(QStringLiteral("++"));
+        if (oddel < 0) return std::nullopt;
+        bool ok1 = false, ok2 = false;
+        const int kod = p.left(oddel).trimmed().toInt(&ok1);
+        const int64_t cislo = p.mid(oddel + 2).trimmed().toLongLong(&ok2);
+        if (!ok1 || !ok2 || kod < 1 || kod > 99 || cislo < 1 || cislo > 9999) return std::nullopt;
+        polozky.append({kod, cislo});
+    }
+    return polozky;
+}
+
+OdpoctyFaktury VypocetOdpoctu1(MemTable& radky)
+{
+    OdpoctyFaktury o;
+    // The advance's rate slot by the VAT type of its line.
+    const auto slot = [](const QString& typ) -> int {
+        static const QList<QPair<QString, int>> sloty = {{"215", 1}, {"210", 2}, {"218", 3}, {"213", 4},
+                                                          {"219", 6}, {"216", 7}, {"211", 8}};
+        for (const auto& s : sloty)
+            if (s.first == typ) return s.second;
+        return 0;
+    };
+    for (radky.First(); !radky.Eof(); radky.Next()) {
+        const QString typ = radky.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed();
+        const Currency zaklad = radky.FieldByName(QStringLiteral("KCBD")).AsCurrency();
+        if (radky.FieldByName(QStringLiteral("DRUH")).AsString().trimmed() == QLatin1String("A")) {
+            const Currency dan = radky.FieldByName(QStringLiteral("MNOZ")).AsCurrency() *
+                                 (radky.FieldByName(QStringLiteral("PCENAD")).AsCurrency() -
+                                  radky.FieldByName(QStringLiteral("PCENA")).AsCurrency());
+            if (const int s = slot(typ)) {
+                o.odecet_KcBD[s] += zaklad;
+                o.odecet_KcDPH[s] += dan;
+            } else if (typ == QLatin1String("530")) {
+                o.odecet_KcBD0 += zaklad;
+            } else if (typ == QLatin1String("009")) {
+                o.odecet_KcND += zaklad;
+            }
+        }
+        if (typ == QLatin1String("213")) o.kcBD[4] += zaklad;
+        else if (typ == QLatin1String("219")) o.kcBD[6] += zaklad;
+        else if (typ == QLatin1String("216")) o.kcBD[7] += zaklad;
+        else if (typ == QLatin1String("211")) o.kcBD[8] += zaklad;
+    }
+    const struct { int i; int sazba; } sazby[] = {{4, 19}, {5, 9}, {6, 10}, {7, 14}, {8, 20}};
+    for (const auto& s : sazby) o.kcDPH[s.i] = Zaokrouhli(-2, o.kcBD[s.i] * Currency::fromInt(s.sazba) / Currency::fromInt(100));
+    radky.First();
+    return o;
+}
+
+std::optional<bool> TiskElementu(const QString& id, const MemTable* data, bool tiskCary, bool& tiskHlavaStranky)
+{
+    const auto pole = [data](const char* n) -> std::optional<QString> {
+        if (!data || !data->hasField(QLatin1String(n))) return std::nullopt;
+        return data->FieldByName(QLatin1String(n)).AsString();
+    };
+    const auto castka = [data]() -> std::optional<Currency> {
+        if (!data || !data->hasField(QStringLiteral("FAKTCELK"))) return std::nullopt;
+        return data->FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    };
+    if (id == QLatin1String("AAA")) {
+        tiskHlavaStranky = false;
+        return true;
+    }
+    if (id == QLatin1String("CARA")) return tiskCary;
+    if (id == QLatin1String("KONECFA")) return !tiskCary;
+    if (id == QLatin1String("STORNO")) {
+        if (const auto n = pole("NAZEV")) return n->left(10).contains(QStringLiteral("STORNO"));
+        return std::nullopt;
+    }
+    if (id == QLatin1String("DOBROPIS") || id == QLatin1String("FAKTURA")) {
+        const auto c = castka();
+        if (!c) return std::nullopt;
+        return id == QLatin1String("DOBROPIS") ? *c < Currency{} : *c >= Currency{};
+    }
+    if (id == QLatin1String("ZALOHOVA") || id == QLatin1String("DANDOKL")) {
+        const auto f = pole("FORMAUHR");
+        if (!f) return std::nullopt;
+        const bool zaloha = f->trimmed() == QLatin1String("Z");
+        return id == QLatin1String("ZALOHOVA") ? zaloha : !zaloha;
+    }
+    return std::nullopt;
+}
+
+QString DicFaktury(const QString& vyvozTyp)
+{
+    const QString t = vyvozTyp.trimmed();
+    // The export types 71 and 79 themselves, not any part of them ("7" or "1" is another type).
+    return t == QLatin1String("71") || t == QLatin1String("79") ? TH002.DICSK.str() : TH002.DIC.str();
+}
+
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur)
+{
+    const QString n = nazev.toUpper();
+    QImage obraz;
+    if (n == QLatin1String("LOGOTISK") && FormH02) obraz = FormH02->ImageLogo;
+    // The user's own stamp comes with the stock services' pictures; until then the firm's stamp.
+    if (n == QLatin1String("RAZITKO") && FormH02) obraz = FormH02->ImageRazitko;
+    if ((nazev.contains(QLatin1Char('\\')) || nazev.contains(QLatin1Char('/'))) && QFileInfo(nazev).isFile()) {
+        QImage z(nazev);
+        if (!z.isNull()) obraz = z;
+    }
+    if (n == QLatin1String("QRPLATBA") && platba && !seznamFaktur)
+        if (const std::optional<QString> text = QrPaymentString(*platba)) obraz = QrObrazek(*text);
+    return obraz;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the accounting document prints decide by themselves, apart from the
+// report engine: the document lists their callers pass, the advance
+// deductions of an invoice's VAT recapitulation, and the report events that
+// show or hide the invoice template's elements and supply its pictures.
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include "accounting/odpocty.h"
+#include "platform/currency.h"
+
+class MemTable;
+struct UdajeQrPlatby;
+
+// The invoice numbers of a print: one number or several separated by commas
+// ("123,124"), blanks allowed. nullopt when an item is no whole positive
+// number (so no caller text ever reaches the SQL).
+std::optional<QList<int64_t>> CislaDokladu(const QString& cis);
+
+// The payment orders of a print: items "book++number" ("1++25"). nullopt
+// when an item is malformed or its numbers are out of range (book 1..99,
+// order 1..9999: the book and order keys of the order table).
+std::optional<QList<QPair<int, int64_t>>> PolozkyPrikazu(const QStringList& sezn1);
+
+// From the invoice's lines (fields DRUH, TYPDPH, KCBD, MNOZ, PCENA, PCENAD):
+// the advance lines (DRUH "A") by their VAT type, and the bases of the types
+// 213, 219, 216 and 211 with their VAT. The table's cursor ends on its first row.
+OdpoctyFaktury VypocetOdpoctu1(MemTable& radky);
+
+// The print decision of a template element by its identifier over the
+// current row of the print data ("STORNO", "DOBROPIS", "FAKTURA",
+// "ZALOHOVA", "DANDOKL", "CARA", "KONECFA", "AAA"); nullopt: the engine's
+// own decision. `tiskCary` is the lines-block state; printing "AAA" leaves
+// out the page header (`tiskHlavaStranky` false).
+std::optional<bool> TiskElementu(const QString& id, const MemTable* data, bool tiskCary, bool& tiskHlavaStranky);
+
+// The VAT number an invoice prints: the Slovak one for the export types 71 and 79.
+QString DicFaktury(const QString& vyvozTyp);
+
+// The picture of a template element: "LOGOTISK" the firm's logo, "RAZITKO"
+// the stamp, a file name with a folder (a missing or unreadable file gives
+// none), "QRPLATBA" the QR payment code of the invoice (none for a credit
+// note or a list of invoices). A null image: the element keeps its own.
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur);

@@ -1,0 +1,450 @@
+#include "addresses/formh32.h"
+#include "addresses/formh32_p.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "books/formc01.h"
+#include "books/seznamknihy.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/twophase.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/texts.h"
+#include "shared/th002.h"
+
+QPointer<TFormH32> FormH32;
+bool FormH32Open = false;
+
+namespace {
+
+// The rights messages and the required value of a detail table.
+struct Detail {
+    const char* tabulka;
+    const char* zapis;
+    const char* oprava;
+    const char* mazani;
+    const char* bezHodnoty;   // the warning when a row without its required value is dropped
+};
+constexpr Detail kDetaily[] = {
+    {"H032", "Nemáte oprávnění pro zápis bankovních účtů !", "Nemáte oprávnění pro opravy bankovních účtů !",
+     "Nemáte oprávnění pro mazání bankovních účtů !", "Bankovní účet bez čísla účtu a IBAN se nezapíše !"},
+    {"H033", "Nemáte oprávnění pro zápis kontaktů !", "Nemáte oprávnění pro opravy kontaktů !",
+     "Nemáte oprávnění pro mazání kontaktů !", "Kontakt bez jména se nezapíše !"},
+    {"H034", "Nemáte oprávnění pro zápis událostí !", "Nemáte oprávnění pro opravy událostí !",
+     "Nemáte oprávnění pro mazání událostí !", "Událost bez data nebo textu se nezapíše !"},
+    {"H131", "Nemáte oprávnění pro zápis informací GDPR !", "Nemáte oprávnění pro opravy informací GDPR !",
+     "Nemáte oprávnění pro mazání informací GDPR !", "Záznam GDPR bez důvodu zpracování se nezapíše !"},
+};
+
+bool prazdne(const MemTable& t, const char* pole) { return t.FieldByName(QLatin1String(pole)).AsString().trimmed().isEmpty(); }
+
+bool chybiHodnota(const MemTable& t, const QString& tabulka)
+{
+    if (tabulka == QLatin1String("H032")) return prazdne(t, "CISLOUCTU") && prazdne(t, "IBAN");
+    if (tabulka == QLatin1String("H033")) return prazdne(t, "JMENO");
+    if (tabulka == QLatin1String("H034")) return t.FieldByName(QStringLiteral("DATUM")).isNull() || prazdne(t, "TEXT");
+    return prazdne(t, "NAZEV");
+}
+
+bool pravo(const char* tabulka, const char* kod)
+{
+    return !FormH02 || FormH02->PravoTab(QLatin1String(tabulka), QLatin1String(kod));
+}
+
+} // namespace
+
+void OtevriAdresar(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
+{
+    OtevriKnihu(FormH32, FormH32Open, aText, aKlic1, aKlic2, aKlic3);
+}
+
+// ============================================================================ creation
+
+TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormH32Open, parent)
+{
+    setObjectName(QStringLiteral("FormH32"));
+    Tabulka = "H031";
+    firma.Definuj();
+    nastavUdalostiTabulek();
+
+    auto* hlavni = new QVBoxLayout(TabList2);
+    PageControl2 = new QTabWidget(TabList2);
+    hlavni->addWidget(PageControl2);
+
+    // "Základní": name, seat, contacts of the firm, its contact persons.
+    auto* zakladni = new QWidget;
+    auto* zl = new QHBoxLayout(zakladni);
+    auto* f1 = new QFormLayout;
+    pridejPole(f1, "NAZEV", S("Název firmy"));
+    pridejPole(f1, "NAZEV1", S("Obchodní název"));
+    pridejPole(f1, "NAZEV2", S("Doplněk názvu"));
+    pridejPole(f1, "ULICE", S("Ulice"));
+    pridejPole(f1, "MISTO", S("Místo"));
+    pridejPole(f1, "PSC", S("PSČ"));
+    ComboZeme = new QComboBox(zakladni);
+    ComboZeme->setObjectName(QStringLiteral("ZEME"));
+    f1->addRow(S("Země"), ComboZeme);
+    pridejPole(f1, "ICO", S("IČ"));
+    pridejPole(f1, "DIC", S("DIČ"));
+    pridejPole(f1, "DAN", S("Plátce DPH"));
+    auto* f2 = new QFormLayout;
+    pridejPole(f2, "CISLO", S("Číslo firmy"))->setProperty("tag", 1);
+    pridejPole(f2, "TELEFON1", S("Telefon"));
+    pridejPole(f2, "TELEFON2", S("Telefon 2"));
+    pridejPole(f2, "TELEFAX", S("Fax"));
+    pridejPole(f2, "ADRESAEMAIL", S("E-mail"));
+    pridejPole(f2, "ADRESAWWW", S("WWW"));
+    // The password of the PDF documents sent to the firm is never shown.
+    pridejPole(f2, "HESLOPDF", S("Heslo PDF"))->setEchoMode(QLineEdit::Password);
+    CheckSifrovat = new QCheckBox(S("Šifrovat dokumenty"), zakladni);
+    f2->addRow(QString(), CheckSifrovat);
+    MemoPoznamka = new QPlainTextEdit(zakladni);
+    MemoPoznamka->setObjectName(QStringLiteral("POZNAMKA"));
+    f2->addRow(S("Poznámka"), MemoPoznamka);
+    zl->addLayout(f1);
+    zl->addLayout(f2);
+    auto* zakladniObal = new QWidget;
+    auto* zo = new QVBoxLayout(zakladniObal);
+    zo->addWidget(zakladni);
+    zo->addWidget(new QLabel(S("Kontakty a pobočky")));
+    GridH033 = pridejMrizku(zakladniObal, firma.H033, {"CKP", "JMENO", "FUNKCE", "TELEFON", "EMAIL", "MISTO"}, "GridH033");
+    PageControl2->addTab(zakladniObal, S("Základní"));
+
+    // "Obchodní": terms, codes, accounts, postal address, bank accounts.
+    auto* obchodni = new QWidget;
+    auto* ol = new QVBoxLayout(obchodni);
+    auto* oh = new QHBoxLayout;
+    auto* f3 = new QFormLayout;
+    for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"VZTAH", "Vztah"}, {"STAV", "Stav"}, {"ZKRATKA", "Zkratka"}, {"KSKLAD", "Konsignační sklad"},
+             {"KODOZ", "Obchodní zástupce"}, {"FORMAUHR", "Forma úhrady"}, {"DP", "Druh pohybu"}, {"MENA", "Měna"},
+             {"SPLATNOST", "Splatnost"}, {"DOBADODANI", "Doba dodání"}})
+        pridejPole(f3, p, S(t));
+    auto* f4 = new QFormLayout;
+    for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"UCETDOD", "Účet dodavatele"}, {"UCETODB", "Účet odběratele"}, {"SMLOUVA", "Smlouva"},
+             {"VARSYM", "Variabilní symbol"}, {"KSYM", "Konstantní symbol"}, {"SPECSYM", "Specifický symbol"},
+             {"ZALOHAKC", "Limit Kč"}, {"SKONTO", "Skonto"}, {"UROK", "Úrok"}, {"KARTAFIRMY", "Karta firmy"}})
+        pridejPole(f4, p, S(t));
+    auto* f5 = new QFormLayout;
+    for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ADRNAZEV1", "Poštovní adresa"}, {"ADRNAZEV2", ""}, {"ADRULICE", "Ulice"}, {"ADRMISTO", "Místo"},
+             {"ADRPSC", "PSČ"}, {"ADRZEME", "Země"}})
+        pridejPole(f5, p, S(t));
+    oh->addLayout(f3);
+    oh->addLayout(f4);
+    oh->addLayout(f5);
+    ol->addLayout(oh);
+    ol->addWidget(new QLabel(S("Bankovní účty")));
+    GridH032 = pridejMrizku(obchodni, firma.H032, {"RADEK", "CISLOUCTU", "SMER", "SIDLOBANKY", "IBAN", "BIC", "MENA"}, "GridH032");
+    PageControl2->addTab(obchodni, S("Obchodní"));
+
+    auto* udalosti = new QWidget;
+    new QVBoxLayout(udalosti);
+    GridH034 = pridejMrizku(udalosti, firma.H034, {"DATUM", "TYP", "TEXT", "NazevCKP", "TERMIN", "SPLNENO", "STAV"}, "GridH034");
+    PageControl2->addTab(udalosti, S("Události"));
+    auto* gdpr = new QWidget;
+    auto* gl = new QVBoxLayout(gdpr);
+    ComboTypGDPR = new QComboBox(gdpr);
+    ComboTypGDPR->setObjectName(QStringLiteral("TypGDPR"));
+    gl->addWidget(ComboTypGDPR);
+    GridH131 = pridejMrizku(gdpr, firma.H131, {"TYP", "NAZEV", "DATPLAT", "DATUKON", "DATODV", "Uzivatel"}, "GridH131");
+    PageControl2->addTab(gdpr, S("GDPR"));
+
+    // The register look-ups of the detail page.
+    auto* tlacitka = new QHBoxLayout;
+    btnARES = new QPushButton(S("ARES  (SF7)"), TabList2);
+    btnStatus = new QPushButton(S("Status (AF7)"), TabList2);
+    btnVIES = new QPushButton(S("VIES   (CF7)"), TabList2);
+    for (QPushButton* b : {btnARES, btnStatus, btnVIES}) {
+        tlacitka->addWidget(b);
+        // The look-ups in the business register and the EU VAT-number service come with their own windows.
+        connect(b, &QPushButton::clicked, this, [] {
+            ui::ShowMessage(S("Vyhledání v registru bude doplněno v příští verzi programu."));
+        });
+    }
+    tlacitka->addStretch();
+    hlavni->addLayout(tlacitka);
+
+    // Page "Události": the events of all firms, by the filter.
+    auto* strUdalosti = new QWidget;
+    auto* ul = new QVBoxLayout(strUdalosti);
+    auto* filtr = new QHBoxLayout;
+    RadioGroupUdalosti = new QButtonGroup(strUdalosti);
+    int i = 0;
+    for (const char* t : {"Nesplněné", "Kritické", "Po termínu", "Všechny"}) {
+        auto* r = new QRadioButton(S(t), strUdalosti);
+        RadioGroupUdalosti->addButton(r, i++);
+        filtr->addWidget(r);
+    }
+    filtr->addStretch();
+    ul->addLayout(filtr);
+    GridUdalosti = new QTableView(strUdalosti);
+    GridUdalosti->setObjectName(QStringLiteral("GridUdalosti"));
+    GridUdalosti->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* mu = new MemTableModel(&DatH034, GridUdalosti);
+    mu->setReadOnly(true);
+    GridUdalosti->setModel(mu);
+    ul->addWidget(GridUdalosti);
+    auto* fu = new QFormLayout;
+    for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"NAZEV", "Firma"}, {"DATUM", "Datum"}, {"TYP", "Typ"}, {"TEXT", "Text"}, {"TERMIN", "Termín"},
+             {"SPLNENO", "Splněno"}, {"STAV", "Stav"}, {"POZNAMKA", "Poznámka"}}) {
+        auto* e = new QLineEdit(strUdalosti);
+        const QString n = QString::fromLatin1(p);
+        e->setObjectName(QStringLiteral("Udalost") + n);
+        e->setReadOnly(true);
+        fu->addRow(S(t), e);
+        poleUdalosti.insert(n, e);
+        connect(e, &QLineEdit::textEdited, this, [this, n](const QString& text) {
+            if (!upravy() || P034.state() == MemTable::State::Inactive) return;
+            if (P034.state() == MemTable::State::Browse) P034.Edit();
+            try {
+                if (text.isEmpty()) P034.FieldByName(n).Clear();
+                else P034.FieldByName(n).setAsString(text);
+            } catch (const std::exception&) {
+            }
+        });
+        if (n == QLatin1String("NAZEV"))
+            connect(e, &QLineEdit::editingFinished, this, [this] {
+                if (upravy() && PageControl1->currentIndex() == 2) VyberFirmuUdalosti();
+            });
+    }
+    ul->addLayout(fu);
+    PageControl1->addTab(strUdalosti, S("Události"));
+    H034select = S("select D.*, A.NAZEV, C.Jmeno as NazevCKP, E.Nazev as NazevTyp"
+                   "  from H034 D join H031 A on A.CISLO = D.CISLO"
+                   "         left join H033 C on C.Cislo = D.Cislo and C.CKP = D.CKP"
+                   "         left join HC04 E on E.Kod = D.Typ and E.Druh = 'TYPU'");
+    H034order = QStringLiteral(" order by D.DATUM desc, A.NAZEV");
+    connect(RadioGroupUdalosti, &QButtonGroup::idClicked, this, [this](int id) { NastavFiltrUdalosti(id); });
+    RadioGroupUdalosti->button(0)->setChecked(true);
+    H034where = QStringLiteral(" WHERE (SPLNENO IS NULL)");
+
+    // The unpaid invoices and the trade evaluation read the invoice and stock books.
+    for (const char* t : {"INFO", "Obchodní vztah"}) {
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(new QLabel(S("Tato stránka bude doplněna s knihami faktur a skladových dokladů.")));
+        l->addStretch();
+        PageControl1->addTab(w, S(t));
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        if (s == 2 && !upravy()) {
+            OtevriUdalosti();
+            NactiUdalost();
+        }
+    });
+    connect(mu, &MemTableModel::currentRowChanged, this, [this] {
+        if (!upravy()) NactiUdalost();
+    });
+    connect(GridUdalosti->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) {
+                if (i.isValid() && !upravy()) DatH034.setRecNo(i.row() + 1);
+            });
+
+    // The countries; the change of the country fills its code.
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, QStringLiteral("select Zeme, KodZeme from HS09 order by Zeme"));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) ComboZeme->addItem(q.field(0).AsString(), q.field(1).AsString().trimmed());
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    connect(ComboZeme, &QComboBox::currentTextChanged, this, [this](const QString& zeme) {
+        if (!upravy() || zobrazuji_) return;
+        MemTable& h = firma.H031;
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        h.FieldByName(QStringLiteral("ZEME")).setAsString(zeme);
+        h.FieldByName(QStringLiteral("KODZEME")).setAsString(ComboZeme->currentData().toString());
+        zmeny.H031 = true;
+    });
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, QStringLiteral("select Typ from HS31 order by Por"));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) ComboTypGDPR->addItem(q.field(0).AsString());
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    if (ComboTypGDPR->count() > 0) ComboTypGDPR->setCurrentIndex(0);
+    connect(ComboTypGDPR, &QComboBox::textActivated, this, [this](const QString& typ) { TypGDPRZmenen(typ); });
+    connect(CheckSifrovat, &QCheckBox::toggled, this, [this] {
+        if (upravy() && !zobrazuji_) zmeny.H031 = true;
+    });
+    connect(MemoPoznamka, &QPlainTextEdit::textChanged, this, [this] {
+        if (upravy() && !zobrazuji_) polePrevzato(QStringLiteral("POZNAMKA"), MemoPoznamka->toPlainText());
+    });
+}
+
+TFormH32::~TFormH32() = default;
+
+QLineEdit* TFormH32::pridejPole(QFormLayout* l, const char* nazevPole, const QString& popis, int sirka)
+{
+    auto* e = new QLineEdit;
+    const QString n = QString::fromLatin1(nazevPole);
+    e->setObjectName(n);
+    e->setReadOnly(true);
+    if (sirka > 0) e->setMaxLength(sirka);
+    else if (firma.H031.hasField(n) && firma.H031.FieldByName(n).def().size > 0)
+        e->setMaxLength(firma.H031.FieldByName(n).def().size);
+    l->addRow(popis, e);
+    pole.insert(n, e);
+    connect(e, &QLineEdit::textEdited, this, [this, n](const QString& t) { polePrevzato(n, t); });
+    connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
+        if (!upravy()) return;
+        zmenenoPole_ = e->isModified();
+        e->setModified(false);
+        KontrolaPole(n);
+        zmenenoPole_ = true;
+    });
+    return e;
+}
+
+QTableView* TFormH32::pridejMrizku(QWidget* stranka, MemTable& t, const QStringList& sloupce, const QString& nazev)
+{
+    auto* g = new QTableView(stranka);
+    g->setObjectName(nazev);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* m = new MemTableModel(&t, g);
+    m->setColumns(sloupce);
+    m->setReadOnly(true);
+    g->setModel(m);
+    auto* radek = new QHBoxLayout;
+    auto* plus = new QPushButton(QStringLiteral("+"), stranka);
+    auto* minus = new QPushButton(QStringLiteral("-"), stranka);
+    plus->setObjectName(nazev + QStringLiteral("Pridat"));
+    minus->setObjectName(nazev + QStringLiteral("Zrusit"));
+    connect(plus, &QPushButton::clicked, this, [&t] {
+        try {
+            t.Append();
+        } catch (const MemTableError&) {
+        }
+    });
+    connect(minus, &QPushButton::clicked, this, [&t] {
+        if (!t.IsEmpty()) t.Delete();
+    });
+    radek->addWidget(plus);
+    radek->addWidget(minus);
+    radek->addStretch();
+    if (auto* l = qobject_cast<QVBoxLayout*>(stranka->layout())) {
+        l->addLayout(radek);
+        l->addWidget(g);
+    }
+    return g;
+}
+
+// The rights, defaults and required values of the detail tables, and their change flags.
+void TFormH32::nastavUdalostiTabulek()
+{
+    MemTable* tabulky[] = {&firma.H032, &firma.H033, &firma.H034, &firma.H131};
+    bool* priznaky[] = {&zmeny.H032, &zmeny.H033, &zmeny.H034, &zmeny.H131};
+    for (int i = 0; i < 4; ++i) {
+        MemTable& t = *tabulky[i];
+        const Detail& d = kDetaily[i];
+        bool* zmena = priznaky[i];
+        const QString tab = QLatin1String(d.tabulka);
+        t.BeforeInsert = [this, d](MemTable&) {
+            if (nacitani_) return;
+            if (!upravy() || !pravo(d.tabulka, "F2")) {
+                if (upravy()) ui::ShowMessage(S(d.zapis));
+                MemTable::Abort();
+            }
+        };
+        t.BeforeEdit = [this, d](MemTable&) {
+            if (nacitani_) return;
+            if (!upravy() || !pravo(d.tabulka, "F9")) {
+                if (upravy()) ui::ShowMessage(S(d.oprava));
+                MemTable::Abort();
+            }
+        };
+        t.BeforeDelete = [this, d](MemTable&) {
+            if (nacitani_) return;
+            if (!upravy() || !pravo(d.tabulka, "FX")) {
+                if (upravy()) ui::ShowMessage(S(d.mazani));
+                MemTable::Abort();
+            }
+        };
+        // A row without its required value is not kept; the user is told so.
+        t.BeforePost = [this, d, tab](MemTable& m) {
+            if (!chybiHodnota(m, tab)) return;
+            if (!nacitani_) ui::WarningBox(S(d.bezHodnoty));
+            m.Cancel();
+            MemTable::Abort();
+        };
+        t.AfterPost = [zmena](MemTable&) { *zmena = true; };
+        t.AfterDelete = [zmena](MemTable&) { *zmena = true; };
+    }
+    firma.H032.OnNewRecord = [this](MemTable& t) {
+        if (nacitani_) return;
+        t.FieldByName(QStringLiteral("RADEK")).setAsInteger(t.RecordCount() + 1);
+    };
+    firma.H033.OnNewRecord = [this](MemTable& t) {
+        if (nacitani_) return;
+        // The next number after the contacts stored for the firm.
+        int ckp = 0;
+        const int cislo = firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger();
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            db::Query q(tr, QStringLiteral("select max(CKP) from H033 where Cislo = :Cislo"));
+            q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
+            q.ExecQuery();
+            ckp = q.field(0).isNull() ? 0 : q.field(0).AsInteger();
+        } catch (const db::DbError& e) {
+            ZapisLog(e.text());
+        }
+        t.FieldByName(QStringLiteral("CKP")).setAsInteger(ckp > 0 ? ckp + 1 : t.RecordCount() + 1);
+        t.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
+    };
+    firma.H034.OnNewRecord = [this](MemTable& t) {
+        if (nacitani_) return;
+        t.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
+        t.FieldByName(QStringLiteral("CISLO")).setAsInteger(firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger());
+        t.FieldByName(QStringLiteral("CKP")).setAsInteger(0);
+    };
+    firma.H131.OnNewRecord = [this](MemTable& t) {
+        if (nacitani_) return;
+        t.FieldByName(QStringLiteral("DATPLAT")).setAsDate(QDate::currentDate());
+        t.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
+        t.FieldByName(QStringLiteral("Uzivatel")).setAsString(TH002.Uzivatel.str());
+        t.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());
+    };
+}
+
+void TFormH32::keyPressEvent(QKeyEvent* e)
+{
+    const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F7 && mod != Qt::NoModifier) {
+        if (mod == Qt::ShiftModifier) btnARES->click();
+        else if (mod == Qt::AltModifier) btnStatus->click();
+        else if (mod == Qt::ControlModifier) btnVIES->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Insert && mod == Qt::NoModifier && PageControl1->currentIndex() == 2 && !upravy()) {
+        OznacUdalost();
+        return;
+    }
+    TFormH90::keyPressEvent(e);
+}

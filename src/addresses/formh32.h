@@ -1,0 +1,112 @@
+#pragma once
+// The address book "Adresář firem": the book of the firms (H031) with the
+// firm's detail page (sub-pages "Základní", "Obchodní", "Události", "GDPR"
+// with its bank accounts, contacts, events and personal-data records), the page
+// of the events of all firms, and the pages "INFO" and "Obchodní vztah".
+// The firm is edited in a working copy (FirmaAdresare) and written by
+// ZapisFirmu; in an archive year with the next year's database connected,
+// the firm is written into both databases by one two-phase commit.
+#include <QHash>
+#include <QPointer>
+#include "addresses/zapisfirmy.h"
+#include "books/formh90.h"
+
+class QLineEdit;
+class QComboBox;
+class QTabWidget;
+class QTableView;
+class QRadioButton;
+class QButtonGroup;
+class QPlainTextEdit;
+class QFormLayout;
+class MemTableModel;
+
+class TFormH32;
+extern QPointer<TFormH32> FormH32;
+extern bool FormH32Open;
+
+// Opens the address book from the main menu ("Adresář").
+void OtevriAdresar(const QString& aText = QStringLiteral("Adresář"), const QString& aKlic1 = {},
+                   const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormH32 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormH32(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormH32() override;
+
+    // ---- the working copy and its state
+    FirmaAdresare firma;
+    ZmenyFirmy zmeny;
+    QString puvNazev, ico1, naz1;
+    MemTable DatH034{QStringLiteral("DatH034")};   // the events of all firms (page "Události")
+    MemTable P034{QStringLiteral("P034")};         // the event edited on that page
+    QString H034select, H034where, H034order;
+    QStringList H034key;                           // marked events (their ID2), sorted
+    qint64 idH034 = 0;
+
+    // ---- components
+    QTabWidget* PageControl2 = nullptr;              // the sub-pages of the detail page
+    QHash<QString, QLineEdit*> pole;                 // the firm's edits by field name (upper case)
+    QComboBox* ComboZeme = nullptr;
+    QComboBox* ComboTypGDPR = nullptr;               // the processing type of a new GDPR record (HS31)
+    QPlainTextEdit* MemoPoznamka = nullptr;
+    QCheckBox* CheckSifrovat = nullptr;
+    QTableView *GridH032 = nullptr, *GridH033 = nullptr, *GridH034 = nullptr, *GridH131 = nullptr;
+    QTableView* GridUdalosti = nullptr;
+    QButtonGroup* RadioGroupUdalosti = nullptr;
+    QHash<QString, QLineEdit*> poleUdalosti;         // the event's edits on the events page
+    QPushButton *btnARES = nullptr, *btnVIES = nullptr, *btnStatus = nullptr;
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void ZapisData(bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // Loads the list's current firm into the working copy and the page.
+    void NactiFirmu();
+    // The duplicate check of the short name as typed.
+    bool KontrolaNazvu();
+    // The user's column rights of H031, H032 and H033 on the edits and the detail
+    // grids: with an allowed list only those columns are editable, else those of
+    // a refused list are not. Display-only edits stay as they are.
+    void NastavPravaPoli();
+    // The type of a GDPR record being inserted was chosen: its reason follows
+    // from the reasons of the type (HS32).
+    void TypGDPRZmenen(const QString& typ);
+    // The checks when an edit of the firm is left (by its field name).
+    void KontrolaPole(const QString& nazevPole);
+    // The events list by H034select + H034where + H034order; filter 0..3.
+    void OtevriUdalosti();
+    void NastavFiltrUdalosti(int polozka);
+    // The list's current event into P034 (and its edits).
+    void NactiUdalost();
+    // The events page with the open tasks (for the reminder of tasks due).
+    void UkazUkoly();
+    // Insert on the events page: marks or unmarks the current event.
+    void OznacUdalost();
+    // The firm of the event typed on the events page, chosen in the address book.
+    void VyberFirmuUdalosti();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QLineEdit* pridejPole(QFormLayout* l, const char* nazevPole, const QString& popis, int sirka = 0);
+    QTableView* pridejMrizku(QWidget* stranka, MemTable& t, const QStringList& sloupce, const QString& nazev);
+    void nastavUdalostiTabulek();
+    void zobrazFirmu();
+    void zobrazUdalost();
+    void zapisUdalost();
+    void polePrevzato(const QString& nazevPole, const QString& text);
+    void vyberZeCiselniku(const QString& nazevPole, const QString& klic, const QString& tabulka,
+                          const QString& poleNazvu, bool vynutit = false);
+    bool upravy() const { return bF2 || bF9; }
+    bool zmenenoPole_ = true;  // the edit being left was typed into
+    bool nacitani_ = false;   // the working copy is being filled: no rights, no defaults
+    bool zobrazuji_ = false;  // the edits are being filled from the copy
+};

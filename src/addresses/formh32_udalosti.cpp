@@ -1,0 +1,144 @@
+#include "addresses/formh32.h"
+#include "addresses/formh32_p.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "books/formc01.h"
+#include "books/seznamknihy.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/twophase.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/texts.h"
+#include "shared/th002.h"
+
+// The events page: the events of all firms, the event edited there, marks.
+
+// ============================================================================ the events page
+
+void TFormH32::NastavFiltrUdalosti(int polozka)
+{
+    static const char* const podminky[] = {
+        " WHERE (SPLNENO IS NULL)",
+        " WHERE (SPLNENO IS NULL) AND (TERMIN >= CURRENT_DATE) AND (TERMIN < CURRENT_DATE + 2)",
+        " WHERE (SPLNENO IS NULL) AND (TERMIN < CURRENT_DATE)",
+        "",
+    };
+    if (polozka < 0 || polozka > 3) return;
+    H034where = QString::fromLatin1(podminky[polozka]);
+    if (QAbstractButton* b = RadioGroupUdalosti->button(polozka)) b->setChecked(true);
+    OtevriUdalosti();
+}
+
+void TFormH32::OtevriUdalosti()
+{
+    // The list stands on the same event afterwards (or on the one just written).
+    if (idH034 == 0 && !DatH034.IsEmpty() && DatH034.hasField(QStringLiteral("ID")))
+        idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, H034select + H034where + H034order);
+        q.prepare();
+        DatH034.DisableControls();
+        KopirujFieldDefs(DatH034, q);
+        DatH034.Open();
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            DatH034.Append();
+            KopirujZDotazu(DatH034, q);
+            DatH034.Post();
+        }
+        DatH034.First();
+        if (idH034 > 0) DatH034.Locate(QStringLiteral("ID"), idH034);
+        idH034 = 0;
+        DatH034.EnableControls();
+    } catch (const db::DbError& e) {
+        if (DatH034.ControlsDisabled()) DatH034.EnableControls();
+        ui::ErrorBox(e.text());
+    }
+}
+
+void TFormH32::NactiUdalost()
+{
+    if (P034.fieldCount() == 0) {
+        if (!NaplnFieldDefs(P034, QStringLiteral("H034"))) return;
+        P034.addField(QStringLiteral("NAZEV"), MemFieldType::String, 40);
+        P034.addField(QStringLiteral("NazevCKP"), MemFieldType::String, 40);
+        for (const char* n : {"NAZEVTYP", "NAZEVODP", "NAZEVOZ", "UZIVATEL"})
+            P034.addField(QString::fromLatin1(n), MemFieldType::String, 30);
+    }
+    if (!P034.isActive()) P034.Open();
+    if (P034.state() != MemTable::State::Browse) P034.Cancel();
+    P034.EmptyTable();
+    if (!DatH034.IsEmpty() && DatH034.isActive()) {
+        P034.Append();
+        KopirujVetu(P034, DatH034);
+        P034.Post();
+    }
+    zobrazUdalost();
+}
+
+void TFormH32::zobrazUdalost()
+{
+    for (auto it = poleUdalosti.constBegin(); it != poleUdalosti.constEnd(); ++it)
+        it.value()->setText((P034.isActive() && !P034.IsEmpty()) || P034.state() == MemTable::State::Insert
+                                ? P034.FieldByName(it.key()).AsString() : QString());
+}
+
+void TFormH32::VyberFirmuUdalosti()
+{
+    if (P034.state() == MemTable::State::Browse) P034.Edit();
+    QString text = P034.FieldByName(QStringLiteral("NAZEV")).AsString().toUpper();
+    if (text.isEmpty()) return;
+    // Two letters search names starting with them, more names containing them.
+    if (!text.startsWith(QLatin1Char('+'))) text.prepend(text.size() < 3 ? QLatin1Char('$') : QLatin1Char('#'));
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(P034, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("H031"), text, false, stav);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (stav < 2 && c.hasField(QStringLiteral("CISLO")))
+        P034.FieldByName(QStringLiteral("CISLO")).setAsInteger(c.FieldByName(QStringLiteral("CISLO")).AsInteger());
+    zobrazUdalost();
+}
+
+void TFormH32::OznacUdalost()
+{
+    if (DatH034.IsEmpty()) return;
+    const QString id2 = DatH034.FieldByName(QStringLiteral("ID2")).AsString();
+    if (H034key.contains(id2)) H034key.removeAll(id2);
+    else {
+        H034key << id2;
+        H034key.sort();
+    }
+    if (DatH034.RecNo() < DatH034.RecordCount()) DatH034.Next();
+}
+
+void TFormH32::UkazUkoly()
+{
+    if (upravy()) return;
+    PageControl1->setCurrentIndex(2);
+    NastavFiltrUdalosti(0);
+}

@@ -1,0 +1,528 @@
+#include "addresses/formh32.h"
+#include "addresses/formh32_p.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "books/formc01.h"
+#include "books/seznamknihy.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/twophase.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/datamodule1.h"
+#include "shared/fields.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/texts.h"
+#include "shared/th002.h"
+
+// Loading the firm, the states of entry, the field checks, writing and deleting.
+
+namespace {
+
+// A look-up of a firm field in a code list: the list's key column, its code and
+// the firm's field that gets the found row's name (none for an empty text).
+struct Ciselnik { const char* pole; const char* klic; const char* tabulka; const char* nazev; };
+constexpr Ciselnik kCiselniky[] = {
+    {"KSKLAD", "SKLAD", "SC04", "NazevKSklad"}, {"KODOZ", "KOD", "SC08", "NazevOZ"},
+    {"FORMAUHR", "FORMAUHR", "HC07", "NazevFUhr"}, {"DP", "DP", "SC02", "NazevDp"},
+    {"KSYM", "KSYM", "HS02", ""},                  {"VZTAH", "KOD", "HC041", "NazevVztah"},
+    {"STAV", "KOD", "HC042", "NazevStav"},         {"ZKRATKA", "KOD", "HC043", "NazevZkratka"},
+};
+
+} // namespace
+
+// ============================================================================ loading and showing
+
+void TFormH32::NactiFirmu()
+{
+    const int cislo = pFIBDataSet1 && pFIBDataSet1->current() >= 0
+                          ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toInt() : 0;
+    db::Transaction& tr = *pFIBTransactionU1;
+    nacitani_ = true;
+    try {
+        tr.restart();
+        firma.Nacti(tr, cislo);
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    tr.rollbackQuietly();
+    nacitani_ = false;
+    zobrazFirmu();
+}
+
+void TFormH32::zobrazFirmu()
+{
+    zobrazuji_ = true;
+    const MemTable& h = firma.H031;
+    for (auto it = pole.constBegin(); it != pole.constEnd(); ++it)
+        it.value()->setText(h.hasField(it.key()) && h.RecordCount() > 0 ? h.FieldByName(it.key()).AsString() : QString());
+    if (h.RecordCount() > 0) {
+        MemoPoznamka->setPlainText(h.FieldByName(QStringLiteral("POZNAMKA")).AsString());
+        CheckSifrovat->setChecked(h.FieldByName(QStringLiteral("ZAPISPDF")).AsInteger() > 0);
+        ComboZeme->setCurrentIndex(ComboZeme->findText(h.FieldByName(QStringLiteral("ZEME")).AsString()));
+    }
+    zobrazuji_ = false;
+}
+
+void TFormH32::DetailSetFocus()
+{
+    if (!upravy()) NactiFirmu();
+    switch (PageControl2->currentIndex()) {
+    case 1: pole.value(QStringLiteral("VZTAH"))->setFocus(); break;
+    case 2: GridH034->setFocus(); break;
+    default: pole.value(QStringLiteral("NAZEV"))->setFocus();
+    }
+}
+
+void TFormH32::StartProhlizeni()
+{
+    for (QLineEdit* e : std::as_const(pole)) e->setReadOnly(true);
+    MemoPoznamka->setReadOnly(true);
+    ComboZeme->setEnabled(false);
+    CheckSifrovat->setEnabled(false);
+    for (QTableView* g : {GridH032, GridH033, GridH034, GridH131})
+        if (auto* m = qobject_cast<MemTableModel*>(g->model())) m->setReadOnly(true);
+    for (QLineEdit* e : std::as_const(poleUdalosti)) e->setReadOnly(true);
+    GridUdalosti->setEnabled(true);
+    if (PageControl1->currentIndex() == 2) {
+        OtevriUdalosti();
+        NactiUdalost();
+    }
+}
+
+void TFormH32::NastavPravaPoli()
+{
+    if (!FormH02) return;
+    const auto smi = [](const QStringList& zak, const QStringList& pov, const QString& pole) {
+        if (!pov.isEmpty()) return pov.contains(pole.toUpper());
+        return !zak.contains(pole.toUpper());
+    };
+    QStringList zak, pov;
+    FormH02->NactiPravaAtr(TH002.CU, QStringLiteral("H031"), zak, pov);
+    if (!zak.isEmpty() || !pov.isEmpty()) {
+        for (auto it = pole.constBegin(); it != pole.constEnd(); ++it)
+            if (it.value()->property("tag").toInt() != 1)
+                it.value()->setProperty("tag", smi(zak, pov, it.key()) ? 0 : 2);
+        MemoPoznamka->setProperty("tag", smi(zak, pov, QStringLiteral("POZNAMKA")) ? 0 : 2);
+    }
+    for (MemTable* t : {&firma.H032, &firma.H033}) {
+        zak.clear();
+        pov.clear();
+        FormH02->NactiPravaAtr(TH002.CU, t->tableName, zak, pov);
+        if (zak.isEmpty() && pov.isEmpty()) continue;
+        for (int i = 0; i < t->fieldCount(); ++i) t->fieldDef(i).readOnly = !smi(zak, pov, t->fieldDef(i).name);
+    }
+}
+
+void TFormH32::StartPorizeni()
+{
+    zmeny = ZmenyFirmy{};
+    if (PageControl1->currentIndex() == 2) {
+        // An event of the events page.
+        if (bF2) {
+            NactiUdalost();
+            P034.EmptyTable();
+            P034.Append();
+            P034.FieldByName(QStringLiteral("CKP")).setAsInteger(0);
+            P034.FieldByName(QStringLiteral("CISLO")).setAsInteger(0);
+            P034.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+            P034.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
+            P034.FieldByName(QStringLiteral("UZIVATEL")).setAsString(TH002.Uzivatel.str());
+            // The responsible person and the sales representative come with their code lists.
+        } else {
+            if (DatH034.IsEmpty()) return;
+            idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
+            NactiUdalost();
+            P034.Edit();
+        }
+        GridUdalosti->setEnabled(false);
+        for (QLineEdit* e : std::as_const(poleUdalosti)) e->setReadOnly(false);
+        zobrazUdalost();
+        poleUdalosti.value(QStringLiteral("NAZEV"))->setFocus();
+        return;
+    }
+    if (PageControl1->currentIndex() > 2) PageControl1->setCurrentIndex(1);
+    ico1.clear();
+    naz1.clear();
+    puvNazev.clear();
+    NastavPravaPoli();
+    for (auto it = pole.constBegin(); it != pole.constEnd(); ++it)
+        it.value()->setReadOnly(it.value()->property("tag").toInt() != 0);
+    MemoPoznamka->setReadOnly(MemoPoznamka->property("tag").toInt() != 0);
+    ComboZeme->setEnabled(true);
+    CheckSifrovat->setEnabled(true);
+    for (QTableView* g : {GridH032, GridH033, GridH034, GridH131})
+        if (auto* m = qobject_cast<MemTableModel*>(g->model())) m->setReadOnly(false);
+    if (bF2) {
+        PageControl2->setCurrentIndex(0);
+        nacitani_ = true;
+        firma.Nova(TH002.CU, TH002.Uzivatel.str());
+        nacitani_ = false;
+        zobrazFirmu();
+        // A new firm is Czech unless the user chooses otherwise.
+        const int cz = ComboZeme->findData(QStringLiteral("CZ"));
+        MemTable& h = firma.H031;
+        if (cz >= 0) {
+            ComboZeme->setCurrentIndex(cz);
+            h.FieldByName(QStringLiteral("ZEME")).setAsString(ComboZeme->currentText());
+            h.FieldByName(QStringLiteral("KODZEME")).setAsString(QStringLiteral("CZ"));
+        }
+        pole.value(QStringLiteral("NAZEV"))->setFocus();
+    } else {
+        NactiFirmu();
+        firma.H031.Edit();
+        ico1 = firma.H031.FieldByName(QStringLiteral("ICO")).AsString();
+        naz1 = firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString();
+        puvNazev = naz1;
+        DetailSetFocus();
+    }
+    zmeny = ZmenyFirmy{};
+}
+
+void TFormH32::polePrevzato(const QString& nazevPole, const QString& text)
+{
+    if (!upravy() || zobrazuji_) return;
+    MemTable& h = firma.H031;
+    if (!h.hasField(nazevPole)) return;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    try {
+        if (text.isEmpty()) h.FieldByName(nazevPole).Clear();
+        else h.FieldByName(nazevPole).setAsString(text);
+    } catch (const std::exception&) {
+        return;   // not a value of the field's type: the field keeps its value
+    }
+    zmeny.H031 = true;
+}
+
+// ============================================================================ field checks
+
+void TFormH32::vyberZeCiselniku(const QString& nazevPole, const QString& klic, const QString& tabulka,
+                                const QString& poleNazvu, bool vynutit)
+{
+    MemTable& h = firma.H031;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(h, nazevPole, klic, tabulka, QString(), vynutit, stav);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!poleNazvu.isEmpty() && stav != 9) {
+        MemTable& c = FormC01().pFIBDataSetC;
+        if (stav < 2 && c.hasField(QStringLiteral("NAZEV")))
+            h.FieldByName(poleNazvu).setAsString(c.FieldByName(QStringLiteral("NAZEV")).AsString());
+        else
+            h.FieldByName(poleNazvu).Clear();
+    }
+    zobrazFirmu();
+}
+
+void TFormH32::TypGDPRZmenen(const QString& typ)
+{
+    MemTable& g = firma.H131;
+    if (!upravy() || g.state() != MemTable::State::Insert) return;
+    g.FieldByName(QStringLiteral("TYP")).setAsString(typ);
+    QStringList duvody;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, QStringLiteral("select Nazev from HS32 where Typ = :Typ order by Por"));
+        q.ParamByName(QStringLiteral("Typ")).setString(typ);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) duvody << q.field(0).AsString();
+    } catch (const db::DbError& e) {
+        ui::ErrorBox(e.text());
+        return;
+    }
+    const MemField nazev = g.FieldByName(QStringLiteral("NAZEV"));
+    if (duvody.isEmpty()) {
+        nazev.setAsString(typ);
+    } else if (duvody.size() == 1) {
+        nazev.setAsString(duvody.first());
+    } else {
+        // Several reasons: the user picks one.
+        nazev.setAsString(QStringLiteral("*"));
+        uint8_t stav = 9;
+        try {
+            VyberZCiselniku(g, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("HS32"),
+                            QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por"), true, stav,
+                            QVariantMap{{QStringLiteral("TYP"), typ}});
+        } catch (const std::exception& e) {
+            ui::ErrorBox(QString::fromUtf8(e.what()));
+        }
+    }
+    GridH131->setFocus();
+}
+
+bool TFormH32::KontrolaNazvu()
+{
+    const QString nazev = firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    return ::KontrolaNazvu(tr, nazev, bF9, firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger(), naz1);
+}
+
+void TFormH32::KontrolaPole(const QString& nazevPole)
+{
+    if (!upravy()) return;
+    MemTable& h = firma.H031;
+    const QString n = nazevPole.toUpper();
+    const QString hodnota = h.FieldByName(n).AsString();
+    if (n == QLatin1String("NAZEV")) {
+        if (hodnota.isEmpty()) return;
+        if (h.FieldByName(QStringLiteral("NAZEV1")).AsString().isEmpty()) {
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            h.FieldByName(QStringLiteral("NAZEV1")).setAsString(hodnota);
+            zobrazFirmu();
+        }
+        KontrolaNazvu();
+    } else if (n == QLatin1String("ICO")) {
+        QString dic = h.FieldByName(QStringLiteral("DIC")).AsString();
+        const QString puvodniDic = dic;
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        KontrolaICOFirmy(tr, hodnota, ComboZeme->currentText(), bF2, ico1, dic);
+        if (dic != puvodniDic) {
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            h.FieldByName(QStringLiteral("DIC")).setAsString(dic);
+            zobrazFirmu();
+        }
+    } else if (n == QLatin1String("DIC")) {
+        if (hodnota.startsWith(QLatin1String("CZ"))) {
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            h.FieldByName(QStringLiteral("DAN")).setAsString(QStringLiteral("A"));
+            zobrazFirmu();
+            KontrolaDIC(hodnota);
+        }
+    } else if (n == QLatin1String("MENA")) {
+        if (zmenenoPole_) vyberZeCiselniku(n, QStringLiteral("KOD"), QStringLiteral("HS03"), QString());
+    } else if (n == QLatin1String("MISTO") || n == QLatin1String("PSC")) {
+        // The post-code list: by the place typed, or by the post code typed.
+        const QString zadano = hodnota.trimmed();
+        if (!zmenenoPole_ || zadano.isEmpty()) return;
+        const bool podleMista = n == QLatin1String("MISTO");
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        uint8_t stav = 9;
+        try {
+            VyberZCiselniku(h, n, n, podleMista ? QStringLiteral("HS06N") : QStringLiteral("HS06P"),
+                            QLatin1Char('#') + zadano, false, stav);
+        } catch (const std::exception& e) {
+            ui::ErrorBox(QString::fromUtf8(e.what()));
+        }
+        MemTable& c = FormC01().pFIBDataSetC;
+        if (stav < 2 && !c.IsEmpty()) {
+            h.FieldByName(n).setAsString(c.FieldByName(n).AsString());
+            if (podleMista) {
+                h.FieldByName(QStringLiteral("PSC")).setAsString(c.FieldByName(QStringLiteral("PSC")).AsString());
+            } else if (h.FieldByName(QStringLiteral("MISTO")).AsString().isEmpty() || zadano.size() < 5) {
+                h.FieldByName(QStringLiteral("MISTO")).setAsString(c.FieldByName(QStringLiteral("MISTO")).AsString());
+            }
+        } else {
+            h.FieldByName(n).setAsString(hodnota);   // nothing chosen: the text stays as typed
+        }
+        zobrazFirmu();
+    } else {
+        for (const Ciselnik& c : kCiselniky)
+            if (n == QLatin1String(c.pole))
+                vyberZeCiselniku(n, QLatin1String(c.klic), QLatin1String(c.tabulka), QLatin1String(c.nazev));
+    }
+}
+
+void TFormH32::KontrolaPredZap()
+{
+    chybaZap = true;
+    if (PageControl1->currentIndex() != 2) {
+        MemTable& h = firma.H031;
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        // What the database cannot hold is fitted before any check compares it.
+        bool upraveno = UpravTextyVety(h);
+        for (MemTable* t : {&firma.H032, &firma.H033, &firma.H034, &firma.H131}) {
+            if (t->state() == MemTable::State::Edit || t->state() == MemTable::State::Insert)
+                if (!t->Post()) t->Cancel();
+            const int pred = t->RecNo();
+            try {
+                for (t->First(); !t->Eof(); t->Next()) upraveno = UpravTextyVety(*t) || upraveno;
+            } catch (const MemTableError&) {
+                // A row the user may not correct stays as it is; the write reports what the database refuses.
+            }
+            if (pred > 0) t->setRecNo(pred);
+        }
+        if (upraveno) {
+            ui::WarningBox(S("Některé texty byly zkráceny na šířku sloupce nebo obsahovaly znaky, které nelze uložit "
+                             "(byly nahrazeny znakem ?)."));
+            zmeny.H031 = true;
+        }
+        for (const char* p : {"NAZEV", "NAZEV1"}) {
+            const MemField f = h.FieldByName(QLatin1String(p));
+            QString s = f.AsString();
+            while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+            if (s != f.AsString()) f.setAsString(s);
+        }
+        try {
+            if (KontrolaNazvu()) {
+                ui::ShowMessage(S("Nelze provést zápis do adresáře !"));
+                return;
+            }
+        } catch (const db::DbError& e) {
+            ZapisLog(e.text());
+            ui::ErrorBox(e.text());
+            return;
+        }
+        if (h.FieldByName(QStringLiteral("NAZEV")).AsString().isEmpty()) {
+            ui::ShowMessage(S("Název firmy (jméno) nesmí být prázdný !"));
+            return;
+        }
+    } else if (P034.fieldCount() == 0 || P034.FieldByName(QStringLiteral("CISLO")).AsInteger() == 0) {
+        ui::ShowMessage(S("Musí být zadána firma zapsaná v adresáři !"));
+        return;
+    }
+    TFormH90::KontrolaPredZap();
+}
+
+// ============================================================================ writing and deleting
+
+void TFormH32::ZapisData(bool& dokoncit)
+{
+    dokoncit = false;
+    zapisPotvrzujePotomek = false;
+    // In an archive year the firm is written into the next year's database too.
+    db::Transaction* dalsi = nullptr;
+    if (FormH02 && DataModule1 && DataModule1->DBDalsiRok.connected() &&
+        FormH02->ArchivniRok(TH002.Rok.str().trimmed().toInt())) {
+        dalsi = &DataModule1->TransDalsiRok;
+        dalsi->restart();
+    }
+    if (PageControl1->currentIndex() == 2) {
+        try {
+            ZapisUdalostStranky(*pFIBTransactionU1, dalsi, P034, bF2);
+            if (dalsi) {
+                zapisPotvrzujePotomek = true;
+                db::commitTwoPhase(*pFIBTransactionU1, *dalsi);
+            }
+        } catch (...) {
+            msgText = S("Chyba při zápisu změn");
+            if (dalsi) dalsi->rollbackQuietly();
+            throw;
+        }
+        idH034 = P034.FieldByName(QStringLiteral("ID")).AsInt64();
+        return;
+    }
+    MemTable& h = firma.H031;
+    const QString nazev = ProDatabazi(h.FieldByName(QStringLiteral("NAZEV")).AsString());
+    try {
+        ZapisFirmu(*pFIBTransactionU1, dalsi, firma, zmeny, bF2, CheckSifrovat->isChecked(), TH002.CU);
+        if (dalsi) {
+            zapisPotvrzujePotomek = true;
+            db::commitTwoPhase(*pFIBTransactionU1, *dalsi);
+        }
+    } catch (const db::DbError& e) {
+        if (JeDuplicitniNazev(e)) {
+            // Another workstation has stored the same name a moment ago.
+            HlasDuplicitniNazev(nazev);
+            msgText = S("Nelze provést zápis do adresáře !");
+        } else {
+            msgText = S("Chyba při zápisu změn");
+        }
+        if (dalsi) dalsi->rollbackQuietly();
+        throw;
+    } catch (...) {
+        // The base rolls this year's write back and reports; the next year's goes with it.
+        msgText = S("Chyba při zápisu změn");
+        if (dalsi) dalsi->rollbackQuietly();
+        throw;
+    }
+    klic1 = nazev;
+    dokoncit = true;
+}
+
+void TFormH32::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    if (PageControl1->currentIndex() == 2) {
+        if (DatH034.IsEmpty()) return;
+        const qint64 id2 = DatH034.FieldByName(QStringLiteral("ID2")).AsInt64();
+        if (!ui::Question(S("Opravdu zrušit událost: \r") + DatH034.FieldByName(QStringLiteral("TEXT")).AsString(),
+                          S("Upozornění")))
+            return;
+        try {
+            db::Transaction& tr = *pFIBTransactionU1;
+            tr.restart();
+            for (const char* t : {"delete from H039 where ID2 = :ID2", "delete from H034 where ID2 = :ID2"}) {
+                db::Query q(tr, QString::fromLatin1(t));
+                q.ParamByName(QStringLiteral("ID2")).setInt64(id2);
+                q.ExecQuery();
+            }
+            tr.commit();
+        } catch (const std::exception& e) {
+            pFIBTransactionU1->rollbackQuietly();
+            const QString chyba = QString::fromUtf8(e.what());
+            DataModule1->ZapisDenik1(QStringLiteral("H034"), QString::number(id2), QStringLiteral("TFormH32.btnZrusitClick"),
+                                     S("Událost se nepodařilo zrušit !"), chyba);
+            ZapisLog(chyba);
+            ui::ShowMessage(S("Událost se nepodařilo zrušit !"));
+        }
+        OtevriUdalosti();
+        return;
+    }
+    QString popis;
+    QStringList nazvy;
+    int cislo = 0;
+    if (f5key.isEmpty()) {
+        if (pFIBDataSet1->current() < 0) return;
+        const QString nazev = pFIBDataSet1->FieldText(QStringLiteral("NAZEV"));
+        cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toInt();
+        popis = S("firmu ") + (nazev.isEmpty() ? QStringLiteral("\" \"") : nazev);
+        if (!nazev.isEmpty()) nazvy << nazev;
+    } else {
+        popis = S("označené firmy (") + QString::number(f5key.size()) + QLatin1Char(')');
+        nazvy = f5key;
+    }
+    if (!ui::Question(S("Opravdu zrušit ") + popis + S(" z adresáře ?"), S("Upozornění"))) return;
+    try {
+        pFIBTransactionU1->restart();
+        ZrusFirmy(*pFIBTransactionU1, nazvy, cislo, popis, klic1v(), TH002.CU);
+        pFIBTransactionU1->commit();
+    } catch (const std::exception& e) {
+        pFIBTransactionU1->rollbackQuietly();
+        const QString chyba = QString::fromUtf8(e.what());
+        DataModule1->ZapisDenik1(QStringLiteral("H031"), klic123(), QStringLiteral("TFormH32.btnZrusitClick"),
+                                 S("Firmu se nepodařilo zrušit z adresáře !"), chyba);
+        ZapisLog(chyba);
+        ui::ShowMessage(S("Firmu se nepodařilo zrušit z adresáře !"));
+        return;
+    }
+    if (!f5key.isEmpty()) {
+        ui::ShowMessage(S("Označené firmy byly vymazány z adresáře !"));
+        f5key.clear();
+        klic1.clear();
+    } else {
+        ui::ShowMessage(S("Firma byla zrušena z adresáře !"));
+        const int r = pFIBDataSet1->current();
+        const int dalsi = r + 1 < pFIBDataSet1->RecordCount() ? r + 1 : r - 1;
+        klic1 = dalsi >= 0 ? klicRadku(dalsi) : QString();
+    }
+}
+
+void TFormH32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    (void)zpus;
+    (void)rname;
+    // The printouts of the address book come with its report templates.
+    ui::ShowMessage(S("Tisky adresáře budou doplněny v příští verzi programu."));
+    konecTisk = true;
+}

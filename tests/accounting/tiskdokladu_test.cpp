@@ -1,0 +1,149 @@
+// The accounting document prints' own decisions: document lists, advance
+// deductions, template elements, the VAT number and the pictures.
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include "accounting/qrplatba.h"
+#include "accounting/tiskdokladu.h"
+#include "platform/memtable/memtable.h"
+#include "shared/th002.h"
+
+TEST(TiskDokladu, InvoiceListsBecomeNumbers)
+{
+    EXPECT_EQ(CislaDokladu(QStringLiteral("123")).value_or(QList<int64_t>{}), QList<int64_t>({123}));
+    EXPECT_EQ(CislaDokladu(QStringLiteral("123, 124")).value_or(QList<int64_t>{}), QList<int64_t>({123, 124}));
+    for (const char* zly : {"", "123,", "1) or (1=1", "12a", "-5", "0", "123;124", "99999999999999999999"})
+        EXPECT_FALSE(CislaDokladu(QLatin1String(zly)).has_value()) << zly;
+}
+
+TEST(TiskDokladu, PaymentOrderItems)
+{
+    const auto p = PolozkyPrikazu({QStringLiteral("1++25"), QStringLiteral("12++1234")});
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(*p, (QList<QPair<int, int64_t>>{{1, 25}, {12, 1234}}));
+    for (const char* zla : {"1+25", "++25", "1++", "x++25", "1++25')--", "100++1", "1++10000", "0++5"})
+        EXPECT_FALSE(PolozkyPrikazu({QLatin1String(zla)}).has_value()) << zla;
+}
+
+TEST(TiskDokladu, AdvanceDeductionsByVatType)
+{
+    MemTable r(QStringLiteral("H024"));
+    r.addField(QStringLiteral("DRUH"), MemFieldType::String, 1);
+    r.addField(QStringLiteral("TYPDPH"), MemFieldType::String, 3);
+    r.addField(QStringLiteral("KCBD"), MemFieldType::Currency);
+    r.addField(QStringLiteral("MNOZ"), MemFieldType::Currency);
+    r.addField(QStringLiteral("PCENA"), MemFieldType::Currency);
+    r.addField(QStringLiteral("PCENAD"), MemFieldType::Currency);
+    r.Open();
+    const auto radek = [&r](const char* druh, const char* typ, int64_t kcbd, int64_t mnoz, int64_t pcena, int64_t pcenad) {
+        r.Append();
+        r.FieldByName("DRUH").setAsString(druh);
+        r.FieldByName("TYPDPH").setAsString(typ);
+        r.FieldByName("KCBD").setAsCurrency(Currency::fromInt(kcbd));
+        r.FieldByName("MNOZ").setAsCurrency(Currency::fromInt(mnoz));
+        r.FieldByName("PCENA").setAsCurrency(Currency::fromInt(pcena));
+        r.FieldByName("PCENAD").setAsCurrency(Currency::fromInt(pcenad));
+        r.Post();
+    };
+    radek("A", "210", -1000, -1, 1000, 1210);   // an advance of the standard rate
+    radek("A", "215", -500, -1, 500, 575);
+    radek("A", "530", -300, -1, 300, 300);
+    radek("A", "009", -200, -1, 200, 200);
+    radek("A", "213", -100, -1, 100, 119);
+    radek(" ", "213", 1000, 1, 1000, 1190);      // an ordinary line of the old rate
+    radek(" ", "216", 333, 1, 333, 380);
+    radek(" ", "210", 5000, 1, 5000, 6050);       // counted nowhere here
+    r.Last();
+    const OdpoctyFaktury o = VypocetOdpoctu1(r);
+    EXPECT_EQ(r.RecNo(), 1);
+    EXPECT_EQ(o.odecet_KcBD[2], Currency::fromInt(-1000));
+    EXPECT_EQ(o.odecet_KcDPH[2], Currency::fromInt(-210));
+    EXPECT_EQ(o.odecet_KcBD[1], Currency::fromInt(-500));
+    EXPECT_EQ(o.odecet_KcDPH[1], Currency::fromInt(-75));
+    EXPECT_EQ(o.odecet_KcBD0, Currency::fromInt(-300));
+    EXPECT_EQ(o.odecet_KcND, Currency::fromInt(-200));
+    EXPECT_EQ(o.odecet_KcDPH[4], Currency::fromInt(-19));
+    // Bases of every line of the further rates, advances included, and their VAT rounded to hundredths.
+    EXPECT_EQ(o.kcBD[4], Currency::fromInt(900));
+    EXPECT_EQ(o.kcDPH[4], Currency::fromInt(171));
+    EXPECT_EQ(o.kcBD[7], Currency::fromInt(333));
+    EXPECT_EQ(o.kcDPH[7], Currency::fromRaw(466200));   // 333 × 14 % = 46.62
+    EXPECT_EQ(o.kcBD[5], Currency{});
+    EXPECT_EQ(o.kcDPH[5], Currency{});
+}
+
+TEST(TiskDokladu, ElementsOfTheInvoiceTemplate)
+{
+    MemTable d(QStringLiteral("DATTISK"));
+    d.addField(QStringLiteral("NAZEV"), MemFieldType::String, 40);
+    d.addField(QStringLiteral("FAKTCELK"), MemFieldType::Currency);
+    d.addField(QStringLiteral("FORMAUHR"), MemFieldType::String, 1);
+    d.Open();
+    d.Append();
+    d.FieldByName("NAZEV").setAsString(QStringLiteral("STORNO Alfa"));
+    d.FieldByName("FAKTCELK").setAsCurrency(Currency::fromInt(-10));
+    d.FieldByName("FORMAUHR").setAsString(QStringLiteral("Z"));
+    d.Post();
+    MemTable bez(QStringLiteral("JINA"));
+    bez.addField(QStringLiteral("X"), MemFieldType::String, 1);
+    bez.Open();
+    const struct {
+        const char* id;
+        const MemTable* data;
+        bool cary;
+        std::optional<bool> tisk;
+    } pripady[] = {
+        {"CARA", &d, true, true},        {"CARA", &d, false, false},     {"KONECFA", &d, false, true},
+        {"KONECFA", &d, true, false},    {"STORNO", &d, false, true},    {"DOBROPIS", &d, false, true},
+        {"FAKTURA", &d, false, false},   {"ZALOHOVA", &d, false, true},  {"DANDOKL", &d, false, false},
+        {"STORNO", &bez, false, std::nullopt}, {"FAKTURA", &bez, false, std::nullopt},
+        {"DANDOKL", nullptr, false, std::nullopt}, {"JINY", &d, false, std::nullopt},
+    };
+    for (const auto& p : pripady) {
+        bool hlava = true;
+        EXPECT_EQ(TiskElementu(QLatin1String(p.id), p.data, p.cary, hlava), p.tisk) << p.id;
+        EXPECT_TRUE(hlava);
+    }
+    bool hlava = true;
+    EXPECT_EQ(TiskElementu(QStringLiteral("AAA"), &d, false, hlava), true);
+    EXPECT_FALSE(hlava);
+    // "STORNO" counts only in the first ten characters.
+    d.Edit();
+    d.FieldByName("NAZEV").setAsString(QStringLiteral("Alfa Beta STORNO"));
+    d.Post();
+    EXPECT_EQ(TiskElementu(QStringLiteral("STORNO"), &d, false, hlava), false);
+}
+
+TEST(TiskDokladu, VatNumberOfAnExportInvoice)
+{
+    TH002.DIC = QStringLiteral("CZ12345678");
+    TH002.DICSK = QStringLiteral("SK2020123456");
+    EXPECT_EQ(DicFaktury(QStringLiteral("79")), QStringLiteral("SK2020123456"));
+    EXPECT_EQ(DicFaktury(QStringLiteral("71")), QStringLiteral("SK2020123456"));
+    EXPECT_EQ(DicFaktury(QString()), QStringLiteral("CZ12345678"));
+    EXPECT_EQ(DicFaktury(QStringLiteral("1")), QStringLiteral("CZ12345678"));
+    EXPECT_EQ(DicFaktury(QStringLiteral("7")), QStringLiteral("CZ12345678"));
+    TH002 = TH002Rec{};
+}
+
+TEST(TiskDokladu, PicturesOfTheTemplate)
+{
+    UdajeQrPlatby platba{.iban = QStringLiteral("CZ6508000000192000145399"),
+                         .bic = QString(),
+                         .faktCelk = Currency::fromInt(100),
+                         .mena = QStringLiteral("CZK"),
+                         .varSym = QStringLiteral("1"),
+                         .faktura = QStringLiteral("1")};
+    EXPECT_FALSE(ObrazSestavy(QStringLiteral("qrplatba"), &platba, false).isNull());
+    // A list of invoices keeps the element's own content (the paint box draws one code per invoice).
+    EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, true).isNull());
+    platba.faktCelk = Currency::fromInt(-100);
+    EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, false).isNull());
+    QTemporaryDir tmp;
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    const QString f = tmp.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(png.save(f));
+    EXPECT_EQ(ObrazSestavy(f, nullptr, false).size(), QSize(4, 4));
+    EXPECT_TRUE(ObrazSestavy(tmp.filePath(QStringLiteral("chybi.png")), nullptr, false).isNull());
+    EXPECT_TRUE(ObrazSestavy(QStringLiteral("JINY"), nullptr, false).isNull());
+}
