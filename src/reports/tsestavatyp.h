@@ -20,6 +20,8 @@
 
 class TPicture;
 class QPainter;
+class TSestVystup;
+class TFormInfo;
 
 // The result of every report operation.
 enum TSestError {
@@ -139,6 +141,26 @@ public:
     const TListDetailu& Detaily() const { return FDetaily; }
     TListDetailu& Detaily() { return FDetaily; }
 
+    // ---- the layout run (rozvrh.cpp)
+    // Lays the template out over the records into the output: a master into its own
+    // emptied output, a detail (Master false) into the output its master lent it.
+    // seOK, or sePreruseno when the user aborted in the progress window.
+    TSestError PripravPreview(bool Master);
+    // Lays this detail out inside its master's section: AOfs and AOfsStr come in as the
+    // detail element's top and page offset and go out as the origin and page offset at
+    // which the master's section continues. ANs is not used.
+    void VytiskniDetail(TSiReportElement* APr, int& AOfs, int& AOfsStr, TSestVystup* AVystup, bool ANs);
+    // The output the run writes to (the report's own unless a master lent it its own).
+    TSestVystup& Vystup();
+    int PagesCount() const;
+    int ActualPage() const;
+    int ActualPosition() const;
+    void setActualPosition(int v);
+    // The progress window of the master's run in progress (null outside a run).
+    TFormInfo* FInfo = nullptr;
+    // The user asked to stop the run in progress (its master's progress window).
+    bool Preruseno() const;
+
     // ---- the designer
     // Opens the designer on the report: OK gives seOK, anything else sePreruseno.
     virtual TSestError EditWhere(int left, int top, int right, int bottom);
@@ -242,4 +264,6 @@ private:
 
     TSestavaTyp* FMasterSestava = nullptr;
     TListDetailu FDetaily;
+    std::shared_ptr<TSestVystup> FVlastniVystup;   // made by the layout run; its deleter lives there
+    TSestVystup* FVystup = nullptr;
 };

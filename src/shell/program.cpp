@@ -10,6 +10,7 @@
 #include "platform/sftp.h"
 #include "platform/ui.h"
 #include "platform/zip.h"
+#include "reports/spoustectisku.h"
 #include <QStandardPaths>
 
 Program::Program(const QString& programDir, const QString& parametr)
@@ -18,6 +19,8 @@ Program::Program(const QString& programDir, const QString& parametr)
     RegistrujKnihyModulu();
     // The print-input dialogs check typed values through the value picker.
     RegistrujVyberProZadani();
+    // Print jobs of the books and modules run through the report engine.
+    InstalujSpoustecTisku();
     dm_ = std::make_unique<TDataModule1>();
     dm2_ = std::make_unique<TDataModule2>();
     DataModule2 = dm2_.get();
@@ -57,6 +60,7 @@ Program::~Program()
 {
     NastavSkokNaKnihu({});
     OtevriKnihuVarianty = nullptr;
+    NastavSpoustecSestav(nullptr);
     h02_.reset();
     h01_.reset();   // closes the log
     DataModule3 = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+// The report runner of the program: runs a print job (a template name, its
+// rows and pages) through the layout run and the printer output, and hands a
+// laid-out report to the preview when one is installed.
+#include <functional>
+#include <memory>
+#include "shared/tisk.h"
+
+class TSestava;
+class ReportRowSource;
+
+class SpoustecTisku : public SpoustecSestav {
+public:
+    void TiskSestavy(TiskovaUloha& uloha, int zpus) override;
+
+    // The preview of a laid-out report (its output holds the pages); installed by
+    // the preview window. Without it the preview mode prints nothing and logs so.
+    std::function<void(TSestava&)> Nahled;
+    // The template store; the report catalogue unless a caller sets another.
+    std::function<bool(TSestava&)> NactiPredlohu;
+};
+
+// The program's runner, installed with NastavSpoustecSestav at start-up.
+SpoustecTisku& spoustecTisku();
+void InstalujSpoustecTisku();
+
+// The rows of a job as a report's row source: a book's list or rows held in
+// memory; null when the job has none.
+std::unique_ptr<ReportRowSource> zdrojRadkuUlohy(const TiskovaUloha& uloha);
