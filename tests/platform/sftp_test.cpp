@@ -62,18 +62,6 @@ public:
                                  .toUtf8());
         uloz(d + "/group", QStringLiteral("korvtest:x:%1:\nnogroup:x:65534:\n").arg(getgid()).toUtf8());
         uloz(d + "/shadow", kUzivatel.toUtf8() + ":" + hash + ":19000:0:99999:7:::\n");
-        {
-            QTcpServer volny;
-            if (!volny.listen(QHostAddress::LocalHost, 0)) return QStringLiteral("no free port on 127.0.0.1");
-            port = volny.serverPort();
-        }
-        uloz(d + "/sshd_config", QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2/hostkey\nPidFile %2/sshd.pid\n"
-                                                 "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
-                                                 "PubkeyAuthentication no\nPermitRootLogin yes\nStrictModes no\n"
-                                                 "AuthorizedKeysFile none\nSubsystem sftp internal-sftp\n")
-                                      .arg(port)
-                                      .arg(d)
-                                      .toUtf8());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", kNssWrapper);
         env.insert("NSS_WRAPPER_PASSWD", d + "/passwd");
@@ -81,17 +69,38 @@ public:
         env.insert("NSS_WRAPPER_SHADOW", d + "/shadow");
         sshd.setProcessEnvironment(env);
         sshd.setProcessChannelMode(QProcess::MergedChannels);
-        sshd.start(kSshd, {"-D", "-e", "-f", d + "/sshd_config"});
-        if (!sshd.waitForStarted()) return QStringLiteral("sshd does not start");
-        // Ready when it takes a connection (or gone when it could not start).
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, port);
-            if (s.waitForConnected(100)) return {};
-            if (sshd.state() == QProcess::NotRunning || sshd.waitForFinished(50))
-                return QStringLiteral("sshd stopped: ") + QString::fromUtf8(sshd.readAll());
+        // A free port can be taken by another program before our server binds
+        // it; only our own server's "listening" line counts, else another port.
+        QString vystup;
+        for (int pokus = 0; pokus < 5; ++pokus) {
+            {
+                QTcpServer volny;
+                if (!volny.listen(QHostAddress::LocalHost, 0)) return QStringLiteral("no free port on 127.0.0.1");
+                port = volny.serverPort();
+            }
+            uloz(d + "/sshd_config", QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2/hostkey\nPidFile %2/sshd.pid\n"
+                                                     "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+                                                     "PubkeyAuthentication no\nPermitRootLogin yes\nStrictModes no\n"
+                                                     "AuthorizedKeysFile none\nSubsystem sftp internal-sftp\n")
+                                          .arg(port)
+                                          .arg(d)
+                                          .toUtf8());
+            sshd.start(kSshd, {"-D", "-e", "-f", d + "/sshd_config"});
+            if (!sshd.waitForStarted()) return QStringLiteral("sshd does not start");
+            vystup.clear();
+            const QString pripraven = QStringLiteral("Server listening on 127.0.0.1 port %1").arg(port);
+            for (int i = 0; i < 200 && sshd.state() != QProcess::NotRunning; ++i) {
+                sshd.waitForReadyRead(50);
+                vystup += QString::fromUtf8(sshd.readAll());
+                if (vystup.contains(pripraven)) return {};
+            }
+            vystup += QString::fromUtf8(sshd.readAll());
+            if (sshd.state() != QProcess::NotRunning) {
+                sshd.kill();
+                sshd.waitForFinished();
+            }
         }
-        return QStringLiteral("sshd does not answer on its port");
+        return QStringLiteral("sshd does not listen: ") + vystup;
     }
     ~SshServer()
     {
