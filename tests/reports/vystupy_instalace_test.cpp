@@ -2,12 +2,14 @@
 // program's runner lays the report out and opens the preview window over its
 // pages; every output slot is set; a page file written through the slots
 // reads back into another output and into the preview; the layout run refuses
-// an output that is not the report's own.
+// an output that is not the report's own; the preview window's exports write
+// whole files or report the failure.
 #include <gtest/gtest.h>
 #include "qtprint.h"
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -218,6 +220,32 @@ TEST_F(InstalovaneVystupy, PageWritersThroughTheSlots)
         EXPECT_TRUE(ok) << enhanced;
         EXPECT_GT(m.size(), 0) << enhanced;
     }
+
+    // The preview window's exports write whole files; a file that cannot be written is reported.
+    const TVystupyNahledu& n = VystupyNahledu();
+    const QString spl = dir.filePath(QStringLiteral("nahled.spl"));
+    n.Spl(s.Vystup(), spl);
+    QFile f(spl);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TSestVystup nactene;
+    EXPECT_TRUE(VystupySestavy().NactiSpl(nactene, f));
+    EXPECT_EQ(nactene.PocetStran(), s.Vystup().PocetStran());
+    n.Html(s.Vystup(), 1, dir.filePath(QStringLiteral("strana.html")), dir.path(), QStringLiteral("strana"));
+    QFile html(dir.filePath(QStringLiteral("strana.html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().endsWith("</HTML>\n"));
+    for (const char* jmeno : {"strana.emf", "strana.wmf", "strana.txt"}) {
+        const QString cesta = dir.filePath(QString::fromLatin1(jmeno));
+        if (QByteArray(jmeno).endsWith("txt")) n.Text(s.Vystup(), cesta);
+        else n.Metafile(s.Vystup(), 0, cesta);
+        EXPECT_GT(QFileInfo(cesta).size(), 0) << jmeno;
+    }
+    const QString nelze = dir.filePath(QStringLiteral("neni/x"));
+    EXPECT_THROW(n.Spl(s.Vystup(), nelze + ".spl"), std::exception);
+    EXPECT_THROW(n.Html(s.Vystup(), 0, nelze + ".html", dir.path(), QStringLiteral("x")), std::exception);
+    EXPECT_THROW(n.Metafile(s.Vystup(), 0, nelze + ".emf"), std::exception);
+    EXPECT_THROW(n.Text(s.Vystup(), nelze + ".txt"), std::exception);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("neni"))));
 }
 
 TEST_F(InstalovaneVystupy, LayoutRunRefusesAnOutputNotTheReportsOwn)
