@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "reports/nahledpdf.h"
 #include "shared/datamodule1.h"
 #include "shared/exporty.h"
 #include "shared/formh02.h"
@@ -102,7 +103,22 @@ void TFormU01::spustStroj(TiskovaUloha& sestava, int zpus)
         nedostupne(QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
         return;
     }
+    // The preview's PDF follows this run's settings: written on closing, encrypted with the
+    // run's password (held for the run only and cleared after it); the file it wrote is kept.
+    PdfNahledu.PdfPriZavreni = pdfPriZavreni;
+    PdfNahledu.SifrovatPdf = sifrovatPdf;
+    PdfNahledu.HesloPdf = hesloPdf;
+    PdfNahledu.PosledniPdf.clear();
+    struct VratPdf {
+        ~VratPdf()
+        {
+            PdfNahledu.PdfPriZavreni = false;
+            PdfNahledu.SifrovatPdf = false;
+            PdfNahledu.HesloPdf.clear();
+        }
+    } vratPdf;
     stroj_->TiskSestavy(sestava, zpus);
+    if (!PdfNahledu.PosledniPdf.isEmpty()) posledniPdf = PdfNahledu.PosledniPdf;
 }
 
 void TFormU01::exportDat(TiskovaUloha& sestava)

@@ -11,6 +11,7 @@
 #include "platform/ui.h"
 #include "platform/zip.h"
 #include "reports/spoustectisku.h"
+#include "reports/vystupy_instalace.h"
 #include <QStandardPaths>
 
 Program::Program(const QString& programDir, const QString& parametr)
@@ -21,6 +22,8 @@ Program::Program(const QString& programDir, const QString& parametr)
     RegistrujVyberProZadani();
     // Print jobs of the books and modules run through the report engine.
     InstalujSpoustecTisku();
+    // Its layout run, printer and file outputs and the preview window behind the runner.
+    InstalujVystupySestavy();
     dm_ = std::make_unique<TDataModule1>();
     dm2_ = std::make_unique<TDataModule2>();
     DataModule2 = dm2_.get();
