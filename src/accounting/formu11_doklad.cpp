@@ -15,6 +15,7 @@
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/twophase.h"
 #include "platform/format.h"
 #include "platform/safefile.h"
 #include "platform/ui.h"
@@ -155,20 +156,13 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
         db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
         ZapisData(dokoncit);
         if (predPotvrzenim) predPotvrzenim();
-        zaruka.commit();
-        // The next year follows only after the firm database has committed.
         if (dalsi) {
-            try {
-                if (typDok == TypBanka) prenesZustatekUctu(DataModule1->pFIBDBData, doklad / 10000);
-                if (DataModule1->TransDalsiRok.active()) DataModule1->TransDalsiRok.commit();
-            } catch (const std::exception& e) {
-                const QString t = QStringLiteral("Změny dalšího roku se nepodařilo zapsat !");
-                DataModule1->TransDalsiRok.rollbackQuietly();
-                DataModule1->ZapisDenik1(Tabulka, zdroj + QLatin1Char('-') + QString::number(doklad),
-                                         QStringLiteral("TFormU11.ZapisData"), t, QString::fromUtf8(e.what()));
-                ZapisLog(QString::fromUtf8(e.what()));
-                ui::ShowMessage(t);
-            }
+            // Both years or neither: the next year's opening balance of the
+            // account follows the statement, and both databases commit together.
+            if (typDok == TypBanka) prenesZustatekUctu(tr, doklad / 10000);
+            db::commitTwoPhase(tr, DataModule1->TransDalsiRok);
+        } else {
+            zaruka.commit();
         }
         dokoncit = true;
         klic1 = zdroj;

@@ -12,6 +12,7 @@
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/twophase.h"
 #include "platform/format.h"
 #include "platform/safefile.h"
 #include "platform/ui.h"
@@ -126,7 +127,14 @@ void TFormU11::TestZrusit(bool& zrusit)
         h.ExecQuery();
         ZapisDenikQry(QryDenik.get(), Tabulka, z + QLatin1Char('-') + QString::number(d), QStringLiteral("STORNO dokladu"),
                       QString(), QString());
-        zaruka.commit();
+        if (dalsi) {
+            // Both years or neither: the account's opening balance after the
+            // cancellation and the payment records, committed together.
+            if (z == QLatin1String("BV")) prenesZustatekUctu(tr, d / 10000);
+            db::commitTwoPhase(tr, DataModule1->TransDalsiRok);
+        } else {
+            zaruka.commit();
+        }
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("POZOR !!! Doklad se nepodařilo vystornovat !");
@@ -136,21 +144,6 @@ void TFormU11::TestZrusit(bool& zrusit)
         ZapisLog(errText);
         ui::ShowMessage(msgText);
         return;
-    }
-    // The next year, after the firm database has committed: the account's
-    // opening balance after the cancellation, and the payment records.
-    if (dalsi) {
-        try {
-            if (z == QLatin1String("BV")) prenesZustatekUctu(DataModule1->pFIBDBData, d / 10000);
-            if (DataModule1->TransDalsiRok.active()) DataModule1->TransDalsiRok.commit();
-        } catch (const std::exception& e) {
-            const QString t = QStringLiteral("Změny dalšího roku se nepodařilo zapsat !");
-            DataModule1->TransDalsiRok.rollbackQuietly();
-            DataModule1->ZapisDenik1(Tabulka, z + QString::number(d), QStringLiteral("TFormU11.TestZrusit"), t,
-                                     QString::fromUtf8(e.what()));
-            ZapisLog(QString::fromUtf8(e.what()));
-            ui::ShowMessage(t);
-        }
     }
     ui::ShowMessage(QStringLiteral("Doklad byl vystornován !"));
 }

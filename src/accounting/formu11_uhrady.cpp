@@ -165,11 +165,12 @@ void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& gui
 // The next year's opening balance of bank account `kod`: the account's
 // opening balance of the posted year plus its incoming less its outgoing
 // statement rows (as committed), in CZK and in its currency.
-void prenesZustatekUctu(db::Database& firma, int64_t kod)
+void prenesZustatekUctu(db::Transaction& firma, int64_t kod)
 {
     Currency kc, cm;
     {
-        db::Transaction t(firma, db::Transaction::ReadOnly);
+        // Read in the writing transaction, so that the document just written counts.
+        db::Transaction& t = firma;
         db::Query p(t, QStringLiteral("select POCSTAV, POCSTAV_CM from HC03 where KOD = :KOD"));
         p.ParamByName(QStringLiteral("KOD")).setInt64(kod);
         p.ExecQuery();

@@ -47,6 +47,6 @@ void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktur
 void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& guid, int64_t doklad, int radek,
                          const QDate& datPlatby);
 // Sets the next year's opening balance of bank account `kod` from this year's statements.
-void prenesZustatekUctu(db::Database& firma, int64_t kod);
+void prenesZustatekUctu(db::Transaction& firma, int64_t kod);
 
 }   // namespace denik

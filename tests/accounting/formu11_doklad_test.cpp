@@ -308,26 +308,31 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     provedSql(inst.dm().pFIBDBSys, "update or insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2025') matching (CISLOFIRMY)");
 
     ui::Responder odpovedi;
-    TFormU11* k = novyDoklad(TypBanka);
-    k->U051.FieldByName("RADEK").setAsInteger(2);
-    k->U051.FieldByName("DOKLAD").setAsInteger(20014);
-    k->U051.FieldByName("UCETD").setAsString("221000");
-    k->U051.FieldByName("MENA").setAsString("CZK");
-    k->U051.FieldByName("KC").setAsCurrency(kc("500"));   // the control balance after the statement
-    k->startPor = true;
-    k->U052.Append();
-    k->U052.FieldByName("UCETM").setAsString("311000");
-    k->U052.FieldByName("FAKTURAM").setAsInteger(2024001);
-    k->U052.FieldByName("DP").setAsString("02");
-    k->U052.FieldByName("PU").setAsString("6");
-    k->U052.FieldByName("DATUM").setAsDate(QDate(2024, 3, 5));
-    k->U052.FieldByName("KC").setAsCurrency(kc("500"));
-    k->U052.FieldByName("KCDAL").setAsCurrency(kc("500"));
-    k->U052.FieldByName("KCMD").setAsCurrency(Currency());
-    k->U052.FieldByName("POZNAMKA").setAsString("Úhrada FV 2024001");
-    k->U052.Post();
-    k->startPor = false;
-    k->btnZapsatClick();
+    // The statement 20014 paying the invoice, entered and written.
+    const auto zapisVypis = [&] {
+        TFormU11* k = novyDoklad(TypBanka);
+        k->U051.FieldByName("RADEK").setAsInteger(2);
+        k->U051.FieldByName("DOKLAD").setAsInteger(20014);
+        k->U051.FieldByName("UCETD").setAsString("221000");
+        k->U051.FieldByName("MENA").setAsString("CZK");
+        k->U051.FieldByName("KC").setAsCurrency(kc("500"));   // the control balance after the statement
+        k->startPor = true;
+        k->U052.Append();
+        k->U052.FieldByName("UCETM").setAsString("311000");
+        k->U052.FieldByName("FAKTURAM").setAsInteger(2024001);
+        k->U052.FieldByName("DP").setAsString("02");
+        k->U052.FieldByName("PU").setAsString("6");
+        k->U052.FieldByName("DATUM").setAsDate(QDate(2024, 3, 5));
+        k->U052.FieldByName("KC").setAsCurrency(kc("500"));
+        k->U052.FieldByName("KCDAL").setAsCurrency(kc("500"));
+        k->U052.FieldByName("KCMD").setAsCurrency(Currency());
+        k->U052.FieldByName("POZNAMKA").setAsString("Úhrada FV 2024001");
+        k->U052.Post();
+        k->startPor = false;
+        k->btnZapsatClick();
+        return k;
+    };
+    TFormU11* k = zapisVypis();
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
     EXPECT_EQ(radkySql(firma(), "select RADEK, UCETM, UCETD, FAKTURAD, cast(KC as varchar(20)), cast(DATPLATBY as varchar(10)) from H052"),
               QStringList({"1|221000|311000|2024001|500.0000|2024-03-05"}));
@@ -382,6 +387,21 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     EXPECT_EQ(radkySql(firma(), "select coalesce(cast(DATUMUC as varchar(10)), '-') from H043"), QStringList({"-"}));
     EXPECT_EQ(radkySql(firma(), "select cast(KCZAPL as varchar(20)), coalesce(cast(DATZAPL as varchar(10)), '-') from H023"),
               QStringList({"0.0000|-"}));
+
+    // Both years or neither: the next year's database refusing its part leaves
+    // the statement written in neither, and the entry open.
+    k->btnZavritClick(nullptr);
+    provedSql(inst.dm().DBDalsiRok, "create exception E_DALSI 'odmítnuto'");
+    provedSql(inst.dm().DBDalsiRok, "create trigger T_ODMITNI active on transaction commit as "
+                                    "begin if (exists(select 1 from H073)) then exception E_DALSI; end");
+    odpovedi.clear();
+    zapisVypis();
+    EXPECT_FALSE(odpovedi.texts().isEmpty());
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 0);
+    EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
+    EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H073"), 0);
+    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1000.0000"}));
+    EXPECT_FALSE(inst.dm().TransDalsiRok.active());
 }
 
 TEST_F(DenikTest, WrittenDocumentsLoadBackByTheirType)
