@@ -135,3 +135,35 @@ TEST_F(TiskFaktPdfTest, PdfIntoAMissingFolderIsNotReportedAsWritten)
     EXPECT_TRUE(f.posledniPdf.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("chybi/ne/faktury.pdf"))));
 }
+
+TEST_F(TiskFaktPdfTest, PreviewThenPdfWritesOnClosingOrAtOnceWithoutPreview)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (const bool sNahledem : {true, false}) {
+        SCOPED_TRACE(sNahledem);
+        TFormU01 f;
+        SpoustecTisku sp;
+        QStringList predlohy;
+        nastavRunner(sp, predlohy);
+        int nahledu = 0;
+        if (sNahledem) {
+            // the preview window writes the PDF when it closes, with the run's settings
+            sp.Nahled = [&](TSestava& s) {
+                ++nahledu;
+                EXPECT_TRUE(PdfNahledu.PdfPriZavreni);
+                EXPECT_TRUE(PdfNahledu.SifrovatPdf);
+                QString jmeno = dir.filePath(QStringLiteral("nahled.pdf"));
+                WritePDF1(s.Vystup(), false, jmeno, false);
+            };
+        }
+        f.NastavStrojSestav(&sp);
+        f.TiskFakt(QStringLiteral("123,124"), 41, QStringLiteral("?"), 1);
+        EXPECT_EQ(nahledu, sNahledem ? 1 : 0);
+        EXPECT_FALSE(PdfNahledu.PdfPriZavreni);
+        if (sNahledem) EXPECT_EQ(f.posledniPdf, dir.filePath(QStringLiteral("nahled.pdf")));
+        else EXPECT_TRUE(f.posledniPdf.endsWith(QStringLiteral("/Faktura_123,124.pdf"))) << f.posledniPdf.toStdString();
+        const QString text = pdfText(f.posledniPdf, QStringLiteral("pdf-heslo"));
+        EXPECT_TRUE(text.contains(QLatin1String("123")) && text.contains(QLatin1String("124"))) << text.toStdString();
+        QFile::remove(f.posledniPdf);
+    }
+}
