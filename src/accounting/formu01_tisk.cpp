@@ -6,7 +6,9 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
+#include "shared/fields.h"
 #include "shared/log.h"
+#include "shared/th002.h"
 
 QString TFormU01::SqlUcetnichDokladu(bool rozsah, int polozekSeznamu)
 {
@@ -33,8 +35,8 @@ QString TFormU01::SqlUcetnichDokladu(bool rozsah, int polozekSeznamu)
 
 int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpus, const QString& typDok)
 {
-    (void)zpus;
-    (void)typDok;
+    if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();
+    SestavaInit();
     const QStringList seznam = seznamDok;
     seznamDok.clear();
     // Without a range and without a list nothing is chosen: the whole journal is never printed by mistake.
@@ -42,7 +44,6 @@ int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpu
         ui::ShowMessage(QStringLiteral("Pro tisk nebyl vybrán žádný doklad !"));
         return 0;
     }
-    int radku = 0;
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         db::Query q(t, SqlUcetnichDokladu(dok1 > 0, int(seznam.size())));
@@ -57,17 +58,35 @@ int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpu
                 q.ParamByName(QStringLiteral("D%1").arg(i)).setInt64(seznam[i].mid(2, 10).trimmed().toLongLong());
             }
         }
-        for (q.ExecQuery(); !q.Eof(); q.Next()) ++radku;
+        // The rows of the vouchers into the print data, read by the template.
+        q.ExecQuery();
+        DatTisk.Close();
+        KopirujFieldDefs(DatTisk, q);
+        DatTisk.Open();
+        for (; !q.Eof(); q.Next()) {
+            DatTisk.Append();
+            KopirujVetu(DatTisk, q);
+            DatTisk.Post();
+        }
+        q.Close();
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));
         return 0;
     }
+    const int radku = DatTisk.RecordCount();
     if (radku == 0) {
         ui::ShowMessage(QStringLiteral("Pro tisk nebyl vybrán žádný doklad !"));
         return 0;
     }
-    // The voucher template goes to the print hub, which comes with the report engine.
-    ui::ShowMessage(QStringLiteral("Tisk účetních dokladů zatím není k dispozici."));
+    DatTisk.First();
+    const QString sablona = QStringLiteral("TUCDOK") + typDok;
+    Sestava.nazev = sablona;
+    Sestava.parametry = {sablona,         TH002.Nazev.str(), TH002.Ulice.str(), TH002.Misto.str(),
+                         TH002.PSC.str(), TH002.ICO.str(),   TH002.DIC.str()};
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = 1;
+    Sestava.mailPredmet = mailPredmet;
+    TiskSestavy(Sestava, zpus);
     return radku;
 }

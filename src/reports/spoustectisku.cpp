@@ -4,14 +4,24 @@
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "reports/katalogpredloh.h"
+#include "reports/nahledpdf.h"
 #include "reports/nastavenistrany.h"
 #include "reports/reportrowsource.h"
 #include "reports/sestvystup.h"
 #include "reports/tiskarna.h"
 #include "reports/tsestava.h"
 #include "shared/log.h"
+#include "shared/ts002.h"
 
 namespace {
+
+// The PDF modes of the print dialog's callers.
+enum : int {
+    TiskNahledPdf = 41,   // preview, the PDF written when it closes
+    TiskPdfMail = 42,     // PDF without preview, for a mail
+    TiskPdfFtp = 43,      // PDF without preview, for the partner's FTP folder
+    TiskPdfSlozka = 44,   // PDF without preview, saved into a folder
+};
 
 TFieldTypeS typPole(MemFieldType t)
 {
@@ -89,6 +99,19 @@ private:
     bool bof_ = true, eof_ = true;
 };
 
+// The laid-out report as a PDF file named from the job's subject (a subject
+// "#" + path is that path), else from the mail subject of the last mail dialog.
+void zapisPdf(TSestava& s, const TiskovaUloha& uloha)
+{
+    const QString predmet = uloha.mailPredmet.trimmed().isEmpty() ? TS002.Predmet : uloha.mailPredmet;
+    QString soubor = VychoziNazevPdf(predmet, true);
+    if (soubor.isEmpty()) {
+        ZapisLog(QStringLiteral("Tisk sestavy ") + uloha.nazev + QStringLiteral(": soubor PDF nelze založit"));
+        return;
+    }
+    WritePDF1(s.Vystup(), false, soubor, false);
+}
+
 } // namespace
 
 std::unique_ptr<ReportRowSource> zdrojRadkuUlohy(const TiskovaUloha& uloha)
@@ -153,6 +176,29 @@ void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
         // the preview window shows the pages; it is installed by its own unit
         if (Nahled) Nahled(s);
         else ZapisLog(popis + QStringLiteral(": náhled není k dispozici"));
+        return;
+    case TiskNahledPdf:
+        if (s.PripravPreview(true) != seOK) return;
+        if (Nahled) {
+            // the preview writes the PDF when the user closes it
+            const bool priZavreni = PdfNahledu.PdfPriZavreni;
+            PdfNahledu.PdfPriZavreni = true;
+            struct Vrat {
+                bool v;
+                ~Vrat() { PdfNahledu.PdfPriZavreni = v; }
+            } vrat{priZavreni};
+            Nahled(s);
+            return;
+        }
+        // without a preview window the PDF is written straight away
+        zapisPdf(s, uloha);
+        return;
+    case TiskPdfMail:
+    case TiskPdfFtp:
+    case TiskPdfSlozka:
+        // laid out without showing and written as a PDF; the caller reads the name written
+        if (s.PripravPreview(true) != seOK) return;
+        zapisPdf(s, uloha);
         return;
     default:
         // mail, data export and template editing are output operations of the component

@@ -1,7 +1,9 @@
 #pragma once
 // The report runner of the program: runs a print job (a template name, its
 // rows and pages) through the layout run and the printer output, and hands a
-// laid-out report to the preview when one is installed.
+// laid-out report to the preview when one is installed; the PDF modes write the
+// laid-out report as a PDF file (the preview's PDF writer) named from the job's
+// mail subject ("#" + path: that path).
 #include <functional>
 #include <memory>
 #include "shared/tisk.h"

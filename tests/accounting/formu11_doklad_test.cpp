@@ -519,20 +519,34 @@ TEST_F(DenikTest, TheVoucherPrintTakesARangeOrTheListAndRefusesAnEmptySelection)
 {
     naplnDenik();
     ui::Responder odpovedi;
-    struct Pripad { const char* nazev; const char* zdroj; int64_t od, po; QStringList seznam; int radku; const char* zprava; };
+    // The runs the print hub hands on: the template and the journal rows of each.
+    struct Zaznam : SpoustecSestav {
+        QStringList behy;
+        void TiskSestavy(TiskovaUloha& u, int zpus) override
+        {
+            QStringList dokl;
+            for (u.radky->First(); !u.radky->Eof(); u.radky->Next())
+                dokl << u.radky->FieldByName(QStringLiteral("ZDROJDOKLAD")).AsString().trimmed();
+            behy << QStringLiteral("%1 %2 %3").arg(u.parametry.value(0)).arg(zpus).arg(dokl.join(QLatin1Char(',')));
+        }
+    } zaznam;
+    u01->NastavStrojSestav(&zaznam);
+    struct Pripad { const char* nazev; const char* zdroj; int64_t od, po; QStringList seznam; int radku; const char* zprava; const char* beh; };
     const Pripad pripady[] = {
-        {"nothing chosen is refused, not the whole journal", "", 0, 0, {}, 0, "Pro tisk nebyl vybrán žádný doklad !"},
-        {"a range of one source", "BV", 20000, 29999, {}, 3, "Tisk účetních dokladů zatím není k dispozici."},
-        {"the document list", "", 0, 0, {"U21", "MZ5"}, 3, "Tisk účetních dokladů zatím není k dispozici."},
-        {"a list entry is a value, never statement text", "", 0, 0, {"U2' or 1=1 --"}, 0, "Pro tisk nebyl vybrán žádný doklad !"},
-        {"a range without documents", "U1", 1, 99, {}, 0, "Pro tisk nebyl vybrán žádný doklad !"},
+        {"nothing chosen is refused, not the whole journal", "", 0, 0, {}, 0, "Pro tisk nebyl vybrán žádný doklad !", ""},
+        {"a range of one source", "BV", 20000, 29999, {}, 3, "", "TUCDOK01 21 BV20014,BV20014,BV20014"},
+        {"the document list", "", 0, 0, {"U21", "MZ5"}, 3, "", "TUCDOK01 21 MZ5,U21,U21"},
+        {"a list entry is a value, never statement text", "", 0, 0, {"U2' or 1=1 --"}, 0, "Pro tisk nebyl vybrán žádný doklad !", ""},
+        {"a range without documents", "U1", 1, 99, {}, 0, "Pro tisk nebyl vybrán žádný doklad !", ""},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
         odpovedi.clear();
+        zaznam.behy.clear();
         u01->seznamDok = c.seznam;
         EXPECT_EQ(u01->TiskUcDokl(QLatin1String(c.zdroj), c.od, c.po, 21, "01"), c.radku);
-        EXPECT_EQ(odpovedi.texts(), QStringList({QString::fromUtf8(c.zprava)}));
+        EXPECT_EQ(odpovedi.texts(), *c.zprava ? QStringList({QString::fromUtf8(c.zprava)}) : QStringList());
+        EXPECT_EQ(zaznam.behy, *c.beh ? QStringList({QString::fromUtf8(c.beh)}) : QStringList());
         EXPECT_TRUE(u01->seznamDok.isEmpty());
     }
     // The journal window lists what it writes and prints it when the entry is left.
@@ -540,10 +554,12 @@ TEST_F(DenikTest, TheVoucherPrintTakesARangeOrTheListAndRefusesAnEmptySelection)
     TFormU11* k = novyDoklad(TypObecny2);
     vlozRadky(k, {{"501000", "395000", "10.00"}, {"501000", "395000", "5.00"}});
     odpovedi.clear();
+    zaznam.behy.clear();
     k->btnZapsatClick();
     EXPECT_EQ(u01->seznamDok, QStringList({"U224000001"}));
     k->btnZrusitClick();
-    EXPECT_EQ(odpovedi.texts(), QStringList({"Tisk účetních dokladů zatím není k dispozici."}));
+    EXPECT_EQ(odpovedi.texts(), QStringList());
+    EXPECT_EQ(zaznam.behy, QStringList({"TUCDOK01 21 U224000001,U224000001"}));
     EXPECT_TRUE(u01->seznamDok.isEmpty());
 }
 
