@@ -1,6 +1,8 @@
 // The code-list base window: layout, switching the list, loading it, the modes
 // and saving.
 #include "books/formhc0.h"
+#include "shared/th002.h"
+#include "shared/tisk.h"
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMenu>
@@ -300,6 +302,14 @@ void TFormHC0::tPrintButton1Click()
     // The list's report is named "TCIS" + table code (+ tab number with tabs).
     const QString zalozka = TabControl1->count() > 1 ? QString::number(TabControl1->currentIndex() + 1) : QString();
     SablonaTisku = QStringLiteral("TCIS") + Tabulka + zalozka;
+    // Printed with today's entry date and the time of the print; the list as
+    // it is shown goes to the preview, from which it is printed.
+    TH002.DatumTisku = QDateTime(TH002.DatumZapis, QTime::currentTime());
+    TiskovaUloha u;
+    u.nazev = SablonaTisku;
+    u.parametry = {SablonaTisku, TH002.Nazev};
+    u.radky = &DatCis;
+    SpustSestavu(u, 21);
 }
 
 void TFormHC0::PrepniCis(const QString& tab, const QString& nazevTab, const QString& trid)

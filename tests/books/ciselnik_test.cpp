@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include "books/formhc0.h"
+#include "shared/tisk.h"
 #include "kniha.h"
 #include "shared/formh02.h"
 #include "support/modalni.h"
@@ -407,6 +408,13 @@ TEST_F(CiselnikTest, SearchAndFilterByTheSearchColumn)
 TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
 {
     ui::Responder r;
+    // The print goes to the preview with the list's rows and the firm's name.
+    struct Zaznam : SpoustecSestav {
+        std::vector<std::pair<int, TiskovaUloha>> behy;
+        void TiskSestavy(TiskovaUloha& u, int zpus) override { behy.push_back({zpus, u}); }
+    } spoustec;
+    NastavSpoustecSestav(&spoustec);
+    TH002.Nazev = QStringLiteral("Firma s.r.o.");
     TFormHC0* f = otevriCiselnik();
     struct Pripad {
         const char* tab;
@@ -422,7 +430,14 @@ TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
         if (p.zalozka >= 0) f->TabControl1->setCurrentIndex(p.zalozka);
         QTest::keyClick(f->CRDBGrid1, Qt::Key_F6);
         EXPECT_EQ(f->SablonaTisku, p.sablona);
+        ASSERT_FALSE(spoustec.behy.empty());
+        EXPECT_EQ(spoustec.behy.back().first, 21);
+        EXPECT_EQ(spoustec.behy.back().second.nazev, p.sablona);
+        EXPECT_EQ(spoustec.behy.back().second.parametry, (QStringList{p.sablona, "Firma s.r.o."}));
+        EXPECT_EQ(spoustec.behy.back().second.radky, &f->DatCis);
     }
+    EXPECT_EQ(spoustec.behy.size(), 3u);
+    NastavSpoustecSestav(nullptr);
 }
 
 // F5 asks for the start of the search column; Cancel shows every row again.
