@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
+#include "accounting/formu01.h"
 #include "accounting/zauctovani.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
@@ -649,10 +650,19 @@ void TFormU11::hlavickaDoEditu(int zalozka)
 
 // ---------------------------------------------------------------- prints
 
-void TFormU11::PripravDataTisk(int, const QString&, bool& konecTisk)
+void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    // The journal's prints come with the accounting prints.
+    // Every print of the journal is done here; the framework runs nothing after it.
     konecTisk = true;
+    const QString nazev = rname.trimmed().toUpper();
+    if (nazev.startsWith(QLatin1String("TUCDOK")) && nazev.size() == 8 && FormU01 && pFIBDataSet1->current() >= 0) {
+        // The voucher of the document on the list row, in the report's variant.
+        const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
+        const int64_t d = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong();
+        if (!z.isEmpty() && d > 0) FormU01->TiskUcDokl(z, d, d, zpus, nazev.mid(6, 2));
+        return;
+    }
+    // The journal itself, the general ledger and the analyses come with their selection dialog.
     ui::ShowMessage(QStringLiteral("Tisk účetního deníku zatím není k dispozici."));
 }
 

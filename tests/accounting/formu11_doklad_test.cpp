@@ -561,6 +561,17 @@ TEST_F(DenikTest, TheVoucherPrintTakesARangeOrTheListAndRefusesAnEmptySelection)
     EXPECT_EQ(odpovedi.texts(), QStringList());
     EXPECT_EQ(zaznam.behy, QStringList({"TUCDOK01 21 U224000001,U224000001"}));
     EXPECT_TRUE(u01->seznamDok.isEmpty());
+
+    // The book's print (F6) of a voucher report prints the document on the list row.
+    zaznam.behy.clear();
+    odpovedi.clear();
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {"BV", "20014"}));
+    bool konec = false;
+    k->PripravDataTisk(22, QStringLiteral("TUCDOK01"), konec);
+    EXPECT_TRUE(konec);
+    EXPECT_EQ(zaznam.behy, QStringList({"TUCDOK01 22 BV20014,BV20014,BV20014"}));
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
 }
 
 // ---------------------------------------------------------------- several workstations on a Firebird server
