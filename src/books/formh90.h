@@ -214,7 +214,7 @@ public:
     // A user button: its caption and the condition it makes the basic filter,
     // whose values are given as :NAME parameters in `Parametry` (never in the text).
     struct TUzivBtn { QString Popis, Dotaz; QVariantMap Parametry; };
-    TUzivBtn f5UzivBtn[5];   // 1..4
+    TUzivBtn f5UzivBtn[5];   // the four user buttons at indexes 1 to 4; index 0 unused
     QVariantMap parametryW1;  // the values of the basic filter's parameters
     QString fnameZn, dnameZn;
     QFrame* Panel_F1 = nullptr;
@@ -303,7 +303,7 @@ public:
     // Tabs under the list, each showing rows of a related table for the list's
     // current row (HCQ2); tab 0 "-x-" hides the area.
     struct TTblQ2 { QString TableName, Varianta, Dotaz, Trideni; };
-    TTblQ2 TableQ2[21];   // 1..20
+    TTblQ2 TableQ2[21];   // up to twenty variants at indexes 1 to 20; index 0 unused
     int PocTbl2 = 0;
     QString podminka_TableQ2;
     int vyskaH1 = 150;

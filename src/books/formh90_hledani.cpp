@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QVBoxLayout>
+#include "shared/typpole.h"
 #include "books/formh90.h"
 #include "books/formhf3.h"
 #include "books/seznamknihy.h"
@@ -103,21 +104,6 @@ std::vector<SloupecTabulky> sloupceTabulky(db::Database& data, const QString& ta
     return r;
 }
 
-// The field type a list column of this query type gets (as the list dataset maps it).
-MemFieldType typKlice(db::Query::Type t)
-{
-    switch (t) {
-    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
-    case db::Query::Type::Integer: return MemFieldType::Integer;
-    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
-    case db::Query::Type::Numeric: return MemFieldType::Currency;
-    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
-    case db::Query::Type::Date: return MemFieldType::Date;
-    case db::Query::Type::Time: return MemFieldType::Time;
-    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
-    default: return MemFieldType::String;
-    }
-}
 
 }   // namespace
 
@@ -128,7 +114,7 @@ QString KlicRadkuDotazu(const db::Query& q)
     QString s;
     for (int i = 0; i < q.fieldCount() && i < 3; ++i) {
         if (i > 0) s += QStringLiteral("++");
-        s += memtable::toText(q.field(i).AsVariant(), typKlice(q.fieldType(i)));
+        s += memtable::toText(q.field(i).AsVariant(), TypPoleDotazu(q.fieldType(i)));
     }
     return s.left(255);
 }

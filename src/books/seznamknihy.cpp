@@ -1,4 +1,5 @@
 #include "books/seznamknihy.h"
+#include "shared/typpole.h"
 #include <QBrush>
 #include <QDateTime>
 #include <QThread>
@@ -10,23 +11,6 @@
 
 namespace {
 
-MemFieldType typPole(db::Query::Type t)
-{
-    switch (t) {
-    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
-    case db::Query::Type::Integer: return MemFieldType::Integer;
-    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
-    case db::Query::Type::Numeric: return MemFieldType::Currency;
-    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
-    case db::Query::Type::Date: return MemFieldType::Date;
-    case db::Query::Type::Time: return MemFieldType::Time;
-    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
-    case db::Query::Type::TextBlob: return MemFieldType::Memo;
-    case db::Query::Type::Blob: return MemFieldType::Blob;
-    case db::Query::Type::Boolean: return MemFieldType::Boolean;
-    default: return MemFieldType::String;
-    }
-}
 
 }   // namespace
 
@@ -64,7 +48,7 @@ void TSeznamKnihy::Open(int prvni)
     types_.clear();
     for (int i = 0; i < q_->fieldCount(); ++i) {
         names_ << q_->fieldName(i);
-        types_.push_back(typPole(q_->fieldType(i)));
+        types_.push_back(TypPoleDotazu(q_->fieldType(i)));
     }
     active_ = true;
     allFetched_ = false;

@@ -1,4 +1,5 @@
 #include "shared/fields.h"
+#include "shared/typpole.h"
 #include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -48,6 +49,28 @@ QString nazevNeboChyba(const QString& tabulka)
     if (!PlatnyNazevTabulky(t)) throw db::DbError(QStringLiteral("Neplatný název tabulky: %1").arg(tabulka), -104);
     return t;
 }
+
+} // namespace
+
+MemFieldType TypPoleDotazu(db::Query::Type t)
+{
+    switch (t) {
+    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
+    case db::Query::Type::Integer: return MemFieldType::Integer;
+    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
+    case db::Query::Type::Numeric: return MemFieldType::Currency;
+    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
+    case db::Query::Type::Date: return MemFieldType::Date;
+    case db::Query::Type::Time: return MemFieldType::Time;
+    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
+    case db::Query::Type::TextBlob: return MemFieldType::Memo;
+    case db::Query::Type::Blob: return MemFieldType::Blob;
+    case db::Query::Type::Boolean: return MemFieldType::Boolean;
+    default: return MemFieldType::String;
+    }
+}
+
+namespace {
 
 MemFieldType typSloupce(db::Query::Type t, int scale, bool& ok)
 {

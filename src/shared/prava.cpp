@@ -2,6 +2,7 @@
 // rights, the firm access and choice, the copy of the users into the firm
 // database.
 #include "shared/prava.h"
+#include "shared/typpole.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/parametry.h"
@@ -38,23 +39,6 @@ bool najdiPravo(MemTable& prava, const QString& tab, const QString& kod)
     return prava.isActive() && prava.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{tab, kod}, MemTable::CaseInsensitive);
 }
 
-MemFieldType typPole(db::Query::Type t)
-{
-    switch (t) {
-    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
-    case db::Query::Type::Integer: return MemFieldType::Integer;
-    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
-    case db::Query::Type::Numeric: return MemFieldType::Currency;
-    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
-    case db::Query::Type::Date: return MemFieldType::Date;
-    case db::Query::Type::Time: return MemFieldType::Time;
-    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
-    case db::Query::Type::TextBlob: return MemFieldType::Memo;
-    case db::Query::Type::Blob: return MemFieldType::Blob;
-    case db::Query::Type::Boolean: return MemFieldType::Boolean;
-    default: return MemFieldType::String;
-    }
-}
 
 } // namespace
 
@@ -112,7 +96,7 @@ void TFormH02::NactiUzivatele()
     // The start-up defines the table after H011; without that, the statement's columns do.
     if (H011->fieldCount() == 0) {
         for (int i = 0; i < QryS3->fieldCount(); ++i) {
-            const MemFieldType t = typPole(QryS3->fieldType(i));
+            const MemFieldType t = TypPoleDotazu(QryS3->fieldType(i));
             H011->addField(QryS3->fieldName(i).toUpper(), t, t == MemFieldType::String ? QryS3->fieldSize(i) : 0);
         }
         H011->setIndexFieldNames(QStringLiteral("CU"));
