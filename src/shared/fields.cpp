@@ -74,22 +74,13 @@ namespace {
 
 MemFieldType typSloupce(db::Query::Type t, int scale, bool& ok)
 {
+    // Numerics without decimals are whole numbers here; a type the mapping
+    // does not know comes back as text and is refused.
     ok = true;
-    switch (t) {
-    case db::Query::Type::SmallInt: return MemFieldType::SmallInt;
-    case db::Query::Type::Integer: return MemFieldType::Integer;
-    case db::Query::Type::BigInt: return MemFieldType::LargeInt;
-    case db::Query::Type::Numeric: return scale > 0 ? MemFieldType::Currency : MemFieldType::LargeInt;
-    case db::Query::Type::Float: case db::Query::Type::Double: return MemFieldType::Float;
-    case db::Query::Type::Char: case db::Query::Type::VarChar: return MemFieldType::String;
-    case db::Query::Type::Date: return MemFieldType::Date;
-    case db::Query::Type::Time: return MemFieldType::Time;
-    case db::Query::Type::Timestamp: return MemFieldType::DateTime;
-    case db::Query::Type::TextBlob: return MemFieldType::Memo;
-    case db::Query::Type::Blob: return MemFieldType::Blob;
-    case db::Query::Type::Boolean: return MemFieldType::Boolean;
-    default: ok = false; return MemFieldType::String;
-    }
+    if (t == db::Query::Type::Numeric) return scale > 0 ? MemFieldType::Currency : MemFieldType::LargeInt;
+    const MemFieldType f = TypPoleDotazu(t);
+    ok = f != MemFieldType::String || t == db::Query::Type::Char || t == db::Query::Type::VarChar;
+    return f;
 }
 
 void nahlasChybu(const QString& tabulka, const QString& zmena, const QString& chyba)
