@@ -72,6 +72,9 @@ CREATE TABLE H016 (
   CU      INTEGER,                           -- user who took it; 98 = compacted
   CONSTRAINT PK_H016 PRIMARY KEY (TYP, KOD, CISDOK)
 );
+-- The highest number of a series is read through this index in one step; the
+-- ascending key would make the engine walk every number the series ever gave.
+CREATE DESCENDING INDEX H016_CISDOK_DESC ON H016 (TYP, KOD, CISDOK);
 
 -- Store of attached documents; the files are copied as "dok_" + ID.
 CREATE GENERATOR H017_ID;
