@@ -25,29 +25,10 @@
 #include "shared/globaly.h"
 #include "shared/hlavniokno.h"
 #include "shared/log.h"
+#include "shared/typpole.h"
 #include <stdexcept>
 
 namespace {
-
-MemFieldType typPole(db::Query::Type t, int scale)
-{
-    using T = db::Query::Type;
-    switch (t) {
-    case T::SmallInt: return MemFieldType::SmallInt;
-    case T::Integer: return MemFieldType::Integer;
-    case T::BigInt: return MemFieldType::LargeInt;
-    case T::Numeric: return scale > 0 ? MemFieldType::Currency : MemFieldType::LargeInt;
-    case T::Float:
-    case T::Double: return MemFieldType::Float;
-    case T::Date: return MemFieldType::Date;
-    case T::Time: return MemFieldType::Time;
-    case T::Timestamp: return MemFieldType::DateTime;
-    case T::TextBlob: return MemFieldType::Memo;
-    case T::Blob: return MemFieldType::Blob;
-    case T::Boolean: return MemFieldType::Boolean;
-    default: return MemFieldType::String;
-    }
-}
 
 // Marked rows are drawn in red, in white on the selected row.
 class ZnackyDelegate : public QStyledItemDelegate {
@@ -180,7 +161,7 @@ void TFormC01::OtevriSeznam(const QString& sql)
     for (int i = 0; i < q.fieldCount(); ++i) {
         const QString jmeno = q.fieldName(i);
         if (pFIBDataSetC.hasField(jmeno)) continue;
-        const auto typ = typPole(q.fieldType(i), q.fieldScale(i));
+        const auto typ = TypPoleDotazu(q.fieldType(i), q.fieldScale(i));
         pFIBDataSetC.addField(jmeno, typ, typ == MemFieldType::String ? q.fieldSize(i) : 0);
     }
     pFIBDataSetC.Open();

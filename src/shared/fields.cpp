@@ -70,15 +70,19 @@ MemFieldType TypPoleDotazu(db::Query::Type t)
     }
 }
 
+MemFieldType TypPoleDotazu(db::Query::Type t, int scale)
+{
+    if (t == db::Query::Type::Numeric) return scale > 0 ? MemFieldType::Currency : MemFieldType::LargeInt;
+    return TypPoleDotazu(t);
+}
+
 namespace {
 
 MemFieldType typSloupce(db::Query::Type t, int scale, bool& ok)
 {
     // Numerics without decimals are whole numbers here; a type the mapping
     // does not know comes back as text and is refused.
-    ok = true;
-    if (t == db::Query::Type::Numeric) return scale > 0 ? MemFieldType::Currency : MemFieldType::LargeInt;
-    const MemFieldType f = TypPoleDotazu(t);
+    const MemFieldType f = TypPoleDotazu(t, scale);
     ok = f != MemFieldType::String || t == db::Query::Type::Char || t == db::Query::Type::VarChar;
     return f;
 }

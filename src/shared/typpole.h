@@ -7,3 +7,6 @@
 enum class MemFieldType;
 
 MemFieldType TypPoleDotazu(db::Query::Type t);
+// The same with the column's scale known: a numeric without decimals is a
+// whole number (a 64-bit integer), with decimals currency.
+MemFieldType TypPoleDotazu(db::Query::Type t, int scale);
