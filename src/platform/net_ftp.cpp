@@ -29,23 +29,38 @@ QByteArray urlOf(const net::FtpServer& s, const QString& dir, const QString& nam
     return url;
 }
 
-void login(netcurl::Easy& e, const net::FtpServer& s, const QByteArray& url, bool implicitTls, QByteArray& user,
-           QByteArray& password)
-{
-    CURL* h = e.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-    // passive data connections go to the control connection's host, whatever the server names
-    curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-    curl_easy_setopt(h, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
-    user = s.user.toUtf8();
-    password = s.password.toUtf8();
-    if (!user.isEmpty()) curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-    if (!password.isEmpty()) {
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-        // the password never goes over a plain connection
-        if (!implicitTls) curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+// A curl handle set up for one file or folder of the server and logged in.
+struct Spojeni {
+    netcurl::Easy e;
+    bool implicitTls = false;
+    QByteArray user, password;   // held as long as the handle may read them
+
+    Spojeni(const net::FtpServer& s, const QString& dir, const QString& name)
+    {
+        const QByteArray url = urlOf(s, dir, name, implicitTls);
+        netcurl::common(e);
+        CURL* h = e.get();
+        curl_easy_setopt(h, CURLOPT_URL, url.constData());
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+        // passive data connections go to the control connection's host, whatever the server names
+        curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+        curl_easy_setopt(h, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
+        user = s.user.toUtf8();
+        password = s.password.toUtf8();
+        if (!user.isEmpty()) curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
+        if (!password.isEmpty()) {
+            curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+            // the password never goes over a plain connection
+            if (!implicitTls) curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        }
     }
+};
+
+net::Result chybaSouboru(const QString& soubor, const QString& chyba)
+{
+    net::Result r;
+    r.error = soubor + QStringLiteral(": ") + chyba;
+    return r;
 }
 
 size_t ftpCollect(char* data, size_t size, size_t n, void* userp)
@@ -95,45 +110,27 @@ namespace net {
 Result ftpUpload(const FtpServer& server, const QString& remoteDir, const QString& localFile, const QString& remoteName)
 {
     QFile in(localFile);
-    if (!in.open(QIODevice::ReadOnly)) {
-        Result r;
-        r.error = localFile + QStringLiteral(": ") + in.errorString();
-        return r;
-    }
-    bool implicitTls = false;
-    const QByteArray url = urlOf(server, remoteDir, remoteName, implicitTls);
-    netcurl::Easy e;
-    netcurl::common(e);
-    QByteArray user, password;
-    login(e, server, url, implicitTls, user, password);
-    CURL* h = e.get();
+    if (!in.open(QIODevice::ReadOnly)) return chybaSouboru(localFile, in.errorString());
+    Spojeni c(server, remoteDir, remoteName);
+    CURL* h = c.e.get();
     curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
     curl_easy_setopt(h, CURLOPT_READFUNCTION, ftpFromFile);
     curl_easy_setopt(h, CURLOPT_READDATA, &in);
     curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(in.size()));
-    return ftpFinish(e, curl_easy_perform(h));
+    return ftpFinish(c.e, curl_easy_perform(h));
 }
 
 Result ftpDownload(const FtpServer& server, const QString& remoteDir, const QString& remoteName,
                    const QString& localFile)
 {
     QSaveFile out(localFile);
-    if (!out.open(QIODevice::WriteOnly)) {
-        Result r;
-        r.error = localFile + QStringLiteral(": ") + out.errorString();
-        return r;
-    }
-    bool implicitTls = false;
-    const QByteArray url = urlOf(server, remoteDir, remoteName, implicitTls);
-    netcurl::Easy e;
-    netcurl::common(e);
-    QByteArray user, password;
-    login(e, server, url, implicitTls, user, password);
-    CURL* h = e.get();
+    if (!out.open(QIODevice::WriteOnly)) return chybaSouboru(localFile, out.errorString());
+    Spojeni c(server, remoteDir, remoteName);
+    CURL* h = c.e.get();
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, ftpToFile);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &out);
-    Result r = ftpFinish(e, curl_easy_perform(h));
+    Result r = ftpFinish(c.e, curl_easy_perform(h));
     if (r.ok && !out.commit()) {
         r.ok = false;
         r.error = localFile + QStringLiteral(": ") + out.errorString();
@@ -145,20 +142,15 @@ Result ftpDownload(const FtpServer& server, const QString& remoteDir, const QStr
 Result ftpList(const FtpServer& server, const QString& remoteDir, std::vector<FtpEntry>& entries)
 {
     entries.clear();
-    bool implicitTls = false;
-    const QByteArray url = urlOf(server, remoteDir, QString(), implicitTls);
     Result r;
     for (const bool mlsd : {true, false}) {
-        netcurl::Easy e;
-        netcurl::common(e);
-        QByteArray user, password;
-        login(e, server, url, implicitTls, user, password);
-        CURL* h = e.get();
+        Spojeni c(server, remoteDir, QString());
+        CURL* h = c.e.get();
         QByteArray listing;
         if (mlsd) curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "MLSD");
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, ftpCollect);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &listing);
-        r = ftpFinish(e, curl_easy_perform(h));
+        r = ftpFinish(c.e, curl_easy_perform(h));
         if (!r.ok && mlsd && r.connected) continue;   // no machine-readable listing: the classic one
         if (!r.ok) return r;
         for (const QByteArray& raw : listing.split('\n')) {

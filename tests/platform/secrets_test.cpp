@@ -136,7 +136,9 @@ TEST_F(InstallationKeyTest, RowPasswordsOpenOnEveryWorkstationWithTheInstallatio
     const QString sealed = secrets::sealShared(heslo);
     EXPECT_TRUE(sealed.startsWith(QLatin1String(secrets::kSharedSealMark)));
     EXPECT_TRUE(secrets::isSealed(sealed));
-    EXPECT_FALSE(sealed.contains(QStringLiteral("FTP")));
+    // no piece of the password shows (a bare "FTP" may come out of the random ciphertext by chance)
+    EXPECT_FALSE(sealed.contains(heslo.left(8)));
+    EXPECT_FALSE(sealed.contains(heslo.mid(9, 6)));
     EXPECT_LE(sealed.size(), 200) << "fits the widened columns";
     EXPECT_EQ(secrets::sealShared(QString()), QString());
     // made on first use, the owner's alone
