@@ -480,9 +480,9 @@ void TFormUD2::pravidlaPole(const QString& pole)
         if (dp != QLatin1String("00") && dp != QLatin1String("99") && maTabulku(QStringLiteral("UC11")))
             VyberZCiselniku(Par, pole, QStringLiteral("DP"), QStringLiteral("UC11"),
                             QStringLiteral("select DP,NAZEVDP,ZNAK,DAN from UC11 order by DP"), false, stav);
-    // Stub: the centres, analytics, outputs and job orders (HC51, HC52, HC53,
-    // V021) wait for their code lists; without cached rows nothing is looked up.
     } else if (pole.startsWith(QLatin1String("STRED"))) {
+        // Stub: the centres, analytics, outputs and job orders (HC51, HC52, HC53,
+        // V021) wait for their code lists; without cached rows nothing is looked up.
         if (maRadky("HC51") && !jeVCiselniku(QStringLiteral("HC51"), hodnota(pole), {}, QStringLiteral("STRED")))
             VyberZCiselniku(Par, pole, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), false, stav);
     } else if (pole.startsWith(QLatin1String("ANAL"))) {

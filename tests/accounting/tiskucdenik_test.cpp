@@ -395,8 +395,8 @@ TEST_F(UcetniDenikTest, EnterMovesToTheNextControlAndTypedDatesAreCompleted)
     s.pak([](QWidget* w) {
         auto* d = qobject_cast<TFormUD2*>(w);
         ASSERT_NE(d, nullptr);
+        // the journal's selection starts at the source list
         d->activateWindow();
-        d->ComboBoxZdroj->setFocus();
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), d->ComboBoxZdroj);
         d->ComboBoxZdroj->setCurrentIndex(d->ComboBoxZdroj->findText("U2"));
