@@ -1,3 +1,4 @@
 -- The reports the general journal offers in its print dialog (F6): the voucher
--- of the document on the list row.
+-- of the document on the list row, and the journal of a chosen selection.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 1, 'TUCDOK01', 'Účetní doklad');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 2, 'TUCDEN01', 'Účetní deník');

@@ -97,6 +97,12 @@ public:
     // template variant `typDok`. The number of journal lines found.
     int TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpus, const QString& typDok);
     static QString SqlUcetnichDokladu(bool rozsah, int polozekSeznamu);
+    // The accounting journal of the periods, source and documents chosen in
+    // the selection dialog (`zdr` and `dok1` are not used); nothing found is
+    // said and not printed. The last period chosen is remembered for the user.
+    // The number of journal rows printed.
+    int TiskUcDenik(const QString& zdr, int64_t dok1, int zpus);
+    static QString SqlUcetnihoDeniku(bool zdroj, bool doklady);
     // The documents written in the journal's current entry, for the vouchers.
     QStringList seznamDok;
 

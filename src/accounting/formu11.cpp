@@ -662,7 +662,12 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         if (!z.isEmpty() && d > 0) FormU01->TiskUcDokl(z, d, d, zpus, nazev.mid(6, 2));
         return;
     }
-    // The journal itself, the general ledger and the analyses come with their selection dialog.
+    if (nazev.startsWith(QLatin1String("TUCDEN")) && FormU01) {
+        // The journal itself, for the selection made in its dialog.
+        FormU01->TiskUcDenik(zdroj, doklad, zpus);
+        return;
+    }
+    // The general ledger and the analyses come with their selection dialogs.
     ui::ShowMessage(QStringLiteral("Tisk účetního deníku zatím není k dispozici."));
 }
 
