@@ -667,8 +667,8 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         FormU01->TiskUcDenik(zdroj, doklad, zpus);
         return;
     }
-    // The general ledger and the analyses come with their selection dialogs.
-    ui::ShowMessage(QStringLiteral("Tisk účetního deníku zatím není k dispozici."));
+    // The general ledger and the analyses come with their own prints.
+    ui::ShowMessage(QStringLiteral("Tisk sestavy ") + nazev + QStringLiteral(" zatím není k dispozici."));
 }
 
 bool TFormU11::ZjistiPriznakUctu(const QString& pripona, const QString& sloupec, const MemTable& ds) const
