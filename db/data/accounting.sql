@@ -152,6 +152,50 @@ CREATE INDEX H052_FAKTURAM ON H052 (FAKTURAM);
 CREATE INDEX H052_FAKTURAD ON H052 (FAKTURAD);
 CREATE INDEX H052_GUID ON H052 (GUID);
 
+-- The cash journal of a firm keeping single-entry books: one row per line of a
+-- document, the document being TYP ("B" bank statement, "O" other document,
+-- "P" cash receipt, "V" cash expense) + KOD (bank account HC03.KOD for "B",
+-- else the book H015.KOD) + DOKLAD, its lines numbered RADEK from 1. ZNAK is
+-- "P" receipt or "V" expense, DP the posting kind of single-entry bookkeeping.
+-- CASTKA and DPH are in CZK, CM in the currency MENA. ID is set by the
+-- database and is the key the cash journal's list relocates on; GUID ties the
+-- line to the invoice payment written for it.
+CREATE GENERATOR H042_ID;
+CREATE TABLE H042 (
+  ID          BIGINT NOT NULL,
+  TYP         VARCHAR(1) NOT NULL COLLATE PXW_CSY,
+  KOD         SMALLINT NOT NULL,
+  DOKLAD      BIGINT NOT NULL,
+  RADEK       SMALLINT NOT NULL,
+  ZNAK        VARCHAR(1) COLLATE PXW_CSY,    -- "P" receipt, "V" expense
+  DP          VARCHAR(2) COLLATE PXW_CSY,    -- posting kind (UC11)
+  POZNAMKA    VARCHAR(50) COLLATE PXW_CSY,
+  KNIHA       VARCHAR(2) COLLATE PXW_CSY,    -- book of the paid invoice ("FP", "FV")
+  VARSYM      BIGINT,
+  FAKTURA     BIGINT,                        -- the invoice the line pays
+  STRED       VARCHAR(4) COLLATE PXW_CSY,    -- cost centre (HC51)
+  ANAL        VARCHAR(4) COLLATE PXW_CSY,    -- analytics (HC52)
+  VYKON       VARCHAR(4) COLLATE PXW_CSY,    -- output (HC53/HC54)
+  ZAKAZKA     BIGINT,                        -- job order
+  CASTKA      NUMERIC(18,4) DEFAULT 0,       -- amount in CZK, its direction by ZNAK
+  DPH         NUMERIC(18,4) DEFAULT 0,       -- VAT contained in CASTKA
+  MENA        VARCHAR(3) COLLATE PXW_CSY,
+  KURZ        NUMERIC(18,4) DEFAULT 1,
+  KOEFKURZU   NUMERIC(18,4) DEFAULT 1,
+  CM          NUMERIC(18,4) DEFAULT 0,       -- amount in the currency MENA
+  OBDOBI      INTEGER,                       -- accounting period year * 100 + month
+  DATUM       DATE,                          -- payment date of the line
+  ZAP         CHAR(1),                       -- 'A' a set-off
+  GUID        VARCHAR(40) COLLATE PXW_CSY,
+  CU          SMALLINT,                      -- user who wrote the document
+  CONSTRAINT PK_H042 PRIMARY KEY (TYP, KOD, DOKLAD, RADEK),
+  CONSTRAINT UQ_H042_ID UNIQUE (ID)
+);
+CREATE INDEX H042_OBDOBI ON H042 (OBDOBI);
+CREATE INDEX H042_DATUM ON H042 (DATUM);
+CREATE INDEX H042_FAKTURA ON H042 (FAKTURA);
+CREATE INDEX H042_GUID ON H042 (GUID);
+
 -- Posting history: one row per event on a whole journal document (written,
 -- corrected, cancelled); the database adds the time of writing.
 CREATE GENERATOR H079_ID;
@@ -212,6 +256,11 @@ SET TERM ^ ;
 CREATE TRIGGER H052_BI FOR H052 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H052_ID, 1);
+END^
+
+CREATE TRIGGER H042_BI FOR H042 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H042_ID, 1);
 END^
 
 CREATE TRIGGER H079_BI FOR H079 ACTIVE BEFORE INSERT POSITION 0 AS
