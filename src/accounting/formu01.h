@@ -97,6 +97,13 @@ public:
     // template variant `typDok`. The number of journal lines found.
     int TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpus, const QString& typDok);
     static QString SqlUcetnichDokladu(bool rozsah, int polozekSeznamu);
+    // Vouchers of the cash journal of single-entry bookkeeping: the documents
+    // of type `typ` and book `kod` numbered `dok1` to `dok2`, or with `dok1` 0
+    // those of `seznamDok` ("type++book++number", "B++1++20014"), which the
+    // print empties; nothing chosen is refused. Output mode `zpus`, template
+    // TPDDOK11. The number of cash journal lines found.
+    int TiskDoklPD(const QString& typ, int kod, int64_t dok1, int64_t dok2, int zpus);
+    static QString SqlDokladuPD(bool rozsah, int polozekSeznamu);
     // The documents written in the journal's current entry, for the vouchers.
     QStringList seznamDok;
 
