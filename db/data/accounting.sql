@@ -355,6 +355,48 @@ BEGIN
   END
 END^
 
+-- The payment records of the posted year follow the cash journal's lines that
+-- pay an invoice: a line of a bank statement ("B") or of an other document
+-- ("O") with an invoice makes the payment of a received invoice (H071) when
+-- it is an expense ("V") and of an issued one (H073) when it is a receipt
+-- ("P"), under source "B" and number KOD * 10000 + DOKLAD, with the line's
+-- GUID. Cash receipts and expenses ("P", "V") are left alone: their payments
+-- come from the cash document's lines. A deleted or changed line takes its
+-- record away (by its GUID, or for a line without one by invoice, number,
+-- line and date); an inserted or changed line makes its record anew. The year
+-- opening switches this trigger off by name.
+CREATE TRIGGER H042_AIUD1 FOR H042 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN
+  IF ((DELETING OR UPDATING) AND OLD.TYP IN ('B', 'O') AND COALESCE(OLD.FAKTURA, 0) > 0) THEN
+  BEGIN
+    IF (COALESCE(OLD.GUID, '') <> '') THEN
+    BEGIN
+      DELETE FROM H071 WHERE GUID = OLD.GUID AND ZDROJ = 'B';
+      DELETE FROM H073 WHERE GUID = OLD.GUID AND ZDROJ = 'B';
+    END
+    ELSE
+    BEGIN
+      DELETE FROM H071 WHERE FAKTURA = OLD.FAKTURA AND ZDROJ = 'B' AND DOKLAD = OLD.KOD * 10000 + OLD.DOKLAD
+                         AND RADEK = OLD.RADEK AND DATUM IS NOT DISTINCT FROM OLD.DATUM AND GUID IS NULL;
+      DELETE FROM H073 WHERE FAKTURA = OLD.FAKTURA AND ZDROJ = 'B' AND DOKLAD = OLD.KOD * 10000 + OLD.DOKLAD
+                         AND RADEK = OLD.RADEK AND DATUM IS NOT DISTINCT FROM OLD.DATUM AND GUID IS NULL;
+    END
+  END
+  IF ((INSERTING OR UPDATING) AND NEW.TYP IN ('B', 'O') AND COALESCE(NEW.FAKTURA, 0) > 0) THEN
+  BEGIN
+    IF (NEW.ZNAK = 'V') THEN
+      INSERT INTO H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, TEXT, GUID, CU)
+      VALUES (NEW.FAKTURA, 'B', NEW.KOD * 10000 + NEW.DOKLAD, NEW.RADEK, NEW.DATUM, COALESCE(NEW.CASTKA, 0),
+              COALESCE(NEW.DPH, 0), COALESCE(NEW.CM, 0), NEW.MENA, IIF(COALESCE(NEW.KURZ, 0) = 0, 1, NEW.KURZ),
+              IIF(COALESCE(NEW.KOEFKURZU, 0) = 0, 1, NEW.KOEFKURZU), NEW.POZNAMKA, NULLIF(NEW.GUID, ''), NEW.CU);
+    ELSE IF (NEW.ZNAK = 'P') THEN
+      INSERT INTO H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, TEXT, GUID, CU)
+      VALUES (NEW.FAKTURA, 'B', NEW.KOD * 10000 + NEW.DOKLAD, NEW.RADEK, NEW.DATUM, COALESCE(NEW.CASTKA, 0),
+              COALESCE(NEW.DPH, 0), COALESCE(NEW.CM, 0), NEW.MENA, IIF(COALESCE(NEW.KURZ, 0) = 0, 1, NEW.KURZ),
+              IIF(COALESCE(NEW.KOEFKURZU, 0) = 0, 1, NEW.KOEFKURZU), NEW.POZNAMKA, NULLIF(NEW.GUID, ''), NEW.CU);
+  END
+END^
+
 -- The paid amounts of an invoice follow its payment records: KCZAPL the sum of
 -- KC, CMZAPL the sum of CM, DATZAPL the last payment date, for the invoice of
 -- the changed record (received invoices H021 from H071, issued H023 from H073).

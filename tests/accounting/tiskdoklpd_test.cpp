@@ -1,7 +1,8 @@
 // The vouchers of the cash journal of single-entry bookkeeping: which
 // documents a range or a list chooses, what a hostile list entry does,
-// refusals of an empty choice, and the PDF of the voucher template; and the
-// accounting voucher in a foreign currency with its own template.
+// refusals of an empty choice, and the PDF of the voucher template; the
+// accounting voucher in a foreign currency with its own template; and the
+// invoice payments the database keeps for the cash journal's lines.
 #include <QProcess>
 #include <QStandardPaths>
 #include "deniktest.h"
@@ -250,4 +251,46 @@ TEST_F(TiskDoklPDTest, TheVoucherTemplatesSavedAsPdf)
     }
     u01->NastavStrojSestav(nullptr);
     NastaveniStrany = puvodni;
+}
+
+// ---------------------------------------------------------------- payments of the cash journal's lines
+
+// The database keeps the invoice payments of the posted year in step with the
+// lines of bank statements and other documents; cash receipts and expenses get
+// theirs from the cash book and are left alone.
+TEST_F(DenikTest, TheCashJournalLinesThatPayAnInvoiceKeepTheirPayments)
+{
+    const QDate d(2024, 3, 5);
+    vlozPD(firma(), {{"B", 1, 20014, 1, "V", "21", "Nájem", 111, "1000.00", "173.55", d},
+                     {"B", 1, 20014, 2, "P", "01", "Tržba", 222, "500.00", "0", d},
+                     {"B", 1, 20014, 3, "V", "23", "Bez faktury", 0, "20.00", "0", d},
+                     {"O", 2, 24000001, 1, "V", "21", "Zápočet", 333, "70.00", "0", d},
+                     {"P", 1, 7, 1, "P", "01", "Hotově", 444, "30.00", "0", d},
+                     {"V", 1, 7, 1, "V", "21", "Hotově", 445, "40.00", "0", d}});
+    provedSql(firma(), "insert into H042 (TYP, KOD, DOKLAD, RADEK, ZNAK, FAKTURA, CASTKA, DATUM)"
+                       " values ('B', 1, 20014, 4, 'V', 555, 15, '2024-03-05')");
+    // Source "B", the number book * 10000 + document, the line's date, amounts, currency, text and GUID.
+    const char* prijate = "select FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, MENA, KURZ, TEXT, "
+                          "coalesce(GUID, '-') from H071 order by FAKTURA";
+    const char* vydane = "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, coalesce(GUID, '-') from H073 order by FAKTURA";
+    EXPECT_EQ(radkySql(firma(), prijate),
+              QStringList({"111|B|30014|1|5.3.2024|1000|173.55|CZK|1|Nájem|guid-B-1-20014-1",
+                           "333|B|24020001|1|5.3.2024|70|0|CZK|1|Zápočet|guid-O-2-24000001-1",
+                           "555|B|30014|4|5.3.2024|15|0||1||-"}))
+        << radkySql(firma(), prijate).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(radkySql(firma(), vydane), QStringList({"222|B|30014|2|500|guid-B-1-20014-2"}))
+        << radkySql(firma(), vydane).join(QLatin1Char('\n')).toStdString();
+
+    // A changed line changes its payment, also when it moves to another invoice.
+    provedSql(firma(), "update H042 set CASTKA = 900 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 1");
+    provedSql(firma(), "update H042 set FAKTURA = 556 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 4");
+    EXPECT_EQ(radkySql(firma(), "select FAKTURA, KC from H071 order by FAKTURA"),
+              QStringList({"111|900", "333|70", "556|15"}));
+    // Deleted lines take their payments away; the other payments stay.
+    provedSql(firma(), "delete from H042 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK in (2, 4)");
+    EXPECT_EQ(radkySql(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111", "333"}));
+    EXPECT_EQ(radkySql(firma(), vydane), QStringList());
+    // A line that no longer pays an invoice has no payment.
+    provedSql(firma(), "update H042 set FAKTURA = null where TYP = 'O'");
+    EXPECT_EQ(radkySql(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111"}));
 }

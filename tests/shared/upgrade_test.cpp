@@ -356,7 +356,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
     EXPECT_EQ(vzorDat.size(), 4) << "four posting kinds";
     EXPECT_EQ(vzorSys.size(), 14) << "the book's query, four search fields, five orders, three filters, one right";
     EXPECT_EQ(ocekDat.filter(QRegularExpression("^H031 index: H031_NAZEV\\|1\\|")).size(), 1) << "unique firm names";
-    for (const char* t : {"H052_AIUD1", "H071_AIUD1", "H073_AIUD1", "H072_BI", "H074_BI", "H034_BI", "H042_BI"})
+    for (const char* t : {"H052_AIUD1", "H071_AIUD1", "H073_AIUD1", "H072_BI", "H074_BI", "H034_BI", "H042_BI", "H042_AIUD1"})
         EXPECT_EQ(ocekDat.filter(QRegularExpression(QString(" trigger: ") + t + "\\|")).size(), 1) << t;
     // every table has its columns, and the tables their keys and triggers, in the template
     for (const QString& t : datTabulky + sysTabulky)
@@ -377,7 +377,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
     QStringList bezIndexu = {"DROP TRIGGER H052_AIUD1", "DROP TRIGGER H071_AIUD1", "DROP TRIGGER H073_AIUD1",
                              "DROP TRIGGER H052_BI",    "DROP TRIGGER H079_BI",    "DROP TRIGGER H072_BI",
                              "DROP TRIGGER H074_BI",    "DROP TRIGGER H034_BI",    "DROP TRIGGER H042_BI",
-                             "DELETE FROM UC21"};
+                             "DROP TRIGGER H042_AIUD1", "DELETE FROM UC21"};
     for (const QString& i : indexy) bezIndexu << "DROP INDEX " + i;
     bezIndexu << obycejnyNazev;
     const QStringList bezKnihy = {"DELETE FROM HCQ1 WHERE TABULKA = 'H031'", "DELETE FROM HCF3 WHERE TABULKA = 'H031'",
