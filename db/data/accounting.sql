@@ -152,6 +152,50 @@ CREATE INDEX H052_FAKTURAM ON H052 (FAKTURAM);
 CREATE INDEX H052_FAKTURAD ON H052 (FAKTURAD);
 CREATE INDEX H052_GUID ON H052 (GUID);
 
+-- The cash journal of a firm keeping single-entry books: one row per line of a
+-- document, the document being TYP ("B" bank statement, "O" other document,
+-- "P" cash receipt, "V" cash expense) + KOD (bank account HC03.KOD for "B",
+-- else the book H015.KOD) + DOKLAD, its lines numbered RADEK from 1. ZNAK is
+-- "P" receipt or "V" expense, DP the posting kind of single-entry bookkeeping.
+-- CASTKA and DPH are in CZK, CM in the currency MENA. ID is set by the
+-- database and is the key the cash journal's list relocates on; GUID ties the
+-- line to the invoice payment written for it.
+CREATE GENERATOR H042_ID;
+CREATE TABLE H042 (
+  ID          BIGINT NOT NULL,
+  TYP         VARCHAR(1) NOT NULL COLLATE PXW_CSY,
+  KOD         SMALLINT NOT NULL,
+  DOKLAD      BIGINT NOT NULL,
+  RADEK       SMALLINT NOT NULL,
+  ZNAK        VARCHAR(1) COLLATE PXW_CSY,    -- "P" receipt, "V" expense
+  DP          VARCHAR(2) COLLATE PXW_CSY,    -- posting kind (UC11)
+  POZNAMKA    VARCHAR(50) COLLATE PXW_CSY,
+  KNIHA       VARCHAR(2) COLLATE PXW_CSY,    -- book of the paid invoice ("FP", "FV")
+  VARSYM      BIGINT,
+  FAKTURA     BIGINT,                        -- the invoice the line pays
+  STRED       VARCHAR(4) COLLATE PXW_CSY,    -- cost centre (HC51)
+  ANAL        VARCHAR(4) COLLATE PXW_CSY,    -- analytics (HC52)
+  VYKON       VARCHAR(4) COLLATE PXW_CSY,    -- output (HC53/HC54)
+  ZAKAZKA     BIGINT,                        -- job order
+  CASTKA      NUMERIC(18,4) DEFAULT 0,       -- amount in CZK, its direction by ZNAK
+  DPH         NUMERIC(18,4) DEFAULT 0,       -- VAT contained in CASTKA
+  MENA        VARCHAR(3) COLLATE PXW_CSY,
+  KURZ        NUMERIC(18,4) DEFAULT 1,
+  KOEFKURZU   NUMERIC(18,4) DEFAULT 1,
+  CM          NUMERIC(18,4) DEFAULT 0,       -- amount in the currency MENA
+  OBDOBI      INTEGER,                       -- accounting period year * 100 + month
+  DATUM       DATE,                          -- payment date of the line
+  ZAP         CHAR(1),                       -- 'A' a set-off
+  GUID        VARCHAR(40) COLLATE PXW_CSY,
+  CU          SMALLINT,                      -- user who wrote the document
+  CONSTRAINT PK_H042 PRIMARY KEY (TYP, KOD, DOKLAD, RADEK),
+  CONSTRAINT UQ_H042_ID UNIQUE (ID)
+);
+CREATE INDEX H042_OBDOBI ON H042 (OBDOBI);
+CREATE INDEX H042_DATUM ON H042 (DATUM);
+CREATE INDEX H042_FAKTURA ON H042 (FAKTURA);
+CREATE INDEX H042_GUID ON H042 (GUID);
+
 -- Posting history: one row per event on a whole journal document (written,
 -- corrected, cancelled); the database adds the time of writing.
 CREATE GENERATOR H079_ID;
@@ -212,6 +256,11 @@ SET TERM ^ ;
 CREATE TRIGGER H052_BI FOR H052 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H052_ID, 1);
+END^
+
+CREATE TRIGGER H042_BI FOR H042 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H042_ID, 1);
 END^
 
 CREATE TRIGGER H079_BI FOR H079 ACTIVE BEFORE INSERT POSITION 0 AS
@@ -302,6 +351,48 @@ BEGIN
       INSERT INTO H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, TEXT, GUID, CU)
       VALUES (NEW.FAKTURAD, NEW.ZDROJ, NEW.DOKLAD, NEW.RADEK, NEW.DATPLATBY, NEW.KC, 0, COALESCE(NEW.CMPLATBY, 0),
               NEW.MENAPLATBY, IIF(COALESCE(NEW.KURZ, 0) = 0, 1, NEW.KURZ),
+              IIF(COALESCE(NEW.KOEFKURZU, 0) = 0, 1, NEW.KOEFKURZU), NEW.POZNAMKA, NULLIF(NEW.GUID, ''), NEW.CU);
+  END
+END^
+
+-- The payment records of the posted year follow the cash journal's lines that
+-- pay an invoice: a line of a bank statement ("B") or of an other document
+-- ("O") with an invoice makes the payment of a received invoice (H071) when
+-- it is an expense ("V") and of an issued one (H073) when it is a receipt
+-- ("P"), under source "B" and number KOD * 10000 + DOKLAD, with the line's
+-- GUID. Cash receipts and expenses ("P", "V") are left alone: their payments
+-- come from the cash document's lines. A deleted or changed line takes its
+-- record away (by its GUID, or for a line without one by invoice, number,
+-- line and date); an inserted or changed line makes its record anew. The year
+-- opening switches this trigger off by name.
+CREATE TRIGGER H042_AIUD1 FOR H042 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN
+  IF ((DELETING OR UPDATING) AND OLD.TYP IN ('B', 'O') AND COALESCE(OLD.FAKTURA, 0) > 0) THEN
+  BEGIN
+    IF (COALESCE(OLD.GUID, '') <> '') THEN
+    BEGIN
+      DELETE FROM H071 WHERE GUID = OLD.GUID AND ZDROJ = 'B';
+      DELETE FROM H073 WHERE GUID = OLD.GUID AND ZDROJ = 'B';
+    END
+    ELSE
+    BEGIN
+      DELETE FROM H071 WHERE FAKTURA = OLD.FAKTURA AND ZDROJ = 'B' AND DOKLAD = OLD.KOD * 10000 + OLD.DOKLAD
+                         AND RADEK = OLD.RADEK AND DATUM IS NOT DISTINCT FROM OLD.DATUM AND GUID IS NULL;
+      DELETE FROM H073 WHERE FAKTURA = OLD.FAKTURA AND ZDROJ = 'B' AND DOKLAD = OLD.KOD * 10000 + OLD.DOKLAD
+                         AND RADEK = OLD.RADEK AND DATUM IS NOT DISTINCT FROM OLD.DATUM AND GUID IS NULL;
+    END
+  END
+  IF ((INSERTING OR UPDATING) AND NEW.TYP IN ('B', 'O') AND COALESCE(NEW.FAKTURA, 0) > 0) THEN
+  BEGIN
+    IF (NEW.ZNAK = 'V') THEN
+      INSERT INTO H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, TEXT, GUID, CU)
+      VALUES (NEW.FAKTURA, 'B', NEW.KOD * 10000 + NEW.DOKLAD, NEW.RADEK, NEW.DATUM, COALESCE(NEW.CASTKA, 0),
+              COALESCE(NEW.DPH, 0), COALESCE(NEW.CM, 0), NEW.MENA, IIF(COALESCE(NEW.KURZ, 0) = 0, 1, NEW.KURZ),
+              IIF(COALESCE(NEW.KOEFKURZU, 0) = 0, 1, NEW.KOEFKURZU), NEW.POZNAMKA, NULLIF(NEW.GUID, ''), NEW.CU);
+    ELSE IF (NEW.ZNAK = 'P') THEN
+      INSERT INTO H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, TEXT, GUID, CU)
+      VALUES (NEW.FAKTURA, 'B', NEW.KOD * 10000 + NEW.DOKLAD, NEW.RADEK, NEW.DATUM, COALESCE(NEW.CASTKA, 0),
+              COALESCE(NEW.DPH, 0), COALESCE(NEW.CM, 0), NEW.MENA, IIF(COALESCE(NEW.KURZ, 0) = 0, 1, NEW.KURZ),
               IIF(COALESCE(NEW.KOEFKURZU, 0) = 0, 1, NEW.KOEFKURZU), NEW.POZNAMKA, NULLIF(NEW.GUID, ''), NEW.CU);
   END
 END^

@@ -103,6 +103,13 @@ public:
     // The number of journal rows printed.
     int TiskUcDenik(const QString& zdr, int64_t dok1, int zpus);
     static QString SqlUcetnihoDeniku(bool zdroj, bool doklady);
+    // Vouchers of the cash journal of single-entry bookkeeping: the documents
+    // of type `typ` and book `kod` numbered `dok1` to `dok2`, or with `dok1` 0
+    // those of `seznamDok` ("type++book++number", "B++1++20014"), which the
+    // print empties; nothing chosen is refused. Output mode `zpus`, template
+    // TPDDOK11. The number of cash journal lines found.
+    int TiskDoklPD(const QString& typ, int kod, int64_t dok1, int64_t dok2, int zpus);
+    static QString SqlDokladuPD(bool rozsah, int polozekSeznamu);
     // The documents written in the journal's current entry, for the vouchers.
     QStringList seznamDok;
 

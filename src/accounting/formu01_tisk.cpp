@@ -1,7 +1,10 @@
-// The accounting voucher print of the service form: the documents of a range
-// of one source, or of the document list the journal window fills while it
-// writes, read from the journal for the voucher template.
+// The voucher prints of the service form: the accounting vouchers of the
+// general journal (a range of one source, or the document list the journal
+// window fills while it writes) and the vouchers of the cash journal of
+// single-entry bookkeeping (a range of one type and book, or a list of
+// documents), read from the journal for the voucher templates.
 #include "accounting/formu01.h"
+#include <functional>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
@@ -9,6 +12,89 @@
 #include "shared/fields.h"
 #include "shared/log.h"
 #include "shared/th002.h"
+
+namespace {
+
+const QString& nicNevybrano()
+{
+    static const QString t = QStringLiteral("Pro tisk nebyl vybrán žádný doklad !");
+    return t;
+}
+
+// Reads the rows of the voucher query into the print data and hands them to
+// the print hub with the template of `parametry` (its line 0). A database
+// error is logged and shown; no row is refused with the message of an empty
+// selection. The print transaction is left inactive afterwards. The number
+// of rows printed.
+int TiskDokladu(TFormU01& f, const QString& sql, const std::function<void(db::Query&)>& navazParametry,
+                const QStringList& parametry, int zpus)
+{
+    struct Konec {
+        TFormU01& f;
+        ~Konec() { if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
+    } konec{f};
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, sql);
+        navazParametry(q);
+        q.ExecQuery();
+        f.DatTisk.Close();
+        KopirujFieldDefs(f.DatTisk, q);
+        f.DatTisk.Open();
+        for (; !q.Eof(); q.Next()) {
+            f.DatTisk.Append();
+            KopirujVetu(f.DatTisk, q);
+            f.DatTisk.Post();
+        }
+        q.Close();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return 0;
+    }
+    const int radku = f.DatTisk.RecordCount();
+    if (radku == 0) {
+        ui::ShowMessage(nicNevybrano());
+        return 0;
+    }
+    f.DatTisk.First();
+    f.Sestava.nazev = parametry.value(0);
+    f.Sestava.parametry = parametry;
+    f.Sestava.radky = &f.DatTisk;
+    f.Sestava.kopie = 1;
+    f.Sestava.mailPredmet = f.mailPredmet;
+    f.TiskSestavy(f.Sestava, zpus);
+    return radku;
+}
+
+// A document of the cash journal's list: "type++book++number".
+struct DokladPD {
+    QString typ;
+    int kod = 0;
+    int64_t doklad = 0;
+};
+
+// The entries that name a document: a one-letter type, a book code that fits
+// the table's small integer and a whole number (spaces around the parts
+// allowed). Any other entry names no document and is left out.
+QList<DokladPD> DokladySeznamuPD(const QStringList& seznam)
+{
+    QList<DokladPD> out;
+    for (const QString& polozka : seznam) {
+        const QStringList casti = polozka.split(QStringLiteral("++"));
+        if (casti.size() != 3) continue;
+        DokladPD d;
+        bool okKod = false, okDok = false;
+        d.typ = casti[0].trimmed();
+        d.kod = casti[1].trimmed().toInt(&okKod);
+        d.doklad = casti[2].trimmed().toLongLong(&okDok);
+        if (d.typ.size() != 1 || !okKod || !okDok || d.kod < -32768 || d.kod > 32767) continue;
+        out << d;
+    }
+    return out;
+}
+
+} // namespace
 
 QString TFormU01::SqlUcetnichDokladu(bool rozsah, int polozekSeznamu)
 {
@@ -41,12 +127,10 @@ int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpu
     seznamDok.clear();
     // Without a range and without a list nothing is chosen: the whole journal is never printed by mistake.
     if (dok1 <= 0 && seznam.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("Pro tisk nebyl vybrán žádný doklad !"));
+        ui::ShowMessage(nicNevybrano());
         return 0;
     }
-    try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, SqlUcetnichDokladu(dok1 > 0, int(seznam.size())));
+    const auto navaz = [&](db::Query& q) {
         if (dok1 > 0) {
             q.ParamByName(QStringLiteral("ZDROJ")).setString(zdr);
             q.ParamByName(QStringLiteral("DOKLAD1")).setInt64(dok1);
@@ -58,35 +142,59 @@ int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpu
                 q.ParamByName(QStringLiteral("D%1").arg(i)).setInt64(seznam[i].mid(2, 10).trimmed().toLongLong());
             }
         }
-        // The rows of the vouchers into the print data, read by the template.
-        q.ExecQuery();
-        DatTisk.Close();
-        KopirujFieldDefs(DatTisk, q);
-        DatTisk.Open();
-        for (; !q.Eof(); q.Next()) {
-            DatTisk.Append();
-            KopirujVetu(DatTisk, q);
-            DatTisk.Post();
-        }
-        q.Close();
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return 0;
-    }
-    const int radku = DatTisk.RecordCount();
-    if (radku == 0) {
-        ui::ShowMessage(QStringLiteral("Pro tisk nebyl vybrán žádný doklad !"));
-        return 0;
-    }
-    DatTisk.First();
+    };
     const QString sablona = QStringLiteral("TUCDOK") + typDok;
-    Sestava.nazev = sablona;
-    Sestava.parametry = {sablona,         TH002.Nazev.str(), TH002.Ulice.str(), TH002.Misto.str(),
-                         TH002.PSC.str(), TH002.ICO.str(),   TH002.DIC.str()};
-    Sestava.radky = &DatTisk;
-    Sestava.kopie = 1;
-    Sestava.mailPredmet = mailPredmet;
-    TiskSestavy(Sestava, zpus);
-    return radku;
+    return TiskDokladu(*this, SqlUcetnichDokladu(dok1 > 0, int(seznam.size())), navaz,
+                       {sablona, TH002.Nazev.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(),
+                        TH002.ICO.str(), TH002.DIC.str()},
+                       zpus);
+}
+
+QString TFormU01::SqlDokladuPD(bool rozsah, int polozekSeznamu)
+{
+    // One row per cash journal line with its author, the document's key as one
+    // text (the template's group) and the number of lines of its document.
+    QString sql = QStringLiteral(
+        "select A.*, B.Uzivatel, (A.Typ || A.Kod || A.Doklad) as TypKodDoklad,\n"
+        "(select count(*) from H042 where Typ = A.Typ and Kod = A.Kod and Doklad = A.Doklad) as PocetRadku\n"
+        "  from H042 A left join H011 B on B.CU = A.CU\n");
+    if (rozsah) {
+        sql += QStringLiteral(
+            " where (A.Typ = :Typ) and (A.Kod = :Kod) and (A.Doklad >= :DOKLAD1) and (A.Doklad <= :DOKLAD2)\n");
+    } else {
+        // Each listed document by bound values, never by text put into the statement.
+        for (int i = 0; i < polozekSeznamu; ++i)
+            sql += (i == 0 ? QStringLiteral(" where") : QStringLiteral("     or"))
+                   + QStringLiteral(" ((A.Typ = :T%1) and (A.Kod = :K%1) and (A.Doklad = :D%1))\n").arg(i);
+    }
+    return sql + QStringLiteral(" order by A.Typ,A.Kod,A.Doklad,A.Radek");
+}
+
+int TFormU01::TiskDoklPD(const QString& typ, int kod, int64_t dok1, int64_t dok2, int zpus)
+{
+    if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();
+    SestavaInit();
+    const QList<DokladPD> seznam = DokladySeznamuPD(seznamDok);
+    seznamDok.clear();
+    // Nothing chosen (no range, no entry that names a document): the whole journal is never printed by mistake.
+    if (dok1 <= 0 && seznam.isEmpty()) {
+        ui::ShowMessage(nicNevybrano());
+        return 0;
+    }
+    const auto navaz = [&](db::Query& q) {
+        if (dok1 > 0) {
+            q.ParamByName(QStringLiteral("Typ")).setString(typ);
+            q.ParamByName(QStringLiteral("Kod")).setInteger(kod);
+            q.ParamByName(QStringLiteral("DOKLAD1")).setInt64(dok1);
+            q.ParamByName(QStringLiteral("DOKLAD2")).setInt64(dok2);
+        } else {
+            for (int i = 0; i < seznam.size(); ++i) {
+                q.ParamByName(QStringLiteral("T%1").arg(i)).setString(seznam[i].typ);
+                q.ParamByName(QStringLiteral("K%1").arg(i)).setInteger(seznam[i].kod);
+                q.ParamByName(QStringLiteral("D%1").arg(i)).setInt64(seznam[i].doklad);
+            }
+        }
+    };
+    return TiskDokladu(*this, SqlDokladuPD(dok1 > 0, int(seznam.size())), navaz,
+                       {QStringLiteral("TPDDOK11"), TH002.Nazev.str()}, zpus);
 }

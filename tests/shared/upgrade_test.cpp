@@ -327,8 +327,8 @@ QStringList radkyVzoru(db::Database& d, bool firemni)
 // invoice history texts and payment records, the address book, the sent-mail
 // log and the marked keys.
 const QStringList datTabulky = {"H052", "H079", "UC21", "H072", "H074", "H071", "H073", "K031", "K032", "ZNACKY",
-                                "H031", "H032", "H033", "H034", "H039", "H037", "H131", "H076"};
-const QStringList datGeneratory = {"H052_ID", "H079_ID", "H072_ID", "H074_ID", "K031_ID", "H034_ID", "H034_ID2"};
+                                "H031", "H032", "H033", "H034", "H039", "H037", "H131", "H076", "H042"};
+const QStringList datGeneratory = {"H052_ID", "H079_ID", "H072_ID", "H074_ID", "K031_ID", "H034_ID", "H034_ID2", "H042_ID"};
 
 // What a database of the previous version holds instead of the address book's
 // unique index on the firms' names.
@@ -356,7 +356,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
     EXPECT_EQ(vzorDat.size(), 4) << "four posting kinds";
     EXPECT_EQ(vzorSys.size(), 14) << "the book's query, four search fields, five orders, three filters, one right";
     EXPECT_EQ(ocekDat.filter(QRegularExpression("^H031 index: H031_NAZEV\\|1\\|")).size(), 1) << "unique firm names";
-    for (const char* t : {"H052_AIUD1", "H071_AIUD1", "H073_AIUD1", "H072_BI", "H074_BI", "H034_BI"})
+    for (const char* t : {"H052_AIUD1", "H071_AIUD1", "H073_AIUD1", "H072_BI", "H074_BI", "H034_BI", "H042_BI", "H042_AIUD1"})
         EXPECT_EQ(ocekDat.filter(QRegularExpression(QString(" trigger: ") + t + "\\|")).size(), 1) << t;
     // every table has its columns, and the tables their keys and triggers, in the template
     for (const QString& t : datTabulky + sysTabulky)
@@ -372,10 +372,12 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
     const QStringList indexy = {"H052_OBDOBI", "H052_RADEK",  "H052_DATUM",    "H052_UCETM", "H052_UCETD",  "H052_FAKTURAM",
                                 "H052_FAKTURAD", "H052_GUID", "H079_DOKLAD", "K031_DATUM", "ZNACKY_KLIC1",
                                 "H072_FAKTURA", "H074_FAKTURA", "H032_UCET", "H034_CISLO", "H034_ID2", "H034_DATUM",
-                                "H039_ID2", "H039_CISLO", "H037_CISLO", "H131_CISLO", "H076_CISLO"};
+                                "H039_ID2", "H039_CISLO", "H037_CISLO", "H131_CISLO", "H076_CISLO",
+                                "H042_OBDOBI", "H042_DATUM", "H042_FAKTURA", "H042_GUID"};
     QStringList bezIndexu = {"DROP TRIGGER H052_AIUD1", "DROP TRIGGER H071_AIUD1", "DROP TRIGGER H073_AIUD1",
                              "DROP TRIGGER H052_BI",    "DROP TRIGGER H079_BI",    "DROP TRIGGER H072_BI",
-                             "DROP TRIGGER H074_BI",    "DROP TRIGGER H034_BI",    "DELETE FROM UC21"};
+                             "DROP TRIGGER H074_BI",    "DROP TRIGGER H034_BI",    "DROP TRIGGER H042_BI",
+                             "DROP TRIGGER H042_AIUD1", "DELETE FROM UC21"};
     for (const QString& i : indexy) bezIndexu << "DROP INDEX " + i;
     bezIndexu << obycejnyNazev;
     const QStringList bezKnihy = {"DELETE FROM HCQ1 WHERE TABULKA = 'H031'", "DELETE FROM HCF3 WHERE TABULKA = 'H031'",
@@ -389,7 +391,8 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                      "DROP TABLE ZNACKY", "DROP TABLE H032", "DROP TABLE H033", "DROP TABLE H034", "DROP TABLE H039",
                      "DROP TABLE H037", "DROP TABLE H131", "DROP TABLE H076", "DROP GENERATOR H052_ID",
                      "DROP GENERATOR H079_ID", "DROP GENERATOR H072_ID", "DROP GENERATOR H074_ID",
-                     "DROP GENERATOR K031_ID", "DROP GENERATOR H034_ID", "DROP GENERATOR H034_ID2"}
+                     "DROP GENERATOR K031_ID", "DROP GENERATOR H034_ID", "DROP GENERATOR H034_ID2",
+                     "DROP TABLE H042", "DROP GENERATOR H042_ID"}
              + obycejnyNazev},
         {"firm database whose upgrade stopped after the tables", true, bezIndexu},
         {"firm database with some of the objects",
@@ -446,6 +449,11 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                       QStringList{"1|zapsán|s časem"});
             EXPECT_THROW(proved(d, {"insert into H052 (ZDROJ, DOKLAD, RADEK) values ('U1', 5, 1)"}), db::DbError)
                 << "a document row twice";
+            proved(d, {"insert into H042 (TYP, KOD, DOKLAD, RADEK, CASTKA) values ('B', 1, 3, 1, 250)"});
+            EXPECT_EQ(radky(d, "select ID, TYP, KOD, DOKLAD, RADEK, cast(CASTKA as integer) from H042"),
+                      QStringList{"1|B|1|3|1|250"});
+            EXPECT_THROW(proved(d, {"insert into H042 (TYP, KOD, DOKLAD, RADEK) values ('B', 1, 3, 1)"}), db::DbError)
+                << "a cash journal line twice";
             proved(d, {"insert into H072 (FAKTURA, TEXT) values (7, 'zaúčtována')",
                        "insert into H031 (CISLO, NAZEV) values (1, 'Alfa s.r.o.')",
                        "insert into H034 (CISLO, TEXT) values (1, 'schůzka')"});
