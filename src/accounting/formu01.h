@@ -130,6 +130,13 @@ public:
     // also when the run throws (the exception goes on to the caller), and the
     // job's template name (its first parameter line) is cleared.
     void TiskSestavy(TiskovaUloha& sestava, int zpus);
+    // Reads the rows of `sql` (its values bound by `navaz`) into DatTisk and
+    // prints them through the hub with the parameter lines `parametry` (line 0
+    // names the template), one copy. A database error is logged and shown; no
+    // row says `nicNenalezeno` and prints nothing. The print transaction is
+    // left inactive. The number of rows printed.
+    int TiskDatTisk(const QString& sql, const std::function<void(db::Query&)>& navaz, const QStringList& parametry,
+                    int zpus, const QString& nicNenalezeno);
     // The report engine that renders the jobs (preview, printer, PDF, rich
     // text, plain text, template editing); the hub itself is the runner the
     // shared print routines reach (NastavSpoustecSestav). Null: the engine is

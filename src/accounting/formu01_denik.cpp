@@ -4,12 +4,8 @@
 #include <memory>
 #include "accounting/formu01.h"
 #include "accounting/formud2.h"
-#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/fields.h"
-#include "shared/log.h"
 #include "shared/parametry.h"
 #include "shared/th002.h"
 #include "shared/tu001.h"
@@ -50,9 +46,8 @@ int TFormU01::TiskUcDenik(const QString& zdr, int64_t dok1, int zpus)
     const bool podleDokladu = doklad1 > 0;
     if (podleDokladu && doklad2 == 0) doklad2 = doklad1;
 
-    try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, SqlUcetnihoDeniku(!zdroj.isEmpty(), podleDokladu));
+    dialog.reset();
+    const auto navaz = [&](db::Query& q) {
         q.ParamByName(QStringLiteral("OBDOBI1")).setInteger(obdobi1);
         q.ParamByName(QStringLiteral("OBDOBI2")).setInteger(obdobi2);
         if (!zdroj.isEmpty()) q.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
@@ -60,40 +55,9 @@ int TFormU01::TiskUcDenik(const QString& zdr, int64_t dok1, int zpus)
             q.ParamByName(QStringLiteral("DOKLAD1")).setInt64(doklad1);
             q.ParamByName(QStringLiteral("DOKLAD2")).setInt64(doklad2);
         }
-        // The journal rows into the print data, read by the template.
-        q.ExecQuery();
-        DatTisk.Close();
-        KopirujFieldDefs(DatTisk, q);
-        DatTisk.Open();
-        for (; !q.Eof(); q.Next()) {
-            DatTisk.Append();
-            KopirujVetu(DatTisk, q);
-            DatTisk.Post();
-        }
-        q.Close();
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return 0;
-    }
-    const int radku = DatTisk.RecordCount();
-    if (radku == 0) {
-        ui::ShowMessage(QStringLiteral("Podle zadaných parametrů nebyl nalezen žádný účetní doklad !"));
-        return 0;
-    }
-    dialog.reset();
-    DatTisk.First();
-    Sestava.parametry = {Sestava.nazev,
-                         TH002.Nazev.str(),
-                         zdroj,
-                         QString::number(doklad1),
-                         QString::number(doklad2),
-                         QString::number(obdobi1),
-                         QString::number(obdobi2)};
-    Sestava.radky = &DatTisk;
-    Sestava.kopie = 1;
-    Sestava.mailPredmet = mailPredmet;
-    TiskSestavy(Sestava, zpus);
-    if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();
-    return radku;
+    };
+    return TiskDatTisk(SqlUcetnihoDeniku(!zdroj.isEmpty(), podleDokladu), navaz,
+                       {Sestava.nazev, TH002.Nazev.str(), zdroj, QString::number(doklad1), QString::number(doklad2),
+                        QString::number(obdobi1), QString::number(obdobi2)},
+                       zpus, QStringLiteral("Podle zadaných parametrů nebyl nalezen žádný účetní doklad !"));
 }

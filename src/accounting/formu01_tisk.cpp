@@ -4,7 +4,6 @@
 // single-entry bookkeeping (a range of one type and book, or a list of
 // documents), read from the journal for the voucher templates.
 #include "accounting/formu01.h"
-#include <functional>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
@@ -19,52 +18,6 @@ const QString& nicNevybrano()
 {
     static const QString t = QStringLiteral("Pro tisk nebyl vybrán žádný doklad !");
     return t;
-}
-
-// Reads the rows of the voucher query into the print data and hands them to
-// the print hub with the template of `parametry` (its line 0). A database
-// error is logged and shown; no row is refused with the message of an empty
-// selection. The print transaction is left inactive afterwards. The number
-// of rows printed.
-int TiskDokladu(TFormU01& f, const QString& sql, const std::function<void(db::Query&)>& navazParametry,
-                const QStringList& parametry, int zpus)
-{
-    struct Konec {
-        TFormU01& f;
-        ~Konec() { if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
-    } konec{f};
-    try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, sql);
-        navazParametry(q);
-        q.ExecQuery();
-        f.DatTisk.Close();
-        KopirujFieldDefs(f.DatTisk, q);
-        f.DatTisk.Open();
-        for (; !q.Eof(); q.Next()) {
-            f.DatTisk.Append();
-            KopirujVetu(f.DatTisk, q);
-            f.DatTisk.Post();
-        }
-        q.Close();
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return 0;
-    }
-    const int radku = f.DatTisk.RecordCount();
-    if (radku == 0) {
-        ui::ShowMessage(nicNevybrano());
-        return 0;
-    }
-    f.DatTisk.First();
-    f.Sestava.nazev = parametry.value(0);
-    f.Sestava.parametry = parametry;
-    f.Sestava.radky = &f.DatTisk;
-    f.Sestava.kopie = 1;
-    f.Sestava.mailPredmet = f.mailPredmet;
-    f.TiskSestavy(f.Sestava, zpus);
-    return radku;
 }
 
 // A document of the cash journal's list: "type++book++number".
@@ -144,10 +97,10 @@ int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpu
         }
     };
     const QString sablona = QStringLiteral("TUCDOK") + typDok;
-    return TiskDokladu(*this, SqlUcetnichDokladu(dok1 > 0, int(seznam.size())), navaz,
+    return TiskDatTisk(SqlUcetnichDokladu(dok1 > 0, int(seznam.size())), navaz,
                        {sablona, TH002.Nazev.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(),
                         TH002.ICO.str(), TH002.DIC.str()},
-                       zpus);
+                       zpus, nicNevybrano());
 }
 
 QString TFormU01::SqlDokladuPD(bool rozsah, int polozekSeznamu)
@@ -195,6 +148,47 @@ int TFormU01::TiskDoklPD(const QString& typ, int kod, int64_t dok1, int64_t dok2
             }
         }
     };
-    return TiskDokladu(*this, SqlDokladuPD(dok1 > 0, int(seznam.size())), navaz,
-                       {QStringLiteral("TPDDOK11"), TH002.Nazev.str()}, zpus);
+    return TiskDatTisk(SqlDokladuPD(dok1 > 0, int(seznam.size())), navaz,
+                       {QStringLiteral("TPDDOK11"), TH002.Nazev.str()}, zpus, nicNevybrano());
+}
+
+int TFormU01::TiskDatTisk(const QString& sql, const std::function<void(db::Query&)>& navaz,
+                          const QStringList& parametry, int zpus, const QString& nicNenalezeno)
+{
+    struct Konec {
+        TFormU01& f;
+        ~Konec() { if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
+    } konec{*this};
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, sql);
+        navaz(q);
+        q.ExecQuery();
+        DatTisk.Close();
+        KopirujFieldDefs(DatTisk, q);
+        DatTisk.Open();
+        for (; !q.Eof(); q.Next()) {
+            DatTisk.Append();
+            KopirujVetu(DatTisk, q);
+            DatTisk.Post();
+        }
+        q.Close();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return 0;
+    }
+    const int radku = DatTisk.RecordCount();
+    if (radku == 0) {
+        ui::ShowMessage(nicNenalezeno);
+        return 0;
+    }
+    DatTisk.First();
+    Sestava.nazev = parametry.value(0);
+    Sestava.parametry = parametry;
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = 1;
+    Sestava.mailPredmet = mailPredmet;
+    TiskSestavy(Sestava, zpus);
+    return radku;
 }
