@@ -609,11 +609,7 @@ bool TFormUD2::eventFilter(QObject* o, QEvent* e)
             focusNextChild();
             return true;
         }
-        if (c.isNull()) return true;
-        if (c != puvodni) {
-            edit->insert(QString(c));
-            return true;
-        }
+        if (VlozFiltrovanyZnak(edit, puvodni, c)) return true;
         break;
     }
     default:

@@ -91,3 +91,11 @@ void FiltrujCas(QObject* /*sender*/, QChar& key)
 {
     if (key == u',' || key == u'.') key = u':';
 }
+
+bool VlozFiltrovanyZnak(QLineEdit* edit, QChar puvodni, QChar c)
+{
+    if (c.isNull()) return true;
+    if (c == puvodni) return false;
+    edit->insert(QString(c));
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <QChar>
 
 class QObject;
+class QLineEdit;
 
 // Backspace, Tab, Enter, Esc, "," "-" "." and digits; "," and "." both become
 // the program's decimal separator.
@@ -22,3 +23,7 @@ void FiltrujAscii(QChar& key);
 void FiltrujDatum(QObject* sender, QChar& key);
 // Everything passes; "," and "." become ":".
 void FiltrujCas(QObject* sender, QChar& key);
+// After a filter has worked on the typed character `c` (it was `puvodni`):
+// true when the key press is done with, a dropped key swallowed or the
+// replacement typed into the edit; false lets the key through unchanged.
+bool VlozFiltrovanyZnak(QLineEdit* edit, QChar puvodni, QChar c);

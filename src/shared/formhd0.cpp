@@ -494,11 +494,7 @@ bool TFormHD0::eventFilter(QObject* o, QEvent* e)
             QChar c = k->text().at(0);
             const QChar puvodni = c;
             DBEdit1KeyPress(edit, c);
-            if (c.isNull()) return true;
-            if (c != puvodni) {
-                edit->insert(QString(c));
-                return true;
-            }
+            if (VlozFiltrovanyZnak(edit, puvodni, c)) return true;
             break;
         }
         default:
