@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -69,6 +71,29 @@ QStringList radkySql(db::Database& d, const QString& sql)
 Currency kc(const char* s)
 {
     return *Currency::parse(QString::fromLatin1(s));
+}
+
+RadekDeniku radekDeniku(const char* ucetM, const char* ucetD, const char* castka)
+{
+    RadekDeniku r;
+    r.ucetM = QLatin1String(ucetM);
+    r.ucetD = QLatin1String(ucetD);
+    r.kc = kc(castka);
+    return r;
+}
+
+// Report templates as the build puts them into the program folder.
+::testing::AssertionResult instalujSablony(std::initializer_list<const char*> sablony)
+{
+    if (!FormH02) return ::testing::AssertionFailure() << "no program form";
+    QDir().mkpath(FormH02->programDir + QStringLiteral("tisksest"));
+    for (const char* sablona : sablony) {
+        const QString cil = FormH02->programDir + QStringLiteral("tisksest/") + QLatin1String(sablona);
+        QFile::remove(cil);
+        if (!QFile::copy(QStringLiteral(KORVAN_BIN_DIR "/tisksest/") + QLatin1String(sablona), cil))
+            return ::testing::AssertionFailure() << "cannot install " << sablona;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 struct DenikTest : ::testing::Test {
@@ -146,13 +171,7 @@ struct DenikTest : ::testing::Test {
     void naplnDenik()
     {
         db::Transaction t(firma());
-        auto radek = [](const char* ucetM, const char* ucetD, const char* castka) {
-            RadekDeniku r;
-            r.ucetM = QLatin1String(ucetM);
-            r.ucetD = QLatin1String(ucetD);
-            r.kc = kc(castka);
-            return r;
-        };
+        const auto radek = radekDeniku;
         DokladDeniku u2{QStringLiteral("U2"), 1, QDate(2024, 3, 2), 202403, 3, {radek("501000", "321000", "100.00"), radek("501000", "321000", "50.50")}};
         DokladDeniku bv{QStringLiteral("BV"), 20014, QDate(2024, 3, 5), 202403, 3,
                         {radek("321000", "221000", "200.00"), radek("321000", "221000", "300.00"), radek("221000", "321000", "1000.00")}};

@@ -172,13 +172,7 @@ TEST_F(TiskDoklPDTest, TheVoucherTemplatesSavedAsPdf)
     const TNastaveniStrany puvodni = NastaveniStrany;
     NastaveniStrany = TNastaveniStrany{};
     inst.dm().workDir = logDir.path();
-    ASSERT_TRUE(FormH02);
-    // the templates as the build puts them into the program folder
-    QDir().mkpath(FormH02->programDir + QStringLiteral("tisksest"));
-    for (const char* sablona : {"TPDDOK11.pts", "TUCDOK11.pts"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAN_BIN_DIR "/tisksest/") + QLatin1String(sablona),
-                                FormH02->programDir + QStringLiteral("tisksest/") + QLatin1String(sablona)))
-            << sablona;
+    ASSERT_TRUE(instalujSablony({"TPDDOK11.pts", "TUCDOK11.pts"}));
     SpoustecTisku sp;   // the program's runner with the catalogue's templates
     u01->NastavStrojSestav(&sp);
     ui::Responder odpovedi;

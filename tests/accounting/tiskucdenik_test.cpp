@@ -72,13 +72,7 @@ struct UcetniDenikTest : DenikTest {
     void naplnDalsi()
     {
         db::Transaction t(firma());
-        auto radek = [](const char* ucetM, const char* ucetD, const char* castka) {
-            RadekDeniku r;
-            r.ucetM = QLatin1String(ucetM);
-            r.ucetD = QLatin1String(ucetD);
-            r.kc = kc(castka);
-            return r;
-        };
+        const auto radek = radekDeniku;
         DokladDeniku a{QStringLiteral("U2"), 150, QDate(2024, 3, 10), 202403, 3, {radek("501000", "321000", "10.00")}};
         DokladDeniku b{QStringLiteral("U2"), 151, QDate(2024, 3, 11), 202403, 3, {radek("501000", "321000", "11.00")}};
         DokladDeniku c{QStringLiteral("U1"), 7, QDate(2024, 4, 2), 202404, 3, {radek("501000", "395000", "7.00")}};
@@ -470,10 +464,7 @@ TEST_F(UcetniDenikTest, TheJournalSavedAsPdfHoldsItsDocumentsAccountsAndAmounts)
     naplnDenik();
     naplnDalsi();
     ui::Responder odpovedi;
-    ASSERT_TRUE(FormH02);
-    QDir().mkpath(FormH02->programDir + QStringLiteral("tisksest"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAN_BIN_DIR "/tisksest/TUCDEN01.pts"),
-                            FormH02->programDir + QStringLiteral("tisksest/TUCDEN01.pts")));
+    ASSERT_TRUE(instalujSablony({"TUCDEN01.pts"}));
     SpoustecTisku sp;   // the program's runner with the catalogue's templates
     u01->NastavStrojSestav(&sp);
     const QString soubor = logDir.filePath(QStringLiteral("denik.pdf"));

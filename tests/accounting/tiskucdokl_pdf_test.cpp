@@ -39,10 +39,7 @@ TEST_F(DenikTest, TheVoucherOfAWrittenDocumentSavedAsPdf)
     const QDate datum = QDate::fromString(radky[0].section(QLatin1Char('|'), 1), Qt::ISODate);
 
     // the voucher template as the build puts it into the program folder
-    ASSERT_TRUE(FormH02);
-    QDir().mkpath(FormH02->programDir + QStringLiteral("tisksest"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAN_BIN_DIR "/tisksest/TUCDOK01.pts"),
-                            FormH02->programDir + QStringLiteral("tisksest/TUCDOK01.pts")));
+    ASSERT_TRUE(instalujSablony({"TUCDOK01.pts"}));
     SpoustecTisku sp;   // the program's runner with the catalogue's templates
     u01->NastavStrojSestav(&sp);
     const QString soubor = logDir.filePath(QStringLiteral("doklad.pdf"));
