@@ -20,6 +20,26 @@ const QString& nicNevybrano()
     return t;
 }
 
+// The start of a voucher print: the print transaction inactive, the report
+// reset, and the document list handed over (the form's list is emptied).
+QStringList zacniTisk(TFormU01& f)
+{
+    if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly();
+    f.SestavaInit();
+    QStringList seznam;
+    seznam.swap(f.seznamDok);
+    return seznam;
+}
+
+// Without a range and without a listed document nothing is chosen: said, and
+// the whole journal is never printed by mistake.
+bool nicNezvoleno(int64_t dok1, bool seznamPrazdny)
+{
+    if (dok1 > 0 || !seznamPrazdny) return false;
+    ui::ShowMessage(nicNevybrano());
+    return true;
+}
+
 // A document of the cash journal's list: "type++book++number".
 struct DokladPD {
     QString typ;
@@ -74,15 +94,8 @@ QString TFormU01::SqlUcetnichDokladu(bool rozsah, int polozekSeznamu)
 
 int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpus, const QString& typDok)
 {
-    if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();
-    SestavaInit();
-    const QStringList seznam = seznamDok;
-    seznamDok.clear();
-    // Without a range and without a list nothing is chosen: the whole journal is never printed by mistake.
-    if (dok1 <= 0 && seznam.isEmpty()) {
-        ui::ShowMessage(nicNevybrano());
-        return 0;
-    }
+    const QStringList seznam = zacniTisk(*this);
+    if (nicNezvoleno(dok1, seznam.isEmpty())) return 0;
     const auto navaz = [&](db::Query& q) {
         if (dok1 > 0) {
             q.ParamByName(QStringLiteral("ZDROJ")).setString(zdr);
@@ -125,15 +138,9 @@ QString TFormU01::SqlDokladuPD(bool rozsah, int polozekSeznamu)
 
 int TFormU01::TiskDoklPD(const QString& typ, int kod, int64_t dok1, int64_t dok2, int zpus)
 {
-    if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();
-    SestavaInit();
-    const QList<DokladPD> seznam = DokladySeznamuPD(seznamDok);
-    seznamDok.clear();
-    // Nothing chosen (no range, no entry that names a document): the whole journal is never printed by mistake.
-    if (dok1 <= 0 && seznam.isEmpty()) {
-        ui::ShowMessage(nicNevybrano());
-        return 0;
-    }
+    // Only the entries that name a document count as chosen.
+    const QList<DokladPD> seznam = DokladySeznamuPD(zacniTisk(*this));
+    if (nicNezvoleno(dok1, seznam.isEmpty())) return 0;
     const auto navaz = [&](db::Query& q) {
         if (dok1 > 0) {
             q.ParamByName(QStringLiteral("Typ")).setString(typ);
