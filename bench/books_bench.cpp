@@ -19,31 +19,22 @@
 //                      key values, fifty thousand through ZNACKY.
 // The summary prints the best and median first-screen times and the worst
 // stall, and exits with status 1 when the best first screen misses the goal.
-#include <benchmark/benchmark.h>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
+#include "benchprostredi.h"
+#include "books/definiceknihy.h"
 #include "books/formh90.h"
 #include "books/nactitabulku.h"
 #include "books/seznamknihy.h"
-#include "books/definiceknihy.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
 
 namespace {
 
 constexpr int kRows = 1'000'000;
 constexpr double kGoalMs = 100.0;
-const char* const kUser = "MERVAL";   // the program's own account
 
 bool benchOpen = false;
 
@@ -61,57 +52,33 @@ public:
     void PripravDataTisk(int, const QString&, bool& konecTisk) override { konecTisk = true; }
 };
 
-void exec(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    try {
-        db::Query q(t, sql);
-        q.ExecQuery();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(sql.toStdString() + ": " + e.what());
-    }
-    t.commit();
-}
-
-struct Env {
-    QTemporaryDir dir;
-    std::unique_ptr<TDataModule1> dm;
+struct Env : bench::FirmDatabases {
     std::vector<double> firstScreenMs;
     double worstStallMs = 0;
     double lastFetchMs = 0;
 
-    void open()
+    void setUp()
     {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        dm = std::make_unique<TDataModule1>();
-        for (const char* n : {"SYST.FDB", "DATA.FDB"}) {
-            const QString tpl = QDir(QStringLiteral(KORVAN_BIN_DIR)).filePath(QLatin1String(n));
-            const QString path = QDir(dir.path()).filePath(QLatin1String(n));
-            if (!QFile::copy(tpl, path)) throw std::runtime_error("cannot copy " + tpl.toStdString());
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        dm->pFIBDBSys.connect({}, QDir(dir.path()).filePath(QStringLiteral("SYST.FDB")), QString::fromLatin1(kUser), {});
-        dm->pFIBDBData.connect({}, QDir(dir.path()).filePath(QStringLiteral("DATA.FDB")), QString::fromLatin1(kUser), {});
-        TH002.CU = 1;
-        TH002.LanCisloPC = 1;
+        std::fprintf(stderr, "Filling %d rows...\n", kRows);
+        open();
         auto& d = dm->pFIBDBData;
-        exec(d, "create table BK01 (ID integer not null primary key, NAZEV varchar(40) character set WIN1250"
-                " collate PXW_CSY, CASTKA numeric(18,4), D date)");
-        exec(d, QStringLiteral("execute block as declare i integer = 1; begin"
-                               "  while (i <= %1) do begin"
-                               "    insert into BK01 values (:i, 'Doklad číslo ' || :i, :i * 1.25, date '2020-01-01' + mod(:i, 3650));"
-                               "    i = i + 1; end end").arg(kRows));
+        bench::exec(d, "create table BK01 (ID integer not null primary key, NAZEV varchar(40) character set WIN1250"
+                       " collate PXW_CSY, CASTKA numeric(18,4), D date)");
+        bench::exec(d, QStringLiteral("execute block as declare i integer = 1; begin"
+                                      "  while (i <= %1) do begin"
+                                      "    insert into BK01 values (:i, 'Doklad číslo ' || :i, :i * 1.25, date '2020-01-01' + mod(:i, 3650));"
+                                      "    i = i + 1; end end").arg(kRows));
         auto& s = dm->pFIBDBSys;
-        exec(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, TRIDENI, KLIC1A, POPIS, PORADI)"
-                " values ('BK01', '', 'select * from BK01', 'ID', 'ID', 'Kniha dokladů', 1)");
-        exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('BK01', 1, 'NAZEV', 'Název')");
-        exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('BK01', 1, 1, 'NAZEV', 'Název')");
-        exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('BK01', 2, 3, 'ID', 'Číslo')");
+        bench::exec(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, TRIDENI, KLIC1A, POPIS, PORADI)"
+                       " values ('BK01', '', 'select * from BK01', 'ID', 'ID', 'Kniha dokladů', 1)");
+        bench::exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('BK01', 1, 'NAZEV', 'Název')");
+        bench::exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('BK01', 1, 1, 'NAZEV', 'Název')");
+        bench::exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('BK01', 2, 3, 'ID', 'Číslo')");
         int por = 10;
         for (const char* f : {"ID", "NAZEV", "CASTKA", "D"}) {
-            exec(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
-                                   " values (gen_id(HCD1_ID, 1), 0, 'BK01', %1, '%2', '%2', 120)")
-                        .arg(por).arg(QLatin1String(f)));
+            bench::exec(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                          " values (gen_id(HCD1_ID, 1), 0, 'BK01', %1, '%2', '%2', 120)")
+                               .arg(por).arg(QLatin1String(f)));
             por += 10;
         }
     }
@@ -121,31 +88,13 @@ Env* env = nullptr;
 
 void firstScreen(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto* k = VytvorKnihu<TFormBK01>();
-        k->show();
-        QCoreApplication::processEvents();   // the grid lays out and paints its first screen
-        const double ms = t.nsecsElapsed() / 1e6;
-        state.SetIterationTime(ms / 1000.0);
-        env->firstScreenMs.push_back(ms);
-        if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
-        state.PauseTiming();
-        delete k;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    bench::firstScreens(state, env->firstScreenMs, [] { return VytvorKnihu<TFormBK01>(); });
 }
 
 void backgroundFetch(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
-        auto* k = VytvorKnihu<TFormBK01>();
-        k->show();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        auto* k = bench::untimed(state, [] { return bench::shown(VytvorKnihu<TFormBK01>()); });
 
         QElapsedTimer t, gap;
         t.start();
@@ -172,19 +121,14 @@ void backgroundFetch(benchmark::State& state)
         state.counters["rows"] = k->DataSource1->rowCount();
         if (k->pFIBDataSet1->RecordCount() != kRows) state.SkipWithError("not every row was fetched");
 
-        state.PauseTiming();
-        delete k;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        bench::closeUntimed(state, k);
     }
 }
 
 // A book with its whole list fetched, for the searches.
 TFormBK01* otevriCelou()
 {
-    auto* k = VytvorKnihu<TFormBK01>();
-    k->show();
-    QCoreApplication::processEvents();
+    auto* k = bench::shown(VytvorKnihu<TFormBK01>());
     k->pFIBDataSet1->FetchAll();
     QCoreApplication::processEvents();
     return k;
@@ -198,15 +142,12 @@ void f3Locate(benchmark::State& state)
         k->HledejF3(1, QStringLiteral("*ČÍSLO 999990"));
         if (k->klic1v() != QLatin1String("999990")) state.SkipWithError("the row was not found");
     }
-    delete k;
-    QCoreApplication::processEvents();
+    bench::close(k);
 }
 
 void searchPanel(benchmark::State& state)
 {
-    auto* k = VytvorKnihu<TFormBK01>();
-    k->show();
-    QCoreApplication::processEvents();
+    auto* k = bench::shown(VytvorKnihu<TFormBK01>());
     for (auto _ : state) {
         k->UkazPanelF(QStringLiteral("ČÍSLO 99999"));
         k->UkazPodleF();
@@ -216,15 +157,12 @@ void searchPanel(benchmark::State& state)
         k->SchovejPanelF();
         state.ResumeTiming();
     }
-    delete k;
-    QCoreApplication::processEvents();
+    bench::close(k);
 }
 
 void f5Filter(benchmark::State& state, int podminka, const char* min, const char* max, int ocekavano)
 {
-    auto* k = VytvorKnihu<TFormBK01>();
-    k->show();
-    QCoreApplication::processEvents();
+    auto* k = bench::shown(VytvorKnihu<TFormBK01>());
     for (auto _ : state) {
         k->f5par[podminka].Min = QString::fromUtf8(min);
         k->f5par[podminka].Max = QString::fromUtf8(max);
@@ -232,15 +170,12 @@ void f5Filter(benchmark::State& state, int podminka, const char* min, const char
         state.counters["marked"] = double(k->f5key.size());
         if (k->f5key.size() != ocekavano) state.SkipWithError("unexpected marks");
     }
-    delete k;
-    QCoreApplication::processEvents();
+    bench::close(k);
 }
 
 void showMarked(benchmark::State& state, int pocet)
 {
-    auto* k = VytvorKnihu<TFormBK01>();
-    k->show();
-    QCoreApplication::processEvents();
+    auto* k = bench::shown(VytvorKnihu<TFormBK01>());
     k->f5par[2].Min = QStringLiteral("500000");
     k->f5par[2].Max = QString::number(500000 + pocet - 1);
     k->ProvedF5(12, false, false, QString());
@@ -252,28 +187,11 @@ void showMarked(benchmark::State& state, int pocet)
         k->RadioGroup1Click(0);
         state.ResumeTiming();
     }
-    delete k;
-    QCoreApplication::processEvents();
+    bench::close(k);
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+void registerBenchmarks()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    Env e;
-    env = &e;
-    try {
-        std::fprintf(stderr, "Filling %d rows...\n", kRows);
-        e.open();
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "books_bench: %s\n", ex.what());
-        return 2;
-    }
     benchmark::RegisterBenchmark("open/first_screen", firstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("fetch/background", backgroundFetch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
     benchmark::RegisterBenchmark("search/f3_locate", f3Locate)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -286,22 +204,21 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("filter/show_marked_50000", [](benchmark::State& st) { showMarked(st, 50000); })
         ->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+}
 
-    bool ok = true;
-    if (!e.firstScreenMs.empty()) {
-        std::vector<double> v = e.firstScreenMs;
-        std::sort(v.begin(), v.end());
-        const double best = v.front(), median = v[v.size() / 2];
-        std::printf("\nfirst screen of %d rows: best %.1f ms, median %.1f ms (goal under %.0f ms)\n", kRows, best,
-                    median, kGoalMs);
-        ok = best < kGoalMs;
-    }
+int summary(Env& e)
+{
+    const bool ok = bench::bestAgainstGoal("\nfirst screen of " + std::to_string(kRows) + " rows", e.firstScreenMs, kGoalMs);
     if (e.lastFetchMs > 0)
         std::printf("background fetch of the rest: %.0f ms; longest stall of the user-interface thread: %.1f ms\n",
                     e.lastFetchMs, e.worstStallMs);
     if (!ok) std::printf("GOAL MISSED\n");
-    e.dm.reset();
     return ok ? 0 : 1;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "books_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
 }

@@ -14,26 +14,20 @@
 // and read from their offsets. Each side gets its input in its natural form: the
 // layer Qt values (QString, Currency, QDate), the raw side UTF-8 bytes, scaled
 // integers and ISC_DATE; preparing that input is not timed.
-#include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <unistd.h>
+#include "benchprostredi.h"
 #include "platform/currency.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 
 using namespace Firebird;
 
@@ -42,7 +36,6 @@ namespace {
 constexpr int kInsertRows = 100'000;
 constexpr int kFetchRows = 1'000'000;
 constexpr double kGoal = 0.80;
-const char* const kUser = "MERVAL";   // the program's own account
 
 // Each side has its own insert table: an attachment that has used a table keeps
 // it in its metadata cache, and the other attachment could not recreate it.
@@ -121,11 +114,63 @@ struct Sums {
     bool operator==(const Sums&) const = default;
 };
 
+// ---------------------------------------------------------------- the report
+
+// The console report as usual, and the rows/s of every run kept for the summary.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    // Colours only for a terminal, so that a log reads clean.
+    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) { failed_ = true; continue; }
+            auto c = r.counters.find("rows/s");
+            if (c == r.counters.end()) continue;
+            const std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Iteration) samples_[name].push_back(c->second.value);
+            else if (r.aggregate_name == "median") medians_[name] = c->second.value;
+        }
+    }
+
+    struct Rates {
+        double best = 0, median = 0;
+    };
+    // Best and median rows/s of a benchmark; with only aggregates reported, the
+    // median stands for both.
+    Rates rates(const std::string& name) const
+    {
+        Rates r;
+        if (auto s = samples_.find(name); s != samples_.end() && !s->second.empty()) {
+            std::vector<double> v = s->second;
+            std::sort(v.begin(), v.end());
+            const size_t n = v.size();
+            r.best = v.back();
+            r.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        }
+        if (auto m = medians_.find(name); m != medians_.end()) {
+            r.median = m->second;
+            if (r.best == 0) r.best = m->second;
+        }
+        return r;
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    std::map<std::string, std::vector<double>> samples_;
+    std::map<std::string, double> medians_;
+    bool failed_ = false;
+};
+
 // ---------------------------------------------------------------- the database
 
 struct Env {
     QTemporaryDir dir;
     QString path;
+    Collector report;
     db::Database layer;
     IMaster* master = fb_get_master_interface();
     IUtil* util = master->getUtilInterface();
@@ -135,11 +180,7 @@ struct Env {
 
     void open()
     {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        path = QDir(dir.path()).filePath(QStringLiteral("bench.fdb"));
-        const QString tpl = QDir(QStringLiteral(KORVAN_BIN_DIR)).filePath(QStringLiteral("DATA.FDB"));
-        if (!QFile::copy(tpl, path)) throw std::runtime_error("cannot copy " + tpl.toStdString());
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        path = bench::copyTemplate(dir, QStringLiteral("DATA.FDB"), QStringLiteral("bench.fdb"));
 
         // The raw side's own attachment, as the program's account (the embedded
         // engine trusts the name; no password is needed). It also turns forced
@@ -147,7 +188,7 @@ struct Env {
         // both sides and only add the disk's noise to the comparison.
         ThrowStatusWrapper st(master->getStatus());
         IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, kUser);
+        dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
         dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
         dpb->insertInt(&st, isc_dpb_force_write, 0);
@@ -158,7 +199,20 @@ struct Env {
         dpb->dispose();
         st.dispose();
 
-        layer.connect({}, path, QString::fromLatin1(kUser), {});
+        layer.connect({}, path, QString::fromLatin1(bench::kUser), {});
+    }
+
+    void setUp()
+    {
+        try {
+            open();
+            std::fprintf(stderr, "Filling %d rows for the fetch...\n", kFetchRows);
+            prefill();
+        } catch (const FbException& ex) {
+            char text[1024];
+            util->formatStatus(text, sizeof text, ex.getStatus());
+            throw std::runtime_error(text);
+        }
     }
 
     void close()
@@ -176,28 +230,20 @@ struct Env {
         layer.disconnect();
     }
 
-    void execLayer(const QString& sql)
-    {
-        db::Transaction t(layer);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        t.commit();
-    }
-
     void prefill()
     {
-        execLayer(QString::fromUtf8(kFetchTableDdl));
+        bench::exec(layer, QString::fromUtf8(kFetchTableDdl));
         // One server-side loop; the texts vary in length like rowText's.
-        execLayer(QString::fromUtf8(
-                      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"
-                      " WHILE (I <= %1) DO BEGIN"
-                      "  INSERT INTO BENCH_F (ID, NAZEV, CASTKA, D) VALUES (:I,"
-                      "   DECODE(MOD(:I, 5), 0, 'Odběratel', 1, 'Dodavatel s.r.o.', 2, 'Žďár nad Sázavou', 3, 'Účet',"
-                      "          'Příliš žluťoučký kůň úpěl') || ' ' || (MOD(:I, 1000) * (MOD(:I, 5) + 1)),"
-                      "   (MOD(:I * 7919, 100000000) - 50000000) * 0.0001, DATE '2020-01-01' + MOD(:I, 2000));"
-                      "  I = I + 1;"
-                      " END END")
-                      .arg(kFetchRows));
+        bench::exec(layer, QString::fromUtf8(
+                               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"
+                               " WHILE (I <= %1) DO BEGIN"
+                               "  INSERT INTO BENCH_F (ID, NAZEV, CASTKA, D) VALUES (:I,"
+                               "   DECODE(MOD(:I, 5), 0, 'Odběratel', 1, 'Dodavatel s.r.o.', 2, 'Žďár nad Sázavou', 3, 'Účet',"
+                               "          'Příliš žluťoučký kůň úpěl') || ' ' || (MOD(:I, 1000) * (MOD(:I, 5) + 1)),"
+                               "   (MOD(:I * 7919, 100000000) - 50000000) * 0.0001, DATE '2020-01-01' + MOD(:I, 2000));"
+                               "  I = I + 1;"
+                               " END END")
+                               .arg(kFetchRows));
         // Read it once so that both sides start from the same warm cache and no
         // pending garbage collection.
         db::Transaction t(layer, db::Transaction::ReadOnly);
@@ -209,21 +255,6 @@ struct Env {
 };
 
 Env* env = nullptr;
-
-// Untimed set-up inside a run; the clock runs again even when it fails, as the
-// library expects when the run ends with an error.
-template <class F>
-void untimed(benchmark::State& state, F&& work)
-{
-    state.PauseTiming();
-    try {
-        work();
-    } catch (...) {
-        state.ResumeTiming();
-        throw;
-    }
-    state.ResumeTiming();
-}
 
 void recordSums(const std::string& name, const Sums& s)
 {
@@ -238,7 +269,7 @@ void insertLayer(benchmark::State& state)
     const std::vector<LayerRow> rows = layerRows();
     try {
         for (auto _ : state) {
-            untimed(state, [] { env->execLayer(QString::fromUtf8(kInsertTableDdlLayer)); });
+            bench::untimed(state, [] { bench::exec(env->layer, QString::fromUtf8(kInsertTableDdlLayer)); });
 
             db::Transaction t(env->layer);
             db::TransactionGuard g(t);
@@ -297,7 +328,7 @@ void insertRaw(benchmark::State& state)
     RawHandles h;
     try {
         for (auto _ : state) {
-            untimed(state, [&] {
+            bench::untimed(state, [&] {
                 h.tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
                 att->execute(&st, h.tra, 0, kInsertTableDdlRaw, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
                 h.tra->commit(&st);
@@ -446,55 +477,6 @@ void fetchRaw(benchmark::State& state)
 
 // ---------------------------------------------------------------- summary
 
-// The console report as usual, and the rows/s of every run kept for the summary.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    // Colours only for a terminal, so that a log reads clean.
-    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred) { failed_ = true; continue; }
-            auto c = r.counters.find("rows/s");
-            if (c == r.counters.end()) continue;
-            const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Iteration) samples_[name].push_back(c->second.value);
-            else if (r.aggregate_name == "median") medians_[name] = c->second.value;
-        }
-    }
-
-    struct Rates {
-        double best = 0, median = 0;
-    };
-    // Best and median rows/s of a benchmark; with only aggregates reported, the
-    // median stands for both.
-    Rates rates(const std::string& name) const
-    {
-        Rates r;
-        if (auto s = samples_.find(name); s != samples_.end() && !s->second.empty()) {
-            std::vector<double> v = s->second;
-            std::sort(v.begin(), v.end());
-            const size_t n = v.size();
-            r.best = v.back();
-            r.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-        }
-        if (auto m = medians_.find(name); m != medians_.end()) {
-            r.median = m->second;
-            if (r.best == 0) r.best = m->second;
-        }
-        return r;
-    }
-
-    bool failed() const { return failed_; }
-
-private:
-    std::map<std::string, std::vector<double>> samples_;
-    std::map<std::string, double> medians_;
-    bool failed_ = false;
-};
-
 // Both insert tables must hold the same rows. Asked only after every run: an
 // attachment that has read a table keeps it in use.
 bool insertsAgree(db::Database& d)
@@ -513,39 +495,18 @@ bool insertsAgree(db::Database& d)
     return ok;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void registerBenchmarks()
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    Env e;
-    env = &e;
-    try {
-        e.open();
-        std::fprintf(stderr, "Filling %d rows for the fetch...\n", kFetchRows);
-        e.prefill();
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "db_bench: %s\n", ex.what());
-        return 2;
-    } catch (const FbException& ex) {
-        char text[1024];
-        e.util->formatStatus(text, sizeof text, ex.getStatus());
-        std::fprintf(stderr, "db_bench: %s\n", text);
-        return 2;
-    }
-
     using Fn = void (*)(benchmark::State&);
     const std::pair<const char*, Fn> benches[] = {
         {"insert/layer", insertLayer}, {"insert/raw", insertRaw}, {"fetch/layer", fetchLayer}, {"fetch/raw", fetchRaw}};
     for (auto [name, fn] : benches)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}
 
-    Collector rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    benchmark::Shutdown();
-
+int summary(Env& e)
+{
+    const Collector& rep = e.report;
     bool ok = !rep.failed();
     std::printf("\n%-8s %16s %16s %8s   %16s %16s %8s\n", "workload", "layer best", "raw best", "ratio",
                 "layer median", "raw median", "ratio");
@@ -578,4 +539,14 @@ int main(int argc, char** argv)
     }
     e.close();
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+// No application: the database layer needs none.
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "db_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary,
+                                        .reporter = [](Env& e) -> benchmark::BenchmarkReporter* { return &e.report; },
+                                        .widgets = false});
 }

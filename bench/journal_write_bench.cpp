@@ -9,24 +9,15 @@
 //   write/plain_sql   documents per second of the plain script.
 // The goal: the window writes at least 50 % of the plain rate. The summary
 // prints both rates and exits with status 1 when the goal is missed.
-#include <benchmark/benchmark.h>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
+#include "benchprostredi.h"
 #include "books/seznamknihy.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
 #include "shared/modulforma.h"
-#include "shared/th002.h"
 #include "shared/ts001.h"
 #include "shared/tu001.h"
 
@@ -35,37 +26,15 @@ namespace {
 // KORVAN_BENCH_DOKLADU sets another count (for a quick look with a profiler).
 const int kDocuments = qEnvironmentVariableIntValue("KORVAN_BENCH_DOKLADU") > 0 ? qEnvironmentVariableIntValue("KORVAN_BENCH_DOKLADU") : 10'000;
 constexpr double kGoal = 0.5;
-const char* const kUser = "MERVAL";
 
-void exec(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
-
-struct Env {
-    QTemporaryDir dir;
-    std::unique_ptr<TDataModule1> dm;
+struct Env : bench::FirmDatabases {
     std::unique_ptr<TFormU01> u01;
     double windowRate = 0, plainRate = 0;
 
-    void open()
+    void setUp()
     {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        dm = std::make_unique<TDataModule1>();
-        for (const char* n : {"SYST.FDB", "DATA.FDB"}) {
-            const QString tpl = QDir(QStringLiteral(KORVAN_BIN_DIR)).filePath(QLatin1String(n));
-            const QString path = QDir(dir.path()).filePath(QLatin1String(n));
-            if (!QFile::copy(tpl, path)) throw std::runtime_error("cannot copy " + tpl.toStdString());
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        dm->pFIBDBSys.connect({}, QDir(dir.path()).filePath(QStringLiteral("SYST.FDB")), QString::fromLatin1(kUser), {});
-        dm->pFIBDBData.connect({}, QDir(dir.path()).filePath(QStringLiteral("DATA.FDB")), QString::fromLatin1(kUser), {});
+        open();
         dm->workDir = dir.path();
-        TH002.CU = 1;
-        TH002.LanCisloPC = 1;
         TH002.Rok = "2024";
         TH002.DatumZapis = QDate(2024, 3, 15);
         TU001.Rok = 2024;
@@ -74,13 +43,13 @@ struct Env {
         TU001.KnihaU2 = 1;
         TS001.Datum0101 = QDate(2024, 1, 1);
         TS001.Datum3112 = QDate(2024, 12, 31);
-        exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                             " values ('U2', 1, 'Obecné', 24000001, 24999999, 24000001)");
-        exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                             " values ('U9', 1, 'Skript', 25000001, 25999999, 25000001)");
-        exec(dm->pFIBDBData, "delete from HC01");
-        exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
-        exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
+        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                                    " values ('U2', 1, 'Obecné', 24000001, 24999999, 24000001)");
+        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                                    " values ('U9', 1, 'Skript', 25000001, 25999999, 25000001)");
+        bench::exec(dm->pFIBDBData, "delete from HC01");
+        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
+        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
         // The accounting service form with its cached chart of accounts, as the program has it.
         u01 = std::make_unique<TFormU01>();
         RegistrujModulovouFormu(u01.get());
@@ -106,22 +75,20 @@ void windowWrite(benchmark::State& state)
             state.SkipWithError("no entry started");
             break;
         }
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < kDocuments; ++i) {
-            k->startPor = true;
-            for (const char* castka : {"10.00", "5.50"}) {
-                k->U052.Append();
-                k->U052.FieldByName(QStringLiteral("UCETM")).setAsString(QStringLiteral("501000"));
-                k->U052.FieldByName(QStringLiteral("UCETD")).setAsString(QStringLiteral("395000"));
-                k->U052.FieldByName(QStringLiteral("KC")).setAsCurrency(*Currency::parse(QLatin1String(castka)));
-                k->U052.Post();
+        const double s = bench::timedMs(state, [k] {
+            for (int i = 0; i < kDocuments; ++i) {
+                k->startPor = true;
+                for (const char* castka : {"10.00", "5.50"}) {
+                    k->U052.Append();
+                    k->U052.FieldByName(QStringLiteral("UCETM")).setAsString(QStringLiteral("501000"));
+                    k->U052.FieldByName(QStringLiteral("UCETD")).setAsString(QStringLiteral("395000"));
+                    k->U052.FieldByName(QStringLiteral("KC")).setAsCurrency(*Currency::parse(QLatin1String(castka)));
+                    k->U052.Post();
+                }
+                k->startPor = false;
+                k->btnZapsatClick();
             }
-            k->startPor = false;
-            k->btnZapsatClick();
-        }
-        const double s = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(s);
+        }) / 1000.0;
         env->windowRate = kDocuments / s;
         state.counters["documents_per_s"] = env->windowRate;
         if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
@@ -140,52 +107,45 @@ void windowWrite(benchmark::State& state)
 void plainWrite(benchmark::State& state)
 {
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        exec(env->dm->pFIBDBData,
-             QStringLiteral("execute block as declare i integer = 0; declare d bigint; begin"
-                            "  while (i < %1) do begin"
-                            "    d = 25000001 + i;"
-                            "    insert into H016 (TYP, KOD, CISDOK, CU) values ('U9', 1, :d, 1);"
-                            "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
-                            "      values ('U9', :d, 1, date '2024-03-15', 202403, '501000', '395000', '', 10, uuid_to_char(gen_uuid()), 1);"
-                            "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
-                            "      values ('U9', :d, 2, date '2024-03-15', 202403, '501000', '395000', '', 5.5, uuid_to_char(gen_uuid()), 1);"
-                            "    insert into H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU)"
-                            "      values ('U9', :d, 'zápis dokladu (2)', date '2024-03-15', 202403, 15.5, 1);"
-                            "    insert into H005 (TABULKA, KLICE, ZMENA) values ('H052', 'U9-' || :d, 'Nová položka');"
-                            "    i = i + 1; end end")
-                 .arg(kDocuments));
-        const double s = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(s);
+        const double s = bench::timedMs(state, [] {
+            bench::exec(env->dm->pFIBDBData,
+                        QStringLiteral("execute block as declare i integer = 0; declare d bigint; begin"
+                                       "  while (i < %1) do begin"
+                                       "    d = 25000001 + i;"
+                                       "    insert into H016 (TYP, KOD, CISDOK, CU) values ('U9', 1, :d, 1);"
+                                       "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
+                                       "      values ('U9', :d, 1, date '2024-03-15', 202403, '501000', '395000', '', 10, uuid_to_char(gen_uuid()), 1);"
+                                       "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
+                                       "      values ('U9', :d, 2, date '2024-03-15', 202403, '501000', '395000', '', 5.5, uuid_to_char(gen_uuid()), 1);"
+                                       "    insert into H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU)"
+                                       "      values ('U9', :d, 'zápis dokladu (2)', date '2024-03-15', 202403, 15.5, 1);"
+                                       "    insert into H005 (TABULKA, KLICE, ZMENA) values ('H052', 'U9-' || :d, 'Nová položka');"
+                                       "    i = i + 1; end end")
+                            .arg(kDocuments));
+        }) / 1000.0;
         env->plainRate = kDocuments / s;
         state.counters["documents_per_s"] = env->plainRate;
     }
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("write/window", windowWrite)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("write/plain_sql", plainWrite)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+}
+
+int summary(Env& e)
+{
+    if (e.windowRate <= 0 || e.plainRate <= 0) return 1;
+    std::printf("\nwriting %d two-line documents: window %.0f documents/s, plain SQL script %.0f documents/s,"
+                " ratio %.0f %% (goal at least %.0f %%)\n",
+                kDocuments, e.windowRate, e.plainRate, 100.0 * e.windowRate / e.plainRate, 100.0 * kGoal);
+    return e.windowRate >= kGoal * e.plainRate ? 0 : 1;
 }
 
 }   // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Env e;
-    env = &e;
-    try {
-        e.open();
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "journal_write_bench: %s\n", ex.what());
-        return 2;
-    }
-    benchmark::RegisterBenchmark("write/window", windowWrite)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-    benchmark::RegisterBenchmark("write/plain_sql", plainWrite)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (e.windowRate <= 0 || e.plainRate <= 0) return 1;
-    std::printf("\nwriting %d two-line documents: window %.0f documents/s, plain SQL script %.0f documents/s,"
-                " ratio %.0f %% (goal at least %.0f %%)\n",
-                kDocuments, e.windowRate, e.plainRate, 100.0 * e.windowRate / e.plainRate, 100.0 * kGoal);
-    return e.windowRate >= kGoal * e.plainRate ? 0 : 1;
+    return bench::run<Env>(argc, argv, {.name = "journal_write_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
 }

@@ -8,8 +8,6 @@
 // before the timing (the layout run is not part of the PDF output).
 // The summary prints both best times and their ratio and exits with status 1
 // when the report takes more than twice the bare drawing.
-#include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
@@ -20,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "benchprostredi.h"
 #include "reports/nahledpdf.h"
 #include "reports/rtflayout.h"
 #include "reports/sestvystup.h"
@@ -37,8 +36,9 @@ struct Env {
     QTemporaryDir dir;
     std::vector<double> reportMs, bareMs;
 
-    void build()
+    void setUp()
     {
+        std::fprintf(stderr, "Laying out %d rows into %d pages...\n", kRows, kRows / kRowsPerPage);
         element.Typ = 1;
         element.OFnt.font = QFont(QStringLiteral("Arial"));
         element.OFnt.font.setPointSize(9);
@@ -61,14 +61,11 @@ Env* env = nullptr;
 void report(benchmark::State& st)
 {
     for (auto _ : st) {
-        QElapsedTimer t;
-        t.start();
-        QString chyba;
-        if (!ZapisPdfSoubor(env->vystup, env->dir.filePath(QStringLiteral("report.pdf")), &chyba))
-            st.SkipWithError(chyba.toStdString().c_str());
-        const double ms = t.nsecsElapsed() / 1e6;
-        env->reportMs.push_back(ms);
-        st.SetIterationTime(ms / 1000);
+        env->reportMs.push_back(bench::timedMs(st, [&st] {
+            QString chyba;
+            if (!ZapisPdfSoubor(env->vystup, env->dir.filePath(QStringLiteral("report.pdf")), &chyba))
+                st.SkipWithError(chyba.toStdString().c_str());
+        }));
     }
 }
 
@@ -103,26 +100,25 @@ void bare(benchmark::State& st)
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void registerBenchmarks()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Env e;
-    env = &e;
-    std::fprintf(stderr, "Laying out %d rows into %d pages...\n", kRows, kRows / kRowsPerPage);
-    e.build();
     benchmark::RegisterBenchmark("pdf/report", report)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
     benchmark::RegisterBenchmark("pdf/bare", bare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+}
+
+int summary(Env& e)
+{
     if (e.reportMs.empty() || e.bareMs.empty()) return 0;
     const double r = *std::min_element(e.reportMs.begin(), e.reportMs.end());
     const double b = *std::min_element(e.bareMs.begin(), e.bareMs.end());
     std::printf("\n%d pages of %d rows to PDF: report %.0f ms, bare QPdfWriter %.0f ms, ratio %.2f (goal at most %.1f)\n",
                 kRows / kRowsPerPage, kRows, r, b, r / b, kGoalRatio);
     return r / b <= kGoalRatio ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "reportpdf_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
 }

@@ -1,0 +1,226 @@
+#pragma once
+// What the benchmark programs share: the run of a program (the application on
+// the offscreen platform, the library's arguments, the set-up of the program's
+// environment, the benchmarks and the summary), copies of the template
+// databases attached as the program's own account, statements run for the
+// set-up, and the clock of manually timed runs. Each program keeps what it
+// measures, its goal and its summary.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/datamodule1.h"
+#include "shared/th002.h"
+
+namespace bench {
+
+inline const char* const kUser = "MERVAL";   // the program's own account
+
+// ---------------------------------------------------------------- databases
+
+// Runs one statement in a transaction of its own and commits. A failure is the
+// layer's error with the statement leading its text, so that a failed set-up
+// says which statement failed.
+inline void exec(db::Database& d, const QString& sql)
+{
+    db::Transaction t(d);
+    try {
+        db::Query q(t, sql);
+        q.ExecQuery();
+    } catch (const db::DbError& e) {
+        throw db::DbError(sql + QStringLiteral(": ") + e.text(), e.sqlCode(), e.fbCodes(), e.osError(), sql);
+    }
+    t.commit();
+}
+
+// Copies the template database `name` from the program folder of the build into
+// `dir` (under the name `as`, or its own), readable and writable by the owner
+// only, and gives the copy's path.
+inline QString copyTemplate(const QTemporaryDir& dir, const QString& name, const QString& as = {})
+{
+    if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+    const QString tpl = QDir(QStringLiteral(KORVAN_BIN_DIR)).filePath(name);
+    const QString path = QDir(dir.path()).filePath(as.isEmpty() ? name : as);
+    if (!QFile::copy(tpl, path)) throw std::runtime_error("cannot copy " + tpl.toStdString());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+// The system and firm databases, fresh copies of the templates in a temporary
+// folder, attached to a data module as the program's own account (the embedded
+// engine trusts the name), with firm 1 on workstation 1.
+struct FirmDatabases {
+    QTemporaryDir dir;
+    std::unique_ptr<TDataModule1> dm;
+
+    void open()
+    {
+        const QString syst = copyTemplate(dir, QStringLiteral("SYST.FDB"));
+        const QString data = copyTemplate(dir, QStringLiteral("DATA.FDB"));
+        dm = std::make_unique<TDataModule1>();
+        dm->pFIBDBSys.connect({}, syst, QString::fromLatin1(kUser), {});
+        dm->pFIBDBData.connect({}, data, QString::fromLatin1(kUser), {});
+        TH002.CU = 1;
+        TH002.LanCisloPC = 1;
+    }
+};
+
+// ---------------------------------------------------------------- timing
+
+// Runs `work` off the clock and gives back what it gives. The clock runs again
+// also when `work` throws, as the library expects of a run that ends with an
+// error.
+template <class F>
+decltype(auto) untimed(benchmark::State& state, F&& work)
+{
+    struct Resume {
+        benchmark::State& state;
+        ~Resume() { state.ResumeTiming(); }
+    };
+    state.PauseTiming();
+    Resume resume{state};
+    return work();
+}
+
+// Runs `work` on the clock of a manually timed run: its time becomes the
+// iteration's time and comes back in milliseconds.
+template <class F>
+double timedMs(benchmark::State& state, F&& work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    const double ms = t.nsecsElapsed() / 1e6;
+    state.SetIterationTime(ms / 1000.0);
+    return ms;
+}
+
+// Shows a book window and lets its grid lay out and paint its first screen.
+template <class Book>
+Book* shown(Book* k)
+{
+    k->show();
+    QCoreApplication::processEvents();
+    return k;
+}
+
+// Closes a book window and lets the application handle what its closing left.
+template <class Book>
+void close(Book* k)
+{
+    delete k;
+    QCoreApplication::processEvents();
+}
+
+// The same off the clock.
+template <class Book>
+void closeUntimed(benchmark::State& state, Book* k)
+{
+    untimed(state, [k] { close(k); });
+}
+
+// Times each opening of a book window until its grid shows the first screen:
+// `open` creates the window, which is then shown and painted; the time is the
+// iteration's and goes to `times`. `look(window, clock)` may look further at the
+// open window, with the clock that started at its opening, before the first
+// screen is checked and the window is closed off the clock.
+template <class Open, class Look>
+void firstScreens(benchmark::State& state, std::vector<double>& times, Open open, Look look)
+{
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto* k = shown(open());
+        const double ms = t.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+        look(*k, t);
+        if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
+        closeUntimed(state, k);
+    }
+}
+
+template <class Open>
+void firstScreens(benchmark::State& state, std::vector<double>& times, Open open)
+{
+    firstScreens(state, times, open, [](auto&, const QElapsedTimer&) {});
+}
+
+// ---------------------------------------------------------------- summary
+
+struct BestMedian {
+    double best = 0, median = 0;
+};
+
+// The smallest and the median of a run's times (there is at least one).
+inline BestMedian bestMedian(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2]};
+}
+
+// Prints "<what>: best …, median … (goal under …)" of a run's times in
+// milliseconds and tells whether the best one is under the goal; a run without
+// times prints nothing and passes.
+inline bool bestAgainstGoal(const std::string& what, const std::vector<double>& ms, double goalMs)
+{
+    if (ms.empty()) return true;
+    const BestMedian t = bestMedian(ms);
+    std::printf("%s: best %.1f ms, median %.1f ms (goal under %.0f ms)\n", what.c_str(), t.best, t.median, goalMs);
+    return t.best < goalMs;
+}
+
+// ---------------------------------------------------------------- the program
+
+// What a benchmark program brings to `run`. Its environment `Env` is made after
+// the library has taken its arguments and is set up with `Env::setUp()`.
+template <class Env>
+struct Program {
+    const char* name;                                    // leads the message of a failed set-up
+    Env*& env;                                           // where the benchmarks find the environment
+    void (*registerAll)();                               // registers the benchmarks
+    int (*summary)(Env&);                                // prints the summary, gives the exit status
+    benchmark::BenchmarkReporter* (*reporter)(Env&) = nullptr;   // the library's own when none
+    bool widgets = true;                                 // a QApplication (offscreen unless another platform is set)
+};
+
+// Runs a benchmark program and gives its exit status: 1 for arguments the
+// library does not know, 2 when the set-up fails ("name: what" on stderr), else
+// what the summary gives.
+template <class Env>
+int run(int argc, char** argv, const Program<Env>& p)
+{
+    std::optional<QApplication> app;
+    if (p.widgets) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(argc, argv);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    Env e;
+    p.env = &e;
+    try {
+        e.setUp();
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "%s: %s\n", p.name, ex.what());
+        return 2;
+    }
+    p.registerAll();
+    benchmark::RunSpecifiedBenchmarks(p.reporter ? p.reporter(e) : nullptr);
+    benchmark::Shutdown();
+    return p.summary(e);
+}
+
+} // namespace bench
