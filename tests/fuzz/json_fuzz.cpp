@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <QByteArray>
 #include <QString>
-#include "fuzz_target.h"
+#include "fuzzdictionary.h"
 #include "platform/json.h"
 
 namespace {
@@ -60,8 +60,10 @@ const FuzzDictionary& fuzzDictionary()
          " \t\r\n[ 1 , 2 ]\r\n", "01", "1.", "{\"a\" 1}", "[1,]"},
         {"{", "}", "[", "]", ",", ":", "\"", "\\", "\\u", "\\ud800", "null", "true", "false", "-", "0", "1e308",
          "1e-400", ".", "e+", "\"k\":", "\t", "\r\n", "\xC5\xBD", "\xFF", "2024-01-02T03:04:05Z"},
+        20000,
         "[",
         "]",
+        true,
     };
     return d;
 }

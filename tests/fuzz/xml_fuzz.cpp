@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <libxml/tree.h>
-#include "fuzz_target.h"
+#include "fuzzdictionary.h"
 #include "platform/xml.h"
 
 namespace {
@@ -31,8 +31,10 @@ const FuzzDictionary& fuzzDictionary()
          "<a xmlns:p=\"urn:x\"><p:b p:c=\"1\"/></a>", "<a>&amp;&lt;&#x10FFFF;&#0;</a>"},
         {"<", ">", "</", "/>", "=", "\"", "'", "&", ";", "&amp;", "&e;", "<!DOCTYPE a [", "]>", "<!ENTITY e \"",
          "<![CDATA[", "]]>", "<!--", "-->", "<?", "?>", "xmlns:p=\"urn:x\"", "\xC5\xBD", "\xFF", "\x00", "<b>", "</b>"},
+        20000,
         "<a>",
         "</a>",
+        true,
     };
     return d;
 }
