@@ -24,17 +24,6 @@
 
 namespace {
 
-// The column name in an order item of a variant: without an alias and a direction.
-QString sloupecPoradiVarianty(QString s)
-{
-    s = s.trimmed();
-    const int mezera = s.indexOf(QLatin1Char(' '));
-    if (mezera > 0) s = s.left(mezera);
-    const int tecka = s.lastIndexOf(QLatin1Char('.'));
-    if (tecka >= 0) s = s.mid(tecka + 1);
-    return s.toUpper();
-}
-
 // How long the list's row must stay before the variant follows it.
 constexpr int prodlevaVarianty = 150;
 // The area's height with only the tabs shown.
@@ -230,15 +219,8 @@ void TFormH90::OtevriVariantu()
         if (text) {
             DBMemo2->setPlainText(pFIBDataSet2->fieldCount() > 0 && pFIBDataSet2->RecordCount() > 0 ? pFIBDataSet2->text(0, 0) : QString());
         } else {
-            auto& s = DataSource2->sloupceRef();
-            const QStringList por = Q2order.split(QLatin1Char(','), Qt::SkipEmptyParts);
-            static const QColor barvy[3] = {QColor(0, 255, 255), QColor(0xC0, 0xDC, 0xC0), QColor(0, 255, 0)};
-            for (auto& c : s) {
-                c.titleColor = QColor(0xA6, 0xCA, 0xF0);
-                for (int i = 0; i < std::min<int>(3, int(por.size())); ++i)
-                    if (sloupecPoradiVarianty(por[i]) == c.field.toUpper()) c.titleColor = barvy[i];
-            }
-            DataSource2->obnovTitulky();
+            DataSource2->obarviTitulkyPodlePoradi(Q2order);
+            const auto& s = DataSource2->sloupce();
             for (int i = 0; i < int(s.size()); ++i)
                 if (s[size_t(i)].width > 0) DBGrid2->setColumnWidth(i, s[size_t(i)].width);
         }

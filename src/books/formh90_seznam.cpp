@@ -26,17 +26,6 @@
 
 namespace {
 
-// The column name in an order item: without a table alias and a direction.
-QString sloupecPoradi(QString s)
-{
-    s = s.trimmed();
-    const int mezera = s.indexOf(QLatin1Char(' '));
-    if (mezera > 0) s = s.left(mezera);
-    const int tecka = s.lastIndexOf(QLatin1Char('.'));
-    if (tecka >= 0) s = s.mid(tecka + 1);
-    return s.toUpper();
-}
-
 // The font size the stored column layouts belong to.
 constexpr int pismoRozvrhu = 10;
 
@@ -116,16 +105,7 @@ void TFormH90::OpenDS1()
         UkazPozici1();
         // The shown detail variant follows the reopened list.
         OtevriVariantu();
-        // Title colours by the order: first column aqua, second money green, third lime.
-        auto& s = DataSource1->sloupceRef();
-        const QStringList por = Q1order.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        static const QColor barvy[3] = {QColor(0, 255, 255), QColor(0xC0, 0xDC, 0xC0), QColor(0, 255, 0)};
-        for (auto& c : s) {
-            c.titleColor = QColor(0xA6, 0xCA, 0xF0);
-            for (int i = 0; i < std::min<int>(3, int(por.size())); ++i)
-                if (sloupecPoradi(por[i]) == c.field.toUpper()) c.titleColor = barvy[i];
-        }
-        DataSource1->obnovTitulky();
+        DataSource1->obarviTitulkyPodlePoradi(Q1order);
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Nelze otevřít knihu - ") + nazevKnihy2;

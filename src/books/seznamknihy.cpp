@@ -261,6 +261,27 @@ void TSeznamKnihyModel::pridejRadky()
     endInsertRows();
 }
 
+void TSeznamKnihyModel::obarviTitulkyPodlePoradi(const QString& poradi)
+{
+    // The column name of an order item: without a table alias and a direction.
+    const auto sloupec = [](QString s) {
+        s = s.trimmed();
+        const int mezera = s.indexOf(QLatin1Char(' '));
+        if (mezera > 0) s = s.left(mezera);
+        const int tecka = s.lastIndexOf(QLatin1Char('.'));
+        if (tecka >= 0) s = s.mid(tecka + 1);
+        return s.toUpper();
+    };
+    const QStringList por = poradi.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    static const QColor barvy[3] = {QColor(0, 255, 255), QColor(0xC0, 0xDC, 0xC0), QColor(0, 255, 0)};
+    for (auto& c : cols_) {
+        c.titleColor = QColor(0xA6, 0xCA, 0xF0);
+        for (int i = 0; i < std::min<int>(3, int(por.size())); ++i)
+            if (sloupec(por[i]) == c.field.toUpper()) c.titleColor = barvy[i];
+    }
+    obnovTitulky();
+}
+
 int TSeznamKnihyModel::fieldAt(int column) const
 {
     if (cols_.empty()) return column;

@@ -143,6 +143,10 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     void obnovTitulky() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
+    // Colours the titles by the list's order (the ORDER BY items, "A.NAZEV DESC"
+    // names NAZEV): the first column aqua, the second money green, the third
+    // lime, every other one the plain title colour; then redraws them.
+    void obarviTitulkyPodlePoradi(const QString& poradi);
 
 private:
     void reset();

@@ -77,10 +77,12 @@ TEST_F(HeslaH002, SealedInTheFileReadOnEveryWorkstationWithTheKeyFile)
     const QString ftpUlozene = secrets::sealShared(ftp);
     zapis(0, smtpUlozene, ftpUlozene);
 
-    // the row holds the sealed form only (which the file search would find)
+    // the row holds the sealed form only (looked for in the columns: the engine's
+    // record compression may break a random text in the file at a run of equal
+    // characters), and the file holds no piece of the passwords
+    EXPECT_EQ(hodnota(ins.sysDb(), QStringLiteral("select SMTP_PASW from H002 where CU = 0")), smtpUlozene);
+    EXPECT_EQ(hodnota(ins.sysDb(), QStringLiteral("select FTP1_PASW from H002 where CU = 0")), ftpUlozene);
     const QByteArray soubor = souborDatabaze();
-    EXPECT_TRUE(soubor.contains(smtpUlozene.toLatin1()));
-    EXPECT_TRUE(soubor.contains(ftpUlozene.toLatin1()));
     // (the columns are WIN1250: the plain-ASCII parts of the passwords stand for them)
     for (const QByteArray& kus : {QByteArray("Heslo-20-znak"), QByteArray("FTP-heslo-t")})
         EXPECT_FALSE(soubor.contains(kus)) << kus.constData();
