@@ -260,3 +260,8 @@ void TFormU01::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
     }
     TModulForma::NastavCis(kod, tabulka, klice);
 }
+
+void TFormU01::UkonciTransTisk()
+{
+    if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();
+}

@@ -171,6 +171,13 @@ public:
     // The form's own report and its print transaction, which the accounting prints fill.
     TiskovaUloha Sestava;
     std::unique_ptr<db::Transaction> TransTisk;
+    // Ends the print transaction when it runs: a print reads in it and leaves nothing open.
+    void UkonciTransTisk();
+    // Ends it when the scope is left, also by an exception.
+    struct KonecTransTisk {
+        TFormU01& f;
+        ~KonecTransTisk() { f.UkonciTransTisk(); }
+    };
     // Binds the form's report afresh: no rows, no history table.
     void SestavaInit();
     // Invoice print: the lines block is being printed, the page header is

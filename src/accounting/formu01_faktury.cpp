@@ -41,7 +41,7 @@ QString seznamParametru(const char* predpona, int pocet)
 
 void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet)
 {
-    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    UkonciTransTisk();
     SestavaInit();
     const QString jazyk = jazykTisk.trimmed() == QLatin1String("?") ? QString() : jazykTisk.trimmed();
     const QString sablona = jazyk.isEmpty() ? QStringLiteral("TKNPOH01") : QStringLiteral("TKNPOH01#") + jazyk;
@@ -125,7 +125,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
         TFormU01& f;
         ~Konec()
         {
-            if (f.TransTisk->active()) f.TransTisk->rollbackQuietly();
+            f.UkonciTransTisk();
             f.hesloPdf.clear();
         }
     } konec{*this};
@@ -184,7 +184,7 @@ void TFormU01::DatTiskAfterScroll()
 
 void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int zpus, const QStringList& sezn1)
 {
-    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    UkonciTransTisk();
     SestavaInit();
     Sestava.nazev = rname;
     Sestava.parametry = {rname, TH002.Nazev.str(), TH002.Misto.str(), TH002.Ulice.str(), TH002.PSC.str(), TH002.ICO.str()};
@@ -210,10 +210,7 @@ void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int 
         sql += QLatin1Char('(') + podminky.join(QStringLiteral(" or ")) + QLatin1Char(')');
     }
     sql += QStringLiteral(" order by B.Kod, B.Cislo, B.Radek");
-    struct Konec {
-        TFormU01& f;
-        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
-    } konec{*this};
+    const KonecTransTisk konec{*this};
     TransTisk->start();
     {
         db::Query q(*TransTisk, sql);
@@ -239,17 +236,14 @@ void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int 
 
 void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
 {
-    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    UkonciTransTisk();
     SestavaInit();
     const QString m = mena.trimmed().toUpper();
     const QString sablona = !m.isEmpty() && m != QLatin1String("CZK") ? QStringLiteral("TKNPOH13") : QStringLiteral("TKNPOH11");
     Sestava.nazev = sablona;
     Sestava.parametry = {sablona, TH002.Nazev.str(), QStringLiteral("Neuhrazené faktury"),
                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
-    struct Konec {
-        TFormU01& f;
-        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
-    } konec{*this};
+    const KonecTransTisk konec{*this};
     TransTisk->start();
     {
         db::Query q(*TransTisk,
@@ -272,7 +266,7 @@ void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
 
 void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
 {
-    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    UkonciTransTisk();
     SestavaInit();
     Sestava.nazev = QStringLiteral("TSKPPL11");
     Sestava.parametry = {QStringLiteral("TSKPPL11"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
@@ -282,10 +276,7 @@ void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
         ui::ShowMessage(QStringLiteral("Doklad ") + sezn1.join(QLatin1Char(',')) + QStringLiteral(" nenalezen !"));
         return;
     }
-    struct Konec {
-        TFormU01& f;
-        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
-    } konec{*this};
+    const KonecTransTisk konec{*this};
     TransTisk->start();
     {
         db::Query q(*TransTisk,
@@ -310,14 +301,11 @@ void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
 
 void TFormU01::TiskVypis(int16_t kniha, int64_t vypis, int zpus)
 {
-    if (TransTisk->active()) TransTisk->rollbackQuietly();
+    UkonciTransTisk();
     SestavaInit();
     Sestava.nazev = QStringLiteral("TBANKA01");
     Sestava.parametry = {QStringLiteral("TBANKA01"), TH002.Nazev.str()};
-    struct Konec {
-        TFormU01& f;
-        ~Konec() { if (f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
-    } konec{*this};
+    const KonecTransTisk konec{*this};
     TransTisk->start();
     {
         db::Query q(*TransTisk, QStringLiteral(

@@ -164,7 +164,7 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
             f.hesloPdf.clear();
             // Below mode 40 the stock service form's transaction is rolled back too, once the stock
             // document prints run in it (it is private to that form until then).
-            if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly();
+            f.UkonciTransTisk();
             if (FormH02) FormH02->SeznamPriloh.clear();
         }
     } uklid{*this, sestava, tiskarna, zpus};

@@ -24,7 +24,7 @@ const QString& nicNevybrano()
 // reset, and the document list handed over (the form's list is emptied).
 QStringList zacniTisk(TFormU01& f)
 {
-    if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly();
+    f.UkonciTransTisk();
     f.SestavaInit();
     QStringList seznam;
     seznam.swap(f.seznamDok);
@@ -162,10 +162,7 @@ int TFormU01::TiskDoklPD(const QString& typ, int kod, int64_t dok1, int64_t dok2
 int TFormU01::TiskDatTisk(const QString& sql, const std::function<void(db::Query&)>& navaz,
                           const QStringList& parametry, int zpus, const QString& nicNenalezeno)
 {
-    struct Konec {
-        TFormU01& f;
-        ~Konec() { if (f.TransTisk && f.TransTisk->active()) f.TransTisk->rollbackQuietly(); }
-    } konec{*this};
+    const KonecTransTisk konec{*this};
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         db::Query q(t, sql);
