@@ -15,21 +15,6 @@
 
 namespace {
 
-// The rows of a statement into an in-memory table of its columns.
-void naplnZDotazu(MemTable& t, db::Query& q)
-{
-    t.Close();
-    KopirujFieldDefs(t, q);
-    t.Open();
-    for (; !q.Eof(); q.Next()) {
-        t.Append();
-        KopirujVetu(t, q);
-        t.Post();
-    }
-    q.Close();
-    t.First();
-}
-
 QString seznamParametru(const char* predpona, int pocet)
 {
     QStringList p;
@@ -74,7 +59,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
                         seznamParametru("F", int(cisla->size())) + QStringLiteral(")) order by A.FAKTURA"));
         for (int i = 0; i < cisla->size(); ++i) q.ParamByName(QStringLiteral("F%1").arg(i)).setInteger(cisla->at(i));
         q.ExecQuery();
-        naplnZDotazu(DatTisk, q);
+        NaplnZDotazu(DatTisk, q);
     }
     if (DatTisk.IsEmpty()) {
         TransTisk->rollbackQuietly();
@@ -108,7 +93,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
                                     seznamParametru("F", int(cisla->size())) + QStringLiteral(") order by B.FAKTURA, B.Radek"));
         for (int i = 0; i < cisla->size(); ++i) q.ParamByName(QStringLiteral("F%1").arg(i)).setInteger(cisla->at(i));
         q.ExecQuery();
-        naplnZDotazu(DatTisk1, q);
+        NaplnZDotazu(DatTisk1, q);
     }
     // The item notes of the lines and the VAT recapitulation come with the stock services.
     Sestava.radky = &DatTisk;
@@ -223,7 +208,7 @@ void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int 
             q.ParamByName(QStringLiteral("C%1").arg(i)).setInteger(polozky->at(i).second);
         }
         q.ExecQuery();
-        naplnZDotazu(DatTisk, q);
+        NaplnZDotazu(DatTisk, q);
     }
     if (DatTisk.IsEmpty()) {
         nenalezen();
@@ -253,7 +238,7 @@ void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
                                    "and (not (FormaUhr in ('D','H','I'))) order by DatSplat, Faktura"));
         q.ParamByName(QStringLiteral("NAZEV")).setString(naz);
         q.ExecQuery();
-        naplnZDotazu(DatTisk, q);
+        NaplnZDotazu(DatTisk, q);
     }
     if (DatTisk.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Zákazník nemá neuhrazené faktury !"));
@@ -288,7 +273,7 @@ void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
                         seznamParametru("F", int(cisla->size())) + QStringLiteral(") order by Faktura"));
         for (int i = 0; i < cisla->size(); ++i) q.ParamByName(QStringLiteral("F%1").arg(i)).setInteger(cisla->at(i));
         q.ExecQuery();
-        naplnZDotazu(DatTisk, q);
+        NaplnZDotazu(DatTisk, q);
     }
     const QString ucet = DatTisk.IsEmpty() ? QString()
                                            : DatTisk.FieldByName(QStringLiteral("CISLOUCTU")).AsString().trimmed() +
@@ -319,7 +304,7 @@ void TFormU01::TiskVypis(int16_t kniha, int64_t vypis, int zpus)
         q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
         q.ParamByName(QStringLiteral("VYPIS")).setInteger(vypis);
         q.ExecQuery();
-        naplnZDotazu(DatTisk, q);
+        NaplnZDotazu(DatTisk, q);
     }
     if (DatTisk.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Výpis ") + QString::number(kniha) + QLatin1Char('-') + QString::number(vypis) +

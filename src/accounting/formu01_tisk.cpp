@@ -168,15 +168,7 @@ int TFormU01::TiskDatTisk(const QString& sql, const std::function<void(db::Query
         db::Query q(t, sql);
         navaz(q);
         q.ExecQuery();
-        DatTisk.Close();
-        KopirujFieldDefs(DatTisk, q);
-        DatTisk.Open();
-        for (; !q.Eof(); q.Next()) {
-            DatTisk.Append();
-            KopirujVetu(DatTisk, q);
-            DatTisk.Post();
-        }
-        q.Close();
+        NaplnZDotazu(DatTisk, q);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));
@@ -187,7 +179,6 @@ int TFormU01::TiskDatTisk(const QString& sql, const std::function<void(db::Query
         ui::ShowMessage(nicNenalezeno);
         return 0;
     }
-    DatTisk.First();
     Sestava.nazev = parametry.value(0);
     Sestava.parametry = parametry;
     Sestava.radky = &DatTisk;

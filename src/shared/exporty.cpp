@@ -93,17 +93,6 @@ QString hodnotaXml(const db::Query& q, int i)
     }
 }
 
-void nactiDoTabulky(MemTable& t, db::Query& q)
-{
-    KopirujFieldDefs(t, q);
-    t.Open();
-    for (; !q.Eof(); q.Next()) {
-        t.Append();
-        KopirujVetu(t, q);
-        t.Post();
-    }
-    t.First();
-}
 
 QString klicSouboru(int cislo)
 {
@@ -178,7 +167,7 @@ void TFormHDX::PripravExport1(const QString& tabulka)
     db::Query q(t, QStringLiteral("select * from HX01\n where Tabulka1 = :Tabulka"));
     q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
     q.ExecQuery();
-    nactiDoTabulky(*HX01, q);
+    NaplnZDotazu(*HX01, q);
     q.Close();
     t.rollbackQuietly();
     cisloXML = HX01->IsEmpty() ? 0 : HX01->FieldByName(QStringLiteral("CISLOXML")).AsInteger();
@@ -193,11 +182,11 @@ void TFormHDX::PripravExport2()
     db::Query q(t, QStringLiteral("select * from HX02\n where CisloXML = :CisloXML\n order by PoradiT2"));
     q.ParamByName(QStringLiteral("CISLOXML")).setInteger(cisloXML);
     q.ExecQuery();
-    nactiDoTabulky(*HX02, q);
+    NaplnZDotazu(*HX02, q);
     q.setSql(QStringLiteral("select * from HX03\n where CisloXML = :CisloXML\n order by PoradiT2, Poradi"));
     q.ParamByName(QStringLiteral("CISLOXML")).setInteger(cisloXML);
     q.ExecQuery();
-    nactiDoTabulky(*HX03, q);
+    NaplnZDotazu(*HX03, q);
     q.Close();
     t.rollbackQuietly();
 }

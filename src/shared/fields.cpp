@@ -340,6 +340,19 @@ void KopirujFieldDefs(MemTable& t, const db::Query& zdroj)
     }
 }
 
+void NaplnZDotazu(MemTable& t, db::Query& q)
+{
+    KopirujFieldDefs(t, q);
+    t.Open();
+    for (; !q.Eof(); q.Next()) {
+        t.Append();
+        KopirujVetu(t, q);
+        t.Post();
+    }
+    q.Close();
+    t.First();
+}
+
 void KopirujFieldDefs(MemTable& t, const MemTable& zdroj)
 {
     if (&t == &zdroj) return;

@@ -84,6 +84,10 @@ bool PlatnyNazevTabulky(const QString& tabulka);
 // cannot be added is skipped.
 void KopirujFieldDefs(MemTable& t, const db::Query& zdroj);
 void KopirujFieldDefs(MemTable& t, const MemTable& zdroj);
+// Fills the table with the rows of an executed query: its fields from the
+// columns (as KopirujFieldDefs), every row, the query closed afterwards and
+// the table on its first row.
+void NaplnZDotazu(MemTable& t, db::Query& q);
 
 // Gives the table the fields of a database table (a table code) or of a SELECT statement
 // of our own. A table's definition is taken from HCT1 while its field count matches the
