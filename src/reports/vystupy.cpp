@@ -98,6 +98,25 @@ struct BusyGuard {
     ~BusyGuard() { TiskBezi = false; }
 };
 
+// The text output of a report: the print events around it, the report laid
+// out, the page range and the line spacing set, then `zapis` writes the text.
+TSestError textovyVystup(TSestava& S, TSestVystup& V, const std::function<TSestError()>& zapis)
+{
+    if (S.BeforePrint) S.BeforePrint(S);
+    TSestError r = Prepare(S, V);
+    if (r == seOK) {
+        if (!VystupySestavy().Text) {
+            r = seJina;
+        } else {
+            nastavRozsah(S, V, S.Popis());
+            V.NastavRadkovani(S.FRadkovani);
+            r = zapis();
+        }
+    }
+    if (S.AfterPrint) S.AfterPrint(S);
+    return r;
+}
+
 } // namespace
 
 TSestError Prepare(TSestava& S, TSestVystup& V)
@@ -292,41 +311,21 @@ TSestError WritePagesToHtml(TSestava& S, TSestVystup& V, const QString& ADir, co
 
 TSestError WriteToFile(TSestava& S, TSestVystup& V, const QString& AFileName)
 {
-    if (S.BeforePrint) S.BeforePrint(S);
-    TSestError r = Prepare(S, V);
-    if (r == seOK) {
-        if (!VystupySestavy().Text) {
-            r = seJina;
-        } else {
-            nastavRozsah(S, V, S.Popis());
-            V.NastavRadkovani(S.FRadkovani);
-            r = doSouboru(AFileName, [&](QIODevice& d) { return VystupySestavy().Text(V, d); });
-        }
-    }
-    if (S.AfterPrint) S.AfterPrint(S);
-    return r;
+    return textovyVystup(S, V, [&] {
+        return doSouboru(AFileName, [&](QIODevice& d) { return VystupySestavy().Text(V, d); });
+    });
 }
 
 TSestError WriteToStream(TSestava& S, TSestVystup& V, QIODevice& AStream)
 {
-    if (S.BeforePrint) S.BeforePrint(S);
-    TSestError r = Prepare(S, V);
-    if (r == seOK) {
-        if (!VystupySestavy().Text) {
-            r = seJina;
-        } else {
-            nastavRozsah(S, V, S.Popis());
-            V.NastavRadkovani(S.FRadkovani);
-            try {
-                r = VystupySestavy().Text(V, AStream) ? seOK : seWriteFile;
-            } catch (const std::exception& e) {
-                ZapisLog(QString::fromUtf8(e.what()));
-                r = seWriteFile;
-            }
+    return textovyVystup(S, V, [&] {
+        try {
+            return VystupySestavy().Text(V, AStream) ? seOK : seWriteFile;
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+            return seWriteFile;
         }
-    }
-    if (S.AfterPrint) S.AfterPrint(S);
-    return r;
+    });
 }
 
 TSestError WritePageToEmfStream(TSestVystup& V, QIODevice& AStream, int APage, bool AWithBackground, bool AWithBorder)
