@@ -37,51 +37,36 @@ void skip(QString& l, int count)
     for (int i = 0; i < count; ++i) VezmiPolozkuRadku(l);
 }
 
-// Whether a line's quoted field is left open at its end (the text was cut off inside it).
-bool openQuote(const QString& line)
-{
-    bool quoted = false, atFieldStart = true;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) ++i;
-                else quoted = false;
-            }
-        } else if (c == QLatin1Char(',')) {
-            atFieldStart = true;
-            continue;
-        } else if (c == QLatin1Char('"') && atFieldStart) {
-            quoted = true;
-        }
-        atFieldStart = false;
-    }
-    return quoted;
-}
+// One pass over a line of quoted, comma-separated fields: how many fields it
+// has and whether its last quoted field is left open (the text was cut off
+// inside it).
+struct PrehledRadku {
+    int poli = 1;
+    bool otevrena = false;
+};
 
-// The number of fields of a line, counted in one pass.
-int fieldCount(const QString& line)
+PrehledRadku prehledRadku(const QString& line)
 {
-    int n = 1;
-    bool quoted = false, atFieldStart = true;
+    PrehledRadku p;
+    bool atFieldStart = true;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
-        if (quoted) {
+        if (p.otevrena) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) ++i;
-                else quoted = false;
+                else p.otevrena = false;
             }
             continue;
         }
         if (c == QLatin1Char(',')) {
-            ++n;
+            ++p.poli;
             atFieldStart = true;
             continue;
         }
-        if (c == QLatin1Char('"') && atFieldStart) quoted = true;
+        if (c == QLatin1Char('"') && atFieldStart) p.otevrena = true;
         atFieldStart = false;
     }
-    return n;
+    return p;
 }
 
 // The whole number after a one-letter code ("S12" → 12); nullopt when the rest is no decimal number.
@@ -194,14 +179,15 @@ QString checkLine(const QString& line, bool paperSize, int depth = 0)
 // element lines, all of their fields present.
 bool lineLooksComplete(const QString& line, int depth = 0)
 {
-    if (openQuote(line)) return false;
+    const PrehledRadku prehled = prehledRadku(line);
+    if (prehled.otevrena) return false;
     if (line.isEmpty() || line[0] == QLatin1Char('I') || line[0] == QLatin1Char('F')) return true;
     QString l = line;
     VezmiPolozkuRadku(l);
     if (line[0] == QLatin1Char('D')) return depth < 16 && lineLooksComplete(l, depth + 1);
     if (l.isEmpty()) return true;   // a code standing alone
     const int type = VezmiCisloRadku(l, 0);
-    return fieldCount(line) >= (type == 15 ? 7 : 21);
+    return prehled.poli >= (type == 15 ? 7 : 21);
 }
 
 } // namespace
