@@ -242,7 +242,7 @@ void TFormU11::ZapisData(bool& dokoncit)
         q.ParamByName(QStringLiteral("DB")).setCurrency(celkMD - puvDB);
         q.ParamByName(QStringLiteral("KOD")).setInt64(zapisCislo(U051, "RADEK"));
         q.ExecQuery();
-        if (maTabulku(tr, "H043")) {
+        if (db::tableExists(tr, "H043")) {
             db::Query v(tr, QStringLiteral("UPDATE H043 SET\n  DATUMUC = :DATUMUC,\n  KURZ = COALESCE(KURZ,1)\n"
                                            " WHERE (KNIHA = :KNIHA) AND (DOKLADUC = :DOKLADUC)"));
             v.ParamByName(QStringLiteral("DATUMUC")).setDate(datum);
@@ -260,7 +260,7 @@ void TFormU11::ZapisData(bool& dokoncit)
         doklad = DokladPokladny(int(kniha), cislo);
         ZapisParam(TH002.CU, QStringLiteral("H052F2PP"), QString::number(kniha));
         // The cash book's marks and history where the cash books are installed.
-        if (!maTabulku(tr, "H025")) break;
+        if (!db::tableExists(tr, "H025")) break;
         db::Query q(tr, QStringLiteral("UPDATE H025 SET\n  DATUMUC = :DATUM\n"
                                        " WHERE (KNIHA = :KNIHA) AND (ZNAK = :ZNAK) AND (DOKLAD = :DOKLAD)"));
         q.ParamByName(QStringLiteral("DATUM")).setDate(datum);
@@ -273,7 +273,7 @@ void TFormU11::ZapisData(bool& dokoncit)
         c.ParamByName(QStringLiteral("Znak")).setString(QString(znak));
         c.ParamByName(QStringLiteral("Doklad")).setInt64(cislo);
         c.ExecQuery();
-        if (!c.Eof() && maTabulku(tr, "H080")) {
+        if (!c.Eof() && db::tableExists(tr, "H080")) {
             db::Query h(tr, QStringLiteral("INSERT INTO H080 (Kniha,Znak,Doklad,Text,Datum,Popis,NazevDO,Castka,CU)\n"
                                            "  VALUES (:Kniha,:Znak,:Doklad,:Text,:Datum,:Popis,:NazevDO,:Castka,:CU)"));
             h.ParamByName(QStringLiteral("Kniha")).setInt64(kniha);
@@ -292,7 +292,7 @@ void TFormU11::ZapisData(bool& dokoncit)
         const bool prijata = typDok == TypFakturaP;
         const char* tab = prijata ? "H021" : "H023";
         // The invoice's posted mark where the invoice books are installed.
-        if (maTabulku(tr, tab)) {
+        if (db::tableExists(tr, tab)) {
             db::Query q(tr, QStringLiteral("UPDATE %1 SET\n  UCETUC = :UCETUC,\n  ZAUCT = :ZAUCT\n  WHERE (FAKTURA = :FAKTURA)")
                                 .arg(QLatin1String(tab)));
             q.ParamByName(QStringLiteral("UCETUC")).setString(hlavicka.ucet);
@@ -344,7 +344,7 @@ void TFormU11::ZapisData(bool& dokoncit)
             if (typDok == TypObecny3) r.datPlatby = datum;
             ZapisUhradu(r, tu.platby, tu.historie, tu.prijata, n, nova, dalsi);
         }
-        if (typDok == TypBanka && zapisCislo(U052, "ID_H047") > 0 && maTabulku(tr, "H047")) {
+        if (typDok == TypBanka && zapisCislo(U052, "ID_H047") > 0 && db::tableExists(tr, "H047")) {
             db::Query s(tr, QStringLiteral("update H047 set\n  DatZapl = :DatZapl\n where ID = :ID"));
             s.ParamByName(QStringLiteral("DatZapl")).setDate(U052.FieldByName(QStringLiteral("DATUM")).AsDate());
             s.ParamByName(QStringLiteral("ID")).setInt64(zapisCislo(U052, "ID_H047"));

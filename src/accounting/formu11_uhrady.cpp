@@ -83,18 +83,8 @@ bool dalsiRokOtevren()
     return DataModule1 && DataModule1->DBDalsiRok.connected() && FormH02 && FormH02->ArchivniRok(TU001.Rok);
 }
 
-// True when the firm database has the table: the marks in the source books'
-// tables are set and reset only where those books are installed.
-bool maTabulku(db::Transaction& t, const char* tabulka)
-{
-    db::Query q(t, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :N"));
-    q.ParamByName(QStringLiteral("N")).setString(QLatin1String(tabulka));
-    q.ExecQuery();
-    return !q.Eof();
-}
-
-// Undoes the marks that writing the document set in its source book, in the
-// cancellation's transaction: the posting date of a bank statement or cash
+// Undoes the marks that writing the document set in its source book (only
+// where that book is installed), in the cancellation's transaction: the posting date of a bank statement or cash
 // document, the posted mark and account of an invoice, and the next statement
 // number of the bank account when this statement was the last one written.
 void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
@@ -106,13 +96,13 @@ void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
         v.ParamByName(QStringLiteral("KOD")).setInt64(kod);
         v.ParamByName(QStringLiteral("DALSI")).setInt64(vypis + 1);
         v.ExecQuery();
-        if (maTabulku(t, "H043")) {
+        if (db::tableExists(t, "H043")) {
             db::Query q(t, QStringLiteral("update H043 set DATUMUC = null where (KNIHA = :KNIHA) and (DOKLADUC = :DOKLADUC)"));
             q.ParamByName(QStringLiteral("KNIHA")).setInt64(kod);
             q.ParamByName(QStringLiteral("DOKLADUC")).setInt64(d);
             q.ExecQuery();
         }
-    } else if ((z == QLatin1String("PP") || z == QLatin1String("PV")) && maTabulku(t, "H025")) {
+    } else if ((z == QLatin1String("PP") || z == QLatin1String("PV")) && db::tableExists(t, "H025")) {
         db::Query q(t, QStringLiteral("update H025 set DATUMUC = null where (KNIHA = :KNIHA) and (ZNAK = :ZNAK) and (DOKLAD = :DOKLAD)"));
         q.ParamByName(QStringLiteral("KNIHA")).setInt64(d / 1000000);
         q.ParamByName(QStringLiteral("ZNAK")).setString(z.mid(1, 1));
@@ -120,7 +110,7 @@ void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
         q.ExecQuery();
     } else if (z == QLatin1String("FP") || z == QLatin1String("FV")) {
         const char* tab = z == QLatin1String("FP") ? "H021" : "H023";
-        if (!maTabulku(t, tab)) return;
+        if (!db::tableExists(t, tab)) return;
         db::Query q(t, QStringLiteral("update %1 set ZAUCT = 'N', UCETUC = null where FAKTURA = :FAKTURA").arg(QLatin1String(tab)));
         q.ParamByName(QStringLiteral("FAKTURA")).setInt64(d);
         q.ExecQuery();

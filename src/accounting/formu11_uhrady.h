@@ -36,9 +36,6 @@ TabulkyUhrady tabulkyTridy(const QString& pu);
 // The next-year flag: the posted year is an archive year (a later year of the
 // firm exists) and the next year's database is connected.
 bool dalsiRokOtevren();
-// True when the firm database has the table: the marks in the source books'
-// tables are set and reset only where those books are installed.
-bool maTabulku(db::Transaction& t, const char* tabulka);
 // Undoes the marks that writing the document set in its source book.
 void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d);
 // One history text of an invoice, repeated in the next year when `dalsiRok`.

@@ -74,10 +74,7 @@ bool maTabulku(const QString& tabulka)
     if (!DataModule1) return false;
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"));
-        q.ParamByName(QStringLiteral("T")).setString(tabulka);
-        q.ExecQuery();
-        return !q.Eof() && q.field(0).AsInteger() > 0;
+        return db::tableExists(t, tabulka);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         return false;

@@ -32,14 +32,6 @@ void zrcadli(db::Transaction* dalsiRok, db::Query& q)
     m.ExecQuery();
 }
 
-bool tabulkaExistuje(db::Transaction& tr, const char* tabulka)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"));
-    q.ParamByName(QStringLiteral("T")).setString(QLatin1String(tabulka));
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
 // The rows of a query appended to the table (a row that cannot be posted is left out).
 void nactiRadky(MemTable& t, db::Query& q)
 {
@@ -199,16 +191,16 @@ void FirmaAdresare::Nacti(db::Transaction& tr, int cislo)
                                    " left join HC04 S on S.Kod = A.Stav and S.Druh = 'STAV'"
                                    " left join HC04 Z on Z.Kod = A.Zkratka and Z.Druh = 'ZKRAT'"
                                    " left join HC07 F on F.FormaUhr = A.FormaUhr");
-    if (tabulkaExistuje(tr, "SC04")) {
+    if (db::tableExists(tr, "SC04")) {
         sql += QStringLiteral(", K.Nazev as NazevKSklad");
         joins += QStringLiteral(" left join SC04 K on K.Sklad = A.KSklad");
     }
-    const bool sc08 = tabulkaExistuje(tr, "SC08");
+    const bool sc08 = db::tableExists(tr, "SC08");
     if (sc08) {
         sql += QStringLiteral(", O.Nazev as NazevOZ");
         joins += QStringLiteral(" left join SC08 O on O.Kod = A.KodOZ");
     }
-    if (tabulkaExistuje(tr, "SC02")) {
+    if (db::tableExists(tr, "SC02")) {
         sql += QStringLiteral(", D.Nazev as NazevDp");
         joins += QStringLiteral(" left join SC02 D on D.Dp = A.Dp");
     }
@@ -234,7 +226,7 @@ void FirmaAdresare::Nacti(db::Transaction& tr, int cislo)
     db::Query q033(tr, QStringLiteral("select * from H033 where Cislo = :Cislo order by CKP"));
     q033.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
     nactiRadky(H033, q033);
-    const bool hc56 = tabulkaExistuje(tr, "HC56");
+    const bool hc56 = db::tableExists(tr, "HC56");
     db::Query q034(tr, QStringLiteral("select D.*, C.Jmeno as NazevCKP, E.Nazev as NazevTyp") +
                            (hc56 ? QStringLiteral(", F.Nazev as NazevOdp") : QString()) +
                            (sc08 ? QStringLiteral(", K.Nazev as NazevOZ") : QString()) +

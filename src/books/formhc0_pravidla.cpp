@@ -161,10 +161,7 @@ const KontrolaEnter kKontrolyEnter[] = {
 bool existujeTabulka(const QString& tabulka)
 {
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :TABULKA"));
-    q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka.toUpper());
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
+    return db::tableExists(tr, tabulka.toUpper());
 }
 
 void hlasChybu(const std::exception& e)

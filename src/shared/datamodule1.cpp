@@ -353,11 +353,8 @@ void TDataModule1::overObnovenou(const QString& server, const QString& path, con
     db::Database d;
     d.connect(server, path, jmeno, heslo);
     db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'HVER'"));
-    q.ExecQuery();
-    if (q.field(0).AsInteger() == 0) return;
-    q.Close();
-    q.setSql(QStringLiteral("select max(VERZE) from HVER"));
+    if (!db::tableExists(t, QStringLiteral("HVER"))) return;
+    db::Query q(t, QStringLiteral("select max(VERZE) from HVER"));
     q.ExecQuery();
     if (q.field(0).isNull() || q.field(0).AsInteger() <= 0)
         throw db::DbError(QStringLiteral("Obnovená databáze ") + path + QStringLiteral(" nemá verzi schématu"), -902);

@@ -139,11 +139,7 @@ void TFormH02::KontrolaUkolu()
     try {
         db::TransactionGuard cteni(*TransD3, db::TransactionGuard::Fresh);
         // The tasks and the responsible persons come with the address book.
-        QryD3->setSql(QStringLiteral("select count(*) as pocet from RDB$RELATIONS"
-                                     " where RDB$RELATION_NAME in ('H034', 'HC56')"));
-        QryD3->ExecQuery();
-        const bool maUkoly = QryD3->FieldByName(QStringLiteral("POCET")).AsInteger() == 2;
-        QryD3->Close();
+        const bool maUkoly = db::tableExists(*TransD3, QStringLiteral("H034")) && db::tableExists(*TransD3, QStringLiteral("HC56"));
         if (!maUkoly) return;
         // The user's number among the responsible persons (0 without one).
         QryD3->setSql(QStringLiteral("select CISODP from HC56\n where UPPER(NAZEV collate PXW_CSY) = :NAZEV"));

@@ -27,14 +27,6 @@
 
 namespace formhd5 {
 
-bool maTabulku(db::Transaction& tr, const char* tabulka)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"));
-    q.ParamByName(QStringLiteral("T")).setString(QString::fromLatin1(tabulka));
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
 void pridejRadky(MemTable& t, db::Query& q)
 {
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
@@ -92,7 +84,7 @@ void NactiAdresyMailu(MemTable& t, const QString& text, bool jenNazevFirmy)
         if (q.hasParam(QStringLiteral("EMAIL"))) q.ParamByName(QStringLiteral("EMAIL")).setString(email);
         pridejRadky(t, q);
         // the contacts of the firms, where the firm database has the contact table
-        if (maTabulku(tr, "H033")) {
+        if (db::tableExists(tr, "H033")) {
             QString kontakty = QStringLiteral("select H031.Nazev, H033.Jmeno, H033.Email, H031.Misto, H031.Ulice"
                                               "  from H033 join H031 on H031.Cislo = H033.Cislo"
                                               " where (H033.Email is not null) and (H033.Email <> '')");

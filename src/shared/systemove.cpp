@@ -149,10 +149,7 @@ void NajdiFirmuPodleTelefonu(const QString& cislo)
                                 " order by Nazev"));
         projdi();
         // the contacts, where the firm database has the contact table
-        q.setSql(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'H033'"));
-        q.ExecQuery();
-        const bool kontakty = q.field(0).AsInteger() > 0;
-        q.Close();
+        const bool kontakty = db::tableExists(q.transaction(), QStringLiteral("H033"));
         if (kontakty) {
             q.setSql(QStringLiteral("select A.Cislo, A.Nazev, A.Misto, A.ICO"
                                     "  from H033 B left join H031 A on A.Cislo = B.Cislo"

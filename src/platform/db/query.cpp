@@ -206,4 +206,12 @@ int Query::RowsAffected() const
 
 bool Query::isOpen() const { return d_->rs != nullptr || (!eof_ && !d_->out.empty()); }
 
+bool tableExists(Transaction& t, const QString& name)
+{
+    Query q(t, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :N"));
+    q.ParamByName(QStringLiteral("N")).setString(name);
+    q.ExecQuery();
+    return !q.Eof();
+}
+
 } // namespace db

@@ -145,4 +145,8 @@ struct ParsedSql {
 };
 ParsedSql parseParams(const QString& sql);
 
+// Whether the database of the transaction has a table or view of that name
+// (upper case, as the catalogue keeps it); the name travels as a value.
+bool tableExists(Transaction& t, const QString& name);
+
 } // namespace db
