@@ -63,16 +63,6 @@ bool isTextElement(const TVystPrvek& p)
     return t == 1 || (t >= 3 && t <= 6) || (t == 2 && !p.Picture() && !p.JeGraphic());
 }
 
-QString fontDescription(const TFragment& f)
-{
-    return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(f.FontCharset)
-        .arg(int(f.FontStyleB))
-        .arg(int(f.FontStyleU))
-        .arg(int(f.FontStyleI))
-        .arg(f.FontName);
-}
-
 // The text of an element: one text object per fragment of each of its lines, all
 // starting at the element's left edge; each line sits one line lower than the one
 // above it (its baseline at the bottom of its own height).
@@ -88,7 +78,7 @@ QByteArray PdfWriter::elementLine(const TVystPrvek& p, double paperHeight) const
         const double height = radek.Vyska / 72.0;
         const double y = paperHeight - (p.FTop + NastaveniStrany.OkrajHorni + offset + height);
         for (const TFragment& f : radek.Fragments()) {
-            int index = std::max(0, int(fonts.indexOf(PdfBaseFont(fontDescription(f)))));
+            int index = std::max(0, int(fonts.indexOf(PdfBaseFont(f.PopisFontu()))));
             QByteArray s = "BT /F" + QByteArray::number(index) + ' ' + QByteArray::number(f.FontSize) + " Tf ";
             s = s + ' ' + PdfCislo(x) + ' ' + PdfCislo(y) + " Td ";
             s = s + ' ' + "[(" + PdfKodujText(f.Characters) + ")] TJ ET";

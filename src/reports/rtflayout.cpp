@@ -200,12 +200,7 @@ void TRadek::SetFont(const ReportFont& AFont)
 void TRadek::GetFonts(QStringList& AFontTbl) const
 {
     for (const TFragment& f : FFragments)
-        AFontTbl.append(QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(f.FontCharset)
-                            .arg(int(f.FontStyleB))
-                            .arg(int(f.FontStyleU))
-                            .arg(int(f.FontStyleI))
-                            .arg(f.FontName));
+        AFontTbl.append(f.PopisFontu());
 }
 
 void TRadek::GetColors(QStringList& AColorTbl) const

@@ -60,6 +60,17 @@ struct TFragment {
     uint32_t FontColor = 0;           // 0x00BBGGRR
     int FontCharset = 0;
     uint8_t FontStyleB = 0, FontStyleU = 0, FontStyleI = 0, FontStyleS = 0;
+    // The font as the font tables of the outputs list it: "charset bold
+    // underline italic name".
+    QString PopisFontu() const
+    {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(FontCharset)
+            .arg(int(FontStyleB))
+            .arg(int(FontStyleU))
+            .arg(int(FontStyleI))
+            .arg(FontName);
+    }
 };
 
 // Character properties of the RTF reader (also the font of plain text).

@@ -36,16 +36,6 @@ QString colourEntry(uint32_t c)
     return QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
 }
 
-QString fontOf(const TFragment& f)
-{
-    return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(f.FontCharset)
-        .arg(int(f.FontStyleB))
-        .arg(int(f.FontStyleU))
-        .arg(int(f.FontStyleI))
-        .arg(f.FontName);
-}
-
 QByteArray encodeText(const QString& text)
 {
     QByteArray out;
@@ -92,7 +82,7 @@ QByteArray PrevPrvekAsRtf(const TVystPrvek& p, const QStringList& AFT, const QSt
             out += "\\pvpg\\phpg\\absw" + n(twipy(p.FWidth)) + "\\absh" + n(-twipy(p.FHeight)) + "\\posy" + n(T) +
                    "\\posx" + n(L);
             for (const TFragment& f : radky->Radek(r).Fragments()) {
-                const int fi = std::max<int>(0, AFT.indexOf(fontEntry(fontOf(f))));
+                const int fi = std::max<int>(0, AFT.indexOf(fontEntry(f.PopisFontu())));
                 const int ci = std::max<int>(0, ACT.indexOf(colourEntry(f.FontColor)));
                 QByteArray open, close;
                 if (f.FontStyleB) open += "\\b";
@@ -152,7 +142,7 @@ bool WriteRtfPages(TSestVystup& AVystup, QIODevice& AStream)
             if (p->Radky() && (jeText(*p) || typ == 11 || typ == 13 || typ == 2)) {
                 for (int r = 0; r < p->Radky()->Count(); ++r)
                     for (const TFragment& f : p->Radky()->Radek(r).Fragments()) {
-                        addUnique(fonts, fontEntry(fontOf(f)));
+                        addUnique(fonts, fontEntry(f.PopisFontu()));
                         addUnique(colours, colourEntry(f.FontColor));
                     }
             } else if (typ >= 7 && typ <= 10 && p->FPrv) {
