@@ -135,6 +135,21 @@ Transaction::~Transaction()
     std::erase(db_.transactions_, this);
 }
 
+// One call of the engine on the transaction: its error is reported to the
+// database (a lost connection reaches the handler) and thrown.
+template <class Volani>
+void Transaction::volej(Volani&& volani)
+{
+    fb::Status st;
+    try {
+        volani(st);
+    } catch (const FbException& e) {
+        DbError err = fb::toDbError(e);
+        db_.reportError(err);
+        throw err;
+    }
+}
+
 void Transaction::start()
 {
     if (tra_) throw DbError(QStringLiteral("Transakce již běží"));
@@ -144,81 +159,39 @@ void Transaction::start()
     static const unsigned char tpbRead[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait,
                                             isc_tpb_read_committed, isc_tpb_rec_version};
     const unsigned char* tpb = mode_ == ReadWrite ? tpbWrite : tpbRead;
-    fb::Status st;
-    try {
-        tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb);
-    } catch (const FbException& e) {
-        DbError err = fb::toDbError(e);
-        db_.reportError(err);
-        throw err;
-    }
+    volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb); });
 }
 
 void Transaction::commit()
 {
     if (!tra_) return;
-    fb::Status st;
-    try {
-        tra_->commit(&st);
-        tra_ = nullptr;   // commit releases the interface on success
-    } catch (const FbException& e) {
-        DbError err = fb::toDbError(e);
-        db_.reportError(err);
-        throw err;
-    }
+    volej([&](fb::Status& st) { tra_->commit(&st); });
+    tra_ = nullptr;   // commit releases the interface on success
 }
 
 void Transaction::commitRetaining()
 {
     if (!tra_) return;
-    fb::Status st;
-    try {
-        tra_->commitRetaining(&st);
-    } catch (const FbException& e) {
-        DbError err = fb::toDbError(e);
-        db_.reportError(err);
-        throw err;
-    }
+    volej([&](fb::Status& st) { tra_->commitRetaining(&st); });
 }
 
 void Transaction::rollback()
 {
     if (!tra_) return;
-    fb::Status st;
-    try {
-        tra_->rollback(&st);
-        tra_ = nullptr;
-    } catch (const FbException& e) {
-        DbError err = fb::toDbError(e);
-        db_.reportError(err);
-        throw err;
-    }
+    volej([&](fb::Status& st) { tra_->rollback(&st); });
+    tra_ = nullptr;
 }
 
 void Transaction::rollbackRetaining()
 {
     if (!tra_) return;
-    fb::Status st;
-    try {
-        tra_->rollbackRetaining(&st);
-    } catch (const FbException& e) {
-        DbError err = fb::toDbError(e);
-        db_.reportError(err);
-        throw err;
-    }
+    volej([&](fb::Status& st) { tra_->rollbackRetaining(&st); });
 }
 
 void Transaction::prepare()
 {
     if (!tra_) throw DbError(QStringLiteral("Transakce neběží"));
-    fb::Status st;
-    try {
-        tra_->prepare(&st, 0, nullptr);
-    } catch (const FbException& e) {
-        DbError err = fb::toDbError(e);
-        db_.reportError(err);
-        throw err;
-    }
+    volej([&](fb::Status& st) { tra_->prepare(&st, 0, nullptr); });
 }
 
 void Transaction::rollbackQuietly() noexcept

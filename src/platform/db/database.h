@@ -92,6 +92,7 @@ public:
     Firebird::ITransaction* handle() const { return tra_; }
 
 private:
+    template <class Volani> void volej(Volani&& volani);
     Database& db_;
     Mode mode_;
     Firebird::ITransaction* tra_ = nullptr;
