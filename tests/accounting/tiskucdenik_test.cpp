@@ -218,7 +218,7 @@ TEST_F(UcetniDenikTest, TheLastPeriodChosenIsOfferedAgainToTheUserByTheLedgerDia
 
 TEST_F(UcetniDenikTest, LeavingAFieldAppliesItsRuleOnlyWhenItsValueChanged)
 {
-    provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
+    proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
     ui::Responder odpovedi;
     struct Pripad {
         const char* nazev;
@@ -344,7 +344,7 @@ TEST_F(UcetniDenikTest, TheCheckBoxesOfTheLedgerFollowEachOther)
 {
     ui::Responder odpovedi;
     // the euro rate of the first day of the last period is in the rate table
-    provedSql(firma(), "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-01', 25.345)");
+    proved(firma(), "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-01', 25.345)");
     TFormUD2 d;
     d.typZadani = TFormUD2::ZadaniHlavniKniha;
     d.FormShow();

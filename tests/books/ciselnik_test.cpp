@@ -20,9 +20,9 @@ struct CiselnikTest : KnihaTest {
     {
         KnihaTest::SetUp();
         auto& d = inst.dm().pFIBDBData;
-        exec(d, "delete from HC01");
-        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('211000', 'Pokladna', '5')");
-        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Bankovní účty', '5')");
+        proved(d, "delete from HC01");
+        proved(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('211000', 'Pokladna', '5')");
+        proved(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Bankovní účty', '5')");
     }
     void TearDown() override
     {
@@ -156,8 +156,8 @@ TEST_F(CiselnikTest, TheChangesAreSavedInOneTransaction)
         EXPECT_FALSE(f->RezimOprav());
         EXPECT_EQ(f->model->rowCount(), p.ulozeno.size());
         delete f;
-        exec(inst.dm().pFIBDBData, "delete from HC01 where UCET not in ('211000', '221000')");
-        exec(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
+        proved(inst.dm().pFIBDBData, "delete from HC01 where UCET not in ('211000', '221000')");
+        proved(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(CiselnikTest, SwitchingWithUnsavedEditsAsksWhetherToSave)
         f->PrepniCis("HC01", QStringLiteral("Účtová osnova"), "UCET");
         EXPECT_TRUE(r.messages().empty());
         delete f;
-        exec(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
+        proved(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(CiselnikTest, ARowWithoutItsAccountStaysInEditWithAMessage)
 // Without the right "F9" on the list neither edit mode nor the import starts.
 TEST_F(CiselnikTest, EditAndImportNeedTheRight)
 {
-    exec(inst.dm().pFIBDBData, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC01', 'F9', 'N')");
+    proved(inst.dm().pFIBDBData, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC01', 'F9', 'N')");
     nactiPrava();
     ui::Responder r;
     r.fallback = ui::Yes;
@@ -237,7 +237,7 @@ TEST_F(CiselnikTest, EditAndImportNeedTheRight)
 // Group accounts of the chart are drawn light green, the others plainly.
 TEST_F(CiselnikTest, GroupAccountsAreDrawnLightGreen)
 {
-    exec(inst.dm().pFIBDBData, "update HC01 set SKUP = 1 where UCET = '211000'");
+    proved(inst.dm().pFIBDBData, "update HC01 set SKUP = 1 where UCET = '211000'");
     ui::Responder r;
     TFormHC0* f = otevriCiselnik();
     EXPECT_EQ(f->model->index(0, 0).data(Qt::BackgroundRole), QVariant(QColor(185, 255, 185)));
@@ -272,10 +272,10 @@ TEST_F(CiselnikTest, AnEmptyListGetsARowAndEnterAtTheEndAppendsOne)
 // the chart of accounts is loaded by its loader. Cancel changes nothing.
 TEST_F(CiselnikTest, ImportReplacesTheRowsByTheTemplate)
 {
-    exec(inst.dm().pFIBDBSys, "delete from HC05");
-    exec(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('ks', 'kus', 'H87')");
-    exec(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('m', 'metr', 'MTR')");
-    exec(inst.dm().pFIBDBData, "insert into HC05 (MJ, NAZEVMJ) values ('kg', 'kilogram')");
+    proved(inst.dm().pFIBDBSys, "delete from HC05");
+    proved(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('ks', 'kus', 'H87')");
+    proved(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('m', 'metr', 'MTR')");
+    proved(inst.dm().pFIBDBData, "insert into HC05 (MJ, NAZEVMJ) values ('kg', 'kilogram')");
     struct Pripad {
         ui::Answer odpoved;
         int radku;
@@ -316,9 +316,9 @@ TEST_F(CiselnikTest, ClosingWithUnsavedEditsAsks)
 TEST_F(CiselnikTest, TheTabsOfTheRelationListFilterAndFillTheKind)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (1, 'VZTAH', 'OTEC', 'Otec')");
-    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (2, 'STAV', 'SVOB', 'Svobodný')");
-    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (3, 'STAV', 'ZEN', 'Ženatý')");
+    proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (1, 'VZTAH', 'OTEC', 'Otec')");
+    proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (2, 'STAV', 'SVOB', 'Svobodný')");
+    proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (3, 'STAV', 'ZEN', 'Ženatý')");
     ui::Responder r;
     TFormHC0* f = otevriCiselnik();
     f->PrepniCis("HC04", QStringLiteral("Vztahy a stavy"), "ID");
@@ -347,11 +347,11 @@ TEST_F(CiselnikTest, TheTabsOfTheRelationListFilterAndFillTheKind)
 // The payroll calendar refuses a month whose days do not add up.
 TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
 {
-    exec(inst.dm().pFIBDBData,
-         "recreate table MC01 (ROK integer not null, MESIC integer not null, POCETDNU integer,"
-         " POCETPRACDNU integer, POCETSVATKU integer, POCETVOLNYCHDNU integer,"
-         " constraint PK_MC01 primary key (ROK, MESIC))");
-    exec(inst.dm().pFIBDBData, "insert into MC01 values (2024, 4, 30, 21, 1, 8)");
+    proved(inst.dm().pFIBDBData,
+           "recreate table MC01 (ROK integer not null, MESIC integer not null, POCETDNU integer,"
+           " POCETPRACDNU integer, POCETSVATKU integer, POCETVOLNYCHDNU integer,"
+           " constraint PK_MC01 primary key (ROK, MESIC))");
+    proved(inst.dm().pFIBDBData, "insert into MC01 values (2024, 4, 30, 21, 1, 8)");
     struct Pripad {
         int prac, svatky, volne;
         QString zprava;

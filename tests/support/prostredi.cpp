@@ -46,6 +46,21 @@ int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty)
     return hodnota(d, sql, hodnoty).toInt();
 }
 
+QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    db::Query q(t, sql);
+    bindAll(q, hodnoty);
+    QStringList r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        QStringList sloupce;
+        for (int i = 0; i < q.fieldCount(); ++i) sloupce << q.field(i).AsString();
+        r << sloupce.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 void obnovSmycku()
 {
     // A request to end the application (QCoreApplication::exit) outside the

@@ -3,6 +3,7 @@
 // firm databases made from the templates and attached to the data module, and
 // users and rights put in with SQL. Their dialogs are driven by a ModalniSkript.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include "support/fixtures.h"
 #include "support/installation.h"
@@ -17,6 +18,8 @@ void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty = {
 // The first column of the first row as text (empty when no row).
 QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+// Every row as its columns' texts joined by '|'.
+QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 
 // Takes back a pending end of the application left by an earlier test.
 void obnovSmycku();

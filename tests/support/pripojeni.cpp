@@ -1,0 +1,35 @@
+#include "support/pripojeni.h"
+#include "platform/settings.h"
+#include "shared/datamodule1.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/th002.h"
+
+namespace testsupport {
+
+void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath, const QString& server)
+{
+    if (!sysPath.isEmpty()) inst.dm().pFIBDBSys.connect(server, sysPath, dbUser(), dbPassword());
+    if (!dataPath.isEmpty()) inst.dm().pFIBDBData.connect(server, dataPath, dbUser(), dbPassword());
+}
+
+void PripojenaInstalace::pripoj(const QString& server, const QString& sysPath, const QString& dataPath)
+{
+    settings::setLocation(reg.path());
+    OtevriLog(logDir.path());
+    pripojDatabaze(inst, sysPath.isEmpty() ? sys.path() : sysPath, dataPath.isEmpty() ? data.path() : dataPath,
+                   server);
+    inst.h02().pripravDotazy();
+}
+
+void PripojenaInstalace::odpoj()
+{
+    if (LogOtevren()) UzavriLog();
+    settings::setLocation({});
+    TH002 = TH002Rec{};
+}
+
+db::Database& PripojenaInstalace::sysDb() { return inst.dm().pFIBDBSys; }
+db::Database& PripojenaInstalace::datDb() { return inst.dm().pFIBDBData; }
+
+} // namespace testsupport

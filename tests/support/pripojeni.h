@@ -1,0 +1,40 @@
+#pragma once
+// An installation with copies of the system and firm templates attached as
+// the program attaches them, for the fixtures of the books, the address book
+// and the journal: the settings go to a folder of the test's own and the log
+// is open while the test runs; its end takes both back and clears the login
+// context. A fixture puts its own tables, rows, rights and login values on top.
+#include <gtest/gtest.h>
+#include <QString>
+#include <QTemporaryDir>
+#include "support/fixtures.h"
+#include "support/installation.h"
+#include "support/prostredi.h"
+
+namespace testsupport {
+
+// Attaches the system and the firm database to the installation's data module
+// as the program's account (an empty path leaves that one unattached).
+void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath,
+                    const QString& server = {});
+
+struct PripojenaInstalace : ::testing::Test {
+    TempInstallation inst;
+    TempDatabase sys{QStringLiteral("SYST.FDB")};
+    TempDatabase data{QStringLiteral("DATA.FDB")};
+    QTemporaryDir reg;
+    QTemporaryDir logDir;
+
+    void SetUp() override { pripoj(); }
+    void TearDown() override { odpoj(); }
+
+    // The settings folder and the log, both databases (these copies unless
+    // others are named), the shared queries of the program form.
+    void pripoj(const QString& server = {}, const QString& sysPath = {}, const QString& dataPath = {});
+    // Closes the log, gives the settings back and clears the login context.
+    void odpoj();
+    db::Database& sysDb();
+    db::Database& datDb();
+};
+
+} // namespace testsupport
