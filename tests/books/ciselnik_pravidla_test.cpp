@@ -11,9 +11,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include "books/formc01.h"
-#include "books/formhc0.h"
 #include "books/stromy.h"
-#include "kniha.h"
+#include "ciselnik.h"
 #include "platform/codepage.h"
 #include "platform/format.h"
 #include "shared/fields.h"
@@ -23,26 +22,13 @@
 
 namespace {
 
-struct PravidlaCiselnikuTest : KnihaTest {
-    // Answers what a test's own responder no longer does (the window closed at the end).
-    ui::Responder posledni;
-    void SetUp() override
-    {
-        KnihaTest::SetUp();
-        auto& d = inst.dm().pFIBDBData;
-        proved(d, "delete from HC01");
-        proved(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('211000', 'Pokladna', '5')");
-        proved(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Bankovní účty', '5')");
-    }
+struct PravidlaCiselnikuTest : OknoCiselniku {
     void TearDown() override
     {
+        // The window goes before the item-tree services it may still call.
         delete FormHC0.data();
         NastavSluzbyStromu(nullptr);
-        KnihaTest::TearDown();
-    }
-    TFormHC0* otevri()
-    {
-        return OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - základní formulář"));
+        OknoCiselniku::TearDown();
     }
     // The grid's current cell moves to the column of row `radek`.
     static void naBunku(TFormHC0* f, int radek, const char* pole)

@@ -4,35 +4,15 @@
 // the refused edit without the right.
 #include <QPushButton>
 #include <QTableView>
-#include "books/formhc0.h"
+#include "ciselnik.h"
 #include "shared/tisk.h"
-#include "kniha.h"
 #include "shared/formh02.h"
 #include "support/modalni.h"
 #include <QInputDialog>
 
 namespace {
 
-struct CiselnikTest : KnihaTest {
-    // Answers what a test's own responder no longer does (the window closed at the end).
-    ui::Responder posledni;
-    void SetUp() override
-    {
-        KnihaTest::SetUp();
-        auto& d = inst.dm().pFIBDBData;
-        proved(d, "delete from HC01");
-        proved(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('211000', 'Pokladna', '5')");
-        proved(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Bankovní účty', '5')");
-    }
-    void TearDown() override
-    {
-        delete FormHC0.data();
-        KnihaTest::TearDown();
-    }
-    TFormHC0* otevriCiselnik()
-    {
-        return OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - základní formulář"));
-    }
+struct CiselnikTest : OknoCiselniku {
     // The committed accounts as "UCET|NAZEVUCTU".
     QStringList ucty()
     {
@@ -60,7 +40,7 @@ struct CiselnikTest : KnihaTest {
 TEST_F(CiselnikTest, TheFirstActivationShowsTheChartOfAccounts)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     EXPECT_EQ(f->Tabulka, "HC01");
     EXPECT_EQ(f->NazevTabulky, "Účtová osnova");
     EXPECT_EQ(f->trid1, "UCET");
@@ -90,7 +70,7 @@ TEST_F(CiselnikTest, ANewAccountIsClassifiedByItsClassAndGroup)
         {"801000", "801000", "6", "0", "N", "N", "N", "0", "0"},
     };
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.napsano);
         QTest::keyClick(f->CRDBGrid1, Qt::Key_F9);
@@ -139,7 +119,7 @@ TEST_F(CiselnikTest, TheChangesAreSavedInOneTransaction)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         ui::Responder r;
-        TFormHC0* f = otevriCiselnik();
+        TFormHC0* f = otevri();
         f->btnOpravyClick();
         napis(f, "NAZEVUCTU", QStringLiteral("Pokladnička"));
         f->VlozRadek();
@@ -173,7 +153,7 @@ TEST_F(CiselnikTest, SwitchingWithUnsavedEditsAsksWhetherToSave)
         SCOPED_TRACE(p.odpoved);
         ui::Responder r;
         r.answer(p.odpoved);
-        TFormHC0* f = otevriCiselnik();
+        TFormHC0* f = otevri();
         f->btnOpravyClick();
         napis(f, "NAZEVUCTU", QStringLiteral("Hotovost"));
         f->PrepniCis("HC01", QStringLiteral("Účtová osnova"), "UCET");
@@ -194,7 +174,7 @@ TEST_F(CiselnikTest, SwitchingWithUnsavedEditsAsksWhetherToSave)
 TEST_F(CiselnikTest, ARowWithoutItsAccountStaysInEditWithAMessage)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->btnOpravyClick();
     f->VlozRadek();
     napis(f, "NAZEVUCTU", QStringLiteral("Bez účtu"));
@@ -214,7 +194,7 @@ TEST_F(CiselnikTest, EditAndImportNeedTheRight)
     nactiPrava();
     ui::Responder r;
     r.fallback = ui::Yes;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     struct Pripad {
         const char* nazev;
         std::function<void()> akce;
@@ -239,7 +219,7 @@ TEST_F(CiselnikTest, GroupAccountsAreDrawnLightGreen)
 {
     proved(inst.dm().pFIBDBData, "update HC01 set SKUP = 1 where UCET = '211000'");
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     EXPECT_EQ(f->model->index(0, 0).data(Qt::BackgroundRole), QVariant(QColor(185, 255, 185)));
     EXPECT_FALSE(f->model->index(1, 0).data(Qt::BackgroundRole).isValid());
 }
@@ -249,7 +229,7 @@ TEST_F(CiselnikTest, GroupAccountsAreDrawnLightGreen)
 TEST_F(CiselnikTest, AnEmptyListGetsARowAndEnterAtTheEndAppendsOne)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
     EXPECT_EQ(f->model->rowCount(), 0);
     f->btnOpravyClick();
@@ -283,7 +263,7 @@ TEST_F(CiselnikTest, ImportReplacesTheRowsByTheTemplate)
     for (const Pripad& p : {Pripad{ui::No, 1}, Pripad{ui::Yes, 2}}) {
         ui::Responder r;
         r.answer(p.odpoved);
-        TFormHC0* f = otevriCiselnik();
+        TFormHC0* f = otevri();
         f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
         f->btnImportClick();
         EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Obsah číselníku bude smazán\ra bude naplněn dle vzoru")}));
@@ -302,7 +282,7 @@ TEST_F(CiselnikTest, ClosingWithUnsavedEditsAsks)
 {
     ui::Responder r;
     r.answer(ui::Yes);
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->btnOpravyClick();
     napis(f, "NAZEVUCTU", QStringLiteral("Hotovost"));
     delete f;
@@ -320,7 +300,7 @@ TEST_F(CiselnikTest, TheTabsOfTheRelationListFilterAndFillTheKind)
     proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (2, 'STAV', 'SVOB', 'Svobodný')");
     proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (3, 'STAV', 'ZEN', 'Ženatý')");
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->PrepniCis("HC04", QStringLiteral("Vztahy a stavy"), "ID");
     ASSERT_EQ(f->TabControl1->count(), 4);
     struct Pripad {
@@ -361,7 +341,7 @@ TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
         {20, 2, 8, {}},
     };
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->PrepniCis("MC01", QStringLiteral("Kalendář"), "ROK;MESIC");
     f->btnOpravyClick();
     for (const Pripad& p : pripady) {
@@ -387,7 +367,7 @@ TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
 TEST_F(CiselnikTest, SearchAndFilterByTheSearchColumn)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     EXPECT_TRUE(f->Hledej("22"));
     EXPECT_EQ(pole(f, "UCET"), "221000");
     EXPECT_FALSE(f->Hledej("999"));
@@ -415,7 +395,7 @@ TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
     } spoustec;
     NastavSpoustecSestav(&spoustec);
     TH002.Nazev = QStringLiteral("Firma s.r.o.");
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     struct Pripad {
         const char* tab;
         const char* trid;
@@ -445,7 +425,7 @@ TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
 TEST_F(CiselnikTest, F5FiltersAndF3SearchesWithTheValueAskedFor)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     testsupport::ModalniSkript s;
     QString titulek;
     auto zadej = [&titulek](const char* text) {
