@@ -8,6 +8,7 @@
 #include "reports/queryrowsource.h"
 #include "reports/tbridge.h"
 #include "support/fixtures.h"
+#include "support/prostredi.h"
 
 using testsupport::TempDatabase;
 
@@ -24,11 +25,7 @@ struct BridgeTest : ::testing::Test {
 
     void exec(const QString& sql, const std::function<void(db::Query&)>& bind = {})
     {
-        db::Transaction t(*d);
-        db::Query x(t, sql);
-        if (bind) bind(x);
-        x.ExecQuery();
-        t.commit();
+        testsupport::proved(*d, sql, bind);
     }
 
     void SetUp() override

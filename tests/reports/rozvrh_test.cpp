@@ -15,6 +15,7 @@
 #include "reports/tsestava.h"
 #include "shared/globaly.h"
 #include "support/fixtures.h"
+#include "support/prostredi.h"
 
 using testsupport::TempDatabase;
 
@@ -47,13 +48,7 @@ struct Rozvrh : ::testing::Test {
     TSestava s;
     std::vector<int> oddily;   // the sections in the order they were printed
 
-    void exec(const QString& sql)
-    {
-        db::Transaction t(*d);
-        db::Query x(t, sql);
-        x.ExecQuery();
-        t.commit();
-    }
+    void exec(const QString& sql) { testsupport::proved(*d, sql); }
 
     void SetUp() override
     {

@@ -31,6 +31,16 @@ void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty)
     g.commit();
 }
 
+void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind)
+{
+    db::Transaction t(d);
+    db::TransactionGuard g(t);
+    db::Query q(t, sql);
+    if (bind) bind(q);
+    q.ExecQuery();
+    g.commit();
+}
+
 QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty)
 {
     db::Transaction t(d);

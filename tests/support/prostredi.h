@@ -5,16 +5,19 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include "support/fixtures.h"
 #include "support/installation.h"
 #include "support/modalni.h"
 
-namespace db { class Database; }
+namespace db { class Database; class Query; }
 
 namespace testsupport {
 
 // Runs one statement with parameters (":P1", ":P2" … in order) and commits.
 void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+// Runs one statement whose values `bind` sets (none when empty) and commits.
+void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind);
 // The first column of the first row as text (empty when no row).
 QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
