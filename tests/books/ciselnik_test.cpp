@@ -8,6 +8,7 @@
 #include "shared/tisk.h"
 #include "shared/formh02.h"
 #include "support/modalni.h"
+#include "support/zaznamtisku.h"
 #include <QInputDialog>
 
 namespace {
@@ -389,10 +390,7 @@ TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
 {
     ui::Responder r;
     // The print goes to the preview with the list's rows and the firm's name.
-    struct Zaznam : SpoustecSestav {
-        std::vector<std::pair<int, TiskovaUloha>> behy;
-        void TiskSestavy(TiskovaUloha& u, int zpus) override { behy.push_back({zpus, u}); }
-    } spoustec;
+    testsupport::ZaznamTisku spoustec;
     NastavSpoustecSestav(&spoustec);
     TH002.Nazev = QStringLiteral("Firma s.r.o.");
     TFormHC0* f = otevri();
