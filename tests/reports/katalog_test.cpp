@@ -11,7 +11,9 @@
 #include "reports/tsestava.h"
 #include "shared/datamodule1.h"
 #include "shared/log.h"
-#include "support/pripojeni.h"
+#include "support/fixtures.h"
+#include "support/installation.h"
+#include "support/prostredi.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "sysdb_support.h"
-#include "support/pripojeni.h"
+#include "support/prostredi.h"
 #include "platform/db/query.h"
 #include "shared/formh02.h"
 #include "shared/log.h"

@@ -25,7 +25,6 @@
 #include "shared/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
-#include "support/pripojeni.h"
 
 namespace {
 

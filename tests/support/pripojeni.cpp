@@ -7,12 +7,6 @@
 
 namespace testsupport {
 
-void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath, const QString& server)
-{
-    if (!sysPath.isEmpty()) inst.dm().pFIBDBSys.connect(server, sysPath, dbUser(), dbPassword());
-    if (!dataPath.isEmpty()) inst.dm().pFIBDBData.connect(server, dataPath, dbUser(), dbPassword());
-}
-
 void PripojenaInstalace::pripoj(const QString& server, const QString& sysPath, const QString& dataPath)
 {
     settings::setLocation(reg.path());

@@ -13,11 +13,6 @@
 
 namespace testsupport {
 
-// Attaches the system and the firm database to the installation's data module
-// as the program's account (an empty path leaves that one unattached).
-void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath,
-                    const QString& server = {});
-
 struct PripojenaInstalace : ::testing::Test {
     TempInstallation inst;
     TempDatabase sys{QStringLiteral("SYST.FDB")};
