@@ -3,11 +3,11 @@
 // refusals of an empty choice, and the PDF of the voucher template; the
 // accounting voucher in a foreign currency with its own template; and the
 // invoice payments the database keeps for the cash journal's lines.
-#include <QProcess>
 #include <QStandardPaths>
 #include "deniktest.h"
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
+#include "support/pdftext.h"
 
 namespace {
 
@@ -65,13 +65,7 @@ void vlozPD(db::Database& d, const std::vector<RadekPenDeniku>& radky)
     t.commit();
 }
 
-QString textPdfPD(const QString& soubor)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString textPdfPD(const QString& soubor) { return testsupport::textPdf(soubor, true); }
 
 // The runs the print hub hands on: the template, the output mode, the
 // parameter lines after the template and the documents of the rows.

@@ -4,7 +4,6 @@
 // the dialog's fields and check boxes, the journal saved as PDF with its
 // template, and the way from the journal window's print list.
 #include <QCheckBox>
-#include <QProcess>
 #include <QStandardPaths>
 #include "accounting/formud2.h"
 #include "deniktest.h"
@@ -13,6 +12,7 @@
 #include "shared/formhd0.h"
 #include "shared/formtd1.h"
 #include "shared/parametry.h"
+#include "support/pdftext.h"
 
 namespace {
 
@@ -51,13 +51,7 @@ QString hodnotaUD2(const TFormUD2& d, const char* pole)
     return f.AsString().trimmed();
 }
 
-QString textPdfDeniku(const QString& soubor)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString textPdfDeniku(const QString& soubor) { return testsupport::textPdf(soubor, true); }
 
 struct UcetniDenikTest : DenikTest {
     ZaznamDeniku zaznam;

@@ -13,6 +13,7 @@
 #include "shared/ts001.h"
 #include "shared/ts002.h"
 #include "stranky.h"
+#include "support/pdftext.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ protected:
         for (int i = 0; i < pages; ++i)
             pridejNahledText(v, el.make(1), QStringLiteral("Strana %1 Příliš žluťoučký kůň").arg(i + 1), i);
     }
-    QString pdfText(const QString& f, const QString& heslo = {})
-    {
-        QStringList a;
-        if (!heslo.isEmpty()) a << QStringLiteral("-upw") << heslo;
-        a << f << QStringLiteral("-");
-        QByteArray out;
-        spust(QStringLiteral("pdftotext"), a, &out);
-        return QString::fromUtf8(out);
-    }
+    QString pdfText(const QString& f, const QString& heslo = {}) { return testsupport::textPdf(f, false, heslo); }
     reporttest::Prvky el;
     ui::Responder odpovedi;
     QTemporaryDir dir;
