@@ -102,7 +102,6 @@ struct DenikTest : testsupport::PripojenaInstalace {
         const QString server = qEnvironmentVariable("KORVAN_TEST_DENIK_SERVER");   // empty: the embedded engine
         const bool cizi = !ciziData.isEmpty();
         pripoj(server, cizi ? ciziSys : sys.path(), cizi ? ciziData : data.path());
-        TH002.CU = 3;
         TH002.LanCisloPC = 2;
         TH002.Rok = "2024";
         TH002.Tabulka1 = "";

@@ -8,7 +8,6 @@
 void AdresarTest::SetUp()
 {
     PripojenaInstalace::SetUp();
-    TH002.CU = 3;
     TH002.Uzivatel = "Tester";
     TH002.Rok = "2024";
     TH002.CisloFirmy = 1;

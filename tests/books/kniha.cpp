@@ -9,7 +9,6 @@
 void KnihaTest::SetUp()
 {
     PripojenaInstalace::SetUp();
-    TH002.CU = 3;
     TH002.LanCisloPC = 2;
     TH002.Tabulka1 = "";
     auto& d = inst.dm().pFIBDBData;

@@ -30,7 +30,6 @@ struct VyberTest : testsupport::PripojenaInstalace {
     {
         PripojenaInstalace::SetUp();
         auto& d = datDb();
-        TH002.CU = 3;
         proved(d, "delete from HC06");
         for (const char* k : {"000", "009", "100", "110", "200"})
             proved(d, QStringLiteral("insert into HC06 (TYPDPH, POPIS) values ('%1', 'Druh %1')").arg(QLatin1String(k)));

@@ -14,6 +14,7 @@ void PripojenaInstalace::pripoj(const QString& server, const QString& sysPath, c
     pripojDatabaze(inst, sysPath.isEmpty() ? sys.path() : sysPath, dataPath.isEmpty() ? data.path() : dataPath,
                    server);
     inst.h02().pripravDotazy();
+    TH002.CU = kUzivatel;
 }
 
 void PripojenaInstalace::odpoj()
