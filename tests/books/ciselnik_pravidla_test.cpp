@@ -53,19 +53,7 @@ struct PravidlaCiselnikuTest : OknoCiselniku {
     }
     static QString sloupec(TFormHC0* f) { return f->model->fieldName(f->CRDBGrid1->currentIndex().column()); }
     // The committed rows of a statement, each row's columns joined by "|".
-    QStringList radky(const QString& sql)
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        QStringList r;
-        for (; !q.Eof(); q.Next()) {
-            QStringList s;
-            for (int i = 0; i < q.fieldCount(); ++i) s << q.field(i).AsString();
-            r << s.join(u'|');
-        }
-        return r;
-    }
+    QStringList radky(const QString& sql) { return testsupport::radky(datDb(), sql); }
 };
 
 // Types into the grid's current cell: the first key opens the cell's editor,

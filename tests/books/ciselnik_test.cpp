@@ -15,15 +15,7 @@ namespace {
 
 struct CiselnikTest : OknoCiselniku {
     // The committed accounts as "UCET|NAZEVUCTU".
-    QStringList ucty()
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, "select UCET, NAZEVUCTU from HC01 order by UCET");
-        q.ExecQuery();
-        QStringList r;
-        for (; !q.Eof(); q.Next()) r << q.field(0).AsString() + "|" + q.field(1).AsString();
-        return r;
-    }
+    QStringList ucty() { return testsupport::radky(datDb(), "select UCET, NAZEVUCTU from HC01 order by UCET"); }
     // Types the text into the column of the grid's current row.
     static void napis(TFormHC0* f, const char* pole, const QString& text)
     {
