@@ -40,13 +40,7 @@ namespace {
 
 using testsupport::proved;
 
-int cisloSql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    return q.Eof() ? 0 : q.field(0).AsInteger();
-}
+int cisloSql(db::Database& d, const QString& sql) { return testsupport::pocet(d, sql); }
 
 QStringList radkySql(db::Database& d, const QString& sql)
 {

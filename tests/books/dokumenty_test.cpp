@@ -55,13 +55,7 @@ struct DokumentyTest : KnihaTest {
         OtevriSouborPlochou = nullptr;
         KnihaTest::TearDown();
     }
-    int radku(const QString& sql)
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        return q.field(0).AsInteger();
-    }
+    int radku(const QString& sql) { return testsupport::pocet(datDb(), sql); }
     void pripoj(TFormKT01* k)
     {
         db::Transaction t(inst.dm().pFIBDBData);
