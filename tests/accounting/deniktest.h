@@ -33,27 +33,14 @@
 #include "shared/th002.h"
 #include "shared/ts001.h"
 #include "shared/tu001.h"
-#include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/pripojeni.h"
 #include "support/modalni.h"
 
 namespace {
 
-void provedSql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
+using testsupport::proved;
 
-int cisloSql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    return q.Eof() ? 0 : q.field(0).AsInteger();
-}
+int cisloSql(db::Database& d, const QString& sql) { return testsupport::pocet(d, sql); }
 
 QStringList radkySql(db::Database& d, const QString& sql)
 {
@@ -96,29 +83,19 @@ RadekDeniku radekDeniku(const char* ucetM, const char* ucetD, const char* castka
     return ::testing::AssertionSuccess();
 }
 
-struct DenikTest : ::testing::Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
-    testsupport::TempDatabase data{"DATA.FDB"};
-    QTemporaryDir reg;
-    QTemporaryDir logDir;
+struct DenikTest : testsupport::PripojenaInstalace {
     std::unique_ptr<TFormU01> u01;
 
-    db::Database& firma() { return inst.dm().pFIBDBData; }
+    db::Database& firma() { return datDb(); }
 
     void SetUp() override
     {
-        settings::setLocation(reg.path());
-        OtevriLog(logDir.path());
         // A writer program started by a test works on that test's databases.
         const QString ciziSys = qEnvironmentVariable("KORVAN_TEST_DENIK_SYS");
         const QString ciziData = qEnvironmentVariable("KORVAN_TEST_DENIK_DATA");
         const QString server = qEnvironmentVariable("KORVAN_TEST_DENIK_SERVER");   // empty: the embedded engine
         const bool cizi = !ciziData.isEmpty();
-        inst.dm().pFIBDBSys.connect(server, cizi ? ciziSys : sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        firma().connect(server, cizi ? ciziData : data.path(), testsupport::dbUser(), testsupport::dbPassword());
-        inst.h02().pripravDotazy();
-        TH002.CU = 3;
+        pripoj(server, cizi ? ciziSys : sys.path(), cizi ? ciziData : data.path());
         TH002.LanCisloPC = 2;
         TH002.Rok = "2024";
         TH002.Tabulka1 = "";
@@ -143,16 +120,16 @@ struct DenikTest : ::testing::Test {
     // account, the auxiliary account) and the series of the general documents.
     void pripravFirmu()
     {
-        provedSql(firma(), "delete from HC01");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('321000', 'Dodavatelé', '1')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('221000', 'Bankovní účty', '0')");
-        provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
+        proved(firma(), "delete from HC01");
+        proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
+        proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('321000', 'Dodavatelé', '1')");
+        proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('221000', 'Bankovní účty', '0')");
+        proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
         // The series of the general documents.
         for (const char* typ : {"U1", "U2", "U3"})
-            provedSql(firma(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                                              " values ('%1', 1, 'Obecné', 24000001, 24099999, 24000001)")
-                                   .arg(QLatin1String(typ)));
+            proved(firma(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                                           " values ('%1', 1, 'Obecné', 24000001, 24099999, 24000001)")
+                                .arg(QLatin1String(typ)));
     }
 
     void TearDown() override
@@ -161,9 +138,7 @@ struct DenikTest : ::testing::Test {
         FormC01().pFIBDataSetC.Close();
         OdregistrujModulovouFormu(u01.get());
         u01.reset();
-        if (LogOtevren()) UzavriLog();
-        settings::setLocation({});
-        TH002 = TH002Rec{};
+        PripojenaInstalace::TearDown();
         TU001 = TU001Rec{};
     }
 

@@ -94,8 +94,8 @@ TEST_F(DenikTest, AFailedWriteKeepsTheEntryOpenAndItsNumberFree)
 {
     inst.dm().workDir = logDir.path();
     // The database refuses the posting history while this trigger exists.
-    provedSql(firma(), "create exception TEST_ODMITNUTO 'posting history refused'");
-    provedSql(firma(), "create trigger TEST_H079 for H079 before insert as begin exception TEST_ODMITNUTO; end");
+    proved(firma(), "create exception TEST_ODMITNUTO 'posting history refused'");
+    proved(firma(), "create trigger TEST_H079 for H079 before insert as begin exception TEST_ODMITNUTO; end");
     ui::Responder odpovedi;
     TFormU11* k = novyDoklad(TypObecny2);
     vlozRadky(k, {{"501000", "395000", "100.00"}, {"501000", "395000", "20.00"}});
@@ -115,7 +115,7 @@ TEST_F(DenikTest, AFailedWriteKeepsTheEntryOpenAndItsNumberFree)
     k->btnNactiU052Click();
     EXPECT_EQ(k->U052.RecordCount(), 2);
     // Once the database takes it, the document gets the number the failed write left free.
-    provedSql(firma(), "drop trigger TEST_H079");
+    proved(firma(), "drop trigger TEST_H079");
     odpovedi.clear();
     k->btnZapsatClick();
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
@@ -126,7 +126,7 @@ TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
 {
     naplnDenik();   // U2-1 and others stay untouched; BV-20014 is written anew below
     // Account 2 with the turnovers of statement 20014: 500.00 in, 200.00 out.
-    provedSql(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, CR, DB) values (2, 'Běžný účet', '221000', 500, 200)");
+    proved(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, CR, DB) values (2, 'Běžný účet', '221000', 500, 200)");
     {
         db::Transaction t(firma());
         RadekDeniku prijem;
@@ -291,21 +291,21 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     inst.dm().workDir = logDir.path();
     // The statement book and the issued invoices as far as the journal marks
     // them (their own books bring the full tables).
-    provedSql(firma(), "create table H043 (KNIHA smallint, DOKLADUC bigint, DATUMUC date, KURZ numeric(18,4))");
-    provedSql(firma(), "create table H023 (FAKTURA bigint, KCZAPL numeric(18,4) default 0, CMZAPL numeric(18,4) default 0,"
-                       " DATZAPL date)");
-    provedSql(firma(), "insert into H043 (KNIHA, DOKLADUC) values (2, 20014)");
-    provedSql(firma(), "insert into H023 (FAKTURA) values (2024001)");
-    provedSql(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, VYPIS) values (2, 'Běžný účet', '221000', 'CZK', 14)");
-    provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
+    proved(firma(), "create table H043 (KNIHA smallint, DOKLADUC bigint, DATUMUC date, KURZ numeric(18,4))");
+    proved(firma(), "create table H023 (FAKTURA bigint, KCZAPL numeric(18,4) default 0, CMZAPL numeric(18,4) default 0,"
+                    " DATZAPL date)");
+    proved(firma(), "insert into H043 (KNIHA, DOKLADUC) values (2, 20014)");
+    proved(firma(), "insert into H023 (FAKTURA) values (2024001)");
+    proved(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, VYPIS) values (2, 'Běžný účet', '221000', 'CZK', 14)");
+    proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
     u01->NactiCiselniky(true);
     // 2024 is an archive year: the firm's current year is 2025, whose database is open.
     testsupport::TempDatabase dalsi{"DATA.FDB"};
     inst.dm().DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
-    provedSql(inst.dm().DBDalsiRok, "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, POCSTAV) values (2, 'Běžný účet', '221000', 'CZK', 0)");
-    provedSql(firma(), "update HC03 set POCSTAV = 1000 where KOD = 2");
+    proved(inst.dm().DBDalsiRok, "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, POCSTAV) values (2, 'Běžný účet', '221000', 'CZK', 0)");
+    proved(firma(), "update HC03 set POCSTAV = 1000 where KOD = 2");
     TH002.CisloFirmy = 1;
-    provedSql(inst.dm().pFIBDBSys, "update or insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2025') matching (CISLOFIRMY)");
+    proved(inst.dm().pFIBDBSys, "update or insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2025') matching (CISLOFIRMY)");
 
     ui::Responder odpovedi;
     // The statement 20014 paying the invoice, entered and written.
@@ -391,9 +391,9 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     // Both years or neither: the next year's database refusing its part leaves
     // the statement written in neither, and the entry open.
     k->btnZavritClick(nullptr);
-    provedSql(inst.dm().DBDalsiRok, "create exception E_DALSI 'odmítnuto'");
-    provedSql(inst.dm().DBDalsiRok, "create trigger T_ODMITNI active on transaction commit as "
-                                    "begin if (exists(select 1 from H073)) then exception E_DALSI; end");
+    proved(inst.dm().DBDalsiRok, "create exception E_DALSI 'odmítnuto'");
+    proved(inst.dm().DBDalsiRok, "create trigger T_ODMITNI active on transaction commit as "
+                                 "begin if (exists(select 1 from H073)) then exception E_DALSI; end");
     odpovedi.clear();
     zapisVypis();
     EXPECT_FALSE(odpovedi.texts().isEmpty());
@@ -681,7 +681,7 @@ TEST_F(DenikTest, TwoWorkstationsOnAFirebirdServerGetEveryNumberOnceAndLoseNoRow
                             "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')",
                             "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
                             " values ('U2', 1, 'Obecné', 24000001, 24099999, 24000001)"})
-        provedSql(d, QString::fromUtf8(sql));
+        proved(d, QString::fromUtf8(sql));
     const int pocet = 12;
     auto a = spustZapisovace(srvSys.path(), srvData.path(), pocet, false, server.adresa);
     auto b = spustZapisovace(srvSys.path(), srvData.path(), pocet, false, server.adresa);
@@ -707,12 +707,12 @@ TEST_F(DenikTest, TwoWorkstationsOnAFirebirdServerGetEveryNumberOnceAndLoseNoRow
 TEST_F(DenikTest, CancellingResetsTheMarksWritingSetInTheSourceBooks)
 {
     // The source books' tables as far as the journal marks them.
-    provedSql(firma(), "create table H025 (KNIHA smallint, ZNAK char(1), DOKLAD bigint, DATUMUC date)");
-    provedSql(firma(), "create table H021 (FAKTURA bigint, ZAUCT char(1), UCETUC varchar(6), KCZAPL numeric(18,4) default 0,"
-                       " CMZAPL numeric(18,4) default 0, DATZAPL date)");
-    provedSql(firma(), "insert into H025 values (3, 'V', 12, date '2024-03-03')");
-    provedSql(firma(), "insert into H025 values (3, 'P', 12, date '2024-03-03')");
-    provedSql(firma(), "insert into H021 (FAKTURA, ZAUCT, UCETUC) values (240077, 'A', '321000')");
+    proved(firma(), "create table H025 (KNIHA smallint, ZNAK char(1), DOKLAD bigint, DATUMUC date)");
+    proved(firma(), "create table H021 (FAKTURA bigint, ZAUCT char(1), UCETUC varchar(6), KCZAPL numeric(18,4) default 0,"
+                    " CMZAPL numeric(18,4) default 0, DATZAPL date)");
+    proved(firma(), "insert into H025 values (3, 'V', 12, date '2024-03-03')");
+    proved(firma(), "insert into H025 values (3, 'P', 12, date '2024-03-03')");
+    proved(firma(), "insert into H021 (FAKTURA, ZAUCT, UCETUC) values (240077, 'A', '321000')");
     struct Pripad { const char* zdroj; int64_t doklad; const char* dotaz; const char* pred; const char* po; };
     const Pripad pripady[] = {
         {"PV", DokladPokladny(3, 12), "select ZNAK || coalesce(cast(DATUMUC as varchar(10)), '-') from H025 order by ZNAK",

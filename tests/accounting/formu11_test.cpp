@@ -303,7 +303,7 @@ TEST_F(DenikTest, TheTypeDialogChoosesTheTabAndEscCancels)
     }
     EXPECT_FALSE(k->bF2);
     // A series without a number ends the entry.
-    provedSql(firma(), "delete from H015 where TYPKNIHY = 'U1'");
+    proved(firma(), "delete from H015 where TYPKNIHY = 'U1'");
     k->typDokladu = 21;
     k->btnNovaClick();
     EXPECT_FALSE(k->bF2);
@@ -453,7 +453,7 @@ TEST_F(DenikTest, TheLineCheckBeforeWriting)
             // A sound document is written silently and the next entry starts.
             EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
             EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 1);
-            provedSql(firma(), "delete from H052");
+            proved(firma(), "delete from H052");
             EXPECT_TRUE(k->bF2);
             k->btnZrusitClick();
             delete FormU11.data();
@@ -623,13 +623,13 @@ TEST_F(DenikTest, CopyingTakesOnlyInternalDocumentsAsNewLines)
 
 TEST_F(DenikTest, TheAdvanceOfAPartnerWithAnApostropheIsFoundByABoundName)
 {
-    provedSql(firma(), "create table H021 (FAKTURA bigint, NAZEV varchar(60) character set WIN1250 collate PXW_CSY, DATVYST date,"
-                       " DATSPLAT date, FORMAUHR varchar(10), KCCELC numeric(18,4), KCZAPL numeric(18,4), DATZAPL date,"
-                       " VARSYM varchar(10), ZNAK varchar(2), DIC varchar(14))");
-    provedSql(firma(), "insert into H021 values (24001, 'O''Brien a syn', current_date, current_date, 'P', 1210, 0, null, '1', 'Z', '')");
-    provedSql(firma(), "insert into H021 values (23050, 'O''Brien a syn', current_date - 10, current_date, 'P', 500, 500, current_date, '2', 'Z', '')");
-    provedSql(firma(), "insert into H021 values (23051, 'Jiná firma', current_date - 10, current_date, 'P', 700, 700, current_date, '3', 'Z', '')");
-    provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('314000', 'Zálohy', '0')");
+    proved(firma(), "create table H021 (FAKTURA bigint, NAZEV varchar(60) character set WIN1250 collate PXW_CSY, DATVYST date,"
+                    " DATSPLAT date, FORMAUHR varchar(10), KCCELC numeric(18,4), KCZAPL numeric(18,4), DATZAPL date,"
+                    " VARSYM varchar(10), ZNAK varchar(2), DIC varchar(14))");
+    proved(firma(), "insert into H021 values (24001, 'O''Brien a syn', current_date, current_date, 'P', 1210, 0, null, '1', 'Z', '')");
+    proved(firma(), "insert into H021 values (23050, 'O''Brien a syn', current_date - 10, current_date, 'P', 500, 500, current_date, '2', 'Z', '')");
+    proved(firma(), "insert into H021 values (23051, 'Jiná firma', current_date - 10, current_date, 'P', 700, 700, current_date, '3', 'Z', '')");
+    proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('314000', 'Zálohy', '0')");
     u01->NactiCiselniky(true);
     ui::Responder odpovedi;
     TFormU11* k = novyDoklad(TypFakturaP);

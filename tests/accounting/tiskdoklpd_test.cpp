@@ -3,11 +3,11 @@
 // refusals of an empty choice, and the PDF of the voucher template; the
 // accounting voucher in a foreign currency with its own template; and the
 // invoice payments the database keeps for the cash journal's lines.
-#include <QProcess>
 #include <QStandardPaths>
 #include "deniktest.h"
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
+#include "support/pdftext.h"
 
 namespace {
 
@@ -65,13 +65,7 @@ void vlozPD(db::Database& d, const std::vector<RadekPenDeniku>& radky)
     t.commit();
 }
 
-QString textPdfPD(const QString& soubor)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString textPdfPD(const QString& soubor) { return testsupport::textPdf(soubor, true); }
 
 // The runs the print hub hands on: the template, the output mode, the
 // parameter lines after the template and the documents of the rows.
@@ -95,8 +89,8 @@ struct TiskDoklPDTest : DenikTest {
     {
         DenikTest::SetUp();
         TH002.Nazev = QStringLiteral("Řemesla Novák s.r.o.");
-        provedSql(firma(), "delete from H011 where CU = 3");
-        provedSql(firma(), "insert into H011 (CU, UZIVATEL) values (3, 'Jana Účetní')");
+        proved(firma(), "delete from H011 where CU = 3");
+        proved(firma(), "insert into H011 (CU, UZIVATEL) values (3, 'Jana Účetní')");
         // Two statements of bank account 1, one of account 2 and a cash receipt
         // and an other document of the same numbers.
         const QDate d5(2024, 3, 5), d6(2024, 3, 6);
@@ -261,8 +255,8 @@ TEST_F(DenikTest, TheCashJournalLinesThatPayAnInvoiceKeepTheirPayments)
                      {"O", 2, 24000001, 1, "V", "21", "Zápočet", 333, "70.00", "0", d},
                      {"P", 1, 7, 1, "P", "01", "Hotově", 444, "30.00", "0", d},
                      {"V", 1, 7, 1, "V", "21", "Hotově", 445, "40.00", "0", d}});
-    provedSql(firma(), "insert into H042 (TYP, KOD, DOKLAD, RADEK, ZNAK, FAKTURA, CASTKA, DATUM)"
-                       " values ('B', 1, 20014, 4, 'V', 555, 15, '2024-03-05')");
+    proved(firma(), "insert into H042 (TYP, KOD, DOKLAD, RADEK, ZNAK, FAKTURA, CASTKA, DATUM)"
+                    " values ('B', 1, 20014, 4, 'V', 555, 15, '2024-03-05')");
     // Source "B", the number book * 10000 + document, the line's date, amounts, currency, text and GUID.
     const char* prijate = "select FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, MENA, KURZ, TEXT, "
                           "coalesce(GUID, '-') from H071 order by FAKTURA";
@@ -276,15 +270,15 @@ TEST_F(DenikTest, TheCashJournalLinesThatPayAnInvoiceKeepTheirPayments)
         << radkySql(firma(), vydane).join(QLatin1Char('\n')).toStdString();
 
     // A changed line changes its payment, also when it moves to another invoice.
-    provedSql(firma(), "update H042 set CASTKA = 900 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 1");
-    provedSql(firma(), "update H042 set FAKTURA = 556 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 4");
+    proved(firma(), "update H042 set CASTKA = 900 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 1");
+    proved(firma(), "update H042 set FAKTURA = 556 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 4");
     EXPECT_EQ(radkySql(firma(), "select FAKTURA, KC from H071 order by FAKTURA"),
               QStringList({"111|900", "333|70", "556|15"}));
     // Deleted lines take their payments away; the other payments stay.
-    provedSql(firma(), "delete from H042 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK in (2, 4)");
+    proved(firma(), "delete from H042 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK in (2, 4)");
     EXPECT_EQ(radkySql(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111", "333"}));
     EXPECT_EQ(radkySql(firma(), vydane), QStringList());
     // A line that no longer pays an invoice has no payment.
-    provedSql(firma(), "update H042 set FAKTURA = null where TYP = 'O'");
+    proved(firma(), "update H042 set FAKTURA = null where TYP = 'O'");
     EXPECT_EQ(radkySql(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111"}));
 }

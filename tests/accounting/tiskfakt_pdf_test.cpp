@@ -4,7 +4,6 @@
 // "#" path or from the mail subject; the hub reads back the file written.
 // The invoice tables come with the invoice books; the test makes the columns
 // the print reads and gives the runner a small template of its own.
-#include <QProcess>
 #include <QStandardPaths>
 #include "accounting/formu01.h"
 #include "reports/nahledpdf.h"
@@ -14,6 +13,7 @@
 #include "shared/firmatest.h"
 #include "platform/ui.h"
 #include "shared/ts002.h"
+#include "support/pdftext.h"
 
 namespace {
 
@@ -44,16 +44,7 @@ struct TiskFaktPdfTest : firmatest::FirmaTest {
         TS002 = TS002Rec{};
         FirmaTest::TearDown();
     }
-    static QString pdfText(const QString& f, const QString& heslo)
-    {
-        QProcess p;
-        QStringList arg;
-        if (!heslo.isEmpty()) arg << QStringLiteral("-upw") << heslo;
-        arg << f << QStringLiteral("-");
-        p.start(QStringLiteral("pdftotext"), arg);
-        p.waitForFinished(-1);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    static QString pdfText(const QString& f, const QString& heslo) { return testsupport::textPdf(f, false, heslo); }
 };
 
 // The runner with an invoice template of the test: the invoice number and the partner per row.

@@ -4,7 +4,6 @@
 // the dialog's fields and check boxes, the journal saved as PDF with its
 // template, and the way from the journal window's print list.
 #include <QCheckBox>
-#include <QProcess>
 #include <QStandardPaths>
 #include "accounting/formud2.h"
 #include "deniktest.h"
@@ -13,6 +12,7 @@
 #include "shared/formhd0.h"
 #include "shared/formtd1.h"
 #include "shared/parametry.h"
+#include "support/pdftext.h"
 
 namespace {
 
@@ -51,13 +51,7 @@ QString hodnotaUD2(const TFormUD2& d, const char* pole)
     return f.AsString().trimmed();
 }
 
-QString textPdfDeniku(const QString& soubor)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString textPdfDeniku(const QString& soubor) { return testsupport::textPdf(soubor, true); }
 
 struct UcetniDenikTest : DenikTest {
     ZaznamDeniku zaznam;
@@ -218,7 +212,7 @@ TEST_F(UcetniDenikTest, TheLastPeriodChosenIsOfferedAgainToTheUserByTheLedgerDia
 
 TEST_F(UcetniDenikTest, LeavingAFieldAppliesItsRuleOnlyWhenItsValueChanged)
 {
-    provedSql(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
+    proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
     ui::Responder odpovedi;
     struct Pripad {
         const char* nazev;
@@ -344,7 +338,7 @@ TEST_F(UcetniDenikTest, TheCheckBoxesOfTheLedgerFollowEachOther)
 {
     ui::Responder odpovedi;
     // the euro rate of the first day of the last period is in the rate table
-    provedSql(firma(), "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-01', 25.345)");
+    proved(firma(), "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-01', 25.345)");
     TFormUD2 d;
     d.typZadani = TFormUD2::ZadaniHlavniKniha;
     d.FormShow();

@@ -2,22 +2,16 @@
 // as PDF through the print hub and the program's report runner with the
 // voucher template of the program folder: the PDF's text holds the document's
 // number, date, accounts and amounts.
-#include <QProcess>
 #include <QStandardPaths>
 #include "deniktest.h"
 #include "reports/nahledpdf.h"
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
+#include "support/pdftext.h"
 
 namespace {
 
-QString textPdf(const QString& soubor)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString textPdf(const QString& soubor) { return testsupport::textPdf(soubor, true); }
 
 } // namespace
 

@@ -1,38 +1,23 @@
 #include "adresar.h"
 #include <QPushButton>
 #include "addresses/knihy.h"
-#include "platform/settings.h"
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
-#include "shared/log.h"
 #include "shared/th002.h"
-
-void AdresarTest::exec(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
 
 void AdresarTest::SetUp()
 {
-    settings::setLocation(reg.path());
-    OtevriLog(logDir.path());
-    inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-    inst.dm().pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-    inst.h02().pripravDotazy();
-    TH002.CU = 3;
+    PripojenaInstalace::SetUp();
     TH002.Uzivatel = "Tester";
     TH002.Rok = "2024";
     TH002.CisloFirmy = 1;
     RegistrujKnihyAdresare();
     auto& s = inst.dm().pFIBDBSys;
-    exec(s, "insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2024')");
+    proved(s, "insert into H003 (CISLOFIRMY, NAZEV, ROK) values (1, 'Firma', '2024')");
     for (const char* tab : {"H031", "H032", "H033", "H034", "H131"})
         for (const char* kod : {"F2", "F9", "FX", "F6"})
-            exec(s, QStringLiteral("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, '%1', '%2', 'A') matching (CU, TABULKA, KOD)")
-                        .arg(QLatin1String(tab), QLatin1String(kod)));
+            proved(s, QStringLiteral("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, '%1', '%2', 'A') matching (CU, TABULKA, KOD)")
+                          .arg(QLatin1String(tab), QLatin1String(kod)));
     inst.h02().NactiVzorPrav();
     inst.h02().NactiPravaUziv();
 }
@@ -40,9 +25,7 @@ void AdresarTest::SetUp()
 void AdresarTest::TearDown()
 {
     delete FormH32.data();
-    if (LogOtevren()) UzavriLog();
-    settings::setLocation({});
-    TH002 = TH002Rec{};
+    PripojenaInstalace::TearDown();
 }
 
 int AdresarTest::ulozFirmu(const QString& nazev, const QString& ico)
@@ -102,13 +85,5 @@ QString AdresarTest::hodnota(const QString& sql, db::Database* d)
 
 QStringList AdresarTest::radky(const QString& sql, db::Database* d)
 {
-    db::Transaction t(d ? *d : inst.dm().pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(t, sql);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList cols;
-        for (int i = 0; i < q.fieldCount(); ++i) cols << q.field(i).AsString();
-        r << cols.join(QLatin1Char('|'));
-    }
-    return r;
+    return testsupport::radky(d ? *d : datDb(), sql);
 }

@@ -5,30 +5,23 @@
 // and helpers that type into the window and read what was committed.
 #include <gtest/gtest.h>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include "addresses/formh32.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
-#include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/pripojeni.h"
 
 // Texts in failure messages as they read.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-struct AdresarTest : ::testing::Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
-    testsupport::TempDatabase data{"DATA.FDB"};
-    QTemporaryDir reg;
-    QTemporaryDir logDir;
+using testsupport::proved;
 
+struct AdresarTest : testsupport::PripojenaInstalace {
     void SetUp() override;
     void TearDown() override;
 
-    static void exec(db::Database& d, const QString& sql);
-    void execData(const QString& sql) { exec(inst.dm().pFIBDBData, sql); }
+    void execData(const QString& sql) { proved(datDb(), sql); }
     // A firm stored directly; its number.
     int ulozFirmu(const QString& nazev, const QString& ico = {});
     // A refusal of the user's own for a table and a command (F2, F9, FX).

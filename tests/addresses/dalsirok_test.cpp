@@ -21,11 +21,11 @@ struct DalsiRokTest : AdresarTest {
         // The open year 2023 is an archive year: the firm's current year is 2024.
         TH002.Rok = "2023";
         // The next year has numbered more firms already.
-        exec(d2(), "set generator H031_ID to 40");
+        proved(d2(), "set generator H031_ID to 40");
         // The next year's database refuses at commit any transaction that wrote the firm "ODMITNOUT".
-        exec(d2(), "CREATE EXCEPTION E_ODMITNUTO 'odmítnuto'");
-        exec(d2(), "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
-                   "IF (EXISTS (SELECT 1 FROM H031 WHERE NAZEV = 'ODMITNOUT')) THEN EXCEPTION E_ODMITNUTO; END");
+        proved(d2(), "CREATE EXCEPTION E_ODMITNUTO 'odmítnuto'");
+        proved(d2(), "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                     "IF (EXISTS (SELECT 1 FROM H031 WHERE NAZEV = 'ODMITNOUT')) THEN EXCEPTION E_ODMITNUTO; END");
     }
     void TearDown() override
     {

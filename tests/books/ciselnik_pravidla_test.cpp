@@ -11,9 +11,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include "books/formc01.h"
-#include "books/formhc0.h"
 #include "books/stromy.h"
-#include "kniha.h"
+#include "ciselnik.h"
 #include "platform/codepage.h"
 #include "platform/format.h"
 #include "shared/fields.h"
@@ -23,26 +22,13 @@
 
 namespace {
 
-struct PravidlaCiselnikuTest : KnihaTest {
-    // Answers what a test's own responder no longer does (the window closed at the end).
-    ui::Responder posledni;
-    void SetUp() override
-    {
-        KnihaTest::SetUp();
-        auto& d = inst.dm().pFIBDBData;
-        exec(d, "delete from HC01");
-        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('211000', 'Pokladna', '5')");
-        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Bankovní účty', '5')");
-    }
+struct PravidlaCiselnikuTest : OknoCiselniku {
     void TearDown() override
     {
+        // The window goes before the item-tree services it may still call.
         delete FormHC0.data();
         NastavSluzbyStromu(nullptr);
-        KnihaTest::TearDown();
-    }
-    TFormHC0* otevri()
-    {
-        return OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - základní formulář"));
+        OknoCiselniku::TearDown();
     }
     // The grid's current cell moves to the column of row `radek`.
     static void naBunku(TFormHC0* f, int radek, const char* pole)
@@ -67,19 +53,7 @@ struct PravidlaCiselnikuTest : KnihaTest {
     }
     static QString sloupec(TFormHC0* f) { return f->model->fieldName(f->CRDBGrid1->currentIndex().column()); }
     // The committed rows of a statement, each row's columns joined by "|".
-    QStringList radky(const QString& sql)
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        QStringList r;
-        for (; !q.Eof(); q.Next()) {
-            QStringList s;
-            for (int i = 0; i < q.fieldCount(); ++i) s << q.field(i).AsString();
-            r << s.join(u'|');
-        }
-        return r;
-    }
+    QStringList radky(const QString& sql) { return testsupport::radky(datDb(), sql); }
 };
 
 // Types into the grid's current cell: the first key opens the cell's editor,
@@ -99,9 +73,9 @@ QLineEdit* pisDoBunky(QTableView* grid, const QString& text)
 TEST_F(PravidlaCiselnikuTest, KeysTypedIntoACellAreFilteredByTheFieldsType)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "insert into HS03 (KOD, NAZEVMENY, KURZ) values ('EUR', 'Euro', 25)");
-    exec(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-04', 25.2)");
-    exec(d, "insert into HC07 (FORMAUHR, NAZEV, SPLATNOST) values ('P', 'Převodem', 14)");
+    proved(d, "insert into HS03 (KOD, NAZEVMENY, KURZ) values ('EUR', 'Euro', 25)");
+    proved(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-04', 25.2)");
+    proved(d, "insert into HC07 (FORMAUHR, NAZEV, SPLATNOST) values ('P', 'Převodem', 14)");
     const QString des(format::settings().decimalSeparator);
     struct Pripad {
         const char* tab;
@@ -182,17 +156,17 @@ void odpovezVyberu(testsupport::ModalniSkript& s, Vyber v, QString& radek, const
 TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "insert into HC06 (TYPDPH, POPIS, UCETDPH) values ('100', 'Základní', '343000')");
-    exec(d, "insert into HC03 (KOD, NAZEVUCTU) values (1, 'Běžný účet')");
-    exec(d, "insert into HC03 (KOD, NAZEVUCTU) values (2, 'Devizový účet')");
-    exec(d, "insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1)");
-    exec(d, "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus')");
-    exec(d, "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr')");
-    exec(d, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), POPIS varchar(40), MJ varchar(3),"
-            " SK varchar(2), DRUH char(1), TYPC char(1), TYP1 char(1), TYP2 char(1), TYPD char(1), TYPDPH varchar(3),"
-            " STRED varchar(5), constraint PK_S010 primary key (CISLO))");
-    exec(d, "insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('100', 'Šroub', 'M6', 'ks', '9')");
-    exec(d, "insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('200', 'Banka', 'poplatek', 'ks', '4')");
+    proved(d, "insert into HC06 (TYPDPH, POPIS, UCETDPH) values ('100', 'Základní', '343000')");
+    proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (1, 'Běžný účet')");
+    proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (2, 'Devizový účet')");
+    proved(d, "insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1)");
+    proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus')");
+    proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr')");
+    proved(d, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), POPIS varchar(40), MJ varchar(3),"
+              " SK varchar(2), DRUH char(1), TYPC char(1), TYP1 char(1), TYP2 char(1), TYPD char(1), TYPDPH varchar(3),"
+              " STRED varchar(5), constraint PK_S010 primary key (CISLO))");
+    proved(d, "insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('100', 'Šroub', 'M6', 'ks', '9')");
+    proved(d, "insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('200', 'Banka', 'poplatek', 'ks', '4')");
     struct Pripad {
         const char* popis;
         const char* tab;
@@ -254,10 +228,10 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
 TEST_F(PravidlaCiselnikuTest, TheTabsOfTheTerritorialListSwitchTheList)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "insert into HS06 (PSC, MISTO, OKRES) values ('11000', 'Praha', 'CZ01')");
-    exec(d, "insert into HS08 (OKRES, NAZEV) values ('CZ01', 'Praha')");
-    exec(d, "insert into HS08 (OKRES, NAZEV) values ('CZ02', 'Benešov')");
-    exec(d, "insert into HS05 (UZEMI, NAZEV) values ('CZ', 'Česko')");
+    proved(d, "insert into HS06 (PSC, MISTO, OKRES) values ('11000', 'Praha', 'CZ01')");
+    proved(d, "insert into HS08 (OKRES, NAZEV) values ('CZ01', 'Praha')");
+    proved(d, "insert into HS08 (OKRES, NAZEV) values ('CZ02', 'Benešov')");
+    proved(d, "insert into HS05 (UZEMI, NAZEV) values ('CZ', 'Česko')");
     ui::Responder r;
     r.answer(ui::Yes);
     TFormHC0* f = otevri();
@@ -300,16 +274,16 @@ TEST_F(PravidlaCiselnikuTest, TheTabsOfTheTerritorialListSwitchTheList)
 TEST_F(PravidlaCiselnikuTest, TheDiscountListsTabsFilterSortAndRequireTheirFields)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "create generator SC07_ID");
-    exec(d, "create table SC07 (ID integer not null, DEALER char(1), NAZEVDO varchar(40), CISLO varchar(20),"
-            " KATSLEV varchar(3), SLEVA numeric(18,4), constraint PK_SC07 primary key (ID))");
-    exec(d, "create trigger SC07_BI for SC07 active before insert position 0 as"
-            " begin if (new.ID is null) then new.ID = gen_id(SC07_ID, 1); end");
-    exec(d, "insert into SC07 (ID, DEALER, KATSLEV, SLEVA) values (101, 'V', 'K1', 5)");
-    exec(d, "insert into SC07 (ID, DEALER, CISLO, SLEVA) values (102, 'V', 'C1', 6)");
-    exec(d, "insert into SC07 (ID, NAZEVDO, KATSLEV, SLEVA) values (103, 'Alfa', 'K1', 7)");
-    exec(d, "insert into SC07 (ID, NAZEVDO, CISLO, SLEVA) values (104, 'Alfa', 'C2', 8)");
-    exec(d, "insert into SC07 (ID, NAZEVDO, CISLO, SLEVA) values (105, 'Beta', 'C1', 9)");
+    proved(d, "create generator SC07_ID");
+    proved(d, "create table SC07 (ID integer not null, DEALER char(1), NAZEVDO varchar(40), CISLO varchar(20),"
+              " KATSLEV varchar(3), SLEVA numeric(18,4), constraint PK_SC07 primary key (ID))");
+    proved(d, "create trigger SC07_BI for SC07 active before insert position 0 as"
+              " begin if (new.ID is null) then new.ID = gen_id(SC07_ID, 1); end");
+    proved(d, "insert into SC07 (ID, DEALER, KATSLEV, SLEVA) values (101, 'V', 'K1', 5)");
+    proved(d, "insert into SC07 (ID, DEALER, CISLO, SLEVA) values (102, 'V', 'C1', 6)");
+    proved(d, "insert into SC07 (ID, NAZEVDO, KATSLEV, SLEVA) values (103, 'Alfa', 'K1', 7)");
+    proved(d, "insert into SC07 (ID, NAZEVDO, CISLO, SLEVA) values (104, 'Alfa', 'C2', 8)");
+    proved(d, "insert into SC07 (ID, NAZEVDO, CISLO, SLEVA) values (105, 'Beta', 'C1', 9)");
     struct Pripad {
         int zalozka;
         const char* trideni;
@@ -359,11 +333,11 @@ void ulozRozlozeni(db::Database& sys, const char* tabulka, const char* varianta,
 {
     int poradi = 10;
     for (const QString& p : pole) {
-        exec(sys, QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION,"
-                                 " WIDTH) values (0, '%1', '%1', '%2', %3, '%4', 'T %4', %3 + 50)")
-                      .arg(QLatin1String(tabulka), QLatin1String(varianta))
-                      .arg(poradi)
-                      .arg(p));
+        proved(sys, QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION,"
+                                   " WIDTH) values (0, '%1', '%1', '%2', %3, '%4', 'T %4', %3 + 50)")
+                        .arg(QLatin1String(tabulka), QLatin1String(varianta))
+                        .arg(poradi)
+                        .arg(p));
         poradi += 10;
     }
 }
@@ -379,8 +353,8 @@ TEST_F(PravidlaCiselnikuTest, TheGridIsLaidOutByTheListsLayoutAndTab)
     ulozRozlozeni(sys, "HC01", "A", {"UCET", "NAZEVUCTU", "TYP"});
     ulozRozlozeni(sys, "HC01", "B", {"UCET", "ROAK", "VY"});
     ulozRozlozeni(sys, "S010", "P", {"CISLO", "NAZEV", "MJ", "TYPDPH", "UCETPOL", "DP"});
-    exec(inst.dm().pFIBDBData, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), MJ varchar(3),"
-                               " DRUH char(1), TYPDPH varchar(3), UCETPOL varchar(6), DP varchar(3), primary key (CISLO))");
+    proved(inst.dm().pFIBDBData, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), MJ varchar(3),"
+                                 " DRUH char(1), TYPDPH varchar(3), UCETPOL varchar(6), DP varchar(3), primary key (CISLO))");
     struct Pripad {
         const char* tab;
         const char* trid;
@@ -426,7 +400,7 @@ TEST_F(PravidlaCiselnikuTest, TheGridIsLaidOutByTheListsLayoutAndTab)
 // moves on as Enter does. In the first row nothing is kept.
 TEST_F(PravidlaCiselnikuTest, F4CopiesTheValueOfTheRowKeptForIt)
 {
-    exec(inst.dm().pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('231000', 'Úvěry', '5')");
+    proved(inst.dm().pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('231000', 'Úvěry', '5')");
     struct Pripad {
         const char* popis;
         std::function<void(TFormHC0*)> priprava;   // leaves the cursor in the row F4 is typed into
@@ -505,9 +479,9 @@ TEST_F(PravidlaCiselnikuTest, CtrlShiftGPutsANewGuidIntoATextColumn)
 TEST_F(PravidlaCiselnikuTest, ThePopupMenuOffersItsCommandsOnTheirListsOnly)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "create table V021 (ZAKAZKA varchar(10) not null, NAZEV varchar(40), NAZEVZAK varchar(40),"
-            " DATPRE date, primary key (ZAKAZKA))");
-    exec(d, "create table UC32 (UCET varchar(6) not null, primary key (UCET))");
+    proved(d, "create table V021 (ZAKAZKA varchar(10) not null, NAZEV varchar(40), NAZEVZAK varchar(40),"
+              " DATPRE date, primary key (ZAKAZKA))");
+    proved(d, "create table UC32 (UCET varchar(6) not null, primary key (UCET))");
     struct Pripad {
         const char* tab;
         bool naplnit, export_;
@@ -528,10 +502,10 @@ TEST_F(PravidlaCiselnikuTest, ThePopupMenuOffersItsCommandsOnTheirListsOnly)
 TEST_F(PravidlaCiselnikuTest, TheJobOrdersAreExportedToCsvInTheWindowsCodePage)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "create table V021 (ZAKAZKA varchar(10) not null, NAZEV varchar(40), NAZEVZAK varchar(40),"
-            " DATPRE date, primary key (ZAKAZKA))");
-    exec(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values ('Z2', 'Žluťoučký kůň', null)");
-    exec(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values ('Z1', 'Alfa', 'Oprava střechy')");
+    proved(d, "create table V021 (ZAKAZKA varchar(10) not null, NAZEV varchar(40), NAZEVZAK varchar(40),"
+              " DATPRE date, primary key (ZAKAZKA))");
+    proved(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values ('Z2', 'Žluťoučký kůň', null)");
+    proved(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values ('Z1', 'Alfa', 'Oprava střechy')");
     const QString soubor = inst.programDir() + "work/zakazky.csv";
     QDir().mkpath(inst.programDir() + "work");
     {
@@ -588,10 +562,10 @@ public:
 // grid's changes both.
 TEST_F(PravidlaCiselnikuTest, TheItemTreeShowsForSC15AndIsSavedWithTheGrid)
 {
-    exec(inst.dm().pFIBDBData, "create table SC15 (ID integer not null, STROM integer, UROVEN integer, UZELNAD integer,"
-                               " UZEL integer, NAZEVUZLU varchar(40), PORADI integer, primary key (ID))");
-    exec(inst.dm().pFIBDBData, "insert into SC15 (ID, STROM, UROVEN, UZELNAD, UZEL, NAZEVUZLU, PORADI)"
-                               " values (1, 1, 0, 0, 1, 'Pneumatiky', 110)");
+    proved(inst.dm().pFIBDBData, "create table SC15 (ID integer not null, STROM integer, UROVEN integer, UZELNAD integer,"
+                                 " UZEL integer, NAZEVUZLU varchar(40), PORADI integer, primary key (ID))");
+    proved(inst.dm().pFIBDBData, "insert into SC15 (ID, STROM, UROVEN, UZELNAD, UZEL, NAZEVUZLU, PORADI)"
+                                 " values (1, 1, 0, 0, 1, 'Pneumatiky', 110)");
     ui::Responder r;
     TFormHC0* f = otevri();
     auto tlacitka = [f] {
@@ -682,9 +656,9 @@ TEST_F(PravidlaCiselnikuTest, SavingAndImportingReloadTheAccountingModulesLists)
 TEST_F(PravidlaCiselnikuTest, ARateIsWrittenByItsCurrencyAndDay)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "insert into HS03 (KOD, NAZEVMENY) values ('EUR', 'Euro')");
-    exec(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-04', 25.2)");
-    exec(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-05', 25.3)");
+    proved(d, "insert into HS03 (KOD, NAZEVMENY) values ('EUR', 'Euro')");
+    proved(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-04', 25.2)");
+    proved(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-05', 25.3)");
     ui::Responder r;
     TFormHC0* f = otevri();
     f->PrepniCis("HS03", QStringLiteral("Měny, kurzy"), "KOD");

@@ -4,45 +4,18 @@
 // the refused edit without the right.
 #include <QPushButton>
 #include <QTableView>
-#include "books/formhc0.h"
+#include "ciselnik.h"
 #include "shared/tisk.h"
-#include "kniha.h"
 #include "shared/formh02.h"
 #include "support/modalni.h"
+#include "support/zaznamtisku.h"
 #include <QInputDialog>
 
 namespace {
 
-struct CiselnikTest : KnihaTest {
-    // Answers what a test's own responder no longer does (the window closed at the end).
-    ui::Responder posledni;
-    void SetUp() override
-    {
-        KnihaTest::SetUp();
-        auto& d = inst.dm().pFIBDBData;
-        exec(d, "delete from HC01");
-        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('211000', 'Pokladna', '5')");
-        exec(d, "insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Bankovní účty', '5')");
-    }
-    void TearDown() override
-    {
-        delete FormHC0.data();
-        KnihaTest::TearDown();
-    }
-    TFormHC0* otevriCiselnik()
-    {
-        return OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - základní formulář"));
-    }
+struct CiselnikTest : OknoCiselniku {
     // The committed accounts as "UCET|NAZEVUCTU".
-    QStringList ucty()
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, "select UCET, NAZEVUCTU from HC01 order by UCET");
-        q.ExecQuery();
-        QStringList r;
-        for (; !q.Eof(); q.Next()) r << q.field(0).AsString() + "|" + q.field(1).AsString();
-        return r;
-    }
+    QStringList ucty() { return testsupport::radky(datDb(), "select UCET, NAZEVUCTU from HC01 order by UCET"); }
     // Types the text into the column of the grid's current row.
     static void napis(TFormHC0* f, const char* pole, const QString& text)
     {
@@ -60,7 +33,7 @@ struct CiselnikTest : KnihaTest {
 TEST_F(CiselnikTest, TheFirstActivationShowsTheChartOfAccounts)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     EXPECT_EQ(f->Tabulka, "HC01");
     EXPECT_EQ(f->NazevTabulky, "Účtová osnova");
     EXPECT_EQ(f->trid1, "UCET");
@@ -90,7 +63,7 @@ TEST_F(CiselnikTest, ANewAccountIsClassifiedByItsClassAndGroup)
         {"801000", "801000", "6", "0", "N", "N", "N", "0", "0"},
     };
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.napsano);
         QTest::keyClick(f->CRDBGrid1, Qt::Key_F9);
@@ -139,7 +112,7 @@ TEST_F(CiselnikTest, TheChangesAreSavedInOneTransaction)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         ui::Responder r;
-        TFormHC0* f = otevriCiselnik();
+        TFormHC0* f = otevri();
         f->btnOpravyClick();
         napis(f, "NAZEVUCTU", QStringLiteral("Pokladnička"));
         f->VlozRadek();
@@ -156,8 +129,8 @@ TEST_F(CiselnikTest, TheChangesAreSavedInOneTransaction)
         EXPECT_FALSE(f->RezimOprav());
         EXPECT_EQ(f->model->rowCount(), p.ulozeno.size());
         delete f;
-        exec(inst.dm().pFIBDBData, "delete from HC01 where UCET not in ('211000', '221000')");
-        exec(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
+        proved(inst.dm().pFIBDBData, "delete from HC01 where UCET not in ('211000', '221000')");
+        proved(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
     }
 }
 
@@ -173,7 +146,7 @@ TEST_F(CiselnikTest, SwitchingWithUnsavedEditsAsksWhetherToSave)
         SCOPED_TRACE(p.odpoved);
         ui::Responder r;
         r.answer(p.odpoved);
-        TFormHC0* f = otevriCiselnik();
+        TFormHC0* f = otevri();
         f->btnOpravyClick();
         napis(f, "NAZEVUCTU", QStringLiteral("Hotovost"));
         f->PrepniCis("HC01", QStringLiteral("Účtová osnova"), "UCET");
@@ -186,7 +159,7 @@ TEST_F(CiselnikTest, SwitchingWithUnsavedEditsAsksWhetherToSave)
         f->PrepniCis("HC01", QStringLiteral("Účtová osnova"), "UCET");
         EXPECT_TRUE(r.messages().empty());
         delete f;
-        exec(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
+        proved(inst.dm().pFIBDBData, "update HC01 set NAZEVUCTU = 'Pokladna' where UCET = '211000'");
     }
 }
 
@@ -194,7 +167,7 @@ TEST_F(CiselnikTest, SwitchingWithUnsavedEditsAsksWhetherToSave)
 TEST_F(CiselnikTest, ARowWithoutItsAccountStaysInEditWithAMessage)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->btnOpravyClick();
     f->VlozRadek();
     napis(f, "NAZEVUCTU", QStringLiteral("Bez účtu"));
@@ -210,11 +183,11 @@ TEST_F(CiselnikTest, ARowWithoutItsAccountStaysInEditWithAMessage)
 // Without the right "F9" on the list neither edit mode nor the import starts.
 TEST_F(CiselnikTest, EditAndImportNeedTheRight)
 {
-    exec(inst.dm().pFIBDBData, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC01', 'F9', 'N')");
+    proved(inst.dm().pFIBDBData, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC01', 'F9', 'N')");
     nactiPrava();
     ui::Responder r;
     r.fallback = ui::Yes;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     struct Pripad {
         const char* nazev;
         std::function<void()> akce;
@@ -237,9 +210,9 @@ TEST_F(CiselnikTest, EditAndImportNeedTheRight)
 // Group accounts of the chart are drawn light green, the others plainly.
 TEST_F(CiselnikTest, GroupAccountsAreDrawnLightGreen)
 {
-    exec(inst.dm().pFIBDBData, "update HC01 set SKUP = 1 where UCET = '211000'");
+    proved(inst.dm().pFIBDBData, "update HC01 set SKUP = 1 where UCET = '211000'");
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     EXPECT_EQ(f->model->index(0, 0).data(Qt::BackgroundRole), QVariant(QColor(185, 255, 185)));
     EXPECT_FALSE(f->model->index(1, 0).data(Qt::BackgroundRole).isValid());
 }
@@ -249,7 +222,7 @@ TEST_F(CiselnikTest, GroupAccountsAreDrawnLightGreen)
 TEST_F(CiselnikTest, AnEmptyListGetsARowAndEnterAtTheEndAppendsOne)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
     EXPECT_EQ(f->model->rowCount(), 0);
     f->btnOpravyClick();
@@ -272,10 +245,10 @@ TEST_F(CiselnikTest, AnEmptyListGetsARowAndEnterAtTheEndAppendsOne)
 // the chart of accounts is loaded by its loader. Cancel changes nothing.
 TEST_F(CiselnikTest, ImportReplacesTheRowsByTheTemplate)
 {
-    exec(inst.dm().pFIBDBSys, "delete from HC05");
-    exec(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('ks', 'kus', 'H87')");
-    exec(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('m', 'metr', 'MTR')");
-    exec(inst.dm().pFIBDBData, "insert into HC05 (MJ, NAZEVMJ) values ('kg', 'kilogram')");
+    proved(inst.dm().pFIBDBSys, "delete from HC05");
+    proved(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('ks', 'kus', 'H87')");
+    proved(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('m', 'metr', 'MTR')");
+    proved(inst.dm().pFIBDBData, "insert into HC05 (MJ, NAZEVMJ) values ('kg', 'kilogram')");
     struct Pripad {
         ui::Answer odpoved;
         int radku;
@@ -283,7 +256,7 @@ TEST_F(CiselnikTest, ImportReplacesTheRowsByTheTemplate)
     for (const Pripad& p : {Pripad{ui::No, 1}, Pripad{ui::Yes, 2}}) {
         ui::Responder r;
         r.answer(p.odpoved);
-        TFormHC0* f = otevriCiselnik();
+        TFormHC0* f = otevri();
         f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
         f->btnImportClick();
         EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Obsah číselníku bude smazán\ra bude naplněn dle vzoru")}));
@@ -302,7 +275,7 @@ TEST_F(CiselnikTest, ClosingWithUnsavedEditsAsks)
 {
     ui::Responder r;
     r.answer(ui::Yes);
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->btnOpravyClick();
     napis(f, "NAZEVUCTU", QStringLiteral("Hotovost"));
     delete f;
@@ -316,11 +289,11 @@ TEST_F(CiselnikTest, ClosingWithUnsavedEditsAsks)
 TEST_F(CiselnikTest, TheTabsOfTheRelationListFilterAndFillTheKind)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (1, 'VZTAH', 'OTEC', 'Otec')");
-    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (2, 'STAV', 'SVOB', 'Svobodný')");
-    exec(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (3, 'STAV', 'ZEN', 'Ženatý')");
+    proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (1, 'VZTAH', 'OTEC', 'Otec')");
+    proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (2, 'STAV', 'SVOB', 'Svobodný')");
+    proved(d, "insert into HC04 (ID, DRUH, KOD, NAZEV) values (3, 'STAV', 'ZEN', 'Ženatý')");
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->PrepniCis("HC04", QStringLiteral("Vztahy a stavy"), "ID");
     ASSERT_EQ(f->TabControl1->count(), 4);
     struct Pripad {
@@ -347,11 +320,11 @@ TEST_F(CiselnikTest, TheTabsOfTheRelationListFilterAndFillTheKind)
 // The payroll calendar refuses a month whose days do not add up.
 TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
 {
-    exec(inst.dm().pFIBDBData,
-         "recreate table MC01 (ROK integer not null, MESIC integer not null, POCETDNU integer,"
-         " POCETPRACDNU integer, POCETSVATKU integer, POCETVOLNYCHDNU integer,"
-         " constraint PK_MC01 primary key (ROK, MESIC))");
-    exec(inst.dm().pFIBDBData, "insert into MC01 values (2024, 4, 30, 21, 1, 8)");
+    proved(inst.dm().pFIBDBData,
+           "recreate table MC01 (ROK integer not null, MESIC integer not null, POCETDNU integer,"
+           " POCETPRACDNU integer, POCETSVATKU integer, POCETVOLNYCHDNU integer,"
+           " constraint PK_MC01 primary key (ROK, MESIC))");
+    proved(inst.dm().pFIBDBData, "insert into MC01 values (2024, 4, 30, 21, 1, 8)");
     struct Pripad {
         int prac, svatky, volne;
         QString zprava;
@@ -361,7 +334,7 @@ TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
         {20, 2, 8, {}},
     };
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     f->PrepniCis("MC01", QStringLiteral("Kalendář"), "ROK;MESIC");
     f->btnOpravyClick();
     for (const Pripad& p : pripady) {
@@ -387,7 +360,7 @@ TEST_F(CiselnikTest, ACalendarMonthMustAddUp)
 TEST_F(CiselnikTest, SearchAndFilterByTheSearchColumn)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     EXPECT_TRUE(f->Hledej("22"));
     EXPECT_EQ(pole(f, "UCET"), "221000");
     EXPECT_FALSE(f->Hledej("999"));
@@ -409,13 +382,10 @@ TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
 {
     ui::Responder r;
     // The print goes to the preview with the list's rows and the firm's name.
-    struct Zaznam : SpoustecSestav {
-        std::vector<std::pair<int, TiskovaUloha>> behy;
-        void TiskSestavy(TiskovaUloha& u, int zpus) override { behy.push_back({zpus, u}); }
-    } spoustec;
+    testsupport::ZaznamTisku spoustec;
     NastavSpoustecSestav(&spoustec);
     TH002.Nazev = QStringLiteral("Firma s.r.o.");
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     struct Pripad {
         const char* tab;
         const char* trid;
@@ -445,7 +415,7 @@ TEST_F(CiselnikTest, TheReportTemplateIsNamedByTheListAndTab)
 TEST_F(CiselnikTest, F5FiltersAndF3SearchesWithTheValueAskedFor)
 {
     ui::Responder r;
-    TFormHC0* f = otevriCiselnik();
+    TFormHC0* f = otevri();
     testsupport::ModalniSkript s;
     QString titulek;
     auto zadej = [&titulek](const char* text) {

@@ -22,17 +22,17 @@ struct DokumentyTest : KnihaTest {
     {
         KnihaTest::SetUp();
         auto& d = inst.dm().pFIBDBData;
-        exec(d, "create table KT35 (CISLO integer not null, DOKID integer not null, DATZAPIS timestamp, CU integer)");
+        proved(d, "create table KT35 (CISLO integer not null, DOKID integer not null, DATZAPIS timestamp, CU integer)");
         auto& s = inst.dm().pFIBDBSys;
         // The book keyed by its number alone, as the books with documents are.
-        exec(s, "update HCQ1 set KLIC1A = 'CISLO', KLIC1B = '' where TABULKA = 'KT01'");
-        exec(s, "insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) values ('KT01', 1, 'Dokumenty',"
-                " 'KT35', '1', 'select L.CISLO, L.DOKID, D.NAZEVDOK, D.POPISDOK, D.CESTADOK, L.CU from KT35 L"
-                " join H017 D on D.ID = L.DOKID where L.CISLO = :CISLO', 'DOKID')");
-        exec(s, "insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) values ('KT01', 2, 'Název',"
-                " 'KT01', 'T', 'select NAZEV from KT01 where CISLO = :CISLO', '')");
-        exec(s, "insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) values ('KT01', 0, 'Skrytá',"
-                " 'KT01', '1', 'select * from KT01', '')");
+        proved(s, "update HCQ1 set KLIC1A = 'CISLO', KLIC1B = '' where TABULKA = 'KT01'");
+        proved(s, "insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) values ('KT01', 1, 'Dokumenty',"
+                  " 'KT35', '1', 'select L.CISLO, L.DOKID, D.NAZEVDOK, D.POPISDOK, D.CESTADOK, L.CU from KT35 L"
+                  " join H017 D on D.ID = L.DOKID where L.CISLO = :CISLO', 'DOKID')");
+        proved(s, "insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) values ('KT01', 2, 'Název',"
+                  " 'KT01', 'T', 'select NAZEV from KT01 where CISLO = :CISLO', '')");
+        proved(s, "insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) values ('KT01', 0, 'Skrytá',"
+                  " 'KT01', '1', 'select * from KT01', '')");
         // The document store as the stock module keeps it: one stored document, a link per key.
         PripojDokument1 = [this](const QString& tDok, const QString&, const QString& fn1, const QString&, const QString& fraze,
                                  const QStringList& klice, const QString&, db::Query& aQry1) {
@@ -55,13 +55,7 @@ struct DokumentyTest : KnihaTest {
         OtevriSouborPlochou = nullptr;
         KnihaTest::TearDown();
     }
-    int radku(const QString& sql)
-    {
-        db::Transaction t(inst.dm().pFIBDBData);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        return q.field(0).AsInteger();
-    }
+    int radku(const QString& sql) { return testsupport::pocet(datDb(), sql); }
     void pripoj(TFormKT01* k)
     {
         db::Transaction t(inst.dm().pFIBDBData);
@@ -94,7 +88,7 @@ TEST_F(DokumentyTest, VariantsShowTheirTabsAfterTheEmptyOneAndFollowTheRow)
     EXPECT_FALSE(k->DBGrid2->isVisibleTo(k));
 
     // A book without variants shows only "-x-".
-    exec(inst.dm().pFIBDBSys, "delete from HCQ2 where TABULKA = 'KT01'");
+    proved(inst.dm().pFIBDBSys, "delete from HCQ2 where TABULKA = 'KT01'");
     delete k;
     k = otevri();
     EXPECT_EQ(k->TabControlH1->count(), 1);
@@ -193,12 +187,12 @@ TEST_F(DokumentyTest, TheCodeOfAnItemsDocumentForOneOrAllItems)
 {
     auto& d = inst.dm().pFIBDBData;
     // The item documents' link table as the stock module keeps it, shown as the first variant.
-    exec(d, "create table S035 (CISLO integer not null, DOKID integer not null, KOD varchar(40), DATZAPIS timestamp, CU integer)");
-    exec(d, "insert into H017 (ID, NAZEVDOK, POPISDOK) values (50, 'list.pdf', 'Bezpečnostní list')");
+    proved(d, "create table S035 (CISLO integer not null, DOKID integer not null, KOD varchar(40), DATZAPIS timestamp, CU integer)");
+    proved(d, "insert into H017 (ID, NAZEVDOK, POPISDOK) values (50, 'list.pdf', 'Bezpečnostní list')");
     for (const char* c : {"3", "4", "5"})
-        exec(d, QStringLiteral("insert into S035 (CISLO, DOKID, KOD) values (%1, 50, 'A')").arg(QLatin1String(c)));
-    exec(inst.dm().pFIBDBSys, "update HCQ2 set TABLENAME = 'S035', DOTAZ = 'select L.CISLO, L.DOKID, L.KOD, D.NAZEVDOK, D.POPISDOK,"
-                              " D.CESTADOK from S035 L join H017 D on D.ID = L.DOKID where L.CISLO = :CISLO' where PORADI = 1");
+        proved(d, QStringLiteral("insert into S035 (CISLO, DOKID, KOD) values (%1, 50, 'A')").arg(QLatin1String(c)));
+    proved(inst.dm().pFIBDBSys, "update HCQ2 set TABLENAME = 'S035', DOTAZ = 'select L.CISLO, L.DOKID, L.KOD, D.NAZEVDOK, D.POPISDOK,"
+                                " D.CESTADOK from S035 L join H017 D on D.ID = L.DOKID where L.CISLO = :CISLO' where PORADI = 1");
     TFormKT01* k = otevri();
     k->pFIBDataSet1->Locate("CISLO", {"3"});
     k->OtevriVariantu();

@@ -39,12 +39,12 @@ struct HledaniTest : KnihaTest {
         KnihaTest::SetUp();
         auto& d = inst.dm().pFIBDBData;
         // A date column: even numbers in 2024, odd ones in 2023, number 5 without a date.
-        exec(d, "alter table KT01 add DATUM date");
-        exec(d, "update KT01 set DATUM = iif(mod(CISLO, 2) = 0, date '2024-03-01', date '2023-06-15') + CISLO");
-        exec(d, "update KT01 set DATUM = null where CISLO = 5");
-        exec(d, "update KT01 set NAZEV = 'O''Brien' where CISLO = 20");
+        proved(d, "alter table KT01 add DATUM date");
+        proved(d, "update KT01 set DATUM = iif(mod(CISLO, 2) = 0, date '2024-03-01', date '2023-06-15') + CISLO");
+        proved(d, "update KT01 set DATUM = null where CISLO = 5");
+        proved(d, "update KT01 set NAZEV = 'O''Brien' where CISLO = 20");
         auto& s = inst.dm().pFIBDBSys;
-        exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'RADA;CISLO', 'Řada+číslo')");
+        proved(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'RADA;CISLO', 'Řada+číslo')");
         TH002.Kod = 0;
     }
     TFormKT01* kniha()
@@ -107,10 +107,10 @@ TEST_F(HledaniTest, F3LocatesByTheSearchFieldsAndNajdiDalsiGoesOn)
 
 TEST_F(HledaniTest, F3EndsSilentlyWhileTheListIsStillBeingLoaded)
 {
-    exec(inst.dm().pFIBDBData, "execute block as declare i integer = 100; begin"
-                               "  while (i < 1100) do begin"
-                               "    insert into KT01 (RADA, CISLO, NAZEV) values ('C', :i, 'Další ' || :i);"
-                               "    i = i + 1; end end");
+    proved(inst.dm().pFIBDBData, "execute block as declare i integer = 100; begin"
+                                 "  while (i < 1100) do begin"
+                                 "    insert into KT01 (RADA, CISLO, NAZEV) values ('C', :i, 'Další ' || :i);"
+                                 "    i = i + 1; end end");
     TFormKT01* k = otevri();
     ASSERT_FALSE(k->pFIBDataSet1->AllFetched());
     UkazPrubeh(QString());
@@ -430,7 +430,7 @@ TEST_F(HledaniTest, FilterDialogShowsTheConditionsAndUserButtons)
 TEST_F(HledaniTest, MarksFilesRoundTripAndBadFilesMarkWhatTheyCan)
 {
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "insert into KT01 (RADA, CISLO, NAZEV) values ('Č', 99, 'Česká')");
+    proved(d, "insert into KT01 (RADA, CISLO, NAZEV) values ('Č', 99, 'Česká')");
     QTemporaryDir dir;
     const QString soubor = dir.filePath("Znacky-KT01.zna");
     {
@@ -475,10 +475,10 @@ TEST_F(HledaniTest, MarksFilesRoundTripAndBadFilesMarkWhatTheyCan)
 
 TEST_F(HledaniTest, ManyMarkedRowsAreShownThroughTheTableOfMarkedKeys)
 {
-    exec(inst.dm().pFIBDBData, "execute block as declare i integer = 100; begin"
-                               "  while (i < 800) do begin"
-                               "    insert into KT01 (RADA, CISLO, NAZEV) values ('C', :i, 'Další ' || :i);"
-                               "    i = i + 1; end end");
+    proved(inst.dm().pFIBDBData, "execute block as declare i integer = 100; begin"
+                                 "  while (i < 800) do begin"
+                                 "    insert into KT01 (RADA, CISLO, NAZEV) values ('C', :i, 'Další ' || :i);"
+                                 "    i = i + 1; end end");
     TFormKT01* k = kniha();
     podminky(k);
     ui::Responder r;

@@ -2,55 +2,40 @@
 // holds the sample table KT01 and whose system database defines its book.
 #include "kniha.h"
 #include "books/pravidlaknih.h"
-#include "platform/settings.h"
 #include "shared/formh02.h"
-#include "shared/log.h"
 #include "shared/datamodule1.h"
 #include "shared/th002.h"
 
-void exec(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
-
 void KnihaTest::SetUp()
 {
-    settings::setLocation(reg.path());
-    OtevriLog(logDir.path());
-    inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-    inst.dm().pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-    inst.h02().pripravDotazy();
-    TH002.CU = 3;
+    PripojenaInstalace::SetUp();
     TH002.LanCisloPC = 2;
     TH002.Tabulka1 = "";
     auto& d = inst.dm().pFIBDBData;
-    exec(d, "create table KT01 (RADA varchar(4) not null, CISLO integer not null, NAZEV varchar(40),"
-            " CASTKA numeric(18,2), constraint PK_KT01 primary key (RADA, CISLO))");
-    exec(d, "execute block as declare i integer = 1; begin"
-            "  while (i <= 20) do begin"
-            "    insert into KT01 values (iif(mod(:i, 2) = 0, 'A', 'B'), :i, 'Položka ' || lpad(21 - :i, 2, '0'), :i * 10);"
-            "    i = i + 1; end end");
+    proved(d, "create table KT01 (RADA varchar(4) not null, CISLO integer not null, NAZEV varchar(40),"
+              " CASTKA numeric(18,2), constraint PK_KT01 primary key (RADA, CISLO))");
+    proved(d, "execute block as declare i integer = 1; begin"
+              "  while (i <= 20) do begin"
+              "    insert into KT01 values (iif(mod(:i, 2) = 0, 'A', 'B'), :i, 'Položka ' || lpad(21 - :i, 2, '0'), :i * 10);"
+              "    i = i + 1; end end");
     auto& s = inst.dm().pFIBDBSys;
-    exec(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, KLIC1B, POPIS, PORADI)"
-            " values ('KT01', '', 'select * from KT01', '', '', 'RADA', 'CISLO', 'Testovací kniha', 1)");
-    exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'NAZEV', 'Název')");
-    exec(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'RADA,CISLO', 'Podle řady')");
-    exec(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'NAZEV', 'Podle názvu')");
-    exec(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('KT01', 1, 1, 'NAZEV', 'Název')");
-    exec(s, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'KT01', 'Seznam')");
+    proved(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, KLIC1B, POPIS, PORADI)"
+              " values ('KT01', '', 'select * from KT01', '', '', 'RADA', 'CISLO', 'Testovací kniha', 1)");
+    proved(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'NAZEV', 'Název')");
+    proved(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'RADA,CISLO', 'Podle řady')");
+    proved(s, "insert into HCF4 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'NAZEV', 'Podle názvu')");
+    proved(s, "insert into HCF5 (TABULKA, PORADI, TYP, NAZEV, POPIS) values ('KT01', 1, 1, 'NAZEV', 'Název')");
+    proved(s, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'KT01', 'Seznam')");
     int por = 10;
     for (const char* f : {"RADA", "CISLO", "NAZEV", "CASTKA"}) {
-        exec(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
-                               " values (gen_id(HCD1_ID, 1), 0, 'KT01', %1, '%2', '%2', 60)")
-                    .arg(por).arg(QLatin1String(f)));
+        proved(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                 " values (gen_id(HCD1_ID, 1), 0, 'KT01', %1, '%2', '%2', 60)")
+                      .arg(por).arg(QLatin1String(f)));
         por += 10;
     }
     // The rights catalogue of the book (all allowed); a user's row in the firm refuses.
     for (const char* kod : {"F2", "F9", "FX", "F6"})
-        exec(s, QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'KT01', '%1', 'A')").arg(QLatin1String(kod)));
+        proved(s, QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'KT01', '%1', 'A')").arg(QLatin1String(kod)));
     nactiPrava();
 }
 
@@ -64,15 +49,13 @@ void KnihaTest::TearDown()
 {
     delete FormKT01.data();
     ZrusKnihu(QStringLiteral("KT01"));
-    if (LogOtevren()) UzavriLog();
-    settings::setLocation({});
-    TH002 = TH002Rec{};
+    PripojenaInstalace::TearDown();
 }
 
 void KnihaTest::odepri(const char* kod)
 {
-    exec(inst.dm().pFIBDBData,
-         QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'KT01', '%1', 'N')").arg(QLatin1String(kod)));
+    proved(inst.dm().pFIBDBData,
+           QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'KT01', '%1', 'N')").arg(QLatin1String(kod)));
     nactiPrava();
 }
 

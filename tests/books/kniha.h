@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QTabWidget>
 #include <stdexcept>
@@ -16,8 +15,7 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
-#include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/pripojeni.h"
 
 class TFormKT01;
 inline QPointer<TFormKT01> FormKT01;
@@ -91,15 +89,9 @@ public:
     }
 };
 
-void exec(db::Database& d, const QString& sql);
+using testsupport::proved;
 
-struct KnihaTest : ::testing::Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
-    testsupport::TempDatabase data{"DATA.FDB"};
-    QTemporaryDir reg;
-    QTemporaryDir logDir;
-
+struct KnihaTest : testsupport::PripojenaInstalace {
     void SetUp() override;
     void TearDown() override;
     void nactiPrava();

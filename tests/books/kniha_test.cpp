@@ -81,7 +81,7 @@ TEST_F(KnihaTest, NewEntryNeedsTheRightAndCommitsTheDocumentWithItsLogRow)
         EXPECT_FALSE(k->bF2);
         EXPECT_EQ(k->PageControl1->currentIndex(), 0);
     }
-    exec(inst.dm().pFIBDBData, "delete from H012 where CU = 3");
+    proved(inst.dm().pFIBDBData, "delete from H012 where CU = 3");
     nactiPrava();
 
     // A write whose ZapisData fails leaves neither the document nor the log row.
@@ -249,9 +249,9 @@ TEST_F(KnihaTest, UserConditionFiltersTheListUnlessItBeginsWithHash)
     struct Pripad { const char* podminka; int radku; };
     for (const Pripad& p : {Pripad{"RADA = 'A'", 10}, Pripad{"#RADA = 'A'", 20}}) {
         SCOPED_TRACE(p.podminka);
-        exec(inst.dm().pFIBDBData, "delete from H019");
-        exec(inst.dm().pFIBDBData, QStringLiteral("insert into H019 (CU, TABULKA, PODMINKA) values (3, 'KT01', '%1')")
-                                       .arg(QString::fromUtf8(p.podminka).replace("'", "''")));
+        proved(inst.dm().pFIBDBData, "delete from H019");
+        proved(inst.dm().pFIBDBData, QStringLiteral("insert into H019 (CU, TABULKA, PODMINKA) values (3, 'KT01', '%1')")
+                                         .arg(QString::fromUtf8(p.podminka).replace("'", "''")));
         TFormKT01* k = otevri();
         k->pFIBDataSet1->FetchAll();
         EXPECT_EQ(k->pFIBDataSet1->RecordCount(), p.radku);
@@ -266,9 +266,9 @@ TEST_F(KnihaTest, UserConditionFiltersTheListUnlessItBeginsWithHash)
 
 TEST_F(KnihaTest, TheBackgroundLoaderFetchesTheRestAndTellsTheDialog)
 {
-    exec(inst.dm().pFIBDBData,
-         "execute block as declare i integer = 100; begin"
-         "  while (i < 5100) do begin insert into KT01 (RADA, CISLO, NAZEV) values ('D', :i, 'x'); i = i + 1; end end");
+    proved(inst.dm().pFIBDBData,
+           "execute block as declare i integer = 100; begin"
+           "  while (i < 5100) do begin insert into KT01 (RADA, CISLO, NAZEV) values ('D', :i, 'x'); i = i + 1; end end");
     TFormKT01* k = otevri();
     ASSERT_FALSE(k->pFIBDataSet1->AllFetched());
     ASSERT_LT(k->pFIBDataSet1->RecordCount(), 5020);
@@ -365,7 +365,7 @@ TEST_F(KnihaTest, ColumnLayoutsPerWorkstation)
     EXPECT_EQ(s2.size(), 3u);
 
     // On a 120 dpi screen a stored 96 is shown as 120.
-    exec(inst.dm().pFIBDBSys, "update HCD1 set WIDTH = 96 where TABULKA = 'KT01' and CISLOPC = 2");
+    proved(inst.dm().pFIBDBSys, "update HCD1 set WIDTH = 96 where TABULKA = 'KT01' and CISLOPC = 2");
     PPIObrazovky = 120;
     ColumnsInit(s2, "KT01", {}, {}, 1, {});
     EXPECT_EQ(s2[0].width, 120);
@@ -447,7 +447,7 @@ TEST_F(KnihaTest, ActivationRefreshesOnlyWhenComingBackFromAnotherWindow)
     TFormKT01* k = otevri();
     k->FormActivate(nullptr);   // the first activation
     EXPECT_EQ(TH002.Tabulka1.str(), "KT01");
-    exec(inst.dm().pFIBDBData, "insert into KT01 (RADA, CISLO, NAZEV) values ('A', 1, 'Nová')");
+    proved(inst.dm().pFIBDBData, "insert into KT01 (RADA, CISLO, NAZEV) values ('A', 1, 'Nová')");
     const qint64 otevreno = k->TimeLastRefresh;
     QThread::msleep(5);
     k->FormActivate(nullptr);   // the same book was the last active one: no refresh
@@ -509,7 +509,7 @@ TEST_F(KnihaTest, SettingsMessageReadsFontSizeAndRefreshSwitch)
         EXPECT_EQ(k->vypniObnov, QString(hodnota) == "A");
     }
     // Parameter 1 refreshes the list.
-    exec(inst.dm().pFIBDBData, "insert into KT01 (RADA, CISLO, NAZEV) values ('A', 1, 'Nová')");
+    proved(inst.dm().pFIBDBData, "insert into KT01 (RADA, CISLO, NAZEV) values ('A', 1, 'Nová')");
     ZpravaOkna z(2025, 1);
     QCoreApplication::sendEvent(k, &z);
     k->pFIBDataSet1->First();

@@ -25,7 +25,7 @@ TEST_F(KnihaTest, BasicFiltersAndFixedConditionsOfTheModulesTables)
 {
     RegistrujKnihyModulu();
     TFormKT01* k = otevri();
-    exec(inst.dm().pFIBDBSys, "update or insert into H003 (CISLOFIRMY, ROK) values (0, '2024') matching (CISLOFIRMY)");
+    proved(inst.dm().pFIBDBSys, "update or insert into H003 (CISLOFIRMY, ROK) values (0, '2024') matching (CISLOFIRMY)");
     const auto vychozi = [] {
         TH002.CisloFirmy = 0;
         TH002.Uzel = 4;
@@ -219,12 +219,12 @@ public:
 TEST_F(KnihaTest, TheAddressBookHidesRestrictedFirmsFromUsers)
 {
     RegistrujKnihyAdresare();
-    exec(inst.dm().pFIBDBSys, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, POPIS, PORADI)"
-                              " values ('H031', '', 'select * from H031', '', 'CISLO', 'CISLO', 'Adresář', 1)");
-    exec(inst.dm().pFIBDBData, "delete from H031");
-    exec(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (1, 'Běžná', null, 0)");
-    exec(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (2, 'Skrytá', '91', 0)");
-    exec(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (3, 'Omezená', null, 1)");
+    proved(inst.dm().pFIBDBSys, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, POPIS, PORADI)"
+                                " values ('H031', '', 'select * from H031', '', 'CISLO', 'CISLO', 'Adresář', 1)");
+    proved(inst.dm().pFIBDBData, "delete from H031");
+    proved(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (1, 'Běžná', null, 0)");
+    proved(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (2, 'Skrytá', '91', 0)");
+    proved(inst.dm().pFIBDBData, "insert into H031 (CISLO, NAZEV, DP, OMEZENIZPRAC) values (3, 'Omezená', null, 1)");
     struct Pripad { int uzivatel; bool zakladni; const char* cisla; };
     for (const Pripad& p : {Pripad{3, true, "1"}, Pripad{3, false, "1,2"}, Pripad{0, true, "1,3"}, Pripad{0, false, "1,2,3"}}) {
         SCOPED_TRACE(QString("user %1, basic filter %2").arg(p.uzivatel).arg(p.zakladni).toStdString());

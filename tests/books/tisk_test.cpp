@@ -46,11 +46,11 @@ struct TiskKnihy : KnihaTest {
     void SetUp() override
     {
         KnihaTest::SetUp();
-        exec(inst.dm().pFIBDBSys, "delete from HCF6 where TABULKA = 'KT01'");
-        exec(inst.dm().pFIBDBSys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'TKT01B', 'Přehled')");
-        exec(inst.dm().pFIBDBSys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 0, 'TKT01X', 'Vypnutá')");
-        exec(inst.dm().pFIBDBSys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'TKT01A', 'Seznam')");
-        exec(inst.dm().pFIBDBSys, "insert into HS07 (NAZEVSESTAVY, POCET) values ('TKT01B', 2)");
+        proved(inst.dm().pFIBDBSys, "delete from HCF6 where TABULKA = 'KT01'");
+        proved(inst.dm().pFIBDBSys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 2, 'TKT01B', 'Přehled')");
+        proved(inst.dm().pFIBDBSys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 0, 'TKT01X', 'Vypnutá')");
+        proved(inst.dm().pFIBDBSys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('KT01', 1, 'TKT01A', 'Seznam')");
+        proved(inst.dm().pFIBDBSys, "insert into HS07 (NAZEVSESTAVY, POCET) values ('TKT01B', 2)");
         NastavSpoustecSestav(&spoustec);
         TH002.Nazev = "Firma s.r.o.";
         TH002.Kod = 0;
@@ -153,7 +153,7 @@ TEST_F(TiskKnihy, ModesReachThePreparationAndTheRunUnlessStoppedOrNoReportIsChos
 
 TEST_F(TiskKnihy, BookWithoutReportsPrintsNothing)
 {
-    exec(inst.dm().pFIBDBSys, "delete from HCF6 where TABULKA = 'KT01'");
+    proved(inst.dm().pFIBDBSys, "delete from HCF6 where TABULKA = 'KT01'");
     TFormKT01Tisk* k = otevriTisk();
     EXPECT_EQ(k->f6pocet, 0);
     testsupport::ModalniSkript s;

@@ -6,64 +6,44 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include "books/formc01.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/datamodule1.h"
 #include "shared/formh02.h"
-#include "shared/log.h"
 #include "shared/th002.h"
-#include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/pripojeni.h"
 #include "support/modalni.h"
 
 namespace {
 
-void provedSql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
+using testsupport::proved;
 
-struct VyberTest : ::testing::Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
-    testsupport::TempDatabase data{"DATA.FDB"};
-    QTemporaryDir reg;
-    QTemporaryDir logDir;
+struct VyberTest : testsupport::PripojenaInstalace {
     MemTable doklad;
 
     void SetUp() override
     {
-        settings::setLocation(reg.path());
-        OtevriLog(logDir.path());
-        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        auto& d = inst.dm().pFIBDBData;
-        d.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-        inst.h02().pripravDotazy();
-        TH002.CU = 3;
-        provedSql(d, "delete from HC06");
+        PripojenaInstalace::SetUp();
+        auto& d = datDb();
+        proved(d, "delete from HC06");
         for (const char* k : {"000", "009", "100", "110", "200"})
-            provedSql(d, QStringLiteral("insert into HC06 (TYPDPH, POPIS) values ('%1', 'Druh %1')").arg(QLatin1String(k)));
-        provedSql(d, "delete from H031");
+            proved(d, QStringLiteral("insert into HC06 (TYPDPH, POPIS) values ('%1', 'Druh %1')").arg(QLatin1String(k)));
+        proved(d, "delete from H031");
         int cislo = 1;
         struct { const char* nazev; const char* zkratka; const char* vztah; } firmy[] = {
             {"O'Brien a syn", "OBS", ""}, {"Alfa", "", "WWW"}, {"Beta", "XYZ", ""}};
         for (const auto& f : firmy)
-            provedSql(d, QStringLiteral("insert into H031 (CISLO, NAZEV, NAZEVASCII, ZKRATKA, VZTAH) values (%1, '%2', '%3', '%4', '%5')")
-                             .arg(cislo++)
-                             .arg(QString::fromUtf8(f.nazev).replace("'", "''"))
-                             .arg(QString::fromUtf8(f.nazev).toUpper().replace("'", "''"))
-                             .arg(QLatin1String(f.zkratka))
-                             .arg(QLatin1String(f.vztah)));
+            proved(d, QStringLiteral("insert into H031 (CISLO, NAZEV, NAZEVASCII, ZKRATKA, VZTAH) values (%1, '%2', '%3', '%4', '%5')")
+                          .arg(cislo++)
+                          .arg(QString::fromUtf8(f.nazev).replace("'", "''"))
+                          .arg(QString::fromUtf8(f.nazev).toUpper().replace("'", "''"))
+                          .arg(QLatin1String(f.zkratka))
+                          .arg(QLatin1String(f.vztah)));
         doklad.addField("KOD", MemFieldType::String, 10);
         doklad.addField("NAZEV", MemFieldType::String, 40);
         doklad.Open();
@@ -72,9 +52,7 @@ struct VyberTest : ::testing::Test {
     {
         FormC01().pFIBDataSetC.Close();
         inst.dm().pFIBDBData.disconnect();
-        if (LogOtevren()) UzavriLog();
-        settings::setLocation({});
-        TH002 = TH002Rec{};
+        PripojenaInstalace::TearDown();
     }
     // A stored row whose field `pole` holds `puvodni`, then edited to `zadano`.
     void zadej(const QString& pole, const QString& puvodni, const QString& zadano)
@@ -189,7 +167,7 @@ TEST_F(VyberTest, MarkedRowsAreTakenOverSortedAndCommaDelimited)
 
 TEST_F(VyberTest, AnEmptyListGivesStatusThreeAndWarnsWhenForced)
 {
-    provedSql(inst.dm().pFIBDBData, "delete from HC06");
+    proved(inst.dm().pFIBDBData, "delete from HC06");
     zadej("KOD", "100", "9");
     ui::Responder odpovedi;
     uint8_t stav = 77;
@@ -331,13 +309,13 @@ TEST_F(VyberTest, OpravyNeedTheRightToCorrectTheList)
     struct { const char* pravo; bool smi; } pripady[] = {{nullptr, true}, {"A", true}, {"N", false}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pravo ? p.pravo : "none");
-        provedSql(inst.dm().pFIBDBData, "delete from H012");
+        proved(inst.dm().pFIBDBData, "delete from H012");
         // The template of rights (user 0 of the system database) lists the pair.
-        provedSql(inst.dm().pFIBDBSys, "delete from H012 where CU = 0 and TABULKA = 'HC06'");
-        provedSql(inst.dm().pFIBDBSys, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'HC06', 'F9', 'A')");
+        proved(inst.dm().pFIBDBSys, "delete from H012 where CU = 0 and TABULKA = 'HC06'");
+        proved(inst.dm().pFIBDBSys, "insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'HC06', 'F9', 'A')");
         if (p.pravo)
-            provedSql(inst.dm().pFIBDBData,
-                      QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC06', 'F9', '%1')").arg(QLatin1String(p.pravo)));
+            proved(inst.dm().pFIBDBData,
+                   QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'HC06', 'F9', '%1')").arg(QLatin1String(p.pravo)));
         inst.h02().NactiVzorPrav();
         inst.h02().NactiPravaUziv();
         zadej("KOD", "", "11");
@@ -384,7 +362,7 @@ TEST_F(VyberTest, CorrectionsAreSavedByUlozitOrOnClosingWhenConfirmed)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
-        provedSql(inst.dm().pFIBDBData, "update HC06 set POPIS = 'Druh 110' where TYPDPH = '110'");
+        proved(inst.dm().pFIBDBData, "update HC06 set POPIS = 'Druh 110' where TYPDPH = '110'");
         zadej("KOD", "", "11");
         ui::Responder odpovedi;
         if (p.konec == Konec::ZavritAno) odpovedi.answer(ui::Yes);
@@ -424,8 +402,8 @@ TEST_F(VyberTest, CorrectionsAreSavedByUlozitOrOnClosingWhenConfirmed)
 // "Doplň (F8)" adds the search edit's text as a new item of the list of item names.
 TEST_F(VyberTest, DoplnAddsTheTypedItem)
 {
-    provedSql(inst.dm().pFIBDBData, "create table SC05 (NAZEV varchar(60) not null primary key)");
-    provedSql(inst.dm().pFIBDBData, "insert into SC05 values ('Kolo')");
+    proved(inst.dm().pFIBDBData, "create table SC05 (NAZEV varchar(60) not null primary key)");
+    proved(inst.dm().pFIBDBData, "insert into SC05 values ('Kolo')");
     zadej("NAZEV", "", "Řetěz");
     ui::Responder odpovedi;
     testsupport::ModalniSkript skript;
@@ -459,10 +437,10 @@ TEST_F(VyberTest, DoplnAddsTheTypedItem)
 // a key written back into an integer field goes in as text.
 TEST_F(VyberTest, BookSeriesOfOneTypeWithoutCorrections)
 {
-    provedSql(inst.dm().pFIBDBData, "delete from H015");
-    provedSql(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('FV', 1, 'Faktury', 5)");
-    provedSql(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('FV', 3, 'Zálohy', 7)");
-    provedSql(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('PP', 2, 'Pokladna', 0)");
+    proved(inst.dm().pFIBDBData, "delete from H015");
+    proved(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('FV', 1, 'Faktury', 5)");
+    proved(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('FV', 3, 'Zálohy', 7)");
+    proved(inst.dm().pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO) values ('PP', 2, 'Pokladna', 0)");
     MemTable knihy;
     knihy.addField("KNIHA", MemFieldType::Integer);
     knihy.Open();
@@ -492,7 +470,7 @@ TEST_F(VyberTest, BookSeriesOfOneTypeWithoutCorrections)
 // A caller's select with parameters of its own: they are bound when the list opens.
 TEST_F(VyberTest, TheCallersParametersAreBound)
 {
-    provedSql(inst.dm().pFIBDBData, "update HC06 set NAROK = iif(TYPDPH in ('100', '200'), 'A', 'N')");
+    proved(inst.dm().pFIBDBData, "update HC06 set NAROK = iif(TYPDPH in ('100', '200'), 'A', 'N')");
     struct { const char* narok; const char* zadano; int stav; } pripady[] = {{"A", "200", 0}, {"N", "200", 2}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.narok);
@@ -518,11 +496,11 @@ TEST_F(VyberTest, TheCallersParametersAreBound)
 // The grid shows the table's column layout with its titles; a code with "#" shows every column.
 TEST_F(VyberTest, ColumnsFollowTheLayoutOfTheTable)
 {
-    provedSql(inst.dm().pFIBDBSys, "delete from HCD1 where TABULKA = 'HC06'");
-    provedSql(inst.dm().pFIBDBSys, "insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
-                                   " values (90001, 0, 'HC06', 1, 'POPIS', 'Popis druhu', 210)");
-    provedSql(inst.dm().pFIBDBSys, "insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
-                                   " values (90002, 0, 'HC06', 2, 'TYPDPH', 'Typ', 40)");
+    proved(inst.dm().pFIBDBSys, "delete from HCD1 where TABULKA = 'HC06'");
+    proved(inst.dm().pFIBDBSys, "insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                " values (90001, 0, 'HC06', 1, 'POPIS', 'Popis druhu', 210)");
+    proved(inst.dm().pFIBDBSys, "insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                " values (90002, 0, 'HC06', 2, 'TYPDPH', 'Typ', 40)");
     struct { const char* kod; const char* titulky; } pripady[] = {
         {"HC06", "Popis druhu|Typ"},
         {"HC06#", "TYPDPH|POPIS|S_1|NAROK"},
@@ -552,8 +530,8 @@ TEST_F(VyberTest, ColumnsFollowTheLayoutOfTheTable)
 // the last column saves the row, which "Uložit" then writes.
 TEST_F(VyberTest, EditingFiltersKeysAndEnterSavesTheRow)
 {
-    provedSql(inst.dm().pFIBDBData, "create table KC99 (KOD varchar(3) not null primary key, SAZBA numeric(18,4))");
-    provedSql(inst.dm().pFIBDBData, "insert into KC99 values ('A1', 1)");
+    proved(inst.dm().pFIBDBData, "create table KC99 (KOD varchar(3) not null primary key, SAZBA numeric(18,4))");
+    proved(inst.dm().pFIBDBData, "insert into KC99 values ('A1', 1)");
     zadej("KOD", "", "A");
     ui::Responder odpovedi;
     testsupport::ModalniSkript skript;
@@ -599,10 +577,10 @@ TEST_F(VyberTest, EditingFiltersKeysAndEnterSavesTheRow)
 // Places by name or by post code: the typed beginning is bound, Czech letters and apostrophes included.
 TEST_F(VyberTest, PlacesByNameOrPostCode)
 {
-    provedSql(inst.dm().pFIBDBData, "delete from HS06");
-    provedSql(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('60200', 'Brno', 'BM')");
-    provedSql(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('37001', 'České Budějovice', 'CB')");
-    provedSql(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('11000', 'L''Obec', 'PH')");
+    proved(inst.dm().pFIBDBData, "delete from HS06");
+    proved(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('60200', 'Brno', 'BM')");
+    proved(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('37001', 'České Budějovice', 'CB')");
+    proved(inst.dm().pFIBDBData, "insert into HS06 (PSC, MISTO, OKRES) values ('11000', 'L''Obec', 'PH')");
     struct { const char* kod; const char* dotaz; const char* klic; const char* zadano; const char* misto; } pripady[] = {
         {"HS06N", "#čes", "MISTO", "České Budějovice", "České Budějovice"},
         {"HS06N", "#l'o", "MISTO", "L'Obec", "L'Obec"},
@@ -625,11 +603,11 @@ TEST_F(VyberTest, PlacesByNameOrPostCode)
 // An account number starts the picker without its trailing zeros; group accounts are not offered.
 TEST_F(VyberTest, AnAccountStartsAtItsSignificantDigits)
 {
-    provedSql(inst.dm().pFIBDBData, "delete from HC01");
+    proved(inst.dm().pFIBDBData, "delete from HC01");
     struct { const char* ucet; int skup; } ucty[] = {{"211000", 0}, {"311", 1}, {"311100", 0}, {"311200", 0}, {"321000", 0}};
     for (const auto& u : ucty)
-        provedSql(inst.dm().pFIBDBData, QStringLiteral("insert into HC01 (UCET, NAZEVUCTU, SKUP) values ('%1', 'Účet %1', %2)")
-                                            .arg(QLatin1String(u.ucet)).arg(u.skup));
+        proved(inst.dm().pFIBDBData, QStringLiteral("insert into HC01 (UCET, NAZEVUCTU, SKUP) values ('%1', 'Účet %1', %2)")
+                                         .arg(QLatin1String(u.ucet)).arg(u.skup));
     struct { const char* zadano; const char* radek; } pripady[] = {{"311000", "311100"}, {"320000", "321000"}, {"31", "311100"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.zadano);

@@ -12,6 +12,7 @@
 #include "platform/db/query.h"
 #include "platform/db/services.h"
 #include "support/fixtures.h"
+#include "support/prostredi.h"
 
 using namespace db;
 using testsupport::TempDatabase;
@@ -22,13 +23,7 @@ struct DbTest : ::testing::Test {
     TempDatabase tmp{QStringLiteral("DATA.FDB")};
     std::unique_ptr<Database> d = tmp.connect();
 
-    void exec(const QString& sql)
-    {
-        Transaction t(*d);
-        Query q(t, sql);
-        q.ExecQuery();
-        t.commit();
-    }
+    void exec(const QString& sql) { testsupport::proved(*d, sql); }
 
     void SetUp() override
     {

@@ -12,25 +12,8 @@ namespace {
 
 using netservers::Server;
 
-class NetTest : public ::testing::Test {
+class NetTest : public netservers::SAutoritou<> {
 protected:
-    static netservers::Certificates* certs;
-    static void SetUpTestSuite() { certs = new netservers::Certificates; }
-    static void TearDownTestSuite()
-    {
-        delete certs;
-        certs = nullptr;
-    }
-    void SetUp() override
-    {
-        net::setCaFile(certs->ca());
-        net::setTimeouts(10, 10);
-    }
-    void TearDown() override
-    {
-        net::setCaFile(QString());
-        net::setTimeouts(30, 60);
-    }
     QStringList tls() const { return {"--cert", certs->cert(), "--key", certs->key()}; }
     QStringList selfSigned() const { return {"--cert", certs->selfCert(), "--key", certs->selfKey()}; }
     static QStringList login() { return {"--user", "jan", "--password", "Tajne-42"}; }
@@ -53,7 +36,6 @@ protected:
         return path;
     }
 };
-netservers::Certificates* NetTest::certs = nullptr;
 
 } // namespace
 

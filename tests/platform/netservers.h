@@ -4,6 +4,7 @@
 // certificate authority with a server certificate for 127.0.0.1 and
 // localhost, plus a self-signed certificate no authority vouches for, made
 // with the openssl program in a temporary folder.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
+#include "platform/net.h"
 
 namespace netservers {
 
@@ -97,6 +99,34 @@ private:
     QTemporaryDir dir_;
     QProcess proc_;
     int port_ = 0;
+};
+
+// A fixture whose suite has a test authority of its own (made once for the
+// suite): during each test the network routines trust it and wait no longer
+// than ten seconds; afterwards they go back to the system's authorities and
+// their usual waits.
+template <class Zaklad = ::testing::Test>
+class SAutoritou : public Zaklad {
+protected:
+    inline static Certificates* certs = nullptr;
+    static void SetUpTestSuite() { certs = new Certificates; }
+    static void TearDownTestSuite()
+    {
+        delete certs;
+        certs = nullptr;
+    }
+    void SetUp() override
+    {
+        Zaklad::SetUp();
+        net::setCaFile(certs->ca());
+        net::setTimeouts(10, 10);
+    }
+    void TearDown() override
+    {
+        net::setCaFile(QString());
+        net::setTimeouts(30, 60);
+        Zaklad::TearDown();
+    }
 };
 
 } // namespace netservers

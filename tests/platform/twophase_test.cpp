@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/db/twophase.h"
 #include "support/fixtures.h"
+#include "support/prostredi.h"
 
 using namespace db;
 using testsupport::TempDatabase;
@@ -18,20 +19,8 @@ struct TwoPhaseTest : ::testing::Test {
     std::unique_ptr<Database> d1 = tmp1.connect();
     std::unique_ptr<Database> d2 = tmp2.connect();
 
-    static void exec(Database& d, const QString& sql)
-    {
-        Transaction t(d);
-        Query q(t, sql);
-        q.ExecQuery();
-        t.commit();
-    }
-    static int count(Database& d)
-    {
-        Transaction t(d, Transaction::ReadOnly);
-        Query q(t, "select count(*) from T");
-        q.ExecQuery();
-        return q.field(0).AsInteger();
-    }
+    static void exec(Database& d, const QString& sql) { testsupport::proved(d, sql); }
+    static int count(Database& d) { return testsupport::pocet(d, "select count(*) from T"); }
     static void insert(Transaction& t, const QString& nazev)
     {
         Query q(t, "insert into T (NAZEV) values (:NAZEV)");

@@ -5,31 +5,13 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
-#include "reports/queryrowsource.h"
 #include "reports/tbridge.h"
-#include "support/fixtures.h"
-
-using testsupport::TempDatabase;
+#include "zdrojdb.h"
 
 namespace {
 
-struct BridgeTest : ::testing::Test {
-    TempDatabase tmp{QStringLiteral("DATA.FDB")};
-    std::unique_ptr<db::Database> d = tmp.connect();
-    std::unique_ptr<db::Transaction> tr;
-    std::unique_ptr<db::Query> q;
-    std::unique_ptr<QueryRowSource> rows;
-    ReportDataSource source;
+struct BridgeTest : ::testing::Test, reporttest::ZdrojDb {
     TBridge bridge;
-
-    void exec(const QString& sql, const std::function<void(db::Query&)>& bind = {})
-    {
-        db::Transaction t(*d);
-        db::Query x(t, sql);
-        if (bind) bind(x);
-        x.ExecQuery();
-        t.commit();
-    }
 
     void SetUp() override
     {
@@ -56,10 +38,7 @@ struct BridgeTest : ::testing::Test {
 
     void select(const QString& where = {})
     {
-        tr = std::make_unique<db::Transaction>(*d, db::Transaction::ReadOnly);
-        q = std::make_unique<db::Query>(*tr, "select * from RTEST" + where + " order by ID");
-        rows = std::make_unique<QueryRowSource>(*q);
-        source.setDataSet(rows.get());
+        otevriRadky("select * from RTEST" + where + " order by ID");
         bridge.SetDataSource(&source);
     }
 

@@ -13,6 +13,7 @@
 #include "shared/log.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
+#include "support/prostredi.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ struct Katalog : ::testing::Test {
     void SetUp() override
     {
         OtevriLog(logDir.path());
-        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        inst.dm().pFIBDBData.connect({}, dat.path(), testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::pripojDatabaze(inst, sys.path(), dat.path());
         exec("delete from HS07");
         hs07::pripojKatalog(s);
     }
@@ -38,24 +38,11 @@ struct Katalog : ::testing::Test {
     }
     void exec(const QString& sql, const QVariantList& values = {}, db::Database* d = nullptr)
     {
-        db::Transaction t(d ? *d : inst.dm().pFIBDBSys);
-        db::Query q(t, sql);
-        for (int i = 0; i < values.size(); ++i) q.ParamByName(QString("P%1").arg(i + 1)).setValue(values[i]);
-        q.ExecQuery();
-        t.commit();
+        testsupport::proved(d ? *d : inst.dm().pFIBDBSys, sql, values);
     }
     QStringList rows(const QString& sql, db::Database* d = nullptr)
     {
-        db::Transaction t(d ? *d : inst.dm().pFIBDBSys, db::Transaction::ReadOnly);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        QStringList out;
-        for (; !q.Eof(); q.Next()) {
-            QStringList cols;
-            for (int i = 0; i < q.fieldCount(); ++i) cols << q.field(i).AsString();
-            out << cols.join('|');
-        }
-        return out;
+        return testsupport::radky(d ? *d : inst.dm().pFIBDBSys, sql);
     }
     void row(const QString& nazev, const QVariant& varianta, const QString& predloha, const QVariant& pocet,
              const QString& popis)

@@ -30,23 +30,21 @@
 #include "shared/seznamoken.h"
 #include "shared/ts002.h"
 #include "support/modalni.h"
+#include "stranky.h"
 
 namespace {
 
-class NahledOkno : public ::testing::Test {
+class NahledOkno : public reporttest::StrankaTest {
 protected:
     void SetUp() override
     {
-        saved = NastaveniStrany;
-        NastaveniStrany = TNastaveniStrany{};
+        StrankaTest::SetUp();
         e.Typ = 8;
         for (int p = 0; p < 3; ++p) v.PridejPrvek(std::make_unique<TVystPrvek>(&e, 10, 10, 100, 100), p);
     }
-    void TearDown() override { NastaveniStrany = saved; }
     TSiReportElement e{nullptr};
     TSestVystup v;
     ui::Responder odpovedi;
-    TNastaveniStrany saved;
 };
 
 } // namespace

@@ -9,38 +9,17 @@
 #include <QTemporaryDir>
 #include "platform/ui.h"
 #include "reports/nahledpdf.h"
-#include "reports/nastavenistrany.h"
-#include "reports/rtflayout.h"
 #include "reports/rtfvystup.h"
-#include "reports/sestvystup.h"
-#include "reports/tsireportelement.h"
 #include "shared/ts001.h"
 #include "shared/ts002.h"
+#include "stranky.h"
+#include "support/pdftext.h"
 
 namespace {
 
-struct NahledPrvky {
-    std::vector<std::unique_ptr<TSiReportElement>> all;
-    TSiReportElement* make(int typ, int okraj = 0)
-    {
-        auto e = std::make_unique<TSiReportElement>(nullptr);
-        e->Typ = typ;
-        e->FOkraj = okraj;
-        e->OFnt.font = QFont(QStringLiteral("Arial"));
-        e->OFnt.font.setPointSize(12);
-        e->OFnt.charset = 238;
-        all.push_back(std::move(e));
-        return all.back().get();
-    }
-};
-
 void pridejNahledText(TSestVystup& v, const TSiReportElement* e, const QString& t, int page, int left = 100, int top = 200)
 {
-    auto p = std::make_unique<TVystPrvek>(e, left, top, 500, 40);
-    TRadky lines;
-    RozvrhniText(GenRect{0, 0, 500, 40}, t, false, e->OFnt, 0, 0, 0, true, lines);
-    p->SetRadky(&lines);
-    v.PridejPrvek(std::move(p), page);
+    reporttest::pridejText(v, e, t, page, {left, top, 500, 40}, true);
 }
 
 bool maProgram(const char* program) { return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(); }
@@ -60,12 +39,11 @@ QByteArray nactiSoubor(const QString& f)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class NahledPdf : public ::testing::Test {
+class NahledPdf : public reporttest::StrankaTest {
 protected:
     void SetUp() override
     {
-        saved = NastaveniStrany;
-        NastaveniStrany = TNastaveniStrany{};
+        StrankaTest::SetUp();
         PdfNahledu = TPdfNahledu{};
         TS001.PodpisPDF = 0;
         TS002.Predmet.clear();
@@ -73,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        NastaveniStrany = saved;
+        StrankaTest::TearDown();
         PdfNahledu = TPdfNahledu{};
     }
     // A report of `pages` pages, each with a line "Strana n" and Czech text.
@@ -82,19 +60,10 @@ protected:
         for (int i = 0; i < pages; ++i)
             pridejNahledText(v, el.make(1), QStringLiteral("Strana %1 Příliš žluťoučký kůň").arg(i + 1), i);
     }
-    QString pdfText(const QString& f, const QString& heslo = {})
-    {
-        QStringList a;
-        if (!heslo.isEmpty()) a << QStringLiteral("-upw") << heslo;
-        a << f << QStringLiteral("-");
-        QByteArray out;
-        spust(QStringLiteral("pdftotext"), a, &out);
-        return QString::fromUtf8(out);
-    }
-    NahledPrvky el;
+    QString pdfText(const QString& f, const QString& heslo = {}) { return testsupport::textPdf(f, false, heslo); }
+    reporttest::Prvky el;
     ui::Responder odpovedi;
     QTemporaryDir dir;
-    TNastaveniStrany saved;
 };
 
 } // namespace
@@ -271,9 +240,9 @@ TEST_F(NahledPdf, RtfDocument)
 {
     TSestVystup v;
     NastaveniStrany.OkrajHorni = 100;
-    pridejNahledText(v, el.make(1, 1 | 2), QStringLiteral("Účet č. {1}"), 0, 0, 0);
+    pridejNahledText(v, el.make(1, 0, 1 | 2), QStringLiteral("Účet č. {1}"), 0, 0, 0);
     pridejNahledText(v, el.make(1), QStringLiteral("Druhá"), 1, 0, 0);
-    TSiReportElement* cara = el.make(7, 2 | 64);
+    TSiReportElement* cara = el.make(7, 0, 2 | 64);
     cara->setSirkaCary(2);
     v.PridejPrvek(std::make_unique<TVystPrvek>(cara, 10, 20, 100, 50), 1);
     QBuffer b;

@@ -4,37 +4,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "reports/nastavenistrany.h"
 #include "reports/pdfzapis.h"
-#include "reports/rtflayout.h"
-#include "reports/sestvystup.h"
-#include "reports/tsireportelement.h"
+#include "stranky.h"
 
 namespace {
 
-struct Prvky {
-    std::vector<std::unique_ptr<TSiReportElement>> all;
-    TSiReportElement* make(int typ, const QString& face = QStringLiteral("Arial"), bool bold = false, bool italic = false)
-    {
-        auto e = std::make_unique<TSiReportElement>(nullptr);
-        e->Typ = typ;
-        e->OFnt.font = QFont(face);
-        e->OFnt.font.setPointSize(10);
-        e->OFnt.font.setBold(bold);
-        e->OFnt.font.setItalic(italic);
-        e->OFnt.charset = 238;
-        all.push_back(std::move(e));
-        return all.back().get();
-    }
+// Elements in 10-point Arial.
+struct Prvky : reporttest::Prvky {
+    Prvky() { velikost = 10; }
 };
 
 void pridejText(TSestVystup& v, const TSiReportElement* e, const QString& text, int page, int left = 100, int top = 200)
 {
-    auto p = std::make_unique<TVystPrvek>(e, left, top, 300, 40);
-    TRadky lines;
-    RozvrhniText(GenRect{0, 0, 300, 40}, text, false, e->OFnt, 0, 0, 0, false, lines);
-    p->SetRadky(&lines);
-    v.PridejPrvek(std::move(p), page);
+    reporttest::pridejText(v, e, text, page, {left, top, 300, 40}, false);
 }
 
 QByteArray pdfOf(const TSestVystup& v)
@@ -53,16 +35,7 @@ bool qpdfCheck(const QString& file)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-class PdfZapis : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved = NastaveniStrany;
-        NastaveniStrany = TNastaveniStrany{};
-    }
-    void TearDown() override { NastaveniStrany = saved; }
-    TNastaveniStrany saved;
-};
+using PdfZapis = reporttest::StrankaTest;
 
 } // namespace
 
@@ -118,8 +91,10 @@ TEST_F(PdfZapis, PagesFontsAndOffsetsCheckOut)
 {
     Prvky el;
     TSestVystup v;
+    TSiReportElement* times = el.make(1);
+    times->OFnt.font = QFont(QStringLiteral("Times New Roman"), 10, QFont::Bold);
     pridejText(v, el.make(1), QStringLiteral("(Párty)"), 0);
-    pridejText(v, el.make(1, QStringLiteral("Times New Roman"), true), QStringLiteral("Druhá"), 1, 0, 0);
+    pridejText(v, times, QStringLiteral("Druhá"), 1, 0, 0);
     pridejText(v, el.make(1), QStringLiteral("č"), 1, 0, 100);
     QByteArray pdf = pdfOf(v);
     // Two base fonts sorted: Helvetica F0 (object 3), Times-Bold F1 (object 4); catalog 5, tree 6.

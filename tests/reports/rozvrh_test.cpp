@@ -9,14 +9,11 @@
 #include "platform/db/query.h"
 #include "reports/forminfo.h"
 #include "reports/nastavenistrany.h"
-#include "reports/queryrowsource.h"
 #include "reports/rtflayout.h"
 #include "reports/sestvystup.h"
 #include "reports/tsestava.h"
 #include "shared/globaly.h"
-#include "support/fixtures.h"
-
-using testsupport::TempDatabase;
+#include "zdrojdb.h"
 
 namespace {
 
@@ -36,24 +33,10 @@ QString prvek(const QString& oddil, int typ, const QString& ident, int left, int
         .arg(text);
 }
 
-struct Rozvrh : ::testing::Test {
+struct Rozvrh : ::testing::Test, reporttest::ZdrojDb {
     TNastaveniStrany puvodni = NastaveniStrany;
-    TempDatabase tmp{QStringLiteral("DATA.FDB")};
-    std::unique_ptr<db::Database> d = tmp.connect();
-    std::unique_ptr<db::Transaction> tr;
-    std::unique_ptr<db::Query> q;
-    std::unique_ptr<QueryRowSource> rows;
-    ReportDataSource source;
     TSestava s;
     std::vector<int> oddily;   // the sections in the order they were printed
-
-    void exec(const QString& sql)
-    {
-        db::Transaction t(*d);
-        db::Query x(t, sql);
-        x.ExecQuery();
-        t.commit();
-    }
 
     void SetUp() override
     {
@@ -80,10 +63,7 @@ struct Rozvrh : ::testing::Test {
 
     void otevri(const QStringList& predloha)
     {
-        tr = std::make_unique<db::Transaction>(*d, db::Transaction::ReadOnly);
-        q = std::make_unique<db::Query>(*tr, "select * from RROZ order by ID");
-        rows = std::make_unique<QueryRowSource>(*q);
-        source.setDataSet(rows.get());
+        otevriRadky("select * from RROZ order by ID");
         s.setDataSource(&source);
         s.Bridge().Open();
         ASSERT_TRUE(s.NastavSestavu());

@@ -6,30 +6,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include "reports/carovekody.h"
-#include "reports/nastavenistrany.h"
-#include "reports/rtflayout.h"
-#include "reports/sestvystup.h"
 #include "reports/tpicture.h"
-#include "reports/tsireportelement.h"
 #include "reports/znakovepole.h"
+#include "stranky.h"
 
 namespace {
 
-// Template elements the pages refer to; they outlive the output as the component's do.
-struct Elements {
-    std::vector<std::unique_ptr<TSiReportElement>> all;
-    TSiReportElement* make(int typ, int zarovn = 0)
-    {
-        auto e = std::make_unique<TSiReportElement>(nullptr);
-        e->Typ = typ;
-        e->FZarovn = zarovn;
-        e->OFnt.font = QFont(QStringLiteral("Arial"));
-        e->OFnt.font.setPointSize(12);
-        e->OFnt.charset = 238;
-        all.push_back(std::move(e));
-        return all.back().get();
-    }
-};
+using Elements = reporttest::Prvky;
 
 std::unique_ptr<TVystPrvek> element(const TSiReportElement* e, int left = 0, int top = 0, int width = 100, int height = 20)
 {
@@ -52,17 +35,7 @@ QRect inkBox(const QImage& image, const QRect& within)
     return box;
 }
 
-// The process-wide page setup as a fresh A4 portrait page for each test, restored afterwards.
-class SestVystup : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved = NastaveniStrany;
-        NastaveniStrany = TNastaveniStrany{};
-    }
-    void TearDown() override { NastaveniStrany = saved; }
-    TNastaveniStrany saved;
-};
+using SestVystup = reporttest::StrankaTest;
 
 } // namespace
 

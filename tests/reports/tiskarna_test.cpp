@@ -19,6 +19,7 @@
 #include "reports/tsestava.h"
 #include "shared/globaly.h"
 #include "support/modalni.h"
+#include "stranky.h"
 
 namespace {
 
@@ -45,14 +46,8 @@ struct Tiskarna : ::testing::Test {
         NastaveniStrany.ZmenaOrientace = false;
         s.setPredloha({R"~(T,1,0,0,0,400,20,Arial,10,0,0,0,0,238,"x",0,0,0,"",0,"")~"});
         const TSiReportElement* e = s.Oddily.Oddil(2)->PrvekOddilu(0);
-        for (int i = 0; i < 2; ++i) {
-            TRadky r;
-            RozvrhniText(GenRect{0, 0, 400, 20}, QStringLiteral("Žluťoučký kůň %1").arg(i + 1), false, e->OFnt, 0, 0,
-                         0, false, r);
-            auto o = std::make_unique<TVystPrvek>(e, 0, 100 * i, 400, 20);
-            o->SetRadky(&r);
-            v.PridejPrvek(std::move(o), i);
-        }
+        for (int i = 0; i < 2; ++i)
+            reporttest::pridejText(v, e, QStringLiteral("Žluťoučký kůň %1").arg(i + 1), i, {0, 100 * i, 400, 20}, false);
     }
     void TearDown() override { NastaveniStrany = puvodni; }
 

@@ -57,6 +57,13 @@ protected:
         NastavSpoustecSestav(puvodniSpoustec);
         NastaveniStrany = puvodniStrana;
     }
+    // The rows of the memory table as a print job hands them to the layout run.
+    std::unique_ptr<ReportRowSource> radkyUlohy()
+    {
+        TiskovaUloha u;
+        u.radky = &t;
+        return zdrojRadkuUlohy(u);
+    }
     // A report over the rows laid out through the installed layout run.
     void rozvrhni(TSestava& s, ReportDataSource& zdroj)
     {
@@ -133,11 +140,7 @@ TEST_F(InstalovaneVystupy, PreviewJobLaysOutAndOpensThePreview)
 
 TEST_F(InstalovaneVystupy, PageFileWrittenThroughTheSlotReadsBack)
 {
-    const std::unique_ptr<ReportRowSource> radky = [&] {
-        TiskovaUloha u;
-        u.radky = &t;
-        return zdrojRadkuUlohy(u);
-    }();
+    const std::unique_ptr<ReportRowSource> radky = radkyUlohy();
     ReportDataSource zdroj(radky.get());
     TSestava s;
     rozvrhni(s, zdroj);
@@ -190,11 +193,7 @@ TEST_F(InstalovaneVystupy, PageFileWrittenThroughTheSlotReadsBack)
 
 TEST_F(InstalovaneVystupy, PageWritersThroughTheSlots)
 {
-    const std::unique_ptr<ReportRowSource> radky = [&] {
-        TiskovaUloha u;
-        u.radky = &t;
-        return zdrojRadkuUlohy(u);
-    }();
+    const std::unique_ptr<ReportRowSource> radky = radkyUlohy();
     ReportDataSource zdroj(radky.get());
     TSestava s;
     rozvrhni(s, zdroj);
@@ -250,11 +249,7 @@ TEST_F(InstalovaneVystupy, PageWritersThroughTheSlots)
 
 TEST_F(InstalovaneVystupy, LayoutRunRefusesAnOutputNotTheReportsOwn)
 {
-    const std::unique_ptr<ReportRowSource> radky = [&] {
-        TiskovaUloha u;
-        u.radky = &t;
-        return zdrojRadkuUlohy(u);
-    }();
+    const std::unique_ptr<ReportRowSource> radky = radkyUlohy();
     ReportDataSource zdroj(radky.get());
     TSestava s;
     s.setDataSource(&zdroj);

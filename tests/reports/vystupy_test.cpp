@@ -12,15 +12,15 @@
 #include "reports/sestvystup.h"
 #include "reports/tsestava.h"
 #include "reports/vystupy.h"
+#include "stranky.h"
 
 namespace {
 
-class Vystupy : public ::testing::Test {
+class Vystupy : public reporttest::StrankaTest {
 protected:
     void SetUp() override
     {
-        saved = NastaveniStrany;
-        NastaveniStrany = TNastaveniStrany{};
+        StrankaTest::SetUp();
         s.OnGetData = [](TSestavaD&) {};
         s.FIsStored = true;
         s.setPredloha({QStringLiteral("I,0,\"Zkouška\"")});
@@ -31,14 +31,8 @@ protected:
         VystupySestavy().PripravPreview = [this](TSestava&, TSestVystup& v) {
             ++pripraveno;
             v.VymazStrany();
-            for (int i = 0; i < strany; ++i) {
-                auto p = std::make_unique<TVystPrvek>(&e, 0, 0, 300, 40);
-                TRadky lines;
-                RozvrhniText(GenRect{0, 0, 300, 40}, QStringLiteral("Strana %1 č").arg(i + 1), false, e.OFnt, 0, 0, 0,
-                             true, lines);
-                p->SetRadky(&lines);
-                v.PridejPrvek(std::move(p), i);
-            }
+            for (int i = 0; i < strany; ++i)
+                reporttest::pridejText(v, &e, QStringLiteral("Strana %1 č").arg(i + 1), i, {0, 0, 300, 40}, true);
             return seOK;
         };
         VystupySestavy().Emf = [](TSestVystup&, int page, QIODevice& d, bool, bool) {
@@ -48,7 +42,7 @@ protected:
     void TearDown() override
     {
         VystupySestavy() = TVystupySestavy{};
-        NastaveniStrany = saved;
+        StrankaTest::TearDown();
         TiskBezi = false;
     }
     TSestava s;
@@ -58,7 +52,6 @@ protected:
     int pripraveno = 0;
     ui::Responder odpovedi;
     QTemporaryDir dir;
-    TNastaveniStrany saved;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shared/fields.h"
 #include "shared/sqlbuild.h"
 #include "support/fixtures.h"
+#include "support/prostredi.h"
 
 using testsupport::TempDatabase;
 
@@ -18,13 +19,7 @@ struct FieldsDb : ::testing::Test {
     std::unique_ptr<db::Database> d = tmp.connect();
     std::unique_ptr<db::Database> sys = sysTmp.connect();   // holds the definition cache HCT1
 
-    void exec(const QString& sql)
-    {
-        db::Transaction t(*d);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        t.commit();
-    }
+    void exec(const QString& sql) { testsupport::proved(*d, sql); }
 
     void SetUp() override
     {

@@ -16,6 +16,7 @@
 #include "shared/log.h"
 #include "shared/th002.h"
 #include "support/fixtures.h"
+#include "support/prostredi.h"
 
 namespace firmatest {
 
@@ -68,13 +69,7 @@ protected:
     // Runs a statement (its values bound by `bind`) and commits it.
     static void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind = {})
     {
-        db::Transaction t(d);
-        {
-            db::Query q(t, sql);
-            if (bind) bind(q);
-            q.ExecQuery();
-        }
-        t.commit();
+        testsupport::proved(d, sql, bind);
     }
     void proved(const QString& sql, const std::function<void(db::Query&)>& bind = {})
     {

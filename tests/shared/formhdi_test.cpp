@@ -14,6 +14,7 @@
 #include "shared/th002.h"
 #include "shared/tisk.h"
 #include "support/modalni.h"
+#include "support/zaznamtisku.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;
@@ -27,11 +28,6 @@ struct Okna : ::testing::Test {
         ZrusFormTD1();
         TH002 = TH002Rec{};
     }
-};
-
-struct ZaznamInfa : SpoustecSestav {
-    std::vector<std::pair<int, TiskovaUloha>> behy;
-    void TiskSestavy(TiskovaUloha& u, int zpus) override { behy.emplace_back(zpus, u); }
 };
 
 } // namespace
@@ -91,7 +87,7 @@ TEST_F(Okna, InfoWindowPrintsItsListOnlyForItsKnownReports)
     jine.TiskInit("TFAKTURA", "Info");
     EXPECT_TRUE(jine.btnTisk->isHidden());
 
-    ZaznamInfa z;
+    testsupport::ZaznamTisku z;
     NastavSpoustecSestav(&z);
     TH002.Nazev = "Firma";
     TFormHD4 w;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "platform/ui.h"
@@ -27,6 +26,7 @@
 #include "shared/systemove.h"
 #include "shared/ts002.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 
 namespace {
 
@@ -59,13 +59,7 @@ protected:
         PdfNahledu = TPdfNahledu{};
         TS002 = TS002Rec{};
     }
-    QString pdfText(const QString& f)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {f, QStringLiteral("-")});
-        p.waitForFinished(-1);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    QString pdfText(const QString& f) { return testsupport::textPdf(f); }
 };
 
 } // namespace

@@ -19,23 +19,14 @@ namespace {
 
 using netservers::Server;
 
-class PostaTest : public firmatest::FirmaTest {
+class PostaTest : public netservers::SAutoritou<firmatest::FirmaTest> {
 protected:
-    static netservers::Certificates* certs;
-    static void SetUpTestSuite() { certs = new netservers::Certificates; }
-    static void TearDownTestSuite()
-    {
-        delete certs;
-        certs = nullptr;
-    }
     QTemporaryDir soubory;
     std::unique_ptr<Server> smtp;
 
     void SetUp() override
     {
-        FirmaTest::SetUp();
-        net::setCaFile(certs->ca());
-        net::setTimeouts(10, 10);
+        SAutoritou::SetUp();
         settings::write(QStringLiteral("\\Software\\Korvantis\\Mail"), QStringLiteral("PictureFolder"),
                         soubory.filePath(QStringLiteral("obrazky")));
         QDir().mkpath(soubory.filePath(QStringLiteral("obrazky")));
@@ -48,12 +39,10 @@ protected:
     void TearDown() override
     {
         smtp.reset();
-        net::setCaFile(QString());
-        net::setTimeouts(30, 60);
         settings::remove(QStringLiteral("\\Software\\Korvantis\\Mail"), QStringLiteral("PictureFolder"));
         MailHistTabulka.clear();
         MailHistDoklad = 0;
-        FirmaTest::TearDown();
+        SAutoritou::TearDown();
     }
     // A server with STARTTLS and log-in, and the login context pointing at it
     // (the password stored sealed, as the settings keep it).
@@ -77,7 +66,6 @@ protected:
     }
     int pocetK031() { return cislo(QStringLiteral("select count(*) from K031")); }
 };
-netservers::Certificates* PostaTest::certs = nullptr;
 
 } // namespace
 

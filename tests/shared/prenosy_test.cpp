@@ -16,28 +16,13 @@ namespace {
 
 using netservers::Server;
 
-class PrenosyTest : public firmatest::FirmaTest {
+class PrenosyTest : public netservers::SAutoritou<firmatest::FirmaTest> {
 protected:
-    static netservers::Certificates* certs;
-    static void SetUpTestSuite() { certs = new netservers::Certificates; }
-    static void TearDownTestSuite()
-    {
-        delete certs;
-        certs = nullptr;
-    }
     QTemporaryDir mistni;
-    void SetUp() override
-    {
-        FirmaTest::SetUp();
-        net::setCaFile(certs->ca());
-        net::setTimeouts(10, 10);
-    }
     void TearDown() override
     {
-        net::setCaFile(QString());
-        net::setTimeouts(30, 60);
         NastavVyberSouboruFtp({});
-        FirmaTest::TearDown();
+        SAutoritou::TearDown();
     }
     QStringList tlsLogin() const
     {
@@ -54,7 +39,6 @@ protected:
     }
     int radkuDeniku(const QString& podminka) { return cislo(QStringLiteral("select count(*) from H005 where ") + podminka); }
 };
-netservers::Certificates* PrenosyTest::certs = nullptr;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "shared/tisk.h"
 #include "shared/ts001.h"
 #include "support/modalni.h"
+#include "support/zaznamtisku.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;
@@ -197,16 +198,9 @@ TEST_F(Soubory, MailAddressByShortNameThenByRegisteredName)
     EXPECT_EQ(NajdiMailAdr("GAMA"), "");
 }
 
-namespace {
-struct ZaznamTiskuSeznamu : SpoustecSestav {
-    std::vector<std::pair<int, TiskovaUloha>> behy;
-    void TiskSestavy(TiskovaUloha& u, int zpus) override { behy.emplace_back(zpus, u); }
-};
-} // namespace
-
 TEST_F(Soubory, PrintRunOnAListPreparesTheJobAndTheMailFile)
 {
-    ZaznamTiskuSeznamu z;
+    testsupport::ZaznamTisku z;
     NastavSpoustecSestav(&z);
     TH002.Nazev = "Firma";
     TPoleTisku pole{};

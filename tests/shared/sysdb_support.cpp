@@ -1,4 +1,5 @@
 #include "sysdb_support.h"
+#include "support/prostredi.h"
 #include "platform/db/query.h"
 #include "shared/formh02.h"
 #include "shared/log.h"
@@ -56,18 +57,7 @@ QString hodnota(db::Database& d, const QString& sql)
     return r.isEmpty() ? QString() : r.first();
 }
 
-QStringList radky(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    QStringList out;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList cols;
-        for (int i = 0; i < q.fieldCount(); ++i) cols << q.field(i).AsString();
-        out << cols.join('|');
-    }
-    return out;
-}
+QStringList radky(db::Database& d, const QString& sql) { return testsupport::radky(d, sql); }
 
 void zapisSoubor(const QString& path, const QString& text)
 {
@@ -93,8 +83,7 @@ Instalace::Instalace()
     TH002.Rok = "2024";
     TH002.TypOrg = QStringLiteral("1");   // an entrepreneur, as the test firm
     TH002.CU = 7;
-    sysDb().connect({}, sys->path(), testsupport::dbUser(), testsupport::dbPassword());
-    datDb().connect({}, dat->path(), testsupport::dbUser(), testsupport::dbPassword());
+    testsupport::pripojDatabaze(inst, sys->path(), dat->path());
     doplnFiremniTabulky(datDb());
 }
 

@@ -219,8 +219,7 @@ struct KonecDb : H01Test {
     void SetUp() override
     {
         H01Test::SetUp();
-        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
-        inst.dm().pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::pripojDatabaze(inst, sys.path(), data.path());
         inst.h02().pripravDotazy();
         TH002.Uzivatel = QStringLiteral("Jana Nováková");
         TH002.CU = 4;
@@ -473,7 +472,7 @@ struct OtevriKnihyDb : H01Test {
     void SetUp() override
     {
         H01Test::SetUp();
-        inst.dm().pFIBDBSys.connect({}, sys.path(), testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::pripojDatabaze(inst, sys.path(), {});
         inst.h02().pripravDotazy();
     }
     void radek(int cu, const QString& kod, const QString& text)

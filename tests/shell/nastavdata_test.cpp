@@ -12,8 +12,10 @@
 #include "shell/modulovyformy.h"
 #include "shared/th002.h"
 #include "support/installation.h"
+#include "support/prostredi.h"
 
 using testsupport::TempInstallation;
+using testsupport::pocet;
 
 namespace {
 
@@ -31,22 +33,10 @@ struct NastavDataTest : ::testing::Test {
     }
     void firma(int cislo, const QString& nazev, const QString& rok, const QVariant& cesta = {})
     {
-        db::Transaction t(inst.dm().pFIBDBSys);
-        db::Query q(t, "insert into H003 (CisloFirmy, Nazev, Rok, DPH1, DPH2, DPH3, JU, DataDBName) "
-                       "values (:C, :N, :R, 1, 2, 3, 'N', :D)");
-        q.ParamByName("C").setInteger(cislo);
-        q.ParamByName("N").setString(nazev);
-        q.ParamByName("R").setString(rok);
-        q.ParamByName("D").setValue(cesta);
-        q.ExecQuery();
-        t.commit();
-    }
-    int count(db::Database& d, const QString& sql)
-    {
-        db::Transaction t(d);
-        db::Query q(t, sql);
-        q.ExecQuery();
-        return q.field(0).AsInteger();
+        testsupport::proved(inst.dm().pFIBDBSys,
+                            "insert into H003 (CisloFirmy, Nazev, Rok, DPH1, DPH2, DPH3, JU, DataDBName) "
+                            "values (:P1, :P2, :P3, 1, 2, 3, 'N', :P4)",
+                            {cislo, nazev, rok, cesta});
     }
 };
 
@@ -69,14 +59,14 @@ TEST_F(NastavDataTest, CurrentYearOfAFirmIsCreatedFromTheTemplateAndPrepared)
     EXPECT_EQ(inst.h01().windowTitle(), QStringLiteral("Korvantis - Sedmá s.r.o. - Rok: 2024"));
     EXPECT_EQ(TextPanelu(2), file + " (D533/S565)");
     // the number series were filled from the book types, one per type
-    EXPECT_EQ(count(inst.dm().pFIBDBData, "select count(*) from H015"), count(inst.dm().pFIBDBSys, "select count(*) from HC15"));
-    EXPECT_EQ(count(inst.dm().pFIBDBData, "select count(*) from H015 where MINCISLO = 20240001 and MAXCISLO = 20249999 "
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015"), pocet(inst.dm().pFIBDBSys, "select count(*) from HC15"));
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015 where MINCISLO = 20240001 and MAXCISLO = 20249999 "
                                           "and AKTCISLO = 20240001 and KOD = 1"),
-              count(inst.dm().pFIBDBSys, "select count(*) from HC15"));
+              pocet(inst.dm().pFIBDBSys, "select count(*) from HC15"));
     // every module's parameter row exists
     for (const char* t : {"U001", "S001", "V001", "M001", "I001", "D001", "K001"})
-        EXPECT_EQ(count(inst.dm().pFIBDBData, QString("select count(*) from ") + t), 1) << t;
-    EXPECT_EQ(count(inst.dm().pFIBDBData, "select count(*) from U002 where CU = 1"), 1);
+        EXPECT_EQ(pocet(inst.dm().pFIBDBData, QString("select count(*) from ") + t), 1) << t;
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from U002 where CU = 1"), 1);
     EXPECT_TRUE(r.messages().empty()) << r.texts().join("|").toStdString();
     // the entry date lies in the stock year
     EXPECT_GE(TH002.DatumZapis, TS001.Datum0101);

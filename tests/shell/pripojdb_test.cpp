@@ -15,8 +15,10 @@
 #include "shared/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
+#include "support/prostredi.h"
 
 using testsupport::TempInstallation;
+using testsupport::pocet;
 
 namespace {
 
@@ -33,14 +35,6 @@ struct PripojTest : ::testing::Test {
     QString firmDb() const { return inst.programDir() + "d07/data2024.fdb"; }
 };
 
-int count(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    db::Query q(t, sql);
-    q.ExecQuery();
-    return q.field(0).AsInteger();
-}
-
 } // namespace
 
 TEST_F(PripojTest, MissingFirmDatabaseIsRestoredFromTheTemplateBackup)
@@ -51,7 +45,7 @@ TEST_F(PripojTest, MissingFirmDatabaseIsRestoredFromTheTemplateBackup)
     EXPECT_TRUE(QFileInfo::exists(firmDb()));
     EXPECT_EQ(inst.h02().verzeDat, 533);
     // the connection is the program's account, and the database is a data template
-    EXPECT_EQ(count(inst.dm().pFIBDBData, "select count(*) from HVER"), 1);
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from HVER"), 1);
 }
 
 TEST_F(PripojTest, UnreachableServerIsTriedOnceAndRestoresNothing)
@@ -108,7 +102,7 @@ TEST_F(PripojTest, ChangeLogRowsGoWithTheirTransactions)
     TH002.CU = 3;
     TH002.LanCisloPC = 2;
     db::Database& d = inst.dm().pFIBDBData;
-    const int before = count(d, "select count(*) from H005");
+    const int before = pocet(d, "select count(*) from H005");
 
     {   // with the caller's query: rolled back together with the caller's work
         db::Transaction t(d);
@@ -116,7 +110,7 @@ TEST_F(PripojTest, ChangeLogRowsGoWithTheirTransactions)
         ZapisDenikQry(&q, "H023", "K1", "Nová položka", "popis", "seznam");
         t.rollback();
     }
-    EXPECT_EQ(count(d, "select count(*) from H005"), before);
+    EXPECT_EQ(pocet(d, "select count(*) from H005"), before);
     {   // ... and committed together with it
         db::Transaction t(d);
         db::Query q(t, SqlZapisDeniku);
@@ -198,7 +192,7 @@ TEST_F(PripojTest, LostConnectionIsRestoredWhenTheDatabaseComesBack)
     ASSERT_TRUE(inst.dm().pFIBDBData.connected());
     inst.dm().cekaniObnovyData = 20;
     inst.dm().ShutdownDB1({}, firmDb());
-    EXPECT_THROW(count(inst.dm().pFIBDBData, "select count(*) from HVER"), db::DbError);
+    EXPECT_THROW(pocet(inst.dm().pFIBDBData, "select count(*) from HVER"), db::DbError);
     auto waitFor = [](const QString& line) {
         QElapsedTimer t;
         t.start();
@@ -214,6 +208,6 @@ TEST_F(PripojTest, LostConnectionIsRestoredWhenTheDatabaseComesBack)
     EXPECT_TRUE(waitFor("Data.ErrorRestoreConnect "));
     inst.dm().OnlineDB1({}, firmDb());
     EXPECT_TRUE(waitFor("Data.AfterRestoreConnect"));
-    EXPECT_EQ(count(inst.dm().pFIBDBData, "select count(*) from HVER"), 1);
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from HVER"), 1);
     EXPECT_EQ(TextPanelu(2), "");
 }

@@ -44,6 +44,12 @@ void TempInstallation::writeIni(const QStringList& lines, const QString& paramet
     for (const QString& l : lines) out << l << '\n';
 }
 
+void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath, const QString& server)
+{
+    if (!sysPath.isEmpty()) inst.dm().pFIBDBSys.connect(server, sysPath, dbUser(), dbPassword());
+    if (!dataPath.isEmpty()) inst.dm().pFIBDBData.connect(server, dataPath, dbUser(), dbPassword());
+}
+
 QStringList readLines(const QString& path)
 {
     QFile f(path);

@@ -30,6 +30,11 @@ private:
     std::unique_ptr<Program> program_;
 };
 
+// Attaches the system and the firm database to the installation's data module
+// as the program's account (an empty path leaves that one unattached).
+void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath,
+                    const QString& server = {});
+
 // Reads a text file's lines.
 QStringList readLines(const QString& path);
 

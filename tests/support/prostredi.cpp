@@ -21,14 +21,19 @@ void bindAll(db::Query& q, const QVariantList& hodnoty)
 
 } // namespace
 
-void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind)
 {
     db::Transaction t(d);
     db::TransactionGuard g(t);
     db::Query q(t, sql);
-    bindAll(q, hodnoty);
+    if (bind) bind(q);
     q.ExecQuery();
     g.commit();
+}
+
+void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    proved(d, sql, [&](db::Query& q) { bindAll(q, hodnoty); });
 }
 
 QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty)
@@ -46,6 +51,21 @@ int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty)
     return hodnota(d, sql, hodnoty).toInt();
 }
 
+QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    db::Query q(t, sql);
+    bindAll(q, hodnoty);
+    QStringList r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        QStringList sloupce;
+        for (int i = 0; i < q.fieldCount(); ++i) sloupce << q.field(i).AsString();
+        r << sloupce.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 void obnovSmycku()
 {
     // A request to end the application (QCoreApplication::exit) outside the
@@ -58,9 +78,7 @@ void obnovSmycku()
 Prostredi::Prostredi()
 {
     obnovSmycku();
-    const QString u = dbUser(), p = dbPassword();
-    inst.dm().pFIBDBSys.connect({}, sys.path(), u, p);
-    inst.dm().pFIBDBData.connect({}, firma0.path(), u, p);
+    pripojDatabaze(inst, sys.path(), firma0.path());
     inst.h02().pripravDotazy();
     QDir().mkpath(inst.programDir() + QStringLiteral("work"));
     OtevriLog(inst.programDir() + QStringLiteral("work"));
@@ -86,8 +104,7 @@ db::Database& Prostredi::datDb() { return inst.dm().pFIBDBData; }
 void Prostredi::prepniFirmu(int cislo)
 {
     inst.dm().pFIBDBData.disconnect();
-    inst.dm().pFIBDBData.connect({}, cislo == 0 ? firma0.path() : firma1.path(), dbUser(),
-                                 dbPassword());
+    pripojDatabaze(inst, {}, cislo == 0 ? firma0.path() : firma1.path());
     TH002.CisloFirmy = cislo;
 }
 

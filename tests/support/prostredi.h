@@ -3,20 +3,26 @@
 // firm databases made from the templates and attached to the data module, and
 // users and rights put in with SQL. Their dialogs are driven by a ModalniSkript.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include "support/fixtures.h"
 #include "support/installation.h"
 #include "support/modalni.h"
 
-namespace db { class Database; }
+namespace db { class Database; class Query; }
 
 namespace testsupport {
 
 // Runs one statement with parameters (":P1", ":P2" … in order) and commits.
 void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+// Runs one statement whose values `bind` sets (none when empty) and commits.
+void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind);
 // The first column of the first row as text (empty when no row).
 QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+// Every row as its columns' texts joined by '|'.
+QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 
 // Takes back a pending end of the application left by an earlier test.
 void obnovSmycku();

@@ -1,0 +1,30 @@
+#include "support/pripojeni.h"
+#include "platform/settings.h"
+#include "shared/datamodule1.h"
+#include "shared/formh02.h"
+#include "shared/log.h"
+#include "shared/th002.h"
+
+namespace testsupport {
+
+void PripojenaInstalace::pripoj(const QString& server, const QString& sysPath, const QString& dataPath)
+{
+    settings::setLocation(reg.path());
+    OtevriLog(logDir.path());
+    pripojDatabaze(inst, sysPath.isEmpty() ? sys.path() : sysPath, dataPath.isEmpty() ? data.path() : dataPath,
+                   server);
+    inst.h02().pripravDotazy();
+    TH002.CU = kUzivatel;
+}
+
+void PripojenaInstalace::odpoj()
+{
+    if (LogOtevren()) UzavriLog();
+    settings::setLocation({});
+    TH002 = TH002Rec{};
+}
+
+db::Database& PripojenaInstalace::sysDb() { return inst.dm().pFIBDBSys; }
+db::Database& PripojenaInstalace::datDb() { return inst.dm().pFIBDBData; }
+
+} // namespace testsupport
