@@ -22,6 +22,7 @@
 #include "shared/filtryklaves.h"
 #include "shared/rounding.h"
 #include "shared/texts.h"
+#include "shared/th002.h"
 #include "shared/ts001.h"
 #include "shared/tu001.h"
 

@@ -3,6 +3,7 @@
 // documents) or a long text; defined per book table in HCQ2.
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSplitter>

@@ -2,6 +2,7 @@
 // the table, the print dialog, the descendant's data preparation and the report
 // run; the grids' background colour.
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QSpinBox>

@@ -36,13 +36,16 @@
 #include "support/pripojeni.h"
 #include "support/modalni.h"
 
-namespace {
+// One fixture class for every test file that includes this header (a name in
+// an unnamed namespace would be another class in each file, which the test
+// framework refuses for one suite): the helpers are inline.
+inline namespace deniktest {
 
 using testsupport::proved;
 
-int cisloSql(db::Database& d, const QString& sql) { return testsupport::pocet(d, sql); }
+inline int cisloSql(db::Database& d, const QString& sql) { return testsupport::pocet(d, sql); }
 
-QStringList radkySql(db::Database& d, const QString& sql)
+inline QStringList radkySql(db::Database& d, const QString& sql)
 {
     db::Transaction t(d, db::Transaction::ReadOnly);
     db::Query q(t, sql);
@@ -55,12 +58,12 @@ QStringList radkySql(db::Database& d, const QString& sql)
     return r;
 }
 
-Currency kc(const char* s)
+inline Currency kc(const char* s)
 {
     return *Currency::parse(QString::fromLatin1(s));
 }
 
-RadekDeniku radekDeniku(const char* ucetM, const char* ucetD, const char* castka)
+inline RadekDeniku radekDeniku(const char* ucetM, const char* ucetD, const char* castka)
 {
     RadekDeniku r;
     r.ucetM = QLatin1String(ucetM);
@@ -70,7 +73,7 @@ RadekDeniku radekDeniku(const char* ucetM, const char* ucetD, const char* castka
 }
 
 // Report templates as the build puts them into the program folder.
-::testing::AssertionResult instalujSablony(std::initializer_list<const char*> sablony)
+inline ::testing::AssertionResult instalujSablony(std::initializer_list<const char*> sablony)
 {
     if (!FormH02) return ::testing::AssertionFailure() << "no program form";
     QDir().mkpath(FormH02->programDir + QStringLiteral("tisksest"));
@@ -176,7 +179,7 @@ struct DenikTest : testsupport::PripojenaInstalace {
 
 
 // Lines put into the working document as they stand, past the storing rules.
-void vlozRadky(TFormU11* k, const std::vector<std::tuple<const char*, const char*, const char*>>& radky)
+inline void vlozRadky(TFormU11* k, const std::vector<std::tuple<const char*, const char*, const char*>>& radky)
 {
     k->startPor = true;
     for (const auto& [ucetM, ucetD, castka] : radky) {
@@ -189,4 +192,4 @@ void vlozRadky(TFormU11* k, const std::vector<std::tuple<const char*, const char
     k->startPor = false;
 }
 
-}   // namespace
+}   // namespace deniktest

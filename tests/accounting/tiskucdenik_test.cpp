@@ -4,6 +4,7 @@
 // the dialog's fields and check boxes, the journal saved as PDF with its
 // template, and the way from the journal window's print list.
 #include <QCheckBox>
+#include <QListWidget>
 #include <QStandardPaths>
 #include "accounting/formud2.h"
 #include "deniktest.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include "ciselnik.h"
+#include "shared/th002.h"
 #include "shared/tisk.h"
 #include "shared/formh02.h"
 #include "support/modalni.h"

@@ -9,6 +9,7 @@
 #include <QTest>
 #include "kniha.h"
 #include "shared/formtd1.h"
+#include "shared/log.h"
 #include "shared/parametry.h"
 #include "shared/th002.h"
 #include "shared/tisk.h"

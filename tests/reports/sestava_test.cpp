@@ -1,5 +1,6 @@
 // The report component: naming and storage of its template, readiness, data
 // items, print variables, the evaluator's provider, master and detail, pictures.
+#include <QPainter>
 #include <gtest/gtest.h>
 #include "qtprint.h"
 #include <QDir>

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
 #include "shared/formhdi.h"
 #include "shared/formtd1.h"
 #include "shared/hlavniokno.h"

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "platform/ui.h"
+#include "shared/formh02.h"
 #include "shared/log.h"
 #include "shared/th002.h"
 #include "sysdb_support.h"

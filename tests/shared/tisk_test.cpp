@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include "platform/db/database.h"
+#include "shared/datamodule1.h"
 #include "support/installation.h"
 #include "platform/ui.h"
 #include "shared/formh02.h"
