@@ -30,8 +30,7 @@
 
 namespace {
 
-struct DefPole { const char* jmeno; MemFieldType typ; int delka; };
-const DefPole PolePar[] = {
+const MemFieldSpec PolePar[] = {
     {"Zdroj", MemFieldType::String, 2},       {"Doklad1", MemFieldType::LargeInt, 0},
     {"Doklad2", MemFieldType::LargeInt, 0},   {"Obdobi1", MemFieldType::Integer, 0},
     {"Obdobi2", MemFieldType::Integer, 0},    {"Datum1", MemFieldType::Date, 0},
@@ -199,7 +198,7 @@ TFormUD2::TFormUD2(QWidget* parent) : QDialog(parent)
     connect(ComboBoxZdroj, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxZdrojChange(); });
 
     // The parameter row.
-    for (const DefPole& p : PolePar) Par.addField(QString::fromLatin1(p.jmeno), p.typ, p.delka);
+    Par.addFields(PolePar);
     Par.Close();
     Par.Open();
     NastavFormatyPoli(Par);

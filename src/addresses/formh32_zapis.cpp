@@ -38,8 +38,8 @@ namespace {
 
 // A look-up of a firm field in a code list: the list's key column, its code and
 // the firm's field that gets the found row's name (none for an empty text).
-struct Ciselnik { const char* pole; const char* klic; const char* tabulka; const char* nazev; };
-constexpr Ciselnik kCiselniky[] = {
+struct CiselnikPole { const char* pole; const char* klic; const char* tabulka; const char* nazev; };
+constexpr CiselnikPole kCiselniky[] = {
     {"KSKLAD", "SKLAD", "SC04", "NazevKSklad"}, {"KODOZ", "KOD", "SC08", "NazevOZ"},
     {"FORMAUHR", "FORMAUHR", "HC07", "NazevFUhr"}, {"DP", "DP", "SC02", "NazevDp"},
     {"KSYM", "KSYM", "HS02", ""},                  {"VZTAH", "KOD", "HC041", "NazevVztah"},
@@ -337,7 +337,7 @@ void TFormH32::KontrolaPole(const QString& nazevPole)
         }
         zobrazFirmu();
     } else {
-        for (const Ciselnik& c : kCiselniky)
+        for (const CiselnikPole& c : kCiselniky)
             if (n == QLatin1String(c.pole))
                 vyberZeCiselniku(n, QLatin1String(c.klic), QLatin1String(c.tabulka), QLatin1String(c.nazev));
     }

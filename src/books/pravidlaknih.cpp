@@ -3,7 +3,7 @@
 
 namespace {
 
-std::map<QString, TPravidlaKnihy>& registr()
+std::map<QString, TPravidlaKnihy>& registrPravidel()
 {
     static std::map<QString, TPravidlaKnihy> r;
     return r;
@@ -13,17 +13,17 @@ std::map<QString, TPravidlaKnihy>& registr()
 
 void RegistrujKnihu(const QString& tabulka, TPravidlaKnihy pravidla)
 {
-    registr()[tabulka] = std::move(pravidla);
+    registrPravidel()[tabulka] = std::move(pravidla);
 }
 
 void ZrusKnihu(const QString& tabulka)
 {
-    registr().erase(tabulka);
+    registrPravidel().erase(tabulka);
 }
 
 const TPravidlaKnihy* PravidlaKnihy(const QString& tabulka)
 {
-    const auto& r = registr();
+    const auto& r = registrPravidel();
     const auto it = r.find(tabulka);
     return it == r.end() ? nullptr : &it->second;
 }

@@ -33,7 +33,7 @@ void parametry(db::Query& q, int x, const QString& tabulka, const QString& tabul
     }
 }
 
-QString textChyby(const std::exception& e)
+QString textVyjimky(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
 }
@@ -107,7 +107,7 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
         q.Close();
     } catch (const std::exception& e) {
         hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsInit"),
-                  QStringLiteral("Nelze provést inicializaci DBGridu - ") + tabulka, textChyby(e));
+                  QStringLiteral("Nelze provést inicializaci DBGridu - ") + tabulka, textVyjimky(e));
     }
 }
 
@@ -164,7 +164,7 @@ void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString
         if (ohlasit) ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
     } catch (const std::exception& e) {
         hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
-                  QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textChyby(e));
+                  QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textVyjimky(e));
     }
 }
 
@@ -210,7 +210,7 @@ void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString
         ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
     } catch (const std::exception& e) {
         hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
-                  QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textChyby(e));
+                  QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textVyjimky(e));
     }
 }
 
@@ -243,6 +243,6 @@ void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& k
                                 : klicUdaje;
     } catch (const std::exception& e) {
         hlasChybu(tabulka, QStringLiteral("TDataModule1.DataSetInit"),
-                  QStringLiteral("Nelze provést inicializaci DataSet - ") + tabulka, textChyby(e));
+                  QStringLiteral("Nelze provést inicializaci DataSet - ") + tabulka, textVyjimky(e));
     }
 }

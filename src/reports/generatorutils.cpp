@@ -416,3 +416,10 @@ void KresliObraz(QPainter& painter, const GenRect& rect, const QPicture& picture
     } catch (...) {
     }
 }
+
+QString MalaAZ(QString s)
+{
+    for (QChar& c : s)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return s;
+}

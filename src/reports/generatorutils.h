@@ -109,6 +109,9 @@ QString VratVerziGeneratoru();
 
 // ---- text and pictures
 
+// Lower-cases the letters A to Z only (template file names compare so).
+QString MalaAZ(QString s);
+
 // A rectangle in generator units with the edges the templates store.
 struct GenRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;

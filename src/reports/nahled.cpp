@@ -73,14 +73,6 @@ private:
 
 namespace {
 
-// Lower-cases the letters A to Z only.
-QString lowerAZ(QString s)
-{
-    for (QChar& c : s)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return s;
-}
-
 // zprava.wmf and page 2 give zprava2.wmf.
 QString cisloPredPriponou(const QString& f, int n)
 {
@@ -552,7 +544,7 @@ void TFormSestP::Export(int kind)
     if (f.isEmpty()) return;
     if (QFileInfo(f).suffix().isEmpty()) f += QLatin1String(pripony[kind]);
     const QFileInfo fi(f);
-    f = fi.path() + QLatin1Char('/') + lowerAZ(fi.fileName());
+    f = fi.path() + QLatin1Char('/') + MalaAZ(fi.fileName());
     const TVystupyNahledu& w = VystupyNahledu();
     const int vybrana = FVystup->VybranaStrana();
     try {

@@ -33,15 +33,6 @@ namespace {
 // Device units of the PDF per inch: the pages are drawn at 12 units per 1/100 inch.
 constexpr int kRozliseni = 1200;
 
-QString pracovniSlozka()
-{
-    QString d;
-    if (FormH02) d = FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir;
-    if (d.isEmpty()) d = QDir::tempPath();
-    if (!d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
-    return d;
-}
-
 QByteArray lokalni(const QString& s) { return QFile::encodeName(s); }
 
 // Replaces `cil` by the finished file `hotovy` in one step.
@@ -74,7 +65,7 @@ QString VychoziNazevPdf(const QString& APredmet, bool ACelaCesta)
     const QString p = APredmet.trimmed();
     if (ACelaCesta && p.startsWith(QLatin1Char('#'))) return p.mid(1);
     const QString jmeno = NazevZPredmetu(p);
-    if (!jmeno.isEmpty()) return pracovniSlozka() + jmeno + QStringLiteral(".pdf");
+    if (!jmeno.isEmpty()) return VratPracovniSlozku() + jmeno + QStringLiteral(".pdf");
     return VratDocasnySoubor(QStringLiteral("text"), QStringLiteral("pdf"), 1);
 }
 

@@ -21,14 +21,6 @@
 
 namespace {
 
-// Lower-cases the letters A to Z only.
-QString lowerAZ(QString s)
-{
-    for (QChar& c : s)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return s;
-}
-
 QString folderPart(const QString& mask)
 {
     const qsizetype i = std::max(mask.lastIndexOf(QLatin1Char('/')), mask.lastIndexOf(QLatin1Char('\\')));
@@ -94,7 +86,7 @@ void TComboBoxPredloha::DoLoadList()
     const QStringList files = dir.entryList({fi.fileName()}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
         const QString popis = PopisPredlohy(dir.filePath(file));
-        PridejRadek(lowerAZ(folderPart(FReportMask) + file), popis);
+        PridejRadek(MalaAZ(folderPart(FReportMask) + file), popis);
     }
 }
 
@@ -113,9 +105,9 @@ void TComboBoxPredloha::PridejRadek(const QString& ANazev, const QString& APopis
 
 int TComboBoxPredloha::IndexPredlohy(const QString& AName) const
 {
-    const QString n = lowerAZ(AName);
+    const QString n = MalaAZ(AName);
     for (int i = 0; i < int(FSItems.size()); ++i)
-        if (lowerAZ(FSItems[i].FName) == n) return i;
+        if (MalaAZ(FSItems[i].FName) == n) return i;
     return -1;
 }
 

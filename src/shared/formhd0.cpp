@@ -33,8 +33,7 @@ const QString PoleDialogu = QStringLiteral("ZADANI_DIALOG");
 // A saved entries file is a few kilobytes; anything far larger is no such file.
 constexpr qint64 MaxVelikostZadani = 4 * 1024 * 1024;
 
-struct DefPole { const char* jmeno; MemFieldType typ; int delka; };
-const DefPole PoleHD01[] = {
+const MemFieldSpec PoleHD01[] = {
     {"Datum1", MemFieldType::Date, 0},      {"Datum2", MemFieldType::Date, 0},
     {"DatDPH1", MemFieldType::Date, 0},     {"DatDPH2", MemFieldType::Date, 0},
     {"DatSplat1", MemFieldType::Date, 0},   {"DatSplat2", MemFieldType::Date, 0},
@@ -174,7 +173,7 @@ TFormHD0::TFormHD0(QWidget* parent) : QDialog(parent), HD01(std::make_unique<Mem
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnNacti, &QPushButton::clicked, this, [this] { btnNactiClick(); });
 
-    for (const DefPole& p : PoleHD01) HD01->addField(QString::fromLatin1(p.jmeno), p.typ, p.delka);
+    HD01->addFields(PoleHD01);
     NavazEdit(DBEdit1, QStringLiteral("Datum1"));
     NavazEdit(DBEdit2, QStringLiteral("Datum2"));
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<TModulForma*>& registr()
+std::vector<TModulForma*>& registrForem()
 {
     static std::vector<TModulForma*> formy;
     return formy;
@@ -68,13 +68,13 @@ void TModulForma::NastavCis(const QString& kod, MemTable*& tabulka, QString& kli
 void RegistrujModulovouFormu(TModulForma* forma)
 {
     if (!forma) return;
-    auto& formy = registr();
+    auto& formy = registrForem();
     const bool uz = std::any_of(formy.begin(), formy.end(), [forma](const TModulForma* f) {
         return f == forma || f->popis().textNacitani == forma->popis().textNacitani;
     });
     if (!uz) formy.push_back(forma);
 }
 
-void OdregistrujModulovouFormu(TModulForma* forma) { std::erase(registr(), forma); }
+void OdregistrujModulovouFormu(TModulForma* forma) { std::erase(registrForem(), forma); }
 
-const std::vector<TModulForma*>& ModuloveFormy() { return registr(); }
+const std::vector<TModulForma*>& ModuloveFormy() { return registrForem(); }

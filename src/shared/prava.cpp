@@ -39,12 +39,7 @@ bool najdiPravo(MemTable& prava, const QString& tab, const QString& kod)
     return prava.isActive() && prava.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{tab, kod}, MemTable::CaseInsensitive);
 }
 
-
 } // namespace
-
-namespace {
-const char* const kSkupiny[] = {"SOUB", "CISL", "UCTO", "SKLA", "VYRO", "MZDY", "MAJE", "KANC"};
-}
 
 bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka)
 {
@@ -55,7 +50,7 @@ bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka)
         // the item's tag: 100 × group number + code
         const int g = tag / 100;
         if (g < 1 || g > 8 || tag % 100 == 0) return false;
-        skupina = QString::fromLatin1(kSkupiny[g - 1]);
+        skupina = QString::fromLatin1(SkupinyPrav[g - 1]);
         polozka = tag % 100;
         return true;
     }
@@ -333,6 +328,6 @@ void TFormH02::AktualizaceH011()
 
 void TFormH02::ZapisJmenoUziv(const QString& jmeno)
 {
-    settings::write(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName"), jmeno);
+    settings::write(kKlicPrihlaseni, QStringLiteral("UserName"), jmeno);
     settings::sync();
 }

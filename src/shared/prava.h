@@ -16,6 +16,8 @@ void PripravTabulkuPrav(MemTable& prava);
 // are SOUB, CISL, UCTO, SKLA, VYRO, MZDY, MAJE, KANC), or the group and the
 // code as text ("SOUB11"; a separator between them is allowed).
 inline constexpr const char* VlastnostPrava = "pravo";
+// The rights groups in the order of their numbers 1 to 8.
+inline constexpr const char* SkupinyPrav[8] = {"SOUB", "CISL", "UCTO", "SKLA", "VYRO", "MZDY", "MAJE", "KANC"};
 // Splits such a value into its group (upper case) and item number; false when it is none.
 bool RozlozKodPrava(const QVariant& pravo, QString& skupina, int& polozka);
 

@@ -27,14 +27,6 @@ namespace {
 
 int citacDocasnych_ = 0;
 
-QString pracovniSlozka()
-{
-    if (!FormH02) return QDir::tempPath() + QLatin1Char('/');
-    QString d = FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir;
-    if (!d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
-    return d;
-}
-
 // The folder part of a path written with "/" or "\".
 QString slozkaCesty(const QString& cesta)
 {
@@ -45,9 +37,18 @@ QString slozkaCesty(const QString& cesta)
 
 } // namespace
 
+QString VratPracovniSlozku()
+{
+    QString d;
+    if (FormH02) d = FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir;
+    if (d.isEmpty()) d = QDir::tempPath();
+    if (!d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
+    return d;
+}
+
 QString VratDocasnySoubor(const QString& predpona, const QString& pripona, int doSlozky)
 {
-    const QString slozka = pracovniSlozka();
+    const QString slozka = VratPracovniSlozku();
     const QString jmeno = procesy::RezervujSoubor(slozka, QLatin1Char('$') + predpona, pripona, citacDocasnych_);
     if (jmeno.isEmpty()) return {};
     return doSlozky == 1 ? slozka + jmeno : jmeno;

@@ -11,6 +11,10 @@
 
 class QObject;
 
+// The work folder with its closing "/": the installation's work folder, the
+// system's temporary folder while there is none.
+QString VratPracovniSlozku();
+
 // A fresh temporary file name "$" + prefix + number + "." + extension: the
 // file is reserved (made empty) in the work folder so that no later call and
 // no other program takes the same name while it is in use. With `doSlozky` 1

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include "platform/fixedtext.h"
 
+// The settings key under which the last login (user, firm) is remembered.
+inline const QString kKlicPrihlaseni = QStringLiteral("\\Software\\Korvantis\\Login");
+
 struct TH002Rec {
     FixedText<30> ServerName;
     // Paths are kept whole, however long: a path cut short names another file.

@@ -39,7 +39,6 @@ TFormH01* FormH01 = nullptr;
 
 namespace {
 
-const QString kKlicLogin = QStringLiteral("\\Software\\Korvantis\\Login");
 
 // Widths of the status panels 0..5; panel 6 (hints and progress texts) takes the rest.
 constexpr int kSirkyPanelu[] = {120, 100, 260, 180, 100, 90, 50};
@@ -129,7 +128,7 @@ TFormH01::~TFormH01()
     for (int i = PocetOken; i >= 1; --i) delete SeznamOken[i].Okno.data();
 
     // The firm open at the end, offered at the next login, and the placement.
-    settings::write(kKlicLogin, QStringLiteral("CisloFirmy"), QString::number(TH002.CisloFirmy));
+    settings::write(kKlicPrihlaseni, QStringLiteral("CisloFirmy"), QString::number(TH002.CisloFirmy));
     UlozUmisteni();
     // The lower layers stop reaching this window; the log is closed.
     if (statusPanels() == this) setStatusPanels(nullptr);

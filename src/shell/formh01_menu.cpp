@@ -5,6 +5,7 @@
 #include "shared/posta.h"
 #include "books/formhc0.h"
 #include "shared/formh02.h"
+#include "shared/prava.h"
 #include "shared/th002.h"
 #include "shell/menuh01.h"
 #include "platform/db/dberror.h"
@@ -16,13 +17,10 @@
 
 namespace {
 
-// Rights groups in the order of their numbers 1..8 (the hundreds of the item tags).
-const char* const kSkupiny[] = {"SOUB", "CISL", "UCTO", "SKLA", "VYRO", "MZDY", "MAJE", "KANC"};
-
 int cisloSkupiny(const QString& skupina)
 {
     for (int i = 0; i < 8; ++i)
-        if (skupina.compare(QLatin1String(kSkupiny[i]), Qt::CaseInsensitive) == 0) return i + 1;
+        if (skupina.compare(QLatin1String(SkupinyPrav[i]), Qt::CaseInsensitive) == 0) return i + 1;
     return 0;
 }
 

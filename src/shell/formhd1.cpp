@@ -3,6 +3,7 @@
 #include "shared/log.h"
 #include "shared/sluzby.h"
 #include "shared/datamodule1.h"
+#include "shared/paramrow.h"
 #include "shared/th002.h"
 #include "platform/db/query.h"
 #include "platform/settings.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const QString kKlicLogin = QStringLiteral("\\Software\\Korvantis\\Login");
 
 // Leading and trailing spaces and control characters go, as typed passwords
 // and stored values have always been trimmed.
@@ -41,12 +41,6 @@ QString asciiVelka(const QString& s)
     for (QChar& c : r)
         if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
     return r;
-}
-
-QString textChyby(const std::exception& e)
-{
-    if (auto* d = dynamic_cast<const db::DbError*>(&e)) return d->text();
-    return QString::fromUtf8(e.what());
 }
 
 // Password fields show what is typed in upper case.
@@ -137,7 +131,7 @@ TFormHD1::TFormHD1(QWidget* parent) : QDialog(parent)
                 akce();
             } catch (const std::exception& e) {
                 ts().rollbackQuietly();
-                errText = textChyby(e);
+                errText = errorText(e);
                 ZapisLog(errText);
                 ui::ErrorBox(errText);
             }
@@ -170,7 +164,7 @@ TFormHD1::~TFormHD1()
 void TFormHD1::naplnSeznam()
 {
     pokus = 0;
-    const QString zapamatovany = settings::read(kKlicLogin, QStringLiteral("UserName")).toString().left(40);
+    const QString zapamatovany = settings::read(kKlicPrihlaseni, QStringLiteral("UserName")).toString().left(40);
     EditHeslo->clear();
     Label3->clear();
     ComboBox1->clear();
@@ -315,7 +309,7 @@ bool TFormHD1::pripojPrvniFirmu()
         return true;
     } catch (const std::exception& e) {
         konecS();
-        errText = textChyby(e);
+        errText = errorText(e);
         msgText = QStringLiteral("Chyba při otvírání databáze 1.firmy !");
         DataModule1->ZapisDenik1(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.LoginUziv"), msgText,
                                  errText);
@@ -446,7 +440,7 @@ void TFormHD1::btnUlozitZmenuClick()
                                      QStringLiteral("HESLO"));
         ui::ShowMessage(QStringLiteral("Změna hesla byla uložena !"));
     } catch (const std::exception& e) {
-        errText = textChyby(e);
+        errText = errorText(e);
         msgText = QStringLiteral("Změnu hesla se nepodařilo uložit !");
         if (DataModule1)
             DataModule1->ZapisDenik1(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.btnUlozitZmenu"),

@@ -219,7 +219,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     // The firm last used on this computer.
     if (!firmaOk) {
         bool ok = false;
-        int f = settings::read(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("CisloFirmy")).toString().toInt(&ok);
+        int f = settings::read(kKlicPrihlaseni, QStringLiteral("CisloFirmy")).toString().toInt(&ok);
         if (ok) t.CisloFirmy = f;
     }
     return r;

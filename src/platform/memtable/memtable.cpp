@@ -115,3 +115,8 @@ void MemTable::notifyRow(int row)
     if (row < 0) return;
     for (Observer* o : observers_) o->memTableRowChanged(row);
 }
+
+void MemTable::addFields(std::span<const MemFieldSpec> fields)
+{
+    for (const MemFieldSpec& f : fields) addField(QString::fromLatin1(f.name), f.type, f.size);
+}

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <span>
 #include <vector>
 #include "platform/currency.h"
 
@@ -108,6 +109,13 @@ private:
     int i_;
 };
 
+// One field of a definition table: name, type and size (characters of a text).
+struct MemFieldSpec {
+    const char* name;
+    MemFieldType type;
+    int size;
+};
+
 class MemTable {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -155,6 +163,8 @@ public:
     void clearFields();
     // Adds a field to a closed table; throws when the name is taken or the table is open.
     int addField(const QString& name, MemFieldType type, int size = 0);
+    // Adds the fields of a table of definitions, in its order.
+    void addFields(std::span<const MemFieldSpec> fields);
     int fieldCount() const { return int(defs_.size()); }
     const MemFieldDef& fieldDef(int i) const { return defs_.at(size_t(i)); }
     MemFieldDef& fieldDef(int i) { return defs_.at(size_t(i)); }
