@@ -35,7 +35,6 @@ endif()
 # another file of its folder. By file name, so that an entry follows its file
 # when it moves to another folder.
 set(KORVAN_UNITY_ALONE
-  formhd1.cpp           # kKlicLogin, as in formh01.cpp
   selhani_test.cpp      # RealityTest, as in reality_test.cpp
   texts_test.cpp        # c(), as in rounding_test.cpp
   startsafety_test.cpp  # zapis(), as in formh01_test.cpp
