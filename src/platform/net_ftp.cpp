@@ -32,11 +32,11 @@ QByteArray urlOf(const net::FtpServer& s, const QString& dir, const QString& nam
 // A curl handle set up for one file or folder of the server and logged in.
 struct Spojeni {
     netcurl::Easy e;
-    bool implicitTls = false;
     QByteArray user, password;   // held as long as the handle may read them
 
     Spojeni(const net::FtpServer& s, const QString& dir, const QString& name)
     {
+        bool implicitTls = false;
         const QByteArray url = urlOf(s, dir, name, implicitTls);
         netcurl::common(e);
         CURL* h = e.get();
@@ -133,7 +133,7 @@ Result ftpDownload(const FtpServer& server, const QString& remoteDir, const QStr
     Result r = ftpFinish(c.e, curl_easy_perform(h));
     if (r.ok && !out.commit()) {
         r.ok = false;
-        r.error = localFile + QStringLiteral(": ") + out.errorString();
+        r.error = chybaSouboru(localFile, out.errorString()).error;
     }
     if (!r.ok) out.cancelWriting();
     return r;
