@@ -178,7 +178,8 @@ public:
         TFormU01& f;
         ~KonecTransTisk() { f.UkonciTransTisk(); }
     };
-    // Binds the form's report afresh: no rows, no history table.
+    // Starts the form's report afresh: the print transaction ended, no rows,
+    // no history table.
     void SestavaInit();
     // Invoice print: the lines block is being printed, the page header is
     // printed next, the page counter, the detail height; the documents chosen

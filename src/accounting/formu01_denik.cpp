@@ -24,7 +24,6 @@ int TFormU01::TiskUcDenik(const QString& zdr, int64_t dok1, int zpus)
     // The source and document of the caller are not used: the dialog gives the selection.
     Q_UNUSED(zdr);
     Q_UNUSED(dok1);
-    UkonciTransTisk();
     SestavaInit();
     Sestava.nazev = QStringLiteral("TUCDEN01");
     Sestava.parametry = {QStringLiteral("IDsestavy"), QStringLiteral("Firma")};

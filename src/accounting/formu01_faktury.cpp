@@ -26,7 +26,6 @@ QString seznamParametru(const char* predpona, int pocet)
 
 void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet)
 {
-    UkonciTransTisk();
     SestavaInit();
     const QString jazyk = jazykTisk.trimmed() == QLatin1String("?") ? QString() : jazykTisk.trimmed();
     const QString sablona = jazyk.isEmpty() ? QStringLiteral("TKNPOH01") : QStringLiteral("TKNPOH01#") + jazyk;
@@ -169,7 +168,6 @@ void TFormU01::DatTiskAfterScroll()
 
 void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int zpus, const QStringList& sezn1)
 {
-    UkonciTransTisk();
     SestavaInit();
     Sestava.nazev = rname;
     Sestava.parametry = {rname, TH002.Nazev.str(), TH002.Misto.str(), TH002.Ulice.str(), TH002.PSC.str(), TH002.ICO.str()};
@@ -221,7 +219,6 @@ void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int 
 
 void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
 {
-    UkonciTransTisk();
     SestavaInit();
     const QString m = mena.trimmed().toUpper();
     const QString sablona = !m.isEmpty() && m != QLatin1String("CZK") ? QStringLiteral("TKNPOH13") : QStringLiteral("TKNPOH11");
@@ -251,7 +248,6 @@ void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
 
 void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
 {
-    UkonciTransTisk();
     SestavaInit();
     Sestava.nazev = QStringLiteral("TSKPPL11");
     Sestava.parametry = {QStringLiteral("TSKPPL11"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
@@ -286,7 +282,6 @@ void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
 
 void TFormU01::TiskVypis(int16_t kniha, int64_t vypis, int zpus)
 {
-    UkonciTransTisk();
     SestavaInit();
     Sestava.nazev = QStringLiteral("TBANKA01");
     Sestava.parametry = {QStringLiteral("TBANKA01"), TH002.Nazev.str()};

@@ -91,6 +91,7 @@ TFormU01::Nahled TFormU01::VelikostNahledu(int sirkaObrazovky, int vyskaObrazovk
 
 void TFormU01::SestavaInit()
 {
+    UkonciTransTisk();
     dokladHistorie = 0;
     Sestava.zdrojDat = nullptr;
     Sestava.radky = nullptr;

@@ -20,11 +20,10 @@ const QString& nicNevybrano()
     return t;
 }
 
-// The start of a voucher print: the print transaction inactive, the report
-// reset, and the document list handed over (the form's list is emptied).
+// The start of a voucher print: the report reset (its print transaction
+// ended), and the document list handed over (the form's list is emptied).
 QStringList zacniTisk(TFormU01& f)
 {
-    f.UkonciTransTisk();
     f.SestavaInit();
     QStringList seznam;
     seznam.swap(f.seznamDok);
