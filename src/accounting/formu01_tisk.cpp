@@ -39,6 +39,17 @@ bool nicNezvoleno(int64_t dok1, bool seznamPrazdny)
     return true;
 }
 
+// One condition per listed document, the first after " where", every further
+// one after "     or"; `podminka` names the entry's parameters with %1 for its
+// index, so the documents travel as bound values, never as statement text.
+QString podminkySeznamu(int pocet, const QString& podminka)
+{
+    QString sql;
+    for (int i = 0; i < pocet; ++i)
+        sql += (i == 0 ? QStringLiteral(" where") : QStringLiteral("     or")) + podminka.arg(i);
+    return sql;
+}
+
 // A document of the cash journal's list: "type++book++number".
 struct DokladPD {
     QString typ;
@@ -83,10 +94,7 @@ QString TFormU01::SqlUcetnichDokladu(bool rozsah, int polozekSeznamu)
     if (rozsah) {
         sql += QStringLiteral(" where (Zdroj = :ZDROJ) AND (Doklad >= :DOKLAD1) AND (Doklad <= :DOKLAD2)\n");
     } else {
-        // Each listed document by bound values, never by text put into the statement.
-        for (int i = 0; i < polozekSeznamu; ++i)
-            sql += (i == 0 ? QStringLiteral(" where") : QStringLiteral("     or"))
-                   + QStringLiteral(" ((Zdroj = :Z%1) and (Doklad = :D%1))\n").arg(i);
+        sql += podminkySeznamu(polozekSeznamu, QStringLiteral(" ((Zdroj = :Z%1) and (Doklad = :D%1))\n"));
     }
     return sql + QStringLiteral(" order by ZDROJ,DOKLAD,RADEK");
 }
@@ -127,10 +135,7 @@ QString TFormU01::SqlDokladuPD(bool rozsah, int polozekSeznamu)
         sql += QStringLiteral(
             " where (A.Typ = :Typ) and (A.Kod = :Kod) and (A.Doklad >= :DOKLAD1) and (A.Doklad <= :DOKLAD2)\n");
     } else {
-        // Each listed document by bound values, never by text put into the statement.
-        for (int i = 0; i < polozekSeznamu; ++i)
-            sql += (i == 0 ? QStringLiteral(" where") : QStringLiteral("     or"))
-                   + QStringLiteral(" ((A.Typ = :T%1) and (A.Kod = :K%1) and (A.Doklad = :D%1))\n").arg(i);
+        sql += podminkySeznamu(polozekSeznamu, QStringLiteral(" ((A.Typ = :T%1) and (A.Kod = :K%1) and (A.Doklad = :D%1))\n"));
     }
     return sql + QStringLiteral(" order by A.Typ,A.Kod,A.Doklad,A.Radek");
 }
