@@ -20,8 +20,8 @@
 #include <vector>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 
 namespace bench {
 

@@ -15,7 +15,7 @@
 #include "accounting/formu11.h"
 #include "benchprostredi.h"
 #include "books/seznamknihy.h"
-#include "shared/tu001.h"
+#include "shared/records/tu001.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/modulforma.h"
-#include "shared/ts001.h"
-#include "shared/tu001.h"
+#include "shared/context/modulforma.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
 
 namespace {
 

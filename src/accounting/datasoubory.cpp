@@ -13,8 +13,8 @@
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/log.h"
-#include "shared/texts.h"
+#include "shared/journal/log.h"
+#include "shared/text/texts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The hidden accounting service form: the accounting parameters (U001) and this
 // workstation's accounting settings (U002), loaded into TU001 and TU002.
 // Created first among the module forms at start-up. It caches the accounting
@@ -20,9 +20,9 @@
 #include <memory>
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
-#include "shared/modulforma.h"
-#include "shared/paramrow.h"
-#include "shared/tisk.h"
+#include "shared/context/modulforma.h"
+#include "shared/records/paramrow.h"
+#include "shared/printing/tisk.h"
 #include "accounting/odpocty.h"
 #include <QStringList>
 #include <functional>

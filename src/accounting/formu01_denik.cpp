@@ -6,9 +6,9 @@
 #include "accounting/formud2.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/parametry.h"
-#include "shared/th002.h"
-#include "shared/tu001.h"
+#include "shared/records/parametry.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
 
 QString TFormU01::SqlUcetnihoDeniku(bool zdroj, bool doklady)
 {

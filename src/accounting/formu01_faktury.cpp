@@ -5,13 +5,13 @@
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/ciselniky.h"
-#include "shared/fields.h"
-#include "shared/tu001.h"
-#include "shared/formh02.h"
-#include "shared/th002.h"
-#include "shared/ts002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/records/fields.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts002.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "reports/nahledpdf.h"
-#include "shared/datamodule1.h"
-#include "shared/exporty.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/posta.h"
-#include "shared/soubory.h"
-#include "shared/statusbar.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/dialogs/exporty.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/transfer/posta.h"
+#include "shared/printing/soubory.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/log.h"
-#include "shared/paramrow.h"
-#include "shared/statusbar.h"
-#include "shared/texts.h"
-#include "shared/th002.h"
-#include "shared/webservice.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/log.h"
+#include "shared/records/paramrow.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/text/texts.h"
+#include "shared/context/th002.h"
+#include "shared/transfer/webservice.h"
 
 namespace {
 

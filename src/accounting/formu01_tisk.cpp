@@ -7,10 +7,10 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/fields.h"
-#include "shared/log.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
 
 namespace {
 

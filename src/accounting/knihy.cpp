@@ -1,9 +1,9 @@
 #include "accounting/knihy.h"
 #include "accounting/formu11.h"
 #include "books/pravidlaknih.h"
-#include "shared/formh02_knihy.h"
-#include "shared/tu001.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02_knihy.h"
+#include "shared/records/tu001.h"
+#include "shared/context/th002.h"
 
 namespace {
 

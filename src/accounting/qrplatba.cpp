@@ -1,7 +1,7 @@
 #include "accounting/qrplatba.h"
 #include <zint.h>
 #include <QRegularExpression>
-#include "shared/texts.h"
+#include "shared/text/texts.h"
 
 std::optional<QString> QrPaymentString(const UdajeQrPlatby& u, QString* chyba)
 {

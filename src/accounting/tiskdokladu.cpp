@@ -3,10 +3,10 @@
 #include <QStringList>
 #include "accounting/qrplatba.h"
 #include "platform/memtable/memtable.h"
-#include "shared/formh02.h"
-#include "shared/globaly.h"
-#include "shared/rounding.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/globaly.h"
+#include "shared/text/rounding.h"
+#include "shared/context/th002.h"
 
 std::optional<QList<int64_t>> CislaDokladu(const QString& cis)
 {

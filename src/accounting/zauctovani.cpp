@@ -3,7 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "shared/sluzby.h"
+#include "shared/text/sluzby.h"
 
 // ---------------------------------------------------------------- sources
 

@@ -25,12 +25,12 @@
 #include "platform/db/twophase.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/fields.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/texts.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/text/texts.h"
+#include "shared/context/th002.h"
 
 // The events page: the events of all firms, the event edited there, marks.
 

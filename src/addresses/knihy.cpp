@@ -1,10 +1,10 @@
 #include "addresses/knihy.h"
 #include "addresses/formh32.h"
 #include "books/pravidlaknih.h"
-#include "shared/formh02_knihy.h"
+#include "shared/startup/formh02_knihy.h"
 #include "platform/memtable/memtable.h"
-#include "shared/formh02.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/db/query.h"
 #include "platform/secrets.h"
 #include "platform/ui.h"
-#include "shared/denik.h"
-#include "shared/fields.h"
-#include "shared/texts.h"
+#include "shared/journal/denik.h"
+#include "shared/records/fields.h"
+#include "shared/text/texts.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/tajemstvi.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/text/tajemstvi.h"
+#include "shared/context/th002.h"
 
 TK001Rec TK001;
 TFormK01* FormK01 = nullptr;

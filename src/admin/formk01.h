@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The hidden office service form: it loads the office parameters (K001) into
 // `TK001`, lends the office module's SMTP server to the login context when the
 // workstation has none, and keeps the office code-list cache. Created once at
@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-#include "shared/modulforma.h"
-#include "shared/paramrow.h"
+#include "shared/context/modulforma.h"
+#include "shared/records/paramrow.h"
 
 // The office parameters read by the vehicle log book and the business trips.
 struct TK001Rec {

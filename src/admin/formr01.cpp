@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 
 TR001Rec TR001;
 TFormR01* FormR01 = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The hidden real-estate service form: it loads the real-estate parameters
 // (R001 of the real-estate database) into `TR001`. Created at start-up only
 // when the real-estate database is enabled; lives until the program ends.
@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-#include "shared/paramrow.h"
+#include "shared/records/paramrow.h"
 #include "platform/currency.h"
-#include "shared/modulforma.h"
+#include "shared/context/modulforma.h"
 
 // The real-estate parameters read by the rent billing and the settlement.
 struct TR001Rec {

@@ -1,6 +1,6 @@
 #include "admin/knihy.h"
 #include "books/pravidlaknih.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 void RegistrujKnihyKancelare()
 {

@@ -4,8 +4,8 @@
 #include "assets/ti001.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 
 TFormI01* FormI01 = nullptr;
 

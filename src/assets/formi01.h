@@ -1,13 +1,13 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The hidden asset service form: it loads the fixed-asset parameters (I001)
 // into `TI001` and the small-asset parameters (D001) into `TD001`, and keeps
 // the asset code-list cache. Created once at start-up, after the payroll form;
 // lives until the program ends.
 #include <memory>
 #include "platform/memtable/memtable.h"
-#include "shared/modulforma.h"
-#include "shared/paramrow.h"
+#include "shared/context/modulforma.h"
+#include "shared/records/paramrow.h"
 
 class TFormI01 : public TModulForma {
     Q_OBJECT

@@ -1,12 +1,12 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The asset parameters held in memory: the fixed-asset row of I001 (`TI001`)
 // and the small-asset row of D001 (`TD001`), loaded by `TFormI01` and read by
 // every asset window. The inventory committee names stay in the form's rows.
 #include <QString>
 #include <cstdint>
 #include <vector>
-#include "shared/paramrow.h"
+#include "shared/records/paramrow.h"
 
 struct TI001Rec {
     int32_t Obdobi = 0;             // Rok * 100 + Mes

@@ -3,9 +3,9 @@
 #include "books/pravidlaknih.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/log.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
 
 namespace {
 

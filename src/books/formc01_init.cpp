@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/globaly.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 
 namespace {
 

@@ -32,8 +32,8 @@
 #include <vector>
 #include "books/definiceknihy.h"
 #include "platform/fixedtext.h"
-#include "shared/seznamoken.h"
-#include "shared/tisk.h"
+#include "shared/context/seznamoken.h"
+#include "shared/printing/tisk.h"
 
 class QPushButton;
 class QCheckBox;

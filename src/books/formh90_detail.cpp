@@ -19,9 +19,9 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/log.h"
-#include "shared/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/log.h"
+#include "shared/dialogs/statusbar.h"
 
 namespace {
 

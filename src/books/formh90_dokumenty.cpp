@@ -12,11 +12,11 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/globaly.h"
-#include "shared/log.h"
-#include "shared/ts001.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/globaly.h"
+#include "shared/journal/log.h"
+#include "shared/records/ts001.h"
 
 namespace {
 

@@ -21,14 +21,14 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/hlavniokno.h"
-#include "shared/log.h"
-#include "shared/statusbar.h"
-#include "shared/globaly.h"
-#include "shared/th002.h"
-#include "shared/zpravy.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/journal/log.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/context/zpravy.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QVBoxLayout>
-#include "shared/typpole.h"
+#include "shared/records/typpole.h"
 #include "books/formh90.h"
 #include "books/formhf3.h"
 #include "books/seznamknihy.h"
@@ -23,12 +23,12 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/hlavniokno.h"
-#include "shared/log.h"
-#include "shared/statusbar.h"
-#include "shared/globaly.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/journal/log.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 
 namespace {
 

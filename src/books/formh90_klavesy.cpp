@@ -17,9 +17,9 @@
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/hlavniokno.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/context/th002.h"
 
 void TFormH90::btnCF8Click(QObject*)
 {

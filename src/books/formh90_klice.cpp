@@ -6,8 +6,8 @@
 #include <algorithm>
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
-#include "shared/hlavniokno.h"
-#include "shared/log.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/journal/log.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/formtd1.h"
-#include "shared/log.h"
-#include "shared/parametry.h"
-#include "shared/predlohy.h"
-#include "shared/th002.h"
-#include "shared/ts002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/journal/log.h"
+#include "shared/records/parametry.h"
+#include "shared/printing/predlohy.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts002.h"
 
 void TFormH90::F6Init(const QString& tabulka, TPoleTisku& pole, int& pocet, int max)
 {

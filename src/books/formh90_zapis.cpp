@@ -16,11 +16,11 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/denik.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/denik.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/dialogs/statusbar.h"
 
 void TFormH90::tlacitkaPorizeni(const QString& zrusitText)
 {

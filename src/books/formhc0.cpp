@@ -1,8 +1,8 @@
 // The code-list base window: layout, switching the list, loading it, the modes
 // and saving.
 #include "books/formhc0.h"
-#include "shared/th002.h"
-#include "shared/tisk.h"
+#include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMenu>
@@ -17,14 +17,14 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
-#include "shared/ciselniky.h"
-#include "shared/datamodule1.h"
-#include "shared/fields.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/modulforma.h"
-#include "shared/statusbar.h"
-#include "shared/vzoryciselniku.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/modulforma.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/codelists/vzoryciselniku.h"
 
 QPointer<TFormHC0> FormHC0;
 bool FormHC0Open = false;

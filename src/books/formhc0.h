@@ -19,7 +19,7 @@
 #include <set>
 #include <vector>
 #include "platform/memtable/memtable.h"
-#include "shared/seznamoken.h"
+#include "shared/context/seznamoken.h"
 
 #include "platform/memtable/memtablemodel.h"
 class QAction;

@@ -8,9 +8,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include "books/formhc0.h"
-#include "shared/fields.h"
-#include "shared/filtryklaves.h"
-#include "shared/sluzby.h"
+#include "shared/records/fields.h"
+#include "shared/text/filtryklaves.h"
+#include "shared/text/sluzby.h"
 
 // The cell editor of the grid: each key typed goes first through the window's
 // filter; the keys that end a cell (Enter, F4, Insert, Ctrl+Shift+G) write the

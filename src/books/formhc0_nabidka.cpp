@@ -11,11 +11,11 @@
 #include "platform/db/query.h"
 #include "platform/safefile.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/paramrow.h"
-#include "shared/sluzby.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/records/paramrow.h"
+#include "shared/text/sluzby.h"
 
 void TFormHC0::UkazStrom(const QString& tab)
 {

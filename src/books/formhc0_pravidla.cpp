@@ -12,12 +12,12 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
-#include "shared/ciselniky.h"
-#include "shared/datamodule1.h"
-#include "shared/fields.h"
-#include "shared/log.h"
-#include "shared/paramrow.h"
-#include "shared/th002.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
+#include "shared/journal/log.h"
+#include "shared/records/paramrow.h"
+#include "shared/context/th002.h"
 
 namespace hc0 {
 

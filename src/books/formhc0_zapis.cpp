@@ -3,7 +3,7 @@
 #include "books/formhc0.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
+#include "shared/context/datamodule1.h"
 
 QStringList TFormHC0::najdiKlicZapisu() const
 {

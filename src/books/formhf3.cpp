@@ -3,12 +3,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include "shared/filtryklaves.h"
-#include "shared/globaly.h"
-#include "shared/texts.h"
-#include "shared/th002.h"
-#include "shared/ts002.h"
-#include "shared/zpravy.h"
+#include "shared/text/filtryklaves.h"
+#include "shared/context/globaly.h"
+#include "shared/text/texts.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts002.h"
+#include "shared/context/zpravy.h"
 
 namespace {
 constexpr int roztecRadkuF3 = 26;   // the row pitch of the dialog

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include "books/vyber.h"
 #include "platform/memtable/memtable.h"
-#include "shared/filtryklaves.h"
-#include "shared/globaly.h"
-#include "shared/th002.h"
+#include "shared/text/filtryklaves.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QMetaObject>
 #include <atomic>
 #include "books/seznamknihy.h"
-#include "shared/statusbar.h"
-#include "shared/zpravy.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/zpravy.h"
 
 namespace {
 std::atomic<bool> nacitani{false};

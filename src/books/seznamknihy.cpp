@@ -1,5 +1,5 @@
 #include "books/seznamknihy.h"
-#include "shared/typpole.h"
+#include "shared/records/typpole.h"
 #include <QBrush>
 #include <QDateTime>
 #include <QThread>

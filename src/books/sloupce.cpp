@@ -3,10 +3,10 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/log.h"
-#include "shared/datamodule1.h"
-#include "shared/seznamoken.h"
-#include "shared/th002.h"
+#include "shared/journal/log.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "books/formc01.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/texts.h"
+#include "shared/text/texts.h"
 
 
 namespace {

@@ -3,7 +3,7 @@
 #include "books/formc01.h"
 #include "books/vyber.h"
 #include "platform/memtable/memtable.h"
-#include "shared/formhd0.h"
+#include "shared/dialogs/formhd0.h"
 
 void RegistrujVyberProZadani()
 {

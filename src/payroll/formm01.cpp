@@ -1,14 +1,14 @@
 #include "payroll/formm01.h"
-#include "shared/vzoryciselniku.h"
+#include "shared/codelists/vzoryciselniku.h"
 #include <stdexcept>
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/ciselniky.h"
-#include "shared/datamodule1.h"
-#include "shared/dates.h"
-#include "shared/prava.h"
-#include "shared/th002.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
+#include "shared/text/dates.h"
+#include "shared/context/prava.h"
+#include "shared/context/th002.h"
 
 TFormM01* FormM01 = nullptr;
 

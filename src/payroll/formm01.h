@@ -1,13 +1,13 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The hidden payroll service form: it loads the payroll parameters (M001) and
 // this workstation's payroll settings (M002) into `TM001` and `TM002`, and
 // keeps the payroll code-list cache. Created once at start-up, after the
 // production form; lives until the program ends.
 #include <memory>
 #include "platform/memtable/memtable.h"
-#include "shared/modulforma.h"
-#include "shared/paramrow.h"
+#include "shared/context/modulforma.h"
+#include "shared/records/paramrow.h"
 
 // Registers the payroll module's rule over its menu items: for the
 // administrator with `TM001.SpravceMzdy` = 1 every payroll item is disabled;

@@ -2,7 +2,7 @@
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
-#include "shared/texts.h"
+#include "shared/text/texts.h"
 
 namespace {
 

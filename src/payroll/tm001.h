@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The payroll parameters held in memory: the firm's row of M001 (`TM001`) and
 // this workstation's row of M002 (`TM002`), loaded by `TFormM01`. Every payroll
 // window, the wage calculation, the prints and the filings read these instead
@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <vector>
-#include "shared/paramrow.h"
+#include "shared/records/paramrow.h"
 #include "platform/currency.h"
 
 struct TM001Rec {

@@ -1,8 +1,8 @@
 #include "production/formv01.h"
 #include "platform/db/database.h"
 #include "production/tv001.h"
-#include "shared/datamodule1.h"
-#include "shared/paramrow.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/paramrow.h"
 
 TFormV01* FormV01 = nullptr;
 

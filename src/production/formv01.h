@@ -1,9 +1,9 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The hidden production service form: the production parameters (V001) in TV001.
 // The production module keeps no code-list cache of its own.
 #include <memory>
-#include "shared/modulforma.h"
+#include "shared/context/modulforma.h"
 
 class TFormV01 : public TModulForma {
     Q_OBJECT

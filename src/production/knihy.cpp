@@ -1,7 +1,7 @@
 #include "production/knihy.h"
 #include "books/pravidlaknih.h"
-#include "shared/ts001.h"
-#include "shared/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/context/th002.h"
 
 void RegistrujKnihyVyroby()
 {

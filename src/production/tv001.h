@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The production parameters of the firm held in memory: the row of V001
 // (`TV001`), loaded by `TFormV01` at start-up and after a change of firm. Each
 // field holds the column of the same name (compared without regard to case).
@@ -8,7 +8,7 @@
 #include <vector>
 #include "platform/currency.h"
 #include "platform/fixedtext.h"
-#include "shared/paramrow.h"
+#include "shared/records/paramrow.h"
 
 struct TV001Rec {
     // Job orders (prefix Zak_): book, numbering, form, print, photo folder, hourly rates and overheads,

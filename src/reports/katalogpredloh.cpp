@@ -6,9 +6,9 @@
 #include "platform/ui.h"
 #include "reports/ptssoubor.h"
 #include "reports/tsestava.h"
-#include "shared/log.h"
-#include "shared/predlohy.h"
-#include "shared/tisk.h"
+#include "shared/journal/log.h"
+#include "shared/printing/predlohy.h"
+#include "shared/printing/tisk.h"
 
 namespace hs07 {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The report generator's page setup (one per process: paper size,
 // orientation and margins in 1/100 inch, as the last template read set
 // them) and what the outputs need to know of printers: resolution, the

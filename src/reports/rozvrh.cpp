@@ -17,8 +17,8 @@
 #include "reports/tpicture.h"
 #include "reports/tposuvy.h"
 #include "reports/tsestavatyp.h"
-#include "shared/globaly.h"
-#include "shared/th002.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "reports/nastavenistrany.h"
 #include "reports/sestvystup.h"
 #include "reports/souborstran.h"
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 
 namespace {
 

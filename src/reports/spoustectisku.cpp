@@ -10,8 +10,8 @@
 #include "reports/sestvystup.h"
 #include "reports/tiskarna.h"
 #include "reports/tsestava.h"
-#include "shared/log.h"
-#include "shared/ts002.h"
+#include "shared/journal/log.h"
+#include "shared/records/ts002.h"
 
 namespace {
 

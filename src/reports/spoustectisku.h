@@ -6,7 +6,7 @@
 // mail subject ("#" + path: that path).
 #include <functional>
 #include <memory>
-#include "shared/tisk.h"
+#include "shared/printing/tisk.h"
 
 class TSestava;
 class ReportRowSource;

@@ -15,7 +15,7 @@
 #include "reports/nastavenistrany.h"
 #include "reports/sestvystup.h"
 #include "reports/znakovepole.h"
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/ui.h"
 #include "reports/ptssoubor.h"
 #include "reports/tpicture.h"
-#include "shared/formh02.h"
-#include "shared/globaly.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/globaly.h"
 
 namespace {
 

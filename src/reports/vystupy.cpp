@@ -14,7 +14,7 @@
 #include "reports/sestvystup.h"
 #include "reports/tpicture.h"
 #include "reports/tsestava.h"
-#include "shared/log.h"
+#include "shared/journal/log.h"
 
 bool TiskBezi = false;
 

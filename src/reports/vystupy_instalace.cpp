@@ -17,7 +17,7 @@
 #include "reports/tiskarna.h"
 #include "reports/tsestava.h"
 #include "reports/vystupy.h"
-#include "shared/log.h"
+#include "shared/journal/log.h"
 
 namespace {
 

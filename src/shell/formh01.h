@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The main window: the menu of the whole program, the side panel with the
 // date for entry, the 15 window buttons and the exchange-rate box, the status
 // bar with its numbered panels, and the central area where module windows are
@@ -17,8 +17,8 @@
 #include <QVector>
 #include <functional>
 #include <optional>
-#include "shared/hlavniokno.h"
-#include "shared/statusbar.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/dialogs/statusbar.h"
 
 class QAction;
 class QAbstractButton;

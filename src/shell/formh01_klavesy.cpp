@@ -2,8 +2,8 @@
 // the Ctrl+Alt letters and other shortcuts of the whole program, the time of
 // the user's last action, and the mouse wheel turned into arrow keys.
 #include "shell/formh01.h"
-#include "shared/formh02.h"
-#include "shared/seznamoken.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/seznamoken.h"
 #include "shell/menuh01.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,11 +2,11 @@
 // by right, their commands given by the modules, their rights and visibility,
 // and the hot keys that run them.
 #include "shell/formh01.h"
-#include "shared/posta.h"
+#include "shared/transfer/posta.h"
 #include "books/formhc0.h"
-#include "shared/formh02.h"
-#include "shared/prava.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/prava.h"
+#include "shared/context/th002.h"
 #include "shell/menuh01.h"
 #include "platform/db/dberror.h"
 #include "platform/ui.h"

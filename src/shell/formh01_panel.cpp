@@ -3,11 +3,11 @@
 // that loads the rates, and the message panel over the middle of the window.
 #include "shell/formh01.h"
 #include "accounting/formu01.h"
-#include "shared/datamodule1.h"
-#include "shared/dates.h"
-#include "shared/log.h"
-#include "shared/seznamoken.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/text/dates.h"
+#include "shared/journal/log.h"
+#include "shared/context/seznamoken.h"
+#include "shared/context/th002.h"
 #include "platform/db/dberror.h"
 #include "platform/ui.h"
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 // The main window's placement, kept in the user's settings across runs and
 // corrected against the desktop it comes back to.
 #include "shell/formh01.h"
-#include "shared/log.h"
-#include "shared/th002.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
 #include "platform/settings.h"
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,13 +1,13 @@
 // The login step: at the start-up and at every later change of user.
-#include "shared/formh02.h"
-#include "shared/denik.h"
-#include "shared/prava.h"
-#include "shared/statusbar.h"
-#include "shared/datamodule1.h"
-#include "shared/seznamoken.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/denik.h"
+#include "shared/context/prava.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
 #include "shell/formh01.h"
 #include "shell/formhd1.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 #include "platform/ui.h"
 #include <QLineEdit>
 #include <QStackedWidget>

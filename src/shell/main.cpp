@@ -1,7 +1,7 @@
 // korvan: the suite.
 #include <QApplication>
 #include <QDir>
-#include "shared/formh02.h"
+#include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "shell/program.h"

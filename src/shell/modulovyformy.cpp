@@ -5,8 +5,8 @@
 #include "assets/formi01.h"
 #include "payroll/formm01.h"
 #include "production/formv01.h"
-#include "shared/modulforma.h"
-#include "shared/th002.h"
+#include "shared/context/modulforma.h"
+#include "shared/context/th002.h"
 #include "stock/forms01.h"
 
 void VytvorModuloveFormy(QObject* vlastnik)

@@ -1,11 +1,11 @@
 #include "shell/nastaveni.h"
-#include "shared/datamodule1.h"
-#include "shared/tajemstvi.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/text/tajemstvi.h"
+#include "shared/context/th002.h"
 #include "platform/secrets.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "shared/sluzby.h"
+#include "shared/text/sluzby.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

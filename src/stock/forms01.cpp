@@ -1,10 +1,10 @@
 #include "stock/forms01.h"
 #include "platform/db/query.h"
-#include "shared/datamodule1.h"
-#include "shared/paramrow.h"
-#include "shared/th002.h"
-#include "shared/ts001.h"
-#include "shared/ts002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/paramrow.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 
 TFormS01* FormS01 = nullptr;
 

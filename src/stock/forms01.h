@@ -1,11 +1,11 @@
 #pragma once
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 // The hidden stock service form: the stock parameters (S001) and this
 // workstation's stock settings (S002), loaded into TS001 and TS002.
 // The stock code-list cache comes with the stock windows; until then the
 // base's empty loading and reset serve.
 #include <memory>
-#include "shared/modulforma.h"
+#include "shared/context/modulforma.h"
 
 class TFormS01 : public TModulForma {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "stock/knihy.h"
 #include "books/pravidlaknih.h"
-#include "shared/ts001.h"
-#include "shared/ts002.h"
-#include "shared/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Accounting parameters (U001) and the workstation's accounting settings (U002).
 #include "accounting/formu01.h"
-#include "shared/tu001.h"
+#include "shared/records/tu001.h"
 #include "platform/db/dberror.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

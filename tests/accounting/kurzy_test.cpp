@@ -5,7 +5,7 @@
 #include "httpserver.h"
 #include "platform/settings.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 #include "shell/formh01.h"
 #include <QTableWidget>
 #include <QTimer>

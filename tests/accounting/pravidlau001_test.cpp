@@ -2,10 +2,10 @@
 // the VAT changes of 2012 and 2013, single-entry books and the workstation's
 // own settings; the series helpers of the accounting books.
 #include "accounting/formu01.h"
-#include "shared/tu001.h"
+#include "shared/records/tu001.h"
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

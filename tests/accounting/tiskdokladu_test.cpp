@@ -5,7 +5,7 @@
 #include "accounting/qrplatba.h"
 #include "accounting/tiskdokladu.h"
 #include "platform/memtable/memtable.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 TEST(TiskDokladu, InvoiceListsBecomeNumbers)
 {

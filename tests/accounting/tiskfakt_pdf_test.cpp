@@ -12,7 +12,7 @@
 #include "reports/tsestava.h"
 #include "shared/firmatest.h"
 #include "platform/ui.h"
-#include "shared/ts002.h"
+#include "shared/records/ts002.h"
 #include "support/pdftext.h"
 
 namespace {

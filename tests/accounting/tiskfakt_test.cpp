@@ -4,7 +4,7 @@
 // the columns the print reads.
 #include "accounting/formu01.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "accounting/formu01.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
-#include "shared/exporty.h"
+#include "shared/dialogs/exporty.h"
 #include "shared/firmatest.h"
 #include "support/modalni.h"
 

@@ -4,8 +4,8 @@
 // makes the columns these prints read.
 #include "accounting/formu01.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
-#include "shared/tu001.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
 
 namespace {
 

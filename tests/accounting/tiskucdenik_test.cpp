@@ -10,9 +10,9 @@
 #include "deniktest.h"
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
-#include "shared/formhd0.h"
-#include "shared/formtd1.h"
-#include "shared/parametry.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/records/parametry.h"
 #include "support/pdftext.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "adresar.h"
 #include <QPushButton>
 #include "addresses/knihy.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/th002.h"
 
 void AdresarTest::SetUp()
 {

@@ -6,7 +6,7 @@
 #include "adresar.h"
 #include "platform/secrets.h"
 #include "books/seznamknihy.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

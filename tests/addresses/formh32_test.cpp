@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include "adresar.h"
-#include "shared/formh02.h"
-#include "shared/texts.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/text/texts.h"
+#include "shared/context/th002.h"
 #include "shell/formh01.h"
 #include <QTest>
 #include "books/formc01.h"

@@ -4,7 +4,7 @@
 #include "platform/secrets.h"
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 struct KancelarTest : firmatest::FirmaTest {

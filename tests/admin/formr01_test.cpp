@@ -1,7 +1,7 @@
 // Real-estate parameters (R001) in the real-estate database.
 #include "admin/formr01.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "assets/formi01.h"
 #include "assets/ti001.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 struct MajetekTest : firmatest::FirmaTest {

@@ -15,9 +15,9 @@
 #include "ciselnik.h"
 #include "platform/codepage.h"
 #include "platform/format.h"
-#include "shared/fields.h"
-#include "shared/modulforma.h"
-#include "shared/th002.h"
+#include "shared/records/fields.h"
+#include "shared/context/modulforma.h"
+#include "shared/context/th002.h"
 #include "support/modalni.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include "ciselnik.h"
-#include "shared/th002.h"
-#include "shared/tisk.h"
-#include "shared/formh02.h"
+#include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
+#include "shared/startup/formh02.h"
 #include "support/modalni.h"
 #include "support/zaznamtisku.h"
 #include <QInputDialog>

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include "kniha.h"
 #include "books/dokumenty.h"
-#include "shared/globaly.h"
-#include "shared/ts001.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
 #include "support/modalni.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "books/formhf5.h"
 #include "books/znacky.h"
 #include "platform/codepage.h"
-#include "shared/statusbar.h"
-#include "shared/globaly.h"
-#include "shared/th002.h"
-#include "shared/zpravy.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/context/zpravy.h"
 #include "support/modalni.h"
 
 QT_BEGIN_NAMESPACE

@@ -2,9 +2,9 @@
 // holds the sample table KT01 and whose system database defines its book.
 #include "kniha.h"
 #include "books/pravidlaknih.h"
-#include "shared/formh02.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 
 void KnihaTest::SetUp()
 {

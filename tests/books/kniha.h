@@ -14,7 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
+#include "shared/context/datamodule1.h"
 #include "support/pripojeni.h"
 
 class TFormKT01;

@@ -10,11 +10,11 @@
 #include "addresses/knihy.h"
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
-#include "shared/datamodule1.h"
-#include "shared/ts001.h"
-#include "shared/ts002.h"
-#include "shared/tu001.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/records/tu001.h"
+#include "shared/context/th002.h"
 #include "shell/knihymodulu.h"
 
 

@@ -6,8 +6,8 @@
 #include <QTableView>
 #include <QTimer>
 #include "kniha.h"
-#include "shared/parametry.h"
-#include "shared/zpravy.h"
+#include "shared/records/parametry.h"
+#include "shared/context/zpravy.h"
 
 namespace {
 

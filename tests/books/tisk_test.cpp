@@ -8,13 +8,13 @@
 #include <QTableView>
 #include <QTest>
 #include "kniha.h"
-#include "shared/formtd1.h"
-#include "shared/log.h"
-#include "shared/parametry.h"
-#include "shared/th002.h"
-#include "shared/tisk.h"
-#include "shared/ts002.h"
-#include "shared/zpravy.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/journal/log.h"
+#include "shared/records/parametry.h"
+#include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/ts002.h"
+#include "shared/context/zpravy.h"
 #include "support/modalni.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/th002.h"
 #include "support/pripojeni.h"
 #include "support/modalni.h"
 

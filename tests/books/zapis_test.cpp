@@ -4,7 +4,7 @@
 // dropping it silently.
 #include <QPushButton>
 #include "kniha.h"
-#include "shared/log.h"
+#include "shared/journal/log.h"
 
 namespace {
 

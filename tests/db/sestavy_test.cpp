@@ -8,8 +8,8 @@
 #include <QStringList>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/predlohy.h"
-#include "shared/tisk.h"
+#include "shared/printing/predlohy.h"
+#include "shared/printing/tisk.h"
 #include "support/fixtures.h"
 
 TEST(SestavyVzoru, OfferedReportsHaveTheirTemplateFiles)

@@ -2,11 +2,11 @@
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "platform/db/query.h"
-#include "shared/ciselniky.h"
-#include "shared/dates.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/text/dates.h"
 #include "shared/firmatest.h"
-#include "shared/modulforma.h"
-#include "shared/th002.h"
+#include "shared/context/modulforma.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -21,14 +21,14 @@
 #include <QTest>
 #include "platform/ui.h"
 #include "reports/nahled.h"
-#include "shared/formhdl.h"
+#include "shared/dialogs/formhdl.h"
 #include "reports/nahledpdf.h"
 #include "reports/nastavenistrany.h"
 #include "reports/sestvystup.h"
 #include "reports/tiskdialog.h"
 #include "reports/tsireportelement.h"
-#include "shared/seznamoken.h"
-#include "shared/ts002.h"
+#include "shared/context/seznamoken.h"
+#include "shared/records/ts002.h"
 #include "support/modalni.h"
 #include "stranky.h"
 

@@ -10,8 +10,8 @@
 #include "platform/ui.h"
 #include "reports/nahledpdf.h"
 #include "reports/rtfvystup.h"
-#include "shared/ts001.h"
-#include "shared/ts002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 #include "stranky.h"
 #include "support/pdftext.h"
 

@@ -12,7 +12,7 @@
 #include "reports/rtflayout.h"
 #include "reports/sestvystup.h"
 #include "reports/tsestava.h"
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 #include "zdrojdb.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "reports/sestvystup.h"
 #include "reports/souborstran.h"
 #include "reports/tsestava.h"
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "reports/sestvystup.h"
 #include "reports/spoustectisku.h"
 #include "reports/tsestava.h"
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 
 TEST(SpoustecTisku, RunsTheJobsRowsIntoThePreview)
 {

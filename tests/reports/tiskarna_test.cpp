@@ -17,7 +17,7 @@
 #include "reports/souborstran.h"
 #include "reports/tiskarna.h"
 #include "reports/tsestava.h"
-#include "shared/globaly.h"
+#include "shared/context/globaly.h"
 #include "support/modalni.h"
 #include "stranky.h"
 

@@ -21,8 +21,8 @@
 #include "reports/tsestava.h"
 #include "reports/vystupy.h"
 #include "reports/vystupy_instalace.h"
-#include "shared/seznamoken.h"
-#include "shared/tisk.h"
+#include "shared/context/seznamoken.h"
+#include "shared/printing/tisk.h"
 #include "support/modalni.h"
 
 namespace {

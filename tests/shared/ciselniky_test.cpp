@@ -5,9 +5,9 @@
 #include <vector>
 #include "accounting/formu01.h"
 #include "platform/memtable/memtable.h"
-#include "shared/ciselniky.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/firmatest.h"
-#include "shared/modulforma.h"
+#include "shared/context/modulforma.h"
 #include "stock/forms01.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <optional>
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/cisrady.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/statusbar.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

@@ -5,10 +5,10 @@
 #include <QtEndian>
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/dates.h"
-#include "shared/tu001.h"
-#include "shared/ts001.h"
-#include "shared/th002.h"
+#include "shared/text/dates.h"
+#include "shared/records/tu001.h"
+#include "shared/records/ts001.h"
+#include "shared/context/th002.h"
 
 namespace {
 

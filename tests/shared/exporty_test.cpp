@@ -10,9 +10,9 @@
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/exporty.h"
-#include "shared/parametry.h"
-#include "shared/zpravy.h"
+#include "shared/dialogs/exporty.h"
+#include "shared/records/parametry.h"
+#include "shared/context/zpravy.h"
 #include "support/modalni.h"
 #include "sysdb_support.h"
 

@@ -3,9 +3,9 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/fields.h"
-#include "shared/sqlbuild.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
+#include "shared/text/sqlbuild.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 

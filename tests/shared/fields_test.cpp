@@ -5,9 +5,9 @@
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
-#include "shared/fields.h"
-#include "shared/ts001.h"
-#include "shared/sqlbuild.h"
+#include "shared/records/fields.h"
+#include "shared/records/ts001.h"
+#include "shared/text/sqlbuild.h"
 
 namespace {
 

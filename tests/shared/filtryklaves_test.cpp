@@ -8,7 +8,7 @@
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
-#include "shared/filtryklaves.h"
+#include "shared/text/filtryklaves.h"
 
 namespace {
 

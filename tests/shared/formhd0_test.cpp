@@ -12,8 +12,8 @@
 #include <QTest>
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/formhd0.h"
-#include "shared/th002.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/context/th002.h"
 #include "support/modalni.h"
 #include "sysdb_support.h"
 

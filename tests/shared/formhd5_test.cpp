@@ -10,9 +10,9 @@
 #include <QTableView>
 #include "firmatest.h"
 #include "platform/memtable/memtable.h"
-#include "shared/formhd5.h"
-#include "shared/formhdk.h"
-#include "shared/posta.h"
+#include "shared/dialogs/formhd5.h"
+#include "shared/dialogs/formhdk.h"
+#include "shared/transfer/posta.h"
 #include "support/modalni.h"
 
 namespace {

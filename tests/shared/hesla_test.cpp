@@ -9,8 +9,8 @@
 #include "platform/secrets.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/modulforma.h"
-#include "shared/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/modulforma.h"
+#include "shared/dialogs/statusbar.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -2,11 +2,11 @@
 #include <QDir>
 #include <QFile>
 #include "platform/ui.h"
-#include "shared/cisrady.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

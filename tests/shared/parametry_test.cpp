@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/parametry.h"
-#include "shared/statusbar.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/records/parametry.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 #include "accounting/formu01.h"
-#include "shared/tu001.h"
+#include "shared/records/tu001.h"
 #include "admin/formk01.h"
 #include "admin/formr01.h"
 #include "assets/formi01.h"
@@ -18,10 +18,10 @@
 #include "production/formv01.h"
 #include "production/tv001.h"
 #include "shared/firmatest.h"
-#include "shared/paramrow.h"
+#include "shared/records/paramrow.h"
 #include "stock/forms01.h"
-#include "shared/ts001.h"
-#include "shared/ts002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include "firmatest.h"
 #include "platform/memtable/memtable.h"
-#include "shared/formhdy.h"
-#include "shared/polecsv.h"
+#include "shared/dialogs/formhdy.h"
+#include "shared/transfer/polecsv.h"
 #include "support/installation.h"
 #include "support/modalni.h"
-#include "shared/sluzby.h"
-#include "shared/systemove.h"
-#include "shared/zpravy.h"
+#include "shared/text/sluzby.h"
+#include "shared/text/systemove.h"
+#include "shared/context/zpravy.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/netservers.h"
 #include "platform/secrets.h"
 #include "platform/settings.h"
-#include "shared/posta.h"
+#include "shared/transfer/posta.h"
 
 namespace {
 

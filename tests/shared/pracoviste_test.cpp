@@ -10,12 +10,12 @@
 #include "platform/settings.h"
 #include "platform/secrets.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/tajemstvi.h"
-#include "shared/th002.h"
-#include "shared/tu001.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/text/tajemstvi.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/net.h"
 #include "platform/netservers.h"
 #include "platform/secrets.h"
-#include "shared/ftpprenos.h"
-#include "shared/statusbar.h"
-#include "shared/webservice.h"
+#include "shared/transfer/ftpprenos.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/transfer/webservice.h"
 
 namespace {
 

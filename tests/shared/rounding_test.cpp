@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "shared/ts001.h"
-#include "shared/rounding.h"
+#include "shared/records/ts001.h"
+#include "shared/text/rounding.h"
 
 namespace {
 Currency c(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }

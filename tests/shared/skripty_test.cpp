@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/skripty.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/startup/skripty.h"
+#include "shared/context/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

@@ -2,7 +2,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include "shared/statusbar.h"
+#include "shared/dialogs/statusbar.h"
 
 namespace {
 

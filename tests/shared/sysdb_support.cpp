@@ -1,10 +1,10 @@
 #include "sysdb_support.h"
 #include "support/prostredi.h"
 #include "platform/db/query.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/texts.h"
+#include "shared/text/texts.h"
 
 namespace {
 Currency c(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }

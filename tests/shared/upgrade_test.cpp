@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include "platform/db/query.h"
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/datamodule1.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/th002.h"
-#include "shared/vzoryciselniku.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
+#include "shared/codelists/vzoryciselniku.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "shared/th002.h"
-#include "shared/vzoryciselniku.h"
+#include "shared/context/th002.h"
+#include "shared/codelists/vzoryciselniku.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QHash>
 #include "okna.h"
 #include "platform/memtable/memtable.h"
-#include "shared/formh02_knihy.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02_knihy.h"
+#include "shared/context/th002.h"
 #include "shell/formh01.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include "shared/log.h"
+#include "shared/journal/log.h"
 
 namespace {
 QStringList readLines(const QString& path)

@@ -12,13 +12,13 @@
 #include "platform/memtable/memtable.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/prava.h"
-#include "shared/sluzby.h"
-#include "shared/statusbar.h"
-#include "shared/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/prava.h"
+#include "shared/text/sluzby.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/datamodule1.h"
 #include "shell/formhd1.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 using namespace testsupport;
 

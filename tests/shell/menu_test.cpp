@@ -11,7 +11,7 @@
 #include "okna.h"
 #include "shell/formh01.h"
 #include "shell/knihymodulu.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

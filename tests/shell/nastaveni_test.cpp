@@ -6,9 +6,9 @@
 #include "platform/secrets.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "shared/datamodule1.h"
+#include "shared/context/datamodule1.h"
 #include "shell/nastaveni.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // counts its activations and characters, and a book that positions itself on keys.
 #include <QString>
 #include <QStringList>
-#include "shared/seznamoken.h"
+#include "shared/context/seznamoken.h"
 
 class TestOkno : public OknoModulu {
 public:

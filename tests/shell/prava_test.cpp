@@ -12,10 +12,10 @@
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/prava.h"
-#include "shared/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/prava.h"
+#include "shared/context/th002.h"
 
 using namespace testsupport;
 

@@ -11,7 +11,7 @@
 #include <set>
 #include "okna.h"
 #include "shell/formh01.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 bool TFormU13::panelViditelny() { return FormH01 && !FormH01->panelInfo1()->isHidden(); }
 

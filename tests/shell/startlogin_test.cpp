@@ -7,12 +7,12 @@
 #include "support/prostredi.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/sluzby.h"
-#include "shared/statusbar.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/text/sluzby.h"
+#include "shared/dialogs/statusbar.h"
 #include "shell/formhd1.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 
 using namespace testsupport;
 

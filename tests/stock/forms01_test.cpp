@@ -2,10 +2,10 @@
 // partner terms of a document.
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 #include "stock/forms01.h"
-#include "shared/ts001.h"
-#include "shared/ts002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 #include "stock/ts003.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "support/installation.h"
 #include "support/fixtures.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/datamodule1.h"
 #include "shell/formh01.h"
-#include "shared/th002.h"
+#include "shared/context/th002.h"
 #include <QDir>
 #include <QFile>
 #include <QTextStream>

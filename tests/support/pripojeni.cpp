@@ -1,9 +1,9 @@
 #include "support/pripojeni.h"
 #include "platform/settings.h"
-#include "shared/datamodule1.h"
-#include "shared/formh02.h"
-#include "shared/log.h"
-#include "shared/th002.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
 
 namespace testsupport {
 

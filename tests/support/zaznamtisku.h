@@ -3,7 +3,7 @@
 // starting the report; set with NastavSpoustecSestav.
 #include <utility>
 #include <vector>
-#include "shared/tisk.h"
+#include "shared/printing/tisk.h"
 
 namespace testsupport {
 

@@ -1,0 +1,313 @@
+// Number series of the books.
+#include "shared/codelists/cisrady.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+#include <atomic>
+#include <map>
+
+RozsahRady RozsahRadyRoku(const QString& rok)
+{
+    RozsahRady r;
+    bool ok1 = false, ok2 = false;
+    const qlonglong od = (rok + QStringLiteral("10001")).toLongLong(&ok1);
+    const qlonglong po = (rok + QStringLiteral("19999")).toLongLong(&ok2);
+    if (ok1) r.od = od;
+    if (ok2) r.po = po;
+    return r;
+}
+
+QString VychoziUcetRady(const QString& typKnihy)
+{
+    if (typKnihy == QLatin1String("FP")) return QStringLiteral("321000");
+    if (typKnihy == QLatin1String("FV")) return QStringLiteral("311000");
+    if (typKnihy == QLatin1String("PP")) return QStringLiteral("211000");
+    return QStringLiteral("395000");
+}
+
+// ---------------------------------------------------------------- DalsiCislo
+
+namespace {
+
+std::atomic<int> g_cekaniMs{10000};
+
+// Holds the series row for the caller's transaction. Our transactions do not
+// wait for locks, so a reservation of another workstation in progress is
+// waited out here, a little at a time.
+void zamkniRadu(db::Query& qry, const QString& typ, int kod)
+{
+    qry.setSql(QStringLiteral("SELECT AKTCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD = :KOD WITH LOCK"));
+    qry.ParamByName(QStringLiteral("TYP")).setString(typ);
+    qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+    QDeadlineTimer konec(g_cekaniMs.load());
+    for (;;) {
+        try {
+            qry.ExecQuery();
+            qry.Close();
+            return;
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict() || konec.hasExpired()) throw;
+        }
+        QThread::msleep(25);
+    }
+}
+
+} // namespace
+
+void NastavCekaniNaCislo(int ms) { g_cekaniMs = ms; }
+
+int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
+{
+    if (qry.transaction().active()) qry.Close();
+    else qry.transaction().start();
+    if (rezervuj) zamkniRadu(qry, typ, kod);
+
+    int64_t cislo = 0;
+    qry.setSql(QStringLiteral("SELECT MAX(CISDOK) AS MAXDOK FROM H016 WHERE TYP=:TYP AND KOD=:KOD"));
+    qry.ParamByName(QStringLiteral("TYP")).setString(typ);
+    qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+    qry.ExecQuery();
+    if (!qry.Eof() && !qry.FieldByName(QStringLiteral("MAXDOK")).isNull())
+        cislo = qry.FieldByName(QStringLiteral("MAXDOK")).AsInt64() + 1;
+    qry.Close();
+
+    int64_t akt = 0, max = 0;
+    qry.setSql(QStringLiteral("SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD=:KOD"));
+    qry.ParamByName(QStringLiteral("TYP")).setString(typ);
+    qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+    qry.ExecQuery();
+    if (!qry.Eof()) {
+        akt = qry.FieldByName(QStringLiteral("AKTCISLO")).AsInt64();
+        max = qry.FieldByName(QStringLiteral("MAXCISLO")).AsInt64();
+    }
+    qry.Close();
+
+    if (cislo == 0) cislo = akt;
+    if (cislo > max) {
+        ui::ShowMessage(QStringLiteral("POZOR ! Překročen rozsah nastavení číselné řady !\r"
+                                       "Proveďte nastavení nové číselné řady ")
+                        + typ + QLatin1Char('-') + QString::number(kod));
+        cislo = -1;
+    }
+    if (rezervuj && cislo > 0) {
+        qry.setSql(QStringLiteral("INSERT INTO H016 (TYP,KOD,CISDOK,CU)\n  VALUES (:TYP,:KOD,:CISDOK,:CU)"));
+        qry.ParamByName(QStringLiteral("TYP")).setString(typ);
+        qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+        qry.ParamByName(QStringLiteral("CISDOK")).setInteger(cislo);
+        qry.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+        qry.ExecQuery();
+    }
+    return cislo;
+}
+
+// ---------------------------------------------------------------- VolneCislo
+
+namespace {
+
+// Table and column names are put into the statement text: only plain names pass.
+void kontrolaJmena(const QString& jmeno)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    if (!re.match(jmeno).hasMatch()) throw db::DbError(QStringLiteral("Neplatný název tabulky nebo sloupce: ") + jmeno);
+}
+
+int64_t jakoCislo(const db::Field& f)
+{
+    bool ok = false;
+    const qlonglong v = f.AsString().trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+int64_t VolneCislo(const QString& typ, int kod, bool vTransakci, db::Query& qry, const QString& tabulka,
+                   const QString& sloupec)
+{
+    const int64_t navrh = DalsiCislo(typ, kod, vTransakci, qry);
+    db::Transaction& vlastni = FormH02->TransData();
+    db::Transaction* pouzita = &vlastni;
+    int64_t vysledek = navrh;
+    try {
+        kontrolaJmena(tabulka);
+        kontrolaJmena(sloupec);
+        vlastni.restart();
+        {
+            db::Query q(vlastni);
+            q.setSql(QStringLiteral("select count(*) as Pocet from ") + tabulka + QStringLiteral("\n where ") + sloupec
+                     + QStringLiteral(" = :") + sloupec);
+            q.ParamByName(sloupec).setInteger(navrh);
+            q.ExecQuery();
+            const int pocet = q.FieldByName(QStringLiteral("Pocet")).AsInteger();
+            q.Close();
+            if (pocet == 0) {
+                vlastni.rollbackQuietly();
+                return navrh;
+            }
+        }
+        if (!ui::Question(QStringLiteral("Doklad s číslem ") + QString::number(navrh) + QStringLiteral(" již existuje !\r")
+                          + QStringLiteral("Chcete nastavit další volné číslo ?"))) {
+            vlastni.rollbackQuietly();
+            return navrh;
+        }
+        int64_t volne = navrh;
+        {
+            db::Query q(vlastni);
+            q.setSql(QStringLiteral("select ") + sloupec + QStringLiteral(" from ") + tabulka + QStringLiteral("\n where ")
+                     + sloupec + QStringLiteral(" >= :") + sloupec + QStringLiteral("\n order by ") + sloupec);
+            q.ParamByName(sloupec).setInteger(navrh);
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                if (jakoCislo(q.field(0)) != volne) break;
+                ++volne;
+            }
+            q.Close();
+        }
+        if (vTransakci) {
+            vlastni.rollbackQuietly();
+            pouzita = &qry.transaction();
+        }
+        db::Query q(*pouzita);
+        q.setSql(QStringLiteral("delete from H016\n where (Typ = :TYP) and (Kod = :KOD)"));
+        q.ParamByName(QStringLiteral("TYP")).setString(typ);
+        q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+        q.ExecQuery();
+        q.setSql(QStringLiteral("update H015 set\n  AktCislo = :AKTCISLO\n where (TypKnihy = :TYP) and (Kod = :KOD)"));
+        q.ParamByName(QStringLiteral("AKTCISLO")).setInteger(volne);
+        q.ParamByName(QStringLiteral("TYP")).setString(typ);
+        q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+        q.ExecQuery();
+        q.Close();
+        if (!vTransakci) pouzita->commit();
+        vysledek = DalsiCislo(typ, kod, vTransakci, q);
+        q.Close();
+    } catch (const db::DbError& e) {
+        pouzita->rollbackQuietly();
+        FormH02->errText = e.text();
+        FormH02->msgText = QStringLiteral("Nelze nastavit volné číslo dokladu");
+        if (DataModule1)
+            DataModule1->ZapisDenik1(tabulka, sloupec, QStringLiteral("H02.VolneCislo"), FormH02->msgText, FormH02->errText);
+        ZapisLog(FormH02->errText);
+        ui::ShowMessage(FormH02->msgText);
+        vysledek = navrh;
+    }
+    vlastni.rollbackQuietly();
+    return vysledek;
+}
+
+// ---------------------------------------------------------------- KontrolaCisRad
+
+namespace {
+
+void ukazKontrolu(const QString& typ, int kod, int64_t cislo)
+{
+    UkazPrubeh(QStringLiteral("Kontrola ") + typ + QLatin1Char('-') + QString::number(kod) + QStringLiteral(": ")
+               + QString::number(cislo));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+struct CekaciKurzor {
+    bool gui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    CekaciKurzor() { if (gui) QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CekaciKurzor() { if (gui) QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+db::Transaction& TFormH02::TransData()
+{
+    if (!DataModule1) throw db::DbError(QStringLiteral("Databáze není připojena"), -902);
+    if (!pFIBTransactionData || &pFIBTransactionData->database() != &DataModule1->pFIBDBData) {
+        QryCis1.reset();
+        pFIBTransactionData = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+        QryCis1 = std::make_unique<db::Query>(*pFIBTransactionData);
+    }
+    return *pFIBTransactionData;
+}
+
+void KontrolaCisRad(const QString& typy)
+{
+    // Book types whose documents are known, with the statement that counts the
+    // documents holding a number.
+    static const std::map<QString, QString> pocty = {
+        {QStringLiteral("FP"), QStringLiteral("SELECT COUNT(*) AS POCET FROM H021 WHERE FAKTURA = :CIS")},
+        {QStringLiteral("FV"), QStringLiteral("SELECT COUNT(*) AS POCET FROM H023 WHERE FAKTURA = :CIS")},
+        {QStringLiteral("SD"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S021 WHERE DOKLAD = :CIS")},
+        {QStringLiteral("SP"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S021 WHERE DOKLAD = :CIS")},
+        {QStringLiteral("OP"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S041 WHERE EVIDCIS = :CIS")},
+        {QStringLiteral("OV"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S043 WHERE EVIDCIS = :CIS")},
+        {QStringLiteral("RE"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S025 WHERE DOKLAD = :CIS")},
+    };
+    CekaciKurzor kurzor;
+    try {
+        db::Transaction* tr = &FormH02->TransData();
+        db::Query& qryCis = *FormH02->QryCis1;
+        // Every change of this run is one transaction, reservations included.
+        db::TransactionGuard prace(*tr, db::TransactionGuard::Fresh);
+        struct Rada {
+            QString typ;
+            int kod;
+        };
+        std::vector<Rada> rady;
+        {
+            db::Query q(*tr, QStringLiteral("SELECT TYPKNIHY, KOD, AKTCISLO FROM H015 ORDER BY TYPKNIHY"));
+            for (q.ExecQuery(); !q.Eof(); q.Next())
+                rady.push_back({q.FieldByName(QStringLiteral("TYPKNIHY")).AsString(),
+                                q.FieldByName(QStringLiteral("KOD")).AsInteger()});
+        }
+        db::Query pocet(*tr);
+        db::Query zapis(*tr, QStringLiteral("UPDATE H015 SET AKTCISLO = :AKTCISLO\n"
+                                            " WHERE (TYPKNIHY = :TYPKNIHY) AND (KOD = :KOD)"));
+        for (const Rada& r : rady) {
+            if (!typy.isEmpty() && !typy.contains(r.typ)) continue;
+            const auto it = pocty.find(r.typ);
+            if (it == pocty.end()) continue;
+            int64_t cislo = DalsiCislo(r.typ, r.kod, false, qryCis);
+            // A series past its maximum or without a current number has no
+            // number to move on from; it is left as it is.
+            if (cislo <= 0) continue;
+            ukazKontrolu(r.typ, r.kod, cislo);
+            QThread::msleep(30);
+            pocet.setSql(it->second);
+            bool platne = true;
+            for (int i = 0; i <= 100000; ++i) {
+                pocet.ParamByName(QStringLiteral("CIS")).setInteger(cislo);
+                pocet.ExecQuery();
+                const int n = pocet.FieldByName(QStringLiteral("POCET")).AsInteger();
+                pocet.Close();
+                if (n == 0) break;
+                const int64_t vzato = DalsiCislo(r.typ, r.kod, true, qryCis);
+                if (vzato <= 0) {
+                    platne = false;
+                    break;
+                }
+                cislo = vzato + 1;
+                ukazKontrolu(r.typ, r.kod, cislo);
+            }
+            if (!platne) continue;
+            zapis.ParamByName(QStringLiteral("AKTCISLO")).setInteger(cislo);
+            zapis.ParamByName(QStringLiteral("TYPKNIHY")).setString(r.typ);
+            zapis.ParamByName(QStringLiteral("KOD")).setInteger(r.kod);
+            zapis.ExecQuery();
+        }
+        pocet.Close();
+        zapis.Close();
+        prace.commit();
+    } catch (const db::DbError& e) {
+        FormH02->errText = e.text();
+        FormH02->msgText = QStringLiteral("Chyba při kontrole číselných řad !");
+        if (DataModule1)
+            DataModule1->ZapisDenik1(QStringLiteral("H02"), QString(), QStringLiteral("KontrolaCisRad"), FormH02->msgText,
+                                     FormH02->errText);
+        ZapisLog(FormH02->errText);
+        ui::ShowMessage(FormH02->msgText);
+    }
+    UkazPrubeh(QStringLiteral("Kontrola číselných řad provedena "));
+}

@@ -1,0 +1,186 @@
+// Code lists filled from the template files of the program folder.
+#include "shared/codelists/vzoryciselniku.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/startup/skripty.h"
+#include "shared/context/th002.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+std::function<int()> RokMzdovehoObdobi;
+
+QString RokVzorHC01(int rok1, const QString& typOrg)
+{
+    const QString t = typOrg.trimmed();
+    if (t == QLatin1String("1") || t == QLatin1String("2"))
+        return rok1 < 2016 ? QStringLiteral("2015") : QStringLiteral("2016");
+    if (t == QLatin1String("3")) return QStringLiteral("2016");
+    return {};
+}
+
+QString RokVzorHC01(int rok1) { return RokVzorHC01(rok1, TH002.TypOrg.str()); }
+
+QString RokVzorHC06(int rok)
+{
+    if (rok >= 2015) return QStringLiteral("2015");
+    if (rok >= 2013) return QStringLiteral("2013");
+    if (rok == 2012) return QStringLiteral("2012");
+    if (rok >= 2010) return QStringLiteral("2010");
+    return QStringLiteral("2009");
+}
+
+QString RokVzorMCXX(const QString& tabC, int rok)
+{
+    if (tabC == QLatin1String("MC13")) {
+        if (rok >= 2023) return QStringLiteral("2023");
+        if (rok >= 2015) return QString::number(rok);
+        return QStringLiteral("2014");
+    }
+    if (tabC == QLatin1String("MC03")) return {};
+    return QString::number(rok);
+}
+
+namespace {
+
+// The lists that have templates; only these names ever reach the SQL text.
+bool jeMzdovySeznam(const QString& tabC)
+{
+    static const QStringList mzdove = {QStringLiteral("MC01"), QStringLiteral("MC02"), QStringLiteral("MC03"),
+                                       QStringLiteral("MC13"), QStringLiteral("MS01")};
+    return mzdove.contains(tabC);
+}
+
+bool maVzor(const QString& tabC)
+{
+    return tabC == QLatin1String("HC01") || tabC == QLatin1String("UC10") || tabC == QLatin1String("HC06")
+        || jeMzdovySeznam(tabC);
+}
+
+} // namespace
+
+QString SouborVzoru(const QString& tabC, int rok, const QString& typOrg)
+{
+    if (tabC == QLatin1String("HC01") || tabC == QLatin1String("UC10"))
+        return tabC + RokVzorHC01(rok, typOrg) + QStringLiteral("_vzor") + typOrg.trimmed() + QStringLiteral(".sql");
+    if (tabC == QLatin1String("HC06")) return tabC + RokVzorHC06(rok) + QStringLiteral(".sql");
+    if (jeMzdovySeznam(tabC)) return tabC + RokVzorMCXX(tabC, rok) + QStringLiteral(".sql");
+    return {};
+}
+
+int RokFirmyNebo(int nahradni)
+{
+    bool ok = false;
+    const int rok = TH002.Rok.trimmed().toInt(&ok);
+    return ok ? rok : nahradni;
+}
+
+QString SlozkaVzoru()
+{
+    const QString dir = FormH02 ? FormH02->programDir : QString();
+    return dir + QStringLiteral("updatedb/");
+}
+
+namespace {
+
+void hlasChybuVzoru(const QString& soubor, int radek, const QString& duvod)
+{
+    ZapisLog(QStringLiteral("Vzorový soubor ") + soubor + QStringLiteral(", řádek ") + QString::number(radek)
+             + QStringLiteral(": ") + duvod);
+    ui::ShowMessage(QStringLiteral("Chyba ve vzorovém souboru ") + soubor + QStringLiteral(", řádek ")
+                    + QString::number(radek) + QStringLiteral(":\r") + duvod);
+}
+
+} // namespace
+
+bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
+{
+    if (!maVzor(tabC)) return false;
+    if (!QFileInfo::exists(soubor)) {
+        ZapisLog(QStringLiteral("Vzorový soubor ") + soubor + QStringLiteral(" nebyl nalezen"));
+        return false;
+    }
+    std::vector<PrikazSkriptu> prikazy;
+    try {
+        prikazy = RozdelSkript(NactiSkript(soubor));
+    } catch (const std::exception& e) {
+        hlasChybuVzoru(soubor, 1, QString::fromUtf8(e.what()));
+        return false;
+    }
+    // Every statement must be a row of this list: the file is checked whole
+    // before anything is deleted.
+    const QRegularExpression vlozeni(QStringLiteral("^\\s*INSERT\\s+INTO\\s+") + tabC + QStringLiteral("\\b"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const PrikazSkriptu& p : prikazy) {
+        if (p.druh == PrikazSkriptu::Ignorovat) continue;
+        if (p.druh != PrikazSkriptu::Sql || !vlozeni.match(p.text).hasMatch()) {
+            hlasChybuVzoru(soubor, p.radek, QStringLiteral("Příkaz není vložením řádku do tabulky ") + tabC);
+            return false;
+        }
+    }
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) {
+        ZapisLog(QStringLiteral("Vzorový soubor ") + soubor + QStringLiteral(": databáze firmy není připojena"));
+        return false;
+    }
+    db::Transaction tr(DataModule1->pFIBDBData);
+    const PrikazSkriptu* aktualni = nullptr;
+    try {
+        tr.start();
+        {
+            db::Query q(tr);
+            q.setSql(QStringLiteral("DELETE FROM ") + tabC);
+            q.ExecQuery();
+        }
+        for (const PrikazSkriptu& p : prikazy) {
+            if (p.druh == PrikazSkriptu::Ignorovat) continue;
+            aktualni = &p;
+            db::Query q(tr);
+            q.setSql(p.text);
+            if (!q.paramNames().isEmpty())
+                throw db::DbError(QStringLiteral("Příkaz vzorového souboru nesmí mít parametry"));
+            q.ExecQuery();
+        }
+        tr.commit();
+    } catch (const db::DbError& e) {
+        tr.rollbackQuietly();
+        if (FormH02 && aktualni)
+            FormH02->Script1ExecuteError(aktualni->cislo, aktualni->radek, aktualni->text, e.text());
+        hlasChybuVzoru(soubor, aktualni ? aktualni->radek : 1, e.text());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool importUcetni(const QString& tabC, const QString& konecZpravy)
+{
+    const QString typ = TH002.TypOrg.trimmed();
+    const QString soubor = SlozkaVzoru() + SouborVzoru(tabC, RokFirmyNebo(2016), typ);
+    if (NactiVzorCiselniku(tabC, soubor)) return true;
+    ui::ShowMessage(QStringLiteral("Pro nastavený typ organizace \"") + typ + QStringLiteral("\"\r") + konecZpravy);
+    return false;
+}
+
+} // namespace
+
+bool ImportHC01() { return importUcetni(QStringLiteral("HC01"), QStringLiteral("nebyla nalezena vzorová účtová osnova !")); }
+
+bool ImportUC10() { return importUcetni(QStringLiteral("UC10"), QStringLiteral("nebyl nalezen vzorový číselník výkazů !")); }
+
+bool ImportHC06()
+{
+    return NactiVzorCiselniku(QStringLiteral("HC06"), SlozkaVzoru() + SouborVzoru(QStringLiteral("HC06"), RokFirmyNebo(2016), {}));
+}
+
+bool ImportMCXX(const QString& tabC)
+{
+    int rok = RokMzdovehoObdobi ? RokMzdovehoObdobi() : 0;
+    if (rok <= 0) rok = RokFirmyNebo(QDate::currentDate().year());
+    const QString nazev = SouborVzoru(tabC, rok, {});
+    if (nazev.isEmpty()) return false;
+    return NactiVzorCiselniku(tabC, SlozkaVzoru() + nazev);
+}

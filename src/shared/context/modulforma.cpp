@@ -1,0 +1,80 @@
+#include "shared/context/modulforma.h"
+#include "shared/codelists/ciselniky.h"
+#include "platform/memtable/memtable.h"
+#include <algorithm>
+#include <stdexcept>
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+
+namespace {
+
+std::vector<TModulForma*>& registrForem()
+{
+    static std::vector<TModulForma*> formy;
+    return formy;
+}
+
+} // namespace
+
+TModulForma::TModulForma(Databaze databaze, Popis popis, QObject* parent)
+    : QObject(parent), popis_(std::move(popis))
+{
+    if (!DataModule1) throw std::logic_error("a hidden module form needs the data module");
+    transakce_ = std::make_unique<db::Transaction>(databaze == Databaze::Reality ? DataModule1->DBReal
+                                                                                 : DataModule1->pFIBDBData);
+}
+
+TModulForma::~TModulForma()
+{
+    OdregistrujModulovouFormu(this);
+    if (transakce_) transakce_->rollbackQuietly();
+}
+
+bool TModulForma::NactiParametry() { return true; }
+void TModulForma::pridejCiselnik(MemTable& tabulka, const QString& klice, bool priStartu)
+{
+    ciselniky_.push_back({tabulka.tableName.trimmed().toUpper(), &tabulka, klice, priStartu});
+}
+
+const TModulForma::Ciselnik* TModulForma::ciselnik(const QString& kod) const
+{
+    const QString nazev = kod.trimmed().toUpper();
+    for (const Ciselnik& c : ciselniky_)
+        if (c.kod == nazev) return &c;
+    return nullptr;
+}
+
+void TModulForma::ResetCis()
+{
+    for (const Ciselnik& c : ciselniky_) c.tabulka->Close();
+}
+
+void TModulForma::NactiCiselniky(bool nactiCis1)
+{
+    for (const Ciselnik& c : ciselniky_)
+        if (c.priStartu) NactiCis(*c.tabulka, c.kod, c.klice, nactiCis1);
+}
+void TModulForma::PoNacteniCiselniku() {}
+bool TModulForma::NacitatNastaveni() const { return true; }
+void TModulForma::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
+{
+    const Ciselnik* c = ciselnik(kod);
+    if (!c) return;
+    if (!c->tabulka->isActive()) NactiCis(*c->tabulka, c->kod, c->klice);
+    tabulka = c->tabulka;
+    klice = c->klice;
+}
+
+void RegistrujModulovouFormu(TModulForma* forma)
+{
+    if (!forma) return;
+    auto& formy = registrForem();
+    const bool uz = std::any_of(formy.begin(), formy.end(), [forma](const TModulForma* f) {
+        return f == forma || f->popis().textNacitani == forma->popis().textNacitani;
+    });
+    if (!uz) formy.push_back(forma);
+}
+
+void OdregistrujModulovouFormu(TModulForma* forma) { std::erase(registrForem(), forma); }
+
+const std::vector<TModulForma*>& ModuloveFormy() { return registrForem(); }

@@ -1,0 +1,4 @@
+#include "shared/context/th002.h"
+
+TH002Rec TH002;
+InstallOptions Volby;

@@ -1,0 +1,120 @@
+#pragma once
+#include "shared/context/globaly.h"
+// The login context: installation settings, firm identity, open year,
+// workstation and logged-in user. One process-wide record read by every module.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include "platform/fixedtext.h"
+
+// The settings key under which the last login (user, firm) is remembered.
+inline const QString kKlicPrihlaseni = QStringLiteral("\\Software\\Korvantis\\Login");
+
+struct TH002Rec {
+    FixedText<30> ServerName;
+    // Paths are kept whole, however long: a path cut short names another file.
+    QString DBpathName;
+    QString ServerPath;
+    QString Sys_DBName;
+    QString DataDBName;
+    QString WrkDirName;
+    int16_t QXRealOpen = 0;
+    FixedText<20> SysPasword;
+    FixedText<50> SMTP_host, SMTP_user;
+    FixedText<20> SMTP_pasw;
+    FixedText<50> SMTP_mail, SMTP_name;
+    FixedText<5> SMTP_port;
+    FixedText<30> SMTP_charset;
+    FixedText<80> SMTP_dll;
+    int16_t PrilohaFormat = 0;
+    FixedText<80> FTP1_host;
+    FixedText<30> FTP1_user, FTP1_pasw;
+    FixedText<80> FTP1_dire;
+    FixedText<80> FTP2_host;
+    FixedText<30> FTP2_user, FTP2_pasw;
+    FixedText<80> FTP2_dire;
+    FixedText<20> TelU_host;
+    int32_t TelU_port = 6543;
+    FixedText<20> TelU_name, TelU_pasw;
+    int16_t TelU_link = 1;
+    FixedText<20> TelU_Tel1, TelU_Tel2;
+    FixedText<40> TelU_Nazev, TelU_Misto;
+    FixedText<10> TelU_ICO;
+    QString TelU_Nazvy;
+    FixedText<40> ZebraPrN1;
+    int16_t KnihaFaCZ = 0, KnihaFaSKN = 0, KnihaFaSKP = 0;
+    int16_t LanCisloPC = 1;
+    QString CestaWord;
+    int32_t CisloFirmy = 0;
+    FixedText<40> Nazev, Jmeno;
+    FixedText<30> Ulice, Misto;
+    FixedText<5> PSC;
+    FixedText<30> Provoz;
+    FixedText<8> ICO;
+    FixedText<1> PlatceDPH, PeriodaKH;
+    FixedText<15> DIC, DICSK;
+    bool JU = false;
+    bool Osvob = false;
+    FixedText<1> ZaokDPH;
+    FixedText<1> TypOrg;
+    FixedText<20> Telefon1, Telefon2, Telefax;
+    FixedText<200> ZapisOR1;
+    FixedText<40> AdresaWWW;
+    FixedText<50> AdresaEmail;
+    FixedText<20> IDDS;
+    FixedText<40> PodpisJmeno;
+    FixedText<50> PodpisEmail;
+    FixedText<20> PodpisTel;
+    FixedText<80> Zastoupeni;
+    FixedText<3> Mena;
+    FixedText<4> KSym;
+    float DPH1 = 0, DPH2 = 0, DPH3 = 0;
+    FixedText<4> Rok;
+    FixedText<4> Archiv;
+    QDate DatumZapis;
+    QDateTime DTimeZapis;
+    QDateTime DatumTisku;
+    QDate DatumKurzu;
+    QDateTime DTimeKurzu;
+    int16_t CU = -1;
+    FixedText<30> Uzivatel;
+    FixedText<40> TelefonU;
+    FixedText<50> EmailU;
+    FixedText<10> Heslo;
+    FixedText<10> HesloF9;
+    int16_t Kod = 0;
+    int16_t KodProd = 0;
+    FixedText<20> RoleU;
+    FixedText<1> Stupen;
+    FixedText<30> SeznamDP;
+    int16_t UkazCeny = 0, ProdCeny = 0;
+    int16_t ZadaniHesla = 0;
+    FixedText<40> KlicUziv;
+    int16_t Tablet = 0;
+    int32_t LogoutTime = 0;
+    int16_t LogoutUnit = 0;
+    int16_t CisloFirmy2 = 0;
+    int32_t BarvaPanelu = 0;
+    int16_t TiskvDosPlus = 0;
+    FixedText<2> Sys, Typ;
+    int16_t Uzel = 0;
+    FixedText<1> Typ_uzlu;
+    FixedText<4> Tabulka1;
+};
+
+
+// Per-installation options; each is off unless set (INI key of the same name = 1).
+struct InstallOptions {
+    bool PevneSazbyDPH = false;
+    bool ZobrazitDochazku = false;
+    bool ZobrazitDovolene = false;
+    bool SkrytFirmyDp9 = false;
+    bool SkladoveDoplnky = false;
+    bool ZaklFiltrJedenDen = false;
+};
+
+// The program version and the schema versions it expects.
+inline constexpr const char* VerzeProgramu = "2.1.60.9";
+inline constexpr int VerzeDatDB = 533;
+inline constexpr int VerzeSysDB = 565;

@@ -1,8 +1,0 @@
-#include "shared/hlavniokno.h"
-
-namespace {
-HlavniOkno* g_okno = nullptr;
-}
-
-HlavniOkno* hlavniOkno() { return g_okno; }
-void NastavHlavniOkno(HlavniOkno* okno) { g_okno = okno; }

@@ -1,0 +1,284 @@
+#include "shared/records/paramrow.h"
+#include "shared/text/sluzby.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/startup/formh02.h"
+#include "shared/journal/log.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+
+// ---------------------------------------------------------------- ParamRow
+
+void ParamRow::read(const db::Query& q)
+{
+    clear();
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const auto type = q.fieldType(i);
+        const bool text = type == db::Query::Type::Char || type == db::Query::Type::VarChar;
+        QVariant v = q.field(i).AsVariant();
+        // a coefficient finer than money keeps its decimals
+        if (type == db::Query::Type::Numeric && q.fieldScale(i) > 4 && !q.field(i).isNull()) v = q.field(i).AsDouble();
+        addColumn(q.fieldName(i), v, text ? q.fieldSize(i) : 0);
+    }
+}
+
+void ParamRow::addColumn(const QString& column, const QVariant& v, int width)
+{
+    const QString name = column.toUpper();
+    if (!values_.contains(name)) columns_ << name;
+    values_.insert(name, v);
+    if (width > 0) widths_.insert(name, width);
+    else widths_.remove(name);
+}
+
+void ParamRow::clear()
+{
+    columns_.clear();
+    values_.clear();
+    widths_.clear();
+    named_.clear();
+}
+
+bool ParamRow::has(const QString& column) const { return values_.contains(column.toUpper()); }
+
+QVariant ParamRow::value(const QString& column) const { return values_.value(column.toUpper()); }
+
+void ParamRow::set(const QString& column, const QVariant& v)
+{
+    const QString name = column.toUpper();
+    auto it = values_.find(name);
+    if (it == values_.end())
+        throw std::logic_error("parameter table has no column " + name.toStdString());
+    const int width = widths_.value(name);
+    if (width > 0 && v.typeId() == QMetaType::QString) *it = v.toString().left(width);
+    else *it = v;
+    named_.insert(name);
+}
+
+void ParamRow::setPath(const QString& column, const QString& path)
+{
+    const int width = widths_.value(column.toUpper());
+    if (width > 0 && path.size() > width) {
+        ZapisLog(QStringLiteral("Výchozí cesta ") + column.toUpper() + QStringLiteral(" je delší než ")
+                 + QString::number(width) + QStringLiteral(" znaků, nezadána: ") + path);
+        set(column, QString());
+        return;
+    }
+    set(column, path);
+}
+
+namespace {
+bool isMoney(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+}
+
+QString ParamRow::text(const QString& column) const
+{
+    const QVariant v = value(column);
+    if (!v.isValid() || v.isNull()) return {};
+    if (isMoney(v)) return v.value<Currency>().toString();
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("d.M.yyyy"));
+    return v.toString();
+}
+
+int64_t ParamRow::integer(const QString& column) const
+{
+    const QVariant v = value(column);
+    if (!v.isValid() || v.isNull()) return 0;
+    if (isMoney(v)) {
+        const int64_t raw = v.value<Currency>().raw();
+        const int64_t whole = raw / Currency::Scale, rest = raw % Currency::Scale;
+        if (2 * std::llabs(rest) >= Currency::Scale) return whole + (raw < 0 ? -1 : 1);
+        return whole;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Double: return std::llround(v.toDouble());
+    case QMetaType::QString: {
+        bool ok = false;
+        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? n : 0;
+    }
+    default: return v.toLongLong();
+    }
+}
+
+Currency ParamRow::money(const QString& column) const
+{
+    const QVariant v = value(column);
+    if (!v.isValid() || v.isNull()) return {};
+    if (isMoney(v)) return v.value<Currency>();
+    switch (v.typeId()) {
+    case QMetaType::Double: return Currency::fromDouble(v.toDouble());
+    case QMetaType::QString: return Currency::parse(v.toString().trimmed()).value_or(Currency());
+    default: return Currency::fromInt(v.toLongLong());
+    }
+}
+
+double ParamRow::real(const QString& column) const
+{
+    const QVariant v = value(column);
+    if (!v.isValid() || v.isNull()) return 0;
+    if (isMoney(v)) return v.value<Currency>().toDouble();
+    return v.toDouble();
+}
+
+QDate ParamRow::date(const QString& column) const
+{
+    const QVariant v = value(column);
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    return {};
+}
+
+bool ParamRow::flag(const QString& column) const { return text(column) == QLatin1String("A"); }
+
+// ---------------------------------------------------------------- the fields of a record
+
+namespace paramrow_detail {
+
+bool fits(Conversion c, FieldKind k)
+{
+    switch (c) {
+    case Conversion::Plain: return true;
+    case Conversion::NumberText: return k == FieldKind::SmallInt || k == FieldKind::Integer || k == FieldKind::BigInt;
+    case Conversion::WholeNumber: return k == FieldKind::Money;
+    case Conversion::DateText: return k == FieldKind::Text;
+    }
+    return false;
+}
+
+QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+} // namespace paramrow_detail
+
+// ---------------------------------------------------------------- the row of a new table
+
+namespace {
+
+// Every column of the (empty) result: empty, zero or null by its type.
+ParamRow emptyRowOf(const db::Query& q)
+{
+    using T = db::Query::Type;
+    ParamRow row;
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        QVariant v;
+        switch (q.fieldType(i)) {
+        case T::Char: case T::VarChar: v = QString(QLatin1String("")); break;
+        case T::SmallInt: case T::Integer: case T::BigInt: v = qlonglong(0); break;
+        case T::Numeric: v = q.fieldScale(i) > 4 ? QVariant(0.0) : QVariant::fromValue(Currency()); break;
+        case T::Float: case T::Double: v = 0.0; break;
+        default: break;   // dates, times and blobs stay null
+        }
+        row.addColumn(q.fieldName(i), v, v.typeId() == QMetaType::QString ? q.fieldSize(i) : 0);
+    }
+    return row;
+}
+
+void bindValue(db::Param& p, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) p.setNull();
+    else if (isMoney(v)) p.setCurrency(v.value<Currency>());
+    else p.setValue(v);
+}
+
+// The column names come from the database's own description of the table;
+// they are checked to be plain names before they go into the statement. A row
+// of `NewRow::NamedColumns` writes only the columns its defaults named.
+void insertRow(db::Transaction& tr, const char* table, const ParamRow& row, NewRow newRow)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    QStringList names, params;
+    for (const QString& c : row.columns()) {
+        if (newRow == NewRow::NamedColumns && !row.isNamed(c)) continue;
+        if (!plainName.match(c).hasMatch())
+            throw std::logic_error("unexpected column name " + c.toStdString());
+        params << QStringLiteral(":P%1").arg(names.size());
+        names << c;
+    }
+    db::Query ins(tr, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(QLatin1String(table), names.join(QLatin1Char(',')), params.join(QLatin1Char(','))));
+    for (int i = 0; i < names.size(); ++i)
+        bindValue(ins.ParamByName(QStringLiteral("P%1").arg(i)), row.value(names[i]));
+    ins.ExecQuery();
+}
+
+} // namespace
+
+// The table and the key come from the loaders' own constants.
+ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(load.table);
+    if (load.key) sql += QStringLiteral(" WHERE %1 = :%1").arg(QLatin1String(load.key));
+    db::Query q(tr, sql);
+    if (load.key) q.ParamByName(QLatin1String(load.key)).setInteger(load.keyValue);
+    q.ExecQuery();
+    ParamRow row;
+    if (!q.Eof()) {
+        row.read(q);
+        return row;
+    }
+    ParamRow fresh = emptyRowOf(q);
+    q.Close();
+    if (load.defaults) load.defaults(fresh);
+    insertRow(tr, load.table, fresh, load.newRow);
+    q.ExecQuery();
+    if (q.Eof())
+        throw db::DbError(QStringLiteral("Řádek %1 se po zápisu nenačetl").arg(QLatin1String(load.table)), 0, 0, sql);
+    row.read(q);
+    return row;
+}
+
+bool loadParamRow(db::Transaction& tr, const ParamLoad& load, ParamRow& row)
+{
+    // A collision with another program's default row (two programs opening a
+    // new firm at once) is not a failure: once that program has committed,
+    // the row is read as it wrote it.
+    try {
+        ZapisPriSouberu([&] {
+            db::TransactionGuard g(tr);
+            ParamRow r = readOrInsertRow(tr, load);
+            if (load.afterRead) load.afterRead(tr, r);
+            g.commit();
+            row = r;
+        }, PriDuplicite::Znovu, 20);
+        return true;
+    } catch (const std::exception& e) {
+        reportParamTableFailure(QLatin1String(load.table), load.routine, load.message, errorText(e));
+        return false;
+    }
+}
+
+int firmYear(int fallback)
+{
+    bool ok = false;
+    const int y = TH002.Rok.trimmed().toInt(&ok);
+    return ok ? y : fallback;
+}
+
+QString programFolder()
+{
+    const QString d = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
+}
+
+QString errorText(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return d->text();
+    return QString::fromUtf8(e.what());
+}
+
+void reportParamTableFailure(const QString& table, const QString& routine, const QString& message,
+                             const QString& error)
+{
+    if (DataModule1) DataModule1->ZapisDenik1(table, QString(), routine, message, error);
+    ZapisLog(error);
+    ui::ShowMessage(message);
+    UkonciAplikaci();
+}

@@ -1,0 +1,530 @@
+// Opening a firm's data database for a year; workstation mail settings.
+#include "shared/startup/formh02.h"
+#include "shared/journal/denik.h"
+#include "shared/journal/log.h"
+#include "shared/text/sluzby.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/context/th002.h"
+#include "shared/text/tajemstvi.h"
+#include "platform/ui.h"
+#include "shared/context/modulforma.h"
+#include "shared/records/tu001.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/startup/skripty.h"
+#include <QElapsedTimer>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QWidget>
+
+namespace {
+
+QString cislaFirmy(int firma)
+{
+    return firma < 100 ? QString::number(firma).rightJustified(2, QLatin1Char('0')) : QString::number(firma);
+}
+
+QAction* polozkaMenu(const char* name)
+{
+    return hlavniOkno() ? hlavniOkno()->okno()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// System colour values are blue-green-red.
+QColor barvaBgr(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+} // namespace
+
+// The reduced and basic VAT rate in force in a year. The rates of a year
+// before 2013 are the historical ones; from 2024 the reduced rates are one (12).
+void SazbyDphRoku(int rok, float& dph1, float& dph2)
+{
+    if (rok >= 2024) dph1 = 12;
+    else if (rok > 2012) dph1 = 15;
+    else if (rok == 2012) dph1 = 14;
+    else if (rok == 2010 || rok == 2011) dph1 = 10;
+    else if (rok == 2008 || rok == 2009) dph1 = 9;
+    else dph1 = 5;
+    if (rok > 2012) dph2 = 21;
+    else if (rok >= 2010) dph2 = 20;
+    else dph2 = 19;
+}
+
+QString CestaDatabazeFirmy(const QString& dbFolder, int firma, const QChar sep, const QString& rok)
+{
+    return dbFolder + QStringLiteral("d") + cislaFirmy(firma) + sep + QStringLiteral("data") + rok + QStringLiteral(".fdb");
+}
+
+void TFormH02::NactiH002(int cislo)
+{
+    if (!TransS3->active()) TransS3->start();
+    QryS3->setSql(QStringLiteral("select *\n  from H002\n where (CU = :CU)"));
+    QryS3->ParamByName(QStringLiteral("CU")).setInteger(cislo);
+    QryS3->ExecQuery();
+    if (!QryS3->Eof()) {
+        auto prenes = [&](const char* col, auto& field) {
+            const int i = QryS3->fieldIndex(QString::fromLatin1(col));
+            if (i < 0) return;
+            const QString v = QryS3->field(i).AsString();
+            if (!v.isEmpty()) field = v;
+        };
+        prenes("SMTP_host", TH002.SMTP_host);
+        prenes("SMTP_user", TH002.SMTP_user);
+        // The passwords are kept sealed under the installation's key (or, from
+        // before, in clear): the login context gets their text. One that does
+        // not open leaves no password, rather than the INI's for the row's server.
+        const auto prenesHeslo = [&](const char* col, auto& field) {
+            const int i = QryS3->fieldIndex(QString::fromLatin1(col));
+            if (i < 0) return;
+            const QString v = QryS3->field(i).AsString();
+            if (!v.isEmpty()) field = OtevriHeslo(v, QString::fromLatin1(col) + QStringLiteral(" v tabulce H002"));
+        };
+        prenesHeslo("SMTP_pasw", TH002.SMTP_pasw);
+        prenes("SMTP_mail", TH002.SMTP_mail);
+        prenes("SMTP_name", TH002.SMTP_name);
+        prenes("FTP1_host", TH002.FTP1_host);
+        prenes("FTP1_user", TH002.FTP1_user);
+        prenesHeslo("FTP1_pasw", TH002.FTP1_pasw);
+        prenes("FTP1_dire", TH002.FTP1_dire);
+    }
+    QryS3->Close();
+}
+
+void TFormH02::NastavTitulek(const QString& text)
+{
+    if (hlavniOkno()) hlavniOkno()->NastavTitulek(text);
+}
+
+bool TFormH02::ArchivniRok(int rok)
+{
+    db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+    db::Query q(tr, QStringLiteral("select ROK from H003\n where CISLOFIRMY = :CISLOFIRMY"));
+    q.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(TH002.CisloFirmy);
+    q.ExecQuery();
+    if (q.Eof()) return false;
+    bool ok = false;
+    const int aktualni = q.FieldByName(QStringLiteral("ROK")).AsString().trimmed().toInt(&ok);
+    return ok && rok < aktualni;
+}
+
+void TFormH02::NastavData(int firma, const QString& rokIn)
+{
+    QString rok = rokIn;
+    const QString cisla = cislaFirmy(firma);
+
+    // The start-up panel serves this opening too.
+    if (MemoH02) MemoH02->clear();
+    if (ProgressBarH02) ProgressBarH02->show();
+    if (caption_) caption_->setText(QStringLiteral("Otevření databáze"));
+    if (panel_) {
+        panel_->setWindowTitle(QStringLiteral("Otevření databáze"));
+        if (panel_->isHidden()) panel_->show();
+        Prekresli();
+    }
+
+    // The firm's row of H003 becomes the login context.
+    TransS3->restart();
+    QryS3->setSql(QStringLiteral("SELECT * FROM H003 WHERE CisloFirmy = :CF"));
+    QryS3->ParamByName(QStringLiteral("CF")).setInteger(firma);
+    QryS3->ExecQuery();
+    bool jeden = false;
+    if (!QryS3->Eof()) {
+        // exactly one row: read it, then make sure no second follows
+        db::Query& q = *QryS3;
+        auto s = [&](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
+        TH002Rec n = TH002;
+        n.CisloFirmy = firma;
+        n.Nazev = s("Nazev");
+        n.Jmeno = s("Jmeno");
+        n.Ulice = s("Ulice");
+        n.Misto = s("Misto");
+        n.PSC = s("PSC");
+        n.Provoz = s("Provoz");
+        n.ICO = s("ICO");
+        n.PlatceDPH = s("PlatceDPH");
+        n.PeriodaKH = s("PeriodaKH");
+        n.DIC = s("DIC");
+        n.DICSK = s("DICSK");
+        n.JU = s("JU") == QLatin1String("A");
+        n.Osvob = s("Osvob") == QLatin1String("A");
+        bool zaokOk = false;
+        s("ZaokDPH").trimmed().toInt(&zaokOk);
+        n.ZaokDPH = zaokOk ? s("ZaokDPH").trimmed() : QStringLiteral("2");
+        n.TypOrg = s("TypOrg");
+        n.Telefon1 = s("Telefon1").trimmed();
+        n.Telefon2 = s("Telefon2").trimmed();
+        n.Telefax = s("Telefax").trimmed();
+        n.ZapisOR1 = s("ZapisOR1").trimmed();
+        n.AdresaWWW = s("AdresaWWW").trimmed();
+        n.AdresaEmail = s("AdresaEmail").trimmed();
+        n.IDDS = s("IDDS").trimmed();
+        n.PodpisJmeno = s("PodpisJmeno").trimmed();
+        n.PodpisEmail = s("PodpisEmail").trimmed();
+        n.PodpisTel = s("PodpisTel").trimmed();
+        n.Zastoupeni = s("Zastoupeni").trimmed();
+        n.Mena = s("Mena");
+        n.KSym = s("KSym");
+        n.DPH1 = float(q.FieldByName(QStringLiteral("DPH1")).AsDouble());
+        n.DPH2 = float(q.FieldByName(QStringLiteral("DPH2")).AsDouble());
+        n.DPH3 = float(q.FieldByName(QStringLiteral("DPH3")).AsDouble());
+        n.Rok = s("Rok");
+        const QByteArray logo = q.FieldByName(QStringLiteral("LogoTisk")).AsBytes();
+        const QByteArray razitko = q.FieldByName(QStringLiteral("Razitko")).AsBytes();
+        const bool maCestu = !q.FieldByName(QStringLiteral("DataDBName")).isNull();
+        const QString cesta = s("DataDBName");
+        const int barva = q.FieldByName(QStringLiteral("BarvaPanelu")).AsInteger();
+        q.Next();
+        jeden = q.Eof();
+        if (jeden) {
+            TH002 = n;
+            // The reduced and basic VAT rates of the year opened.
+            bool ok = false;
+            int r = (rok.isEmpty() ? TH002.Rok.str() : rok).trimmed().toInt(&ok);
+            if (!ok) r = 0;
+            float d1 = 0, d2 = 0;
+            SazbyDphRoku(r, d1, d2);
+            TH002.DPH1 = d1;
+            TH002.DPH2 = d2;
+            // The journal item is named after the kind of bookkeeping.
+            if (QAction* a = polozkaMenu("mnuUcDenik"))
+                a->setText(TH002.JU ? QStringLiteral("Peněžní deník") : QStringLiteral("Účetní deník"));
+            // Logo and stamp: an empty picture tells the reports there is none.
+            ImageLogo = QImage();
+            ImageRazitko = QImage();
+            if (!logo.isEmpty()) ImageLogo.loadFromData(logo);
+            if (!razitko.isEmpty()) ImageRazitko.loadFromData(razitko);
+            // A year asked for that is the firm's current one counts as no other year.
+            if (!rok.isEmpty()) {
+                if (rok != TH002.Rok.str()) TH002.Rok = rok;
+                else rok.clear();
+            }
+            // The firm database: the path the row names, or the one built from the folder, firm and year.
+            TH002.DataDBName = maCestu ? cesta
+                                       : CestaDatabazeFirmy(TH002.DBpathName, firma, RozDir, TH002.Rok.str());
+            // The side panel takes the firm's colour, else the installation's, else the usual one.
+            TH002.BarvaPanelu = barva;
+            if (hlavniOkno()) {
+                const int b = barva != 0 ? barva : panelBarva != 0 ? panelBarva : 15987633;
+                if (QWidget* p = hlavniOkno()->panel1()) {
+                    QPalette pal = p->palette();
+                    pal.setColor(QPalette::Window, barvaBgr(b));
+                    p->setAutoFillBackground(true);
+                    p->setPalette(pal);
+                }
+            }
+        }
+    }
+    QryS3->Close();
+    // The firm row was only read.
+    TransS3->rollbackQuietly();
+
+    ArchivniNeboJinyRok = !rok.isEmpty();
+
+    // A local database folder gets the firm folder and the year's database from the template.
+    const QString serverPath = TH002.ServerPath.trimmed();
+    if (!serverPath.isEmpty()) {
+        const QString dir = serverPath + QStringLiteral("d") + cisla;
+        if (!QFileInfo(dir).isDir() && !VytvorSlozku(dir)) {
+            ui::ShowMessage(QStringLiteral("Nelze založit adresář:\r") + dir);
+            UkonciAplikaci();
+            return;
+        }
+        const QString file = dir + RozDir + QStringLiteral("data") + TH002.Rok.str() + QStringLiteral(".fdb");
+        const QString vzor = programDir + QStringLiteral("DATA.FDB");
+        ZamekDat zamek(serverPath);
+        if (!QFileInfo::exists(file) && QFileInfo::exists(vzor)) {
+            ZapisKrok(QStringLiteral("Založení datové databáze - kopie vzoru DATA.FDB"));
+            KopirujVzorDatabaze(vzor, file);
+        }
+    }
+
+    // Connect to the firm database; without it the program ends.
+    DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName);
+    if (!DataModule1->pFIBDBData.connected()) {
+        ui::WarningBox(QStringLiteral("Nelze otevřít datovou databázi") + pricinaNepripojeni(), QStringLiteral("Upozornění"));
+        UkonciAplikaci();
+        return;
+    }
+    pripravDotazy();
+
+    // The status bar names the database and the schema versions.
+    UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
+                 + QString::number(verzeSys) + QStringLiteral(")"));
+    // This site of the firm's network.
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        db::Query q(tr, QStringLiteral("SELECT UZEL FROM H014 WHERE (MISTNI='A')"));
+        q.ExecQuery();
+        if (!q.Eof()) TH002.Uzel = int16_t(q.FieldByName(QStringLiteral("UZEL")).AsInteger());
+    }
+    // The application's title (when the settings give none) and the main window's caption.
+    if (appTitle.isEmpty()) NastavTitulekAplikace(TH002.Rok.str() + QLatin1Char(' ') + TH002.Nazev.str());
+    NastavTitulek();
+    // Checks and repairs before the module parameters are loaded.
+    KontrolyDatabazePred();
+    // The EET root certificate is kept by the EET client, which is not part
+    // of this program yet: there is no certificate to check.
+    // The module parameters and code lists, then the caption again.
+    NactiCisNast(false);
+    NastavTitulek();
+    // Checks and repairs that need the module parameters.
+    KontrolyDatabazePo();
+    // Entry date, customer display, next-year connection and the EET queue.
+    PoNacteniParametru(rok);
+    // The start-up panel is done with.
+    if (panel_) panel_->hide();
+}
+
+// ---------------------------------------------------------------- module parameters
+
+void TFormH02::NactiCisNast(bool nactiCis1)
+{
+    // Each registered module form in start-up order; the first whose parameters
+    // fail stops the rest (its loader has reported the failure).
+    QString slovo;
+    try {
+        // By index: a form destroyed meanwhile leaves the registry, never dangles in it.
+        for (size_t i = 0; i < ModuloveFormy().size(); ++i) {
+            TModulForma* forma = ModuloveFormy()[i];
+            if (!forma->NacitatNastaveni()) continue;
+            const TModulForma::Popis& popis = forma->popis();
+            slovo = popis.slovoModulu;
+            UkazPrubeh(popis.textNacitani);
+            if (popis.prekreslit) Prekresli();
+            if (!forma->NactiParametry()) return;
+            forma->ResetCis();
+            forma->NactiCiselniky(nactiCis1);
+            forma->PoNacteniCiselniku();
+        }
+    } catch (const std::exception& e) {
+        const QString popis = QStringLiteral("Chyba inicializace parametrů - ") + slovo;
+        const QString chyba = QString::fromUtf8(e.what());
+        DataModule1->ZapisDenik1(QString(), QString(), QStringLiteral("NactiCisNast"), popis, chyba);
+        ZapisLog(chyba);
+        ui::ShowMessage(popis + QLatin1Char('\r') + chyba);
+    }
+}
+
+// ---------------------------------------------------------------- checks and repairs
+
+namespace {
+
+int pocet(db::Query& q, const QString& sql)
+{
+    q.setSql(sql);
+    q.ExecQuery();
+    const int n = q.Eof() ? 0 : q.field(0).AsInteger();
+    q.Close();
+    return n;
+}
+
+} // namespace
+
+bool TFormH02::SpustOpravnySkript(const QString& jmeno)
+{
+    const QString soubor = programDir + QStringLiteral("updatedb/") + jmeno;
+    if (!QFileInfo::exists(soubor)) return false;
+    ProvedSkriptIsql(soubor, true);
+    return true;
+}
+
+void TFormH02::KontrolyDatabazePred()
+{
+    // An empty number-series table gets one series per book type.
+    db::Transaction& tr = TransData();
+    try {
+        if (!tr.active()) tr.start();
+        db::Query q(tr, QStringLiteral("SELECT TYPKNIHY FROM H015"));
+        q.ExecQuery();
+        const bool prazdna = q.Eof();
+        q.Close();
+        if (prazdna) {
+            TransS3->restart();
+            QryS3->setSql(QStringLiteral("SELECT * FROM HC15"));
+            db::Query ins(tr, QStringLiteral(
+                "INSERT INTO H015 ( TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, CISPD, CISVD, UZEL)\n"
+                "          VALUES (:TYPKNIHY,:KOD,:NAZEVKNIHY,:UCET,:MINCISLO,:MAXCISLO,:AKTCISLO,:CISPD,:CISVD,:UZEL)"));
+            const QString rok = TH002.Rok.str();
+            for (QryS3->ExecQuery(); !QryS3->Eof(); QryS3->Next()) {
+                ins.ParamByName(QStringLiteral("TYPKNIHY")).setString(QryS3->FieldByName(QStringLiteral("TYPKNIHY")).AsString());
+                ins.ParamByName(QStringLiteral("KOD")).setInteger(1);
+                ins.ParamByName(QStringLiteral("NAZEVKNIHY")).setString(QryS3->FieldByName(QStringLiteral("NAZEVKNIHY")).AsString());
+                ins.ParamByName(QStringLiteral("UCET")).setString(QStringLiteral("000000"));
+                ins.ParamByName(QStringLiteral("MINCISLO")).setString(rok + QStringLiteral("0001"));
+                ins.ParamByName(QStringLiteral("MAXCISLO")).setString(rok + QStringLiteral("9999"));
+                ins.ParamByName(QStringLiteral("AKTCISLO")).setString(rok + QStringLiteral("0001"));
+                ins.ParamByName(QStringLiteral("CISPD")).setString(QStringLiteral("1"));
+                ins.ParamByName(QStringLiteral("CISVD")).setString(QStringLiteral("1"));
+                ins.ParamByName(QStringLiteral("UZEL")).setInteger(1);
+                ins.ExecQuery();
+            }
+            QryS3->Close();
+            TransS3->rollbackQuietly();
+        }
+        tr.commitRetaining();
+    } catch (const std::exception& e) {
+        const QString zprava = QStringLiteral("Nepovedlo se naplnit základní číslování knih !");
+        const QString chyba = QString::fromUtf8(e.what());
+        tr.restart();
+        DataModule1->ZapisDenik1(QString(), QString(), QStringLiteral("NastavData"), zprava, chyba);
+        ZapisLog(chyba);
+        ui::ShowMessage(zprava);
+    }
+
+    // The VAT types of 2012.
+    if (TH002.Rok.str() == QLatin1String("2012")) {
+        db::Transaction t(DataModule1->pFIBDBData);
+        db::Query q(t);
+        if (pocet(q, QStringLiteral("select count(*) as Pocet from HC06 where (TypDPH = '219')")) == 0
+            && SpustOpravnySkript(QStringLiteral("dph2012.sql")))
+            ui::ShowMessage(QStringLiteral("Byl aktualizován číselník typů DPH !\rZkontrolujte si nastavení analytiky účtu 343 !"));
+        if (pocet(q, QStringLiteral("select count(*) as Pocet from HC06 where (TypDPH = '450')")) == 0)
+            SpustOpravnySkript(QStringLiteral("dph2012a.sql"));
+    }
+}
+
+void TFormH02::KontrolyDatabazePo()
+{
+    const QString rok = TH002.Rok.str();
+    db::Transaction t(DataModule1->pFIBDBData);
+    db::Query q(t);
+    // The VAT types and the chart of accounts of 2013.
+    if (rok == QLatin1String("2013")) {
+        if (pocet(q, QStringLiteral("select count(*) as Pocet from HC06 where (TypDPH = '211')")) == 0
+            && SpustOpravnySkript(QStringLiteral("hc062013.sql")))
+            ui::ShowMessage(QStringLiteral("Byl aktualizován číselník typů DPH !\rZkontrolujte si nastavení analytiky účtu 343 !"));
+        if (pocet(q, QStringLiteral("select count(*) as Pocet from HC06 where (TypDPH = '362')")) == 0
+            && SpustOpravnySkript(QStringLiteral("hc062013b.sql")))
+            ui::ShowMessage(QStringLiteral("Byl aktualizován číselník typů DPH !\rDoplněn typ DPH 362,367 - § 92 bez nároku na odpočet !"));
+        if (!TH002.JU) {
+            if (pocet(q, QStringLiteral("select count(*) as Pocet from HC01 where (Ucet = '343015')")) == 0
+                && SpustOpravnySkript(QStringLiteral("hc012013a.sql")))
+                ui::ShowMessage(QStringLiteral("Byl aktualizován číselník účtové osnovy !\r"
+                                               "Doplněny účty 343015, 343315, 343415, 343021, 343321, 343421 !"));
+            if (TU001.FPUcetDPHR2.str() != QLatin1String("385999")
+                && pocet(q, QStringLiteral("select count(*) as Pocet from HC01 where (Ucet = '385021')")) == 0
+                && SpustOpravnySkript(QStringLiteral("hc012013b.sql")))
+                ui::ShowMessage(QStringLiteral("Byl aktualizován číselník účtové osnovy !\rDoplněny účty 385015, 385021 !"));
+        }
+    }
+    // The public holidays of 2015.
+    if (rok == QLatin1String("2015")
+        && pocet(q, QStringLiteral("select count(*) as Pocet\n  from MC02\n where (Datum >= '01.01.2015')")) == 0)
+        SpustOpravnySkript(QStringLiteral("mc022015.sql"));
+    // The statement rows of 2016 and later.
+    if (rok.toInt() > 2015 && TH002.TypOrg.str() == QLatin1String("1")) {
+        q.setSql(QStringLiteral("select RadekEPO\n  from UC10\n where (Typ = 1) and (Radek = 78)"));
+        q.ExecQuery();
+        const bool stary = !q.Eof() && q.field(0).AsInteger() == 78;
+        q.Close();
+        if (stary) SpustOpravnySkript(QStringLiteral("uc102016_vzor1.sql"));
+    }
+    // The income-tax brackets of the year.
+    q.setSql(QStringLiteral("select count(*) as Pocet\n  from MS01\n where Rok = :Rok"));
+    q.ParamByName(QStringLiteral("Rok")).setString(rok);
+    q.ExecQuery();
+    const int brackets = q.Eof() ? 0 : q.field(0).AsInteger();
+    q.Close();
+    if (brackets == 0) SpustOpravnySkript(QStringLiteral("ms01") + rok + QStringLiteral(".sql"));
+    // The accounting kinds of fixed assets.
+    q.setSql(QStringLiteral("select Odp\n  from IC01\n where (Druh = '21')"));
+    q.ExecQuery();
+    const bool odpOk = !q.Eof() && q.field(0).AsString() == QLatin1String("A");
+    q.Close();
+    if (!odpOk)
+        for (const char* s : {"IC01.sql", "IC02.sql", "IC03.sql"}) SpustOpravnySkript(QString::fromLatin1(s));
+    // The address-book generator of another year.
+    if (ArchivniNeboJinyRok) {
+        q.setSql(QStringLiteral("select gen_ID(H031_ID,0) as ID from RDB$DATABASE"));
+        q.ExecQuery();
+        const int64_t gen = q.field(0).AsInt64();
+        q.Close();
+        if (gen <= 0) {
+            const int64_t od = int64_t(TH002.Uzel) * 10000000 + 1000000;
+            const int64_t doo = int64_t(TH002.Uzel) * 10000000 + 9999999;
+            q.setSql(QStringLiteral("select max(Cislo) as maxID from H031\n where Cislo >= :Cislo1 and Cislo <= :Cislo2"));
+            q.ParamByName(QStringLiteral("Cislo1")).setInteger(od);
+            q.ParamByName(QStringLiteral("Cislo2")).setInteger(doo);
+            q.ExecQuery();
+            const int64_t max = q.field(0).AsInt64();
+            q.Close();
+            // The value is our own number, not outside input.
+            q.setSql(QStringLiteral("set generator H031_ID to ") + QString::number(max));
+            q.ExecQuery();
+            t.commitRetaining();
+            ZapisDenikQry(nullptr, QStringLiteral("H031"), QString::number(max), QString(),
+                          QStringLiteral("korekce generátoru ID"), QString());
+        }
+    }
+    // Structure repairs for the administrators.
+    if (TH002.Kod < 2) {
+        QElapsedTimer cas;
+        cas.start();
+        auto domena = [&](const char* tabulka, const char* atribut) {
+            q.setSql(QStringLiteral("select RDB$FIELD_SOURCE\n  from RDB$RELATION_FIELDS\n"
+                                    " where RDB$RELATION_NAME = :Tabulka\n   and RDB$FIELD_NAME = :Atribut"));
+            q.ParamByName(QStringLiteral("Tabulka")).setString(QString::fromLatin1(tabulka));
+            q.ParamByName(QStringLiteral("Atribut")).setString(QString::fromLatin1(atribut));
+            q.ExecQuery();
+            const QString d = q.Eof() ? QString() : q.field(0).AsString().trimmed();
+            q.Close();
+            return d;
+        };
+        auto oprav = [&](const QString& tabulka, const QString& skript, const QString& zaznam) {
+            const QString soubor = workDir + QStringLiteral("/oprava") + QString::number(TH002.CU) + QStringLiteral("_")
+                                   + tabulka + QStringLiteral(".sql");
+            QFile f(soubor);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+                f.write(skript.toUtf8());
+                f.close();
+                ProvedSkriptIsql(soubor, true);
+                ZapisLog(CasLogu() + QStringLiteral(" - Oprava struktury DB - ") + zaznam);
+            }
+        };
+        for (const char* tab : {"H071", "H073"})
+            if (domena(tab, "TEXT") == QLatin1String("TEXT_40"))
+                oprav(QString::fromLatin1(tab),
+                      QStringLiteral("alter table ") + QString::fromLatin1(tab)
+                          + QStringLiteral("\n  alter Text type TEXT_80;\ncommit work;\n"),
+                      QString::fromLatin1(tab) + QStringLiteral(".Text"));
+        if (domena("S017", "OSTKARTOU").isEmpty())
+            oprav(QStringLiteral("S017"), QStringLiteral("alter table S017\n  add OstKartou CASTKA_1;\ncommit work;\n"),
+                  QStringLiteral("S017.OstKartou"));
+        if (TH002.CU == 0) {
+            const qint64 ms = cas.elapsed();
+            ZapisLog(CasLogu() + QStringLiteral(" - Kontrola struktury DB - ")
+                     + QStringLiteral("%1,%2").arg(ms / 1000, 2, 10, QLatin1Char('0')).arg(ms % 1000, 3, 10, QLatin1Char('0')));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- after the parameters
+
+void TFormH02::PoNacteniParametru(const QString& danyRok)
+{
+    // The entry date stays inside the stock year.
+    QDate d = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const QDate od = TS001.Datum0101, doo = TS001.Datum3112;
+    if (od.isValid() && doo.isValid()) {
+        if (d < od || d > doo) d = QDate::currentDate();
+        if (d < od) d = od;
+        if (d > doo) d = doo;
+    }
+    TH002.DatumZapis = d;
+    if (hlavniOkno()) hlavniOkno()->NastavLabelDatZap();
+    // The customer display comes with the sales desk.
+    if (TS002.Displej > 0)
+        ZapisLog(QStringLiteral("Zákaznický displej zatím není podporován - vynechán"));
+    // The next year's opening only from the current year; another year connects the next one.
+    if (QAction* a = polozkaMenu("mnuOtevriRok")) a->setEnabled(danyRok.isEmpty());
+    if (!danyRok.isEmpty()) DataModule1->OtevriDalsiRok();
+    // EET sales of the years it ran are the EET client's business.
+    if (TU002.EET_Kontrola1 == 1 && TU001.Rok < 2023)
+        ZapisLog(QStringLiteral("Kontrola neodeslaných tržeb EET zatím není k dispozici - vynechána"));
+}

@@ -1,0 +1,298 @@
+// Opening the system database; schema versions; preparing new databases.
+#include "shared/startup/formh02.h"
+#include "shared/printing/predlohy.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/startup/skripty.h"
+#include "shared/journal/log.h"
+#include "shared/text/sluzby.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/datamodule1.h"
+#include "shared/text/tajemstvi.h"
+#include "shared/context/th002.h"
+#include "shared/codelists/vzoryciselniku.h"
+#include "platform/ui.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdint>
+
+QString TFormH02::pricinaNepripojeni() const
+{
+    if (!DataModule1) return {};
+    const QString pricina = !DataModule1->msgText.isEmpty() ? DataModule1->msgText : DataModule1->errText;
+    return pricina.isEmpty() ? QString() : QStringLiteral("\r\r") + pricina;
+}
+
+void TFormH02::H02_OpenSys()
+{
+    const QString serverPath = TH002.ServerPath.trimmed();
+    if (!serverPath.isEmpty()) {
+        const QString sysDir = serverPath + QStringLiteral("sys");
+        if (!QFileInfo(sysDir).isDir() && !VytvorSlozku(sysDir)) {
+            ui::ShowMessage(QStringLiteral("Nelze založit adresář:\r") + sysDir);
+            UkonciAplikaci();
+            return;
+        }
+        const QString sysFile = sysDir + RozDir + QStringLiteral("syst.fdb");
+        const QString vzor = programDir + QStringLiteral("SYST.FDB");
+        ZamekDat zamek(serverPath);
+        if (!QFileInfo::exists(sysFile) && QFileInfo::exists(vzor)) {
+            ZapisKrok(QStringLiteral("Založení SYS databáze - kopie vzoru SYST.FDB"));
+            KopirujVzorDatabaze(vzor, sysFile);
+        }
+        // The template backups belong in the database folder; a local
+        // installation gets them from the program folder when they are missing.
+        for (const char* fbk : {"syst.fbk", "data.fbk", "real.fbk"}) {
+            const QString target = serverPath + QString::fromLatin1(fbk);
+            const QString source = programDir + QString::fromLatin1(fbk);
+            if (!QFileInfo::exists(target) && QFileInfo::exists(source)) KopirujVzorDatabaze(source, target);
+        }
+    }
+    DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName);
+    if (!DataModule1->pFIBDBSys.connected() && !TH002.ServerName.str().trimmed().isEmpty()) {
+        // A server without the program's account: create it and try again.
+        // (The embedded engine takes any account; there is nothing to create.)
+        int eb = 0;
+        DataModule1->TestUser1(UcetProgramu(), eb);
+        if (eb < 1) {
+            const QString t = QStringLiteral("Vytvoření uživatele MERVAL na Firebird serveru");
+            ZapisKrok(t);
+            ZapisLog(t);
+            DataModule1->AddUser1(UcetProgramu(), HesloUctuProgramu());
+        }
+        DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName);
+    }
+    if (!DataModule1->pFIBDBSys.connected()) {
+        ui::WarningBox(QStringLiteral("Nelze otevřít systémovou databázi !\r"
+                                      "Zkontrolujte zda:\r"
+                                      "  - je spuštěn SQL server Firebird\r"
+                                      "  - na serveru je zřízen účet uživatele \"") + UcetProgramu()
+                           + QStringLiteral("\"\r"
+                                            "  - ve firewallu serveru je povolen port 3050\r"
+                                            "  - na tomto PC je dostupná knihovna fbclient.dll\r"
+                                            "  - na tomto PC je nainstalována knihovna msvc runtime")
+                           + pricinaNepripojeni(),
+                       QStringLiteral("Upozornění"));
+        UkonciAplikaci();
+        return;
+    }
+    pripravDotazy();
+    UpgradeSysDB();
+    if (AplikaceKonci()) return;
+    // Catalogue rows without a template get theirs from the template files.
+    NactiSestavy();
+    // The calculator's remembered tape is cleared here once the calculator dialog exists.
+}
+
+// ---------------------------------------------------------------- schema upgrade
+
+namespace {
+
+// Brings one database to the version this program was built for, one script
+// of updatedb/ after another. A script runs as one transaction together with
+// the record of the version it reaches: a script that fails leaves neither its
+// work (beyond an explicit COMMIT of its own) nor a new version behind, and the
+// next start tries it again.
+void provedUpgrade(TFormH02& f, bool firemni)
+{
+    const QString nazev = firemni ? QStringLiteral("DatDB") : QStringLiteral("SysDB");
+    const int cil = firemni ? VerzeDatDB : VerzeSysDB;
+    int& verzeFormy = firemni ? f.verzeDat : f.verzeSys;
+    if (!f.TransS3) f.pripravDotazy();
+    if (!f.TransS3) throw db::DbError(QStringLiteral("Databáze není připojena"), -902);
+    db::Transaction& tr = firemni ? *f.TransD3 : *f.TransS3;
+    db::Query& q = firemni ? *f.QryD3 : *f.QryS3;
+
+    UkazInfoStav(QStringLiteral("Kontrola verze ") + nazev);
+    db::TransactionGuard cteni(tr, db::TransactionGuard::Fresh);
+    struct Zavri {
+        db::Query& q;
+        ~Zavri() { q.Close(); }
+    } zavri{q};
+    q.setSql(QStringLiteral("SELECT MAX(VERZE) AS VERZE, COUNT(*) AS POCET FROM HVER"));
+    q.ExecQuery();
+    int verze = 1;
+    if (q.FieldByName(QStringLiteral("POCET")).AsInteger() != 0) {
+        verze = int(uint16_t(q.FieldByName(QStringLiteral("VERZE")).AsInteger()));
+        q.Close();
+        tr.rollback();
+    } else {
+        q.setSql(QStringLiteral("INSERT INTO HVER (VERZE)\n  VALUES (1)"));
+        q.ExecQuery();
+        tr.commit();
+    }
+    verzeFormy = verze;
+    if (verze >= cil) return;
+
+    bool chyba = false;
+    UkazInfoStav(QStringLiteral("Provádím upgrade ") + nazev);
+    const auto hlas = [&f](const PrikazSkriptu& p, const QString& zprava) {
+        f.Script1ExecuteError(p.cislo, p.radek, p.text, zprava);
+    };
+    while (verze < cil && !chyba) {
+        const QString cislo = QString::number(verze);
+        const QString skript = f.programDir + QStringLiteral("updatedb/") + (firemni ? QLatin1Char('d') : QLatin1Char('s'))
+                               + cislo + QStringLiteral(".isq");
+        if (!QFileInfo::exists(skript)) {
+            ZapisLog(CasLogu() + QStringLiteral(" - nenalezen upgrade ") + nazev + QStringLiteral(" verze ") + cislo);
+            ui::ShowMessage(QStringLiteral("Nenalezen změnový skript ") + skript);
+            chyba = true;
+            break;
+        }
+        f.ZapisKrok(QStringLiteral("Provádím změnový skript ") + skript);
+        int chyb = 0;
+        try {
+            const std::vector<PrikazSkriptu> prikazy = RozdelSkript(NactiSkript(skript));
+            tr.restart();
+            chyb = ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, hlas);
+        } catch (const std::exception& e) {
+            // The file cannot be read: nothing of it ran.
+            ZapisLog(QString::fromUtf8(e.what()));
+            chyb = 1;
+        }
+        if (chyb > 0) {
+            tr.rollbackQuietly();
+            ZapisLog(CasLogu() + QStringLiteral(" - chyba při provádění upgrade ") + nazev + QStringLiteral(" verze ") + cislo);
+            ui::ShowMessage(QStringLiteral("Chyba při zpracování skriptu"));
+            chyba = true;
+            break;
+        }
+        // The version reached is written in the script's own transaction and
+        // committed with it: either both stand or neither.
+        try {
+            q.setSql(QStringLiteral("UPDATE HVER SET\n  VERZE = :VERZE,\n  DATZMENY = CURRENT_TIMESTAMP"));
+            q.ParamByName(QStringLiteral("VERZE")).setInteger(verze + 1);
+            q.ExecQuery();
+            tr.commit();
+        } catch (const db::DbError& e) {
+            tr.rollbackQuietly();
+            if (firemni) {
+                f.errText = e.text();
+                f.msgText = QStringLiteral("Nelze provést upgrade DatDB");
+                if (DataModule1)
+                    DataModule1->ZapisDenik1(QStringLiteral("DATA"), QString::number(verze + 1),
+                                             QStringLiteral("TFormH02.UpgradeDatDB"), f.msgText, f.errText);
+                ZapisLog(f.errText);
+                ui::ShowMessage(f.msgText);
+            } else {
+                ZapisLog(CasLogu() + QStringLiteral(" - chyba při provádění upgrade SysDB verze ") + cislo);
+                ZapisLog(e.text());
+            }
+            chyba = true;
+            break;
+        }
+        ZapisLog(CasLogu() + QStringLiteral(" - proveden upgrade ") + nazev + QStringLiteral(" verze ") + cislo);
+        ++verze;
+        verzeFormy = verze;
+    }
+    if (chyba)
+        ui::ShowMessage(QStringLiteral("Doporučujeme doplnit chybějící soubor\rpřed dalším použitím programu !"));
+}
+
+} // namespace
+
+void TFormH02::UpgradeSysDB() { provedUpgrade(*this, false); }
+
+void TFormH02::UpgradeDatDB() { provedUpgrade(*this, true); }
+
+// ---------------------------------------------------------------- new databases
+
+// A system database restored from its template needs nothing more.
+void TFormH02::NastavNovouSYS() {}
+
+namespace {
+
+void chybaNoveDB(TFormH02& f, const QString& typ, const QString& text)
+{
+    f.TransD3->rollbackQuietly();
+    f.errText = text;
+    f.msgText = QStringLiteral("Chyba při počátečním nastavení DB");
+    if (DataModule1)
+        DataModule1->ZapisDenik1(QString(), typ, QStringLiteral("FormH02.NastavNovouDB"), f.msgText, f.errText);
+    ZapisLog(f.errText);
+    ui::ShowMessage(f.msgText);
+}
+
+} // namespace
+
+// A firm database just restored from its template gets the number series of
+// the open year for every book type of HC15 marked DRUH 1, and one cash book.
+void TFormH02::NastavNovouDB()
+{
+    if (!TransS3) pripravDotazy();
+    if (!TransS3) return;
+    QString posledni = QStringLiteral("PP");
+    const bool sysBezela = TransS3->active();
+    try {
+        TransD3->restart();
+        if (!TransS3->active()) TransS3->start();
+
+        QryS3->setSql(QStringLiteral("select TYPKNIHY, NAZEVKNIHY\n  from HC15\n where (DRUH = '1')"));
+        QryS3->ExecQuery();
+        std::vector<std::pair<QString, QString>> typy;
+        for (; !QryS3->Eof(); QryS3->Next())
+            typy.emplace_back(QryS3->FieldByName(QStringLiteral("TYPKNIHY")).AsString(),
+                              QryS3->FieldByName(QStringLiteral("NAZEVKNIHY")).AsString());
+        QryS3->Close();
+
+        const RozsahRady rozsah = RozsahRadyRoku(TH002.Rok.str());
+        QryD3->setSql(QStringLiteral(
+            "insert into H015 (TYPKNIHY,KOD,NAZEVKNIHY,UCET,MINCISLO,MAXCISLO,AKTCISLO,UZEL)\n"
+            "  values (:TYPKNIHY,:KOD,:NAZEVKNIHY,:UCET,:MINCISLO,:MAXCISLO,:AKTCISLO,:UZEL)"));
+        QryD3->ParamByName(QStringLiteral("KOD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("MINCISLO")).setInteger(rozsah.od);
+        QryD3->ParamByName(QStringLiteral("MAXCISLO")).setInteger(rozsah.po);
+        QryD3->ParamByName(QStringLiteral("AKTCISLO")).setInteger(rozsah.od);
+        QryD3->ParamByName(QStringLiteral("UZEL")).setInteger(1);
+        for (const auto& [typ, nazev] : typy) {
+            posledni = typ;
+            QryD3->ParamByName(QStringLiteral("TYPKNIHY")).setString(typ);
+            QryD3->ParamByName(QStringLiteral("NAZEVKNIHY")).setString(nazev);
+            QryD3->ParamByName(QStringLiteral("UCET")).setString(VychoziUcetRady(typ));
+            try {
+                QryD3->ExecQuery();
+            } catch (const db::DbError&) {
+                // A series that is there already stays as it is.
+            }
+        }
+
+        posledni = QStringLiteral("PP");
+        QryD3->setSql(QStringLiteral(
+            "insert into H015 (TYPKNIHY,KOD,NAZEVKNIHY,UCET,CISPD,CISVD,POCSTAV,POCSTAVV,UZEL)\n"
+            "  values (:TYPKNIHY,:KOD,:NAZEVKNIHY,:UCET,:CISPD,:CISVD,:POCSTAV,:POCSTAVV,:UZEL)"));
+        QryD3->ParamByName(QStringLiteral("TYPKNIHY")).setString(QStringLiteral("PP"));
+        QryD3->ParamByName(QStringLiteral("KOD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("NAZEVKNIHY")).setString(QStringLiteral("Pokladna"));
+        QryD3->ParamByName(QStringLiteral("UCET")).setString(VychoziUcetRady(QStringLiteral("PP")));
+        QryD3->ParamByName(QStringLiteral("CISPD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("CISVD")).setInteger(1);
+        QryD3->ParamByName(QStringLiteral("POCSTAV")).setCurrency(Currency());
+        QryD3->ParamByName(QStringLiteral("POCSTAVV")).setCurrency(Currency());
+        QryD3->ParamByName(QStringLiteral("UZEL")).setInteger(1);
+        try {
+            QryD3->ExecQuery();
+        } catch (const db::DbError&) {
+            // The cash book is there already.
+        }
+        QryD3->Close();
+        TransD3->commit();
+
+        // The basic code lists from the templates of the program folder: for
+        // double-entry books (TH002.JU not set) the chart of accounts and the
+        // statement rows; in every case the VAT types and the payroll lists.
+        // Each import reports its own failures and leaves its list as it was.
+        if (!TH002.JU) {
+            ImportHC01();
+            ImportUC10();
+        }
+        ImportHC06();
+        ImportMCXX(QStringLiteral("MC01"));
+        ImportMCXX(QStringLiteral("MC03"));
+        ImportMCXX(QStringLiteral("MC13"));
+    } catch (const db::DbError& e) {
+        chybaNoveDB(*this, posledni, e.text());
+    } catch (const std::exception& e) {
+        chybaNoveDB(*this, posledni, QString::fromUtf8(e.what()));
+    }
+    if (!sysBezela) TransS3->rollbackQuietly();
+}

@@ -1,0 +1,73 @@
+#include "shared/text/rounding.h"
+#include <climits>
+#include <cmath>
+#include "shared/records/ts001.h"
+
+namespace {
+
+// a / b on 128 bits, rounded to the nearest whole number with ties to even.
+__int128 divHalfEven(__int128 a, __int128 b)
+{
+    if (b < 0) { a = -a; b = -b; }
+    __int128 q = a / b, r = a % b;
+    if (r < 0) { q -= 1; r += b; }          // floor division
+    __int128 twice = 2 * r;
+    if (twice > b || (twice == b && (q & 1) != 0)) q += 1;
+    return q;
+}
+
+} // namespace
+
+Currency Zaokrouhli(int8_t n, Currency castka)
+{
+    if (n < -4) n = -4;
+    if (n > 14) return Currency();
+    // The step of 10^n in ten-thousandths.
+    __int128 step = 1;
+    for (int k = -4; k < n; ++k) step *= 10;
+    const __int128 a = castka.raw();
+    // The quotient to four decimals, as a Currency division gives it.
+    const __int128 q4 = divHalfEven(a * Currency::Scale, step);
+    // Half away from zero, then cut towards zero.
+    const __int128 t = q4 + (a >= 0 ? Currency::Scale / 2 : -Currency::Scale / 2);
+    const __int128 whole = t / Currency::Scale;
+    const __int128 out = whole * step;
+    // Rounding the largest amounts up can leave the Currency range; they stay at its edge.
+    if (out > INT64_MAX) return Currency::fromRaw(INT64_MAX);
+    if (out < INT64_MIN) return Currency::fromRaw(INT64_MIN);
+    return Currency::fromRaw(int64_t(out));
+}
+
+double ZaokrouhliCislo(int8_t n, double x)
+{
+    const double p = std::pow(10.0, double(n));
+    return std::nearbyint(x / p) * p;
+}
+
+Currency ZaokrouhliCenu(Currency castka, Currency t0, Currency t1, Currency t2)
+{
+    int8_t n;
+    if (castka > t0) n = 0;
+    else if (castka > t1) n = -1;
+    else if (castka > t2) n = -2;
+    else n = -3;
+    return Zaokrouhli(n, castka);
+}
+
+Currency ZaokrouhliCenu(Currency castka)
+{
+    return ZaokrouhliCenu(castka, TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2);
+}
+
+Currency ZaokrouhliNaPul(Currency castka)
+{
+    const Currency r = Zaokrouhli(-1, castka);
+    const int64_t raw = r.raw();
+    const int64_t whole = raw / Currency::Scale * Currency::Scale;          // towards zero
+    const int64_t tenths = (raw < 0 ? -raw : raw) % Currency::Scale / 1000;  // the tenths digit, 0 to 9
+    const int64_t sign = castka < Currency() ? -1 : 1;
+    int64_t out = whole;
+    if (tenths >= 8) out += sign * Currency::Scale;
+    else if (tenths >= 3) out += sign * Currency::Scale / 2;
+    return Currency::fromRaw(out);
+}

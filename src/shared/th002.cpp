@@ -1,4 +1,0 @@
-#include "shared/th002.h"
-
-TH002Rec TH002;
-InstallOptions Volby;
