@@ -3,6 +3,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "platform/db/query.h"
+#include "platform/ui.h"
 #include <exception>
 
 const char* const SqlZapisDeniku =
@@ -56,4 +57,12 @@ void ZapisDenikQry(db::Query* qry, const QString& tabulka, const QString& klice,
     } catch (const std::exception& e) {
         logFailure(QString::fromUtf8(e.what()));
     }
+}
+
+void HlasChybu(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+               const QString& chyba)
+{
+    if (DataModule1) DataModule1->ZapisDenik1(tabulka, klice, rutina, zprava, chyba);
+    ZapisLog(chyba);
+    if (!zprava.isEmpty()) ui::ShowMessage(zprava);
 }
