@@ -9,26 +9,7 @@
 TK001Rec TK001;
 TFormK01* FormK01 = nullptr;
 
-const std::vector<RecordField<TK001Rec>>& TK001Rec::pole()
-{
-    static const std::vector<RecordField<TK001Rec>> p = {
-        {"KnihaDoP", &TK001Rec::KnihaDoP},
-        {"KnihaOdP", &TK001Rec::KnihaOdP},
-        {"TiskSazby", &TK001Rec::TiskSazby},
-        {"Zpusob", &TK001Rec::Zpusob},
-        {"Misto", &TK001Rec::Misto, 40},
-        {"KnihaPokl", &TK001Rec::KnihaPokl},
-        {"DP_CestPrik", &TK001Rec::DP_CestPrik, 2},
-        {"ZaokrCest", &TK001Rec::ZaokrCest},
-        {"SMTP_host", &TK001Rec::SMTP_host, 40},
-        {"SMTP_user", &TK001Rec::SMTP_user, 40},
-        {"SMTP_pasw", &TK001Rec::SMTP_pasw, 40},
-        {"SMTP_port", &TK001Rec::SMTP_port, 10},
-        {"SMTP_mail", &TK001Rec::SMTP_mail, 50},
-        {"SMTP_name", &TK001Rec::SMTP_name, 50},
-    };
-    return p;
-}
+PARAM_RECORD(TK001Rec, TK001_SLOUPCE)
 
 TFormK01::TFormK01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (K)"), QStringLiteral("kancelář"), false, QStringLiteral("K")}, parent)
@@ -45,14 +26,7 @@ bool TFormK01::NactiParametry() { return NactiK001(true); }
 
 void TFormK01::NaplnK001(ParamRow& r) const
 {
-    r.set("KNIHADOP", 1);
-    r.set("KNIHAODP", 1);
-    r.set("TISKSAZBY", 1);
-    r.set("ZPUSOB", 2);
-    r.set("MISTO", TH002.Misto.str());
-    r.set("KNIHAPOKL", 1);
-    r.set("DP_CESTPRIK", "59");
-    r.set("ZAOKRCEST", 0);
+    TK001Rec::defaultRow(r);
 }
 
 bool TFormK01::NactiK001(bool otevrit)

@@ -11,21 +11,32 @@
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
 
+// The columns of K001, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
+#define TK001_SLOUPCE(F, C)                                                                                     \
+    /* books numbering received and sent post */                                                                \
+    F(int16_t, KnihaDoP, "KNIHADOP", 1, Plain)                                                                  \
+    F(int16_t, KnihaOdP, "KNIHAODP", 1, Plain)                                                                  \
+    F(int16_t, TiskSazby, "TISKSAZBY", 1, Plain)                                                                \
+    F(int16_t, Zpusob, "ZPUSOB", 2, Plain)  /* trips: 1 one by one, 2 in bulk, 3 summary */                     \
+    F(QString, Misto, "MISTO", TH002.Misto.str(), Cut(40))  /* usual place of departure, at most 40 */          \
+    F(int16_t, KnihaPokl, "KNIHAPOKL", 1, Plain)  /* cash book of trip expenses */                              \
+    F(QString, DP_CestPrik, "DP_CESTPRIK", "59", Cut(2))  /* movement kind of trip payments, at most 2 */       \
+    F(int16_t, ZaokrCest, "ZAOKRCEST", 0, Plain)  /* per-km amount: 0 crowns, 1 tenths, 2 hundredths */         \
+    /* at most 40 each; the password is never shown */                                                          \
+    F(QString, SMTP_host, "SMTP_HOST", None, Cut(40))                                                           \
+    F(QString, SMTP_user, "SMTP_USER", None, Cut(40))                                                           \
+    F(QString, SMTP_pasw, "SMTP_PASW", None, Cut(40))                                                           \
+    F(QString, SMTP_port, "SMTP_PORT", None, Cut(10))  /* at most 10 */                                         \
+    /* at most 50 each */                                                                                       \
+    F(QString, SMTP_mail, "SMTP_MAIL", None, Cut(50))                                                           \
+    F(QString, SMTP_name, "SMTP_NAME", None, Cut(50))
+
 // The office parameters read by the vehicle log book and the business trips.
 struct TK001Rec {
-    int16_t KnihaDoP = 0, KnihaOdP = 0;   // books numbering received and sent post
-    int16_t TiskSazby = 0;
-    int16_t Zpusob = 0;                    // trips: 1 one by one, 2 in bulk, 3 summary
-    QString Misto;                         // usual place of departure, at most 40
-    int16_t KnihaPokl = 0;                 // cash book of trip expenses
-    QString DP_CestPrik;                   // movement kind of trip payments, at most 2
-    int16_t ZaokrCest = 0;                 // per-km amount: 0 crowns, 1 tenths, 2 hundredths
-    QString SMTP_host, SMTP_user, SMTP_pasw;   // at most 40 each; the password is never shown
-    QString SMTP_port;                     // at most 10
-    QString SMTP_mail, SMTP_name;          // at most 50 each
+    TK001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
 
-    // The fields copied from the columns of K001.
-    static const std::vector<RecordField<TK001Rec>>& pole();
+    PARAM_RECORD_FUNCTIONS(TK001Rec)
 };
 
 

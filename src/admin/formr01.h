@@ -12,27 +12,67 @@
 #include "platform/currency.h"
 #include "shared/context/modulforma.h"
 
+// The columns of R001, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
+#define TR001_SLOUPCE(F, C)                                                                                     \
+    /* the module's period; Rok follows the firm's year */                                                      \
+    F(int16_t, Mes, "MES", 1, Plain)                                                                            \
+    F(int16_t, Rok, "ROK", firmYear(2016), Plain)                                                               \
+    F(int16_t, RokV, "ROKV", firmYear(2015), Plain)  /* billing year of the service-charge settlement */        \
+    F(int32_t, CisOrg, "CISORG", None, Plain)  /* the organisation's number in the SIPO collection */           \
+    /* open period of the SIPO change batches */                                                                \
+    F(int16_t, SipoMes, "SIPOMES", 1, Plain)                                                                    \
+    F(int16_t, SipoRok, "SIPOROK", firmYear(2016), Plain)                                                       \
+    F(int16_t, SipoZpus, "SIPOZPUS", None, Plain)                                                               \
+    F(int32_t, SipoDavka, "SIPODAVKA", 1, Plain)  /* number of the next change batch */                         \
+    /* issue and due date of settlement invoices */                                                             \
+    F(QDate, DatVyst, "DATVYST", None, Plain)                                                                   \
+    F(QDate, DatSplat, "DATSPLAT", None, Plain)                                                                 \
+    /* rent per m2 by flat category */                                                                          \
+    F(Currency, Sazba1, "SAZBA1", None, Plain)                                                                  \
+    F(Currency, Sazba2, "SAZBA2", None, Plain)                                                                  \
+    F(Currency, Sazba3, "SAZBA3", None, Plain)                                                                  \
+    F(Currency, Sazba4, "SAZBA4", None, Plain)                                                                  \
+    F(Currency, Sazba5, "SAZBA5", None, Plain)                                                                  \
+    F(double, MesKoef, "MESKOEF", None, Plain)  /* monthly coefficient of rent by section 6 */                  \
+    /* codes of the overhead items, at most 3 */                                                                                             \
+    F(QString, KodSRez1, "KODSREZ1", None, Cut(3))                                                              \
+    F(QString, KodSRez2, "KODSREZ2", None, Cut(3))                                                              \
+    F(QString, KodSRez3, "KODSREZ3", None, Cut(3))                                                              \
+    F(QString, KodSRez4, "KODSREZ4", None, Cut(3))                                                              \
+    F(QString, KodSRez5, "KODSREZ5", None, Cut(3))                                                              \
+    F(QString, KodSRez6, "KODSREZ6", None, Cut(3))                                                              \
+    F(QString, KodSRez7, "KODSREZ7", None, Cut(3))                                                              \
+    F(QString, KodSRez8, "KODSREZ8", None, Cut(3))                                                              \
+    F(QString, KodSRez9, "KODSREZ9", None, Cut(3))                                                              \
+    /* names of the overhead items, at most 40 */                                                                                            \
+    F(QString, NazevRez1, "NAZEVREZ1", None, Cut(40))                                                           \
+    F(QString, NazevRez2, "NAZEVREZ2", None, Cut(40))                                                           \
+    F(QString, NazevRez3, "NAZEVREZ3", None, Cut(40))                                                           \
+    F(QString, NazevRez4, "NAZEVREZ4", None, Cut(40))                                                           \
+    F(QString, NazevRez5, "NAZEVREZ5", None, Cut(40))                                                           \
+    F(QString, NazevRez6, "NAZEVREZ6", None, Cut(40))                                                           \
+    F(QString, NazevRez7, "NAZEVREZ7", None, Cut(40))                                                           \
+    F(QString, NazevRez8, "NAZEVREZ8", None, Cut(40))                                                           \
+    F(QString, NazevRez9, "NAZEVREZ9", None, Cut(40))                                                           \
+    /* stock items of the rent invoice lines */                                                                 \
+    F(QString, PolZalohy, "POLZALOHY", "PZAL1", Plain)                                                          \
+    F(QString, PolNajem, "POLNAJEM", "PNAJ1", Plain)                                                            \
+    F(QString, PolNajemP, "POLNAJEMP", "PNAJ2", Plain)                                                          \
+    F(QString, SlozkaSmluv, "SLOZKASMLUV", None, Plain)
+
 // The real-estate parameters read by the rent billing and the settlement.
 struct TR001Rec {
-    int32_t Obdobi = 0;                // Rok * 100 + Mes
-    int16_t Mes = 0, Rok = 0;          // the module's period; Rok follows the firm's year
-    int16_t RokV = 0;                  // billing year of the service-charge settlement
-    int32_t CisOrg = 0;                // the organisation's number in the SIPO collection
-    int16_t SipoMes = 0, SipoRok = 0;  // open period of the SIPO change batches
-    int16_t SipoZpus = 0;
-    int32_t SipoDavka = 0;             // number of the next change batch
-    QDate DatVyst, DatSplat;           // issue and due date of settlement invoices
-    Currency Sazba1, Sazba2, Sazba3, Sazba4, Sazba5;   // rent per m2 by flat category
-    double MesKoef = 0.00375;          // monthly coefficient of rent by section 6
-    QString KodSRez1, KodSRez2, KodSRez3, KodSRez4, KodSRez5, KodSRez6, KodSRez7, KodSRez8, KodSRez9;   // at most 3
-    QString NazevRez1, NazevRez2, NazevRez3, NazevRez4, NazevRez5, NazevRez6, NazevRez7, NazevRez8,
-        NazevRez9;                     // at most 40
-    QString PolZalohy, PolNajem, PolNajemP;   // stock items of the rent invoice lines
-    int16_t kMetraz = 1, kZalohy = 1;  // fixed, never taken from the table
-    QString SlozkaSmluv;
+    int32_t Obdobi = 0;  // Rok * 100 + Mes
+    // fixed, never taken from the table
+    int16_t kMetraz = 1;
+    int16_t kZalohy = 1;
+    TR001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
 
-    // The fields copied from the columns of R001.
-    static const std::vector<RecordField<TR001Rec>>& pole();
+    // Until R001 is read the monthly coefficient holds its usual value.
+    TR001Rec() { MesKoef = 0.00375; }
+
+    PARAM_RECORD_FUNCTIONS(TR001Rec)
 };
 
 

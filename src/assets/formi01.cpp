@@ -10,9 +10,8 @@
 TFormI01* FormI01 = nullptr;
 
 namespace {
-// The year of a new row, and the year a row of another year moves to, when
-// the firm's year is not a number.
-constexpr int kRokNovehoRadku = 2008;
+// The year a row of another year moves to when the firm's year is not a
+// number (a new row's is in its column list).
 constexpr int kRokPresunu = 2007;
 } // namespace
 
@@ -32,30 +31,12 @@ bool TFormI01::NactiParametry() { return NactiI001(true) && NactiD001(true); }
 
 void TFormI01::NaplnI001(ParamRow& r) const
 {
-    r.set("MES", 1);
-    r.set("ROK", firmYear(kRokNovehoRadku));
-    r.set("KNIHADOK", 1);
-    r.set("KNIHAINV", 2);
-    r.set("EDITDOKL", "N");
-    r.set("VYSTUPUCTA", "A");
-    r.set("DATUMZAUCT", 0);
-    r.set("ZPUSDODP", "R");
-    r.set("ZPUSUODP", "1");
-    r.set("VYPODPISY", "N");
+    TI001Rec::defaultRow(r);
 }
 
 void TFormI01::NaplnD001(ParamRow& r) const
 {
-    r.set("MES", 1);
-    r.set("ROK", firmYear(kRokNovehoRadku));
-    r.set("UCTOVAT", "A");
-    r.set("KNIHADOK", 1);
-    r.set("KNIHAINV", 2);
-    r.set("SEZNAM", "1");
-    r.set("ZAPISSTRED", 1);
-    r.set("ZAPISANAL", 0);
-    r.set("ZAPISVYKON", 0);
-    r.set("ZAPISZAK", 0);
+    TD001Rec::defaultRow(r);
 }
 
 // Reads (or creates) the row of I001 or D001 and keeps it on the firm's year.

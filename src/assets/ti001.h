@@ -8,33 +8,49 @@
 #include <vector>
 #include "shared/records/paramrow.h"
 
-struct TI001Rec {
-    int32_t Obdobi = 0;             // Rok * 100 + Mes
-    int16_t Mes = 0, Rok = 0;       // working period of the register
-    int16_t KnihaDok = 0;           // book of the document number series (type "IM")
-    int16_t KnihaInv = 0;           // book of the inventory number series (type "IM")
-    bool EditDokl = false;          // the document number of a movement may be typed
-    bool VystupUcta = false;        // movements are posted when written
-    int16_t DatumZauct = 0;         // posting date: 0 the movement's, 1 the last day of the period
-    QString ZpusDOdp;               // one character: "R" straight-line, "Z" accelerated
-    QString ZpusUOdp;               // one character: "1" own plan, "2" by the tax depreciation
-    bool VypOdpisy = false;
-    int16_t PosledniMes = 12;       // last month of the accounting year
+// The columns of I001, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
+#define TI001_SLOUPCE(F, C)                                                                                     \
+    /* working period of the register */                                                                        \
+    F(int16_t, Mes, "MES", 1, Plain)                                                                            \
+    F(int16_t, Rok, "ROK", firmYear(2008), Plain)                                                               \
+    F(int16_t, KnihaDok, "KNIHADOK", 1, Plain)  /* book of the document number series (type "IM") */            \
+    F(int16_t, KnihaInv, "KNIHAINV", 2, Plain)  /* book of the inventory number series (type "IM") */           \
+    F(bool, EditDokl, "EDITDOKL", "N", Plain)  /* the document number of a movement may be typed */             \
+    F(bool, VystupUcta, "VYSTUPUCTA", "A", Plain)  /* movements are posted when written */                      \
+    F(int16_t, DatumZauct, "DATUMZAUCT", 0, Plain)  /* posting date: 0 the movement's, 1 the last day of the period */ \
+    F(QString, ZpusDOdp, "ZPUSDODP", "R", Cut(1))  /* one character: "R" straight-line, "Z" accelerated */      \
+    F(QString, ZpusUOdp, "ZPUSUODP", "1", Cut(1))  /* one character: "1" own plan, "2" by the tax depreciation */ \
+    F(bool, VypOdpisy, "VYPODPISY", "N", Plain)
 
-    // The fields copied from the columns of I001.
-    static const std::vector<RecordField<TI001Rec>>& pole();
+struct TI001Rec {
+    int32_t Obdobi = 0;  // Rok * 100 + Mes
+    int16_t PosledniMes = 12;  // last month of the accounting year
+    TI001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
+
+    PARAM_RECORD_FUNCTIONS(TI001Rec)
 };
 
-struct TD001Rec {
-    int32_t Obdobi = 0;             // ROK * 100 + MES
-    int16_t MES = 0, ROK = 0;       // working period; MES 13 = every month of the year closed
-    int16_t KNIHADOK = 0;           // book of the document number series
-    int16_t KNIHAINV = 0;           // book of inventory numbers; 0 = given by the list
-    int16_t ZAPISSTRED = 0, ZAPISANAL = 0, ZAPISVYKON = 0, ZAPISZAK = 0;   // 1 = entered on small assets
-    bool UCTOVAT = false;           // changes of the register are posted
-    QString SEZNAM;                 // one character: the usual small-asset list
+// The columns of D001, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
+#define TD001_SLOUPCE(F, C)                                                                                     \
+    /* working period; MES 13 = every month of the year closed */                                               \
+    F(int16_t, MES, "MES", 1, Plain)                                                                            \
+    F(int16_t, ROK, "ROK", firmYear(2008), Plain)                                                               \
+    F(int16_t, KNIHADOK, "KNIHADOK", 1, Plain)  /* book of the document number series */                        \
+    F(int16_t, KNIHAINV, "KNIHAINV", 2, Plain)  /* book of inventory numbers; 0 = given by the list */          \
+    /* 1 = entered on small assets */                                                                           \
+    F(int16_t, ZAPISSTRED, "ZAPISSTRED", 1, Plain)                                                              \
+    F(int16_t, ZAPISANAL, "ZAPISANAL", 0, Plain)                                                                \
+    F(int16_t, ZAPISVYKON, "ZAPISVYKON", 0, Plain)                                                              \
+    F(int16_t, ZAPISZAK, "ZAPISZAK", 0, Plain)                                                                  \
+    F(bool, UCTOVAT, "UCTOVAT", "A", Plain)  /* changes of the register are posted */                           \
+    F(QString, SEZNAM, "SEZNAM", "1", Cut(1))  /* one character: the usual small-asset list */
 
-    // The fields copied from the columns of D001.
-    static const std::vector<RecordField<TD001Rec>>& pole();
+struct TD001Rec {
+    int32_t Obdobi = 0;  // ROK * 100 + MES
+    TD001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
+
+    PARAM_RECORD_FUNCTIONS(TD001Rec)
 };
 

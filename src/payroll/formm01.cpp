@@ -152,21 +152,7 @@ void TFormM01::NaplnM001(ParamRow& r) const
 
 void TFormM01::NaplnM002(ParamRow& r) const
 {
-    r.set("CU", TH002.LanCisloPC);
-    r.set("MESP", TM001.Mes);
-    r.set("ROKP", TM001.Rok);
-    r.set("TRIDENI", 0);
-    r.set("ACD", 1);
-    r.set("DATUM", 0);
-    r.set("STRED", 1);
-    r.set("ANAL", 1);
-    r.set("VYKON", 0);
-    r.set("ZAKAZKA", 0);
-    r.set("DRUHMZD", 0);
-    r.set("ZPPOR", 0);
-    r.set("ZPUSVN", 0);
-    r.set("MESA", TM001.Mes);
-    r.set("ROKA", TM001.Rok);
+    TM002Rec::defaultRow(r);
 }
 
 bool TFormM01::NactiM001(bool otevrit)

@@ -11,113 +11,271 @@
 #include "shared/records/paramrow.h"
 #include "platform/currency.h"
 
-struct TM001Rec {
-    // ---- processing period and state
-    int Mes = 0, Rok = 0;
-    int Uzav12 = 0;                 // 1 when the last month of the year is closed
-    int PrumB = 0;                  // 1 = averages of the quarter computed (always 1 outside months 1, 4, 7, 10)
-    QString Verze;
-    // ---- basic options
-    QString uctoinstal;             // "0" no posting, "1" posting, "2" transfer to another PC
-    QString UctoPrenos, UctoFD;
-    QString RozuctStr;              // "A": spread employer insurance over the wage entry rows
-    int MesRV = 0;                  // month that takes over the annual tax settlement
-    QString Prum2, Prum3;
-    Currency PracDen;               // working hours per shift
-    QString Premie, OdmPrep;
-    int Zaok = 0;                   // decimal places of computed wages
-    int ZpusVyr = 0;                // months for which employees who left stay listed
-    QString ObdobiD;
-    int KnihaCisOsob = 0;           // above 0: personal numbers come from this number series
-    int NahrProc = 0;
-    QString AntivirusC, VyplList, TiskCeleRC;
-    int PrikJmeno = 0;
-    QString VypVyk;                 // "A": wages from wage entry rows; enables the wage entry menu
-    int VypDochazky = 0;
-    // ---- social insurance and employer data of the filings
-    QString CUctu1, Smer1, VS1, KS1;
-    QString CUctu5, Smer5, VS5, KS5;
-    QString Sprava, DEP, CNI, NAM, STR, NUM, CIT, PNU, TYP, CORG, PoverPrac, FU;
-    int UcetTisk = 0;               // own bank account (HC03 Kod) of payroll payments and prints
-    Currency ZP1, ZP2, SZN1, SZN2, SZD1, SZD2, SZZ1, SZZ2;
-    Currency ZP1SK, ZP2SK, SZ1SK, SZ2SK;
-    // ---- taxes and statutory liability insurance
-    QString CUctu3, Smer3, VS3, KS3;
-    QString CUctu4, Smer4, VS4, KS4;
-    QString DPTyp;
-    QString CUctu6, Smer6, VS6, KS6;
-    Currency Promile;
-    QString OKEC, EKCinnost, Organizace, UcetKoopMD, UcetKoopDAL;
-    // ---- accounts of the payroll posting
-    QString UcetPrac, UcetPracS, UcetMzdy, UcetMzdyS, UcetPrem, UcetPremS, UcetPojS, UcetPojZ;
-    QString UcetNahradaDPN, UcetNedPrij, UcetDohody, UcetDohodyS, UcetMzdyStO;
-    QString ucet2, ucet2s, UcetSocFi, ucet1, ucet1s, UcetZdrFi, ZdravPojA, ucet7, UcetDan10, ucet6;
-    int RozEX = 0;
-    QString UcetOdb, UcetZaloha, UcetPen, UcetPenDal, UcetZiv, UcetZivDal, UcetDSpor, UcetStrPausal;
-    QString ZaokStred, ZaokAnal, ZaokVykon;
-    int64_t ZaokZakazka = 0;
-    QString ucet5, ucet5s, ucet6s;
-    // ---- wage calculation
-    int ProcOdb = 0;
-    Currency CastOdb, SazStrav;
-    QString KodStrav;
-    Currency SazStravPausal;
-    QString TUz1, TUz2, TUz3, TUz4, TUz5, TUz6, TUz7, TUz8, TUz9, TUz10;
-    QString Uz1Pr, Uz2Pr, Uz3Pr, Uz4Pr, Uz5Pr, Uz6Pr, Uz7Pr, Uz8Pr, Uz9Pr, Uz10Pr;
-    int Vyp13plat = 0;
-    QString TextP1, TextP2, TextP3, TextP4, TextP5, TextP6, TextP7, TextP8, TextP9;
-    int Pripl1Proc = 0, Pripl2Proc = 0, Pripl3Proc = 0, Pripl4Proc = 0, Pripl5Proc = 0, Pripl6Proc = 0;
-    Currency Pripl7Saz, Pripl8Saz, Pripl9Kc;
-    // ---- e-mailed payslips
-    int EVLpocZnaku = 0;            // 4 to 9 in memory, whatever the table holds
-    QString EVLpouceni;
-    // ---- kept for the wage calculation, not shown in the window
-    QString VypocetNem;
-    Currency Prvni3dny, OstatniDny, OCR, MaxDenSaz;
-    int MaxDniOCR = 0, SvobMat = 0;
-    int SpravceMzdy = 0;            // 1: the payroll menu items are closed to user 0
-    int Okres = 0, TypHosp = 0, PForma = 0;
-    QString A_CP, TypPripl;
-    Currency PriplProc, P2Sazba, P3Sazba, SazPresc;
-    int KnihaZav = 0;
-    QString Zaloha, Dovol;
-    int DetiX = 0, DetiMaxX = 0;
-    QString Vypl, DanP;
-    int PrikazZ = 0, PrikazM = 0, PrikazS = 0, PrikazO = 0;
-    QString HesloM;                 // never logged or shown
+// The columns of M001, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h). The
+// new row of M001 is made from the firm's data by TFormM01::NaplnM001, so the
+// list names no defaults.
+#define TM001_SLOUPCE(F, C)                                                                                     \
+    /* ---- processing period and state */                                                                      \
+    F(int, Mes, "MES", None, Plain)                                                                             \
+    F(int, Rok, "ROK", None, Plain)                                                                             \
+    F(int, Uzav12, "UZAV12", None, Plain)  /* 1 when the last month of the year is closed */                    \
+    F(int, PrumB, "PRUMB", None, Plain)  /* 1 = averages of the quarter computed (always 1 outside months 1, 4, 7, 10) */ \
+    F(QString, Verze, "VERZE", None, Plain)                                                                     \
+    /* ---- basic options */                                                                                    \
+    F(QString, uctoinstal, "UCTOINSTAL", None, Plain)  /* "0" no posting, "1" posting, "2" transfer to another PC */ \
+    F(QString, UctoPrenos, "UCTOPRENOS", None, Plain)                                                           \
+    F(QString, UctoFD, "UCTOFD", None, Plain)                                                                   \
+    F(QString, RozuctStr, "ROZUCTSTR", None, Plain)  /* "A": spread employer insurance over the wage entry rows */ \
+    F(int, MesRV, "MESRV", None, Plain)  /* month that takes over the annual tax settlement */                  \
+    F(QString, Prum2, "PRUM2", None, Plain)                                                                     \
+    F(QString, Prum3, "PRUM3", None, Plain)                                                                     \
+    F(Currency, PracDen, "PRACDEN", None, Plain)  /* working hours per shift */                                 \
+    F(QString, Premie, "PREMIE", None, Plain)                                                                   \
+    F(QString, OdmPrep, "ODMPREP", None, Plain)                                                                 \
+    F(int, Zaok, "ZAOK", None, Plain)  /* decimal places of computed wages */                                   \
+    F(int, ZpusVyr, "ZPUSVYR", None, Plain)  /* months for which employees who left stay listed */              \
+    F(QString, ObdobiD, "OBDOBID", None, Plain)                                                                 \
+    F(int, KnihaCisOsob, "KNIHACISOSOB", None, Plain)  /* above 0: personal numbers come from this number series */ \
+    F(int, NahrProc, "NAHRPROC", None, Plain)                                                                   \
+    F(QString, AntivirusC, "ANTIVIRUSC", None, Plain)                                                           \
+    F(QString, VyplList, "VYPLLIST", None, Plain)                                                               \
+    F(QString, TiskCeleRC, "TISKCELERC", None, Plain)                                                           \
+    F(int, PrikJmeno, "PRIKJMENO", None, Plain)                                                                 \
+    F(QString, VypVyk, "VYPVYK", None, Plain)  /* "A": wages from wage entry rows; enables the wage entry menu */ \
+    F(int, VypDochazky, "VYPDOCHAZKY", None, Plain)                                                             \
+    /* ---- social insurance and employer data of the filings */                                                \
+    F(QString, CUctu1, "CUCTU1", None, Plain)                                                                   \
+    F(QString, Smer1, "SMER1", None, Plain)                                                                     \
+    F(QString, VS1, "VS1", None, Plain)                                                                         \
+    F(QString, KS1, "KS1", None, Plain)                                                                         \
+    F(QString, CUctu5, "CUCTU5", None, Plain)                                                                   \
+    F(QString, Smer5, "SMER5", None, Plain)                                                                     \
+    F(QString, VS5, "VS5", None, Plain)                                                                         \
+    F(QString, KS5, "KS5", None, Plain)                                                                         \
+    F(QString, Sprava, "SPRAVA", None, Plain)                                                                   \
+    F(QString, DEP, "DEP", None, Plain)                                                                         \
+    F(QString, CNI, "CNI", None, Plain)                                                                         \
+    F(QString, NAM, "NAM", None, Plain)                                                                         \
+    F(QString, STR, "STR", None, Plain)                                                                         \
+    F(QString, NUM, "NUM", None, Plain)                                                                         \
+    F(QString, CIT, "CIT", None, Plain)                                                                         \
+    F(QString, PNU, "PNU", None, Plain)                                                                         \
+    F(QString, TYP, "TYP", None, Plain)                                                                         \
+    F(QString, CORG, "CORG", None, Plain)                                                                       \
+    F(QString, PoverPrac, "POVERPRAC", None, Plain)                                                             \
+    F(QString, FU, "FU", None, Plain)                                                                           \
+    F(int, UcetTisk, "UCETTISK", None, Plain)  /* own bank account (HC03 Kod) of payroll payments and prints */ \
+    F(Currency, ZP1, "ZP1", None, Plain)                                                                        \
+    F(Currency, ZP2, "ZP2", None, Plain)                                                                        \
+    F(Currency, SZN1, "SZN1", None, Plain)                                                                      \
+    F(Currency, SZN2, "SZN2", None, Plain)                                                                      \
+    F(Currency, SZD1, "SZD1", None, Plain)                                                                      \
+    F(Currency, SZD2, "SZD2", None, Plain)                                                                      \
+    F(Currency, SZZ1, "SZZ1", None, Plain)                                                                      \
+    F(Currency, SZZ2, "SZZ2", None, Plain)                                                                      \
+    F(Currency, ZP1SK, "ZP1SK", None, Plain)                                                                    \
+    F(Currency, ZP2SK, "ZP2SK", None, Plain)                                                                    \
+    F(Currency, SZ1SK, "SZ1SK", None, Plain)                                                                    \
+    F(Currency, SZ2SK, "SZ2SK", None, Plain)                                                                    \
+    /* ---- taxes and statutory liability insurance */                                                          \
+    F(QString, CUctu3, "CUCTU3", None, Plain)                                                                   \
+    F(QString, Smer3, "SMER3", None, Plain)                                                                     \
+    F(QString, VS3, "VS3", None, Plain)                                                                         \
+    F(QString, KS3, "KS3", None, Plain)                                                                         \
+    F(QString, CUctu4, "CUCTU4", None, Plain)                                                                   \
+    F(QString, Smer4, "SMER4", None, Plain)                                                                     \
+    F(QString, VS4, "VS4", None, Plain)                                                                         \
+    F(QString, KS4, "KS4", None, Plain)                                                                         \
+    F(QString, DPTyp, "DPTYP", None, Plain)                                                                     \
+    F(QString, CUctu6, "CUCTU6", None, Plain)                                                                   \
+    F(QString, Smer6, "SMER6", None, Plain)                                                                     \
+    F(QString, VS6, "VS6", None, Plain)                                                                         \
+    F(QString, KS6, "KS6", None, Plain)                                                                         \
+    F(Currency, Promile, "PROMILE", None, Plain)                                                                \
+    F(QString, OKEC, "OKEC", None, Plain)                                                                       \
+    F(QString, EKCinnost, "EKCINNOST", None, Plain)                                                             \
+    F(QString, Organizace, "ORGANIZACE", None, Plain)                                                           \
+    F(QString, UcetKoopMD, "UCETKOOPMD", None, Plain)                                                           \
+    F(QString, UcetKoopDAL, "UCETKOOPDAL", None, Plain)                                                         \
+    /* ---- accounts of the payroll posting */                                                                  \
+    F(QString, UcetPrac, "UCETPRAC", None, Plain)                                                               \
+    F(QString, UcetPracS, "UCETPRACS", None, Plain)                                                             \
+    F(QString, UcetMzdy, "UCETMZDY", None, Plain)                                                               \
+    F(QString, UcetMzdyS, "UCETMZDYS", None, Plain)                                                             \
+    F(QString, UcetPrem, "UCETPREM", None, Plain)                                                               \
+    F(QString, UcetPremS, "UCETPREMS", None, Plain)                                                             \
+    F(QString, UcetPojS, "UCETPOJS", None, Plain)                                                               \
+    F(QString, UcetPojZ, "UCETPOJZ", None, Plain)                                                               \
+    F(QString, UcetNahradaDPN, "UCETNAHRADADPN", None, Plain)                                                   \
+    F(QString, UcetNedPrij, "UCETNEDPRIJ", None, Plain)                                                         \
+    F(QString, UcetDohody, "UCETDOHODY", None, Plain)                                                           \
+    F(QString, UcetDohodyS, "UCETDOHODYS", None, Plain)                                                         \
+    F(QString, UcetMzdyStO, "UCETMZDYSTO", None, Plain)                                                         \
+    F(QString, ucet2, "UCET2", None, Plain)                                                                     \
+    F(QString, ucet2s, "UCET2S", None, Plain)                                                                   \
+    F(QString, UcetSocFi, "UCETSOCFI", None, Plain)                                                             \
+    F(QString, ucet1, "UCET1", None, Plain)                                                                     \
+    F(QString, ucet1s, "UCET1S", None, Plain)                                                                   \
+    F(QString, UcetZdrFi, "UCETZDRFI", None, Plain)                                                             \
+    F(QString, ZdravPojA, "ZDRAVPOJA", None, Plain)                                                             \
+    F(QString, ucet7, "UCET7", None, Plain)                                                                     \
+    F(QString, UcetDan10, "UCETDAN10", None, Plain)                                                             \
+    F(QString, ucet6, "UCET6", None, Plain)                                                                     \
+    F(int, RozEX, "ROZEX", None, Plain)                                                                         \
+    F(QString, UcetOdb, "UCETODB", None, Plain)                                                                 \
+    F(QString, UcetZaloha, "UCETZALOHA", None, Plain)                                                           \
+    F(QString, UcetPen, "UCETPEN", None, Plain)                                                                 \
+    F(QString, UcetPenDal, "UCETPENDAL", None, Plain)                                                           \
+    F(QString, UcetZiv, "UCETZIV", None, Plain)                                                                 \
+    F(QString, UcetZivDal, "UCETZIVDAL", None, Plain)                                                           \
+    F(QString, UcetDSpor, "UCETDSPOR", None, Plain)                                                             \
+    F(QString, UcetStrPausal, "UCETSTRPAUSAL", None, Plain)                                                     \
+    F(QString, ZaokStred, "ZAOKSTRED", None, Plain)                                                             \
+    F(QString, ZaokAnal, "ZAOKANAL", None, Plain)                                                               \
+    F(QString, ZaokVykon, "ZAOKVYKON", None, Plain)                                                             \
+    F(int64_t, ZaokZakazka, "ZAOKZAKAZKA", None, Plain)                                                         \
+    F(QString, ucet5, "UCET5", None, Plain)                                                                     \
+    F(QString, ucet5s, "UCET5S", None, Plain)                                                                   \
+    F(QString, ucet6s, "UCET6S", None, Plain)                                                                   \
+    /* ---- wage calculation */                                                                                 \
+    F(int, ProcOdb, "PROCODB", None, Plain)                                                                     \
+    F(Currency, CastOdb, "CASTODB", None, Plain)                                                                \
+    F(Currency, SazStrav, "SAZSTRAV", None, Plain)                                                              \
+    F(QString, KodStrav, "KODSTRAV", None, Plain)                                                               \
+    F(Currency, SazStravPausal, "SAZSTRAVPAUSAL", None, Plain)                                                  \
+    F(QString, TUz1, "TUZ1", None, Plain)                                                                       \
+    F(QString, TUz2, "TUZ2", None, Plain)                                                                       \
+    F(QString, TUz3, "TUZ3", None, Plain)                                                                       \
+    F(QString, TUz4, "TUZ4", None, Plain)                                                                       \
+    F(QString, TUz5, "TUZ5", None, Plain)                                                                       \
+    F(QString, TUz6, "TUZ6", None, Plain)                                                                       \
+    F(QString, TUz7, "TUZ7", None, Plain)                                                                       \
+    F(QString, TUz8, "TUZ8", None, Plain)                                                                       \
+    F(QString, TUz9, "TUZ9", None, Plain)                                                                       \
+    F(QString, TUz10, "TUZ10", None, Plain)                                                                     \
+    F(QString, Uz1Pr, "UZ1PR", None, Plain)                                                                     \
+    F(QString, Uz2Pr, "UZ2PR", None, Plain)                                                                     \
+    F(QString, Uz3Pr, "UZ3PR", None, Plain)                                                                     \
+    F(QString, Uz4Pr, "UZ4PR", None, Plain)                                                                     \
+    F(QString, Uz5Pr, "UZ5PR", None, Plain)                                                                     \
+    F(QString, Uz6Pr, "UZ6PR", None, Plain)                                                                     \
+    F(QString, Uz7Pr, "UZ7PR", None, Plain)                                                                     \
+    F(QString, Uz8Pr, "UZ8PR", None, Plain)                                                                     \
+    F(QString, Uz9Pr, "UZ9PR", None, Plain)                                                                     \
+    F(QString, Uz10Pr, "UZ10PR", None, Plain)                                                                   \
+    F(int, Vyp13plat, "VYP13PLAT", None, Plain)                                                                 \
+    F(QString, TextP1, "TEXTP1", None, Plain)                                                                   \
+    F(QString, TextP2, "TEXTP2", None, Plain)                                                                   \
+    F(QString, TextP3, "TEXTP3", None, Plain)                                                                   \
+    F(QString, TextP4, "TEXTP4", None, Plain)                                                                   \
+    F(QString, TextP5, "TEXTP5", None, Plain)                                                                   \
+    F(QString, TextP6, "TEXTP6", None, Plain)                                                                   \
+    F(QString, TextP7, "TEXTP7", None, Plain)                                                                   \
+    F(QString, TextP8, "TEXTP8", None, Plain)                                                                   \
+    F(QString, TextP9, "TEXTP9", None, Plain)                                                                   \
+    F(int, Pripl1Proc, "PRIPL1PROC", None, Plain)                                                               \
+    F(int, Pripl2Proc, "PRIPL2PROC", None, Plain)                                                               \
+    F(int, Pripl3Proc, "PRIPL3PROC", None, Plain)                                                               \
+    F(int, Pripl4Proc, "PRIPL4PROC", None, Plain)                                                               \
+    F(int, Pripl5Proc, "PRIPL5PROC", None, Plain)                                                               \
+    F(int, Pripl6Proc, "PRIPL6PROC", None, Plain)                                                               \
+    F(Currency, Pripl7Saz, "PRIPL7SAZ", None, Plain)                                                            \
+    F(Currency, Pripl8Saz, "PRIPL8SAZ", None, Plain)                                                            \
+    F(Currency, Pripl9Kc, "PRIPL9KC", None, Plain)                                                              \
+    /* ---- e-mailed payslips */                                                                                \
+    F(int, EVLpocZnaku, "EVLPOCZNAKU", None, Plain)  /* 4 to 9 in memory, whatever the table holds */           \
+    F(QString, EVLpouceni, "EVLPOUCENI", None, Plain)                                                           \
+    /* ---- kept for the wage calculation, not shown in the window */                                           \
+    F(QString, VypocetNem, "VYPOCETNEM", None, Plain)                                                           \
+    F(Currency, Prvni3dny, "PRVNI3DNY", None, Plain)                                                            \
+    F(Currency, OstatniDny, "OSTATNIDNY", None, Plain)                                                          \
+    F(Currency, OCR, "OCR", None, Plain)                                                                        \
+    F(Currency, MaxDenSaz, "MAXDENSAZ", None, Plain)                                                            \
+    F(int, MaxDniOCR, "MAXDNIOCR", None, Plain)                                                                 \
+    F(int, SvobMat, "SVOBMAT", None, Plain)                                                                     \
+    F(int, SpravceMzdy, "SPRAVCEMZDY", None, Plain)  /* 1: the payroll menu items are closed to user 0 */       \
+    F(int, Okres, "OKRES", None, Plain)                                                                         \
+    F(int, TypHosp, "TYPHOSP", None, Plain)                                                                     \
+    F(int, PForma, "PFORMA", None, Plain)                                                                       \
+    F(QString, A_CP, "A_CP", None, Plain)                                                                       \
+    F(QString, TypPripl, "TYPPRIPL", None, Plain)                                                               \
+    F(Currency, PriplProc, "PRIPLPROC", None, Plain)                                                            \
+    F(Currency, P2Sazba, "P2SAZBA", None, Plain)                                                                \
+    F(Currency, P3Sazba, "P3SAZBA", None, Plain)                                                                \
+    F(Currency, SazPresc, "SAZPRESC", None, Plain)                                                              \
+    F(int, KnihaZav, "KNIHAZAV", None, Plain)                                                                   \
+    F(QString, Zaloha, "ZALOHA", None, Plain)                                                                   \
+    F(QString, Dovol, "DOVOL", None, Plain)                                                                     \
+    F(int, DetiX, "DETIX", None, Plain)                                                                         \
+    F(int, DetiMaxX, "DETIMAXX", None, Plain)                                                                   \
+    F(QString, Vypl, "VYPL", None, Plain)                                                                       \
+    F(QString, DanP, "DANP", None, Plain)                                                                       \
+    F(int, PrikazZ, "PRIKAZZ", None, Plain)                                                                     \
+    F(int, PrikazM, "PRIKAZM", None, Plain)                                                                     \
+    F(int, PrikazS, "PRIKAZS", None, Plain)                                                                     \
+    F(int, PrikazO, "PRIKAZO", None, Plain)                                                                     \
+    F(QString, HesloM, "HESLOM", None, Plain)  /* never logged or shown */
 
+struct TM001Rec {
     // ---- derived at every load (no columns)
-    int ObdobiMzdy = 0;             // Rok * 100 + Mes
-    int ObdobiArchivu = 0;          // period of the wage calculation's archive view; ObdobiMzdy after a load
-    Currency SazbaSocZam;           // SZN1 + SZD1 + SZZ1
-    Currency SazbaSocFir;           // SZN2 + SZD2 + SZZ2
-    Currency SZD1A;                 // SZD1 - 3 (employee in pension saving)
+    int ObdobiMzdy = 0;  // Rok * 100 + Mes
+    int ObdobiArchivu = 0;  // period of the wage calculation's archive view; ObdobiMzdy after a load
+    Currency SazbaSocZam;  // SZN1 + SZD1 + SZZ1
+    Currency SazbaSocFir;  // SZN2 + SZD2 + SZZ2
+    Currency SZD1A;  // SZD1 - 3 (employee in pension saving)
     // Filled by the payroll calendar (MC01) and the deduction types (MC07),
     // which come with the payroll code lists.
-    QString TypSrazkyP, TypSrazkyZ;
-    int DnuMes = 0, PracDnuMes = 0, VolnychMes = 0, SvatkuMes = 0, PracDnuTPMes = 0;
+    QString TypSrazkyP;
+    QString TypSrazkyZ;
+    int DnuMes = 0;
+    int PracDnuMes = 0;
+    int VolnychMes = 0;
+    int SvatkuMes = 0;
+    int PracDnuTPMes = 0;
+    TM001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
 
-    // The fields copied from the columns of M001.
-    static const std::vector<RecordField<TM001Rec>>& pole();
+    PARAM_RECORD_FUNCTIONS(TM001Rec)
 };
 
-struct TM002Rec {
-    int ObdobiP = 0;                // RokP * 100 + MesP
-    int16_t MesP = 0, RokP = 0;     // wage entry period of this workstation (RokP 0 or less: not set)
-    int16_t Trideni = 0;            // 1: employees by surname and first name, otherwise by number
-    int16_t ACD = 0, Datum = 0, Stred = 0, Anal = 0, Vykon = 0, Zakazka = 0, DruhMzd = 0;
-    int16_t SazbaMzd = 0, DnyVP = 0, HodVP = 0, ZpPor = 0, ZpusVn = 0;
-    Currency VnSazba;               // whole crowns
-    // Calendar of the entry month, filled by the payroll calendar.
-    int16_t Dnu = 0, PracDnu = 0, Volnych = 0, Svatku = 0, PracDnuTP = 0;
-    int CPracPor = 0;
-    QString StrediskaDoch;          // comma list of attendance centres; "9999" for a logged-in user without one
-    int CU = 0;                     // the workstation number of the row
-    // Archive view of the wage calculation: set to the processing period at
-    // every load and written with the next save of the parameter window.
-    int16_t MesA = 0, RokA = 0;
+// The columns of M002, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
+#define TM002_SLOUPCE(F, C)                                                                                     \
+    /* wage entry period of this workstation (RokP 0 or less: not set) */                                       \
+    F(int16_t, MesP, "MESP", TM001.Mes, Plain)                                                                  \
+    F(int16_t, RokP, "ROKP", TM001.Rok, Plain)                                                                  \
+    F(int16_t, Trideni, "TRIDENI", 0, Plain)  /* 1: employees by surname and first name, otherwise by number */ \
+    F(int16_t, ACD, "ACD", 1, Plain)                                                                            \
+    F(int16_t, Datum, "DATUM", 0, Plain)                                                                        \
+    F(int16_t, Stred, "STRED", 1, Plain)                                                                        \
+    F(int16_t, Anal, "ANAL", 1, Plain)                                                                          \
+    F(int16_t, Vykon, "VYKON", 0, Plain)                                                                        \
+    F(int16_t, Zakazka, "ZAKAZKA", 0, Plain)                                                                    \
+    F(int16_t, DruhMzd, "DRUHMZD", 0, Plain)                                                                    \
+    F(int16_t, SazbaMzd, "SAZBAMZD", None, Plain)                                                               \
+    F(int16_t, DnyVP, "DNYVP", None, Plain)                                                                     \
+    F(int16_t, HodVP, "HODVP", None, Plain)                                                                     \
+    F(int16_t, ZpPor, "ZPPOR", 0, Plain)                                                                        \
+    F(int16_t, ZpusVn, "ZPUSVN", 0, Plain)                                                                      \
+    F(Currency, VnSazba, "VNSAZBA", None, Plain)  /* whole crowns */                                            \
+    F(QString, StrediskaDoch, "STREDISKADOCH", None, Plain)  /* comma list of attendance centres; "9999" for a logged-in user without one */ \
+    F(int, CU, "CU", TH002.LanCisloPC, Plain)  /* the workstation number of the row */                          \
+    /* Archive view of the wage calculation: set to the processing period at */                                 \
+    /* every load and written with the next save of the parameter window. */                                    \
+    F(int16_t, MesA, "MESA", TM001.Mes, Plain)                                                                  \
+    F(int16_t, RokA, "ROKA", TM001.Rok, Plain)
 
-    // The fields copied from the columns of M002.
-    static const std::vector<RecordField<TM002Rec>>& pole();
+struct TM002Rec {
+    int ObdobiP = 0;  // RokP * 100 + MesP
+    // Calendar of the entry month, filled by the payroll calendar.
+    int16_t Dnu = 0;
+    int16_t PracDnu = 0;
+    int16_t Volnych = 0;
+    int16_t Svatku = 0;
+    int16_t PracDnuTP = 0;
+    int CPracPor = 0;
+    TM002_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
+
+    PARAM_RECORD_FUNCTIONS(TM002Rec)
 };
 

@@ -10,57 +10,61 @@
 #include "platform/fixedtext.h"
 #include "shared/records/paramrow.h"
 
-struct TV001Rec {
-    // Job orders (prefix Zak_): book, numbering, form, print, photo folder, hourly rates and overheads,
-    // price type, rounding, settlement, item numbers of settlement lines, invoice and cash books, texts,
-    // material issue, address book
-    int16_t Zak_Kniha = 0;
-    int16_t Zak_ZadCisla = 0;
-    int16_t Zak_Form = 0;
-    int16_t Zak_Tisk = 0;
-    QString Zak_SlozkaFoto;
-    Currency Zak_Sazba;
-    Currency Zak_SazbaSP;
-    Currency Zak_Rezie;
-    int16_t Zak_PCeny = 0;
-    int16_t Zak_Zaokr = 0;
-    int16_t Zak_VyuctPol = 0;
-    FixedText<15> Zak_CisPolV1;
-    FixedText<15> Zak_CisPolV2;
-    FixedText<15> Zak_CisPolV9;
-    int16_t Zak_KnihaF = 0;
-    int16_t Zak_KnihaH = 0;
-    int16_t Zak_ZpHot = 0;
-    QString Zak_TextFa;
-    int16_t Zak_VydejMat = 0;
-    int16_t Zak_Adresar = 0;
-    // Warehouses of products, material and bills of materials
-    int16_t SklVyr = 0;
-    int16_t SklMat = 0;
-    int16_t SkladKusov = 0;
-    // Production orders (prefix VP_)
-    QString VP_StredVyd;
-    int16_t VP_AktVyd1 = 0;
-    // Material write-off, planning days and document type
-    FixedText<1> OdpisMat;
-    int16_t PlanSpDny = 0;
-    FixedText<2> Dp;
-    // Daily production (prefix DVyr_)
-    int16_t DVyr_Sklad = 0;
-    int16_t DVyr_Zak = 0;
-    int16_t DVyr_EvCislo = 0;
-    int16_t DVyr_Postup = 0;
-    // Price types used in costing
-    FixedText<1> TypCenyKVP;
-    FixedText<1> TypCenyUVP;
-    FixedText<1> TypCenyKVZ;
-    FixedText<1> TypCenyKOV;
-    FixedText<1> TypCenyKOZ;
-    // Rounding
-    int16_t Zaokr = 0;
+// The columns of V001, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
+#define TV001_SLOUPCE(F, C)                                                                                     \
+    /* Job orders (prefix Zak_): book, numbering, form, print, photo folder, hourly rates and overheads, */     \
+    /* price type, rounding, settlement, item numbers of settlement lines, invoice and cash books, texts, */    \
+    /* material issue, address book */                                                                          \
+    F(int16_t, Zak_Kniha, "ZAK_KNIHA", 1, Plain)                                                                \
+    F(int16_t, Zak_ZadCisla, "ZAK_ZADCISLA", 0, Plain)                                                          \
+    F(int16_t, Zak_Form, "ZAK_FORM", 1, Plain)                                                                  \
+    F(int16_t, Zak_Tisk, "ZAK_TISK", 1, Plain)                                                                  \
+    F(QString, Zak_SlozkaFoto, "ZAK_SLOZKAFOTO", Path(programFolder() + QStringLiteral("zak_foto")), Plain)     \
+    F(Currency, Zak_Sazba, "ZAK_SAZBA", 0, Plain)                                                               \
+    F(Currency, Zak_SazbaSP, "ZAK_SAZBASP", 0, Plain)                                                           \
+    F(Currency, Zak_Rezie, "ZAK_REZIE", 0, Plain)                                                               \
+    F(int16_t, Zak_PCeny, "ZAK_PCENY", 0, Plain)                                                                \
+    F(int16_t, Zak_Zaokr, "ZAK_ZAOKR", 0, Plain)                                                                \
+    F(int16_t, Zak_VyuctPol, "ZAK_VYUCTPOL", 1, Plain)                                                          \
+    F(FixedText<15>, Zak_CisPolV1, "ZAK_CISPOLV1", "ZAKV1", Plain)                                              \
+    F(FixedText<15>, Zak_CisPolV2, "ZAK_CISPOLV2", "ZAKV2", Plain)                                              \
+    F(FixedText<15>, Zak_CisPolV9, "ZAK_CISPOLV9", "ZAKV9", Plain)                                              \
+    F(int16_t, Zak_KnihaF, "ZAK_KNIHAF", 1, Plain)                                                              \
+    F(int16_t, Zak_KnihaH, "ZAK_KNIHAH", 1, Plain)                                                              \
+    F(int16_t, Zak_ZpHot, "ZAK_ZPHOT", 1, Plain)                                                                \
+    F(QString, Zak_TextFa, "ZAK_TEXTFA", "", Plain)                                                             \
+    F(int16_t, Zak_VydejMat, "ZAK_VYDEJMAT", 0, Plain)                                                          \
+    F(int16_t, Zak_Adresar, "ZAK_ADRESAR", 0, Plain)                                                            \
+    /* Warehouses of products, material and bills of materials */                                               \
+    F(int16_t, SklVyr, "SKLVYR", 1, Plain)                                                                      \
+    F(int16_t, SklMat, "SKLMAT", 1, Plain)                                                                      \
+    F(int16_t, SkladKusov, "SKLADKUSOV", 0, Plain)                                                              \
+    /* Production orders (prefix VP_) */                                                                        \
+    F(QString, VP_StredVyd, "VP_STREDVYD", "", Plain)                                                           \
+    F(int16_t, VP_AktVyd1, "VP_AKTVYD1", 0, Plain)                                                              \
+    /* Material write-off, planning days and document type */                                                   \
+    F(FixedText<1>, OdpisMat, "ODPISMAT", "0", Plain)                                                           \
+    F(int16_t, PlanSpDny, "PLANSPDNY", 40, Plain)                                                               \
+    F(FixedText<2>, Dp, "DP", "61", Plain)                                                                      \
+    /* Daily production (prefix DVyr_) */                                                                       \
+    F(int16_t, DVyr_Sklad, "DVYR_SKLAD", 1, Plain)                                                              \
+    F(int16_t, DVyr_Zak, "DVYR_ZAK", 0, Plain)                                                                  \
+    F(int16_t, DVyr_EvCislo, "DVYR_EVCISLO", 0, Plain)                                                          \
+    F(int16_t, DVyr_Postup, "DVYR_POSTUP", 0, Plain)                                                            \
+    /* Price types used in costing */                                                                           \
+    F(FixedText<1>, TypCenyKVP, "TYPCENYKVP", "0", Plain)                                                       \
+    F(FixedText<1>, TypCenyUVP, "TYPCENYUVP", "0", Plain)                                                       \
+    F(FixedText<1>, TypCenyKVZ, "TYPCENYKVZ", "0", Plain)                                                       \
+    F(FixedText<1>, TypCenyKOV, "TYPCENYKOV", "0", Plain)                                                       \
+    F(FixedText<1>, TypCenyKOZ, "TYPCENYKOZ", "0", Plain)                                                       \
+    /* Rounding */                                                                                              \
+    F(int16_t, Zaokr, "ZAOKR", "1", NumberText)
 
-    // The fields copied from the columns of V001.
-    static const std::vector<RecordField<TV001Rec>>& pole();
+struct TV001Rec {
+    TV001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
+
+    PARAM_RECORD_FUNCTIONS(TV001Rec)
 };
 
 // The row a new firm starts with.

@@ -138,6 +138,33 @@ QVariant variant(const M& v)
 
 } // namespace paramrow_detail
 
+// How a column is loaded into its field: the conversion and, for a text, the
+// characters the field keeps (0 = those of its type).
+struct LoadRule {
+    Conversion conversion = Conversion::Plain;
+    int width = 0;
+};
+
+// The words of a record's column list (see PARAM_RECORD below): the load
+// rules and the defaults of the new row.
+namespace paramcol {
+inline constexpr LoadRule Plain{};
+inline constexpr LoadRule NumberText{Conversion::NumberText};
+inline constexpr LoadRule WholeNumber{Conversion::WholeNumber};
+inline constexpr LoadRule DateText{Conversion::DateText};
+// A text cut to `width` characters.
+constexpr LoadRule Cut(int width) { return {Conversion::Plain, width}; }
+
+// The new row leaves the column to the table (NewRow).
+struct NoDefault {};
+inline constexpr NoDefault None{};
+// A folder: set with ParamRow::setPath, so a path too long for the column is left empty.
+struct PathDefault {
+    QString path;
+};
+inline PathDefault Path(const QString& path) { return {path}; }
+} // namespace paramcol
+
 // One field of a parameter record and the column it is copied from. A text
 // field is cut to `width` characters when that is above 0 (a FixedText<N>
 // field to N); a flag is true for "A"; a column the row lacks, like a null,
@@ -147,6 +174,11 @@ struct RecordField {
     template <class M>
     RecordField(const char* column, M R::*member, int width = 0)
         : RecordField(column, member, Conversion::Plain, width)
+    {
+    }
+    template <class M>
+    RecordField(const char* column, M R::*member, LoadRule rule)
+        : RecordField(column, member, rule.conversion, rule.width)
     {
     }
     template <class M>
@@ -176,6 +208,76 @@ void copyRow(const ParamRow& row, const std::vector<RecordField<R>>& fields, R& 
 {
     for (const RecordField<R>& f : fields) f.copy(row, rec);
 }
+
+// ---------------------------------------------------------------- a record declared once
+
+namespace paramrow_detail {
+
+// The default of a column of the new row, given as the column list writes it:
+// a whole number for an amount is that many crowns, a string literal a text.
+template <class M, class V>
+void setDefault(ParamRow& r, const char* column, const V& v)
+{
+    const QString c = QString::fromLatin1(column);
+    if constexpr (std::is_same_v<V, paramcol::NoDefault>) return;
+    else if constexpr (std::is_same_v<V, paramcol::PathDefault>) r.setPath(c, v.path);
+    else if constexpr (std::is_same_v<M, Currency> && std::is_integral_v<V>) r.set(c, Currency::fromInt(v));
+    else if constexpr (std::is_convertible_v<V, const char*>) r.set(c, QString::fromUtf8(v));
+    else r.set(c, v);
+}
+
+} // namespace paramrow_detail
+
+// A parameter record is declared once, by a list macro of one line per column:
+//
+//   #define TX001_SLOUPCE(F, C)   (each line continued with a backslash)
+//       F(int16_t, Mes, "MES", 1, Plain)
+//       F(Currency, ProcPrir, "PROCPRIR", 15, WholeNumber)
+//       F(QString, CestaDok, "CESTADOK", "", Plain)
+//       C("KOMISPOLV", "")
+//
+// F(type, field, column, default, load rule) is a field of the record and its
+// column; C(column, default) a column of the new row that no field holds. The
+// default is an expression evaluated when a new row is made (None: the table's
+// own; Path(x): a folder); the load rule is Plain, NumberText, WholeNumber,
+// DateText or Cut(width). The struct takes its members from the list:
+//
+//   struct TX001Rec {
+//       int32_t Obdobi = 0;                      // fields kept in memory only
+//       TX001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
+//       PARAM_RECORD_FUNCTIONS(TX001Rec)
+//   };
+//
+// and its unit defines the field table and the new row from it:
+//
+//   PARAM_RECORD(TX001Rec, TX001_SLOUPCE)
+//
+// Adding a column is adding its line.
+#define PARAM_MEMBER(type, field, column, def, rule) type field{};
+#define PARAM_NOTHING(...)
+#define PARAM_FIELD_ENTRY(type, field, column, def, rule) RecordField<ParamRec_>(column, &ParamRec_::field, rule),
+#define PARAM_FIELD_DEFAULT(type, field, column, def, rule) paramrow_detail::setDefault<type>(r, column, def);
+#define PARAM_COLUMN_DEFAULT(column, def) paramrow_detail::setDefault<void>(r, column, def);
+
+#define PARAM_RECORD_FUNCTIONS(Rec)                                  \
+    /* The fields copied from the columns of the table. */            \
+    static const std::vector<RecordField<Rec>>& pole();               \
+    /* Fills the columns of a new row with their defaults. */         \
+    static void defaultRow(ParamRow& r);
+
+#define PARAM_RECORD(Rec, LIST)                                                   \
+    const std::vector<RecordField<Rec>>& Rec::pole()                              \
+    {                                                                             \
+        using ParamRec_ = Rec;                                                    \
+        using namespace paramcol;                                                 \
+        static const std::vector<RecordField<Rec>> p = {LIST(PARAM_FIELD_ENTRY, PARAM_NOTHING)}; \
+        return p;                                                                 \
+    }                                                                             \
+    void Rec::defaultRow(ParamRow& r)                                             \
+    {                                                                             \
+        using namespace paramcol;                                                 \
+        LIST(PARAM_FIELD_DEFAULT, PARAM_COLUMN_DEFAULT)                           \
+    }
 
 // ---------------------------------------------------------------- loading a row
 

@@ -12,337 +12,345 @@
 #include "platform/fixedtext.h"
 #include "shared/records/paramrow.h"
 
+// The columns of S001, one line each: the field's type and name, the column,
+// its value in a new row and its load rule (PARAM_RECORD in paramrow.h).
+#define TS001_SLOUPCE(F, C)                                                                                     \
+    /* Stock period and year */                                                                                 \
+    F(int16_t, Mes, "MES", 1, Plain)                                                                            \
+    F(int16_t, Rok, "ROK", firmYear(2007), Plain)                                                               \
+    F(QDate, Datum0101, "DATUM0101", QDate(firmYear(2007), 1, 1), Plain)                                        \
+    F(QDate, Datum3112, "DATUM3112", QDate(firmYear(2007), 12, 31), Plain)                                      \
+    /* General stock switches, currency rate and cash-desk closing */                                           \
+    F(int16_t, Sync, "SYNC", 3, Plain)                                                                          \
+    F(int16_t, ZapisPohybu, "ZAPISPOHYBU", 0, Plain)                                                            \
+    F(int16_t, OpravyDok, "OPRAVYDOK", 0, Plain)                                                                \
+    F(int16_t, OpravyCis, "OPRAVYCIS", 0, Plain)                                                                \
+    F(Currency, KurzCM, "KURZCM", 0, Plain)                                                                     \
+    F(FixedText<1>, UzavPokl, "UZAVPOKL", "0", Plain)                                                           \
+    F(int16_t, UzavPokl3, "UZAVPOKL3", 0, Plain)                                                                \
+    F(int16_t, UzavPoklKar, "UZAVPOKLKAR", 0, Plain)                                                            \
+    F(int16_t, UzavPoklUcto, "UZAVPOKLUCTO", 0, Plain)                                                          \
+    F(int16_t, OdvodTrzby, "ODVODTRZBY", 0, Plain)                                                              \
+    /* Default supplier and mark-up */                                                                          \
+    F(int32_t, Dod1, "DOD1", 0, Plain)                                                                          \
+    F(Currency, ProcPrir, "PROCPRIR", 15, WholeNumber)                                                          \
+    F(uint8_t, ZpusPrir, "ZPUSPRIR", 0, Plain)                                                                  \
+    /* Decimals of quantities, prices and selling prices */                                                     \
+    F(int16_t, PocDmMnoz, "POCDMMNOZ", 2, Plain)                                                                \
+    F(int16_t, PocDmCena, "POCDMCENA", 2, Plain)                                                                \
+    F(int16_t, PocDmPCena, "POCDMPCENA", 2, Plain)                                                              \
+    /* The five selling prices: type, currency and label of each */                                             \
+    F(int16_t, TypPCena1, "TYPPCENA1", 0, Plain)                                                                \
+    F(int16_t, TypPCena2, "TYPPCENA2", 0, Plain)                                                                \
+    F(int16_t, TypPCena3, "TYPPCENA3", 0, Plain)                                                                \
+    F(int16_t, TypPCena4, "TYPPCENA4", 0, Plain)                                                                \
+    F(int16_t, TypPCena5, "TYPPCENA5", 0, Plain)                                                                \
+    F(FixedText<3>, MenaPCena1, "MENAPCENA1", "", Plain)                                                        \
+    F(FixedText<3>, MenaPCena2, "MENAPCENA2", "", Plain)                                                        \
+    F(FixedText<3>, MenaPCena3, "MENAPCENA3", "", Plain)                                                        \
+    F(FixedText<3>, MenaPCena4, "MENAPCENA4", "", Plain)                                                        \
+    F(FixedText<3>, MenaPCena5, "MENAPCENA5", "", Plain)                                                        \
+    F(FixedText<20>, TextPCena1, "TEXTPCENA1", "", Plain)                                                       \
+    F(FixedText<20>, TextPCena2, "TEXTPCENA2", "", Plain)                                                       \
+    F(FixedText<20>, TextPCena3, "TEXTPCENA3", "", Plain)                                                       \
+    F(FixedText<20>, TextPCena4, "TEXTPCENA4", "", Plain)                                                       \
+    F(FixedText<20>, TextPCena5, "TEXTPCENA5", "", Plain)                                                       \
+    /* Price-rounding thresholds */                                                                             \
+    F(Currency, ZaokPC0, "ZAOKPC0", 500, Plain)                                                                 \
+    F(Currency, ZaokPC1, "ZAOKPC1", 10, Plain)                                                                  \
+    F(Currency, ZaokPC2, "ZAOKPC2", 1, Plain)                                                                   \
+    /* Rounding of sales and invoice totals */                                                                  \
+    F(int16_t, ZaProdH, "ZAPRODH", 0, Plain)                                                                    \
+    F(int16_t, ZaProdK, "ZAPRODK", 0, Plain)                                                                    \
+    F(int16_t, ZaFaCelKC, "ZAFACELKC", 0, Plain)                                                                \
+    F(int16_t, ZaFaCelCM, "ZAFACELCM", 2, Plain)                                                                \
+    F(int16_t, ZaokAut, "ZAOKAUT", 1, Plain)                                                                    \
+    /* Sales, invoicing and display switches */                                                                 \
+    F(int16_t, UhradaCMvKc, "UHRADACMVKC", 0, Plain)                                                            \
+    F(int16_t, UhradaFVH, "UHRADAFVH", 0, Plain)                                                                \
+    F(int16_t, ZobrCenaMJ, "ZOBRCENAMJ", 0, Plain)                                                              \
+    F(int16_t, ZobrCenPor, "ZOBRCENPOR", 0, Plain)                                                              \
+    F(int16_t, ZobrSlevaDC, "ZOBRSLEVADC", 0, Plain)                                                            \
+    F(int16_t, KontrProdC, "KONTRPRODC", 0, Plain)                                                              \
+    F(Currency, MinProcPri, "MINPROCPRI", 3, WholeNumber)                                                       \
+    F(int16_t, KontrEAN13, "KONTREAN13", 0, Plain)                                                              \
+    F(int16_t, ScitatPol, "SCITATPOL", 1, Plain)                                                                \
+    F(int16_t, PotvrdZapis, "POTVRDZAPIS", 1, Plain)                                                            \
+    F(int16_t, ZadaniTrzby, "ZADANITRZBY", 1, Plain)                                                            \
+    F(int16_t, ZadaniTrzby2, "ZADANITRZBY2", 0, Plain)                                                          \
+    F(int16_t, KontrUver, "KONTRUVER", 0, Plain)                                                                \
+    F(int16_t, FaktDLPol, "FAKTDLPOL", 0, Plain)                                                                \
+    F(int16_t, FaktDLUzel, "FAKTDLUZEL", 1, Plain)                                                              \
+    F(QString, FaktDLDP, "FAKTDLDP", "", Plain)                                                                 \
+    F(int16_t, NaplnTextFa, "NAPLNTEXTFA", 1, Plain)                                                            \
+    F(int16_t, FirKarty, "FIRKARTY", 0, Plain)                                                                  \
+    F(int16_t, ZakProdej, "ZAKPRODEJ", 0, Plain)                                                                \
+    F(int16_t, TrasaProdej, "TRASAPRODEJ", 0, Plain)                                                            \
+    F(int16_t, JmenoPrevzal, "JMENOPREVZAL", 0, Plain)                                                          \
+    F(int16_t, PrevzitDp, "PREVZITDP", 0, Plain)                                                                \
+    F(int16_t, NaplnitDodAdr, "NAPLNITDODADR", 0, Plain)                                                        \
+    F(Currency, MinKcPar92, "MINKCPAR92", 0, Plain)                                                             \
+    /* Price differences and their posting */                                                                   \
+    F(int16_t, CenRozZp1, "CENROZZP1", 0, Plain)                                                                \
+    F(QString, CenRozDp1, "CENROZDP1", "61", Plain)                                                             \
+    F(QString, CenRozDp2, "CENROZDP2", "", Plain)                                                               \
+    F(QString, CenRozNaz, "CENROZNAZ", "", Plain)                                                               \
+    F(Currency, CenRozMin, "CENROZMIN", 0, Plain)                                                               \
+    F(QString, CenRozStred, "CENROZSTRED", "", Plain)                                                           \
+    F(QString, CenRozAnal, "CENROZANAL", "", Plain)                                                             \
+    F(QString, CenRozVykon, "CENROZVYKON", "", Plain)                                                           \
+    F(int64_t, CenRozZak, "CENROZZAK", 0, Plain)                                                                \
+    /* Item numbers of special document lines (discount, payment, advance, tax documents, recycling) */         \
+    F(QString, PolSlevaCelk, "POLSLEVACELK", "", Plain)                                                         \
+    F(QString, PolUhradaSek, "POLUHRADASEK", "", Plain)                                                         \
+    F(QString, PolZaloha1, "POLZALOHA1", "", Plain)                                                             \
+    F(QString, PolDanDokPP1, "POLDANDOKPP1", None, Plain)                                                       \
+    F(QString, PolDanDokPP2, "POLDANDOKPP2", None, Plain)                                                       \
+    F(QString, PolDanDokPP3, "POLDANDOKPP3", None, Plain)                                                       \
+    F(QString, PolRecPri, "POLRECPRI", None, Plain)                                                             \
+    F(QString, PolAutPri, "POLAUTPRI", None, Plain)                                                             \
+    /* Excise-tax rates and the tyre recycling rate per kilogram */                                             \
+    F(Currency, SazbaSDL, "SAZBASDL", 0, Plain)                                                                 \
+    F(Currency, SazbaSDV, "SAZBASDV", 0, Plain)                                                                 \
+    F(Currency, SazbaSDC1, "SAZBASDC1", 0, Plain)                                                               \
+    F(Currency, SazbaSDC2, "SAZBASDC2", 0, Plain)                                                               \
+    F(Currency, SazbaSDC3, "SAZBASDC3", 0, Plain)                                                               \
+    F(Currency, SazbaSDD, "SAZBASDD", 0, Plain)                                                                 \
+    F(Currency, SazbaSDT, "SAZBASDT", 0, Plain)                                                                 \
+    F(Currency, SazbaRPneuKg, "SAZBARPNEUKG", 0, Plain)                                                         \
+    /* Sales-desk code */                                                                                       \
+    F(int16_t, KodPP, "KODPP", 4, Plain)                                                                        \
+    /* Sort orders of item lists and documents */                                                               \
+    F(int16_t, TridPolCis, "TRIDPOLCIS", 0, Plain)                                                              \
+    F(int16_t, TridPolNaz, "TRIDPOLNAZ", 1, Plain)                                                              \
+    F(int16_t, TridPolPop, "TRIDPOLPOP", 1, Plain)                                                              \
+    F(int16_t, TridPolCen, "TRIDPOLCEN", 1, Plain)                                                              \
+    F(int16_t, TridPolCar, "TRIDPOLCAR", 1, Plain)                                                              \
+    F(int16_t, TridFPolCis, "TRIDFPOLCIS", 0, Plain)                                                            \
+    F(int16_t, TridFPolNaz, "TRIDFPOLNAZ", 0, Plain)                                                            \
+    F(int16_t, TridFPolPop, "TRIDFPOLPOP", 2, Plain)                                                            \
+    F(int16_t, TridSklad, "TRIDSKLAD", 1, Plain)                                                                \
+    F(int16_t, TridPolDokl, "TRIDPOLDOKL", 0, Plain)                                                            \
+    /* Defaults for new items */                                                                                \
+    F(int16_t, ZpusPopis, "ZPUSPOPIS", 0, Plain)                                                                \
+    F(int16_t, SkladNP, "SKLADNP", 1, Plain)                                                                    \
+    F(FixedText<3>, ImplMJ, "IMPLMJ", "ks", Plain)                                                              \
+    F(FixedText<2>, ImplSk, "IMPLSK", "30", Plain)                                                              \
+    F(FixedText<1>, ImplTypD, "IMPLTYPD", "2", Plain)                                                           \
+    /* Price switches */                                                                                        \
+    F(int16_t, BeznaPCena, "BEZNAPCENA", 0, Plain)                                                              \
+    F(int16_t, PCenaPohyby, "PCENAPOHYBY", 2, Plain)                                                            \
+    F(int16_t, PCenaBal, "PCENABAL", 0, Plain)                                                                  \
+    F(int16_t, PCenaBalZpus, "PCENABALZPUS", 0, Plain)                                                          \
+    /* Automatic numbering */                                                                                   \
+    F(int16_t, AutCisPrvni, "AUTCISPRVNI", 0, Plain)                                                            \
+    F(int16_t, AutCisSirka, "AUTCISSIRKA", 0, Plain)                                                            \
+    F(int16_t, AutCisZpus, "AUTCISZPUS", 1, Plain)                                                              \
+    /* Item tree */                                                                                             \
+    F(int16_t, StromZpusob, "STROMZPUSOB", 3, Plain)                                                            \
+    F(FixedText<100>, StromUdaje, "STROMUDAJE", "", Plain)                                                      \
+    /* Item photos */                                                                                           \
+    F(int16_t, ZpusobFoto, "ZPUSOBFOTO", 0, Plain)                                                              \
+    F(QString, SlozkaFoto, "SLOZKAFOTO", "", Plain)                                                             \
+    F(int16_t, KartaFoto, "KARTAFOTO", 1, Plain)                                                                \
+    /* Purchase switches */                                                                                     \
+    F(int16_t, ZapisDodNA, "ZAPISDODNA", 1, Plain)                                                              \
+    F(int16_t, ZapisCenNA, "ZAPISCENNA", 1, Plain)                                                              \
+    F(Currency, KontrCenNA, "KONTRCENNA", 0, Plain)                                                             \
+    F(int16_t, KorNakCM, "KORNAKCM", 0, Plain)                                                                  \
+    F(int16_t, UkazAkciNak, "UKAZAKCINAK", 0, Plain)                                                            \
+    /* Inventory */                                                                                             \
+    F(int16_t, ZmenaPopisu, "ZMENAPOPISU", 0, Plain)                                                            \
+    F(int16_t, InvUkazZust, "INVUKAZZUST", 1, Plain)                                                            \
+    F(int16_t, InvNastZust, "INVNASTZUST", 1, Plain)                                                            \
+    F(FixedText<2>, InvDp31, "INVDP31", "31", Plain)                                                            \
+    F(FixedText<2>, InvDp71, "INVDP71", "71", Plain)                                                            \
+    F(int16_t, InvTridPol, "INVTRIDPOL", 1, Plain)                                                              \
+    /* Print switches of stock documents */                                                                     \
+    F(int16_t, TiskSklDok, "TISKSKLDOK", 0, Plain)                                                              \
+    F(int16_t, TiskPrevDL, "TISKPREVDL", 1, Plain)                                                              \
+    F(int16_t, TiskProdDL, "TISKPRODDL", 1, Plain)                                                              \
+    F(int16_t, TiskProdFa, "TISKPRODFA", 1, Plain)                                                              \
+    F(int16_t, TiskProdHo, "TISKPRODHO", 1, Plain)                                                              \
+    F(int16_t, TiskPolPar, "TISKPOLPAR", 1, Plain)                                                              \
+    F(int16_t, TiskPoklUz, "TISKPOKLUZ", 0, Plain)                                                              \
+    F(int16_t, TiskPoklKa, "TISKPOKLKA", 0, Plain)                                                              \
+    F(int16_t, TiskPoklDD, "TISKPOKLDD", 0, Plain)                                                              \
+    F(int16_t, TiskPVdok, "TISKPVDOK", 0, Plain)                                                                \
+    F(int16_t, TiskPrijPo, "TISKPRIJPO", 0, Plain)                                                              \
+    F(int16_t, TiskVydjPo, "TISKVYDJPO", 0, Plain)                                                              \
+    F(int16_t, TiskDodlPo, "TISKDODLPO", 0, Plain)                                                              \
+    F(int16_t, TiskFaktPo, "TISKFAKTPO", 0, Plain)                                                              \
+    F(int16_t, TiskProdPo, "TISKPRODPO", 0, Plain)                                                              \
+    F(int16_t, TiskPHotPo, "TISKPHOTPO", 0, Plain)                                                              \
+    F(int16_t, TiskPKarPo, "TISKPKARPO", 2, Plain)                                                              \
+    F(int16_t, TiskPDodPo, "TISKPDODPO", 2, Plain)                                                              \
+    F(int16_t, TiskPFakPo, "TISKPFAKPO", 2, Plain)                                                              \
+    F(int16_t, TiskCenPri, "TISKCENPRI", 0, Plain)                                                              \
+    F(int16_t, TiskRezPri, "TISKREZPRI", 0, Plain)                                                              \
+    F(int16_t, TiskVydPro, "TISKVYDPRO", 0, Plain)                                                              \
+    F(int16_t, TiskPDproH, "TISKPDPROH", 0, Plain)                                                              \
+    F(int16_t, TiskProLih, "TISKPROLIH", 0, Plain)                                                              \
+    F(int16_t, TiskCeDodL, "TISKCEDODL", 0, Plain)                                                              \
+    F(int16_t, TiskKcFaCM, "TISKKCFACM", 1, Plain)                                                              \
+    F(int16_t, TiskAltP00, "TISKALTP00", 0, Plain)                                                              \
+    F(int16_t, TiskAltP12, "TISKALTP12", 0, Plain)                                                              \
+    F(int16_t, TiskPolFa1, "TISKPOLFA1", 0, Plain)                                                              \
+    F(int16_t, TiskFaMail, "TISKFAMAIL", 0, Plain)                                                              \
+    F(int16_t, TiskFaMailD, "TISKFAMAILD", 0, Plain)                                                            \
+    F(int16_t, TiskOznaceni, "TISKOZNACENI", 0, Plain)                                                          \
+    F(int16_t, TiskPoznPolD, "TISKPOZNPOLD", 1, Plain)                                                          \
+    F(int16_t, TiskPolZal, "TISKPOLZAL", 0, Plain)                                                              \
+    /* Invoice upload and a document prefix */                                                                  \
+    F(int16_t, ZapisFaFTP, "ZAPISFAFTP", 0, Plain)                                                              \
+    F(FixedText<4>, PrefixPH, "PREFIXPH", "PH", Plain)                                                          \
+    /* PDF signing */                                                                                           \
+    F(int16_t, PodpisPDF, "PODPISPDF", 0, Plain)                                                                \
+    F(int16_t, PodpisNaz, "PODPISNAZ", 0, Plain)                                                                \
+    F(FixedText<80>, PodpisPrg, "PODPISPRG", "", Plain)                                                         \
+    /* Day ranges and local scope of lists */                                                                   \
+    F(int16_t, S021_PocDnu, "S021_POCDNU", 0, Plain)                                                            \
+    F(int16_t, S021_Mistni, "S021_MISTNI", 1, Plain)                                                            \
+    F(int16_t, S011_PocDnu, "S011_POCDNU", 360, Plain)                                                          \
+    F(int16_t, S011_PocDnuNA, "S011_POCDNUNA", 360, Plain)                                                      \
+    F(int16_t, S011_Mistni, "S011_MISTNI", 1, Plain)                                                            \
+    /* Sales desk */                                                                                            \
+    F(int16_t, PPKodProd, "PPKODPROD", 0, Plain)                                                                \
+    F(int16_t, PPMincovka, "PPMINCOVKA", 0, Plain)                                                              \
+    /* Other sales switches */                                                                                  \
+    F(int16_t, NaplnDPCena, "NAPLNDPCENA", 0, Plain)                                                            \
+    F(int16_t, UkazCenaJedn, "UKAZCENAJEDN", 0, Plain)                                                          \
+    F(int16_t, UkazPos, "UKAZPOS", 0, Plain)                                                                    \
+    F(int16_t, VzdalSklad, "VZDALSKLAD", 0, Plain)                                                              \
+    F(int16_t, JinySklad, "JINYSKLAD", 0, Plain)                                                                \
+    F(int16_t, DuplicitaPol, "DUPLICITAPOL", 0, Plain)                                                          \
+    F(int16_t, ZpusRecPri, "ZPUSRECPRI", 0, Plain)                                                              \
+    F(int16_t, ZpusAltMJ, "ZPUSALTMJ", 0, Plain)                                                                \
+    /* Orders received (prefix ObjP) */                                                                         \
+    F(int16_t, ObjPTiskCen, "OBJPTISKCEN", 0, Plain)                                                            \
+    F(int16_t, ObjPPCena, "OBJPPCENA", 0, Plain)                                                                \
+    F(int16_t, ObjPTridPol, "OBJPTRIDPOL", 0, Plain)                                                            \
+    F(int16_t, ObjPMistoDod, "OBJPMISTODOD", 0, Plain)                                                          \
+    F(int16_t, ObjPKnihaZF, "OBJPKNIHAZF", 0, Plain)                                                            \
+    F(int16_t, ObjPOdbCis, "OBJPODBCIS", 0, Plain)                                                              \
+    F(int16_t, ObjPKontRez, "OBJPKONTREZ", 0, Plain)                                                            \
+    F(int16_t, ObjPVyriz, "OBJPVYRIZ", 0, Plain)                                                                \
+    F(int16_t, ObjPVnitro, "OBJPVNITRO", 0, Plain)                                                              \
+    F(int16_t, ObjPZpusFakt, "OBJPZPUSFAKT", 0, Plain)                                                          \
+    F(QString, ObjPDpFakt, "OBJPDPFAKT", "51", Plain)                                                           \
+    F(QString, ObjPSklady, "OBJPSKLADY", "", Plain)                                                             \
+    F(int16_t, ObjPMistni, "OBJPMISTNI", 0, Plain)                                                              \
+    F(int16_t, ObjPPokryti, "OBJPPOKRYTI", 1, Plain)                                                            \
+    F(int16_t, ObjPCastPokryti, "OBJPCASTPOKRYTI", 0, Plain)                                                    \
+    F(int16_t, ObjPAltPolR, "OBJPALTPOLR", 0, Plain)                                                            \
+    F(int16_t, ObjPAltMJ, "OBJPALTMJ", 0, Plain)                                                                \
+    F(int16_t, ObjPTiskPotvrz, "OBJPTISKPOTVRZ", 0, Plain)                                                      \
+    /* Orders issued (prefix ObjV) */                                                                           \
+    F(int16_t, ObjVTiskPol, "OBJVTISKPOL", 2, Plain)                                                            \
+    F(int16_t, ObjVTiskCen, "OBJVTISKCEN", 1, Plain)                                                            \
+    F(int16_t, ObjVTridPol, "OBJVTRIDPOL", 0, Plain)                                                            \
+    F(int16_t, ObjVMistoDod, "OBJVMISTODOD", 0, Plain)                                                          \
+    F(int16_t, ObjVCarKod, "OBJVCARKOD", 0, Plain)                                                              \
+    F(int16_t, ObjVVyber, "OBJVVYBER", 1, Plain)                                                                \
+    F(int16_t, ObjVVyriz, "OBJVVYRIZ", 0, Plain)                                                                \
+    F(int16_t, ObjVRozdel, "OBJVROZDEL", 0, Plain)                                                              \
+    F(int16_t, ObjVDnypo, "OBJVDNYPO", 30, Plain)                                                               \
+    F(int16_t, ObjVStavPol, "OBJVSTAVPOL", 0, Plain)                                                            \
+    F(int16_t, ObjVPocDnu, "OBJVPOCDNU", 30, Plain)                                                             \
+    F(int16_t, ObjVZapisZak, "OBJVZAPISZAK", 0, Plain)                                                          \
+    F(QString, ObjVText, "OBJVTEXT", "", Plain)                                                                 \
+    /* Default report variants of orders, delivery notes and invoices */                                        \
+    F(QString, ObjPVar01, "OBJPVAR01", "", Plain)                                                               \
+    F(QString, ObjVVar01, "OBJVVAR01", "", Plain)                                                               \
+    F(QString, DodLVar01, "DODLVAR01", "", Plain)                                                               \
+    F(QString, FaktVar01, "FAKTVAR01", "", Plain)                                                               \
+    /* Quotations (prefix CNab) */                                                                              \
+    F(int16_t, CNabPCena, "CNABPCENA", 1, Plain)                                                                \
+    F(int16_t, CNabTisk, "CNABTISK", 1, Plain)                                                                  \
+    F(int16_t, CNabTridPol, "CNABTRIDPOL", 0, Plain)                                                            \
+    F(QString, CNabText, "CNABTEXT", "", Plain)                                                                 \
+    /* Price types of orders, quotations and inquiries */                                                       \
+    F(FixedText<4>, PObjCeny, "POBJCENY", "0000", Plain)                                                        \
+    F(FixedText<4>, VObjCeny, "VOBJCENY", "0000", Plain)                                                        \
+    F(FixedText<4>, CNabCeny, "CNABCENY", "0000", Plain)                                                        \
+    F(FixedText<4>, CPopCeny, "CPOPCENY", "0000", Plain)                                                        \
+    /* Complaints, rentals and consignment */                                                                   \
+    F(int16_t, SkladRekl, "SKLADREKL", 1, Plain)                                                                \
+    F(QString, ReklZpusVyr, "REKLZPUSVYR", "Oprava,Výměna,Vrácení peněz", Plain)                                \
+    F(int16_t, SkladPron, "SKLADPRON", 1, Plain)                                                                \
+    F(int16_t, SkladZap, "SKLADZAP", 1, Plain)                                                                  \
+    F(int16_t, PronUhrNaj, "PRONUHRNAJ", 1, Plain)                                                              \
+    F(int16_t, PronSaz3Typ, "PRONSAZ3TYP", 1, Plain)                                                            \
+    F(int16_t, PronTypCDen, "PRONTYPCDEN", 1, Plain)                                                            \
+    F(int16_t, PronTypCHod, "PRONTYPCHOD", 1, Plain)                                                            \
+    F(int16_t, PronTypCPau, "PRONTYPCPAU", 1, Plain)                                                            \
+    F(int16_t, PronTypCVik, "PRONTYPCVIK", 1, Plain)                                                            \
+    F(int16_t, PronTypCTyd, "PRONTYPCTYD", 1, Plain)                                                            \
+    F(int16_t, PronTypCSez, "PRONTYPCSEZ", 1, Plain)                                                            \
+    F(Currency, KomisProc, "KOMISPROC", 30, WholeNumber)                                                        \
+    /* Posting of stock documents */                                                                            \
+    F(int16_t, ZpusCisUcDok, "ZPUSCISUCDOK", 0, Plain)                                                          \
+    F(int16_t, ZpusUctStred, "ZPUSUCTSTRED", 1, Plain)                                                          \
+    F(int16_t, ZpusUctAnal, "ZPUSUCTANAL", 1, Plain)                                                            \
+    F(int16_t, ZpusUctVykon, "ZPUSUCTVYKON", 1, Plain)                                                          \
+    F(int16_t, ZpusUctZak, "ZPUSUCTZAK", 1, Plain)                                                              \
+    F(FixedText<6>, UcetPlatKar, "UCETPLATKAR", "261000", Plain)                                                \
+    /* Price coefficients and margin limits */                                                                  \
+    F(Currency, KoefVOL, "KOEFVOL", 1, Plain)                                                                   \
+    F(Currency, KoefVOZ, "KOEFVOZ", 1, Plain)                                                                   \
+    F(Currency, KoefVON, "KOEFVON", 1, Plain)                                                                   \
+    F(Currency, KoefMOL, "KOEFMOL", 1, Plain)                                                                   \
+    F(Currency, KoefMOZ, "KOEFMOZ", 1, Plain)                                                                   \
+    F(Currency, KoefMON, "KOEFMON", 1, Plain)                                                                   \
+    F(Currency, KoefEXC, "KOEFEXC", 1, Plain)                                                                   \
+    F(Currency, EprocVO, "EPROCVO", 1, Plain)                                                                   \
+    F(Currency, EprocMO, "EPROCMO", 1, Plain)                                                                   \
+    F(Currency, MinMarzeV, "MINMARZEV", 0, Plain)                                                               \
+    F(Currency, MinMarzeM, "MINMARZEM", 0, Plain)                                                               \
+    F(Currency, MaxMarzeV, "MAXMARZEV", 0, Plain)                                                               \
+    F(Currency, MaxMarzeM, "MAXMARZEM", 0, Plain)                                                               \
+    F(Currency, MinMarzeNaV, "MINMARZENAV", 0, Plain)                                                           \
+    F(Currency, MinMarzeNaM, "MINMARZENAM", 0, Plain)                                                           \
+    F(Currency, MaxMarzeNaV, "MAXMARZENAV", 0, Plain)                                                           \
+    F(Currency, MaxMarzeNaM, "MAXMARZENAM", 0, Plain)                                                           \
+    F(Currency, MinMarzeDiV, "MINMARZEDIV", 0, Plain)                                                           \
+    F(Currency, MinMarzeDiM, "MINMARZEDIM", 0, Plain)                                                           \
+    F(Currency, MaxMarzeDiV, "MAXMARZEDIV", 0, Plain)                                                           \
+    F(Currency, MaxMarzeDiM, "MAXMARZEDIM", 0, Plain)                                                           \
+    /* Labels of ten information fields */                                                                      \
+    F(FixedText<20>, TextInfo1, "TEXTINFO1", "INFO1", Plain)                                                    \
+    F(FixedText<20>, TextInfo2, "TEXTINFO2", "INFO2", Plain)                                                    \
+    F(FixedText<20>, TextInfo3, "TEXTINFO3", "INFO3", Plain)                                                    \
+    F(FixedText<20>, TextInfo4, "TEXTINFO4", "INFO4", Plain)                                                    \
+    F(FixedText<20>, TextInfo5, "TEXTINFO5", "INFO5", Plain)                                                    \
+    F(FixedText<20>, TextInfo6, "TEXTINFO6", "INFO6", Plain)                                                    \
+    F(FixedText<20>, TextInfo7, "TEXTINFO7", "INFO7", Plain)                                                    \
+    F(FixedText<20>, TextInfo8, "TEXTINFO8", "INFO8", Plain)                                                    \
+    F(FixedText<20>, TextInfo9, "TEXTINFO9", "INFO9", Plain)                                                    \
+    F(FixedText<20>, TextInfoA, "TEXTINFOA", "INFOA", Plain)                                                    \
+    /* Templates of item name and description */                                                                \
+    F(QString, VytvorNazev, "VYTVORNAZEV", "", Plain)                                                           \
+    F(QString, VytvorPopis, "VYTVORPOPIS", "", Plain)                                                           \
+    /* Document deletion and folders */                                                                         \
+    F(int16_t, VymazDok, "VYMAZDOK", 0, Plain)                                                                  \
+    F(QString, CestaDok, "CESTADOK", "", Plain)                                                                 \
+    F(QString, CestaCen, "CESTACEN", "", Plain)                                                                 \
+    /* Columns of the new row that no field holds */                                                            \
+    C("KOMISPOLV", "")                                                                                          \
+    C("KNIHA_PD", 0)
+
 struct TS001Rec {
     // Stock period and year
     int32_t Obdobi = 0;
-    int16_t Mes = 0;
-    int16_t Rok = 0;
-    QDate Datum0101;
-    QDate Datum3112;
-    // General stock switches, currency rate and cash-desk closing
-    int16_t Sync = 0;
-    int16_t ZapisPohybu = 0;
-    int16_t OpravyDok = 0;
-    int16_t OpravyCis = 0;
-    Currency KurzCM;
-    FixedText<1> UzavPokl;
-    int16_t UzavPokl3 = 0;
-    int16_t UzavPoklKar = 0;
-    int16_t UzavPoklUcto = 0;
-    int16_t OdvodTrzby = 0;
-    // Default supplier and mark-up
-    int32_t Dod1 = 0;
-    Currency ProcPrir;
-    uint8_t ZpusPrir = 0;
-    // Decimals of quantities, prices and selling prices
-    int16_t PocDmMnoz = 0;
-    int16_t PocDmCena = 0;
-    int16_t PocDmPCena = 0;
-    // The five selling prices: type, currency and label of each
-    int16_t TypPCena1 = 0;
-    int16_t TypPCena2 = 0;
-    int16_t TypPCena3 = 0;
-    int16_t TypPCena4 = 0;
-    int16_t TypPCena5 = 0;
-    FixedText<3> MenaPCena1;
-    FixedText<3> MenaPCena2;
-    FixedText<3> MenaPCena3;
-    FixedText<3> MenaPCena4;
-    FixedText<3> MenaPCena5;
-    FixedText<20> TextPCena1;
-    FixedText<20> TextPCena2;
-    FixedText<20> TextPCena3;
-    FixedText<20> TextPCena4;
-    FixedText<20> TextPCena5;
-    // Price-rounding thresholds
-    Currency ZaokPC0;
-    Currency ZaokPC1;
-    Currency ZaokPC2;
-    // Rounding of sales and invoice totals
-    int16_t ZaProdH = 0;
-    int16_t ZaProdK = 0;
-    int16_t ZaFaCelKC = 0;
-    int16_t ZaFaCelCM = 0;
-    int16_t ZaokAut = 0;
-    // Sales, invoicing and display switches
-    int16_t UhradaCMvKc = 0;
-    int16_t UhradaFVH = 0;
-    int16_t ZobrCenaMJ = 0;
-    int16_t ZobrCenPor = 0;
-    int16_t ZobrSlevaDC = 0;
-    int16_t KontrProdC = 0;
-    Currency MinProcPri;
-    int16_t KontrEAN13 = 0;
-    int16_t ScitatPol = 0;
-    int16_t PotvrdZapis = 0;
-    int16_t ZadaniTrzby = 0;
-    int16_t ZadaniTrzby2 = 0;
-    int16_t KontrUver = 0;
-    int16_t FaktDLPol = 0;
-    int16_t FaktDLUzel = 0;
-    QString FaktDLDP;
-    int16_t NaplnTextFa = 0;
-    int16_t FirKarty = 0;
-    int16_t ZakProdej = 0;
-    int16_t TrasaProdej = 0;
-    int16_t JmenoPrevzal = 0;
-    int16_t PrevzitDp = 0;
-    int16_t NaplnitDodAdr = 0;
-    Currency MinKcPar92;
-    // Price differences and their posting
-    int16_t CenRozZp1 = 0;
-    QString CenRozDp1;
-    QString CenRozDp2;
-    QString CenRozNaz;
-    Currency CenRozMin;
-    QString CenRozStred;
-    QString CenRozAnal;
-    QString CenRozVykon;
-    int64_t CenRozZak = 0;
-    // Item numbers of special document lines (discount, payment, advance, tax documents, recycling)
-    QString PolSlevaCelk;
-    QString PolUhradaSek;
-    QString PolZaloha1;
-    QString PolDanDokPP1;
-    QString PolDanDokPP2;
-    QString PolDanDokPP3;
-    QString PolRecPri;
-    QString PolAutPri;
-    // Excise-tax rates and the tyre recycling rate per kilogram
-    Currency SazbaSDL;
-    Currency SazbaSDV;
-    Currency SazbaSDC1;
-    Currency SazbaSDC2;
-    Currency SazbaSDC3;
-    Currency SazbaSDD;
-    Currency SazbaSDT;
-    Currency SazbaRPneuKg;
-    // Sales-desk code
-    int16_t KodPP = 0;
-    // Sort orders of item lists and documents
-    int16_t TridPolCis = 0;
-    int16_t TridPolNaz = 0;
-    int16_t TridPolPop = 0;
-    int16_t TridPolCen = 0;
-    int16_t TridPolCar = 0;
-    int16_t TridFPolCis = 0;
-    int16_t TridFPolNaz = 0;
-    int16_t TridFPolPop = 0;
-    int16_t TridSklad = 0;
-    int16_t TridPolDokl = 0;
-    // Defaults for new items
-    int16_t ZpusPopis = 0;
-    int16_t SkladNP = 0;
-    FixedText<3> ImplMJ;
-    FixedText<2> ImplSk;
-    FixedText<1> ImplTypD;
-    // Price switches
-    int16_t BeznaPCena = 0;
-    int16_t PCenaPohyby = 0;
-    int16_t PCenaBal = 0;
-    int16_t PCenaBalZpus = 0;
-    // Automatic numbering
-    int16_t AutCisPrvni = 0;
-    int16_t AutCisSirka = 0;
-    int16_t AutCisZpus = 0;
-    // Item tree
-    int16_t StromZpusob = 0;
-    FixedText<100> StromUdaje;
-    // Item photos
-    int16_t ZpusobFoto = 0;
-    QString SlozkaFoto;
-    int16_t KartaFoto = 0;
-    // Purchase switches
-    int16_t ZapisDodNA = 0;
-    int16_t ZapisCenNA = 0;
-    Currency KontrCenNA;
-    int16_t KorNakCM = 0;
-    int16_t UkazAkciNak = 0;
-    // Inventory
-    int16_t ZmenaPopisu = 0;
-    int16_t InvUkazZust = 0;
-    int16_t InvNastZust = 0;
-    FixedText<2> InvDp31;
-    FixedText<2> InvDp71;
-    int16_t InvTridPol = 0;
-    // Print switches of stock documents
-    int16_t TiskSklDok = 0;
-    int16_t TiskPrevDL = 0;
-    int16_t TiskProdDL = 0;
-    int16_t TiskProdFa = 0;
-    int16_t TiskProdHo = 0;
     int16_t TiskProdHo1 = 0;
-    int16_t TiskPolPar = 0;
-    int16_t TiskPoklUz = 0;
-    int16_t TiskPoklKa = 0;
-    int16_t TiskPoklDD = 0;
-    int16_t TiskPVdok = 0;
-    int16_t TiskPrijPo = 0;
-    int16_t TiskVydjPo = 0;
-    int16_t TiskDodlPo = 0;
-    int16_t TiskFaktPo = 0;
-    int16_t TiskProdPo = 0;
-    int16_t TiskPHotPo = 0;
-    int16_t TiskPKarPo = 0;
-    int16_t TiskPDodPo = 0;
-    int16_t TiskPFakPo = 0;
-    int16_t TiskCenPri = 0;
-    int16_t TiskRezPri = 0;
-    int16_t TiskVydPro = 0;
-    int16_t TiskPDproH = 0;
-    int16_t TiskProLih = 0;
-    int16_t TiskCeDodL = 0;
-    int16_t TiskKcFaCM = 0;
-    int16_t TiskAltP00 = 0;
-    int16_t TiskAltP12 = 0;
-    int16_t TiskPolFa1 = 0;
-    int16_t TiskFaMail = 0;
-    int16_t TiskFaMailD = 0;
-    int16_t TiskOznaceni = 0;
-    int16_t TiskPoznPolD = 0;
-    int16_t TiskPolZal = 0;
-    // Invoice upload and a document prefix
-    int16_t ZapisFaFTP = 0;
-    FixedText<4> PrefixPH;
-    // PDF signing
-    int16_t PodpisPDF = 0;
-    int16_t PodpisNaz = 0;
-    FixedText<80> PodpisPrg;
-    // Day ranges and local scope of lists
-    int16_t S021_PocDnu = 0;
-    int16_t S021_Mistni = 0;
-    int16_t S011_PocDnu = 0;
-    int16_t S011_PocDnuNA = 0;
-    int16_t S011_Mistni = 0;
-    // Sales desk
-    int16_t PPKodProd = 0;
-    int16_t PPMincovka = 0;
-    // Other sales switches
-    int16_t NaplnDPCena = 0;
-    int16_t UkazCenaJedn = 0;
-    int16_t UkazPos = 0;
-    int16_t VzdalSklad = 0;
-    int16_t JinySklad = 0;
-    int16_t DuplicitaPol = 0;
-    int16_t ZpusRecPri = 0;
-    int16_t ZpusAltMJ = 0;
-    // Orders received (prefix ObjP)
-    int16_t ObjPTiskCen = 0;
-    int16_t ObjPPCena = 0;
-    int16_t ObjPTridPol = 0;
-    int16_t ObjPMistoDod = 0;
-    int16_t ObjPKnihaZF = 0;
-    int16_t ObjPOdbCis = 0;
-    int16_t ObjPKontRez = 0;
-    int16_t ObjPVyriz = 0;
-    int16_t ObjPVnitro = 0;
-    int16_t ObjPZpusFakt = 0;
-    QString ObjPDpFakt;
-    QString ObjPSklady;
-    int16_t ObjPMistni = 0;
-    int16_t ObjPPokryti = 0;
-    int16_t ObjPCastPokryti = 0;
-    int16_t ObjPAltPolR = 0;
-    int16_t ObjPAltMJ = 0;
-    int16_t ObjPTiskPotvrz = 0;
-    // Orders issued (prefix ObjV)
-    int16_t ObjVTiskPol = 0;
-    int16_t ObjVTiskCen = 0;
-    int16_t ObjVTridPol = 0;
-    int16_t ObjVMistoDod = 0;
-    int16_t ObjVCarKod = 0;
-    int16_t ObjVVyber = 0;
-    int16_t ObjVVyriz = 0;
-    int16_t ObjVRozdel = 0;
-    int16_t ObjVDnypo = 0;
-    int16_t ObjVStavPol = 0;
-    int16_t ObjVPocDnu = 0;
-    int16_t ObjVZapisZak = 0;
-    QString ObjVText;
-    // Default report variants of orders, delivery notes and invoices
-    QString ObjPVar01;
-    QString ObjVVar01;
-    QString DodLVar01;
-    QString FaktVar01;
-    // Quotations (prefix CNab)
-    int16_t CNabPCena = 0;
-    int16_t CNabTisk = 0;
-    int16_t CNabTridPol = 0;
-    QString CNabText;
-    // Price types of orders, quotations and inquiries
-    FixedText<4> PObjCeny;
-    FixedText<4> VObjCeny;
-    FixedText<4> CNabCeny;
-    FixedText<4> CPopCeny;
-    // Complaints, rentals and consignment
-    int16_t SkladRekl = 0;
-    QString ReklZpusVyr;
-    int16_t SkladPron = 0;
-    int16_t SkladZap = 0;
-    int16_t PronUhrNaj = 0;
-    int16_t PronSaz3Typ = 0;
-    int16_t PronTypCDen = 0;
-    int16_t PronTypCHod = 0;
-    int16_t PronTypCPau = 0;
-    int16_t PronTypCVik = 0;
-    int16_t PronTypCTyd = 0;
-    int16_t PronTypCSez = 0;
-    Currency KomisProc;
-    // Posting of stock documents
-    int16_t ZpusCisUcDok = 0;
-    int16_t ZpusUctStred = 0;
-    int16_t ZpusUctAnal = 0;
-    int16_t ZpusUctVykon = 0;
-    int16_t ZpusUctZak = 0;
-    FixedText<6> UcetPlatKar;
-    // Price coefficients and margin limits
-    Currency KoefVOL;
-    Currency KoefVOZ;
-    Currency KoefVON;
-    Currency KoefMOL;
-    Currency KoefMOZ;
-    Currency KoefMON;
-    Currency KoefEXC;
-    Currency EprocVO;
-    Currency EprocMO;
-    Currency MinMarzeV;
-    Currency MinMarzeM;
-    Currency MaxMarzeV;
-    Currency MaxMarzeM;
-    Currency MinMarzeNaV;
-    Currency MinMarzeNaM;
-    Currency MaxMarzeNaV;
-    Currency MaxMarzeNaM;
-    Currency MinMarzeDiV;
-    Currency MinMarzeDiM;
-    Currency MaxMarzeDiV;
-    Currency MaxMarzeDiM;
-    // Labels of ten information fields
-    FixedText<20> TextInfo1;
-    FixedText<20> TextInfo2;
-    FixedText<20> TextInfo3;
-    FixedText<20> TextInfo4;
-    FixedText<20> TextInfo5;
-    FixedText<20> TextInfo6;
-    FixedText<20> TextInfo7;
-    FixedText<20> TextInfo8;
-    FixedText<20> TextInfo9;
-    FixedText<20> TextInfoA;
-    // Templates of item name and description
-    QString VytvorNazev;
-    QString VytvorPopis;
-    // Document deletion and folders
-    int16_t VymazDok = 0;
-    QString CestaDok;
-    QString CestaCen;
     // Seasonal discounts
     Currency SlevaLetni;
     Currency SlevaZimni;
     // Local warehouses
     QString MistniSklady;
+    TS001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
 
-    // The fields copied from the columns of S001.
-    static const std::vector<RecordField<TS001Rec>>& pole();
+    PARAM_RECORD_FUNCTIONS(TS001Rec)
 };
 
 // The row a new firm starts with; the year and the year's first and last day
