@@ -136,8 +136,9 @@ TEST_F(ZaznamZeSeznamuTest, TheListGivesTheNewRowTheFieldsAndTheirLoadRules)
     EXPECT_EQ(z.Obdobi, 7);   // a field kept in memory only is not the list's
 
     // A list naming a column the table does not have cannot make its row.
+    const ParamRow vzor = prazdnyRadek();
     ParamRow bezNavic;
-    for (const QString& c : prazdnyRadek().columns())
+    for (const QString& c : vzor.columns())
         if (c != QLatin1String("NAVIC")) bezNavic.addColumn(c, QVariant(), 15);
     EXPECT_THROW(ZkusebniRec::defaultRow(bezNavic), std::logic_error);
 }
