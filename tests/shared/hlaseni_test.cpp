@@ -1,6 +1,7 @@
 // The one report of a failed piece of work: the change-log error row, the
 // error in the application log, and the message unless the caller speaks itself.
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include "platform/ui.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
