@@ -1,4 +1,5 @@
 #include "accounting/formu01.h"
+#include "shared/journal/denik.h"
 #include "shared/records/tu001.h"
 #include "platform/db/database.h"
 #include "shared/codelists/ciselniky.h"
@@ -207,9 +208,7 @@ bool TFormU01::zapisRadek(const char* tabulka, const char* klic, const QVariant&
         // The record is read again from what the database holds; the user learns that the change was lost.
         const QString zprava = QStringLiteral("Nastavení modulu účetnictví (%1) se nepodařilo uložit !").arg(QLatin1String(tabulka));
         const QString text = errorText(e);
-        DataModule1->ZapisDenik1(QLatin1String(tabulka), QString(), rutina, zprava, text);
-        ZapisLog(text);
-        ui::ShowMessage(zprava);
+        HlasChybu(QLatin1String(tabulka), QString(), rutina, zprava, text);
         return false;
     }
 }
@@ -261,6 +260,8 @@ void TFormU01::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
     TModulForma::NastavCis(kod, tabulka, klice);
 }
 
+// The print transaction outlives the print routines: the report's start (or a
+// print that stops short) ends it here.
 void TFormU01::UkonciTransTisk()
 {
     if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();

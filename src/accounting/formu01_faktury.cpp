@@ -12,6 +12,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts002.h"
+#include <optional>
 
 namespace {
 
@@ -61,7 +62,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
         NaplnZDotazu(DatTisk, q);
     }
     if (DatTisk.IsEmpty()) {
-        TransTisk->rollbackQuietly();
+        UkonciTransTisk();
         ui::ShowMessage(QStringLiteral("Doklad ") + cis + QStringLiteral(" nenalezen !"));
         return;
     }
@@ -69,7 +70,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
     if (!seznamFaktur && DatTisk.hasField(QStringLiteral("PUVOD")) &&
         DatTisk.FieldByName(QStringLiteral("PUVOD")).AsString().trimmed() == QLatin1String("S") &&
         DatTisk.hasField(QStringLiteral("DOKLAD")) && DatTisk.FieldByName(QStringLiteral("DOKLAD")).AsInt64() > 0) {
-        TransTisk->rollbackQuietly();
+        UkonciTransTisk();
         // Waits for the stock document prints.
         ui::ShowMessage(QStringLiteral("Tisk faktury ze skladového dokladu zatím není k dispozici."));
         return;
@@ -133,23 +134,25 @@ void TFormU01::DatTiskAfterScroll()
     Sestava.parametry[14] = tel.isEmpty() ? TH002.Telefon1.str() : tel;
     QString mail = !TH002.PodpisEmail.str().isEmpty() ? TH002.PodpisEmail.str() : udaj(3);
     Sestava.parametry[15] = mail.isEmpty() ? TH002.AdresaEmail.str() : mail;
-    const bool vlastni = !TransTisk->active();
-    if (vlastni) TransTisk->start();
     {
-        db::Query q(*TransTisk, QStringLiteral("SELECT NAZEV,TEXT FROM HC07 WHERE FORMAUHR = :FORMAUHR"));
-        q.ParamByName(QStringLiteral("FORMAUHR"))
-            .setString(DatTisk.hasField(QStringLiteral("FORMAUHR")) ? DatTisk.FieldByName(QStringLiteral("FORMAUHR")).AsString() : QString());
-        q.ExecQuery();
-        Sestava.parametry[16] = q.Eof() ? QString() : q.field(1).AsString();
+        // The print transaction ends here only when this routine started it.
+        std::optional<db::TransactionGuard> cteni;
+        if (!TransTisk->active()) cteni.emplace(*TransTisk);
+        {
+            db::Query q(*TransTisk, QStringLiteral("SELECT NAZEV,TEXT FROM HC07 WHERE FORMAUHR = :FORMAUHR"));
+            q.ParamByName(QStringLiteral("FORMAUHR"))
+                .setString(DatTisk.hasField(QStringLiteral("FORMAUHR")) ? DatTisk.FieldByName(QStringLiteral("FORMAUHR")).AsString() : QString());
+            q.ExecQuery();
+            Sestava.parametry[16] = q.Eof() ? QString() : q.field(1).AsString();
+        }
+        if (DatTisk.hasField(QStringLiteral("KU1"))) {
+            db::Query q(*TransTisk, QStringLiteral("SELECT SIDLOBANKY,CISLOUCTU,SMER,ADRESABA,SWIFTCODE,IBAN FROM HC03 WHERE KOD=:KOD"));
+            q.ParamByName(QStringLiteral("KOD")).setInteger(DatTisk.FieldByName(QStringLiteral("KU1")).AsInteger());
+            q.ExecQuery();
+            if (!q.Eof())
+                for (int i = 0; i < 6; ++i) Sestava.parametry[20 + i] = q.field(i).AsString();
+        }
     }
-    if (DatTisk.hasField(QStringLiteral("KU1"))) {
-        db::Query q(*TransTisk, QStringLiteral("SELECT SIDLOBANKY,CISLOUCTU,SMER,ADRESABA,SWIFTCODE,IBAN FROM HC03 WHERE KOD=:KOD"));
-        q.ParamByName(QStringLiteral("KOD")).setInteger(DatTisk.FieldByName(QStringLiteral("KU1")).AsInteger());
-        q.ExecQuery();
-        if (!q.Eof())
-            for (int i = 0; i < 6; ++i) Sestava.parametry[20 + i] = q.field(i).AsString();
-    }
-    if (vlastni) TransTisk->rollbackQuietly();
     // The advance deductions from this invoice's lines, when the lines carry their prices and VAT types.
     odpocty = OdpoctyFaktury{};
     const bool radkySCenami = DatTisk1.isActive() && DatTisk1.hasField(QStringLiteral("FAKTURA"));
@@ -340,23 +343,25 @@ void TFormU01::likvidacniList()
     // The liquidation sheet of a received invoice: who posted it and when, and its first ten posting lines.
     while (Sestava.parametry.size() < 64) Sestava.parametry.append(QString());
     for (int i = 4; i < 64; ++i) Sestava.parametry[i].clear();
-    const bool vlastni = !TransTisk->active();
-    if (vlastni) TransTisk->start();
     {
-        db::Query q(*TransTisk, QStringLiteral("select DATUM, UCETM, STREDM, ANALM, VYKONM, ZAKAZKAM, KC, CU from H052 "
-                                               "where (Doklad = :DOKLAD) and (Zdroj = 'FP') order by Radek"));
-        q.ParamByName(QStringLiteral("DOKLAD")).setInteger(DatTisk.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
-        q.ExecQuery();
-        for (int n = 0; !q.Eof() && n < 10; ++n, q.Next()) {
-            if (n == 0) {
-                const int cu = q.field(7).AsInteger();
-                Sestava.parametry[2] = FormH02 ? FormH02->VratUdajUzivatele(cu, 1) : QString();
-                Sestava.parametry[3] = q.field(0).AsDate().toString(QStringLiteral("d.M.yyyy"));
+        // The print transaction ends here only when this routine started it.
+        std::optional<db::TransactionGuard> cteni;
+        if (!TransTisk->active()) cteni.emplace(*TransTisk);
+        {
+            db::Query q(*TransTisk, QStringLiteral("select DATUM, UCETM, STREDM, ANALM, VYKONM, ZAKAZKAM, KC, CU from H052 "
+                                                   "where (Doklad = :DOKLAD) and (Zdroj = 'FP') order by Radek"));
+            q.ParamByName(QStringLiteral("DOKLAD")).setInteger(DatTisk.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
+            q.ExecQuery();
+            for (int n = 0; !q.Eof() && n < 10; ++n, q.Next()) {
+                if (n == 0) {
+                    const int cu = q.field(7).AsInteger();
+                    Sestava.parametry[2] = FormH02 ? FormH02->VratUdajUzivatele(cu, 1) : QString();
+                    Sestava.parametry[3] = q.field(0).AsDate().toString(QStringLiteral("d.M.yyyy"));
+                }
+                for (int i = 0; i < 5; ++i) Sestava.parametry[6 * n + 4 + i] = q.field(1 + i).AsString();
+                Sestava.parametry[6 * n + 9] =
+                    format::currToStrF(q.field(6).AsCurrency(), format::FloatFormat::Number, 18, 2).rightJustified(15);
             }
-            for (int i = 0; i < 5; ++i) Sestava.parametry[6 * n + 4 + i] = q.field(1 + i).AsString();
-            Sestava.parametry[6 * n + 9] =
-                format::currToStrF(q.field(6).AsCurrency(), format::FloatFormat::Number, 18, 2).rightJustified(15);
         }
     }
-    if (vlastni) TransTisk->rollbackQuietly();
 }

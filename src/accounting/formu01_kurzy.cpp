@@ -63,8 +63,9 @@ void TFormU01::NactiKurz(QDate& datum, const QString& mena, Currency& kurz)
     const std::optional<QByteArray> text = odpoved;
     QString chyba;
     QString zpracovavany = kod;
-    db::Transaction t(data);
     try {
+        // Rolls back unless the new rates commit; it has ended before a failure is reported.
+        db::Transaction t(data);
         const std::optional<kurzy::DenniKurzy> listek = kurzy::PrectiKurzy(*text, &chyba);
         // A text that is no rate text, or one of a later day than asked (the bank answers a day off
         // with the business day before it), stores nothing.
@@ -105,9 +106,7 @@ void TFormU01::NactiKurz(QDate& datum, const QString& mena, Currency& kurz)
             ++vlozeno;
         }
         if (vlozeno > 0) t.commit();
-        else t.rollbackQuietly();
     } catch (const std::exception& e) {
-        t.rollbackQuietly();
         const QString zprava = QStringLiteral("Při zápisu do tabulky kurzů HS04 došlo k chybě !");
         const QString text = errorText(e);
         DataModule1->ZapisDenik1(QStringLiteral("HS04"), zpracovavany, QStringLiteral("TFormU01.NactiKurz"), zprava, text);
@@ -148,8 +147,9 @@ QList<QPair<QString, QString>> TFormU01::NactiKurzyCNB()
 void TFormU01::NastavCisRadu(const QString& typKnihy, const QString& nazevKnihy, int16_t kniha, uint8_t& eb)
 {
     eb = 0;
-    db::Transaction t(DataModule1->pFIBDBData);
     try {
+        // Rolls back unless the series commits; it has ended before a failure is written.
+        db::Transaction t(DataModule1->pFIBDBData);
         db::Query q(t, QStringLiteral("select count(*) as Pocet from H015 where TypKnihy = :TypKnihy and Kod = :Kod"));
         q.ParamByName(QStringLiteral("TypKnihy")).setString(typKnihy);
         q.ParamByName(QStringLiteral("Kod")).setInteger(kniha);
@@ -174,7 +174,6 @@ void TFormU01::NastavCisRadu(const QString& typKnihy, const QString& nazevKnihy,
         t.commit();
         eb = 1;
     } catch (const std::exception& e) {
-        t.rollbackQuietly();
         eb = 9;
         DataModule1->ZapisDenik1(typKnihy, QString::number(kniha), QStringLiteral("TFormU01.NastavCisRadu"),
                                  QStringLiteral("Chyba kontroly číselné řady"), errorText(e));

@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
@@ -110,11 +111,9 @@ void TFormH90::OpenDS1()
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Nelze otevřít knihu - ") + nazevKnihy2;
         pFIBDataSet1->Close();
-        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.OpenDS1"), msgText, errText);
-        ZapisLog(errText);
         DBGrid1->setEnabled(true);
         QApplication::restoreOverrideCursor();
-        ui::ShowMessage(msgText);
+        HlasChybu(Tabulka, klic123(), QStringLiteral("TFormH90.OpenDS1"), msgText, errText);
         return;
     }
     QApplication::restoreOverrideCursor();

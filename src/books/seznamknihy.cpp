@@ -63,7 +63,7 @@ void TSeznamKnihy::Close()
 {
     cekejNaNacteni();
     if (q_ && q_->isOpen()) q_->Close();
-    if (tr_) tr_->rollbackQuietly();
+    if (tr_) tr_->rollbackQuietly();   // the list's read transaction outlives each routine: it runs from Open to Close
     {
         std::lock_guard<std::mutex> l(mx_);
         rows_.clear();

@@ -3,6 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/seznamoken.h"
@@ -36,13 +37,6 @@ void parametry(db::Query& q, int x, const QString& tabulka, const QString& tabul
 QString textVyjimky(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
-}
-
-void hlasChybu(const QString& tabulka, const QString& zmena, const QString& msg, const QString& err)
-{
-    if (DataModule1) DataModule1->ZapisDenik1(tabulka, QString(), zmena, msg, err);
-    ZapisLog(err);
-    ui::ShowMessage(msg);
 }
 
 }   // namespace
@@ -106,7 +100,7 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
         }
         q.Close();
     } catch (const std::exception& e) {
-        hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsInit"),
+        HlasChybu(tabulka, QString(), QStringLiteral("TDataModule1.ColumnsInit"),
                   QStringLiteral("Nelze provést inicializaci DBGridu - ") + tabulka, textVyjimky(e));
     }
 }
@@ -163,7 +157,7 @@ void ColumnsSave1(const TSloupce& columns, const QString& tabulka, const QString
         prace.commit();
         if (ohlasit) ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
     } catch (const std::exception& e) {
-        hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
+        HlasChybu(tabulka, QString(), QStringLiteral("TDataModule1.ColumnsSave"),
                   QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textVyjimky(e));
     }
 }
@@ -209,7 +203,7 @@ void ColumnsSave2(const TSloupce& columns, const QString& tabulka, const QString
         prace.commit();
         ui::ShowMessage(QStringLiteral("Nastavení tabulky bylo uloženo !"));
     } catch (const std::exception& e) {
-        hlasChybu(tabulka, QStringLiteral("TDataModule1.ColumnsSave"),
+        HlasChybu(tabulka, QString(), QStringLiteral("TDataModule1.ColumnsSave"),
                   QStringLiteral("Nelze provést uložení nastavení DBGridu - ") + tabulka, textVyjimky(e));
     }
 }
@@ -242,7 +236,7 @@ void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& k
                                 ? QStringLiteral("ID")
                                 : klicUdaje;
     } catch (const std::exception& e) {
-        hlasChybu(tabulka, QStringLiteral("TDataModule1.DataSetInit"),
+        HlasChybu(tabulka, QString(), QStringLiteral("TDataModule1.DataSetInit"),
                   QStringLiteral("Nelze provést inicializaci DataSet - ") + tabulka, textVyjimky(e));
     }
 }

@@ -125,36 +125,13 @@ int VratSirkuModulu(int index)
     return index >= 0 && index < PocetSirekModulu ? storedValue(index) : 8;
 }
 
-SymbolCarovehoKodu PripravCarovyKod(int kind, const QString& text, bool checksum)
+namespace {
+
+// Chooses libzint's symbology for a kind and brings the data to the form it
+// encodes (`shown`: the text printed under the bars). Gives the refusal of a
+// character the kind cannot carry, or an empty text.
+QString pripravSymbologii(int kind, bool checksum, zint_symbol* s, QString& data, QString& shown)
 {
-    SymbolCarovehoKodu out;
-    if (kind == ckEAN8nebo13) kind = text.size() > 8 ? ckEAN13 : ckEAN8;
-    out.typ = kind;
-    if ((kind < 0 || kind >= PocetTypuCarKodu) && kind != ckQR) {
-        out.chyba = QStringLiteral("Neznámý typ čárového kódu %1 !").arg(kind);
-        return out;
-    }
-
-    QString data = digitsOnly(kind) ? trimmed(text) : text;
-    if (digitsOnly(kind)) {
-        const QChar bad = firstOutside(data, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-        if (!bad.isNull()) {
-            out.chyba = refusedCharacter(kind, bad);
-            return out;
-        }
-    }
-
-    ZintSymbol zs;
-    if (!zs.s) {
-        out.chyba = QStringLiteral("Čárový kód %1 nelze vytvořit !").arg(kindName(kind));
-        return out;
-    }
-    zint_symbol* s = zs.s;
-    s->input_mode = DATA_MODE;
-    s->show_hrt = 0;
-    QString shown = data;
-    QByteArray input;
-
     // EAN and UPC keep a fixed length; a short text gets a place for its check digit.
     auto fixedLength = [&](int n, bool hasCheck) {
         bool placeholder = false;
@@ -178,10 +155,7 @@ SymbolCarovehoKodu PripravCarovyKod(int kind, const QString& text, bool checksum
     case ckCode39Full: {
         const bool full = kind == ckCode39Full;
         const QChar bad = firstOutside(data, [full](QChar c) { return full ? c.unicode() < 128 : isCode39Char(c); });
-        if (!bad.isNull()) {
-            out.chyba = refusedCharacter(kind, bad);
-            return out;
-        }
+        if (!bad.isNull()) return refusedCharacter(kind, bad);
         s->symbology = full ? BARCODE_EXCODE39 : BARCODE_CODE39;
         if (checksum) s->option_2 = 1;
         break;
@@ -193,10 +167,7 @@ SymbolCarovehoKodu PripravCarovyKod(int kind, const QString& text, bool checksum
         const QChar bad = firstOutside(data, [setA](QChar c) {
             return setA ? c.unicode() < 96 : (c.unicode() >= 32 && c.unicode() < 128);
         });
-        if (!bad.isNull()) {
-            out.chyba = refusedCharacter(kind, bad);
-            return out;
-        }
+        if (!bad.isNull()) return refusedCharacter(kind, bad);
         s->symbology = setA ? BARCODE_CODE128 : BARCODE_CODE128B;
         shown = data;
         break;
@@ -210,10 +181,7 @@ SymbolCarovehoKodu PripravCarovyKod(int kind, const QString& text, bool checksum
     case ckCode93Full: {
         const bool full = kind == ckCode93Full;
         const QChar bad = firstOutside(data, [full](QChar c) { return full ? c.unicode() < 128 : isCode39Char(c); });
-        if (!bad.isNull()) {
-            out.chyba = refusedCharacter(kind, bad);
-            return out;
-        }
+        if (!bad.isNull()) return refusedCharacter(kind, bad);
         s->symbology = BARCODE_CODE93;
         break;
     }
@@ -224,10 +192,7 @@ SymbolCarovehoKodu PripravCarovyKod(int kind, const QString& text, bool checksum
     case ckPostNet: s->symbology = BARCODE_POSTNET; break;
     case ckCodabar: {
         const QChar bad = firstOutside(data, isCodabarData);
-        if (!bad.isNull()) {
-            out.chyba = refusedCharacter(kind, bad);
-            return out;
-        }
+        if (!bad.isNull()) return refusedCharacter(kind, bad);
         s->symbology = BARCODE_CODABAR;
         data = QLatin1Char('A') + data + QLatin1Char('B');
         break;
@@ -270,6 +235,46 @@ SymbolCarovehoKodu PripravCarovyKod(int kind, const QString& text, bool checksum
         s->input_mode = UNICODE_MODE;
         s->eci = 26;   // UTF-8, so Czech letters come back as they were written
         break;
+    }
+    return {};
+}
+
+} // namespace
+
+SymbolCarovehoKodu PripravCarovyKod(int kind, const QString& text, bool checksum)
+{
+    SymbolCarovehoKodu out;
+    if (kind == ckEAN8nebo13) kind = text.size() > 8 ? ckEAN13 : ckEAN8;
+    out.typ = kind;
+    if ((kind < 0 || kind >= PocetTypuCarKodu) && kind != ckQR) {
+        out.chyba = QStringLiteral("Neznámý typ čárového kódu %1 !").arg(kind);
+        return out;
+    }
+
+    QString data = digitsOnly(kind) ? trimmed(text) : text;
+    if (digitsOnly(kind)) {
+        const QChar bad = firstOutside(data, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        if (!bad.isNull()) {
+            out.chyba = refusedCharacter(kind, bad);
+            return out;
+        }
+    }
+
+    ZintSymbol zs;
+    if (!zs.s) {
+        out.chyba = QStringLiteral("Čárový kód %1 nelze vytvořit !").arg(kindName(kind));
+        return out;
+    }
+    zint_symbol* s = zs.s;
+    s->input_mode = DATA_MODE;
+    s->show_hrt = 0;
+    QString shown = data;
+    QByteArray input;
+
+    const QString odmitnuto = pripravSymbologii(kind, checksum, s, data, shown);
+    if (!odmitnuto.isEmpty()) {
+        out.chyba = odmitnuto;
+        return out;
     }
 
     if (data.isEmpty()) {

@@ -179,6 +179,11 @@ private:
         return push(op, prio, at);
     }
     bool readNumber(TCalcType& v, int at);
+    bool readText(int at, bool expectOperand, Last& last);
+    bool readSet(int at, bool expectOperand, Last& last);
+    bool readRef(int at, bool expectOperand, Last& last);
+    bool readWord(int at, bool expectOperand, Last& last);
+    bool readSign(QChar ch, int at, bool expectOperand, Last& last);
     bool closeParen(int at);
     bool comma(int at);
     bool apply(const OpEntry& e, int at);

@@ -45,6 +45,142 @@ bool Evaluator::comma(int at)
     return push(opComma, 0, at);
 }
 
+bool Evaluator::readText(int at, bool expectOperand, Last& last)
+{
+    const int j = s_.indexOf(QLatin1Char('\''), pos_ + 1);
+    if (j < 0) return fail(exprOpenText, at);
+    TCalcType v;
+    v.T = vtRetez;
+    v.S = s_.mid(pos_ + 1, j - pos_ - 1);
+    const TCalcType num = readLenientNumber(v.S);
+    v.N = num.N;
+    v.C = num.C;
+    pushValue(v, !expectOperand);
+    pos_ = j + 1;
+    last = lOperand;
+    return true;
+}
+
+bool Evaluator::readSet(int at, bool expectOperand, Last& last)
+{
+    const int j = s_.indexOf(QLatin1Char(']'), pos_ + 1);
+    if (j < 0) return fail(exprOpenSet, at);
+    TCalcType v;
+    v.T = vtMnozina;
+    v.S = s_.mid(pos_ + 1, j - pos_ - 1);
+    pushValue(v, !expectOperand);
+    pos_ = j + 1;
+    last = lOperand;
+    return true;
+}
+
+bool Evaluator::readRef(int at, bool expectOperand, Last& last)
+{
+    if (!expectOperand) return fail(exprMisplaced, at);
+    TCalcType v;
+    if (!readReference(s_, pos_, v)) return fail(exprUnknownWord, at);
+    vals_.push_back(v);
+    last = lOperand;
+    return true;
+}
+
+// A function name with its opening parenthesis, or a word operator.
+bool Evaluator::readWord(int at, bool expectOperand, Last& last)
+{
+    int p = pos_ + 1;
+    while (p < n_ && (isLetter(s_[p]) || isRefChar(s_[p]))) ++p;
+    const QString word = s_.mid(pos_, p - pos_).toUpper();
+    pos_ = p;
+    bool ok = true;
+    if (const int fn = functionNumber(word)) {
+        if (!expectOperand) return fail(exprMisplaced, at);
+        while (pos_ < n_ && isBlank(s_[pos_])) ++pos_;
+        if (pos_ >= n_ || s_[pos_] != QLatin1Char('(')) return fail(exprMisplaced, pos_);
+        ok = push(opFunc, 255, at, fn) && push(opParen, 0, pos_, fn);
+        ++pos_;
+        last = lLParen;
+    } else if (word == QLatin1String("NOT")) {
+        if (!expectOperand) return fail(exprMisplaced, at);
+        ok = push(opNot, 254, at);
+        last = lOperator;
+    } else if (word == QLatin1String("AND")) {
+        ok = binary(opAnd, 252, expectOperand, at);
+        last = lOperator;
+    } else if (word == QLatin1String("OR")) {
+        ok = binary(opOr, 251, expectOperand, at);
+        last = lOperator;
+    } else if (word == QLatin1String("IN")) {
+        ok = binary(opIn, 250, expectOperand, at);
+        last = lOperator;
+    } else {
+        ok = fail(exprUnknownWord, at);
+    }
+    return ok;
+}
+
+// Parentheses, commas and the operators written as signs.
+bool Evaluator::readSign(QChar ch, int at, bool expectOperand, Last& last)
+{
+    ++pos_;
+    bool ok = true;
+    switch (ch.unicode()) {
+    case '(':
+        if (!expectOperand) return fail(exprMisplaced, at);
+        ok = push(opParen, 0, at);
+        last = lLParen;
+        break;
+    case ')':
+        if (!openLevel()) return fail(exprUnopened, at);
+        if (expectOperand) return fail(exprMisplaced, at);
+        ok = closeParen(at);
+        last = lOperand;
+        break;
+    case ',':
+        if (!openLevel()) return fail(exprTooManyArgs, at);
+        // A missing argument; too many commas still count first.
+        if (expectOperand) return comma(at) && fail(exprMisplaced, at);
+        ok = comma(at);
+        last = lComma;
+        break;
+    case '-':
+        if (!expectOperand) {
+            ok = binary(opSub, 251, false, at);
+        } else if (last == lStart || last == lLParen || last == lComma) {
+            ok = push(opNeg, 254, at);
+        } else {
+            return fail(exprMisplaced, at);
+        }
+        last = lOperator;
+        break;
+    case '+': ok = binary(opAdd, 251, expectOperand, at); last = lOperator; break;
+    case '*': ok = binary(opMul, 252, expectOperand, at); last = lOperator; break;
+    case '/': ok = binary(opDiv, 252, expectOperand, at); last = lOperator; break;
+    case '^': ok = binary(opPow, 253, expectOperand, at); last = lOperator; break;
+    case '=': ok = binary(opEq, 250, expectOperand, at); last = lOperator; break;
+    case '<': {
+        Op op = opLt;
+        if (pos_ < n_ && s_[pos_] == QLatin1Char('>')) op = opNe;
+        else if (pos_ < n_ && s_[pos_] == QLatin1Char('=')) op = opLe;
+        if (op != opLt) ++pos_;
+        ok = binary(op, 250, expectOperand, at);
+        last = lOperator;
+        break;
+    }
+    case '>': {
+        Op op = opGt;
+        if (pos_ < n_ && s_[pos_] == QLatin1Char('=')) {
+            ++pos_;
+            op = opGe;
+        }
+        ok = binary(op, 250, expectOperand, at);
+        last = lOperator;
+        break;
+    }
+    default: ok = fail(exprMisplaced, at);
+    }
+    return ok;
+}
+
 int Evaluator::run(TCalcType& out, int& position)
 {
     Last last = lStart;
@@ -61,149 +197,15 @@ int Evaluator::run(TCalcType& out, int& position)
             if (ok) pushValue(v, !expectOperand);
             last = lOperand;
         } else if (ch == QLatin1Char('\'')) {
-            const int j = s_.indexOf(QLatin1Char('\''), pos_ + 1);
-            if (j < 0) {
-                ok = fail(exprOpenText, at);
-            } else {
-                TCalcType v;
-                v.T = vtRetez;
-                v.S = s_.mid(pos_ + 1, j - pos_ - 1);
-                const TCalcType num = readLenientNumber(v.S);
-                v.N = num.N;
-                v.C = num.C;
-                pushValue(v, !expectOperand);
-                pos_ = j + 1;
-                last = lOperand;
-            }
+            ok = readText(at, expectOperand, last);
         } else if (ch == QLatin1Char('[')) {
-            const int j = s_.indexOf(QLatin1Char(']'), pos_ + 1);
-            if (j < 0) {
-                ok = fail(exprOpenSet, at);
-            } else {
-                TCalcType v;
-                v.T = vtMnozina;
-                v.S = s_.mid(pos_ + 1, j - pos_ - 1);
-                pushValue(v, !expectOperand);
-                pos_ = j + 1;
-                last = lOperand;
-            }
+            ok = readSet(at, expectOperand, last);
         } else if (isRefChar(ch)) {
-            if (!expectOperand) {
-                ok = fail(exprMisplaced, at);
-            } else {
-                TCalcType v;
-                if (readReference(s_, pos_, v)) {
-                    vals_.push_back(v);
-                    last = lOperand;
-                } else {
-                    ok = fail(exprUnknownWord, at);
-                }
-            }
+            ok = readRef(at, expectOperand, last);
         } else if (isLetter(ch)) {
-            int p = pos_ + 1;
-            while (p < n_ && (isLetter(s_[p]) || isRefChar(s_[p]))) ++p;
-            const QString word = s_.mid(pos_, p - pos_).toUpper();
-            pos_ = p;
-            if (const int fn = functionNumber(word)) {
-                if (!expectOperand) {
-                    ok = fail(exprMisplaced, at);
-                } else {
-                    while (pos_ < n_ && isBlank(s_[pos_])) ++pos_;
-                    if (pos_ >= n_ || s_[pos_] != QLatin1Char('(')) {
-                        ok = fail(exprMisplaced, pos_);
-                    } else {
-                        ok = push(opFunc, 255, at, fn) && push(opParen, 0, pos_, fn);
-                        ++pos_;
-                        last = lLParen;
-                    }
-                }
-            } else if (word == QLatin1String("NOT")) {
-                if (!expectOperand) ok = fail(exprMisplaced, at);
-                else {
-                    ok = push(opNot, 254, at);
-                    last = lOperator;
-                }
-            } else if (word == QLatin1String("AND")) {
-                ok = binary(opAnd, 252, expectOperand, at);
-                last = lOperator;
-            } else if (word == QLatin1String("OR")) {
-                ok = binary(opOr, 251, expectOperand, at);
-                last = lOperator;
-            } else if (word == QLatin1String("IN")) {
-                ok = binary(opIn, 250, expectOperand, at);
-                last = lOperator;
-            } else {
-                ok = fail(exprUnknownWord, at);
-            }
+            ok = readWord(at, expectOperand, last);
         } else {
-            ++pos_;
-            switch (ch.unicode()) {
-            case '(':
-                if (!expectOperand) ok = fail(exprMisplaced, at);
-                else {
-                    ok = push(opParen, 0, at);
-                    last = lLParen;
-                }
-                break;
-            case ')':
-                if (!openLevel()) ok = fail(exprUnopened, at);
-                else if (expectOperand) ok = fail(exprMisplaced, at);
-                else {
-                    ok = closeParen(at);
-                    last = lOperand;
-                }
-                break;
-            case ',':
-                if (!openLevel()) ok = fail(exprTooManyArgs, at);
-                else if (expectOperand) {
-                    // A missing argument; too many commas still count first.
-                    ok = comma(at) && fail(exprMisplaced, at);
-                } else {
-                    ok = comma(at);
-                    last = lComma;
-                }
-                break;
-            case '-':
-                if (expectOperand) {
-                    if (last == lStart || last == lLParen || last == lComma) {
-                        ok = push(opNeg, 254, at);
-                        last = lOperator;
-                    } else {
-                        ok = fail(exprMisplaced, at);
-                    }
-                } else {
-                    ok = binary(opSub, 251, false, at);
-                    last = lOperator;
-                }
-                break;
-            case '+': ok = binary(opAdd, 251, expectOperand, at); last = lOperator; break;
-            case '*': ok = binary(opMul, 252, expectOperand, at); last = lOperator; break;
-            case '/': ok = binary(opDiv, 252, expectOperand, at); last = lOperator; break;
-            case '^': ok = binary(opPow, 253, expectOperand, at); last = lOperator; break;
-            case '=': ok = binary(opEq, 250, expectOperand, at); last = lOperator; break;
-            case '<':
-                if (pos_ < n_ && s_[pos_] == QLatin1Char('>')) {
-                    ++pos_;
-                    ok = binary(opNe, 250, expectOperand, at);
-                } else if (pos_ < n_ && s_[pos_] == QLatin1Char('=')) {
-                    ++pos_;
-                    ok = binary(opLe, 250, expectOperand, at);
-                } else {
-                    ok = binary(opLt, 250, expectOperand, at);
-                }
-                last = lOperator;
-                break;
-            case '>':
-                if (pos_ < n_ && s_[pos_] == QLatin1Char('=')) {
-                    ++pos_;
-                    ok = binary(opGe, 250, expectOperand, at);
-                } else {
-                    ok = binary(opGt, 250, expectOperand, at);
-                }
-                last = lOperator;
-                break;
-            default: ok = fail(exprMisplaced, at);
-            }
+            ok = readSign(ch, at, expectOperand, last);
         }
         if (!ok) {
             position = errPos_;

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 TFormH01* FormH01 = nullptr;
 
@@ -309,27 +310,28 @@ void TFormH01::OtevriKnihy()
     QVector<KnihaKOtevreni> knihy;
     db::Transaction& tr = *FormH02->TransS3;
     db::Query& q = *FormH02->QryS3;
-    const bool zahajena = !tr.active();
-    if (zahajena) tr.start();
-    try {
-        q.setSql(QStringLiteral("SELECT KOD,TEXT FROM H006"
-                                " WHERE (CU = :CU) and (SUBSTRING(KOD FROM 5 FOR 5) = 'AOPEN') and (TEXT STARTING 'A')"));
-        q.ParamByName(QStringLiteral("CU")).setInteger(TH002.LanCisloPC);
-        q.ExecQuery();
-        while (!q.Eof()) {
-            KnihaKOtevreni k;
-            k.POR = PoradiKnihy(q.FieldByName(QStringLiteral("TEXT")).AsString());
-            k.KOD = q.FieldByName(QStringLiteral("KOD")).AsString().left(4);
-            knihy << k;
-            q.Next();
+    {
+        // The shared system transaction ends here only when this routine started it.
+        std::optional<db::TransactionGuard> cteni;
+        if (!tr.active()) cteni.emplace(tr);
+        try {
+            q.setSql(QStringLiteral("SELECT KOD,TEXT FROM H006"
+                                    " WHERE (CU = :CU) and (SUBSTRING(KOD FROM 5 FOR 5) = 'AOPEN') and (TEXT STARTING 'A')"));
+            q.ParamByName(QStringLiteral("CU")).setInteger(TH002.LanCisloPC);
+            q.ExecQuery();
+            while (!q.Eof()) {
+                KnihaKOtevreni k;
+                k.POR = PoradiKnihy(q.FieldByName(QStringLiteral("TEXT")).AsString());
+                k.KOD = q.FieldByName(QStringLiteral("KOD")).AsString().left(4);
+                knihy << k;
+                q.Next();
+            }
+            q.Close();
+        } catch (...) {
+            q.Close();
+            throw;
         }
-        q.Close();
-    } catch (...) {
-        q.Close();
-        if (zahajena) tr.rollbackQuietly();
-        throw;
     }
-    if (zahajena) tr.rollbackQuietly();
     OtevriKnihy(knihy);
 }
 

@@ -3,6 +3,7 @@
 // that loads the rates, and the message panel over the middle of the window.
 #include "shell/formh01.h"
 #include "accounting/formu01.h"
+#include "shared/journal/denik.h"
 #include "shared/context/datamodule1.h"
 #include "shared/text/dates.h"
 #include "shared/journal/log.h"
@@ -361,11 +362,7 @@ void TFormH01::TimerMenyTimer()
         errText = QString::fromUtf8(e.what());
         if (const auto* d = dynamic_cast<const db::DbError*>(&e)) errText = d->text();
         msgText = QStringLiteral("Nepodařilo se načíst stav kurzů z ČNB !");
-        if (DataModule1)
-            DataModule1->ZapisDenik1(QStringLiteral("HS04"), QString(), QStringLiteral("TFormH01.TimerMenyTimer"),
-                                     msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(QStringLiteral("HS04"), QString(), QStringLiteral("TFormH01.TimerMenyTimer"), msgText, errText);
     }
     // The next check in a minute. After a failed loading the timer stays stopped until the next start.
     TimerMeny->setInterval(60000);

@@ -1,4 +1,5 @@
 #include "shell/formhd1.h"
+#include "shared/journal/denik.h"
 #include "shared/startup/formh02.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
@@ -63,6 +64,8 @@ void restartS()
     ts().restart();
 }
 
+// The dialog's reads run in the shared system transaction across its routines
+// (a card login leaves its user's row open for the login to take over); this ends them.
 void konecS()
 {
     qs().Close();
@@ -130,7 +133,7 @@ TFormHD1::TFormHD1(QWidget* parent) : QDialog(parent)
             try {
                 akce();
             } catch (const std::exception& e) {
-                ts().rollbackQuietly();
+                ts().rollbackQuietly();   // the shared system transaction outlives the action that broke off
                 errText = errorText(e);
                 ZapisLog(errText);
                 ui::ErrorBox(errText);
@@ -311,10 +314,7 @@ bool TFormHD1::pripojPrvniFirmu()
         konecS();
         errText = errorText(e);
         msgText = QStringLiteral("Chyba při otvírání databáze 1.firmy !");
-        DataModule1->ZapisDenik1(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.LoginUziv"), msgText,
-                                 errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.LoginUziv"), msgText, errText);
         return false;
     }
 }
@@ -442,11 +442,7 @@ void TFormHD1::btnUlozitZmenuClick()
     } catch (const std::exception& e) {
         errText = errorText(e);
         msgText = QStringLiteral("Změnu hesla se nepodařilo uložit !");
-        if (DataModule1)
-            DataModule1->ZapisDenik1(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.btnUlozitZmenu"),
-                                     msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(QStringLiteral("H011"), QString(), QStringLiteral("TFormHD1.btnUlozitZmenu"), msgText, errText);
     }
     ukonci(QDialog::Accepted);
 }

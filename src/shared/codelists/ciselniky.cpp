@@ -158,5 +158,4 @@ void NactiCis(MemTable& cis, const QString& tname, const QString& klic, bool nac
     cis.EnableControls();
     cis.setIndexFieldNames(klice.join(u';'));
     q.Close();
-    tr.rollbackQuietly();
 }

@@ -1,6 +1,7 @@
 // Number series of the books.
 #include "shared/codelists/cisrady.h"
 #include "shared/startup/formh02.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/datamodule1.h"
@@ -139,7 +140,8 @@ int64_t VolneCislo(const QString& typ, int kod, bool vTransakci, db::Query& qry,
     try {
         kontrolaJmena(tabulka);
         kontrolaJmena(sloupec);
-        vlastni.restart();
+        // The form's transaction ends with this routine, whatever it left open.
+        db::TransactionGuard prace(vlastni, db::TransactionGuard::Fresh);
         {
             db::Query q(vlastni);
             q.setSql(QStringLiteral("select count(*) as Pocet from ") + tabulka + QStringLiteral("\n where ") + sloupec
@@ -148,16 +150,11 @@ int64_t VolneCislo(const QString& typ, int kod, bool vTransakci, db::Query& qry,
             q.ExecQuery();
             const int pocet = q.FieldByName(QStringLiteral("Pocet")).AsInteger();
             q.Close();
-            if (pocet == 0) {
-                vlastni.rollbackQuietly();
-                return navrh;
-            }
+            if (pocet == 0) return navrh;
         }
         if (!ui::Question(QStringLiteral("Doklad s číslem ") + QString::number(navrh) + QStringLiteral(" již existuje !\r")
-                          + QStringLiteral("Chcete nastavit další volné číslo ?"))) {
-            vlastni.rollbackQuietly();
+                          + QStringLiteral("Chcete nastavit další volné číslo ?")))
             return navrh;
-        }
         int64_t volne = navrh;
         {
             db::Query q(vlastni);
@@ -170,10 +167,7 @@ int64_t VolneCislo(const QString& typ, int kod, bool vTransakci, db::Query& qry,
             }
             q.Close();
         }
-        if (vTransakci) {
-            vlastni.rollbackQuietly();
-            pouzita = &qry.transaction();
-        }
+        if (vTransakci) pouzita = &qry.transaction();
         db::Query q(*pouzita);
         q.setSql(QStringLiteral("delete from H016\n where (Typ = :TYP) and (Kod = :KOD)"));
         q.ParamByName(QStringLiteral("TYP")).setString(typ);
@@ -189,16 +183,13 @@ int64_t VolneCislo(const QString& typ, int kod, bool vTransakci, db::Query& qry,
         vysledek = DalsiCislo(typ, kod, vTransakci, q);
         q.Close();
     } catch (const db::DbError& e) {
-        pouzita->rollbackQuietly();
+        // The caller's transaction outlives this routine: the failed renumbering must not stay pending in it.
+        if (pouzita != &vlastni) pouzita->rollbackQuietly();
         FormH02->errText = e.text();
         FormH02->msgText = QStringLiteral("Nelze nastavit volné číslo dokladu");
-        if (DataModule1)
-            DataModule1->ZapisDenik1(tabulka, sloupec, QStringLiteral("H02.VolneCislo"), FormH02->msgText, FormH02->errText);
-        ZapisLog(FormH02->errText);
-        ui::ShowMessage(FormH02->msgText);
+        HlasChybu(tabulka, sloupec, QStringLiteral("H02.VolneCislo"), FormH02->msgText, FormH02->errText);
         vysledek = navrh;
     }
-    vlastni.rollbackQuietly();
     return vysledek;
 }
 
@@ -303,11 +294,7 @@ void KontrolaCisRad(const QString& typy)
     } catch (const db::DbError& e) {
         FormH02->errText = e.text();
         FormH02->msgText = QStringLiteral("Chyba při kontrole číselných řad !");
-        if (DataModule1)
-            DataModule1->ZapisDenik1(QStringLiteral("H02"), QString(), QStringLiteral("KontrolaCisRad"), FormH02->msgText,
-                                     FormH02->errText);
-        ZapisLog(FormH02->errText);
-        ui::ShowMessage(FormH02->msgText);
+        HlasChybu(QStringLiteral("H02"), QString(), QStringLiteral("KontrolaCisRad"), FormH02->msgText, FormH02->errText);
     }
     UkazPrubeh(QStringLiteral("Kontrola číselných řad provedena "));
 }

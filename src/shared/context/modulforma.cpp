@@ -26,8 +26,8 @@ TModulForma::TModulForma(Databaze databaze, Popis popis, QObject* parent)
 
 TModulForma::~TModulForma()
 {
+    // The form's transaction rolls back as it goes, after the form is out of the registry.
     OdregistrujModulovouFormu(this);
-    if (transakce_) transakce_->rollbackQuietly();
 }
 
 bool TModulForma::NactiParametry() { return true; }

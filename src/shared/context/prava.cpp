@@ -1,6 +1,7 @@
 // Users and rights in memory, the checks every action makes, the main-menu
 // rights, the firm access and choice, the copy of the users into the firm
 // database.
+#include "shared/journal/denik.h"
 #include "shared/context/prava.h"
 #include "shared/records/typpole.h"
 #include "shared/startup/formh02.h"
@@ -314,15 +315,12 @@ void TFormH02::AktualizaceH011()
         zapis.commit();
         ZapisParam(VlastnikInstalace, klicDat, CasLogu(ted));
     } catch (const std::exception& e) {
-        TransS3->rollbackQuietly();   // a failed parameter write leaves nothing pending
+        TransS3->rollbackQuietly();   // the shared system transaction outlives this routine: a failed parameter write must not stay pending in it
         const db::DbError* d = dynamic_cast<const db::DbError*>(&e);
         errText = d ? d->text() : QString::fromUtf8(e.what());
         msgText = QStringLiteral("Nepovedlo se aktualizovat tabulku uživatelů !");
-        if (DataModule1)
-            DataModule1->ZapisDenik1(QStringLiteral("H011"), QString::number(TH002.CisloFirmy),
-                                     QStringLiteral("AktualizaceH011"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(QStringLiteral("H011"), QString::number(TH002.CisloFirmy), QStringLiteral("AktualizaceH011"), msgText,
+                  errText);
     }
 }
 

@@ -169,7 +169,6 @@ void TFormHDX::PripravExport1(const QString& tabulka)
     q.ExecQuery();
     NaplnZDotazu(*HX01, q);
     q.Close();
-    t.rollbackQuietly();
     cisloXML = HX01->IsEmpty() ? 0 : HX01->FieldByName(QStringLiteral("CISLOXML")).AsInteger();
     model_ = std::make_unique<MemTableModel>(HX01.get());
     model_->setReadOnly(true);
@@ -188,7 +187,6 @@ void TFormHDX::PripravExport2()
     q.ExecQuery();
     NaplnZDotazu(*HX03, q);
     q.Close();
-    t.rollbackQuietly();
 }
 
 void TFormHDX::ExportXML1()
@@ -262,7 +260,6 @@ void TFormHDX::ExportXML1()
         ProgressBar1->setValue(++krok);
     }
     sXML << QStringLiteral("</") + uzel0 + QLatin1Char('>');
-    t.rollbackQuietly();
     Memo1->setPlainText(sXML.join(QLatin1Char('\n')));
     PageControl1->setCurrentWidget(Memo1);
 }

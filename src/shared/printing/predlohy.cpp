@@ -1,5 +1,6 @@
 // Report templates in the report catalogue and the template files.
 #include "shared/printing/predlohy.h"
+#include "shared/journal/denik.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -105,27 +106,32 @@ bool NactiSouborPredlohy(const QString& cesta, QStringList& radky, bool hlasit)
     return true;
 }
 
-bool NactiPredlohu(SestavaPredlohy& sestava)
+namespace {
+
+// The template as the catalogue (HS07) holds it; its read transaction ends here.
+bool predlohaZKatalogu(SestavaPredlohy& sestava, const QString& nazev, const QString& varianta)
 {
-    QString nazev, varianta;
-    RozdelNazevSestavy(sestava.idSestavy(), nazev, varianta);
     db::Transaction t(systemova(), db::Transaction::ReadOnly);
     db::Query q(t, QStringLiteral("select * from HS07\n where NAZEVSESTAVY = :NAZEV\n") + podminkaVarianty(varianta));
     q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
     nastavVariantu(q, varianta);
     q.ExecQuery();
-    if (!q.Eof()) {
-        sestava.nastavPredlohu(radkyPredlohy(q.FieldByName(QStringLiteral("PREDLOHA")).AsString()));
-        // A copy count set before (by the print dialog) stays.
-        if (sestava.pocetKopii() == 0) sestava.nastavPocetKopii(q.FieldByName(QStringLiteral("POCET")).AsInteger());
-        sestava.nastavPopis(q.FieldByName(QStringLiteral("POPISSESTAVY")).AsString());
-        sestava.nastavJmenoSestavy(nazev);
-        q.Close();
-        t.rollbackQuietly();
-        return true;
-    }
-    q.Close();
-    t.rollbackQuietly();
+    if (q.Eof()) return false;
+    sestava.nastavPredlohu(radkyPredlohy(q.FieldByName(QStringLiteral("PREDLOHA")).AsString()));
+    // A copy count set before (by the print dialog) stays.
+    if (sestava.pocetKopii() == 0) sestava.nastavPocetKopii(q.FieldByName(QStringLiteral("POCET")).AsInteger());
+    sestava.nastavPopis(q.FieldByName(QStringLiteral("POPISSESTAVY")).AsString());
+    sestava.nastavJmenoSestavy(nazev);
+    return true;
+}
+
+} // namespace
+
+bool NactiPredlohu(SestavaPredlohy& sestava)
+{
+    QString nazev, varianta;
+    RozdelNazevSestavy(sestava.idSestavy(), nazev, varianta);
+    if (predlohaZKatalogu(sestava, nazev, varianta)) return true;
     QStringList radky;
     if (NactiSouborPredlohy(SouborPredlohy(nazev), radky)) {
         sestava.nastavPredlohu(radky);
@@ -169,9 +175,7 @@ bool UlozPredlohu(SestavaPredlohy& sestava)
     } catch (const std::exception& e) {
         const QString popis = QStringLiteral("Nelze uložit předlohu ") + nazev;
         const QString text = QString::fromUtf8(e.what());
-        if (DataModule1) DataModule1->ZapisDenik1(QStringLiteral("HS07"), nazev, QStringLiteral("H02.UlozPredlohu"), popis, text);
-        ZapisLog(text);
-        ui::ShowMessage(popis);
+        HlasChybu(QStringLiteral("HS07"), nazev, QStringLiteral("H02.UlozPredlohu"), popis, text);
     }
     return true;
 }
@@ -233,8 +237,6 @@ void NactiSestavy()
     } catch (const std::exception& e) {
         const QString popis = QStringLiteral("Chyba při aktualizaci katalogu tiskových sestav");
         const QString text = QString::fromUtf8(e.what());
-        if (DataModule1) DataModule1->ZapisDenik1(QStringLiteral("HS07"), QString(), QStringLiteral("TFormH02.NactiSestavy"), popis, text);
-        ZapisLog(text);
-        ui::ShowMessage(popis);
+        HlasChybu(QStringLiteral("HS07"), QString(), QStringLiteral("TFormH02.NactiSestavy"), popis, text);
     }
 }

@@ -48,7 +48,6 @@ void TiskInit(const QString& tabulka, TPoleTisku& pole, int& pocet, int kapacita
         ++pocet;
     }
     q.Close();
-    t.rollbackQuietly();
 }
 
 void RozdelNazevSestavy(const QString& id, QString& nazev, QString& varianta)

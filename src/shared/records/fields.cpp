@@ -11,6 +11,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 
@@ -90,10 +91,8 @@ MemFieldType typSloupce(db::Query::Type t, int scale, bool& ok)
 void nahlasChybu(const QString& tabulka, const QString& zmena, const QString& chyba)
 {
     const QString popis = QStringLiteral("Nepovedlo se naplnit FieldDefs tabulky ") + tabulka + QStringLiteral(" !");
-    // The data module's writer never raises: the change log is a witness, not a condition.
-    if (DataModule1) DataModule1->ZapisDenik1(tabulka, QString(), zmena, popis, chyba);
-    ZapisLog(chyba);
-    ui::ShowMessage(popis);
+    // The report never raises: the change log is a witness, not a condition.
+    HlasChybu(tabulka, QString(), zmena, popis, chyba);
 }
 
 } // namespace
@@ -366,52 +365,54 @@ void KopirujFieldDefs(MemTable& t, const MemTable& zdroj)
     }
 }
 
+namespace {
+
+// The definitions of a table from the cache (HCT1) while they match the live
+// table, else from the live table, written back to the cache. Both
+// transactions end with this routine: only the cache's new row is committed.
+void nactiFieldDefs(MemTable& t, const QString& arg, bool select, db::Database& data, db::Database& cache)
+{
+    db::Transaction trCache(cache);
+    db::Transaction trData(data);
+    trCache.start();
+    bool zCache = false;
+    if (!select) {
+        db::Query q(trCache, QStringLiteral("select * from HCT1 where Tabulka = :Tabulka"));
+        q.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
+        q.ExecQuery();
+        if (!q.Eof() && !q.FieldByName(QStringLiteral("FieldDefs")).isNull()) {
+            zCache = t.loadDefinition(q.FieldByName(QStringLiteral("FieldDefs")).AsBytes());
+            if (!zCache) ZapisLog(QStringLiteral("HCT1: definice tabulky %1 není čitelná, sestaví se znovu").arg(arg));
+        }
+        q.Close();
+    }
+    db::Query zivy(trData, select ? arg : QStringLiteral("SELECT FIRST 0 * FROM ") + arg);
+    zivy.prepare();
+    if (zCache && t.fieldCount() == zivy.fieldCount()) return;
+    KopirujFieldDefs(t, zivy);
+    if (select) return;
+    db::Query del(trCache, QStringLiteral("delete from HCT1 where Tabulka = :Tabulka"));
+    del.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
+    del.ExecQuery();
+    db::Query ins(trCache, QStringLiteral("insert into HCT1 values (:Tabulka,:FieldDefs)"));
+    ins.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
+    ins.ParamByName(QStringLiteral("FieldDefs")).setBytes(t.saveDefinition());
+    ins.ExecQuery();
+    trCache.commit();
+}
+
+} // namespace
+
 bool NaplnFieldDefs(MemTable& t, const QString& tabulkaNeboSelect, db::Database& data, db::Database& cache, const QString& zmena)
 {
     const QString arg = tabulkaNeboSelect.trimmed();
     const bool select = arg.toUpper().startsWith(QLatin1String("SELECT"));
-    db::Transaction trCache(cache);
-    db::Transaction trData(data);
     try {
         if (!select && !PlatnyNazevTabulky(arg))
             throw db::DbError(QStringLiteral("Neplatný název tabulky: %1").arg(tabulkaNeboSelect), -104);
-        trCache.start();
-        bool zCache = false;
-        if (!select) {
-            db::Query q(trCache, QStringLiteral("select * from HCT1 where Tabulka = :Tabulka"));
-            q.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
-            q.ExecQuery();
-            if (!q.Eof() && !q.FieldByName(QStringLiteral("FieldDefs")).isNull()) {
-                zCache = t.loadDefinition(q.FieldByName(QStringLiteral("FieldDefs")).AsBytes());
-                if (!zCache) ZapisLog(QStringLiteral("HCT1: definice tabulky %1 není čitelná, sestaví se znovu").arg(arg));
-            }
-            q.Close();
-        }
-        db::Query zivy(trData, select ? arg : QStringLiteral("SELECT FIRST 0 * FROM ") + arg);
-        zivy.prepare();
-        if (zCache && t.fieldCount() == zivy.fieldCount()) {
-            trCache.rollback();
-            trData.rollback();
-            return true;
-        }
-        KopirujFieldDefs(t, zivy);
-        if (!select) {
-            db::Query del(trCache, QStringLiteral("delete from HCT1 where Tabulka = :Tabulka"));
-            del.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
-            del.ExecQuery();
-            db::Query ins(trCache, QStringLiteral("insert into HCT1 values (:Tabulka,:FieldDefs)"));
-            ins.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
-            ins.ParamByName(QStringLiteral("FieldDefs")).setBytes(t.saveDefinition());
-            ins.ExecQuery();
-            trCache.commit();
-        } else {
-            trCache.rollback();
-        }
-        trData.rollback();
+        nactiFieldDefs(t, arg, select, data, cache);
         return true;
     } catch (const db::DbError& e) {
-        trCache.rollbackQuietly();
-        trData.rollbackQuietly();
         nahlasChybu(arg, zmena, e.text());
         return false;
     }

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -27,17 +28,12 @@ namespace {
 // ends only a transaction it started (a caller's transaction goes on).
 class CteniS3 {
 public:
-    explicit CteniS3(db::Transaction& tr) : tr_(tr), zahajena_(!tr.active())
+    explicit CteniS3(db::Transaction& tr)
     {
-        if (zahajena_) tr_.start();
-    }
-    ~CteniS3()
-    {
-        if (zahajena_) tr_.rollbackQuietly();
+        if (!tr.active()) straz_.emplace(tr);
     }
 private:
-    db::Transaction& tr_;
-    bool zahajena_;
+    std::optional<db::TransactionGuard> straz_;
 };
 
 // Upper case of the ASCII letters alone, as the stored names are compared.

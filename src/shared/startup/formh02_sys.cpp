@@ -3,6 +3,7 @@
 #include "shared/printing/predlohy.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/startup/skripty.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
 #include "shared/dialogs/statusbar.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdint>
+#include <optional>
 
 QString TFormH02::pricinaNepripojeni() const
 {
@@ -88,6 +90,36 @@ void TFormH02::H02_OpenSys()
 
 namespace {
 
+enum class VysledekUpgrade { Proveden, SkriptSelhal, VerzeNezapsana };
+
+// Runs one upgrade script and records the version it reaches, both in one
+// transaction that commits together or not at all (beyond an explicit COMMIT
+// of the script). A script that cannot be read runs nothing. The transaction
+// has ended when this returns; the caller reports the failure.
+VysledekUpgrade provedSkriptUpgrade(db::Transaction& tr, db::Query& q, const QString& skript, int novaVerze,
+                                    const HlaseniChybySkriptu& hlas, QString& chybaVerze)
+{
+    try {
+        const std::vector<PrikazSkriptu> prikazy = RozdelSkript(NactiSkript(skript));
+        db::TransactionGuard prace(tr, db::TransactionGuard::Fresh);
+        if (ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, hlas) > 0) return VysledekUpgrade::SkriptSelhal;
+        try {
+            q.setSql(QStringLiteral("UPDATE HVER SET\n  VERZE = :VERZE,\n  DATZMENY = CURRENT_TIMESTAMP"));
+            q.ParamByName(QStringLiteral("VERZE")).setInteger(novaVerze);
+            q.ExecQuery();
+            prace.commit();
+        } catch (const db::DbError& e) {
+            chybaVerze = e.text();
+            return VysledekUpgrade::VerzeNezapsana;
+        }
+        return VysledekUpgrade::Proveden;
+    } catch (const std::exception& e) {
+        // The file cannot be read, or the script broke off: nothing of it stays.
+        ZapisLog(QString::fromUtf8(e.what()));
+        return VysledekUpgrade::SkriptSelhal;
+    }
+}
+
 // Brings one database to the version this program was built for, one script
 // of updatedb/ after another. A script runs as one transaction together with
 // the record of the version it reaches: a script that fails leaves neither its
@@ -104,22 +136,23 @@ void provedUpgrade(TFormH02& f, bool firemni)
     db::Query& q = firemni ? *f.QryD3 : *f.QryS3;
 
     UkazInfoStav(QStringLiteral("Kontrola verze ") + nazev);
-    db::TransactionGuard cteni(tr, db::TransactionGuard::Fresh);
     struct Zavri {
         db::Query& q;
         ~Zavri() { q.Close(); }
     } zavri{q};
-    q.setSql(QStringLiteral("SELECT MAX(VERZE) AS VERZE, COUNT(*) AS POCET FROM HVER"));
-    q.ExecQuery();
     int verze = 1;
-    if (q.FieldByName(QStringLiteral("POCET")).AsInteger() != 0) {
-        verze = int(uint16_t(q.FieldByName(QStringLiteral("VERZE")).AsInteger()));
-        q.Close();
-        tr.rollback();
-    } else {
-        q.setSql(QStringLiteral("INSERT INTO HVER (VERZE)\n  VALUES (1)"));
+    {
+        db::TransactionGuard cteni(tr, db::TransactionGuard::Fresh);
+        q.setSql(QStringLiteral("SELECT MAX(VERZE) AS VERZE, COUNT(*) AS POCET FROM HVER"));
         q.ExecQuery();
-        tr.commit();
+        if (q.FieldByName(QStringLiteral("POCET")).AsInteger() != 0) {
+            verze = int(uint16_t(q.FieldByName(QStringLiteral("VERZE")).AsInteger()));
+            q.Close();
+        } else {
+            q.setSql(QStringLiteral("INSERT INTO HVER (VERZE)\n  VALUES (1)"));
+            q.ExecQuery();
+            cteni.commit();
+        }
     }
     verzeFormy = verze;
     if (verze >= cil) return;
@@ -140,43 +173,23 @@ void provedUpgrade(TFormH02& f, bool firemni)
             break;
         }
         f.ZapisKrok(QStringLiteral("Provádím změnový skript ") + skript);
-        int chyb = 0;
-        try {
-            const std::vector<PrikazSkriptu> prikazy = RozdelSkript(NactiSkript(skript));
-            tr.restart();
-            chyb = ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, hlas);
-        } catch (const std::exception& e) {
-            // The file cannot be read: nothing of it ran.
-            ZapisLog(QString::fromUtf8(e.what()));
-            chyb = 1;
-        }
-        if (chyb > 0) {
-            tr.rollbackQuietly();
+        QString chybaVerze;
+        const VysledekUpgrade vysledek = provedSkriptUpgrade(tr, q, skript, verze + 1, hlas, chybaVerze);
+        if (vysledek == VysledekUpgrade::SkriptSelhal) {
             ZapisLog(CasLogu() + QStringLiteral(" - chyba při provádění upgrade ") + nazev + QStringLiteral(" verze ") + cislo);
             ui::ShowMessage(QStringLiteral("Chyba při zpracování skriptu"));
             chyba = true;
             break;
         }
-        // The version reached is written in the script's own transaction and
-        // committed with it: either both stand or neither.
-        try {
-            q.setSql(QStringLiteral("UPDATE HVER SET\n  VERZE = :VERZE,\n  DATZMENY = CURRENT_TIMESTAMP"));
-            q.ParamByName(QStringLiteral("VERZE")).setInteger(verze + 1);
-            q.ExecQuery();
-            tr.commit();
-        } catch (const db::DbError& e) {
-            tr.rollbackQuietly();
+        if (vysledek == VysledekUpgrade::VerzeNezapsana) {
             if (firemni) {
-                f.errText = e.text();
+                f.errText = chybaVerze;
                 f.msgText = QStringLiteral("Nelze provést upgrade DatDB");
-                if (DataModule1)
-                    DataModule1->ZapisDenik1(QStringLiteral("DATA"), QString::number(verze + 1),
-                                             QStringLiteral("TFormH02.UpgradeDatDB"), f.msgText, f.errText);
-                ZapisLog(f.errText);
-                ui::ShowMessage(f.msgText);
+                HlasChybu(QStringLiteral("DATA"), QString::number(verze + 1), QStringLiteral("TFormH02.UpgradeDatDB"),
+                          f.msgText, f.errText);
             } else {
                 ZapisLog(CasLogu() + QStringLiteral(" - chyba při provádění upgrade SysDB verze ") + cislo);
-                ZapisLog(e.text());
+                ZapisLog(chybaVerze);
             }
             chyba = true;
             break;
@@ -204,13 +217,9 @@ namespace {
 
 void chybaNoveDB(TFormH02& f, const QString& typ, const QString& text)
 {
-    f.TransD3->rollbackQuietly();
     f.errText = text;
     f.msgText = QStringLiteral("Chyba při počátečním nastavení DB");
-    if (DataModule1)
-        DataModule1->ZapisDenik1(QString(), typ, QStringLiteral("FormH02.NastavNovouDB"), f.msgText, f.errText);
-    ZapisLog(f.errText);
-    ui::ShowMessage(f.msgText);
+    HlasChybu(QString(), typ, QStringLiteral("FormH02.NastavNovouDB"), f.msgText, f.errText);
 }
 
 } // namespace
@@ -222,10 +231,12 @@ void TFormH02::NastavNovouDB()
     if (!TransS3) pripravDotazy();
     if (!TransS3) return;
     QString posledni = QStringLiteral("PP");
-    const bool sysBezela = TransS3->active();
+    // The shared system transaction ends here only when this routine started it.
+    std::optional<db::TransactionGuard> sys;
     try {
-        TransD3->restart();
-        if (!TransS3->active()) TransS3->start();
+        if (!TransS3->active()) sys.emplace(*TransS3);
+        // The number series commit together; a failure leaves none of them behind.
+        db::TransactionGuard rady(*TransD3, db::TransactionGuard::Fresh);
 
         QryS3->setSql(QStringLiteral("select TYPKNIHY, NAZEVKNIHY\n  from HC15\n where (DRUH = '1')"));
         QryS3->ExecQuery();
@@ -275,7 +286,7 @@ void TFormH02::NastavNovouDB()
             // The cash book is there already.
         }
         QryD3->Close();
-        TransD3->commit();
+        rady.commit();
 
         // The basic code lists from the templates of the program folder: for
         // double-entry books (TH002.JU not set) the chart of accounts and the
@@ -294,5 +305,4 @@ void TFormH02::NastavNovouDB()
     } catch (const std::exception& e) {
         chybaNoveDB(*this, posledni, QString::fromUtf8(e.what()));
     }
-    if (!sysBezela) TransS3->rollbackQuietly();
 }

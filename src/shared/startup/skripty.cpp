@@ -168,7 +168,7 @@ int ProvedPrikazy(db::Transaction& tr, const std::vector<PrikazSkriptu>& prikazy
                 tr.commit();
                 continue;
             case PrikazSkriptu::Rollback:
-                tr.rollback();
+                tr.rollback();   // the script's own ROLLBACK, in the caller's transaction that runs on
                 continue;
             case PrikazSkriptu::Nepodporovan:
                 throw db::DbError(QStringLiteral("Příkaz nelze ve skriptu použít: ") + p.text.section(QLatin1Char('\n'), 0, 0));
@@ -194,12 +194,12 @@ int ProvedPrikazy(db::Transaction& tr, const std::vector<PrikazSkriptu>& prikazy
             ++chyb;
             if (chyba) chyba(p, e.text());
             if (cely) {
-                tr.rollbackQuietly();
+                tr.rollbackQuietly();   // the caller's transaction outlives the script: its work is undone here
                 return chyb;
             }
             // A definition refused at its commit leaves the transaction
             // unusable; a failed statement alone leaves nothing behind.
-            if (vCommitu) tr.rollbackQuietly();
+            if (vCommitu) tr.rollbackQuietly();   // the caller's transaction runs on with the next statement
         }
     }
     if (!cely && tr.active()) {
@@ -207,7 +207,7 @@ int ProvedPrikazy(db::Transaction& tr, const std::vector<PrikazSkriptu>& prikazy
             tr.commit();
         } catch (const db::DbError& e) {
             ++chyb;
-            tr.rollbackQuietly();
+            tr.rollbackQuietly();   // the caller's transaction: a refused commit must not stay pending in it
             PrikazSkriptu konec;
             konec.druh = PrikazSkriptu::Commit;
             konec.text = QStringLiteral("COMMIT");
@@ -290,6 +290,7 @@ void TFormH02::ProvedSkript1(const QString& fname, int typDB, bool& chyba)
             ui::ShowMessage(QStringLiteral("Chyba při zpracování skriptu"));
         }
     }
+    // The form's script transaction outlives this routine; whatever the script left open ends here.
     TransScript1->rollbackQuietly();
     DBScript1->disconnect();
 }
