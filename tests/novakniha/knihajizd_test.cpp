@@ -117,3 +117,38 @@ TEST_F(NovaKniha, OpensFromTheMenuOnceComesToTheFrontAgainAndGoesWhenClosed)
     delete jine.data();
     EXPECT_EQ(PoziceOkna("FormJine"), 0);
 }
+
+// A descriptor registered again replaces the earlier one in its place; taken
+// away, its class opens nothing any more while its table keeps its rules.
+TEST(PopisyKnih, RegisteringAgainReplacesInPlaceAndTakingAwayEndsTheOpener)
+{
+    QStringList otevreno;
+    const auto popis = [&otevreno](const char* titulek, const char* obnov) {
+        return TPopisKnihy{.trida = "TFormXY01",
+                           .tabulka = "XY01",
+                           .prikaz = "mnuPracCesty",
+                           .titulek = QString::fromUtf8(titulek),
+                           .otevri = [&otevreno](const QString& t, const QString& k1, const QString&,
+                                                 const QString&) { otevreno << t + "/" + k1; },
+                           .pravidla = {{"XY01", {.obnov = QString::fromLatin1(obnov)}}}};
+    };
+    RegistrujPopisKnihy(popis("Cesty", "A"));
+    const int poradi = int(PrikazyKnih().indexOf("mnuPracCesty"));
+    RegistrujPopisKnihy(popis("Pracovní cesty", "B"));
+    EXPECT_EQ(int(PrikazyKnih().indexOf("mnuPracCesty")), poradi);
+    EXPECT_EQ(PrikazyKnih().count("mnuPracCesty"), 1);
+    EXPECT_EQ(PravidlaKnihy("XY01")->obnov, "B");
+
+    EXPECT_TRUE(SpustPrikazKnihy("mnuPracCesty"));
+    EXPECT_TRUE(OtevriKnihuTridy("TFormXY01", "Z řádku", "5"));
+    EXPECT_EQ(otevreno, QStringList({"Pracovní cesty/", "Z řádku/5"}));
+
+    OdeberPopisKnihy("TFormXY01");
+    EXPECT_FALSE(PopisKnihy("TFormXY01"));
+    EXPECT_FALSE(PrikazyKnih().contains("mnuPracCesty"));
+    EXPECT_FALSE(SpustPrikazKnihy("mnuPracCesty"));
+    EXPECT_FALSE(OtevriKnihuTridy("TFormXY01", "Z řádku", "5"));
+    EXPECT_EQ(otevreno.size(), 2);
+    ASSERT_TRUE(PravidlaKnihy("XY01"));
+    ZrusKnihu("XY01");
+}
