@@ -36,11 +36,9 @@ namespace {
 constexpr int kRows = 1'000'000;
 constexpr double kGoalMs = 100.0;
 
-bool benchOpen = false;
-
 class TFormBK01 : public TFormH90 {
 public:
-    explicit TFormBK01(TFormH90::Vznik vznik) : TFormH90(vznik, benchOpen, nullptr)
+    explicit TFormBK01(TFormH90::Vznik vznik) : TFormH90(vznik, nullptr)
     {
         Tabulka = "BK01";
         resize(1200, 800);

@@ -94,10 +94,10 @@ QString popisPole(const QString& pole)
 
 void OtevriUcetniDenik(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
-    OtevriKnihu(FormU11, FormU11Open, aText, aKlic1, aKlic2, aKlic3);
+    OtevriKnihu<TFormU11>(aText, aKlic1, aKlic2, aKlic3);
 }
 
-TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormU11Open, parent)
+TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
 {
     setObjectName(QStringLiteral("FormU11"));
     Tabulka = "H052";

@@ -29,11 +29,6 @@ class QThread;
 class MemTableModel;
 struct RadekDeniku;
 
-class TFormU11;
-inline QPointer<TFormU11> FormU11;
-// Read by the accounting service form before it asks the window to refresh its caption.
-inline bool FormU11Open = false;
-
 // Opens the journal book from the menu (or brings it to the front).
 void OtevriUcetniDenik(const QString& aText = QStringLiteral("Účetní deník"), const QString& aKlic1 = {},
                        const QString& aKlic2 = {}, const QString& aKlic3 = {});

@@ -1,7 +1,8 @@
 #include "accounting/knihy.h"
 #include "accounting/formu11.h"
-#include "books/pravidlaknih.h"
-#include "shared/startup/formh02_knihy.h"
+#include "books/formhc0.h"
+#include "books/popisknihy.h"
+#include "platform/ui.h"
 #include "shared/records/tu001.h"
 #include "shared/context/th002.h"
 
@@ -22,8 +23,34 @@ std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetD
 
 void RegistrujKnihyUcetnictvi()
 {
-    // The windows of the accounting module that the menu and the jumps from rows open.
-    RegistrujOtevreniKnihy(QStringLiteral("TFormU11"), OtevriUcetniDenik);
+    // The journal. Its menu item opens the cash journal instead for a
+    // single-entry firm; that one comes with the cash books.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU11"),
+        .tabulka = QStringLiteral("H052"),
+        .prikaz = QStringLiteral("mnuUcDenik"),
+        .titulek = QStringLiteral("Účetní deník"),
+        .otevri = OtevriUcetniDenik,
+        .pravidla = {{QStringLiteral("H052"),
+                      {
+                          .obnov = QStringLiteral(
+                              "SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
+                          .zapisNaStrance = true,
+                      }}},
+        .zMenu =
+            [] {
+                if (!TH002.JU) OtevriKnihuTridy(QStringLiteral("TFormU11"), QStringLiteral("Účetní deník"));
+                else if (!OtevriKnihuTridy(QStringLiteral("TFormU21"), QStringLiteral("Peněžní deník")))
+                    ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
+            },
+    });
+    // The accounting code lists, starting with the chart of accounts.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormHC0"),
+        .prikaz = QStringLiteral("mnuCUcto"),
+        .titulek = QStringLiteral("Číselníky - účetnictví"),
+        .otevri = OtevreniOknaTridy<TFormHC0>(),
+    });
     RegistrujKnihu(QStringLiteral("H021"), {
         .zakladniFiltr = neuhrazeneFaktury(&TU001Rec::FPPocDnu),
         .obnov = QStringLiteral("SELECT * FROM H021 WHERE (FAKTURA = :OLD_FAKTURA)"),
@@ -50,10 +77,6 @@ void RegistrujKnihyUcetnictvi()
     });
     RegistrujKnihu(QStringLiteral("H043"), {
         .obnov = QStringLiteral("SELECT * FROM H043 WHERE (KNIHA = :OLD_KNIHA) AND (VYPIS = :OLD_VYPIS)"),
-    });
-    RegistrujKnihu(QStringLiteral("H052"), {
-        .obnov = QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
-        .zapisNaStrance = true,
     });
     // Payment orders of the last 90 days.
     RegistrujKnihu(QStringLiteral("H055"), {

@@ -1,4 +1,5 @@
 #pragma once
-// The rules of the accounting books (basic filters, refresh statements, the
-// approval rule of received invoices), registered with the book base.
+// The descriptors of the accounting books (the journal, the accounting code
+// lists) and the rules of the accounting tables (basic filters, refresh
+// statements, the approval rule of received invoices).
 void RegistrujKnihyUcetnictvi();

@@ -32,9 +32,6 @@
 #include "shared/text/texts.h"
 #include "shared/context/th002.h"
 
-QPointer<TFormH32> FormH32;
-bool FormH32Open = false;
-
 namespace {
 
 // The rights messages and the required value of a detail table.
@@ -75,12 +72,12 @@ bool pravo(const char* tabulka, const char* kod)
 
 void OtevriAdresar(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
-    OtevriKnihu(FormH32, FormH32Open, aText, aKlic1, aKlic2, aKlic3);
+    OtevriKnihu<TFormH32>(aText, aKlic1, aKlic2, aKlic3);
 }
 
 // ============================================================================ creation
 
-TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormH32Open, parent)
+TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
 {
     setObjectName(QStringLiteral("FormH32"));
     Tabulka = "H031";

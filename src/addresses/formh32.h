@@ -21,10 +21,6 @@ class QPlainTextEdit;
 class QFormLayout;
 class MemTableModel;
 
-class TFormH32;
-extern QPointer<TFormH32> FormH32;
-extern bool FormH32Open;
-
 // Opens the address book from the main menu ("Adresář").
 void OtevriAdresar(const QString& aText = QStringLiteral("Adresář"), const QString& aKlic1 = {},
                    const QString& aKlic2 = {}, const QString& aKlic3 = {});

@@ -1,7 +1,6 @@
 #include "addresses/knihy.h"
 #include "addresses/formh32.h"
-#include "books/pravidlaknih.h"
-#include "shared/startup/formh02_knihy.h"
+#include "books/popisknihy.h"
 #include "platform/memtable/memtable.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/th002.h"
@@ -27,13 +26,22 @@ bool vidiOmezeneFirmy()
 void RegistrujKnihyAdresare()
 {
     // The address book opens from the menu and from the rows that name a firm.
-    RegistrujOtevreniKnihy(QStringLiteral("TFormH32"), OtevriAdresar);
-    RegistrujKnihu(QStringLiteral("H031"), {
-        .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(not (coalesce(Dp,'') starting '9'))"); },
-        .obnov = QStringLiteral("SELECT * FROM H031 WHERE (CISLO = :OLD_CISLO)"),
-        // Firms whose processing is restricted are hidden from the users without the right to see them.
-        .podminkaSeznamu = [] { return vidiOmezeneFirmy() ? QString() : QStringLiteral("coalesce(OmezeniZprac,0) = 0"); },
-        .zapisNaStrance = true,
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormH32"),
+        .tabulka = QStringLiteral("H031"),
+        .prikaz = QStringLiteral("mnuAdresar"),
+        .titulek = QStringLiteral("Adresář"),
+        .otevri = OtevriAdresar,
+        .pravidla = {{QStringLiteral("H031"),
+                      {
+                          .zakladniFiltr =
+                              [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(not (coalesce(Dp,'') starting '9'))"); },
+                          .obnov = QStringLiteral("SELECT * FROM H031 WHERE (CISLO = :OLD_CISLO)"),
+                          // Firms whose processing is restricted are hidden from the users without the right to see them.
+                          .podminkaSeznamu =
+                              [] { return vidiOmezeneFirmy() ? QString() : QStringLiteral("coalesce(OmezeniZprac,0) = 0"); },
+                          .zapisNaStrance = true,
+                      }}},
     });
     RegistrujKnihu(QStringLiteral("A011"), {.zapisNaStrance = true});
 }

@@ -1,4 +1,4 @@
 #pragma once
-// The rules of the address book (basic filter, hidden firms, refresh
-// statement), registered with the book base.
+// The descriptor of the address book with the rules of its table (basic
+// filter, hidden firms, refresh statement).
 void RegistrujKnihyAdresare();

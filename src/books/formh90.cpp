@@ -27,7 +27,7 @@
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
 
-TFormH90::TFormH90(Vznik, bool& otevreno, QWidget* parent) : OknoModulu(otevreno, parent)
+TFormH90::TFormH90(Vznik, QWidget* parent) : OknoModulu(parent)
 {
     postavOkno();
     propojOkno();

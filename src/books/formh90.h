@@ -71,7 +71,7 @@ public:
         friend T* VytvorKnihu(A&&... argumenty);
     };
 
-    TFormH90(Vznik, bool& otevreno, QWidget* parent = nullptr);
+    TFormH90(Vznik, QWidget* parent = nullptr);
     ~TFormH90() override;
 
     // ---- components (names as the descendants know them)
@@ -451,16 +451,15 @@ T* VytvorKnihu(A&&... argumenty)
 }
 
 // A book opened from the menu, by reopening, or from another window's row:
-// brought to the front when its open flag is set, otherwise made in the main
-// window (VytvorKnihu), flagged and registered with its caption; the message
-// panel shows while it opens. Then it is positioned on the record of the keys
-// given (an empty key keeps the book's earlier one). Chosen over the window
-// list's general OtevriKnihu for every book.
+// brought to the front when a book of its class is open, otherwise made in the
+// main window (VytvorKnihu), entered under its class and registered with its
+// caption; the message panel shows while it opens. Then it is positioned on the
+// record of the keys given (an empty key keeps the book's earlier one). Chosen
+// over the window list's general OtevriKnihu for every book.
 template <class T>
     requires std::is_base_of_v<TFormH90, T>
-T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1 = {},
-               const QString& aKlic2 = {}, const QString& aKlic3 = {})
+T* OtevriKnihu(const QString& aText, const QString& aKlic1 = {}, const QString& aKlic2 = {},
+               const QString& aKlic3 = {})
 {
-    return OtevriOknoSKlici(reference, aOpen, aText, aKlic1, aKlic2, aKlic3,
-                            [](QWidget* p) { return VytvorKnihu<T>(p); });
+    return OtevriOknoSKlici<T>(aText, aKlic1, aKlic2, aKlic3, [](QWidget* p) { return VytvorKnihu<T>(p); });
 }

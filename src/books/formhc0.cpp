@@ -26,9 +26,6 @@
 #include "shared/dialogs/statusbar.h"
 #include "shared/codelists/vzoryciselniku.h"
 
-QPointer<TFormHC0> FormHC0;
-bool FormHC0Open = false;
-
 // ---- the grid's model
 
 int ModelCiselniku::radekZaznamu() const
@@ -111,12 +108,12 @@ void ModelCiselniku::obnov()
     endResetModel();
 }
 
-TFormHC0::TFormHC0(QWidget* parent) : TFormHC0(FormHC0Open, 0, parent)
+TFormHC0::TFormHC0(QWidget* parent) : TFormHC0(0, parent)
 {
     setObjectName(QStringLiteral("FormHC0"));
 }
 
-TFormHC0::TFormHC0(bool& otevreno, int formX_, QWidget* parent) : OknoModulu(otevreno, parent), formX(formX_)
+TFormHC0::TFormHC0(int formX_, QWidget* parent) : OknoModulu(parent), formX(formX_)
 {
     setWindowTitle(QStringLiteral("Číselníky - základní formulář"));
     vytvor();

@@ -10,7 +10,7 @@
 // a call of PrepniCis.
 //
 // Opened like any module window:
-//     OtevriOkno(FormHC0, FormHC0Open, "Číselníky - základní formulář")
+//     OtevriOkno<TFormHC0>("Číselníky - základní formulář")
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -142,8 +142,8 @@ public:
     void ExportDoCSV();
 
 protected:
-    // A descendant's constructor: its own open flag and its number.
-    TFormHC0(bool& otevreno, int formX, QWidget* parent);
+    // A descendant's constructor: its number.
+    TFormHC0(int formX, QWidget* parent);
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     QVBoxLayout* panelSeznamu = nullptr;   // the right-hand panel of list buttons
@@ -207,5 +207,3 @@ private:
     bool nastavujiMrizku_ = false;
 };
 
-extern QPointer<TFormHC0> FormHC0;
-extern bool FormHC0Open;

@@ -3,7 +3,6 @@
 // and the hot keys that run them.
 #include "shell/formh01.h"
 #include "shared/transfer/posta.h"
-#include "books/formhc0.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/prava.h"
 #include "shared/context/th002.h"
@@ -81,10 +80,6 @@ void TFormH01::vytvorMenu()
     // The commands the shell itself carries. Every other item gets its command
     // from the module that brings its window (NastavPrikaz); until then it stays disabled.
     NastavPrikazyShellu();
-    // The accounting code lists, starting with the chart of accounts.
-    NastavPrikaz(QStringLiteral("mnuCUcto"), [] {
-        OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - účetnictví"));
-    });
     // A remark to the maker's support, written in the mail compose window.
     NastavPrikaz(QStringLiteral("mnuHemail"), [] { PoslatPripominkuMailem(); });
     for (QAction* a : std::as_const(polozky_)) nastavPovoleni(a);

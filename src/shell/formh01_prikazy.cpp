@@ -1,11 +1,12 @@
 // The commands of the main menu that the shell carries itself: the books the
-// modules have registered, the change of the workstation number, the firm
+// modules describe, the change of the workstation number, the firm
 // choice, the archive years, the reload of the code lists, and the help menu.
 // Every other item gets its command from the module that brings its window.
 #include "shell/formh01.h"
 #include "accounting/formu01.h"
 #include "payroll/formm01.h"
 #include "stock/forms01.h"
+#include "books/popisknihy.h"
 #include "shared/startup/formh02.h"
 #include "shared/startup/formh02_knihy.h"
 #include "shared/dialogs/statusbar.h"
@@ -19,36 +20,6 @@
 #include <QUrl>
 
 namespace {
-
-// Menu items that open a book: the book's window class and its caption.
-struct KnihaMenu {
-    const char* polozka;
-    const char* trida;
-    const char* titulek;
-};
-constexpr KnihaMenu kKnihyMenu[] = {
-    {"mnuAdresar", "TFormH32", "Adresář"},
-    {"mnuZav", "TFormU12", "Faktury přijaté"},       {"mnuPoh", "TFormU13", "Faktury vystavené"},
-    {"mnuPokl", "TFormU14", "Pokladny"},             {"mnuBanky", "TFormU15", "Bankovní výpisy"},
-    {"mnuObDokl", "TFormU16", "Obecné doklady"},     {"mnuPrik", "TFormU17", "Příkazy"},
-    {"mnuSklPol", "TFormS11", "Položky"},            {"mnuSklKar", "TFormS12", "Skladové karty"},
-    {"mnuSklDok", "TFormS13", "Příjemky, výdejky"},  {"mnuPoklDen", "TFormS23", "Pokladní deník"},
-    {"mnuObjP", "TFormS31", "Přij.objednávky"},      {"mnuObjV", "TFormS32", "Vyst.objednávky"},
-    {"mnuCenNab", "TFormS33", "Cenové nabídky"},     {"mnuCenPop", "TFormS34", "Cenové poptávky"},
-    {"mnuCeniky", "TFormS35", "Ceníky dodavatelů"},  {"mnuKnihaPPL", "TFormS41", "Kniha rozvozu"},
-    {"mnuKnihaRekl", "TFormS42", "Kniha reklamací"}, {"mnuKnihaPron", "TFormS43", "Kniha pronájmu"},
-    {"mnuVrObaly", "TFormS44", "Vratné obaly"},      {"mnuInvSkladu", "TFormS45", "Inventura skladu"},
-    {"mnuKnihaPrec", "TFormS46", "Kniha přecenění"}, {"mnuBazar", "TFormS47", "Kniha komise"},
-    {"mnuKnihaZak", "TFormV11", "Kniha zakázek"},    {"mnuKusovnik", "TFormV12", "Kusovník"},
-    {"mnuVyrPrik", "TFormV13", "Výrobní příkazy"},   {"mnuDenVyroba", "TFormV14", "Denní výroba"},
-    {"mnuPracov", "TFormM11", "Personalistika"},     {"mnuVypocetMezd", "TFormM12", "Výpočet mezd"},
-    {"mnuPorizeniMezd", "TFormM13", "Pořízení mezd"}, {"mnuAbsence", "TFormM14", "Absence"},
-    {"mnuDochazka", "TFormM15", "Docházka"},         {"mnuDovolene", "TFormM16", "Dovolené"},
-    {"mnuProhlidky", "TFormM17", "Prohlídky, školení"}, {"mnuCSSZ", "TFormM21", "ČSSZ - ZP"},
-    {"mnuRVyucDane", "TFormM22", "Roční vyúčt. daně"}, {"mnuIM", "TFormI11", "Investiční majetek"},
-    {"mnuDM", "TFormD11", "Drobný majetek"},         {"mnuEmail", "TFormK12", "Odeslané maily"},
-    {"mnuKnihaJizd", "TFormK23", "Kniha jízd"},      {"mnuPracCesty", "TFormK24", "Pracovní cesty"},
-};
 
 // A remote-support program installed on this computer is started; nothing is
 // downloaded.
@@ -66,22 +37,10 @@ void TFormH01::ObnovPrikazyKnih()
     // The users window (modal), once the user administration brings it.
     if (JeKnihaRegistrovana(QStringLiteral("TFormH07")) && !maPrikaz(QStringLiteral("mnuUzivatele")))
         NastavPrikaz(QStringLiteral("mnuUzivatele"), [this] { mnuUzivateleClick(); });
-    for (const KnihaMenu& k : kKnihyMenu) {
-        const QString trida = QString::fromLatin1(k.trida);
-        const QString nazev = QString::fromLatin1(k.polozka);
-        if (!JeKnihaRegistrovana(trida) || maPrikaz(nazev)) continue;
-        const QString titulek = QString::fromUtf8(k.titulek);
-        NastavPrikaz(nazev, [trida, titulek] { OtevriKnihuTridy(trida, titulek); });
-    }
-    // The journal: the cash journal for single-entry books, the ledger journal otherwise.
-    if (!maPrikaz(QStringLiteral("mnuUcDenik"))
-        && (JeKnihaRegistrovana(QStringLiteral("TFormU11")) || JeKnihaRegistrovana(QStringLiteral("TFormU21"))))
-        NastavPrikaz(QStringLiteral("mnuUcDenik"), [] {
-            if (!TH002.JU) OtevriKnihuTridy(QStringLiteral("TFormU11"), QStringLiteral("Účetní deník"));
-            // A single-entry firm keeps the cash journal, which comes with the cash books.
-            else if (!OtevriKnihuTridy(QStringLiteral("TFormU21"), QStringLiteral("Peněžní deník")))
-                ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
-        });
+    // Each book the modules describe opens from its menu item; the descriptor
+    // is looked up when the item runs. A command a module set itself stays.
+    for (const QString& nazev : PrikazyKnih())
+        if (!maPrikaz(nazev)) NastavPrikaz(nazev, [nazev] { SpustPrikazKnihy(nazev); });
 }
 
 void TFormH01::OtevriKnihu2(const QString& aTab2, const std::function<std::optional<QString>(const QString&)>& ds)

@@ -1,4 +1,5 @@
 #pragma once
-// Registers the rules of every module's books with the book base; the
-// start-up calls it once before the first book opens (calling it again is harmless).
+// Registers every module's book descriptors and the rules of its books' tables;
+// the start-up calls it once before the main menu is built and the first book
+// opens (calling it again is harmless).
 void RegistrujKnihyModulu();

@@ -137,7 +137,7 @@ struct DenikTest : testsupport::PripojenaInstalace {
 
     void TearDown() override
     {
-        delete FormU11.data();
+        delete OtevreneOkno<TFormU11>();
         FormC01().pFIBDataSetC.Close();
         OdregistrujModulovouFormu(u01.get());
         u01.reset();
@@ -161,8 +161,8 @@ struct DenikTest : testsupport::PripojenaInstalace {
     TFormU11* otevri()
     {
         OtevriUcetniDenik();
-        EXPECT_TRUE(FormU11Open);
-        return FormU11.data();
+        EXPECT_TRUE(OtevreneOkno<TFormU11>());
+        return OtevreneOkno<TFormU11>();
     }
 
     // A new entry of the given type (the remembered type skips the type dialog).

@@ -86,7 +86,7 @@ TEST_F(DenikTest, RefusedDocumentsWriteNothing)
         for (const char* t : {"H052", "H079", "H016"})
             EXPECT_EQ(cisloSql(firma(), QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
         k->btnZrusitClick();
-        delete FormU11.data();
+        delete OtevreneOkno<TFormU11>();
     }
 }
 
@@ -741,6 +741,6 @@ TEST_F(DenikTest, CancellingResetsTheMarksWritingSetInTheSourceBooks)
         k->btnZrusitClick();
         EXPECT_EQ(odpovedi.texts().last(), QStringLiteral("Doklad byl vystornován !"));
         EXPECT_EQ(radkySql(firma(), QLatin1String(c.dotaz)).join(';'), QLatin1String(c.po));
-        delete FormU11.data();
+        delete OtevreneOkno<TFormU11>();
     }
 }

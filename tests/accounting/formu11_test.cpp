@@ -402,7 +402,7 @@ TEST_F(DenikTest, StoringALineByDocumentType)
             EXPECT_EQ(k->U052.FieldByName("GUID").AsString().size(), 36);
         }
         k->btnZrusitClick();
-        delete FormU11.data();
+        delete OtevreneOkno<TFormU11>();
     }
 }
 
@@ -456,7 +456,7 @@ TEST_F(DenikTest, TheLineCheckBeforeWriting)
             proved(firma(), "delete from H052");
             EXPECT_TRUE(k->bF2);
             k->btnZrusitClick();
-            delete FormU11.data();
+            delete OtevreneOkno<TFormU11>();
             continue;
         }
         EXPECT_EQ(odpovedi.texts(), QStringList({QString::fromUtf8(c.zprava)}));
@@ -464,7 +464,7 @@ TEST_F(DenikTest, TheLineCheckBeforeWriting)
         EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 0);
         EXPECT_TRUE(k->bF2);
         k->btnZrusitClick();
-        delete FormU11.data();
+        delete OtevreneOkno<TFormU11>();
     }
 }
 
@@ -499,7 +499,7 @@ TEST_F(DenikTest, HeaderFieldsRefuseBadInputAndWarnOfTheYear)
         EXPECT_EQ(odpovedi.texts(), QByteArray(c.zprava).isEmpty() ? QStringList() : QStringList({QString::fromUtf8(c.zprava)}));
         EXPECT_EQ(k->U051.FieldByName(QLatin1String(c.pole)).AsString(), QString::fromUtf8(c.hodnota));
         k->btnZrusitClick();
-        delete FormU11.data();
+        delete OtevreneOkno<TFormU11>();
     }
 }
 
@@ -571,7 +571,7 @@ TEST_F(DenikTest, TheAnalyticColumnsFollowTheParametersAndTheirLists)
         EXPECT_EQ(k->ModelU052[3]->columnOf("CISLO") >= 0, c.cislo);
         EXPECT_EQ(k->ModelU052[3]->columnOf("NAZEVPUCTU") >= 0, c.nazevPUctu);
         EXPECT_EQ(k->ModelU052[3]->columnOf("NAZEV1") >= 0, c.nazev1);
-        delete FormU11.data();
+        delete OtevreneOkno<TFormU11>();
     }
 }
 

@@ -24,7 +24,7 @@ void AdresarTest::SetUp()
 
 void AdresarTest::TearDown()
 {
-    delete FormH32.data();
+    delete OtevreneOkno<TFormH32>();
     PripojenaInstalace::TearDown();
 }
 
@@ -50,7 +50,7 @@ void AdresarTest::odepri(const char* tabulka, const char* kod)
 
 TFormH32* AdresarTest::otevri()
 {
-    return OtevriKnihu(FormH32, FormH32Open, QStringLiteral("Adresář"));
+    return OtevriKnihu<TFormH32>(QStringLiteral("Adresář"));
 }
 
 void AdresarTest::napis(TFormH32* k, const char* pole, const QString& text)

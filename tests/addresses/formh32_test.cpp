@@ -288,10 +288,11 @@ TEST_F(AdresarTest, TheMenuCommandOpensTheAddressBook)
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->isEnabled());
     a->trigger();
-    ASSERT_TRUE(FormH32);
-    EXPECT_TRUE(FormH32Open);
-    EXPECT_EQ(FormH32->Tabulka, "H031");
-    EXPECT_EQ(FormH32->PageControl1->tabText(2), QString::fromUtf8("Události"));
+    TFormH32* k = OtevreneOkno<TFormH32>();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(PoziceOkna(k), PoziceHornihoOkna());
+    EXPECT_EQ(k->Tabulka, "H031");
+    EXPECT_EQ(k->PageControl1->tabText(2), QString::fromUtf8("Události"));
 }
 
 } // namespace
@@ -318,7 +319,7 @@ TEST_F(AdresarTest, RestrictedFirmsNeedTheirRight)
             execData("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (3, 'H031', 'OZ', 'A') matching (CU, TABULKA, KOD)");
         inst.h02().NactiVzorPrav();
         inst.h02().NactiPravaUziv();
-        delete FormH32.data();
+        delete OtevreneOkno<TFormH32>();
         TFormH32* k = otevri();
         k->NactiVse1();
         while (NacitaniBezi()) QCoreApplication::processEvents();
@@ -360,7 +361,7 @@ TEST_F(AdresarTest, FieldChecksWhenAnEditIsLeft)
 {
     execData(QString::fromUtf8("insert into HS06 (PSC, MISTO) values ('602 00', 'Brno')"));
     execData(QString::fromUtf8("insert into HS09 (ZEME, KODZEME, MENA) values ('ČESKÁ REPUBLIKA', 'CZ', 'CZK')"));
-    delete FormH32.data();
+    delete OtevreneOkno<TFormH32>();
     TFormH32* k = otevri();
     k->btnNova->click();
     ASSERT_EQ(k->ComboZeme->currentText(), QString::fromUtf8("ČESKÁ REPUBLIKA"));

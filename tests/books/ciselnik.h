@@ -18,8 +18,8 @@ struct OknoCiselniku : KnihaTest {
     }
     void TearDown() override
     {
-        delete FormHC0.data();
+        delete OtevreneOkno<TFormHC0>();
         KnihaTest::TearDown();
     }
-    TFormHC0* otevri() { return OtevriOkno(FormHC0, FormHC0Open, QStringLiteral("Číselníky - základní formulář")); }
+    TFormHC0* otevri() { return OtevriOkno<TFormHC0>(QStringLiteral("Číselníky - základní formulář")); }
 };

@@ -26,7 +26,7 @@ struct PravidlaCiselnikuTest : OknoCiselniku {
     void TearDown() override
     {
         // The window goes before the item-tree services it may still call.
-        delete FormHC0.data();
+        delete OtevreneOkno<TFormHC0>();
         NastavSluzbyStromu(nullptr);
         OknoCiselniku::TearDown();
     }

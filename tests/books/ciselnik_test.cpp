@@ -282,7 +282,7 @@ TEST_F(CiselnikTest, ClosingWithUnsavedEditsAsks)
     delete f;
     EXPECT_EQ(r.texts(), QStringList({QStringLiteral("Uložit změny v tabulce Účtová osnova ?")}));
     EXPECT_EQ(ucty().first(), QStringLiteral("211000|Hotovost"));
-    EXPECT_FALSE(FormHC0Open);
+    EXPECT_FALSE(OtevreneOkno<TFormHC0>());
 }
 
 // The relation list HC04: a tab shows its kind, a new row takes it, and a row

@@ -47,7 +47,7 @@ void KnihaTest::nactiPrava()
 
 void KnihaTest::TearDown()
 {
-    delete FormKT01.data();
+    delete OtevreneOkno<TFormKT01>();
     ZrusKnihu(QStringLiteral("KT01"));
     PripojenaInstalace::TearDown();
 }
@@ -61,7 +61,7 @@ void KnihaTest::odepri(const char* kod)
 
 TFormKT01* KnihaTest::otevri()
 {
-    return OtevriKnihu(FormKT01, FormKT01Open, QStringLiteral("Testovací kniha"));
+    return OtevriKnihu<TFormKT01>(QStringLiteral("Testovací kniha"));
 }
 
 QStringList KnihaTest::denik(const QString& klice)

@@ -17,14 +17,10 @@
 #include "shared/context/datamodule1.h"
 #include "support/pripojeni.h"
 
-class TFormKT01;
-inline QPointer<TFormKT01> FormKT01;
-inline bool FormKT01Open = false;
-
 // ---- the sample book: table KT01 (RADA, CISLO) with a name and an amount
 class TFormKT01 : public TFormH90 {
 public:
-    TFormKT01(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormKT01Open, parent)
+    TFormKT01(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
     {
         setObjectName(QStringLiteral("FormKT01"));
         Tabulka = "KT01";

@@ -60,7 +60,7 @@ TEST_F(KnihaTest, OpeningAndClosingAreLoggedAndTheSortOrderIsKept)
     k->pFIBDataSet1->First();
     EXPECT_EQ(k->pFIBDataSet1->FieldText("NAZEV"), "Položka 01");
     delete k;
-    EXPECT_FALSE(FormKT01Open);
+    EXPECT_FALSE(OtevreneOkno<TFormKT01>());
     EXPECT_EQ(denik(), QStringList({"OPEN|Otevření knihy", "CLOSE|Zavření knihy"}));
     EXPECT_EQ(settings::read("\\Software\\Korvantis\\Kniha_KT01", "F4_poradi").toString(), "2");
 
@@ -148,7 +148,7 @@ TEST_F(KnihaTest, EntryKeepsTheUserOnTheDetailAndDeleteMovesToTheNextRow)
         EXPECT_EQ(k->PageControl1->currentIndex(), 1);
         k->btnZavritClick();
         EXPECT_EQ(r.texts().last(), "V knize Testovací kniha probíhá zápis - ukončete !");
-        EXPECT_TRUE(FormKT01);
+        EXPECT_TRUE(OtevreneOkno<TFormKT01>());
     }
     // The list page itself may be looked at.
     k->PageControl1->setCurrentIndex(0);
@@ -235,7 +235,7 @@ TEST_F(KnihaTest, MarksSurviveAResortAndATwoKeyRowIsFoundAfterReopening)
     k->UlozKlice();
     EXPECT_EQ(k->klic123(), "B++15");
     delete k;
-    k = OtevriKnihu(FormKT01, FormKT01Open, QStringLiteral("Testovací kniha"), "B", "15");
+    k = OtevriKnihu<TFormKT01>(QStringLiteral("Testovací kniha"), "B", "15");
     EXPECT_EQ(k->klic1v(), "B++15");
     EXPECT_TRUE(k->JsouKlice());
 

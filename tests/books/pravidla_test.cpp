@@ -198,13 +198,9 @@ TEST_F(KnihaTest, TheDefinitionOfABookIsReadWithoutAWindow)
 
 // A book over the address book: the basic filter and the firms hidden from the users,
 // as the address module registers them.
-class TFormAdresy;
-QPointer<TFormAdresy> FormAdresy;
-bool FormAdresyOpen = false;
-
 class TFormAdresy : public TFormH90 {
 public:
-    TFormAdresy(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, FormAdresyOpen, parent)
+    TFormAdresy(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
     {
         setObjectName(QStringLiteral("FormAdresy"));
         Tabulka = "H031";
@@ -229,7 +225,7 @@ TEST_F(KnihaTest, TheAddressBookHidesRestrictedFirmsFromUsers)
     for (const Pripad& p : {Pripad{3, true, "1"}, Pripad{3, false, "1,2"}, Pripad{0, true, "1,3"}, Pripad{0, false, "1,2,3"}}) {
         SCOPED_TRACE(QString("user %1, basic filter %2").arg(p.uzivatel).arg(p.zakladni).toStdString());
         TH002.CU = p.uzivatel;
-        TFormAdresy* k = OtevriKnihu(FormAdresy, FormAdresyOpen, QStringLiteral("Adresář"));
+        TFormAdresy* k = OtevriKnihu<TFormAdresy>(QStringLiteral("Adresář"));
         EXPECT_EQ(k->Q1obnov, "SELECT * FROM H031 WHERE (CISLO = :OLD_CISLO)");
         k->CheckBoxF5zak->setChecked(p.zakladni);
         k->pFIBDataSet1->FetchAll();

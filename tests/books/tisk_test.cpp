@@ -66,7 +66,7 @@ struct TiskKnihy : KnihaTest {
     TFormKT01Tisk* otevriTisk()
     {
         auto* k = VytvorKnihu<TFormKT01Tisk>(nullptr);
-        FormKT01 = k;
+        ZapisOtevreneOkno<TFormKT01>(k);
         return k;
     }
 };

@@ -10,7 +10,7 @@
 #include "support/prostredi.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
-#include "shared/startup/formh02_knihy.h"
+#include "books/popisknihy.h"
 #include "shared/records/parametry.h"
 #include "shared/context/seznamoken.h"
 #include "shared/dialogs/statusbar.h"
@@ -52,13 +52,17 @@ protected:
         proved(p.sysDb(), QStringLiteral("update H003 set DataDBName = :P1 where CisloFirmy = 0"), {p.firma0.path()});
         proved(p.sysDb(), QStringLiteral("update H003 set DataDBName = :P1 where CisloFirmy = 1"), {p.firma1.path()});
         TH002.DataDBName = p.firma0.path();
-        RegistrujOtevreniKnihy(QStringLiteral("TFormU13"), [this](const QString& t, const QString&, const QString&,
-                                                                  const QString&) { otevreneKnihy << t; });
+        // The issued invoices as their module will describe them, opened by a recorder.
+        RegistrujPopisKnihy({.trida = QStringLiteral("TFormU13"),
+                             .prikaz = QStringLiteral("mnuPoh"),
+                             .titulek = QStringLiteral("Faktury vystavené"),
+                             .otevri = [this](const QString& t, const QString&, const QString&,
+                                              const QString&) { otevreneKnihy << t; }});
         p.inst.h01().ObnovPrikazyKnih();
     }
     void TearDown() override
     {
-        RegistrujOtevreniKnihy(QStringLiteral("TFormU13"), {});
+        OdeberPopisKnihy(QStringLiteral("TFormU13"));
         while (PocetOken > 0) delete SeznamOken[PocetOken].Okno.data();
     }
     // A module window of the firm open now.

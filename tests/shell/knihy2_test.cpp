@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QHash>
 #include "okna.h"
+#include "accounting/knihy.h"
+#include "books/popisknihy.h"
 #include "platform/memtable/memtable.h"
 #include "shared/startup/formh02_knihy.h"
 #include "shared/context/th002.h"
@@ -26,20 +28,29 @@ struct Otevreni {
     bool dveOkna;
 };
 
-// Every book class the jump may open, recording what it was asked.
+// Every book class the jump may open, recording what it was asked; two of them
+// described with their menu items as their modules will describe them, and the
+// journal with the accounting module's own descriptor.
 struct Knihy2 : ::testing::Test {
     const QStringList tridy{"TFormU11", "TFormU12", "TFormU13", "TFormU14", "TFormS11",
                             "TFormS12", "TFormS13", "TFormS31", "TFormS32", "TFormS33"};
     std::unique_ptr<TFormH01> h01;
     QList<Otevreni> otevreno;
+    OtevreniKnihy zaznam(const QString& t)
+    {
+        return [this, t](const QString& text, const QString& a, const QString& b, const QString& c) {
+            otevreno << Otevreni{t, text, a, b, c, h01 && h01->otevri2};
+        };
+    }
     void SetUp() override
     {
         TH002 = TH002Rec();
-        for (const QString& t : tridy)
-            RegistrujOtevreniKnihy(t, [this, t](const QString& text, const QString& a, const QString& b,
-                                                const QString& c) {
-                otevreno << Otevreni{t, text, a, b, c, h01 && h01->otevri2};
-            });
+        RegistrujKnihyUcetnictvi();
+        for (const QString& t : tridy) RegistrujOtevreniKnihy(t, zaznam(t));
+        RegistrujPopisKnihy({.trida = "TFormU13", .prikaz = "mnuPoh", .titulek = "Faktury vystavené",
+                             .otevri = zaznam("TFormU13")});
+        RegistrujPopisKnihy({.trida = "TFormS12", .prikaz = "mnuSklKar", .titulek = "Skladové karty",
+                             .otevri = zaznam("TFormS12")});
         h01 = std::make_unique<TFormH01>();
         // as the program block hands the jump to the main window
         NastavSkokNaKnihu([this](const QString& tab, const PoleRadku& ds) { h01->OtevriKnihu2(tab, ds); });
@@ -48,6 +59,8 @@ struct Knihy2 : ::testing::Test {
     {
         NastavSkokNaKnihu({});
         h01.reset();
+        OdeberPopisKnihy("TFormU13");
+        OdeberPopisKnihy("TFormS12");
         for (const QString& t : tridy) RegistrujOtevreniKnihy(t, {});
         RegistrujOtevreniKnihy("TFormU21", {});
     }

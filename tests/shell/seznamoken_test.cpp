@@ -104,23 +104,22 @@ TEST_F(SeznamOkenTest, SixteenthWindowReleasesTheOneShownLeastRecently)
 
 TEST_F(SeznamOkenTest, AWindowReleasedForTheSixteenthOpensAfreshAtOnce)
 {
-    QPointer<TFormH32> adresar;
-    TFormH32* prvni = OtevriOkno(adresar, TFormH32::otevreno, "Adresář");
+    QPointer<TFormH32> prvni = OtevriOkno<TFormH32>("Adresář");
+    EXPECT_EQ(OtevreneOkno<TFormH32>(), prvni.data());
     for (int i = 2; i <= 16; ++i) otevri(i);
     EXPECT_EQ(PoziceOkna("FormH32"), 0);     // released, its destruction still pending
-    ASSERT_TRUE(adresar);
-    EXPECT_TRUE(TFormH32::otevreno);
+    ASSERT_TRUE(prvni);
+    EXPECT_EQ(OtevreneOkno<TFormH32>(), prvni.data());   // open until it is destroyed
 
-    // Asked for again before the release is done: a fresh window, listed and flagged.
-    TFormH32* druhe = OtevriOkno(adresar, TFormH32::otevreno, "Adresář");
-    Q_UNUSED(prvni);
-    ASSERT_TRUE(adresar);
-    EXPECT_EQ(adresar.data(), druhe);
+    // Asked for again before the release is done: the released one goes at
+    // once, and a fresh window is listed and open.
+    TFormH32* druhe = OtevriOkno<TFormH32>("Adresář");
+    EXPECT_FALSE(prvni);
+    ASSERT_TRUE(druhe);
+    EXPECT_EQ(OtevreneOkno<TFormH32>(), druhe);
     EXPECT_EQ(PoziceOkna("FormH32"), 15);
-    EXPECT_TRUE(TFormH32::otevreno);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(adresar);
-    EXPECT_TRUE(TFormH32::otevreno);
+    EXPECT_EQ(OtevreneOkno<TFormH32>(), druhe);
     EXPECT_EQ(PoziceOkna("FormH32"), 15);
     EXPECT_EQ(PocetOken, 15);
     EXPECT_FALSE(okna[2]);                   // window 2 gave way to the fresh one
@@ -263,14 +262,13 @@ TEST_F(SeznamOkenTest, LogoutHidesAndTheNextLoginShowsTheFrontWindow)
 
 TEST_F(SeznamOkenTest, WindowsAndBooksOpenOnceAndBooksFollowTheirKeys)
 {
-    QPointer<TFormH32> adresar;
-    TFormH32* a1 = OtevriOkno(adresar, TFormH32::otevreno, "Adresář");
-    EXPECT_TRUE(TFormH32::otevreno);
+    TFormH32* a1 = OtevriOkno<TFormH32>("Adresář");
+    EXPECT_EQ(OtevreneOkno<TFormH32>(), a1);
     EXPECT_EQ(PoziceOkna("FormH32"), 1);
 
-    QPointer<TFormU13> kniha;
     TFormU13::vytvoreno = 0;
-    OtevriKnihu(kniha, TFormU13::otevreno, "Faktury vystavené", "2024001");
+    QPointer<TFormU13> kniha = OtevriKnihu<TFormU13>("Faktury vystavené", "2024001");
+    EXPECT_EQ(OtevreneOkno<TFormU13>(), kniha.data());
     EXPECT_EQ(PocetOken, 2);
     EXPECT_EQ(kniha->polohy, QStringList({"2024001||"}));
     EXPECT_TRUE(kniha->panelPriPolohovani);
@@ -278,20 +276,22 @@ TEST_F(SeznamOkenTest, WindowsAndBooksOpenOnceAndBooksFollowTheirKeys)
     EXPECT_TRUE(h01->panelInfo1()->isHidden());
 
     // Open again: brought to the front, not created; an empty key keeps the earlier one.
-    EXPECT_EQ(OtevriOkno(adresar, TFormH32::otevreno, "Adresář"), a1);
+    EXPECT_EQ(OtevriOkno<TFormH32>("Adresář"), a1);
     EXPECT_EQ(PocetOken, 2);
     EXPECT_EQ(SeznamOken[PoziceOkna("FormH32")].Poradi, 1);
-    OtevriKnihu(kniha, TFormU13::otevreno, "Faktury vystavené", {}, "B", {});
+    EXPECT_EQ(OtevriKnihu<TFormU13>("Faktury vystavené", {}, "B", {}), kniha.data());
     EXPECT_EQ(TFormU13::vytvoreno, 1);
     EXPECT_EQ(kniha->polohy.last(), "2024001|B|");
     EXPECT_EQ(SeznamOken[PoziceOkna("FormU13")].Poradi, 1);
 
     // Closed by the user: the next command creates it afresh.
     delete kniha.data();
-    EXPECT_FALSE(TFormU13::otevreno);
-    OtevriKnihu(kniha, TFormU13::otevreno, "Faktury vystavené");
+    EXPECT_FALSE(OtevreneOkno<TFormU13>());
+    EXPECT_EQ(OtevreneOkno<TFormH32>(), a1);
+    kniha = OtevriKnihu<TFormU13>("Faktury vystavené");
     EXPECT_EQ(TFormU13::vytvoreno, 2);
     EXPECT_EQ(kniha->polohy, QStringList({"||"}));
+    EXPECT_EQ(OtevreneOkno<TFormU13>(), kniha.data());
 }
 
 TEST_F(SeznamOkenTest, TabletButtonsAreTallerAndCloser)

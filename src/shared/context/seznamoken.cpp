@@ -1,10 +1,10 @@
 #include "shared/context/seznamoken.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/hlavniokno.h"
-#include <QStackedWidget>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QStackedWidget>
+#include <unordered_map>
 
 bool KoleckoNaSipky = false;
 bool NahledOtevren = false;
@@ -55,6 +55,13 @@ void skryjOstatni()
 }
 
 bool jeLogout() { return FormH02 && FormH02->jeLogout; }
+
+// The open window of each module window class.
+std::unordered_map<std::type_index, QPointer<QWidget>>& otevrenaOkna()
+{
+    static std::unordered_map<std::type_index, QPointer<QWidget>> r;
+    return r;
+}
 
 } // namespace
 
@@ -213,14 +220,54 @@ void AktBtn()
     if (hlavniOkno()) hlavniOkno()->AktBtn();
 }
 
+// ---------------------------------------------------------------- open windows by class
+
+QWidget* OtevreneOkno(std::type_index trida)
+{
+    const auto it = otevrenaOkna().find(trida);
+    return it == otevrenaOkna().end() ? nullptr : it->second.data();
+}
+
+void ZapisOtevreneOkno(std::type_index trida, QWidget* okno)
+{
+    if (okno) otevrenaOkna()[trida] = okno;
+    else otevrenaOkna().erase(trida);
+}
+
+void ZapomenOkno(QWidget* okno)
+{
+    if (!okno) return;
+    for (auto it = otevrenaOkna().begin(); it != otevrenaOkna().end();) {
+        if (it->second.data() == okno || it->second.isNull()) it = otevrenaOkna().erase(it);
+        else ++it;
+    }
+}
+
+QWidget* OtevriOknoTridy(std::type_index trida, const QString& titulek, const std::function<QWidget*(QWidget*)>& vyrob,
+                         bool sKlici)
+{
+    // A window no longer listed was released for a sixteenth window and waits
+    // for its destruction: it goes now, and the window opens afresh.
+    if (QWidget* stare = OtevreneOkno(trida); stare && PoziceOkna(stare) == 0) delete stare;
+    if (QWidget* okno = OtevreneOkno(trida)) {
+        AktivujOkno(PoziceOkna(okno));
+        if (sKlici && Otevri2()) AktBtn();
+        return okno;
+    }
+    QWidget* okno = vyrob(PlochaOken());
+    ZapisOtevreneOkno(trida, okno);
+    RegistrujOkno(okno, titulek);
+    return okno;
+}
+
 // ---------------------------------------------------------------- OknoModulu
 
-OknoModulu::OknoModulu(bool& otevreno, QWidget* parent) : QWidget(parent), otevreno_(otevreno) {}
+OknoModulu::OknoModulu(QWidget* parent) : QWidget(parent) {}
 
 OknoModulu::~OknoModulu()
 {
     OdeberOkno(this);
-    otevreno_ = false;
+    ZapomenOkno(this);
 }
 
 void OknoModulu::FormActivate(QObject*) {}

@@ -4,25 +4,29 @@
 // activation rank (1 = in front). It drives the "Okno" menu, the 15 window
 // buttons and the main caption.
 //
-// A module window is a QWidget docked into the main window's plocha(). Each module
-// window class has one global instance and one open flag:
-//
-//     QPointer<TFormU13> FormU13;   bool FormU13Open = false;
+// A module window is a QWidget docked into the main window's plocha(). Each
+// module window class has at most one window open at a time; the open windows
+// are held by one registry keyed by their class, not by a pointer and a flag
+// per window:
 //
 //     class TFormU13 : public OknoModulu {
 //     public:
-//         explicit TFormU13(QWidget* parent) : OknoModulu(FormU13Open, parent) {
+//         explicit TFormU13(QWidget* parent) : OknoModulu(parent) {
 //             setObjectName(QStringLiteral("FormU13")); ... }
 //     };
 //
-// The menu opens it with OtevriOkno(FormU13, FormU13Open, "Faktury vystavené")
-// (or OtevriKnihu for a book); OknoModulu's destructor takes it out of the list
-// and clears the flag. A window that does not derive from OknoModulu must call
-// OdeberOkno(this) and clear its flag in its own destructor.
+// The menu opens it with OtevriOkno<TFormU13>("Faktury vystavené") (or
+// OtevriKnihu for a book), which enters it under its class; OtevreneOkno<TFormU13>()
+// finds it. OknoModulu's destructor takes it out of the list and out of the
+// registry. A window that does not derive from OknoModulu must call
+// OdeberOkno(this) and ZapomenOkno(this) in its own destructor.
 #include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <typeindex>
+#include <typeinfo>
 
 // ---- shared variables of the user-interface thread
 // While set, the mouse wheel over the main window becomes Up/Down arrow keys
@@ -75,21 +79,39 @@ void SkryjOkna();
 // name without the leading "T" when it has none (the name is then set).
 QString NazevOkna(QWidget* okno);
 
+// ---- the open window of each class
+// A window is entered under its class when an opener makes it; it leaves when
+// it is destroyed (OknoModulu), so that a window released for a sixteenth one
+// stays entered until its destruction is done.
+QWidget* OtevreneOkno(std::type_index trida);
+void ZapisOtevreneOkno(std::type_index trida, QWidget* okno);
+void ZapomenOkno(QWidget* okno);
+// The open window of class T; nullptr when none is open.
+template <class T>
+T* OtevreneOkno()
+{
+    return static_cast<T*>(OtevreneOkno(std::type_index(typeid(T))));
+}
+// Enters a window made outside the openers under class T (a descendant of T
+// included), so that T's opener finds it.
+template <class T>
+void ZapisOtevreneOkno(T* okno)
+{
+    ZapisOtevreneOkno(std::type_index(typeid(T)), okno);
+}
+
 // ---- module windows
-// Optional base of module windows: takes the window out of the list and clears
-// its open flag when it is destroyed; offers the activation and character
-// handlers that the list and the main window call.
+// Optional base of module windows: takes the window out of the list and out of
+// the registry of open windows when it is destroyed; offers the activation and
+// character handlers that the list and the main window call.
 class OknoModulu : public QWidget {
 public:
-    explicit OknoModulu(bool& otevreno, QWidget* parent = nullptr);
+    explicit OknoModulu(QWidget* parent = nullptr);
     ~OknoModulu() override;
     // Runs each time the list brings the window to the front (sender = the main window).
     virtual void FormActivate(QObject* sender);
     // Characters the main window forwards (Ctrl+Enter as character 10).
     virtual void FormKeyPress(QChar& key);
-
-private:
-    bool& otevreno_;
 };
 
 // The parent module windows are created in: the main window's central area.
@@ -102,23 +124,20 @@ bool Otevri2();
 // Repaints the window buttons (the front window's button red, and pressed while Otevri2()).
 void AktBtn();
 
-// A module window opened from the menu: brought to the front when its open
-// flag is set, otherwise created in the main window, flagged and registered
-// with its caption.
+// The window of class `trida` opened from the menu: brought to the front when
+// it is open, otherwise made by `vyrob(parent)` in the main window, entered
+// under its class and listed with its caption. With `sKlici` (a book opened by
+// its keys) the message panel shows while it opens and the window buttons are
+// repainted when an open one comes to the front. Returns the window.
+QWidget* OtevriOknoTridy(std::type_index trida, const QString& titulek, const std::function<QWidget*(QWidget*)>& vyrob,
+                         bool sKlici);
+
+// A module window opened from the menu (see OtevriOknoTridy).
 template <class T>
-T* OtevriOkno(QPointer<T>& okno, bool& otevreno, const QString& titulek)
+T* OtevriOkno(const QString& titulek)
 {
-    // An instance no longer listed was released for a sixteenth window and
-    // waits for its destruction: it goes now, and the window opens afresh.
-    if (okno && PoziceOkna(okno.data()) == 0) delete okno.data();
-    if (otevreno && okno) {
-        AktivujOkno(PoziceOkna(okno.data()));
-        return okno.data();
-    }
-    okno = new T(PlochaOken());
-    otevreno = true;
-    RegistrujOkno(okno.data(), titulek);
-    return okno.data();
+    return static_cast<T*>(OtevriOknoTridy(
+        std::type_index(typeid(T)), titulek, [](QWidget* p) -> QWidget* { return new T(p); }, false));
 }
 
 // A window with keys (a book) opened from the menu, by reopening, or from
@@ -127,36 +146,27 @@ T* OtevriOkno(QPointer<T>& okno, bool& otevreno, const QString& titulek)
 // keys given (an empty key keeps the window's earlier one).
 // T provides the key texts klic1..klic3 and NastKlice().
 template <class T, class Vyrob>
-T* OtevriOknoSKlici(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1,
-                    const QString& aKlic2, const QString& aKlic3, Vyrob vyrob)
+T* OtevriOknoSKlici(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3,
+                    Vyrob vyrob)
 {
     struct Panel {
         explicit Panel(const QString& t) { UkazInfo1(1, t); }
         ~Panel() { UkazInfo1(2, QString()); }
     } panel(aText);
-    // An instance no longer listed was released for a sixteenth window and
-    // waits for its destruction: it goes now, and the window opens afresh.
-    if (reference && PoziceOkna(reference.data()) == 0) delete reference.data();
-    if (aOpen && reference) {
-        AktivujOkno(PoziceOkna(reference.data()));
-        if (Otevri2()) AktBtn();
-    } else {
-        reference = vyrob(PlochaOken());
-        aOpen = true;
-        RegistrujOkno(reference.data(), aText);
-    }
-    if (!aKlic1.isEmpty()) reference->klic1 = aKlic1;
-    if (!aKlic2.isEmpty()) reference->klic2 = aKlic2;
-    if (!aKlic3.isEmpty()) reference->klic3 = aKlic3;
-    reference->NastKlice();
-    return reference.data();
+    T* okno = static_cast<T*>(OtevriOknoTridy(
+        std::type_index(typeid(T)), aText, [&vyrob](QWidget* p) -> QWidget* { return vyrob(p); }, true));
+    if (!aKlic1.isEmpty()) okno->klic1 = aKlic1;
+    if (!aKlic2.isEmpty()) okno->klic2 = aKlic2;
+    if (!aKlic3.isEmpty()) okno->klic3 = aKlic3;
+    okno->NastKlice();
+    return okno;
 }
 
 // The same for a window made by its plain constructor (books have their own,
 // which makes them through the book base).
 template <class T>
-T* OtevriKnihu(QPointer<T>& reference, bool& aOpen, const QString& aText, const QString& aKlic1 = {},
-               const QString& aKlic2 = {}, const QString& aKlic3 = {})
+T* OtevriKnihu(const QString& aText, const QString& aKlic1 = {}, const QString& aKlic2 = {},
+               const QString& aKlic3 = {})
 {
-    return OtevriOknoSKlici(reference, aOpen, aText, aKlic1, aKlic2, aKlic3, [](QWidget* p) { return new T(p); });
+    return OtevriOknoSKlici<T>(aText, aKlic1, aKlic2, aKlic3, [](QWidget* p) { return new T(p); });
 }
