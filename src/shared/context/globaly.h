@@ -19,11 +19,11 @@
 // No variable of the program is declared anywhere else (the check
 // tests/layers/check_globals.py); constants are not variables and stay with
 // their code.
+#include <QtCore/qcontainerfwd.h>   // QStringList
 #include <cstdint>
 #include <functional>
 
 class QString;
-class QStringList;
 class QDateTime;
 namespace db { class Query; }
 class TSeznamKnihy;
