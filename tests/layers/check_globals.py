@@ -39,6 +39,7 @@ ALLOWED = {
 # ----
 
 EXTERN_RE = re.compile(r'^extern\s+(?!"C")(?P<type>[^;(]*?)\b(?P<name>\w+)\s*(\[[^\]]*\])?\s*;')
+CONSTANT_RE = re.compile(r'^inline\s+(?:constexpr|const)\b(?P<type>[^(;={]*?)\b(?P<name>\w+)\s*(\[[^\]]*\])?\s*(=|\{|;)')
 INLINE_RE = re.compile(r'^inline\s+(?!constexpr\b|const\b)(?P<type>[^(;={]*?)\b(?P<name>\w+)\s*(\[[^\]]*\])?\s*(=|\{|;)')
 
 
@@ -75,11 +76,17 @@ def declarations(path):
             j += 1
             text += " " + lines[j].split("//")[0].strip()
         text = without_template_arguments(text)
-        for regex in (EXTERN_RE, INLINE_RE):
+        for regex in (EXTERN_RE, INLINE_RE, CONSTANT_RE):
             m = regex.match(text)
-            if m and not is_constant(m.group("type")):
-                found.append((i + 1, m.group("name")))
+            if m:
+                constant = regex is CONSTANT_RE or is_constant(m.group("type"))
+                found.append((i + 1, m.group("name"), constant))
+                break
     return found
+
+
+def variables(path):
+    return [(number, name) for number, name, constant in declarations(path) if not constant]
 
 
 def defined_variables(objects, nm):
@@ -115,7 +122,9 @@ def main():
     header = os.path.join(src, HEADER)
     if not os.path.exists(header):
         sys.exit("check_globals: no " + header)
-    declared = {name for _, name in declarations(header)}
+    declared = {name for _, name in variables(header)}
+    # constants the objects define as data (a const QString, an array of texts)
+    constants = set()
 
     faults = []
     for root, dirs, files in os.walk(src):
@@ -127,17 +136,20 @@ def main():
             if os.path.samefile(path, header):
                 continue
             rel = os.path.relpath(path, os.path.dirname(src))
-            for number, name in declarations(path):
-                if name not in ALLOWED:
+            for number, name, constant in declarations(path):
+                if constant:
+                    constants.add(name)
+                elif name not in ALLOWED:
                     faults.append("%s:%d: %s is declared outside %s" % (rel, number, name, HEADER))
 
     if args.objects:
         text = open(args.objects, encoding="utf-8").read()
-        objects = [o.strip() for o in re.split(r"[;\n]", text) if o.strip()]
+        objects = [o.strip() for o in re.split(r"[;\n]", text) if o.strip().endswith((".o", ".obj"))]
         for name, folders in sorted(defined_variables(objects, args.nm).items()):
-            if name not in declared and name not in ALLOWED:
-                faults.append("%s (defined in %s) is not declared in %s"
-                              % (name, ", ".join("src/" + f for f in sorted(folders)), HEADER))
+            if name in declared or name in ALLOWED or name in constants or name.startswith("qt_"):
+                continue
+            faults.append("%s (defined in %s) is not declared in %s"
+                          % (name, ", ".join("src/" + f for f in sorted(folders)), HEADER))
 
     if faults:
         print("\n".join(faults))

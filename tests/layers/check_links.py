@@ -196,7 +196,7 @@ def main():
 
     ranks = layer_table(args.layers)
     text = open(args.objects, encoding="utf-8").read()
-    objects = [o.strip() for o in re.split(r"[;\n]", text) if o.strip()]
+    objects = [o.strip() for o in re.split(r"[;\n]", text) if o.strip().endswith((".o", ".obj"))]   # not the precompiled header
     if not objects:
         sys.exit("check_links: no objects in " + args.objects)
     classes = moc_classes(args.autogen)

@@ -22,6 +22,7 @@ inline constexpr int Mez = 3;
     "shared/a.h": """
 extern int Skryta;                                  // FAULT Skryta
 extern const char* const Text;
+extern const char* const TextS;
 extern const int Pocet;
 extern const char* Ukazatel;                        // FAULT Ukazatel
 extern "C" void cFunkce(int a);
@@ -51,6 +52,8 @@ struct Trida { static int clen; };
 int Trida::clen = 0;
 int funkce() { static int uvnitr = 0; return ++uvnitr + mistni + skryta; }
 const int Konstanta2 = 7;
+extern const char* const TextS;
+const char* const TextS = "a constant the header of the sample declares";
 """,
 }
 OBJECT_FAULTS = ["Citac2 (defined in src/stock) is not declared in shared/context/globaly.h"]
