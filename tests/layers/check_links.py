@@ -36,12 +36,10 @@ import re
 import subprocess
 import sys
 
-# ---- Pairs of folders of one layer that use each other today. A new cycle
-# ---- between two folders of a layer gets its line here first, with a reason.
+# ---- Pairs of folders of one layer that may use each other, one line each
+# ---- with its reason. No two folders of one layer use each other today; a
+# ---- new cycle gets its line here first.
 ALLOWED_CYCLES = {
-    # books and reports: the book base prints through the report engine, the
-    # report engine's value picker and preview open books
-    ("books", "reports"),
 }
 # ----
 
@@ -192,7 +190,10 @@ def main():
     ap.add_argument("--autogen")
     ap.add_argument("--nm", default="nm")
     ap.add_argument("--cxxfilt", default="c++filt")
+    ap.add_argument("--allow-cycle", action="append", default=[], metavar="A:B",
+                    help="one more allowed pair (the self-test's sample tree)")
     args = ap.parse_args()
+    allowed = set(ALLOWED_CYCLES) | {tuple(p.split(":", 1)) for p in args.allow_cycle}
 
     ranks = layer_table(args.layers)
     text = open(args.objects, encoding="utf-8").read()
@@ -256,7 +257,7 @@ def main():
     for (a, b), syms in sorted(uses.items()):
         if comp.get(a) != comp.get(b):
             continue
-        if (a, b) in ALLOWED_CYCLES or (b, a) in ALLOWED_CYCLES:
+        if (a, b) in allowed or (b, a) in allowed:
             continue
         s, obj = sorted(syms.items())[0]
         faults.append("src/%s and src/%s use each other, a cycle not allowed in tests/layers/check_links.py: "

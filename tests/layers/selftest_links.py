@@ -47,6 +47,7 @@ SOURCES = {
         int kniha() { return 7; }
         int volejReporty() { return zReportu(); }
     """,
+    # books and reports use each other: a pair the check is told to allow
     "reports/r.cpp": """
         int kniha();
         int zReportu() { return kniha(); }
@@ -142,7 +143,7 @@ def main():
     with open(listing, "w", encoding="utf-8") as f:
         f.write(";".join(objects))
     r = subprocess.run([sys.executable, args.check, "--layers", args.layers, "--objects", listing,
-                        "--nm", args.nm], capture_output=True, text=True)
+                        "--nm", args.nm, "--allow-cycle", "books:reports"], capture_output=True, text=True)
     said = r.stdout + r.stderr
     reported = [l for l in said.splitlines() if l.startswith("src/")]
 
