@@ -3,6 +3,7 @@
 // from a code list, the address book or a document table. The picker routines
 // (books/vyber.h) prepare it with C01Init and show it; afterwards they and
 // their callers read the chosen row from its list pFIBDataSetC.
+#include "shared/context/globaly.h"   // SkrytFirmyDp9 (firms whose DP begins with "9" left out)
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -98,8 +99,6 @@ private:
     bool realna_ = false;
 };
 
-// The installation leaves firms whose DP begins with "9" out of the address-book lists.
-extern bool SkrytFirmyDp9;
 
 // The program's one picker window, made on first use; it lives until the program ends.
 TFormC01& FormC01();

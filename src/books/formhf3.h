@@ -10,9 +10,8 @@
 class QLabel;
 class QLineEdit;
 
-// The stock module's formatting of a typed tyre size (set at its start-up;
-// until then the text stays as typed).
-inline std::function<QString(const QString& text)> UpravNazevPol;
+// UpravNazevPol (the stock module's formatting of a typed tyre size): in globaly.h
+#include "shared/context/globaly.h"
 
 class TFormHF3 : public QDialog {
     Q_OBJECT

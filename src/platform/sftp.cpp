@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <curl/curl.h>
 
-TDataModule3* DataModule3 = nullptr;
 
 namespace sftp {
 

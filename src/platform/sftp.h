@@ -79,5 +79,4 @@ private:
     QString errText, msgText;
 };
 
-// Created by the program block after the database data module; lives to the end.
-extern TDataModule3* DataModule3;
+// Its one instance of the program (DataModule3) is declared in shared/context/globaly.h.

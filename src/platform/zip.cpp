@@ -11,7 +11,6 @@
 #include <memory>
 #include <zip.h>
 
-TDataModule2* DataModule2 = nullptr;
 
 namespace {
 

@@ -46,8 +46,7 @@ private:
     bool prepsat_ = false;
 };
 
-// Created by the program block after the database data module; lives to the end.
-extern TDataModule2* DataModule2;
+// Its one instance of the program (DataModule2) is declared in shared/context/globaly.h.
 
 // Whether a file of this name is stored without compressing.
 bool JeKomprimovany(const QString& jmeno);

@@ -5,6 +5,7 @@
 // (after the appending, so that the result stays protected) and signed by the
 // configured signing program; the default file name from the mail subject,
 // and the attachment for a mail.
+#include "shared/context/globaly.h"   // PdfNahledu and Vytisteno
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,9 +24,6 @@ struct TPdfNahledu {
     QStringList PrilohyPdf;
     QString PosledniPdf;          // the last PDF written
 };
-extern TPdfNahledu PdfNahledu;
-// Set while a preview print has printed.
-extern bool Vytisteno;
 
 // Progress of a long step: the maximum once, then each step (value, maximum).
 using PrubehPdf = std::function<void(int, int)>;

@@ -8,6 +8,7 @@
 // and page-file writers come from the report engine's output module; it
 // installs them here (VystupySestavy) at start-up. An operation whose step is
 // not installed answers seJina and writes nothing.
+#include "shared/context/globaly.h"   // TiskBezi (set while a report prints)
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -37,8 +38,6 @@ struct TVystupySestavy {
 };
 TVystupySestavy& VystupySestavy();
 
-// Set while a report prints; a second print meanwhile answers seBusy.
-extern bool TiskBezi;
 
 // Lays the report out into its output (events, template read anew, OnError on failure).
 TSestError Prepare(TSestava& S, TSestVystup& V);

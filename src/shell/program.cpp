@@ -2,6 +2,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
+#include "shell/krokyshellu.h"
 #include "shell/knihymodulu.h"
 #include "books/vyberzadani.h"
 #include "books/dokumenty.h"
@@ -49,6 +50,8 @@ Program::Program(const QString& programDir, const QString& parametr)
     h02_->zavriOkna = [h01] { h01->ZavriOkna(); };
     h02_->otevriKnihy = [h01] { h01->OtevriKnihy(); };
     h02_->spustPolozku = [h01](const QString& polozka) { return h01->SpustPolozku(polozka); };
+    // The shell's steps of the start-up and the login.
+    InstalujKrokyShellu(*h02_);
     NastavSkokNaKnihu([h01](const QString& tab, const PoleRadku& ds) { h01->OtevriKnihu2(tab, ds); });
     // A book's detail variant jumps to the document of its current row the same way.
     OtevriKnihuVarianty = [](const QString& tab, TSeznamKnihy& radek) {

@@ -9,6 +9,7 @@
 // allowed). An import replaces every row of the list with the file's rows in
 // one transaction: a missing file, a statement that is no insert into that list
 // or a row the database refuses leaves the list exactly as it was.
+#include "shared/context/globaly.h"   // RokMzdovehoObdobi (the payroll period's year for the payroll lists)
 #include <QString>
 #include <functional>
 
@@ -32,10 +33,6 @@ QString SouborVzoru(const QString& tabC, int rok, const QString& typOrg);
 // The year the imports use: TH002.Rok, or `nahradni` when it is not a number.
 int RokFirmyNebo(int nahradni);
 
-// The year of the payroll period of this workstation (RokP of TM002), for the
-// payroll lists; the payroll module fills it at start-up. Unset or 0 or less:
-// the firm year counts.
-extern std::function<int()> RokMzdovehoObdobi;
 
 // Replaces the rows of table `tabC` of the open firm database with the rows of
 // the template file `soubor` (full path). False when the file is missing or any

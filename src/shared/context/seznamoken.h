@@ -28,19 +28,8 @@
 #include <typeindex>
 #include <typeinfo>
 
-// ---- shared variables of the user-interface thread
-// While set, the mouse wheel over the main window becomes Up/Down arrow keys
-// for the focused control (set whenever the list brings a window to the front).
-extern bool KoleckoNaSipky;
-// Set while a report preview is open: the wheel reaches the controls unchanged.
-extern bool NahledOtevren;
-// Key codes (Qt::Key) of the last key pressed and the last key released.
-extern int PosledniKlavesaStisknuta;
-extern int PosledniKlavesaPustena;
-// The moment of the last key release or left mouse-button release.
-extern QDateTime CasPosledniAkce;
-// The screen's pixels per inch, stored by the main window's first activation.
-extern int PPIObrazovky;
+// ---- shared variables of the user-interface thread: in globaly.h
+#include "shared/context/globaly.h"
 
 // ---- the list
 struct TOkno {
@@ -50,10 +39,7 @@ struct TOkno {
     QString Titulek;          // caption of the menu item and the button, at most 30 characters
 };
 
-inline constexpr int MaxOken = 15;
-// Positions 1..MaxOken (index 0 unused); PocetOken positions are used.
-extern TOkno SeznamOken[MaxOken + 1];
-extern int PocetOken;
+// MaxOken, SeznamOken and PocetOken: in globaly.h
 
 // Puts a freshly created module window into the list and brings it to the
 // front. With 15 windows listed, the one shown least recently is released

@@ -151,6 +151,28 @@ public:
     std::function<void()> otevriKnihy;                     // reopens the workstation's books
     std::function<bool(const QString&)> spustPolozku;      // runs an enabled menu item
 
+    // ---- the shell's part in the start-up and the login: the installation
+    // settings, the login dialog, the linked libraries, the module forms and
+    // the main window's side panel all sit above the shared routines. The
+    // shell fills these when it builds the program (InstalujKrokyShellu); a
+    // step without its hook is passed over.
+    // Reads the installation settings into the login context and into
+    // workDir, RozDir, appTitle and panelBarva; returns why the database
+    // folder cannot be used, or empty.
+    std::function<QString(TFormH02&)> nactiNastaveni;
+    // The login dialog (asking, or logging in once with the stored key); the
+    // dialog is kept in `dialog` until the login step ends.
+    enum class Prihlaseni { Prihlasen, Odmitnut, Preruseno };
+    std::function<Prihlaseni(bool zadejUziv, std::unique_ptr<QObject>& dialog)> prihlasovaciDialog;
+    std::function<void()> kontrolaKnihoven;
+    std::function<void(QObject* vlastnik)> vytvorModuloveFormy;
+    // Closes every module window, each asked about its entry first; false
+    // without a main window.
+    std::function<bool()> zavriOknaSDotazem;
+    // After the rights and the menu: the side panel, the accounting's panel
+    // table and the books left open.
+    std::function<void()> poNastaveniPrav;
+
     // ---- clock, the date for entry at midnight and the automatic logout
     // The clock of the timers; tests set their own.
     std::function<QDateTime()> hodiny;
@@ -199,6 +221,7 @@ public:
     static bool JeSpravce();
 
 private:
+    void ukazPanelStartu();
     QDateTime posledniVstup_;
     QPointer<QWidget> panel_;
     QPlainTextEdit* MemoH02 = nullptr;

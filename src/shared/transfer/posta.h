@@ -11,12 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 
-// Context of the next mail, set by a module just before it sends; the send
-// routines clear MailHistTabulka on every path.
-extern QString MailFirma;          // firm the mail is for (the address window starts with it)
-extern QString MailKodZeme;        // country code of the document's partner
-extern QString MailHistTabulka;    // document history table (H072, H074, S071, S072, S074, U133) or empty
-extern int64_t MailHistDoklad;     // number of the document that gets the history line
+#include "shared/context/globaly.h"   // the context of the next mail (MailFirma ...)
 
 enum class StavMailu {
     Odeslano,      // sent (and logged)

@@ -5,15 +5,11 @@
 #include "shared/text/sluzby.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/datamodule1.h"
-#include "accounting/formu01.h"
 #include "shared/text/dates.h"
-#include "shell/knihovny.h"
-#include "shell/modulovyformy.h"
 #include "shared/context/seznamoken.h"
-#include "shell/formh01.h"
-#include "shell/nastaveni.h"
 #include "shared/text/tajemstvi.h"
 #include "shared/context/th002.h"
+#include "shared/context/hlavniokno.h"
 #include "platform/db/embedded.h"
 #include "platform/ui.h"
 #include <QApplication>
@@ -42,6 +38,30 @@ void zapisJednou(db::Transaction& tr, const std::function<void()>& zapis)
 
 } // namespace
 
+// The start-up panel, empty, centred a little above the middle of the main window.
+void TFormH02::ukazPanelStartu()
+{
+    if (MemoH02) MemoH02->clear();
+    if (ProgressBarH02) {
+        ProgressBarH02->setRange(0, 20);
+        ProgressBarH02->setValue(0);
+        ProgressBarH02->show();
+    }
+    if (caption_) caption_->setText(QStringLiteral("START APLIKACE"));
+    if (panel_) {
+        panel_->setWindowTitle(QStringLiteral("START APLIKACE"));
+        if (hlavniOkno() && hlavniOkno()->okno()) {
+            const QRect mw = hlavniOkno()->okno()->frameGeometry();
+            const QSize sz = panel_->size();
+            int x = mw.x() + (mw.width() - sz.width()) / 2;
+            int y = mw.y() + (mw.height() - sz.height()) / 2 - (mw.height() - sz.height()) / 3;
+            panel_->move(x, std::max(0, y));
+        }
+        panel_->show();
+        Prekresli();
+    }
+}
+
 void TFormH02::H02_Init()
 {
     // Preparation: version, floating-point mode, empty window list, the start-up panel.
@@ -52,33 +72,11 @@ void TFormH02::H02_Init()
     // the window list starts empty
     for (TOkno& o : SeznamOken) o = TOkno();
     PocetOken = 0;
-    if (MemoH02) MemoH02->clear();
-    if (ProgressBarH02) {
-        ProgressBarH02->setRange(0, 20);
-        ProgressBarH02->setValue(0);
-        ProgressBarH02->show();
-    }
-    if (caption_) caption_->setText(QStringLiteral("START APLIKACE"));
-    if (panel_) {
-        panel_->setWindowTitle(QStringLiteral("START APLIKACE"));
-        if (FormH01) {
-            const QRect mw = FormH01->frameGeometry();
-            const QSize sz = panel_->size();
-            int x = mw.x() + (mw.width() - sz.width()) / 2;
-            int y = mw.y() + (mw.height() - sz.height()) / 2 - (mw.height() - sz.height()) / 3;
-            panel_->move(x, std::max(0, y));
-        }
-        panel_->show();
-        Prekresli();
-    }
+    ukazPanelStartu();
 
     // The installation settings.
     ZapisKrok(QStringLiteral("Otevření INI souboru"));
-    VysledekNastaveni nast = NactiNastaveni(programDir, parametr);
-    workDir = nast.workDir;
-    RozDir = nast.RozDir;
-    appTitle = nast.appTitle;
-    panelBarva = nast.panelBarva;
+    const QString chybaCesty = nactiNastaveni ? nactiNastaveni(*this) : QString();
     if (DataModule1) DataModule1->workDir = workDir;
     NastavTitulekAplikace(appTitle.isEmpty() ? QStringLiteral("Korvantis") : appTitle);
 
@@ -90,9 +88,9 @@ void TFormH02::H02_Init()
              + QString::number(VerzeSysDB) + QStringLiteral(")"));
 
     // Without a full path to the database folder nothing is made anywhere.
-    if (!nast.chybaCesty.isEmpty()) {
-        ZapisLog(nast.chybaCesty);
-        ui::WarningBox(nast.chybaCesty, QStringLiteral("Upozornění"));
+    if (!chybaCesty.isEmpty()) {
+        ZapisLog(chybaCesty);
+        ui::WarningBox(chybaCesty, QStringLiteral("Upozornění"));
         UkonciAplikaci();
         return;
     }
@@ -170,10 +168,10 @@ void TFormH02::H02_Init()
         pocetFirem = 1;
     }
     // The PDF and barcode libraries are linked: only check that they answer.
-    KontrolaKnihoven();
+    if (kontrolaKnihoven) kontrolaKnihoven();
     // The hidden module forms, registered in start-up order for the loading
     // of their parameters.
-    VytvorModuloveFormy(this);
+    if (vytvorModuloveFormy) vytvorModuloveFormy(this);
     if (!TH002.TelU_host.str().isEmpty())
         ZapisLog(QStringLiteral("Spojení s telefonní ústřednou zatím není k dispozici - vynecháno"));
     // The real-estate database, when enabled.
@@ -238,10 +236,5 @@ void TFormH02::PravaAMenu()
     NactiVzorPrav();
     NactiPravaUziv();
     NastavPravaMenu();
-    if (FormH01) {
-        FormH01->NastavPanel1();
-        FormH01->UkazPanel1();
-    }
-    if (FormU01) FormU01->HS04Init();
-    if (TH002.CU > 0 && FormH01) FormH01->OtevriKnihy();
+    if (poNastaveniPrav) poNastaveniPrav();
 }

@@ -5,33 +5,19 @@
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/seznamoken.h"
-#include "shell/formh01.h"
-#include "shell/formhd1.h"
 #include "shared/context/th002.h"
 #include "platform/ui.h"
-#include <QLineEdit>
-#include <QStackedWidget>
 #include <memory>
 
 bool TFormH02::ZmenaUziv(bool nastavPrava)
 {
     const int puvodniCU = TH002.CU;
-    auto dialog = std::make_unique<TFormHD1>(FormH01);
-    dialog->zadejUziv = nastavPrava;
+    // The dialog is the shell's; it lives until the end of the login step.
+    std::unique_ptr<QObject> dialog;
+    const Prihlaseni vysledek = prihlasovaciDialog ? prihlasovaciDialog(nastavPrava, dialog) : Prihlaseni::Odmitnut;
+    const bool prihlasen = vysledek == Prihlaseni::Prihlasen;
 
-    int vysledek = QDialog::Rejected;
-    if (TH002.KlicUziv.size() == 40) {
-        // The stored login key serves once: a later change of user asks.
-        dialog->EditHeslo->setText(TH002.KlicUziv.str());
-        dialog->LoginUziv(2);
-        TH002.KlicUziv = QString();
-        vysledek = dialog->result();
-    } else {
-        vysledek = SpustDialog(*dialog);
-    }
-    const bool prihlasen = vysledek == QDialog::Accepted;
-
-    if (vysledek == TFormHD1::mrAbort) return false;
+    if (vysledek == Prihlaseni::Preruseno) return false;
     if (!prihlasen) {
         if (DataModule1 && DataModule1->pFIBDBData.connected())
             ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString::number(puvodniCU),
@@ -64,10 +50,9 @@ bool TFormH02::ZmenaUziv(bool nastavPrava)
         return prihlasen;
     }
 
-    if (TH002.CU != puvodniCU && FormH01 && PocetOken > 0) {
+    if (TH002.CU != puvodniCU && PocetOken > 0 && zavriOknaSDotazem && zavriOknaSDotazem()) {
         // Another user at the workstation finds none of the previous user's
         // windows: each is closed (asked about its entry first).
-        FormH01->ZavriOknaSDotazem();
     } else if (jeLogout) {
         // The same user again: the window worked in comes back to the front.
         AktivujHorniOkno();

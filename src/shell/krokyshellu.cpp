@@ -1,0 +1,55 @@
+#include "shell/krokyshellu.h"
+#include "shell/formh01.h"
+#include "shell/formhd1.h"
+#include "shell/knihovny.h"
+#include "shell/modulovyformy.h"
+#include "shell/nastaveni.h"
+#include "shared/startup/formh02.h"
+#include "shared/context/th002.h"
+#include "accounting/formu01.h"
+#include "platform/ui.h"
+#include <QLineEdit>
+
+void InstalujKrokyShellu(TFormH02& h02)
+{
+    h02.nactiNastaveni = [](TFormH02& f) {
+        const VysledekNastaveni nast = NactiNastaveni(f.programDir, f.parametr);
+        f.workDir = nast.workDir;
+        f.RozDir = nast.RozDir;
+        f.appTitle = nast.appTitle;
+        f.panelBarva = nast.panelBarva;
+        return nast.chybaCesty;
+    };
+    h02.prihlasovaciDialog = [](bool zadejUziv, std::unique_ptr<QObject>& drzeni) {
+        auto* dialog = new TFormHD1(FormH01);
+        drzeni.reset(dialog);
+        dialog->zadejUziv = zadejUziv;
+        int vysledek = QDialog::Rejected;
+        if (TH002.KlicUziv.size() == 40) {
+            // The stored login key serves once: a later change of user asks.
+            dialog->EditHeslo->setText(TH002.KlicUziv.str());
+            dialog->LoginUziv(2);
+            TH002.KlicUziv = QString();
+            vysledek = dialog->result();
+        } else {
+            vysledek = SpustDialog(*dialog);
+        }
+        if (vysledek == TFormHD1::mrAbort) return TFormH02::Prihlaseni::Preruseno;
+        return vysledek == QDialog::Accepted ? TFormH02::Prihlaseni::Prihlasen : TFormH02::Prihlaseni::Odmitnut;
+    };
+    h02.kontrolaKnihoven = [] { KontrolaKnihoven(); };
+    h02.vytvorModuloveFormy = [](QObject* vlastnik) { VytvorModuloveFormy(vlastnik); };
+    h02.zavriOknaSDotazem = [] {
+        if (!FormH01) return false;
+        FormH01->ZavriOknaSDotazem();
+        return true;
+    };
+    h02.poNastaveniPrav = [] {
+        if (FormH01) {
+            FormH01->NastavPanel1();
+            FormH01->UkazPanel1();
+        }
+        if (FormU01) FormU01->HS04Init();
+        if (TH002.CU > 0 && FormH01) FormH01->OtevriKnihy();
+    };
+}
