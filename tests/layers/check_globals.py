@@ -27,15 +27,8 @@ import sys
 
 HEADER = "shared/context/globaly.h"
 
-# ---- Temporarily allowed outside the header.
-ALLOWED = {
-    "FormU11",      # window pointers: replaced by the window registry
-    "FormU11Open",  # window pointers: replaced by the window registry
-    "FormHC0",      # window pointers: replaced by the window registry
-    "FormHC0Open",  # window pointers: replaced by the window registry
-    "FormH32",      # window pointers: replaced by the window registry
-    "FormH32Open",  # window pointers: replaced by the window registry
-}
+# ---- Allowed outside the header: none.
+ALLOWED: set[str] = set()
 # ----
 
 EXTERN_RE = re.compile(r'^extern\s+(?!"C")(?P<type>[^;(]*?)\b(?P<name>\w+)\s*(\[[^\]]*\])?\s*;')
