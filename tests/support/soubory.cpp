@@ -1,0 +1,31 @@
+#include "support/soubory.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+QByteArray obsahSouboru(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool zapisSoubor(const QString& cesta, const QByteArray& obsah)
+{
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
+    QFile f(cesta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool maProgram(const QString& nazev) { return !QStandardPaths::findExecutable(nazev).isEmpty(); }
+
+} // namespace testsupport
