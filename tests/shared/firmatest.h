@@ -1,9 +1,10 @@
 #pragma once
-// The installation with only its firm database attached, a login context of
+// The installation with its databases attached, a login context of
 // a test firm, scripted messages and an open application log: the setting in
 // which the module forms load their parameter records. Used by the tests of
 // the modules' records.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,11 +27,10 @@ protected:
     TDataModule1& dm = inst.dm();
     ui::Responder odpovedi;
 
-    // Only the firm database, no program queries; the login context is the test firm's.
+    // The program's queries left unprepared; the login context is the test firm's.
     testsupport::Pripojeni pripojeni() const override
     {
         testsupport::Pripojeni p;
-        p.system = false;
         p.dotazy = false;
         p.uzivatel = 0;
         return p;
@@ -49,6 +49,8 @@ protected:
         TH002.WrkDirName = "prace";
         TH002.LanCisloPC = 1;
         TH002.CU = 0;
+        // the firm's work folder in the program folder, where the program writes its files
+        QDir().mkpath(inst.programDir() + TH002.WrkDirName);
     }
     void TearDown() override
     {

@@ -62,6 +62,7 @@ QStringList radky(db::Database& d, const QString& sql) { return testsupport::rad
 
 void zapisSoubor(const QString& path, const QString& text)
 {
+    QDir().mkpath(QFileInfo(path).path());
     if (!testsupport::zapisSoubor(path, text.toUtf8())) throw std::runtime_error("cannot write " + path.toStdString());
 }
 

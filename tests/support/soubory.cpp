@@ -1,7 +1,5 @@
 #include "support/soubory.h"
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace testsupport {
@@ -14,7 +12,6 @@ QByteArray obsahSouboru(const QString& cesta)
 
 bool zapisSoubor(const QString& cesta, const QByteArray& obsah)
 {
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
     QFile f(cesta);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
 }

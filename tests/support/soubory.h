@@ -8,7 +8,7 @@ namespace testsupport {
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray obsahSouboru(const QString& cesta);
-// Writes the bytes as the whole file, its folder made when missing; false when it cannot.
+// Writes the bytes as the whole file (into a folder that exists); false when it cannot.
 bool zapisSoubor(const QString& cesta, const QByteArray& obsah);
 // A text file's lines, empty lines left out.
 QStringList readLines(const QString& path);
