@@ -19,6 +19,7 @@
 namespace {
 
 struct TiskFaktPdfTest : firmatest::FirmaTest {
+    TiskFaktPdfTest() { sSystemem = true; }
     TNastaveniStrany puvodni;
     QTemporaryDir dir;
     void SetUp() override

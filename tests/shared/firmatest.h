@@ -1,5 +1,5 @@
 #pragma once
-// The installation with its databases attached, a login context of
+// The installation with its firm database attached, a login context of
 // a test firm, scripted messages and an open application log: the setting in
 // which the module forms load their parameter records. Used by the tests of
 // the modules' records.
@@ -27,10 +27,15 @@ protected:
     TDataModule1& dm = inst.dm();
     ui::Responder odpovedi;
 
+    // The system database is attached only where a fixture sets this (the
+    // print routines read their templates there); otherwise the firm's alone.
+    bool sSystemem = false;
+
     // The program's queries left unprepared; the login context is the test firm's.
     testsupport::Pripojeni pripojeni() const override
     {
         testsupport::Pripojeni p;
+        p.system = sSystemem;
         p.dotazy = false;
         p.uzivatel = 0;
         return p;
