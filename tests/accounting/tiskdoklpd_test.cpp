@@ -8,6 +8,7 @@
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
 #include "support/pdftext.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(TiskDoklPDTest, ARangeOrTheListChoosesTheDocumentsAndNothingElse)
 
 TEST_F(TiskDoklPDTest, TheVoucherTemplatesSavedAsPdf)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     const TNastaveniStrany puvodni = NastaveniStrany;
     NastaveniStrany = TNastaveniStrany{};
     inst.dm().workDir = logDir.path();

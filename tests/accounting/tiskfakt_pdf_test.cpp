@@ -14,10 +14,12 @@
 #include "platform/ui.h"
 #include "shared/records/ts002.h"
 #include "support/pdftext.h"
+#include "support/soubory.h"
 
 namespace {
 
 struct TiskFaktPdfTest : firmatest::FirmaTest {
+    TiskFaktPdfTest() { sSystemem = true; }
     TNastaveniStrany puvodni;
     QTemporaryDir dir;
     void SetUp() override
@@ -63,7 +65,7 @@ void nastavRunner(SpoustecTisku& sp, QStringList& predlohy)
 
 TEST_F(TiskFaktPdfTest, ListOfInvoicesIntoOnePdf)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     const struct {
         const char* cisla;
         int zpus;
@@ -129,7 +131,7 @@ TEST_F(TiskFaktPdfTest, PdfIntoAMissingFolderIsNotReportedAsWritten)
 
 TEST_F(TiskFaktPdfTest, PreviewThenPdfWritesOnClosingOrAtOnceWithoutPreview)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     for (const bool sNahledem : {true, false}) {
         SCOPED_TRACE(sNahledem);
         TFormU01 f;

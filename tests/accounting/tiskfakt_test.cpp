@@ -33,6 +33,7 @@ struct Zaznam : SpoustecSestav {
 };
 
 struct TiskFaktTest : firmatest::FirmaTest {
+    TiskFaktTest() { sSystemem = true; }
     void SetUp() override
     {
         FirmaTest::SetUp();

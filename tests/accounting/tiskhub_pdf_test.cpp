@@ -25,6 +25,7 @@ struct PdfStroj : SpoustecSestav {
 };
 
 struct TiskHubPdfTest : firmatest::FirmaTest {
+    TiskHubPdfTest() { sSystemem = true; }
     void TearDown() override
     {
         PdfNahledu = TPdfNahledu{};

@@ -37,6 +37,7 @@ struct ZaznamovyStroj : SpoustecSestav {
 };
 
 struct TiskHubTest : firmatest::FirmaTest {
+    TiskHubTest() { sSystemem = true; }
     void TearDown() override
     {
         AktualniTiskarna().clear();

@@ -35,6 +35,7 @@ struct Zaznam3 : SpoustecSestav {
 };
 
 struct TiskDokladuTest : firmatest::FirmaTest {
+    TiskDokladuTest() { sSystemem = true; }
     void SetUp() override
     {
         FirmaTest::SetUp();

@@ -14,6 +14,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "shared/records/parametry.h"
 #include "support/pdftext.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -453,7 +454,7 @@ TEST_F(UcetniDenikTest, TheJournalWindowsPrintListReachesTheJournalPrint)
 
 TEST_F(UcetniDenikTest, TheJournalSavedAsPdfHoldsItsDocumentsAccountsAndAmounts)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     const TNastaveniStrany puvodni = NastaveniStrany;
     NastaveniStrany = TNastaveniStrany{};
     naplnDenik();

@@ -8,6 +8,7 @@
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
 #include "support/pdftext.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QString textPdf(const QString& soubor) { return testsupport::textPdf(soubor, tru
 
 TEST_F(DenikTest, TheVoucherOfAWrittenDocumentSavedAsPdf)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     const TNastaveniStrany puvodni = NastaveniStrany;
     NastaveniStrany = TNastaveniStrany{};
     naplnDenik();   // other documents of the journal stay out of the voucher

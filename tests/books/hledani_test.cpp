@@ -25,11 +25,8 @@
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
 #include "support/modalni.h"
+#include "support/qtprint.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-inline void PrintTo(const QStringList& s, std::ostream* os) { *os << s.join("|").toStdString(); }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "shared/context/zpravy.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -420,24 +421,18 @@ TEST_F(KnihaTest, RepeatedEntryConfirmationAndCancelling)
     // Cancelling an edit keeps its work file as ".bak"; cancelling a new entry leaves it.
     QDir().mkpath(QFileInfo(k->autoSaveFName).path());
     ASSERT_TRUE(k->autoSaveFName.endsWith("/KT01_as1.dat"));
-    auto zapisSoubor = [&](const QString& cesta, const char* text) {
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
     const QString bak = QFileInfo(k->autoSaveFName).path() + "/KT01_as1.bak";
-    zapisSoubor(k->autoSaveFName, "nový");
+    ASSERT_TRUE(testsupport::zapisSoubor(k->autoSaveFName, "nový"));
     k->btnNova->click();
     k->btnZrusit->click();
     EXPECT_TRUE(QFile::exists(k->autoSaveFName));
     EXPECT_FALSE(QFile::exists(bak));
-    zapisSoubor(bak, "starý");
+    ASSERT_TRUE(testsupport::zapisSoubor(bak, "starý"));
     k->btnOpravit->click();
     k->btnZrusit->click();
     EXPECT_FALSE(QFile::exists(k->autoSaveFName));
-    QFile f(bak);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("nový"));
+    ASSERT_TRUE(QFile::exists(bak));
+    EXPECT_EQ(testsupport::obsahSouboru(bak), QByteArray("nový"));
     EXPECT_FALSE(k->bF9);
     EXPECT_EQ(k->btnZrusit->text(), "Zrušit položku");
 }

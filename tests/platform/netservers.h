@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include "platform/net.h"
+#include "support/soubory.h"
 
 namespace netservers {
 
@@ -89,11 +90,7 @@ public:
             r << file(QStringLiteral("mail_%1.eml").arg(i));
         return r;
     }
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString& path) { return testsupport::obsahSouboru(path); }
 
 private:
     QTemporaryDir dir_;

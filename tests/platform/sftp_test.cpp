@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 #include "platform/sftp.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ const char* const kSshd = "/usr/sbin/sshd";
 const char* const kNssWrapper = "/usr/lib/x86_64-linux-gnu/libnss_wrapper.so";
 const QString kUzivatel = QStringLiteral("korvtest");
 const QString kHeslo = QStringLiteral("Tajné-heslo 1");
-
-void uloz(const QString& cesta, const QByteArray& obsah)
-{
-    QFile f(cesta);
-    if (f.open(QIODevice::WriteOnly)) f.write(obsah);
-}
-
-QByteArray nacti(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Runs a program and gives its output; empty on failure.
 QByteArray spustNastroj(const QString& program, const QStringList& argumenty)
@@ -57,11 +46,11 @@ public:
         const QByteArray hash = spustNastroj(QStringLiteral("openssl"), {"passwd", "-6", kHeslo}).trimmed();
         if (hash.isEmpty()) return QStringLiteral("openssl cannot hash the test password");
         QDir().mkpath(d + "/home");
-        uloz(d + "/passwd", QStringLiteral("%1:x:%2:%3:test:%4/home:/bin/sh\nsshd:x:65534:65534::/run/sshd:/usr/sbin/nologin\n")
+        testsupport::zapisSoubor(d + "/passwd", QStringLiteral("%1:x:%2:%3:test:%4/home:/bin/sh\nsshd:x:65534:65534::/run/sshd:/usr/sbin/nologin\n")
                                  .arg(kUzivatel).arg(getuid()).arg(getgid()).arg(d)
                                  .toUtf8());
-        uloz(d + "/group", QStringLiteral("korvtest:x:%1:\nnogroup:x:65534:\n").arg(getgid()).toUtf8());
-        uloz(d + "/shadow", kUzivatel.toUtf8() + ":" + hash + ":19000:0:99999:7:::\n");
+        testsupport::zapisSoubor(d + "/group", QStringLiteral("korvtest:x:%1:\nnogroup:x:65534:\n").arg(getgid()).toUtf8());
+        testsupport::zapisSoubor(d + "/shadow", kUzivatel.toUtf8() + ":" + hash + ":19000:0:99999:7:::\n");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", kNssWrapper);
         env.insert("NSS_WRAPPER_PASSWD", d + "/passwd");
@@ -78,7 +67,7 @@ public:
                 if (!volny.listen(QHostAddress::LocalHost, 0)) return QStringLiteral("no free port on 127.0.0.1");
                 port = volny.serverPort();
             }
-            uloz(d + "/sshd_config", QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2/hostkey\nPidFile %2/sshd.pid\n"
+            testsupport::zapisSoubor(d + "/sshd_config", QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2/hostkey\nPidFile %2/sshd.pid\n"
                                                      "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
                                                      "PubkeyAuthentication no\nPermitRootLogin yes\nStrictModes no\n"
                                                      "AuthorizedKeysFile none\nSubsystem sftp internal-sftp\n")
@@ -160,24 +149,24 @@ TEST_F(Sftp, TwoFilesBesideASubfolderAreDownloadedAndTheKeyIsRememberedWithConse
 {
     const QString up = server->home() + "/up";
     QDir().mkpath(up + "/podslozka");
-    uloz(up + "/ceník 1.csv", "kód;cena\n1;10\n");
-    uloz(up + "/b.txt", QByteArray(300000, 'b'));
-    uloz(up + "/podslozka/c.txt", "nestahovat");
-    uloz(slozka + "/b.txt", "stará verze");   // replaced
+    testsupport::zapisSoubor(up + "/ceník 1.csv", "kód;cena\n1;10\n");
+    testsupport::zapisSoubor(up + "/b.txt", QByteArray(300000, 'b'));
+    testsupport::zapisSoubor(up + "/podslozka/c.txt", "nestahovat");
+    testsupport::zapisSoubor(slozka + "/b.txt", "stará verze");   // replaced
 
     EXPECT_FALSE(stahni(kHeslo, up)) << log.toPlainText().toStdString();
     QStringList cekane{QDir(slozka).absoluteFilePath("b.txt"), QDir(slozka).absoluteFilePath("ceník 1.csv")};
     QStringList dostane = seznam;
     dostane.sort();
     EXPECT_EQ(dostane, cekane);
-    EXPECT_EQ(nacti(slozka + "/ceník 1.csv"), QByteArray("kód;cena\n1;10\n"));
-    EXPECT_EQ(nacti(slozka + "/b.txt"), QByteArray(300000, 'b'));
+    EXPECT_EQ(testsupport::obsahSouboru(slozka + "/ceník 1.csv"), QByteArray("kód;cena\n1;10\n"));
+    EXPECT_EQ(testsupport::obsahSouboru(slozka + "/b.txt"), QByteArray(300000, 'b'));
     EXPECT_FALSE(QFileInfo::exists(slozka + "/c.txt"));
     EXPECT_TRUE(log.toPlainText().contains("Stahuji soubor: " + QDir(slozka).absoluteFilePath("b.txt")));
     // the server was new: asked once, with its fingerprint, and stored
     ASSERT_EQ(dotazy.size(), 1);
     EXPECT_TRUE(dotazy[0].contains("SHA256:")) << dotazy[0].toStdString();
-    EXPECT_FALSE(nacti(dm.knownHostsFile).isEmpty());
+    EXPECT_FALSE(testsupport::obsahSouboru(dm.knownHostsFile).isEmpty());
     EXPECT_EQ(QFile::permissions(dm.knownHostsFile) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 
     // next time the key is known: no question
@@ -190,7 +179,7 @@ TEST_F(Sftp, TwoFilesBesideASubfolderAreDownloadedAndTheKeyIsRememberedWithConse
 TEST_F(Sftp, WrongPasswordRefusedKeyAndUnreachableServerCannotConnect)
 {
     QDir().mkpath(server->home() + "/up2");
-    uloz(server->home() + "/up2/a.txt", "a");
+    testsupport::zapisSoubor(server->home() + "/up2/a.txt", "a");
     seznam = QStringList{"dříve"};
     EXPECT_TRUE(stahni("spatne", server->home() + "/up2"));
     EXPECT_EQ(seznam, QStringList{"dříve"});
@@ -209,7 +198,7 @@ TEST_F(Sftp, WrongPasswordRefusedKeyAndUnreachableServerCannotConnect)
 
     // a stored key that differs: refused without a question
     const int dotazu = dotazy.size();
-    uloz(dm.knownHostsFile, QStringLiteral("[127.0.0.1]:%1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOvdwXmtnE+lQWj6aG+9R8FIrbQZdQmGtV+1oHvIH3Lb\n")
+    testsupport::zapisSoubor(dm.knownHostsFile, QStringLiteral("[127.0.0.1]:%1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOvdwXmtnE+lQWj6aG+9R8FIrbQZdQmGtV+1oHvIH3Lb\n")
                                  .arg(server->port)
                                  .toUtf8());
     souhlas = true;

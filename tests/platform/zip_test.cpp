@@ -7,21 +7,9 @@
 #include <QTemporaryDir>
 #include <zip.h>
 #include "platform/zip.h"
+#include "support/soubory.h"
 
 namespace {
-
-void zapis(const QString& cesta, const QByteArray& obsah)
-{
-    QFile f(cesta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(obsah);
-}
-
-QByteArray cti(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An archive with entries of any names, as another program might have written it.
 void archivSeJmeny(const QString& cesta, const QList<QPair<QByteArray, QByteArray>>& polozky)
@@ -60,8 +48,8 @@ struct Zip : ::testing::Test {
 
 TEST_F(Zip, PackedFilesComeBackWithTheirFullPathsAndOverwriteOnlyWhenAsked)
 {
-    zapis(zdroj + "/faktura.txt", QByteArray(100000, 'a'));
-    zapis(zdroj + "/obrázek.jpg", QByteArray("JPEGDATA"));
+    EXPECT_TRUE(testsupport::zapisSoubor(zdroj + "/faktura.txt", QByteArray(100000, 'a')));
+    EXPECT_TRUE(testsupport::zapisSoubor(zdroj + "/obrázek.jpg", QByteArray("JPEGDATA")));
     const QString archiv = dir.filePath("záloha.zip");
     QProgressBar bar;
     zm.ProgressBarZip1 = &bar;
@@ -87,23 +75,23 @@ TEST_F(Zip, PackedFilesComeBackWithTheirFullPathsAndOverwriteOnlyWhenAsked)
     zm.SeznamZM1.clear();
     ASSERT_TRUE(zm.Rozbal(archiv, cil)) << zm.chyba.toStdString();
     EXPECT_EQ(zm.SeznamZM1, (QStringList{QDir(cil).absoluteFilePath("faktura.txt"), QDir(cil).absoluteFilePath("obrázek.jpg")}));
-    EXPECT_EQ(cti(cil + "/faktura.txt"), QByteArray(100000, 'a'));
+    EXPECT_EQ(testsupport::obsahSouboru(cil + "/faktura.txt"), QByteArray(100000, 'a'));
     EXPECT_EQ(soubory(cil), (QStringList{"faktura.txt", "obrázek.jpg"}));   // no temporary file left
 
     // Without the option an existing file stays and is not listed; with it, it is replaced.
-    zapis(cil + "/faktura.txt", "moje úpravy");
+    EXPECT_TRUE(testsupport::zapisSoubor(cil + "/faktura.txt", "moje úpravy"));
     zm.SeznamZM1.clear();
     ASSERT_TRUE(zm.Rozbal(archiv, cil, {"*.TXT"}));
     EXPECT_TRUE(zm.SeznamZM1.isEmpty());
-    EXPECT_EQ(cti(cil + "/faktura.txt"), QByteArray("moje úpravy"));
+    EXPECT_EQ(testsupport::obsahSouboru(cil + "/faktura.txt"), QByteArray("moje úpravy"));
     zm.AddOptionZM1();
     ASSERT_TRUE(zm.Rozbal(archiv, cil, {"*.txt"}));
     EXPECT_EQ(zm.SeznamZM1, QStringList{QDir(cil).absoluteFilePath("faktura.txt")});
-    EXPECT_EQ(cti(cil + "/faktura.txt"), QByteArray(100000, 'a'));
+    EXPECT_EQ(testsupport::obsahSouboru(cil + "/faktura.txt"), QByteArray(100000, 'a'));
     // the option holds for one extraction
-    zapis(cil + "/faktura.txt", "znovu");
+    EXPECT_TRUE(testsupport::zapisSoubor(cil + "/faktura.txt", "znovu"));
     ASSERT_TRUE(zm.Rozbal(archiv, cil, {"*.txt"}));
-    EXPECT_EQ(cti(cil + "/faktura.txt"), QByteArray("znovu"));
+    EXPECT_EQ(testsupport::obsahSouboru(cil + "/faktura.txt"), QByteArray("znovu"));
 }
 
 TEST_F(Zip, HostileNamesRefuseTheWholeArchiveAndSubfoldersAreFlattened)
@@ -141,13 +129,13 @@ TEST_F(Zip, HostileNamesRefuseTheWholeArchiveAndSubfoldersAreFlattened)
 
 TEST_F(Zip, DamagedTruncatedOrMissingArchivesLeaveTheFolderAsItWas)
 {
-    zapis(zdroj + "/a.txt", QByteArray(200000, 'x') + QByteArray(50000, 'y'));
-    zapis(zdroj + "/b.txt", QByteArray(300000, 'z'));
+    EXPECT_TRUE(testsupport::zapisSoubor(zdroj + "/a.txt", QByteArray(200000, 'x') + QByteArray(50000, 'y')));
+    EXPECT_TRUE(testsupport::zapisSoubor(zdroj + "/b.txt", QByteArray(300000, 'z')));
     const QString archiv = dir.filePath("dobry.zip");
     ASSERT_TRUE(zm.Pridej(archiv, {zdroj + "/a.txt", zdroj + "/b.txt"}));
-    const QByteArray cely = cti(archiv);
+    const QByteArray cely = testsupport::obsahSouboru(archiv);
 
-    zapis(cil + "/a.txt", "předchozí");
+    EXPECT_TRUE(testsupport::zapisSoubor(cil + "/a.txt", "předchozí"));
     struct Pripad {
         const char* popis;
         QByteArray obsah;
@@ -163,13 +151,13 @@ TEST_F(Zip, DamagedTruncatedOrMissingArchivesLeaveTheFolderAsItWas)
     };
     for (const Pripad& p : pripady) {
         const QString a = dir.filePath("spatny.zip");
-        zapis(a, p.obsah);
+        EXPECT_TRUE(testsupport::zapisSoubor(a, p.obsah));
         zm.AddOptionZM1();
         zm.SeznamZM1.clear();
         EXPECT_FALSE(zm.Rozbal(a, cil)) << p.popis;
         EXPECT_FALSE(zm.chyba.isEmpty()) << p.popis;
         EXPECT_EQ(soubory(cil), QStringList{"a.txt"}) << p.popis;
-        EXPECT_EQ(cti(cil + "/a.txt"), QByteArray("předchozí")) << p.popis;
+        EXPECT_EQ(testsupport::obsahSouboru(cil + "/a.txt"), QByteArray("předchozí")) << p.popis;
         EXPECT_TRUE(zm.SeznamZM1.isEmpty()) << p.popis;
     }
     EXPECT_FALSE(zm.Rozbal(dir.filePath("neni.zip"), cil));

@@ -1,7 +1,7 @@
 // The HTML writer and the page pictures: blocks and their styles, escaping,
 // picture files, failing folders; a page as PDF.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Templates kept in the report catalogue HS07 of the system database.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,29 +12,39 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "support/fixtures.h"
+#include "support/instalace.h"
 #include "support/installation.h"
 #include "support/prostredi.h"
 
 namespace {
 
-struct Katalog : ::testing::Test {
-    testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
-    QTemporaryDir logDir;
-    testsupport::TempDatabase sys{QStringLiteral("SYST.FDB"), QStringLiteral("syst.fdb")};
-    testsupport::TempDatabase dat{QStringLiteral("DATA.FDB"), QStringLiteral("data2024.fdb")};
+testsupport::VolbyInstalace instalaceKatalogu()
+{
+    testsupport::VolbyInstalace v;
+    v.ini = QStringList{QStringLiteral("ServerName="), QStringLiteral("DBpathName=/x/")};
+    v.dataSoubor = QStringLiteral("data2024.fdb");
+    return v;
+}
+
+// Both databases attached and the log open; nobody logged in.
+struct Katalog : testsupport::ZkusebniInstalaceTest {
+    Katalog() : ZkusebniInstalaceTest(instalaceKatalogu()) {}
     ui::Responder r;
     TSestava s;
 
+    testsupport::Pripojeni pripojeni() const override
+    {
+        testsupport::Pripojeni p;
+        p.nastaveni = false;
+        p.dotazy = false;
+        p.uzivatel = -1;
+        return p;
+    }
     void SetUp() override
     {
-        OtevriLog(logDir.path());
-        testsupport::pripojDatabaze(inst, sys.path(), dat.path());
+        ZkusebniInstalaceTest::SetUp();
         exec("delete from HS07");
         hs07::pripojKatalog(s);
-    }
-    void TearDown() override
-    {
-        if (LogOtevren()) UzavriLog();
     }
     void exec(const QString& sql, const QVariantList& values = {}, db::Database* d = nullptr)
     {

@@ -14,6 +14,7 @@
 #include "shared/records/ts002.h"
 #include "stranky.h"
 #include "support/pdftext.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void pridejNahledText(TSestVystup& v, const TSiReportElement* e, const QString& 
     reporttest::pridejText(v, e, t, page, {left, top, 500, 40}, true);
 }
 
-bool maProgram(const char* program) { return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(); }
+using testsupport::maProgram;
 
 int spust(const QString& program, const QStringList& args, QByteArray* out = nullptr)
 {
@@ -31,12 +32,6 @@ int spust(const QString& program, const QStringList& args, QByteArray* out = nul
     p.waitForFinished(-1);
     if (out) *out = p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-QByteArray nactiSoubor(const QString& f)
-{
-    QFile file(f);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class NahledPdf : public reporttest::StrankaTest {
@@ -266,13 +261,13 @@ TEST_F(NahledPdf, RtfDocument)
 
     const QString f = dir.filePath(QStringLiteral("zprava.rtf"));
     WriteRtf(v, f);
-    EXPECT_EQ(nactiSoubor(f), r);
+    EXPECT_EQ(testsupport::obsahSouboru(f), r);
     if (!maProgram("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir out;
     ASSERT_EQ(spust(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                               QStringLiteral("txt:Text"), QStringLiteral("--outdir"), out.path(), f}),
               0);
-    const QString txt = QString::fromUtf8(nactiSoubor(out.filePath(QStringLiteral("zprava.txt"))));
+    const QString txt = QString::fromUtf8(testsupport::obsahSouboru(out.filePath(QStringLiteral("zprava.txt"))));
     EXPECT_TRUE(txt.contains(QStringLiteral("Účet č. {1}"))) << txt.toStdString();
 }
 
@@ -290,7 +285,7 @@ TEST_F(NahledPdf, SigningFollowsTheModeAndTheShiftKey)
     TS001.PodpisPrg = prg;
     TSestVystup v;
     report(v, 1);
-    auto pocet = [&] { return int(nactiSoubor(log).count('\n')); };
+    auto pocet = [&] { return int(testsupport::obsahSouboru(log).count('\n')); };
     struct {
         int mode;
         bool shift;
@@ -310,7 +305,7 @@ TEST_F(NahledPdf, SigningFollowsTheModeAndTheShiftKey)
     const QString priloha = PrilohaMailu(v);
     EXPECT_EQ(QFileInfo(priloha).fileName(), QStringLiteral("Podpis_mailu.pdf"));
     EXPECT_EQ(pocet() - pred, 1);
-    EXPECT_TRUE(nactiSoubor(log).contains(priloha.toUtf8()));
+    EXPECT_TRUE(testsupport::obsahSouboru(log).contains(priloha.toUtf8()));
     QFile::remove(priloha);
     TS001 = saved001;
     TS002.Predmet.clear();

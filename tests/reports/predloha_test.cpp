@@ -1,6 +1,6 @@
 // The template line format: reading into the model and writing back.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>

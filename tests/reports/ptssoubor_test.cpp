@@ -1,7 +1,7 @@
 // Template text from files and the catalogue: decoding, line ends and the
 // refusal of truncated, binary and hostile templates with the line at fault.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include "reports/ptssoubor.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "reports/forminfo.h"

@@ -2,7 +2,7 @@
 // items, print variables, the evaluator's provider, master and detail, pictures.
 #include <QPainter>
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +13,7 @@
 #include "reports/ptssoubor.h"
 #include "reports/tpicture.h"
 #include "reports/tsestava.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -67,17 +68,8 @@ struct Sestava : ::testing::Test {
     TNastaveniStrany strana = NastaveniStrany;
     void TearDown() override { NastaveniStrany = strana; }
     QString path(const QString& name) const { return dir.filePath(name); }
-    void write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read(const QString& name)
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void write(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(testsupport::zapisSoubor(path(name), bytes)); }
+    QByteArray read(const QString& name) { return testsupport::obsahSouboru(path(name)); }
     // A report whose template file lies in the test's folder.
     void vSlozce(TSestava& s, const QString& name)
     {

@@ -1,7 +1,7 @@
 // The page file: its header and records exactly, reading back, and damaged,
 // foreign, truncated or hostile files; writes that fail.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtEndian>

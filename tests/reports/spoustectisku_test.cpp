@@ -2,7 +2,7 @@
 // the template the store gives and handed to the preview; modes it cannot
 // serve are logged.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include "platform/memtable/memtable.h"
 #include "reports/nastavenistrany.h"
 #include "reports/sestvystup.h"

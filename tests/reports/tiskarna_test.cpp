@@ -1,7 +1,7 @@
 // Printer output: copies as jobs, the options window's choices, the text
 // export of the character grid, and writes that fail.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QBuffer>
 #include <QDir>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // an output that is not the report's own; the preview window's exports write
 // whole files or report the failure.
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QAction>
 #include <QBuffer>
 #include <QFile>

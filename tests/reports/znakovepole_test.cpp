@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include <QBuffer>
 #include <QFile>
 #include <QImage>

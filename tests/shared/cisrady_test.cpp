@@ -122,7 +122,7 @@ TEST_F(CisRady, ConcurrentReservationsNeverShareANumber)
         std::optional<qint64> druhe;
         bool konflikt = false;
         QString chyba;
-        const QString path = ins.dat->path();
+        const QString path = ins.dat.path();
         QThread* b = QThread::create([&] {
             try {
                 db::Database d;   // the other workstation's own attachment

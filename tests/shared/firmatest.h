@@ -1,9 +1,10 @@
 #pragma once
-// A firm database made from the template, attached as the program's firm
-// connection, with a login context of a test firm, scripted messages and an
-// open application log: the setting in which the module forms load their
-// parameter records. Used by the tests of the modules' records.
+// The installation with its firm database attached, a login context of
+// a test firm, scripted messages and an open application log: the setting in
+// which the module forms load their parameter records. Used by the tests of
+// the modules' records.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,21 +17,32 @@
 #include "shared/journal/log.h"
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
+#include "support/instalace.h"
 #include "support/prostredi.h"
 
 namespace firmatest {
 
-class FirmaTest : public ::testing::Test {
+class FirmaTest : public testsupport::ZkusebniInstalaceTest {
 protected:
-    testsupport::TempDatabase data{QStringLiteral("DATA.FDB")};
-    TDataModule1 dm;
+    TDataModule1& dm = inst.dm();
     ui::Responder odpovedi;
-    QTemporaryDir logDir;
 
+    // The system database is attached only where a fixture sets this (the
+    // print routines read their templates there); otherwise the firm's alone.
+    bool sSystemem = false;
+
+    // The program's queries left unprepared; the login context is the test firm's.
+    testsupport::Pripojeni pripojeni() const override
+    {
+        testsupport::Pripojeni p;
+        p.system = sSystemem;
+        p.dotazy = false;
+        p.uzivatel = 0;
+        return p;
+    }
     void SetUp() override
     {
-        dm.pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-        OtevriLog(logDir.path());
+        ZkusebniInstalaceTest::SetUp();
         TH002 = TH002Rec{};
         TH002.Rok = "2024";
         TH002.Nazev = QStringLiteral("Stavební huť Žďár s.r.o.");
@@ -42,12 +54,13 @@ protected:
         TH002.WrkDirName = "prace";
         TH002.LanCisloPC = 1;
         TH002.CU = 0;
+        // the firm's work folder in the program folder, where the program writes its files
+        QDir().mkpath(inst.programDir() + TH002.WrkDirName);
     }
     void TearDown() override
     {
-        if (LogOtevren()) UzavriLog();
         ZrusPozadavekKonce();
-        TH002 = TH002Rec{};
+        ZkusebniInstalaceTest::TearDown();
     }
 
     // Attaches the real-estate database of the installation.

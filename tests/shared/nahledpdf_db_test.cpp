@@ -28,6 +28,7 @@
 #include "shared/records/ts002.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
+#include "support/soubory.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(NahledPdfDb, SaveToAFolderRemembersIt)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     TS002.Predmet = QStringLiteral("#") + dir.filePath(QStringLiteral("prac.pdf"));
     const QString folder = dir.filePath(QStringLiteral("F"));
     QDir().mkpath(folder);
@@ -186,7 +187,7 @@ TEST_F(NahledPdfDb, MailCarriesThePdf)
 
 TEST_F(NahledPdfDb, TheSharedAttachmentListIsAppended)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     TSestVystup priloha;
     TSiReportElement e2{nullptr};
     e2.Typ = 1;

@@ -139,7 +139,7 @@ TEST_F(Skripty, UnreachableDatabaseAndMissingFile)
     EXPECT_EQ(r.texts(), (QStringList{"Nelze otevřít databázi " + nikde, "Chyba při zpracování skriptu"}));
 
     r.clear();
-    TH002.DataDBName = ins.dat->path();
+    TH002.DataDBName = ins.dat.path();
     ins.inst.h02().ProvedSkript1(ins.inst.programDir() + "chybi.sql", 1, chyba);
     EXPECT_TRUE(chyba) << "a missing script did nothing";
     EXPECT_TRUE(r.messages().empty());

@@ -19,28 +19,22 @@
 #include "support/modalni.h"
 #include "support/zaznamtisku.h"
 #include "sysdb_support.h"
+#include "support/soubory.h"
 
 using namespace sysdbtest;
 
 namespace {
 
+// A file's bytes; a mark when there is no such file.
 QByteArray obsah(const QString& cesta)
 {
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybí>");
-}
-
-void zapis(const QString& cesta, const QByteArray& data)
-{
-    QFile f(cesta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
+    return QFile::exists(cesta) ? testsupport::obsahSouboru(cesta) : QByteArray("<chybí>");
 }
 
 // A shell script of the test, made executable.
 QString skript(const QString& cesta, const QByteArray& telo)
 {
-    zapis(cesta, "#!/bin/sh\n" + telo);
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta, "#!/bin/sh\n" + telo));
     QFile::setPermissions(cesta, QFile::permissions(cesta) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
     return cesta;
 }
@@ -78,7 +72,7 @@ TEST_F(Soubory, TemporaryNamesCycleButNeverTakeANameInUse)
     EXPECT_EQ(posledni, "$email99.rtf");
     EXPECT_EQ(VratDocasnySoubor("email", "rtf", 0), "$email1.rtf");
     // $email2 is still in use (by this or another program): it is skipped.
-    zapis(slozka + "/$email2.rtf", "otevřený dokument");
+    EXPECT_TRUE(testsupport::zapisSoubor(slozka + "/$email2.rtf", "otevřený dokument"));
     EXPECT_EQ(VratDocasnySoubor("email", "rtf", 0), "$email3.rtf");
     EXPECT_EQ(obsah(slozka + "/$email2.rtf"), "otevřený dokument");
 }
@@ -113,20 +107,20 @@ TEST_F(Soubory, CopyIsWholeOrNothingAndBackupTakesTheBakName)
 {
     QByteArray velky;
     for (int i = 0; i < 10000; ++i) velky.append(char(i % 251));
-    zapis(cesta("zdroj.dat"), velky);
-    zapis(cesta("cil.dat"), "staré");
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta("zdroj.dat"), velky));
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta("cil.dat"), "staré"));
     KopirujSoubor(cesta("zdroj.dat"), cesta("cil.dat"));
     EXPECT_EQ(obsah(cesta("cil.dat")), velky);
     EXPECT_THROW(KopirujSoubor(cesta("chybí.dat"), cesta("cil.dat")), std::runtime_error);
     EXPECT_EQ(obsah(cesta("cil.dat")), velky) << "the target stays";
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 2) << "no temporary copy left";
 
-    zapis(cesta("kniha.csv"), "nová");
-    zapis(cesta("kniha.bak"), "stará záloha");
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta("kniha.csv"), "nová"));
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta("kniha.bak"), "stará záloha"));
     ZalohujSoubor(cesta("kniha.csv"));
     EXPECT_FALSE(QFileInfo::exists(cesta("kniha.csv")));
     EXPECT_EQ(obsah(cesta("kniha.bak")), "nová");
-    zapis(cesta("README"), "bez přípony");
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta("README"), "bez přípony"));
     ZalohujSoubor(cesta("README"));
     EXPECT_EQ(obsah(cesta("README.bak")), "bez přípony");
     ZalohujSoubor(cesta("nic.txt"));   // nothing there: nothing happens
@@ -150,7 +144,7 @@ TEST_F(Soubory, OutsideProgramsGetTheirArgumentsAsGivenAndTheirExitCode)
 TEST_F(Soubory, DocumentsThatWouldRunAreRefused)
 {
     skript(cesta("dok_1.pdf"), "exit 0\n");   // executable, whatever its name says
-    zapis(cesta("dok_2.sh"), "rm -rf /\n");
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta("dok_2.sh"), "rm -rf /\n"));
     for (const char* jmeno : {"dok_1.pdf", "dok_2.sh"}) {
         SCOPED_TRACE(jmeno);
         ui::Responder r;
@@ -161,7 +155,7 @@ TEST_F(Soubory, DocumentsThatWouldRunAreRefused)
 
 TEST_F(Soubory, PdfSigningTakesTheSignedFileWhenThereIsOne)
 {
-    zapis(cesta("faktura.pdf"), "%PDF");
+    EXPECT_TRUE(testsupport::zapisSoubor(cesta("faktura.pdf"), "%PDF"));
     QString f = cesta("faktura.pdf");
     // No signing program: the message names the configured path.
     TS001.PodpisPrg = cesta("podpis");

@@ -1,5 +1,6 @@
 #include "sysdb_support.h"
 #include "support/prostredi.h"
+#include "support/soubory.h"
 #include "platform/db/query.h"
 #include "shared/startup/formh02.h"
 #include "shared/journal/log.h"
@@ -62,9 +63,7 @@ QStringList radky(db::Database& d, const QString& sql) { return testsupport::rad
 void zapisSoubor(const QString& path, const QString& text)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
-    f.write(text.toUtf8());
+    if (!testsupport::zapisSoubor(path, text.toUtf8())) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 QString ukazkovySkript(const QString& name)
@@ -72,27 +71,25 @@ QString ukazkovySkript(const QString& name)
     return QStringLiteral(KORVAN_SOURCE_DIR "/tests/shared/updatedb/") + name;
 }
 
-Instalace::Instalace()
+Instalace::Instalace() : ZkusebniInstalace([] {
+      testsupport::VolbyInstalace v;
+      v.ini = QStringList{QStringLiteral("ServerName="), QStringLiteral("DBpathName=/x/")};
+      v.dataSoubor = QStringLiteral("data2024.fdb");
+      return v;
+  }())
 {
-    OtevriLog(logDir.path());
-    sys = std::make_unique<testsupport::TempDatabase>("SYST.FDB", "syst.fdb");
-    dat = std::make_unique<testsupport::TempDatabase>("DATA.FDB", "data2024.fdb");
+    testsupport::Pripojeni p;
+    p.nastaveni = false;
+    p.dotazy = false;
+    p.uzivatel = -1;
+    pripoj(p);
     TH002.ServerName = QString();
-    TH002.Sys_DBName = sys->path();
-    TH002.DataDBName = dat->path();
+    TH002.Sys_DBName = sys.path();
+    TH002.DataDBName = dat.path();
     TH002.Rok = "2024";
     TH002.TypOrg = QStringLiteral("1");   // an entrepreneur, as the test firm
     TH002.CU = 7;
-    testsupport::pripojDatabaze(inst, sys->path(), dat->path());
     doplnFiremniTabulky(datDb());
 }
-
-Instalace::~Instalace()
-{
-    if (LogOtevren()) UzavriLog();
-}
-
-db::Database& Instalace::sysDb() { return inst.dm().pFIBDBSys; }
-db::Database& Instalace::datDb() { return inst.dm().pFIBDBData; }
 
 } // namespace sysdbtest

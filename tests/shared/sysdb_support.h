@@ -1,6 +1,4 @@
 #pragma once
-// A temporary installation with a system database and a firm database of 2024
-// from the templates, attached as the program attaches them, and the log open.
 // The books' document tables, which the templates do not have yet, are made
 // here as far as their number column; a template that has them is used as it is.
 #include <QString>
@@ -9,6 +7,7 @@
 #include <memory>
 #include "platform/db/database.h"
 #include "support/fixtures.h"
+#include "support/instalace.h"
 #include "support/installation.h"
 
 namespace sysdbtest {
@@ -27,16 +26,14 @@ void zapisSoubor(const QString& path, const QString& text);
 // A sample script of tests/shared/updatedb.
 QString ukazkovySkript(const QString& name);
 
-struct Instalace {
-    testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
-    QTemporaryDir logDir;
-    std::unique_ptr<testsupport::TempDatabase> sys, dat;
+// The installation of the shared routines' tests: an INI file naming a local
+// data path, the system database and the firm database of 2024 attached as the
+// program attaches them, the login context of that firm and the log open.
+struct Instalace : testsupport::ZkusebniInstalace {
+    testsupport::TempDatabase& dat = data;
 
-    // Copies both templates, completes their tables and attaches them.
+    // Completes the copies' tables and attaches them.
     Instalace();
-    ~Instalace();
-    db::Database& sysDb();
-    db::Database& datDb();
     QString updatedb() const { return inst.programDir() + QStringLiteral("updatedb/"); }
 };
 

@@ -7,6 +7,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/ts003.h"
+#include "support/castky.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct SkladTest : firmatest::FirmaTest {
     }
 };
 
-Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+using testsupport::kc;
 
 // Whether the load rules of the stock parameters replace ZaokPC1 of the table's row.
 bool nahradiZaokPC1(db::Database& d)

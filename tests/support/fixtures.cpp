@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace testsupport {
@@ -13,12 +14,24 @@ QString dbUser() { return QStringLiteral("MERVAL"); }
 QString dbPassword() { return QStringLiteral("gLeVoS57"); }
 
 TempDatabase::TempDatabase(const QString& templateName, const QString& fileName)
+    : dir_(std::make_unique<QTemporaryDir>())
 {
-    path_ = QDir(dir_.path()).filePath(fileName);
+    path_ = QDir(dir_->path()).filePath(fileName);
     if (!QFile::copy(templatePath(templateName), path_))
         throw std::runtime_error("cannot copy template " + templateName.toStdString());
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
 }
+
+TempDatabase::TempDatabase(const QString& templateName, const QString& fileName, const QString& folder)
+{
+    QDir().mkpath(folder);
+    path_ = QDir(folder).filePath(fileName);
+    if (!QFile::copy(templatePath(templateName), path_))
+        throw std::runtime_error("cannot copy template " + templateName.toStdString());
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString TempDatabase::folder() const { return QFileInfo(path_).path(); }
 
 std::unique_ptr<db::Database> TempDatabase::connect() const
 {

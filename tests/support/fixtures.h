@@ -13,16 +13,18 @@ QString binDir();
 QString templatePath(const QString& name);
 
 // A copy of a template database (SYST.FDB, DATA.FDB, REAL.FDB) in a fresh
-// temporary folder, removed with the object.
+// temporary folder, removed with the object; or in a folder of the caller's
+// (an installation's database folder), which then removes it.
 class TempDatabase {
 public:
     explicit TempDatabase(const QString& templateName, const QString& fileName = QStringLiteral("test.fdb"));
+    TempDatabase(const QString& templateName, const QString& fileName, const QString& folder);
     const QString& path() const { return path_; }
-    QString folder() const { return dir_.path(); }
+    QString folder() const;
     // An attachment as the program's own account.
     std::unique_ptr<db::Database> connect() const;
 private:
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;
     QString path_;
 };
 

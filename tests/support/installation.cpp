@@ -38,23 +38,15 @@ TempInstallation::~TempInstallation()
 
 void TempInstallation::writeIni(const QStringList& lines, const QString& parametr) const
 {
-    QFile f(programDir() + QStringLiteral("korvan") + parametr + QStringLiteral(".ini"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-    QTextStream out(&f);
-    for (const QString& l : lines) out << l << '\n';
+    QByteArray obsah;
+    for (const QString& l : lines) obsah += l.toUtf8() + '\n';
+    zapisSoubor(programDir() + QStringLiteral("korvan") + parametr + QStringLiteral(".ini"), obsah);
 }
 
 void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath, const QString& server)
 {
     if (!sysPath.isEmpty()) inst.dm().pFIBDBSys.connect(server, sysPath, dbUser(), dbPassword());
     if (!dataPath.isEmpty()) inst.dm().pFIBDBData.connect(server, dataPath, dbUser(), dbPassword());
-}
-
-QStringList readLines(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace testsupport

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "shell/program.h"
+#include "support/soubory.h"
 
 namespace testsupport {
 
@@ -34,8 +35,5 @@ private:
 // as the program's account (an empty path leaves that one unattached).
 void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath,
                     const QString& server = {});
-
-// Reads a text file's lines.
-QStringList readLines(const QString& path);
 
 } // namespace testsupport

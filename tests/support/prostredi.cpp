@@ -75,15 +75,20 @@ void obnovSmycku()
     QCoreApplication::exec();
 }
 
-Prostredi::Prostredi()
+Prostredi::Prostredi() : ZkusebniInstalace([] {
+      VolbyInstalace v;
+      v.druhaFirmaSoubor = QStringLiteral("data1.fdb");
+      return v;
+  }())
 {
     obnovSmycku();
-    pripojDatabaze(inst, sys.path(), firma0.path());
-    inst.h02().pripravDotazy();
-    QDir().mkpath(inst.programDir() + QStringLiteral("work"));
-    OtevriLog(inst.programDir() + QStringLiteral("work"));
+    Pripojeni p;
+    p.nastaveni = false;
+    p.logVPraci = true;
+    p.uzivatel = -1;
+    p.firma = 0;
+    pripoj(p);
     settings::remove(QStringLiteral("\\Software\\Korvantis\\Login"), QStringLiteral("UserName"));
-    TH002.CisloFirmy = 0;
     TH002.LanCisloPC = 1;
     const QString rok = QString::number(QDate::currentDate().year());
     proved(sysDb(), QStringLiteral("insert into H003 (CisloFirmy, Nazev, Rok, ICO) values (0, :P1, :P2, '00000001')"),
@@ -91,15 +96,6 @@ Prostredi::Prostredi()
     proved(sysDb(), QStringLiteral("insert into H003 (CisloFirmy, Nazev, Rok, ICO) values (1, :P1, :P2, '12345678')"),
            {QStringLiteral("Druhá firma s.r.o."), rok});
 }
-
-Prostredi::~Prostredi()
-{
-    inst.dm().pFIBDBData.disconnect();
-    inst.dm().pFIBDBSys.disconnect();
-}
-
-db::Database& Prostredi::sysDb() { return inst.dm().pFIBDBSys; }
-db::Database& Prostredi::datDb() { return inst.dm().pFIBDBData; }
 
 void Prostredi::prepniFirmu(int cislo)
 {

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include "support/fixtures.h"
+#include "support/instalace.h"
 #include "support/installation.h"
 #include "support/modalni.h"
 
@@ -27,18 +28,14 @@ QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodno
 // Takes back a pending end of the application left by an earlier test.
 void obnovSmycku();
 
-// An installation with the system database and the firm databases 0 and 1
-// attached: firm 0 is open; `prepniFirmu(1)` attaches the other.
-class Prostredi {
+// The installation of the login and rights tests: the system database and
+// the firm databases 0 and 1, firm 0 attached and open, the log in the work
+// folder, the program's settings store; `prepniFirmu(1)` attaches the other.
+class Prostredi : public ZkusebniInstalace {
 public:
     Prostredi();
-    ~Prostredi();
-    TempInstallation inst;
-    TempDatabase sys{QStringLiteral("SYST.FDB")};
-    TempDatabase firma0{QStringLiteral("DATA.FDB")};
-    TempDatabase firma1{QStringLiteral("DATA.FDB")};
-    db::Database& sysDb();
-    db::Database& datDb();
+    TempDatabase& firma0 = data;
+    TempDatabase& firma1 = *druhaFirma;
     void prepniFirmu(int cislo);
     // A user of the system database with a stored password value (digest or plain).
     void pridejUzivatele(int cu, const QString& jmeno, const QString& heslo, int kod = 1, int logout = 0);

@@ -1,0 +1,95 @@
+// The installation every test fixture builds on: what each option of
+// attaching it sets, and that taking it back leaves the process as it was.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include "platform/settings.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "support/instalace.h"
+#include "support/prostredi.h"
+
+namespace {
+
+using testsupport::Pripojeni;
+using testsupport::VolbyInstalace;
+using testsupport::ZkusebniInstalace;
+
+TEST(ZkusebniInstalace, HoldsFreshCopiesOfTheTemplatesInOneDatabaseFolder)
+{
+    VolbyInstalace v;
+    v.ini = QStringList{QStringLiteral("ServerName="), QStringLiteral("DBpathName=/x/")};
+    v.dataSoubor = QStringLiteral("data2024.fdb");
+    v.druhaFirmaSoubor = QStringLiteral("data1.fdb");
+    v.realitySoubor = QStringLiteral("real.fdb");
+    QString slozka;
+    {
+        ZkusebniInstalace i(v);
+        slozka = i.databazeDir();
+        for (const QString& f : {i.sys.path(), i.data.path(), i.druhaFirma->path(), i.reality->path()})
+            EXPECT_EQ(QFileInfo(f).absolutePath() + QLatin1Char('/'), slozka) << f.toStdString();
+        EXPECT_EQ(QFileInfo(i.data.path()).fileName(), QStringLiteral("data2024.fdb"));
+        EXPECT_EQ(testsupport::readLines(i.programDir() + QStringLiteral("korvan.ini")),
+                  QStringList({QStringLiteral("ServerName="), QStringLiteral("DBpathName=/x/")}));
+        EXPECT_TRUE(QFileInfo(i.pracovniDir()).isDir());
+        // the copies are the templates: a firm database and a system database
+        auto d = i.data.connect();
+        EXPECT_EQ(testsupport::pocet(*d, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'H005'")), 1);
+        auto s = i.sys.connect();
+        EXPECT_EQ(testsupport::pocet(*s, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'H011'")), 1);
+    }
+    EXPECT_FALSE(QDir(slozka).exists());
+}
+
+// What each option of attaching sets while attached, and that detaching takes it back.
+TEST(ZkusebniInstalace, AttachingSetsWhatItsOptionsNameAndDetachingTakesItBack)
+{
+    struct Pripad {
+        const char* nazev;
+        std::function<void(Pripojeni&)> volby;
+        bool sys, nastaveni, log, vPraci;
+        int uzivatel;
+    };
+    const std::vector<Pripad> pripady = {
+        {"everything, user 3", [](Pripojeni&) {}, true, true, true, false, 3},
+        {"the firm database alone, user 0", [](Pripojeni& p) { p.system = false; p.dotazy = false; p.uzivatel = 0; }, false, true, true, false, 0},
+        {"the program's own settings, the log in the work folder, nobody logged in",
+         [](Pripojeni& p) { p.nastaveni = false; p.logVPraci = true; p.uzivatel = -1; }, true, false, true, true, -1},
+        {"no log", [](Pripojeni& p) { p.log = false; p.uzivatel = 5; }, true, true, false, false, 5},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const QString predtim = settings::location();
+        ZkusebniInstalace i;
+        Pripojeni p;
+        c.volby(p);
+        p.firma = 2;
+        p.rok = QStringLiteral("2023");
+        i.pripoj(p);
+        EXPECT_TRUE(i.pripojeno());
+        EXPECT_TRUE(i.datDb().connected());
+        EXPECT_EQ(i.sysDb().connected(), c.sys);
+        EXPECT_EQ(settings::location() == i.reg.path(), c.nastaveni);
+        EXPECT_EQ(LogOtevren(), c.log);
+        if (c.log) ZapisLog(QStringLiteral("zkouška"));
+        const QString log = (c.vPraci ? i.pracovniDir() : i.logDir.path()) + QStringLiteral("/log.txt");
+        if (c.uzivatel >= 0) {
+            EXPECT_EQ(TH002.CU, c.uzivatel);
+        }
+        EXPECT_EQ(TH002.CisloFirmy, 2);
+        EXPECT_EQ(TH002.Rok.str(), QStringLiteral("2023"));
+
+        i.odpoj();
+        EXPECT_FALSE(i.pripojeno());
+        EXPECT_FALSE(LogOtevren());
+        EXPECT_EQ(settings::location(), predtim);
+        EXPECT_EQ(QFileInfo::exists(log), c.log) << log.toStdString();
+        if (c.uzivatel >= 0) {
+            EXPECT_EQ(TH002.CU, TH002Rec{}.CU);
+        }
+        TH002 = TH002Rec{};
+    }
+}
+
+} // namespace

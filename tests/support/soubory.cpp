@@ -1,0 +1,28 @@
+#include "support/soubory.h"
+#include <QFile>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+QByteArray obsahSouboru(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool zapisSoubor(const QString& cesta, const QByteArray& obsah)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool maProgram(const QString& nazev) { return !QStandardPaths::findExecutable(nazev).isEmpty(); }
+
+} // namespace testsupport

@@ -1,0 +1,18 @@
+#pragma once
+// Files as the tests write and read them back.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray obsahSouboru(const QString& cesta);
+// Writes the bytes as the whole file (into a folder that exists); false when it cannot.
+bool zapisSoubor(const QString& cesta, const QByteArray& obsah);
+// A text file's lines, empty lines left out.
+QStringList readLines(const QString& path);
+// Whether a program of that name is on the search path.
+bool maProgram(const QString& nazev);
+
+} // namespace testsupport
