@@ -1,4 +1,5 @@
 #include "accounting/knihy.h"
+#include "accounting/pravidla.h"
 #include "accounting/formu11.h"
 #include "books/pravidlaknih.h"
 #include "shared/startup/formh02_knihy.h"
@@ -22,6 +23,7 @@ std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetD
 
 void RegistrujKnihyUcetnictvi()
 {
+    RegistrujPravidlaUcetnictvi();
     // The windows of the accounting module that the menu and the jumps from rows open.
     RegistrujOtevreniKnihy(QStringLiteral("TFormU11"), OtevriUcetniDenik);
     RegistrujKnihu(QStringLiteral("H021"), {

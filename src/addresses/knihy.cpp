@@ -1,4 +1,5 @@
 #include "addresses/knihy.h"
+#include "addresses/pravidla.h"
 #include "addresses/formh32.h"
 #include "books/pravidlaknih.h"
 #include "shared/startup/formh02_knihy.h"
@@ -26,6 +27,7 @@ bool vidiOmezeneFirmy()
 
 void RegistrujKnihyAdresare()
 {
+    RegistrujPravidlaAdresare();
     // The address book opens from the menu and from the rows that name a firm.
     RegistrujOtevreniKnihy(QStringLiteral("TFormH32"), OtevriAdresar);
     RegistrujKnihu(QStringLiteral("H031"), {
