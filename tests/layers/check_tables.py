@@ -14,6 +14,7 @@ and exits with 1 when there is any.
 """
 import os
 import re
+import shutil
 import sys
 
 # Folders that are no module: the layers below the modules and the shell above.
@@ -125,6 +126,7 @@ def check(root, allowed=None):
 
 
 def selftest(work):
+    shutil.rmtree(work, ignore_errors=True)
     files = {
         "db/data/stock.sql": "CREATE TABLE S017 (A INTEGER);\ncreate table SX01 (B INTEGER);\n",
         "db/data/shell.sql": "CREATE TABLE H011 (A INTEGER);\n",
