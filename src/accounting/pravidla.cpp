@@ -1,5 +1,6 @@
 #include "accounting/pravidla.h"
 #include "books/pravidlatabulek.h"
+#include "books/pravidlavyberu.h"
 
 void RegistrujPravidlaUcetnictvi()
 {
@@ -12,4 +13,9 @@ void RegistrujPravidlaUcetnictvi()
                                               .mazeUhradu = true});
     // The journal recomputes what depends on its order.
     RegistrujTabulku(QStringLiteral("H052"), {.zpravaPoradi = true});
+    // The picker's lists of the invoices and of the kinds of settlement.
+    RegistrujSeznamVyberu(QStringLiteral("H021"), {.titulek = QStringLiteral("Faktury přijaté")});
+    RegistrujSeznamVyberu(QStringLiteral("H023"), {.titulek = QStringLiteral("Faktury vystavené")});
+    RegistrujSeznamVyberu(QStringLiteral("UC21"), {.titulek = QStringLiteral("Číselník druhů zúčtování"),
+                                                   .dotaz = QStringLiteral("SELECT DP,NAZEVDP,PU,UCET FROM UC21")});
 }

@@ -1,6 +1,8 @@
 #include "stock/pravidla.h"
 #include <QDate>
+#include "books/formc01.h"
 #include "books/pravidlatabulek.h"
+#include "books/pravidlavyberu.h"
 
 namespace {
 
@@ -57,12 +59,43 @@ void karty()
     RegistrujTabulku(QStringLiteral("S011"), std::move(p));
 }
 
+// The picker's lists of the stock: the items by number, name or description
+// (variant "B" with its own columns), the order templates and the patterns.
+void seznamyVyberuSkladu()
+{
+    TSeznamVyberu polozky{.titulek = QStringLiteral("Číselník skladových položek"), .vzdyFiltr = true, .predpona = true};
+    polozky.priprav = [](TFormC01& c01) {
+        const QString d = c01.c01dotaz;
+        const QChar druh = d.isEmpty() ? QChar() : d.at(0);
+        const QString sel = QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD FROM S010");
+        if (druh == QLatin1Char('+')) c01.c01dotaz = sel + QStringLiteral(" where (upper(Cislo collate PXW_CSY) starting :S)");
+        else if (druh == QLatin1Char('$')) c01.c01dotaz = sel + QStringLiteral(" where (upper(Nazev collate PXW_CSY) starting :S)");
+        else if (druh == QLatin1Char('#')) c01.c01dotaz = sel + QStringLiteral(" where (upper(Popis collate PXW_CSY) containing :S)");
+        else if (d.isEmpty()) c01.c01dotaz = sel;
+        if (druh == QLatin1Char('+') || druh == QLatin1Char('$') || druh == QLatin1Char('#'))
+            c01.c01param[QStringLiteral("S")] = d.mid(1).toUpper();
+    };
+    RegistrujSeznamVyberu(QStringLiteral("S010"), polozky);
+    polozky.varianta = QStringLiteral("B");
+    polozky.predpona = false;
+    RegistrujSeznamVyberu(QStringLiteral("S010B"), polozky);
+    RegistrujSeznamVyberu(QStringLiteral("S043"), {.titulek = QStringLiteral("Šablony vystavených objednávek"), .vzdyFiltr = true});
+    // A pattern added with F8 keeps the producer of the row the list stood on.
+    RegistrujSeznamVyberu(QStringLiteral("S111"), {.titulek = QStringLiteral("Číselník dezénů"),
+                                                   .dotaz = QStringLiteral("SELECT * FROM S111"),
+                                                   .doplnovani = true,
+                                                   .prevzatePole = QStringLiteral("KODVYR"),
+                                                   .textDoPoli = {QStringLiteral("NAZEVD1")},
+                                                   .prazdnaPole = {QStringLiteral("ROK"), QStringLiteral("MES")}});
+}
+
 }   // namespace
 
 void RegistrujPravidlaSkladu()
 {
     polozky();
     karty();
+    seznamyVyberuSkladu();
     // Barcodes and JK codes of the items: the search finds the item's number.
     RegistrujHledaniKodem(QStringLiteral("VAREAN"), {QStringLiteral("CISLO"),
                                                      QStringLiteral("select Cislo\n  from S112\n where CarKod = :CarKod"),

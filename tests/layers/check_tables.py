@@ -41,11 +41,8 @@ MODULE_TABLES_TO_COME = {
 # the tables each may still name. The list only shrinks: a table named anew in
 # one of these files, or in any other file, fails the check all the same.
 NOT_MOVED_YET = {
-    "src/books/formc01.cpp": {"H031", "S111"},
-    "src/books/formc01_init.cpp": {"H021", "H023", "H031", "H033", "IC01", "S010", "S043", "S111", "UC21"},
     "src/books/formhc0.cpp": {"MC02", "MS01", "UC10"},
     "src/books/formhc0_pravidla.cpp": {"H031", "S010", "UC10", "UC21"},
-    "src/books/vyber.cpp": {"H031"},
     "src/shared/codelists/cisrady.cpp": {"H021", "H023", "S021", "S025", "S041", "S043"},
     "src/shared/codelists/vzoryciselniku.cpp": {"MC02", "MS01", "UC10"},
     "src/shared/dialogs/formhd0.cpp": {"H031"},
