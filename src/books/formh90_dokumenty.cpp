@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include "books/dokumenty.h"
 #include "books/formh90.h"
+#include "shared/journal/denik.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "books/znacky.h"
@@ -67,9 +68,7 @@ void TFormH90::PripojDokument(const QString& tDok, const QString& fn1, const QSt
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Chyba během připojení dokumentu !");
         t.rollbackQuietly();
-        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.PripojDokument"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(Tabulka, klic123(), QStringLiteral("TFormH90.PripojDokument"), msgText, errText);
         return;
     }
     OtevriVariantu();
@@ -123,9 +122,7 @@ void TFormH90::OdstranDokument(const QString& tDok, const QString& fn1, const QS
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Chyba během odstranění dokumentu !");
-        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.OdstranDokument"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(Tabulka, klic123(), QStringLiteral("TFormH90.OdstranDokument"), msgText, errText);
         return;
     }
     OtevriVariantu();
@@ -194,9 +191,7 @@ void TFormH90::NastavKodDok()
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Chyba během nastavení kódu dokumentu !");
-        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.NastavKodDok"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(Tabulka, klic123(), QStringLiteral("TFormH90.NastavKodDok"), msgText, errText);
         return;
     }
     OtevriVariantu();

@@ -200,7 +200,7 @@ QString NajdiMailAdr(const QString& firma)
         q.Close();
         if (!adresa.isEmpty()) break;
     }
-    t.rollbackQuietly();
+    // The read-only transaction ends with the routine.
     return adresa;
 }
 
