@@ -4,6 +4,7 @@
 #include "books/pravidlavyberu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/dialogs/formhd0.h"
 
 namespace {
 
@@ -141,4 +142,11 @@ void RegistrujPravidlaAdresare()
     firmy.odkazDokumentu = {QStringLiteral("H035"), QStringLiteral("Nazev"), QStringLiteral("firem"), QStringLiteral("firmy")};
     RegistrujTabulku(QStringLiteral("H031"), std::move(firmy));
     seznamyVyberu();
+    // A firm's name typed into a print-input dialog is checked against the
+    // address book: "+" and an ICO as typed, a longer text anywhere in the
+    // name, a short one at its start.
+    RegistrujCiselnikZadani(QStringLiteral("NAZEVDO"), QStringLiteral("NAZEV"), QStringLiteral("H031"), [](const QString& hodnota) {
+        const QString h = hodnota.toUpper();
+        return h.startsWith(QLatin1Char('+')) ? h : (h.size() > 2 ? QStringLiteral("#") : QStringLiteral("$")) + h;
+    });
 }

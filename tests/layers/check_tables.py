@@ -45,7 +45,6 @@ NOT_MOVED_YET = {
     "src/books/formhc0_pravidla.cpp": {"H031", "S010", "UC10", "UC21"},
     "src/shared/codelists/cisrady.cpp": {"H021", "H023", "S021", "S025", "S041", "S043"},
     "src/shared/codelists/vzoryciselniku.cpp": {"MC02", "MS01", "UC10"},
-    "src/shared/dialogs/formhd0.cpp": {"H031"},
     "src/shared/dialogs/formhd5.cpp": {"H031", "H033"},
     "src/shared/printing/soubory.cpp": {"H031"},
     "src/shared/startup/formh02_data.cpp": {"H031", "H071", "H073", "IC01", "MC02", "MS01", "S017", "UC10"},
