@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/dialogs/formhd0.h"
+#include "shared/printing/soubory.h"
 
 namespace {
 
@@ -111,6 +112,21 @@ QString vsechnyFirmy(const QString& otevreny, const QString& dotaz)
     return q + QStringLiteral(" order by Nazev");
 }
 
+// A firm's e-mail address by its short name, else by its registered name.
+QString mailFirmy(db::Transaction& t, const QString& firma)
+{
+    QString adresa;
+    for (const char* sloupec : {"NAZEV", "Nazev1"}) {
+        db::Query q(t, QStringLiteral("select AdresaEmail from H031\n where (%1 = :NAZEV)").arg(QLatin1String(sloupec)));
+        q.ParamByName(QStringLiteral("NAZEV")).setString(firma);
+        q.ExecQuery();
+        if (!q.Eof()) adresa = q.field(0).AsString().trimmed();
+        q.Close();
+        if (!adresa.isEmpty()) break;
+    }
+    return adresa;
+}
+
 // The picker's lists of the address book: the firms and the contacts of one firm.
 void seznamyVyberu()
 {
@@ -142,6 +158,7 @@ void RegistrujPravidlaAdresare()
     firmy.odkazDokumentu = {QStringLiteral("H035"), QStringLiteral("Nazev"), QStringLiteral("firem"), QStringLiteral("firmy")};
     RegistrujTabulku(QStringLiteral("H031"), std::move(firmy));
     seznamyVyberu();
+    RegistrujHledaniMailu(mailFirmy);
     // A firm's name typed into a print-input dialog is checked against the
     // address book: "+" and an ICO as typed, a longer text anywhere in the
     // name, a short one at its start.

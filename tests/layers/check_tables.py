@@ -46,7 +46,6 @@ NOT_MOVED_YET = {
     "src/shared/codelists/cisrady.cpp": {"H021", "H023", "S021", "S025", "S041", "S043"},
     "src/shared/codelists/vzoryciselniku.cpp": {"MC02", "MS01", "UC10"},
     "src/shared/dialogs/formhd5.cpp": {"H031", "H033"},
-    "src/shared/printing/soubory.cpp": {"H031"},
     "src/shared/startup/formh02_data.cpp": {"H031", "H071", "H073", "IC01", "MC02", "MS01", "S017", "UC10"},
     "src/shared/startup/formh02_knihy.cpp": {"H021", "H023", "H052", "H071", "H073", "S010", "S011", "S021", "S022",
                                              "S041", "S042", "S043", "S044", "S045", "S046", "S122", "S132", "V047"},
