@@ -1,4 +1,5 @@
 #include "accounting/knihy.h"
+#include "accounting/pravidla.h"
 #include "accounting/formu11.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
@@ -23,6 +24,7 @@ std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetD
 
 void RegistrujKnihyUcetnictvi()
 {
+    RegistrujPravidlaUcetnictvi();
     // The journal. Its menu item opens the cash journal instead for a
     // single-entry firm; that one comes with the cash books.
     RegistrujPopisKnihy({

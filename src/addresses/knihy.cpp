@@ -1,4 +1,5 @@
 #include "addresses/knihy.h"
+#include "addresses/pravidla.h"
 #include "addresses/formh32.h"
 #include "books/popisknihy.h"
 #include "platform/memtable/memtable.h"
@@ -25,6 +26,7 @@ bool vidiOmezeneFirmy()
 
 void RegistrujKnihyAdresare()
 {
+    RegistrujPravidlaAdresare();
     // The address book opens from the menu and from the rows that name a firm.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormH32"),

@@ -1,4 +1,5 @@
 #include "books/dotazf5.h"
+#include "books/pravidlatabulek.h"
 #include <stdexcept>
 #include "books/definiceknihy.h"
 #include "books/sloupce.h"
@@ -39,9 +40,8 @@ TDotazF5 SestavDotazF5(const TVstupF5& v)
 {
     TDotazF5 d;
     Stavitel st{d};
-    QString B = v.tabulka.trimmed().toUpper();
-    if (B == QLatin1String("V010")) B = QStringLiteral("S010");
-    else if (B == QLatin1String("M030")) B = QStringLiteral("M020");
+    // A book over a view selects from the view's own table.
+    const QString B = TabulkaDat(v.tabulka.trimmed().toUpper()).toUpper();
     if (!JeIdentifikator(B)) throw std::invalid_argument("Chybný název tabulky");
     for (const QString& k : v.klice.split(QLatin1Char(','))) sloupecF5(k);
     d.sql = QStringLiteral("SELECT ") + v.klice + QStringLiteral(" FROM ") + B;
@@ -76,16 +76,14 @@ TDotazF5 SestavDotazF5(const TVstupF5& v)
                 const QString F = tf.mid(tecka + 1).trimmed();
                 for (const QString& x : {T, F, C})
                     if (!JeIdentifikator(x)) throw std::invalid_argument("Chybná podmínka");
-                if (T.toUpper() == QLatin1String("S010") && C.toUpper() == QLatin1String("NAZEVDO")) {
-                    c = QStringLiteral("((select count(*) from S010 join H031 on H031.Cislo = S010.CisDod where S010.") + F +
-                        QStringLiteral(" = ") + B + QLatin1Char('.') + F +
-                        QStringLiteral(" and upper(H031.Nazev collate PXW_CSY) starting ") + st.param(s) + QStringLiteral(") > 0)");
-                } else {
-                    const QString F2 = (T.toUpper() == QLatin1String("H031") && F.toUpper() == QLatin1String("NAZEVDO"))
-                                           ? QStringLiteral("Nazev") : F;
-                    c = QStringLiteral("((select count(*) from ") + T + QStringLiteral(" where ") + F2 + QStringLiteral(" = ") + B +
-                        QLatin1Char('.') + F + QStringLiteral(" and upper(") + C + QStringLiteral(" collate PXW_CSY) containing ") +
-                        st.param(s) + QStringLiteral(") > 0)");
+                const TPravidlaTabulky& pt = PravidlaTabulky(T);
+                const QString p = st.param(s);
+                if (pt.podminkaSouvisejici) c = pt.podminkaSouvisejici(F, C, B, p);
+                if (c.isEmpty()) {
+                    const QString F2 = pt.sloupecSouvisejici ? pt.sloupecSouvisejici(F) : QString();
+                    c = QStringLiteral("((select count(*) from ") + T + QStringLiteral(" where ") + (F2.isEmpty() ? F : F2) +
+                        QStringLiteral(" = ") + B + QLatin1Char('.') + F + QStringLiteral(" and upper(") + C +
+                        QStringLiteral(" collate PXW_CSY) containing ") + p + QStringLiteral(") > 0)");
                 }
             } else {
                 const QString N = sloupecF5(nazev);
@@ -143,10 +141,7 @@ TDotazF5 SestavDotazF5(const TVstupF5& v)
     }
     if (w.isEmpty()) return d;
     if (v.zakladni && !v.w1.trimmed().isEmpty()) w += QStringLiteral(" AND ") + v.w1;
-    if (B == QLatin1String("S011")) {
-        w.replace(QStringLiteral("KoefMJ"), QStringLiteral("(select KoefMJ from S010 where Cislo = S011.Cislo)"), Qt::CaseInsensitive);
-        w.replace(QStringLiteral("Stat1"), QStringLiteral("(select Stat1 from S010 where Cislo = S011.Cislo)"), Qt::CaseInsensitive);
-    }
+    for (const auto& [sloupec, vyraz] : PravidlaTabulky(B).nahradySloupcu) w.replace(sloupec, vyraz, Qt::CaseInsensitive);
     d.sql += QStringLiteral("\n  WHERE ") + w.trimmed();
     return d;
 }

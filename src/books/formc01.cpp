@@ -1,6 +1,7 @@
 // The value picker window: loading its list, searching in it, the marks,
 // corrections and additions, and the keys of the grid and the search edit.
 #include "books/formc01.h"
+#include "books/pravidlavyberu.h"
 #include "books/sloupce.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -197,7 +198,8 @@ void TFormC01::NajdiNejblizsi(const QString& text)
 void TFormC01::Hledej(const QString& t)
 {
     if (pFIBDataSetC.IsEmpty()) return;
-    const bool adresar = c01tname == QLatin1String("H031");
+    const TSeznamVyberu* pravidla = SeznamVyberu(c01tname);
+    const bool adresar = pravidla && pravidla->hledaniFirem;
     const bool cisdod = c01pole.compare(QLatin1String("CISDOD"), Qt::CaseInsensitive) == 0;
     if (adresar && !cisdod) {
         if (!t.isEmpty())
@@ -266,21 +268,23 @@ void TFormC01::btnF9Click()
 void TFormC01::btnF8Click()
 {
     try {
-        const bool s111 = c01tname.left(4) == QLatin1String("S111");
-        QVariant kodVyr;
-        if (s111 && !pFIBDataSetC.IsEmpty() && pFIBDataSetC.hasField(QStringLiteral("KODVYR")))
-            kodVyr = pFIBDataSetC.FieldByName(QStringLiteral("KODVYR")).AsVariant();
+        // The list's table (its first four characters) says what a new row takes besides its key.
+        const TSeznamVyberu* pravidla = SeznamVyberu(c01tname.left(4));
+        const QString prevzate = pravidla ? pravidla->prevzatePole : QString();
+        QVariant prevzata;
+        if (!prevzate.isEmpty() && !pFIBDataSetC.IsEmpty() && pFIBDataSetC.hasField(prevzate))
+            prevzata = pFIBDataSetC.FieldByName(prevzate).AsVariant();
         btnF9Click();
         if (btnF9->isEnabled()) return;   // the right to correct the list was refused
         pridano = true;
         pFIBDataSetC.Append();
         pFIBDataSetC.FieldByName(c01fname).setAsString(Edit1->text());
-        if (s111) {
-            if (pFIBDataSetC.hasField(QStringLiteral("KODVYR"))) pFIBDataSetC.FieldByName(QStringLiteral("KODVYR")).setValue(kodVyr);
-            if (pFIBDataSetC.hasField(QStringLiteral("NAZEVD1")))
-                pFIBDataSetC.FieldByName(QStringLiteral("NAZEVD1")).setAsString(Edit1->text());
-            for (const char* p : {"ROK", "MES"})
-                if (pFIBDataSetC.hasField(QLatin1String(p))) pFIBDataSetC.FieldByName(QLatin1String(p)).Clear();
+        if (pravidla) {
+            if (!prevzate.isEmpty() && pFIBDataSetC.hasField(prevzate)) pFIBDataSetC.FieldByName(prevzate).setValue(prevzata);
+            for (const QString& p : pravidla->textDoPoli)
+                if (pFIBDataSetC.hasField(p)) pFIBDataSetC.FieldByName(p).setAsString(Edit1->text());
+            for (const QString& p : pravidla->prazdnaPole)
+                if (pFIBDataSetC.hasField(p)) pFIBDataSetC.FieldByName(p).Clear();
         }
         try {
             pFIBDataSetC.Post();
@@ -377,14 +381,15 @@ void TFormC01::done(int r)
 void TFormC01::nastavSloupce()
 {
     // A code with "#" as its fifth character shows the query's columns as they come;
-    // "S010B" takes variant B of table S010, "HC03" variant A, every other list the
-    // plain layout of its table; without a layout, variant A.
+    // a module's list may name a variant of its table, "HC03" takes variant A,
+    // every other list the plain layout of its table; without a layout, variant A.
     QStringList pole;
     std::vector<int> sirky;
     if (c01tname.size() < 5 || c01tname.at(4) != QLatin1Char('#')) {
         const QString tabulka = c01tname.left(4);
         TSloupce sloupce;
-        if (c01tname == QLatin1String("S010B")) ColumnsInit(sloupce, tabulka, tabulka, QStringLiteral("B"), 2, QString());
+        const TSeznamVyberu* pravidla = SeznamVyberu(c01tname);
+        if (pravidla && !pravidla->varianta.isEmpty()) ColumnsInit(sloupce, tabulka, tabulka, pravidla->varianta, 2, QString());
         else if (tabulka == QLatin1String("HC03")) ColumnsInit(sloupce, tabulka, tabulka, QStringLiteral("A"), 2, QString());
         else ColumnsInit(sloupce, tabulka, tabulka, QString(), 1, QString());
         if (sloupce.empty() && tabulka != QLatin1String("HC03"))
@@ -443,17 +448,12 @@ void TFormC01::shiftF3Dotaz()
     const QString t = Edit1->text();
     QString sql;
     c01param.clear();
-    if (c01tname == QLatin1String("H031")) {
-        const QString sl = QStringLiteral(
-            "SELECT NAZEV,MISTO,ICO,VZTAH,DEALER,SPLATNOST,FORMAUHR,DP,KODOZ,MENA,Stav,NAZEV1,NAZEV2,ULICE,PSC,KodZeme,ZEME,"
-            "ICO,DIC,TELEFON1,CISLO,ADRNAZEV1,ADRNAZEV2,ADRULICE,ADRMISTO,ADRPSC,ADRZEME,ADRESAEMAIL,ZalohaKc,JazykDok,"
-            "TiskDodL,TiskFakt,TiskObjV");
-        if (t.startsWith(QLatin1Char('+'))) {
-            sql = sl + QStringLiteral("  FROM H031 WHERE ICO = :T");
-            c01param[QStringLiteral("T")] = t.mid(1);
-        } else {
-            sql = sl + QStringLiteral(" FROM H031 WHERE UPPER(NAZEV) CONTAINING :T or NAZEVASCII containing :T");
-            c01param[QStringLiteral("T")] = t;
+    const TSeznamVyberu* pravidla = SeznamVyberu(c01tname);
+    if (pravidla && pravidla->dotazShiftF3) {
+        sql = pravidla->dotazShiftF3(*this, t);
+        if (sql.isEmpty()) {
+            OtevriSeznam(dotazSeznamu_);
+            return;
         }
     } else if (c01tname == QLatin1String("HS06N")) {
         sql = QStringLiteral("SELECT PSC,MISTO,OKRES FROM HS06 WHERE UPPER(MISTO) STARTING WITH UPPER(CAST(:T AS VARCHAR(60) CHARACTER SET WIN1250) COLLATE PXW_CSY)");

@@ -56,7 +56,7 @@ public:
     void OznacPolozku();
     // "Opravy (F9)": the grid becomes editable when the user may correct the list.
     void btnF9Click();
-    // "Doplň (F8)": a new row whose key is the search edit's text (lists SC05 and S111).
+    // "Doplň (F8)": a new row whose key is the search edit's text (the names list and the lists a module allows it).
     void btnF8Click();
     // "Uložit": writes the corrected and added rows into the list's table and reloads the list.
     void btnUlozClick();

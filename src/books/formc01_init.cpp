@@ -1,6 +1,7 @@
 // Preparing the value picker for a list: its database, caption, final query
 // and filtered flag by the list code; typed search texts become bound parameters.
 #include "books/formc01.h"
+#include "books/pravidlavyberu.h"
 #include <QPushButton>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -8,12 +9,6 @@
 #include "shared/context/globaly.h"
 
 namespace {
-
-// The address book's column list (ICO and CISLO stand twice, as callers expect).
-const QString kSloupceH031 = QStringLiteral(
-    "NAZEV,MISTO,ICO,VZTAH,DEALER,SPLATNOST,FORMAUHR,DP,KODOZ,MENA,Stav,NAZEV1,NAZEV2,ULICE,PSC,KodZeme,ZEME,ICO,DIC,"
-    "TELEFON1,TELEFON2,CISLO,ADRNAZEV1,ADRNAZEV2,ADRULICE,ADRMISTO,ADRPSC,ADRZEME,ADRESAEMAIL,ZalohaKc,ZalohaCM,"
-    "ZKRATKA,POZNAMKA,CISLO,SMLOUVA,TRASA,KSym,UCETDOD,UCETODB,JazykDok,TiskDodL,TiskFakt,TiskObjV");
 
 struct Seznam {
     const char* kod;
@@ -24,8 +19,6 @@ struct Seznam {
 
 // Lists whose caption and default query need no rule of their own.
 const Seznam kSeznamy[] = {
-    {"H021", "Faktury přijaté", "", false},
-    {"H023", "Faktury vystavené", "", false},
     {"HS01", "Směrové kódy bank", "SELECT KOD,NAZEV FROM HS01", false},
     {"HS02", "Konstantní symboly", "SELECT * FROM HS02", false},
     {"HS03", "Číselník měn", "SELECT KOD,NAZEVMENY,KURZ FROM HS03", false},
@@ -57,12 +50,9 @@ const Seznam kSeznamy[] = {
     {"SC093", "Číselník statistických skupin - 3", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='3'", false},
     {"SC10", "Číselník dopravců", "SELECT * FROM SC10", false},
     {"SC11", "Číselník kategorií slev", "SELECT KATSLEV,NAZEV FROM SC11", false},
-    {"S111", "Číselník dezénů", "SELECT * FROM S111", false},
-    {"UC21", "Číselník druhů zúčtování", "SELECT DP,NAZEVDP,PU,UCET FROM UC21", false},
     {"S11B", "Číselník skladových karet", "SELECT CISLO,NAZEV,POPIS,MJ,PCENAD FROM S11B", true},
     {"MC04", "Mzdové složky",
      "select DruhMzd,NazDrMz,ZpusVyp,Sazba,MJ,Koef,PrizPrebSaz,Sazba2,DruhMzd2 from MC04", false},
-    {"IC01", "Druh IM", "SELECT * FROM IC01", false},
     {"IC02", "Druh pohybu IM", "SELECT * FROM IC02 where (DP < '70')", false},
     {"IC03", "Zaúčtování IM", "SELECT * FROM IC03", false},
     {"IC04", "Odpisové skupiny IM", "SELECT * FROM IC04 where Rok = 2008", false},
@@ -73,7 +63,6 @@ const Seznam kSeznamy[] = {
     {"DC02", "Seznamy DM", "SELECT * FROM DC02", false},
     {"KC06", "Vozidla", "SELECT * FROM KC06", false},
     {"KC07", "Trasy", "SELECT * FROM KC07 order by Kam", false},
-    {"S043", "Šablony vystavených objednávek", "", true},
     {"R011", "Číselník domů",
      "select CisDomu,CisFirmy,NazevFirmy,Referent,Ulice,CisOri,CisOriP,CisPop,Misto,PSC,RokVyst,CisOdbM from R011", false},
     {"AC03", "Skupiny strávníků", "select Skup,Nazev,KatS,SazbaSni,SazbaPre,SazbaObe,SazbaSva,SazbaVec from AC03", false},
@@ -100,70 +89,13 @@ void TFormC01::C01Init()
     const QChar druh = d.isEmpty() ? QChar() : d.at(0);
     QString titulek;
 
-    if (kod == QLatin1String("H031")) {
-        titulek = QStringLiteral("Adresář firem");
-        QString s = d.mid(1).toUpper();
-        QString navic;
-        if (s.startsWith(QLatin1Char('@'))) {
-            s.remove(0, 1);
-            navic = QStringLiteral("and (upper(coalesce(Vztah,'')) <> 'WWW')");
-            if (s.startsWith(QLatin1Char('^'))) {
-                s.remove(0, 1);
-                navic = QStringLiteral("and (upper(coalesce(Stav,'')) = 'VNO')");
-            }
-        }
-        if (SkrytFirmyDp9) navic += QStringLiteral(" and (not (coalesce(Dp,'') starting '9'))");
-        auto obsahuje = [&](const QString& sloupce) {
-            return QStringLiteral("SELECT ") + sloupce
-                + QStringLiteral(" FROM H031 WHERE ((UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) or "
-                                 "(upper(NAZEV1 collate PXW_CSY) containing :S) or (NazevASCII containing :S))");
-        };
-        QChar k = druh;
-        if (k == QLatin1Char('!')) {
-            db::Transaction tr(databaze());
-            db::Query q(tr, QStringLiteral("select count(*) as Pocet from H031 where upper(Zkratka collate PXW_CSY) = :Zkratka"));
-            q.ParamByName(QStringLiteral("Zkratka")).setString(s);
-            q.ExecQuery();
-            if (q.FieldByName(QStringLiteral("Pocet")).AsInteger() == 0) k = QLatin1Char('#');
-            else {
-                c01dotaz = QStringLiteral("select ") + kSloupceH031
-                    + QStringLiteral("  from H031 WHERE upper(Zkratka COLLATE PXW_CSY) = :S");
-                c01param[QStringLiteral("S")] = s;
-                c01where = true;
-            }
-            tr.commit();
-        }
-        if (k == QLatin1Char('#')) {
-            c01dotaz = obsahuje(kSloupceH031) + navic;
-            c01param[QStringLiteral("S")] = s;
-            c01where = true;
-        } else if (k == QLatin1Char('$')) {
-            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031
-                + QStringLiteral(" FROM H031 WHERE ((UPPER(NAZEV COLLATE PXW_CSY) STARTING WITH :S) or "
-                                 "(upper(NAZEV1 collate PXW_CSY) starting :S) or (NazevASCII starting with :S))")
-                + navic;
-            c01param[QStringLiteral("S")] = s;
-            c01where = true;
-        } else if (k == QLatin1Char('+')) {
-            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031 + QStringLiteral(" FROM H031 WHERE (ICO = :S)") + navic;
-            c01param[QStringLiteral("S")] = s;
-            c01where = true;
-        } else if (k == QLatin1Char('@')) {
-            const QString sl = QStringLiteral("NAZEV,ADRESAEMAIL,MISTO,VZTAH,DEALER,FORMAUHR,KODOZ,MENA,KSym,Stav,ZalohaKc,"
-                                              "ZalohaCM,JazykDok,TiskDodL,TiskFakt,TiskObjV");
-            if (s.isEmpty()) c01dotaz = QStringLiteral("SELECT ") + sl + QStringLiteral(" FROM H031");
-            else {
-                c01dotaz = obsahuje(sl) + navic;
-                c01param[QStringLiteral("S")] = s;
-            }
-            c01where = true;
-        } else if (d.isEmpty()) {
-            c01dotaz = QStringLiteral("SELECT ") + kSloupceH031 + QStringLiteral(" FROM H031");
-        }
-    } else if (kod == QLatin1String("H033")) {
-        titulek = QStringLiteral("Kontakty v adresáři");
-        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT CKP,JMENO,TELEFON,MISTO,ULICE,PSC FROM H033 WHERE CISLO = :CISLO ORDER BY JMENO");
-        c01where = true;
+    if (const TSeznamVyberu* m = SeznamVyberu(kod)) {
+        // A module's list prepares itself.
+        titulek = m->titulek;
+        if (m->vzdyFiltr) c01where = true;
+        if (m->priprav) m->priprav(*this);
+        else if (d.isEmpty() && !m->dotaz.isEmpty()) c01dotaz = m->dotaz;
+        btnF8->setEnabled(m->doplnovani);
     } else if (kod.startsWith(QLatin1String("H015"))) {
         titulek = QStringLiteral("Číselník knih");
         const QString xx = kod.mid(4, 2);
@@ -207,16 +139,6 @@ void TFormC01::C01Init()
             c01dotaz = d.mid(1);
             c01where = true;
         }
-    } else if (kod.startsWith(QLatin1String("S010"))) {
-        titulek = QStringLiteral("Číselník skladových položek");
-        const QString sel = QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD FROM S010");
-        const QString s = d.mid(1).toUpper();
-        if (druh == QLatin1Char('+')) c01dotaz = sel + QStringLiteral(" where (upper(Cislo collate PXW_CSY) starting :S)");
-        else if (druh == QLatin1Char('$')) c01dotaz = sel + QStringLiteral(" where (upper(Nazev collate PXW_CSY) starting :S)");
-        else if (druh == QLatin1Char('#')) c01dotaz = sel + QStringLiteral(" where (upper(Popis collate PXW_CSY) containing :S)");
-        else if (d.isEmpty()) c01dotaz = sel;
-        if (druh == QLatin1Char('+') || druh == QLatin1Char('$') || druh == QLatin1Char('#')) c01param[QStringLiteral("S")] = s;
-        c01where = true;
     } else if (kod == QLatin1String("R021") || kod == QLatin1String("R031")) {
         const bool byty = kod == QLatin1String("R021");
         titulek = byty ? QStringLiteral("Číselník bytů") : QStringLiteral("Číselník NP");
@@ -239,7 +161,7 @@ void TFormC01::C01Init()
             if (s.vzdyFiltr) c01where = true;
             break;
         }
-        if (kod == QLatin1String("SC05") || kod == QLatin1String("S111")) btnF8->setEnabled(true);
+        if (kod == QLatin1String("SC05")) btnF8->setEnabled(true);
         if (!znamy) {
             titulek = kod;
             if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT * FROM ") + kod;

@@ -332,7 +332,7 @@ public:
     void PripojDokument(const QString& tDok, const QString& fn1, const QString& t1, const QString& t2, db::Query& aQry1);
     // Removes the link of the document of the variant's row from the current or the marked rows.
     void OdstranDokument(const QString& tDok, const QString& fn1, const QString& t1, const QString& t2);
-    // The code of an item's document (link table S035).
+    // The code of an item's document (the link table whose links carry codes).
     void NastavKodDok();
     // Ctrl+Del in a grid: the payment or the document of the shown variant.
     bool DBGrid1KeyUp(int klavesa, Qt::KeyboardModifiers modifikatory);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "books/formh90.h"
+#include "books/pravidlatabulek.h"
 #include "books/dokumenty.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
@@ -95,7 +96,9 @@ void TFormH90::postavDetail()
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid2, &QWidget::customContextMenuRequested, this, [this, kod](const QPoint& p) {
         const int n = TabControlH1->currentIndex();
-        kod->setVisible(n >= 1 && n <= PocTbl2 && TableQ2[n].TableName.compare(QLatin1String("S035"), Qt::CaseInsensitive) == 0);
+        const QString kody = TabulkaKoduDokumentu();
+        kod->setVisible(n >= 1 && n <= PocTbl2 && !kody.isEmpty()
+                        && TableQ2[n].TableName.compare(kody, Qt::CaseInsensitive) == 0);
         mnuTab2->popup(DBGrid2->viewport()->mapToGlobal(p));
     });
 

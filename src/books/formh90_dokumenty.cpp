@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include "books/dokumenty.h"
 #include "books/formh90.h"
+#include "shared/journal/denik.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "books/znacky.h"
@@ -17,19 +18,7 @@
 #include "shared/context/globaly.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
-
-namespace {
-
-// The link tables of the books whose documents Ctrl+Del removes, with their wording.
-struct OdkazKnihy { const char* kniha; const char* tDok; const char* fn1; const char* t1; const char* t2; };
-const OdkazKnihy odkazyKnih[] = {
-    {"H031", "H035", "Nazev", "firem", "firmy"},
-    {"H021", "H048", "Faktura", "faktur", "faktury číslo"},
-    {"H023", "H049", "Faktura", "faktur", "faktury číslo"},
-    {"S010", "S035", "Cislo", "položek", "položky číslo"},
-};
-
-}   // namespace
+#include "books/pravidlatabulek.h"
 
 // The values of the link's key column `fn1` for the marked rows: the marks
 // themselves when the book's key is that column alone, otherwise read from the
@@ -79,9 +68,7 @@ void TFormH90::PripojDokument(const QString& tDok, const QString& fn1, const QSt
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Chyba během připojení dokumentu !");
         t.rollbackQuietly();
-        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.PripojDokument"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(Tabulka, klic123(), QStringLiteral("TFormH90.PripojDokument"), msgText, errText);
         return;
     }
     OtevriVariantu();
@@ -135,9 +122,7 @@ void TFormH90::OdstranDokument(const QString& tDok, const QString& fn1, const QS
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Chyba během odstranění dokumentu !");
-        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.OdstranDokument"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(Tabulka, klic123(), QStringLiteral("TFormH90.OdstranDokument"), msgText, errText);
         return;
     }
     OtevriVariantu();
@@ -155,7 +140,9 @@ void TFormH90::NastavKodDok()
         return;
     }
     if (!pFIBDataSet2->Active() || pFIBDataSet2->current() < 0) return;
-    const QString tab = QStringLiteral("S035");
+    // The one link table whose links carry a document code (its module's).
+    const QString tab = TabulkaKoduDokumentu();
+    if (tab.isEmpty()) return;
     QStringList polozky;
     QString fraze;
     try {
@@ -204,9 +191,7 @@ void TFormH90::NastavKodDok()
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Chyba během nastavení kódu dokumentu !");
-        DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.NastavKodDok"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(Tabulka, klic123(), QStringLiteral("TFormH90.NastavKodDok"), msgText, errText);
         return;
     }
     OtevriVariantu();
@@ -218,12 +203,12 @@ bool TFormH90::DBGrid1KeyUp(int klavesa, Qt::KeyboardModifiers modifikatory)
     const auto m = modifikatory & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (klavesa != Qt::Key_Delete || m != Qt::ControlModifier || bF2 || bF9) return false;
     const QString t = Tabulka.str();
-    if ((t == QLatin1String("H021") || t == QLatin1String("H023")) && VymazUhradu) VymazUhradu(*this);
-    for (const auto& o : odkazyKnih) {
-        if (t != QLatin1String(o.kniha)) continue;
-        if (vybranaVarianta_ > 0 && pFIBDataSet2->Active() && pFIBDataSet2->fieldIndex(QStringLiteral("CestaDok")) >= 0)
-            OdstranDokument(QLatin1String(o.tDok), QLatin1String(o.fn1), QString::fromUtf8(o.t1), QString::fromUtf8(o.t2));
-    }
+    const TPravidlaTabulky& pt = PravidlaTabulky(t);
+    if (pt.mazeUhradu && VymazUhradu) VymazUhradu(*this);
+    const TOdkazDokumentu& o = pt.odkazDokumentu;
+    if (!o.tDok.isEmpty() && vybranaVarianta_ > 0 && pFIBDataSet2->Active()
+        && pFIBDataSet2->fieldIndex(QStringLiteral("CestaDok")) >= 0)
+        OdstranDokument(o.tDok, o.fn1, o.t1, o.t2);
     return true;
 }
 

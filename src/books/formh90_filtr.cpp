@@ -14,6 +14,7 @@
 #include "books/dotazf5.h"
 #include "books/formh90.h"
 #include "books/formhf5.h"
+#include "books/pravidlatabulek.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "books/znacky.h"
@@ -75,8 +76,8 @@ void TFormH90::mnuF4_Click(int n)
     OpenDS1();
     pFIBDataSet1->FetchAll();
     NastKlice();
-    // The journal book recomputes what depends on the order.
-    if (Tabulka.str() == QLatin1String("H052")) QCoreApplication::postEvent(this, new ZpravaOkna(1024, 11));
+    // A book whose table asks for it recomputes what depends on the order.
+    if (PravidlaTabulky(Tabulka.str()).zpravaPoradi) QCoreApplication::postEvent(this, new ZpravaOkna(1024, 11));
     SetFocus1();
 }
 
@@ -107,26 +108,14 @@ void TFormH90::btnF5Click(QObject*)
     // SQL of the user's own is taken from an administrator only.
     if (spravce) f5editSQL2 = d.sqlPodminka.trimmed();
     if (Volby.SkladoveDoplnky) {
-        const QString t = Tabulka.str();
-        if (d.CheckBoxKK1->isChecked()) {
+        // The stock extras make their conditions by the rules of the book's table.
+        const TPravidlaTabulky& pt = PravidlaTabulky(Tabulka.str());
+        if (d.CheckBoxKK1->isChecked() && pt.podminkaDoplnku1) {
             const QString hodnota = d.EditKK1->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-            if (t == QLatin1String("S010")) {
-                bool ok = false;
-                const double v = hodnota.toDouble(&ok);
-                // The value is written by the program from the number read, never as typed.
-                if (ok && v > 0)
-                    f5editSQL2 = QStringLiteral("(cast(PCena * ") + QString::number(v, 'f', 4) +
-                                 QStringLiteral(" as numeric(15,2)) < PrumCena1)");
-            } else if (t == QLatin1String("S011")) {
-                const QDate den = QDate::fromString(hodnota, QStringLiteral("d.M.yyyy"));
-                if (den.isValid())
-                    f5editSQL2 = QStringLiteral("((select max(B.DatPoh) from S011 B where B.Cislo = S011.Cislo) <= '") +
-                                 den.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("')");
-            }
+            const QString podminka = pt.podminkaDoplnku1(hodnota);
+            if (!podminka.isEmpty()) f5editSQL2 = podminka;
         }
-        f5editSQL3 = d.CheckBoxKK2->isChecked()
-                         ? QStringLiteral("((select coalesce(Anal,'X') from S010 where Cislo = S011.Cislo) <> 'AKCE')")
-                         : QString();
+        f5editSQL3 = d.CheckBoxKK2->isChecked() ? pt.podminkaDoplnku2 : QString();
     }
     ProvedF5(kod, d.jenOznacene, d.zakladni, d.zakladniText);
 }
@@ -295,9 +284,8 @@ bool TFormH90::NactiZnacky(const QString& soubor)
         nactene = PlatneKlice(nactene, typy);
         db::Database& data = DataModule1->pFIBDBData;
         ZapisZnacky(data, Tabulka.str(), DruhZnacky, nactene);
-        QString tab = Tabulka.str();
-        if (tab == QLatin1String("V010")) tab = QStringLiteral("S010");
-        else if (tab == QLatin1String("M030")) tab = QStringLiteral("M020");
+        // A book over a view marks the rows of the view's own table.
+        const QString tab = TabulkaDat(Tabulka.str());
         const QString podminka = PodminkaZnacek(Tabulka.str(), DruhZnacky, sloupce, typy);
         if (podminka.isEmpty() || !JeIdentifikator(tab)) throw std::runtime_error("book without usable keys");
         QStringList klice;

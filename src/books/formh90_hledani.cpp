@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "shared/records/typpole.h"
 #include "books/formh90.h"
+#include "books/pravidlatabulek.h"
 #include "books/formhf3.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
@@ -262,14 +263,14 @@ void TFormH90::HledejF3(int radek, const QString& text)
         const QString hodnota = h.hodnoty.value(0);
         h.pole = QStringList{ean ? QStringLiteral("CARKOD") : QStringLiteral("JK")};
         h.hodnoty = QStringList{hodnota};
-        try {
+        // The look-up in the items' codes is the stock module's.
+        if (const THledaniKodem* k = HledaniKodem(slovo)) try {
             db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            db::Query q(t, ean ? QStringLiteral("select Cislo\n  from S112\n where CarKod = :CarKod")
-                               : QStringLiteral("select Cislo\n  from S112\n where JK = :JK"));
-            q.ParamByName(ean ? QStringLiteral("CarKod") : QStringLiteral("JK")).setString(hodnota);
+            db::Query q(t, k->sql);
+            q.ParamByName(k->parametr).setString(hodnota);
             q.ExecQuery();
             if (!q.Eof()) {
-                h.pole = QStringList{QStringLiteral("CISLO")};
+                h.pole = QStringList{k->sloupec};
                 h.hodnoty = QStringList{q.field(0).AsString()};
             }
         } catch (const std::exception& e) {
@@ -410,13 +411,11 @@ void TFormH90::UkazPodleF()
             if (klic5) q.ParamByName(QStringLiteral("Klic5")).setDate(datum);
             for (q.ExecQuery(); !q.Eof(); q.Next()) fxkey << KlicRadkuDotazu(q);
         }
-        if (tab.compare(QLatin1String("S010"), Qt::CaseInsensitive) == 0 && Volby.SkladoveDoplnky) {
+        const QString doplnky = PravidlaTabulky(tab).hledaniDoplnku;
+        if (!doplnky.isEmpty() && Volby.SkladoveDoplnky) {
             try {
                 db::Transaction t(data, db::Transaction::ReadOnly);
-                db::Query q(t, QStringLiteral("select Cislo\n  from S112\n where upper(CarKod collate PXW_CSY) starting :KLIC\n"
-                                              "    or upper(JK collate PXW_CSY) starting :KLIC\n"
-                                              "    or upper(EPREL collate PXW_CSY) = :KLIC\n"
-                                              "    or upper(Poznamka collate PXW_CSY) containing :KLIC"));
+                db::Query q(t, doplnky);
                 q.ParamByName(QStringLiteral("KLIC")).setString(K);
                 for (q.ExecQuery(); !q.Eof(); q.Next()) fxkey << KlicRadkuDotazu(q);
             } catch (const std::exception& e) {

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "books/formh90.h"
+#include "books/pravidlatabulek.h"
 
 namespace {
 
@@ -236,9 +237,9 @@ void TFormH90::CheckBoxNezarazeneClick()
         CheckBoxVyhledavat->setChecked(false);
         CheckBoxVyhledUzel->setChecked(false);
         if (TreeView1Change) TreeView1Change(TreeView1->currentItem());
-        if (Tabulka.str() == QLatin1String("S010")) {
-            f5editW3 = QStringLiteral("((select count(*) from S053 where Cislo = S010.Cislo and Strom = ") +
-                       QString::number(stromID) + QStringLiteral(") = 0)");
+        // The rows in no node of the tree, by the rule of the book's table.
+        if (const auto& mimo = PravidlaTabulky(Tabulka.str()).mimoStrom) {
+            f5editW3 = mimo(stromID);
             OpenDS1();
         }
     } else {

@@ -1,4 +1,5 @@
 #include "books/formhf5.h"
+#include "books/pravidlatabulek.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -125,12 +126,13 @@ void TFormHF5::NastavForm()
     for (int i = 7; i <= 10; ++i) Button[i]->hide();
     NastavUzivBtns();
     const bool doplnky = Volby.SkladoveDoplnky;
-    const QString t = tab1.toUpper();
-    const bool kk1 = doplnky && (t == QLatin1String("S010") || t == QLatin1String("S011"));
+    // The stock extras are the table's module's.
+    const TPravidlaTabulky& pt = PravidlaTabulky(tab1);
+    const bool kk1 = doplnky && !pt.textDoplnku1.isEmpty();
     CheckBoxKK1->setVisible(kk1);
     EditKK1->setVisible(kk1);
-    CheckBoxKK1->setText(t == QLatin1String("S010") ? QStringLiteral("PC*koef < prům.c.") : QStringLiteral("Bezpohybové pol."));
-    CheckBoxKK2->setVisible(doplnky && t == QLatin1String("S011"));
+    if (kk1) CheckBoxKK1->setText(pt.textDoplnku1);
+    CheckBoxKK2->setVisible(doplnky && !pt.podminkaDoplnku2.isEmpty());
     CheckBoxKK1->setChecked(false);
     CheckBoxKK2->setChecked(false);
     EditW1->setText(zakladniText);

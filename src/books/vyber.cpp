@@ -2,6 +2,7 @@
 // list on the nearest row and writing the choice back into the field.
 #include "books/vyber.h"
 #include "books/formc01.h"
+#include "books/pravidlavyberu.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/text/texts.h"
@@ -86,23 +87,14 @@ void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, c
 
     MemTable& seznam = c01.pFIBDataSetC;
     c01.OtevriSeznam(sRazenim(c01.c01dotaz, fname));
-    if (tname == QLatin1String("H031") && seznam.IsEmpty()) {
-        // Nothing found: the whole address book is offered instead.
-        QString q = c01.c01dotaz;
-        const int kde = q.indexOf(QLatin1String("WHERE"), 0, Qt::CaseInsensitive);
-        if (kde >= 0) q = q.left(kde);
-        else
-            q = QStringLiteral(
-                "select NAZEV,MISTO,ICO,VZTAH,DEALER,SPLATNOST,FORMAUHR,DP,KODOZ,MENA,NAZEV1,NAZEV2,ULICE,PSC,ZEME,ICO,DIC,"
-                "TELEFON1,TELEFON2,CISLO,ADRNAZEV1,ADRNAZEV2,ADRULICE,ADRMISTO,ADRPSC,ADRZEME,ADRESAEMAIL,ZalohaKc,ZKRATKA,"
-                "POZNAMKA,CISLO,SMLOUVA,TRASA,UCETDOD,UCETODB,JazykDok,TiskDodL,TiskFakt,TiskObjV from H031");
-        QStringList podminky;
-        if (dotaz.size() > 1 && dotaz.at(1) == QLatin1Char('@')) podminky << QStringLiteral("(upper(coalesce(Vztah,'')) <> 'WWW')");
-        if (SkrytFirmyDp9) podminky << QStringLiteral("(not (coalesce(Dp,'') starting '9'))");
-        q = q.trimmed();
-        if (!podminky.isEmpty()) q += QStringLiteral(" where ") + podminky.join(QStringLiteral(" and "));
-        c01.c01param.clear();
-        c01.OtevriSeznam(q + QStringLiteral(" order by Nazev"));
+    const TSeznamVyberu* pravidla = SeznamVyberu(tname);
+    if (pravidla && pravidla->nahradniDotaz && seznam.IsEmpty()) {
+        // Nothing found: the module may offer its whole list instead.
+        const QString q = pravidla->nahradniDotaz(c01.c01dotaz, dotaz);
+        if (!q.isEmpty()) {
+            c01.c01param.clear();
+            c01.OtevriSeznam(q);
+        }
     }
     if (seznam.IsEmpty()) {
         stav = 3;

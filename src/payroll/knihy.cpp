@@ -1,4 +1,5 @@
 #include "payroll/knihy.h"
+#include "payroll/pravidla.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
@@ -29,6 +30,7 @@ void poradiZamestnancu(TZakladniFiltr& f)
 
 void RegistrujKnihyMezd()
 {
+    RegistrujPravidlaMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =

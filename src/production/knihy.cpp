@@ -1,10 +1,12 @@
 #include "production/knihy.h"
+#include "production/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
 #include "shared/context/th002.h"
 
 void RegistrujKnihyVyroby()
 {
+    RegistrujPravidlaVyroby();
     // The bill of materials lists the stock items: a row is re-read from them.
     RegistrujKnihu(QStringLiteral("V010"), {.obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)")});
 

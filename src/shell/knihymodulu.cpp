@@ -2,6 +2,7 @@
 #include "accounting/knihy.h"
 #include "addresses/knihy.h"
 #include "admin/knihy.h"
+#include "assets/pravidla.h"
 #include "payroll/knihy.h"
 #include "production/knihy.h"
 #include "stock/knihy.h"
@@ -15,4 +16,5 @@ void RegistrujKnihyModulu()
     RegistrujKnihyMezd();
     RegistrujKnihyKancelare();
     RegistrujKnihyRealit();
+    RegistrujPravidlaMajetku();
 }

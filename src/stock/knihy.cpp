@@ -1,4 +1,5 @@
 #include "stock/knihy.h"
+#include "stock/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -31,6 +32,7 @@ void objednavky(TZakladniFiltr& f)
 
 void RegistrujKnihySkladu()
 {
+    RegistrujPravidlaSkladu();
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
         .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include "platform/settings.h"
+#include "shell/knihymodulu.h"
 
 // Every test program runs a real QApplication on the offscreen platform and a
 // private settings store, so no test touches the user's own settings.
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir store;
     settings::setLocation(store.path());
+    // The modules' rules for their tables are in place as in the program.
+    RegistrujKnihyModulu();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     settings::setLocation({});

@@ -61,15 +61,32 @@ const MemFieldSpec PoleHD01[] = {
     {"TypU", MemFieldType::String, 20},
 };
 
+// The code lists the modules register for fields, by the start of the field's name.
+struct CiselnikModulu {
+    QString predpona, klic, tabulka;
+    std::function<QString(const QString&)> dotaz;
+};
+
+std::vector<CiselnikModulu>& ciselnikyModulu()
+{
+    static std::vector<CiselnikModulu> r;
+    return r;
+}
+
+const CiselnikModulu* ciselnikModulu(const QString& n)
+{
+    for (const CiselnikModulu& m : ciselnikyModulu())
+        if (n.startsWith(m.predpona)) return &m;
+    return nullptr;
+}
+
 // Code lists that check a field, by the field's upper-cased name.
 struct Ciselnik { QString klic, tabulka, dotaz; };
 bool ciselnikPole(const QString& n, const QString& hodnota, Ciselnik& c)
 {
     if (n.startsWith(QLatin1String("DP"))) c = {"DP", "SC02", "SELECT * FROM SC02"};
-    else if (n.startsWith(QLatin1String("NAZEVDO"))) {
-        const QString h = hodnota.toUpper();
-        c = {"NAZEV", "H031", h.startsWith(QLatin1Char('+')) ? h : (h.size() > 2 ? QStringLiteral("#") : QStringLiteral("$")) + h};
-    } else if (n.startsWith(QLatin1String("STRED"))) c = {"STRED", "HC51", {}};
+    else if (const CiselnikModulu* m = ciselnikModulu(n)) c = {m->klic, m->tabulka, m->dotaz(hodnota)};
+    else if (n.startsWith(QLatin1String("STRED"))) c = {"STRED", "HC51", {}};
     else if (n.startsWith(QLatin1String("KODOZ"))) c = {"KOD", "SC08", {}};
     else if (n.startsWith(QLatin1String("SKLAD"))) c = {"SKLAD", "SC04", {}};
     else if (n == QLatin1String("NAZEV")) c = {"NAZEV", "SC05", {}};
@@ -92,6 +109,14 @@ QString textPole(const MemTable& t, const QString& pole)
 }
 
 } // namespace
+
+void RegistrujCiselnikZadani(const QString& predpona, const QString& klic, const QString& tabulka,
+                             std::function<QString(const QString& hodnota)> dotaz)
+{
+    auto& r = ciselnikyModulu();
+    std::erase_if(r, [&](const CiselnikModulu& m) { return m.predpona == predpona; });
+    r.push_back({predpona, klic, tabulka, std::move(dotaz)});
+}
 
 void NastavVyberProZadani(VyberProZadani v)
 {

@@ -112,3 +112,9 @@ private:
     std::vector<QWidget*> ovladaceNaPanelu() const;
     void zapisEditDoPole(QLineEdit* e);
 };
+
+// A module's code list that checks the entry fields whose upper-cased name
+// begins with `predpona`: the list's key column and code, and the picker's
+// query kind made of the typed value. The dialogs' own lists go first.
+void RegistrujCiselnikZadani(const QString& predpona, const QString& klic, const QString& tabulka,
+                             std::function<QString(const QString& hodnota)> dotaz);

@@ -187,21 +187,27 @@ int PodepisPDF(QString& soubor)
     return vysledek;
 }
 
+namespace {
+
+std::function<QString(db::Transaction&, const QString&)>& hledaniMailu()
+{
+    static std::function<QString(db::Transaction&, const QString&)> f;
+    return f;
+}
+
+}   // namespace
+
+void RegistrujHledaniMailu(std::function<QString(db::Transaction& t, const QString& firma)> hledani)
+{
+    hledaniMailu() = std::move(hledani);
+}
+
 QString NajdiMailAdr(const QString& firma)
 {
-    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return {};
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected() || !hledaniMailu()) return {};
+    // The read-only transaction ends with the routine.
     db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    QString adresa;
-    for (const char* sloupec : {"NAZEV", "Nazev1"}) {
-        db::Query q(t, QStringLiteral("select AdresaEmail from H031\n where (%1 = :NAZEV)").arg(QLatin1String(sloupec)));
-        q.ParamByName(QStringLiteral("NAZEV")).setString(firma);
-        q.ExecQuery();
-        if (!q.Eof()) adresa = q.field(0).AsString().trimmed();
-        q.Close();
-        if (!adresa.isEmpty()) break;
-    }
-    t.rollbackQuietly();
-    return adresa;
+    return hledaniMailu()(t, firma);
 }
 
 void DalsiTiskStart(int& zpus, const QString& titulek, int pocet, const TPoleTisku& pole, QObject* zdrojDat,

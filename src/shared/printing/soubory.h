@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include "shared/printing/tisk.h"
 
 class QObject;
+namespace db { class Transaction; }
 
 // The work folder with its closing "/": the installation's work folder, the
 // system's temporary folder while there is none.
@@ -51,6 +53,8 @@ int PodepisPDF(QString& soubor);
 // The e-mail address of a firm of the address book by its short name, else by
 // its registered name; empty when none.
 QString NajdiMailAdr(const QString& firma);
+// The address book gives the look-up, in the transaction given, at start-up.
+void RegistrujHledaniMailu(std::function<QString(db::Transaction& t, const QString& firma)> hledani);
 
 // A print run on a list of reports: the print dialog (a dialog of its own),
 // then for a mode above 20 the job is prepared (`uloha`); the caller prepares

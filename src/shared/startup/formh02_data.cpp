@@ -36,6 +36,49 @@ QAction* polozkaMenu(const char* name)
     return hlavniOkno() ? hlavniOkno()->okno()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// The login context of the firm from its row of H003; the year's VAT rates are set later.
+TH002Rec firmaZRadku(db::Query& q, int firma)
+{
+    auto s = [&](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
+    TH002Rec n = TH002;
+    n.CisloFirmy = firma;
+    n.Nazev = s("Nazev");
+    n.Jmeno = s("Jmeno");
+    n.Ulice = s("Ulice");
+    n.Misto = s("Misto");
+    n.PSC = s("PSC");
+    n.Provoz = s("Provoz");
+    n.ICO = s("ICO");
+    n.PlatceDPH = s("PlatceDPH");
+    n.PeriodaKH = s("PeriodaKH");
+    n.DIC = s("DIC");
+    n.DICSK = s("DICSK");
+    n.JU = s("JU") == QLatin1String("A");
+    n.Osvob = s("Osvob") == QLatin1String("A");
+    bool zaokOk = false;
+    s("ZaokDPH").trimmed().toInt(&zaokOk);
+    n.ZaokDPH = zaokOk ? s("ZaokDPH").trimmed() : QStringLiteral("2");
+    n.TypOrg = s("TypOrg");
+    n.Telefon1 = s("Telefon1").trimmed();
+    n.Telefon2 = s("Telefon2").trimmed();
+    n.Telefax = s("Telefax").trimmed();
+    n.ZapisOR1 = s("ZapisOR1").trimmed();
+    n.AdresaWWW = s("AdresaWWW").trimmed();
+    n.AdresaEmail = s("AdresaEmail").trimmed();
+    n.IDDS = s("IDDS").trimmed();
+    n.PodpisJmeno = s("PodpisJmeno").trimmed();
+    n.PodpisEmail = s("PodpisEmail").trimmed();
+    n.PodpisTel = s("PodpisTel").trimmed();
+    n.Zastoupeni = s("Zastoupeni").trimmed();
+    n.Mena = s("Mena");
+    n.KSym = s("KSym");
+    n.DPH1 = float(q.FieldByName(QStringLiteral("DPH1")).AsDouble());
+    n.DPH2 = float(q.FieldByName(QStringLiteral("DPH2")).AsDouble());
+    n.DPH3 = float(q.FieldByName(QStringLiteral("DPH3")).AsDouble());
+    n.Rok = s("Rok");
+    return n;
+}
+
 // System colour values are blue-green-red.
 QColor barvaBgr(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
@@ -138,42 +181,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         // exactly one row: read it, then make sure no second follows
         db::Query& q = *QryS3;
         auto s = [&](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
-        TH002Rec n = TH002;
-        n.CisloFirmy = firma;
-        n.Nazev = s("Nazev");
-        n.Jmeno = s("Jmeno");
-        n.Ulice = s("Ulice");
-        n.Misto = s("Misto");
-        n.PSC = s("PSC");
-        n.Provoz = s("Provoz");
-        n.ICO = s("ICO");
-        n.PlatceDPH = s("PlatceDPH");
-        n.PeriodaKH = s("PeriodaKH");
-        n.DIC = s("DIC");
-        n.DICSK = s("DICSK");
-        n.JU = s("JU") == QLatin1String("A");
-        n.Osvob = s("Osvob") == QLatin1String("A");
-        bool zaokOk = false;
-        s("ZaokDPH").trimmed().toInt(&zaokOk);
-        n.ZaokDPH = zaokOk ? s("ZaokDPH").trimmed() : QStringLiteral("2");
-        n.TypOrg = s("TypOrg");
-        n.Telefon1 = s("Telefon1").trimmed();
-        n.Telefon2 = s("Telefon2").trimmed();
-        n.Telefax = s("Telefax").trimmed();
-        n.ZapisOR1 = s("ZapisOR1").trimmed();
-        n.AdresaWWW = s("AdresaWWW").trimmed();
-        n.AdresaEmail = s("AdresaEmail").trimmed();
-        n.IDDS = s("IDDS").trimmed();
-        n.PodpisJmeno = s("PodpisJmeno").trimmed();
-        n.PodpisEmail = s("PodpisEmail").trimmed();
-        n.PodpisTel = s("PodpisTel").trimmed();
-        n.Zastoupeni = s("Zastoupeni").trimmed();
-        n.Mena = s("Mena");
-        n.KSym = s("KSym");
-        n.DPH1 = float(q.FieldByName(QStringLiteral("DPH1")).AsDouble());
-        n.DPH2 = float(q.FieldByName(QStringLiteral("DPH2")).AsDouble());
-        n.DPH3 = float(q.FieldByName(QStringLiteral("DPH3")).AsDouble());
-        n.Rok = s("Rok");
+        const TH002Rec n = firmaZRadku(q, firma);
         const QByteArray logo = q.FieldByName(QStringLiteral("LogoTisk")).AsBytes();
         const QByteArray razitko = q.FieldByName(QStringLiteral("Razitko")).AsBytes();
         const bool maCestu = !q.FieldByName(QStringLiteral("DataDBName")).isNull();

@@ -1,0 +1,4 @@
+#pragma once
+// What the stock module's tables need of the book base, the code-list window,
+// the value picker and the shared routines, registered with them at start-up.
+void RegistrujPravidlaSkladu();

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Checks that the lower layers name no module's table.
+
+    check_tables.py <root>            (root holds src/ and db/)
+    check_tables.py --selftest <work> (runs the check on a small tree made there)
+
+A module's table is one that a module's DDL file creates (db/<kind>/<name>.sql
+where <name> is a module folder of src/ or stands in EXTRA_MODULE_FILES), or
+one of MODULE_TABLES_TO_COME. The book base, the report engine and the shared
+layer must not name one outside comments: each module registers what its
+tables need with the layer below. Prints one line per fault,
+    src/books/x.cpp:12: books names the module table S010
+and exits with 1 when there is any.
+"""
+import os
+import re
+import shutil
+import sys
+
+# Folders that are no module: the layers below the modules and the shell above.
+NOT_MODULES = {"platform", "shared", "books", "reports", "shell"}
+# The folders checked.
+CHECKED = ("books", "reports", "shared")
+# DDL files of modules whose name is not a folder of src/.
+EXTRA_MODULE_FILES = {"office"}
+# Module tables that no DDL file creates yet but that belong to a module all
+# the same: their rules were moved into the modules and must stay there.
+MODULE_TABLES_TO_COME = {
+    # stock: items, documents, orders, trees and their histories
+    "S010", "S011", "S021", "S022", "S025", "S035", "S041", "S042", "S043", "S044",
+    "S045", "S046", "S053", "S071", "S072", "S074", "S111", "S112", "S122", "S132",
+    # accounting: invoices and their attachments, vouchers
+    "H021", "H023", "H035", "H048", "H049", "U133",
+    # production
+    "V010", "V047",
+    # payroll
+    "M020", "M030",
+}
+
+# Files whose module tables have not been moved into their modules yet, with
+# the tables each may still name. The list only shrinks: a table named anew in
+# one of these files, or in any other file, fails the check all the same.
+NOT_MOVED_YET = {
+    "src/books/formhc0.cpp": {"MC02", "MS01", "UC10"},
+    "src/books/formhc0_pravidla.cpp": {"H031", "S010", "UC10", "UC21"},
+    "src/shared/codelists/cisrady.cpp": {"H021", "H023", "S021", "S025", "S041", "S043"},
+    "src/shared/codelists/vzoryciselniku.cpp": {"MC02", "MS01", "UC10"},
+    "src/shared/dialogs/formhd5.cpp": {"H031", "H033"},
+    "src/shared/startup/formh02_data.cpp": {"H031", "H071", "H073", "IC01", "MC02", "MS01", "S017", "UC10"},
+    "src/shared/startup/formh02_knihy.cpp": {"H021", "H023", "H052", "H071", "H073", "S010", "S011", "S021", "S022",
+                                             "S041", "S042", "S043", "S044", "S045", "S046", "S122", "S132", "V047"},
+    "src/shared/startup/formh02_sluzby.cpp": {"H034"},
+    "src/shared/text/dates.cpp": {"MC02"},
+    "src/shared/text/systemove.cpp": {"H031", "H033"},
+    "src/shared/transfer/posta.cpp": {"H072", "H074", "K031", "K032", "S043", "S071", "S072", "S074", "U133"},
+}
+
+CREATE = re.compile(r"create\s+table\s+([A-Za-z0-9_]+)", re.IGNORECASE)
+TOKEN = re.compile(r"(?<![A-Za-z0-9_])([A-Z][A-Z0-9]{2,4})(?![A-Za-z0-9_])")
+
+
+def module_tables(root):
+    src = os.path.join(root, "src")
+    modules = {d for d in os.listdir(src) if os.path.isdir(os.path.join(src, d))} - NOT_MODULES
+    modules |= EXTRA_MODULE_FILES
+    tables = set(MODULE_TABLES_TO_COME)
+    db = os.path.join(root, "db")
+    for kind in sorted(os.listdir(db)):
+        for name in modules:
+            path = os.path.join(db, kind, name + ".sql")
+            if os.path.isfile(path):
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    tables |= {t.upper() for t in CREATE.findall(f.read())}
+    return tables
+
+
+def strip_comments(text):
+    """Blanks // and /* */ comments, keeping string literals and line numbers."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def check(root, allowed=None):
+    tables = module_tables(root)
+    allowed = NOT_MOVED_YET if allowed is None else allowed
+    faults = []
+    for folder in CHECKED:
+        base = os.path.join(root, "src", folder)
+        for dirpath, _, files in os.walk(base):
+            for fn in sorted(files):
+                if not fn.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(dirpath, fn)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = strip_comments(f.read())
+                rel = os.path.relpath(path, root)
+                for no, line in enumerate(text.split("\n"), 1):
+                    for t in TOKEN.findall(line):
+                        if t in tables and t not in allowed.get(rel.replace(os.sep, "/"), ()):
+                            faults.append(f"{rel}:{no}: {folder} names the module table {t}")
+    return sorted(faults)
+
+
+def selftest(work):
+    shutil.rmtree(work, ignore_errors=True)
+    files = {
+        "db/data/stock.sql": "CREATE TABLE S017 (A INTEGER);\ncreate table SX01 (B INTEGER);\n",
+        "db/data/shell.sql": "CREATE TABLE H011 (A INTEGER);\n",
+        "db/syst/office.sql": "create table K031 (A INTEGER);\n",
+        "src/stock/s.cpp": 'QString t = "S017";\n',
+        "src/shell/h.cpp": 'QString t = "S017";\n',
+        "src/books/a.cpp": '// S017 in a comment\nq("select * from H011");\nq("select * from S017");\n'
+                           '/* SX01\n S017 */ int x; q("SX01");\n',
+        "src/shared/b.h": 'q("insert into K031"); int S0171 = 0; q("xS017");\n',
+        "src/reports/c.cpp": 'q("select * from S010");\nq("\\"S017\\" // not a comment");\n',
+    }
+    expected = [
+        "src/books/a.cpp:3: books names the module table S017",
+        "src/books/a.cpp:5: books names the module table SX01",
+        "src/reports/c.cpp:1: reports names the module table S010",
+        "src/reports/c.cpp:2: reports names the module table S017",
+        "src/shared/b.h:1: shared names the module table K031",
+    ]
+    for rel, text in files.items():
+        path = os.path.join(work, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    got = check(work, {"src/shared/b.h": {"K031"}})
+    expected_allowed = [e for e in expected if not e.startswith("src/shared/b.h")]
+    if got != expected_allowed:
+        print("check_tables selftest (allowed list): expected\n  " + "\n  ".join(expected_allowed)
+              + "\ngot\n  " + "\n  ".join(got))
+        return 1
+    got = check(work, {})
+    if got != expected:
+        print("check_tables selftest: expected\n  " + "\n  ".join(expected) + "\ngot\n  " + "\n  ".join(got))
+        return 1
+    return 0
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--selftest":
+        return selftest(argv[2])
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    faults = check(argv[1])
+    for f in faults:
+        print(f)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
