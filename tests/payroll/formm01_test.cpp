@@ -7,6 +7,7 @@
 #include "shared/firmatest.h"
 #include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
+#include "support/castky.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct MzdyTest : firmatest::FirmaTest {
     }
 };
 
-Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+using testsupport::kc;
 
 } // namespace
 

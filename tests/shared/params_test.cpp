@@ -4,6 +4,7 @@
 // table that cannot be read reported alike by every loader.
 #include <gtest/gtest.h>
 #include <QRegularExpression>
+#include "support/castky.h"
 #include <map>
 #include <set>
 #include "accounting/formu01.h"
@@ -67,7 +68,7 @@ const std::vector<RecordField<Vzor>>& polaVzoru()
     return p;
 }
 
-QVariant kc(const char* s) { return QVariant::fromValue(*Currency::parse(QString::fromLatin1(s))); }
+QVariant kc(const char* s) { return QVariant::fromValue(testsupport::kc(s)); }
 
 // Equal as values of a field of that kind.
 bool rovno(FieldKind druh, Conversion prevod, const QVariant& a, const QVariant& b)

@@ -25,6 +25,7 @@
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
 #include "support/installation.h"
+#include "support/instalace.h"
 
 namespace {
 
@@ -213,16 +214,17 @@ TEST_F(H01Test, CloseAsksAndNoKeepsTheWindow)
 // The end of the program goes into the firm's change log; the backup question
 // comes first where this workstation asks for it and the backup is allowed.
 struct KonecDb : H01Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
-    testsupport::TempDatabase data{"DATA.FDB"};
+    testsupport::ZkusebniInstalace instalace;
+    testsupport::TempInstallation& inst = instalace.inst;
     void SetUp() override
     {
         H01Test::SetUp();
-        testsupport::pripojDatabaze(inst, sys.path(), data.path());
-        inst.h02().pripravDotazy();
+        testsupport::Pripojeni p;
+        p.nastaveni = false;
+        p.log = false;
+        p.uzivatel = 4;
+        instalace.pripoj(p);
         TH002.Uzivatel = QStringLiteral("Jana Nováková");
-        TH002.CU = 4;
         TH002.LanCisloPC = 2;
     }
     QStringList konce()
@@ -467,13 +469,17 @@ TEST_F(H01Test, BooksAreReopenedInOrderWhenTheirItemsAreEnabled)
 }
 
 struct OtevriKnihyDb : H01Test {
-    testsupport::TempInstallation inst;
-    testsupport::TempDatabase sys{"SYST.FDB"};
+    testsupport::ZkusebniInstalace instalace;
+    testsupport::TempInstallation& inst = instalace.inst;
     void SetUp() override
     {
         H01Test::SetUp();
-        testsupport::pripojDatabaze(inst, sys.path(), {});
-        inst.h02().pripravDotazy();
+        testsupport::Pripojeni p;
+        p.data = false;
+        p.nastaveni = false;
+        p.log = false;
+        p.uzivatel = -1;
+        instalace.pripoj(p);
     }
     void radek(int cu, const QString& kod, const QString& text)
     {

@@ -5,14 +5,9 @@
 #include <QTextStream>
 #include "shared/journal/log.h"
 
-namespace {
-QStringList readLines(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-}
+#include "support/soubory.h"
+
+using testsupport::readLines;
 
 TEST(AppLog, SavesOnThe201stLineAndAtTheEnd)
 {

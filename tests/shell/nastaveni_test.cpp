@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shell/nastaveni.h"
+#include "support/soubory.h"
 #include "shared/context/th002.h"
 
 namespace {
@@ -18,10 +19,7 @@ struct IniTest : ::testing::Test {
 
     void writeIni(const QStringList& lines, const QString& suffix = {})
     {
-        QFile f(programDir() + "korvan" + suffix + ".ini");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
-        QTextStream out(&f);
-        for (const QString& l : lines) out << l << '\n';
+        ASSERT_TRUE(testsupport::zapisIni(programDir(), lines, suffix));
     }
 
     void SetUp() override { TH002 = TH002Rec(); Volby = InstallOptions(); }

@@ -28,21 +28,16 @@
 #include "support/fixtures.h"
 #include "support/installation.h"
 #include "support/prihlaseni.h"
+#include "support/soubory.h"
 
 namespace {
 
-QByteArray obsah(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray obsah(const QString& path) { return testsupport::obsahSouboru(path); }
 
 void zapis(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
+    ASSERT_TRUE(testsupport::zapisSoubor(path, data));
 }
 
 void zkrat(const QString& path, int procent)

@@ -38,9 +38,7 @@ TempInstallation::~TempInstallation()
 
 void TempInstallation::writeIni(const QStringList& lines, const QString& parametr) const
 {
-    QByteArray obsah;
-    for (const QString& l : lines) obsah += l.toUtf8() + '\n';
-    zapisSoubor(programDir() + QStringLiteral("korvan") + parametr + QStringLiteral(".ini"), obsah);
+    zapisIni(programDir(), lines, parametr);
 }
 
 void pripojDatabaze(TempInstallation& inst, const QString& sysPath, const QString& dataPath, const QString& server)

@@ -25,4 +25,11 @@ QStringList readLines(const QString& path)
 
 bool maProgram(const QString& nazev) { return !QStandardPaths::findExecutable(nazev).isEmpty(); }
 
+bool zapisIni(const QString& programDir, const QStringList& lines, const QString& parametr)
+{
+    QByteArray obsah;
+    for (const QString& l : lines) obsah += l.toUtf8() + '\n';
+    return zapisSoubor(programDir + QStringLiteral("korvan") + parametr + QStringLiteral(".ini"), obsah);
+}
+
 } // namespace testsupport

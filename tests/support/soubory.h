@@ -10,6 +10,8 @@ namespace testsupport {
 QByteArray obsahSouboru(const QString& cesta);
 // Writes the bytes as the whole file (into a folder that exists); false when it cannot.
 bool zapisSoubor(const QString& cesta, const QByteArray& obsah);
+// The INI file "korvan" + parametr + ".ini" of a program folder, one line each.
+bool zapisIni(const QString& programDir, const QStringList& lines, const QString& parametr = {});
 // A text file's lines, empty lines left out.
 QStringList readLines(const QString& path);
 // Whether a program of that name is on the search path.
