@@ -5,6 +5,7 @@
 #include "shared/journal/log.h"
 #include "shared/startup/skripty.h"
 #include "shared/context/th002.h"
+#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include <QDate>
@@ -147,7 +148,7 @@ bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
     db::Transaction tr(DataModule1->pFIBDBData);
     const PrikazSkriptu* aktualni = nullptr;
     try {
-        tr.start();
+        db::TransactionGuard g(tr);
         {
             db::Query q(tr);
             q.setSql(QStringLiteral("DELETE FROM ") + tabC);
@@ -162,9 +163,8 @@ bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
                 throw db::DbError(QStringLiteral("Příkaz vzorového souboru nesmí mít parametry"));
             q.ExecQuery();
         }
-        tr.commit();
+        g.commit();
     } catch (const db::DbError& e) {
-        tr.rollbackQuietly();
         if (FormH02 && aktualni)
             FormH02->Script1ExecuteError(aktualni->cislo, aktualni->radek, aktualni->text, e.text());
         hlasChybuVzoru(soubor, aktualni ? aktualni->radek : 1, e.text());

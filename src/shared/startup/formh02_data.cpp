@@ -401,6 +401,7 @@ void TFormH02::KontrolyDatabazePred()
                 ins.ExecQuery();
             }
             QryS3->Close();
+            // The system database's transaction lives with the form; what it only read ends here.
             TransS3->rollbackQuietly();
         }
         tr.commitRetaining();
@@ -408,9 +409,7 @@ void TFormH02::KontrolyDatabazePred()
         const QString zprava = QStringLiteral("Nepovedlo se naplnit základní číslování knih !");
         const QString chyba = QString::fromUtf8(e.what());
         tr.restart();
-        DataModule1->ZapisDenik1(QString(), QString(), QStringLiteral("NastavData"), zprava, chyba);
-        ZapisLog(chyba);
-        ui::ShowMessage(zprava);
+        HlasChybu(QString(), QString(), QStringLiteral("NastavData"), zprava, chyba);
     }
 
     // The VAT types of 2012.

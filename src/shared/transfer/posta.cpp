@@ -15,6 +15,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
 #include "shared/dialogs/formhd5.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
@@ -304,9 +305,7 @@ bool ZapisSendMail(const QString& adresa, const QString& predmet, const QString&
         const QString msg = QStringLiteral("Během zápisu do knihy odeslané pošty došlo k chybě !");
         const QString err = QString::fromUtf8(e.what());
         nastavChybu(msg, err);
-        DataModule1->ZapisDenik1(knihaPosty().tabulka, adresa, QStringLiteral("TFormH02.ZapisSendMail"), msg, err);
-        ZapisLog(err);
-        ui::ShowMessage(msg);
+        HlasChybu(knihaPosty().tabulka, adresa, QStringLiteral("TFormH02.ZapisSendMail"), msg, err);
         return false;
     }
 }
