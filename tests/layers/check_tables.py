@@ -38,10 +38,9 @@ MODULE_TABLES_TO_COME = {
 }
 
 # Files whose module tables have not been moved into their modules yet, with
-# the tables each may still name. The list only shrinks: a table named anew in
-# one of these files, or in any other file, fails the check all the same.
-NOT_MOVED_YET = {
-}
+# the tables each may still name. Every file has moved; the list stays empty
+# and only a file caught in the middle of a move may stand here for a while.
+NOT_MOVED_YET = {}
 
 CREATE = re.compile(r"create\s+table\s+([A-Za-z0-9_]+)", re.IGNORECASE)
 TOKEN = re.compile(r"(?<![A-Za-z0-9_])([A-Z][A-Z0-9]{2,4})(?![A-Za-z0-9_])")
