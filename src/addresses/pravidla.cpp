@@ -1,11 +1,17 @@
 #include "addresses/pravidla.h"
+#include "shared/startup/kontrolydb.h"
+#include "shared/context/th002.h"
+#include "shared/journal/denik.h"
 #include "books/formc01.h"
 #include "books/pravidlatabulek.h"
 #include "books/pravidlavyberu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/dialogs/formhd0.h"
+#include "shared/dialogs/formhd5.h"
 #include "shared/printing/soubory.h"
+#include "shared/startup/ukoly.h"
+#include "shared/text/systemove.h"
 
 namespace {
 
@@ -145,10 +151,87 @@ void seznamyVyberu()
                                                    }});
 }
 
+// The firms and their contacts (where the firm database has the contact table)
+// with a mail address, for the compose window.
+QStringList adresyMailu(db::Transaction& tr, bool jenNazevFirmy, bool sTextem)
+{
+    QString firmy = QStringLiteral("select Nazev, Nazev1 as Jmeno, AdresaEmail as Email, Misto, Ulice"
+                                   "  from H031"
+                                   " where (AdresaEmail is not null) and (AdresaEmail <> '')");
+    if (jenNazevFirmy)
+        firmy += QStringLiteral("   and (upper(Nazev  collate PXW_CSY) containing :NAZEV)");
+    else if (sTextem)
+        firmy += QStringLiteral("   and ((upper(Nazev collate PXW_CSY) containing :NAZEV)"
+                                "     or (upper(Nazev1 collate PXW_CSY) containing :NAZEV)"
+                                "     or (AdresaEmail containing :EMAIL))");
+    if (!db::tableExists(tr, QStringLiteral("H033"))) return {firmy};
+    QString kontakty = QStringLiteral("select H031.Nazev, H033.Jmeno, H033.Email, H031.Misto, H031.Ulice"
+                                      "  from H033 join H031 on H031.Cislo = H033.Cislo"
+                                      " where (H033.Email is not null) and (H033.Email <> '')");
+    if (jenNazevFirmy)
+        kontakty += QStringLiteral("   and (upper(H031.Nazev collate PXW_CSY) containing :NAZEV)");
+    else if (sTextem)
+        kontakty += QStringLiteral("   and ((upper(H031.Nazev collate PXW_CSY) containing :NAZEV)"
+                                   "     or (upper(H033.Jmeno collate PXW_CSY) containing :NAZEV)"
+                                   "     or (H033.Email containing :EMAIL))");
+    return {firmy, kontakty};
+}
+
+// The firms and contacts whose phone numbers contain the calling number.
+QStringList hledaniTelefonu(db::Transaction& tr)
+{
+    QStringList r{QStringLiteral("select Cislo,Nazev,Misto,ICO"
+                                 "  from H031"
+                                 " where Telefon1 containing :Tel1"
+                                 "    or Telefon1 containing :Tel2"
+                                 "    or Telefon2 containing :Tel1"
+                                 "    or Telefon2 containing :Tel2"
+                                 "    or Telefax containing :Tel1"
+                                 "    or Telefax containing :Tel2"
+                                 " order by Nazev")};
+    if (db::tableExists(tr, QStringLiteral("H033")))
+        r << QStringLiteral("select A.Cislo, A.Nazev, A.Misto, A.ICO"
+                            "  from H033 B left join H031 A on A.Cislo = B.Cislo"
+                            " where B.Telefon containing :Tel1"
+                            "    or B.Telefon containing :Tel2"
+                            "    or B.Telefon2 containing :Tel1"
+                            "    or B.Telefon2 containing :Tel2"
+                            "    or B.TelDomu containing :Tel1"
+                            "    or B.TelDomu containing :Tel2"
+                            " order by A.Nazev");
+    return r;
+}
+
+// The tasks of the responsible person named as the user, due by the day after
+// tomorrow and not done; the tasks and the persons come with the address book.
+int pocetUkolu(db::Query& q, const QString& uzivatel)
+{
+    if (!db::tableExists(q.transaction(), QStringLiteral("H034")) || !db::tableExists(q.transaction(), QStringLiteral("HC56")))
+        return 0;
+    // The user's number among the responsible persons (0 without one).
+    q.setSql(QStringLiteral("select CISODP from HC56\n where UPPER(NAZEV collate PXW_CSY) = :NAZEV"));
+    q.ParamByName(QStringLiteral("NAZEV")).setString(uzivatel.toUpper());
+    q.ExecQuery();
+    const int cisOdp = q.Eof() ? 0 : q.FieldByName(QStringLiteral("CISODP")).AsInteger();
+    q.Close();
+    q.setSql(QStringLiteral("select count(*) as pocet from H034\n"
+                            " where (SPLNENO is null) and (not (TERMIN is null))\n"
+                            "   and (TERMIN < CURRENT_DATE + 2)\n"
+                            "   and (CISODP = :CISODP)"));
+    q.ParamByName(QStringLiteral("CISODP")).setInteger(cisOdp);
+    q.ExecQuery();
+    const int pocet = q.FieldByName(QStringLiteral("POCET")).AsInteger();
+    q.Close();
+    return pocet;
+}
+
 }   // namespace
 
 void RegistrujPravidlaAdresare()
 {
+    RegistrujAdresyMailu(adresyMailu);
+    RegistrujHledaniTelefonu(hledaniTelefonu);
+    RegistrujPocetUkolu(pocetUkolu);
     TPravidlaTabulky firmy;
     // A related condition on the firms' "NAZEVDO" (the name of a firm as other
     // tables call it) compares the firm's own name.
@@ -165,5 +248,29 @@ void RegistrujPravidlaAdresare()
     RegistrujCiselnikZadani(QStringLiteral("NAZEVDO"), QStringLiteral("NAZEV"), QStringLiteral("H031"), [](const QString& hodnota) {
         const QString h = hodnota.toUpper();
         return h.startsWith(QLatin1Char('+')) ? h : (h.size() > 2 ? QStringLiteral("#") : QStringLiteral("$")) + h;
+    });
+    // The address-book generator of another year.
+    RegistrujKontroluDatabaze(50, [](TKontrolaDatabaze& k) {
+        if (!k.jinyRok) return;
+        db::Query& q = k.q;
+        q.setSql(QStringLiteral("select gen_ID(H031_ID,0) as ID from RDB$DATABASE"));
+        q.ExecQuery();
+        const int64_t gen = q.field(0).AsInt64();
+        q.Close();
+        if (gen > 0) return;
+        const int64_t od = int64_t(TH002.Uzel) * 10000000 + 1000000;
+        const int64_t doo = int64_t(TH002.Uzel) * 10000000 + 9999999;
+        q.setSql(QStringLiteral("select max(Cislo) as maxID from H031\n where Cislo >= :Cislo1 and Cislo <= :Cislo2"));
+        q.ParamByName(QStringLiteral("Cislo1")).setInteger(od);
+        q.ParamByName(QStringLiteral("Cislo2")).setInteger(doo);
+        q.ExecQuery();
+        const int64_t max = q.field(0).AsInt64();
+        q.Close();
+        // The value is our own number, not outside input.
+        q.setSql(QStringLiteral("set generator H031_ID to ") + QString::number(max));
+        q.ExecQuery();
+        k.t.commitRetaining();
+        ZapisDenikQry(nullptr, QStringLiteral("H031"), QString::number(max), QString(),
+                      QStringLiteral("korekce generátoru ID"), QString());
     });
 }

@@ -1,9 +1,11 @@
 #include "admin/knihy.h"
+#include "admin/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/context/th002.h"
 
 void RegistrujKnihyKancelare()
 {
+    RegistrujPravidlaKancelare();
     // The mail log shows the mails of the logged-in user.
     RegistrujKnihu(QStringLiteral("K031"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW2 = QStringLiteral("(CU = %1)").arg(TH002.CU); },

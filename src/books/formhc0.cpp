@@ -21,6 +21,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
 #include "shared/startup/formh02.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/context/modulforma.h"
 #include "shared/dialogs/statusbar.h"
@@ -127,6 +128,8 @@ TFormHC0::~TFormHC0()
         if (DatCis.isActive()) UlozitZmeny();
     } catch (const std::exception&) {
     }
+    // The list's reading transaction lives as long as the window; what it
+    // still holds is dropped with it.
     if (pFIBTransR1) pFIBTransR1->rollbackQuietly();
     delete model;
     model = nullptr;
@@ -313,6 +316,8 @@ void TFormHC0::PrepniCis(const QString& tab, const QString& nazevTab, const QStr
 {
     if (tab != Tabulka) zmenaTV = false;
     if (DatCis.isActive()) UlozitZmeny();
+    // The window's reading transaction outlives each routine; another list is
+    // read in a fresh one.
     pFIBTransR1->rollbackQuietly();
     if (tab == QLatin1String("SC15")) UkazStrom(tab);
     else SkryjStrom();
@@ -504,6 +509,7 @@ void TFormHC0::btnZrusClick()
         if (DatCis.state() != MemTable::State::Browse) DatCis.Cancel();
         if (!DatCis.IsEmpty()) hodnota = DatCis.FieldByName(pole).AsVariant();
     }
+    // Cancelling drops what the window's long-lived transaction read; the list is read anew.
     pFIBTransR1->rollbackQuietly();
     otevriData();
     NastavDBGrid();
@@ -552,6 +558,7 @@ void TFormHC0::UlozitZmeny()
     }
     if (DatCis.state() != MemTable::State::Browse) DatCis.Cancel();
     zahodZmeny();
+    // The window's long-lived reading transaction ends with the edits it served.
     pFIBTransR1->rollbackQuietly();
     if (!FrmClosing) CRDBGrid1->setFocus();
 }
@@ -560,10 +567,8 @@ void TFormHC0::chybaUlozeni(const std::exception& e, const QString& rutina)
 {
     errText = QString::fromStdString(e.what());
     msgText = QStringLiteral("Nelze uložit změny");
-    pFIBTransR1->rollbackQuietly();   // a failed write never stays pending
-    DataModule1->ZapisDenik1(Tabulka, QString(), rutina, msgText, errText);
-    ZapisLog(errText);
-    ui::ShowMessage(msgText);
+    // The write's guard has rolled it back already: a failed write never stays pending.
+    HlasChybu(Tabulka, QString(), rutina, msgText, errText);
 }
 
 void TFormHC0::btnImportClick()
@@ -574,14 +579,13 @@ void TFormHC0::btnImportClick()
         return;
     }
     if (!ui::Question(QStringLiteral("Obsah číselníku bude smazán\ra bude naplněn dle vzoru"))) return;
+    // The import replaces the list: what the window's long-lived transaction read is dropped.
     pFIBTransR1->rollbackQuietly();
     zahodZmeny();
     if (DatCis.state() != MemTable::State::Browse) DatCis.Cancel();
-    static const QStringList mzdove = {"MC01", "MC02", "MC03", "MC13", "MS01"};
     if (Tabulka == QLatin1String("HC01")) ImportHC01();
     else if (Tabulka == QLatin1String("HC06")) ImportHC06();
-    else if (Tabulka == QLatin1String("UC10")) ImportUC10();
-    else if (mzdove.contains(Tabulka)) ImportMCXX(Tabulka);
+    else if (MaVzorCiselniku(Tabulka)) ImportVzoru(Tabulka);
     else {
         // A plain copy of the system database's table of the same name.
         db::Transaction sys(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
@@ -592,7 +596,7 @@ void TFormHC0::btnImportClick()
             sloupce << zdroj.fieldName(i);
             parametry << QLatin1Char(':') + zdroj.fieldName(i);
         }
-        pFIBTransR1->start();
+        db::TransactionGuard kopie(*pFIBTransR1, db::TransactionGuard::Fresh);
         {
             db::Query smaz(*pFIBTransR1, QStringLiteral("DELETE FROM ") + Tabulka);
             smaz.ExecQuery();
@@ -605,9 +609,8 @@ void TFormHC0::btnImportClick()
                 vloz.ExecQuery();
             }
         }
-        sys.rollbackQuietly();
+        kopie.commit();
     }
-    if (pFIBTransR1->active()) pFIBTransR1->commit();
     PrepniCis(Tabulka, NazevTabulky, Trideni);
     ObnovCis(Tabulka);
     obnovCiselnikyUcetnictvi();

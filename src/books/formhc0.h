@@ -31,6 +31,7 @@ class QPushButton;
 class QTreeWidget;
 class QVBoxLayout;
 class QKeyEvent;
+struct TPravidlaCiselniku;
 namespace db { class Transaction; }
 
 // The grid's model of a code list: a new row being entered is shown as the
@@ -183,7 +184,7 @@ private:
     // The checks of the list's column against other code lists on Enter;
     // false stops the move to the next column.
     bool pravidlaEnter(const QString& pole);
-    bool cisloPolozkyVolne();
+    bool hodnotaVolna(const TPravidlaCiselniku& p);
     void obnovRadek();
     void nastavTlacitkaStromu();
     void nastavNabidku();

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include "books/formhc0.h"
+#include "books/pravidlaciselniku.h"
 #include "books/sloupce.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
@@ -74,17 +75,20 @@ SadaZalozek seznamy(const QStringList& nazvy, const QStringList& tabulky, const 
 SadaZalozek zalozky(const QString& tab, const QString& nazev)
 {
     const QStringList roky = {"1995", "1999", "2004", "2005", "2008"};
+    // A module's list with tabs of its own.
+    if (const TPravidlaCiselniku& p = PravidlaCiselniku(tab); !p.zalozky.isEmpty()) {
+        SadaZalozek s = rozlozeni(p.zalozky);
+        s.start = p.prvniZalozka;
+        s.pole = p.poleZalozky;
+        s.hodnoty = p.hodnotyZalozek;
+        return s;
+    }
     if (tab == QLatin1String("HC01")) return rozlozeni({"Základní", "Výkazy"});
     if (tab == QLatin1String("HC04"))
         return filtr({"Vtah", "Stav", "Zkratka", "Typ události"}, 0, "DRUH", {"VZTAH", "STAV", "ZKRAT", "TYPU"});
     if (tab == QLatin1String("IC04") || tab == QLatin1String("IC05"))
         return filtr({"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"}, 4, "ROK", roky);
     if (tab == QLatin1String("SC09")) return filtr({"Skupina 1", "Skupina 2", "Skupina 3"}, 0, "DRUH", {"1", "2", "3"});
-    if (tab == QLatin1String("UC10")) return rozlozeni({"Názvy řádků", "Nápočty výkazů"});
-    if (tab == QLatin1String("S010"))
-        return filtr({"Vystavené faktury", "Přijaté faktury", "Pokladny", "Předkontace banky", "Pořizovací náklady",
-                      "Textové položky"},
-                     0, "DRUH", {"9", "5", "6", "4", "8", "7"});
     if (tab == QLatin1String("SC07"))
         return rozlozeni({"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"});
     if (nazev == QStringLiteral("Měny, kurzy")) return seznamy({"Měny", "Historie kurzů"}, {"HS03", "HS04"}, {"KOD", "KOD"});
@@ -115,45 +119,18 @@ const ZalozkaSlev* zalozkaSlev(int i)
     return i >= 0 && i < 4 ? &slevy[i] : nullptr;
 }
 
-// When a check of the Enter table applies.
-enum class Kdy {
-    Vzdy,
-    MimoPredkontaceBanky,   // S010 on every tab but the fourth
-    JsouNazvyPolozek,       // the cached list SC05 has rows
-    JednoducheUcetnictvi,
-    PodvojneUcetnictvi,
-};
+using Kdy = KdyKontrolaCiselniku;
 
-// Enter in a column of a list checks the value against another code list.
-struct KontrolaEnter {
-    const char* seznam;
-    const char* sloupec;
-    const char* ciselnik;
-    const char* klic;
-    bool vynutit;           // an empty value is checked too, and a cancelled pick puts the old value back
-    Kdy kdy;
-};
-
-const KontrolaEnter kKontrolyEnter[] = {
+// Enter in a column of a list checks the value against another code list;
+// the modules add the checks of their own lists.
+const TKontrolaCiselniku kKontrolyEnter[] = {
     {"HC06", "UCETDPH", "HC01", "UCET", false, Kdy::Vzdy},
     {"HC07", "KOD", "HC03", "KOD", false, Kdy::Vzdy},
-    {"S010", "NAZEV", "SC05", "NAZEV", false, Kdy::JsouNazvyPolozek},
-    {"S010", "MJ", "HC05", "MJ", true, Kdy::MimoPredkontaceBanky},
-    {"S010", "TYPDPH", "HC06", "TYPDPH", true, Kdy::Vzdy},
-    {"S010", "UCETPOL", "HC01", "UCET", false, Kdy::Vzdy},
-    {"S010", "STRED", "HC51", "STRED", false, Kdy::Vzdy},
-    {"S010", "VYKON", "HC53", "VYKON", false, Kdy::Vzdy},
-    {"S010", "DP", "UC11", "DP", false, Kdy::JednoducheUcetnictvi},
-    {"S010", "DP", "UC21", "DP", false, Kdy::PodvojneUcetnictvi},
-    {"S010", "KODPP", "HC09", "KOD", false, Kdy::Vzdy},
-    {"S010", "KODEET", "HC14", "KODEET", false, Kdy::Vzdy},
     {"SC03", "DP", "SC02", "DP", true, Kdy::Vzdy},
     {"SC03", "SK", "SC01", "SK", true, Kdy::Vzdy},
     {"SC03", "UCETMD", "HC01", "UCET", true, Kdy::Vzdy},
     {"SC03", "UCETDAL", "HC01", "UCET", true, Kdy::Vzdy},
     {"SC07", "KATSLEV", "SC11", "KATSLEV", false, Kdy::Vzdy},
-    {"SC07", "NAZEVDO", "H031", "NAZEV", false, Kdy::Vzdy},
-    {"SC07", "CISLO", "S010", "CISLO", false, Kdy::Vzdy},
 };
 
 // Whether the firm database has the table: lists of modules that are not
@@ -194,12 +171,13 @@ void TFormHC0::pripravZalozku()
     trid1 = Trideni.section(u';', 0, 0).trimmed().toUpper();
 }
 
-// The tab's filter over the list (after every opening); UC10 by the statement type.
+// The tab's filter over the list (after every opening); a list of every
+// statement type by the window's type.
 void TFormHC0::pouzijZalozku()
 {
     const hc0::SadaZalozek s = hc0::zalozky(Tabulka, NazevTabulky);
     const int i = TabControl1->currentIndex();
-    if (Tabulka == QLatin1String("UC10") && DatCis.hasField(QStringLiteral("TYP"))) {
+    if (PravidlaCiselniku(Tabulka).podleTypuVykazu && DatCis.hasField(QStringLiteral("TYP"))) {
         const QString typ = QString::number(TypVykazu);
         DatCis.setFilter([typ](const MemTable& t) { return t.FieldByName(QStringLiteral("TYP")).AsString() == typ; });
     } else if (Tabulka == QLatin1String("SC07") && hc0::zalozkaSlev(i) && DatCis.hasField(QStringLiteral("DEALER"))
@@ -239,9 +217,8 @@ void TFormHC0::zalozkaZmenena(int i)
 QString TFormHC0::variantaSloupcu() const
 {
     const int i = TabControl1->currentIndex();
-    if (Tabulka == QLatin1String("HC01") || Tabulka == QLatin1String("UC10"))
-        return i == 1 ? QStringLiteral("B") : QStringLiteral("A");
-    if (Tabulka == QLatin1String("S010")) return QStringLiteral("P");
+    if (Tabulka == QLatin1String("HC01")) return i == 1 ? QStringLiteral("B") : QStringLiteral("A");
+    if (const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka); p.varianta) return p.varianta(i);
     if (Tabulka == QLatin1String("SC07") && i >= 0 && i < 4) return QString(QChar(u'A' + i));
     return QStringLiteral("A");
 }
@@ -268,22 +245,13 @@ void TFormHC0::NastavDBGrid()
                 sirky << 0;
             }
     }
-    if (Tabulka == QLatin1String("S010")) {
-        // Bank pre-postings (the fourth tab) carry no name, VAT or prices; the
-        // posting account belongs to double-entry and the movement kind DP to
-        // single-entry bookkeeping or to bank pre-postings.
-        const bool banka = TabControl1->currentIndex() == 3;
-        QStringList skryt;
-        if (TH002.JU) skryt << QStringLiteral("UCETPOL");
-        if (!banka && !TH002.JU) skryt << QStringLiteral("DP");
-        if (banka) skryt << QStringList{"NAZEV", "TYPDPH", "PCENA", "PCENAD", "KODPP", "KODEET"};
-        for (const QString& p : skryt) {
-            const int i = pole.indexOf(p);
+    if (const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka); p.skryteSloupce)
+        for (const QString& skryty : p.skryteSloupce(TabControl1->currentIndex())) {
+            const int i = pole.indexOf(skryty);
             if (i < 0) continue;
             pole.removeAt(i);
             sirky.removeAt(i);
         }
-    }
     model->setColumns(pole);
     for (int i = 0; i < sirky.size(); ++i)
         if (sirky[i] > 0) CRDBGrid1->setColumnWidth(i, sirky[i]);
@@ -320,14 +288,11 @@ void TFormHC0::nastavUdalosti()
         } else if (!s.pole.isEmpty() && i >= 0 && i < s.hodnoty.size()) {
             if (t.hasField(s.pole)) t.FieldByName(s.pole).setAsString(s.hodnoty[i]);
         }
-        if (Tabulka == QLatin1String("S010")) {
-            hc0::nastav(t, "TYPC", "1");
-            hc0::nastav(t, "TYP1", "1");
-            hc0::nastav(t, "TYP2", "1");
-            hc0::nastav(t, "TYPD", "2");
-            hc0::nastav(t, "SK", "01");
-        } else if (Tabulka == QLatin1String("UC10")) {
-            hc0::nastav(t, "TYP", QString::number(TypVykazu));
+        const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
+        if (!p.noveHodnoty.empty() || p.podleTypuVykazu) {
+            for (const auto& [pole, hodnota] : p.noveHodnoty)
+                if (t.hasField(pole)) t.FieldByName(pole).setAsString(hodnota);
+            if (p.podleTypuVykazu) hc0::nastav(t, "TYP", QString::number(TypVykazu));
         } else if (Tabulka == QLatin1String("V021") && t.hasField(QStringLiteral("DATPRE"))) {
             t.FieldByName(QStringLiteral("DATPRE")).Clear();
         } else if (Tabulka == QLatin1String("SC07")) {
@@ -407,12 +372,15 @@ void TFormHC0::Enter()
 bool TFormHC0::pravidlaEnter(const QString& pole)
 {
     if (Tabulka == QLatin1String("HC01") && pole == QLatin1String("UCET") && novyRadek()) zatridUcet();
-    if (Tabulka == QLatin1String("S010") && pole == QLatin1String("CISLO") && !cisloPolozkyVolne()) return false;
-    for (const hc0::KontrolaEnter& k : hc0::kKontrolyEnter) {
-        if (Tabulka != QLatin1String(k.seznam) || pole != QLatin1String(k.sloupec)) continue;
+    const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
+    if (!p.jedinecnySloupec.isEmpty() && pole == p.jedinecnySloupec && !hodnotaVolna(p)) return false;
+    std::vector<TKontrolaCiselniku> kontroly(std::begin(hc0::kKontrolyEnter), std::end(hc0::kKontrolyEnter));
+    kontroly.insert(kontroly.end(), KontrolyCiselniku().begin(), KontrolyCiselniku().end());
+    for (const TKontrolaCiselniku& k : kontroly) {
+        if (Tabulka != k.seznam || pole != k.sloupec) continue;
         switch (k.kdy) {
         case hc0::Kdy::Vzdy: break;
-        case hc0::Kdy::MimoPredkontaceBanky:
+        case hc0::Kdy::MimoCtvrtouZalozku:
             if (TabControl1->currentIndex() == 3) continue;
             break;
         case hc0::Kdy::JsouNazvyPolozek:
@@ -427,9 +395,9 @@ bool TFormHC0::pravidlaEnter(const QString& pole)
         }
         // What the picker finds or the user chooses stands; the status is not needed.
         try {
-            if (!hc0::existujeTabulka(QLatin1String(k.ciselnik))) continue;
+            if (!hc0::existujeTabulka(k.ciselnik)) continue;
             uint8_t stav = 0;
-            VyberZCiselniku(DatCis, pole, QLatin1String(k.klic), QLatin1String(k.ciselnik), QString(), k.vynutit, stav);
+            VyberZCiselniku(DatCis, pole, k.klic, k.ciselnik, QString(), k.vynutit, stav);
         } catch (const std::exception& e) {
             hc0::hlasChybu(e);
         }
@@ -438,26 +406,21 @@ bool TFormHC0::pravidlaEnter(const QString& pole)
     return true;
 }
 
-// An item number that S010 holds already is refused with the item's name and description.
-bool TFormHC0::cisloPolozkyVolne()
+// A value of the list's unique column that the module finds taken is refused
+// with the module's message.
+bool TFormHC0::hodnotaVolna(const TPravidlaCiselniku& p)
 {
     try {
-        if (!hc0::existujeTabulka(QStringLiteral("S010"))) return true;
-        const MemField cislo = DatCis.FieldByName(QStringLiteral("CISLO"));
-        // A row of the list keeps its own number: only a new or changed number is looked up.
-        const int i = klicZapisu_.indexOf(QStringLiteral("CISLO"));
+        const MemField hodnota = DatCis.FieldByName(p.jedinecnySloupec);
+        // A row of the list keeps its own value: only a new or changed value is looked up.
+        const int i = klicZapisu_.indexOf(p.jedinecnySloupec);
         const MemField id = DatCis.FieldByName(kPoleId);
         if (i >= 0 && !id.isNull() && !nove_.count(id.AsInteger()) && size_t(id.AsInteger()) < puvodniKlice_.size()
-            && puvodniKlice_[size_t(id.AsInteger())].value(i).toString().trimmed() == cislo.AsString().trimmed())
+            && puvodniKlice_[size_t(id.AsInteger())].value(i).toString().trimmed() == hodnota.AsString().trimmed())
             return true;
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS FROM S010 WHERE CISLO=:CISLO"));
-        q.ParamByName(QStringLiteral("CISLO")).setValue(cislo.AsVariant());
-        q.ExecQuery();
-        if (q.Eof()) return true;
-        ui::ShowMessage(QStringLiteral("Položka číslo ") + cislo.AsString() + QStringLiteral(" již existuje !\r") + u'>'
-                        + q.FieldByName(QStringLiteral("NAZEV")).AsString() + u' '
-                        + q.FieldByName(QStringLiteral("POPIS")).AsString() + u'<');
+        const QString zprava = p.obsazeno ? p.obsazeno(hodnota) : QString();
+        if (zprava.isEmpty()) return true;
+        ui::ShowMessage(zprava);
         return false;
     } catch (const std::exception& e) {
         hc0::hlasChybu(e);

@@ -1,8 +1,18 @@
 #include "stock/pravidla.h"
+#include "shared/startup/kontrolydb.h"
 #include <QDate>
 #include "books/formc01.h"
+#include "books/pravidlaciselniku.h"
 #include "books/pravidlatabulek.h"
 #include "books/pravidlavyberu.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02_knihy.h"
+#include "shared/transfer/posta.h"
 
 namespace {
 
@@ -89,13 +99,116 @@ void seznamyVyberuSkladu()
                                                    .prazdnaPole = {QStringLiteral("ROK"), QStringLiteral("MES")}});
 }
 
+// The items as a code list: a tab per kind of item, the values of a new item,
+// the columns of no use on a tab, the Enter checks and the refusal of a
+// number some item holds already. The discounts check their customer and item.
+void ciselnikPolozek()
+{
+    TPravidlaCiselniku p;
+    p.zalozky = {"Vystavené faktury", "Přijaté faktury", "Pokladny", "Předkontace banky", "Pořizovací náklady",
+                 "Textové položky"};
+    p.poleZalozky = QStringLiteral("DRUH");
+    p.hodnotyZalozek = {"9", "5", "6", "4", "8", "7"};
+    p.varianta = [](int) { return QStringLiteral("P"); };
+    p.noveHodnoty = {{"TYPC", "1"}, {"TYP1", "1"}, {"TYP2", "1"}, {"TYPD", "2"}, {"SK", "01"}};
+    // Bank pre-postings (the fourth tab) carry no name, VAT or prices; the
+    // posting account belongs to double-entry and the movement kind DP to
+    // single-entry bookkeeping or to bank pre-postings.
+    p.skryteSloupce = [](int zalozka) {
+        const bool banka = zalozka == 3;
+        QStringList skryt;
+        if (TH002.JU) skryt << QStringLiteral("UCETPOL");
+        if (!banka && !TH002.JU) skryt << QStringLiteral("DP");
+        if (banka) skryt << QStringList{"NAZEV", "TYPDPH", "PCENA", "PCENAD", "KODPP", "KODEET"};
+        return skryt;
+    };
+    p.jedinecnySloupec = QStringLiteral("CISLO");
+    p.obsazeno = [](const MemField& cislo) -> QString {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (!db::tableExists(tr, QStringLiteral("S010"))) return QString();
+        db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS FROM S010 WHERE CISLO=:CISLO"));
+        q.ParamByName(QStringLiteral("CISLO")).setValue(cislo.AsVariant());
+        q.ExecQuery();
+        if (q.Eof()) return QString();
+        return QStringLiteral("Položka číslo ") + cislo.AsString() + QStringLiteral(" již existuje !\r") + u'>'
+               + q.FieldByName(QStringLiteral("NAZEV")).AsString() + u' '
+               + q.FieldByName(QStringLiteral("POPIS")).AsString() + u'<';
+    };
+    RegistrujCiselnik(QStringLiteral("S010"), std::move(p));
+    using Kdy = KdyKontrolaCiselniku;
+    const TKontrolaCiselniku kontroly[] = {
+        {"S010", "NAZEV", "SC05", "NAZEV", false, Kdy::JsouNazvyPolozek},
+        {"S010", "MJ", "HC05", "MJ", true, Kdy::MimoCtvrtouZalozku},
+        {"S010", "TYPDPH", "HC06", "TYPDPH", true, Kdy::Vzdy},
+        {"S010", "UCETPOL", "HC01", "UCET", false, Kdy::Vzdy},
+        {"S010", "STRED", "HC51", "STRED", false, Kdy::Vzdy},
+        {"S010", "VYKON", "HC53", "VYKON", false, Kdy::Vzdy},
+        {"S010", "DP", "UC11", "DP", false, Kdy::JednoducheUcetnictvi},
+        {"S010", "DP", "UC21", "DP", false, Kdy::PodvojneUcetnictvi},
+        {"S010", "KODPP", "HC09", "KOD", false, Kdy::Vzdy},
+        {"S010", "KODEET", "HC14", "KODEET", false, Kdy::Vzdy},
+        {"SC07", "NAZEVDO", "H031", "NAZEV", false, Kdy::Vzdy},
+        {"SC07", "CISLO", "S010", "CISLO", false, Kdy::Vzdy},
+    };
+    for (const TKontrolaCiselniku& k : kontroly) RegistrujKontroluCiselniku(k);
+}
+
+// The books the rows of the stock tables point to.
+void cileRadku()
+{
+    const auto pole = [](const PoleRadku& ds, const char* nazev) { return TextPoleRadku(ds, QLatin1String(nazev)); };
+    const auto kniha = [pole](const char* trida, const char* titulek, const char* klic) -> CilRadku {
+        return [=](const QString&, const PoleRadku& ds) -> std::optional<CilKnihy> {
+            return CilKnihy{QLatin1String(trida), QString::fromUtf8(titulek), pole(ds, klic)};
+        };
+    };
+    const CilRadku karta = [pole](const QString&, const PoleRadku& ds) -> std::optional<CilKnihy> {
+        return CilKnihy{QStringLiteral("TFormS12"), QStringLiteral("Skladové karty"), pole(ds, "Sklad"), pole(ds, "Cislo")};
+    };
+    for (const char* t : {"S010", "S122"}) RegistrujCilRadku(QLatin1String(t), kniha("TFormS11", "Položky", "Cislo"));
+    // A row of warehouse 0 is the item's, a row of a warehouse its card's.
+    RegistrujCilRadku(QStringLiteral("S132"), [pole, karta](const QString& t, const PoleRadku& ds) -> std::optional<CilKnihy> {
+        bool ok = false;
+        int s = pole(ds, "Sklad").toInt(&ok);
+        if (!ok) s = 0;
+        if (s == 0) return CilKnihy{QStringLiteral("TFormS11"), QStringLiteral("Položky"), pole(ds, "Cislo")};
+        if (s >= 1) return karta(t, ds);
+        return std::nullopt;
+    });
+    for (const char* t : {"S011", "S022", "S042", "S044", "S046"}) RegistrujCilRadku(QLatin1String(t), karta);
+    for (const char* t : {"S021", "S22A"}) RegistrujCilRadku(QLatin1String(t), kniha("TFormS13", "Příjemky, výdejky", "Doklad"));
+    for (const char* t : {"S041", "S42A"}) RegistrujCilRadku(QLatin1String(t), kniha("TFormS31", "Přij.objednávky", "EvidCis"));
+    for (const char* t : {"S043", "S44A"}) RegistrujCilRadku(QLatin1String(t), kniha("TFormS32", "Vyst.objednávky", "EvidCis"));
+    RegistrujCilRadku(QStringLiteral("S045"), kniha("TFormS33", "Cenové nabídky", "EvidCis"));
+}
+
 }   // namespace
 
 void RegistrujPravidlaSkladu()
 {
+    cileRadku();
+    // The history lines of mailed stock documents and orders; an issued order
+    // mailed is marked as sent.
+    RegistrujHistoriiMailu(QStringLiteral("S071"), QStringLiteral("Doklad"));
+    RegistrujHistoriiMailu(QStringLiteral("S072"), QStringLiteral("EvidCis"));
+    RegistrujHistoriiMailu(QStringLiteral("S074"), QStringLiteral("EvidCis"), [](db::Query& q, int64_t doklad) {
+        q.setSql(QStringLiteral("update S043 set"
+                                "  Stav = :Stav"
+                                " where EvidCis = :EvidCis"));
+        q.ParamByName(QStringLiteral("Stav")).setString(QStringLiteral("odesláno e-mail"));
+        q.ParamByName(QStringLiteral("EvidCis")).setInteger(doklad);
+        q.ExecQuery();
+    });
+    // The stock documents and orders a series numbers, checked by the control of the series.
+    RegistrujDokladyRady(QStringLiteral("SD"), QStringLiteral("S021"), QStringLiteral("DOKLAD"));
+    RegistrujDokladyRady(QStringLiteral("SP"), QStringLiteral("S021"), QStringLiteral("DOKLAD"));
+    RegistrujDokladyRady(QStringLiteral("OP"), QStringLiteral("S041"), QStringLiteral("EVIDCIS"));
+    RegistrujDokladyRady(QStringLiteral("OV"), QStringLiteral("S043"), QStringLiteral("EVIDCIS"));
+    RegistrujDokladyRady(QStringLiteral("RE"), QStringLiteral("S025"), QStringLiteral("DOKLAD"));
     polozky();
     karty();
     seznamyVyberuSkladu();
+    ciselnikPolozek();
     // Barcodes and JK codes of the items: the search finds the item's number.
     RegistrujHledaniKodem(QStringLiteral("VAREAN"), {QStringLiteral("CISLO"),
                                                      QStringLiteral("select Cislo\n  from S112\n where CarKod = :CarKod"),
@@ -103,4 +216,10 @@ void RegistrujPravidlaSkladu()
     RegistrujHledaniKodem(QStringLiteral("VARJK"), {QStringLiteral("CISLO"),
                                                     QStringLiteral("select Cislo\n  from S112\n where JK = :JK"),
                                                     QStringLiteral("JK")});
+    // The stock parameters' column of the card's rest.
+    RegistrujOpravuStruktury(20, [](TKontrolaDatabaze& k) {
+        if (k.domena(QStringLiteral("S017"), QStringLiteral("OSTKARTOU")).isEmpty())
+            k.oprav(QStringLiteral("S017"), QStringLiteral("alter table S017\n  add OstKartou CASTKA_1;\ncommit work;\n"),
+                    QStringLiteral("S017.OstKartou"));
+    });
 }

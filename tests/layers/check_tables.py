@@ -38,22 +38,9 @@ MODULE_TABLES_TO_COME = {
 }
 
 # Files whose module tables have not been moved into their modules yet, with
-# the tables each may still name. The list only shrinks: a table named anew in
-# one of these files, or in any other file, fails the check all the same.
-NOT_MOVED_YET = {
-    "src/books/formhc0.cpp": {"MC02", "MS01", "UC10"},
-    "src/books/formhc0_pravidla.cpp": {"H031", "S010", "UC10", "UC21"},
-    "src/shared/codelists/cisrady.cpp": {"H021", "H023", "S021", "S025", "S041", "S043"},
-    "src/shared/codelists/vzoryciselniku.cpp": {"MC02", "MS01", "UC10"},
-    "src/shared/dialogs/formhd5.cpp": {"H031", "H033"},
-    "src/shared/startup/formh02_data.cpp": {"H031", "H071", "H073", "IC01", "MC02", "MS01", "S017", "UC10"},
-    "src/shared/startup/formh02_knihy.cpp": {"H021", "H023", "H052", "H071", "H073", "S010", "S011", "S021", "S022",
-                                             "S041", "S042", "S043", "S044", "S045", "S046", "S122", "S132", "V047"},
-    "src/shared/startup/formh02_sluzby.cpp": {"H034"},
-    "src/shared/text/dates.cpp": {"MC02"},
-    "src/shared/text/systemove.cpp": {"H031", "H033"},
-    "src/shared/transfer/posta.cpp": {"H072", "H074", "K031", "K032", "S043", "S071", "S072", "S074", "U133"},
-}
+# the tables each may still name. Every file has moved; the list stays empty
+# and only a file caught in the middle of a move may stand here for a while.
+NOT_MOVED_YET = {}
 
 CREATE = re.compile(r"create\s+table\s+([A-Za-z0-9_]+)", re.IGNORECASE)
 TOKEN = re.compile(r"(?<![A-Za-z0-9_])([A-Z][A-Z0-9]{2,4})(?![A-Za-z0-9_])")

@@ -223,19 +223,27 @@ db::Transaction& TFormH02::TransData()
     return *pFIBTransactionData;
 }
 
+namespace {
+
+// Book types whose documents are known, with the statement that counts the
+// documents holding a number.
+std::map<QString, QString>& poctyDokladu()
+{
+    static std::map<QString, QString> r;
+    return r;
+}
+
+}   // namespace
+
+void RegistrujDokladyRady(const QString& typKnihy, const QString& tabulka, const QString& sloupec)
+{
+    poctyDokladu()[typKnihy] =
+        QStringLiteral("SELECT COUNT(*) AS POCET FROM ") + tabulka + QStringLiteral(" WHERE ") + sloupec + QStringLiteral(" = :CIS");
+}
+
 void KontrolaCisRad(const QString& typy)
 {
-    // Book types whose documents are known, with the statement that counts the
-    // documents holding a number.
-    static const std::map<QString, QString> pocty = {
-        {QStringLiteral("FP"), QStringLiteral("SELECT COUNT(*) AS POCET FROM H021 WHERE FAKTURA = :CIS")},
-        {QStringLiteral("FV"), QStringLiteral("SELECT COUNT(*) AS POCET FROM H023 WHERE FAKTURA = :CIS")},
-        {QStringLiteral("SD"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S021 WHERE DOKLAD = :CIS")},
-        {QStringLiteral("SP"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S021 WHERE DOKLAD = :CIS")},
-        {QStringLiteral("OP"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S041 WHERE EVIDCIS = :CIS")},
-        {QStringLiteral("OV"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S043 WHERE EVIDCIS = :CIS")},
-        {QStringLiteral("RE"), QStringLiteral("SELECT COUNT(*) AS POCET FROM S025 WHERE DOKLAD = :CIS")},
-    };
+    const std::map<QString, QString>& pocty = poctyDokladu();
     CekaciKurzor kurzor;
     try {
         db::Transaction* tr = &FormH02->TransData();

@@ -42,3 +42,8 @@ int64_t VolneCislo(const QString& typ, int kod, bool vTransakci, db::Query& qry,
 // Moves the current number of every known series (or of the book types named
 // in `typy`, e.g. "SD,SP") past the numbers its documents already hold.
 void KontrolaCisRad(const QString& typy);
+
+// The documents a book type's series numbers: the module's table and its
+// document-number column (names of our own code). KontrolaCisRad checks only
+// the series of registered book types.
+void RegistrujDokladyRady(const QString& typKnihy, const QString& tabulka, const QString& sloupec);

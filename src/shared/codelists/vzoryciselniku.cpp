@@ -5,11 +5,13 @@
 #include "shared/journal/log.h"
 #include "shared/startup/skripty.h"
 #include "shared/context/th002.h"
+#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <map>
 
 std::function<int()> RokMzdovehoObdobi;
 
@@ -46,28 +48,46 @@ QString RokVzorMCXX(const QString& tabC, int rok)
 
 namespace {
 
-// The lists that have templates; only these names ever reach the SQL text.
-bool jeMzdovySeznam(const QString& tabC)
+std::map<QString, TVzorCiselniku>& vzory()
 {
-    static const QStringList mzdove = {QStringLiteral("MC01"), QStringLiteral("MC02"), QStringLiteral("MC03"),
-                                       QStringLiteral("MC13"), QStringLiteral("MS01")};
-    return mzdove.contains(tabC);
+    static std::map<QString, TVzorCiselniku> r;
+    return r;
 }
 
+const TVzorCiselniku* vzorSeznamu(const QString& tabC)
+{
+    const auto it = vzory().find(tabC);
+    return it == vzory().end() ? nullptr : &it->second;
+}
+
+// The lists that have templates; only these names ever reach the SQL text.
 bool maVzor(const QString& tabC)
 {
-    return tabC == QLatin1String("HC01") || tabC == QLatin1String("UC10") || tabC == QLatin1String("HC06")
-        || jeMzdovySeznam(tabC);
+    return tabC == QLatin1String("HC01") || tabC == QLatin1String("HC06") || vzorSeznamu(tabC);
 }
 
 } // namespace
 
+void RegistrujVzorCiselniku(const QString& tabC, TVzorCiselniku vzor)
+{
+    vzory()[tabC] = std::move(vzor);
+}
+
+QString SouborVzoruJakoOsnova(const QString& tabC, int rok, const QString& typOrg)
+{
+    return tabC + RokVzorHC01(rok, typOrg) + QStringLiteral("_vzor") + typOrg.trimmed() + QStringLiteral(".sql");
+}
+
+QString SouborVzoruMezd(const QString& tabC, int rok)
+{
+    return tabC + RokVzorMCXX(tabC, rok) + QStringLiteral(".sql");
+}
+
 QString SouborVzoru(const QString& tabC, int rok, const QString& typOrg)
 {
-    if (tabC == QLatin1String("HC01") || tabC == QLatin1String("UC10"))
-        return tabC + RokVzorHC01(rok, typOrg) + QStringLiteral("_vzor") + typOrg.trimmed() + QStringLiteral(".sql");
+    if (tabC == QLatin1String("HC01")) return SouborVzoruJakoOsnova(tabC, rok, typOrg);
     if (tabC == QLatin1String("HC06")) return tabC + RokVzorHC06(rok) + QStringLiteral(".sql");
-    if (jeMzdovySeznam(tabC)) return tabC + RokVzorMCXX(tabC, rok) + QStringLiteral(".sql");
+    if (const TVzorCiselniku* v = vzorSeznamu(tabC); v && v->soubor) return v->soubor(tabC, rok, typOrg);
     return {};
 }
 
@@ -128,7 +148,7 @@ bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
     db::Transaction tr(DataModule1->pFIBDBData);
     const PrikazSkriptu* aktualni = nullptr;
     try {
-        tr.start();
+        db::TransactionGuard g(tr);
         {
             db::Query q(tr);
             q.setSql(QStringLiteral("DELETE FROM ") + tabC);
@@ -143,9 +163,8 @@ bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
                 throw db::DbError(QStringLiteral("Příkaz vzorového souboru nesmí mít parametry"));
             q.ExecQuery();
         }
-        tr.commit();
+        g.commit();
     } catch (const db::DbError& e) {
-        tr.rollbackQuietly();
         if (FormH02 && aktualni)
             FormH02->Script1ExecuteError(aktualni->cislo, aktualni->radek, aktualni->text, e.text());
         hlasChybuVzoru(soubor, aktualni ? aktualni->radek : 1, e.text());
@@ -154,9 +173,7 @@ bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
     return true;
 }
 
-namespace {
-
-bool importUcetni(const QString& tabC, const QString& konecZpravy)
+bool ImportJakoOsnova(const QString& tabC, const QString& konecZpravy)
 {
     const QString typ = TH002.TypOrg.trimmed();
     const QString soubor = SlozkaVzoru() + SouborVzoru(tabC, RokFirmyNebo(2016), typ);
@@ -165,11 +182,22 @@ bool importUcetni(const QString& tabC, const QString& konecZpravy)
     return false;
 }
 
-} // namespace
+bool ImportHC01() { return ImportJakoOsnova(QStringLiteral("HC01"), QStringLiteral("nebyla nalezena vzorová účtová osnova !")); }
 
-bool ImportHC01() { return importUcetni(QStringLiteral("HC01"), QStringLiteral("nebyla nalezena vzorová účtová osnova !")); }
+bool ImportUC10()
+{
+    for (const auto& [tab, v] : vzory())
+        if (v.radkyVykazu) return ImportVzoru(tab);
+    return false;
+}
 
-bool ImportUC10() { return importUcetni(QStringLiteral("UC10"), QStringLiteral("nebyl nalezen vzorový číselník výkazů !")); }
+bool MaVzorCiselniku(const QString& tabC) { return vzorSeznamu(tabC) != nullptr; }
+
+bool ImportVzoru(const QString& tabC)
+{
+    const TVzorCiselniku* v = vzorSeznamu(tabC);
+    return v && v->import && v->import(tabC);
+}
 
 bool ImportHC06()
 {

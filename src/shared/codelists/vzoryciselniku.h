@@ -1,9 +1,9 @@
 #pragma once
 // Code lists filled from template SQL files of the program folder's "updatedb"
-// folder: the chart of accounts (HC01), the statement rows (UC10), the VAT
-// types (HC06) and the payroll lists (MC01, MC03, MC13 ...). Which file a list
-// takes depends on the firm's year and, for HC01 and UC10, on the firm's
-// organisation type.
+// folder: the chart of accounts (HC01), the VAT types (HC06) and the lists the
+// modules register (the statement rows, the payroll lists ...). Which file a
+// list takes depends on the firm's year and, for the chart of accounts and
+// lists like it, on the firm's organisation type.
 //
 // A template file holds only "INSERT INTO <list> ..." statements (comments
 // allowed). An import replaces every row of the list with the file's rows in
@@ -13,7 +13,7 @@
 #include <QString>
 #include <functional>
 
-// Template year of HC01 and UC10: types "1" and "2" "2015" before 2016, else
+// Template year of HC01 and the lists like it: types "1" and "2" "2015" before 2016, else
 // "2016"; type "3" "2016"; any other type an empty text.
 QString RokVzorHC01(int rok1, const QString& typOrg);
 // The same for the organisation type of the open firm (TH002.TypOrg).
@@ -26,9 +26,31 @@ QString RokVzorHC06(int rok);
 QString RokVzorMCXX(const QString& tabC, int rok);
 
 // File name (without folder) of a list's template for a year and organisation
-// type: "HC012016_vzor1.sql", "UC102015_vzor2.sql", "HC062015.sql",
-// "MC132023.sql", "MC03.sql", "MC012024.sql". Empty for a list without templates.
+// type: "HC012016_vzor1.sql", "HC062015.sql", or the registered list's name
+// ("MC132023.sql", "MC03.sql" ...). Empty for a list without templates.
 QString SouborVzoru(const QString& tabC, int rok, const QString& typOrg);
+// The name of a template by the chart of accounts' rule: list, year by
+// RokVzorHC01, "_vzor", type, ".sql".
+QString SouborVzoruJakoOsnova(const QString& tabC, int rok, const QString& typOrg);
+// The name of a template by the payroll lists' rule: list, RokVzorMCXX, ".sql".
+QString SouborVzoruMezd(const QString& tabC, int rok);
+
+// A module's list filled from templates: the name of its template file and
+// the import the code-list window's button (and the new firm) runs.
+struct TVzorCiselniku {
+    std::function<QString(const QString& tabC, int rok, const QString& typOrg)> soubor = {};
+    std::function<bool(const QString& tabC)> import = {};
+    bool radkyVykazu = false;   // the statement rows that ImportUC10 fills
+};
+void RegistrujVzorCiselniku(const QString& tabC, TVzorCiselniku vzor);
+// Whether a module registered templates for the list.
+bool MaVzorCiselniku(const QString& tabC);
+// The registered import of the list; false when the list has none.
+bool ImportVzoru(const QString& tabC);
+// A list of the chart of accounts' kind for the firm's organisation type; when
+// it could not be loaded the user is told that the type has no template,
+// ending with `konecZpravy`.
+bool ImportJakoOsnova(const QString& tabC, const QString& konecZpravy);
 
 // The year the imports use: TH002.Rok, or `nahradni` when it is not a number.
 int RokFirmyNebo(int nahradni);

@@ -58,6 +58,21 @@ void PripravAdresyMailu(MemTable& t)
     t.Open();
 }
 
+namespace {
+
+std::function<QStringList(db::Transaction&, bool, bool)>& dotazyAdresMailu()
+{
+    static std::function<QStringList(db::Transaction&, bool, bool)> d;
+    return d;
+}
+
+}   // namespace
+
+void RegistrujAdresyMailu(std::function<QStringList(db::Transaction& t, bool jenNazevFirmy, bool sTextem)> dotazy)
+{
+    dotazyAdresMailu() = std::move(dotazy);
+}
+
 void NactiAdresyMailu(MemTable& t, const QString& text, bool jenNazevFirmy)
 {
     if (t.fieldCount() == 0) PripravAdresyMailu(t);
@@ -70,31 +85,10 @@ void NactiAdresyMailu(MemTable& t, const QString& text, bool jenNazevFirmy)
         const QString nazev = text.toUpper();
         const QString email = OdstranDiakritiku(text);
         db::Query q(tr);
-        QString firmy = QStringLiteral("select Nazev, Nazev1 as Jmeno, AdresaEmail as Email, Misto, Ulice"
-                                       "  from H031"
-                                       " where (AdresaEmail is not null) and (AdresaEmail <> '')");
-        if (jenNazevFirmy)
-            firmy += QStringLiteral("   and (upper(Nazev  collate PXW_CSY) containing :NAZEV)");
-        else if (!text.isEmpty())
-            firmy += QStringLiteral("   and ((upper(Nazev collate PXW_CSY) containing :NAZEV)"
-                                    "     or (upper(Nazev1 collate PXW_CSY) containing :NAZEV)"
-                                    "     or (AdresaEmail containing :EMAIL))");
-        q.setSql(firmy);
-        if (q.hasParam(QStringLiteral("NAZEV"))) q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
-        if (q.hasParam(QStringLiteral("EMAIL"))) q.ParamByName(QStringLiteral("EMAIL")).setString(email);
-        pridejRadky(t, q);
-        // the contacts of the firms, where the firm database has the contact table
-        if (db::tableExists(tr, "H033")) {
-            QString kontakty = QStringLiteral("select H031.Nazev, H033.Jmeno, H033.Email, H031.Misto, H031.Ulice"
-                                              "  from H033 join H031 on H031.Cislo = H033.Cislo"
-                                              " where (H033.Email is not null) and (H033.Email <> '')");
-            if (jenNazevFirmy)
-                kontakty += QStringLiteral("   and (upper(H031.Nazev collate PXW_CSY) containing :NAZEV)");
-            else if (!text.isEmpty())
-                kontakty += QStringLiteral("   and ((upper(H031.Nazev collate PXW_CSY) containing :NAZEV)"
-                                           "     or (upper(H033.Jmeno collate PXW_CSY) containing :NAZEV)"
-                                           "     or (H033.Email containing :EMAIL))");
-            q.setSql(kontakty);
+        const QStringList dotazy =
+            dotazyAdresMailu() ? dotazyAdresMailu()(tr, jenNazevFirmy, !text.isEmpty()) : QStringList();
+        for (const QString& dotaz : dotazy) {
+            q.setSql(dotaz);
             if (q.hasParam(QStringLiteral("NAZEV"))) q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
             if (q.hasParam(QStringLiteral("EMAIL"))) q.ParamByName(QStringLiteral("EMAIL")).setString(email);
             pridejRadky(t, q);

@@ -3,9 +3,12 @@
 // the address-book search, and the rows of the address book offered for
 // mail addresses.
 #include <QDialog>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class MemTable;
+namespace db { class Transaction; }
 class MemTableModel;
 class QLineEdit;
 class QListWidget;
@@ -21,6 +24,11 @@ class QLabel;
 // it without diacritics; with `jenNazevFirmy` only the firm's name is
 // searched. An empty text gives every row.
 void NactiAdresyMailu(MemTable& t, const QString& text, bool jenNazevFirmy = false);
+// The address book's module gives the statements of those rows (fields as
+// above), run in order in the reading transaction: with `jenNazevFirmy` or
+// `sTextem` they take :NAZEV (upper case) and, with `sTextem` only, :EMAIL.
+void RegistrujAdresyMailu(
+    std::function<QStringList(db::Transaction& t, bool jenNazevFirmy, bool sTextem)> dotazy);
 // The fields of such a table, for a fresh MemTable.
 void PripravAdresyMailu(MemTable& t);
 

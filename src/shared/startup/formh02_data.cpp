@@ -14,6 +14,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/skripty.h"
+#include "shared/startup/kontrolydb.h"
 #include <QElapsedTimer>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QWidget>
+#include <map>
 
 namespace {
 
@@ -323,7 +325,25 @@ void TFormH02::NactiCisNast(bool nactiCis1)
 
 namespace {
 
-int pocet(db::Query& q, const QString& sql)
+int pocet(db::Query& q, const QString& sql) { return PocetKontroly(q, sql); }
+
+using Kontrola = std::function<void(TKontrolaDatabaze&)>;
+
+std::multimap<int, Kontrola>& kontrolyDatabaze()
+{
+    static std::multimap<int, Kontrola> r;
+    return r;
+}
+
+std::multimap<int, Kontrola>& opravyStruktury()
+{
+    static std::multimap<int, Kontrola> r;
+    return r;
+}
+
+} // namespace
+
+int PocetKontroly(db::Query& q, const QString& sql)
 {
     q.setSql(sql);
     q.ExecQuery();
@@ -332,7 +352,15 @@ int pocet(db::Query& q, const QString& sql)
     return n;
 }
 
-} // namespace
+void RegistrujKontroluDatabaze(int poradi, std::function<void(TKontrolaDatabaze& k)> kontrola)
+{
+    kontrolyDatabaze().emplace(poradi, std::move(kontrola));
+}
+
+void RegistrujOpravuStruktury(int poradi, std::function<void(TKontrolaDatabaze& k)> oprava)
+{
+    opravyStruktury().emplace(poradi, std::move(oprava));
+}
 
 bool TFormH02::SpustOpravnySkript(const QString& jmeno)
 {
@@ -373,6 +401,7 @@ void TFormH02::KontrolyDatabazePred()
                 ins.ExecQuery();
             }
             QryS3->Close();
+            // The system database's transaction lives with the form; what it only read ends here.
             TransS3->rollbackQuietly();
         }
         tr.commitRetaining();
@@ -380,9 +409,7 @@ void TFormH02::KontrolyDatabazePred()
         const QString zprava = QStringLiteral("Nepovedlo se naplnit základní číslování knih !");
         const QString chyba = QString::fromUtf8(e.what());
         tr.restart();
-        DataModule1->ZapisDenik1(QString(), QString(), QStringLiteral("NastavData"), zprava, chyba);
-        ZapisLog(chyba);
-        ui::ShowMessage(zprava);
+        HlasChybu(QString(), QString(), QStringLiteral("NastavData"), zprava, chyba);
     }
 
     // The VAT types of 2012.
@@ -421,70 +448,24 @@ void TFormH02::KontrolyDatabazePo()
                 ui::ShowMessage(QStringLiteral("Byl aktualizován číselník účtové osnovy !\rDoplněny účty 385015, 385021 !"));
         }
     }
-    // The public holidays of 2015.
-    if (rok == QLatin1String("2015")
-        && pocet(q, QStringLiteral("select count(*) as Pocet\n  from MC02\n where (Datum >= '01.01.2015')")) == 0)
-        SpustOpravnySkript(QStringLiteral("mc022015.sql"));
-    // The statement rows of 2016 and later.
-    if (rok.toInt() > 2015 && TH002.TypOrg.str() == QLatin1String("1")) {
-        q.setSql(QStringLiteral("select RadekEPO\n  from UC10\n where (Typ = 1) and (Radek = 78)"));
-        q.ExecQuery();
-        const bool stary = !q.Eof() && q.field(0).AsInteger() == 78;
-        q.Close();
-        if (stary) SpustOpravnySkript(QStringLiteral("uc102016_vzor1.sql"));
-    }
-    // The income-tax brackets of the year.
-    q.setSql(QStringLiteral("select count(*) as Pocet\n  from MS01\n where Rok = :Rok"));
-    q.ParamByName(QStringLiteral("Rok")).setString(rok);
-    q.ExecQuery();
-    const int brackets = q.Eof() ? 0 : q.field(0).AsInteger();
-    q.Close();
-    if (brackets == 0) SpustOpravnySkript(QStringLiteral("ms01") + rok + QStringLiteral(".sql"));
-    // The accounting kinds of fixed assets.
-    q.setSql(QStringLiteral("select Odp\n  from IC01\n where (Druh = '21')"));
-    q.ExecQuery();
-    const bool odpOk = !q.Eof() && q.field(0).AsString() == QLatin1String("A");
-    q.Close();
-    if (!odpOk)
-        for (const char* s : {"IC01.sql", "IC02.sql", "IC03.sql"}) SpustOpravnySkript(QString::fromLatin1(s));
-    // The address-book generator of another year.
-    if (ArchivniNeboJinyRok) {
-        q.setSql(QStringLiteral("select gen_ID(H031_ID,0) as ID from RDB$DATABASE"));
-        q.ExecQuery();
-        const int64_t gen = q.field(0).AsInt64();
-        q.Close();
-        if (gen <= 0) {
-            const int64_t od = int64_t(TH002.Uzel) * 10000000 + 1000000;
-            const int64_t doo = int64_t(TH002.Uzel) * 10000000 + 9999999;
-            q.setSql(QStringLiteral("select max(Cislo) as maxID from H031\n where Cislo >= :Cislo1 and Cislo <= :Cislo2"));
-            q.ParamByName(QStringLiteral("Cislo1")).setInteger(od);
-            q.ParamByName(QStringLiteral("Cislo2")).setInteger(doo);
-            q.ExecQuery();
-            const int64_t max = q.field(0).AsInt64();
-            q.Close();
-            // The value is our own number, not outside input.
-            q.setSql(QStringLiteral("set generator H031_ID to ") + QString::number(max));
-            q.ExecQuery();
-            t.commitRetaining();
-            ZapisDenikQry(nullptr, QStringLiteral("H031"), QString::number(max), QString(),
-                          QStringLiteral("korekce generátoru ID"), QString());
-        }
-    }
+    TKontrolaDatabaze k{rok, t, q, ArchivniNeboJinyRok,
+                        [this](const QString& jmeno) { return SpustOpravnySkript(jmeno); }, {}, {}};
+    for (const auto& [poradi, kontrola] : kontrolyDatabaze()) kontrola(k);
     // Structure repairs for the administrators.
     if (TH002.Kod < 2) {
         QElapsedTimer cas;
         cas.start();
-        auto domena = [&](const char* tabulka, const char* atribut) {
+        k.domena = [&](const QString& tabulka, const QString& atribut) {
             q.setSql(QStringLiteral("select RDB$FIELD_SOURCE\n  from RDB$RELATION_FIELDS\n"
                                     " where RDB$RELATION_NAME = :Tabulka\n   and RDB$FIELD_NAME = :Atribut"));
-            q.ParamByName(QStringLiteral("Tabulka")).setString(QString::fromLatin1(tabulka));
-            q.ParamByName(QStringLiteral("Atribut")).setString(QString::fromLatin1(atribut));
+            q.ParamByName(QStringLiteral("Tabulka")).setString(tabulka);
+            q.ParamByName(QStringLiteral("Atribut")).setString(atribut);
             q.ExecQuery();
             const QString d = q.Eof() ? QString() : q.field(0).AsString().trimmed();
             q.Close();
             return d;
         };
-        auto oprav = [&](const QString& tabulka, const QString& skript, const QString& zaznam) {
+        k.oprav = [&](const QString& tabulka, const QString& skript, const QString& zaznam) {
             const QString soubor = workDir + QStringLiteral("/oprava") + QString::number(TH002.CU) + QStringLiteral("_")
                                    + tabulka + QStringLiteral(".sql");
             QFile f(soubor);
@@ -495,15 +476,7 @@ void TFormH02::KontrolyDatabazePo()
                 ZapisLog(CasLogu() + QStringLiteral(" - Oprava struktury DB - ") + zaznam);
             }
         };
-        for (const char* tab : {"H071", "H073"})
-            if (domena(tab, "TEXT") == QLatin1String("TEXT_40"))
-                oprav(QString::fromLatin1(tab),
-                      QStringLiteral("alter table ") + QString::fromLatin1(tab)
-                          + QStringLiteral("\n  alter Text type TEXT_80;\ncommit work;\n"),
-                      QString::fromLatin1(tab) + QStringLiteral(".Text"));
-        if (domena("S017", "OSTKARTOU").isEmpty())
-            oprav(QStringLiteral("S017"), QStringLiteral("alter table S017\n  add OstKartou CASTKA_1;\ncommit work;\n"),
-                  QStringLiteral("S017.OstKartou"));
+        for (const auto& [poradi, oprava] : opravyStruktury()) oprava(k);
         if (TH002.CU == 0) {
             const qint64 ms = cas.elapsed();
             ZapisLog(CasLogu() + QStringLiteral(" - Kontrola struktury DB - ")

@@ -30,11 +30,19 @@ PoleRadku PoleRadkuZ(const db::Query& ds);
 // The book that a row of table aTab2 points to, with its caption and keys;
 // nothing for a table code or a row that points nowhere.
 struct CilKnihy {
-    QString trida;
-    QString titulek;
-    QString klic1, klic2, klic3;
+    QString trida = {};
+    QString titulek = {};
+    QString klic1 = {}, klic2 = {}, klic3 = {};
 };
 std::optional<CilKnihy> KnihaProRadek(const QString& aTab2, const PoleRadku& ds);
+
+// Each module tells which book a row of its tables points to: `tabulka` is a
+// table code, or a prefix ending in '*' for every code it begins. The rule is
+// given the code in upper case and the row.
+using CilRadku = std::function<std::optional<CilKnihy>(const QString& tabulka, const PoleRadku& ds)>;
+void RegistrujCilRadku(const QString& tabulka, CilRadku cil);
+// The field of the row as trimmed text; empty without the field.
+QString TextPoleRadku(const PoleRadku& ds, const QString& nazev);
 
 // The jump from a row: the main window marks it as such while it runs (its
 // window buttons then show the pressed front window). Without a main window

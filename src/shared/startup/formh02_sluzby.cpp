@@ -2,6 +2,7 @@
 // timers, the date for entry that follows midnight, the automatic logout after
 // the idle time, the digests of stored passwords and the users' details.
 #include "shared/startup/formh02.h"
+#include "shared/startup/ukoly.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/hlavniokno.h"
 #include "shared/journal/log.h"
@@ -132,35 +133,34 @@ QString TFormH02::VratUdajUzivatele(int cu, int druh) const
 
 // ---------------------------------------------------------------- tasks due
 
+namespace {
+
+std::function<int(db::Query&, const QString&)>& pocetUkolu()
+{
+    static std::function<int(db::Query&, const QString&)> p;
+    return p;
+}
+
+}   // namespace
+
+void RegistrujPocetUkolu(std::function<int(db::Query& q, const QString& uzivatel)> pocet)
+{
+    pocetUkolu() = std::move(pocet);
+}
+
 void TFormH02::KontrolaUkolu()
 {
-    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return;
-    int pocetUkolu = 0;
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected() || !pocetUkolu()) return;
+    int pocet = 0;
     try {
         db::TransactionGuard cteni(*TransD3, db::TransactionGuard::Fresh);
-        // The tasks and the responsible persons come with the address book.
-        const bool maUkoly = db::tableExists(*TransD3, QStringLiteral("H034")) && db::tableExists(*TransD3, QStringLiteral("HC56"));
-        if (!maUkoly) return;
-        // The user's number among the responsible persons (0 without one).
-        QryD3->setSql(QStringLiteral("select CISODP from HC56\n where UPPER(NAZEV collate PXW_CSY) = :NAZEV"));
-        QryD3->ParamByName(QStringLiteral("NAZEV")).setString(TH002.Uzivatel.str().toUpper());
-        QryD3->ExecQuery();
-        const int cisOdp = QryD3->Eof() ? 0 : QryD3->FieldByName(QStringLiteral("CISODP")).AsInteger();
-        QryD3->Close();
-        QryD3->setSql(QStringLiteral("select count(*) as pocet from H034\n"
-                                     " where (SPLNENO is null) and (not (TERMIN is null))\n"
-                                     "   and (TERMIN < CURRENT_DATE + 2)\n"
-                                     "   and (CISODP = :CISODP)"));
-        QryD3->ParamByName(QStringLiteral("CISODP")).setInteger(cisOdp);
-        QryD3->ExecQuery();
-        pocetUkolu = QryD3->FieldByName(QStringLiteral("POCET")).AsInteger();
-        QryD3->Close();
+        pocet = pocetUkolu()(*QryD3, TH002.Uzivatel.str());
     } catch (const db::DbError& e) {
         // A firm database without the address book's tasks has nothing to remind of.
         ZapisLog(e.text());
         return;
     }
-    if (pocetUkolu <= 0) return;
+    if (pocet <= 0) return;
     if (spustPolozku) spustPolozku(QStringLiteral("mnuAdresar"));
     ui::ShowMessage(QStringLiteral("Máte v evidenci nesplněné úkoly !"));
 }

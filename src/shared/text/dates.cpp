@@ -70,12 +70,27 @@ QSet<QDate> datumySvatku(const MemTable* mc02)
 
 } // namespace
 
+namespace {
+
+QString& seznamSvatku()
+{
+    static QString t;
+    return t;
+}
+
+}   // namespace
+
+void RegistrujSeznamSvatku(const QString& tabulka)
+{
+    seznamSvatku() = tabulka;
+}
+
 QSet<QDate> NactiSvatky()
 {
     MemTable* t = nullptr;
     QString klice;
-    if (TModulForma* vlastnik = VlastnikCis(QStringLiteral("MC02")))
-        vlastnik->NastavCis(QStringLiteral("MC02"), t, klice);
+    if (seznamSvatku().isEmpty()) return {};
+    if (TModulForma* vlastnik = VlastnikCis(seznamSvatku())) vlastnik->NastavCis(seznamSvatku(), t, klice);
     return datumySvatku(t);
 }
 

@@ -13,13 +13,16 @@ class MemTable;
 
 // The cached code lists the period and holiday routines consult: UC31 (accounting
 // periods of a fiscal year that differs from the calendar year: Obdobi, ObdobiUc)
-// held by the accounting form, MC02 (public holidays: Datum) held by the payroll
+// held by the accounting form, the list of public holidays (Datum) held by the payroll
 // form. The forms install them when they load their caches; null = none.
 void NastavCiselnikObdobiUc(const MemTable* uc31);
 void NastavCiselnikSvatku(const MemTable* mc02);
-// The public holidays of MC02, the list loaded first when its owner has not
+// The public holidays of the registered list, loaded first when its owner has not
 // read it yet; empty when no module form holds it.
 QSet<QDate> NactiSvatky();
+// The payroll module names its code list of holidays (a DATUM column) that
+// NactiSvatky reads from the list's owner; without one there are no holidays.
+void RegistrujSeznamSvatku(const QString& tabulka);
 
 // yyyymm of the date; an empty date gives 189912 (the day count 0).
 int32_t VratObdobi(const QDate& datum);
@@ -50,7 +53,7 @@ QString DoplnDatum(const QString& text, const QDate& dnes);
 QDate PosunNaPracovniDen(const QDate& splatnost);
 
 // Days from the earlier to the later date, both included, of a kind: 0 working days,
-// 1 Saturdays, 2 Sundays, 3 holidays on weekdays (MC02), 4 weekdays with holidays,
+// 1 Saturdays, 2 Sundays, 3 holidays on weekdays, 4 weekdays with holidays,
 // 5 weekend days, 6 days off. 0 for an unknown kind or an empty date.
 int SpoctiDny(int druh, const QDate& d1, const QDate& d2);
 

@@ -102,6 +102,21 @@ void RegistrujPrijemceVolajiciho(QObject* okno)
     list.emplace_back(okno);
 }
 
+namespace {
+
+std::function<QStringList(db::Transaction&)>& dotazyTelefonu()
+{
+    static std::function<QStringList(db::Transaction&)> d;
+    return d;
+}
+
+}   // namespace
+
+void RegistrujHledaniTelefonu(std::function<QStringList(db::Transaction& t)> dotazy)
+{
+    dotazyTelefonu() = std::move(dotazy);
+}
+
 void NajdiFirmuPodleTelefonu(const QString& cislo)
 {
     QString c = cislo;
@@ -138,28 +153,9 @@ void NajdiFirmuPodleTelefonu(const QString& cislo)
             }
             q.Close();
         };
-        q.setSql(QStringLiteral("select Cislo,Nazev,Misto,ICO"
-                                "  from H031"
-                                " where Telefon1 containing :Tel1"
-                                "    or Telefon1 containing :Tel2"
-                                "    or Telefon2 containing :Tel1"
-                                "    or Telefon2 containing :Tel2"
-                                "    or Telefax containing :Tel1"
-                                "    or Telefax containing :Tel2"
-                                " order by Nazev"));
-        projdi();
-        // the contacts, where the firm database has the contact table
-        const bool kontakty = db::tableExists(q.transaction(), QStringLiteral("H033"));
-        if (kontakty) {
-            q.setSql(QStringLiteral("select A.Cislo, A.Nazev, A.Misto, A.ICO"
-                                    "  from H033 B left join H031 A on A.Cislo = B.Cislo"
-                                    " where B.Telefon containing :Tel1"
-                                    "    or B.Telefon containing :Tel2"
-                                    "    or B.Telefon2 containing :Tel1"
-                                    "    or B.Telefon2 containing :Tel2"
-                                    "    or B.TelDomu containing :Tel1"
-                                    "    or B.TelDomu containing :Tel2"
-                                    " order by A.Nazev"));
+        const QStringList dotazy = dotazyTelefonu() ? dotazyTelefonu()(tr) : QStringList();
+        for (const QString& dotaz : dotazy) {
+            q.setSql(dotaz);
             projdi();
         }
         guard.commit();

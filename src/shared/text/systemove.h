@@ -4,8 +4,11 @@
 // address, the firm of a calling phone number, digits of a text and the
 // notification sounds.
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QObject;
+namespace db { class Transaction; }
 
 // The folder (kinds 1-5) or the program file (kinds 6-10) of an outside
 // program: 1 XML form filler, 2 word processor, 3 spreadsheet, 4 PDF reader,
@@ -31,6 +34,10 @@ void PrehrajZvuk(int kind);
 // in the login context (TelU_*); then tells every registered window (the
 // stock-movement window, the address book) with message 2029.
 void NajdiFirmuPodleTelefonu(const QString& cislo);
+// The address book's module gives the statements of that look-up (CISLO,
+// NAZEV, MISTO, ICO of the firms whose numbers contain :Tel1 or :Tel2), run in
+// order in the look-up's transaction.
+void RegistrujHledaniTelefonu(std::function<QStringList(db::Transaction& t)> dotazy);
 // A window that wants to hear of finished caller lookups; it is forgotten
 // when it is destroyed.
 void RegistrujPrijemceVolajiciho(QObject* okno);

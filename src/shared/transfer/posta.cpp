@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QUrl>
+#include <map>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/net.h"
@@ -14,6 +15,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
 #include "shared/dialogs/formhd5.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
@@ -238,6 +240,37 @@ StavMailu OdesliMail(const QString& adresa, const QString& kopie, const QString&
     return StavMailu::Odeslano;
 }
 
+namespace {
+
+struct HistorieMailu {
+    QString sloupec;
+    std::function<void(db::Query&, int64_t)> navic;
+};
+
+TKnihaPosty& knihaPosty()
+{
+    static TKnihaPosty k;
+    return k;
+}
+
+std::map<QString, HistorieMailu>& historieMailu()
+{
+    static std::map<QString, HistorieMailu> r;
+    return r;
+}
+
+}   // namespace
+
+void RegistrujKnihuPosty(TKnihaPosty kniha)
+{
+    knihaPosty() = std::move(kniha);
+}
+
+void RegistrujHistoriiMailu(const QString& tabulka, const QString& sloupec, std::function<void(db::Query&, int64_t)> navic)
+{
+    historieMailu()[tabulka.toUpper()] = {sloupec, std::move(navic)};
+}
+
 bool ZapisSendMail(const QString& adresa, const QString& predmet, const QString& zprava, const QStringList& FileList)
 {
     const QString tabulka = MailHistTabulka.trimmed().toUpper();
@@ -247,36 +280,11 @@ bool ZapisSendMail(const QString& adresa, const QString& predmet, const QString&
         db::Transaction tr(DataModule1->pFIBDBData);
         db::TransactionGuard g(tr);
         db::Query q(tr);
-        q.setSql(QStringLiteral("SELECT GEN_ID(K031_ID,1) AS ID FROM RDB$DATABASE"));
-        q.ExecQuery();
-        const int64_t id = q.FieldByName(QStringLiteral("ID")).AsInt64();
-        q.Close();
-        q.setSql(QStringLiteral("INSERT INTO K031 (ID,DATUM,DRUH,ADRESAT,PREDMET,TEXT,JMENO,CU)"
-                                "  VALUES (:ID,CURRENT_TIMESTAMP,:DRUH,:ADRESAT,:PREDMET,:TEXT,:JMENO,:CU)"));
-        q.ParamByName(QStringLiteral("ID")).setInteger(id);
-        q.ParamByName(QStringLiteral("DRUH")).setString(QString());
-        q.ParamByName(QStringLiteral("ADRESAT")).setString(adresa.left(50));
-        q.ParamByName(QStringLiteral("PREDMET")).setString(predmet.left(100));
-        q.ParamByName(QStringLiteral("TEXT")).setString(zprava);
-        q.ParamByName(QStringLiteral("JMENO")).setString(TH002.Uzivatel.str());
-        q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-        q.ExecQuery();
-        int poradi = 0;
-        for (const QString& f : FileList) {
-            q.setSql(QStringLiteral("INSERT INTO K032 (ID,PORADI,NAZEV,PRILOHA)"
-                                    "  VALUES (:ID,:PORADI,:NAZEV,:PRILOHA)"));
-            q.ParamByName(QStringLiteral("ID")).setInteger(id);
-            q.ParamByName(QStringLiteral("PORADI")).setInteger(++poradi);
-            q.ParamByName(QStringLiteral("NAZEV")).setString(f.left(80));
-            q.ParamByName(QStringLiteral("PRILOHA")).setNull();
-            q.ExecQuery();
-        }
+        if (knihaPosty().zapis) knihaPosty().zapis(q, adresa, predmet, zprava, FileList);
         if (!tabulka.isEmpty() && MailHistDoklad > 0) {
-            // the key column by table; the table name comes only from this list
-            QString sloupec;
-            if (tabulka == QLatin1String("H072") || tabulka == QLatin1String("H074")) sloupec = QStringLiteral("Faktura");
-            else if (tabulka == QLatin1String("S072") || tabulka == QLatin1String("S074")) sloupec = QStringLiteral("EvidCis");
-            else if (tabulka == QLatin1String("S071") || tabulka == QLatin1String("U133")) sloupec = QStringLiteral("Doklad");
+            // the key column by table; the table name comes only from the registered ones
+            const auto historie = historieMailu().find(tabulka);
+            const QString sloupec = historie == historieMailu().end() ? QString() : historie->second.sloupec;
             if (!sloupec.isEmpty()) {
                 const qsizetype dvojtecka = predmet.indexOf(QLatin1Char(':'));
                 const QString text = ((dvojtecka < 0 ? predmet : predmet.left(dvojtecka))
@@ -288,14 +296,7 @@ bool ZapisSendMail(const QString& adresa, const QString& predmet, const QString&
                 q.ParamByName(QStringLiteral("Text")).setString(text);
                 q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
                 q.ExecQuery();
-                if (tabulka == QLatin1String("S074")) {
-                    q.setSql(QStringLiteral("update S043 set"
-                                            "  Stav = :Stav"
-                                            " where EvidCis = :EvidCis"));
-                    q.ParamByName(QStringLiteral("Stav")).setString(QStringLiteral("odesláno e-mail"));
-                    q.ParamByName(QStringLiteral("EvidCis")).setInteger(MailHistDoklad);
-                    q.ExecQuery();
-                }
+                if (historie->second.navic) historie->second.navic(q, MailHistDoklad);
             }
         }
         g.commit();
@@ -304,9 +305,7 @@ bool ZapisSendMail(const QString& adresa, const QString& predmet, const QString&
         const QString msg = QStringLiteral("Během zápisu do knihy odeslané pošty došlo k chybě !");
         const QString err = QString::fromUtf8(e.what());
         nastavChybu(msg, err);
-        DataModule1->ZapisDenik1(QStringLiteral("K031"), adresa, QStringLiteral("TFormH02.ZapisSendMail"), msg, err);
-        ZapisLog(err);
-        ui::ShowMessage(msg);
+        HlasChybu(knihaPosty().tabulka, adresa, QStringLiteral("TFormH02.ZapisSendMail"), msg, err);
         return false;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Sending e-mail: one message over the installation's SMTP server with its
 // attachments and inline pictures, the sender by country, the sent-mail log
-// (K031, K032) and the history line of the mailed document.
+// (the office module's book) and the history line of the mailed document.
 //
 // Mail goes over SMTP only; a password is sent only over a verified TLS
 // connection. A message whose attachment is missing is not sent. The result
@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+
+namespace db { class Query; }
 
 #include "shared/context/globaly.h"   // the context of the next mail (MailFirma ...)
 
@@ -50,9 +53,25 @@ ZabezpeceniSmtp ZabezpeceniPortu(const QString& port, int& cislo);
 StavMailu OdesliMail(const QString& adresa, const QString& kopie, const QString& skryta, const QString& predmet,
                      const QString& prilohy, const QString& zprava, int kodObr, const QString& kodZeme);
 
-// Writes the sent mail into K031/K032 and, when MailHistTabulka is set, the
+// Writes the sent mail into the book of sent mail and, when MailHistTabulka is set, the
 // history line of the document; false (reported) when that failed.
 bool ZapisSendMail(const QString& adresa, const QString& predmet, const QString& zprava, const QStringList& FileList);
+
+// The book of sent mail, brought by its module: its table (named in the change
+// log when the write fails) and the write of one sent mail in the caller's
+// transaction. Without one only the document's history line is written.
+struct TKnihaPosty {
+    QString tabulka;
+    std::function<void(db::Query& q, const QString& adresa, const QString& predmet, const QString& zprava,
+                       const QStringList& soubory)>
+        zapis;
+};
+void RegistrujKnihuPosty(TKnihaPosty kniha);
+// A module's table of document history lines that MailHistTabulka may name:
+// its document-number column and what else a mailed document changes, in
+// the same transaction (may be empty).
+void RegistrujHistoriiMailu(const QString& tabulka, const QString& sloupec,
+                            std::function<void(db::Query& q, int64_t doklad)> navic = {});
 
 // Opens a new message in the system's mail program (a mailto link with every
 // value percent-encoded; attachments cannot go this way).

@@ -1,0 +1,67 @@
+#pragma once
+// What the code-list window needs to know of a module's list: its tabs, the
+// column layout, the values of a new row, the columns it hides and the Enter
+// checks against other lists. Each module registers the rules of its own
+// lists at start-up; the code-list window names no module table. A list
+// without an entry has none of these rules.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class MemField;
+
+// When an Enter check applies.
+enum class KdyKontrolaCiselniku {
+    Vzdy,
+    MimoCtvrtouZalozku,     // on every tab but the fourth
+    JsouNazvyPolozek,       // the cached list of item names has rows
+    JednoducheUcetnictvi,
+    PodvojneUcetnictvi,
+};
+
+// Enter in a column of a list checks the value against another code list
+// (skipped when the firm database has no such list).
+struct TKontrolaCiselniku {
+    QString seznam;
+    QString sloupec;
+    QString ciselnik;
+    QString klic;
+    bool vynutit = false;   // an empty value is checked too, and a cancelled pick puts the old value back
+    KdyKontrolaCiselniku kdy = KdyKontrolaCiselniku::Vzdy;
+};
+
+struct TPravidlaCiselniku {
+    // Tabs: their captions, the tab shown first, and the column whose value
+    // each tab filters by (no column: the tabs only choose the column layout).
+    QStringList zalozky = {};
+    int prvniZalozka = 0;
+    QString poleZalozky = {};
+    QStringList hodnotyZalozek = {};
+    // The column layout by the tab shown (empty function: "A").
+    std::function<QString(int zalozka)> varianta = {};
+    // The list holds the rows of every statement type: column TYP filters it
+    // by the window's type, and a new row takes that type.
+    bool podleTypuVykazu = false;
+    // Values a new row starts with (a column the list lacks is left alone).
+    std::vector<std::pair<QString, QString>> noveHodnoty = {};
+    // Columns hidden on the tab shown.
+    std::function<QStringList(int zalozka)> skryteSloupce = {};
+    // A column whose new or changed value must not exist yet, and the look-up:
+    // the message telling the value is taken, or empty when it is free.
+    QString jedinecnySloupec = {};
+    std::function<QString(const MemField& hodnota)> obsazeno = {};
+};
+
+// Gives the list these rules, replacing any it had.
+void RegistrujCiselnik(const QString& tabulka, TPravidlaCiselniku pravidla);
+// Takes the list's rules away.
+void ZrusCiselnik(const QString& tabulka);
+// The rules of the list (case-insensitive); the empty rules when it has none.
+const TPravidlaCiselniku& PravidlaCiselniku(const QString& tabulka);
+
+// Adds an Enter check after the ones the list has (one registration per check).
+void RegistrujKontroluCiselniku(TKontrolaCiselniku kontrola);
+// The registered Enter checks in the order of registration.
+const std::vector<TKontrolaCiselniku>& KontrolyCiselniku();
