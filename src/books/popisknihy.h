@@ -17,7 +17,7 @@
 
 struct TPopisKnihy {
     QString trida;          // window class, "TFormU11"
-    QString tabulka;        // the book's table, "H052"; empty for a window without one
+    QString tabulka;        // the book's table (its code); empty for a window without one
     QString prikaz;         // the menu command that opens it, "mnuUcDenik"; empty when the menu has none
     QString titulek;        // caption of the window, its menu item in "Okno" and its button
     OtevreniKnihy otevri;   // makes the window or brings it to the front, positioned on the keys given

@@ -19,7 +19,7 @@ class MemTable;
 void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& tname,
                      const QString& dotaz, bool vynutit, uint8_t& stav);
 // The same for a query with :NAME parameters of the caller's (the contacts of
-// one firm, :CISLO of list H033): their values are bound when the list opens.
+// one firm, :CISLO of the address book's contact list): their values are bound when the list opens.
 void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& tname,
                      const QString& dotaz, bool vynutit, uint8_t& stav, const QVariantMap& parametry);
 
