@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "books/pravidlaciselniku.h"
 #include "books/pravidlatabulek.h"
+#include "books/formc01.h"
 #include "books/pravidlavyberu.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/codelists/vzoryciselniku.h"
@@ -89,6 +90,17 @@ void RegistrujPravidlaUcetnictvi()
     RegistrujSeznamVyberu(QStringLiteral("H023"), {.titulek = QStringLiteral("Faktury vystavené")});
     RegistrujSeznamVyberu(QStringLiteral("UC21"), {.titulek = QStringLiteral("Číselník druhů zúčtování"),
                                                    .dotaz = QStringLiteral("SELECT DP,NAZEVDP,PU,UCET FROM UC21")});
+    // The kinds of movement of the cash journal, all or the incomes (#P) or expenses (#V).
+    RegistrujSeznamVyberu(QStringLiteral("UC11"), {.titulek = QStringLiteral("Druh pohybu v peněžním deníku"),
+                                                   .priprav = [](TFormC01& c01) {
+                                                       const QString d = c01.c01dotaz;
+                                                       const QString sel = QStringLiteral("SELECT DP,ZNAK,NAZEVDP,DAN FROM UC11");
+                                                       if (d == QLatin1String("#P")) c01.c01dotaz = sel + QStringLiteral(" WHERE ZNAK='P'");
+                                                       else if (d == QLatin1String("#V")) c01.c01dotaz = sel + QStringLiteral(" WHERE ZNAK='V'");
+                                                       else if (d.isEmpty()) c01.c01dotaz = sel;
+                                                   }});
+    // The account groups of the statements are filled from the chart of accounts.
+    RegistrujCiselnik(QStringLiteral("UC32"), {.naplnitPodleOsnovy = true});
     // The statement lines: the rows of every statement type in one list, by tab
     // the names of the lines or the sums of the statements.
     RegistrujCiselnik(QStringLiteral("UC10"), {.zalozky = {"Názvy řádků", "Nápočty výkazů"},

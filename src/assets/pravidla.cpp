@@ -1,6 +1,7 @@
 #include "assets/pravidla.h"
 #include "shared/startup/kontrolydb.h"
 #include "platform/db/query.h"
+#include "books/pravidlaciselniku.h"
 #include "books/pravidlavyberu.h"
 
 void RegistrujPravidlaMajetku()
@@ -8,6 +9,21 @@ void RegistrujPravidlaMajetku()
     // The kinds of assets in the picker.
     RegistrujSeznamVyberu(QStringLiteral("IC01"), {.titulek = QStringLiteral("Druh IM"),
                                                    .dotaz = QStringLiteral("SELECT * FROM IC01")});
+    RegistrujSeznamVyberu(QStringLiteral("IC02"), {.titulek = QStringLiteral("Druh pohybu IM"),
+                                                   .dotaz = QStringLiteral("SELECT * FROM IC02 where (DP < '70')")});
+    RegistrujSeznamVyberu(QStringLiteral("IC03"), {.titulek = QStringLiteral("Zaúčtování IM"),
+                                                   .dotaz = QStringLiteral("SELECT * FROM IC03")});
+    RegistrujSeznamVyberu(QStringLiteral("IC04"), {.titulek = QStringLiteral("Odpisové skupiny IM"),
+                                                   .dotaz = QStringLiteral("SELECT * FROM IC04 where Rok = 2008")});
+    RegistrujSeznamVyberu(QStringLiteral("IC05"),
+                          {.titulek = QStringLiteral("Zařazení IM do SKP"),
+                           .dotaz = QStringLiteral("SELECT ODPSKUP,PORCISLO,SKP,NAZEV FROM IC05 where Rok = 2008 order by OdpSkup,PorCislo")});
+    // The depreciation groups and their classification, a tab per law (the latest shown first).
+    for (const char* t : {"IC04", "IC05"})
+        RegistrujCiselnik(QLatin1String(t), {.zalozky = {"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"},
+                                             .prvniZalozka = 4,
+                                             .poleZalozky = QStringLiteral("ROK"),
+                                             .hodnotyZalozek = {"1995", "1999", "2004", "2005", "2008"}});
     // The accounting kinds of fixed assets.
     RegistrujKontroluDatabaze(40, [](TKontrolaDatabaze& k) {
         k.q.setSql(QStringLiteral("select Odp\n  from IC01\n where (Druh = '21')"));

@@ -119,9 +119,9 @@ TFormC01::TFormC01(QWidget* parent) : QDialog(parent)
     // Corrections and additions are remembered with the key the row had, to be written on "Uložit".
     pFIBDataSetC.BeforePost = [this](MemTable& t) {
         if (nacita_) return;
-        if (c01tname.left(4) == QLatin1String("V021") && t.hasField(QStringLiteral("ZAKAZKA"))
-            && t.FieldByName(QStringLiteral("ZAKAZKA")).AsString().trimmed().isEmpty())
-            MemTable::Abort();   // a job order without its number is refused silently
+        if (const TSeznamVyberu* p = SeznamVyberu(c01tname.left(4)); p && !p->povinnePole.isEmpty()
+            && t.hasField(p->povinnePole) && t.FieldByName(p->povinnePole).AsString().trimmed().isEmpty())
+            MemTable::Abort();
         // The values are taken from the record being posted, the key it had from the stored row.
         Zmena z;
         z.nova = t.state() == MemTable::State::Insert;
@@ -205,7 +205,7 @@ void TFormC01::Hledej(const QString& t)
         if (!t.isEmpty())
             pFIBDataSetC.Locate(c01fname, QStringLiteral("%") + t + QStringLiteral("%"),
                                 MemTable::CaseInsensitive | MemTable::Wildcards);
-    } else if (c01tname == QLatin1String("V021") || adresar) {
+    } else if ((pravidla && pravidla->hledaniCislaNazvu) || adresar) {
         bool cislo = false;
         const qlonglong n = t.toLongLong(&cislo);
         if (cislo && n != 0) pFIBDataSetC.Locate(c01fname, t, MemTable::CaseInsensitive);

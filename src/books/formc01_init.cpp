@@ -51,13 +51,6 @@ const Seznam kSeznamy[] = {
     {"SC10", "Číselník dopravců", "SELECT * FROM SC10", false},
     {"SC11", "Číselník kategorií slev", "SELECT KATSLEV,NAZEV FROM SC11", false},
     {"S11B", "Číselník skladových karet", "SELECT CISLO,NAZEV,POPIS,MJ,PCENAD FROM S11B", true},
-    {"MC04", "Mzdové složky",
-     "select DruhMzd,NazDrMz,ZpusVyp,Sazba,MJ,Koef,PrizPrebSaz,Sazba2,DruhMzd2 from MC04", false},
-    {"IC02", "Druh pohybu IM", "SELECT * FROM IC02 where (DP < '70')", false},
-    {"IC03", "Zaúčtování IM", "SELECT * FROM IC03", false},
-    {"IC04", "Odpisové skupiny IM", "SELECT * FROM IC04 where Rok = 2008", false},
-    {"IC05", "Zařazení IM do SKP",
-     "SELECT ODPSKUP,PORCISLO,SKP,NAZEV FROM IC05 where Rok = 2008 order by OdpSkup,PorCislo", false},
     {"I020", "Karty IM", "SELECT InvCis, Nazev, DatZaraz, PorizCena, Druh, OdpSkup from I020", false},
     {"DC01", "Druh DM", "SELECT * FROM DC01", false},
     {"DC02", "Seznamy DM", "SELECT * FROM DC02", false},
@@ -114,20 +107,6 @@ void TFormC01::C01Init()
             c01param[QStringLiteral("S")] = n ? d.mid(1).toUpper() : d.mid(1);
             c01where = true;
         }
-    } else if (kod == QLatin1String("V021")) {
-        titulek = QStringLiteral("Číselník zakázek");
-        QString sel = QStringLiteral("SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,DATPRE FROM V021 WHERE (DATPRE IS NULL)");
-        if (druh == QLatin1Char('#')) {
-            c01dotaz = sel + QStringLiteral(" AND (UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) ORDER BY NAZEV, NAZEVZAK");
-            c01param[QStringLiteral("S")] = d.mid(1).toUpper();
-            c01where = true;
-        } else if (d.isEmpty()) c01dotaz = sel;
-    } else if (kod == QLatin1String("UC11")) {
-        titulek = QStringLiteral("Druh pohybu v peněžním deníku");
-        const QString sel = QStringLiteral("SELECT DP,ZNAK,NAZEVDP,DAN FROM UC11");
-        if (d == QLatin1String("#P")) c01dotaz = sel + QStringLiteral(" WHERE ZNAK='P'");
-        else if (d == QLatin1String("#V")) c01dotaz = sel + QStringLiteral(" WHERE ZNAK='V'");
-        else if (d.isEmpty()) c01dotaz = sel;
     } else if (kod == QLatin1String("SC02")) {
         titulek = QStringLiteral("Číselník druhu pohybu zásob");
         if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT DP,NAZEV FROM SC02");

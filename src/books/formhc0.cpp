@@ -202,7 +202,7 @@ void TFormHC0::vytvor()
     hlavni->addLayout(stred, 1);
 
     PopupMenu1 = new QMenu(this);
-    // Filling UC32 from the chart of accounts is the accounting code-list
+    // Filling a list from the chart of accounts is the accounting code-list
     // window's command: it connects the item and enables it; here it stays off.
     mnuNaplnit = PopupMenu1->addAction(QStringLiteral("Naplnit podle osnovy"));
     mnuNaplnit->setEnabled(false);

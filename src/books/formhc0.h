@@ -92,7 +92,7 @@ public:
     QWidget* PanelStrom = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QPushButton *btnNovyUzel = nullptr, *btnNovaPolU = nullptr, *btnZrusPolU = nullptr;
-    // The grid's popup menu. "Naplnit podle osnovy" shows for UC32 only and
+    // The grid's popup menu, its items shown as the list's rules ask. "Naplnit podle osnovy"
     // stays disabled here: the accounting code-list window connects and enables it.
     QMenu* PopupMenu1 = nullptr;
     QAction *mnuNaplnit = nullptr, *mnuExport = nullptr;
@@ -139,7 +139,7 @@ public:
     void PrevezmiZF4();
     // Ctrl+Shift+G in edit mode: a new GUID text into the current text column.
     void VlozGUID();
-    // "Export do CSV" of the job orders V021: work/zakazky.csv under the program folder.
+    // "Export do CSV" of the list by its rules: a file in work/ under the program folder.
     void ExportDoCSV();
 
 protected:

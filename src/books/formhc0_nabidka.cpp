@@ -1,10 +1,11 @@
 // Beside the grid of the code-list window: the item-tree panel of SC15, the
-// grid's popup menu and the export of the job orders.
+// grid's popup menu and the export of a list to CSV.
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QTreeWidget>
 #include "books/formhc0.h"
+#include "books/pravidlaciselniku.h"
 #include "books/stromy.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
@@ -40,23 +41,27 @@ void TFormHC0::nastavTlacitkaStromu()
 
 void TFormHC0::nastavNabidku()
 {
-    mnuNaplnit->setVisible(Tabulka == QLatin1String("UC32"));
-    mnuExport->setVisible(Tabulka == QLatin1String("V021"));
+    const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
+    mnuNaplnit->setVisible(p.naplnitPodleOsnovy);
+    mnuExport->setVisible(!p.exportCsv.dotaz.isEmpty());
 }
 
 void TFormHC0::ExportDoCSV()
 {
     const QString program = FormH02 ? FormH02->programDir : programFolder();
     const QString slozka = program + QStringLiteral("work/");
-    const QString soubor = slozka + QStringLiteral("zakazky.csv");
+    const TPravidlaCiselniku::ExportCsv& ex = PravidlaCiselniku(Tabulka).exportCsv;
+    if (ex.dotaz.isEmpty()) return;
+    const QString soubor = slozka + ex.soubor;
     try {
         // The file goes to programs of the Windows world: ANSI code page, CR LF.
-        QString text = QStringLiteral("Zakazka;Nazev;NazevZak;\r\n");
+        QString text = ex.hlavicka + QStringLiteral("\r\n");
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(tr, QStringLiteral("select Zakazka,Nazev,NazevZak  from V021 order by Zakazka"));
+        db::Query q(tr, ex.dotaz);
         q.ExecQuery();
+        const int sloupcu = q.fieldCount();
         for (; !q.Eof(); q.Next()) {
-            for (int i = 0; i < 3; ++i) text += q.field(i).AsString() + u';';
+            for (int i = 0; i < sloupcu; ++i) text += q.field(i).AsString() + u';';
             text += QStringLiteral("\r\n");
         }
         if (!VytvorSlozku(slozka)) throw std::runtime_error(("Nelze vytvořit složku " + slozka).toStdString());
@@ -80,5 +85,5 @@ void TFormHC0::ExportDoCSV()
         ui::ShowMessage(text);
         return;
     }
-    ui::ShowMessage(QStringLiteral("Číselník zakázek byl uložen do:\r") + soubor);
+    ui::ShowMessage(ex.hotovo + QStringLiteral("\r") + soubor);
 }

@@ -74,7 +74,6 @@ SadaZalozek seznamy(const QStringList& nazvy, const QStringList& tabulky, const 
 
 SadaZalozek zalozky(const QString& tab, const QString& nazev)
 {
-    const QStringList roky = {"1995", "1999", "2004", "2005", "2008"};
     // A module's list with tabs of its own.
     if (const TPravidlaCiselniku& p = PravidlaCiselniku(tab); !p.zalozky.isEmpty()) {
         SadaZalozek s = rozlozeni(p.zalozky);
@@ -86,8 +85,6 @@ SadaZalozek zalozky(const QString& tab, const QString& nazev)
     if (tab == QLatin1String("HC01")) return rozlozeni({"Základní", "Výkazy"});
     if (tab == QLatin1String("HC04"))
         return filtr({"Vtah", "Stav", "Zkratka", "Typ události"}, 0, "DRUH", {"VZTAH", "STAV", "ZKRAT", "TYPU"});
-    if (tab == QLatin1String("IC04") || tab == QLatin1String("IC05"))
-        return filtr({"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"}, 4, "ROK", roky);
     if (tab == QLatin1String("SC09")) return filtr({"Skupina 1", "Skupina 2", "Skupina 3"}, 0, "DRUH", {"1", "2", "3"});
     if (tab == QLatin1String("SC07"))
         return rozlozeni({"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"});
@@ -265,7 +262,7 @@ QStringList TFormHC0::povinnaPole() const
     const QStringList klice = klicePole();
     if (!klice.isEmpty()) r << klice.first();
     if (Tabulka == QLatin1String("HC04")) r << QStringLiteral("KOD");
-    if (Tabulka == QLatin1String("V021")) r << QStringLiteral("ZAKAZKA");
+    r << PravidlaCiselniku(Tabulka).povinnaPole;
     if (Tabulka == QLatin1String("SC07"))
         if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(TabControl1->currentIndex())) r << z->povinne;
     r.removeDuplicates();
@@ -289,12 +286,12 @@ void TFormHC0::nastavUdalosti()
             if (t.hasField(s.pole)) t.FieldByName(s.pole).setAsString(s.hodnoty[i]);
         }
         const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
-        if (!p.noveHodnoty.empty() || p.podleTypuVykazu) {
+        if (!p.noveHodnoty.empty() || p.podleTypuVykazu || !p.prazdneNove.isEmpty()) {
             for (const auto& [pole, hodnota] : p.noveHodnoty)
                 if (t.hasField(pole)) t.FieldByName(pole).setAsString(hodnota);
+            for (const QString& pole : p.prazdneNove)
+                if (t.hasField(pole)) t.FieldByName(pole).Clear();
             if (p.podleTypuVykazu) hc0::nastav(t, "TYP", QString::number(TypVykazu));
-        } else if (Tabulka == QLatin1String("V021") && t.hasField(QStringLiteral("DATPRE"))) {
-            t.FieldByName(QStringLiteral("DATPRE")).Clear();
         } else if (Tabulka == QLatin1String("SC07")) {
             if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(i))
                 for (const QString& p : z->prazdne)
@@ -309,18 +306,7 @@ void TFormHC0::nastavUdalosti()
                 ui::ShowMessage(QStringLiteral("Není vyplněn povinný údaj ") + p + QStringLiteral(" !"));
                 MemTable::Abort();
             }
-        if (Tabulka == QLatin1String("MC01") && t.hasField(QStringLiteral("POCETDNU"))) {
-            auto cislo = [&t](const char* p) {
-                const QString n = QLatin1String(p);
-                return t.hasField(n) ? t.FieldByName(n).AsInteger() : 0;
-            };
-            const int soucet = cislo("POCETPRACDNU") + cislo("POCETSVATKU") + cislo("POCETVOLNYCHDNU");
-            if (soucet != cislo("POCETDNU")) {
-                ui::ShowMessage(QStringLiteral("Pozor ! Součet dnů (") + QString::number(soucet)
-                                + QStringLiteral(") je různý od celkového počtu dnů !"));
-                MemTable::Abort();
-            }
-        }
+        if (const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka); p.kontrolaRadku) p.kontrolaRadku(t);
         if (t.FieldByName(kPoleId).isNull()) {
             t.FieldByName(kPoleId).setAsInteger(pristiId_);
             nove_.insert(pristiId_++);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class MemField;
+class MemTable;
 
 // When an Enter check applies.
 enum class KdyKontrolaCiselniku {
@@ -52,6 +53,25 @@ struct TPravidlaCiselniku {
     // the message telling the value is taken, or empty when it is free.
     QString jedinecnySloupec = {};
     std::function<QString(const MemField& hodnota)> obsazeno = {};
+    // Columns a row must have filled besides the key (the user is told which).
+    QStringList povinnaPole = {};
+    // Columns a new row starts empty in.
+    QStringList prazdneNove = {};
+    // The list's own check of a row before it is taken: it tells the user and
+    // aborts the post when the row does not hold together.
+    std::function<void(MemTable& radek)> kontrolaRadku = {};
+    // The grid's popup menu offers "Naplnit podle osnovy" (filling the list
+    // from the chart of accounts).
+    bool naplnitPodleOsnovy = false;
+    // The grid's popup menu offers "Export do CSV": the rows of `dotaz` go to
+    // work/<soubor> under the program folder with the header line `hlavicka`;
+    // `hotovo` opens the message naming the file. No query: no export.
+    struct ExportCsv {
+        QString dotaz = {};
+        QString hlavicka = {};
+        QString soubor = {};
+        QString hotovo = {};
+    } exportCsv = {};
 };
 
 // Gives the list these rules, replacing any it had.

@@ -24,6 +24,12 @@ struct TSeznamVyberu {
     // The search as the user types looks for the text inside the key column,
     // and a number or a name when the key column is the firm number.
     bool hledaniFirem = false;
+    // The search as the user types looks for a number in the key column, else
+    // for the text inside the name (NAZEV) or the second name (NAZEVZAK).
+    bool hledaniCislaNazvu = false;
+    // A corrected or added row whose column is empty is refused silently
+    // (looked up by the list's table, the first four characters of its code).
+    QString povinnePole = {};
     // Shift+F3: the query (without its order) of the typed text, filling the
     // picker's parameters; empty: the list is opened again as it was.
     std::function<QString(TFormC01& c01, const QString& text)> dotazShiftF3 = {};

@@ -1,7 +1,11 @@
 #include "payroll/pravidla.h"
 #include "shared/startup/kontrolydb.h"
 #include "platform/db/query.h"
+#include "books/pravidlaciselniku.h"
 #include "books/pravidlatabulek.h"
+#include "books/pravidlavyberu.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
 #include "shared/codelists/vzoryciselniku.h"
 #include "shared/text/dates.h"
 
@@ -14,6 +18,24 @@ void RegistrujPravidlaMezd()
         RegistrujVzorCiselniku(QLatin1String(t), {.soubor = [](const QString& tabC, int rok,
                                                                const QString&) { return SouborVzoruMezd(tabC, rok); },
                                                   .import = ImportMCXX});
+    // The wage components in the picker.
+    RegistrujSeznamVyberu(QStringLiteral("MC04"),
+                          {.titulek = QStringLiteral("Mzdové složky"),
+                           .dotaz = QStringLiteral("select DruhMzd,NazDrMz,ZpusVyp,Sazba,MJ,Koef,PrizPrebSaz,Sazba2,DruhMzd2 from MC04")});
+    // The month's working days, holidays and days off must add up to its days.
+    RegistrujCiselnik(QStringLiteral("MC01"), {.kontrolaRadku = [](MemTable& t) {
+                          if (!t.hasField(QStringLiteral("POCETDNU"))) return;
+                          auto cislo = [&t](const char* p) {
+                              const QString n = QLatin1String(p);
+                              return t.hasField(n) ? t.FieldByName(n).AsInteger() : 0;
+                          };
+                          const int soucet = cislo("POCETPRACDNU") + cislo("POCETSVATKU") + cislo("POCETVOLNYCHDNU");
+                          if (soucet != cislo("POCETDNU")) {
+                              ui::ShowMessage(QStringLiteral("Pozor ! Součet dnů (") + QString::number(soucet)
+                                              + QStringLiteral(") je různý od celkového počtu dnů !"));
+                              MemTable::Abort();
+                          }
+                      }});
     // The holidays the date routines skip.
     RegistrujSeznamSvatku(QStringLiteral("MC02"));
     // The public holidays of 2015 and the income-tax brackets of the year.

@@ -31,16 +31,29 @@ MODULE_TABLES_TO_COME = {
     "S045", "S046", "S053", "S071", "S072", "S074", "S111", "S112", "S122", "S132",
     # accounting: invoices and their attachments, vouchers
     "H021", "H023", "H035", "H048", "H049", "U133",
+    # accounting code lists: kinds of movement of the cash journal, statement account groups
+    "UC11", "UC32",
     # production
     "V010", "V047",
+    # production code list: job orders
+    "V021",
     # payroll
     "M020", "M030",
+    # payroll code lists: months, wage components
+    "MC01", "MC04",
+    # assets code lists: kinds of movement, posting, depreciation groups and their classification
+    "IC02", "IC03", "IC04", "IC05",
 }
 
 # Files whose module tables have not been moved into their modules yet, with
-# the tables each may still name. Every file has moved; the list stays empty
-# and only a file caught in the middle of a move may stand here for a while.
-NOT_MOVED_YET = {}
+# the tables each may still name. Only a file caught in the middle of a move
+# may stand here for a while.
+NOT_MOVED_YET = {
+    # the columns of the cached open job orders
+    "src/shared/codelists/ciselniky.cpp": {"V021"},
+    # the payroll months imported from the templates when a firm is created
+    "src/shared/startup/formh02_sys.cpp": {"MC01"},
+}
 
 CREATE = re.compile(r"create\s+table\s+([A-Za-z0-9_]+)", re.IGNORECASE)
 TOKEN = re.compile(r"(?<![A-Za-z0-9_])([A-Z][A-Z0-9]{2,4})(?![A-Za-z0-9_])")
