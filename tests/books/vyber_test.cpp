@@ -287,6 +287,16 @@ TEST_F(VyberTest, C01InitPreparesTheListByItsCode)
          true},
         {"S010", "$kol'o", "Číselník skladových položek",
          "SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD FROM S010 where (upper(Nazev collate PXW_CSY) starting :S)", "S=KOL'O", true},
+        {"V021", "", "Číselník zakázek",
+         "SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,DATPRE FROM V021 WHERE (DATPRE IS NULL)", "", false},
+        {"V021", "#stř'echa", "Číselník zakázek",
+         "SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,DATPRE FROM V021 WHERE (DATPRE IS NULL)"
+         " AND (UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) ORDER BY NAZEV, NAZEVZAK", "S=STŘ'ECHA", true},
+        {"UC11", "#V", "Druh pohybu v peněžním deníku", "SELECT DP,ZNAK,NAZEVDP,DAN FROM UC11 WHERE ZNAK='V'", "", false},
+        {"MC04", "", "Mzdové složky",
+         "select DruhMzd,NazDrMz,ZpusVyp,Sazba,MJ,Koef,PrizPrebSaz,Sazba2,DruhMzd2 from MC04", "", false},
+        {"IC05", "", "Zařazení IM do SKP",
+         "SELECT ODPSKUP,PORCISLO,SKP,NAZEV FROM IC05 where Rok = 2008 order by OdpSkup,PorCislo", "", false},
     };
     TFormC01& c01 = FormC01();
     for (const auto& p : pripady) {
