@@ -394,6 +394,8 @@ void TFormH32::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     // In an archive year the firm is written into the next year's database too.
     u.dalsiRok = sluzba.ZrcadliDalsiRok();
     u.rutina = S("TFormH32.ZapisData");
+    // A failure of the write or of its commit in either year.
+    u.zprava = S("Chyba při zápisu změn");
     if (PageControl1->currentIndex() == 2) {
         u.prace = [this](TTransakceKnihy& t) { idH034 = sluzba.ZapisUdalost(t, P034, bF2); };
         return;

@@ -14,6 +14,8 @@ TEST_F(DenikTest, EveryEndOfAWriteIsCommittedWholeOrReportedOnce)
     for (const Pripad& p : pripady()) {
         SCOPED_TRACE(p.nazev);
         TFormU11* k = otevri();
+        // Each case starts a document of its own; the vouchers of the written ones are not printed.
+        u01->seznamDok.clear();
         if (k->bF2) k->btnZrusitClick();
         k = novyDoklad(TypObecny2);
         vlozRadky(k, {{"501000", "395000", "100.00"}, {"501000", "395000", "20.00"}});
@@ -38,6 +40,7 @@ TEST_F(DenikTest, EveryEndOfAWriteIsCommittedWholeOrReportedOnce)
                   p.duvod.isEmpty() ? 0 : 1);
         if (!p.duvod.isEmpty()) EXPECT_EQ(LogRadky().filter(p.duvod).size() - logPred, 1);
     }
+    u01->seznamDok.clear();
     FormU11->btnZrusitClick();
     delete FormU11.data();
 }

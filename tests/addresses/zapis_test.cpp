@@ -27,7 +27,8 @@ TEST_F(AdresarTest, EveryEndOfAWriteIsCommittedWholeOrReportedOnce)
             Zpusobi z(*k, p.zpusob, dalsi, jinde);
             ui::Responder r;
             k->btnZapsat->click();
-            EXPECT_EQ(r.texts(), p.duvod.isEmpty() ? QStringList() : QStringList({kChyba}));
+            // The address book names its failures as it always has.
+            EXPECT_EQ(r.texts(), p.duvod.isEmpty() ? QStringList() : QStringList({QStringLiteral("Chyba při zápisu změn")}));
         }
         EXPECT_EQ(hodnota(QStringLiteral("select count(*) from H031 where NAZEV = '%1'").arg(nazev)), p.zapsano ? "1" : "0");
         EXPECT_EQ(hodnota("select count(*) from H005 where ZMENA = 'Nová položka'").toInt() - novych.toInt(), p.zapsano ? 1 : 0);
