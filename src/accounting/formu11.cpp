@@ -1,5 +1,4 @@
-// The journal book window: its making, the two list modes, the caption, the
-// detail tabs by document type and the showing of the list row's document.
+// The journal window: making, list modes, caption, detail tabs by type, the row's document shown.
 #include "accounting/formu11.h"
 #include <QCheckBox>
 #include <QComboBox>

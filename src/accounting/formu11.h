@@ -7,8 +7,9 @@
 // line, the rules of storing a line, the running debit and credit totals in
 // the entry status bar and the check of each line.
 //
-// A document is checked and written to the journal in one transaction,
-// loaded back for correction and cancelled whole (formu11_doklad.cpp).
+// A document is checked, written to the journal and cancelled whole by the
+// book's service (sluzbadeniku.h) in the base's write routine, and loaded
+// back for correction.
 //
 // The ledger's analysis pages (turnovers, open items, statements, opening
 // balances, budgets) are placeholders until the ledger analyses arrive.
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include "accounting/sluzbadeniku.h"
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
@@ -27,7 +29,6 @@ class QLineEdit;
 class QStatusBar;
 class QThread;
 class MemTableModel;
-struct RadekDeniku;
 
 // Opens the journal book from the menu (or brings it to the front).
 void OtevriUcetniDenik(const QString& aText = QStringLiteral("Účetní deník"), const QString& aKlic1 = {},
@@ -66,7 +67,8 @@ public:
     // The header edits of a tab by field name (upper case).
     QLineEdit* editHlavicky(int zalozka, const QString& pole) const;
 
-    // ---- the working document
+    // ---- the data work and the working document
+    TSluzbaDeniku sluzba;
     MemTable U051{QStringLiteral("U051")};
     MemTable U052{QStringLiteral("U052")};
     MemTable U052F4{QStringLiteral("U052F4")};   // the line buffer
@@ -115,27 +117,19 @@ public:
     void StartPorizeni() override;
     void KontrolaPredZap() override;
     void TestZrusit(bool& zrusit) override;
-    // Writes the working document in the update transaction, which the caller
-    // (ZapisDoklad) commits; throws on failure with msgText set for the user.
-    void ZapisData(bool& dokoncit) override;
     // "Zapsat" on the entry page: the check, the write, then the next entry or
     // browsing. A failed write leaves the entry open.
     void btnZapsatClick(QObject* sender = nullptr) override;
-    // The whole write: the working copy, one transaction of the firm database
-    // (the next year's statements committed after it), the failure reported.
-    // `dokoncit` tells whether the document was written.
+    // The whole write: the working copy, then the document written by the
+    // book's service in the base's write routine (both years together when the
+    // next year is open); after a failure the document number is restored and
+    // the header reopened. `dokoncit` tells whether the document was written.
     void ZapisDoklad(bool& dokoncit);
     // Called between the write and its commit when set: lets a test stop the
     // program at the moment a crash would hurt most.
     inline static std::function<void()> predPotvrzenim;
     // The next-year flag of the write in progress.
     bool dalsiRokZapisu = false;
-    // The payment history text (and with the next year open its payment record
-    // there) of one journal row that pays an invoice.
-    void ZapisUhradu(const RadekDeniku& r, const char* platby, const char* historie, bool prijata, int radek,
-                     bool nova, bool dalsi);
-    // The next year's payment records of the document's rows as written so far.
-    void VymazUhradyDalsiRok();
     // "Načti položky": the lines of the working copy back into the document.
     void btnNactiU052Click();
     QPushButton* btnNactiU052 = nullptr;
@@ -180,6 +174,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void zapisPracovniDoklad(TTransakceKnihy& t);
+    bool zalozHlavicku(int typ);
+    void zamerTyp(int typ);
     bool tiskPoOdchodu() const;
     void postavDetail();
     void definujTabulky();

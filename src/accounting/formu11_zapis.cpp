@@ -143,46 +143,72 @@ void TFormU11::StartPorizeni()
     value1Prazdna = true;
 
     if (bF2) {
-        if (druhZapisu != 2) U051.Append();
-        else U051.Edit();
-        U051.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
-        U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(TU001.Obdobi);
-        const int32_t obd = VratObdobiUc(TH002.DatumZapis);
-        const bool podleData = typ == TypBanka || (typ == TypPokladna && TU001.PKUcObdobi == 1)
-                               || (typ <= TypObecny3 && TU001.U1ObdUct == 1);
-        if (obd / 100 == TU001.Rok && podleData) U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(obd);
-        datumB = TH002.DatumZapis;
-        zdroj = ZdrojTypu(typ);
-        U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
-        if (typ <= TypObecny3) {
-            const int kniha = typ == TypObecny1 ? TU001.KnihaU1 : typ == TypObecny2 ? TU001.KnihaU2 : TU001.KnihaU3;
-            int64_t cislo = 0;
-            try {
-                db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-                db::Query q(t);
-                cislo = DalsiCislo(zdroj, kniha, false, q);
-            } catch (const std::exception& e) {
-                ZapisLog(QString::fromUtf8(e.what()));
-                cislo = 0;
-            }
-            if (cislo <= 0) {
-                ui::ShowMessage(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení"));
-                btnZrusitClick(nullptr);
-                return;
-            }
-            doklad = cislo;
-            U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(cislo);
-        } else if (typ == TypBanka || typ == TypPokladna) {
-            bool ok = false;
-            const int kod = VratParam(TH002.CU, typ == TypBanka ? QStringLiteral("H052F2BV") : QStringLiteral("H052F2PP"))
-                                .trimmed()
-                                .toInt(&ok);
-            U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(ok ? kod : 1);
-        }
+        if (!zalozHlavicku(typ)) return;
     } else {
         U051.Edit();
     }
+    zamerTyp(typ);
+    // The header's cost centre, analytics and output on "Obecné 1" and "Faktury" only with their lists.
+    for (int z : {0, 5}) {
+        if (auto* e = editHlavicky(z, QStringLiteral("STREDD"))) e->setEnabled(VratPocetCis(QStringLiteral("HC51")) > 0);
+        if (auto* e = editHlavicky(z, QStringLiteral("ANALD"))) e->setEnabled(VratPocetCis(QStringLiteral("HC52")) > 0);
+        if (auto* e = editHlavicky(z, QStringLiteral("VYKOND"))) e->setEnabled(VratPocetCis(QStringLiteral("HC53")) > 0);
+    }
+    ukazHlavicku();
+    btnZapsat->setEnabled(true);
+    if (btnNactiU052) btnNactiU052->setEnabled(true);
+    UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());
+    ukazPolX = 1;
+    PrepocetSouctu();
+}
 
+// The header of a new document of type `typ`: its date, period, source and
+// number (general documents) or book (bank and cash). False when the entry was
+// cancelled for want of a number series.
+bool TFormU11::zalozHlavicku(int typ)
+{
+    if (druhZapisu != 2) U051.Append();
+    else U051.Edit();
+    U051.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
+    U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(TU001.Obdobi);
+    const int32_t obd = VratObdobiUc(TH002.DatumZapis);
+    const bool podleData = typ == TypBanka || (typ == TypPokladna && TU001.PKUcObdobi == 1)
+                           || (typ <= TypObecny3 && TU001.U1ObdUct == 1);
+    if (obd / 100 == TU001.Rok && podleData) U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(obd);
+    datumB = TH002.DatumZapis;
+    zdroj = ZdrojTypu(typ);
+    U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(zdroj);
+    if (typ <= TypObecny3) {
+        const int kniha = typ == TypObecny1 ? TU001.KnihaU1 : typ == TypObecny2 ? TU001.KnihaU2 : TU001.KnihaU3;
+        int64_t cislo = 0;
+        try {
+            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::Query q(t);
+            cislo = DalsiCislo(zdroj, kniha, false, q);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+            cislo = 0;
+        }
+        if (cislo <= 0) {
+            ui::ShowMessage(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení"));
+            btnZrusitClick(nullptr);
+            return false;
+        }
+        doklad = cislo;
+        U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(cislo);
+    } else if (typ == TypBanka || typ == TypPokladna) {
+        bool ok = false;
+        const int kod = VratParam(TH002.CU, typ == TypBanka ? QStringLiteral("H052F2BV") : QStringLiteral("H052F2PP"))
+                            .trimmed()
+                            .toInt(&ok);
+        U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(ok ? kod : 1);
+    }
+    return true;
+}
+
+// The controls of the document type and the focus where its entry starts.
+void TFormU11::zamerTyp(int typ)
+{
     switch (typ) {
     case TypObecny1:
         ComboBox101->setEnabled(true);
@@ -213,18 +239,6 @@ void TFormU11::StartPorizeni()
         // The bank, cash and invoice headers are filled from their books with the source tabs.
         break;
     }
-    // The header's cost centre, analytics and output on "Obecné 1" and "Faktury" only with their lists.
-    for (int z : {0, 5}) {
-        if (auto* e = editHlavicky(z, QStringLiteral("STREDD"))) e->setEnabled(VratPocetCis(QStringLiteral("HC51")) > 0);
-        if (auto* e = editHlavicky(z, QStringLiteral("ANALD"))) e->setEnabled(VratPocetCis(QStringLiteral("HC52")) > 0);
-        if (auto* e = editHlavicky(z, QStringLiteral("VYKOND"))) e->setEnabled(VratPocetCis(QStringLiteral("HC53")) > 0);
-    }
-    ukazHlavicku();
-    btnZapsat->setEnabled(true);
-    if (btnNactiU052) btnNactiU052->setEnabled(true);
-    UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());
-    ukazPolX = 1;
-    PrepocetSouctu();
 }
 
 void TFormU11::ComboBox101Change()

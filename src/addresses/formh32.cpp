@@ -88,6 +88,14 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     PageControl2 = new QTabWidget(TabList2);
     hlavni->addWidget(PageControl2);
 
+    postavDetailFirmy(hlavni);
+    postavUdalosti();
+    naplnVolby();
+}
+
+// The sub-pages of the firm's detail page and the register look-ups under them.
+void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
+{
     // "Základní": name, seat, contacts of the firm, its contact persons.
     auto* zakladni = new QWidget;
     auto* zl = new QHBoxLayout(zakladni);
@@ -182,7 +190,11 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
     tlacitka->addStretch();
     hlavni->addLayout(tlacitka);
+}
 
+// The page of the events of all firms, and the pages that come with other books.
+void TFormH32::postavUdalosti()
+{
     // Page "Události": the events of all firms, by the filter.
     auto* strUdalosti = new QWidget;
     auto* ul = new QVBoxLayout(strUdalosti);
@@ -259,7 +271,11 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
             [this](const QModelIndex& i) {
                 if (i.isValid() && !upravy()) DatH034.setRecNo(i.row() + 1);
             });
+}
 
+// The countries and the GDPR processing types offered, and the edits that change the firm.
+void TFormH32::naplnVolby()
+{
     // The countries; the change of the country fills its code.
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);

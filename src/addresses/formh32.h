@@ -3,12 +3,12 @@
 // firm's detail page (sub-pages "Základní", "Obchodní", "Události", "GDPR"
 // with its bank accounts, contacts, events and personal-data records), the page
 // of the events of all firms, and the pages "INFO" and "Obchodní vztah".
-// The firm is edited in a working copy (FirmaAdresare) and written by
-// ZapisFirmu; in an archive year with the next year's database connected,
+// The firm is edited in a working copy (FirmaAdresare) and written by the
+// book's service (TSluzbaAdresare); in an archive year with the next year's database connected,
 // the firm is written into both databases by one two-phase commit.
 #include <QHash>
 #include <QPointer>
-#include "addresses/zapisfirmy.h"
+#include "addresses/sluzbaadresare.h"
 #include "books/formh90.h"
 
 class QLineEdit;
@@ -19,6 +19,7 @@ class QRadioButton;
 class QButtonGroup;
 class QPlainTextEdit;
 class QFormLayout;
+class QVBoxLayout;
 class MemTableModel;
 
 // Opens the address book from the main menu ("Adresář").
@@ -31,7 +32,8 @@ public:
     TFormH32(TFormH90::Vznik vznik, QWidget* parent);
     ~TFormH32() override;
 
-    // ---- the working copy and its state
+    // ---- the data work and the working copy with its state
+    TSluzbaAdresare sluzba;
     FirmaAdresare firma;
     ZmenyFirmy zmeny;
     QString puvNazev, ico1, naz1;
@@ -59,7 +61,8 @@ public:
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void KontrolaPredZap() override;
-    void ZapisData(bool& dokoncit) override;
+    // The firm, or on the events page the event, written by the service.
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
@@ -92,6 +95,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void postavDetailFirmy(QVBoxLayout* hlavni);
+    void postavUdalosti();
+    void naplnVolby();
     QLineEdit* pridejPole(QFormLayout* l, const char* nazevPole, const QString& popis, int sirka = 0);
     QTableView* pridejMrizku(QWidget* stranka, MemTable& t, const QStringList& sloupce, const QString& nazev);
     void nastavUdalostiTabulek();

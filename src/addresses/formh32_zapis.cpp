@@ -22,7 +22,6 @@
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/db/twophase.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -54,15 +53,8 @@ void TFormH32::NactiFirmu()
 {
     const int cislo = pFIBDataSet1 && pFIBDataSet1->current() >= 0
                           ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toInt() : 0;
-    db::Transaction& tr = *pFIBTransactionU1;
     nacitani_ = true;
-    try {
-        tr.restart();
-        firma.Nacti(tr, cislo);
-    } catch (const db::DbError& e) {
-        ZapisLog(e.text());
-    }
-    tr.rollbackQuietly();
+    sluzba.NactiFirmu(*pFIBTransactionU1, firma, cislo);
     nacitani_ = false;
     zobrazFirmu();
 }
@@ -396,58 +388,22 @@ void TFormH32::KontrolaPredZap()
 
 // ============================================================================ writing and deleting
 
-void TFormH32::ZapisData(bool& dokoncit)
+void TFormH32::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 {
     dokoncit = false;
-    zapisPotvrzujePotomek = false;
     // In an archive year the firm is written into the next year's database too.
-    db::Transaction* dalsi = nullptr;
-    if (FormH02 && DataModule1 && DataModule1->DBDalsiRok.connected() &&
-        FormH02->ArchivniRok(TH002.Rok.str().trimmed().toInt())) {
-        dalsi = &DataModule1->TransDalsiRok;
-        dalsi->restart();
-    }
+    u.dalsiRok = sluzba.ZrcadliDalsiRok();
+    u.rutina = S("TFormH32.ZapisData");
+    // A failure of the write or of its commit in either year.
+    u.zprava = S("Chyba při zápisu změn");
     if (PageControl1->currentIndex() == 2) {
-        try {
-            ZapisUdalostStranky(*pFIBTransactionU1, dalsi, P034, bF2);
-            if (dalsi) {
-                zapisPotvrzujePotomek = true;
-                db::commitTwoPhase(*pFIBTransactionU1, *dalsi);
-            }
-        } catch (...) {
-            msgText = S("Chyba při zápisu změn");
-            if (dalsi) dalsi->rollbackQuietly();
-            throw;
-        }
-        idH034 = P034.FieldByName(QStringLiteral("ID")).AsInt64();
+        u.prace = [this](TTransakceKnihy& t) { idH034 = sluzba.ZapisUdalost(t, P034, bF2); };
         return;
     }
-    MemTable& h = firma.H031;
-    const QString nazev = ProDatabazi(h.FieldByName(QStringLiteral("NAZEV")).AsString());
-    try {
-        ZapisFirmu(*pFIBTransactionU1, dalsi, firma, zmeny, bF2, CheckSifrovat->isChecked(), TH002.CU);
-        if (dalsi) {
-            zapisPotvrzujePotomek = true;
-            db::commitTwoPhase(*pFIBTransactionU1, *dalsi);
-        }
-    } catch (const db::DbError& e) {
-        if (JeDuplicitniNazev(e)) {
-            // Another workstation has stored the same name a moment ago.
-            HlasDuplicitniNazev(nazev);
-            msgText = S("Nelze provést zápis do adresáře !");
-        } else {
-            msgText = S("Chyba při zápisu změn");
-        }
-        if (dalsi) dalsi->rollbackQuietly();
-        throw;
-    } catch (...) {
-        // The base rolls this year's write back and reports; the next year's goes with it.
-        msgText = S("Chyba při zápisu změn");
-        if (dalsi) dalsi->rollbackQuietly();
-        throw;
-    }
-    klic1 = nazev;
-    dokoncit = true;
+    u.prace = [this, &dokoncit](TTransakceKnihy& t) {
+        klic1 = sluzba.ZapisFirmu(t, firma, zmeny, bF2, CheckSifrovat->isChecked(), TH002.CU);
+        dokoncit = true;
+    };
 }
 
 void TFormH32::TestZrusit(bool& zrusit)
@@ -459,23 +415,13 @@ void TFormH32::TestZrusit(bool& zrusit)
         if (!ui::Question(S("Opravdu zrušit událost: \r") + DatH034.FieldByName(QStringLiteral("TEXT")).AsString(),
                           S("Upozornění")))
             return;
-        try {
-            db::Transaction& tr = *pFIBTransactionU1;
-            tr.restart();
-            for (const char* t : {"delete from H039 where ID2 = :ID2", "delete from H034 where ID2 = :ID2"}) {
-                db::Query q(tr, QString::fromLatin1(t));
-                q.ParamByName(QStringLiteral("ID2")).setInt64(id2);
-                q.ExecQuery();
-            }
-            tr.commit();
-        } catch (const std::exception& e) {
-            pFIBTransactionU1->rollbackQuietly();
-            const QString chyba = QString::fromUtf8(e.what());
-            DataModule1->ZapisDenik1(QStringLiteral("H034"), QString::number(id2), QStringLiteral("TFormH32.btnZrusitClick"),
-                                     S("Událost se nepodařilo zrušit !"), chyba);
-            ZapisLog(chyba);
-            ui::ShowMessage(S("Událost se nepodařilo zrušit !"));
-        }
+        TUkonKnihy u;
+        u.rutina = S("TFormH32.btnZrusitClick");
+        u.tabulkaChyby = QStringLiteral("H034");
+        u.kliceChyby = [id2] { return QString::number(id2); };
+        u.zprava = S("Událost se nepodařilo zrušit !");
+        u.prace = [this, id2](TTransakceKnihy& t) { sluzba.ZrusUdalost(t, id2); };
+        ProvedUkon(u);
         OtevriUdalosti();
         return;
     }
@@ -493,19 +439,13 @@ void TFormH32::TestZrusit(bool& zrusit)
         nazvy = f5key;
     }
     if (!ui::Question(S("Opravdu zrušit ") + popis + S(" z adresáře ?"), S("Upozornění"))) return;
-    try {
-        pFIBTransactionU1->restart();
-        ZrusFirmy(*pFIBTransactionU1, nazvy, cislo, popis, klic1v(), TH002.CU);
-        pFIBTransactionU1->commit();
-    } catch (const std::exception& e) {
-        pFIBTransactionU1->rollbackQuietly();
-        const QString chyba = QString::fromUtf8(e.what());
-        DataModule1->ZapisDenik1(QStringLiteral("H031"), klic123(), QStringLiteral("TFormH32.btnZrusitClick"),
-                                 S("Firmu se nepodařilo zrušit z adresáře !"), chyba);
-        ZapisLog(chyba);
-        ui::ShowMessage(S("Firmu se nepodařilo zrušit z adresáře !"));
-        return;
-    }
+    TUkonKnihy u;
+    u.rutina = S("TFormH32.btnZrusitClick");
+    u.tabulkaChyby = QStringLiteral("H031");
+    u.zprava = S("Firmu se nepodařilo zrušit z adresáře !");
+    const QString klic = klic1v();
+    u.prace = [&](TTransakceKnihy& t) { sluzba.ZrusFirmy(t, nazvy, cislo, popis, klic, TH002.CU); };
+    if (!ProvedUkon(u)) return;
     if (!f5key.isEmpty()) {
         ui::ShowMessage(S("Označené firmy byly vymazány z adresáře !"));
         f5key.clear();

@@ -9,15 +9,21 @@
 // it constructs the descendant, whose constructor sets `Tabulka` and places its
 // controls on TabList2, and then runs the base creation for that table. The
 // descendant implements DetailSetFocus, StartProhlizeni, StartPorizeni,
-// ZapisData and PripravDataTisk.
+// PripravZapis (or ZapisData) and PripravDataTisk.
 //
-// Writing a document: the base starts the update transaction pFIBTransactionU1,
-// writes the change-log row in it, calls ZapisData, and commits both when
-// ZapisData returns; when ZapisData throws, the base rolls both back and
-// reports the error. ZapisData writes through pFIBTransactionU1 and neither
-// commits nor ends it, unless the descendant sets zapisPotvrzujePotomek (it
-// must commit itself, for example together with another database): then it
-// commits pFIBTransactionU1 itself, and the base checks that it did.
+// Every write, delete and cancel runs through ProvedUkon: it starts the update
+// transaction pFIBTransactionU1 afresh (and the next year's where the work
+// mirrors), writes the change-log row, runs the work (a book service's, see
+// books/sluzbaknihy.h), and commits both years together; on any failure both
+// are rolled back and one report is given (change-log error row, log line,
+// message). No book window commits or rolls back itself.
+//
+// A descendant that writes through ZapisData instead of a service gets the
+// same: ZapisData writes through pFIBTransactionU1 and neither commits nor
+// ends it, unless the descendant sets zapisPotvrzujePotomek (it must commit
+// itself): then it commits pFIBTransactionU1 itself, and the base checks that
+// it did. A work that ends or leaves a transaction pending against these rules
+// is reported, not silently dropped.
 //
 // The table's basic filter, fixed condition and refresh statement come from the
 // rules its module registered (books/pravidlaknih.h).
@@ -31,6 +37,7 @@
 #include <utility>
 #include <vector>
 #include "books/definiceknihy.h"
+#include "books/sluzbaknihy.h"
 #include "platform/fixedtext.h"
 #include "shared/context/seznamoken.h"
 #include "shared/printing/tisk.h"
@@ -164,18 +171,30 @@ public:
     virtual void StartProhlizeni() = 0;
     virtual void StartPorizeni() = 0;
     virtual void TestZrusit(bool& zrusit) { zrusit = true; }
-    // Writes the document through pFIBTransactionU1, which holds the change-log
-    // row already; throws on failure (setting msgText first gives the message
-    // shown, otherwise "Zápis změn se nepovedl !"). `dokoncit` true asks the base
-    // to find the written row again; for a new document klic1..klic3 may be set
-    // to its keys.
-    virtual void ZapisData(bool& dokoncit) = 0;
+    // The write of the entry as one piece of work for ProvedUkon: `ukon` comes
+    // with the change-log row and the report of a failure filled in; a book
+    // with a service sets its work (and the next year where it mirrors). The
+    // work sets `dokoncit` true to have the base find the written row again;
+    // for a new document klic1..klic3 may be set to its keys. By default the
+    // work is ZapisData.
+    virtual void PripravZapis(TUkonKnihy& ukon, bool& dokoncit);
+    // The write of a book without a service, through pFIBTransactionU1, which
+    // holds the change-log row already; throws on failure (setting msgText
+    // first gives the message shown, otherwise "Zápis změn se nepovedl !").
+    virtual void ZapisData(bool& dokoncit) { dokoncit = false; }
     virtual void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) = 0;
 
     // A transaction other than the update transaction that ZapisData writes
     // through: it must not stay pending after the write, and it is rolled back
     // with the write when ZapisData throws. It must outlive the book.
     void PridejTransakciZapisu(db::Transaction& t);
+
+    // Runs one write, delete or cancel (above); true when it was committed.
+    // A failure was reported and the window's state is left to the caller.
+    bool ProvedUkon(const TUkonKnihy& ukon);
+    // Called when set right after the work, before its checks and its commit:
+    // lets a test make any book's work fail or break the rules of the write.
+    inline static std::function<void(TTransakceKnihy&)> poPraciUkonu;
 
     // ---- definitions and the list
     void NactiPoradiF4();
@@ -389,9 +408,9 @@ private:
     void postavOkno();
     void propojOkno();
     // the write sequence (formh90_zapis.cpp)
-    void zapisDenikU1(const QString& klice, const QString& zmena);
     void zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit);
-    void hlasChybuZapisu();
+    void zrusRadek();
+    QString porusenaPravidla(db::Transaction& tr, qint64 cislo) const;
     void tlacitkaProhlizeni();
     void tlacitkaPorizeni(const QString& zrusitText);
     void otevriNaRadku();

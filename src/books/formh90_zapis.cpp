@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/db/twophase.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
@@ -139,64 +141,91 @@ void TFormH90::PridejTransakciZapisu(db::Transaction& t)
         transakceZapisu_.push_back(&t);
 }
 
-void TFormH90::zapisDenikU1(const QString& klice, const QString& zmena)
+// How the work broke the rules of the write, when it did: it must leave this
+// year's update transaction pending in the one that was started (or commit it
+// itself when the book says so) and no further transaction pending.
+QString TFormH90::porusenaPravidla(db::Transaction& tr, qint64 cislo) const
 {
-    if (!pFIBTransactionU1->active()) pFIBTransactionU1->start();
-    ZapisDenikQry(QryDenik.get(), Tabulka, klice, zmena, popisZmeny, seznamZmen.join(QLatin1Char('\n')));
+    if (zapisPotvrzujePotomek) {
+        if (tr.active()) return QStringLiteral("ZapisData nechal zápis nepotvrzený, ač ho měl potvrdit sám");
+    } else if (!tr.active()) {
+        return QStringLiteral("ZapisData sám ukončil transakci zápisu, kterou potvrzuje kniha");
+    } else if (cisloTransakce(tr) != cislo) {
+        return QStringLiteral("ZapisData ukončil transakci zápisu a nechal nepotvrzený zápis v nové");
+    }
+    for (db::Transaction* t : transakceZapisu_)
+        if (t->active()) return QStringLiteral("ZapisData nechal nepotvrzený zápis v další transakci");
+    return {};
 }
 
-void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit)
+bool TFormH90::ProvedUkon(const TUkonKnihy& u)
 {
     db::Transaction& tr = *pFIBTransactionU1;
+    db::Transaction* dalsi = u.dalsiRok && DataModule1 ? &DataModule1->TransDalsiRok : nullptr;
     errText.clear();
     msgText.clear();
-    QString poruseni;   // how ZapisData broke the rules of the write, when it did
     try {
-        // An edit has started the update transaction already; a new document
-        // starts it here. Whatever leaves this block uncommitted is rolled back.
-        db::TransactionGuard zaruka(tr);
+        // Whatever an earlier failure left on either database is discarded
+        // now; whatever leaves this block uncommitted is rolled back.
+        db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
+        std::optional<db::TransactionGuard> zarukaDalsi;
+        if (dalsi) zarukaDalsi.emplace(*dalsi, db::TransactionGuard::Fresh);
         const qint64 cislo = cisloTransakce(tr);
-        zapisDenikU1(klice, zmena);
-        ZapisData(dokoncit);
-        if (zapisPotvrzujePotomek) {
-            if (tr.active()) poruseni = QStringLiteral("ZapisData nechal zápis nepotvrzený, ač ho měl potvrdit sám");
-        } else if (!tr.active()) {
-            poruseni = QStringLiteral("ZapisData sám ukončil transakci zápisu, kterou potvrzuje kniha");
-        } else if (cisloTransakce(tr) != cislo) {
-            poruseni = QStringLiteral("ZapisData ukončil transakci zápisu a nechal nepotvrzený zápis v nové");
+        const auto zapisRadekDeniku = [&](const QString& klice) {
+            if (u.zmena.isEmpty()) return;
+            ZapisDenikQry(QryDenik.get(), Tabulka, klice, u.zmena, u.popis, u.seznam);
+        };
+        if (!u.klicePoPraci) zapisRadekDeniku(u.klice);
+        TTransakceKnihy t{tr, dalsi};
+        u.prace(t);
+        if (u.klicePoPraci && tr.active()) zapisRadekDeniku(u.klicePoPraci());
+        if (poPraciUkonu) poPraciUkonu(t);
+        errText = porusenaPravidla(tr, cislo);
+        if (errText.isEmpty()) {
+            if (!zapisPotvrzujePotomek) {
+                // Both years or neither.
+                if (dalsi) db::commitTwoPhase(tr, *dalsi);
+                else zaruka.commit();
+            }
+            return true;
         }
-        for (db::Transaction* t : transakceZapisu_)
-            if (poruseni.isEmpty() && t->active())
-                poruseni = QStringLiteral("ZapisData nechal nepotvrzený zápis v další transakci");
-        if (poruseni.isEmpty()) {
-            if (!zapisPotvrzujePotomek) zaruka.commit();
-            return;
-        }
-        errText = poruseni;
-        msgText = QStringLiteral("Zápis změn se nepovedl !");
+    } catch (const TChybaKnihy& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = e.zprava;
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
-        if (msgText.isEmpty()) msgText = QStringLiteral("Zápis změn se nepovedl !");
     } catch (...) {
         for (db::Transaction* t : transakceZapisu_) t->rollbackQuietly();
         throw;
     }
-    // Neither the document nor its change-log row stays; whatever is still
-    // pending is rolled back, and the failure is reported.
-    dokoncit = false;
+    // Nothing of the work stays on either database, and the failure is reported once.
     tr.rollbackQuietly();
+    if (dalsi) dalsi->rollbackQuietly();
     for (db::Transaction* t : transakceZapisu_) t->rollbackQuietly();
-    hlasChybuZapisu();
+    if (msgText.isEmpty()) msgText = u.zprava;
+    HlasChybu(u.tabulkaChyby.isEmpty() ? Tabulka.str() : u.tabulkaChyby, u.kliceChyby ? u.kliceChyby() : klic123(),
+              u.rutina, msgText, errText);
+    return false;
 }
 
-void TFormH90::hlasChybuZapisu()
+void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit)
 {
-    // The routine that failed: the descendant's ZapisData, named by its class.
+    // The routine that fails is the descendant's ZapisData, named by its class.
     const QString trida = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className())
                                                  : QStringLiteral("T") + objectName();
-    if (DataModule1) DataModule1->ZapisDenik1(Tabulka, klic123(), trida + QStringLiteral(".ZapisData"), msgText, errText);
-    ZapisLog(errText);
-    ui::ShowMessage(msgText);
+    TUkonKnihy u;
+    u.zmena = zmena;
+    u.klice = klice;
+    u.popis = popisZmeny;
+    u.seznam = seznamZmen.join(QLatin1Char('\n'));
+    u.rutina = trida + QStringLiteral(".ZapisData");
+    PripravZapis(u, dokoncit);
+    if (!ProvedUkon(u)) dokoncit = false;
+}
+
+void TFormH90::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    u.prace = [this, &dokoncit](TTransakceKnihy&) { ZapisData(dokoncit); };
 }
 
 void TFormH90::btnZapsatClick(QObject*)
@@ -269,34 +298,7 @@ void TFormH90::btnZrusitClick(QObject*)
             bool zrusit = false;
             TestZrusit(zrusit);
             if (zrusit && pFIBDataSet1->current() >= 0 && ui::Question(QStringLiteral("Zrušit položku ?"))) {
-                try {
-                    pFIBTransactionU1->restart();
-                    zapisDenikU1(klic1v(), QStringLiteral("Výmaz položky"));
-                    const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-                    bool ok = JeIdentifikator(TabPohl.str()) && !klice.isEmpty();
-                    QStringList podm;
-                    for (int i = 0; i < klice.size(); ++i) {
-                        ok = ok && JeIdentifikator(klice[i]);
-                        podm << QStringLiteral("(%1 = :K%2)").arg(klice[i]).arg(i);
-                    }
-                    if (!ok) throw std::runtime_error("the book has no table or key to delete by");
-                    db::Query q(*pFIBTransactionU1, QStringLiteral("delete from %1 where %2").arg(TabPohl.str(), podm.join(QStringLiteral(" and "))));
-                    for (int i = 0; i < klice.size(); ++i) q.ParamByName(QStringLiteral("K%1").arg(i)).setValue(pFIBDataSet1->FieldValue(klice[i]));
-                    q.ExecQuery();
-                    pFIBTransactionU1->commit();
-                    --PocetVet1;
-                    // The row after the deleted one takes its place; after the last, the one before.
-                    pFIBDataSet1->removeRow(pFIBDataSet1->current());
-                    UlozKlice();
-                } catch (const std::exception& e) {
-                    errText = QString::fromUtf8(e.what());
-                    msgText = QStringLiteral("Záznam se nepovedlo zrušit !");
-                    UlozKlice();
-                    pFIBTransactionU1->rollbackQuietly();
-                    DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.btnZrusitClick"), msgText, errText);
-                    ZapisLog(errText);
-                    ui::ShowMessage(msgText);
-                }
+                zrusRadek();
             }
             otevriNaRadku();
         }
@@ -328,6 +330,40 @@ void TFormH90::btnZrusitClick(QObject*)
         StartProhlizeni();
         SetFocus1();
     }
+}
+
+void TFormH90::zrusRadek()
+{
+    const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Výmaz položky");
+    u.klice = klic1v();
+    u.popis = popisZmeny;
+    u.seznam = seznamZmen.join(QLatin1Char('\n'));
+    u.rutina = QStringLiteral("TFormH90.btnZrusitClick");
+    u.zprava = QStringLiteral("Záznam se nepovedlo zrušit !");
+    u.kliceChyby = [this] {
+        UlozKlice();
+        return klic123();
+    };
+    u.prace = [&](TTransakceKnihy& t) {
+        bool ok = JeIdentifikator(TabPohl.str()) && !klice.isEmpty();
+        QStringList podm;
+        for (int i = 0; i < klice.size(); ++i) {
+            ok = ok && JeIdentifikator(klice[i]);
+            podm << QStringLiteral("(%1 = :K%2)").arg(klice[i]).arg(i);
+        }
+        if (!ok) throw std::runtime_error("the book has no table or key to delete by");
+        db::Query q(t.rok, QStringLiteral("delete from %1 where %2").arg(TabPohl.str(), podm.join(QStringLiteral(" and "))));
+        for (int i = 0; i < klice.size(); ++i)
+            q.ParamByName(QStringLiteral("K%1").arg(i)).setValue(pFIBDataSet1->FieldValue(klice[i]));
+        q.ExecQuery();
+    };
+    if (!ProvedUkon(u)) return;
+    --PocetVet1;
+    // The row after the deleted one takes its place; after the last, the one before.
+    pFIBDataSet1->removeRow(pFIBDataSet1->current());
+    UlozKlice();
 }
 
 void TFormH90::btnObnovitClick(QObject*)

@@ -1,0 +1,60 @@
+#pragma once
+// A book's data work without widgets, and the one piece of it that the book
+// base runs: load by keys into a plain record, check, save, delete and cancel
+// live in a service of the book's module; the window only shows and edits.
+//
+// A service works in the transactions it is given (this year's update
+// transaction and, where the book mirrors into the next year's database, that
+// year's transaction) and never commits or rolls back: the base starts them,
+// writes the change-log row, calls the work and commits both years together
+// (TFormH90::ProvedUkon). A failure is raised as an exception; TChybaKnihy
+// carries the message the user is to see.
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace db { class Transaction; }
+
+// The transactions one piece of data work runs in, both started.
+struct TTransakceKnihy {
+    db::Transaction& rok;                 // this year's update transaction
+    db::Transaction* dalsiRok = nullptr;  // the next year's, when the work mirrors there now
+};
+
+// A failed piece of data work with the message the user is shown.
+class TChybaKnihy : public std::runtime_error {
+public:
+    TChybaKnihy(const QString& zprava, const QString& duvod);
+    QString zprava;
+};
+
+class TSluzbaKnihy {
+public:
+    virtual ~TSluzbaKnihy() = default;
+    // Whether the work goes to the next year's database as well now. The base
+    // of a book that mirrors asks it before every write, delete and cancel.
+    virtual bool ZrcadliDalsiRok() const { return false; }
+    // An archive year `rok` (a later year of the firm exists) with the next
+    // year's database connected.
+    static bool DalsiRokOtevren(int rok);
+};
+
+// One write, delete or cancel as the base runs it (TFormH90::ProvedUkon).
+struct TUkonKnihy {
+    // The service's work in the given transactions.
+    std::function<void(TTransakceKnihy&)> prace;
+    // The change-log row of the work: its change text (none when empty: the
+    // work writes its own), description and list of changes, and its keys.
+    // `klicePoPraci`, when set, gives the keys after the work (a new document
+    // gets its number in it) and the row follows the work.
+    QString zmena, popis, seznam, klice;
+    std::function<QString()> klicePoPraci;
+    // The work mirrors into the next year's database.
+    bool dalsiRok = false;
+    // The report of a failure: the routine named in the change-log error row,
+    // its table (the book's when empty) and keys (the book's remembered keys
+    // when not given), and the message when the work names none.
+    QString rutina, tabulkaChyby;
+    std::function<QString()> kliceChyby;
+    QString zprava = QStringLiteral("Zápis změn se nepovedl !");
+};
