@@ -41,6 +41,6 @@ TEST_F(DenikTest, EveryEndOfAWriteIsCommittedWholeOrReportedOnce)
         if (!p.duvod.isEmpty()) EXPECT_EQ(LogRadky().filter(p.duvod).size() - logPred, 1);
     }
     u01->seznamDok.clear();
-    FormU11->btnZrusitClick();
-    delete FormU11.data();
+    OtevreneOkno<TFormU11>()->btnZrusitClick();
+    delete OtevreneOkno<TFormU11>();
 }
