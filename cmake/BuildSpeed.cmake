@@ -40,8 +40,8 @@ set(KORVAN_UNITY_ALONE
   startsafety_test.cpp  # zapis(), as in formh01_test.cpp
 )
 
-# Batches that never mix folders: the sources of each folder of the target,
-# in name order, in batches of KORVAN_UNITY_BATCH. Files of one folder share
+# Batches that never mix folders: the sources of each folder of the target
+# (with its subfolders), in path order, in batches of KORVAN_UNITY_BATCH. Files of one folder share
 # their layer's headers, and file-local helpers of different folders (which
 # often carry the same names) never meet in one batch.
 function(korvan_unity_by_folder target)
@@ -68,6 +68,13 @@ function(korvan_unity_by_folder target)
       continue()
     endif()
     get_filename_component(_f "${_rel}" DIRECTORY)
+    # The subfolders of a folder (src/shared/context, src/shared/text …) batch
+    # with it: they are one layer's concerns split for the reader, and a batch
+    # each would read the common headers once per small subfolder.
+    string(REGEX MATCH "^[^/]+/[^/]+" _top "${_f}")
+    if(_top)
+      set(_f "${_top}")
+    endif()
     if(NOT _f STREQUAL _folder OR _count EQUAL KORVAN_UNITY_BATCH)
       set(_folder "${_f}")
       set(_count 0)

@@ -1,4 +1,5 @@
 #include "addresses/zapisfirmy.h"
+#include <optional>
 #include <QDate>
 #include <QDateTime>
 #include <QSet>
@@ -306,19 +307,22 @@ bool KontrolaNazvu(db::Transaction& tr, const QString& nazevText, bool oprava, i
     if (oprava && nazev == puvodni) return false;
     QString sql = QStringLiteral("select NAZEV,NAZEV1,NAZEV2,ULICE,MISTO,PSC,ZEME,ICO,DIC from H031 where Nazev = :Nazev");
     if (oprava) sql += QStringLiteral("   and Cislo <> :Cislo");
-    const bool spustit = !tr.active();
-    if (spustit) tr.start();
-    db::Query q(tr, sql);
-    q.ParamByName(QStringLiteral("Nazev")).setString(nazev);
-    if (oprava) q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
-    q.ExecQuery();
-    bool nalezeno = !q.Eof();
+    bool nalezeno = false;
     QString udaje;
-    if (nalezeno)
-        for (const char* n : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"})
-            udaje += q.FieldByName(QLatin1String(n)).AsString() + QLatin1Char('\r');
-    q.Close();
-    if (spustit) tr.rollbackQuietly();
+    {
+        // A read started here ends before the message; the caller's transaction goes on.
+        std::optional<db::TransactionGuard> cteni;
+        if (!tr.active()) cteni.emplace(tr);
+        db::Query q(tr, sql);
+        q.ParamByName(QStringLiteral("Nazev")).setString(nazev);
+        if (oprava) q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
+        q.ExecQuery();
+        nalezeno = !q.Eof();
+        if (nalezeno)
+            for (const char* n : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"})
+                udaje += q.FieldByName(QLatin1String(n)).AsString() + QLatin1Char('\r');
+        q.Close();
+    }
     if (nalezeno) HlasDuplicitniNazev(nazev, udaje);
     return nalezeno;
 }
@@ -337,22 +341,22 @@ bool KontrolaICOFirmy(db::Transaction& tr, const QString& icoText, const QString
             chyba = true;
         }
     }
-    const bool spustit = !tr.active();
-    if (spustit) tr.start();
-    db::Query q(tr, QStringLiteral("select NAZEV,NAZEV1,NAZEV2,ULICE,MISTO,PSC,ZEME,ICO,DIC from H031 where ICO = :ICO"));
-    q.ParamByName(QStringLiteral("ICO")).setString(ico);
-    q.ExecQuery();
-    if (!q.Eof() && ico != ico1) {
-        QString t = tx("Firma se zadaným IČ ") + ico + QLatin1Char('\r') + tx("již je v adresáři zapsána:") + QStringLiteral("\r\r");
-        for (const char* n : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"})
-            t += q.FieldByName(QLatin1String(n)).AsString() + QLatin1Char('\r');
+    QString zapsana;
+    {
+        // A read started here ends before the message; the caller's transaction goes on.
+        std::optional<db::TransactionGuard> cteni;
+        if (!tr.active()) cteni.emplace(tr);
+        db::Query q(tr, QStringLiteral("select NAZEV,NAZEV1,NAZEV2,ULICE,MISTO,PSC,ZEME,ICO,DIC from H031 where ICO = :ICO"));
+        q.ParamByName(QStringLiteral("ICO")).setString(ico);
+        q.ExecQuery();
+        if (!q.Eof() && ico != ico1) {
+            zapsana = tx("Firma se zadaným IČ ") + ico + QLatin1Char('\r') + tx("již je v adresáři zapsána:") + QStringLiteral("\r\r");
+            for (const char* n : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"})
+                zapsana += q.FieldByName(QLatin1String(n)).AsString() + QLatin1Char('\r');
+        }
         q.Close();
-        if (spustit) tr.rollbackQuietly();
-        ui::ShowMessage(t);
-        return chyba;
     }
-    q.Close();
-    if (spustit) tr.rollbackQuietly();
+    if (!zapsana.isEmpty()) ui::ShowMessage(zapsana);
     return chyba;
 }
 

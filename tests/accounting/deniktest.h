@@ -3,6 +3,7 @@
 // from the template, the chart of accounts and the series of the general
 // documents, the accounting service form with its cached lists, and helpers
 // that read the database and put lines into the working document.
+#include "support/castky.h"
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
@@ -58,10 +59,7 @@ inline QStringList radkySql(db::Database& d, const QString& sql)
     return r;
 }
 
-inline Currency kc(const char* s)
-{
-    return *Currency::parse(QString::fromLatin1(s));
-}
+using testsupport::kc;
 
 inline RadekDeniku radekDeniku(const char* ucetM, const char* ucetD, const char* castka)
 {

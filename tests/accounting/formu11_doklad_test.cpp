@@ -298,7 +298,8 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
                                  "begin if (exists(select 1 from H073)) then exception E_DALSI; end");
     odpovedi.clear();
     zapisVypis();
-    EXPECT_FALSE(odpovedi.texts().isEmpty());
+    // One report, whichever database refused.
+    EXPECT_EQ(odpovedi.texts().size(), 1) << odpovedi.texts().join(" / ").toStdString();
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 0);
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H073"), 0);

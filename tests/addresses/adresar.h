@@ -11,9 +11,8 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "support/pripojeni.h"
+#include "support/qtprint.h"
 
-// Texts in failure messages as they read.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using testsupport::proved;
 

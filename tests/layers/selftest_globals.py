@@ -10,6 +10,8 @@ import shutil
 import subprocess
 import sys
 
+from selftest_verdict import verdict
+
 # ---- The sample tree: file -> text. Every line that must be reported ends in
 # ---- "// FAULT <name>"; the object compiled from src/stock/s.cpp adds the faults of
 # ---- OBJECT_FAULTS.
@@ -101,16 +103,8 @@ def main():
                        capture_output=True, text=True)
     said = r.stdout + r.stderr
     reported = [l for l in said.splitlines() if not l.startswith("check_globals:")]
-    fail = []
-    if r.returncode == 0:
-        fail.append("the check passed a tree with global variables outside the header")
-    fail += ["not reported: " + e for e in expected if e not in reported]
-    fail += ["reported wrongly: " + l for l in reported if l not in expected]
-    if fail:
-        print("\n".join(fail) + "\n--- the check said:\n" + said)
-        return 1
-    print("selftest_globals: the check reported exactly the %d faults of the sample tree" % len(expected))
-    return 0
+    return verdict("selftest_globals", r.returncode, said, reported, expected, "sample tree",
+                   "a tree with global variables outside the header")
 
 
 if __name__ == "__main__":

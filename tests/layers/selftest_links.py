@@ -11,6 +11,8 @@ import shutil
 import subprocess
 import sys
 
+from selftest_verdict import verdict
+
 # ---- The sample tree: file -> source. Objects of files under "Unity/" are
 # ---- batches: the batch source includes the files listed for it.
 SOURCES = {
@@ -146,17 +148,8 @@ def main():
                         "--nm", args.nm, "--allow-cycle", "books:reports"], capture_output=True, text=True)
     said = r.stdout + r.stderr
     reported = [l for l in said.splitlines() if l.startswith("src/")]
-
-    fail = []
-    if r.returncode == 0:
-        fail.append("the check passed a tree with upward uses")
-    fail += ["not reported: " + e for e in EXPECTED if e not in reported]
-    fail += ["reported wrongly: " + l for l in reported if l not in EXPECTED]
-    if fail:
-        print("\n".join(fail) + "\n--- the check said:\n" + said)
-        return 1
-    print("selftest_links: the check reported exactly the %d faults of the sample objects" % len(EXPECTED))
-    return 0
+    return verdict("selftest_links", r.returncode, said, reported, EXPECTED, "sample objects",
+                   "a tree with upward uses")
 
 
 if __name__ == "__main__":
