@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include "accounting/sluzbadeniku.h"
 #include "books/formh90.h"
 #include "platform/currency.h"
@@ -125,11 +124,6 @@ public:
     // next year is open); after a failure the document number is restored and
     // the header reopened. `dokoncit` tells whether the document was written.
     void ZapisDoklad(bool& dokoncit);
-    // Called between the write and its commit when set: lets a test stop the
-    // program at the moment a crash would hurt most.
-    inline static std::function<void()> predPotvrzenim;
-    // The next-year flag of the write in progress.
-    bool dalsiRokZapisu = false;
     // "Načti položky": the lines of the working copy back into the document.
     void btnNactiU052Click();
     QPushButton* btnNactiU052 = nullptr;

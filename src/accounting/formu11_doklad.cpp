@@ -149,7 +149,7 @@ void TFormU11::ZapisDoklad(bool& dokoncit)
     u.seznam = seznamZmen.join(QLatin1Char('\n'));
     // The change log names the written document, whose number the write gives.
     u.klicePoPraci = [this] { return zdroj + QLatin1Char('-') + QString::number(doklad); };
-    u.dalsiRok = dalsiRokZapisu = sluzba.ZrcadliDalsiRok();
+    u.dalsiRok = sluzba.ZrcadliDalsiRok();
     u.rutina = QStringLiteral("TFormU11.ZapisData");
     u.prace = [this](TTransakceKnihy& t) { zapisPracovniDoklad(t); };
     if (ProvedUkon(u)) {
@@ -202,5 +202,4 @@ void TFormU11::zapisPracovniDoklad(TTransakceKnihy& t)
         U052.Post();
         startPor = false;
     }
-    if (predPotvrzenim) predPotvrzenim();
 }

@@ -193,7 +193,8 @@ public:
     // A failure was reported and the window's state is left to the caller.
     bool ProvedUkon(const TUkonKnihy& ukon);
     // Called when set right after the work, before its checks and its commit:
-    // lets a test make any book's work fail or break the rules of the write.
+    // lets a test make any book's work fail or break the rules of the write,
+    // or stop the program where a crash would hurt most.
     inline static std::function<void(TTransakceKnihy&)> poPraciUkonu;
 
     // ---- definitions and the list

@@ -198,9 +198,8 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
         for (db::Transaction* t : transakceZapisu_) t->rollbackQuietly();
         throw;
     }
-    // Nothing of the work stays on either database, and the failure is reported once.
-    tr.rollbackQuietly();
-    if (dalsi) dalsi->rollbackQuietly();
+    // Nothing of the work stays on either database (the guards rolled both
+    // years back as they ended), and the failure is reported once.
     for (db::Transaction* t : transakceZapisu_) t->rollbackQuietly();
     if (msgText.isEmpty()) msgText = u.zprava;
     HlasChybu(u.tabulkaChyby.isEmpty() ? Tabulka.str() : u.tabulkaChyby, u.kliceChyby ? u.kliceChyby() : klic123(),

@@ -14,7 +14,8 @@ TEST_F(DenikTest, WriterProgramOfTheTestsWithSeveralPrograms)
     inst.dm().workDir = logDir.path();
     const int pocet = qEnvironmentVariableIntValue("KORVAN_TEST_DENIK_POCET");
     if (qEnvironmentVariableIsSet("KORVAN_TEST_DENIK_ZABIJ"))
-        TFormU11::predPotvrzenim = [] {
+        // Stopped between the whole write and its commit, where a crash would hurt most.
+        TFormH90::poPraciUkonu = [](TTransakceKnihy&) {
             printf("PRED_POTVRZENIM\n");
             fflush(stdout);
             for (;;) QThread::sleep(1);   // the test ends this program now
