@@ -75,14 +75,6 @@ TabulkyUhrady tabulkyTridy(const QString& pu)
     return {};
 }
 
-// The next-year flag: the posted year is an archive year (a later year of the
-// firm exists) and the next year's database is connected. With it the writer
-// repeats on that database what a payment changes there.
-bool dalsiRokOtevren()
-{
-    return DataModule1 && DataModule1->DBDalsiRok.connected() && FormH02 && FormH02->ArchivniRok(TU001.Rok);
-}
-
 // Undoes the marks that writing the document set in its source book (only
 // where that book is installed), in the cancellation's transaction: the posting date of a bank statement or cash
 // document, the posted mark and account of an invoice, and the next statement

@@ -33,9 +33,6 @@ struct TabulkyUhrady {
 };
 TabulkyUhrady tabulkyTridy(const QString& pu);
 
-// The next-year flag: the posted year is an archive year (a later year of the
-// firm exists) and the next year's database is connected.
-bool dalsiRokOtevren();
 // Undoes the marks that writing the document set in its source book.
 void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d);
 // One history text of an invoice, repeated in the next year when `dalsiRok`.

@@ -13,9 +13,11 @@
 
 using namespace denik;
 
+// The posted year is an archive year with the next year's database connected:
+// the writer then repeats there what a payment changes.
 bool TSluzbaDeniku::ZrcadliDalsiRok() const
 {
-    return dalsiRokOtevren();
+    return DalsiRokOtevren(TU001.Rok);
 }
 
 void TSluzbaDeniku::Zapis(TTransakceKnihy& t, TZapisDokladu& d) const
