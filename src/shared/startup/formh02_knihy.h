@@ -2,9 +2,10 @@
 // Books (and the other windows the menu opens by their class, such as the
 // users window) opened by their window class: from the menu, by the reopening
 // at the start and by the jump from a row of one window to the document it
-// comes from (OtevriKnihu2). The module that brings a window registers how it
-// opens (RegistrujOtevreniKnihy, at start-up); a window no module has
-// registered yet opens nothing and its menu item stays disabled.
+// comes from (OtevriKnihu2). How a window opens is registered with its book's
+// descriptor (books/popisknihy.h), which also gives the menu item its command;
+// a window no module has registered yet opens nothing and its menu item stays
+// disabled.
 #include <QString>
 #include <functional>
 #include <optional>
