@@ -1,0 +1,101 @@
+#include "support/uzivatel.h"
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include "shared/startup/formh02.h"
+#include "shell/formh01.h"
+#include "support/prihlaseni.h"
+
+namespace testsupport {
+
+namespace {
+
+QString bezAmpersandu(QString s)
+{
+    return s.remove(QLatin1Char('&'));
+}
+
+QAction* polozka(const QList<QAction*>& akce, const QString& text)
+{
+    for (QAction* a : akce)
+        if (bezAmpersandu(a->text()) == text) return a;
+    return nullptr;
+}
+
+} // namespace
+
+UzivatelskyProgram::UzivatelskyProgram()
+{
+    inst_ = std::make_unique<TempInstallation>();
+    prihlaseni_ = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});
+    inst_->h02().H02_Init();
+    EXPECT_FALSE(AplikaceKonci()) << odpovedi_.texts().join(QStringLiteral(" | ")).toStdString();
+    inst_->h01().show();
+    QApplication::setActiveWindow(&inst_->h01());
+    zpracujUdalosti();
+}
+
+UzivatelskyProgram::~UzivatelskyProgram()
+{
+    prihlaseni_.reset();
+    inst_.reset();
+}
+
+bool UzivatelskyProgram::menu(const QStringList& cesta)
+{
+    if (cesta.isEmpty()) return false;
+    QAction* a = polozka(h01().menuBar()->actions(), cesta.first());
+    for (int i = 1; a && i < cesta.size(); ++i) {
+        QMenu* m = a->menu();
+        a = m ? polozka(m->actions(), cesta.at(i)) : nullptr;
+    }
+    if (!a) {
+        ADD_FAILURE() << "no menu item " << cesta.join(QStringLiteral(" → ")).toStdString();
+        return false;
+    }
+    if (!a->isEnabled()) {
+        ADD_FAILURE() << "menu item disabled: " << cesta.join(QStringLiteral(" → ")).toStdString();
+        return false;
+    }
+    a->trigger();
+    zpracujUdalosti();
+    return true;
+}
+
+QWidget* UzivatelskyProgram::fokus()
+{
+    return QApplication::focusWidget();
+}
+
+void UzivatelskyProgram::klavesa(Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QWidget* w = fokus();
+    if (!w) {
+        ADD_FAILURE() << "no widget has the focus";
+        return;
+    }
+    QTest::keyClick(w, k, m);
+    zpracujUdalosti();
+}
+
+void UzivatelskyProgram::pis(const QString& text)
+{
+    QWidget* w = fokus();
+    if (!w) {
+        ADD_FAILURE() << "no widget has the focus";
+        return;
+    }
+    QTest::keyClicks(w, text);
+    zpracujUdalosti();
+}
+
+void UzivatelskyProgram::zpracujUdalosti()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace testsupport

@@ -1,0 +1,54 @@
+#pragma once
+// The program as a new user meets it: a fresh installation started for the
+// first time (the INI file, the system database and the test firm are made as
+// on a fresh clone), logged in as SPRÁVCE with the initial password, the main
+// window shown. The tests of a window open it through its menu command and
+// work it with keys and clicks into the real widgets; message boxes are
+// answered through the responder, other modal dialogs through a ModalniSkript
+// the test holds.
+#include <QStringList>
+#include <QWidget>
+#include <Qt>
+#include <memory>
+#include "platform/ui.h"
+#include "shared/context/seznamoken.h"
+#include "support/installation.h"
+
+namespace testsupport {
+
+class Prihlaseni;
+
+class UzivatelskyProgram {
+public:
+    UzivatelskyProgram();
+    ~UzivatelskyProgram();
+    UzivatelskyProgram(const UzivatelskyProgram&) = delete;
+    UzivatelskyProgram& operator=(const UzivatelskyProgram&) = delete;
+
+    TempInstallation& instalace() { return *inst_; }
+    TFormH01& h01() const { return inst_->h01(); }
+    ui::Responder& odpovedi() { return odpovedi_; }
+
+    // Runs the main-menu item reached by its visible texts, e.g.
+    // {"Účetnictví", "Účetní deník"} (accelerator ampersands ignored), as a
+    // click on it does. Fails the test when an item is missing or disabled.
+    bool menu(const QStringList& cesta);
+
+    // The open window of the class, as the program's window registry holds it.
+    template <class T>
+    T* okno() const { return OtevreneOkno<T>(); }
+
+    // What has the keyboard focus, and keys and text sent to it as a user types.
+    static QWidget* fokus();
+    static void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+    static void pis(const QString& text);
+    // Lets queued events (deferred focus, timers of zero) run.
+    static void zpracujUdalosti();
+
+private:
+    ui::Responder odpovedi_;
+    std::unique_ptr<TempInstallation> inst_;
+    std::unique_ptr<Prihlaseni> prihlaseni_;
+};
+
+} // namespace testsupport
