@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include "books/nactitabulku.h"
+#include "books/popisknihy.h"
 #include "books/seznamknihy.h"
 #include "books/znacky.h"
 #include "shared/journal/log.h"
@@ -67,6 +68,15 @@ TFormH90::~TFormH90()
     for (QObject* o : findChildren<QObject*>()) o->disconnect(this);
 }
 
+void TFormH90::PojmenujOkno()
+{
+    // The window bears its book's name: the book definition's, else the
+    // caption its module registered for the window's class.
+    if (nazevKnihy2.isEmpty())
+        if (const TPopisKnihy* p = PopisKnihy(QString::fromLatin1(metaObject()->className()))) nazevKnihy2 = p->titulek;
+    if (!nazevKnihy2.isEmpty()) setWindowTitle(nazevKnihy2);
+}
+
 QString TFormH90::klicRegistru() const
 {
     return QStringLiteral("\\Software\\Korvantis\\Kniha_") + Tabulka.str();
@@ -106,6 +116,7 @@ void TFormH90::Vytvor()
     pFIBDataSet1->setDatabase(&data);
 
     NactiDefiniciKnihy();
+    PojmenujOkno();
     NastavSloupce();
     NactiPoleF3();
     NactiPoradiF4();
@@ -186,6 +197,9 @@ void TFormH90::FormActivate(QObject*)
     DateTimePicker1->setDate(TH002.DatumZapis);
     if (poprveOnAct) {
         poprveOnAct = false;
+        // A book opened from the menu takes the keys at once: its function
+        // keys work without a click into the window first.
+        SetFocus1();
     } else {
         if (TH002.Tabulka1.str() == Tabulka.str() || bF2 || bF9 || vypniObnov) SetFocus1();
         else btnObnovitClick(nullptr);

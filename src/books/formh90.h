@@ -372,6 +372,8 @@ public:
     void UkazPozici1();
     // The registry key of the book ("\Software\Korvantis\Kniha_" + table code).
     QString klicRegistru() const;
+    // Names the window after its book (the definition's name, else its registered caption).
+    void PojmenujOkno();
 
     // ---- printing and book settings
     // The book's reports (HCF6 of the table) and how many are filled from index 0.

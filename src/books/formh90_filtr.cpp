@@ -117,7 +117,8 @@ void TFormH90::btnF5Click(QObject*)
         }
         f5editSQL3 = d.CheckBoxKK2->isChecked() ? pt.podminkaDoplnku2 : QString();
     }
-    ProvedF5(kod, d.jenOznacene, d.zakladni, d.zakladniText);
+    // The basic filter's text likewise: another user keeps the book's own.
+    ProvedF5(kod, d.jenOznacene, d.zakladni, spravce ? d.zakladniText : f5editW1);
 }
 
 void TFormH90::ProvedF5(int kod, bool jenOznacene, bool zakladni, QString zakladniText)

@@ -139,8 +139,11 @@ void TFormHF5::NastavForm()
     CheckBoxW1->setChecked(zakladni);
     CheckBoxW1->setEnabled(!zakladniText.isEmpty());
     EditSQL1->setText(sqlPodminka);
-    // Only an administrator may write SQL of his own.
+    // Only an administrator may write SQL of his own: the SQL condition, and the
+    // basic filter, which is SQL too (another user sees it and may switch it
+    // on or off, but not change it).
     EditSQL1->setEnabled(sqlPovoleno);
+    EditW1->setReadOnly(!sqlPovoleno);
     CheckBox1->setChecked(false);
 }
 

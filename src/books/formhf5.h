@@ -28,7 +28,7 @@ public:
     bool jenOznacene = false;         // "Zobrazit jen označené"
     bool zakladni = false;            // "Použít základní výběr"
     QString zakladniText, sqlPodminka;
-    bool sqlPovoleno = false;         // the SQL condition is for administrators only
+    bool sqlPovoleno = false;         // the SQL condition and the basic filter's text are for administrators only
 
     QLabel* Label[21] = {};
     QLineEdit* Edit[41] = {};

@@ -111,13 +111,14 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
     dodany("d532.isq");
     dodany("s564.isq");
+    dodany("s565.isq");
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(ins.inst.h02().verzeDat, 533);
-    EXPECT_EQ(ins.inst.h02().verzeSys, 565);
+    EXPECT_EQ(ins.inst.h02().verzeSys, VerzeSysDB);
     for (qsizetype i = 0; i < qsizetype(std::size(sloupce)); ++i) {
         const Sloupec& c = sloupce[i];
         SCOPED_TRACE(std::string(c.tabulka) + "." + c.sloupec);
@@ -186,7 +187,7 @@ TEST_F(Upgrade, VersionsAtOrAboveTheTargetAndAnEmptyVersionTable)
     const QString s1 = "Nenalezen změnový skript " + ins.updatedb() + "s1.isq";
     const std::vector<Pripad> pripady = {
         {"newer firm database untouched", true, 534, 534, {}},
-        {"current system database", false, 565, 565, {}},
+        {"current system database", false, VerzeSysDB, VerzeSysDB, {}},
         {"newer system database untouched", false, 600, 600, {}},
         {"empty version table counts as 1", false, 0, 1, {s1, doporuceni}},
     };
@@ -424,15 +425,15 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
         if (!p.odstranit.isEmpty()) {
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
-        const QString skript = p.firemni ? "d532.isq" : "s564.isq";
         QDir().mkpath(ins.updatedb());
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq"} : QStringList{"s564.isq", "s565.isq"})
+            ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
             if (p.firemni) ins.inst.h02().UpgradeDatDB();
             else ins.inst.h02().UpgradeSysDB();
             EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
-            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), p.firemni ? "533" : "565");
+            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), QString::number(p.firemni ? VerzeDatDB : VerzeSysDB));
             EXPECT_EQ(popisObjektu(d, tabulky, generatory), ocekavane);
             EXPECT_EQ(radkyVzoru(d, p.firemni), vzor);
         };
@@ -563,6 +564,88 @@ TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
     }
 }
 
+// ---------------------------------------------------------------- book definitions the system template gained
+
+namespace {
+
+// The book definitions of a system database, row by row: the books' queries,
+// search fields, sort orders and filters, and the grid layouts.
+QStringList definiceKnih(db::Database& d)
+{
+    QStringList out;
+    for (const char* q :
+         {"select 'HCQ1', TABULKA, KODNAZ, cast(DOTAZ as varchar(1000)), PODMINKA, TRIDENI, KLIC1A, KLIC1B, KLIC1C, POPIS, "
+          "PORADI from HCQ1 order by TABULKA",
+          "select 'HCF3', TABULKA, PORADI, NAZEV, POPIS from HCF3 order by TABULKA, PORADI",
+          "select 'HCF4', TABULKA, PORADI, NAZEV, POPIS from HCF4 order by TABULKA, PORADI",
+          "select 'HCF5', TABULKA, PORADI, TYP, NAZEV, POPIS from HCF5 order by TABULKA, PORADI",
+          "select 'HCD1', CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1 order by CISLOPC, TABULKA, PORADI",
+          "select 'HCD2', CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2 "
+          "order by CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI"})
+        out << radky(d, QString::fromUtf8(q));
+    return out;
+}
+
+} // namespace
+
+// A system database of the previous version lacks the journal's book
+// definition and the shared grid layouts: the shipped script writes each group
+// the installation has none of, leaves the groups an administrator made alone
+// (a layout of workstation 0, a workstation's own), and writes nothing twice.
+TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOwn)
+{
+    const QStringList predchozi = {"DELETE FROM HCQ1 WHERE TABULKA = 'H052'", "DELETE FROM HCF3 WHERE TABULKA = 'H052'",
+                                   "DELETE FROM HCF4 WHERE TABULKA = 'H052'", "DELETE FROM HCF5 WHERE TABULKA = 'H052'",
+                                   "DELETE FROM HCD1", "DELETE FROM HCD2"};
+    const QString vlastniDenik = "HCD1|0|H052|10|DOKLAD|Můj doklad|70";
+    const QString vlastniPracoviste = "HCD2|3|HC01|HC01|A|10|UCET|Účet|90";
+    struct Pripad {
+        const char* nazev;
+        QStringList zmeny;         // what makes the database as it is before the upgrade
+        QStringList vlastni;       // the administrator's rows it keeps
+    };
+    const std::vector<Pripad> pripady = {
+        {"previous version", predchozi, {}},
+        {"previous version with layouts of its own", predchozi + QStringList{
+             "INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'H052', 10, 'DOKLAD', 'Můj doklad', 70)",
+             "INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
+             "VALUES (3, 'HC01', 'HC01', 'A', 10, 'UCET', 'Účet', 90)"},
+         {vlastniDenik, vlastniPracoviste}},
+        {"current version", {}, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Instalace ins;
+        ui::Responder r;
+        db::Database& d = ins.sysDb();
+        const QStringList vzor = definiceKnih(d);
+        for (const char* radek : {"HCQ1|H052||select * from H052||ZDROJ,DOKLAD,RADEK|ZDROJ|DOKLAD|RADEK|Účetní deník|1",
+                                  "HCF4|H052|5|UCETM,ZDROJ,DOKLAD,RADEK|Podle účtu MD", "HCF5|H052|3|5|DATUM|Datum",
+                                  "HCD1|0|H051|60|POCETRAD|Počet řádků|75", "HCD2|0|HC01|HC01|A|20|NAZEVUCTU|Název účtu|250",
+                                  "HCD2|0|U052|H052|2|20|UCETD|Účet DAL|60"})
+            EXPECT_TRUE(vzor.contains(QString::fromUtf8(radek))) << radek;
+        // What the upgrade makes: the template's rows, an administrator's group in place of the template's.
+        QStringList ocekavane;
+        for (const QString& v : vzor)
+            if (p.vlastni.isEmpty() || !v.startsWith("HCD1|0|H052|")) ocekavane << v;
+        for (const QString& v : p.vlastni) ocekavane << v;
+        ocekavane.sort();
+        proved(d, p.zmeny);
+        QDir().mkpath(ins.updatedb());
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), ins.updatedb() + "s565.isq"));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            proved(d, {"update HVER set VERZE = 565"});
+            ins.inst.h02().UpgradeSysDB();
+            EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), QString::number(VerzeSysDB));
+            QStringList je = definiceKnih(d);
+            je.sort();
+            EXPECT_EQ(je, ocekavane);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- system database opening
 
 TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
@@ -578,7 +661,8 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s564.isq"), inst.programDir() + "updatedb/s564.isq"));
+    for (const QString skript : {"s564.isq", "s565.isq"})
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), inst.programDir() + "updatedb/" + skript));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;
@@ -592,7 +676,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     EXPECT_TRUE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
     ASSERT_TRUE(inst.dm().pFIBDBSys.connected());
     EXPECT_EQ(inst.dm().pFIBDBSys.path(), dbDir + "sys/syst.fdb");
-    EXPECT_EQ(inst.h02().verzeSys, 565);
+    EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB);
     EXPECT_EQ(pocet(inst.dm().pFIBDBSys, "select count(*) from TESTSYS2"), 0);
     const QString memo = inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText();
     EXPECT_TRUE(memo.contains("Založení SYS databáze - kopie vzoru SYST.FDB"));
@@ -602,7 +686,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     // a second opening (after a restore) finds everything in place
     inst.h02().H02_OpenSys();
     EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
-    EXPECT_EQ(inst.h02().verzeSys, 565);
+    EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB);
     EXPECT_EQ(inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText().count("Založení SYS databáze"), 1);
     UzavriLog();
 }
