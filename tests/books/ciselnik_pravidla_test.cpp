@@ -328,9 +328,12 @@ TEST_F(PravidlaCiselnikuTest, TheDiscountListsTabsFilterSortAndRequireTheirField
 
 namespace {
 
-// A stored layout of a code list's grid, shared by every workstation.
+// A stored layout of a code list's grid, shared by every workstation, in
+// place of the one the installation brought.
 void ulozRozlozeni(db::Database& sys, const char* tabulka, const char* varianta, const QStringList& pole)
 {
+    proved(sys, QStringLiteral("delete from HCD2 where (CISLOPC = 0) and (TABULKA = '%1') and (TABULKA2 = '%1') and (VARIANTA = '%2')")
+                    .arg(QLatin1String(tabulka), QLatin1String(varianta)));
     int poradi = 10;
     for (const QString& p : pole) {
         proved(sys, QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION,"

@@ -288,7 +288,7 @@ TEST(SchemaTemplates, KeysAndDefaultsTheStatementsRelyOn)
     copy.ParamByName("TABULKA").setString("S011");
     copy.ExecQuery();
     EXPECT_EQ(copy.RowsAffected(), 3);
-    EXPECT_EQ(scalar(ts, "select count(distinct ID) from HCD1"), 6);
+    EXPECT_EQ(scalar(ts, "select count(distinct ID) from HCD1 where TABULKA = 'S011'"), 6);
 
     Query att(ts, "insert into HS17 (NazevSestavy,Varianta,Por,Nazev,Priloha)\n"
                   "  values (:NazevSestavy,:Varianta,(select max(Por) from HS17 where NazevSestavy = :NazevSestavy"
