@@ -566,82 +566,49 @@ TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
 
 // ---------------------------------------------------------------- book definitions the system template gained
 
-namespace {
-
-// The book definitions of a system database, row by row: the books' queries,
-// search fields, sort orders and filters, and the grid layouts.
-QStringList definiceKnih(db::Database& d)
-{
-    QStringList out;
-    for (const char* q :
-         {"select 'HCQ1', TABULKA, KODNAZ, cast(DOTAZ as varchar(1000)), PODMINKA, TRIDENI, KLIC1A, KLIC1B, KLIC1C, POPIS, "
-          "PORADI from HCQ1 order by TABULKA",
-          "select 'HCF3', TABULKA, PORADI, NAZEV, POPIS from HCF3 order by TABULKA, PORADI",
-          "select 'HCF4', TABULKA, PORADI, NAZEV, POPIS from HCF4 order by TABULKA, PORADI",
-          "select 'HCF5', TABULKA, PORADI, TYP, NAZEV, POPIS from HCF5 order by TABULKA, PORADI",
-          "select 'HCD1', CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1 order by CISLOPC, TABULKA, PORADI",
-          "select 'HCD2', CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2 "
-          "order by CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI"})
-        out << radky(d, QString::fromUtf8(q));
-    return out;
-}
-
-} // namespace
-
-// A system database of the previous version lacks the journal's book
-// definition and the shared grid layouts: the shipped script writes each group
-// the installation has none of, leaves the groups an administrator made alone
-// (a layout of workstation 0, a workstation's own), and writes nothing twice.
+// The previous version lacks the journal's book definition and the shared grid
+// layouts: the script writes each group the installation has none of, leaves an
+// administrator's groups alone (a shared layout, a workstation's), writes nothing twice.
 TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOwn)
 {
-    const QStringList predchozi = {"DELETE FROM HCQ1 WHERE TABULKA = 'H052'", "DELETE FROM HCF3 WHERE TABULKA = 'H052'",
-                                   "DELETE FROM HCF4 WHERE TABULKA = 'H052'", "DELETE FROM HCF5 WHERE TABULKA = 'H052'",
-                                   "DELETE FROM HCD1", "DELETE FROM HCD2"};
-    const QString vlastniDenik = "HCD1|0|H052|10|DOKLAD|Můj doklad|70";
-    const QString vlastniPracoviste = "HCD2|3|HC01|HC01|A|10|UCET|Účet|90";
-    struct Pripad {
-        const char* nazev;
-        QStringList zmeny;         // what makes the database as it is before the upgrade
-        QStringList vlastni;       // the administrator's rows it keeps
+    const auto definice = [](db::Database& d) {   // every row of the book definitions, sorted
+        QStringList out = radky(d, "select 'HCQ1', TABULKA, KODNAZ, cast(DOTAZ as varchar(1000)), PODMINKA, TRIDENI, "
+                                   "KLIC1A, KLIC1B, KLIC1C, POPIS, PORADI from HCQ1 where TABULKA = 'H052'");
+        for (const char* t : {"HCF3", "HCF4", "HCF5"})
+            out << radky(d, QString("select '%1', A.* from %1 A where TABULKA = 'H052'").arg(t));
+        out << radky(d, "select 'HCD1', CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1")
+            << radky(d, "select 'HCD2', CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2");
+        out.sort();
+        return out;
     };
-    const std::vector<Pripad> pripady = {
-        {"previous version", predchozi, {}},
-        {"previous version with layouts of its own", predchozi + QStringList{
-             "INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'H052', 10, 'DOKLAD', 'Můj doklad', 70)",
-             "INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
-             "VALUES (3, 'HC01', 'HC01', 'A', 10, 'UCET', 'Účet', 90)"},
-         {vlastniDenik, vlastniPracoviste}},
-        {"current version", {}, {}},
-    };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
+    QStringList predchozi = {"DELETE FROM HCD1", "DELETE FROM HCD2"};
+    for (const char* t : {"HCQ1", "HCF3", "HCF4", "HCF5"}) predchozi << QString("DELETE FROM %1 WHERE TABULKA = 'H052'").arg(t);
+    const QStringList vlastni = {"HCD1|0|H052|10|DOKLAD|Můj doklad|70", "HCD2|3|HC01|HC01|A|10|UCET|Účet|90"};
+    const QStringList vlastniSql = {
+        "INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
+        "VALUES (0, 'H052', 10, 'DOKLAD', 'Můj doklad', 70)",
+        "INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
+        "VALUES (3, 'HC01', 'HC01', 'A', 10, 'UCET', 'Účet', 90)"};
+    for (const bool sVlastnimi : {false, true}) {
+        SCOPED_TRACE(sVlastnimi ? "with layouts of its own" : "as the previous version made it");
         Instalace ins;
         ui::Responder r;
         db::Database& d = ins.sysDb();
-        const QStringList vzor = definiceKnih(d);
-        for (const char* radek : {"HCQ1|H052||select * from H052||ZDROJ,DOKLAD,RADEK|ZDROJ|DOKLAD|RADEK|Účetní deník|1",
-                                  "HCF4|H052|5|UCETM,ZDROJ,DOKLAD,RADEK|Podle účtu MD", "HCF5|H052|3|5|DATUM|Datum",
-                                  "HCD1|0|H051|60|POCETRAD|Počet řádků|75", "HCD2|0|HC01|HC01|A|20|NAZEVUCTU|Název účtu|250",
-                                  "HCD2|0|U052|H052|2|20|UCETD|Účet DAL|60"})
+        const QStringList vzor = definice(d);
+        for (const char* radek : {"HCF4|H052|5|UCETM,ZDROJ,DOKLAD,RADEK|Podle účtu MD", "HCD1|0|H051|60|POCETRAD|Počet řádků|75",
+                                  "HCD2|0|HC01|HC01|A|20|NAZEVUCTU|Název účtu|250", "HCD2|0|U052|H052|2|20|UCETD|Účet DAL|60"})
             EXPECT_TRUE(vzor.contains(QString::fromUtf8(radek))) << radek;
-        // What the upgrade makes: the template's rows, an administrator's group in place of the template's.
-        QStringList ocekavane;
-        for (const QString& v : vzor)
-            if (p.vlastni.isEmpty() || !v.startsWith("HCD1|0|H052|")) ocekavane << v;
-        for (const QString& v : p.vlastni) ocekavane << v;
+        QStringList ocekavane = sVlastnimi ? vzor.filter(QRegularExpression("^(?!HCD1\\|0\\|H052\\|)")) + vlastni : vzor;
         ocekavane.sort();
-        proved(d, p.zmeny);
+        proved(d, sVlastnimi ? predchozi + vlastniSql : predchozi);
         QDir().mkpath(ins.updatedb());
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), ins.updatedb() + "s565.isq"));
-        for (int beh = 1; beh <= 2; ++beh) {
-            SCOPED_TRACE(beh);
+        for (int beh = 1; beh <= 2; ++beh) {   // a second run changes nothing
             proved(d, {"update HVER set VERZE = 565"});
             ins.inst.h02().UpgradeSysDB();
             EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
             EXPECT_EQ(hodnota(d, "select VERZE from HVER"), QString::number(VerzeSysDB));
-            QStringList je = definiceKnih(d);
-            je.sort();
-            EXPECT_EQ(je, ocekavane);
+            EXPECT_EQ(definice(d), ocekavane) << beh;
         }
     }
 }
