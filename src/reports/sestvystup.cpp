@@ -80,7 +80,8 @@ bool TVystPrvek::JeText() const
 
 QString TVystPrvek::Text() const
 {
-    if (FPrv && FPrv->FAngleT != 0) return FTextLine;
+    // a turned text and every element that is no text keep their text as one line
+    if (FPrv && (FPrv->FAngleT != 0 || !JeText())) return FTextLine;
     if (FRadky && FRadky->Count() > 0) return FRadky->Radek(0).Text();
     return {};
 }
