@@ -80,10 +80,10 @@ bool TVystPrvek::JeText() const
 
 QString TVystPrvek::Text() const
 {
-    // a turned text and every element that is no text keep their text as one line
-    if (FPrv && (FPrv->FAngleT != 0 || !JeText())) return FTextLine;
+    if (FPrv && FPrv->FAngleT != 0) return FTextLine;
     if (FRadky && FRadky->Count() > 0) return FRadky->Radek(0).Text();
-    return {};
+    // an element that is no text (a barcode) keeps its value as one line
+    return FTextLine;
 }
 
 QByteArray TVystPrvek::AnsiText() const { return codepage::encode(Text(), codepage::CP1250); }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include "accounting/formu01.h"
 #include "platform/memtable/memtable.h"
+#include "reports/nahledpdf.h"
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
 #include "reports/tsestava.h"
@@ -115,8 +116,50 @@ TEST_F(TiskHubUdalostiTest, InvoiceEventsAndLinesDetailInARealRun)
         for (const QString& t : p.je) EXPECT_TRUE(s[p.strana].contains(t)) << p.strana << ": " << t.toStdString() << " in " << s[p.strana].toStdString();
         for (const QString& t : p.neni) EXPECT_FALSE(s[p.strana].contains(t)) << p.strana << ": " << t.toStdString() << " in " << s[p.strana].toStdString();
     }
+    // the print is over: its mail fields are not carried into the next one
+    EXPECT_TRUE(f.mailPartner.isEmpty()) << f.mailPartner.toStdString();
+    EXPECT_TRUE(f.mailPredmet.isEmpty()) << f.mailPredmet.toStdString();
     TH002.DIC = QString();
     TH002.DICSK = QString();
+}
+
+TEST_F(TiskHubUdalostiTest, LedgerLinesInACurrencyTakeASecondLine)
+{
+    // 40 lines of 20: one page; with amounts in a currency each line is 16 higher: two pages.
+    const QStringList sablona = {"I,2,0,826,1169,50,50,70,70,1,0,0", "I,3,1,1,20,0", "I,3,4,1,20,0", "I,3,2,1,20,0",
+                                 prvek("H", 1, "0", 10, 0, 100, "Hlavní kniha"), prvek("T", 2, "TEXT", 10, 0, 200)};
+    const struct {
+        const char* nazev;
+        int cmmd;
+        int stran;
+    } pripady[] = {{"TUCHKP01", 0, 1}, {"TUCHKP01", 5, 2}, {"TXXHKP01", 5, 1}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(p.nazev)).arg(p.cmmd).toStdString());
+        TFormU01 f;
+        SpoustecTisku sp;
+        predloha(sp, sablona);
+        f.NastavStrojSestav(&sp);
+        f.SestavaInit();
+        f.DatTisk.clearFields();
+        f.DatTisk.addField(QStringLiteral("TEXT"), MemFieldType::String, 20);
+        f.DatTisk.addField(QStringLiteral("CMMD"), MemFieldType::Currency);
+        f.DatTisk.addField(QStringLiteral("CMDAL"), MemFieldType::Currency);
+        f.DatTisk.Open();
+        for (int r = 1; r <= 40; ++r) {
+            f.DatTisk.Append();
+            f.DatTisk.FieldByName(QStringLiteral("TEXT")).setAsString(QStringLiteral("radek %1").arg(r));
+            f.DatTisk.FieldByName(QStringLiteral("CMMD")).setAsCurrency(Currency::fromInt(p.cmmd));
+            f.DatTisk.FieldByName(QStringLiteral("CMDAL")).setAsCurrency(Currency{});
+            f.DatTisk.Post();
+        }
+        const QString pdf = dir.filePath(QStringLiteral("kniha.pdf"));
+        f.Sestava.parametry = {QLatin1String(p.nazev)};
+        f.Sestava.radky = &f.DatTisk;
+        f.Sestava.mailPredmet = QStringLiteral("#") + pdf;
+        f.TiskSestavy(f.Sestava, 44);
+        EXPECT_EQ(PocetStranPdf(pdf), p.stran);
+        QFile::remove(pdf);
+    }
 }
 
 TEST_F(TiskHubUdalostiTest, ChosenDocumentsAndVouchersKeptOnOnePage)
