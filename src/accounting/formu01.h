@@ -25,6 +25,8 @@
 #include "shared/records/paramrow.h"
 #include "shared/printing/tisk.h"
 #include "accounting/odpocty.h"
+#include "accounting/qrplatba.h"
+#include <optional>
 #include <QStringList>
 #include <functional>
 
@@ -258,6 +260,8 @@ private:
     // Runs the engine with the form's report events bound when the job is the form's own report.
     void spustSUdalostmi(TiskovaUloha& sestava, int zpus);
     void oddilDokladu(OddilTisku& beh, const MemTable* data);
+    // The QR payment data of the invoice being printed; none for another print.
+    std::optional<UdajeQrPlatby> platbaFaktury() const;
     void oddilHlavniKnihy(OddilTisku& beh, const MemTable* data);
     void exportDat(TiskovaUloha& sestava);
     bool nactenoU001_ = false, nactenoU002_ = false;

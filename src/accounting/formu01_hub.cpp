@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
+#include <memory>
+#include <optional>
 #include "accounting/formu01.h"
+#include "accounting/qrplatba.h"
 #include "accounting/tiskdokladu.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -93,6 +97,25 @@ TFormU01::Nahled TFormU01::VelikostNahledu(int sirkaObrazovky, int vyskaObrazovk
     return n;
 }
 
+std::optional<UdajeQrPlatby> TFormU01::platbaFaktury() const
+{
+    // the invoice of the current row of the print data, paid to the bank account of its lines 24 and 25
+    if (Sestava.radky != &DatTisk || !Sestava.parametry.value(0).startsWith(QLatin1String("TKNPOH01")) ||
+        !DatTisk.isActive() || DatTisk.IsEmpty() || !DatTisk.hasField(QStringLiteral("FAKTCELK")))
+        return std::nullopt;
+    const auto pole = [this](const char* n) {
+        return DatTisk.hasField(QLatin1String(n)) ? DatTisk.FieldByName(QLatin1String(n)).AsString() : QString();
+    };
+    UdajeQrPlatby p;
+    p.iban = Sestava.parametry.value(25);
+    p.bic = Sestava.parametry.value(24);
+    p.faktCelk = DatTisk.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    p.mena = pole("MENA");
+    p.varSym = pole("VARSYM");
+    p.faktura = pole("FAKTURA");
+    return p;
+}
+
 QRect TFormU01::oknoNahledu() const
 {
     // the computed size, centred on the screen
@@ -159,6 +182,19 @@ void TFormU01::spustSUdalostmi(TiskovaUloha& sestava, int zpus)
         if (filtrDatTisk) u.Filtr = [this](const MemTable& t) { return DatTiskFilterRecord(t); };
     }
     if (DatTisk1.isActive()) u.detaily[0] = DetailUlohy{&DatTisk1, klicDatTisk1};
+    // the pictures of the template; a refused QR payment is said once for each invoice
+    auto hlaseno = std::make_shared<QSet<QString>>();
+    u.Obraz = [this, hlaseno](const QString& nazev) {
+        const std::optional<UdajeQrPlatby> platba = platbaFaktury();
+        QString chyba;
+        const QImage obraz = ObrazSestavy(nazev, platba ? &*platba : nullptr, seznamFaktur, &chyba);
+        if (!chyba.isEmpty() && !hlaseno->contains(platba->faktura)) {
+            hlaseno->insert(platba->faktura);
+            ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
+            ui::ShowMessage(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+        }
+        return obraz;
+    };
     u.oknoNahledu = oknoNahledu();
     u.zoomNahledu = nahled.zoom;
     const RegistraceUdalosti registrace(Sestava, std::move(u));

@@ -116,7 +116,7 @@ QString DicFaktury(const QString& vyvozTyp)
     return t == QLatin1String("71") || t == QLatin1String("79") ? TH002.DICSK.str() : TH002.DIC.str();
 }
 
-QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur)
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, QString* chybaQr)
 {
     const QString n = nazev.toUpper();
     QImage obraz;
@@ -133,8 +133,12 @@ QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool sezn
             obraz = QrObrazek(*text);
         } else if (platba->faktCelk > Currency{}) {
             // a payable invoice whose account a bank app would refuse: said, and printed without a code
-            ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
-            ui::ShowMessage(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+            if (chybaQr) {
+                *chybaQr = chyba;
+            } else {
+                ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
+                ui::ShowMessage(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+            }
         }
     }
     return obraz;

@@ -15,6 +15,7 @@
 #include "reports/tiskarna.h"
 #include "reports/toddilsestavy.h"
 #include "reports/tsestava.h"
+#include "reports/tpicture.h"
 #include "reports/tsireportelement.h"
 #include "reports/udalostitisku.h"
 #include "reports/vyraz.h"
@@ -269,6 +270,14 @@ public:
             if (ud_.TiskPrvku) ud_.TiskPrvku(id, tisk);
         };
         s.OnPrintElement = prvek;
+        if (ud.Obraz)
+            s.OnNactiObraz = [this](TSestava& S, const QString& nazev, TPicture& obraz) {
+                const QImage i = ud_.Obraz(nazev);
+                if (i.isNull()) return S.TSestavaD::NactiObrazSestavy(nazev, obraz);
+                obraz.JeMetafile = false;
+                obraz.Bitmap = i;
+                return true;
+            };
         for (auto& d : detaily_) d->sestava.OnPrintElement = prvek;
     }
     ~BehUdalosti()

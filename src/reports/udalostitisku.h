@@ -7,6 +7,7 @@
 // detail areas; and the window and zoom its preview opens in. The owner registers them for the job while it hands the job
 // to the runner; the runner looks them up by the job.
 #include <functional>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -41,6 +42,8 @@ struct UdalostiUlohy {
     std::function<void()> ZmenaRadku;
     // the rows of the job's in-memory table that the run prints (the table is filtered for the run)
     std::function<bool(const MemTable&)> Filtr;
+    // a picture element's name: a picture for it, or a null image (the element's own file then)
+    std::function<QImage(const QString& nazev)> Obraz;
     DetailUlohy detaily[2];
     // the preview's window (screen pixels) and zoom in per cent; empty and 0: the preview's own
     QRect oknoNahledu;

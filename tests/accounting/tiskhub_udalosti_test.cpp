@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -121,6 +122,51 @@ TEST_F(TiskHubUdalostiTest, InvoiceEventsAndLinesDetailInARealRun)
     EXPECT_TRUE(f.mailPredmet.isEmpty()) << f.mailPredmet.toStdString();
     TH002.DIC = QString();
     TH002.DICSK = QString();
+}
+
+TEST_F(TiskHubUdalostiTest, QrPaymentOfTheInvoiceOnlyForAValidAccount)
+{
+    for (const char* program : {"zbarimg", "pdftoppm"})
+        if (!testsupport::maProgram(QLatin1String(program))) GTEST_SKIP() << "no " << program;
+    proved("create table H023 (FAKTURA bigint not null primary key, NAZEV varchar(40), KU1 smallint, PUVOD char(1),"
+           " DOKLAD bigint, FAKTCELK numeric(18,4), FORMAUHR char(1), CU smallint, VARSYM varchar(10), MENA varchar(3))");
+    proved("create table H024 (FAKTURA bigint, RADEK integer, TEXT varchar(40), KCBD numeric(18,4))");
+    proved("insert into H023 values (123, 'Alfa s.r.o.', 7, 'U', 0, 500, 'P', 0, '', 'CZK')");
+    const struct {
+        const char* iban;
+        QString precteno;    // what a reader finds on the page
+        QStringList zpravy;
+    } pripady[] = {
+        {"CZ65 0800 0000 1920 0014 5399", QStringLiteral("QR-Code:SPD*1.0*ACC:CZ6508000000192000145399*AM:500.00*CC:CZK*X-VS:123"), {}},
+        // check digits changed: no code, said once
+        {"CZ6608000000192000145399", QString(),
+         {QStringLiteral("QR platbu nelze vytisknout. IBAN účtu není platný: CZ6608000000192000145399")}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.iban);
+        proved("delete from HC03 where KOD = 7");
+        proved(QStringLiteral("insert into HC03 (KOD, IBAN, SWIFTCODE) values (7, '%1', '')").arg(QLatin1String(p.iban)));
+        TFormU01 f;
+        SpoustecTisku sp;
+        predloha(sp, {"I,3,2,1,200,0", prvek("T", 2, "FAKTURA", 10, 0, 100),
+                      R"~(T,11,0,300,10,150,150,,1,0,0,48,16777215,0,"QRPLATBA",,,,"",0,"")~"});
+        f.NastavStrojSestav(&sp);
+        const QString pdf = dir.filePath(QStringLiteral("qr.pdf"));
+        f.mailPredmet = QStringLiteral("#") + pdf;
+        odpovedi.clear();
+        f.TiskFakt(QStringLiteral("123"), 44, QStringLiteral("?"), 1);
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        QProcess ppm;
+        ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                               QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("qr"))});
+        ASSERT_TRUE(ppm.waitForFinished(60000));
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), dir.filePath(QStringLiteral("qr.png"))});
+        ASSERT_TRUE(zbar.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), p.precteno);
+        EXPECT_EQ(zpravy(), p.zpravy);
+        QFile::remove(pdf);
+    }
 }
 
 TEST_F(TiskHubUdalostiTest, LedgerLinesInACurrencyTakeASecondLine)
