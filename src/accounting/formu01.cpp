@@ -264,5 +264,11 @@ void TFormU01::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
 // print that stops short) ends it here.
 void TFormU01::UkonciTransTisk()
 {
-    if (TransTisk && TransTisk->active()) TransTisk->rollbackQuietly();
+    if (!TransTisk || !TransTisk->active()) return;
+    TransTisk->rollbackQuietly();
+    // the print that read in it is over: its mail fields are not carried into the next one
+    mailPartner.clear();
+    mailAdresa.clear();
+    mailPredmet.clear();
+    mailZeme.clear();
 }

@@ -14,6 +14,7 @@
 // invoices, statements, payment orders, unpaid invoices, dispatch lists) fill
 // DatTisk and DatTisk1 and run through the hub.
 #include <QDate>
+#include <QRect>
 #include <QList>
 #include <QPair>
 #include <cstdint>
@@ -24,10 +25,13 @@
 #include "shared/records/paramrow.h"
 #include "shared/printing/tisk.h"
 #include "accounting/odpocty.h"
+#include "accounting/qrplatba.h"
+#include <optional>
 #include <QStringList>
 #include <functional>
 
 struct TU001Rec;
+struct OddilTisku;
 namespace db { class Transaction; class Query; }
 
 // The load rules of the U001 row, run in the transaction of its reading: the
@@ -154,6 +158,8 @@ public:
     struct Nahled { int sirka = 0, vyska = 0, zoom = 100; };
     static Nahled VelikostNahledu(int sirkaObrazovky, int vyskaObrazovky, int vyskaPracovniPlochy);
     Nahled nahled;
+    // The preview's window of the last computed size, centred on the screen; empty without a screen.
+    QRect oknoNahledu() const;
 
     // The shared print state of the last run: printed on paper (mode 22), the
     // PDF written on closing the preview (modes 41 to 49), the PDF file the
@@ -189,10 +195,23 @@ public:
     // an "AAA" block left it out; the lines block (5) starts the lines and
     // puts the firm's VAT number into line 7 (the Slovak one for the export
     // types 71 and 79 of the row's VYVOZ_TYP); its end (6) resets both.
+    // With the run's state (`beh`, given by the report runner) also: the voucher templates
+    // ("TUCDOK…", "TPDDOK11") start a voucher's lines block (5) on a new page when the rest of
+    // a page that holds output is lower than its lines (the row's POCETRADKU × the detail
+    // height) and the block's head and foot; the ledger by items ("TUCHKP…") remembers the
+    // detail height at the page head (1), makes a detail 16 higher for a row with amounts in
+    // currency (CMMD or CMDAL not zero) and resets it at the page foot (4).
     // Other templates and sections print as the engine decides (true).
-    bool SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data);
+    bool SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data, OddilTisku* beh = nullptr);
     // The print filter of the chosen documents: the row's `klicDatTisk` value is in `seznamDok`.
+    // It filters the form's own report's rows while `filtrDatTisk` is on (the print routines
+    // that select documents set the key field, fill the list and switch it on; SestavaInit
+    // switches it off).
     bool DatTiskFilterRecord(const MemTable& data) const;
+    bool filtrDatTisk = false;
+    // The field by which the rows of DatTisk1 (the first detail report's) belong to the row
+    // of DatTisk printed ("FAKTURA" for an invoice's lines); empty: every row of DatTisk1.
+    QString klicDatTisk1;
     // The issued invoice `cis`, or the invoices of a list "123,124" in one run
     // (numbers only: anything else is not found), in the output mode; the
     // language ("?" or empty: Czech) chooses the template variant; fewer than
@@ -238,6 +257,12 @@ private:
     void likvidacniList();
     void odinstalujHub();
     void spustStroj(TiskovaUloha& sestava, int zpus);
+    // Runs the engine with the form's report events bound when the job is the form's own report.
+    void spustSUdalostmi(TiskovaUloha& sestava, int zpus);
+    void oddilDokladu(OddilTisku& beh, const MemTable* data);
+    // The QR payment data of the invoice being printed; none for another print.
+    std::optional<UdajeQrPlatby> platbaFaktury() const;
+    void oddilHlavniKnihy(OddilTisku& beh, const MemTable* data);
     void exportDat(TiskovaUloha& sestava);
     bool nactenoU001_ = false, nactenoU002_ = false;
     ParamRow radekU001_, radekU002_;

@@ -96,6 +96,8 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
         NaplnZDotazu(DatTisk1, q);
     }
     // The item notes of the lines and the VAT recapitulation come with the stock services.
+    // The lines detail prints the lines of the invoice being printed.
+    klicDatTisk1 = QStringLiteral("FAKTURA");
     Sestava.radky = &DatTisk;
     Sestava.kopie = pocet < 6 ? pocet : 1;
     Sestava.mailPredmet = mailPredmet;

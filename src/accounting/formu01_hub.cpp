@@ -1,18 +1,26 @@
 // The print hub of the accounting service form: every report runs through
 // TFormU01::TiskSestavy in the output mode its caller chose.
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
+#include <memory>
+#include <optional>
 #include "accounting/formu01.h"
+#include "accounting/qrplatba.h"
 #include "accounting/tiskdokladu.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "reports/nahledpdf.h"
+#include "reports/udalostitisku.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/exporty.h"
 #include "shared/startup/formh02.h"
 #include "shared/journal/log.h"
+#include "shared/records/fields.h"
 #include "shared/transfer/posta.h"
 #include "shared/printing/soubory.h"
 #include "shared/dialogs/statusbar.h"
@@ -89,9 +97,40 @@ TFormU01::Nahled TFormU01::VelikostNahledu(int sirkaObrazovky, int vyskaObrazovk
     return n;
 }
 
+std::optional<UdajeQrPlatby> TFormU01::platbaFaktury() const
+{
+    // the invoice of the current row of the print data, paid to the bank account of its lines 24 and 25
+    if (Sestava.radky != &DatTisk || !Sestava.parametry.value(0).startsWith(QLatin1String("TKNPOH01")) ||
+        !DatTisk.isActive() || DatTisk.IsEmpty() || !DatTisk.hasField(QStringLiteral("FAKTCELK")))
+        return std::nullopt;
+    const auto pole = [this](const char* n) {
+        return DatTisk.hasField(QLatin1String(n)) ? DatTisk.FieldByName(QLatin1String(n)).AsString() : QString();
+    };
+    UdajeQrPlatby p;
+    p.iban = Sestava.parametry.value(25);
+    p.bic = Sestava.parametry.value(24);
+    p.faktCelk = DatTisk.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    p.mena = pole("MENA");
+    p.varSym = pole("VARSYM");
+    p.faktura = pole("FAKTURA");
+    return p;
+}
+
+QRect TFormU01::oknoNahledu() const
+{
+    // the computed size, centred on the screen
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s || nahled.sirka <= 0 || nahled.vyska <= 0) return {};
+    const QRect g = s->geometry();
+    const QPoint lh(g.left() + (g.width() - nahled.sirka) / 2, g.top() + (g.height() - nahled.vyska) / 2);
+    return QRect(lh, QPoint(lh.x() + nahled.sirka, lh.y() + nahled.vyska));
+}
+
 void TFormU01::SestavaInit()
 {
     UkonciTransTisk();
+    filtrDatTisk = false;
+    klicDatTisk1.clear();
     dokladHistorie = 0;
     Sestava.zdrojDat = nullptr;
     Sestava.radky = nullptr;
@@ -120,6 +159,46 @@ void TFormU01::spustStroj(TiskovaUloha& sestava, int zpus)
     } vratPdf;
     stroj_->TiskSestavy(sestava, zpus);
     if (!PdfNahledu.PosledniPdf.isEmpty()) posledniPdf = PdfNahledu.PosledniPdf;
+}
+
+void TFormU01::spustSUdalostmi(TiskovaUloha& sestava, int zpus)
+{
+    if (&sestava != &Sestava) {
+        spustStroj(sestava, zpus);
+        return;
+    }
+    // The form's own report: its section and element events, the step to each row of its
+    // print data, the filter of the chosen documents and its detail reports.
+    UdalostiUlohy u;
+    u.TiskOddilu = [this](OddilTisku& o) { o.tisk = SestavaTiskOddilu(Sestava, o.sekce, Sestava.radky, &o) && o.tisk; };
+    u.TiskPrvku = [this](const QString& id, bool& tisk) {
+        if (const std::optional<bool> r = TiskElementu(id, Sestava.radky, tiskCary, tiskHlavaStranky)) tisk = *r;
+    };
+    // the print data show their amounts, rates and quantities by the shared display formats
+    if (DatTisk.isActive()) NastavFormatyPoli(DatTisk);
+    if (DatTisk1.isActive()) NastavFormatyPoli(DatTisk1);
+    if (Sestava.radky == &DatTisk) {
+        u.ZmenaRadku = [this] { DatTiskAfterScroll(); };
+        if (filtrDatTisk) u.Filtr = [this](const MemTable& t) { return DatTiskFilterRecord(t); };
+    }
+    if (DatTisk1.isActive()) u.detaily[0] = DetailUlohy{&DatTisk1, klicDatTisk1};
+    // the pictures of the template; a refused QR payment is said once for each invoice
+    auto hlaseno = std::make_shared<QSet<QString>>();
+    u.Obraz = [this, hlaseno](const QString& nazev) {
+        const std::optional<UdajeQrPlatby> platba = platbaFaktury();
+        QString chyba;
+        const QImage obraz = ObrazSestavy(nazev, platba ? &*platba : nullptr, seznamFaktur, &chyba);
+        if (!chyba.isEmpty() && !hlaseno->contains(platba->faktura)) {
+            hlaseno->insert(platba->faktura);
+            ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
+            ui::ShowMessage(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+        }
+        return obraz;
+    };
+    u.oknoNahledu = oknoNahledu();
+    u.zoomNahledu = nahled.zoom;
+    const RegistraceUdalosti registrace(Sestava, std::move(u));
+    spustStroj(sestava, zpus);
 }
 
 void TFormU01::exportDat(TiskovaUloha& sestava)
@@ -183,7 +262,7 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
     case 43:
     case 44:
     case 51:
-        spustStroj(sestava, zpus);
+        spustSUdalostmi(sestava, zpus);
         break;
     case 23: {
         // The pages as rich text in the work folder, sent as the attachment of a mail.
@@ -193,7 +272,15 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
             nedostupne(QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
             break;
         }
-        stroj_->TiskSestavy(sestava, zpus);
+        QFile::remove(soubor);
+        spustSUdalostmi(sestava, zpus);
+        if (QFileInfo(soubor).size() <= 0) {
+            // an empty or missing attachment is never sent as if the pages went out
+            ZapisLog(QStringLiteral("Tisk sestavy ") + sestava.nazev + QStringLiteral(" e-mailem: příloha ") + soubor +
+                     QStringLiteral(" nebyla vytvořena"));
+            ui::ShowMessage(QStringLiteral("Přílohu e-mailu se nepodařilo vytvořit, e-mail nebyl odeslán."));
+            break;
+        }
         if (!odesliMail) {
             // Waits for the mail services.
             nedostupne(QStringLiteral("Odeslání e-mailu"), sestava.nazev, zpus);
@@ -220,9 +307,18 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
     }
 }
 
-bool TFormU01::SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data)
+bool TFormU01::SestavaTiskOddilu(TiskovaUloha& sestava, int sekce, const MemTable* data, OddilTisku* beh)
 {
-    if (sestava.parametry.isEmpty() || !sestava.parametry[0].startsWith(QLatin1String("TKNPOH01"))) return true;
+    const QString nazev = sestava.parametry.value(0);
+    if (beh && (nazev.startsWith(QLatin1String("TUCDOK")) || nazev == QLatin1String("TPDDOK11"))) {
+        oddilDokladu(*beh, data);
+        return true;
+    }
+    if (beh && nazev.startsWith(QLatin1String("TUCHKP"))) {
+        oddilHlavniKnihy(*beh, data);
+        return true;
+    }
+    if (!nazev.startsWith(QLatin1String("TKNPOH01"))) return true;
     const auto radek = [&sestava](int i, const QString& v) {
         while (sestava.parametry.size() <= i) sestava.parametry.append(QString());
         sestava.parametry[i] = v;
@@ -256,4 +352,32 @@ bool TFormU01::DatTiskFilterRecord(const MemTable& data) const
 {
     if (klicDatTisk.isEmpty() || !data.hasField(klicDatTisk)) return false;
     return seznamDok.contains(data.FieldByName(klicDatTisk).AsString().trimmed());
+}
+
+void TFormU01::oddilDokladu(OddilTisku& beh, const MemTable* data)
+{
+    // A voucher is not split over two pages when a page of its own can hold it.
+    if (beh.sekce != 5 || !beh.stranaMaVystup || !data || !data->hasField(QStringLiteral("POCETRADKU"))) return;
+    const int radku = data->FieldByName(QStringLiteral("POCETRADKU")).AsInteger();
+    const int potreba = radku * beh.vyskaOddilu(2) + beh.vyskaOddilu(5) + beh.vyskaOddilu(6);
+    if (beh.zbytekStranky < potreba) beh.novaStrana = true;
+}
+
+void TFormU01::oddilHlavniKnihy(OddilTisku& beh, const MemTable* data)
+{
+    const auto nenulove = [data](const char* pole) {
+        return data && data->hasField(QLatin1String(pole)) && data->FieldByName(QLatin1String(pole)).AsCurrency() != Currency{};
+    };
+    switch (beh.sekce) {
+    case 1: vyskaDetailu1 = beh.vyskaOddilu(2); break;
+    case 2:
+        if (vyskaDetailu1 <= 0) vyskaDetailu1 = beh.vyskaOddilu(2);
+        // amounts in a currency take a second line
+        beh.nastavVyskuOddilu(2, vyskaDetailu1 + (nenulove("CMMD") || nenulove("CMDAL") ? 16 : 0));
+        break;
+    case 4:
+        if (vyskaDetailu1 > 0) beh.nastavVyskuOddilu(2, vyskaDetailu1);
+        break;
+    default: break;
+    }
 }

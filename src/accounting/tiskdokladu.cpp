@@ -3,6 +3,8 @@
 #include <QStringList>
 #include "accounting/qrplatba.h"
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/globaly.h"
 #include "shared/text/rounding.h"
@@ -114,7 +116,7 @@ QString DicFaktury(const QString& vyvozTyp)
     return t == QLatin1String("71") || t == QLatin1String("79") ? TH002.DICSK.str() : TH002.DIC.str();
 }
 
-QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur)
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, QString* chybaQr)
 {
     const QString n = nazev.toUpper();
     QImage obraz;
@@ -125,7 +127,19 @@ QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool sezn
         QImage z(nazev);
         if (!z.isNull()) obraz = z;
     }
-    if (n == QLatin1String("QRPLATBA") && platba && !seznamFaktur)
-        if (const std::optional<QString> text = QrPaymentString(*platba)) obraz = QrObrazek(*text);
+    if (n == QLatin1String("QRPLATBA") && platba && !seznamFaktur) {
+        QString chyba;
+        if (const std::optional<QString> text = QrPaymentString(*platba, &chyba)) {
+            obraz = QrObrazek(*text);
+        } else if (platba->faktCelk > Currency{}) {
+            // a payable invoice whose account a bank app would refuse: said, and printed without a code
+            if (chybaQr) {
+                *chybaQr = chyba;
+            } else {
+                ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
+                ui::ShowMessage(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+            }
+        }
+    }
     return obraz;
 }

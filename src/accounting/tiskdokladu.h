@@ -43,5 +43,7 @@ QString DicFaktury(const QString& vyvozTyp);
 // The picture of a template element: "LOGOTISK" the firm's logo, "RAZITKO"
 // the stamp, a file name with a folder (a missing or unreadable file gives
 // none), "QRPLATBA" the QR payment code of the invoice (none for a credit
-// note or a list of invoices). A null image: the element keeps its own.
-QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur);
+// note or a list of invoices). A null image: the element keeps its own. A payable
+// invoice whose payment data a bank app would refuse gets no code: the reason goes to
+// `chyba` when given, else it is logged and shown.
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, QString* chyba = nullptr);

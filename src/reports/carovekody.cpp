@@ -381,6 +381,11 @@ QString KresliCarovyKod(QPainter& canvas, const QRect& rect, int kind, const QSt
             draw(12 * m, y, t.mid(1, 6), false);
             draw(57 * m, y, t.mid(7, 6), false);
             if (markers) draw(104 * m, y, QStringLiteral(">"), false);
+        } else if (twoD) {
+            // a box over a 2-D symbol would cover its finder pattern: the text goes under the
+            // symbol when the rectangle leaves room for it, else it is left out
+            const int pod = rows * m + m;
+            if (pod + canvas.fontMetrics().height() <= height) draw(0, pod, t, false);
         } else {
             draw(0, 0, t, true);
         }

@@ -108,7 +108,12 @@ void Rozvrh::tiskniOddil(TOddilSestavy* o, int& Ofs, int& OfsStr)
 
 void Rozvrh::naplnVystupniPrvek(TSiReportElement* e, TVystPrvek& o)
 {
-    if (e->Typ < 1 || e->Typ > 6 || (e->Typ == 2 && e->IsGraphic())) return;
+    if (e->Typ < 1 || e->Typ > 6 || (e->Typ == 2 && e->IsGraphic())) {
+        // a barcode draws its value; lines, frames and pictures carry an empty text (a picture
+        // item is left alone: asking its text would load its picture again)
+        if (e->Typ != 2) o.setTextLine(e->Text());
+        return;
+    }
     const ReportFont f = pismo(e);
     const QString jmeno = f.font.family();
     const float roztec = VratSirkuZnaku(jmeno, float(e->ORoztecPisma));

@@ -82,7 +82,8 @@ QString TVystPrvek::Text() const
 {
     if (FPrv && FPrv->FAngleT != 0) return FTextLine;
     if (FRadky && FRadky->Count() > 0) return FRadky->Radek(0).Text();
-    return {};
+    // an element that is no text (a barcode) keeps its value as one line
+    return FTextLine;
 }
 
 QByteArray TVystPrvek::AnsiText() const { return codepage::encode(Text(), codepage::CP1250); }

@@ -1,15 +1,24 @@
 // The program's report runner over the layout run and the printer output.
 #include "reports/spoustectisku.h"
 #include <QPrinterInfo>
+#include <map>
+#include <optional>
+#include <QSaveFile>
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "reports/katalogpredloh.h"
 #include "reports/nahledpdf.h"
 #include "reports/nastavenistrany.h"
 #include "reports/reportrowsource.h"
+#include "reports/rtfvystup.h"
 #include "reports/sestvystup.h"
 #include "reports/tiskarna.h"
+#include "reports/toddilsestavy.h"
 #include "reports/tsestava.h"
+#include "reports/tpicture.h"
+#include "reports/tsireportelement.h"
+#include "reports/udalostitisku.h"
+#include "reports/vyraz.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts002.h"
 
@@ -50,6 +59,12 @@ public:
     std::function<QVariant(int, int)> hodnota;
     QStringList jmena;
     std::vector<TFieldTypeS> typy;
+    // Before the first row: the rows are gathered afresh (a detail's rows of the master's row).
+    std::function<void()> priZacatku;
+    // The cursor stands on another row (its index).
+    std::function<void(int)> presun;
+    // A value as its field's display format shows it; a null text: the value's own text.
+    std::function<QString(int, int)> zobrazeni;
 
     bool isActive() const override { return true; }
     void open() override { first(); }
@@ -59,27 +74,32 @@ public:
     TFieldTypeS fieldType(int i) const override { return i >= 0 && i < int(typy.size()) ? typy[size_t(i)] : ftsUnknown; }
     void first() override
     {
+        if (priZacatku) priZacatku();
         cur_ = 0;
         bof_ = true;
         eof_ = pocet() == 0;
+        oznam(true);
     }
     void prior() override
     {
         eof_ = false;
         if (cur_ > 0) --cur_;
         else bof_ = true;
+        oznam(false);
     }
     void next() override
     {
         bof_ = false;
         if (cur_ + 1 < pocet()) ++cur_;
         else eof_ = true;
+        oznam(false);
     }
     void last() override
     {
         cur_ = std::max(0, pocet() - 1);
         eof_ = true;
         bof_ = pocet() == 0;
+        oznam(false);
     }
     bool bof() const override { return bof_; }
     bool eof() const override { return eof_; }
@@ -87,15 +107,31 @@ public:
     void gotoBookmark(const QVariant& b) override
     {
         if (b.isValid()) cur_ = std::clamp(b.toInt(), 0, std::max(0, pocet() - 1));
+        oznam(false);
     }
     QVariant value(int i) const override
     {
         if (cur_ < 0 || cur_ >= pocet() || i < 0 || i >= fieldCount()) return {};
         return hodnota(cur_, i);
     }
+    QString displayText(int i) const override
+    {
+        if (zobrazeni && cur_ >= 0 && cur_ < pocet() && i >= 0 && i < fieldCount()) {
+            const QString t = zobrazeni(cur_, i);
+            if (!t.isNull()) return t;
+        }
+        return ReportRowSource::displayText(i);
+    }
 
 private:
+    void oznam(bool vzdy)
+    {
+        if (!presun || pocet() == 0 || (!vzdy && cur_ == oznameny_)) return;
+        oznameny_ = cur_;
+        presun(cur_);
+    }
     int cur_ = 0;
+    int oznameny_ = -1;
     bool bof_ = true, eof_ = true;
 };
 
@@ -112,18 +148,199 @@ void zapisPdf(TSestava& s, const TiskovaUloha& uloha)
     WritePDF1(s.Vystup(), false, soubor, false);
 }
 
-} // namespace
+// The laid-out pages as one rich-text file, written whole or not at all.
+bool zapisRtf(TSestava& s, const QString& soubor)
+{
+    QSaveFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    try {
+        WriteRtfPages(s.Vystup(), f);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return f.commit();
+}
 
-std::unique_ptr<ReportRowSource> zdrojRadkuUlohy(const TiskovaUloha& uloha)
+std::map<const TiskovaUloha*, UdalostiUlohy>& registrUdalosti()
+{
+    static std::map<const TiskovaUloha*, UdalostiUlohy> r;
+    return r;
+}
+
+// The fields of an in-memory table as the fields of a row source.
+void poleTabulky(const MemTable& t, RadkyPodleIndexu& r)
+{
+    for (int i = 0; i < t.fieldCount(); ++i) {
+        r.jmena << t.fieldDef(i).name;
+        r.typy.push_back(typPole(t.fieldDef(i).type));
+    }
+}
+
+// The text of a value of an in-memory table by its field's display format; null without one.
+QString textPodleFormatu(const MemTable& t, int radek, int pole)
+{
+    const MemFieldDef& d = t.fieldDef(pole);
+    if (d.displayFormat.isEmpty()) return {};
+    const QVariant v = t.valueAt(radek, pole);
+    if (v.isNull()) return {};
+    return memtable::toText(v, d.type, d.displayFormat);
+}
+
+bool stejnyKlic(const QVariant& a, const QVariant& b)
+{
+    return a == b || (!a.toString().isEmpty() && a.toString() == b.toString());
+}
+
+// A section of the report by its event number (groups: 5 + 2k head, 6 + 2k foot); null when there is none.
+TOddilSestavy* oddilPodleCisla(TSestavaTyp& s, int n)
+{
+    if (n >= 0 && n < 5) return s.Oddily.Oddil(n);
+    const int k = (n - 5) / 2;
+    if (n < 5 || k >= s.Skupiny.Count()) return nullptr;
+    TPolSkup* g = s.Skupiny.Skupiny(k);
+    return (n - 5) % 2 == 0 ? g->OddS : g->OddU;
+}
+
+// A detail report of the run over the rows of its owner's table that belong to the master's row.
+struct DetailBehu {
+    TSestDetail sestava;
+    std::unique_ptr<RadkyPodleIndexu> radky;
+    ReportDataSource zdroj;
+    std::vector<int> indexy;
+
+    DetailBehu(TSestava& master, const DetailUlohy& d, const ReportRowSource* radkyMastera)
+    {
+        sestava.setMasterSestava(&master);
+        radky = std::make_unique<RadkyPodleIndexu>();
+        zdroj.setDataSet(radky.get());
+        sestava.setDataSource(&zdroj);
+        radky->pocet = [this] { return int(indexy.size()); };
+        if (!d.radky) {
+            // a detail without rows prints nothing
+            radky->hodnota = [](int, int) { return QVariant(); };
+            radky->first();
+            return;
+        }
+        MemTable* t = d.radky;
+        poleTabulky(*t, *radky);
+        const int pole = d.vazba.isEmpty() ? -1 : t->fieldIndex(d.vazba);
+        int poleMastera = -1;
+        for (int i = 0; radkyMastera && pole >= 0 && i < radkyMastera->fieldCount(); ++i)
+            if (radkyMastera->fieldName(i).compare(d.vazba, Qt::CaseInsensitive) == 0) poleMastera = i;
+        const bool vse = d.vazba.isEmpty();
+        radky->priZacatku = [this, t, pole, poleMastera, radkyMastera, vse] {
+            indexy.clear();
+            const QVariant klic = poleMastera >= 0 ? radkyMastera->value(poleMastera) : QVariant();
+            for (int r = 0; r < t->RecordCount(); ++r)
+                if (vse || (pole >= 0 && poleMastera >= 0 && stejnyKlic(t->valueAt(r, pole), klic))) indexy.push_back(r);
+        };
+        radky->hodnota = [this, t](int row, int f) { return t->valueAt(indexy[size_t(row)], f); };
+        radky->zobrazeni = [this, t](int row, int f) { return textPodleFormatu(*t, indexy[size_t(row)], f); };
+        radky->first();
+    }
+};
+
+// The owner's events of a job bound to its report for one run: the job's table filtered and
+// its cursor following the run, the section and element events, the detail reports.
+class BehUdalosti {
+public:
+    BehUdalosti(TSestava& s, TiskovaUloha& uloha, const UdalostiUlohy& ud, RadkyPodleIndexu* radky)
+        : s_(s), uloha_(uloha), ud_(ud)
+    {
+        if (MemTable* t = uloha.radky) {
+            if (ud.Filtr) {
+                t->setFilter(ud.Filtr);
+                filtrovana_ = t;
+            }
+            if (radky)
+                radky->presun = [this, t](int row) {
+                    t->setRecNo(row + 1);
+                    if (ud_.ZmenaRadku) ud_.ZmenaRadku();
+                    s_.setParametry(uloha_.parametry);
+                };
+        }
+        for (const DetailUlohy& d : ud.detaily) detaily_.push_back(std::make_unique<DetailBehu>(s, d, radky));
+        s.OnTiskOddilu = [this](TSestava& S, int i, bool& tisk) { tiskOddilu(S, i, tisk); };
+        for (auto& d : detaily_)
+            d->sestava.OnTiskOddilu = [this](TSestDetail& D, int i, bool& tisk) {
+                if (tisk) prvkyOddilu(oddilPodleCisla(D, i));
+            };
+        const auto prvek = [this](TSestavaD&, ReportFont&, const QString& id, bool& tisk) {
+            if (ud_.TiskPrvku) ud_.TiskPrvku(id, tisk);
+        };
+        s.OnPrintElement = prvek;
+        if (ud.Obraz)
+            s.OnNactiObraz = [this](TSestava& S, const QString& nazev, TPicture& obraz) {
+                const QImage i = ud_.Obraz(nazev);
+                if (i.isNull()) return S.TSestavaD::NactiObrazSestavy(nazev, obraz);
+                obraz.JeMetafile = false;
+                obraz.Bitmap = i;
+                return true;
+            };
+        for (auto& d : detaily_) d->sestava.OnPrintElement = prvek;
+    }
+    ~BehUdalosti()
+    {
+        if (filtrovana_) filtrovana_->clearFilter();
+    }
+    BehUdalosti(const BehUdalosti&) = delete;
+    BehUdalosti& operator=(const BehUdalosti&) = delete;
+
+private:
+    void tiskOddilu(TSestava& S, int i, bool& tisk)
+    {
+        if (!ud_.TiskOddilu) return;
+        TSestVystup& V = S.Vystup();
+        OddilTisku o;
+        o.sekce = i;
+        o.tisk = tisk;
+        const int pata = V.Strana + V.OfsStr != 0 && S.PouzePrvniPata ? 0 : S.Oddily.Oddil(4)->VyskaOddilu();
+        o.stranaMaVystup = V.Ofs > S.Oddily.Oddil(1)->VyskaOddilu();
+        o.zbytekStranky = V.ZbytekStranky(V.Ofs, pata);
+        o.vyskaOddilu = [&S](int n) {
+            TOddilSestavy* x = oddilPodleCisla(S, n);
+            return x ? x->VyskaOddilu() : 0;
+        };
+        o.nastavVyskuOddilu = [&S](int n, int h) {
+            if (TOddilSestavy* x = oddilPodleCisla(S, n)) x->OHeight = std::max(0, h);
+        };
+        ud_.TiskOddilu(o);
+        tisk = o.tisk;
+        if (o.novaStrana) S.FNewPage = true;
+        // the event may have written parameter lines that the section prints
+        S.setParametry(uloha_.parametry);
+        if (tisk) prvkyOddilu(oddilPodleCisla(S, i));
+    }
+    // The owner decides an element with an identifier by the state of the section being printed
+    // (a block's elements follow its head and foot), starting from the element's own condition.
+    void prvkyOddilu(TOddilSestavy* o)
+    {
+        if (!o || !ud_.TiskPrvku) return;
+        for (int j = 0; j < o->PocetPrvku(); ++j) {
+            TSiReportElement* e = o->PrvekOddilu(j);
+            if (e->FPrintHandler != 1) continue;
+            bool tisk = e->FPrintCondition.isEmpty() || VyrazPlati(e->FPrintCondition);
+            ud_.TiskPrvku(e->FPrintIdentification, tisk);
+            e->FCanPrint = tisk;
+        }
+    }
+
+    TSestava& s_;
+    TiskovaUloha& uloha_;
+    const UdalostiUlohy& ud_;
+    MemTable* filtrovana_ = nullptr;
+    std::vector<std::unique_ptr<DetailBehu>> detaily_;
+};
+
+std::unique_ptr<RadkyPodleIndexu> radkyUlohy(const TiskovaUloha& uloha)
 {
     auto r = std::make_unique<RadkyPodleIndexu>();
     if (MemTable* t = uloha.radky) {
-        for (int i = 0; i < t->fieldCount(); ++i) {
-            r->jmena << t->fieldDef(i).name;
-            r->typy.push_back(typPole(t->fieldDef(i).type));
-        }
+        poleTabulky(*t, *r);
         r->pocet = [t] { return t->RecordCount(); };
         r->hodnota = [t](int row, int f) { return t->valueAt(row, f); };
+        r->zobrazeni = [t](int row, int f) { return textPodleFormatu(*t, row, f); };
     } else if (auto* s = qobject_cast<TSeznamKnihy*>(uloha.zdrojDat)) {
         if (!s->Active()) return nullptr;
         s->cekejNaNacteni();
@@ -137,7 +354,28 @@ std::unique_ptr<ReportRowSource> zdrojRadkuUlohy(const TiskovaUloha& uloha)
     } else {
         return nullptr;
     }
-    r->first();
+    return r;
+}
+
+} // namespace
+
+RegistraceUdalosti::RegistraceUdalosti(const TiskovaUloha& uloha, UdalostiUlohy udalosti) : uloha_(&uloha)
+{
+    registrUdalosti()[uloha_] = std::move(udalosti);
+}
+
+RegistraceUdalosti::~RegistraceUdalosti() { registrUdalosti().erase(uloha_); }
+
+const UdalostiUlohy* VratUdalostiUlohy(const TiskovaUloha& uloha)
+{
+    const auto it = registrUdalosti().find(&uloha);
+    return it == registrUdalosti().end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<ReportRowSource> zdrojRadkuUlohy(const TiskovaUloha& uloha)
+{
+    std::unique_ptr<RadkyPodleIndexu> r = radkyUlohy(uloha);
+    if (r) r->first();
     return r;
 }
 
@@ -145,7 +383,11 @@ void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
 {
     TSestava s;
     s.setParametry(uloha.parametry.isEmpty() ? QStringList{uloha.nazev} : uloha.parametry);
-    const std::unique_ptr<ReportRowSource> radky = zdrojRadkuUlohy(uloha);
+    const UdalostiUlohy* udalosti = VratUdalostiUlohy(uloha);
+    const std::unique_ptr<RadkyPodleIndexu> radky = radkyUlohy(uloha);
+    std::optional<BehUdalosti> beh;
+    if (udalosti) beh.emplace(s, uloha, *udalosti, radky.get());
+    if (radky) radky->first();
     ReportDataSource zdroj(radky.get());
     if (radky) {
         s.setDataSource(&zdroj);
@@ -159,6 +401,17 @@ void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
     s.FEndPage = uloha.doStranky;
     s.FTiskJedenZaznam = uloha.jedenZaznam;
     s.ShowInfo = true;
+    // the preview opens where and how the job's owner asked, for this run only
+    OknoNahledu = udalosti ? udalosti->oknoNahledu : QRect();
+    ZoomNahledu = udalosti ? udalosti->zoomNahledu : 0;
+    struct KonecNahledu {
+        SpoustecTisku& sp;
+        ~KonecNahledu()
+        {
+            sp.OknoNahledu = QRect();
+            sp.ZoomNahledu = 0;
+        }
+    } konecNahledu{*this};
     const QString popis = QStringLiteral("Tisk sestavy ") + uloha.nazev;
     switch (zpus) {
     case TiskTiskarna: {
@@ -200,8 +453,18 @@ void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
         if (s.PripravPreview(true) != seOK) return;
         zapisPdf(s, uloha);
         return;
+    case TiskEmail: {
+        // the pages as rich text into the file the caller attaches to its mail
+        if (uloha.soubor.isEmpty()) {
+            ZapisLog(popis + QStringLiteral(": soubor pro e-mail není určen"));
+            return;
+        }
+        if (s.PripravPreview(true) != seOK) return;
+        if (!zapisRtf(s, uloha.soubor)) ZapisLog(popis + QStringLiteral(": soubor ") + uloha.soubor + QStringLiteral(" nelze zapsat"));
+        return;
+    }
     default:
-        // mail, data export and template editing are output operations of the component
+        // data export and template editing are output operations of the component
         ZapisLog(popis + QStringLiteral(" (") + QString::number(zpus) + QStringLiteral("): způsob není k dispozici"));
         return;
     }

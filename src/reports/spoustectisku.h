@@ -6,6 +6,7 @@
 // mail subject ("#" + path: that path).
 #include <functional>
 #include <memory>
+#include <QRect>
 #include "shared/printing/tisk.h"
 
 class TSestava;
@@ -18,6 +19,9 @@ public:
     // The preview of a laid-out report (its output holds the pages); installed by
     // the preview window. Without it the preview mode prints nothing and logs so.
     std::function<void(TSestava&)> Nahled;
+    // While Nahled runs: the window and zoom the job's owner asked for (empty and 0: none).
+    QRect OknoNahledu;
+    int ZoomNahledu = 0;
     // The template store; the report catalogue unless a caller sets another.
     std::function<bool(TSestava&)> NactiPredlohu;
 };

@@ -104,13 +104,14 @@ void InstalujVystupySestavy()
     // The runner's preview: the job is laid out already, the window shows its pages.
     // A landscape template opens at 120 % where the screen has room for it, as Preview does.
     spoustecTisku().Nahled = [](TSestava& S) {
-        int zoom = 100;
+        const SpoustecTisku& sp = spoustecTisku();
+        int zoom = sp.ZoomNahledu > 0 ? sp.ZoomNahledu : 100;
         for (const QString& line : S.Predloha()) {
             if (!line.startsWith(QLatin1String("I,2,"))) continue;
             const QScreen* screen = QGuiApplication::primaryScreen();
             if (line.mid(4, 1) == QLatin1String("1") && screen && screen->geometry().width() - 40 >= 1240) zoom = 120;
             break;
         }
-        DelejPreview(S, S.Vystup(), QRect(), zoom, false);
+        DelejPreview(S, S.Vystup(), sp.OknoNahledu, zoom, false);
     };
 }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include "accounting/qrplatba.h"
 #include "accounting/tiskdokladu.h"
+#include "platform/ui.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
 
@@ -136,6 +137,15 @@ TEST(TiskDokladu, PicturesOfTheTemplate)
     EXPECT_FALSE(ObrazSestavy(QStringLiteral("qrplatba"), &platba, false).isNull());
     // A list of invoices keeps the element's own content (the paint box draws one code per invoice).
     EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, true).isNull());
+    {
+        // an account with wrong check digits: no code, and the user is told why
+        ui::Responder odpovedi;
+        UdajeQrPlatby chybna = platba;
+        chybna.iban = QStringLiteral("CZ6608000000192000145399");
+        EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &chybna, false).isNull());
+        EXPECT_TRUE(odpovedi.saw(QStringLiteral("QR platbu nelze vytisknout. IBAN účtu není platný: CZ6608000000192000145399")))
+            << odpovedi.texts().join(QLatin1Char('|')).toStdString();
+    }
     platba.faktCelk = Currency::fromInt(-100);
     EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, false).isNull());
     QTemporaryDir tmp;

@@ -32,6 +32,11 @@ struct ZaznamovyStroj : SpoustecSestav {
         behy.append({zpus, u.parametry.value(0), f->tiskNaPapir, f->pdfPriZavreni, u.soubor});
         AktualniTiskarna() = QStringLiteral("Tiskárna sestavy");
         if (zpus >= 41 && zpus <= 44) f->posledniPdf = QStringLiteral("/tmp/faktura.pdf");
+        if (zpus == 23) {
+            // the pages of the mail mode, as an engine writes them
+            QFile rtf(u.soubor);
+            if (rtf.open(QIODevice::WriteOnly)) rtf.write("{\\rtf1 }");
+        }
         if (zpus == vyjimkaPri) throw std::runtime_error("engine failed");
     }
 };

@@ -29,6 +29,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
 #include "shared/context/zpravy.h"
+#include "shared/dialogs/statusbar.h"
 
 namespace {
 
@@ -469,6 +470,7 @@ bool ZapisCSV(const MemTable& radky, const QStringList& sloupce, const QString& 
             }
         }
         text += bunky.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+        if ((r + 1) % 100 == 0) UkazPrubeh(QStringLiteral("Zápis řádku ") + QString::number(r + 1));
     }
     return zapisCely(soubor, codepage::encode(text, "CP1250"), chyba);
 }
