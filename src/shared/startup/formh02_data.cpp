@@ -238,6 +238,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
 
     // A local database folder gets the firm folder and the year's database from the template.
     const QString serverPath = TH002.ServerPath.trimmed();
+    bool zeVzoru = false;
     if (!serverPath.isEmpty()) {
         const QString dir = serverPath + QStringLiteral("d") + cisla;
         if (!QFileInfo(dir).isDir() && !VytvorSlozku(dir)) {
@@ -250,7 +251,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         ZamekDat zamek(serverPath);
         if (!QFileInfo::exists(file) && QFileInfo::exists(vzor)) {
             ZapisKrok(QStringLiteral("Založení datové databáze - kopie vzoru DATA.FDB"));
-            KopirujVzorDatabaze(vzor, file);
+            zeVzoru = KopirujVzorDatabaze(vzor, file);
         }
     }
 
@@ -262,6 +263,9 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         return;
     }
     pripravDotazy();
+    // A database just copied from the template is as new as a restored one: it
+    // gets its number series, cash book and code lists before anyone works in it.
+    if (zeVzoru) NastavNovouDB();
 
     // The status bar names the database and the schema versions.
     UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
