@@ -263,9 +263,16 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         return;
     }
     pripravDotazy();
-    // A database just copied from the template is as new as a restored one: it
-    // gets its number series, cash book and code lists before anyone works in it.
-    if (zeVzoru) NastavNovouDB();
+    // A database just copied from the template gets the basic code lists of the
+    // templates before anyone works in it (its number series come with the
+    // checks below, as for every firm database without them).
+    if (zeVzoru) {
+        try {
+            ImportZakladnichCiselniku(true);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
 
     // The status bar names the database and the schema versions.
     UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")
