@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -34,6 +36,7 @@
 #include "shared/transfer/posta.h"
 #include "shared/context/seznamoken.h"
 #include "shared/printing/soubory.h"
+#include "shared/text/systemove.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts002.h"
 
@@ -602,22 +605,59 @@ bool TFormSestP::WritePDF1(bool aShowDoc, QString& fname)
     return ok;
 }
 
+namespace {
+
+// The folder the save dialog offers must be there: a remembered folder that is
+// gone gives way to the documents folder, made when the user has none yet.
+void nabidniExistujiciSlozku(QLineEdit* slozka)
+{
+    if (QFileInfo(slozka->text()).isDir()) return;
+    QString dokumenty;
+    try {
+        dokumenty = VratSlozkuDokumentu();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (QFileInfo(dokumenty).isDir() || QDir().mkpath(dokumenty)) slozka->setText(dokumenty);
+}
+
+} // namespace
+
 void TFormSestP::SavePDF1()
 {
     if (!FVystup) return;
-    QString jmeno = VychoziNazevPdf(TS002.Predmet, true);
+    // Without a subject the file is named after the report; the PDF is then
+    // drawn into a temporary file of the work folder that goes after the copy.
+    const bool bezPredmetu = NazevZPredmetu(TS002.Predmet).isEmpty();
+    QString jmeno = bezPredmetu ? QString() : VychoziNazevPdf(TS002.Predmet, true);
+    QString nabidka = bezPredmetu ? NazevZPredmetu(FVystup->Popis()) : QFileInfo(jmeno).completeBaseName();
+    if (nabidka.isEmpty()) nabidka = QStringLiteral("sestava");
     const bool sifrovat = PdfNahledu.SifrovatPdf;
     const QString heslo = PdfNahledu.HesloPdf;
     {
         TFormHDL d(this);
-        d.Edit1->setText(QFileInfo(jmeno).completeBaseName());
+        d.Edit1->setText(nabidka);
+        nabidniExistujiciSlozku(d.Edit2);
         d.Edit3->setText(PdfNahledu.HesloPdf);
         d.CheckBox1->setChecked(PdfNahledu.SifrovatPdf);
         if (SpustDialog(d) == QDialog::Accepted) {
             PdfNahledu.SifrovatPdf = d.CheckBox1->isChecked();
             PdfNahledu.HesloPdf = d.Edit3->text();
             const QString cil = d.Cil();
+            if (bezPredmetu) jmeno = VychoziNazevPdf(QString(), true);
+            struct UklidDocasneho {
+                const QString& jmeno;
+                const QString& cil;
+                bool docasny;
+                ~UklidDocasneho()
+                {
+                    if (docasny && !jmeno.isEmpty()
+                        && QFileInfo(cil).absoluteFilePath() != QFileInfo(jmeno).absoluteFilePath())
+                        QFile::remove(jmeno);
+                }
+            } uklid{jmeno, cil, bezPredmetu};
             try {
+                if (jmeno.isEmpty()) throw std::runtime_error("dočasný soubor nelze založit");
                 if (!WritePDF1(false, jmeno)) throw std::runtime_error("PDF se nepodařilo vytvořit");
                 QFile in(jmeno);
                 if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error(in.errorString().toStdString());
@@ -629,6 +669,7 @@ void TFormSestP::SavePDF1()
                     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
                         throw std::runtime_error(out.errorString().toStdString());
                 }
+                if (bezPredmetu) PdfNahledu.PosledniPdf = cil;
                 ZapisParam(TH002.LanCisloPC, QStringLiteral("SAVETOPDF1"), cil);
             } catch (const std::exception& e) {
                 ZapisLog(QStringLiteral("Uložení do PDF: ") + QString::fromUtf8(e.what()));

@@ -19,11 +19,12 @@ int main(int argc, char** argv)
     int vysledek = 0;
     {
         Program program(programDir, parametr);
-        // SIGTERM, SIGHUP and the end of the desktop session close the program as its own end does.
+        // SIGTERM, SIGHUP, SIGINT and the end of the desktop session close the program as its own end does.
         InstalujUkonceniZeSystemu(&program.h01());
         program.h01().show();
         if (!AplikaceKonci()) vysledek = app.exec();
     }
     OdinstalujUkonceniZeSystemu();
+    UkonciDatabazovyStroj();
     return vysledek;
 }

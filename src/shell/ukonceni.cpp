@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <ibase.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +17,26 @@ int g_pipe[2] = {-1, -1};
 QSocketNotifier* g_notifier = nullptr;
 QPointer<TFormH01> g_okno;
 QMetaObject::Connection g_relace;
+std::atomic<bool> g_zavirameSami{false};   // our handlers are installed
+
+// The database client library has a SIGTERM and SIGINT handler of its own that
+// shuts the engine down in a thread of its own. Beside our closing that breaks
+// the connections under the last writes and unloads the engine while they run:
+// its shutdown asks first, and a shutdown for a signal is refused while this
+// program closes itself (every signal it acts on reaches our handler too).
+// The engine goes down once, after our closing (UkonciDatabazovyStroj).
+extern "C" int potvrzeniKonceStroje(const int duvod, const int, void*)
+{
+    return duvod == fb_shutrsn_signal && g_zavirameSami.load() ? 1 : 0;
+}
+
+void odmitejKonecStrojeNaSignal()
+{
+    static bool registrovano = false;
+    if (registrovano) return;
+    ISC_STATUS_ARRAY status{};
+    registrovano = fb_shutdown_callback(status, potvrzeniKonceStroje, fb_shut_confirmation, nullptr) == 0;
+}
 
 extern "C" void priSignalu(int cislo)
 {
@@ -48,11 +70,15 @@ void InstalujUkonceniZeSystemu(TFormH01* okno)
             char c = 0;
             if (::read(g_pipe[0], &c, 1) != 1) return;
             if (!g_okno) return;
-            g_okno->UkonciZeSystemu(int(c) == SIGHUP ? QStringLiteral("SIGHUP") : QStringLiteral("SIGTERM"));
+            const int cislo = int(c);
+            g_okno->UkonciZeSystemu(cislo == SIGHUP   ? QStringLiteral("SIGHUP")
+                                    : cislo == SIGINT ? QStringLiteral("SIGINT")
+                                                      : QStringLiteral("SIGTERM"));
         });
     }
-    nastavSignal(SIGTERM, priSignalu);
-    nastavSignal(SIGHUP, priSignalu);
+    g_zavirameSami = true;
+    odmitejKonecStrojeNaSignal();
+    for (int cislo : {SIGTERM, SIGHUP, SIGINT}) nastavSignal(cislo, priSignalu);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); app && !g_relace) {
         g_relace = QObject::connect(app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
             if (g_okno) g_okno->UkonciZeSystemu(QStringLiteral("konec relace"));
@@ -62,11 +88,16 @@ void InstalujUkonceniZeSystemu(TFormH01* okno)
 
 void OdinstalujUkonceniZeSystemu()
 {
-    nastavSignal(SIGTERM, SIG_DFL);
-    nastavSignal(SIGHUP, SIG_DFL);
+    for (int cislo : {SIGTERM, SIGHUP, SIGINT}) nastavSignal(cislo, SIG_DFL);
+    g_zavirameSami = false;
     if (g_relace) QObject::disconnect(g_relace);
     g_relace = {};
     delete g_notifier;
     g_notifier = nullptr;
     g_okno = nullptr;
+}
+
+void UkonciDatabazovyStroj()
+{
+    fb_shutdown(0, fb_shutrsn_app_stopped);
 }

@@ -111,7 +111,7 @@ TEST_F(Katalog, MissingRowTakesTheShippedFileAndStoresIt)
               QStringList{"TFAKT||I,0,\"Ze souboru\"\r\nT,1,0,0,0,10,10"});
     // from now on the row is found
     EXPECT_TRUE(hs07::NactiPredlohu(s));
-    EXPECT_EQ(s.Popis(), "") << "the new row has no description";
+    EXPECT_EQ(s.Popis(), "Ze souboru") << "the new row has no description: the template's title stays";
 
     // a variant without a row: the file of the name, stored under the variant
     s.setParametry({"TFAKT#DE"});

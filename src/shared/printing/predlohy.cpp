@@ -120,7 +120,10 @@ bool predlohaZKatalogu(SestavaPredlohy& sestava, const QString& nazev, const QSt
     sestava.nastavPredlohu(radkyPredlohy(q.FieldByName(QStringLiteral("PREDLOHA")).AsString()));
     // A copy count set before (by the print dialog) stays.
     if (sestava.pocetKopii() == 0) sestava.nastavPocetKopii(q.FieldByName(QStringLiteral("POCET")).AsInteger());
-    sestava.nastavPopis(q.FieldByName(QStringLiteral("POPISSESTAVY")).AsString());
+    // A row without a description of its own leaves the template's title as
+    // the report's name (the preview names its PDF after it).
+    const QString popis = q.FieldByName(QStringLiteral("POPISSESTAVY")).AsString();
+    if (!popis.trimmed().isEmpty()) sestava.nastavPopis(popis);
     sestava.nastavJmenoSestavy(nazev);
     return true;
 }

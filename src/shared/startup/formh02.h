@@ -44,6 +44,11 @@ public:
     void UpgradeDatDB();
     void NastavNovouSYS();
     void NastavNovouDB();
+    // The basic code lists of a new firm database from the templates of the
+    // program folder. With `jenZnamyTyp` a firm whose organisation type has no
+    // templates goes without the chart of accounts and the statement rows
+    // (the log says so) instead of a message.
+    void ImportZakladnichCiselniku(bool jenZnamyTyp);
     // Opens the firm's data database for a year (empty: the firm's current year).
     void NastavData(int firma, const QString& rok);
     // Overlays the mail and FTP settings of table H002 for that number onto TH002.

@@ -238,6 +238,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
 
     // A local database folder gets the firm folder and the year's database from the template.
     const QString serverPath = TH002.ServerPath.trimmed();
+    bool zeVzoru = false;
     if (!serverPath.isEmpty()) {
         const QString dir = serverPath + QStringLiteral("d") + cisla;
         if (!QFileInfo(dir).isDir() && !VytvorSlozku(dir)) {
@@ -250,7 +251,7 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         ZamekDat zamek(serverPath);
         if (!QFileInfo::exists(file) && QFileInfo::exists(vzor)) {
             ZapisKrok(QStringLiteral("Založení datové databáze - kopie vzoru DATA.FDB"));
-            KopirujVzorDatabaze(vzor, file);
+            zeVzoru = KopirujVzorDatabaze(vzor, file);
         }
     }
 
@@ -262,6 +263,16 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         return;
     }
     pripravDotazy();
+    // A database just copied from the template gets the basic code lists of the
+    // templates before anyone works in it (its number series come with the
+    // checks below, as for every firm database without them).
+    if (zeVzoru) {
+        try {
+            ImportZakladnichCiselniku(true);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
 
     // The status bar names the database and the schema versions.
     UkazInfoStav(TH002.DataDBName + QStringLiteral(" (D") + QString::number(verzeDat) + QStringLiteral("/S")

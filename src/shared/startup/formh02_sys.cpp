@@ -288,21 +288,31 @@ void TFormH02::NastavNovouDB()
         QryD3->Close();
         rady.commit();
 
-        // The basic code lists from the templates of the program folder: for
-        // double-entry books (TH002.JU not set) the chart of accounts and the
-        // statement rows; in every case the VAT types and the payroll lists.
-        // Each import reports its own failures and leaves its list as it was.
-        if (!TH002.JU) {
-            ImportHC01();
-            ImportUC10();
-        }
-        ImportHC06();
-        ImportMCXX(QStringLiteral("MC01"));
-        ImportMCXX(QStringLiteral("MC03"));
-        ImportMCXX(QStringLiteral("MC13"));
+        ImportZakladnichCiselniku(false);
     } catch (const db::DbError& e) {
         chybaNoveDB(*this, posledni, e.text());
     } catch (const std::exception& e) {
         chybaNoveDB(*this, posledni, QString::fromUtf8(e.what()));
     }
+}
+
+// The basic code lists from the templates of the program folder: for
+// double-entry books (TH002.JU not set) the chart of accounts and the statement
+// rows; in every case the VAT types and the payroll lists. Each import reports
+// its own failures and leaves its list as it was.
+void TFormH02::ImportZakladnichCiselniku(bool jenZnamyTyp)
+{
+    if (!TH002.JU) {
+        if (!jenZnamyTyp || !RokVzorHC01(RokFirmyNebo(2016)).isEmpty()) {
+            ImportHC01();
+            ImportUC10();
+        } else {
+            ZapisLog(QStringLiteral("Pro typ organizace \"") + TH002.TypOrg.trimmed()
+                     + QStringLiteral("\" nejsou vzory účtové osnovy a výkazů - vynecháno"));
+        }
+    }
+    ImportHC06();
+    ImportMCXX(QStringLiteral("MC01"));
+    ImportMCXX(QStringLiteral("MC03"));
+    ImportMCXX(QStringLiteral("MC13"));
 }
