@@ -113,9 +113,12 @@ CREATE TABLE HS07 (
   MAIL          VARCHAR(250) COLLATE PXW_CSY,
   PREDLOHA      BLOB SUB_TYPE TEXT,            -- template text
   DATUMZMENY    TIMESTAMP,
-  CONSTRAINT PK_HS07 PRIMARY KEY (ID)
+  CONSTRAINT PK_HS07 PRIMARY KEY (ID),
+  -- One row per report and variant, also when two programs store a new report
+  -- at once; the base report's variant is kept as '' (see HS07_VARIANTA), so
+  -- that it takes part in the key.
+  CONSTRAINT UQ_HS07_NAZEV UNIQUE (NAZEVSESTAVY, VARIANTA)
 );
-CREATE INDEX HS07_NAZEV ON HS07 (NAZEVSESTAVY, VARIANTA);
 
 -- Printer chosen per workstation and report (report name upper-cased).
 CREATE TABLE HS12 (
@@ -258,6 +261,13 @@ BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HS07_ID, 1);
 END^
 
+-- The base report has no variant: kept as '' rather than null, since the
+-- unique key does not compare nulls.
+CREATE TRIGGER HS07_VARIANTA FOR HS07 ACTIVE BEFORE INSERT OR UPDATE POSITION 1 AS
+BEGIN
+  IF (NEW.VARIANTA IS NULL) THEN NEW.VARIANTA = '';
+END^
+
 CREATE TRIGGER HCD1_BI FOR HCD1 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HCD1_ID, 1);
@@ -328,7 +338,7 @@ END^
 SET TERM ; ^
 
 -- Schema version of the system database this template provides.
-INSERT INTO HVER (VERZE, DATZMENY) VALUES (565, CURRENT_TIMESTAMP);
+INSERT INTO HVER (VERZE, DATZMENY) VALUES (566, CURRENT_TIMESTAMP);
 
 -- Book types. DRUH 1: a series is made in every new firm database; the cash
 -- books (PP) get their own row there, so they are 2 like the types whose books

@@ -111,13 +111,14 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
     dodany("d532.isq");
     dodany("s564.isq");
+    dodany("s565.isq");
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(ins.inst.h02().verzeDat, 533);
-    EXPECT_EQ(ins.inst.h02().verzeSys, 565);
+    EXPECT_EQ(ins.inst.h02().verzeSys, 566);
     for (qsizetype i = 0; i < qsizetype(std::size(sloupce)); ++i) {
         const Sloupec& c = sloupce[i];
         SCOPED_TRACE(std::string(c.tabulka) + "." + c.sloupec);
@@ -186,7 +187,7 @@ TEST_F(Upgrade, VersionsAtOrAboveTheTargetAndAnEmptyVersionTable)
     const QString s1 = "Nenalezen změnový skript " + ins.updatedb() + "s1.isq";
     const std::vector<Pripad> pripady = {
         {"newer firm database untouched", true, 534, 534, {}},
-        {"current system database", false, 565, 565, {}},
+        {"current system database", false, 566, 566, {}},
         {"newer system database untouched", false, 600, 600, {}},
         {"empty version table counts as 1", false, 0, 1, {s1, doporuceni}},
     };
@@ -427,12 +428,13 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
         const QString skript = p.firemni ? "d532.isq" : "s564.isq";
         QDir().mkpath(ins.updatedb());
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
+        if (!p.firemni) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), ins.updatedb() + "s565.isq"));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
             if (p.firemni) ins.inst.h02().UpgradeDatDB();
             else ins.inst.h02().UpgradeSysDB();
             EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
-            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), p.firemni ? "533" : "565");
+            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), p.firemni ? "533" : "566");
             EXPECT_EQ(popisObjektu(d, tabulky, generatory), ocekavane);
             EXPECT_EQ(radkyVzoru(d, p.firemni), vzor);
         };
@@ -579,6 +581,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s564.isq"), inst.programDir() + "updatedb/s564.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), inst.programDir() + "updatedb/s565.isq"));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;
@@ -592,7 +595,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     EXPECT_TRUE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
     ASSERT_TRUE(inst.dm().pFIBDBSys.connected());
     EXPECT_EQ(inst.dm().pFIBDBSys.path(), dbDir + "sys/syst.fdb");
-    EXPECT_EQ(inst.h02().verzeSys, 565);
+    EXPECT_EQ(inst.h02().verzeSys, 566);
     EXPECT_EQ(pocet(inst.dm().pFIBDBSys, "select count(*) from TESTSYS2"), 0);
     const QString memo = inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText();
     EXPECT_TRUE(memo.contains("Založení SYS databáze - kopie vzoru SYST.FDB"));
@@ -602,7 +605,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
     // a second opening (after a restore) finds everything in place
     inst.h02().H02_OpenSys();
     EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
-    EXPECT_EQ(inst.h02().verzeSys, 565);
+    EXPECT_EQ(inst.h02().verzeSys, 566);
     EXPECT_EQ(inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText().count("Založení SYS databáze"), 1);
     UzavriLog();
 }

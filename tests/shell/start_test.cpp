@@ -38,7 +38,7 @@ TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
     EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "data.fbk"));
     EXPECT_EQ(TH002.Sys_DBName, inst.dataDir() + "sys/syst.fdb");
     EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
-    EXPECT_EQ(inst.h02().verzeSys, 565);
+    EXPECT_EQ(inst.h02().verzeSys, 566);
     EXPECT_EQ(TextPanelu(4), "2.1.60.9");
 
     // the first administrator with the digest of the upper-cased initial password
@@ -59,7 +59,7 @@ TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
     EXPECT_EQ(r.messages().back().text, QStringLiteral("Nemáte přístup k aplikaci !\rAplikace bude ukončena"));
     const QStringList log = LogRadky();
     ASSERT_FALSE(log.isEmpty());
-    EXPECT_TRUE(log.first().endsWith(" Start aplikace - verze 2.1.60.9 (D533/S565)")) << log.first().toStdString();
+    EXPECT_TRUE(log.first().endsWith(" Start aplikace - verze 2.1.60.9 (D533/S566)")) << log.first().toStdString();
     EXPECT_TRUE(log.contains("Pokus o spuštění aplikace - špatné jméno nebo heslo"));
     UzavriLog();
     const QStringList saved = testsupport::readLines(inst.programDir() + "work/log.txt");

@@ -117,4 +117,4 @@ struct InstallOptions {
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
 inline constexpr int VerzeDatDB = 533;
-inline constexpr int VerzeSysDB = 565;
+inline constexpr int VerzeSysDB = 566;
