@@ -13,6 +13,7 @@
 #include "shared/records/tu001.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/startup/limbo.h"
 #include "shared/startup/skripty.h"
 #include "shared/startup/kontrolydb.h"
 #include <QElapsedTimer>
@@ -261,6 +262,8 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         UkonciAplikaci();
         return;
     }
+    // Work a writer left in limbo between the two phases of a commit is finished first.
+    DokonciTransakceVLimbu(DataModule1->pFIBDBData, UcetProgramu(), HesloUctuProgramu());
     pripravDotazy();
 
     // The status bar names the database and the schema versions.
