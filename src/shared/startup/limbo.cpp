@@ -27,9 +27,12 @@ void rozdelSpojeni(const QString& spojeni, QString& server, QString& cesta)
 class Pripojeni {
 public:
     Pripojeni(QString uzivatel, QString heslo) : uzivatel_(std::move(uzivatel)), heslo_(std::move(heslo)) {}
+    // An attachment the program holds already serves the check too.
+    void pridej(db::Database& d) { pujcene_[d.databaseName()] = &d; }
     // The database, or null when it cannot be opened (a file that is not there).
     db::Database* databaze(const QString& spojeni)
     {
+        if (auto p = pujcene_.find(spojeni); p != pujcene_.end()) return p->second;
         auto it = otevrene_.find(spojeni);
         if (it != otevrene_.end()) return it->second.get();
         QString server, cesta;
@@ -49,6 +52,7 @@ public:
 private:
     QString uzivatel_, heslo_;
     std::map<QString, std::unique_ptr<db::Database>> otevrene_;
+    std::map<QString, db::Database*> pujcene_;
 };
 
 // One transaction in limbo and the other databases of its commit.
@@ -120,6 +124,7 @@ VysledekLimba DokonciTransakceVLimbu(db::Database& data, const QString& uzivatel
     VysledekLimba v;
     if (!data.connected()) return v;
     Pripojeni pripojeni(uzivatel, heslo);
+    pripojeni.pridej(data);
     for (const QString& spojeni : DatabazeSousednichRoku(data.server(), data.path())) {
         try {
             db::Database* d = pripojeni.databaze(spojeni);
