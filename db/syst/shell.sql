@@ -113,9 +113,12 @@ CREATE TABLE HS07 (
   MAIL          VARCHAR(250) COLLATE PXW_CSY,
   PREDLOHA      BLOB SUB_TYPE TEXT,            -- template text
   DATUMZMENY    TIMESTAMP,
-  CONSTRAINT PK_HS07 PRIMARY KEY (ID)
+  CONSTRAINT PK_HS07 PRIMARY KEY (ID),
+  -- One row per report and variant, also when two programs store a new report
+  -- at once; the base report's variant is kept as '' (see HS07_VARIANTA), so
+  -- that it takes part in the key.
+  CONSTRAINT UQ_HS07_NAZEV UNIQUE (NAZEVSESTAVY, VARIANTA)
 );
-CREATE INDEX HS07_NAZEV ON HS07 (NAZEVSESTAVY, VARIANTA);
 
 -- Printer chosen per workstation and report (report name upper-cased).
 CREATE TABLE HS12 (
@@ -256,6 +259,13 @@ SET TERM ^ ;
 CREATE TRIGGER HS07_BI FOR HS07 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(HS07_ID, 1);
+END^
+
+-- The base report has no variant: kept as '' rather than null, since the
+-- unique key does not compare nulls.
+CREATE TRIGGER HS07_VARIANTA FOR HS07 ACTIVE BEFORE INSERT OR UPDATE POSITION 1 AS
+BEGIN
+  IF (NEW.VARIANTA IS NULL) THEN NEW.VARIANTA = '';
 END^
 
 CREATE TRIGGER HCD1_BI FOR HCD1 ACTIVE BEFORE INSERT POSITION 0 AS

@@ -63,4 +63,6 @@ std::optional<DenniKurzy> PrectiKurzy(const QByteArray& text, QString* chyba)
     return vysledek;
 }
 
+int VyskaPaneluKurzu(int radku) { return (radku + 1) * 20 + 3; }
+
 } // namespace kurzy

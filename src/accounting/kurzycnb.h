@@ -35,4 +35,9 @@ struct DenniKurzy {
 // currency line without five fields, is refused: nullopt and `chyba` says why.
 std::optional<DenniKurzy> PrectiKurzy(const QByteArray& text, QString* chyba = nullptr);
 
+// The height in pixels of the main window's panel of the day's rates holding
+// `radku` rates: 20 for each rate and 20 for its title row (the rates' date),
+// and 3 for the frame.
+int VyskaPaneluKurzu(int radku);
+
 } // namespace kurzy

@@ -162,14 +162,19 @@ Vysledek Klient::Soubory(const QString& slozka, QStringList& jmena)
     curl_easy_setopt(d_->c, CURLOPT_WRITEFUNCTION, &doBufferu);
     curl_easy_setopt(d_->c, CURLOPT_WRITEDATA, &vypis);
     const Vysledek v = d_->vysledek(curl_easy_perform(d_->c));
+    // The list given holds this listing alone: a listing repeated after a
+    // failed attempt never adds its names to those of an earlier one.
+    jmena.clear();
     if (!v.ok) return v;
     // One line per entry, as "ls -l" writes it; a regular file begins with "-".
+    // A folder holds each name once, so a name seen again is the same entry
+    // delivered twice and is listed once.
     static const QRegularExpression radek(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\S+\\s+\\S+\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\S+\\s(.+)$"));
     for (const QByteArray& r : vypis.split('\n')) {
         const QString t = QString::fromUtf8(r).remove(QLatin1Char('\r'));
         const auto m = radek.match(t);
         if (!m.hasMatch() || !m.captured(1).startsWith(QLatin1Char('-'))) continue;
-        jmena << m.captured(2);
+        if (!jmena.contains(m.captured(2))) jmena << m.captured(2);
     }
     return v;
 }
@@ -195,6 +200,20 @@ Vysledek Klient::Stahni(const QString& vzdalena, const QString& mistni)
         v.chyba = QStringLiteral("Nelze zapsat soubor ") + mistni + QStringLiteral(": ") + f.errorString();
     }
     return v;
+}
+
+bool prerusenoPredPrihlasenim(const Vysledek& v)
+{
+    switch (CURLcode(v.kod)) {
+    case CURLE_FAILED_INIT:  // the session could not be set up (no banner, closed at once)
+    case CURLE_SSH:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace sftp
@@ -227,8 +246,10 @@ void TDataModule3::StahniZSFtp(const QString& ftp_adresa, const QString& ftp_jme
 
     sftp::Klient klient({ftp_adresa, ftp_jmeno, ftp_heslo, knownHostsFile, potvrdKlic});
     const QString vzdalena = ftp_slozka.isEmpty() ? QStringLiteral("/") : ftp_slozka;
-    dirList.clear();
-    const sftp::Vysledek seznam = klient.Soubory(vzdalena, dirList);
+    // A server under load may drop a connection before the login (too many
+    // starting sessions); the listing is tried once more before giving up.
+    sftp::Vysledek seznam = klient.Soubory(vzdalena, dirList);
+    if (!seznam.ok && sftp::prerusenoPredPrihlasenim(seznam)) seznam = klient.Soubory(vzdalena, dirList);
     if (!seznam.ok && seznam.spojeni) {
         selhani(seznam, QStringLiteral("Nelze se připojit k FTP"), QString());
         return;
@@ -253,7 +274,9 @@ void TDataModule3::StahniZSFtp(const QString& ftp_adresa, const QString& ftp_jme
             selhani(v, QStringLiteral("Chyba při stahování souboru z FTP"), cesta);
             return;
         }
-        seznamS << mistni;
+        // The caller's list names each local file once, also when the folder
+        // was fetched before into the same list.
+        if (!seznamS.contains(mistni)) seznamS << mistni;
     }
     chyba = false;
 }

@@ -48,6 +48,11 @@ private:
     Impl* d_;
 };
 
+// True for a failure where the server broke the connection off before the
+// login (a server under load drops starting sessions): worth one more try.
+// A refused login, a refused key or nobody listening are not.
+bool prerusenoPredPrihlasenim(const Vysledek& v);
+
 } // namespace sftp
 
 class TDataModule3 {
@@ -58,7 +63,8 @@ public:
     TDataModule3& operator=(const TDataModule3&) = delete;
 
     // Downloads every regular file of the remote folder ftp_slozka into the
-    // local folder slozka; each local path is appended to seznamS and each
+    // local folder slozka; each local path is appended to seznamS (once: a path
+    // it holds already is not added again) and each
     // step written to log1 (when given). chyba stays set on failure: "Nelze
     // se připojit k FTP" when the server cannot be reached or refuses the
     // login, "Chyba při stahování souboru z FTP" when a download fails. An

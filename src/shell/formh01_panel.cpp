@@ -3,6 +3,7 @@
 // that loads the rates, and the message panel over the middle of the window.
 #include "shell/formh01.h"
 #include "accounting/formu01.h"
+#include "accounting/kurzycnb.h"
 #include "shared/journal/denik.h"
 #include "shared/context/datamodule1.h"
 #include "shared/text/dates.h"
@@ -123,6 +124,7 @@ void TFormH01::vytvorPanel1()
     ValueListEditorMeny->verticalHeader()->setDefaultSectionSize(kRadekKurzu);
     ValueListEditorMeny->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ValueListEditorMeny->horizontalHeader()->setFixedHeight(kRadekKurzu);
+    ValueListEditorMeny->horizontalHeader()->hide();   // the date line is the box's title row
     ValueListEditorMeny->setColumnWidth(0, 42);
     ValueListEditorMeny->setColumnWidth(1, 72);
     ValueListEditorMeny->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -285,7 +287,9 @@ void TFormH01::NastavLabelDatZap()
 
 void TFormH01::UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>>& kurzy)
 {
+    // An empty answer leaves the box empty, never the rates of an earlier load.
     ValueListEditorMeny->setRowCount(0);
+    if (kurzy.isEmpty()) return;
     for (const auto& k : kurzy) {
         const int r = ValueListEditorMeny->rowCount();
         ValueListEditorMeny->insertRow(r);
@@ -296,8 +300,7 @@ void TFormH01::UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>
         ValueListEditorMeny->setItem(r, 1, kurz);
     }
     LabelDatumKurzu->setText(datum.toString(QStringLiteral("d.M.yyyy")));
-    // 20 pixels a row and 23 for the title row and the frame, with the date line above them.
-    PanelKurzy->resize(kSirkaPanelu1, kRadekKurzu * int(kurzy.size()) + 23 + kRadekKurzu);
+    PanelKurzy->resize(kSirkaPanelu1, kurzy::VyskaPaneluKurzu(int(kurzy.size())));
     PanelKurzy->move(0, Panel1->height() - PanelKurzy->height());
     PanelKurzy->show();
 }
@@ -342,7 +345,7 @@ void TFormH01::nactiKurzy()
     // The day's rates of the central bank, loaded by the accounting services.
     if (!FormU01) return;
     const QList<QPair<QString, QString>> kurzy = FormU01->NactiKurzyCNB();
-    if (!kurzy.isEmpty()) UkazKurzy(TH002.DatumKurzu, kurzy);
+    UkazKurzy(TH002.DatumKurzu, kurzy);
 }
 
 void TFormH01::TimerMenyTimer()

@@ -7,6 +7,7 @@
 #include "shared/firmatest.h"
 #include "shared/context/th002.h"
 #include "shell/formh01.h"
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -269,5 +270,31 @@ TEST_F(KurzyTest, MainWindowsTimerFillsTheRatePanel)
     // The next tick of the same day loads nothing.
     h01.TimerMenyTimer();
     EXPECT_EQ(server.dotazy().size(), 1);
+    EXPECT_TRUE(zpravy().isEmpty());
+}
+
+// The box holds a row of 20 pixels for each rate and one for its date line,
+// with 3 for the frame; a load that gives no rate leaves it empty, never with
+// the rates of an earlier load.
+TEST_F(KurzyTest, TheRateBoxFitsItsRowsAndAnEmptyAnswerClearsIt)
+{
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QByteArray text = dnes.toLatin1() + " #1\nzemě|měna|množství|kód|kurz\nEMU|euro|1|EUR|25,040\nUSA|dolar|1|USD|23,847\n";
+    TestHttpServer server({{dnes, text}});
+    naServer(server);
+    TFormU01 f;
+    f.HS04Init();
+    TFormH01 h01;
+    h01.TimerMenyTimer();
+    ASSERT_EQ(h01.valueListEditorMeny()->rowCount(), 2);
+    EXPECT_FALSE(h01.panelKurzy()->isHidden());
+    EXPECT_EQ(h01.panelKurzy()->height(), 3 * 20 + 3);
+    EXPECT_TRUE(h01.valueListEditorMeny()->horizontalHeader()->isHidden()) << "the date line is the title row";
+
+    // No currency to show any more: the next load clears the box.
+    proved("update HS03 set UKAZAT = 0");
+    TH002.DTimeKurzu = QDateTime();
+    h01.TimerMenyTimer();
+    EXPECT_EQ(h01.valueListEditorMeny()->rowCount(), 0);
     EXPECT_TRUE(zpravy().isEmpty());
 }

@@ -10,6 +10,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 #include "platform/sftp.h"
 #include "support/soubory.h"
@@ -105,6 +111,85 @@ public:
     QTemporaryDir dir;
     QProcess sshd;
     quint16 port = 0;
+};
+
+// A relay in front of the server that breaks off the first connection at once
+// (as a server under load drops a starting session) and passes every later one
+// through to the server.
+class PadajiciPrvni {
+public:
+    explicit PadajiciPrvni(quint16 cil) : cil_(cil)
+    {
+        naslouchani_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t delka = sizeof a;
+        if (::bind(naslouchani_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(naslouchani_, 8) != 0
+            || ::getsockname(naslouchani_, reinterpret_cast<sockaddr*>(&a), &delka) != 0)
+            return;
+        port = ntohs(a.sin_port);
+        vlakno_ = std::thread([this] { prijimej(); });
+    }
+    ~PadajiciPrvni()
+    {
+        konec_ = true;
+        ::shutdown(naslouchani_, SHUT_RDWR);
+        if (vlakno_.joinable()) vlakno_.join();
+        for (std::thread& t : spojeni_) t.join();
+        ::close(naslouchani_);
+    }
+    QString adresa() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
+    std::atomic<int> prijato{0};
+    quint16 port = 0;
+
+private:
+    void prijimej()
+    {
+        for (;;) {
+            pollfd p{naslouchani_, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) {
+                if (konec_) return;
+                continue;
+            }
+            const int klient = ::accept4(naslouchani_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (klient < 0) return;
+            if (prijato++ == 0) {
+                ::close(klient);
+                continue;
+            }
+            spojeni_.emplace_back([this, klient] { predavej(klient); });
+        }
+    }
+    void predavej(int klient)
+    {
+        const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(cil_);
+        if (::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+            char buf[65536];
+            pollfd p[2] = {{klient, POLLIN, 0}, {server, POLLIN, 0}};
+            while (!konec_) {
+                if (::poll(p, 2, 100) < 0) break;
+                bool zavreno = false;
+                for (int i = 0; i < 2 && !zavreno; ++i) {
+                    if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                    const ssize_t n = ::read(p[i].fd, buf, sizeof buf);
+                    zavreno = n <= 0 || ::write(p[1 - i].fd, buf, size_t(n)) != n;
+                }
+                if (zavreno) break;
+            }
+        }
+        ::close(server);
+        ::close(klient);
+    }
+    quint16 cil_;
+    int naslouchani_ = -1;
+    std::atomic<bool> konec_{false};
+    std::thread vlakno_;
+    std::vector<std::thread> spojeni_;
 };
 
 struct Sftp : ::testing::Test {
@@ -229,4 +314,28 @@ TEST_F(Sftp, EmptyOrMissingFolderIsNoFailure)
         EXPECT_EQ(log.toPlainText(), "Ve složce " + s + " nebyl nalezen žádný soubor !");
         EXPECT_TRUE(seznam.isEmpty());
     }
+}
+
+// A server that breaks off the first session: the listing is tried once more,
+// and the files fetched then are named once; fetching the same folder again
+// into the same list adds no second entry either.
+TEST_F(Sftp, AServerDroppingTheFirstSessionStillGivesEachFileOnce)
+{
+    const QString up = server->home() + "/up3";
+    QDir().mkpath(up);
+    testsupport::zapisSoubor(up + "/a.txt", "a");
+    testsupport::zapisSoubor(up + "/b.txt", "b");
+    PadajiciPrvni rele(server->port);
+    ASSERT_NE(rele.port, 0);
+    const QStringList cekane{QDir(slozka).absoluteFilePath("a.txt"), QDir(slozka).absoluteFilePath("b.txt")};
+    for (int kolo = 1; kolo <= 2; ++kolo) {
+        bool chyba = true;
+        dm.StahniZSFtp(rele.adresa(), kUzivatel, kHeslo, up, "x", "y", slozka, seznam, &log, chyba);
+        EXPECT_FALSE(chyba) << kolo << log.toPlainText().toStdString();
+        QStringList dostane = seznam;
+        dostane.sort();
+        EXPECT_EQ(dostane, cekane) << kolo;
+    }
+    EXPECT_GE(rele.prijato.load(), 3);
+    EXPECT_EQ(testsupport::obsahSouboru(slozka + "/b.txt"), QByteArray("b"));
 }

@@ -322,7 +322,8 @@ TEST_F(Tisk, CatalogueRowsWithoutTemplateAreFilledFromTheirFiles)
     NactiSestavy();
     EXPECT_EQ(radky(ins.sysDb(), "select NAZEVSESTAVY, coalesce(VARIANTA, '-'), coalesce(cast(PREDLOHA as varchar(50)), '-'),"
                                  " iif(DATUMZMENY is null, 'N', 'A') from HS07 order by ID"),
-              QStringList({"TPOK |-|I,0,\"Pokladna\"|A", "TPOK|EN |I,0,\"Cash\"|A", "TPOK|DE|I,0,\"Kasse\"|N",
+              // the base report's variant written as null is kept as '' (the catalogue's key covers it)
+              QStringList({"TPOK ||I,0,\"Pokladna\"|A", "TPOK|EN |I,0,\"Cash\"|A", "TPOK|DE|I,0,\"Kasse\"|N",
                            "TBAD||-|N", "TCHYBI||-|N"}));
     EXPECT_TRUE(r.messages().empty()) << "a bad file at start-up goes to the log only";
     EXPECT_EQ(TextPanelu(6), "Aktualizace katalogu tiskových sestav");

@@ -328,7 +328,7 @@ TEST_F(H01Test, RateBoxGrowsWithItsRows)
     EXPECT_EQ(h01.valueListEditorMeny()->rowCount(), 0);
     h01.UkazKurzy(QDate(2024, 3, 5), {{"EUR", "25,305"}, {"USD", "23,280"}, {"GBP", "29,610"}});
     EXPECT_FALSE(h01.panelKurzy()->isHidden());
-    EXPECT_EQ(h01.panelKurzy()->height(), 3 * 20 + 23 + 20);
+    EXPECT_EQ(h01.panelKurzy()->height(), (3 + 1) * 20 + 3);
     EXPECT_EQ(h01.valueListEditorMeny()->rowCount(), 3);
     EXPECT_EQ(h01.valueListEditorMeny()->item(1, 0)->text(), "USD");
     EXPECT_EQ(h01.valueListEditorMeny()->item(1, 1)->text(), "23,280");

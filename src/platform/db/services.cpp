@@ -5,6 +5,7 @@
 #include "platform/safefile.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <ibase.h>
 #include <cstdio>
 #include <fcntl.h>
@@ -175,6 +176,57 @@ private:
     int saved_ = -1;
 };
 
+// The embedded engine's restore writes the reason it stops for (a backup that
+// breaks off: "Backup incomplete") to the process's standard output, not to
+// the service's output. While the restore runs, standard output goes to a
+// file of its own; afterwards its text is passed on to standard output as it
+// came, and its lines are read for the reason. Taken while standard input is
+// closed (which holds the restores' lock).
+class StdoutCaptured {
+public:
+    StdoutCaptured()
+    {
+        std::fflush(stdout);
+        file_ = std::tmpfile();
+        if (!file_) return;
+        saved_ = ::dup(STDOUT_FILENO);
+        if (saved_ < 0 || ::dup2(::fileno(file_), STDOUT_FILENO) < 0) {
+            if (saved_ >= 0) ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    ~StdoutCaptured() { finish(); }
+    // Gives standard output back; the lines written meanwhile.
+    QStringList finish()
+    {
+        QStringList lines;
+        if (saved_ >= 0) {
+            std::fflush(stdout);
+            ::dup2(saved_, STDOUT_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+            QByteArray text;
+            std::rewind(file_);
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0) text.append(buf, qsizetype(n));
+            if (!text.isEmpty()) {
+                std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+                std::fflush(stdout);
+            }
+            for (const QByteArray& l : text.split('\n')) lines << QString::fromLocal8Bit(l).trimmed();
+        }
+        if (file_) {
+            std::fclose(file_);
+            file_ = nullptr;
+        }
+        return lines;
+    }
+private:
+    FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
 struct RestoreRun {
     bool finished = false;       // the restore reported its own end
     QString failure;             // the first error line of the output
@@ -187,7 +239,11 @@ RestoreRun runRestore(const ServiceLogin& login, const QString& backupFile, cons
 {
     RestoreRun run;
     std::unique_ptr<StdinClosed> noInput;
-    if (login.server.isEmpty()) noInput = std::make_unique<StdinClosed>();
+    std::unique_ptr<StdoutCaptured> engineOutput;
+    if (login.server.isEmpty()) {
+        noInput = std::make_unique<StdinClosed>();
+        engineOutput = std::make_unique<StdoutCaptured>();
+    }
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
         spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
@@ -205,6 +261,15 @@ RestoreRun runRestore(const ServiceLogin& login, const QString& backupFile, cons
         if (run.failure.isEmpty() && (t.contains(QLatin1String("ERROR")) || t.contains(QLatin1String("Exiting before completion"))))
             run.failure = t;
     });
+    // The engine's own reason comes before what the service's output says of the end.
+    if (engineOutput) {
+        for (const QString& t : engineOutput->finish()) {
+            if (t.contains(QLatin1String("ERROR"))) {
+                run.failure = t;
+                break;
+            }
+        }
+    }
     return run;
 }
 

@@ -1,6 +1,144 @@
 #include "platform/db/twophase.h"
+#include "platform/db/fbapi.h"
+#include "platform/db/query.h"
+#include <QSysInfo>
+#include <ibase.h>
+
+using namespace Firebird;
 
 namespace db {
+
+namespace {
+
+// The items of a description, as the server's own tools read them.
+enum : unsigned char { TdrVersion = 1, TdrHostSite = 1, TdrDatabasePath = 2, TdrTransactionId = 3 };
+
+std::function<void(TwoPhaseStep)>& testHook()
+{
+    static std::function<void(TwoPhaseStep)> hook;
+    return hook;
+}
+
+void step(TwoPhaseStep s)
+{
+    if (testHook()) testHook()(s);
+}
+
+void addItem(QByteArray& out, unsigned char tag, const QByteArray& value)
+{
+    out += char(tag);
+    out += char(value.size());
+    out += value;
+}
+
+// The first phase with the description of both databases.
+void prepareDescribed(Transaction& t, const QByteArray& description)
+{
+    if (!t.handle()) throw DbError(QStringLiteral("Transakce neběží"));
+    fb::Status st;
+    try {
+        t.handle()->prepare(&st, unsigned(description.size()),
+                            reinterpret_cast<const unsigned char*>(description.constData()));
+    } catch (const FbException& e) {
+        DbError err = fb::toDbError(e);
+        t.database().reportError(err);
+        throw err;
+    }
+}
+
+QByteArray numberBytes(qint64 n)
+{
+    const int len = n > 0x7fffffffLL ? 8 : 4;
+    QByteArray b(len, '\0');
+    for (int i = 0; i < len; ++i) b[i] = char((quint64(n) >> (8 * i)) & 0xff);
+    return b;
+}
+
+// The error of a reconnection names the transaction's state ("transaction 7 is committed").
+QString reconnectState(const FbException& e)
+{
+    const intptr_t* v = e.getStatus()->getErrors();
+    for (int i = 0; v[i] != isc_arg_end; i += 2) {
+        if (v[i] == isc_arg_gds && v[i + 1] == 335544468L) {   // isc_tra_state
+            // its arguments: the number, then the state's text (the last one)
+            QString stav;
+            for (int j = i + 2; v[j] != isc_arg_end && v[j] != isc_arg_gds; j += v[j] == isc_arg_cstring ? 3 : 2) {
+                if (v[j] == isc_arg_string) stav = QString::fromUtf8(reinterpret_cast<const char*>(v[j + 1]));
+                else if (v[j] == isc_arg_cstring)
+                    stav = QString::fromUtf8(reinterpret_cast<const char*>(v[j + 2]), int(v[j + 1]));
+            }
+            return stav;
+        }
+    }
+    return {};
+}
+
+ITransaction* reconnect(Database& d, qint64 transaction)
+{
+    if (!d.connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902);
+    const QByteArray id = numberBytes(transaction);
+    fb::Status st;
+    return d.handle()->reconnectTransaction(&st, unsigned(id.size()), reinterpret_cast<const unsigned char*>(id.constData()));
+}
+
+} // namespace
+
+void setTwoPhaseTestHook(std::function<void(TwoPhaseStep)> hook) { testHook() = std::move(hook); }
+
+QByteArray describeTwoPhase(const std::vector<TwoPhasePart>& parts)
+{
+    QByteArray out(1, char(TdrVersion));
+    const QByteArray host = QSysInfo::machineHostName().toUtf8().left(255);
+    for (const TwoPhasePart& p : parts) {
+        addItem(out, TdrHostSite, host);
+        addItem(out, TdrDatabasePath, p.database.toUtf8().left(255));
+        addItem(out, TdrTransactionId, numberBytes(p.transaction));
+    }
+    return out;
+}
+
+std::vector<TwoPhasePart> readTwoPhaseDescription(const QByteArray& description)
+{
+    std::vector<TwoPhasePart> parts;
+    if (description.isEmpty() || description[0] != char(TdrVersion)) return {};
+    qsizetype i = 1;
+    while (i + 2 <= description.size()) {
+        const unsigned char tag = uchar(description[i]);
+        const int len = uchar(description[i + 1]);
+        if (i + 2 + len > description.size()) return {};
+        const QByteArray value = description.mid(i + 2, len);
+        i += 2 + len;
+        if (tag == TdrDatabasePath) {
+            parts.push_back({QString::fromUtf8(value), 0});
+        } else if (tag == TdrTransactionId) {
+            if (parts.empty() || len == 0 || len > 8) return {};
+            quint64 n = 0;
+            for (int k = 0; k < len; ++k) n |= quint64(uchar(value[k])) << (8 * k);
+            parts.back().transaction = qint64(n);
+        }
+    }
+    if (i != description.size()) return {};
+    for (const TwoPhasePart& p : parts)
+        if (p.database.isEmpty() || p.transaction <= 0) return {};
+    return parts;
+}
+
+qint64 transactionNumber(Transaction& t)
+{
+    if (!t.handle()) throw DbError(QStringLiteral("Transakce neběží"));
+    const unsigned char req[] = {isc_info_tra_id};
+    unsigned char buf[32] = {};
+    fb::Status st;
+    try {
+        t.handle()->getInfo(&st, sizeof req, req, sizeof buf, buf);
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+    if (buf[0] != isc_info_tra_id) throw DbError(QStringLiteral("Číslo transakce nelze zjistit"));
+    const short len = short(isc_vax_integer(reinterpret_cast<const char*>(buf + 1), 2));
+    if (len <= 0 || len > 8) throw DbError(QStringLiteral("Číslo transakce nelze zjistit"));
+    return qint64(isc_portable_integer(buf + 3, len));
+}
 
 void commitTwoPhase(Transaction& first, Transaction& second)
 {
@@ -10,14 +148,17 @@ void commitTwoPhase(Transaction& first, Transaction& second)
         return;
     }
     try {
-        first.prepare();
-        second.prepare();
+        const QByteArray popis = describeTwoPhase({{first.database().databaseName(), transactionNumber(first)},
+                                                   {second.database().databaseName(), transactionNumber(second)}});
+        prepareDescribed(first, popis);
+        prepareDescribed(second, popis);
     } catch (...) {
         // A prepared transaction still rolls back: neither database keeps the work.
         second.rollbackQuietly();
         first.rollbackQuietly();
         throw;
     }
+    step(TwoPhaseStep::BothPrepared);
     // Both have promised to commit; the first commit error is raised after the
     // second commit was tried too, so that a passing database is not left in limbo.
     std::exception_ptr chyba;
@@ -26,12 +167,63 @@ void commitTwoPhase(Transaction& first, Transaction& second)
     } catch (...) {
         chyba = std::current_exception();
     }
+    if (!chyba) step(TwoPhaseStep::FirstCommitted);
     try {
         second.commit();
     } catch (...) {
         if (!chyba) chyba = std::current_exception();
     }
     if (chyba) std::rethrow_exception(chyba);
+}
+
+std::vector<LimboTransaction> limboTransactions(Database& d)
+{
+    std::vector<LimboTransaction> list;
+    Transaction t(d, Transaction::ReadOnly);
+    t.start();
+    // The prepare records each described transaction here (state 1: in limbo);
+    // its commit or rollback removes the record again.
+    Query q(t, QStringLiteral("select T.RDB$TRANSACTION_ID, T.RDB$TRANSACTION_DESCRIPTION from RDB$TRANSACTIONS T\n"
+                              " where T.RDB$TRANSACTION_STATE = 1\n"
+                              "   and not exists (select 1 from MON$TRANSACTIONS M\n"
+                              "                    where M.MON$TRANSACTION_ID = T.RDB$TRANSACTION_ID)\n"
+                              " order by T.RDB$TRANSACTION_ID"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        LimboTransaction l;
+        l.transaction = q.field(0).AsInt64();
+        l.parts = readTwoPhaseDescription(q.field(1).AsBytes());
+        list.push_back(std::move(l));
+    }
+    return list;
+}
+
+LimboFate transactionFate(Database& d, qint64 transaction)
+{
+    try {
+        ITransaction* t = reconnect(d, transaction);
+        // Only looked at: the transaction stays in limbo.
+        t->release();
+        return LimboFate::InLimbo;
+    } catch (const FbException& e) {
+        const QString stav = reconnectState(e);
+        if (stav.contains(QLatin1String("committed"))) return LimboFate::Committed;
+        if (stav.isEmpty()) fb::raise(e);
+        return LimboFate::NotCommitted;
+    }
+}
+
+void finishLimbo(Database& d, qint64 transaction, bool commit)
+{
+    ITransaction* t = nullptr;
+    try {
+        t = reconnect(d, transaction);
+        fb::Status st;
+        if (commit) t->commit(&st);
+        else t->rollback(&st);
+    } catch (const FbException& e) {
+        if (t) t->release();
+        fb::raise(e);
+    }
 }
 
 } // namespace db

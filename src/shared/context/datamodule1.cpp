@@ -130,8 +130,9 @@ void TDataModule1::PripojDB(int kind, const QString& server, const QString& path
                 pokus = 99;
                 msgText = pricinaChyby(e, jmeno);
             } else if (pokus > 1 && msgText.isEmpty()) {
+                // The restore's own reason ("Backup incomplete") goes with the message.
                 msgText = QStringLiteral("Databázi ") + jmeno + QStringLiteral(" nelze vytvořit ze vzoru ") + vzor
-                          + QStringLiteral(".");
+                          + QStringLiteral(".") + QStringLiteral("\r") + e.text();
             }
             errText = e.text();
             d.disconnect();
@@ -331,6 +332,17 @@ void TDataModule1::RestorDB(const QString& srvName, const QString& dbName, const
                                   [&](const QString& restored) { overObnovenou(srvName, restored, jmeno, heslo); });
         if (writeLog) saveLines(QDir(workDir).filePath(QStringLiteral("restore.log")), SL);
     } catch (...) {
+        // Why the restore failed goes to the log, whoever shows the message.
+        QString proc;
+        try {
+            throw;
+        } catch (const db::DbError& e) {
+            proc = e.text();
+        } catch (const std::exception& e) {
+            proc = QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+        ZapisLog(CasLogu() + QStringLiteral(" Obnova dat ze souboru ") + fname + QStringLiteral(" selhala: ") + proc);
         SL.clear();
         if (pripoj && FormH02) {
             FormH02->H02_OpenSys();

@@ -2,10 +2,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,19 +18,42 @@ struct AppLog {
     QString dir;
     QStringList lines;
     int unsaved = 0;
+    qsizetype written = 0;   // the lines that are in the file already (read at the opening or added since)
 };
 std::unique_ptr<AppLog> g_log;
 
+// Adds the lines not yet in the file to its end. Several programs may keep
+// their logs in one work folder: each adds only its own new lines, in one
+// write under a lock of the file, so that no program's lines are written
+// over or torn apart by another's.
 void save()
 {
-    QSaveFile f(QDir(g_log->dir).filePath(QStringLiteral("log.txt")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw std::runtime_error(("Nelze zapsat soubor " + f.fileName() + ": " + f.errorString()).toStdString());
-    QTextStream out(&f);
-    for (const QString& l : g_log->lines) out << l << '\n';
-    out.flush();
-    if (!f.commit())
-        throw std::runtime_error(("Nelze zapsat soubor " + f.fileName() + ": " + f.errorString()).toStdString());
+    if (g_log->written >= g_log->lines.size()) return;
+    QByteArray blok;
+    for (qsizetype i = g_log->written; i < g_log->lines.size(); ++i) blok += g_log->lines[i].toUtf8() + '\n';
+    const QString name = QDir(g_log->dir).filePath(QStringLiteral("log.txt"));
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error(("Nelze zapsat soubor " + name + ": " + QString::fromLocal8Bit(std::strerror(errno))).toStdString());
+    ::flock(fd, LOCK_EX);
+    // A file whose last line was left unended gets its end first.
+    struct stat st {};
+    char posledni = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &posledni, 1, st.st_size - 1) == 1 && posledni != '\n')
+        blok.prepend('\n');
+    qsizetype done = 0;
+    while (done < blok.size()) {
+        const ssize_t n = ::write(fd, blok.constData() + done, size_t(blok.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            throw std::runtime_error(("Nelze zapsat soubor " + name + ": " + why).toStdString());
+        }
+        done += n;
+    }
+    ::close(fd);   // also releases the lock
+    g_log->written = g_log->lines.size();
 }
 
 } // namespace
@@ -49,6 +77,7 @@ void OtevriLog(const QString& workDir)
             throw std::runtime_error(("Nelze číst soubor " + f.fileName() + ": " + f.errorString()).toStdString());
         QTextStream in(&f);
         while (!in.atEnd()) log->lines << in.readLine();
+        log->written = log->lines.size();
         f.close();
         const QString zal = QDir(workDir).filePath(QStringLiteral("log.zal"));
         QFile::remove(zal);

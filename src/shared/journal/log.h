@@ -1,7 +1,8 @@
 #pragma once
-// The application log: held in memory, written whole to "log.txt" in the work
-// folder at every 201st added line and at the end; the previous log is kept as
-// "log.zal" at each start.
+// The application log: held in memory, its new lines added to the end of
+// "log.txt" in the work folder at every 201st added line and at the end (so
+// that programs sharing the work folder keep each other's lines); the
+// previous log is kept as "log.zal" at each start.
 #include <QString>
 #include <QStringList>
 

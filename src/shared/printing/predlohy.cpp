@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QThread>
 #include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -146,35 +147,53 @@ bool NactiPredlohu(SestavaPredlohy& sestava)
     return false;
 }
 
+namespace {
+
+// Stores the template in one transaction: the row of the report and variant
+// is changed, or made when there is none. The base report's variant is
+// stored as '' so that the catalogue's key covers it.
+void zapisPredlohu(const QString& nazev, const QString& varianta, const QString& predloha)
+{
+    db::Transaction t(systemova());
+    db::TransactionGuard zapis(t);
+    db::Query q(t, QStringLiteral("update or insert into HS07 (NAZEVSESTAVY,VARIANTA,PREDLOHA,DATUMZMENY)\n"
+                                  "  values (:NAZEV,:VARIANTA,:PREDLOHA,:DATUMZMENY)\n"
+                                  "  matching (NAZEVSESTAVY,VARIANTA)"));
+    q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
+    q.ParamByName(QStringLiteral("VARIANTA")).setString(varianta);
+    q.ParamByName(QStringLiteral("PREDLOHA")).setString(predloha);
+    q.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(QDateTime::currentDateTime());
+    q.ExecQuery();
+    zapis.commit();
+}
+
+// Another program storing the same new report at this moment: its row is not
+// yet committed (a lock conflict) or was committed after this one looked (the
+// key refuses a second row).
+bool zapisJinehoProgramu(const db::DbError& e)
+{
+    return e.isLockConflict() || e.hasCode(335544665L) || e.hasCode(335544349L);
+}
+
+} // namespace
+
 bool UlozPredlohu(SestavaPredlohy& sestava)
 {
     QString nazev, varianta;
     RozdelNazevSestavy(sestava.idSestavy(), nazev, varianta);
+    const QString predloha = textPredlohy(sestava.predloha());
     try {
-        db::Transaction t(systemova());
-        db::TransactionGuard zapis(t);
-        db::Query q(t, QStringLiteral("SELECT NAZEVSESTAVY FROM HS07 WHERE NAZEVSESTAVY = :NAZEV\n")
-                           + podminkaVarianty(varianta));
-        q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
-        nastavVariantu(q, varianta);
-        q.ExecQuery();
-        const bool existuje = !q.Eof();
-        q.Close();
-        if (existuje) {
-            q.setSql(QStringLiteral("update HS07 set\n  PREDLOHA   = :PREDLOHA,\n  DATUMZMENY = :DATUMZMENY\n"
-                                    " where (NAZEVSESTAVY = :NAZEV)\n")
-                     + podminkaVarianty(varianta));
-            nastavVariantu(q, varianta);
-        } else {
-            q.setSql(QStringLiteral("insert into HS07 (NAZEVSESTAVY,VARIANTA,PREDLOHA,DATUMZMENY)\n"
-                                    "  values (:NAZEV,:VARIANTA,:PREDLOHA,:DATUMZMENY)"));
-            q.ParamByName(QStringLiteral("VARIANTA")).setString(varianta);
+        // The other program's row is waited for a short while and then
+        // changed: the catalogue keeps one row, holding the template stored last.
+        for (int pokus = 1;; ++pokus) {
+            try {
+                zapisPredlohu(nazev, varianta, predloha);
+                break;
+            } catch (const db::DbError& e) {
+                if (pokus >= 20 || !zapisJinehoProgramu(e)) throw;
+                QThread::msleep(100);
+            }
         }
-        q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
-        q.ParamByName(QStringLiteral("PREDLOHA")).setString(textPredlohy(sestava.predloha()));
-        q.ParamByName(QStringLiteral("DATUMZMENY")).setDateTime(QDateTime::currentDateTime());
-        q.ExecQuery();
-        zapis.commit();
     } catch (const std::exception& e) {
         const QString popis = QStringLiteral("Nelze uložit předlohu ") + nazev;
         const QString text = QString::fromUtf8(e.what());

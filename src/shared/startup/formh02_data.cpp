@@ -13,6 +13,7 @@
 #include "shared/records/tu001.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/startup/limbo.h"
 #include "shared/startup/skripty.h"
 #include "shared/startup/kontrolydb.h"
 #include <QElapsedTimer>
@@ -262,6 +263,8 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         UkonciAplikaci();
         return;
     }
+    // Work a writer left in limbo between the two phases of a commit is finished first.
+    DokonciTransakceVLimbu(DataModule1->pFIBDBData, UcetProgramu(), HesloUctuProgramu());
     pripravDotazy();
     // A database just copied from the template gets the basic code lists of the
     // templates before anyone works in it (its number series come with the
