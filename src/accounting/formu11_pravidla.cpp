@@ -67,6 +67,12 @@ void zapisEditor(QTableView* g)
     emit d->closeEditor(f, QAbstractItemDelegate::NoHint);
 }
 
+// Ctrl with a letter (Ctrl+A, Ctrl+C, Ctrl+V …) is a command of the edit, never typed text.
+bool prikazEditu(const QKeyEvent* k)
+{
+    return (k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier);
+}
+
 // Marks the line edits a line grid opens for its cells and hands their keys to the window.
 class EditorRadku : public QStyledItemDelegate {
 public:
@@ -551,7 +557,7 @@ void TFormU11::nastavEditoryRadku(QTableView* grid)
 bool TFormU11::klavesaBunky(QLineEdit* editor, QKeyEvent* k)
 {
     QTableView* g = mrizka();
-    if (!g || k->text().isEmpty() || !porizuje()) return false;
+    if (!g || k->text().isEmpty() || !porizuje() || prikazEditu(k)) return false;
     const QString pole = ModelU052[size_t(PageControl2->currentIndex())]->fieldName(g->currentIndex().column());
     const int f = U052.fieldIndex(pole);
     if (f < 0) return false;
@@ -584,7 +590,7 @@ bool TFormU11::eventFilter(QObject* o, QEvent* e)
             }
             // Tab leaves the field as Enter does: the field's rules run as it is left.
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return TFormH90::eventFilter(o, e);
-            if (!k->text().isEmpty() && U051.isActive()) {
+            if (!k->text().isEmpty() && U051.isActive() && !prikazEditu(k)) {
                 QChar c = k->text().at(0);
                 switch (U051.FieldByName(pole).type()) {
                 case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: FiltrujCele(c); break;
