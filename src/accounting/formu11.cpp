@@ -286,15 +286,14 @@ void TFormU11::postavDetail()
         g->verticalHeader()->setDefaultSectionSize(18);
         g->verticalHeader()->hide();
         g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->installEventFilter(this);
         auto* m = new MemTableModel(&U052);
         m->setReadOnly(true);
         g->setModel(m);
+        nastavEditoryRadku(g);
         connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this, g](const QModelIndex& nyni, const QModelIndex& predtim) {
-                    if (predtim.isValid() && nyni.column() != predtim.column()) sloupecOpusten(g, predtim.column());
-                    if (nyni.isValid() && nyni.row() + 1 != U052.RecNo() && U052.state() == MemTable::State::Browse)
-                        U052.setRecNo(nyni.row() + 1);
+                    if (predtim.isValid() && nyni.isValid() && nyni.column() != predtim.column()) sloupecOpusten(g, predtim.column());
+                    if (nyni.isValid() && nyni.row() != U052.shownCurrentRow()) radekOpusten(g, nyni.row());
                 });
         DBGridU052[size_t(z)] = g;
         ModelU052[size_t(z)] = m;
@@ -613,6 +612,7 @@ void TFormU11::vycistiDoklad()
     U051.Open();
     U052.Open();
     U052.EnableControls();
+    U052F4.Close();   // a new document starts with an empty line buffer
     celkMD = celkDAL = celkMDCM = celkDALCM = Currency();
     puvCR = puvDB = puvCRCM = puvDBCM = Currency();
 }

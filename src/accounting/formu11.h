@@ -24,6 +24,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QStatusBar;
 class QThread;
@@ -197,6 +198,18 @@ private:
     void u052AfterDelete();
     void u052AfterScroll();
     void sloupecOpusten(QTableView* grid, int staryStlpec);
+    // The grid's current row moved: the line being entered or edited is stored
+    // (or, untouched, dropped) as the user leaves it; a refused line keeps the row.
+    void radekOpusten(QTableView* grid, int radek);
+    // The line buffer that F4 takes values from holds one pending row: the line
+    // last visited or stored, or the line above the one going into edit.
+    // The window takes a line grid's keys; its cell editors pass their typed
+    // keys through the key filters of the column's type, as the header fields do.
+    void nastavEditoryRadku(QTableView* grid);
+    bool klavesaBunky(QLineEdit* editor, QKeyEvent* k);
+    void otevriBufer();
+    void radekDoBuferu();
+    void predchoziDoBuferu();
 
     void pocetDokladu(int generace, int pocet, const QString& chyba);
 
@@ -207,4 +220,5 @@ private:
     int generacePoctu_ = 0;
     int predchoziPozice_ = 0;
     bool rusimPolozku_ = false;
+    bool opoustimRadek_ = false;
 };

@@ -187,7 +187,9 @@ bool TFormU11::tiskPoOdchodu() const
 void TFormU11::btnNovaClick(QObject* sender)
 {
     druhZapisu = 0;
-    typDokladu = typDokDef != 0 ? typDokDef : typDokladu;
+    // A new entry asks for its type unless a caller preset one; only the
+    // repeated entry after a write keeps the type.
+    typDokladu = typDokDef;
     tiskZdroj.clear();
     tiskDokl1 = tiskDokl2 = 0;
     tiskDokCM = false;
@@ -197,6 +199,11 @@ void TFormU11::btnNovaClick(QObject* sender)
 
 void TFormU11::btnZrusitClick(QObject* sender)
 {
+    // The button (not the program ending an entry itself) asks before typed lines are thrown away.
+    if (porizuje() && sender && sender == btnZrusit && U052.isActive()
+        && (!U052.IsEmpty() || (U052.state() == MemTable::State::Insert && U052.modified()))
+        && !ui::Question(QStringLiteral("Opravdu zrušit zápis ?")))
+        return;
     if (porizuje()) {
         // Leaving an entry prints the vouchers of the documents written in it.
         if (FormU01 && (!FormU01->seznamDok.isEmpty() || tiskDokl1 > 0) && tiskPoOdchodu())

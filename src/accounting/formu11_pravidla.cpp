@@ -1,7 +1,10 @@
 // The rules of the journal entry's fields: what a header field and a line
 // column do when they are left, the check of one line before writing, and
 // the keys of the header edits and the line grids.
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -51,6 +54,42 @@ QString pravText(const MemTable& t, const QString& pole)
     if (i < 0 || !t.isActive() || (t.IsEmpty() && t.state() == MemTable::State::Browse)) return {};
     return t.field(i).AsString().trimmed();
 }
+
+// The text of a cell editor the user is typing in goes into the line, as
+// leaving the cell does, before a key moves to another line.
+void zapisEditor(QTableView* g)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f == g || !g->isAncestorOf(f)) return;
+    QAbstractItemDelegate* d = g->itemDelegateForIndex(g->currentIndex());
+    if (!d) return;
+    emit d->commitData(f);
+    emit d->closeEditor(f, QAbstractItemDelegate::NoHint);
+}
+
+// Ctrl with a letter (Ctrl+A, Ctrl+C, Ctrl+V …) is a command of the edit, never typed text.
+bool prikazEditu(const QKeyEvent* k)
+{
+    return (k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier);
+}
+
+// Marks the line edits a line grid opens for its cells and hands their keys to the window.
+class EditorRadku : public QStyledItemDelegate {
+public:
+    EditorRadku(QObject* okno, QObject* parent) : QStyledItemDelegate(parent), okno_(okno) {}
+    QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(p, o, i);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setProperty("bunkaRadku", true);
+            e->installEventFilter(okno_);
+        }
+        return w;
+    }
+
+private:
+    QObject* okno_;
+};
 
 // The largest amount a journal column holds (NUMERIC(18,4)) in whole units.
 constexpr int64_t pravMaxCelych = 99'999'999'999'999;
@@ -509,8 +548,36 @@ void TFormU11::KontrolaPredZap()
 
 // ---------------------------------------------------------------- keys
 
+void TFormU11::nastavEditoryRadku(QTableView* grid)
+{
+    grid->installEventFilter(this);
+    grid->setItemDelegate(new EditorRadku(this, grid));
+}
+
+bool TFormU11::klavesaBunky(QLineEdit* editor, QKeyEvent* k)
+{
+    QTableView* g = mrizka();
+    if (!g || k->text().isEmpty() || !porizuje() || prikazEditu(k)) return false;
+    const QString pole = ModelU052[size_t(PageControl2->currentIndex())]->fieldName(g->currentIndex().column());
+    const int f = U052.fieldIndex(pole);
+    if (f < 0) return false;
+    const QChar puvodni = k->text().at(0);
+    QChar c = puvodni;
+    switch (U052.fieldDef(f).type) {
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: FiltrujCele(c); break;
+    case MemFieldType::Currency: case MemFieldType::Float: FiltrujDesetinne(c); break;
+    case MemFieldType::Date: case MemFieldType::DateTime: FiltrujDatum(editor, c); break;
+    default:
+        if (pole == QLatin1String("MENA") || pole == QLatin1String("CISLO")) c = c.toUpper();
+        break;
+    }
+    return VlozFiltrovanyZnak(editor, puvodni, c);
+}
+
 bool TFormU11::eventFilter(QObject* o, QEvent* e)
 {
+    if (auto* ed = qobject_cast<QLineEdit*>(o); ed && e->type() == QEvent::KeyPress && ed->property("bunkaRadku").toBool())
+        return klavesaBunky(ed, static_cast<QKeyEvent*>(e));
     if (auto* ed = qobject_cast<QLineEdit*>(o); ed && ed->property("pole").isValid()) {
         const QString pole = ed->property("pole").toString();
         if (e->type() == QEvent::FocusIn) DBEditEnter(pole);
@@ -521,7 +588,9 @@ bool TFormU11::eventFilter(QObject* o, QEvent* e)
                 focusNextChild();
                 return true;
             }
-            if (!k->text().isEmpty() && U051.isActive()) {
+            // Tab leaves the field as Enter does: the field's rules run as it is left.
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return TFormH90::eventFilter(o, e);
+            if (!k->text().isEmpty() && U051.isActive() && !prikazEditu(k)) {
                 QChar c = k->text().at(0);
                 switch (U051.FieldByName(pole).type()) {
                 case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: FiltrujCele(c); break;
@@ -537,20 +606,29 @@ bool TFormU11::eventFilter(QObject* o, QEvent* e)
     if (auto* g = qobject_cast<QTableView*>(o); g && e->type() == QEvent::KeyPress && porizuje()
                                                  && std::find(DBGridU052.begin(), DBGridU052.end(), g) != DBGridU052.end()) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) zapisEditor(g);
         if (k->modifiers() == Qt::NoModifier) {
-            // F2 edits the line, F4 takes the column's value from the line before,
-            // Insert repeats the line before as a new line.
+            // F2 edits the line, F4 takes the column's value from the line buffer,
+            // Insert puts the line before the current one into the buffer.
             if (k->key() == Qt::Key_F2) {
                 if (U052.state() == MemTable::State::Browse && !U052.IsEmpty()) U052.Edit();
                 return true;
             }
-            if (k->key() == Qt::Key_F4 && U052F4.isActive() && !U052F4.IsEmpty()) {
+            if (k->key() == Qt::Key_F4 && U052F4.isActive() && U052F4.state() == MemTable::State::Insert) {
                 if (U052.state() == MemTable::State::Browse && !U052.IsEmpty()) U052.Edit();
                 PrevezmiHodnotu(U052, U052F4, g);
                 return true;
             }
             if (k->key() == Qt::Key_Insert) {
-                KopirujPredchozi(U052, U052);
+                try {
+                    predchoziDoBuferu();
+                } catch (const MemTableError&) {   // the line being left was refused: it stays open
+                }
+                return true;
+            }
+            // Esc (no editor open) undoes the line's changes: a new line disappears.
+            if (k->key() == Qt::Key_Escape && U052.state() != MemTable::State::Browse) {
+                polozkaZrusena(false);
                 return true;
             }
         }
@@ -569,4 +647,41 @@ bool TFormU11::eventFilter(QObject* o, QEvent* e)
         }
     }
     return TFormH90::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- leaving a line, the line buffer
+
+void TFormU11::radekOpusten(QTableView* grid, int radek)
+{
+    if (opoustimRadek_) return;
+    opoustimRadek_ = true;
+    try {
+        U052.moveToShownRow(radek);
+    } catch (const MemTableError&) {   // the line was refused on storing: it stays being entered
+    }
+    opoustimRadek_ = false;
+    const int r = U052.shownCurrentRow();
+    const QModelIndex i = grid->currentIndex();
+    if (r >= 0 && i.isValid() && i.row() != r) grid->setCurrentIndex(grid->model()->index(r, i.column()));
+}
+
+void TFormU11::otevriBufer()
+{
+    if (U052F4.fieldCount() != U052.fieldCount()) KopirujFieldDefs(U052F4, U052);
+    if (!U052F4.isActive()) U052F4.Open();
+}
+
+void TFormU11::radekDoBuferu()
+{
+    if (!U052.isActive() || U052.IsEmpty() || startPor) return;
+    otevriBufer();
+    U052F4.EmptyTable();
+    PridejVetu(U052, U052F4);
+}
+
+void TFormU11::predchoziDoBuferu()
+{
+    if (!U052.isActive() || U052.ControlsDisabled() || startPor || !porizuje()) return;
+    otevriBufer();
+    KopirujPredchozi(U052, U052F4);
 }

@@ -39,6 +39,8 @@ void TFormU11::TestZrusit(bool& zrusit)
     const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
     const int64_t d = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong();
     const int32_t obdobi = pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt();
+    // The history row keeps the amount the user saw on the list row.
+    const Currency kc = Currency::parse(pFIBDataSet1->FieldText(QStringLiteral("KC"))).value_or(Currency());
     if (obdobi < TU001.Obdobi) {
         ui::ShowMessage(QStringLiteral("Doklad je z uzavřeného období - storno není povoleno !"));
         return;
@@ -53,6 +55,6 @@ void TFormU11::TestZrusit(bool& zrusit)
     u.rutina = QStringLiteral("TFormU11.TestZrusit");
     u.kliceChyby = [z, d] { return z + QString::number(d); };
     u.zprava = QStringLiteral("POZOR !!! Doklad se nepodařilo vystornovat !");
-    u.prace = [&](TTransakceKnihy& t) { sluzba.Storno(t, z, d, obdobi); };
+    u.prace = [&](TTransakceKnihy& t) { sluzba.Storno(t, z, d, obdobi, kc); };
     if (ProvedUkon(u)) ui::ShowMessage(QStringLiteral("Doklad byl vystornován !"));
 }

@@ -63,6 +63,7 @@ bool zapPrazdne(const MemTable& t, const char* pole)
 void TFormU11::nastavUdalosti()
 {
     U052.AfterInsert = [this](MemTable&) { u052AfterInsert(); };
+    U052.BeforeEdit = [this](MemTable&) { predchoziDoBuferu(); };
     U052.BeforePost = [this](MemTable&) { u052BeforePost(); };
     U052.AfterPost = [this](MemTable&) { u052AfterPost(); };
     U052.BeforeDelete = [this](MemTable&) { u052BeforeDelete(); };
@@ -313,7 +314,7 @@ void TFormU11::u052AfterInsert()
         nastav("MENA", U051.FieldByName(QStringLiteral("MENA")).AsVariant());
         nastav("KURZ", U051.FieldByName(QStringLiteral("KURZ")).AsVariant());
         nastav("KOEFKURZU", QVariant::fromValue(Currency::fromInt(1)));
-        if (U052F4.isActive() && !U052F4.IsEmpty() && U052F4.hasField(QStringLiteral("RADEK_H044")))
+        if (U052F4.isActive() && U052F4.state() == MemTable::State::Insert && U052F4.hasField(QStringLiteral("RADEK_H044")))
             nastav("RADEK_H044", U052F4.FieldByName(QStringLiteral("RADEK_H044")).AsVariant());
         break;
     default: break;
@@ -422,11 +423,7 @@ void TFormU11::u052AfterPost()
     if (U052.ControlsDisabled() || startPor) return;
     PrepocetSouctu();
     // The stored line goes into the line buffer.
-    if (U052F4.fieldCount() != U052.fieldCount()) KopirujFieldDefs(U052F4, U052);
-    if (!U052F4.isActive()) U052F4.Open();
-    U052F4.EmptyTable();
-    PridejVetu(U052, U052F4);
-    U052F4.Post();
+    radekDoBuferu();
 }
 
 void TFormU11::u052BeforeDelete()
@@ -450,6 +447,7 @@ void TFormU11::u052AfterScroll()
     if (U052.ControlsDisabled() || startPor) return;
     UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());
     if (U052.IsEmpty()) return;
+    if (U052.state() == MemTable::State::Browse) radekDoBuferu();
     QString ucet = zapText(U052, "UCETM");
     if (typDok == TypObecny2)
         if (QTableView* g = mrizka(); g && ModelU052[1]->fieldName(g->currentIndex().column()) == QLatin1String("UCETD"))

@@ -247,24 +247,18 @@ void TSluzbaDeniku::vymazUhradyDalsiRok(TTransakceKnihy& t, const QString& zdroj
     }
 }
 
-void TSluzbaDeniku::Storno(TTransakceKnihy& t, const QString& z, int64_t d, int32_t obdobi) const
+void TSluzbaDeniku::Storno(TTransakceKnihy& t, const QString& z, int64_t d, int32_t obdobi, Currency kc) const
 {
     db::Transaction& tr = t.rok;
     if (z == QLatin1String("BV") || z == QLatin1String("U3")) stornoUhrad(t, z, d);
-    // The date, period and amount of the history row come from the document's rows.
+    // The date of the history row comes from the document's first row, its amount from the list row.
     QDate datum;
-    Currency celkem;
     {
         db::Query s(tr, QStringLiteral("select first 1 DATUM, OBDOBI from H052 where (ZDROJ = :ZDROJ) and (DOKLAD = :DOKLAD) order by RADEK"));
         s.ParamByName(QStringLiteral("ZDROJ")).setString(z);
         s.ParamByName(QStringLiteral("DOKLAD")).setInt64(d);
         s.ExecQuery();
         if (!s.Eof()) datum = s.FieldByName(QStringLiteral("DATUM")).AsDate();
-        db::Query k(tr, QStringLiteral("select sum(KC) from H052 where (ZDROJ = :ZDROJ) and (DOKLAD = :DOKLAD)"));
-        k.ParamByName(QStringLiteral("ZDROJ")).setString(z);
-        k.ParamByName(QStringLiteral("DOKLAD")).setInt64(d);
-        k.ExecQuery();
-        if (!k.Eof() && !k.field(0).isNull()) celkem = k.field(0).AsCurrency();
     }
     zrusZnackyZdroje(tr, z, d);
     VymazDokladDeniku(tr, z, d);
@@ -276,7 +270,7 @@ void TSluzbaDeniku::Storno(TTransakceKnihy& t, const QString& z, int64_t d, int3
     if (datum.isValid()) h.ParamByName(QStringLiteral("DATUM")).setDate(datum);
     else h.ParamByName(QStringLiteral("DATUM")).setNull();
     h.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi);
-    h.ParamByName(QStringLiteral("KC")).setCurrency(celkem);
+    h.ParamByName(QStringLiteral("KC")).setCurrency(kc);
     h.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     h.ExecQuery();
     // Both years or neither: the account's opening balance after the cancellation.

@@ -43,7 +43,8 @@ public:
     // document cannot be written as it is, any error on a database failure.
     void Zapis(TTransakceKnihy& t, TZapisDokladu& d) const;
     // Cancels the written document Z-D of period `obdobi` whole.
-    void Storno(TTransakceKnihy& t, const QString& z, int64_t d, int32_t obdobi) const;
+    // `kc`: the document's amount as its list row shows it, for the history row.
+    void Storno(TTransakceKnihy& t, const QString& z, int64_t d, int32_t obdobi, Currency kc) const;
 
 private:
     void zapisZdroj(TTransakceKnihy& t, TZapisDokladu& d) const;

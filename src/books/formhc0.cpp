@@ -39,8 +39,7 @@ int ModelCiselniku::radekZaznamu() const
 
 int ModelCiselniku::rowCount(const QModelIndex& parent) const
 {
-    const int n = MemTableModel::rowCount(parent);
-    return !parent.isValid() && table()->state() == MemTable::State::Insert ? n + 1 : n;
+    return MemTableModel::rowCount(parent);   // the base counts the record being entered
 }
 
 QVariant ModelCiselniku::data(const QModelIndex& index, int role) const

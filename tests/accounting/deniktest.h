@@ -163,11 +163,11 @@ struct DenikTest : testsupport::PripojenaInstalace {
         return OtevreneOkno<TFormU11>();
     }
 
-    // A new entry of the given type (the remembered type skips the type dialog).
+    // A new entry of the given type (a preset type skips the type dialog).
     TFormU11* novyDoklad(int typ)
     {
         TFormU11* k = otevri();
-        k->typDokladu = typ;
+        k->typDokDef = typ;
         k->btnNovaClick();
         EXPECT_TRUE(k->bF2);
         EXPECT_EQ(k->typDok, typ);

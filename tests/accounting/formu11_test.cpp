@@ -304,7 +304,7 @@ TEST_F(DenikTest, TheTypeDialogChoosesTheTabAndEscCancels)
     EXPECT_FALSE(k->bF2);
     // A series without a number ends the entry.
     proved(firma(), "delete from H015 where TYPKNIHY = 'U1'");
-    k->typDokladu = 21;
+    k->typDokDef = 21;
     k->btnNovaClick();
     EXPECT_FALSE(k->bF2);
     EXPECT_TRUE(odpovedi.saw(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení")));

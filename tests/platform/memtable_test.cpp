@@ -326,15 +326,20 @@ TEST(MemTableModel, ShowsFormattedRowsAndPostsEdits)
     EXPECT_EQ(it.t.state(), MemTable::State::Browse);
     EXPECT_FALSE(m.setData(m.index(0, 0), 5));
 
+    // A row added is announced as one inserted row (a grid keeps its current
+    // cell); rows added with the controls disabled come as one reset.
     QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
     it.add(2, QStringLiteral("C"));
-    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(m.rowCount(), 2);
     it.t.DisableControls();
     for (int i = 0; i < 10; ++i) it.add(10 + i, QStringLiteral("X"));
-    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserted.count(), 1);
     it.t.EnableControls();
-    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(m.rowCount(), 12);
 
     m.setColumns({QStringLiteral("CENA"), QStringLiteral("NAZEV")});

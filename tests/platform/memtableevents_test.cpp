@@ -389,7 +389,7 @@ TEST(MemTableModel, FollowsPostsDeletesAndFilters)
     l.t.setRecNo(2);
     l.t.Edit();
     l.f("TEXT").setAsString(QStringLiteral("změna"));
-    EXPECT_EQ(m.data(m.index(1, 1)).toString(), QStringLiteral("ř2"));   // not before the post
+    EXPECT_EQ(m.data(m.index(1, 1)).toString(), QStringLiteral("změna"));   // shown as typed, before the post
     const int before = int(changes.count());
     l.t.Post();
     EXPECT_GT(changes.count(), before);

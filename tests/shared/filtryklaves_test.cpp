@@ -66,7 +66,9 @@ TEST(FiltryKlaves, KeysPassChangeOrDrop)
         // dates
         {Filtr::Datum, u',', u'.'}, {Filtr::Datum, u'.', u'.'}, {Filtr::Datum, u'/', u'/'}, {Filtr::Datum, u'-', u'-'},
         {Filtr::Datum, u'5', u'5'}, {Filtr::Datum, u':', u':'}, {Filtr::Datum, u' ', u' '}, {Filtr::Datum, 8, 8},
-        {Filtr::Datum, u'a', 0}, {Filtr::Datum, 27, 0}, {Filtr::Datum, 9, 0}, {Filtr::Datum, u';', 0},
+        {Filtr::Datum, u'a', 0}, {Filtr::Datum, 27, 0}, {Filtr::Datum, 9, 9}, {Filtr::Datum, u';', 0},
+        // the edit's own commands (Ctrl+A, Ctrl+C, Ctrl+V) pass every filter
+        {Filtr::Desetinne, 1, 1}, {Filtr::Cele, 3, 3}, {Filtr::Datum, 1, 1}, {Filtr::Datum, 22, 22},
         // times
         {Filtr::Cas, u',', u':'}, {Filtr::Cas, u'.', u':'}, {Filtr::Cas, u'a', u'a'}, {Filtr::Cas, 27, 27},
     };
@@ -98,17 +100,18 @@ std::vector<DatumCase> datumCases()
     };
 }
 
-TEST(FiltryKlaves, EnterCompletesTheDateOfALineEdit)
+TEST(FiltryKlaves, EnterOrTabCompletesTheDateOfALineEdit)
 {
-    for (const DatumCase& c : datumCases()) {
-        SCOPED_TRACE(c.nazev);
-        QLineEdit edit;
-        edit.setText(c.text);
-        QChar key(13);
-        FiltrujDatum(&edit, key);
-        EXPECT_EQ(edit.text(), c.doplneno);
-        EXPECT_EQ(key.unicode(), c.enterProjde ? 13 : 0);
-    }
+    for (const char16_t klavesa : {char16_t(13), char16_t(9)})
+        for (const DatumCase& c : datumCases()) {
+            SCOPED_TRACE(testing::Message() << c.nazev << ", key " << int(klavesa));
+            QLineEdit edit;
+            edit.setText(c.text);
+            QChar key(klavesa);
+            FiltrujDatum(&edit, key);
+            EXPECT_EQ(edit.text(), c.doplneno);
+            EXPECT_EQ(key.unicode(), c.enterProjde ? klavesa : 0);
+        }
 }
 
 TEST(FiltryKlaves, EnterCompletesTheDateInTheCurrentCellOfAGridBeingEdited)

@@ -116,6 +116,18 @@ void MemTable::notifyRow(int row)
     for (Observer* o : observers_) o->memTableRowChanged(row);
 }
 
+void MemTable::notifyInserted(int row)
+{
+    if (disabled_ > 0) { pending_ = true; return; }
+    for (Observer* o : observers_) o->memTableRowInserted(row);
+}
+
+void MemTable::notifyRemoved(int row)
+{
+    if (disabled_ > 0) { pending_ = true; return; }
+    for (Observer* o : observers_) o->memTableRowRemoved(row);
+}
+
 void MemTable::addFields(std::span<const MemFieldSpec> fields)
 {
     for (const MemFieldSpec& f : fields) addField(QString::fromLatin1(f.name), f.type, f.size);

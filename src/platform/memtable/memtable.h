@@ -134,6 +134,11 @@ public:
         virtual void memTableReset() = 0;
         virtual void memTableRowChanged(int row) = 0;
         virtual void memTableCurrentChanged(int row) { (void)row; }
+        // A shown row came or went (a record being inserted, a row deleted); rows
+        // are numbered as shownRowCount() counts them. A grid that does not
+        // follow single rows takes a reset.
+        virtual void memTableRowInserted(int row) { (void)row; memTableReset(); }
+        virtual void memTableRowRemoved(int row) { (void)row; memTableReset(); }
     };
 
     using Event = std::function<void(MemTable&)>;
@@ -247,6 +252,18 @@ public:
     // ---- without the cursor
     QVariant valueAt(int row, int field) const;   // a visible row
 
+    // ---- the rows as a grid shows them: the visible rows, with the record being
+    // inserted in its place among them and the record being edited with its new
+    // values. A user enters a line where they see it, before it is posted.
+    int shownRowCount() const;
+    int shownEditRow() const;   // the record in Edit or Insert; -1 while browsing
+    int shownCurrentRow() const;   // the record being entered, else the cursor's row
+    QVariant shownValueAt(int row, int field) const;
+    // Moves the cursor to a shown row as navigating does (a record being edited
+    // elsewhere is posted or, untouched, dropped first); the record being edited
+    // itself stays as it is. Lets MemTableAbort through when its post was refused.
+    void moveToShownRow(int row);
+
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disabled_ > 0; }
@@ -273,6 +290,9 @@ private:
     void setCursor(int c);
     void notifyReset();
     void notifyRow(int row);
+    void notifyInserted(int row);
+    void notifyRemoved(int row);
+    const Row* shownRow(int row) const;
     void fire(const Event& e);
     void scrolled() { fire(AfterScroll); }
     void startInsert(bool append);

@@ -1,9 +1,12 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/db/query.h"   // the Currency metatype
 
-MemTableModel::MemTableModel(MemTable* table, QObject* parent) : QAbstractTableModel(parent), table_(table)
+MemTableModel::MemTableModel(MemTable* table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), rows_(table->shownRowCount())
 {
     table_->addObserver(this);
+    // A reset a derived model makes itself counts afresh too (before the views ask).
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { rows_ = table_->shownRowCount(); });
 }
 
 MemTableModel::~MemTableModel() { table_->removeObserver(this); }
@@ -11,6 +14,7 @@ MemTableModel::~MemTableModel() { table_->removeObserver(this); }
 void MemTableModel::setColumns(const QStringList& fields)
 {
     beginResetModel();
+    rows_ = table_->shownRowCount();
     columns_ = fields;
     headerColours_.clear();
     endResetModel();
@@ -40,7 +44,7 @@ int MemTableModel::columnOf(const QString& field) const
 
 int MemTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !table_->isActive() ? 0 : table_->RecordCount();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int MemTableModel::columnCount(const QModelIndex& parent) const
@@ -57,7 +61,7 @@ QVariant MemTableModel::data(const QModelIndex& index, int role) const
     const int f = fieldAt(index.column());
     if (!index.isValid() || f < 0) return {};
     const MemFieldDef& d = table_->fieldDef(f);
-    const QVariant v = table_->valueAt(index.row(), f);
+    const QVariant v = table_->shownValueAt(index.row(), f);
     switch (role) {
     case Qt::DisplayRole:
         return memtable::toText(v, d.type, d.displayFormat);
@@ -76,11 +80,21 @@ bool MemTableModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     const int f = fieldAt(index.column());
     if (role != Qt::EditRole || f < 0 || readOnly_ || table_->fieldDef(f).readOnly) return false;
-    // Only an edit begun here is cancelled on failure: a record the program was
-    // editing (whose post a handler refused on the way) stays as it was.
+    // The record being edited or inserted takes the value and stays open until
+    // the user leaves it. A browsing row is edited and posted at once; only an
+    // edit begun here is cancelled on failure: a record the program was editing
+    // (whose post a handler refused on the way) stays as it was.
+    if (index.row() == table_->shownEditRow()) {
+        try {
+            table_->field(f).setValue(value);
+            return true;
+        } catch (const MemTableError&) {   // a text that is no value of the field, or a refusal
+            return false;
+        }
+    }
     bool begun = false;
     try {
-        table_->setRecNo(index.row() + 1);
+        table_->moveToShownRow(index.row());
         begun = table_->state() == MemTable::State::Browse;
         table_->Edit();
         table_->field(f).setValue(value);
@@ -126,13 +140,30 @@ bool MemTableModel::setHeaderData(int section, Qt::Orientation o, const QVariant
 void MemTableModel::memTableReset()
 {
     beginResetModel();
+    rows_ = table_->shownRowCount();
     endResetModel();
 }
 
 void MemTableModel::memTableRowChanged(int row)
 {
-    if (row < 0 || row >= rowCount()) return;
+    if (row < 0 || row >= rows_) return;
     emit dataChanged(index(row, 0), index(row, qMax(columnCount() - 1, 0)));
 }
 
 void MemTableModel::memTableCurrentChanged(int row) { emit currentRowChanged(row); }
+
+void MemTableModel::memTableRowInserted(int row)
+{
+    if (row < 0 || row > rows_ || table_->shownRowCount() != rows_ + 1) { memTableReset(); return; }
+    beginInsertRows({}, row, row);
+    rows_ = table_->shownRowCount();
+    endInsertRows();
+}
+
+void MemTableModel::memTableRowRemoved(int row)
+{
+    if (row < 0 || row >= rows_ || table_->shownRowCount() != rows_ - 1) { memTableReset(); return; }
+    beginRemoveRows({}, row, row);
+    rows_ = table_->shownRowCount();
+    endRemoveRows();
+}

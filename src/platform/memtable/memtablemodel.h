@@ -1,8 +1,10 @@
 #pragma once
-// A Qt item model over a MemTable, for QTableView grids: one row per visible
-// table row, one column per shown field, texts written with the fields'
-// display formats, edits posted through the table. The table must outlive the
-// model.
+// A Qt item model over a MemTable, for QTableView grids: one row per row the
+// table shows (its visible rows, with a record being inserted in its place and
+// a record being edited with its new values), one column per shown field, texts
+// written with the fields' display formats. A cell typed into a browsing row is
+// posted at once; into the record being edited or inserted it stays in that
+// record until the user leaves it. The table must outlive the model.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
@@ -33,17 +35,22 @@ public:
     bool setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
-    // The table's cursor moved to this row (-1 when empty).
+    // The table's cursor moved to this shown row (-1 when empty).
     void currentRowChanged(int row);
 
 private:
     void memTableReset() override;
     void memTableRowChanged(int row) override;
     void memTableCurrentChanged(int row) override;
+    void memTableRowInserted(int row) override;
+    void memTableRowRemoved(int row) override;
     int fieldAt(int column) const;
 
     MemTable* table_;
     QStringList columns_;
     QHash<int, QVariant> headerColours_;
     bool readOnly_ = false;
+    // The rows the views were last told of: a row coming or going is counted
+    // between the begin and end of its announcement, as views require.
+    int rows_ = 0;
 };

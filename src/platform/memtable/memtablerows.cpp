@@ -40,6 +40,7 @@ void MemTable::setValue(int field, const QVariant& v)
         slot = v;
     }
     modified_ = true;
+    notifyRow(shownEditRow());
     if (d.OnChange) {
         const auto change = d.OnChange;
         change(MemField(this, field));
@@ -137,12 +138,14 @@ void MemTable::startInsert(bool append)
     appending_ = append;
     insertAt_ = append ? int(view_.size()) : qMax(cur_, 0);
     eof_ = bof_ = false;
+    notifyInserted(insertAt_);
     try {
         fire(OnNewRecord);
     } catch (...) {
         state_ = State::Browse;
         buf_.clear();
         eof_ = bof_ = view_.empty();
+        notifyRemoved(insertAt_);
         throw;
     }
     // Defaults alone do not make the record worth keeping.
@@ -217,10 +220,15 @@ bool MemTable::Post()
         state_ = State::Browse;
         modified_ = false;
         buf_.clear();
+        const int shownAt = std::clamp(insertAt_, 0, int(view_.size()));
         const int pos = placeInView(r, appending_ ? int(view_.size()) : insertAt_);
         setCursor(pos >= 0 ? pos : insertAt_);
         eof_ = bof_ = view_.empty();
-        notifyReset();
+        // Stored where it was shown, the row stays in place for a grid (its
+        // current cell with it); moved by the index or hidden by the filter, the
+        // grid starts afresh.
+        if (pos == shownAt) notifyRow(pos);
+        else notifyReset();
     } else {
         return true;   // a BeforePost handler already ended the edit
     }
@@ -232,12 +240,15 @@ void MemTable::Cancel()
 {
     if (state_ != State::Edit && state_ != State::Insert) return;
     fire(BeforeCancel);
+    const bool inserting = state_ == State::Insert;
+    const int shown = shownEditRow();
     state_ = State::Browse;
     editRow_ = nullptr;
     buf_.clear();
     modified_ = false;
     eof_ = bof_ = view_.empty();
-    notifyRow(cur_);
+    if (inserting) notifyRemoved(shown);
+    else notifyRow(cur_);
     fire(AfterCancel);
 }
 
@@ -278,4 +289,58 @@ QVariant MemTable::valueAt(int row, int field) const
 {
     if (row < 0 || row >= int(view_.size()) || field < 0 || field >= fieldCount()) return {};
     return (*view_[size_t(row)])[size_t(field)];
+}
+
+// ---------------------------------------------------------------- the rows as shown
+
+const MemTable::Row* MemTable::shownRow(int row) const
+{
+    if (row < 0) return nullptr;
+    if (state_ == State::Insert) {
+        const int at = std::clamp(insertAt_, 0, int(view_.size()));
+        if (row == at) return &buf_;
+        if (row > at) --row;
+    } else if (state_ == State::Edit && row == cur_) {
+        return &buf_;
+    }
+    return row < int(view_.size()) ? view_[size_t(row)] : nullptr;
+}
+
+int MemTable::shownRowCount() const
+{
+    if (!isActive()) return 0;
+    return int(view_.size()) + (state_ == State::Insert ? 1 : 0);
+}
+
+int MemTable::shownEditRow() const
+{
+    if (state_ == State::Insert) return std::clamp(insertAt_, 0, int(view_.size()));
+    if (state_ == State::Edit) return cur_;
+    return -1;
+}
+
+int MemTable::shownCurrentRow() const
+{
+    const int e = shownEditRow();
+    return e >= 0 ? e : cur_;
+}
+
+QVariant MemTable::shownValueAt(int row, int field) const
+{
+    const Row* r = shownRow(row);
+    if (!r || field < 0 || field >= int(r->size())) return {};
+    return (*r)[size_t(field)];
+}
+
+void MemTable::moveToShownRow(int row)
+{
+    if (row == shownEditRow()) return;
+    const Row* target = shownRow(row);
+    if (!target) return;
+    checkBrowseMode();
+    const auto it = std::find(view_.begin(), view_.end(), target);
+    if (it == view_.end()) return;
+    setCursor(int(it - view_.begin()));
+    eof_ = bof_ = view_.empty();
+    scrolled();
 }

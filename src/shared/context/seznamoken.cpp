@@ -1,4 +1,5 @@
 #include "shared/context/seznamoken.h"
+#include "platform/editentry.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/hlavniokno.h"
 #include <QCoreApplication>
@@ -262,7 +263,10 @@ QWidget* OtevriOknoTridy(std::type_index trida, const QString& titulek, const st
 
 // ---------------------------------------------------------------- OknoModulu
 
-OknoModulu::OknoModulu(QWidget* parent) : QWidget(parent) {}
+OknoModulu::OknoModulu(QWidget* parent) : QWidget(parent)
+{
+    installSelectOnEntry();   // every window's fields select their text when entered
+}
 
 OknoModulu::~OknoModulu()
 {

@@ -13,7 +13,10 @@ constexpr char16_t Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
 bool ridici(QChar key, bool tab)
 {
     const char16_t c = key.unicode();
-    return c == Backspace || c == Enter || (tab && (c == Tab || c == Esc));
+    // Control characters other than Tab, Enter and Esc are the edit's own
+    // commands (Ctrl+A selects all, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z), never typed text.
+    const bool prikaz = c < 0x20 && c != Tab && c != Enter && c != Esc;
+    return prikaz || c == Backspace || c == Enter || (tab && (c == Tab || c == Esc));
 }
 
 bool cislice(QChar key) { return key.unicode() >= u'0' && key.unicode() <= u'9'; }
@@ -79,7 +82,9 @@ void FiltrujDatum(QObject* sender, QChar& key)
         key = u'.';
         return;
     }
-    if (key.unicode() == Enter) {
+    // Leaving the field by Tab completes the date as Enter does; a text that is
+    // no date keeps the focus in the field as well.
+    if (key.unicode() == Enter || key.unicode() == Tab) {
         if (!doplnDatumVPoli(sender)) key = QChar(0);
         return;
     }

@@ -2,7 +2,8 @@
 // Filters of typed characters that edit fields and grids apply to their key
 // presses, so that number, date and time fields take only what they can read.
 // Each works on the character in place: a dropped key becomes character 0,
-// which the field then ignores.
+// which the field then ignores. The edit's own commands (Ctrl+A, Ctrl+C, Ctrl+V,
+// Ctrl+X, Ctrl+Z) always pass.
 #include <QChar>
 
 class QObject;
@@ -15,11 +16,11 @@ void FiltrujDesetinne(QChar& key);
 void FiltrujCele(QChar& key);
 // Characters below 128.
 void FiltrujAscii(QChar& key);
-// Backspace, Enter, space and "-" to ":" ("-" "." "/" digits ":"); "," becomes
-// ".". Enter completes a partly typed date in the sender (a line edit, or the
-// current field of a grid over an in-memory table being edited) and writes it
-// back; a completed text that is no date drops the Enter, so the field keeps the
-// focus.
+// Backspace, Enter, Tab, space and "-" to ":" ("-" "." "/" digits ":"); ","
+// becomes ".". Enter or Tab completes a partly typed date in the sender (a line
+// edit, or the current field of a grid over an in-memory table being edited)
+// and writes it back; a completed text that is no date drops the key, so the
+// field keeps the focus.
 void FiltrujDatum(QObject* sender, QChar& key);
 // Everything passes; "," and "." become ":".
 void FiltrujCas(QObject* sender, QChar& key);

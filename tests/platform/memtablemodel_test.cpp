@@ -1,0 +1,161 @@
+// A grid over an in-memory table shows the record being entered where the user
+// types it: a new record among the rows before it is posted, an edited record
+// with its new values, and the rows stay in place (and the grid's current cell
+// with them) when the record is stored.
+#include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTableView>
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+
+namespace {
+
+// Lines of a document: a number and a text, rows "A" and "B" stored.
+struct RadkyDokladu {
+    MemTable t{QStringLiteral("U052")};
+    RadkyDokladu()
+    {
+        t.addField(QStringLiteral("CISLO"), MemFieldType::Integer);
+        t.addField(QStringLiteral("TEXT"), MemFieldType::String, 20);
+        t.Open();
+        for (const char* s : {"A", "B"}) {
+            t.Append();
+            t.FieldByName(QStringLiteral("TEXT")).setAsString(QLatin1String(s));
+            t.Post();
+        }
+    }
+};
+
+QStringList textyMrizky(const MemTableModel& m)
+{
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r) out << m.data(m.index(r, 1)).toString();
+    return out;
+}
+
+} // namespace
+
+TEST(MemTableModelEntry, TheRecordBeingEnteredShowsWhereItIsTypedAndStaysInPlaceWhenStored)
+{
+    struct Pripad {
+        const char* nazev;
+        int kurzor;          // the row the cursor is on before the entry (1-based)
+        bool pripojit;       // Append, else Insert at the cursor
+        bool ulozit;         // Post, else Cancel
+        QStringList behem;   // the grid's texts while "N" is typed
+        QStringList potom;
+        int radek;           // the shown row of the new record
+    };
+    const Pripad pripady[] = {
+        {"appended and stored", 1, true, true, {"A", "B", "N"}, {"A", "B", "N"}, 2},
+        {"appended and cancelled", 2, true, false, {"A", "B", "N"}, {"A", "B"}, 2},
+        {"inserted before the second row and stored", 2, false, true, {"A", "N", "B"}, {"A", "N", "B"}, 1},
+        {"inserted at the top and cancelled", 1, false, false, {"N", "A", "B"}, {"A", "B"}, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        RadkyDokladu r;
+        MemTableModel m(&r.t);
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QTableView grid;
+        grid.setModel(&m);
+        r.t.setRecNo(p.kurzor);
+        QSignalSpy vlozeno(&m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy odebrano(&m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+        QSignalSpy zmeneno(&m, &QAbstractItemModel::dataChanged);
+        if (p.pripojit) r.t.Append();
+        else r.t.Insert();
+        ASSERT_EQ(vlozeno.count(), 1);
+        EXPECT_EQ(vlozeno.at(0).at(1).toInt(), p.radek);
+        EXPECT_EQ(r.t.shownEditRow(), p.radek);
+        EXPECT_EQ(m.rowCount(), 3);
+        EXPECT_EQ(m.data(m.index(p.radek, 1)).toString(), QString());
+        // The grid can stand on the new row and shows each value as it is set.
+        grid.setCurrentIndex(m.index(p.radek, 1));
+        EXPECT_EQ(grid.currentIndex().row(), p.radek);
+        r.t.FieldByName(QStringLiteral("TEXT")).setAsString(QStringLiteral("N"));
+        EXPECT_GE(zmeneno.count(), 1);
+        EXPECT_EQ(textyMrizky(m), p.behem);
+        if (p.ulozit) {
+            ASSERT_TRUE(r.t.Post());
+            EXPECT_EQ(reset.count(), 0);
+            EXPECT_EQ(grid.currentIndex().row(), p.radek);
+            EXPECT_EQ(r.t.RecNo(), p.radek + 1);
+        } else {
+            r.t.Cancel();
+            EXPECT_EQ(odebrano.count(), 1);
+        }
+        EXPECT_EQ(textyMrizky(m), p.potom);
+        EXPECT_EQ(m.rowCount(), r.t.RecordCount());
+    }
+}
+
+TEST(MemTableModelEntry, AnEditedRowShowsItsNewValuesUntilCancelled)
+{
+    RadkyDokladu r;
+    MemTableModel m(&r.t);
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    r.t.setRecNo(2);
+    r.t.Edit();
+    r.t.FieldByName(QStringLiteral("TEXT")).setAsString(QStringLiteral("B2"));
+    EXPECT_EQ(textyMrizky(m), QStringList({"A", "B2"}));
+    r.t.Cancel();
+    EXPECT_EQ(textyMrizky(m), QStringList({"A", "B"}));
+}
+
+TEST(MemTableModelEntry, TypingIntoTheRecordBeingEnteredKeepsItOpenAndAnotherRowStoresItFirst)
+{
+    RadkyDokladu r;
+    MemTableModel m(&r.t);
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    r.t.Append();
+    // Cells typed into the new record stay in it, unposted, as the user enters the line.
+    EXPECT_TRUE(m.setData(m.index(2, 0), QStringLiteral("7")));
+    EXPECT_TRUE(m.setData(m.index(2, 1), QStringLiteral("C")));
+    EXPECT_EQ(r.t.state(), MemTable::State::Insert);
+    EXPECT_EQ(textyMrizky(m), QStringList({"A", "B", "C"}));
+    EXPECT_FALSE(m.setData(m.index(2, 0), QStringLiteral("x")));   // no number: the record keeps its value
+    EXPECT_EQ(m.data(m.index(2, 0)).toString(), QStringLiteral("7"));
+    // A cell of another row stores the new record first, then that row is edited and stored.
+    EXPECT_TRUE(m.setData(m.index(0, 1), QStringLiteral("A2")));
+    EXPECT_EQ(r.t.state(), MemTable::State::Browse);
+    EXPECT_EQ(textyMrizky(m), QStringList({"A2", "B", "C"}));
+    EXPECT_EQ(r.t.RecordCount(), 3);
+    // A refused post keeps the new record open and the other row untouched.
+    r.t.BeforePost = [](MemTable& t) {
+        if (t.FieldByName(QStringLiteral("TEXT")).AsString().isEmpty()) MemTable::Abort();
+    };
+    r.t.Append();
+    r.t.FieldByName(QStringLiteral("CISLO")).setAsInteger(9);
+    EXPECT_FALSE(m.setData(m.index(1, 1), QStringLiteral("B2")));
+    EXPECT_EQ(r.t.state(), MemTable::State::Insert);
+    EXPECT_EQ(textyMrizky(m), QStringList({"A2", "B", "C", ""}));
+}
+
+TEST(MemTableModelEntry, ARecordThatTheIndexMovesComesAsAResetAndDisabledControlsWait)
+{
+    RadkyDokladu r;
+    r.t.setIndexFieldNames(QStringLiteral("TEXT"));
+    MemTableModel m(&r.t);
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+    r.t.Append();
+    EXPECT_EQ(m.rowCount(), 3);
+    r.t.FieldByName(QStringLiteral("TEXT")).setAsString(QStringLiteral("0"));
+    ASSERT_TRUE(r.t.Post());
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(textyMrizky(m), QStringList({"0", "A", "B"}));
+    // Nothing is announced while the controls are disabled; enabling them resets once.
+    QSignalSpy vlozeno(&m, &QAbstractItemModel::rowsInserted);
+    r.t.DisableControls();
+    r.t.Append();
+    r.t.FieldByName(QStringLiteral("TEXT")).setAsString(QStringLiteral("C"));
+    EXPECT_EQ(vlozeno.count(), 0);
+    EXPECT_EQ(m.rowCount(), 3);
+    r.t.EnableControls();
+    EXPECT_EQ(reset.count(), 2);
+    EXPECT_EQ(m.rowCount(), 4);
+    EXPECT_EQ(textyMrizky(m), QStringList({"0", "A", "B", "C"}));
+}
