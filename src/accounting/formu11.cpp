@@ -347,7 +347,7 @@ void TFormU11::nastavSloupce(int zalozka)
     try {
         if (DataModule1 && DataModule1->pFIBDBSys.connected()) {
             TSloupce s;
-            ColumnsInit(s, QStringLiteral("U052"), QString(), QString::number(zalozka + 1), 1, QString());
+            ColumnsInit(s, QStringLiteral("U052"), QStringLiteral("H052"), QString::number(zalozka + 1), 2, QString());
             for (const auto& c : s)
                 if (U052.hasField(c.field)) pole << c.field.toUpper();
         }
