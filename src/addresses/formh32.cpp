@@ -110,6 +110,7 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     pridejPole(f1, "PSC", S("PSČ"));
     ComboZeme = new QComboBox(zakladni);
     ComboZeme->setObjectName(QStringLiteral("ZEME"));
+    ComboZeme->installEventFilter(this);
     f1->addRow(S("Země"), ComboZeme);
     pridejPole(f1, "ICO", S("IČ"));
     pridejPole(f1, "DIC", S("DIČ"));

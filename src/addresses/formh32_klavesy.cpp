@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include "addresses/formh32.h"
@@ -9,6 +10,12 @@
 bool TFormH32::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ComboZeme && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            k->modifiers() == Qt::NoModifier) {
+            focusNextChild();   // the country is chosen; Enter moves on as in the edits
+            return true;
+        }
         auto* edit = qobject_cast<QLineEdit*>(o);
         if (edit && edit->property("poleAdresare").isValid() && klavesaVPoli(edit, static_cast<QKeyEvent*>(e)))
             return true;

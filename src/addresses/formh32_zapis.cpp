@@ -260,6 +260,8 @@ void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
 {
     if (!upravy()) return;
     const QString n = nazevPole.toUpper();
+    // A stored row corrected in the grid was posted already: the look-up's change is posted too.
+    const bool ulozeny = t.state() == MemTable::State::Browse;
     if (&t == &firma.H032) {
         for (const CiselnikUctu& c : kCiselnikyUctu)
             if (n == QLatin1String(c.pole) && t.hasField(n))
@@ -272,6 +274,7 @@ void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
                          QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por"),
                          QVariantMap{{QStringLiteral("TYP"), typ}});
     }
+    if (ulozeny && t.state() == MemTable::State::Edit && !t.Post()) t.Cancel();
 }
 
 void TFormH32::TypGDPRZmenen(const QString& typ)

@@ -4,7 +4,8 @@
 // that a row added with "+" can be typed into cell by cell. Cells of that row
 // go into the table's record without posting it; the row is posted when the
 // user moves to another row or the firm is written, and a row that misses its
-// required value is then refused by the table's own check.
+// required value is then refused by the table's own check. Its cell editors
+// filter the keys by the field's type.
 #include <QStyledItemDelegate>
 #include <functional>
 #include "platform/memtable/memtablemodel.h"

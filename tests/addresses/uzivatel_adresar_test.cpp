@@ -16,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "support/modalni.h"
@@ -204,13 +205,17 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
 
 // The firm's edits on the page "Obchodní" and "Základní": codes whose lists do not
 // exist yet are taken as typed, a cleared code clears its name, every field takes
-// only what its type can hold, Enter moves on, and the bank code of an account is
-// looked up in its list.
+// only what its type can hold, Enter moves on, the bank code of an account is
+// looked up in its list and the reason of a GDPR record among its type's reasons.
 TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
 {
     UzivatelskyProgram p;
     ulozVeFirme(u("insert into HC07 (FORMAUHR, NAZEV) values ('P', 'Převodem')"));
     ulozVeFirme(u("insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka')"));
+    ulozVeFirme(u("insert into HS31 (POR, TYP) values (1, 'Souhlas')"));
+    ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (1, 'Souhlas', 'Marketing')"));
+    ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (2, 'Souhlas', 'Newsletter')"));
+    ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (3, 'Smlouva', 'Plnění smlouvy')"));
     TFormH32* k = otevriAdresar(p);
     ASSERT_TRUE(k);
     klikni(k->btnNova);
@@ -273,6 +278,32 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
         UzivatelskyProgram::klavesa(Qt::Key_Return);
     }
     EXPECT_EQ(nabidnuto, 1);
+    // The closed list gives the activation back to the main window, as a window manager does.
+    QApplication::setActiveWindow(&p.h01());
+    UzivatelskyProgram::zpracujUdalosti();
+
+    // The reason of a GDPR record is one of the reasons of its processing type.
+    zalozka(k->PageControl2, u("GDPR"));
+    klikni(k->findChild<QPushButton*>(QStringLiteral("GridH131Pridat")));
+    ASSERT_EQ(k->GridH131->model()->rowCount(), 1);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    ASSERT_EQ(sloupecAktualni(k->GridH131), QStringLiteral("NAZEV"));
+    QStringList duvody;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* g = w->findChild<QTableView*>();
+            ASSERT_TRUE(g);
+            for (int r = 0; r < g->model()->rowCount(); ++r) duvody << bunka(g, r, "NAZEV");
+            // The second reason is moved to and taken.
+            g->setCurrentIndex(g->model()->index(1, 0));
+            static_cast<QDialog*>(w)->accept();
+        });
+        pisKlavesy(QStringLiteral("zasilani"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    EXPECT_EQ(duvody, (QStringList{u("Marketing"), u("Newsletter")}));
+    EXPECT_EQ(bunka(k->GridH131, 0, "NAZEV"), u("Newsletter"));
     p.odpovedi().answer(ui::Yes);
     klikni(k->btnZrusit);
     EXPECT_FALSE(k->bF2);
@@ -287,6 +318,11 @@ TEST(UzivatelAdresare, ANewEventTakesItsFirmAndThenItsContact)
     ulozVeFirme(u("insert into H031 (NAZEV, NAZEV1, DP) values ('Firma Devět', 'Firma Devět', '90')"));
     ulozVeFirme(u("insert into H031 (NAZEV, NAZEV1) values ('Firma Osm', 'Firma Osm')"));
     ulozVeFirme(u("insert into H033 (CISLO, CKP, JMENO) select CISLO, 1, 'Jan Novák' from H031 where NAZEV = 'Firma Osm'"));
+    // The installation's options are the program's; the next test starts without this one.
+    struct ObnovaVoleb {
+        InstallOptions puvodni = Volby;
+        ~ObnovaVoleb() { Volby = puvodni; }
+    } obnova;
     {
         QFile ini(p.instalace().programDir() + QStringLiteral("korvan.ini"));
         ASSERT_TRUE(ini.open(QIODevice::Append));
@@ -319,7 +355,9 @@ TEST(UzivatelAdresare, ANewEventTakesItsFirmAndThenItsContact)
     }
     EXPECT_EQ(firmy, QStringList{u("Firma Osm")});
     EXPECT_EQ(kontakty, QStringList{u("Jan Novák")});
-    EXPECT_EQ(k->poleUdalosti.value(QStringLiteral("NazevCKP"))->text(), u("Jan Novák"));
+    QLineEdit* kontakt = k->poleUdalosti.value(QStringLiteral("NazevCKP"));
+    ASSERT_TRUE(kontakt);
+    EXPECT_EQ(kontakt->text(), u("Jan Novák"));
     p.odpovedi().answer(ui::Yes);
     klikni(k->btnZrusit);
 }
