@@ -13,7 +13,9 @@ bool ModelDetailu::pridavaSe() const
 
 int ModelDetailu::radekNovehoZaznamu() const
 {
-    return pridavaSe() ? table()->RecordCount() : -1;
+    // Rows are only ever appended here, so the new one follows the stored ones.
+    const MemTable* t = table();
+    return t->isActive() && t->state() == MemTable::State::Insert ? t->RecordCount() : -1;
 }
 
 void ModelDetailu::obnov()
@@ -44,7 +46,7 @@ int ModelDetailu::rowCount(const QModelIndex& parent) const
 
 QVariant ModelDetailu::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() != radekNovehoZaznamu()) return MemTableModel::data(index, role);
+    if (!index.isValid() || !pridavaSe() || index.row() != radekNovehoZaznamu()) return MemTableModel::data(index, role);
     const QString pole = fieldName(index.column());
     if (pole.isEmpty()) return {};
     const MemField f = table()->FieldByName(pole);

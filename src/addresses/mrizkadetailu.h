@@ -31,7 +31,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
-    // The base model does not count the pending record itself.
+    // A record is being appended and the base model does not show it itself.
     bool pridavaSe() const;
 };
 
