@@ -23,6 +23,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/twophase.h"
+#include "addresses/mrizkadetailu.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -80,6 +81,7 @@ void OtevriAdresar(const QString& aText, const QString& aKlic1, const QString& a
 TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
 {
     setObjectName(QStringLiteral("FormH32"));
+    setWindowTitle(S("Adresář firem"));
     Tabulka = "H031";
     firma.Definuj();
     nastavUdalostiTabulek();
@@ -108,6 +110,7 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     pridejPole(f1, "PSC", S("PSČ"));
     ComboZeme = new QComboBox(zakladni);
     ComboZeme->setObjectName(QStringLiteral("ZEME"));
+    ComboZeme->installEventFilter(this);
     f1->addRow(S("Země"), ComboZeme);
     pridejPole(f1, "ICO", S("IČ"));
     pridejPole(f1, "DIC", S("DIČ"));
@@ -119,6 +122,7 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     pridejPole(f2, "TELEFAX", S("Fax"));
     pridejPole(f2, "ADRESAEMAIL", S("E-mail"));
     pridejPole(f2, "ADRESAWWW", S("WWW"));
+    pridejPole(f2, "DATNAR", S("Datum narození"));
     // The password of the PDF documents sent to the firm is never shown.
     pridejPole(f2, "HESLOPDF", S("Heslo PDF"))->setEchoMode(QLineEdit::Password);
     CheckSifrovat = new QCheckBox(S("Šifrovat dokumenty"), zakladni);
@@ -140,11 +144,19 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     auto* ol = new QVBoxLayout(obchodni);
     auto* oh = new QHBoxLayout;
     auto* f3 = new QFormLayout;
-    for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"VZTAH", "Vztah"}, {"STAV", "Stav"}, {"ZKRATKA", "Zkratka"}, {"KSKLAD", "Konsignační sklad"},
-             {"KODOZ", "Obchodní zástupce"}, {"FORMAUHR", "Forma úhrady"}, {"DP", "Druh pohybu"}, {"MENA", "Měna"},
-             {"SPLATNOST", "Splatnost"}, {"DOBADODANI", "Doba dodání"}})
-        pridejPole(f3, p, S(t));
+    struct KodSNazvem { const char* pole; const char* popis; const char* nazev; };
+    for (const KodSNazvem& k : {KodSNazvem{"VZTAH", "Vztah", "NazevVztah"}, KodSNazvem{"STAV", "Stav", "NazevStav"},
+                                KodSNazvem{"ZKRATKA", "Zkratka", "NazevZkratka"},
+                                KodSNazvem{"KSKLAD", "Konsignační sklad", "NazevKSklad"},
+                                KodSNazvem{"KODOZ", "Obchodní zástupce", "NazevOZ"},
+                                KodSNazvem{"FORMAUHR", "Forma úhrady", "NazevFUhr"},
+                                KodSNazvem{"DP", "Druh pohybu", "NazevDp"}, KodSNazvem{"MENA", "Měna", nullptr},
+                                KodSNazvem{"SPLATNOST", "Splatnost", nullptr},
+                                KodSNazvem{"DOBADODANI", "Doba dodání", nullptr}}) {
+        pridejPole(f3, k.pole, S(k.popis));
+        // The code's name from its list, shown beside it and never typed.
+        if (k.nazev) pridejPole(f3, k.nazev, QString())->setProperty("tag", 1);
+    }
     auto* f4 = new QFormLayout;
     for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
              {"UCETDOD", "Účet dodavatele"}, {"UCETODB", "Účet odběratele"}, {"SMLOUVA", "Smlouva"},
@@ -217,7 +229,7 @@ void TFormH32::postavUdalosti()
     ul->addWidget(GridUdalosti);
     auto* fu = new QFormLayout;
     for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"NAZEV", "Firma"}, {"DATUM", "Datum"}, {"TYP", "Typ"}, {"TEXT", "Text"}, {"TERMIN", "Termín"},
+             {"NAZEV", "Firma"}, {"NazevCKP", "Kontakt"}, {"DATUM", "Datum"}, {"TYP", "Typ"}, {"TEXT", "Text"}, {"TERMIN", "Termín"},
              {"SPLNENO", "Splněno"}, {"STAV", "Stav"}, {"POZNAMKA", "Poznámka"}}) {
         auto* e = new QLineEdit(strUdalosti);
         const QString n = QString::fromLatin1(p);
@@ -225,6 +237,11 @@ void TFormH32::postavUdalosti()
         e->setReadOnly(true);
         fu->addRow(S(t), e);
         poleUdalosti.insert(n, e);
+        e->setProperty("poleAdresare", n);
+        e->setProperty("poleUdalosti", true);
+        // The contact is chosen from the firm's contacts, never typed.
+        if (n == QLatin1String("NazevCKP")) e->setProperty("tag", 1);
+        e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this, n](const QString& text) {
             if (!upravy() || P034.state() == MemTable::State::Inactive) return;
             if (P034.state() == MemTable::State::Browse) P034.Edit();
@@ -324,6 +341,8 @@ QLineEdit* TFormH32::pridejPole(QFormLayout* l, const char* nazevPole, const QSt
         e->setMaxLength(firma.H031.FieldByName(n).def().size);
     l->addRow(popis, e);
     pole.insert(n, e);
+    e->setProperty("poleAdresare", n.toUpper());
+    e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, [this, n](const QString& t) { polePrevzato(n, t); });
     connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
         if (!upravy()) return;
@@ -340,23 +359,30 @@ QTableView* TFormH32::pridejMrizku(QWidget* stranka, MemTable& t, const QStringL
     auto* g = new QTableView(stranka);
     g->setObjectName(nazev);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto* m = new MemTableModel(&t, g);
+    g->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    auto* m = new ModelDetailu(&t, g);
     m->setColumns(sloupce);
     m->setReadOnly(true);
     g->setModel(m);
+    g->setItemDelegate(new DelegatDetailu(g));
+    // A row appended or dropped changes the rows the grid shows.
+    t.AfterInsert = [m](MemTable&) { m->obnov(); };
+    t.AfterCancel = [m](MemTable&) { m->obnov(); };
+    m->poZmene = [this, &t](const QString& p) { KontrolaPoleDetailu(t, p); };
+    // Leaving the row being appended posts it, as moving off a row of a grid does.
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [m](const QModelIndex& i) {
+        if (i.isValid()) m->opustRadek(i.row());
+    });
     auto* radek = new QHBoxLayout;
     auto* plus = new QPushButton(QStringLiteral("+"), stranka);
     auto* minus = new QPushButton(QStringLiteral("-"), stranka);
     plus->setObjectName(nazev + QStringLiteral("Pridat"));
     minus->setObjectName(nazev + QStringLiteral("Zrusit"));
-    connect(plus, &QPushButton::clicked, this, [&t] {
-        try {
-            t.Append();
-        } catch (const MemTableError&) {
-        }
-    });
-    connect(minus, &QPushButton::clicked, this, [&t] {
-        if (!t.IsEmpty()) t.Delete();
+    connect(plus, &QPushButton::clicked, this, [this, &t, g, m] { pridejRadek(t, g, m); });
+    connect(minus, &QPushButton::clicked, this, [&t, m] {
+        if (m->radekNovehoZaznamu() >= 0) t.Cancel();
+        else if (!t.IsEmpty()) t.Delete();
     });
     radek->addWidget(plus);
     radek->addWidget(minus);
@@ -366,6 +392,26 @@ QTableView* TFormH32::pridejMrizku(QWidget* stranka, MemTable& t, const QStringL
         l->addWidget(g);
     }
     return g;
+}
+
+// "+" of a detail grid: a new row, typed from the bank's name of an account or
+// the name of a contact (the first column otherwise).
+void TFormH32::pridejRadek(MemTable& t, QTableView* g, ModelDetailu* m)
+{
+    if (m->isReadOnly()) return;
+    if (m->radekNovehoZaznamu() >= 0) m->opustRadek(-1);
+    const QString prvni = t.tableName == QLatin1String("H032")   ? QStringLiteral("SIDLOBANKY")
+                          : t.tableName == QLatin1String("H033") ? QStringLiteral("JMENO")
+                                                                  : m->fieldName(0);
+    g->setFocus();
+    try {
+        t.Append();
+    } catch (const MemTableError&) {
+        return;   // refused by the table's right check, which said so
+    }
+    const int r = m->radekNovehoZaznamu();
+    const int c = qMax(m->columnOf(prvni), 0);
+    if (r >= 0) g->setCurrentIndex(m->index(r, c));
 }
 
 // The rights, defaults and required values of the detail tables, and their change flags.

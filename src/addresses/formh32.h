@@ -8,6 +8,7 @@
 // the firm is written into both databases by one two-phase commit.
 #include <QHash>
 #include <QPointer>
+#include <QVariantMap>
 #include "addresses/sluzbaadresare.h"
 #include "books/formh90.h"
 
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 class QFormLayout;
 class QVBoxLayout;
 class MemTableModel;
+class ModelDetailu;
 
 // Opens the address book from the main menu ("Adresář").
 void OtevriAdresar(const QString& aText = QStringLiteral("Adresář"), const QString& aKlic1 = {},
@@ -68,8 +70,9 @@ public:
 
     // Loads the list's current firm into the working copy and the page.
     void NactiFirmu();
-    // The duplicate check of the short name as typed.
-    bool KontrolaNazvu();
+    // The duplicate check of the short name as typed; a found duplicate is told in
+    // one message, ending with `zaver` when given.
+    bool KontrolaNazvu(const QString& zaver = {});
     // The user's column rights of H031, H032 and H033 on the edits and the detail
     // grids: with an allowed list only those columns are editable, else those of
     // a refused list are not. Display-only edits stay as they are.
@@ -79,6 +82,8 @@ public:
     void TypGDPRZmenen(const QString& typ);
     // The checks when an edit of the firm is left (by its field name).
     void KontrolaPole(const QString& nazevPole);
+    // The checks when a cell of a detail grid was typed (by its field name).
+    void KontrolaPoleDetailu(MemTable& t, const QString& nazevPole);
     // The events list by H034select + H034where + H034order; filter 0..3.
     void OtevriUdalosti();
     void NastavFiltrUdalosti(int polozka);
@@ -90,9 +95,11 @@ public:
     void OznacUdalost();
     // The firm of the event typed on the events page, chosen in the address book.
     void VyberFirmuUdalosti();
+    void vyberKontaktUdalosti(int cislo);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void postavDetailFirmy(QVBoxLayout* hlavni);
@@ -107,6 +114,15 @@ private:
     void polePrevzato(const QString& nazevPole, const QString& text);
     void vyberZeCiselniku(const QString& nazevPole, const QString& klic, const QString& tabulka,
                           const QString& poleNazvu, bool vynutit = false);
+    // The shared look-up of a field of `t` in a code list; the name field (when
+    // given) gets the found row's name or is cleared, as is it with the code.
+    void hledejVCiselniku(MemTable& t, const QString& nazevPole, const QString& klic, const QString& tabulka,
+                          const QString& poleNazvu, bool vynutit = false, const QString& dotaz = {},
+                          const QVariantMap& parametry = {});
+    void pridejRadek(MemTable& t, QTableView* g, ModelDetailu* m);
+    // A key typed into an edit of the firm or of the event: the field type's key
+    // filter, Enter to the next control; true when the key was dealt with here.
+    bool klavesaVPoli(QLineEdit* edit, QKeyEvent* k);
     bool upravy() const { return bF2 || bF9; }
     bool zmenenoPole_ = true;  // the edit being left was typed into
     bool nacitani_ = false;   // the working copy is being filled: no rights, no defaults

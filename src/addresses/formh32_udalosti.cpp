@@ -119,9 +119,42 @@ void TFormH32::VyberFirmuUdalosti()
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }
     MemTable& c = FormC01().pFIBDataSetC;
-    if (stav < 2 && c.hasField(QStringLiteral("CISLO")))
-        P034.FieldByName(QStringLiteral("CISLO")).setAsInteger(c.FieldByName(QStringLiteral("CISLO")).AsInteger());
+    if (stav < 2 && c.hasField(QStringLiteral("CISLO"))) {
+        const int cislo = c.FieldByName(QStringLiteral("CISLO")).AsInteger();
+        P034.FieldByName(QStringLiteral("CISLO")).setAsInteger(cislo);
+        vyberKontaktUdalosti(cislo);
+    }
     zobrazUdalost();
+}
+
+// A firm with contacts: the event's contact is chosen among them.
+void TFormH32::vyberKontaktUdalosti(int cislo)
+{
+    int pocet = 0;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, QStringLiteral("select count(*) as Pocet from H033 where Cislo = :Cislo"));
+        q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
+        q.ExecQuery();
+        pocet = q.field(0).AsInteger();
+    } catch (const db::DbError& e) {
+        ui::ErrorBox(e.text());
+        return;
+    }
+    if (pocet == 0) return;
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(P034, QStringLiteral("CKP"), QStringLiteral("CKP"), QStringLiteral("H033"),
+                        QStringLiteral("select CKP,Jmeno,Misto,Telefon from H033 where Cislo = :CISLO"), true, stav,
+                        QVariantMap{{QStringLiteral("CISLO"), cislo}});
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    MemTable& k = FormC01().pFIBDataSetC;
+    if (stav < 2 && k.hasField(QStringLiteral("JMENO")))
+        P034.FieldByName(QStringLiteral("NazevCKP")).setAsString(k.FieldByName(QStringLiteral("JMENO")).AsString());
 }
 
 void TFormH32::OznacUdalost()

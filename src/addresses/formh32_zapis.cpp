@@ -36,14 +36,33 @@
 namespace {
 
 // A look-up of a firm field in a code list: the list's key column, its code and
-// the firm's field that gets the found row's name (none for an empty text).
-struct CiselnikPole { const char* pole; const char* klic; const char* tabulka; const char* nazev; };
+// the firm's field that gets the found row's name (none for an empty text). The
+// warehouses, sales representatives and movement types come with the stock
+// module's code lists: until their tables exist those codes are not looked up.
+struct CiselnikPole { const char* pole; const char* klic; const char* tabulka; const char* nazev; bool skladovy; };
 constexpr CiselnikPole kCiselniky[] = {
-    {"KSKLAD", "SKLAD", "SC04", "NazevKSklad"}, {"KODOZ", "KOD", "SC08", "NazevOZ"},
-    {"FORMAUHR", "FORMAUHR", "HC07", "NazevFUhr"}, {"DP", "DP", "SC02", "NazevDp"},
-    {"KSYM", "KSYM", "HS02", ""},                  {"VZTAH", "KOD", "HC041", "NazevVztah"},
-    {"STAV", "KOD", "HC042", "NazevStav"},         {"ZKRATKA", "KOD", "HC043", "NazevZkratka"},
+    {"KSKLAD", "SKLAD", "SC04", "NazevKSklad", true}, {"KODOZ", "KOD", "SC08", "NazevOZ", true},
+    {"FORMAUHR", "FORMAUHR", "HC07", "NazevFUhr", false}, {"DP", "DP", "SC02", "NazevDp", true},
+    {"KSYM", "KSYM", "HS02", "", false},                  {"VZTAH", "KOD", "HC041", "NazevVztah", false},
+    {"STAV", "KOD", "HC042", "NazevStav", false},         {"ZKRATKA", "KOD", "HC043", "NazevZkratka", false},
 };
+
+// The look-ups of the bank-account grid's codes: bank code, currency, constant symbol.
+struct CiselnikUctu { const char* pole; const char* klic; const char* tabulka; };
+constexpr CiselnikUctu kCiselnikyUctu[] = {{"SMER", "KOD", "HS01"}, {"MENA", "KOD", "HS03"}, {"KSYM", "KSYM", "HS02"}};
+
+// Whether the firm database has the table (a code list that comes with a later module).
+bool tabulkaExistuje(const char* tabulka)
+{
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        return db::tableExists(tr, QLatin1String(tabulka));
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+        return false;
+    }
+}
 
 } // namespace
 
@@ -145,7 +164,7 @@ void TFormH32::StartPorizeni()
             P034.Edit();
         }
         GridUdalosti->setEnabled(false);
-        for (QLineEdit* e : std::as_const(poleUdalosti)) e->setReadOnly(false);
+        for (QLineEdit* e : std::as_const(poleUdalosti)) e->setReadOnly(e->property("tag").toInt() == 1);
         zobrazUdalost();
         poleUdalosti.value(QStringLiteral("NAZEV"))->setFocus();
         return;
@@ -208,11 +227,22 @@ void TFormH32::polePrevzato(const QString& nazevPole, const QString& text)
 void TFormH32::vyberZeCiselniku(const QString& nazevPole, const QString& klic, const QString& tabulka,
                                 const QString& poleNazvu, bool vynutit)
 {
-    MemTable& h = firma.H031;
-    if (h.state() == MemTable::State::Browse) h.Edit();
+    hledejVCiselniku(firma.H031, nazevPole, klic, tabulka, poleNazvu, vynutit);
+    zobrazFirmu();
+}
+
+void TFormH32::hledejVCiselniku(MemTable& t, const QString& nazevPole, const QString& klic, const QString& tabulka,
+                                const QString& poleNazvu, bool vynutit, const QString& dotaz, const QVariantMap& parametry)
+{
+    if (t.state() == MemTable::State::Browse) t.Edit();
+    // A code cleared takes its name with it.
+    if (t.FieldByName(nazevPole).AsString().trimmed().isEmpty() && !vynutit) {
+        if (!poleNazvu.isEmpty()) t.FieldByName(poleNazvu).Clear();
+        return;
+    }
     uint8_t stav = 9;
     try {
-        VyberZCiselniku(h, nazevPole, klic, tabulka, QString(), vynutit, stav);
+        VyberZCiselniku(t, nazevPole, klic, tabulka, dotaz, vynutit, stav, parametry);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
         return;
@@ -220,11 +250,31 @@ void TFormH32::vyberZeCiselniku(const QString& nazevPole, const QString& klic, c
     if (!poleNazvu.isEmpty() && stav != 9) {
         MemTable& c = FormC01().pFIBDataSetC;
         if (stav < 2 && c.hasField(QStringLiteral("NAZEV")))
-            h.FieldByName(poleNazvu).setAsString(c.FieldByName(QStringLiteral("NAZEV")).AsString());
+            t.FieldByName(poleNazvu).setAsString(c.FieldByName(QStringLiteral("NAZEV")).AsString());
         else
-            h.FieldByName(poleNazvu).Clear();
+            t.FieldByName(poleNazvu).Clear();
     }
-    zobrazFirmu();
+}
+
+void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
+{
+    if (!upravy()) return;
+    const QString n = nazevPole.toUpper();
+    // A stored row corrected in the grid was posted already: the look-up's change is posted too.
+    const bool ulozeny = t.state() == MemTable::State::Browse;
+    if (&t == &firma.H032) {
+        for (const CiselnikUctu& c : kCiselnikyUctu)
+            if (n == QLatin1String(c.pole) && t.hasField(n))
+                hledejVCiselniku(t, n, QLatin1String(c.klic), QLatin1String(c.tabulka), QString());
+    } else if (&t == &firma.H131 && n == QLatin1String("NAZEV")) {
+        // The reasons of the record's processing type.
+        const QString typ = t.FieldByName(QStringLiteral("TYP")).AsString().isEmpty()
+                                ? ComboTypGDPR->currentText() : t.FieldByName(QStringLiteral("TYP")).AsString();
+        hledejVCiselniku(t, n, n, QStringLiteral("HS32"), QString(), false,
+                         QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por"),
+                         QVariantMap{{QStringLiteral("TYP"), typ}});
+    }
+    if (ulozeny && t.state() == MemTable::State::Edit && !t.Post()) t.Cancel();
 }
 
 void TFormH32::TypGDPRZmenen(const QString& typ)
@@ -263,11 +313,11 @@ void TFormH32::TypGDPRZmenen(const QString& typ)
     GridH131->setFocus();
 }
 
-bool TFormH32::KontrolaNazvu()
+bool TFormH32::KontrolaNazvu(const QString& zaver)
 {
     const QString nazev = firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString();
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    return ::KontrolaNazvu(tr, nazev, bF9, firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger(), naz1);
+    return ::KontrolaNazvu(tr, nazev, bF9, firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger(), naz1, zaver);
 }
 
 void TFormH32::KontrolaPole(const QString& nazevPole)
@@ -329,9 +379,17 @@ void TFormH32::KontrolaPole(const QString& nazevPole)
         }
         zobrazFirmu();
     } else {
-        for (const CiselnikPole& c : kCiselniky)
-            if (n == QLatin1String(c.pole))
+        for (const CiselnikPole& c : kCiselniky) {
+            if (n != QLatin1String(c.pole)) continue;
+            if (c.skladovy && !tabulkaExistuje(c.tabulka)) {
+                // No list to look in: the code stays as typed and names nothing.
+                if (h.state() == MemTable::State::Browse) h.Edit();
+                h.FieldByName(QLatin1String(c.nazev)).Clear();
+                zobrazFirmu();
+            } else {
                 vyberZeCiselniku(n, QLatin1String(c.klic), QLatin1String(c.tabulka), QLatin1String(c.nazev));
+            }
+        }
     }
 }
 
@@ -366,10 +424,8 @@ void TFormH32::KontrolaPredZap()
             if (s != f.AsString()) f.setAsString(s);
         }
         try {
-            if (KontrolaNazvu()) {
-                ui::ShowMessage(S("Nelze provést zápis do adresáře !"));
-                return;
-            }
+            // A duplicate is refused in the same message that names it.
+            if (KontrolaNazvu(S("Nelze provést zápis do adresáře !"))) return;
         } catch (const db::DbError& e) {
             ZapisLog(e.text());
             ui::ErrorBox(e.text());

@@ -39,7 +39,7 @@ void pripravFirmy(TFormC01& c01)
             navic = QStringLiteral("and (upper(coalesce(Stav,'')) = 'VNO')");
         }
     }
-    if (SkrytFirmyDp9) navic += QStringLiteral(" and (not (coalesce(Dp,'') starting '9'))");
+    if (Volby.SkrytFirmyDp9) navic += QStringLiteral(" and (not (coalesce(Dp,'') starting '9'))");
     auto obsahuje = [](const QString& sloupce) {
         return QStringLiteral("SELECT ") + sloupce
             + QStringLiteral(" FROM H031 WHERE ((UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :S) or "
@@ -112,7 +112,7 @@ QString vsechnyFirmy(const QString& otevreny, const QString& dotaz)
             "POZNAMKA,CISLO,SMLOUVA,TRASA,UCETDOD,UCETODB,JazykDok,TiskDodL,TiskFakt,TiskObjV from H031");
     QStringList podminky;
     if (dotaz.size() > 1 && dotaz.at(1) == QLatin1Char('@')) podminky << QStringLiteral("(upper(coalesce(Vztah,'')) <> 'WWW')");
-    if (SkrytFirmyDp9) podminky << QStringLiteral("(not (coalesce(Dp,'') starting '9'))");
+    if (Volby.SkrytFirmyDp9) podminky << QStringLiteral("(not (coalesce(Dp,'') starting '9'))");
     q = q.trimmed();
     if (!podminky.isEmpty()) q += QStringLiteral(" where ") + podminky.join(QStringLiteral(" and "));
     return q + QStringLiteral(" order by Nazev");

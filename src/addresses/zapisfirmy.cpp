@@ -282,12 +282,15 @@ bool UpravTextyVety(MemTable& t)
     return zmeneno;
 }
 
-void HlasDuplicitniNazev(const QString& nazev, const QString& udaje)
+void HlasDuplicitniNazev(const QString& nazev, const QString& udaje, const QString& zaver)
 {
-    ui::ShowMessage(tx("Firma se zadaným názvem ") + nazev + QLatin1Char('\r') + tx("již je v adresáři zapsána:") +
-                    QStringLiteral("\r\r") + udaje);
-    ui::ShowMessage(tx("Můžete zapsat více firem se stejným obchodním názvem,\rale interní název firmy musí být "
-                      "jednoznačný !\rZa název přidejte rozlišení (město, poř.číslo, ap.) !"));
+    // One message: the stored firm of that name, the rule, and the refusal when there is one.
+    QString text = tx("Firma se zadaným názvem ") + nazev + QLatin1Char('\r') + tx("již je v adresáři zapsána:") +
+                   QStringLiteral("\r\r") + udaje + QLatin1Char('\r') +
+                   tx("Můžete zapsat více firem se stejným obchodním názvem,\rale interní název firmy musí být "
+                      "jednoznačný !\rZa název přidejte rozlišení (město, poř.číslo, ap.) !");
+    if (!zaver.isEmpty()) text += QStringLiteral("\r\r") + zaver;
+    ui::ShowMessage(text);
 }
 
 bool JeDuplicitniNazev(const db::DbError& e)
@@ -301,7 +304,8 @@ QString ProDatabazi(const QString& text)
     return codepage::decode(codepage::encode(text, "CP1250"), "CP1250");
 }
 
-bool KontrolaNazvu(db::Transaction& tr, const QString& nazevText, bool oprava, int cislo, const QString& puvodni)
+bool KontrolaNazvu(db::Transaction& tr, const QString& nazevText, bool oprava, int cislo, const QString& puvodni,
+                   const QString& zaver)
 {
     const QString nazev = ProDatabazi(nazevText);
     if (oprava && nazev == puvodni) return false;
@@ -323,7 +327,7 @@ bool KontrolaNazvu(db::Transaction& tr, const QString& nazevText, bool oprava, i
                 udaje += q.FieldByName(QLatin1String(n)).AsString() + QLatin1Char('\r');
         q.Close();
     }
-    if (nalezeno) HlasDuplicitniNazev(nazev, udaje);
+    if (nalezeno) HlasDuplicitniNazev(nazev, udaje, zaver);
     return nalezeno;
 }
 

@@ -45,12 +45,15 @@ QString ProDatabazi(const QString& text);
 bool UpravTextyVety(MemTable& t);
 
 // The duplicate short-name check: a stored firm other than `cislo` (0 for a
-// new firm) named `nazev`. When one is found the two messages are shown and the
-// result is true. In an edit that keeps the name `puvodni` nothing is checked.
-bool KontrolaNazvu(db::Transaction& tr, const QString& nazev, bool oprava, int cislo, const QString& puvodni);
-// The two duplicate messages for a name another workstation has just stored
-// (the unique index refused it: its row is not visible yet).
-void HlasDuplicitniNazev(const QString& nazev, const QString& udaje = {});
+// new firm) named `nazev`. When one is found the duplicate message is shown
+// (ending with `zaver` when given) and the result is true. In an edit that keeps
+// the name `puvodni` nothing is checked.
+bool KontrolaNazvu(db::Transaction& tr, const QString& nazev, bool oprava, int cislo, const QString& puvodni,
+                   const QString& zaver = {});
+// The duplicate message for a name: the stored firm's data `udaje` (none for a
+// name another workstation has just stored, whose row is not visible yet) and
+// the rule of unique names, then `zaver` when given; one message box.
+void HlasDuplicitniNazev(const QString& nazev, const QString& udaje = {}, const QString& zaver = {});
 // The database refused a second firm of the same name.
 bool JeDuplicitniNazev(const db::DbError& e);
 

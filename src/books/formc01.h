@@ -3,7 +3,7 @@
 // from a code list, the address book or a document table. The picker routines
 // (books/vyber.h) prepare it with C01Init and show it; afterwards they and
 // their callers read the chosen row from its list pFIBDataSetC.
-#include "shared/context/globaly.h"   // SkrytFirmyDp9 (firms whose DP begins with "9" left out)
+#include "shared/context/globaly.h"
 #include <QDialog>
 #include <QString>
 #include <QStringList>

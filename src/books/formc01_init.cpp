@@ -63,9 +63,6 @@ const Seznam kSeznamy[] = {
 
 } // namespace
 
-// The installation leaves firms whose DP begins with "9" out of the address-book lists.
-bool SkrytFirmyDp9 = false;
-
 db::Database& TFormC01::databaze() const
 {
     return realna_ ? DataModule1->DBReal : DataModule1->pFIBDBData;

@@ -112,9 +112,9 @@ TEST_F(AdresarTest, TwoWorkstationsStoreTheSameNewNameAtOnce)
         ASSERT_TRUE(pridej(k->firma.H033, {{"JMENO", "Moje osoba"}}));
         EXPECT_TRUE(r.texts().isEmpty());
         k->btnZapsat->click();
-        ASSERT_EQ(r.texts().size(), 3) << r.texts().join(" / ").toStdString();
+        ASSERT_EQ(r.texts().size(), 2) << r.texts().join(" / ").toStdString();
         EXPECT_TRUE(r.texts()[0].startsWith(QString::fromUtf8("Firma se zadaným názvem Omega\rjiž je v adresáři zapsána:")));
-        EXPECT_EQ(r.texts()[2], QString::fromUtf8("Nelze provést zápis do adresáře !"));
+        EXPECT_EQ(r.texts()[1], QString::fromUtf8("Nelze provést zápis do adresáře !"));
     }
     t2.commit();
     EXPECT_EQ(radky("select CISLO from H031"), QStringList{QString::number(cislo)});

@@ -29,18 +29,19 @@ TEST_F(AdresarTest, ANewFirmIsCheckedAndStoredWithItsDerivedValues)
     k->btnNova->click();
     ASSERT_TRUE(k->bF2);
     {
-        // A duplicate name: both duplicate messages when the field is left, and
-        // again with the refusal when writing; the entry stays open.
+        // A duplicate name: one message with the stored firm and the rule when the
+        // field is left, and one again ending with the refusal when writing; the
+        // entry stays open.
         ui::Responder r;
         napis(k, "NAZEV", QStringLiteral("Alfa"));
-        ASSERT_EQ(r.texts().size(), 2);
+        ASSERT_EQ(r.texts().size(), 1);
         EXPECT_TRUE(r.texts()[0].startsWith(QString::fromUtf8("Firma se zadaným názvem Alfa\rjiž je v adresáři zapsána:\r\r")));
-        EXPECT_EQ(r.texts()[1], kDuplicita2);
+        EXPECT_TRUE(r.texts()[0].endsWith(kDuplicita2));
         r.clear();
         k->btnZapsat->click();
-        ASSERT_EQ(r.texts().size(), 3);
-        EXPECT_EQ(r.texts()[1], kDuplicita2);
-        EXPECT_EQ(r.texts()[2], kNelze);
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_TRUE(r.texts()[0].contains(kDuplicita2));
+        EXPECT_TRUE(r.texts()[0].endsWith(QStringLiteral("\r\r") + kNelze));
         EXPECT_TRUE(k->bF2);
         EXPECT_EQ(hodnota("select count(*) from H031"), "1");
     }

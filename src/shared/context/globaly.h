@@ -128,9 +128,6 @@ extern bool Vytisteno;             // set while a preview print has printed
 // payroll lists; the payroll module fills it at start-up. Unset or 0 or less:
 // the firm year counts.
 extern std::function<int()> RokMzdovehoObdobi;
-// The installation leaves firms whose DP begins with "9" out of the
-// address-book lists (set from the INI file by the settings).
-extern bool SkrytFirmyDp9;
 
 // ---- what the book base needs of the modules above it: each module fills
 // its hooks at its start-up; unset, the book passes the step over
