@@ -563,14 +563,8 @@ bool TFormU11::klavesaBunky(QLineEdit* editor, QKeyEvent* k)
     if (f < 0) return false;
     const QChar puvodni = k->text().at(0);
     QChar c = puvodni;
-    switch (U052.fieldDef(f).type) {
-    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: FiltrujCele(c); break;
-    case MemFieldType::Currency: case MemFieldType::Float: FiltrujDesetinne(c); break;
-    case MemFieldType::Date: case MemFieldType::DateTime: FiltrujDatum(editor, c); break;
-    default:
-        if (pole == QLatin1String("MENA") || pole == QLatin1String("CISLO")) c = c.toUpper();
-        break;
-    }
+    FiltrujPodleTypu(editor, U052.fieldDef(f).type, c);
+    if (pole == QLatin1String("MENA") || pole == QLatin1String("CISLO")) c = c.toUpper();
     return VlozFiltrovanyZnak(editor, puvodni, c);
 }
 
@@ -592,12 +586,7 @@ bool TFormU11::eventFilter(QObject* o, QEvent* e)
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return TFormH90::eventFilter(o, e);
             if (!k->text().isEmpty() && U051.isActive() && !prikazEditu(k)) {
                 QChar c = k->text().at(0);
-                switch (U051.FieldByName(pole).type()) {
-                case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: FiltrujCele(c); break;
-                case MemFieldType::Currency: case MemFieldType::Float: FiltrujDesetinne(c); break;
-                case MemFieldType::Date: FiltrujDatum(ed, c); break;
-                default: break;
-                }
+                FiltrujPodleTypu(ed, U051.FieldByName(pole).type(), c);
                 if (c.isNull()) return true;
             }
         }

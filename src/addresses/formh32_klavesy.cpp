@@ -40,18 +40,7 @@ bool TFormH32::klavesaVPoli(QLineEdit* edit, QKeyEvent* k)
     if (n == QLatin1String("DATNAR") && !enter) c = PrevedZnakKlavesnice(c);
     const QChar puvodni = enter ? c : k->text().at(0);
     const QString pred = edit->text();
-    if (t.hasField(n)) {
-        switch (t.FieldByName(n).type()) {
-        case MemFieldType::SmallInt:
-        case MemFieldType::Integer:
-        case MemFieldType::LargeInt: FiltrujCele(c); break;
-        case MemFieldType::Float:
-        case MemFieldType::Currency: FiltrujDesetinne(c); break;
-        case MemFieldType::Date:
-        case MemFieldType::DateTime: FiltrujDatum(edit, c); break;
-        default: break;
-        }
-    }
+    if (t.hasField(n)) FiltrujPodleTypu(edit, t.FieldByName(n).type(), c);
     if (enter) {
         // Enter moves on (a date completed first, and only when it is one).
         if (c == QLatin1Char('\r')) {

@@ -107,16 +107,7 @@ bool DelegatDetailu::eventFilter(QObject* o, QEvent* e)
         if (!enter && k->text().size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             const QChar puvodni = k->text().at(0);
             QChar c = puvodni;
-            switch (MemFieldType(edit->property("typPole").toInt())) {
-            case MemFieldType::SmallInt:
-            case MemFieldType::Integer:
-            case MemFieldType::LargeInt: FiltrujCele(c); break;
-            case MemFieldType::Float:
-            case MemFieldType::Currency: FiltrujDesetinne(c); break;
-            case MemFieldType::Date:
-            case MemFieldType::DateTime: FiltrujDatum(edit, c); break;
-            default: break;
-            }
+            FiltrujPodleTypu(edit, MemFieldType(edit->property("typPole").toInt()), c);
             if (VlozFiltrovanyZnak(edit, puvodni, c)) return true;
         }
     }

@@ -66,17 +66,7 @@ bool TFormHC0::klavesaVBunce(QWidget* editor, QKeyEvent* k)
     const int f = DatCis.fieldIndex(pole);
     if (f < 0) return false;
     QChar znak = napsano;
-    switch (DatCis.fieldDef(f).type) {
-    case MemFieldType::SmallInt:
-    case MemFieldType::Integer:
-    case MemFieldType::LargeInt: FiltrujCele(znak); break;
-    case MemFieldType::Float:
-    case MemFieldType::Currency: FiltrujDesetinne(znak); break;
-    case MemFieldType::Date:
-    case MemFieldType::DateTime: FiltrujDatum(editor, znak); break;
-    case MemFieldType::Time: FiltrujCas(editor, znak); break;
-    default: break;
-    }
+    FiltrujPodleTypu(editor, DatCis.fieldDef(f).type, znak);
     // The chart's flags take capitals only.
     if (Tabulka == QLatin1String("HC01")
         && (pole == QLatin1String("DAN") || pole == QLatin1String("STRVYK") || pole == QLatin1String("ZAK"))) {

@@ -104,3 +104,18 @@ bool VlozFiltrovanyZnak(QLineEdit* edit, QChar puvodni, QChar c)
     edit->insert(QString(c));
     return true;
 }
+
+void FiltrujPodleTypu(QObject* sender, MemFieldType typ, QChar& key)
+{
+    switch (typ) {
+    case MemFieldType::SmallInt:
+    case MemFieldType::Integer:
+    case MemFieldType::LargeInt: FiltrujCele(key); break;
+    case MemFieldType::Float:
+    case MemFieldType::Currency: FiltrujDesetinne(key); break;
+    case MemFieldType::Date:
+    case MemFieldType::DateTime: FiltrujDatum(sender, key); break;
+    case MemFieldType::Time: FiltrujCas(sender, key); break;
+    default: break;
+    }
+}

@@ -5,6 +5,7 @@
 // which the field then ignores. The edit's own commands (Ctrl+A, Ctrl+C, Ctrl+V,
 // Ctrl+X, Ctrl+Z) always pass.
 #include <QChar>
+#include "platform/memtable/memtable.h"
 
 class QObject;
 class QLineEdit;
@@ -24,6 +25,9 @@ void FiltrujAscii(QChar& key);
 void FiltrujDatum(QObject* sender, QChar& key);
 // Everything passes; "," and "." become ":".
 void FiltrujCas(QObject* sender, QChar& key);
+// The filter of a field's type: whole numbers, decimals, dates (a date and
+// time field as a date) and times; other types take every key.
+void FiltrujPodleTypu(QObject* sender, MemFieldType typ, QChar& key);
 // After a filter has worked on the typed character `c` (it was `puvodni`):
 // true when the key press is done with, a dropped key swallowed or the
 // replacement typed into the edit; false lets the key through unchanged.
