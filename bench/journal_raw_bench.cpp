@@ -126,6 +126,7 @@ struct Env : bench::FirmDatabases {
     IAttachment* raw = nullptr;
     std::unique_ptr<TFormU01> u01;
     std::vector<double> windowRates, rawRates;
+    double preparesPerDocument = 0;
     int64_t rawNext = 0;
 
     void setForcedWrites(const QString& path)
@@ -274,6 +275,7 @@ void alternating(benchmark::State& state)
         }
         double total = 0;
         for (int kolo = 0; kolo < kRounds; ++kolo) {
+            const uint64_t pripraveno = db::Database::preparedCount();
             QElapsedTimer clock;
             clock.start();
             for (int i = 0; i < kDocuments; ++i) {
@@ -281,6 +283,7 @@ void alternating(benchmark::State& state)
                 k->btnZapsatClick();
             }
             const double s = clock.nsecsElapsed() / 1e9;
+            env->preparesPerDocument = double(db::Database::preparedCount() - pripraveno) / kDocuments;
             total += s;
             env->windowRates.push_back(kDocuments / s);
             env->rawRates.push_back(rawRound());
@@ -307,9 +310,10 @@ int summary(Env& e)
     const double goal = kForcedWrites ? 0.8 : 0.5;
     std::printf("\njournal write, %d rounds of %d two-line documents, forced writes %s on both sides:\n"
                 "  window %.0f docs/s best, %.0f median; raw API %.0f best, %.0f median;\n"
-                "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f)\n",
+                "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f);\n"
+                "  statements prepared per window document in the last round: %.2f\n",
                 kRounds, kDocuments, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median, wBest / rBest,
-                w.median / r.median, goal);
+                w.median / r.median, goal, e.preparesPerDocument);
     if (e.raw) {
         ThrowStatusWrapper st(e.master->getStatus());
         try {

@@ -56,6 +56,8 @@ public:
     // Idle statements kept now (for tests and benchmarks).
     size_t keptStatements() const;
     const std::shared_ptr<detail::StatementCache>& statementCache() const { return statements_; }
+    // Statements this process has had the server prepare so far (for benchmarks).
+    static uint64_t preparedCount();
 
     // Called when a statement finds the attachment gone (the error is still
     // raised to the caller); the owner decides how to reconnect.

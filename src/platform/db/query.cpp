@@ -1,6 +1,7 @@
 // A query's life over Firebird's statement: the text and its parameter
 // places, preparing (again after a reconnect), running and fetching rows.
 #include "platform/db/query_p.h"
+#include <atomic>
 #include <utility>
 
 using namespace Firebird;
@@ -119,6 +120,12 @@ bool Query::prepared() const
     return d_->stmt && d_->generation == database().generation();
 }
 
+namespace {
+std::atomic<uint64_t> g_pripraveno{0};
+}
+
+uint64_t Database::preparedCount() { return g_pripraveno.load(); }
+
 void Query::prepare()
 {
     if (prepared()) return;
@@ -141,6 +148,7 @@ void Query::prepare()
     }
     if (!tr_->active()) tr_->start();
     fb::Status& st = d_->st;
+    g_pripraveno.fetch_add(1, std::memory_order_relaxed);
     try {
         d_->stmt = database().handle()->prepare(&st, tr_->handle(), unsigned(d_->text.size()), d_->text.constData(),
                                                 SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
