@@ -21,6 +21,7 @@
 // stall, and exits with status 1 when the best first screen misses the goal.
 #include <QTableView>
 #include <QThread>
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -50,8 +51,12 @@ public:
     void PripravDataTisk(int, const QString&, bool& konecTisk) override { konecTisk = true; }
 };
 
+// Bytes the heap holds in use now.
+double heapMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 struct Env : bench::FirmDatabases {
     std::vector<double> firstScreenMs;
+    double listMb = 0, variantMb = 0;
     double worstStallMs = 0;
     double lastFetchMs = 0;
 
@@ -92,6 +97,7 @@ void firstScreen(benchmark::State& state)
 void backgroundFetch(benchmark::State& state)
 {
     for (auto _ : state) {
+        const double pred = heapMb();
         auto* k = bench::untimed(state, [] { return bench::shown(VytvorKnihu<TFormBK01>()); });
 
         QElapsedTimer t, gap;
@@ -118,8 +124,37 @@ void backgroundFetch(benchmark::State& state)
         state.counters["stall_ms"] = worst;
         state.counters["rows"] = k->DataSource1->rowCount();
         if (k->pFIBDataSet1->RecordCount() != kRows) state.SkipWithError("not every row was fetched");
+        env->listMb = heapMb() - pred;
+        state.counters["heap_mb"] = env->listMb;
 
         bench::closeUntimed(state, k);
+    }
+}
+
+// The same rows kept as one variant a cell, the plain way, for the comparison
+// of the memory the list holds.
+void variantRows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double pred = heapMb();
+        db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
+        std::vector<std::vector<QVariant>> rows;
+        {
+            // The list's own statement and values, as the book opens it.
+            auto* k = VytvorKnihu<TFormBK01>();
+            db::Query q(t, k->pFIBDataSet1->SelectSQL.join(QLatin1Char('\n')));
+            const QVariantMap hodnoty = k->pFIBDataSet1->Params;
+            delete k;
+            for (const QString& n : q.paramNames()) q.ParamByName(n).setValue(hodnoty.value(n.toUpper()));
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                std::vector<QVariant> r(size_t(q.fieldCount()));
+                for (int i = 0; i < q.fieldCount(); ++i) r[size_t(i)] = q.field(i).AsVariant();
+                rows.push_back(std::move(r));
+            }
+        }
+        env->variantMb = heapMb() - pred;
+        state.counters["heap_mb"] = env->variantMb;
+        state.counters["rows"] = double(rows.size());
     }
 }
 
@@ -192,6 +227,7 @@ void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("open/first_screen", firstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("fetch/background", backgroundFetch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("memory/variant_rows", variantRows)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("search/f3_locate", f3Locate)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("search/panel", searchPanel)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("filter/f5_contains", [](benchmark::State& st) { f5Filter(st, 1, "ČÍSLO 99999", "", 11); })
@@ -210,6 +246,9 @@ int summary(Env& e)
     if (e.lastFetchMs > 0)
         std::printf("background fetch of the rest: %.0f ms; longest stall of the user-interface thread: %.1f ms\n",
                     e.lastFetchMs, e.worstStallMs);
+    if (e.listMb > 0 && e.variantMb > 0)
+        std::printf("heap held by the fully fetched list: %.0f MB; the same rows as one variant a cell: %.0f MB (ratio %.2f)\n",
+                    e.listMb, e.variantMb, e.listMb / e.variantMb);
     if (!ok) std::printf("GOAL MISSED\n");
     return ok ? 0 : 1;
 }

@@ -37,6 +37,8 @@ constexpr int kInsertRows = 100'000;
 constexpr int kFetchRows = 1'000'000;
 constexpr double kGoal = 0.80;
 
+bool forcedWrites() { return qEnvironmentVariableIntValue("KORVAN_BENCH_FORCED_WRITES") != 0; }
+
 // Each side has its own insert table: an attachment that has used a table keeps
 // it in its metadata cache, and the other attachment could not recreate it.
 const char* const kInsertTableDdlLayer =
@@ -183,15 +185,16 @@ struct Env {
         path = bench::copyTemplate(dir, QStringLiteral("DATA.FDB"), QStringLiteral("bench.fdb"));
 
         // The raw side's own attachment, as the program's account (the embedded
-        // engine trusts the name; no password is needed). It also turns forced
-        // writes off for this copy: synchronous page writes are the same for
-        // both sides and only add the disk's noise to the comparison.
+        // engine trusts the name; no password is needed). It also sets forced
+        // writes for this copy before the layer attaches, so both sides write
+        // under the same setting: off unless KORVAN_BENCH_FORCED_WRITES=1, since
+        // synchronous page writes only add the disk's noise to the comparison.
         ThrowStatusWrapper st(master->getStatus());
         IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
         dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-        dpb->insertInt(&st, isc_dpb_force_write, 0);
+        dpb->insertInt(&st, isc_dpb_force_write, forcedWrites() ? 1 : 0);
         const QByteArray file = path.toUtf8();
         IProvider* prov = master->getDispatcher();
         raw = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
@@ -508,6 +511,7 @@ int summary(Env& e)
 {
     const Collector& rep = e.report;
     bool ok = !rep.failed();
+    std::printf("\nforced writes %s on both sides", forcedWrites() ? "on" : "off");
     std::printf("\n%-8s %16s %16s %8s   %16s %16s %8s\n", "workload", "layer best", "raw best", "ratio",
                 "layer median", "raw median", "ratio");
     bool ranInsert = false;

@@ -1,6 +1,7 @@
 // A journal document written: the "Zapsat" handler of the entry page, whose
 // write the book's service does in the base's write routine, and the working
 // copy "U052A.DAT" of the lines with reading it back.
+#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -41,15 +42,21 @@ QString TFormU11::SouborU052() const
 
 bool TFormU11::UlozPracovniKopii()
 {
-    // The copy appears whole or not at all: a crash while saving leaves the
-    // previous copy as it was.
+    // The copy is a convenience, not part of the document: it appears whole or
+    // not at all (a temporary file given its name in one step), and a crash
+    // while saving leaves the previous copy as it was; nothing waits for the disk.
     const QString cesta = SouborU052();
-    if (!U052.saveToFile(cesta)) {
+    const QString tmp = safefile::siblingTempName(cesta);
+    const QByteArray data = U052.saveData();
+    QFile f(tmp);
+    bool ok = f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    f.close();
+    ok = ok && std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(cesta).constData()) == 0;
+    if (!ok) {
+        QFile::remove(tmp);
         ZapisLog(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat"));
-        return false;
     }
-    safefile::sync(QFileInfo(cesta).path());
-    return true;
+    return ok;
 }
 
 void TFormU11::btnNactiU052Click()
@@ -139,7 +146,8 @@ void TFormU11::btnZapsatClick(QObject* sender)
 void TFormU11::ZapisDoklad(bool& dokoncit)
 {
     dokoncit = false;
-    // The lines outlive a failed write in the working copy.
+    // The lines outlive a failed write (or a killed program) in the working
+    // copy, saved before the write's transaction starts.
     UlozPracovniKopii();
     const int64_t puvodniDoklad = doklad;
     const bool hlavickaOtevrena = U051.isActive() && U051.state() != MemTable::State::Browse;

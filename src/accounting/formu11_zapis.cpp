@@ -1,5 +1,6 @@
 // The entry of a journal document: starting it, the defaults of a new line,
 // the rules of storing a line, the running totals and the entry status bar.
+#include <optional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +88,9 @@ void TFormU11::StartPorizeni()
         for (auto it = editHlavicky_[size_t(z)].cbegin(); it != editHlavicky_[size_t(z)].cend(); ++it)
             it.value()->setReadOnly(it.key() == QLatin1String("DOKLAD") && z < 3);
     for (MemTableModel* m : ModelU052) m->setReadOnly(false);
-    StatusBar2->setStyleSheet(QStringLiteral("QStatusBar, QLabel { color: blue; font-weight: bold; }"));
+    // Restyling re-polishes the whole bar: only when the entry style is not on yet.
+    static const QString stylZapisu = QStringLiteral("QStatusBar, QLabel { color: blue; font-weight: bold; }");
+    if (StatusBar2->styleSheet() != stylZapisu) StatusBar2->setStyleSheet(stylZapisu);
 
     if (bF2) {
         vycistiDoklad();
@@ -183,9 +186,15 @@ bool TFormU11::zalozHlavicku(int typ)
         const int kniha = typ == TypObecny1 ? TU001.KnihaU1 : typ == TypObecny2 ? TU001.KnihaU2 : TU001.KnihaU3;
         int64_t cislo = 0;
         try {
-            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            db::Query q(t);
+            // Only a preview (the write reserves the number): read in the list's
+            // running read transaction when there is one.
+            db::Transaction* cteni = pFIBDataSet1->Active() && pFIBDataSet1->database() == &DataModule1->pFIBDBData
+                                         ? pFIBDataSet1->readTransaction() : nullptr;
+            std::optional<db::Transaction> vlastni;
+            if (!cteni || !cteni->active()) cteni = &vlastni.emplace(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::Query q(*cteni);
             cislo = DalsiCislo(zdroj, kniha, false, q);
+            q.Close();
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
             cislo = 0;

@@ -110,7 +110,9 @@ int VymazDokladDeniku(db::Transaction& t, const QString& zdroj, int64_t doklad)
 void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava)
 {
     kontrolaKlice(d.zdroj, d.doklad);
-    VymazDokladDeniku(t, d.zdroj, d.doklad);
+    // A new document has no rows to replace; should it meet rows of its number
+    // after all, they are replaced as a correction's are.
+    if (oprava) VymazDokladDeniku(t, d.zdroj, d.doklad);
     db::Query q(t, QStringLiteral(
         "INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,CISLO,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,ANALM,VYKONM,ZAKAZKAM,\n"
         "FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CM,MENA,KURZ,KOEFKURZU,VARSYM,DATPLATBY,CMPlatby,MenaPlatby,Radek_H044,GUID,CU)\n"
@@ -158,7 +160,14 @@ void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava)
         else q.ParamByName(QStringLiteral("Radek_H044")).setNull();
         q.ParamByName(QStringLiteral("GUID")).setString(r.guid);
         q.ParamByName(QStringLiteral("CU")).setInteger(d.cu);
-        q.ExecQuery();
+        try {
+            q.ExecQuery();
+        } catch (const db::DbError& e) {
+            // 335544665: the number's row exists (unique key H052 ZDROJ, DOKLAD, RADEK).
+            if (oprava || n != 1 || !e.hasCode(335544665L)) throw;
+            VymazDokladDeniku(t, d.zdroj, d.doklad);
+            q.ExecQuery();
+        }
         suma += r.kc;
     }
     db::Query h(t, QStringLiteral("INSERT INTO H079 (Zdroj,Doklad,Text,Datum,Obdobi,Kc,CU)\n"

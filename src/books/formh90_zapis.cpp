@@ -44,17 +44,6 @@ void TFormH90::tlacitkaProhlizeni()
 
 namespace {
 
-// The number the server gave the transaction: it tells whether a transaction
-// is still the one that was started.
-qint64 cisloTransakce(db::Transaction& t)
-{
-    db::Query q(t, QStringLiteral("select CURRENT_TRANSACTION from RDB$DATABASE"));
-    q.ExecQuery();
-    const qint64 cislo = q.field(0).AsInt64();
-    q.Close();
-    return cislo;
-}
-
 // Page changes the book makes itself pass the guard.
 struct VlastniZmena {
     bool& f;
@@ -150,7 +139,7 @@ QString TFormH90::porusenaPravidla(db::Transaction& tr, qint64 cislo) const
         if (tr.active()) return QStringLiteral("ZapisData nechal zápis nepotvrzený, ač ho měl potvrdit sám");
     } else if (!tr.active()) {
         return QStringLiteral("ZapisData sám ukončil transakci zápisu, kterou potvrzuje kniha");
-    } else if (cisloTransakce(tr) != cislo) {
+    } else if (tr.id() != cislo) {
         return QStringLiteral("ZapisData ukončil transakci zápisu a nechal nepotvrzený zápis v nové");
     }
     for (db::Transaction* t : transakceZapisu_)
@@ -170,7 +159,7 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
         db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
         std::optional<db::TransactionGuard> zarukaDalsi;
         if (dalsi) zarukaDalsi.emplace(*dalsi, db::TransactionGuard::Fresh);
-        const qint64 cislo = cisloTransakce(tr);
+        const qint64 cislo = tr.id();
         const auto zapisRadekDeniku = [&](const QString& klice) {
             if (u.zmena.isEmpty()) return;
             ZapisDenikQry(QryDenik.get(), Tabulka, klice, u.zmena, u.popis, u.seznam);

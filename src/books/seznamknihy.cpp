@@ -50,6 +50,10 @@ void TSeznamKnihy::Open(int prvni)
         names_ << q_->fieldName(i);
         types_.push_back(TypPoleDotazu(q_->fieldType(i)));
     }
+    {
+        std::lock_guard<std::mutex> l(mx_);
+        rows_.nastav(*q_);
+    }
     active_ = true;
     allFetched_ = false;
     openedAtMs = QDateTime::currentMSecsSinceEpoch();
@@ -66,7 +70,7 @@ void TSeznamKnihy::Close()
     if (tr_) tr_->rollbackQuietly();   // the list's read transaction outlives each routine: it runs from Open to Close
     {
         std::lock_guard<std::mutex> l(mx_);
-        rows_.clear();
+        rows_.vycisti();
     }
     const bool was = active_;
     active_ = false;
@@ -78,7 +82,7 @@ void TSeznamKnihy::Close()
 int TSeznamKnihy::RecordCount() const
 {
     std::lock_guard<std::mutex> l(mx_);
-    return int(rows_.size());
+    return rows_.pocet();
 }
 
 int TSeznamKnihy::fetchInto(int n)
@@ -88,22 +92,17 @@ int TSeznamKnihy::fetchInto(int n)
     // user-interface thread never waits long for a row it draws.
     constexpr int blok = 2048;
     int pocet = 0;
-    std::vector<Row> cast;
-    cast.reserve(size_t(std::min(n, blok)));
-    const int nf = int(names_.size());
+    TRadkySeznamu::Blok cast;
     auto predej = [&] {
-        if (cast.empty()) return;
+        if (cast.prazdny()) return;
         std::lock_guard<std::mutex> l(mx_);
-        for (auto& r : cast) rows_.push_back(std::move(r));
-        cast.clear();
+        rows_.predej(cast);
     };
     while (pocet < n && !q_->Eof()) {
-        Row r(static_cast<size_t>(nf));
-        for (int i = 0; i < nf; ++i) r[size_t(i)] = q_->field(i).AsVariant();
-        cast.push_back(std::move(r));
+        rows_.nacti(*q_, cast);
         ++pocet;
         q_->Next();
-        if (int(cast.size()) >= blok) predej();
+        if (cast.radku >= blok) predej();
     }
     predej();
     if (q_->Eof()) allFetched_ = true;
@@ -159,8 +158,7 @@ MemFieldType TSeznamKnihy::fieldType(int i) const
 QVariant TSeznamKnihy::value(int row, int field) const
 {
     std::lock_guard<std::mutex> l(mx_);
-    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= int(names_.size())) return {};
-    return rows_[size_t(row)][size_t(field)];
+    return rows_.hodnota(row, field);
 }
 
 QString TSeznamKnihy::text(int row, int field) const
@@ -212,8 +210,8 @@ void TSeznamKnihy::removeRow(int row)
 {
     {
         std::lock_guard<std::mutex> l(mx_);
-        if (row < 0 || row >= int(rows_.size())) return;
-        rows_.erase(rows_.begin() + row);
+        if (row < 0 || row >= rows_.pocet()) return;
+        rows_.odeber(row);
     }
     emit rowRemoved(row);
     // The next row takes the deleted one's place, or the one before after the

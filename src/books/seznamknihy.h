@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+#include "books/radkyseznamu.h"
 
 namespace db { class Database; class Transaction; class Query; }
 enum class MemFieldType;
@@ -100,14 +101,13 @@ signals:
 
 private:
     int fetchInto(int n);
-    using Row = std::vector<QVariant>;
     db::Database* db_ = nullptr;
     std::unique_ptr<db::Transaction> tr_;
     std::unique_ptr<db::Query> q_;
     QStringList names_;
     std::vector<MemFieldType> types_;
     mutable std::mutex mx_;
-    std::deque<Row> rows_;
+    TRadkySeznamu rows_;   // the rows read so far, typed
     std::atomic<bool> allFetched_{true};
     bool active_ = false;
     int cur_ = -1;

@@ -375,3 +375,95 @@ TEST_F(DbTest, RowCountAndRepeatedNameLookups)
     d->disconnect();
     EXPECT_EQ(ins.RowsAffected(), 5);   // a count once read stays
 }
+
+TEST_F(DbTest, AStatementIsPreparedOncePerAttachmentAndSharedInTurn)
+{
+    exec("insert into T (ID, NAZEV) values (1, 'a')");
+    exec("insert into T (ID, NAZEV) values (2, 'b')");
+    d->releaseStatements();
+    const QString sql = QStringLiteral("select NAZEV from T where ID >= :OD order by ID");
+    Transaction t(*d, Transaction::ReadOnly);
+    auto prvni = [&](int od) {
+        Query q(t, sql);
+        q.ParamByName("OD").setInteger(od);
+        q.ExecQuery();
+        return q.Eof() ? QString() : q.field(0).AsString();
+    };
+    EXPECT_EQ(prvni(1), "a");
+    EXPECT_EQ(d->keptStatements(), 1u);   // kept when its query ended
+    EXPECT_EQ(prvni(2), "b");
+    EXPECT_EQ(d->keptStatements(), 1u);   // taken and given back, not prepared anew
+    // Two open cursors of one text: each query has a statement of its own.
+    Query a(t, sql), b(t, sql);
+    a.ParamByName("OD").setInteger(1);
+    b.ParamByName("OD").setInteger(2);
+    a.ExecQuery();
+    b.ExecQuery();
+    EXPECT_EQ(d->keptStatements(), 0u);
+    EXPECT_EQ(a.field(0).AsString(), "a");
+    EXPECT_EQ(b.field(0).AsString(), "b");
+    a.Next();
+    EXPECT_EQ(a.field(0).AsString(), "b");
+    b.Next();
+    EXPECT_TRUE(b.Eof());
+    a.setSql("select 1 from RDB$DATABASE");
+    EXPECT_EQ(d->keptStatements(), 1u);
+    t.commit();
+    d->disconnect();
+    EXPECT_EQ(d->keptStatements(), 0u);
+}
+
+TEST_F(DbTest, KeptStatementsDoNotHoldOffMetadataChanges)
+{
+    // A second attachment of this process has read the table too.
+    std::unique_ptr<Database> druha = tmp.connect();
+    for (Database* db : {d.get(), druha.get()}) {
+        Transaction t(*db);
+        Query q(t, "select * from T");
+        q.ExecQuery();
+        t.commit();
+    }
+    ASSERT_GE(druha->keptStatements(), 1u);
+    // A column added and the table then read again through the same text in
+    // either attachment: the new shape shows.
+    exec("alter table T add NOVY INTEGER");
+    EXPECT_EQ(druha->keptStatements(), 0u);
+    for (Database* db : {d.get(), druha.get()}) {
+        Transaction t(*db);
+        Query q(t, "select * from T");
+        q.ExecQuery();
+        EXPECT_GE(q.fieldIndex("NOVY"), 0);
+    }
+    // A query that outlives its attachment lets go of its statement quietly.
+    {
+        auto tr = std::make_unique<Transaction>(*druha);
+        Query pozdni(*tr, "select 1 from RDB$DATABASE");
+        pozdni.ExecQuery();
+        tr.reset();
+        druha.reset();
+    }
+    // The table dropped while the attachment keeps statements that read it.
+    {
+        Transaction t(*d);
+        Query q(t, "select count(*) from T");
+        q.ExecQuery();
+        t.commit();
+    }
+    ASSERT_GE(d->keptStatements(), 1u);
+    EXPECT_NO_THROW(exec("drop table T"));
+    Transaction t(*d);
+    EXPECT_FALSE(tableExists(t, "T"));
+}
+
+TEST_F(DbTest, TheTransactionNumberIsTheServersAndChangesWithEachStart)
+{
+    Transaction t(*d);
+    EXPECT_EQ(t.id(), 0);
+    t.start();
+    Query q(t, "select CURRENT_TRANSACTION from RDB$DATABASE");
+    q.ExecQuery();
+    const int64_t prvni = t.id();
+    EXPECT_EQ(prvni, q.field(0).AsInt64());
+    t.restart();
+    EXPECT_GT(t.id(), prvni);
+}

@@ -1,6 +1,8 @@
 #include "platform/db/database.h"
 #include "platform/db/fbapi.h"
+#include "platform/db/query_p.h"
 #include <ibase.h>
+#include <algorithm>
 
 using namespace Firebird;
 
@@ -11,9 +13,18 @@ QString Database::connectString(const QString& server, const QString& path)
     return server.isEmpty() ? path : server + QLatin1Char(':') + path;
 }
 
-Database::Database() = default;
+Database::Database() : statements_(std::make_shared<detail::StatementCache>()) {}
 
-Database::~Database() { disconnect(); }
+Database::~Database()
+{
+    disconnect();
+    // Queries that outlive the attachment find the cache gone and free their own statements.
+    statements_.reset();
+}
+
+void Database::releaseStatements() noexcept { statements_->clear(); }
+
+size_t Database::keptStatements() const { return statements_->idle(); }
 
 void Database::attach(bool createNew, const QString& server, const QString& path, const QString& user,
                       const QString& password, const QString& role, int pageSize)
@@ -51,6 +62,7 @@ void Database::attach(bool createNew, const QString& server, const QString& path
         fb::raise(e);
     }
     ++generation_;
+    statements_->clear(generation_);
 }
 
 void Database::connect(const QString& server, const QString& path, const QString& user,
@@ -73,6 +85,8 @@ void Database::disconnect() noexcept
     // The server refuses to detach with open transactions: end them first.
     for (Transaction* t : transactions_) t->rollbackQuietly();
     ++generation_;
+    // Freed while the attachment still answers.
+    statements_->clear(generation_);
     fb::Status st;
     try {
         att_->detach(&st);
@@ -100,6 +114,7 @@ bool Database::ping()
 void Database::dropDatabase()
 {
     if (!att_) return;
+    statements_->clear(generation_ + 1);
     fb::Status st;
     try {
         att_->dropDatabase(&st);
@@ -153,6 +168,7 @@ void Transaction::volej(Volani&& volani)
 void Transaction::start()
 {
     if (tra_) throw DbError(QStringLiteral("Transakce již běží"));
+    metadataChanged_ = false;
     if (!db_.connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902);
     static const unsigned char tpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait,
                                              isc_tpb_read_committed, isc_tpb_rec_version};
@@ -162,9 +178,31 @@ void Transaction::start()
     volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb); });
 }
 
+void Transaction::beforeCommit()
+{
+    if (!metadataChanged_) return;
+    metadataChanged_ = false;
+    detail::StatementCache::clearAll();
+}
+
+int64_t Transaction::id()
+{
+    if (!tra_) return 0;
+    const unsigned char items[] = {isc_info_tra_id, isc_info_end};
+    unsigned char buf[32] = {};
+    volej([&](fb::Status& st) { tra_->getInfo(&st, sizeof items, items, sizeof buf, buf); });
+    if (buf[0] != isc_info_tra_id) return 0;
+    // Little-endian length and value, as every info item comes.
+    const int len = buf[1] | (buf[2] << 8);
+    int64_t v = 0;
+    for (int i = std::min(len, 8) - 1; i >= 0; --i) v = (v << 8) | buf[3 + i];
+    return v;
+}
+
 void Transaction::commit()
 {
     if (!tra_) return;
+    beforeCommit();
     volej([&](fb::Status& st) { tra_->commit(&st); });
     tra_ = nullptr;   // commit releases the interface on success
 }
@@ -172,6 +210,7 @@ void Transaction::commit()
 void Transaction::commitRetaining()
 {
     if (!tra_) return;
+    beforeCommit();
     volej([&](fb::Status& st) { tra_->commitRetaining(&st); });
 }
 
@@ -191,6 +230,7 @@ void Transaction::rollbackRetaining()
 void Transaction::prepare()
 {
     if (!tra_) throw DbError(QStringLiteral("Transakce neběží"));
+    beforeCommit();
     volej([&](fb::Status& st) { tra_->prepare(&st, 0, nullptr); });
 }
 

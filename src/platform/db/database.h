@@ -13,6 +13,7 @@ namespace Firebird { class IAttachment; class ITransaction; }
 namespace db {
 
 class Transaction;
+namespace detail { class StatementCache; }
 
 class Database {
 public:
@@ -46,6 +47,18 @@ public:
     // generation are dead.
     unsigned generation() const { return generation_; }
 
+    // Statements prepared in this attachment are kept by their text and reused
+    // by every query of the same text. Frees those not in use now: before
+    // anything outside our queries changes the database's metadata (a restore,
+    // a script run by another program). Statements that change metadata, a
+    // disconnect and a drop free them themselves.
+    void releaseStatements() noexcept;
+    // Idle statements kept now (for tests and benchmarks).
+    size_t keptStatements() const;
+    const std::shared_ptr<detail::StatementCache>& statementCache() const { return statements_; }
+    // Statements this process has had the server prepare so far (for benchmarks).
+    static uint64_t preparedCount();
+
     // Called when a statement finds the attachment gone (the error is still
     // raised to the caller); the owner decides how to reconnect.
     void setLostHandler(std::function<void(const DbError&)> h) { lostHandler_ = std::move(h); }
@@ -59,6 +72,7 @@ private:
     QString server_, path_, user_;
     unsigned generation_ = 0;
     std::vector<Transaction*> transactions_;
+    std::shared_ptr<detail::StatementCache> statements_;
     std::function<void(const DbError&)> lostHandler_;
     bool reportingLost_ = false;
 };
@@ -90,12 +104,21 @@ public:
 
     Database& database() const { return db_; }
     Firebird::ITransaction* handle() const { return tra_; }
+    // The number the server gave the running transaction (0 when none runs):
+    // it tells whether a transaction is still the one that was started.
+    int64_t id();
+    // A statement of this transaction changed metadata: the kept statements of
+    // every attachment are freed again before it commits, so that none prepared
+    // meanwhile holds the old metadata.
+    void noteMetadataChange() { metadataChanged_ = true; }
 
 private:
     template <class Volani> void volej(Volani&& volani);
+    void beforeCommit();
     Database& db_;
     Mode mode_;
     Firebird::ITransaction* tra_ = nullptr;
+    bool metadataChanged_ = false;
 };
 
 // Starts the transaction when it is not active (Fresh: starts it anew, dropping

@@ -1,6 +1,8 @@
 // A query's life over Firebird's statement: the text and its parameter
 // places, preparing (again after a reconnect), running and fetching rows.
 #include "platform/db/query_p.h"
+#include <atomic>
+#include <utility>
 
 using namespace Firebird;
 
@@ -12,9 +14,48 @@ void Query::Impl::releaseHandles()
 {
     countPending = false;
     if (rs) { try { rs->close(&st); } catch (const FbException&) { rs->release(); } rs = nullptr; }
-    if (stmt) { try { stmt->free(&st); } catch (const FbException&) { stmt->release(); } stmt = nullptr; }
-    if (inMeta) { inMeta->release(); inMeta = nullptr; }
-    if (outMeta) { outMeta->release(); outMeta = nullptr; }
+    if (!stmt) {
+        if (inMeta) { inMeta->release(); inMeta = nullptr; }
+        if (outMeta) { outMeta->release(); outMeta = nullptr; }
+        return;
+    }
+    const unsigned gen = generation;
+    detail::Prepared p = handOver();
+    // A statement that changes metadata is not run twice: it is not kept.
+    std::shared_ptr<detail::StatementCache> c = cache.lock();
+    if (c && p.stmtType != isc_info_sql_stmt_ddl) c->give(text, gen, std::move(p));
+    else p.free();
+}
+
+detail::Prepared Query::Impl::handOver()
+{
+    detail::Prepared p;
+    p.stmt = std::exchange(stmt, nullptr);
+    p.inMeta = std::exchange(inMeta, nullptr);
+    p.outMeta = std::exchange(outMeta, nullptr);
+    p.stmtType = stmtType;
+    p.in = std::move(in);
+    p.out = std::move(out);
+    p.outIndex = std::move(outIndex);
+    p.inLength = unsigned(inBuf.size());
+    p.outLength = unsigned(outBuf.size());
+    in.clear();
+    out.clear();
+    outIndex.clear();
+    return p;
+}
+
+void Query::Impl::takeOver(detail::Prepared&& p)
+{
+    stmt = std::exchange(p.stmt, nullptr);
+    inMeta = std::exchange(p.inMeta, nullptr);
+    outMeta = std::exchange(p.outMeta, nullptr);
+    stmtType = p.stmtType;
+    in = std::move(p.in);
+    out = std::move(p.out);
+    outIndex = std::move(p.outIndex);
+    inBuf.assign(p.inLength, 0);
+    outBuf.assign(p.outLength, 0);
 }
 
 std::vector<Query::Impl::Column> Query::Impl::describe(IMessageMetadata* meta, fb::Status& st)
@@ -79,6 +120,12 @@ bool Query::prepared() const
     return d_->stmt && d_->generation == database().generation();
 }
 
+namespace {
+std::atomic<uint64_t> g_pripraveno{0};
+}
+
+uint64_t Database::preparedCount() { return g_pripraveno.load(); }
+
 void Query::prepare()
 {
     if (prepared()) return;
@@ -90,8 +137,18 @@ void Query::prepare()
         if (d_->outMeta) { d_->outMeta->release(); d_->outMeta = nullptr; }
     }
     if (!database().connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902, 0, sql_);
+    const std::shared_ptr<detail::StatementCache>& cache = database().statementCache();
+    d_->cache = cache;
+    detail::Prepared kept;
+    if (cache->take(d_->text, database().generation(), kept)) {
+        d_->takeOver(std::move(kept));
+        d_->generation = database().generation();
+        d_->fieldMemo.reset(d_->out.size());
+        return;
+    }
     if (!tr_->active()) tr_->start();
     fb::Status& st = d_->st;
+    g_pripraveno.fetch_add(1, std::memory_order_relaxed);
     try {
         d_->stmt = database().handle()->prepare(&st, tr_->handle(), unsigned(d_->text.size()), d_->text.constData(),
                                                 SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
@@ -104,12 +161,14 @@ void Query::prepare()
         d_->inBuf.assign(d_->inMeta->getMessageLength(&st), 0);
         d_->outBuf.assign(d_->outMeta->getMessageLength(&st), 0);
     } catch (const FbException& e) {
+        d_->cache.reset();
         d_->releaseHandles();
         DbError err = fb::toDbError(e, sql_);
         database().reportError(err);
         throw err;
     }
     if (qsizetype(d_->in.size()) != d_->posNames.size()) {
+        d_->cache.reset();
         d_->releaseHandles();
         throw DbError(QStringLiteral("Počet parametrů dotazu nesouhlasí"), -804, 0, sql_);
     }
@@ -132,6 +191,11 @@ void Query::ExecQuery()
     rowsAffected_ = 0;
     d_->countPending = false;
     unsigned char* buf = d_->inBuf.data();
+    if (d_->stmtType == isc_info_sql_stmt_ddl) {
+        // Kept statements hold metadata locks that the change would run into.
+        detail::StatementCache::clearAll();
+        tr_->noteMetadataChange();
+    }
     try {
         d_->bindParams(*tr_, sql_);
         IMessageMetadata* om = d_->out.empty() ? nullptr : d_->outMeta;

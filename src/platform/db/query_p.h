@@ -5,6 +5,10 @@
 // (params.cpp), decode its fields (fields.cpp) and move its blobs (blobs.cpp).
 #include <QHash>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 #include <cstdlib>
 #include <vector>
 #include "platform/db/fbapi.h"
@@ -99,6 +103,74 @@ void putBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD* 
 // Reads a whole blob.
 QByteArray getBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD id);
 
+// A statement as the server prepared it, with what a query needs to know of
+// it; owned by one query while it runs, otherwise idle in its attachment's cache.
+struct Prepared {
+    Firebird::IStatement* stmt = nullptr;
+    Firebird::IMessageMetadata* inMeta = nullptr;
+    Firebird::IMessageMetadata* outMeta = nullptr;
+    unsigned stmtType = 0;
+    std::vector<Column> in, out;
+    QHash<QString, int> outIndex;
+    unsigned inLength = 0, outLength = 0;
+
+    Prepared() = default;
+    Prepared(Prepared&& o) noexcept { *this = std::move(o); }
+    Prepared& operator=(Prepared&& o) noexcept
+    {
+        stmt = std::exchange(o.stmt, nullptr);
+        inMeta = std::exchange(o.inMeta, nullptr);
+        outMeta = std::exchange(o.outMeta, nullptr);
+        stmtType = o.stmtType;
+        in = std::move(o.in);
+        out = std::move(o.out);
+        outIndex = std::move(o.outIndex);
+        inLength = o.inLength;
+        outLength = o.outLength;
+        return *this;
+    }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    // Frees the statement on the server (quietly: a dead attachment just drops it).
+    void free() noexcept;
+};
+
+// The statements of one attachment kept by their text, so that a text is
+// prepared once per connection however many query objects run it. A statement
+// is taken out while a query uses it (an open cursor belongs to one query) and
+// given back when the query is done with it. Idle statements hold metadata
+// locks on what they read: they are all freed before any statement changes
+// metadata (in any attachment of this process), before a disconnect, and on
+// request (a restore). Thread-safe: the background list loader shares the
+// attachment.
+class StatementCache {
+public:
+    explicit StatementCache(size_t limit = 256);
+    ~StatementCache();
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    // An idle statement of the text prepared in the attachment of generation
+    // `generation`; false when there is none.
+    bool take(const QByteArray& text, unsigned generation, Prepared& out);
+    // Keeps the statement for the next query of its text, or frees it when it
+    // belongs to another attachment or the cache is full.
+    void give(const QByteArray& text, unsigned generation, Prepared&& p);
+    // Frees every idle statement; later ones belong to `generation`.
+    void clear(unsigned generation) noexcept;
+    void clear() noexcept;
+    size_t idle() const;
+    // Frees the idle statements of every attachment of this process.
+    static void clearAll() noexcept;
+
+private:
+    mutable std::mutex mx_;
+    std::unordered_map<QByteArray, std::vector<Prepared>> idle_;
+    size_t count_ = 0, limit_;
+    unsigned generation_ = 0;
+};
+
 } // namespace detail
 
 struct Query::Impl {
@@ -125,8 +197,13 @@ struct Query::Impl {
     // prepared in the attachment of that generation.
     bool countPending = false;
     unsigned countGeneration = 0;
+    // The attachment's cache the statement came from and goes back to.
+    std::weak_ptr<detail::StatementCache> cache;
 
     void releaseHandles();
+    // Gives the statement's handles to `p` (and forgets them here), or takes them.
+    detail::Prepared handOver();
+    void takeOver(detail::Prepared&& p);
     static std::vector<Column> describe(Firebird::IMessageMetadata* meta, fb::Status& st);
     // Converts each parameter's value to the type the server describes for its
     // place and writes it into the input message; blobs are written in `tr`.

@@ -41,18 +41,23 @@ namespace {
 
 std::atomic<int> g_cekaniMs{10000};
 
-// Holds the series row for the caller's transaction. Our transactions do not
-// wait for locks, so a reservation of another workstation in progress is
-// waited out here, a little at a time.
-void zamkniRadu(db::Query& qry, const QString& typ, int kod)
+// Holds the series row for the caller's transaction and reads its current and
+// highest number (0 when the series is unknown). Our transactions do not wait
+// for locks, so a reservation of another workstation in progress is waited
+// out here, a little at a time.
+void zamkniRadu(db::Query& qry, const QString& typ, int kod, int64_t& akt, int64_t& max)
 {
-    qry.setSql(QStringLiteral("SELECT AKTCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD = :KOD WITH LOCK"));
+    qry.setSql(QStringLiteral("SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD = :KOD WITH LOCK"));
     qry.ParamByName(QStringLiteral("TYP")).setString(typ);
     qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
     QDeadlineTimer konec(g_cekaniMs.load());
     for (;;) {
         try {
             qry.ExecQuery();
+            if (!qry.Eof()) {
+                akt = qry.field(0).AsInt64();
+                max = qry.field(1).AsInt64();
+            }
             qry.Close();
             return;
         } catch (const db::DbError& e) {
@@ -70,7 +75,8 @@ int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
 {
     if (qry.transaction().active()) qry.Close();
     else qry.transaction().start();
-    if (rezervuj) zamkniRadu(qry, typ, kod);
+    int64_t akt = 0, max = 0;
+    if (rezervuj) zamkniRadu(qry, typ, kod, akt, max);
 
     int64_t cislo = 0;
     qry.setSql(QStringLiteral("SELECT MAX(CISDOK) AS MAXDOK FROM H016 WHERE TYP=:TYP AND KOD=:KOD"));
@@ -81,16 +87,17 @@ int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
         cislo = qry.FieldByName(QStringLiteral("MAXDOK")).AsInt64() + 1;
     qry.Close();
 
-    int64_t akt = 0, max = 0;
-    qry.setSql(QStringLiteral("SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD=:KOD"));
-    qry.ParamByName(QStringLiteral("TYP")).setString(typ);
-    qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
-    qry.ExecQuery();
-    if (!qry.Eof()) {
-        akt = qry.FieldByName(QStringLiteral("AKTCISLO")).AsInt64();
-        max = qry.FieldByName(QStringLiteral("MAXCISLO")).AsInt64();
+    if (!rezervuj) {
+        qry.setSql(QStringLiteral("SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD=:KOD"));
+        qry.ParamByName(QStringLiteral("TYP")).setString(typ);
+        qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+        qry.ExecQuery();
+        if (!qry.Eof()) {
+            akt = qry.FieldByName(QStringLiteral("AKTCISLO")).AsInt64();
+            max = qry.FieldByName(QStringLiteral("MAXCISLO")).AsInt64();
+        }
+        qry.Close();
     }
-    qry.Close();
 
     if (cislo == 0) cislo = akt;
     if (cislo > max) {

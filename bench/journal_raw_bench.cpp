@@ -1,0 +1,335 @@
+// Writing journal documents through the journal window against the same
+// statements on Firebird's own interface, one commit per document on both
+// sides, alternating in rounds in one process on one database:
+//   window   two-line general documents "U2" entered into the window's working
+//            document and written with "Zapsat" (checks, the number reserved in
+//            the write, rows, posting history, change log, working copy, commit,
+//            the next entry);
+//   raw      per document: the series row locked and read, the highest number
+//            handed out, the number recorded, two rows, the history row and the
+//            change-log row through statements prepared once, then commit.
+// Forced writes are set on the database before either side attaches, so both
+// sides write under the same setting: KORVAN_BENCH_FORCED_WRITES=0 turns them
+// off (default on, as the program ships its databases). KORVAN_BENCH_DOKLADU
+// sets the documents of a round (500), KORVAN_BENCH_KOL the rounds (4).
+// The summary prints each side's best and median rate and the ratios; the
+// goal (window at least 0.8 of raw with forced writes, 0.5 without) decides
+// the exit status.
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "accounting/formu01.h"
+#include "accounting/formu11.h"
+#include "accounting/zauctovani.h"
+#include "benchprostredi.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/modulforma.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+
+using namespace Firebird;
+
+namespace {
+
+int envInt(const char* name, int dflt)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : dflt;
+}
+
+const int kDocuments = envInt("KORVAN_BENCH_DOKLADU", 500);
+const int kRounds = envInt("KORVAN_BENCH_KOL", 4);
+const bool kForcedWrites = envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
+
+const unsigned char kTpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
+                                   isc_tpb_rec_version};
+
+// One statement prepared once, its parameters written where the server's
+// description puts them.
+struct RawStatement {
+    IStatement* stmt = nullptr;
+    IMessageMetadata* in = nullptr;
+    IMessageMetadata* out = nullptr;
+    std::vector<unsigned char> inBuf, outBuf;
+
+    void prepare(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, const char* sql)
+    {
+        stmt = att->prepare(&st, tra, 0, sql, SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        in = stmt->getInputMetadata(&st);
+        out = stmt->getOutputMetadata(&st);
+        inBuf.assign(in->getMessageLength(&st), 0);
+        outBuf.assign(out->getMessageLength(&st), 0);
+    }
+    void free(ThrowStatusWrapper& st)
+    {
+        if (in) in->release();
+        if (out) out->release();
+        if (stmt) stmt->free(&st);
+        stmt = nullptr;
+        in = out = nullptr;
+    }
+    void setInt(ThrowStatusWrapper& st, unsigned i, int64_t v)
+    {
+        unsigned char* p = inBuf.data() + in->getOffset(&st, i);
+        switch (in->getType(&st, i) & ~1u) {
+        case SQL_SHORT: { const int16_t x = int16_t(v); std::memcpy(p, &x, sizeof x); break; }
+        case SQL_LONG: { const int32_t x = int32_t(v); std::memcpy(p, &x, sizeof x); break; }
+        default: std::memcpy(p, &v, sizeof v); break;
+        }
+        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
+    }
+    void setDate(ThrowStatusWrapper& st, unsigned i, ISC_DATE d)
+    {
+        std::memcpy(inBuf.data() + in->getOffset(&st, i), &d, sizeof d);
+        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
+    }
+    void setText(ThrowStatusWrapper& st, unsigned i, const std::string& s)
+    {
+        unsigned char* p = inBuf.data() + in->getOffset(&st, i);
+        const unsigned len = in->getLength(&st, i);
+        const auto n = uint16_t(std::min<size_t>(s.size(), len));
+        if ((in->getType(&st, i) & ~1u) == SQL_VARYING) {
+            std::memcpy(p, &n, 2);
+            std::memcpy(p + 2, s.data(), n);
+        } else {
+            std::memset(p, ' ', len);
+            std::memcpy(p, s.data(), n);
+        }
+        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
+    }
+    void execute(ThrowStatusWrapper& st, ITransaction* tra)
+    {
+        stmt->execute(&st, tra, in, inBuf.data(), nullptr, nullptr);
+    }
+    // Runs a select and gives the first column of its first row (0 when none or null).
+    int64_t firstValue(ThrowStatusWrapper& st, ITransaction* tra)
+    {
+        IResultSet* rs = stmt->openCursor(&st, tra, in, inBuf.data(), out, 0);
+        int64_t v = 0;
+        if (rs->fetchNext(&st, outBuf.data()) == IStatus::RESULT_OK) {
+            int16_t null = 0;
+            std::memcpy(&null, outBuf.data() + out->getNullOffset(&st, 0), 2);
+            if (!null) std::memcpy(&v, outBuf.data() + out->getOffset(&st, 0), (out->getType(&st, 0) & ~1u) == SQL_LONG ? 4 : 8);
+        }
+        rs->close(&st);
+        return v;
+    }
+};
+
+struct Env : bench::FirmDatabases {
+    IMaster* master = fb_get_master_interface();
+    IAttachment* raw = nullptr;
+    std::unique_ptr<TFormU01> u01;
+    std::vector<double> windowRates, rawRates;
+    double preparesPerDocument = 0;
+    int64_t rawNext = 0;
+
+    void setForcedWrites(const QString& path)
+    {
+        ThrowStatusWrapper st(master->getStatus());
+        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
+        dpb->insertInt(&st, isc_dpb_force_write, kForcedWrites ? 1 : 0);
+        IProvider* prov = master->getDispatcher();
+        const QByteArray file = path.toUtf8();
+        raw = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        prov->release();
+        dpb->dispose();
+        st.dispose();
+    }
+
+    void setUp()
+    {
+        const QString syst = bench::copyTemplate(dir, QStringLiteral("SYST.FDB"));
+        const QString data = bench::copyTemplate(dir, QStringLiteral("DATA.FDB"));
+        // The setting is the database's own: both attachments write under it.
+        setForcedWrites(data);
+        dm = std::make_unique<TDataModule1>();
+        dm->pFIBDBSys.connect({}, syst, QString::fromLatin1(bench::kUser), {});
+        dm->pFIBDBData.connect({}, data, QString::fromLatin1(bench::kUser), {});
+        TH002.CU = 1;
+        TH002.LanCisloPC = 1;
+        dm->workDir = dir.path();
+        TH002.Rok = "2024";
+        TH002.DatumZapis = QDate(2024, 3, 15);
+        TS001.Datum0101 = QDate(2024, 1, 1);
+        TS001.Datum3112 = QDate(2024, 12, 31);
+        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                                    " values ('U2', 1, 'Obecné', 24000001, 24999999, 24000001)");
+        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                                    " values ('U9', 1, 'Přímo', 25000001, 25999999, 25000001)");
+        bench::exec(dm->pFIBDBData, "delete from HC01");
+        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
+        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
+        u01 = std::make_unique<TFormU01>();
+        RegistrujModulovouFormu(u01.get());
+        u01->NactiParametry();
+        u01->NactiCiselniky(true);
+        TU001.Rok = 2024;
+        TU001.Mes = 3;
+        TU001.Obdobi = 202403;
+        TU001.KnihaU2 = 1;
+    }
+};
+
+Env* env = nullptr;
+
+void enterDocument(TFormU11* k)
+{
+    k->startPor = true;
+    for (const char* castka : {"10.00", "5.50"}) {
+        k->U052.Append();
+        k->U052.FieldByName(QStringLiteral("UCETM")).setAsString(QStringLiteral("501000"));
+        k->U052.FieldByName(QStringLiteral("UCETD")).setAsString(QStringLiteral("395000"));
+        k->U052.FieldByName(QStringLiteral("KC")).setAsCurrency(*Currency::parse(QLatin1String(castka)));
+        k->U052.Post();
+    }
+    k->startPor = false;
+}
+
+// The raw side's documents of one round; its rate in documents per second.
+double rawRound()
+{
+    ThrowStatusWrapper st(env->master->getStatus());
+    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement lock, max, number, row, history, log;
+    lock.prepare(st, env->raw, tra, "SELECT AKTCISLO, MAXCISLO FROM H015 WHERE TYPKNIHY = ? AND KOD = ? WITH LOCK");
+    max.prepare(st, env->raw, tra, "SELECT MAX(CISDOK) FROM H016 WHERE TYP = ? AND KOD = ?");
+    number.prepare(st, env->raw, tra, "INSERT INTO H016 (TYP, KOD, CISDOK, CU) VALUES (?, ?, ?, ?)");
+    row.prepare(st, env->raw, tra,
+                "INSERT INTO H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, uuid_to_char(gen_uuid()), ?)");
+    history.prepare(st, env->raw, tra, "INSERT INTO H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    log.prepare(st, env->raw, tra, "INSERT INTO H005 (TABULKA, KLICE, ZMENA, CU, LANCISLO) VALUES (?, ?, ?, ?, ?)");
+    tra->commit(&st);
+    const ISC_DATE datum = ISC_DATE(QDate(2024, 3, 15).toJulianDay() - 2400001);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kDocuments; ++i) {
+        tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+        lock.setText(st, 0, "U9");
+        lock.setInt(st, 1, 1);
+        const int64_t akt = lock.firstValue(st, tra);
+        max.setText(st, 0, "U9");
+        max.setInt(st, 1, 1);
+        int64_t doklad = max.firstValue(st, tra);
+        doklad = doklad > 0 ? doklad + 1 : akt;
+        number.setText(st, 0, "U9");
+        number.setInt(st, 1, 1);
+        number.setInt(st, 2, doklad);
+        number.setInt(st, 3, 1);
+        number.execute(st, tra);
+        int n = 0;
+        for (int64_t kc : {100000, 55000}) {
+            row.setText(st, 0, "U9");
+            row.setInt(st, 1, doklad);
+            row.setInt(st, 2, ++n);
+            row.setDate(st, 3, datum);
+            row.setInt(st, 4, 202403);
+            row.setText(st, 5, "501000");
+            row.setText(st, 6, "395000");
+            row.setText(st, 7, "");
+            row.setInt(st, 8, kc);
+            row.setInt(st, 9, 1);
+            row.execute(st, tra);
+        }
+        history.setText(st, 0, "U9");
+        history.setInt(st, 1, doklad);
+        history.setText(st, 2, "zápis dokladu (2)");
+        history.setDate(st, 3, datum);
+        history.setInt(st, 4, 202403);
+        history.setInt(st, 5, 155000);
+        history.setInt(st, 6, 1);
+        history.execute(st, tra);
+        log.setText(st, 0, "H052");
+        log.setText(st, 1, "U9-" + std::to_string(doklad));
+        log.setText(st, 2, "Nová položka");
+        log.setInt(st, 3, 1);
+        log.setInt(st, 4, 1);
+        log.execute(st, tra);
+        tra->commit(&st);
+    }
+    const double s = clock.nsecsElapsed() / 1e9;
+    for (RawStatement* r : {&lock, &max, &number, &row, &history, &log}) r->free(st);
+    st.dispose();
+    return kDocuments / s;
+}
+
+void alternating(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ui::Responder odpovedi;
+        auto* k = VytvorKnihu<TFormU11>(nullptr);
+        k->typDokladu = TypObecny2;
+        k->btnNovaClick();
+        if (!k->bF2) {
+            state.SkipWithError("no entry started");
+            break;
+        }
+        double total = 0;
+        for (int kolo = 0; kolo < kRounds; ++kolo) {
+            const uint64_t pripraveno = db::Database::preparedCount();
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < kDocuments; ++i) {
+                enterDocument(k);
+                k->btnZapsatClick();
+            }
+            const double s = clock.nsecsElapsed() / 1e9;
+            env->preparesPerDocument = double(db::Database::preparedCount() - pripraveno) / kDocuments;
+            total += s;
+            env->windowRates.push_back(kDocuments / s);
+            env->rawRates.push_back(rawRound());
+        }
+        state.SetIterationTime(total);
+        if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
+        k->btnZrusitClick();
+        delete k;
+    }
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("write/window_and_raw", alternating)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+}
+
+int summary(Env& e)
+{
+    if (e.windowRates.empty() || e.rawRates.size() != e.windowRates.size()) return 1;
+    const bench::BestMedian w = bench::bestMedian(e.windowRates), r = bench::bestMedian(e.rawRates);
+    // Rates: the best is the highest.
+    const double wBest = *std::max_element(e.windowRates.begin(), e.windowRates.end());
+    const double rBest = *std::max_element(e.rawRates.begin(), e.rawRates.end());
+    const double goal = kForcedWrites ? 0.8 : 0.5;
+    std::printf("\njournal write, %d rounds of %d two-line documents, forced writes %s on both sides:\n"
+                "  window %.0f docs/s best, %.0f median; raw API %.0f best, %.0f median;\n"
+                "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f);\n"
+                "  statements prepared per window document in the last round: %.2f\n",
+                kRounds, kDocuments, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median, wBest / rBest,
+                w.median / r.median, goal, e.preparesPerDocument);
+    if (e.raw) {
+        ThrowStatusWrapper st(e.master->getStatus());
+        try {
+            e.raw->detach(&st);
+        } catch (const FbException&) {
+            e.raw->release();
+        }
+        st.dispose();
+        e.raw = nullptr;
+    }
+    return wBest >= goal * rBest ? 0 : 1;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "journal_raw_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
+}

@@ -1,0 +1,128 @@
+// The prepared statements of an attachment, kept by their text (see
+// StatementCache in query_p.h).
+#include "platform/db/query_p.h"
+#include <algorithm>
+
+using namespace Firebird;
+
+namespace db::detail {
+
+namespace {
+
+// Every cache of the process, so that a change of metadata in one attachment
+// frees what the others hold on the same database.
+std::mutex& registryMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<StatementCache*>& registry()
+{
+    static std::vector<StatementCache*> caches;
+    return caches;
+}
+
+} // namespace
+
+void Prepared::free() noexcept
+{
+    fb::Status st;
+    if (stmt) {
+        try {
+            stmt->free(&st);
+        } catch (const FbException&) {
+            stmt->release();
+        }
+        stmt = nullptr;
+    }
+    if (inMeta) { inMeta->release(); inMeta = nullptr; }
+    if (outMeta) { outMeta->release(); outMeta = nullptr; }
+}
+
+StatementCache::StatementCache(size_t limit) : limit_(limit)
+{
+    std::lock_guard<std::mutex> l(registryMutex());
+    registry().push_back(this);
+}
+
+StatementCache::~StatementCache()
+{
+    {
+        std::lock_guard<std::mutex> l(registryMutex());
+        std::erase(registry(), this);
+    }
+    clear();
+}
+
+bool StatementCache::take(const QByteArray& text, unsigned generation, Prepared& out)
+{
+    std::lock_guard<std::mutex> l(mx_);
+    if (generation != generation_) return false;
+    auto it = idle_.find(text);
+    if (it == idle_.end() || it->second.empty()) return false;
+    out = std::move(it->second.back());
+    it->second.pop_back();
+    if (it->second.empty()) idle_.erase(it);
+    --count_;
+    return true;
+}
+
+void StatementCache::give(const QByteArray& text, unsigned generation, Prepared&& p)
+{
+    // Long texts are made for one occasion (a block of values): not kept.
+    constexpr qsizetype kNejdelsi = 8192;
+    std::unordered_map<QByteArray, std::vector<Prepared>> stare;
+    {
+        std::lock_guard<std::mutex> l(mx_);
+        if (generation == generation_ && text.size() <= kNejdelsi) {
+            // Full: the texts seen so far make room (the ones in use come back soon).
+            if (count_ >= limit_) {
+                stare.swap(idle_);
+                count_ = 0;
+            }
+            idle_[text].push_back(std::move(p));
+            ++count_;
+        }
+    }
+    for (auto& [t, v] : stare)
+        for (Prepared& q : v) q.free();
+    if (p.stmt) p.free();
+}
+
+void StatementCache::clear(unsigned generation) noexcept
+{
+    std::unordered_map<QByteArray, std::vector<Prepared>> stare;
+    {
+        std::lock_guard<std::mutex> l(mx_);
+        stare.swap(idle_);
+        count_ = 0;
+        generation_ = generation;
+    }
+    for (auto& [text, v] : stare)
+        for (Prepared& p : v) p.free();
+}
+
+void StatementCache::clear() noexcept
+{
+    unsigned g;
+    {
+        std::lock_guard<std::mutex> l(mx_);
+        g = generation_;
+    }
+    clear(g);
+}
+
+size_t StatementCache::idle() const
+{
+    std::lock_guard<std::mutex> l(mx_);
+    return count_;
+}
+
+void StatementCache::clearAll() noexcept
+{
+    std::lock_guard<std::mutex> l(registryMutex());
+    for (StatementCache* c : registry()) c->clear();
+}
+
+} // namespace db::detail

@@ -1,0 +1,95 @@
+// The rows of a book's list as typed values: every column type comes back as
+// the database layer gives it, nulls stay nulls also past 64 columns, equal
+// texts share one string, and a removed row takes its values with it.
+#include <gtest/gtest.h>
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "support/fixtures.h"
+#include "support/prostredi.h"
+
+namespace {
+
+struct SeznamTest : ::testing::Test {
+    testsupport::TempDatabase tmp{QStringLiteral("DATA.FDB")};
+    std::unique_ptr<db::Database> d = tmp.connect();
+
+    void SetUp() override
+    {
+        testsupport::proved(*d, "CREATE TABLE TS (ID INTEGER NOT NULL PRIMARY KEY, S SMALLINT, B BIGINT,"
+                                " CASTKA NUMERIC(18,4), CENA NUMERIC(15,2), F DOUBLE PRECISION, D DATE, T TIME,"
+                                " TS TIMESTAMP, NAZEV VARCHAR(30) CHARACTER SET WIN1250 COLLATE PXW_CSY,"
+                                " KOD CHAR(5) CHARACTER SET WIN1250, POZN BLOB SUB_TYPE TEXT CHARACTER SET WIN1250,"
+                                " DATA BLOB SUB_TYPE 0, L BOOLEAN)");
+        const char* radky[] = {
+            "insert into TS values (1, -3, 9000000000, 12.3456, 7.25, 0.5, '2024-02-29', '13:45:10.250',"
+            " '2024-03-01 08:00:00', 'Žluťoučký kůň', 'ABC', 'poznámka', x'00FF10', true)",
+            "insert into TS values (2, null, null, null, null, null, null, null, null, null, null, null, null, null)",
+            "insert into TS values (3, 0, -1, -0.0001, 0, -1e300, '0001-01-01', '00:00:00', '9999-12-31 23:59:59',"
+            " 'Žluťoučký kůň', '', '', x'', false)",
+            "insert into TS (ID, NAZEV) values (4, 'jiný')",
+        };
+        for (const char* r : radky) testsupport::proved(*d, r);
+    }
+};
+
+TEST_F(SeznamTest, EveryTypeComesBackAsTheLayerGivesIt)
+{
+    const QString sql = QStringLiteral("select * from TS order by ID");
+    TSeznamKnihy s;
+    s.setDatabase(d.get());
+    s.SelectSQL = QStringList{sql};
+    s.Open(2);   // two rows now, the rest as the list grows
+    EXPECT_EQ(s.RecordCount(), 2);
+    s.FetchAll();
+    ASSERT_EQ(s.RecordCount(), 4);
+    db::Transaction t(*d, db::Transaction::ReadOnly);
+    db::Query q(t, sql);
+    int r = 0;
+    for (q.ExecQuery(); !q.Eof(); q.Next(), ++r) {
+        for (int f = 0; f < q.fieldCount(); ++f) {
+            SCOPED_TRACE(QStringLiteral("row %1 field %2").arg(r).arg(q.fieldName(f)).toStdString());
+            const QVariant cekano = q.field(f).AsVariant();
+            const QVariant v = s.value(r, f);
+            EXPECT_EQ(v.isNull(), cekano.isNull());
+            EXPECT_EQ(v.metaType(), cekano.metaType());
+            EXPECT_EQ(v, cekano);
+        }
+    }
+    EXPECT_EQ(r, 4);
+    // Equal texts of a column share one string.
+    const int nazev = s.fieldIndex("NAZEV");
+    EXPECT_EQ(s.value(0, nazev).toString().constData(), s.value(2, nazev).toString().constData());
+    EXPECT_EQ(s.value(3, nazev).toString(), QStringLiteral("jiný"));
+    // A removed row takes its values with it.
+    s.removeRow(1);
+    ASSERT_EQ(s.RecordCount(), 3);
+    EXPECT_EQ(s.value(1, 0).toInt(), 3);
+    EXPECT_EQ(s.value(1, s.fieldIndex("B")).toLongLong(), -1);
+    EXPECT_EQ(s.value(2, nazev).toString(), QStringLiteral("jiný"));
+    EXPECT_FALSE(s.value(3, 0).isValid());
+    s.Close();
+    EXPECT_EQ(s.RecordCount(), 0);
+}
+
+TEST_F(SeznamTest, NullsPastSixtyFourColumnsStayWhereTheyAre)
+{
+    // 70 columns: every third one null, the others their own number.
+    QStringList sloupce;
+    for (int i = 0; i < 70; ++i)
+        sloupce << (i % 3 == 0 ? QStringLiteral("cast(null as integer) as C%1").arg(i) : QStringLiteral("%1 as C%1").arg(i));
+    TSeznamKnihy s;
+    s.setDatabase(d.get());
+    s.SelectSQL = QStringList{QStringLiteral("select ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" from TS order by ID")};
+    s.Open();
+    ASSERT_EQ(s.RecordCount(), 4);
+    ASSERT_EQ(s.fieldCount(), 70);
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 70; ++i) {
+            const QVariant v = s.value(r, i);
+            if (i % 3 == 0) EXPECT_TRUE(v.isNull()) << i;
+            else EXPECT_EQ(v.toInt(), i) << i;
+        }
+}
+
+}   // namespace
