@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <iostream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,7 +236,7 @@ TEST(UzivatelDenik, AGeneralDocumentTypedByKeysIsShownSummedWrittenAndListed)
         if (d.radekSeznamu(r).contains(cislo)) radek = r;
     EXPECT_GE(radek, 0);
 
-    // F3 finds it by its number as the list writes it (when the book defines its search fields).
+    // F3 finds it by its number as the list writes it.
     QString hledany = cislo;
     for (const QString& bunka : d.radekSeznamu(qMax(radek, 0)).split(QLatin1Char('|')))
         if (bunka.endsWith(cislo) && bunka.size() > hledany.size()) hledany = bunka;
@@ -262,8 +261,8 @@ TEST(UzivatelDenik, AGeneralDocumentTypedByKeysIsShownSummedWrittenAndListed)
         QTest::keyClick(d.okno, Qt::Key_F3);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    if (hledano) EXPECT_TRUE(d.radekSeznamu(d.seznam()->currentIndex().row()).contains(cislo));
-    else std::cerr << "[ NOTE ] the journal defines no search fields yet: F3 by number not checked\n";
+    ASSERT_TRUE(hledano) << "F3 offers no search by the document's number";
+    EXPECT_TRUE(d.radekSeznamu(d.seznam()->currentIndex().row()).contains(cislo));
 
     // F6: the voucher through the preview into a PDF whose text holds the document.
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
