@@ -99,28 +99,10 @@ struct OknoDeniku {
     }
 
     // A click into a widget, as the user moves there with the mouse.
-    static void klikni(QWidget* w, QPoint kde = {})
-    {
-        if (!w) return;
-        // The click lands in the window, which the window system makes active first.
-        QApplication::setActiveWindow(w->window());
-        QTest::mouseClick(w, Qt::LeftButton, {}, kde.isNull() ? w->rect().center() : kde);
-        UzivatelskyProgram::zpracujUdalosti();
-    }
+    static void klikni(QWidget* w, QPoint kde = {}) { UzivatelskyProgram::klikni(w, kde); }
     // Text typed key by key into whatever has the focus (a grid's cell editor
     // takes the focus at the first key).
-    static void pis(const QString& text)
-    {
-        for (const QChar c : text) {
-            QWidget* w = UzivatelskyProgram::fokus();
-            if (!w) {
-                ADD_FAILURE() << "no widget has the focus";
-                return;
-            }
-            testsupport::pis(w, QString(c));
-            UzivatelskyProgram::zpracujUdalosti();
-        }
-    }
+    static void pis(const QString& text) { UzivatelskyProgram::pis(text); }
     static void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { UzivatelskyProgram::klavesa(k, m); }
 
     // The header of "Obecné 1": its account and amount.

@@ -99,16 +99,6 @@ void zalozka(QTabWidget* t, const QString& titulek)
 
 // Typed key by key into whatever has the focus (a grid hands its keys to the
 // cell's editor once the first one opened it), Czech letters as a layout gives them.
-void pisKlavesy(const QString& s)
-{
-    for (QChar c : s) {
-        QWidget* w = QApplication::focusWidget();
-        ASSERT_TRUE(w);
-        testsupport::pis(w, QString(c));
-        UzivatelskyProgram::zpracujUdalosti();
-    }
-}
-
 QString bunka(QTableView* g, int radek, const char* pole)
 {
     auto* m = qobject_cast<MemTableModel*>(g->model());
@@ -136,7 +126,7 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     klikni(k->btnNova);
     ASSERT_TRUE(k->bF2);
     ASSERT_EQ(UzivatelskyProgram::fokus(), k->pole.value(QStringLiteral("NAZEV")));
-    pisKlavesy(u("Stavby Novák s.r.o."));
+    UzivatelskyProgram::pis(u("Stavby Novák s.r.o."));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
 
     // The bank account: "+" puts the cursor on the bank's name of a new row shown at once.
@@ -146,12 +136,12 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     ASSERT_EQ(ucty->model()->rowCount(), 1);
     EXPECT_TRUE(ucty->hasFocus());
     EXPECT_EQ(sloupecAktualni(ucty), QStringLiteral("SIDLOBANKY"));
-    pisKlavesy(u("Komerční banka"));
+    UzivatelskyProgram::pis(u("Komerční banka"));
     UzivatelskyProgram::klavesa(Qt::Key_Backtab);
     EXPECT_EQ(sloupecAktualni(ucty), QStringLiteral("SMER"));
-    pisKlavesy(QStringLiteral("0100"));
+    UzivatelskyProgram::pis(QStringLiteral("0100"));
     UzivatelskyProgram::klavesa(Qt::Key_Backtab);
-    pisKlavesy(QStringLiteral("123456789"));
+    UzivatelskyProgram::pis(QStringLiteral("123456789"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     ASSERT_EQ(ucty->model()->rowCount(), 1);
     EXPECT_EQ(bunka(ucty, 0, "CISLOUCTU"), QStringLiteral("123456789"));
@@ -164,7 +154,7 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     QTableView* kontakty = k->GridH033;
     ASSERT_EQ(kontakty->model()->rowCount(), 1);
     EXPECT_EQ(sloupecAktualni(kontakty), QStringLiteral("JMENO"));
-    pisKlavesy(u("Jan Novák"));
+    UzivatelskyProgram::pis(u("Jan Novák"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     EXPECT_EQ(bunka(kontakty, 0, "JMENO"), u("Jan Novák"));
 
@@ -186,7 +176,7 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     klikni(k->btnNova);
     ASSERT_TRUE(k->bF2);
     p.odpovedi().clear();
-    pisKlavesy(u("Stavby Novák s.r.o."));
+    UzivatelskyProgram::pis(u("Stavby Novák s.r.o."));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     ASSERT_EQ(p.odpovedi().texts().size(), 1) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_TRUE(p.odpovedi().texts()[0].startsWith(u("Firma se zadaným názvem Stavby Novák s.r.o.\rjiž je v adresáři")));
@@ -220,7 +210,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     ASSERT_TRUE(k);
     klikni(k->btnNova);
     ASSERT_TRUE(k->bF2);
-    pisKlavesy(u("Zkouška polí"));
+    UzivatelskyProgram::pis(u("Zkouška polí"));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     zalozka(k->PageControl2, u("Obchodní"));
 
@@ -228,7 +218,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     for (const Kod& c : {Kod{"KSKLAD", "NazevKSklad"}, Kod{"KODOZ", "NazevOZ"}, Kod{"DP", "NazevDp"}}) {
         SCOPED_TRACE(c.pole);
         doPole(k, c.pole);
-        pisKlavesy(QStringLiteral("1"));
+        UzivatelskyProgram::pis(QStringLiteral("1"));
         UzivatelskyProgram::klavesa(Qt::Key_Tab);
         EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
         EXPECT_EQ(text(k, c.pole), QStringLiteral("1"));
@@ -236,7 +226,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     }
 
     doPole(k, "FORMAUHR");
-    pisKlavesy(QStringLiteral("P"));
+    UzivatelskyProgram::pis(QStringLiteral("P"));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     EXPECT_EQ(text(k, "NazevFUhr"), u("Převodem"));
     doPole(k, "FORMAUHR");
@@ -254,7 +244,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
         zalozka(k->PageControl2, QString::fromUtf8(std::string_view(t.pole) == "DATNAR" ? "Základní" : "Obchodní"));
         doPole(k, t.pole);
         QWidget* pole = UzivatelskyProgram::fokus();
-        pisKlavesy(u(t.napsano));
+        UzivatelskyProgram::pis(u(t.napsano));
         EXPECT_EQ(text(k, t.pole), u(t.zustane));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         EXPECT_NE(UzivatelskyProgram::fokus(), pole) << "Enter moves on";
@@ -274,7 +264,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
             nabidnuto = g ? g->model()->rowCount() : -2;
             static_cast<QDialog*>(w)->reject();
         });
-        pisKlavesy(QStringLiteral("7777"));
+        UzivatelskyProgram::pis(QStringLiteral("7777"));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
     }
     EXPECT_EQ(nabidnuto, 1);
@@ -299,7 +289,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
             g->setCurrentIndex(g->model()->index(1, 0));
             static_cast<QDialog*>(w)->accept();
         });
-        pisKlavesy(QStringLiteral("zasilani"));
+        UzivatelskyProgram::pis(QStringLiteral("zasilani"));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
     }
     EXPECT_EQ(duvody, (QStringList{u("Marketing"), u("Newsletter")}));
@@ -350,7 +340,7 @@ TEST(UzivatelAdresare, ANewEventTakesItsFirmAndThenItsContact)
         };
         s.pak(vyber(firmy, "NAZEV"));
         s.pak(vyber(kontakty, "JMENO"));
-        pisKlavesy(QStringLiteral("firma"));
+        UzivatelskyProgram::pis(QStringLiteral("firma"));
         UzivatelskyProgram::klavesa(Qt::Key_Tab);
     }
     EXPECT_EQ(firmy, QStringList{u("Firma Osm")});

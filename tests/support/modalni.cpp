@@ -1,6 +1,8 @@
 #include "support/modalni.h"
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QDialog>
 #include <QtTest/QTest>
 #include "platform/ui.h"
@@ -47,6 +49,7 @@ int ModalniSkript::spust(QDialog& d)
     const bool wasShowModal = d.testAttribute(Qt::WA_ShowModal);
     d.setAttribute(Qt::WA_ShowModal, true);
     d.setResult(0);
+    const QPointer<QWidget> aktivni = QApplication::activeWindow();
     d.show();
     QCoreApplication::processEvents();
     krok(&d);
@@ -55,6 +58,9 @@ int ModalniSkript::spust(QDialog& d)
         d.reject();
     }
     d.setAttribute(Qt::WA_ShowModal, wasShowModal);
+    // A closed dialog gives the activation back to the window that had it, as
+    // a window system does and the offscreen platform does not.
+    if (aktivni && !QApplication::activeWindow()) QApplication::setActiveWindow(aktivni);
     const int vysledek = d.result();
     if (deleteOnClose) delete &d;
     return vysledek;

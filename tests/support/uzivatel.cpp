@@ -7,6 +7,7 @@
 #include <QTest>
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
+#include "support/modalni.h"
 #include "support/prihlaseni.h"
 
 namespace testsupport {
@@ -83,12 +84,25 @@ void UzivatelskyProgram::klavesa(Qt::Key k, Qt::KeyboardModifiers m)
 
 void UzivatelskyProgram::pis(const QString& text)
 {
-    QWidget* w = fokus();
+    for (const QChar c : text) {
+        QWidget* w = fokus();
+        if (!w) {
+            ADD_FAILURE() << "no widget has the focus";
+            return;
+        }
+        testsupport::pis(w, QString(c));
+        zpracujUdalosti();
+    }
+}
+
+void UzivatelskyProgram::klikni(QWidget* w, QPoint kde)
+{
     if (!w) {
-        ADD_FAILURE() << "no widget has the focus";
+        ADD_FAILURE() << "no widget to click";
         return;
     }
-    QTest::keyClicks(w, text);
+    QApplication::setActiveWindow(w->window());
+    QTest::mouseClick(w, Qt::LeftButton, {}, kde.isNull() ? w->rect().center() : kde);
     zpracujUdalosti();
 }
 

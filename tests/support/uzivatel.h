@@ -6,6 +6,7 @@
 // work it with keys and clicks into the real widgets; message boxes are
 // answered through the responder, other modal dialogs through a ModalniSkript
 // the test holds.
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 #include <Qt>
@@ -41,7 +42,11 @@ public:
     // What has the keyboard focus, and keys and text sent to it as a user types.
     static QWidget* fokus();
     static void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+    // Typed key by key, each into whatever has the focus then (a grid's cell
+    // editor takes the focus at the first key); Czech letters included.
     static void pis(const QString& text);
+    // A click into a widget; the window system makes its window active first.
+    static void klikni(QWidget* w, QPoint kde = {});
     // Lets queued events (deferred focus, timers of zero) run.
     static void zpracujUdalosti();
 
