@@ -40,19 +40,6 @@ struct OknoDeniku {
     UzivatelskyProgram program;
     QWidget* okno = nullptr;
 
-    // The accounts the documents use in the firm's chart. A first start that
-    // brings the template's chart has them already (the statement keeps what is there).
-    static void pripravOsnovu()
-    {
-        for (const char* u : {"501000|Spotřeba materiálu", "511000|Opravy a udržování", "602000|Tržby z prodeje služeb"}) {
-            const QStringList c = QString::fromUtf8(u).split(QLatin1Char('|'));
-            testsupport::proved(DataModule1->pFIBDBData,
-                                QStringLiteral("update or insert into HC01 (UCET, NAZEVUCTU, SALDO) values (:P1, :P2, '0') matching (UCET)"),
-                                {c[0], c[1]});
-        }
-        ObnovCis(QStringLiteral("HC01"));
-    }
-
     QWidget* najdi(const char* jmeno) const
     {
         QWidget* w = okno ? okno->findChild<QWidget*>(QLatin1String(jmeno)) : nullptr;
@@ -79,7 +66,6 @@ struct OknoDeniku {
 
     bool otevri()
     {
-        pripravOsnovu();
         if (!program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")})) return false;
         okno = program.h01().findChild<QWidget*>(QStringLiteral("FormU11"));
         program.odpovedi().clear();   // what the first start said
@@ -249,10 +235,6 @@ TEST(UzivatelDenik, AGeneralDocumentTypedByKeysIsShownSummedWrittenAndListed)
     // F6: the voucher through the preview into a PDF whose text holds the document.
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     d.seznam()->setCurrentIndex(d.seznam()->model()->index(radek, 0));
-    const QString programDir = d.program.instalace().programDir();
-    QDir().mkpath(programDir + QStringLiteral("tisksest"));
-    for (const QString& f : QDir(QStringLiteral(KORVAN_BIN_DIR "/tisksest")).entryList(QDir::Files))
-        QFile::copy(QStringLiteral(KORVAN_BIN_DIR "/tisksest/") + f, programDir + QStringLiteral("tisksest/") + f);
     QTemporaryDir cil;
     {
         testsupport::ModalniSkript s;

@@ -55,16 +55,6 @@ int radkuTabulky(const char* tabulka)
     return n;
 }
 
-// The report templates the build puts into the program folder, as a fresh
-// installation of the build has them.
-void kopirujPredlohy(const QString& programDir)
-{
-    const QDir zdroj(testsupport::binDir() + QStringLiteral("/tisksest"));
-    QDir().mkpath(programDir + QStringLiteral("tisksest"));
-    for (const QString& f : zdroj.entryList(QDir::Files))
-        QFile::copy(zdroj.filePath(f), programDir + QStringLiteral("tisksest/") + f);
-}
-
 // The HOME of this test for as long as it lives: a folder without documents.
 class JinyDomov {
 public:
@@ -111,7 +101,6 @@ TEST(CiselnikyUcetnictvi, TheChartOfAccountsPrintedToPdfIsNamedAfterTheReportAnd
 {
     JinyDomov domov;
     testsupport::UzivatelskyProgram program;
-    kopirujPredlohy(program.instalace().programDir());
     ASSERT_TRUE(program.menu({"Číselníky", "Účetnictví"}));
     auto* okno = program.okno<TFormHC0>();
     ASSERT_TRUE(okno);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
+#include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prihlaseni.h"
 
@@ -31,6 +34,11 @@ QAction* polozka(const QList<QAction*>& akce, const QString& text)
 UzivatelskyProgram::UzivatelskyProgram()
 {
     inst_ = std::make_unique<TempInstallation>();
+    // The report templates lie in the program folder, as the build puts them there.
+    const QDir predlohy(binDir() + QStringLiteral("/tisksest"));
+    QDir().mkpath(inst_->programDir() + QStringLiteral("tisksest"));
+    for (const QString& f : predlohy.entryList(QDir::Files))
+        QFile::copy(predlohy.filePath(f), inst_->programDir() + QStringLiteral("tisksest/") + f);
     prihlaseni_ = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});
     inst_->h02().H02_Init();
     EXPECT_FALSE(AplikaceKonci()) << odpovedi_.texts().join(QStringLiteral(" | ")).toStdString();

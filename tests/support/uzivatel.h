@@ -1,7 +1,7 @@
 #pragma once
 // The program as a new user meets it: a fresh installation started for the
 // first time (the INI file, the system database and the test firm are made as
-// on a fresh clone), logged in as SPRÁVCE with the initial password, the main
+// on a fresh clone, the report templates in the program folder), logged in as SPRÁVCE with the initial password, the main
 // window shown. The tests of a window open it through its menu command and
 // work it with keys and clicks into the real widgets; message boxes are
 // answered through the responder, other modal dialogs through a ModalniSkript
