@@ -5,12 +5,6 @@
 
 ModelDetailu::ModelDetailu(MemTable* table, QObject* parent) : MemTableModel(table, parent) {}
 
-bool ModelDetailu::pridavaSe() const
-{
-    const MemTable* t = table();
-    return t->isActive() && t->state() == MemTable::State::Insert && MemTableModel::rowCount() == t->RecordCount();
-}
-
 int ModelDetailu::radekNovehoZaznamu() const
 {
     // Rows are only ever appended here, so the new one follows the stored ones.
@@ -36,30 +30,6 @@ bool ModelDetailu::opustRadek(int radek)
     }
     obnov();
     return true;
-}
-
-int ModelDetailu::rowCount(const QModelIndex& parent) const
-{
-    if (parent.isValid()) return 0;
-    return MemTableModel::rowCount() + (pridavaSe() ? 1 : 0);
-}
-
-QVariant ModelDetailu::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || !pridavaSe() || index.row() != radekNovehoZaznamu()) return MemTableModel::data(index, role);
-    const QString pole = fieldName(index.column());
-    if (pole.isEmpty()) return {};
-    const MemField f = table()->FieldByName(pole);
-    switch (role) {
-    case Qt::DisplayRole:
-        return f.DisplayText();
-    case Qt::EditRole:
-        return f.isNull() ? QVariant(QString()) : QVariant(f.AsString());
-    case Qt::TextAlignmentRole:
-        return memtable::isNumeric(f.type()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
-    default:
-        return {};
-    }
 }
 
 bool ModelDetailu::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -1,8 +1,7 @@
 #pragma once
 // The grid model of a firm's detail table (bank accounts, contacts, events,
-// GDPR records): beside the posted rows it shows the row being appended, so
-// that a row added with "+" can be typed into cell by cell. Cells of that row
-// go into the table's record without posting it; the row is posted when the
+// GDPR records): a row added with "+" is typed into cell by cell. Cells of that
+// row go into the table's record without posting it; the row is posted when the
 // user moves to another row or the firm is written, and a row that misses its
 // required value is then refused by the table's own check. Its cell editors
 // filter the keys by the field's type.
@@ -26,13 +25,7 @@ public:
     // The row count changed outside the table's own notices (an append began or was dropped).
     void obnov();
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
-private:
-    // A record is being appended and the base model does not show it itself.
-    bool pridavaSe() const;
 };
 
 
