@@ -4,6 +4,7 @@
 // documents, the accounting service form with its cached lists, and helpers
 // that read the database and put lines into the working document.
 #include "support/castky.h"
+#include "support/prostredi.h"
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
@@ -45,19 +46,6 @@ inline namespace deniktest {
 using testsupport::proved;
 
 inline int cisloSql(db::Database& d, const QString& sql) { return testsupport::pocet(d, sql); }
-
-inline QStringList radkySql(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, sql);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList s;
-        for (int i = 0; i < q.fieldCount(); ++i) s << q.field(i).AsString().trimmed();
-        r << s.join(QLatin1Char('|'));
-    }
-    return r;
-}
 
 using testsupport::kc;
 

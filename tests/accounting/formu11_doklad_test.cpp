@@ -20,12 +20,12 @@ TEST_F(DenikTest, ANewGeneralDocumentIsWrittenWholeWithItsNumberHistoryAndChange
     vlozRadky(k, {{"501000", "395000", "100.00"}, {"501000", "395000", "50.50"}});
     k->btnZapsatClick();
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
-    EXPECT_EQ(radkySql(firma(), "select RADEK, ZDROJ, DOKLAD, cast(DATUM as varchar(10)), OBDOBI, UCETM, UCETD, cast(KC as varchar(20)) from H052 order by RADEK"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select RADEK, ZDROJ, DOKLAD, cast(DATUM as varchar(10)), OBDOBI, UCETM, UCETD, cast(KC as varchar(20)) from H052 order by RADEK"),
               QStringList({"1|U2|24000001|2024-03-15|202403|501000|395000|100.0000",
                            "2|U2|24000001|2024-03-15|202403|501000|395000|50.5000"}));
-    EXPECT_EQ(radkySql(firma(), "select ZDROJ, DOKLAD, TEXT, cast(KC as varchar(20)) from H079"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select ZDROJ, DOKLAD, TEXT, cast(KC as varchar(20)) from H079"),
               QStringList({"U2|24000001|zápis dokladu (2)|150.5000"}));
-    EXPECT_EQ(radkySql(firma(), "select KLICE, ZMENA from H005 where ZMENA = 'Nová položka'"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select KLICE, ZMENA from H005 where ZMENA = 'Nová položka'"),
               QStringList({"U2-24000001|Nová položka"}));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H016 where TYP = 'U2' and CISDOK = 24000001"), 1);
     EXPECT_TRUE(QFile::exists(logDir.filePath("U052A.DAT")));
@@ -54,8 +54,8 @@ TEST_F(DenikTest, ANewGeneralDocumentIsWrittenWholeWithItsNumberHistoryAndChange
     k->U052.Delete();
     k->btnZapsatClick();
     EXPECT_FALSE(k->bF9);
-    EXPECT_EQ(radkySql(firma(), "select RADEK, cast(KC as varchar(20)) from H052 order by RADEK"), QStringList({"1|100.0000"}));
-    EXPECT_EQ(radkySql(firma(), "select TEXT from H079 order by ID"), QStringList({"zápis dokladu (2)", "oprava dokladu (1)"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select RADEK, cast(KC as varchar(20)) from H052 order by RADEK"), QStringList({"1|100.0000"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select TEXT from H079 order by ID"), QStringList({"zápis dokladu (2)", "oprava dokladu (1)"}));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H005 where ZMENA = 'Oprava položky' and KLICE = 'U2-24000001'"), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(DenikTest, AFailedWriteKeepsTheEntryOpenAndItsNumberFree)
     odpovedi.clear();
     k->btnZapsatClick();
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
-    EXPECT_EQ(radkySql(firma(), "select distinct DOKLAD from H052"), QStringList({"24000001"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select distinct DOKLAD from H052"), QStringList({"24000001"}));
 }
 
 TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
@@ -144,7 +144,7 @@ TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
         ZapisDokladDeniku(t, bv, false);
         t.commit();
         // The database made the payment record of the issued invoice, tied to the row by its GUID.
-        EXPECT_EQ(radkySql(firma(), "select FAKTURA, ZDROJ, DOKLAD, RADEK, cast(DATUM as varchar(10)), cast(KC as varchar(20)) from H073"),
+        EXPECT_EQ(testsupport::orezaneRadky(firma(), "select FAKTURA, ZDROJ, DOKLAD, RADEK, cast(DATUM as varchar(10)), cast(KC as varchar(20)) from H073"),
                   QStringList({"2024001|BV|20014|1|2024-03-05|500.0000"}));
         EXPECT_EQ(cisloSql(firma(), "select count(*) from H073 A join H052 B on B.GUID = A.GUID where B.RADEK = 1"), 1);
     }
@@ -163,11 +163,11 @@ TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
     EXPECT_EQ(odpovedi.texts().last(), QStringLiteral("Doklad byl vystornován !"));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'BV' and DOKLAD = 20014"), 0);
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
-    EXPECT_EQ(radkySql(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)) from HC03 where KOD = 2"), QStringList({"0.0000|0.0000"}));
-    const QStringList historie = radkySql(firma(), "select FAKTURA, TEXT from H074");
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)) from HC03 where KOD = 2"), QStringList({"0.0000|0.0000"}));
+    const QStringList historie = testsupport::orezaneRadky(firma(), "select FAKTURA, TEXT from H074");
     ASSERT_EQ(historie.size(), 1);
     EXPECT_TRUE(historie[0].startsWith("2024001|storno úhrady - bankovní výpis 20014/1 částka")) << historie[0].toStdString();
-    EXPECT_EQ(radkySql(firma(), "select TEXT, OBDOBI from H079 where ZDROJ = 'BV' and TEXT starting 'STORNO'"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select TEXT, OBDOBI from H079 where ZDROJ = 'BV' and TEXT starting 'STORNO'"),
               QStringList({"STORNO zaúčtování dokladu|202403"}));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H005 where ZMENA = 'STORNO dokladu' and KLICE = 'BV-20014'"), 1);
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H052 where ZDROJ = 'U2' and DOKLAD = 1"), 2);
@@ -236,29 +236,29 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     };
     TFormU11* k = zapisVypis();
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
-    EXPECT_EQ(radkySql(firma(), "select RADEK, UCETM, UCETD, FAKTURAD, cast(KC as varchar(20)), cast(DATPLATBY as varchar(10)) from H052"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select RADEK, UCETM, UCETD, FAKTURAD, cast(KC as varchar(20)), cast(DATPLATBY as varchar(10)) from H052"),
               QStringList({"1|221000|311000|2024001|500.0000|2024-03-05"}));
     // The payment record made by the database, tied to the row.
-    EXPECT_EQ(radkySql(firma(), "select A.FAKTURA, A.ZDROJ, A.DOKLAD, A.RADEK, cast(A.KC as varchar(20)) from H073 A"
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select A.FAKTURA, A.ZDROJ, A.DOKLAD, A.RADEK, cast(A.KC as varchar(20)) from H073 A"
                                 " join H052 B on B.GUID = A.GUID"),
               QStringList({"2024001|BV|20014|1|500.0000"}));
-    const QStringList historie = radkySql(firma(), "select FAKTURA, TEXT from H074");
+    const QStringList historie = testsupport::orezaneRadky(firma(), "select FAKTURA, TEXT from H074");
     ASSERT_EQ(historie.size(), 1);
     EXPECT_TRUE(historie[0].startsWith("2024001|úhrada - zápis BV - 20014/1 částka")) << historie[0].toStdString();
     EXPECT_TRUE(historie[0].endsWith("500,00 Kč")) << historie[0].toStdString();
-    EXPECT_EQ(radkySql(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)), VYPIS from HC03 where KOD = 2"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)), VYPIS from HC03 where KOD = 2"),
               QStringList({"500.0000|0.0000|15"}));
-    EXPECT_EQ(radkySql(firma(), "select cast(DATUMUC as varchar(10)) from H043"), QStringList({"2024-03-15"}));
-    EXPECT_EQ(radkySql(firma(), "select cast(KCZAPL as varchar(20)), cast(DATZAPL as varchar(10)) from H023"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select cast(DATUMUC as varchar(10)) from H043"), QStringList({"2024-03-15"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select cast(KCZAPL as varchar(20)), cast(DATZAPL as varchar(10)) from H023"),
               QStringList({"500.0000|2024-03-05"}));
     // The next year holds the same payment record and history text.
-    const QString guid = radkySql(firma(), "select GUID from H052").value(0);
-    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select FAKTURA, ZDROJ, DOKLAD, RADEK, cast(KC as varchar(20)), GUID from H073"),
+    const QString guid = testsupport::orezaneRadky(firma(), "select GUID from H052").value(0);
+    EXPECT_EQ(testsupport::orezaneRadky(inst.dm().DBDalsiRok, "select FAKTURA, ZDROJ, DOKLAD, RADEK, cast(KC as varchar(20)), GUID from H073"),
               QStringList({"2024001|BV|20014|1|500.0000|" + guid}))
-        << radkySql(inst.dm().DBDalsiRok, "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, GUID from H073").join("; ").toStdString();
+        << testsupport::orezaneRadky(inst.dm().DBDalsiRok, "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, GUID from H073").join("; ").toStdString();
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H074"), 1);
     // The account opens the next year with its balance after the statement.
-    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1500.0000"}));
+    EXPECT_EQ(testsupport::orezaneRadky(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1500.0000"}));
     EXPECT_FALSE(inst.dm().TransDalsiRok.active());
 
     // Loaded back, the statement shows its account and its incoming row on the line's side again.
@@ -282,12 +282,12 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H073"), 0);
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H074"), 2);
-    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1000.0000"}));
+    EXPECT_EQ(testsupport::orezaneRadky(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1000.0000"}));
     EXPECT_FALSE(inst.dm().TransDalsiRok.active());
-    EXPECT_EQ(radkySql(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)), VYPIS from HC03 where KOD = 2"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select cast(CR as varchar(20)), cast(DB as varchar(20)), VYPIS from HC03 where KOD = 2"),
               QStringList({"0.0000|0.0000|14"}));
-    EXPECT_EQ(radkySql(firma(), "select coalesce(cast(DATUMUC as varchar(10)), '-') from H043"), QStringList({"-"}));
-    EXPECT_EQ(radkySql(firma(), "select cast(KCZAPL as varchar(20)), coalesce(cast(DATZAPL as varchar(10)), '-') from H023"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select coalesce(cast(DATUMUC as varchar(10)), '-') from H043"), QStringList({"-"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select cast(KCZAPL as varchar(20)), coalesce(cast(DATZAPL as varchar(10)), '-') from H023"),
               QStringList({"0.0000|-"}));
 
     // Both years or neither: the next year's database refusing its part leaves
@@ -303,7 +303,7 @@ TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYear
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 0);
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H073"), 0);
     EXPECT_EQ(cisloSql(inst.dm().DBDalsiRok, "select count(*) from H073"), 0);
-    EXPECT_EQ(radkySql(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1000.0000"}));
+    EXPECT_EQ(testsupport::orezaneRadky(inst.dm().DBDalsiRok, "select cast(POCSTAV as varchar(20)) from HC03 where KOD = 2"), QStringList({"1000.0000"}));
     EXPECT_FALSE(inst.dm().TransDalsiRok.active());
 }
 
@@ -507,7 +507,7 @@ TEST_F(DenikTest, CancellingResetsTheMarksWritingSetInTheSourceBooks)
             ZapisDokladDeniku(t, d, false);
             t.commit();
         }
-        EXPECT_EQ(radkySql(firma(), QLatin1String(c.dotaz)).join(';'), QLatin1String(c.pred));
+        EXPECT_EQ(testsupport::orezaneRadky(firma(), QLatin1String(c.dotaz)).join(';'), QLatin1String(c.pred));
         TFormU11* k = otevri();
         k->pFIBDataSet1->FetchAll();
         ASSERT_TRUE(k->pFIBDataSet1->Locate("ZDROJ;DOKLAD", {QLatin1String(c.zdroj), QString::number(c.doklad)}));
@@ -515,7 +515,7 @@ TEST_F(DenikTest, CancellingResetsTheMarksWritingSetInTheSourceBooks)
         odpovedi.answer(ui::Yes);
         k->btnZrusitClick();
         EXPECT_EQ(odpovedi.texts().last(), QStringLiteral("Doklad byl vystornován !"));
-        EXPECT_EQ(radkySql(firma(), QLatin1String(c.dotaz)).join(';'), QLatin1String(c.po));
+        EXPECT_EQ(testsupport::orezaneRadky(firma(), QLatin1String(c.dotaz)).join(';'), QLatin1String(c.po));
         delete OtevreneOkno<TFormU11>();
     }
 }

@@ -101,7 +101,7 @@ TEST_F(DenikTest, AProgramKilledInTheMiddleOfAWriteLeavesNoPartOfTheDocumentAndI
     vlozRadky(k, {{"501000", "395000", "10.00"}, {"501000", "395000", "5.00"}});
     k->btnZapsatClick();
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
-    EXPECT_EQ(radkySql(firma(), "select distinct DOKLAD from H052"), QStringList({"24000001"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select distinct DOKLAD from H052"), QStringList({"24000001"}));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H052"), 2);
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H016 where TYP = 'U2' and CISDOK = 24000001"), 1);
 }

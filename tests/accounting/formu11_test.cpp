@@ -49,7 +49,7 @@ TEST_F(DenikTest, AWriterRewritesOnlyItsOwnDocumentNumberedFromOne)
     }
     ZapisDokladDeniku(t, d, false);
     t.commit();
-    EXPECT_EQ(radkySql(firma(), "select RADEK from H052 where ZDROJ = 'U2' and DOKLAD = 7 order by RADEK"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select RADEK from H052 where ZDROJ = 'U2' and DOKLAD = 7 order by RADEK"),
               QStringList({"1", "2", "3", "4", "5"}));
     // A given GUID stays; the others are new, 36 characters each and all different.
     EXPECT_EQ(d.radky[1].guid, QStringLiteral("A1B2C3D4-0000-0000-0000-000000000002"));
@@ -60,9 +60,9 @@ TEST_F(DenikTest, AWriterRewritesOnlyItsOwnDocumentNumberedFromOne)
     db::Transaction t2(firma());
     ZapisDokladDeniku(t2, d, true);
     t2.commit();
-    EXPECT_EQ(radkySql(firma(), "select RADEK, KC from H052 where ZDROJ = 'U2' and DOKLAD = 7 order by RADEK"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select RADEK, KC from H052 where ZDROJ = 'U2' and DOKLAD = 7 order by RADEK"),
               QStringList({"1|10", "2|20", "3|30"}));
-    EXPECT_EQ(radkySql(firma(), "select TEXT, KC from H079 where ZDROJ = 'U2' and DOKLAD = 7 order by ID"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select TEXT, KC from H079 where ZDROJ = 'U2' and DOKLAD = 7 order by ID"),
               QStringList({QStringLiteral("zápis dokladu (5)|150"), QStringLiteral("oprava dokladu (3)|60")}));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H079 where DATZAPIS is null"), 0);
     // The other documents are as they were.
@@ -114,7 +114,7 @@ TEST_F(DenikTest, TwoWritersOfOneDocumentAtOnceLeaveOneWholeDocument)
     EXPECT_ANY_THROW(ZapisDokladDeniku(t2, d2, false));
     t2.rollback();
     t1.commit();
-    EXPECT_EQ(radkySql(firma(), "select RADEK, KC from H052 where ZDROJ = 'U2' and DOKLAD = 9 order by RADEK"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select RADEK, KC from H052 where ZDROJ = 'U2' and DOKLAD = 9 order by RADEK"),
               QStringList({"1|10", "2|10"}));
     EXPECT_EQ(cisloSql(firma(), "select count(*) from H079 where ZDROJ = 'U2' and DOKLAD = 9"), 1);
     druha.disconnect();

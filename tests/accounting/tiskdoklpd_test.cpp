@@ -262,24 +262,24 @@ TEST_F(DenikTest, TheCashJournalLinesThatPayAnInvoiceKeepTheirPayments)
     const char* prijate = "select FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, MENA, KURZ, TEXT, "
                           "coalesce(GUID, '-') from H071 order by FAKTURA";
     const char* vydane = "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, coalesce(GUID, '-') from H073 order by FAKTURA";
-    EXPECT_EQ(radkySql(firma(), prijate),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), prijate),
               QStringList({"111|B|30014|1|5.3.2024|1000|173.55|CZK|1|Nájem|guid-B-1-20014-1",
                            "333|B|24020001|1|5.3.2024|70|0|CZK|1|Zápočet|guid-O-2-24000001-1",
                            "555|B|30014|4|5.3.2024|15|0||1||-"}))
-        << radkySql(firma(), prijate).join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(radkySql(firma(), vydane), QStringList({"222|B|30014|2|500|guid-B-1-20014-2"}))
-        << radkySql(firma(), vydane).join(QLatin1Char('\n')).toStdString();
+        << testsupport::orezaneRadky(firma(), prijate).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), vydane), QStringList({"222|B|30014|2|500|guid-B-1-20014-2"}))
+        << testsupport::orezaneRadky(firma(), vydane).join(QLatin1Char('\n')).toStdString();
 
     // A changed line changes its payment, also when it moves to another invoice.
     proved(firma(), "update H042 set CASTKA = 900 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 1");
     proved(firma(), "update H042 set FAKTURA = 556 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK = 4");
-    EXPECT_EQ(radkySql(firma(), "select FAKTURA, KC from H071 order by FAKTURA"),
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select FAKTURA, KC from H071 order by FAKTURA"),
               QStringList({"111|900", "333|70", "556|15"}));
     // Deleted lines take their payments away; the other payments stay.
     proved(firma(), "delete from H042 where TYP = 'B' and KOD = 1 and DOKLAD = 20014 and RADEK in (2, 4)");
-    EXPECT_EQ(radkySql(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111", "333"}));
-    EXPECT_EQ(radkySql(firma(), vydane), QStringList());
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111", "333"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), vydane), QStringList());
     // A line that no longer pays an invoice has no payment.
     proved(firma(), "update H042 set FAKTURA = null where TYP = 'O'");
-    EXPECT_EQ(radkySql(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111"}));
+    EXPECT_EQ(testsupport::orezaneRadky(firma(), "select FAKTURA from H071 order by FAKTURA"), QStringList({"111"}));
 }

@@ -29,7 +29,7 @@ TEST_F(DenikTest, TheVoucherOfAWrittenDocumentSavedAsPdf)
     k->btnZapsatClick();
     ASSERT_EQ(u01->seznamDok, QStringList({"U224000001"})) << odpovedi.texts().join(QLatin1Char('|')).toStdString();
     const QStringList radky =
-        radkySql(firma(), "select DOKLAD, DATUM from H052 where ZDROJ = 'U2' and DOKLAD = 24000001 order by RADEK");
+        testsupport::orezaneRadky(firma(), "select DOKLAD, DATUM from H052 where ZDROJ = 'U2' and DOKLAD = 24000001 order by RADEK");
     ASSERT_EQ(radky.size(), 2);
     const QDate datum = QDate::fromString(radky[0].section(QLatin1Char('|'), 1), Qt::ISODate);
 

@@ -138,19 +138,6 @@ struct OknoDeniku {
     int radku() const { return mrizka() ? mrizka()->model()->rowCount() : -1; }
 };
 
-QStringList sqlRadkyDeniku(const QString& sql)
-{
-    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(t, sql);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList s;
-        for (int i = 0; i < q.fieldCount(); ++i) s << q.field(i).AsString().trimmed();
-        r << s.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 } // namespace
 
 TEST(UzivatelDenik, AGeneralDocumentTypedByKeysIsShownSummedWrittenAndListed)
@@ -191,7 +178,7 @@ TEST(UzivatelDenik, AGeneralDocumentTypedByKeysIsShownSummedWrittenAndListed)
     const QString cislo = d.pole("DBEdit1_DOKLAD")->text();
     OknoDeniku::klikni(d.tlacitko(QStringLiteral("Zapsat")));
     EXPECT_TRUE(d.program.odpovedi().texts().isEmpty()) << d.program.odpovedi().texts().join(" | ").toStdString();
-    EXPECT_EQ(sqlRadkyDeniku(QStringLiteral("select UCETM, UCETD, POZNAMKA, cast(KC as numeric(18,2)), DOKLAD from H052 "
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select UCETM, UCETD, POZNAMKA, cast(KC as numeric(18,2)), DOKLAD from H052 "
                                       "where ZDROJ = 'U1' order by RADEK")),
               QStringList({QStringLiteral("501000|602000|Materiál|600|") + cislo,
                            QStringLiteral("511000|602000|Služby|400|") + cislo}));
@@ -309,9 +296,9 @@ TEST(UzivatelDenik, ACancelledDocumentKeepsTheAmountOfItsListRowInTheHistory)
     OknoDeniku::klikni(d.tlacitko(QStringLiteral("Storno dokladu")));
     EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Doklad byl vystornován !")))
         << d.program.odpovedi().texts().join(" | ").toStdString();
-    EXPECT_EQ(sqlRadkyDeniku(QStringLiteral("select count(*) from H052 where ZDROJ = 'U1'")), QStringList({"0"}));
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H052 where ZDROJ = 'U1'")), QStringList({"0"}));
     // The history row holds the amount of the list row the user cancelled from.
-    EXPECT_EQ(sqlRadkyDeniku(QStringLiteral("select DOKLAD, cast(KC as numeric(18,2)) from H079 "
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select DOKLAD, cast(KC as numeric(18,2)) from H079 "
                                       "where ZDROJ = 'U1' and TEXT starting 'STORNO'")),
               QStringList({cislo + QStringLiteral("|400")}));
 }
@@ -395,7 +382,7 @@ TEST(UzivatelDenik, RefusedEntriesSayWhyKeepTheValueAndWriteNothing)
             << d.program.odpovedi().texts().join(" | ").toStdString();
         p.over(d);
         EXPECT_EQ(d.pole("DBEdit1_DATUM")->text(), datum);
-        EXPECT_EQ(sqlRadkyDeniku(QStringLiteral("select count(*) from H052")), QStringList({"0"}));
+        EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H052")), QStringList({"0"}));
         EXPECT_TRUE(d.tlacitko(QStringLiteral("Zapsat"))->isEnabled());   // the entry stays open
     }
 }
@@ -438,7 +425,7 @@ TEST(UzivatelDenik, EscCancelsALineOrAnEmptyEntryAndCancellingTypedLinesAsksFirs
     d.program.odpovedi().answer(ui::Yes);
     OknoDeniku::klikni(d.tlacitko(QStringLiteral("Zrušit zápis")));
     EXPECT_FALSE(d.tlacitko(QStringLiteral("Zapsat"))->isEnabled());
-    EXPECT_EQ(sqlRadkyDeniku(QStringLiteral("select count(*) from H052")), QStringList({"0"}));
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H052")), QStringList({"0"}));
 }
 
 TEST(UzivatelDenik, FieldsEnteredByTabOrClickSelectTheirTextAndCtrlASelects)
@@ -515,7 +502,7 @@ TEST(UzivatelDenik, F4TakesAColumnFromTheLineBefore)
     EXPECT_EQ(d.program.odpovedi().texts(), QStringList({QStringLiteral("Přepsat hodnotu \"400\" ?")}));
     EXPECT_EQ(d.bunka(1, 2), QStringLiteral("400,00"));
     OknoDeniku::klikni(d.tlacitko(QStringLiteral("Zapsat")));
-    EXPECT_EQ(sqlRadkyDeniku(QStringLiteral("select UCETM, POZNAMKA, cast(KC as numeric(18,2)) from H052 order by RADEK")),
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select UCETM, POZNAMKA, cast(KC as numeric(18,2)) from H052 order by RADEK")),
               QStringList({"501000|Materiál|600", "501000|Materiál|400"}));
 }
 

@@ -20,6 +20,7 @@
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "support/modalni.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace {
@@ -27,22 +28,6 @@ namespace {
 using testsupport::UzivatelskyProgram;
 
 QString u(const char* t) { return QString::fromUtf8(t); }
-
-// Rows of the firm database, columns joined by "|"; `cislo` binds :CISLO.
-QStringList radkyFirmy(const QString& sql, int cislo = 0)
-{
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr, sql);
-    if (sql.contains(QLatin1String(":CISLO"))) q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList radek;
-        for (int i = 0; i < q.fieldCount(); ++i) radek << q.field(i).AsString().trimmed();
-        r << radek.join(QLatin1Char('|'));
-    }
-    return r;
-}
 
 // What another program (or the code lists' own window) stored before.
 void ulozVeFirme(const QString& sql)
@@ -161,16 +146,16 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     klikni(k->btnZapsat);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_FALSE(k->bF2);
-    const QStringList firmy = radkyFirmy(u("select CISLO from H031 where NAZEV = 'Stavby Novák s.r.o.'"));
+    const QStringList firmy = testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select CISLO from H031 where NAZEV = 'Stavby Novák s.r.o.'"));
     ASSERT_EQ(firmy.size(), 1);
     const int cislo = firmy.first().toInt();
-    EXPECT_EQ(radkyFirmy(QStringLiteral("select RADEK, CISLOUCTU, SMER, SIDLOBANKY from H032 where CISLO = :CISLO"), cislo),
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select RADEK, CISLOUCTU, SMER, SIDLOBANKY from H032 where CISLO = :P1"), {cislo}),
               QStringList{u("1|123456789|0100|Komerční banka")});
-    EXPECT_EQ(radkyFirmy(QStringLiteral("select JMENO from H033 where CISLO = :CISLO"), cislo), QStringList{u("Jan Novák")});
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select JMENO from H033 where CISLO = :P1"), {cislo}), QStringList{u("Jan Novák")});
     // The written firm shows with its account and contact.
     EXPECT_EQ(ucty->model()->rowCount(), 1);
     EXPECT_EQ(kontakty->model()->rowCount(), 1);
-    const QStringList pocetFirem = radkyFirmy(QStringLiteral("select count(*) from H031"));
+    const QStringList pocetFirem = testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H031"));
 
     // The same name again: one message when it is left, one when writing, and nothing is written.
     klikni(k->btnNova);
@@ -187,7 +172,7 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     EXPECT_TRUE(p.odpovedi().texts()[0].startsWith(u("Firma se zadaným názvem")));
     EXPECT_TRUE(p.odpovedi().texts()[0].endsWith(u("Nelze provést zápis do adresáře !")));
     EXPECT_TRUE(k->bF2);
-    EXPECT_EQ(radkyFirmy(QStringLiteral("select count(*) from H031")), pocetFirem);
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H031")), pocetFirem);
     p.odpovedi().answer(ui::Yes);
     klikni(k->btnZrusit);
     EXPECT_FALSE(k->bF2);

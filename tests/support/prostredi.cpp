@@ -51,7 +51,9 @@ int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty)
     return hodnota(d, sql, hodnoty).toInt();
 }
 
-QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+namespace {
+
+QStringList radkyDotazu(db::Database& d, const QString& sql, const QVariantList& hodnoty, bool orezat)
 {
     db::Transaction t(d, db::Transaction::ReadOnly);
     db::TransactionGuard g(t);
@@ -60,10 +62,22 @@ QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodno
     QStringList r;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         QStringList sloupce;
-        for (int i = 0; i < q.fieldCount(); ++i) sloupce << q.field(i).AsString();
+        for (int i = 0; i < q.fieldCount(); ++i) sloupce << (orezat ? q.field(i).AsString().trimmed() : q.field(i).AsString());
         r << sloupce.join(QLatin1Char('|'));
     }
     return r;
+}
+
+} // namespace
+
+QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    return radkyDotazu(d, sql, hodnoty, false);
+}
+
+QStringList orezaneRadky(db::Database& d, const QString& sql, const QVariantList& hodnoty)
+{
+    return radkyDotazu(d, sql, hodnoty, true);
 }
 
 void obnovSmycku()

@@ -24,6 +24,8 @@ QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty
 int pocet(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 // Every row as its columns' texts joined by '|'.
 QStringList radky(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+// The same with each text trimmed (the padding of CHAR columns dropped).
+QStringList orezaneRadky(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
 
 // Takes back a pending end of the application left by an earlier test.
 void obnovSmycku();
