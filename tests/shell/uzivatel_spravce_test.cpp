@@ -38,6 +38,7 @@ testsupport::ModalniSkript::Krok napis(const QString& titulek, const QString& na
 TEST(UzivatelSpravce, TheWorkstationNumberIsTypedAndItsPayrollRowIsMade)
 {
     testsupport::UzivatelskyProgram program;
+    program.odpovedi().clear();   // the first start's notice of the new settings file
     const int puvodni = TH002.LanCisloPC;
     const QString nove = QString::number(puvodni + 4);
     db::Database& data = program.instalace().dm().pFIBDBData;
@@ -62,6 +63,7 @@ TEST(UzivatelSpravce, TheWorkstationNumberIsTypedAndItsPayrollRowIsMade)
 TEST(UzivatelSpravce, TheArchiveYearIsCheckedAndTheCurrentYearReturnsFromTheArchive)
 {
     testsupport::UzivatelskyProgram program;
+    program.odpovedi().clear();   // the first start's notice of the new settings file
     const QString rok = TH002.Rok.str().trimmed();
     const QString databaze = TH002.DataDBName;
     testsupport::ModalniSkript skript;
