@@ -5,7 +5,6 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
 
@@ -72,9 +71,10 @@ int PrevedHeslaNaOtisky(db::Database& d, const QString& tabulka, const QString& 
     } catch (const std::exception& e) {
         const auto* chyba = dynamic_cast<const db::DbError*>(&e);
         const QString zprava = QStringLiteral("Během zašifrování hesel tabulky ") + tabulka + QStringLiteral(" došlo k chybě !");
+        // Only logged: a table that cannot be read is reported by the routine
+        // that reads it next, and the values stay as they are until then.
         ZapisLog(zprava);
         ZapisLog(chyba ? chyba->text() : QString::fromUtf8(e.what()));
-        ui::ShowMessage(zprava);
         return 0;
     }
 }

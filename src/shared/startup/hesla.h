@@ -21,7 +21,8 @@ bool HesloSouhlasi(const QString& napsane, const QString& ulozene);
 // Turns every value of `sloupec` in `tabulka` that is not empty and not yet a
 // digest into the digest of the value; the names are our own constants, never
 // input. Writes one log line naming the table, the column and the count when
-// anything was turned; a failure is logged and shown, and the values stay.
+// anything was turned; a failure is logged (the table's reader reports it to
+// the user) and the values stay.
 // Returns how many distinct values were turned.
 int PrevedHeslaNaOtisky(db::Database& d, const QString& tabulka, const QString& sloupec);
 
