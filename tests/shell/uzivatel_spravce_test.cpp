@@ -1,15 +1,19 @@
 // The administrator's menu on a fresh installation as a user works it: the
 // workstation number and the firm's archive year are typed into their
-// dialogs, the reload of the code lists answers with its message; the status
-// bar and the database show what each did.
+// dialogs, the firm is chosen again from its list, the reload of the code
+// lists answers with its message; the status bar and the database show what
+// each did.
 #include <gtest/gtest.h>
 #include <QDate>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QtTest/QTest>
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
+#include "shared/records/parametry.h"
 #include "shell/vstupnidialog.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -87,4 +91,37 @@ TEST(UzivatelSpravce, TheArchiveYearIsCheckedAndTheCurrentYearReturnsFromTheArch
     program.odpovedi().clear();
     ASSERT_TRUE(program.menu({QStringLiteral("Číselníky"), QStringLiteral("Obnovit číselníky a nastavení")}));
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Načtení číselníků a nastavení bylo provedeno !")});
+}
+
+TEST(UzivatelSpravce, TheFirmIsChosenFromItsListAndTheOrderIsRemembered)
+{
+    testsupport::UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const int firma = TH002.CisloFirmy;
+    const QString databaze = TH002.DataDBName;
+    db::Database& sys = program.instalace().dm().pFIBDBSys;
+    const int firem = testsupport::pocet(sys, QStringLiteral("select count(*) from H003"));
+    ASSERT_GE(firem, 1);
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("VOLBA FIRMY"));
+        auto* seznam = w->findChild<QTableWidget*>();
+        auto* hledat = w->findChild<QLineEdit*>();
+        const QList<QCheckBox*> volby = w->findChildren<QCheckBox*>();
+        ASSERT_TRUE(seznam && hledat && !volby.isEmpty());
+        EXPECT_EQ(seznam->rowCount(), firem);
+        ASSERT_GE(seznam->currentRow(), 0);
+        EXPECT_EQ(seznam->item(seznam->currentRow(), 0)->text().trimmed().toInt(), firma) << "the open firm is current";
+        QTest::mouseClick(volby.first(), Qt::LeftButton, {}, QPoint(5, volby.first()->height() / 2));   // by name
+        EXPECT_TRUE(volby.first()->isChecked());
+        hledat->setFocus();
+        QTest::keyClick(hledat, Qt::Key_Return);
+    });
+    ASSERT_TRUE(program.menu({QStringLiteral("Správce"), QStringLiteral("Výběr firmy")}));
+    EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
+    EXPECT_EQ(TH002.CisloFirmy, firma);
+    EXPECT_EQ(TH002.DataDBName, databaze);
+    EXPECT_TRUE(program.instalace().dm().pFIBDBData.connected());
+    EXPECT_TRUE(TextPanelu(2).startsWith(databaze)) << TextPanelu(2).toStdString();
+    EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("VYBERFIRF4")), QStringLiteral("1"));
 }
