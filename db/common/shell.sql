@@ -21,7 +21,7 @@ CREATE TABLE H011 (
   TELEFON      VARCHAR(40) COLLATE PXW_CSY,
   EMAIL        VARCHAR(50) COLLATE PXW_CSY,
   HESLO        VARCHAR(40) COLLATE PXW_CSY,  -- SHA-1 digest, 40 hex characters
-  HESLOF9      VARCHAR(10) COLLATE PXW_CSY,  -- password for corrections of older documents
+  HESLOF9      VARCHAR(40) COLLATE PXW_CSY,  -- password for corrections of older documents, SHA-1 digest
   KOD          SMALLINT,                     -- user level; 0 administrator, 9 and more not offered
   STUPEN       CHAR(1),
   ROLEU        VARCHAR(20) COLLATE PXW_CSY,  -- user group

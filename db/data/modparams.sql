@@ -215,7 +215,7 @@ CREATE TABLE M001 (
   PRIKAZM         INTEGER,
   PRIKAZS         INTEGER,
   PRIKAZO         INTEGER,
-  HESLOM          VARCHAR(10) COLLATE PXW_CSY
+  HESLOM          VARCHAR(40) COLLATE PXW_CSY   -- payroll password, SHA-1 digest
 );
 
 -- Payroll working settings of one workstation (CU = the workstation number,

@@ -9,6 +9,7 @@
 #include "shared/text/dates.h"
 #include "shared/context/prava.h"
 #include "shared/context/th002.h"
+#include "shared/startup/hesla.h"
 
 TFormM01* FormM01 = nullptr;
 
@@ -157,6 +158,8 @@ void TFormM01::NaplnM002(ParamRow& r) const
 
 bool TFormM01::NactiM001(bool otevrit)
 {
+    // A payroll password still in clear text becomes its digest before it is read.
+    if (otevrit || DatM001.empty()) PrevedHeslaNaOtisky(DataModule1->pFIBDBData, QStringLiteral("M001"), QStringLiteral("HESLOM"));
     if ((otevrit || DatM001.empty())
         && !loadParamRow(*TransM01,
                          {.table = "M001",
@@ -203,3 +206,19 @@ bool TFormM01::NactiM002(bool otevrit)
     if (TM002.StrediskaDoch.trimmed().isEmpty() && TH002.CU > 0) TM002.StrediskaDoch = QStringLiteral("9999");
     return true;
 }
+
+void TFormM01::UlozHesloMezd(const QString& napsane)
+{
+    const QString otisk = OtiskHesla(napsane);
+    db::Transaction tr(DataModule1->pFIBDBData);
+    db::TransactionGuard zapis(tr, db::TransactionGuard::Fresh);
+    db::Query q(tr, QStringLiteral("update M001 set HESLOM = :HESLOM"));
+    if (otisk.isEmpty()) q.ParamByName(QStringLiteral("HESLOM")).setNull();
+    else q.ParamByName(QStringLiteral("HESLOM")).setString(otisk);
+    q.ExecQuery();
+    zapis.commit();
+    DatM001.set(QStringLiteral("HESLOM"), otisk);
+    TM001.HesloM = otisk;
+}
+
+bool TFormM01::HesloMezdSouhlasi(const QString& napsane) const { return HesloSouhlasi(napsane, TM001.HesloM); }

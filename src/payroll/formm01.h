@@ -38,6 +38,14 @@ public:
 
     // Both rows, reread.
     bool NactiParametry() override;
+
+    // The payroll password (HESLOM) is kept as the digest of what was typed,
+    // upper-cased as at login; a clear value left by older data becomes its
+    // digest when the row is read. The payroll parameters window saves its
+    // password field through UlozHesloMezd (empty text: no password), which
+    // writes M001 and the loaded row; HesloMezdSouhlasi checks a typed one.
+    void UlozHesloMezd(const QString& napsane);
+    bool HesloMezdSouhlasi(const QString& napsane) const;
     // Payroll code-list cache: the public holidays MC02 (by DATUM) and the
     // income-tax brackets MS01 (by ROK;KCOD), each loaded at its first use.
     // The other payroll lists join as their tables arrive.

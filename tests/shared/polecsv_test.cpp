@@ -202,6 +202,6 @@ TEST(KontrolaHesla, OnlyTheRightPasswordAllowsACorrection)
             if (c.ok) QTest::keyClick(d->EditHeslo, Qt::Key_Return);
             else d->reject();
         });
-        EXPECT_EQ(KontrolaHeslaOpravy(QStringLiteral("Heslo")), c.vysledek) << c.napsano;
+        EXPECT_EQ(KontrolaHeslaOpravy(VratSHA1(QStringLiteral("HESLO"))), c.vysledek) << c.napsano;
     }
 }

@@ -82,7 +82,7 @@ struct TH002Rec {
     FixedText<40> TelefonU;
     FixedText<50> EmailU;
     FixedText<10> Heslo;
-    FixedText<10> HesloF9;
+    FixedText<40> HesloF9;   // SHA-1 digest of the correction password, empty when none
     int16_t Kod = 0;
     int16_t KodProd = 0;
     FixedText<20> RoleU;
@@ -116,5 +116,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 533;
+inline constexpr int VerzeDatDB = 534;
 inline constexpr int VerzeSysDB = 566;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "platform/ui.h"
+#include "shared/startup/hesla.h"
 
 TFormHDY::TFormHDY(QWidget* parent) : QDialog(parent)
 {
@@ -32,11 +33,11 @@ TFormHDY::TFormHDY(QWidget* parent) : QDialog(parent)
     connect(EditHeslo, &QLineEdit::returnPressed, this, &QDialog::accept);
 }
 
-int KontrolaHeslaOpravy(const QString& ocekavane)
+int KontrolaHeslaOpravy(const QString& otisk)
 {
     TFormHDY d;
     d.EditHeslo->setFocus();
     const int r = SpustDialog(d);
     if (r != QDialog::Accepted) return 2;
-    return d.EditHeslo->text().toUpper() == ocekavane.toUpper() ? 21 : 1;
+    return HesloSouhlasi(d.EditHeslo->text(), otisk) ? 21 : 1;
 }

@@ -15,7 +15,8 @@ public:
     QPushButton* btnOK;
 };
 
-// Shows TFormHDY; 21 when it was closed with OK and the typed text equals the
-// expected password (letter case ignored), otherwise the dialog's result: 1
-// after OK with another text, 2 when cancelled. Corrections are allowed only on 21.
-int KontrolaHeslaOpravy(const QString& ocekavane);
+// Shows TFormHDY; 21 when it was closed with OK and the digest of the typed
+// text (upper-cased, as at login) is `otisk`, the user's stored correction
+// password (`TH002.HesloF9`), otherwise the dialog's result: 1 after OK with
+// another text, 2 when cancelled. Corrections are allowed only on 21.
+int KontrolaHeslaOpravy(const QString& otisk);

@@ -3,6 +3,7 @@
 #include "shared/printing/predlohy.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/startup/skripty.h"
+#include "shared/startup/hesla.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
@@ -81,6 +82,7 @@ void TFormH02::H02_OpenSys()
     pripravDotazy();
     UpgradeSysDB();
     if (AplikaceKonci()) return;
+    PrevedHeslaOprav(DataModule1->pFIBDBSys);
     // Catalogue rows without a template get theirs from the template files.
     NactiSestavy();
     // The calculator's remembered tape is cleared here once the calculator dialog exists.
