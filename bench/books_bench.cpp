@@ -25,9 +25,6 @@
 //                      shown in a QTableView; the ratio goal is at most 1.5.
 // The summary prints the best and median first-screen times and the worst
 // stall, and exits with status 1 when the best first screen misses the goal.
-#include <firebird/Interface.h>
-#include <ibase.h>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QThread>
 #include <malloc.h>
@@ -37,6 +34,7 @@
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "rawfirstscreen.h"
 #include "books/definiceknihy.h"
 #include "books/formh90.h"
 #include "books/nactitabulku.h"
@@ -64,105 +62,10 @@ public:
 // Bytes the heap holds in use now.
 double heapMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
-// The bare baseline of a first screen: a statement on Firebird's own
-// interface, its first rows as texts into a plain model in a QTableView.
-struct RawFirstScreen {
-    Firebird::IMaster* master = Firebird::fb_get_master_interface();
-    Firebird::IAttachment* att = nullptr;
-
-    void attach(const QString& path)
-    {
-        using namespace Firebird;
-        ThrowStatusWrapper st(master->getStatus());
-        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-        IProvider* prov = master->getDispatcher();
-        const QByteArray file = path.toUtf8();
-        att = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        prov->release();
-        dpb->dispose();
-        st.dispose();
-    }
-
-    void detach()
-    {
-        if (!att) return;
-        Firebird::ThrowStatusWrapper st(master->getStatus());
-        try {
-            att->detach(&st);
-        } catch (const Firebird::FbException&) {
-            att->release();
-        }
-        st.dispose();
-        att = nullptr;
-    }
-
-    static QString text(Firebird::ThrowStatusWrapper& st, Firebird::IMessageMetadata* out, const unsigned char* buf, unsigned i)
-    {
-        int16_t null = 0;
-        std::memcpy(&null, buf + out->getNullOffset(&st, i), 2);
-        if (null) return {};
-        const unsigned char* p = buf + out->getOffset(&st, i);
-        const int scale = out->getScale(&st, i);
-        auto cislo = [scale](int64_t v) {
-            if (scale >= 0) return QString::number(v);
-            int64_t d = 1;
-            for (int k = 0; k < -scale; ++k) d *= 10;
-            return QString::number(double(v) / double(d), 'f', -scale);
-        };
-        switch (out->getType(&st, i) & ~1u) {
-        case SQL_SHORT: { int16_t v; std::memcpy(&v, p, 2); return cislo(v); }
-        case SQL_LONG: { int32_t v; std::memcpy(&v, p, 4); return cislo(v); }
-        case SQL_INT64: { int64_t v; std::memcpy(&v, p, 8); return cislo(v); }
-        case SQL_VARYING: { uint16_t n; std::memcpy(&n, p, 2); return QString::fromUtf8(reinterpret_cast<const char*>(p + 2), n); }
-        case SQL_TEXT: return QString::fromUtf8(reinterpret_cast<const char*>(p), int(out->getLength(&st, i)));
-        case SQL_TYPE_DATE: { ISC_DATE d; std::memcpy(&d, p, sizeof d); return QDate::fromJulianDay(d + 2400001).toString(QStringLiteral("dd.MM.yyyy")); }
-        default: return QStringLiteral("?");
-        }
-    }
-
-    // The milliseconds until the view has shown its first screen.
-    double run(const char* sql, int rows)
-    {
-        using namespace Firebird;
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait, isc_tpb_read_committed,
-                                            isc_tpb_rec_version};
-        ThrowStatusWrapper st(master->getStatus());
-        QElapsedTimer t;
-        t.start();
-        ITransaction* tra = att->startTransaction(&st, sizeof tpb, tpb);
-        IStatement* stmt = att->prepare(&st, tra, 0, sql, SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-        IMessageMetadata* out = stmt->getOutputMetadata(&st);
-        std::vector<unsigned char> buf(out->getMessageLength(&st));
-        IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, out, 0);
-        const unsigned n = out->getCount(&st);
-        QStandardItemModel model(0, int(n));
-        for (int r = 0; r < rows && rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK; ++r) {
-            QList<QStandardItem*> radek;
-            for (unsigned i = 0; i < n; ++i) radek << new QStandardItem(text(st, out, buf.data(), i));
-            model.appendRow(radek);
-        }
-        QTableView view;
-        view.resize(1200, 800);
-        view.setModel(&model);
-        view.show();
-        QCoreApplication::processEvents();
-        const double ms = t.nsecsElapsed() / 1e6;
-        rs->close(&st);
-        out->release();
-        stmt->free(&st);
-        tra->commit(&st);
-        st.dispose();
-        return ms;
-    }
-};
-
 struct Env : bench::FirmDatabases {
     std::vector<double> firstScreenMs;
     std::vector<double> pairedBookMs, pairedRawMs;
-    RawFirstScreen raw;
+    bench::RawFirstScreen raw;
     double listMb = 0, variantMb = 0;
     double worstStallMs = 0;
     double lastFetchMs = 0;
@@ -204,18 +107,8 @@ void firstScreen(benchmark::State& state)
 // The book's first screen and the bare baseline, alternating.
 void firstScreenPaired(benchmark::State& state)
 {
-    if (!env->raw.att) env->raw.attach(env->dm->pFIBDBData.path());
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto* k = bench::shown(VytvorKnihu<TFormBK01>());
-        const double ms = t.nsecsElapsed() / 1e6;
-        state.SetIterationTime(ms / 1000.0);
-        env->pairedBookMs.push_back(ms);
-        if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
-        bench::closeUntimed(state, k);
-        env->pairedRawMs.push_back(bench::untimed(state, [] { return env->raw.run("select * from BK01 order by ID", 50); }));
-    }
+    bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->pairedBookMs, env->pairedRawMs,
+                              [] { return VytvorKnihu<TFormBK01>(); });
 }
 
 void backgroundFetch(benchmark::State& state)
@@ -368,12 +261,7 @@ void registerBenchmarks()
 int summary(Env& e)
 {
     const bool ok = bench::bestAgainstGoal("\nfirst screen of " + std::to_string(kRows) + " rows", e.firstScreenMs, kGoalMs);
-    if (!e.pairedBookMs.empty() && e.pairedBookMs.size() == e.pairedRawMs.size()) {
-        const bench::BestMedian b = bench::bestMedian(e.pairedBookMs), r = bench::bestMedian(e.pairedRawMs);
-        std::printf("first screen against the bare select + QTableView, alternating: book %.1f ms best, %.1f median;"
-                    " bare %.1f best, %.1f median; ratio of the best %.2f, of the medians %.2f (goal at most 1.5)\n",
-                    b.best, b.median, r.best, r.median, b.best / r.best, b.median / r.median);
-    }
+    bench::printPaired("book", e.pairedBookMs, e.pairedRawMs);
     e.raw.detach();
     if (e.lastFetchMs > 0)
         std::printf("background fetch of the rest: %.0f ms; longest stall of the user-interface thread: %.1f ms\n",
