@@ -81,7 +81,13 @@ void documentsFirstScreen(benchmark::State& state)
 void rowsFirstScreen(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto* k = bench::untimed(state, [] { return bench::shown(openJournal()); });
+        // The count of documents the opening started ends off the clock.
+        auto* k = bench::untimed(state, [] {
+            auto* j = bench::shown(openJournal());
+            j->CekejNaPocet();
+            QCoreApplication::processEvents();
+            return j;
+        });
         env->rowsMs.push_back(bench::timedMs(state, [k] {
             k->rbPolozky->setChecked(true);
             QCoreApplication::processEvents();

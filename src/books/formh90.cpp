@@ -33,6 +33,9 @@ namespace {
 
 // Set while the opening's change-log row is still to be written.
 constexpr const char* otevreniNezapsano = "korvantisOtevreniNezapsano";
+// Set by a book while work of its own on another thread (a count) holds the
+// attachment: a statement now would wait for it, so the row waits until it ends.
+constexpr const char* praceNaPozadi = "korvantisPraceNaPozadi";
 
 RadekDenikuKnihy radekOtevreni()
 {
@@ -61,6 +64,15 @@ void zapisDenikKnihy(const QString& tabulka, const QList<RadekDenikuKnihy>& radk
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+}
+
+// The opening's row, unless it is written already or the book's own work on
+// another thread holds the attachment now (then its end brings it).
+void zapisOtevreniKnihy(TFormH90& k)
+{
+    if (!k.property(otevreniNezapsano).toBool() || k.property(praceNaPozadi).toBool()) return;
+    k.setProperty(otevreniNezapsano, false);
+    zapisDenikKnihy(k.Tabulka.str(), {radekOtevreni()}, false);
 }
 
 }   // namespace
@@ -189,11 +201,7 @@ void TFormH90::Vytvor()
     // The opening's row waits until the first rows are on the screen: its
     // commit waits for the disk.
     setProperty(otevreniNezapsano, true);
-    QTimer::singleShot(0, this, [this] {
-        if (!property(otevreniNezapsano).toBool()) return;
-        setProperty(otevreniNezapsano, false);
-        zapisDenikKnihy(Tabulka.str(), {radekOtevreni()}, false);
-    });
+    QTimer::singleShot(0, this, [this] { zapisOtevreniKnihy(*this); });
 }
 
 
@@ -276,6 +284,9 @@ void TFormH90::NactiVse1()
 
 bool TFormH90::event(QEvent* e)
 {
+    if (e->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == praceNaPozadi && vytvoreno_)
+        QTimer::singleShot(0, this, [this] { zapisOtevreniKnihy(*this); });
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
         if (z->cislo == ZpravaObnov) {

@@ -413,6 +413,20 @@ TEST_F(DenikTest, TheWorkingCopyHoldsTheLastWrittenDocumentAndNothingElseStaysIn
     EXPECT_TRUE(k->U052.FieldByName("KC").AsCurrency() == Currency::fromInt(7));
 }
 
+TEST_F(DenikTest, TheJournalLogsItsOpeningOnceItsDocumentCountHasEnded)
+{
+    const auto otevreni = [this] { return cisloSql(firma(), "select count(*) from H005 where TABULKA = 'H052' and KLICE = 'OPEN'"); };
+    TFormU11* k = otevri();
+    // The count of documents runs on behind the first screen; the opening's
+    // row follows its end, once.
+    k->CekejNaPocet();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(otevreni(), 1);
+    delete k;
+    EXPECT_EQ(otevreni(), 1);
+}
+
 TEST_F(DenikTest, ReadingTheLinesBackWithoutAWorkingCopySaysWhereItLooked)
 {
     inst.dm().workDir = logDir.path();
