@@ -4,6 +4,9 @@
 //                      first screen of firms (its working copy, pages, the book's
 //                      definitions and list); goal: the book base's figure, under
 //                      100 ms.
+//   open/first_screen_paired  the same and, alternating with it, the statement
+//                      its list ran on Firebird's own interface, 50 rows into a
+//                      QTableView (goal: within 1.5 times that bare baseline).
 // The summary prints the best and median first-screen times and exits with
 // status 1 when the best misses the goal.
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "addresses/formh32.h"
 #include "addresses/knihy.h"
 #include "benchprostredi.h"
+#include "rawfirstscreen.h"
 #include "books/seznamknihy.h"
 
 namespace {
@@ -21,6 +25,8 @@ constexpr double kGoalMs = 100.0;
 
 struct Env : bench::FirmDatabases {
     std::vector<double> firstScreenMs;
+    std::vector<double> pairedBookMs, pairedRawMs;
+    bench::RawFirstScreen raw;
 
     void setUp()
     {
@@ -49,8 +55,19 @@ void firstScreen(benchmark::State& state)
     });
 }
 
+// The address book's first screen and the bare baseline of its statement, alternating.
+void firstScreenPaired(benchmark::State& state)
+{
+    bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->pairedBookMs, env->pairedRawMs, [] {
+        auto* k = VytvorKnihu<TFormH32>(nullptr);
+        k->resize(1200, 800);
+        return k;
+    });
+}
+
 void registerBenchmarks()
 {
+    benchmark::RegisterBenchmark("open/first_screen_paired", firstScreenPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
     benchmark::RegisterBenchmark("open/first_screen", firstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 }
 
@@ -58,6 +75,8 @@ int summary(Env& e)
 {
     const bool ok = bench::bestAgainstGoal("\naddress book, first screen of " + std::to_string(kFirms) + " firms",
                                            e.firstScreenMs, kGoalMs);
+    bench::printPaired("address book", e.pairedBookMs, e.pairedRawMs);
+    e.raw.detach();
     if (!ok) std::printf("GOAL MISSED\n");
     return ok ? 0 : 1;
 }

@@ -17,6 +17,12 @@
 //   filter/show_marked_1000, _50000
 //                      the list limited to the marked rows: a thousand by bound
 //                      key values, fifty thousand through ZNACKY.
+//   open/first_screen_paired
+//                      the book's first screen and, alternating with it, the
+//                      bare baseline: the list's statement with its order
+//                      ("select * from BK01 order by ID") on Firebird's own
+//                      interface, its first 50 rows as texts into a plain model
+//                      shown in a QTableView; the ratio goal is at most 1.5.
 // The summary prints the best and median first-screen times and the worst
 // stall, and exits with status 1 when the best first screen misses the goal.
 #include <QTableView>
@@ -24,9 +30,11 @@
 #include <malloc.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "rawfirstscreen.h"
 #include "books/definiceknihy.h"
 #include "books/formh90.h"
 #include "books/nactitabulku.h"
@@ -56,6 +64,8 @@ double heapMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 struct Env : bench::FirmDatabases {
     std::vector<double> firstScreenMs;
+    std::vector<double> pairedBookMs, pairedRawMs;
+    bench::RawFirstScreen raw;
     double listMb = 0, variantMb = 0;
     double worstStallMs = 0;
     double lastFetchMs = 0;
@@ -92,6 +102,13 @@ Env* env = nullptr;
 void firstScreen(benchmark::State& state)
 {
     bench::firstScreens(state, env->firstScreenMs, [] { return VytvorKnihu<TFormBK01>(); });
+}
+
+// The book's first screen and the bare baseline, alternating.
+void firstScreenPaired(benchmark::State& state)
+{
+    bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->pairedBookMs, env->pairedRawMs,
+                              [] { return VytvorKnihu<TFormBK01>(); });
 }
 
 void backgroundFetch(benchmark::State& state)
@@ -226,6 +243,7 @@ void showMarked(benchmark::State& state, int pocet)
 void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("open/first_screen", firstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/first_screen_paired", firstScreenPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
     benchmark::RegisterBenchmark("fetch/background", backgroundFetch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
     benchmark::RegisterBenchmark("memory/variant_rows", variantRows)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("search/f3_locate", f3Locate)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -243,6 +261,8 @@ void registerBenchmarks()
 int summary(Env& e)
 {
     const bool ok = bench::bestAgainstGoal("\nfirst screen of " + std::to_string(kRows) + " rows", e.firstScreenMs, kGoalMs);
+    bench::printPaired("book", e.pairedBookMs, e.pairedRawMs);
+    e.raw.detach();
     if (e.lastFetchMs > 0)
         std::printf("background fetch of the rest: %.0f ms; longest stall of the user-interface thread: %.1f ms\n",
                     e.lastFetchMs, e.worstStallMs);

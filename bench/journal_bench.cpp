@@ -6,6 +6,11 @@
 //                           which runs on behind it, is reported as count_ms;
 //   rows/first_screen       the mode switched to "Položky" (every row) until the
 //                           first screen shows.
+//   documents/first_screen_paired
+//                           the book opened as above and, alternating with it,
+//                           the statement its list ran on Firebird's own
+//                           interface, 50 rows into a QTableView (goal: the
+//                           window within 1.5 times the bare baseline).
 // The book base's goal for a first screen is under 100 ms; the summary prints
 // the best and median times of both and exits with status 1 when the best
 // first screen of either misses it.
@@ -14,6 +19,7 @@
 #include <vector>
 #include "accounting/formu11.h"
 #include "benchprostredi.h"
+#include "rawfirstscreen.h"
 #include "books/seznamknihy.h"
 #include "shared/records/tu001.h"
 
@@ -24,6 +30,8 @@ constexpr double kGoalMs = 100.0;
 
 struct Env : bench::FirmDatabases {
     std::vector<double> documentsMs, rowsMs, countMs;
+    std::vector<double> pairedBookMs, pairedRawMs;
+    bench::RawFirstScreen raw;
 
     void setUp()
     {
@@ -73,7 +81,13 @@ void documentsFirstScreen(benchmark::State& state)
 void rowsFirstScreen(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto* k = bench::untimed(state, [] { return bench::shown(openJournal()); });
+        // The count of documents the opening started ends off the clock.
+        auto* k = bench::untimed(state, [] {
+            auto* j = bench::shown(openJournal());
+            j->CekejNaPocet();
+            QCoreApplication::processEvents();
+            return j;
+        });
         env->rowsMs.push_back(bench::timedMs(state, [k] {
             k->rbPolozky->setChecked(true);
             QCoreApplication::processEvents();
@@ -83,8 +97,19 @@ void rowsFirstScreen(benchmark::State& state)
     }
 }
 
+// The journal's first screen and the bare baseline of its statement, alternating.
+void documentsFirstScreenPaired(benchmark::State& state)
+{
+    // The count of documents runs on behind the window's first screen; the
+    // window waits for it as it closes, off the clock.
+    bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->pairedBookMs, env->pairedRawMs,
+                              openJournal);
+}
+
 void registerBenchmarks()
 {
+    benchmark::RegisterBenchmark("documents/first_screen_paired", documentsFirstScreenPaired)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
     benchmark::RegisterBenchmark("documents/first_screen", documentsFirstScreen)
         ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("rows/first_screen", rowsFirstScreen)
@@ -101,6 +126,8 @@ int summary(Env& e)
         const bench::BestMedian t = bench::bestMedian(e.countMs);
         std::printf("document count in the status bar after opening: best %.1f ms, median %.1f ms\n", t.best, t.median);
     }
+    bench::printPaired("journal", e.pairedBookMs, e.pairedRawMs);
+    e.raw.detach();
     return ok ? 0 : 1;
 }
 

@@ -127,6 +127,7 @@ struct Env : bench::FirmDatabases {
     std::unique_ptr<TFormU01> u01;
     std::vector<double> windowRates, rawRates;
     double preparesPerDocument = 0;
+    double windowTransactionsPerDocument = 0, rawTransactionsPerDocument = 0;
     int64_t rawNext = 0;
 
     void setForcedWrites(const QString& path)
@@ -180,6 +181,22 @@ struct Env : bench::FirmDatabases {
 };
 
 Env* env = nullptr;
+
+// The number the next transaction of the database will get: the difference
+// over a round counts the transactions started in it (each start rewrites the
+// header page, a synchronous write with forced writes on).
+int64_t nextTransaction()
+{
+    ThrowStatusWrapper st(env->master->getStatus());
+    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement q;
+    q.prepare(st, env->raw, tra, "SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
+    const int64_t n = q.firstValue(st, tra);
+    q.free(st);
+    tra->commit(&st);
+    st.dispose();
+    return n;
+}
 
 void enterDocument(TFormU11* k)
 {
@@ -267,15 +284,17 @@ void alternating(benchmark::State& state)
     for (auto _ : state) {
         ui::Responder odpovedi;
         auto* k = VytvorKnihu<TFormU11>(nullptr);
-        k->typDokladu = TypObecny2;
+        k->typDokDef = TypObecny2;   // the type a caller presets for a new entry
         k->btnNovaClick();
         if (!k->bF2) {
-            state.SkipWithError("no entry started");
+            const std::string proc = "no entry started: " + odpovedi.texts().join(QStringLiteral(" | ")).toStdString();
+            state.SkipWithError(proc.c_str());
             break;
         }
         double total = 0;
         for (int kolo = 0; kolo < kRounds; ++kolo) {
             const uint64_t pripraveno = db::Database::preparedCount();
+            const int64_t transakce = nextTransaction();
             QElapsedTimer clock;
             clock.start();
             for (int i = 0; i < kDocuments; ++i) {
@@ -284,9 +303,13 @@ void alternating(benchmark::State& state)
             }
             const double s = clock.nsecsElapsed() / 1e9;
             env->preparesPerDocument = double(db::Database::preparedCount() - pripraveno) / kDocuments;
+            const int64_t poOkne = nextTransaction();
+            // The counting's own transaction is not the window's.
+            env->windowTransactionsPerDocument = double(poOkne - transakce - 1) / kDocuments;
             total += s;
             env->windowRates.push_back(kDocuments / s);
             env->rawRates.push_back(rawRound());
+            env->rawTransactionsPerDocument = double(nextTransaction() - poOkne - 1) / kDocuments;
         }
         state.SetIterationTime(total);
         if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
@@ -311,9 +334,11 @@ int summary(Env& e)
     std::printf("\njournal write, %d rounds of %d two-line documents, forced writes %s on both sides:\n"
                 "  window %.0f docs/s best, %.0f median; raw API %.0f best, %.0f median;\n"
                 "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f);\n"
-                "  statements prepared per window document in the last round: %.2f\n",
+                "  statements prepared per window document in the last round: %.2f\n"
+                "  transactions started per document in the last round: window %.2f, raw %.2f\n",
                 kRounds, kDocuments, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median, wBest / rBest,
-                w.median / r.median, goal, e.preparesPerDocument);
+                w.median / r.median, goal, e.preparesPerDocument, e.windowTransactionsPerDocument,
+                e.rawTransactionsPerDocument);
     if (e.raw) {
         ThrowStatusWrapper st(e.master->getStatus());
         try {

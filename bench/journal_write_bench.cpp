@@ -69,7 +69,7 @@ void windowWrite(benchmark::State& state)
     for (auto _ : state) {
         ui::Responder odpovedi;
         auto* k = VytvorKnihu<TFormU11>(nullptr);
-        k->typDokladu = TypObecny2;
+        k->typDokDef = TypObecny2;   // the type a caller presets for a new entry
         k->btnNovaClick();
         if (!k->bF2) {
             state.SkipWithError("no entry started");

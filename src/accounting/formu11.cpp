@@ -479,12 +479,15 @@ void TFormU11::NastavPocetVet1()
         QMetaObject::invokeMethod(this, [this, generace, n, chyba] { pocetDokladu(generace, n, chyba); }, Qt::QueuedConnection);
     });
     pocitadlo_->start();
+    // The book's deferred writes wait while the count holds the attachment.
+    setProperty("korvantisPraceNaPozadi", true);
 }
 
 void TFormU11::CekejNaPocet()
 {
     if (!pocitadlo_) return;
     pocitadlo_->wait();
+    setProperty("korvantisPraceNaPozadi", false);
     delete pocitadlo_;
     pocitadlo_ = nullptr;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -495,6 +498,7 @@ void TFormU11::CekejNaPocet()
 void TFormU11::pocetDokladu(int generace, int pocet, const QString& chyba)
 {
     if (generace != generacePoctu_) return;
+    setProperty("korvantisPraceNaPozadi", false);
     if (!chyba.isEmpty()) {
         errText = chyba;
         msgText = QStringLiteral("Nelze zjistit počet vět - ") + nazevKnihy2;

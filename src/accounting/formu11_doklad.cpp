@@ -2,6 +2,8 @@
 // write the book's service does in the base's write routine, and the working
 // copy "U052A.DAT" of the lines with reading it back.
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -40,6 +42,26 @@ QString TFormU11::SouborU052() const
     return QDir(prac).filePath(QStringLiteral("U052A.DAT"));
 }
 
+namespace {
+
+// Gives the new file `tmp` the name `cesta` in one step. Where the system can,
+// the two names are swapped and the old copy goes under the temporary name:
+// a rename over an existing file makes the file system push the new file's
+// data to the disk at once, and that write would join the document's commit.
+bool dejKopiiJmeno(const QString& tmp, const QString& cesta)
+{
+    const QByteArray z = QFile::encodeName(tmp), na = QFile::encodeName(cesta);
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, na.constData(), RENAME_EXCHANGE) == 0) {
+        ::unlink(z.constData());
+        return true;
+    }
+#endif
+    return std::rename(z.constData(), na.constData()) == 0;
+}
+
+}   // namespace
+
 bool TFormU11::UlozPracovniKopii()
 {
     // The copy is a convenience, not part of the document: it appears whole or
@@ -51,7 +73,7 @@ bool TFormU11::UlozPracovniKopii()
     QFile f(tmp);
     bool ok = f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
     f.close();
-    ok = ok && std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(cesta).constData()) == 0;
+    ok = ok && dejKopiiJmeno(tmp, cesta);
     if (!ok) {
         QFile::remove(tmp);
         ZapisLog(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat"));

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include "books/nactitabulku.h"
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
@@ -27,6 +28,54 @@
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
+
+namespace {
+
+// Set while the opening's change-log row is still to be written.
+constexpr const char* otevreniNezapsano = "korvantisOtevreniNezapsano";
+// Set by a book while work of its own on another thread (a count) holds the
+// attachment: a statement now would wait for it, so the row waits until it ends.
+constexpr const char* praceNaPozadi = "korvantisPraceNaPozadi";
+
+RadekDenikuKnihy radekOtevreni()
+{
+    return {QStringLiteral("OPEN"), QStringLiteral("Otevření knihy")};
+}
+
+// The book's own log rows (and its keys' removal) in one commit; a failure
+// is logged, and the keys go even then.
+void zapisDenikKnihy(const QString& tabulka, const QList<RadekDenikuKnihy>& radky, bool smazZnacky)
+{
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) {
+        ZapisLog(QStringLiteral("Chyba zápisu do provozního deníku:\nDatabáze firmy není připojena"));
+        return;
+    }
+    try {
+        ZapisDenikKnihy(DataModule1->pFIBDBData, tabulka, radky, smazZnacky);
+        return;
+    } catch (const db::DbError& e) {
+        ZapisLog(QStringLiteral("Chyba zápisu do provozního deníku:\n") + e.text());
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("Chyba zápisu do provozního deníku:\n") + QString::fromUtf8(e.what()));
+    }
+    // The keys go even when the log row cannot be written.
+    try {
+        if (smazZnacky) SmazZnacky(DataModule1->pFIBDBData, tabulka);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
+// The opening's row, unless it is written already or the book's own work on
+// another thread holds the attachment now (then its end brings it).
+void zapisOtevreniKnihy(TFormH90& k)
+{
+    if (!k.property(otevreniNezapsano).toBool() || k.property(praceNaPozadi).toBool()) return;
+    k.setProperty(otevreniNezapsano, false);
+    zapisDenikKnihy(k.Tabulka.str(), {radekOtevreni()}, false);
+}
+
+}   // namespace
 
 TFormH90::TFormH90(Vznik, QWidget* parent) : OknoModulu(parent)
 {
@@ -45,14 +94,14 @@ TFormH90::~TFormH90()
     if (vytvoreno_) {
         // Widths the user dragged since they were last stored are stored now.
         if (sirkyZmeneny_) UlozSirky();
-        ZapisDenikQry(nullptr, Tabulka, QStringLiteral("CLOSE"), QStringLiteral("Zavření knihy"), QString(), QString());
         settings::write(klicRegistru(), QStringLiteral("F4_poradi"), QString::number(f4por));
-        // The book's keys in ZNACKY go with it.
-        try {
-            if (DataModule1 && DataModule1->pFIBDBData.connected()) SmazZnacky(DataModule1->pFIBDBData, Tabulka.str());
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-        }
+        // The closing row (and the opening row when the book closes before it
+        // was written) and the book's keys in ZNACKY go in one commit.
+        QList<RadekDenikuKnihy> radky;
+        if (property(otevreniNezapsano).toBool()) radky << radekOtevreni();
+        setProperty(otevreniNezapsano, false);
+        radky << RadekDenikuKnihy{QStringLiteral("CLOSE"), QStringLiteral("Zavření knihy")};
+        zapisDenikKnihy(Tabulka.str(), radky, true);
         if (bF2 || bF9) {
             rusime_ = true;
             TFormH90::btnZrusitClick(nullptr);
@@ -149,8 +198,12 @@ void TFormH90::Vytvor()
     ZapniFiltr1();
     PageControl1->setCurrentIndex(0);
     OpenDS1();
-    ZapisDenikQry(nullptr, Tabulka, QStringLiteral("OPEN"), QStringLiteral("Otevření knihy"), QString(), QString());
+    // The opening's row waits until the first rows are on the screen: its
+    // commit waits for the disk.
+    setProperty(otevreniNezapsano, true);
+    QTimer::singleShot(0, this, [this] { zapisOtevreniKnihy(*this); });
 }
+
 
 // ---------------------------------------------------------------- pages, activation, keys
 
@@ -231,6 +284,9 @@ void TFormH90::NactiVse1()
 
 bool TFormH90::event(QEvent* e)
 {
+    if (e->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == praceNaPozadi && vytvoreno_)
+        QTimer::singleShot(0, this, [this] { zapisOtevreniKnihy(*this); });
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
         if (z->cislo == ZpravaObnov) {

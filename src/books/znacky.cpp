@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "shared/journal/denik.h"
 
 void ZapisZnacky(db::Database& data, const QString& tabulka, char druh, const QStringList& klice)
 {
@@ -70,6 +71,27 @@ void SmazZnacky(db::Database& data, const QString& tabulka)
     db::Query q(t, QStringLiteral("delete from ZNACKY where TABULKA = :TABULKA"));
     q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
     q.ExecQuery();
+    g.commit();
+}
+
+void ZapisDenikKnihy(db::Database& data, const QString& tabulka, const QList<RadekDenikuKnihy>& radky,
+                     bool smazZnacky)
+{
+    if (radky.isEmpty() && !smazZnacky) return;
+    db::Transaction t(data);
+    db::TransactionGuard g(t);
+    if (!radky.isEmpty()) {
+        db::Query q(t, QString::fromUtf8(SqlZapisDeniku));
+        for (const RadekDenikuKnihy& r : radky) {
+            NaplnRadekDeniku(q, tabulka, r.klice, r.zmena, QString(), QString());
+            q.ExecQuery();
+        }
+    }
+    if (smazZnacky) {
+        db::Query q(t, QStringLiteral("delete from ZNACKY where TABULKA = :TABULKA"));
+        q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
+        q.ExecQuery();
+    }
     g.commit();
 }
 

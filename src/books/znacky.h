@@ -20,6 +20,17 @@ void ZapisZnacky(db::Database& data, const QString& tabulka, char druh, const QS
 // Removes every key the book holds in ZNACKY.
 void SmazZnacky(db::Database& data, const QString& tabulka);
 
+// One row of the change log a book writes for itself (opening, closing).
+struct RadekDenikuKnihy {
+    QString klice;
+    QString zmena;
+};
+// Writes the book's own change-log rows and, with `smazZnacky`, removes its
+// keys from ZNACKY, all in one transaction: one commit instead of one each.
+// Throws db::DbError; nothing is written then.
+void ZapisDenikKnihy(db::Database& data, const QString& tabulka, const QList<RadekDenikuKnihy>& radky,
+                     bool smazZnacky);
+
 // The condition that keeps a row of the book whose key columns (as the list's
 // statement names them, with the types the list has for them) are among the
 // book's keys of kind `druh` in ZNACKY. Texts, whole numbers and dates are

@@ -259,8 +259,10 @@ void TFormH01::H01Start()
     }
     if (FormH02 && FormH02->panel()) FormH02->panel()->hide();
     if (AplikaceKonci()) return;
-    // The reminder of tasks due.
-    if (FormH02) FormH02->KontrolaUkolu();
+    // The reminder of tasks due, once the main window is up.
+    QTimer::singleShot(0, this, [] {
+        if (FormH02 && !AplikaceKonci()) FormH02->KontrolaUkolu();
+    });
     // The main window comes to the front.
     raise();
     activateWindow();

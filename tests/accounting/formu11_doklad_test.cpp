@@ -394,6 +394,39 @@ TEST_F(DenikTest, CorrectingAClosedPeriodIsRefusedAndStepsGoFromDocumentToDocume
     EXPECT_EQ(k->zdroj + QString::number(k->doklad), prvni);
 }
 
+TEST_F(DenikTest, TheWorkingCopyHoldsTheLastWrittenDocumentAndNothingElseStaysInItsFolder)
+{
+    inst.dm().workDir = logDir.path();
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    vlozRadky(k, {{"501000", "395000", "100.00"}, {"501000", "395000", "50.50"}});
+    k->btnZapsatClick();
+    vlozRadky(k, {{"501000", "395000", "7.00"}});
+    k->btnZapsatClick();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+    // The copy replaced in place: no temporary file or older copy is left beside it.
+    EXPECT_EQ(QDir(logDir.path()).entryList({"*U052A*"}, QDir::Files | QDir::Hidden), QStringList({"U052A.DAT"}));
+    odpovedi.answer(ui::Yes);
+    k->btnNactiU052Click();
+    ASSERT_EQ(k->U052.RecordCount(), 1);
+    k->U052.First();
+    EXPECT_TRUE(k->U052.FieldByName("KC").AsCurrency() == Currency::fromInt(7));
+}
+
+TEST_F(DenikTest, TheJournalLogsItsOpeningOnceItsDocumentCountHasEnded)
+{
+    const auto otevreni = [this] { return cisloSql(firma(), "select count(*) from H005 where TABULKA = 'H052' and KLICE = 'OPEN'"); };
+    TFormU11* k = otevri();
+    // The count of documents runs on behind the first screen; the opening's
+    // row follows its end, once.
+    k->CekejNaPocet();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(otevreni(), 1);
+    delete k;
+    EXPECT_EQ(otevreni(), 1);
+}
+
 TEST_F(DenikTest, ReadingTheLinesBackWithoutAWorkingCopySaysWhereItLooked)
 {
     inst.dm().workDir = logDir.path();

@@ -53,6 +53,8 @@ TEST_F(KnihaTest, OpeningAndClosingAreLoggedAndTheSortOrderIsKept)
     EXPECT_EQ(k->DataSource1->columnCount(), 4);
     EXPECT_EQ(k->pFIBDataSet1->FieldText("RADA"), "A");
     EXPECT_EQ(k->pFIBDataSet1->FieldText("CISLO"), "2");
+    // The opening's row follows the first screen, once the window's events run.
+    QApplication::processEvents();
     EXPECT_EQ(denik(), QStringList({"OPEN|Otevření knihy"}));
 
     // Sort by the second order of the menu, then close.
@@ -69,6 +71,27 @@ TEST_F(KnihaTest, OpeningAndClosingAreLoggedAndTheSortOrderIsKept)
     EXPECT_EQ(k->f4por, 2);
     EXPECT_EQ(k->Q1order, "NAZEV");
     EXPECT_EQ(k->pFIBDataSet1->FieldText("NAZEV"), "Položka 01");
+}
+
+TEST_F(KnihaTest, TheOpeningWritesNothingBeforeItsFirstScreenAndAnEarlyCloseLogsBoth)
+{
+    // The window made, its list on the grid: no commit has waited for the disk yet.
+    TFormKT01* k = VytvorKnihu<TFormKT01>(nullptr);
+    EXPECT_GT(k->DataSource1->rowCount(), 0);
+    EXPECT_TRUE(denik().isEmpty());
+    // Closed before its events ran: the opening's row goes with the closing's,
+    // and the book's marks with them.
+    proved(inst.dm().pFIBDBData, "insert into ZNACKY (TABULKA, DRUH, KLIC, KLIC1) values ('KT01', 'Z', 'A++2', 'A')");
+    delete k;
+    QStringList radky = denik();
+    radky.sort();
+    EXPECT_EQ(radky, QStringList({"CLOSE|Zavření knihy", "OPEN|Otevření knihy"}));
+    QApplication::processEvents();
+    EXPECT_EQ(denik().size(), 2);
+    db::Transaction t(inst.dm().pFIBDBData);
+    db::Query q(t, "select count(*) from ZNACKY where TABULKA = 'KT01'");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInteger(), 0);
 }
 
 TEST_F(KnihaTest, NewEntryNeedsTheRightAndCommitsTheDocumentWithItsLogRow)

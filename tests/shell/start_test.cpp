@@ -87,7 +87,8 @@ TEST(StartUp, AdministratorLogsInAndTheTestFirmOpens)
     EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "d00/data" + rok + ".fdb"));
     EXPECT_EQ(inst.h01().windowTitle(), QStringLiteral("Korvantis - !!! Zkušební data !!! - Rok: ") + rok);
     EXPECT_EQ(TextPanelu(6), QStringLiteral("HOTOVO !"));
-    // the start row of the change log
+    // the start row of the change log, written once the main window is up
+    QApplication::processEvents();
     db::Transaction t(inst.dm().pFIBDBData);
     db::Query q(t, "select count(*) from H005 where TABULKA = 'VANQ' and ZMENA = 'Spuštění aplikace'");
     q.ExecQuery();

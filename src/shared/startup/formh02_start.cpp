@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <cfenv>
 
@@ -184,9 +185,11 @@ void TFormH02::H02_Init()
     // The users of the firm database.
     PoOtevreniFirmy(pocet == 0 || spravce == 0);
     if (AplikaceKonci()) return;
-    // The start goes into the change log.
-    ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString(), QStringLiteral("Spuštění aplikace"), TH002.Uzivatel.str(),
-                  QString());
+    // The start goes into the change log once the main window is up: its
+    // commit waits for the disk, and nothing of the first screen needs it.
+    QTimer::singleShot(0, this, [uzivatel = TH002.Uzivatel.str()] {
+        ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString(), QStringLiteral("Spuštění aplikace"), uzivatel, QString());
+    });
     // Rights, menu, side panel, exchange-rate table and the books left open.
     PravaAMenu();
     // Done.

@@ -1,0 +1,148 @@
+#pragma once
+// The bare baseline of a book's first screen, for the benchmarks that time a
+// book window against it alternating in one process: the statement the book's
+// list ran, on Firebird's own interface, its first rows as texts into a plain
+// model shown in a QTableView.
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <QDate>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <cstring>
+#include "benchprostredi.h"
+
+namespace bench {
+
+// The bare baseline of a first screen: a statement on Firebird's own
+// interface, its first rows as texts into a plain model in a QTableView.
+struct RawFirstScreen {
+    Firebird::IMaster* master = Firebird::fb_get_master_interface();
+    Firebird::IAttachment* att = nullptr;
+
+    void attach(const QString& path)
+    {
+        using namespace Firebird;
+        ThrowStatusWrapper st(master->getStatus());
+        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, kUser);
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
+        IProvider* prov = master->getDispatcher();
+        const QByteArray file = path.toUtf8();
+        att = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        prov->release();
+        dpb->dispose();
+        st.dispose();
+    }
+
+    void detach()
+    {
+        if (!att) return;
+        Firebird::ThrowStatusWrapper st(master->getStatus());
+        try {
+            att->detach(&st);
+        } catch (const Firebird::FbException&) {
+            att->release();
+        }
+        st.dispose();
+        att = nullptr;
+    }
+
+    static QString text(Firebird::ThrowStatusWrapper& st, Firebird::IMessageMetadata* out, const unsigned char* buf, unsigned i)
+    {
+        int16_t null = 0;
+        std::memcpy(&null, buf + out->getNullOffset(&st, i), 2);
+        if (null) return {};
+        const unsigned char* p = buf + out->getOffset(&st, i);
+        const int scale = out->getScale(&st, i);
+        auto cislo = [scale](int64_t v) {
+            if (scale >= 0) return QString::number(v);
+            int64_t d = 1;
+            for (int k = 0; k < -scale; ++k) d *= 10;
+            return QString::number(double(v) / double(d), 'f', -scale);
+        };
+        switch (out->getType(&st, i) & ~1u) {
+        case SQL_SHORT: { int16_t v; std::memcpy(&v, p, 2); return cislo(v); }
+        case SQL_LONG: { int32_t v; std::memcpy(&v, p, 4); return cislo(v); }
+        case SQL_INT64: { int64_t v; std::memcpy(&v, p, 8); return cislo(v); }
+        case SQL_VARYING: { uint16_t n; std::memcpy(&n, p, 2); return QString::fromUtf8(reinterpret_cast<const char*>(p + 2), n); }
+        case SQL_TEXT: return QString::fromUtf8(reinterpret_cast<const char*>(p), int(out->getLength(&st, i)));
+        case SQL_TYPE_DATE: { ISC_DATE d; std::memcpy(&d, p, sizeof d); return QDate::fromJulianDay(d + 2400001).toString(QStringLiteral("dd.MM.yyyy")); }
+        default: return QStringLiteral("?");
+        }
+    }
+
+    // The milliseconds until the view has shown its first screen.
+    double run(const char* sql, int rows)
+    {
+        using namespace Firebird;
+        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait, isc_tpb_read_committed,
+                                            isc_tpb_rec_version};
+        ThrowStatusWrapper st(master->getStatus());
+        QElapsedTimer t;
+        t.start();
+        ITransaction* tra = att->startTransaction(&st, sizeof tpb, tpb);
+        IStatement* stmt = att->prepare(&st, tra, 0, sql, SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata* out = stmt->getOutputMetadata(&st);
+        std::vector<unsigned char> buf(out->getMessageLength(&st));
+        IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, out, 0);
+        const unsigned n = out->getCount(&st);
+        QStandardItemModel model(0, int(n));
+        for (int r = 0; r < rows && rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK; ++r) {
+            QList<QStandardItem*> radek;
+            for (unsigned i = 0; i < n; ++i) radek << new QStandardItem(text(st, out, buf.data(), i));
+            model.appendRow(radek);
+        }
+        QTableView view;
+        view.resize(1200, 800);
+        view.setModel(&model);
+        view.show();
+        QCoreApplication::processEvents();
+        const double ms = t.nsecsElapsed() / 1e6;
+        rs->close(&st);
+        out->release();
+        stmt->free(&st);
+        tra->commit(&st);
+        st.dispose();
+        return ms;
+    }
+};
+
+// Opens the book by `open` until its first screen shows, then (off the clock)
+// runs the statement its list ran as the bare baseline; the times go to
+// `bookMs` and `rawMs`. A list with parameters has no bare baseline here.
+template <class Open>
+void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QString& dbPath,
+                        std::vector<double>& bookMs, std::vector<double>& rawMs, Open open)
+{
+    if (!raw.att) raw.attach(dbPath);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto* k = shown(open());
+        const double ms = t.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1000.0);
+        bookMs.push_back(ms);
+        const QByteArray sql = k->pFIBDataSet1->SelectSQL.join(QLatin1Char('\n')).toUtf8();
+        const bool parametry = !k->pFIBDataSet1->Params.isEmpty();
+        if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
+        closeUntimed(state, k);
+        if (parametry) {
+            state.SkipWithError("the list's statement has parameters");
+            break;
+        }
+        rawMs.push_back(untimed(state, [&] { return raw.run(sql.constData(), 50); }));
+    }
+}
+
+// Prints the paired times and their ratios.
+inline void printPaired(const char* what, const std::vector<double>& bookMs, const std::vector<double>& rawMs)
+{
+    if (bookMs.empty() || bookMs.size() != rawMs.size()) return;
+    const BestMedian b = bestMedian(bookMs), r = bestMedian(rawMs);
+    std::printf("%s first screen against the bare select + QTableView, alternating: window %.1f ms best, %.1f median;"
+                " bare %.1f best, %.1f median; ratio of the best %.2f, of the medians %.2f (goal at most 1.5)\n",
+                what, b.best, b.median, r.best, r.median, b.best / r.best, b.median / r.median);
+}
+
+}   // namespace bench
