@@ -25,6 +25,7 @@
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
 #include "benchprostredi.h"
+#include "denikovafirma.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/modulforma.h"
@@ -158,25 +159,7 @@ struct Env : bench::FirmDatabases {
         TH002.CU = 1;
         TH002.LanCisloPC = 1;
         dm->workDir = dir.path();
-        TH002.Rok = "2024";
-        TH002.DatumZapis = QDate(2024, 3, 15);
-        TS001.Datum0101 = QDate(2024, 1, 1);
-        TS001.Datum3112 = QDate(2024, 12, 31);
-        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                                    " values ('U2', 1, 'Obecné', 24000001, 24999999, 24000001)");
-        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                                    " values ('U9', 1, 'Přímo', 25000001, 25999999, 25000001)");
-        bench::exec(dm->pFIBDBData, "delete from HC01");
-        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
-        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
-        u01 = std::make_unique<TFormU01>();
-        RegistrujModulovouFormu(u01.get());
-        u01->NactiParametry();
-        u01->NactiCiselniky(true);
-        TU001.Rok = 2024;
-        TU001.Mes = 3;
-        TU001.Obdobi = 202403;
-        TU001.KnihaU2 = 1;
+        u01 = bench::pripravDenikovouFirmu(dm->pFIBDBData);
     }
 };
 

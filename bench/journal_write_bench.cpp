@@ -14,6 +14,7 @@
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
 #include "benchprostredi.h"
+#include "denikovafirma.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -35,30 +36,7 @@ struct Env : bench::FirmDatabases {
     {
         open();
         dm->workDir = dir.path();
-        TH002.Rok = "2024";
-        TH002.DatumZapis = QDate(2024, 3, 15);
-        TU001.Rok = 2024;
-        TU001.Mes = 3;
-        TU001.Obdobi = 202403;
-        TU001.KnihaU2 = 1;
-        TS001.Datum0101 = QDate(2024, 1, 1);
-        TS001.Datum3112 = QDate(2024, 12, 31);
-        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                                    " values ('U2', 1, 'Obecné', 24000001, 24999999, 24000001)");
-        bench::exec(dm->pFIBDBData, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
-                                    " values ('U9', 1, 'Skript', 25000001, 25999999, 25000001)");
-        bench::exec(dm->pFIBDBData, "delete from HC01");
-        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
-        bench::exec(dm->pFIBDBData, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
-        // The accounting service form with its cached chart of accounts, as the program has it.
-        u01 = std::make_unique<TFormU01>();
-        RegistrujModulovouFormu(u01.get());
-        u01->NactiParametry();
-        u01->NactiCiselniky(true);
-        TU001.Rok = 2024;
-        TU001.Mes = 3;
-        TU001.Obdobi = 202403;
-        TU001.KnihaU2 = 1;
+        u01 = bench::pripravDenikovouFirmu(dm->pFIBDBData);
     }
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+// The firm of the journal benchmarks: the number series of the general
+// documents and of the direct postings, two accounts, the accounting
+// parameters of March 2024 and the accounting service form with its cached
+// chart of accounts, as the program has them when the journal opens.
+#include <QDate>
+#include <memory>
+#include "accounting/formu01.h"
+#include "benchprostredi.h"
+#include "shared/context/modulforma.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+
+namespace bench {
+
+inline std::unique_ptr<TFormU01> pripravDenikovouFirmu(db::Database& data)
+{
+    TH002.Rok = "2024";
+    TH002.DatumZapis = QDate(2024, 3, 15);
+    TS001.Datum0101 = QDate(2024, 1, 1);
+    TS001.Datum3112 = QDate(2024, 12, 31);
+    exec(data, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+               " values ('U2', 1, 'Obecné', 24000001, 24999999, 24000001)");
+    exec(data, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+               " values ('U9', 1, 'Přímo', 25000001, 25999999, 25000001)");
+    exec(data, "delete from HC01");
+    exec(data, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('501000', 'Spotřeba materiálu', '0')");
+    exec(data, "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('395000', 'Vnitřní zúčtování', '0')");
+    auto u01 = std::make_unique<TFormU01>();
+    RegistrujModulovouFormu(u01.get());
+    u01->NactiParametry();
+    u01->NactiCiselniky(true);
+    TU001.Rok = 2024;
+    TU001.Mes = 3;
+    TU001.Obdobi = 202403;
+    TU001.KnihaU2 = 1;
+    return u01;
+}
+
+} // namespace bench
