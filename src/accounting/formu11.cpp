@@ -683,22 +683,3 @@ bool TFormU11::ZjistiPriznakUctu(const QString& pripona, const QString& sloupec,
     VratHodnotuCis(QStringLiteral("HC01"), ds.field(i).AsString(), QString(), sloupec, stav, h);
     return stav == 0 && h.trimmed() == QLatin1String("A");
 }
-
-// ---------------------------------------------------------------- keys
-
-void TFormU11::keyPressEvent(QKeyEvent* e)
-{
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    const int p = PageControl1->currentIndex();
-    if (!porizuje()) {
-        if (shift && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && (p == 0 || p == 1)) {
-            PresunNaDoklad(e->key() == Qt::Key_Down);
-            return;
-        }
-    }
-    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
-        if (shift && p == 1 && !porizuje()) PresunNaDoklad(e->key() == Qt::Key_PageDown);
-        return;   // the book base's own stepping does not run in this window
-    }
-    TFormH90::keyPressEvent(e);
-}

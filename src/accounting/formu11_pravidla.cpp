@@ -674,3 +674,22 @@ void TFormU11::predchoziDoBuferu()
     otevriBufer();
     KopirujPredchozi(U052, U052F4);
 }
+
+// ---------------------------------------------------------------- list keys
+
+void TFormU11::keyPressEvent(QKeyEvent* e)
+{
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const int p = PageControl1->currentIndex();
+    if (!porizuje()) {
+        if (shift && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && (p == 0 || p == 1)) {
+            PresunNaDoklad(e->key() == Qt::Key_Down);
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+        if (shift && p == 1 && !porizuje()) PresunNaDoklad(e->key() == Qt::Key_PageDown);
+        return;   // the book base's own stepping does not run in this window
+    }
+    TFormH90::keyPressEvent(e);
+}
