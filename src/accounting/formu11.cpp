@@ -480,14 +480,14 @@ void TFormU11::NastavPocetVet1()
     });
     pocitadlo_->start();
     // The book's deferred writes wait while the count holds the attachment.
-    setProperty("korvantisPraceNaPozadi", true);
+    NastavPraciNaPozadi(true);
 }
 
 void TFormU11::CekejNaPocet()
 {
     if (!pocitadlo_) return;
     pocitadlo_->wait();
-    setProperty("korvantisPraceNaPozadi", false);
+    NastavPraciNaPozadi(false);
     delete pocitadlo_;
     pocitadlo_ = nullptr;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -498,7 +498,7 @@ void TFormU11::CekejNaPocet()
 void TFormU11::pocetDokladu(int generace, int pocet, const QString& chyba)
 {
     if (generace != generacePoctu_) return;
-    setProperty("korvantisPraceNaPozadi", false);
+    NastavPraciNaPozadi(false);
     if (!chyba.isEmpty()) {
         errText = chyba;
         msgText = QStringLiteral("Nelze zjistit počet vět - ") + nazevKnihy2;

@@ -31,12 +31,6 @@
 
 namespace {
 
-// Set while the opening's change-log row is still to be written.
-constexpr const char* otevreniNezapsano = "korvantisOtevreniNezapsano";
-// Set by a book while work of its own on another thread (a count) holds the
-// attachment: a statement now would wait for it, so the row waits until it ends.
-constexpr const char* praceNaPozadi = "korvantisPraceNaPozadi";
-
 RadekDenikuKnihy radekOtevreni()
 {
     return {QStringLiteral("OPEN"), QStringLiteral("Otevření knihy")};
@@ -66,15 +60,6 @@ void zapisDenikKnihy(const QString& tabulka, const QList<RadekDenikuKnihy>& radk
     }
 }
 
-// The opening's row, unless it is written already or the book's own work on
-// another thread holds the attachment now (then its end brings it).
-void zapisOtevreniKnihy(TFormH90& k)
-{
-    if (!k.property(otevreniNezapsano).toBool() || k.property(praceNaPozadi).toBool()) return;
-    k.setProperty(otevreniNezapsano, false);
-    zapisDenikKnihy(k.Tabulka.str(), {radekOtevreni()}, false);
-}
-
 }   // namespace
 
 TFormH90::TFormH90(Vznik, QWidget* parent) : OknoModulu(parent)
@@ -98,8 +83,8 @@ TFormH90::~TFormH90()
         // The closing row (and the opening row when the book closes before it
         // was written) and the book's keys in ZNACKY go in one commit.
         QList<RadekDenikuKnihy> radky;
-        if (property(otevreniNezapsano).toBool()) radky << radekOtevreni();
-        setProperty(otevreniNezapsano, false);
+        if (otevreniNezapsano_) radky << radekOtevreni();
+        otevreniNezapsano_ = false;
         radky << RadekDenikuKnihy{QStringLiteral("CLOSE"), QStringLiteral("Zavření knihy")};
         zapisDenikKnihy(Tabulka.str(), radky, true);
         if (bF2 || bF9) {
@@ -200,8 +185,23 @@ void TFormH90::Vytvor()
     OpenDS1();
     // The opening's row waits until the first rows are on the screen: its
     // commit waits for the disk.
-    setProperty(otevreniNezapsano, true);
-    QTimer::singleShot(0, this, [this] { zapisOtevreniKnihy(*this); });
+    otevreniNezapsano_ = true;
+    QTimer::singleShot(0, this, [this] { zapisOtevreni(); });
+}
+
+// The opening's row, unless it is written already or the book's own work on
+// another thread holds the attachment now (then its end brings it).
+void TFormH90::zapisOtevreni()
+{
+    if (!otevreniNezapsano_ || praceNaPozadi_) return;
+    otevreniNezapsano_ = false;
+    zapisDenikKnihy(Tabulka.str(), {radekOtevreni()}, false);
+}
+
+void TFormH90::NastavPraciNaPozadi(bool probiha)
+{
+    praceNaPozadi_ = probiha;
+    if (!probiha && vytvoreno_) QTimer::singleShot(0, this, [this] { zapisOtevreni(); });
 }
 
 
@@ -284,9 +284,6 @@ void TFormH90::NactiVse1()
 
 bool TFormH90::event(QEvent* e)
 {
-    if (e->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == praceNaPozadi && vytvoreno_)
-        QTimer::singleShot(0, this, [this] { zapisOtevreniKnihy(*this); });
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
         if (z->cislo == ZpravaObnov) {

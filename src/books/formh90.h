@@ -395,6 +395,10 @@ public:
     virtual void btnCF10Click(QObject* sender = nullptr);
 
 protected:
+    // A book tells while work of its own on another thread (a count) holds the
+    // attachment: a statement of the base would wait for it, so the deferred
+    // opening row waits until the work ends.
+    void NastavPraciNaPozadi(bool probiha);
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -449,6 +453,11 @@ private:
     int predchoziStranka_ = 0;
     bool vracimStranku_ = false;
     bool vytvoreno_ = false;
+    // The opening's change-log row waits for the first screen, and while work
+    // of the book's own on another thread holds the attachment.
+    void zapisOtevreni();
+    bool otevreniNezapsano_ = false;
+    bool praceNaPozadi_ = false;
     bool nastavujiSirky_ = false;
     bool sirkyZmeneny_ = false;
     QTimer* casovacSirek_ = nullptr;
