@@ -209,14 +209,7 @@ bool TFormM01::NactiM002(bool otevrit)
 
 void TFormM01::UlozHesloMezd(const QString& napsane)
 {
-    const QString otisk = OtiskHesla(napsane);
-    db::Transaction tr(DataModule1->pFIBDBData);
-    db::TransactionGuard zapis(tr, db::TransactionGuard::Fresh);
-    db::Query q(tr, QStringLiteral("update M001 set HESLOM = :HESLOM"));
-    if (otisk.isEmpty()) q.ParamByName(QStringLiteral("HESLOM")).setNull();
-    else q.ParamByName(QStringLiteral("HESLOM")).setString(otisk);
-    q.ExecQuery();
-    zapis.commit();
+    const QString otisk = UlozOtiskHesla(DataModule1->pFIBDBData, QStringLiteral("M001"), QStringLiteral("HESLOM"), napsane);
     DatM001.set(QStringLiteral("HESLOM"), otisk);
     TM001.HesloM = otisk;
 }

@@ -84,15 +84,23 @@ void PrevedHeslaOprav(db::Database& sys)
     PrevedHeslaNaOtisky(sys, QStringLiteral("H011"), QStringLiteral("HESLOF9"));
 }
 
-void UlozHesloOprav(db::Database& sys, int cu, const QString& napsane)
+QString UlozOtiskHesla(db::Database& d, const QString& tabulka, const QString& sloupec, const QString& napsane,
+                       const QString& klic, int hodnotaKlice)
 {
-    db::Transaction tr(sys);
-    db::TransactionGuard zapis(tr, db::TransactionGuard::Fresh);
-    db::Query q(tr, QStringLiteral("update H011 set HESLOF9 = :HESLOF9 where CU = :CU"));
     const QString otisk = OtiskHesla(napsane);
-    if (otisk.isEmpty()) q.ParamByName(QStringLiteral("HESLOF9")).setNull();
-    else q.ParamByName(QStringLiteral("HESLOF9")).setString(otisk);
-    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    db::Transaction tr(d);
+    db::TransactionGuard zapis(tr, db::TransactionGuard::Fresh);
+    db::Query q(tr, QStringLiteral("update ") + tabulka + QStringLiteral(" set ") + sloupec + QStringLiteral(" = :OTISK")
+                        + (klic.isEmpty() ? QString() : QStringLiteral(" where ") + klic + QStringLiteral(" = :KLIC")));
+    if (otisk.isEmpty()) q.ParamByName(QStringLiteral("OTISK")).setNull();
+    else q.ParamByName(QStringLiteral("OTISK")).setString(otisk);
+    if (!klic.isEmpty()) q.ParamByName(QStringLiteral("KLIC")).setInteger(hodnotaKlice);
     q.ExecQuery();
     zapis.commit();
+    return otisk;
+}
+
+void UlozHesloOprav(db::Database& sys, int cu, const QString& napsane)
+{
+    UlozOtiskHesla(sys, QStringLiteral("H011"), QStringLiteral("HESLOF9"), napsane, QStringLiteral("CU"), cu);
 }

@@ -29,6 +29,13 @@ int PrevedHeslaNaOtisky(db::Database& d, const QString& tabulka, const QString& 
 // The correction passwords of the system database's users, at its opening.
 void PrevedHeslaOprav(db::Database& sys);
 
+// Stores the digest of a newly typed password (empty text: no password) in
+// `sloupec` of `tabulka`: in the row whose `klic` is `hodnotaKlice`, or in
+// every row when `klic` is empty; the names are our own constants, never
+// input. Gives the digest stored.
+QString UlozOtiskHesla(db::Database& d, const QString& tabulka, const QString& sloupec, const QString& napsane,
+                       const QString& klic = {}, int hodnotaKlice = 0);
+
 // Stores the digest of a newly typed correction password of user `cu` in the
 // system database (empty text: no password). The user administration window
 // saves a user's "Heslo pro opravy" through this.
