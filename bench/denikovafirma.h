@@ -2,10 +2,13 @@
 // The firm of the journal benchmarks: the number series of the general
 // documents and of the direct postings, two accounts, the accounting
 // parameters of March 2024 and the accounting service form with its cached
-// chart of accounts, as the program has them when the journal opens.
+// chart of accounts, as the program has them when the journal opens; and the
+// document the benchmarks write.
 #include <QDate>
 #include <memory>
 #include "accounting/formu01.h"
+#include "accounting/formu11.h"
+#include "platform/currency.h"
 #include "benchprostredi.h"
 #include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
@@ -36,6 +39,20 @@ inline std::unique_ptr<TFormU01> pripravDenikovouFirmu(db::Database& data)
     TU001.Obdobi = 202403;
     TU001.KnihaU2 = 1;
     return u01;
+}
+
+// One general document of two lines typed into the journal's open entry.
+inline void zadejDoklad(TFormU11* k)
+{
+    k->startPor = true;
+    for (const char* castka : {"10.00", "5.50"}) {
+        k->U052.Append();
+        k->U052.FieldByName(QStringLiteral("UCETM")).setAsString(QStringLiteral("501000"));
+        k->U052.FieldByName(QStringLiteral("UCETD")).setAsString(QStringLiteral("395000"));
+        k->U052.FieldByName(QStringLiteral("KC")).setAsCurrency(*Currency::parse(QLatin1String(castka)));
+        k->U052.Post();
+    }
+    k->startPor = false;
 }
 
 } // namespace bench

@@ -181,19 +181,6 @@ int64_t nextTransaction()
     return n;
 }
 
-void enterDocument(TFormU11* k)
-{
-    k->startPor = true;
-    for (const char* castka : {"10.00", "5.50"}) {
-        k->U052.Append();
-        k->U052.FieldByName(QStringLiteral("UCETM")).setAsString(QStringLiteral("501000"));
-        k->U052.FieldByName(QStringLiteral("UCETD")).setAsString(QStringLiteral("395000"));
-        k->U052.FieldByName(QStringLiteral("KC")).setAsCurrency(*Currency::parse(QLatin1String(castka)));
-        k->U052.Post();
-    }
-    k->startPor = false;
-}
-
 // The raw side's documents of one round; its rate in documents per second.
 double rawRound()
 {
@@ -281,7 +268,7 @@ void alternating(benchmark::State& state)
             QElapsedTimer clock;
             clock.start();
             for (int i = 0; i < kDocuments; ++i) {
-                enterDocument(k);
+                bench::zadejDoklad(k);
                 k->btnZapsatClick();
             }
             const double s = clock.nsecsElapsed() / 1e9;

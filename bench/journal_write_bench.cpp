@@ -55,15 +55,7 @@ void windowWrite(benchmark::State& state)
         }
         const double s = bench::timedMs(state, [k] {
             for (int i = 0; i < kDocuments; ++i) {
-                k->startPor = true;
-                for (const char* castka : {"10.00", "5.50"}) {
-                    k->U052.Append();
-                    k->U052.FieldByName(QStringLiteral("UCETM")).setAsString(QStringLiteral("501000"));
-                    k->U052.FieldByName(QStringLiteral("UCETD")).setAsString(QStringLiteral("395000"));
-                    k->U052.FieldByName(QStringLiteral("KC")).setAsCurrency(*Currency::parse(QLatin1String(castka)));
-                    k->U052.Post();
-                }
-                k->startPor = false;
+                bench::zadejDoklad(k);
                 k->btnZapsatClick();
             }
         }) / 1000.0;
