@@ -123,23 +123,6 @@ std::vector<TwoPhasePart> readTwoPhaseDescription(const QByteArray& description)
     return parts;
 }
 
-qint64 transactionNumber(Transaction& t)
-{
-    if (!t.handle()) throw DbError(QStringLiteral("Transakce neběží"));
-    const unsigned char req[] = {isc_info_tra_id};
-    unsigned char buf[32] = {};
-    fb::Status st;
-    try {
-        t.handle()->getInfo(&st, sizeof req, req, sizeof buf, buf);
-    } catch (const FbException& e) {
-        fb::raise(e);
-    }
-    if (buf[0] != isc_info_tra_id) throw DbError(QStringLiteral("Číslo transakce nelze zjistit"));
-    const short len = short(isc_vax_integer(reinterpret_cast<const char*>(buf + 1), 2));
-    if (len <= 0 || len > 8) throw DbError(QStringLiteral("Číslo transakce nelze zjistit"));
-    return qint64(isc_portable_integer(buf + 3, len));
-}
-
 void commitTwoPhase(Transaction& first, Transaction& second)
 {
     if (!first.active() || !second.active()) {
@@ -148,8 +131,10 @@ void commitTwoPhase(Transaction& first, Transaction& second)
         return;
     }
     try {
-        const QByteArray popis = describeTwoPhase({{first.database().databaseName(), transactionNumber(first)},
-                                                   {second.database().databaseName(), transactionNumber(second)}});
+        const int64_t a = first.id(), b = second.id();
+        if (a <= 0 || b <= 0) throw DbError(QStringLiteral("Číslo transakce nelze zjistit"));
+        const QByteArray popis = describeTwoPhase({{first.database().databaseName(), a},
+                                                   {second.database().databaseName(), b}});
         prepareDescribed(first, popis);
         prepareDescribed(second, popis);
     } catch (...) {

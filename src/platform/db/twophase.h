@@ -38,9 +38,6 @@ QByteArray describeTwoPhase(const std::vector<TwoPhasePart>& parts);
 // The parts a description names; empty for a description that is not one.
 std::vector<TwoPhasePart> readTwoPhaseDescription(const QByteArray& description);
 
-// The transaction's number in its database.
-qint64 transactionNumber(Transaction& t);
-
 // The moments of a two-phase commit at which a test ends the writing process,
 // as a writer killed there would end, leaving its transactions in limbo.
 enum class TwoPhaseStep { BothPrepared, FirstCommitted };
