@@ -65,10 +65,3 @@ bool TFormS01::NactiS002(bool otevrit)
 
 bool TFormS01::NactiParametry() { return NactiS001(true) && NactiS002(true); }
 
-void TFormS01::PoNacteniCiselniku()
-{
-    NaplnMistniSklady();
-    AktCisla = false;
-}
-
-void TFormS01::NaplnMistniSklady() {}

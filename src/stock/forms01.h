@@ -1,11 +1,13 @@
 #pragma once
 #include "shared/context/globaly.h"
 // The hidden stock service form: the stock parameters (S001) and this
-// workstation's stock settings (S002), loaded into TS001 and TS002.
-// The stock code-list cache comes with the stock windows; until then the
-// base's empty loading and reset serve.
+// workstation's stock settings (S002), loaded into TS001 and TS002; the
+// settings dialog that edits both rows; the caches of the stock code lists
+// SC01 to SC11. The trade windows reach its services through FormS01.
 #include <memory>
+#include "platform/memtable/memtable.h"
 #include "shared/context/modulforma.h"
+#include "shared/records/paramrow.h"
 
 class TFormS01 : public TModulForma {
     Q_OBJECT
@@ -14,20 +16,58 @@ public:
     explicit TFormS01(QObject* parent = nullptr);
     ~TFormS01() override;
 
+    // ---- the parameters (load and save)
+    // Reads S001 into TS001 (with `otevrit` false a row loaded already is
+    // only copied again); writes the row with its defaults when the table is
+    // empty and keeps its year in step with the firm year.
     bool NactiS001(bool otevrit);
+    // Reads this workstation's S002 row into TS002 and the overrides of TS001.
     bool NactiS002(bool otevrit);
     // Both rows, reread.
     bool NactiParametry() override;
+    // Writes RadekS001 (the row the dialog edits), recomputes the statistical
+    // groups' coefficients when they changed, stores the workstation values,
+    // and reloads TS001. False after a failure (reported, nothing written).
+    bool ZapisS001();
+    // Writes RadekS002 and reloads TS002.
+    bool ZapisS002();
+    // Drops the pending changes of both rows: they are the stored ones again.
+    void ZrusZmeny();
+    // The rows as loaded and edited by the dialog (the open settings rows);
+    // other windows read S001 columns that TS001 has no field for from here.
+    ParamRow RadekS001, RadekS002;
+    // A coefficient or margin of the tyre prices changed since the dialog
+    // was shown: the save recomputes the statistical groups.
+    bool zmenaKoefMarze = false;
+    // Display formats of quantities, cost prices and selling prices, and the
+    // logged user's condition on warehouses, set by NactiS001.
+    QString formatMnoz, formatCena, formatPCena, podmSC04;
+    // The error text and the message of the last failure of a service.
+    QString errText, msgText;
+
+    // ---- the settings dialog "Sklady - nastavení parametrů"
+    // Opens it modally over the main window.
+    void EditS002();
+    // The book numbers of the dialog's book tab were filled once.
+    bool AktCisla = false;
+
+    // ---- the stock code lists' caches (SC01 to SC11)
+    void NactiCiselniky(bool nactiCis1) override;
+    void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice) override;
+    void ResetCis() override { ResetCisS(); }
+    void ResetCisS();
     // After the code lists: this workstation's stores, and the book numbers
     // are to be filled afresh.
     void PoNacteniCiselniku() override;
-    // This workstation's stores come with the stock windows; until then there
-    // is nothing to fill.
+    // TS001.MistniSklady: the warehouses of this workstation's node, "1" when none.
     void NaplnMistniSklady();
-    bool AktCisla = false;
+    // The accounting groups whose sales are paid through the cash desk, joined by ",".
+    QString SeznamSkPlateb();
 
 private:
     std::unique_ptr<db::Transaction>& TransS01 = transakce_;
     bool nactenoS001_ = false, nactenoS002_ = false;
 };
 
+// The comma list of price levels whose prices include VAT ("5,2,8,9"), built by NactiS001.
+extern QString TypyCenSDPH;
