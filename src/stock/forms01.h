@@ -68,6 +68,3 @@ private:
     std::unique_ptr<db::Transaction>& TransS01 = transakce_;
     bool nactenoS001_ = false, nactenoS002_ = false;
 };
-
-// The comma list of price levels whose prices include VAT ("5,2,8,9"), built by NactiS001.
-extern QString TypyCenSDPH;
