@@ -169,8 +169,9 @@ void TFormH02::H02_Init()
         ZalozZkusebniFirmu();
         pocetFirem = 1;
     }
-    // The PDF and barcode libraries are linked: only check that they answer.
-    if (kontrolaKnihoven) kontrolaKnihoven();
+    // The PDF and barcode libraries are linked: only check that they answer,
+    // once the main window is drawn (nothing of the first screen uses them).
+    if (kontrolaKnihoven) PoPrvniObrazovce(this, kontrolaKnihoven);
     // The hidden module forms, registered in start-up order for the loading
     // of their parameters.
     if (vytvorModuloveFormy) vytvorModuloveFormy(this);
