@@ -14,7 +14,8 @@
 // private settings store, the offscreen platform). Reported: the medians and
 // the best of the time from the process start to "okno" and to the process
 // end, and the ratio of the medians; the goal is a ratio of at most 1.2 to
-// "okno". KORVAN_BENCH_KOL sets the number of rounds (15).
+// "okno". KORVAN_BENCH_KOL sets the number of rounds (15); KORVAN_BENCH_PROGRAM
+// names another build of korvan to start (an earlier one, to compare).
 #include "benchprostredi.h"
 #include <QDate>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ struct Env {
         // The program folder as the installation lays it out: the program, the
         // templates and the code-list templates it imports into a new firm.
         korvan = programDir + QStringLiteral("korvan");
-        copy(bin + QStringLiteral("korvan"), korvan);
+        copy(qEnvironmentVariable("KORVAN_BENCH_PROGRAM", bin + QStringLiteral("korvan")), korvan);
         QFile::setPermissions(korvan, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
             copy(bin + QLatin1String(f), programDir + QLatin1String(f));
