@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <cfenv>
 

@@ -25,7 +25,7 @@ protected:
     bool event(QEvent* e) override
     {
         if (e->type() != typ()) return QObject::event(e);
-        // The work owns nothing of the event loop: it goes before it runs.
+        // The helper goes once its work has run, also when the work throws.
         deleteLater();
         if (prace_ && (!maKontext_ || kontext_)) prace_();
         return true;
