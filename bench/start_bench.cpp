@@ -15,7 +15,9 @@
 // the best of the time from the process start to "okno" and to the process
 // end, and the ratio of the medians; the goal is a ratio of at most 1.2 to
 // "okno". KORVAN_BENCH_KOL sets the number of rounds (15); KORVAN_BENCH_PROGRAM
-// names another build of korvan to start (an earlier one, to compare).
+// names another build of korvan to start instead of the build's own, and
+// KORVAN_BENCH_SROVNANI one more build that runs in each round too, on the
+// same installation (an earlier one, to compare against).
 #include "benchprostredi.h"
 #include <QDate>
 #include <QFileInfo>
@@ -38,9 +40,9 @@ struct Times {
 
 struct Env {
     QTemporaryDir dir;
-    QString programDir, korvan, bare, sysDb, firmDb;
+    QString programDir, korvan, other, bare, sysDb, firmDb;
     QProcessEnvironment environment;
-    Times program, baseline;
+    Times program, comparison, baseline;
 
     void copy(const QString& from, const QString& to) const
     {
@@ -59,6 +61,11 @@ struct Env {
         korvan = programDir + QStringLiteral("korvan");
         copy(qEnvironmentVariable("KORVAN_BENCH_PROGRAM", bin + QStringLiteral("korvan")), korvan);
         QFile::setPermissions(korvan, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (const QString srovnani = qEnvironmentVariable("KORVAN_BENCH_SROVNANI"); !srovnani.isEmpty()) {
+            other = programDir + QStringLiteral("korvan_srovnani");
+            copy(srovnani, other);
+            QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
         for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
             copy(bin + QLatin1String(f), programDir + QLatin1String(f));
         const QDir vzory(bin + QStringLiteral("updatedb"));
@@ -94,6 +101,7 @@ struct Env {
         if (!QFileInfo::exists(sysDb) || !QFileInfo::exists(firmDb))
             throw std::runtime_error("the first start made no databases at " + data.toStdString());
         start(korvan, {});
+        if (!other.isEmpty()) start(other, {});
         start(bare, {sysDb, firmDb});
     }
 
@@ -142,6 +150,11 @@ void paired(benchmark::State& state)
                 env->program.window.push_back(w);
                 env->program.end.push_back(e);
                 total += w;
+                if (!env->other.isEmpty()) {
+                    const auto [ow, oe] = env->start(env->other, {});
+                    env->comparison.window.push_back(ow);
+                    env->comparison.end.push_back(oe);
+                }
                 const auto [bw, be] = env->start(env->bare, {env->sysDb, env->firmDb});
                 env->baseline.window.push_back(bw);
                 env->baseline.end.push_back(be);
@@ -176,6 +189,12 @@ int summary(Env& e)
                 " ratio %.2f\n",
                 e.program.window.size(), pw.median, pw.best, bw.median, bw.best, ratio, kGoal, pe.median, pe.best,
                 be.median, be.best, pe.median / be.median);
+    if (!e.comparison.window.empty()) {
+        const bench::BestMedian ow = bench::bestMedian(e.comparison.window), oe = bench::bestMedian(e.comparison.end);
+        std::printf("  the compared build:    %.0f ms median to the window (best %.0f), ratio %.2f; %.0f ms to the end,"
+                    " ratio %.2f\n",
+                    ow.median, ow.best, ow.median / bw.median, oe.median, oe.median / be.median);
+    }
     return ratio <= kGoal ? 0 : 1;
 }
 
