@@ -6,6 +6,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
 #include "shared/startup/formh02.h"
+#include "shared/startup/poobrazovce.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "shared/records/ts001.h"
@@ -259,8 +260,8 @@ void TFormH01::H01Start()
     }
     if (FormH02 && FormH02->panel()) FormH02->panel()->hide();
     if (AplikaceKonci()) return;
-    // The reminder of tasks due, once the main window is up.
-    QTimer::singleShot(0, this, [] {
+    // The reminder of tasks due, once the main window is drawn.
+    PoPrvniObrazovce(this, [] {
         if (FormH02 && !AplikaceKonci()) FormH02->KontrolaUkolu();
     });
     // The main window comes to the front.
@@ -276,6 +277,7 @@ void TFormH01::H01Start()
     TimerMeny->start();
     // The print settings item is not shown.
     if (QAction* a = polozkaMenu(QStringLiteral("mnuNastavTisk"))) a->setVisible(false);
+    emit startDokoncen();
 }
 
 // ================================================================ docking

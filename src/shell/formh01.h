@@ -167,6 +167,10 @@ public:
     QString errText, msgText;
     int kalkX = -1, kalkY = 0;   // calculator window position, kept across runs
 
+signals:
+    // The start-up has finished and the program goes on (not sent when it ends there).
+    void startDokoncen();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

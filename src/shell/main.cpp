@@ -1,11 +1,52 @@
 // korvan: the suite.
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "shell/program.h"
 #include "shell/ukonceni.h"
+
+namespace {
+
+// With KORVAN_KONEC_PO_STARTU=1 the program measures its own start: once the
+// start-up has finished and the main window has painted itself, the event loop
+// runs once more, "okno" goes to standard output and the program ends with 0
+// as at any end (the log closed, the databases detached).
+class KonecPoStartu : public QObject {
+public:
+    explicit KonecPoStartu(TFormH01& okno) : QObject(&okno), okno_(okno)
+    {
+        connect(&okno, &TFormH01::startDokoncen, this, [this] {
+            hotovo_ = true;
+            okno_.installEventFilter(this);
+            okno_.update();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (hotovo_ && o == &okno_ && e->type() == QEvent::UpdateRequest) {
+            okno_.removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                std::puts("okno");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    TFormH01& okno_;
+    bool hotovo_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,6 +62,7 @@ int main(int argc, char** argv)
         Program program(programDir, parametr);
         // SIGTERM, SIGHUP, SIGINT and the end of the desktop session close the program as its own end does.
         InstalujUkonceniZeSystemu(&program.h01());
+        if (qEnvironmentVariableIntValue("KORVAN_KONEC_PO_STARTU") == 1) new KonecPoStartu(program.h01());
         program.h01().show();
         if (!AplikaceKonci()) vysledek = app.exec();
     }

@@ -1,5 +1,6 @@
 // The start-up sequence and the login step.
 #include "shared/startup/formh02.h"
+#include "shared/startup/poobrazovce.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <cfenv>
 
@@ -168,8 +168,9 @@ void TFormH02::H02_Init()
         ZalozZkusebniFirmu();
         pocetFirem = 1;
     }
-    // The PDF and barcode libraries are linked: only check that they answer.
-    if (kontrolaKnihoven) kontrolaKnihoven();
+    // The PDF and barcode libraries are linked: only check that they answer,
+    // once the main window is drawn (nothing of the first screen uses them).
+    if (kontrolaKnihoven) PoPrvniObrazovce(this, kontrolaKnihoven);
     // The hidden module forms, registered in start-up order for the loading
     // of their parameters.
     if (vytvorModuloveFormy) vytvorModuloveFormy(this);
@@ -185,15 +186,17 @@ void TFormH02::H02_Init()
     // The users of the firm database.
     PoOtevreniFirmy(pocet == 0 || spravce == 0);
     if (AplikaceKonci()) return;
-    // The start goes into the change log once the main window is up: its
-    // commit waits for the disk, and nothing of the first screen needs it.
-    QTimer::singleShot(0, this, [uzivatel = TH002.Uzivatel.str()] {
-        ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString(), QStringLiteral("Spuštění aplikace"), uzivatel, QString());
-    });
     // Rights, menu, side panel, exchange-rate table and the books left open.
     PravaAMenu();
     // Done.
     UkazPrubeh(QStringLiteral("HOTOVO !"));
+    // The start goes into the change log once the main window is drawn: its
+    // commit waits for the disk, and nothing of the first screen needs it.
+    // Queued here, after the last repaint of the start-up panel, so that no
+    // pass of the event loop within the start-up writes it.
+    PoPrvniObrazovce(this, [uzivatel = TH002.Uzivatel.str()] {
+        ZapisDenikQry(nullptr, QStringLiteral("VANQ"), QString(), QStringLiteral("Spuštění aplikace"), uzivatel, QString());
+    });
 }
 
 void TFormH02::ZalozZkusebniFirmu()
@@ -235,7 +238,8 @@ void TFormH02::PravaAMenu()
 {
     UkazPrubeh(QStringLiteral("Nastavuji práva uživatele"));
     Prekresli();
-    NactiUzivatele();
+    // The users were read when the firm opened (PoOtevreniFirmy), and nothing
+    // has written them since.
     NactiVzorPrav();
     NactiPravaUziv();
     NastavPravaMenu();

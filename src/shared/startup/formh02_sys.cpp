@@ -80,7 +80,9 @@ void TFormH02::H02_OpenSys()
         return;
     }
     pripravDotazy();
-    UpgradeSysDB();
+    // The connection has brought the database to this program's version
+    // already; only a version still behind (a script that failed) is tried again.
+    if (verzeSys < VerzeSysDB) UpgradeSysDB();
     if (AplikaceKonci()) return;
     PrevedHeslaOprav(DataModule1->pFIBDBSys);
     // Catalogue rows without a template get theirs from the template files.
