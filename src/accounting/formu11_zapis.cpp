@@ -80,7 +80,7 @@ void ukazHlavickuVEditech(const MemTable& U051, const std::array<QHash<QString, 
     for (const auto& zalozka : edity)
         for (auto it = zalozka.cbegin(); it != zalozka.cend(); ++it) {
             if (prazdna) {
-                if (!it.value()->text().isEmpty() || it.value()->hasSelectedText()) it.value()->clear();
+                it.value()->clear();
                 continue;
             }
             const MemField f = U051.FieldByName(it.key());
