@@ -7,7 +7,9 @@
 //            the next entry);
 //   raw      per document: the series row locked and read, the highest number
 //            handed out, the number recorded, two rows, the history row and the
-//            change-log row through statements prepared once, then commit.
+//            change-log row (every column the program writes, its list of
+//            changes a text blob as the program's is) through statements
+//            prepared once, then commit.
 // Forced writes are set on the database before either side attaches, so both
 // sides write under the same setting: KORVAN_BENCH_FORCED_WRITES=0 turns them
 // off (default on, as the program ships its databases). KORVAN_BENCH_DOKLADU
@@ -29,6 +31,7 @@
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/modulforma.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 
@@ -101,6 +104,20 @@ struct RawStatement {
             std::memset(p, ' ', len);
             std::memcpy(p, s.data(), n);
         }
+        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
+    }
+    // A text blob made in the transaction from UTF-8, turned by the server
+    // into the column's character set, as the program's database layer makes one.
+    void setTextBlob(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, unsigned i, const std::string& s)
+    {
+        const unsigned char bpb[] = {isc_bpb_version1,      isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, 4,
+                                     isc_bpb_target_type,   1, 1, isc_bpb_target_interp, 1,
+                                     static_cast<unsigned char>(in->getCharSet(&st, i))};
+        ISC_QUAD id{};
+        IBlob* blob = att->createBlob(&st, tra, &id, sizeof bpb, bpb);
+        if (!s.empty()) blob->putSegment(&st, unsigned(s.size()), s.data());
+        blob->close(&st);
+        std::memcpy(inBuf.data() + in->getOffset(&st, i), &id, sizeof id);
         std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
     }
     void execute(ThrowStatusWrapper& st, ITransaction* tra)
@@ -194,7 +211,10 @@ double rawRound()
                 "INSERT INTO H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, uuid_to_char(gen_uuid()), ?)");
     history.prepare(st, env->raw, tra, "INSERT INTO H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    log.prepare(st, env->raw, tra, "INSERT INTO H005 (TABULKA, KLICE, ZMENA, CU, LANCISLO) VALUES (?, ?, ?, ?, ?)");
+    // The change-log row with every column the program's change log writes.
+    log.prepare(st, env->raw, tra,
+                "INSERT INTO H005 (TABULKA, KLICE, ZMENA, POPISZMENY, SEZNAMZMEN, CU, LANCISLO, VERPROG, VERDATDB, VERSYSDB)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     tra->commit(&st);
     const ISC_DATE datum = ISC_DATE(QDate(2024, 3, 15).toJulianDay() - 2400001);
     QElapsedTimer clock;
@@ -238,8 +258,13 @@ double rawRound()
         log.setText(st, 0, "H052");
         log.setText(st, 1, "U9-" + std::to_string(doklad));
         log.setText(st, 2, "Nová položka");
-        log.setInt(st, 3, 1);
-        log.setInt(st, 4, 1);
+        log.setText(st, 3, "");
+        log.setTextBlob(st, env->raw, tra, 4, "");
+        log.setInt(st, 5, 1);
+        log.setInt(st, 6, 1);
+        log.setText(st, 7, VerzeProgramu);
+        log.setInt(st, 8, VerzeDatDB);
+        log.setInt(st, 9, VerzeSysDB);
         log.execute(st, tra);
         tra->commit(&st);
     }

@@ -1,13 +1,16 @@
 // A journal document written: the "Zapsat" handler of the entry page, whose
 // write the book's service does in the base's write routine, and the working
 // copy "U052A.DAT" of the lines with reading it back.
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QComboBox>
 #include "accounting/formu01.h"
@@ -17,7 +20,6 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
-#include "platform/safefile.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
@@ -48,9 +50,8 @@ namespace {
 // the two names are swapped and the old copy goes under the temporary name:
 // a rename over an existing file makes the file system push the new file's
 // data to the disk at once, and that write would join the document's commit.
-bool dejKopiiJmeno(const QString& tmp, const QString& cesta)
+bool dejKopiiJmeno(const QByteArray& z, const QByteArray& na)
 {
-    const QByteArray z = QFile::encodeName(tmp), na = QFile::encodeName(cesta);
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
     if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, na.constData(), RENAME_EXCHANGE) == 0) {
         ::unlink(z.constData());
@@ -58,6 +59,40 @@ bool dejKopiiJmeno(const QString& tmp, const QString& cesta)
     }
 #endif
     return std::rename(z.constData(), na.constData()) == 0;
+}
+
+// A hidden name beside `cesta` for a new file of this program; whether it is
+// free decides the file's exclusive creation, not a look beforehand.
+QByteArray docasneJmeno(const QString& cesta)
+{
+    const qsizetype lomitko = cesta.lastIndexOf(QLatin1Char('/'));
+    return QFile::encodeName(cesta.left(lomitko + 1) + QLatin1Char('.') + cesta.mid(lomitko + 1) + QLatin1Char('.')
+                             + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+                             + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
+}
+
+// The file work of a working copy: `data` into a new temporary file beside
+// `cesta`, which then takes the name.
+bool zapisKopii(const QString& cesta, const QByteArray& data)
+{
+    QByteArray tmp;
+    int fd = -1;
+    for (int pokus = 0; fd < 0 && pokus < 100; ++pokus) {
+        tmp = docasneJmeno(cesta);
+        fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    bool ok = fd >= 0;
+    for (qsizetype zapsano = 0; ok && zapsano < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + zapsano, size_t(data.size() - zapsano));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        zapsano += n > 0 ? n : 0;
+    }
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    ok = ok && dejKopiiJmeno(tmp, QFile::encodeName(cesta));
+    if (!ok && fd >= 0) ::unlink(tmp.constData());
+    return ok;
 }
 
 }   // namespace
@@ -68,16 +103,8 @@ bool TFormU11::UlozPracovniKopii()
     // not at all (a temporary file given its name in one step), and a crash
     // while saving leaves the previous copy as it was; nothing waits for the disk.
     const QString cesta = SouborU052();
-    const QString tmp = safefile::siblingTempName(cesta);
-    const QByteArray data = U052.saveData();
-    QFile f(tmp);
-    bool ok = f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-    f.close();
-    ok = ok && dejKopiiJmeno(tmp, cesta);
-    if (!ok) {
-        QFile::remove(tmp);
-        ZapisLog(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat"));
-    }
+    const bool ok = zapisKopii(cesta, U052.saveData());
+    if (!ok) ZapisLog(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat"));
     return ok;
 }
 

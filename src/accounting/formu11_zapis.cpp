@@ -59,6 +59,35 @@ bool zapPrazdne(const MemTable& t, const char* pole)
     return f.isNull() || f.AsString().trimmed().isEmpty();
 }
 
+// The text into a header edit. An editable edit that shows it already, with
+// the cursor at its end, nothing selected, nothing to undo or redo and no
+// change of the user's, would come out of setText() exactly as it is: it is
+// left alone, saving a relayout of its text for each edit of every tab at
+// every new document.
+void textDoEditu(QLineEdit* e, const QString& text)
+{
+    if (!e->isReadOnly() && e->inputMask().isEmpty() && e->text() == text && e->cursorPosition() == text.size()
+        && !e->hasSelectedText() && !e->isUndoAvailable() && !e->isRedoAvailable() && !e->isModified())
+        return;
+    e->setText(text);
+}
+
+// The header's values in the edits of every tab, as the header shows them
+// (an empty or inactive header clears them).
+void ukazHlavickuVEditech(const MemTable& U051, const std::array<QHash<QString, QLineEdit*>, 6>& edity)
+{
+    const bool prazdna = !U051.isActive() || (U051.IsEmpty() && U051.state() == MemTable::State::Browse);
+    for (const auto& zalozka : edity)
+        for (auto it = zalozka.cbegin(); it != zalozka.cend(); ++it) {
+            if (prazdna) {
+                it.value()->clear();
+                continue;
+            }
+            const MemField f = U051.FieldByName(it.key());
+            textDoEditu(it.value(), f.isNull() ? QString() : f.DisplayText());
+        }
+}
+
 }   // namespace
 
 void TFormU11::nastavUdalosti()
@@ -158,7 +187,7 @@ void TFormU11::StartPorizeni()
         if (auto* e = editHlavicky(z, QStringLiteral("ANALD"))) e->setEnabled(VratPocetCis(QStringLiteral("HC52")) > 0);
         if (auto* e = editHlavicky(z, QStringLiteral("VYKOND"))) e->setEnabled(VratPocetCis(QStringLiteral("HC53")) > 0);
     }
-    ukazHlavicku();
+    ukazHlavickuVEditech(U051, editHlavicky_);
     btnZapsat->setEnabled(true);
     if (btnNactiU052) btnNactiU052->setEnabled(true);
     UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());

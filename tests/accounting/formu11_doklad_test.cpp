@@ -552,3 +552,41 @@ TEST_F(DenikTest, CancellingResetsTheMarksWritingSetInTheSourceBooks)
         delete OtevreneOkno<TFormU11>();
     }
 }
+
+// The next entry's header edits come out as if each had been given the new
+// header's text afresh, however the user left them on the written document.
+TEST_F(DenikTest, TheNextEntryShowsItsHeaderInEveryEditAsIfTypedAfresh)
+{
+    inst.dm().workDir = logDir.path();
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
+    QLineEdit* datum = k->editHlavicky(1, "DATUM");
+    QLineEdit* poznamka = k->editHlavicky(1, "POZNAMKA");
+    QLineEdit* cislo = k->editHlavicky(1, "DOKLAD");
+    ASSERT_TRUE(datum && poznamka && cislo);
+    const QString den = datum->text();
+    ASSERT_FALSE(den.isEmpty());
+    // The date typed over with itself (something to undo), the cursor left at
+    // its start; the note edit holds a text the header does not.
+    datum->selectAll();
+    QTest::keyClicks(datum, den);
+    datum->setCursorPosition(0);
+    poznamka->setText("jen v editu");
+    vlozRadky(k, {{"501000", "395000", "10.00"}});
+    k->btnZapsatClick();
+    EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
+    EXPECT_EQ(cislo->text(), "24000002");
+    EXPECT_EQ(datum->text(), den);
+    EXPECT_EQ(datum->cursorPosition(), den.size());
+    EXPECT_FALSE(datum->isUndoAvailable());
+    EXPECT_FALSE(datum->isModified());
+    EXPECT_EQ(poznamka->text(), "");
+    EXPECT_FALSE(poznamka->isUndoAvailable());
+    // An edit left as a fresh text leaves it would be is the same after the next document.
+    const int pozice = datum->cursorPosition();
+    vlozRadky(k, {{"501000", "395000", "12.00"}});
+    k->btnZapsatClick();
+    EXPECT_EQ(cislo->text(), "24000003");
+    EXPECT_EQ(datum->text(), den);
+    EXPECT_EQ(datum->cursorPosition(), pozice);
+}

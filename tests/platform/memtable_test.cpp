@@ -300,6 +300,44 @@ TEST(MemTable, DefinitionsSaveWithoutData)
     }
 }
 
+
+// A table saved again and again gives its definition as its fields are at
+// that moment, whatever changed them since the last save.
+TEST(MemTable, ASavedDefinitionFollowsEveryChangeOfTheFields)
+{
+    struct Zmena {
+        const char* co;
+        std::function<void(MemTable&)> proved;
+        QString jmeno;
+        MemFieldType typ;
+        int velikost;
+        int poli;
+    };
+    const std::vector<Zmena> zmeny{
+        {"nothing", [](MemTable&) {}, QStringLiteral("NAZEV"), MemFieldType::String, 20, 4},
+        {"renamed in place", [](MemTable& t) { t.fieldDef(1).name = QStringLiteral("POPIS"); }, QStringLiteral("POPIS"), MemFieldType::String, 20, 4},
+        {"resized in place", [](MemTable& t) { t.fieldDef(1).size = 35; }, QStringLiteral("NAZEV"), MemFieldType::String, 35, 4},
+        {"retyped in place", [](MemTable& t) { t.fieldDef(1).type = MemFieldType::Memo; }, QStringLiteral("NAZEV"), MemFieldType::Memo, 0, 4},
+        {"a field added", [](MemTable& t) { t.Close(); t.addField(QStringLiteral("DALSI"), MemFieldType::Integer); }, QStringLiteral("NAZEV"), MemFieldType::String, 20, 5},
+        {"fields made anew", [](MemTable& t) { t.clearFields(); t.addField(QStringLiteral("X"), MemFieldType::Date); t.addField(QStringLiteral("NAZEV"), MemFieldType::String, 20); }, QStringLiteral("NAZEV"), MemFieldType::String, 20, 2},
+    };
+    for (const Zmena& z : zmeny) {
+        Items it;
+        it.add(1, QStringLiteral("A"));
+        it.t.saveDefinition();
+        it.t.saveData();
+        z.proved(it.t);
+        for (const QByteArray& ulozeno : {it.t.saveDefinition(), it.t.saveData()}) {
+            MemTable copy;
+            const bool nacteno = ulozeno.startsWith('{') ? copy.loadDefinition(ulozeno) : copy.loadData(ulozeno);
+            ASSERT_TRUE(nacteno) << z.co;
+            ASSERT_EQ(copy.fieldCount(), z.poli) << z.co;
+            EXPECT_EQ(copy.fieldDef(1).name, z.jmeno) << z.co;
+            EXPECT_EQ(copy.fieldDef(1).type, z.typ) << z.co;
+            EXPECT_EQ(copy.fieldDef(1).size, z.velikost) << z.co;
+        }
+    }
+}
 TEST(MemTableModel, ShowsFormattedRowsAndPostsEdits)
 {
     Items it;

@@ -62,6 +62,9 @@ TEST_F(CisRady, NextNumberFromReservationsOrTheCurrentNumber)
         {"past the maximum: warning, -1, nothing reserved", 10, 999, {999}, true, -1, {"999"}},
         {"unknown series", 0, -1, {}, true, 0, {}},
         {"reservations without a series are refused", 0, -1, {5}, true, -1, {"5"}},
+        {"a look at an unknown series", 0, -1, {}, false, 0, {}},
+        {"a look at reservations without a series", 0, -1, {5}, false, -1, {"5"}},
+        {"a look past the maximum", 10, 999, {999}, false, -1, {"999"}},
     };
     TH002.CU = 7;
     for (const Pripad& p : pripady) {

@@ -298,6 +298,16 @@ private:
     void startInsert(bool append);
 
     std::vector<MemFieldDef> defs_;
+    // The last saved definition and the names, types and sizes it was made
+    // from: a table saved again and again with the same fields (a working copy
+    // after every document) builds the text once.
+    struct SavedField {
+        QString name;
+        MemFieldType type;
+        int size;
+    };
+    mutable std::vector<SavedField> savedFields_;
+    mutable QByteArray savedDefinition_;
     std::vector<std::unique_ptr<Row>> rows_;
     std::vector<Row*> view_;
     int cur_ = -1;

@@ -43,11 +43,22 @@ bool typeFromName(const QString& n, MemFieldType& t)
 
 QByteArray MemTable::saveDefinition() const
 {
+    // Fields can be renamed or resized in place (fieldDef()), so the text made
+    // last time is checked against the fields as they are now.
+    bool same = !savedDefinition_.isEmpty() && savedFields_.size() == defs_.size();
+    for (size_t i = 0; same && i < defs_.size(); ++i)
+        same = savedFields_[i].type == defs_[i].type && savedFields_[i].size == defs_[i].size
+               && savedFields_[i].name == defs_[i].name;
+    if (same) return savedDefinition_;
     QJsonArray fields;
-    for (const MemFieldDef& d : defs_)
+    savedFields_.clear();
+    for (const MemFieldDef& d : defs_) {
         fields.append(QJsonObject{{QStringLiteral("name"), d.name}, {QStringLiteral("type"), QLatin1String(memtable::detail::typeName(d.type))},
                                   {QStringLiteral("size"), d.size}});
-    return QJsonDocument(QJsonObject{{QStringLiteral("fields"), fields}}).toJson(QJsonDocument::Compact);
+        savedFields_.push_back({d.name, d.type, d.size});
+    }
+    savedDefinition_ = QJsonDocument(QJsonObject{{QStringLiteral("fields"), fields}}).toJson(QJsonDocument::Compact);
+    return savedDefinition_;
 }
 
 bool MemTable::loadDefinition(const QByteArray& data)

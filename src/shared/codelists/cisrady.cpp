@@ -76,25 +76,28 @@ int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
     if (qry.transaction().active()) qry.Close();
     else qry.transaction().start();
     int64_t akt = 0, max = 0;
-    if (rezervuj) zamkniRadu(qry, typ, kod, akt, max);
-
     int64_t cislo = 0;
-    qry.setSql(QStringLiteral("SELECT MAX(CISDOK) AS MAXDOK FROM H016 WHERE TYP=:TYP AND KOD=:KOD"));
-    qry.ParamByName(QStringLiteral("TYP")).setString(typ);
-    qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
-    qry.ExecQuery();
-    if (!qry.Eof() && !qry.FieldByName(QStringLiteral("MAXDOK")).isNull())
-        cislo = qry.FieldByName(QStringLiteral("MAXDOK")).AsInt64() + 1;
-    qry.Close();
-
-    if (!rezervuj) {
-        qry.setSql(QStringLiteral("SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD=:KOD"));
+    if (rezervuj) {
+        zamkniRadu(qry, typ, kod, akt, max);
+        qry.setSql(QStringLiteral("SELECT MAX(CISDOK) AS MAXDOK FROM H016 WHERE TYP=:TYP AND KOD=:KOD"));
+        qry.ParamByName(QStringLiteral("TYP")).setString(typ);
+        qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+        qry.ExecQuery();
+        if (!qry.Eof() && !qry.field(0).isNull()) cislo = qry.field(0).AsInt64() + 1;
+        qry.Close();
+    } else {
+        // Only a look: the highest number handed out and the series row in one
+        // statement (the series may be unknown while numbers of it exist).
+        qry.setSql(QStringLiteral("SELECT (SELECT MAX(CISDOK) FROM H016 WHERE TYP=:TYP AND KOD=:KOD) AS MAXDOK,"
+                                  " R.AKTCISLO, R.MAXCISLO FROM RDB$DATABASE"
+                                  " LEFT JOIN H015 R ON R.TYPKNIHY = :TYP AND R.KOD = :KOD"));
         qry.ParamByName(QStringLiteral("TYP")).setString(typ);
         qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
         qry.ExecQuery();
         if (!qry.Eof()) {
-            akt = qry.FieldByName(QStringLiteral("AKTCISLO")).AsInt64();
-            max = qry.FieldByName(QStringLiteral("MAXCISLO")).AsInt64();
+            if (!qry.field(0).isNull()) cislo = qry.field(0).AsInt64() + 1;
+            if (!qry.field(1).isNull()) akt = qry.field(1).AsInt64();
+            if (!qry.field(2).isNull()) max = qry.field(2).AsInt64();
         }
         qry.Close();
     }
