@@ -80,5 +80,3 @@ private:
     void nastavPolozkuVydejny();
 };
 
-// The comma list of price levels whose prices include VAT ("5,2,8,9"), built by NactiS001.
-extern QString TypyCenSDPH;

@@ -1,5 +1,6 @@
 // Saving the stock parameters and this workstation's stock settings.
 #include "stock/forms01.h"
+#include <QDate>
 #include <QRegularExpression>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
@@ -117,6 +118,18 @@ bool pripravRadekS001(ParamRow& r)
             ui::ShowMessage(QStringLiteral("Cesta ") + cesta.left(60) + QStringLiteral("... je příliš dlouhá !"));
             return false;
         }
+    }
+    // A day typed as text must be a day of the calendar ("31.2.2025" is none); empty is no day.
+    for (const char* c : {"DATUM0101", "DATUM3112"}) {
+        const QString sloupec = QLatin1String(c);
+        if (!r.has(sloupec) || r.value(sloupec).typeId() != QMetaType::QString) continue;
+        const QString text = r.text(sloupec).trimmed();
+        const QDate den = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
+        if (!text.isEmpty() && !den.isValid()) {
+            ui::ShowMessage(QStringLiteral("Chybně zadané datum ") + text + QStringLiteral(" !"));
+            return false;
+        }
+        r.set(sloupec, den.isValid() ? QVariant(den) : QVariant());
     }
     r.set(QStringLiteral("ROK"), qlonglong(firmYear(2007)));
     for (const char* c : {"SKLADREKL", "SKLADNP"})

@@ -81,6 +81,7 @@ extern TU001Rec TU001;              // accounting parameters of the firm (U001),
 extern TU002Rec TU002;              // ... of this workstation (U002), by FormU01
 extern TS001Rec TS001;              // stock parameters of the firm (S001), by FormS01
 extern TS002Rec TS002;              // ... of this workstation (S002), by FormS01
+extern QString TypyCenSDPH;         // price levels whose prices include VAT ("5,2,8,9"), by FormS01
 extern TV001Rec TV001;              // production parameters (V001), by FormV01
 extern TM001Rec TM001;              // payroll parameters (M001), by FormM01
 extern TM002Rec TM002;              // ... of this workstation (M002), by FormM01
