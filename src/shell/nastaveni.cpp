@@ -196,12 +196,14 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     t.KnihaFaSKN = short16(ini, QStringLiteral("KnihaFaSKN"), 0);
     t.KnihaFaSKP = short16(ini, QStringLiteral("KnihaFaSKP"), 0);
 
-    Volby.PevneSazbyDPH = ini.cislo(QStringLiteral("PevneSazbyDPH"), 0) == 1;
-    Volby.ZobrazitDochazku = ini.cislo(QStringLiteral("ZobrazitDochazku"), 0) == 1;
-    Volby.ZobrazitDovolene = ini.cislo(QStringLiteral("ZobrazitDovolene"), 0) == 1;
-    Volby.SkrytFirmyDp9 = ini.cislo(QStringLiteral("SkrytFirmyDp9"), 0) == 1;
-    Volby.SkladoveDoplnky = ini.cislo(QStringLiteral("SkladoveDoplnky"), 0) == 1;
-    Volby.ZaklFiltrJedenDen = ini.cislo(QStringLiteral("ZaklFiltrJedenDen"), 0) == 1;
+#define NACTI_VOLBU(jmeno) Volby.jmeno = ini.cislo(QStringLiteral(#jmeno), 0) == 1;
+    INSTALL_OPTIONS(NACTI_VOLBU)
+#undef NACTI_VOLBU
+    Volby.PneuFirmaICO = ini.hodnota(QStringLiteral("PneuFirmaICO")).trimmed();
+    Volby.UrlStavuObjednavky = ini.hodnota(QStringLiteral("UrlStavuObjednavky"));
+    Volby.EtiketaText = ini.hodnota(QStringLiteral("EtiketaText"));
+    Volby.EtiketaDodavatele = ini.hodnota(QStringLiteral("EtiketaDodavatele"));
+    Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
 
     const QString srv = t.ServerName.str();
     const bool local = srv.isEmpty() || srv.toUpper() == QLatin1String("LOCALHOST") || srv == QLatin1String("127.0.0.1");

@@ -1,10 +1,17 @@
 #include "stock/forms01.h"
+#include <QAction>
+#include <QDate>
+#include <QWidget>
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/journal/log.h"
+#include "shared/records/parametry.h"
 #include "shared/records/paramrow.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/text/texts.h"
 
 TFormS01* FormS01 = nullptr;
 
@@ -19,49 +26,146 @@ TFormS01::~TFormS01()
     if (FormS01 == this) FormS01 = nullptr;
 }
 
+namespace {
+
+// The stock year follows the firm's: a row of another year gets the firm
+// year (2007 when the firm's is no number) before anything is read from it.
+void srovnejRokS001(db::Transaction& tr, ParamRow& radek)
+{
+    if (radek.text(QStringLiteral("ROK")).trimmed() == TH002.Rok.trimmed()) return;
+    const int rok = firmYear(2007);
+    db::Query u(tr, QStringLiteral("UPDATE S001 SET ROK = :ROK"));
+    u.ParamByName(QStringLiteral("ROK")).setInteger(rok);
+    u.ExecQuery();
+    radek.set(QStringLiteral("ROK"), qlonglong(rok));
+}
+
+// The logged user's condition on the warehouse code list; empty when none.
+QString podminkaSC04()
+{
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return {};
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select Podminka  from H019 where (TABULKA = :TABULKA) and (CU = :CU)"));
+        q.ParamByName(QStringLiteral("TABULKA")).setString(QStringLiteral("SC04"));
+        q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+        q.ExecQuery();
+        return q.Eof() ? QString() : q.FieldByName(QStringLiteral("PODMINKA")).AsString().trimmed();
+    } catch (const std::exception& e) {
+        // Without the condition the user sees every warehouse, as before the filter existed.
+        ZapisLog(QStringLiteral("TFormS01.NactiS001 (H019): ") + errorText(e));
+        return {};
+    }
+}
+
+} // namespace
+
 bool TFormS01::NactiS001(bool otevrit)
 {
-    if (!otevrit && nactenoS001_) return true;
-    ParamRow radek;
-    nactenoS001_ = loadParamRow(*TransS01,
-                                {.table = "S001",
-                                 .defaults = NaplnS001,
-                                 .routine = QStringLiteral("TFormS01.NactiS001"),
-                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S001)")},
-                                radek);
-    if (nactenoS001_ && NaplnTS001(radek, TS001)) {
-        // The rounding of the second price level was unset: the 10.00 it loads as is kept.
-        try {
-            db::TransactionGuard g(*TransS01);
-            db::Query u(*TransS01, QStringLiteral("UPDATE S001 SET ZaokPC1 = :Z"));
-            u.ParamByName(QStringLiteral("Z")).setCurrency(Currency::fromInt(10));
-            u.ExecQuery();
-            g.commit();
-        } catch (const db::DbError&) {
-            // The loaded value stands; the next load tries again.
+    if (otevrit || !nactenoS001_) {
+        ParamRow radek;
+        nactenoS001_ = loadParamRow(*TransS01,
+                                    {.table = "S001",
+                                     .defaults = NaplnS001,
+                                     .afterRead = srovnejRokS001,
+                                     .routine = QStringLiteral("TFormS01.NactiS001"),
+                                     .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S001)")},
+                                    radek);
+        if (!nactenoS001_) return false;
+        TS001Rec zkouska;
+        if (NaplnTS001(radek, zkouska)) {
+            // The rounding of the second price level was unset: the 10.00 it loads as is kept.
+            try {
+                db::TransactionGuard g(*TransS01);
+                db::Query u(*TransS01, QStringLiteral("UPDATE S001 SET ZaokPC1 = :Z"));
+                u.ParamByName(QStringLiteral("Z")).setCurrency(Currency::fromInt(10));
+                u.ExecQuery();
+                g.commit();
+                radek.set(QStringLiteral("ZAOKPC1"), Currency::fromInt(10));
+            } catch (const db::DbError&) {
+                // The loaded value stands; the next load tries again.
+            }
         }
+        ulozenyS001_ = radek;
+        OpravTextyVCislech<TS001Rec>(radek, NaplnS001);
+        nactenyS001_ = radek;
+        RadekS001 = radek;
+        zmenaKoefMarze = false;
+        nactiHodnotyPracoviste();
     }
-    return nactenoS001_;
+    NaplnTS001(RadekS001, TS001);
+    if (Volby.SezonniSlevy) NastavSezonniSlevy(TS001, QDate::currentDate());
+    formatMnoz = VratFormatCisla(false, TS001.PocDmMnoz);
+    formatCena = VratFormatCisla(false, TS001.PocDmCena);
+    formatPCena = VratFormatCisla(false, TS001.PocDmPCena);
+    TypyCenSDPH = SeznamTypuCenSDPH(TS001);
+    podmSC04 = podminkaSC04();
+    return true;
+}
+
+void TFormS01::nactiHodnotyPracoviste()
+{
+    HodnotyPracovisteS h;
+    // Without the system database (a tool on the firm's data alone) the windows open as usual.
+    if (!DataModule1 || !DataModule1->pFIBDBSys.connected()) {
+        Pracoviste = nactenePracoviste_ = h;
+        return;
+    }
+    try {
+        const int pc = TH002.LanCisloPC;
+        CtiOtevreni(VratParam(pc, QStringLiteral("POHZAOPEN")), h.otevritPohyb, h.poradiPohyb);
+        CtiOtevreni(VratParam(pc, QStringLiteral("POKPAOPEN")), h.otevritProdej, h.poradiProdej);
+        h.pismoPohyb1 = VelikostPisma(VratParam(pc, QStringLiteral("POHZFSIZE1")));
+        h.pismoPohyb2 = VelikostPisma(VratParam(pc, QStringLiteral("POHZFSIZE2")));
+        h.pismoProdej1 = VelikostPisma(VratParam(pc, QStringLiteral("POKPFSIZE1")));
+        h.pismoProdej2 = VelikostPisma(VratParam(pc, QStringLiteral("POKPFSIZE2")));
+    } catch (const std::exception& e) {
+        h = HodnotyPracovisteS{};
+        ZapisLog(QStringLiteral("TFormS01.NactiS001 (H006): ") + errorText(e));
+    }
+    Pracoviste = nactenePracoviste_ = h;
 }
 
 bool TFormS01::NactiS002(bool otevrit)
 {
-    if (!otevrit && nactenoS002_) return true;
-    ParamRow radek;
-    nactenoS002_ = loadParamRow(*TransS01,
-                                {.table = "S002",
-                                 .defaults = NaplnS002,
-                                 .key = "CU",
-                                 .keyValue = TH002.LanCisloPC,
-                                 .routine = QStringLiteral("TFormS01.NactiS002"),
-                                 .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S002)")},
-                                radek);
-    if (nactenoS002_) {
-        NaplnTS002(radek, TS002);
-        PrevezmiPrepisyS002(radek, TS002, TS001);
+    if (otevrit || !nactenoS002_) {
+        ParamRow radek;
+        nactenoS002_ = loadParamRow(*TransS01,
+                                    {.table = "S002",
+                                     .defaults = NaplnS002,
+                                     .key = "CU",
+                                     .keyValue = TH002.LanCisloPC,
+                                     .routine = QStringLiteral("TFormS01.NactiS002"),
+                                     .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S002)")},
+                                    radek);
+        if (!nactenoS002_) return false;
+        OpravTextyVCislech<TS002Rec>(radek, NaplnS002);
+        nactenyS002_ = radek;
+        RadekS002 = radek;
     }
-    return nactenoS002_;
+    if (RadekS002.integer(QStringLiteral("UZEL")) > 0) TH002.Uzel = int16_t(RadekS002.integer(QStringLiteral("UZEL")));
+    NaplnTS002(RadekS002, TS002);
+    PrevezmiPrepisyS002(RadekS002, TS002, TS001);
+    nastavPolozkuVydejny();
+    // The drawer and display device on a serial port is set up by the point-of-sale layer.
+    return true;
+}
+
+// A workstation that only issues goods (seller code 12) calls its cash sale
+// the issue desk; another value gives the item its own caption back.
+void TFormS01::nastavPolozkuVydejny()
+{
+    HlavniOkno* h = hlavniOkno();
+    QWidget* okno = h ? h->okno() : nullptr;
+    QAction* a = okno ? okno->findChild<QAction*>(QStringLiteral("mnuPoklProd")) : nullptr;
+    if (!a) return;
+    const char* const puvodni = "textPredVydejnou";
+    if (TS001.PPKodProd == 12) {
+        if (!a->property(puvodni).isValid()) a->setProperty(puvodni, a->text());
+        a->setText(QStringLiteral(" V Ý D E J N A"));
+    } else if (a->property(puvodni).isValid()) {
+        a->setText(a->property(puvodni).toString());
+    }
 }
 
 bool TFormS01::NactiParametry() { return NactiS001(true) && NactiS002(true); }
-

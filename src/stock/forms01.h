@@ -8,6 +8,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
+#include "shared/records/ts001.h"
 
 class TFormS01 : public TModulForma {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     QString formatMnoz, formatCena, formatPCena, podmSC04;
     // The error text and the message of the last failure of a service.
     QString errText, msgText;
+    // This workstation's values shown and saved with the stock parameters
+    // (read by NactiS001, written by ZapisS001).
+    HodnotyPracovisteS Pracoviste;
 
     // ---- the settings dialog "Sklady - nastavení parametrů"
     // Opens it modally over the main window.
@@ -67,4 +71,11 @@ public:
 private:
     std::unique_ptr<db::Transaction>& TransS01 = transakce_;
     bool nactenoS001_ = false, nactenoS002_ = false;
+    // The rows as read from the tables: the S001 one to see whether another
+    // workstation saved since (ulozenyS001_), and both as the dialog starts
+    // editing them (after the load's repairs), which ZrusZmeny brings back.
+    ParamRow ulozenyS001_, nactenyS001_, nactenyS002_;
+    HodnotyPracovisteS nactenePracoviste_;
+    void nactiHodnotyPracoviste();
+    void nastavPolozkuVydejny();
 };

@@ -105,14 +105,31 @@ struct TH002Rec {
 
 
 // Per-installation options; each is off unless set (INI key of the same name = 1).
+// Adding an option is adding its line: the INI reader walks the list.
+#define INSTALL_OPTIONS(X)                                                                              \
+    X(PevneSazbyDPH) X(ZobrazitDochazku) X(ZobrazitDovolene) X(SkrytFirmyDp9) X(SkladoveDoplnky)        \
+    X(ZaklFiltrJedenDen)                                                                                \
+    /* stock, sales and invoicing */                                                                    \
+    X(SezonniSlevy) X(JazykDleZeme) X(TextPredemDleZeme) X(Sklad2NaUzlu3) X(ParagonBezOdberatele)       \
+    X(MailObrazekDleOZ) X(MailOdberatelSidlo) X(DodListDp81BezCen) X(VyberCastiDokladu)                 \
+    X(BezPoznamkyPolozky) X(PoznamkaPolozkyMimoSP) X(PoznamkaPolozkyMimoProdej) X(StitekPneuZInfo8)     \
+    X(ObjednavkaPolskyPL) X(SlevaZPuvodniCeny) X(ZakazkaMistoObjednavky) X(ParagonBezCislaASlevy)       \
+    X(TextyIVA) X(UhradaFakturyDnes) X(RezervaceSkladUzlu) X(MazatDuplicitniRadek) X(TerminyDoHP21)     \
+    X(SuplikEscP1) X(SkladDlePrefixuCisla) X(SpolecnyDotazDostupnosti) X(InfoMailyDleOZ)                \
+    /* items and stock cards */                                                                         \
+    X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
+    X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)
+
+#define INSTALL_OPTION_MEMBER(jmeno) bool jmeno = false;
 struct InstallOptions {
-    bool PevneSazbyDPH = false;
-    bool ZobrazitDochazku = false;
-    bool ZobrazitDovolene = false;
-    bool SkrytFirmyDp9 = false;
-    bool SkladoveDoplnky = false;
-    bool ZaklFiltrJedenDen = false;
+    INSTALL_OPTIONS(INSTALL_OPTION_MEMBER)
+    // Settings with values (INI keys of the same names); empty or 0 when not set.
+    QString PneuFirmaICO;         // the firm (by its IČO) that shows the tyre layout under ObchodPneu
+    QString UrlStavuObjednavky;   // the customer e-shop's order-status call
+    QString EtiketaText, EtiketaDodavatele;
+    int CisloVolby = 0;           // the installation's number: menu commands tagged with it are shown
 };
+#undef INSTALL_OPTION_MEMBER
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";

@@ -368,3 +368,76 @@ void NaplnS001(ParamRow& r);
 // is left alone.
 // Gives true when ZaokPC1 was replaced, so that the caller stores 10 back in S001.
 bool NaplnTS001(const ParamRow& row, TS001Rec& r);
+
+// A folder ending in exactly one separator of this platform (an empty one is
+// the separator alone).
+QString CestaSJednimOddelovacem(QString cesta);
+
+// The seasonal discounts of tyre sellers on the day `dnes` (month * 100 + day):
+// from 1.2. to 15.3. the summer one is 5 %, from 1.3. to 15.10. the winter one.
+void NastavSezonniSlevy(TS001Rec& r, const QDate& dnes);
+
+// The price levels whose prices include VAT: "8,9" with "n," put in front for
+// each level n of 1..5 of type 1 ("5,2,8,9" for levels 2 and 5).
+QString SeznamTypuCenSDPH(const TS001Rec& r);
+
+// The values a workstation keeps with the stock parameters (per-user values
+// under the workstation's number): opening of the stock movement and cash
+// sale windows at start with their order, and the font sizes of both windows.
+struct HodnotyPracovisteS {
+    bool otevritPohyb = false;   // POHZAOPEN
+    int poradiPohyb = 0;
+    bool otevritProdej = false;  // POKPAOPEN
+    int poradiProdej = 0;
+    int pismoPohyb1 = 10, pismoPohyb2 = 10;    // POHZFSIZE1, POHZFSIZE2
+    int pismoProdej1 = 10, pismoProdej2 = 10;  // POKPFSIZE1, POKPFSIZE2
+    bool operator==(const HodnotyPracovisteS&) const = default;
+};
+// A stored font size; below 8, above 20 or none gives 10.
+int VelikostPisma(const QString& text);
+// "A12": ticked, order 12; the order is the 2nd and 3rd character, 0 when none.
+void CtiOtevreni(const QString& text, bool& otevrit, int& poradi);
+// "A" or "N", followed by the order when it is above 0.
+QString TextOtevreni(bool otevrit, int poradi);
+
+// A number column of the record holding a text that is no number (a column
+// of an older database typed as text, or a text typed into the edit row):
+// a number text becomes the number, any other the column's value of the new
+// row (`vychozi`), or null when the new row does not name it. Gives the
+// columns replaced by their default.
+template <class R>
+QStringList OpravTextyVCislech(ParamRow& row, void (*vychozi)(ParamRow&))
+{
+    QStringList nahrazene;
+    ParamRow nova;
+    bool novaHotova = false;
+    for (const RecordField<R>& f : R::pole()) {
+        if (f.kind == FieldKind::Text || f.kind == FieldKind::Flag || f.kind == FieldKind::Date) continue;
+        const QVariant v = row.value(f.column);
+        if (!v.isValid() || v.typeId() != QMetaType::QString) continue;
+        QString t = v.toString().trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (ok && f.kind == FieldKind::Money) {
+            if (const auto c = Currency::parse(t)) {
+                row.set(f.column, *c);
+                continue;
+            }
+        } else if (ok && f.kind == FieldKind::Real) {
+            row.set(f.column, d);
+            continue;
+        } else if (ok && d == double(qlonglong(d))) {
+            row.set(f.column, qlonglong(d));
+            continue;
+        }
+        if (!novaHotova) {
+            nova = row;
+            vychozi(nova);
+            novaHotova = true;
+        }
+        row.set(f.column, nova.isNamed(f.column) ? nova.value(f.column) : QVariant());
+        nahrazene << f.column;
+    }
+    return nahrazene;
+}
