@@ -112,6 +112,7 @@ struct InstallOptions {
     bool SkrytFirmyDp9 = false;
     bool SkladoveDoplnky = false;
     bool ZaklFiltrJedenDen = false;
+    bool SezonniSlevy = false;   // tyre trade: seasonal discounts, tyre coefficients and postage
 };
 
 // The program version and the schema versions it expects.
