@@ -18,6 +18,8 @@
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
+#include "accounting/formu01.h"
+#include "stock/forms01.h"
 #include "stock/nastaveni/dialogs01.h"
 #include "stock/nastaveni/polenastaveni.h"
 #include "support/modalni.h"
@@ -150,7 +152,8 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         ASSERT_TRUE(UzivatelskyProgram::fokus());
         EXPECT_EQ(UzivatelskyProgram::fokus()->objectName(), QStringLiteral("DBEditA01"));
         // the tyre edits belong to the tyre trade only
-        EXPECT_FALSE(prvek(d, QStringLiteral("DBEditC51"))->isVisibleTo(d));
+        EXPECT_TRUE(prvek(d, QStringLiteral("DBEditC51"))->isHidden());
+        EXPECT_TRUE(prvek(d, QStringLiteral("DBEditE45A"))->isHidden());
 
         // the book tab: both stock-document books of series 1 show the same next number
         zalozka(d, QStringLiteral("Zápis do knih"));
@@ -160,13 +163,20 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         // another book code shows its own series once the edit is left
         prepis(prvek(d, QStringLiteral("DBEdit201")), QStringLiteral("9x"));
         EXPECT_EQ(prvek(d, QStringLiteral("DBEdit201"))->text(), QStringLiteral("9"));
+        EXPECT_TRUE(prvek(d, QStringLiteral("DBEdit201"))->styleSheet().contains(QStringLiteral("#A6CAF0")));   // sky blue
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         EXPECT_EQ(UzivatelskyProgram::fokus()->objectName(), QStringLiteral("DBEdit202"));
+        EXPECT_TRUE(prvek(d, QStringLiteral("DBEdit201"))->styleSheet().isEmpty());
         EXPECT_EQ(d->cisloKnihy(QStringLiteral("KNIHASDOK"))->text(), QStringLiteral("0"));
         EXPECT_TRUE(d->btnUlozit->isEnabled());
 
-        // letters never reach a number; a currency code is entered in capitals
+        // entering a general parameter trims it
         zalozka(d, QStringLiteral("Společné"));
+        prepis(editS001(d, "UCETPLATKAR"), QStringLiteral(" 2610 "));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::klikni(editS001(d, "UCETPLATKAR"));
+        EXPECT_EQ(editS001(d, "UCETPLATKAR")->text(), QStringLiteral("2610"));
+        // letters never reach a number; a currency code is entered in capitals
         prepis(editS001(d, "SYNC"), QStringLiteral("1a5"));
         EXPECT_EQ(editS001(d, "SYNC")->text(), QStringLiteral("15"));
         zalozka(d, QStringLiteral("Položky"));
@@ -316,4 +326,84 @@ TEST(NastaveniSkladu, WithoutTheRightToCorrectTheSettingsNothingIsSaved)
     ASSERT_TRUE(program.menu(Menu));
     EXPECT_FALSE(chybaUlozeni(program.odpovedi()));
     EXPECT_EQ(celyRadek("S001"), s001);
+}
+
+// The node of the workstation is checked in the company network's node list
+// when its unlocked edit is left; 0 stands for the node marked local. A card
+// terminal of mode 1 gets the address of the service on this computer.
+TEST(NastaveniSkladu, TheNodeEditAndTheCardTerminalFillTheirCompanions)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firma(), QStringLiteral("delete from H014"));
+    testsupport::proved(firma(), QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (3, 'Centrála', 'A')"));
+    testsupport::proved(firma(), QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (5, 'Pobočka Brno', 'N')"));
+    FormU01->ResetCis();   // the other workstation's nodes are read at the next use
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        TNastaveniSkladu* d = dialog(w);
+        ASSERT_TRUE(d);
+        zalozka(d, QStringLiteral("Zápis do knih"));
+        QLineEdit* uzel = prvek(d, QStringLiteral("DBEdit231"));
+        UzivatelskyProgram::klikni(uzel);
+        QTest::keyClick(uzel, Qt::Key_F9, Qt::ControlModifier);
+        prepis(uzel, QStringLiteral("5"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        EXPECT_TRUE(uzel->isReadOnly());
+        EXPECT_EQ(d->Edit231->text(), QStringLiteral("Pobočka Brno"));
+        EXPECT_EQ(TH002.Uzel, 5);
+        UzivatelskyProgram::klikni(uzel);
+        QTest::keyClick(uzel, Qt::Key_F9, Qt::ControlModifier);
+        prepis(uzel, QStringLiteral("0"));
+        {
+            // node 0 is in no list: the picker offers the nodes, the user leaves it
+            ModalniSkript vyber;
+            vyber.pak([](QWidget* c) {
+                auto* picker = qobject_cast<QDialog*>(c);
+                ASSERT_TRUE(picker);
+                picker->reject();
+            });
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        }
+        EXPECT_EQ(uzel->text(), QStringLiteral("0"));
+        EXPECT_EQ(TH002.Uzel, 3);
+        EXPECT_EQ(d->Edit231->text(), QStringLiteral("Centrála"));
+
+        zalozka(d, QStringLiteral("Pokladní prodej"));
+        QLineEdit* host = prvek(d, QStringLiteral("DBEditF30"));
+        prepis(host, QString());
+        prepis(prvek(d, QStringLiteral("DBEditF29")), QStringLiteral("1"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        EXPECT_EQ(host->text(), QStringLiteral("http://localhost:9200/"));
+        QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+}
+
+// Under the tyre trade the coefficients and margins are shown, and a change of
+// one of them, unlike a change of another field, has the save recompute the
+// statistical groups.
+TEST(NastaveniSkladu, TheTyreTradeShowsItsCoefficientsAndMarksTheirChange)
+{
+    UzivatelskyProgram program;
+    // the installation's option, set before the dialog is first made
+    struct Volba {
+        Volba() { Volby.SezonniSlevy = true; }
+        ~Volba() { Volby.SezonniSlevy = false; }
+    } volba;
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        TNastaveniSkladu* d = dialog(w);
+        ASSERT_TRUE(d);
+        zalozka(d, QStringLiteral("Položky"));
+        EXPECT_TRUE(prvek(d, QStringLiteral("DBEditC51"))->isVisible());
+        EXPECT_FALSE(prvek(d, QStringLiteral("DBEditE45A"))->isHidden());
+        prepis(editS001(d, "KOEFEXC"), QStringLiteral("1,5"));
+        EXPECT_FALSE(FormS01->zmenaKoefMarze);
+        prepis(prvek(d, QStringLiteral("DBEditC51")), QStringLiteral("1,25"));
+        EXPECT_TRUE(FormS01->zmenaKoefMarze);
+        QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
 }

@@ -60,9 +60,16 @@ QString dalsiCisloKnihy(const QString& typ, int kniha)
 // the row marked local.
 QString nazevUzlu(int uzel, int* mistni = nullptr)
 {
-    if (!FormU01) return {};
-    MemTable& h014 = FormU01->H014;
-    if (!h014.isActive()) return {};
+    MemTable* tabulka = nullptr;
+    QString klice;
+    try {
+        if (FormU01) FormU01->NastavCis(QStringLiteral("H014"), tabulka, klice);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        tabulka = nullptr;
+    }
+    if (!tabulka || !tabulka->isActive()) return {};
+    MemTable& h014 = *tabulka;
     for (h014.First(); !h014.Eof(); h014.Next()) {
         const bool jeMistni = h014.FieldByName(QStringLiteral("MISTNI")).AsString() == QLatin1String("A");
         if ((uzel != 0 && h014.FieldByName(QStringLiteral("UZEL")).AsInteger() == uzel) || (uzel == 0 && jeMistni)) {
