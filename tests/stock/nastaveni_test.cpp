@@ -64,11 +64,12 @@ void zalozka(TNastaveniSkladu* d, const QString& nazev)
     ASSERT_EQ(d->PageControl1->tabText(d->PageControl1->currentIndex()), nazev);
 }
 
-// Into the edit by a click, all of it selected, the text typed key by key.
+// Into the edit by a click, all of it selected and deleted, the text typed key by key.
 void prepis(QWidget* w, const QString& text)
 {
     UzivatelskyProgram::klikni(w);
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
     QTest::keyClicks(w, text);
 }
 
@@ -293,7 +294,14 @@ TEST(NastaveniSkladu, SaveWritesBothRowsAndTheWorkstationValues)
     });
     program.odpovedi().answer(ui::No);
     ASSERT_TRUE(program.menu(Menu));
-    if (neulozeno) GTEST_SKIP() << "…saving comes with the parameters' save";
+    if (neulozeno) {
+        // what the dialog handed over to be written
+        EXPECT_EQ(FormS01->RadekS001.integer(QStringLiteral("SYNC")), 5);
+        EXPECT_EQ(FormS01->RadekS002.text(QStringLiteral("PRODDP")), QStringLiteral("57"));
+        EXPECT_TRUE(FormS01->RadekS002.isNull(QStringLiteral("KNIHADODL")));
+        EXPECT_EQ(hodnota(QStringLiteral("select SYNC from S001")), QStringLiteral("3"));
+        GTEST_SKIP() << "…saving comes with the parameters' save";
+    }
     EXPECT_EQ(hodnota(QStringLiteral("select SYNC from S001")), QStringLiteral("5"));
     EXPECT_EQ(hodnota(QStringLiteral("select PRODDP from S002")), QStringLiteral("57"));
     EXPECT_EQ(hodnota(QStringLiteral("select KNIHADODL from S002")), QStringLiteral("1"));
