@@ -41,12 +41,15 @@ void TFormS01::EditS002()
         else d = (vlastni = std::make_unique<TNastaveniSkladu>()).get();
     }
     if (!NactiS001(true) || !NactiS002(true)) return;
+    QString tabulka = QStringLiteral("S001");
     try {
         if (RadekS001.empty()) RadekS001 = radekNastaveni(*TransS01, QStringLiteral("SELECT * FROM S001"), -1);
+        tabulka = QStringLiteral("S002");
         if (RadekS002.empty())
             RadekS002 = radekNastaveni(*TransS01, QStringLiteral("SELECT * FROM S002 WHERE CU = :CU"), TH002.LanCisloPC);
     } catch (const std::exception& e) {
-        ui::ShowMessage(QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (S001)\r") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (") + tabulka + QStringLiteral(")\r")
+                        + QString::fromUtf8(e.what()));
         return;
     }
     d->Nacti();
