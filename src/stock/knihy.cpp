@@ -1,6 +1,8 @@
 #include "stock/knihy.h"
 #include "stock/pravidla.h"
 #include "books/pravidlaknih.h"
+#include "books/popisknihy.h"
+#include "stock/forms01.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -33,6 +35,15 @@ void objednavky(TZakladniFiltr& f)
 void RegistrujKnihySkladu()
 {
     RegistrujPravidlaSkladu();
+    // "Sklady → Nastavení parametrů": the settings dialog of the stock service form.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS01"),
+        .tabulka = QString(),
+        .prikaz = QStringLiteral("mnuParamS"),
+        .titulek = QStringLiteral("Sklady - nastavení parametrů"),
+        .otevri = [](const QString&, const QString&, const QString&, const QString&) { if (FormS01) FormS01->EditS002(); },
+        .zMenu = [] { if (FormS01) FormS01->EditS002(); },
+    });
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
         .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),
