@@ -2,32 +2,11 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <memory>
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/context/hlavniokno.h"
 #include "shared/context/th002.h"
 #include "stock/forms01.h"
 #include "stock/nastaveni/dialogs01.h"
-
-namespace {
-
-// The settings row as the table holds it, for a load that left the dialog's
-// rows empty.
-ParamRow radekNastaveni(db::Transaction& tr, const QString& sql, int cu)
-{
-    ParamRow r;
-    db::TransactionGuard g(tr);
-    db::Query q(tr, sql);
-    if (cu >= 0) q.ParamByName(QStringLiteral("CU")).setInteger(cu);
-    q.ExecQuery();
-    if (!q.Eof()) r.read(q);
-    q.Close();
-    g.commit();
-    return r;
-}
-
-} // namespace
 
 void TFormS01::EditS002()
 {
@@ -41,17 +20,6 @@ void TFormS01::EditS002()
         else d = (vlastni = std::make_unique<TNastaveniSkladu>()).get();
     }
     if (!NactiS001(true) || !NactiS002(true)) return;
-    QString tabulka = QStringLiteral("S001");
-    try {
-        if (RadekS001.empty()) RadekS001 = radekNastaveni(*TransS01, QStringLiteral("SELECT * FROM S001"), -1);
-        tabulka = QStringLiteral("S002");
-        if (RadekS002.empty())
-            RadekS002 = radekNastaveni(*TransS01, QStringLiteral("SELECT * FROM S002 WHERE CU = :CU"), TH002.LanCisloPC);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(QStringLiteral("Nelze otevřít tabulku nastavení modulu sklad (") + tabulka + QStringLiteral(")\r")
-                        + QString::fromUtf8(e.what()));
-        return;
-    }
     d->Nacti();
     if (hlavni) {
         const QRect h = hlavni->geometry();

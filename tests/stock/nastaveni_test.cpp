@@ -287,21 +287,12 @@ TEST(NastaveniSkladu, SaveWritesBothRowsAndTheWorkstationValues)
         prepis(prvek(d, QStringLiteral("DBEdit203")), QString());   // an emptied book is book 1
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
         neulozeno = chybaUlozeni(program.odpovedi());
-        if (!neulozeno) {
-            EXPECT_FALSE(d->btnUlozit->isEnabled());
-        }
+        EXPECT_FALSE(d->btnUlozit->isEnabled());
         QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
     });
     program.odpovedi().answer(ui::No);
     ASSERT_TRUE(program.menu(Menu));
-    if (neulozeno) {
-        // what the dialog handed over to be written
-        EXPECT_EQ(FormS01->RadekS001.integer(QStringLiteral("SYNC")), 5);
-        EXPECT_EQ(FormS01->RadekS002.text(QStringLiteral("PRODDP")), QStringLiteral("57"));
-        EXPECT_TRUE(FormS01->RadekS002.isNull(QStringLiteral("KNIHADODL")));
-        EXPECT_EQ(hodnota(QStringLiteral("select SYNC from S001")), QStringLiteral("3"));
-        GTEST_SKIP() << "…saving comes with the parameters' save";
-    }
+    ASSERT_FALSE(neulozeno);
     EXPECT_EQ(hodnota(QStringLiteral("select SYNC from S001")), QStringLiteral("5"));
     EXPECT_EQ(hodnota(QStringLiteral("select PRODDP from S002")), QStringLiteral("57"));
     EXPECT_EQ(hodnota(QStringLiteral("select KNIHADODL from S002")), QStringLiteral("1"));

@@ -49,42 +49,6 @@ bool celeCislo(const QString& text, DruhPole druh, qlonglong& v, bool& mimoRozsa
     return !mimoRozsah;
 }
 
-// H006 keys of the two windows' opening and font sizes.
-const QString PohzOpen = QStringLiteral("POHZAOPEN"), PokpOpen = QStringLiteral("POKPAOPEN");
-
-// A value the system database cannot give counts as none.
-QString hodnotaPracoviste(const QString& kod)
-{
-    try {
-        return VratParam(TH002.LanCisloPC, kod);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        return {};
-    }
-}
-
-int velikostPisma(const QString& kod)
-{
-    bool ok = false;
-    const int v = hodnotaPracoviste(kod).trimmed().toInt(&ok);
-    return ok && v >= 8 && v <= 20 ? v : 10;
-}
-
-void nactiOtevreni(const QString& kod, QCheckBox* check, QLineEdit* por)
-{
-    const QString s = hodnotaPracoviste(kod);
-    check->setChecked(s.startsWith(QLatin1Char('A')));
-    bool ok = false;
-    const int n = s.mid(1, 2).trimmed().toInt(&ok);
-    por->setText(ok && n > 0 ? QString::number(n) : QString());
-}
-
-QString otevreni(QCheckBox* check, QLineEdit* por)
-{
-    const int n = por->text().trimmed().toInt();
-    return QLatin1String(check->isChecked() ? "A" : "N") + (n > 0 ? QString::number(n) : QString());
-}
-
 } // namespace
 
 // The value of one edit into the row (a copy the caller keeps only when every
@@ -169,8 +133,8 @@ bool TNastaveniSkladu::Uloz()
     if (!prevezmiDoRadku(true)) return false;
     try {
         // the firm's row first: its load resets the print variants that this workstation's row overrides
-        if (!FormS01->ZapisS001()) return false;
         ulozHodnotyPracoviste();
+        if (!FormS01->ZapisS001()) return false;
         if (!FormS01->ZapisS002()) return false;
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS01.EditS002: ") + QString::fromUtf8(e.what()));
@@ -203,23 +167,30 @@ void TNastaveniSkladu::reject()
     QDialog::reject();
 }
 
+// The workstation's own values (kept in H006) live with the service form,
+// which writes them with the firm's row.
 void TNastaveniSkladu::nactiHodnotyPracoviste()
 {
-    nactiOtevreni(PohzOpen, CheckBoxD1, EditPor1);
-    nactiOtevreni(PokpOpen, CheckBoxF1, EditPor2);
-    SpinEditD1->setValue(velikostPisma(QStringLiteral("POHZFSIZE1")));
-    SpinEditD2->setValue(velikostPisma(QStringLiteral("POHZFSIZE2")));
-    SpinEditF1->setValue(velikostPisma(QStringLiteral("POKPFSIZE1")));
-    SpinEditF2->setValue(velikostPisma(QStringLiteral("POKPFSIZE2")));
+    const HodnotyPracovisteS& h = FormS01->Pracoviste;
+    CheckBoxD1->setChecked(h.otevritPohyb);
+    EditPor1->setText(h.poradiPohyb > 0 ? QString::number(h.poradiPohyb) : QString());
+    CheckBoxF1->setChecked(h.otevritProdej);
+    EditPor2->setText(h.poradiProdej > 0 ? QString::number(h.poradiProdej) : QString());
+    SpinEditD1->setValue(h.pismoPohyb1);
+    SpinEditD2->setValue(h.pismoPohyb2);
+    SpinEditF1->setValue(h.pismoProdej1);
+    SpinEditF2->setValue(h.pismoProdej2);
 }
 
 void TNastaveniSkladu::ulozHodnotyPracoviste()
 {
-    const int pc = TH002.LanCisloPC;
-    ZapisParam(pc, PohzOpen, otevreni(CheckBoxD1, EditPor1));
-    ZapisParam(pc, PokpOpen, otevreni(CheckBoxF1, EditPor2));
-    ZapisParam(pc, QStringLiteral("POHZFSIZE1"), QString::number(SpinEditD1->value()));
-    ZapisParam(pc, QStringLiteral("POHZFSIZE2"), QString::number(SpinEditD2->value()));
-    ZapisParam(pc, QStringLiteral("POKPFSIZE1"), QString::number(SpinEditF1->value()));
-    ZapisParam(pc, QStringLiteral("POKPFSIZE2"), QString::number(SpinEditF2->value()));
+    HodnotyPracovisteS& h = FormS01->Pracoviste;
+    h.otevritPohyb = CheckBoxD1->isChecked();
+    h.poradiPohyb = EditPor1->text().trimmed().toInt();
+    h.otevritProdej = CheckBoxF1->isChecked();
+    h.poradiProdej = EditPor2->text().trimmed().toInt();
+    h.pismoPohyb1 = SpinEditD1->value();
+    h.pismoPohyb2 = SpinEditD2->value();
+    h.pismoProdej1 = SpinEditF1->value();
+    h.pismoProdej2 = SpinEditF2->value();
 }
