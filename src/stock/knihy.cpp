@@ -1,6 +1,8 @@
 #include "stock/knihy.h"
 #include "stock/pravidla.h"
 #include "books/pravidlaknih.h"
+#include "books/popisknihy.h"
+#include "stock/ciselniky/formsc1.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -33,6 +35,14 @@ void objednavky(TZakladniFiltr& f)
 void RegistrujKnihySkladu()
 {
     RegistrujPravidlaSkladu();
+    // The stock code lists, starting with the accounting groups.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormSC1"),
+        .tabulka = {},
+        .prikaz = QStringLiteral("mnuCSklady"),
+        .titulek = QStringLiteral("Číselníky - sklad"),
+        .otevri = OtevreniOknaTridy<TFormSC1>(),
+    });
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
         .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),
