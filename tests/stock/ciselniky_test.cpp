@@ -403,3 +403,45 @@ TEST(OknoCiselnikuSkladu, CustomerDiscountsAreCopiedLoadedAndDeletedByCustomer)
     EXPECT_EQ(firma.radky(slevy), (QStringList{"V|-|A1|10", "-|Alfa|A1|5", "-|Alfa|A2|7"}));
     EXPECT_EQ(g->model()->rowCount(), 2);
 }
+
+// Loading and deleting discounts write the list: a user without the right to
+// edit it is refused both, and nothing is written.
+TEST(OknoCiselnikuSkladu, WithoutTheRightDiscountsAreNeitherLoadedNorDeleted)
+{
+    testsupport::UzivatelskyProgram program;
+    FirmaProgramu firma;
+    for (const char* s : {"insert into SC07 (NAZEVDO, KATSLEV, SLEVA) values ('Alfa', 'A1', 5)",
+                          "insert into SC07 (NAZEVDO, KATSLEV, SLEVA) values ('Beta', 'A2', 3)"})
+        firma.proved(QString::fromUtf8(s));
+    // an installation whose rights list the discounts, and a user refused their editing
+    {
+        db::Database sys;
+        sys.connect({}, TH002.Sys_DBName, testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::proved(sys, QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'SC07', 'F9', 'A')"));
+    }
+    firma.proved(QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (%1, 'SC07', 'F9', 'N')").arg(TH002.CU));
+    // the rights read anew, as at the next login
+    FormH02->NactiVzorPrav();
+    FormH02->NactiPravaUziv();
+    const QString slevy = QStringLiteral("select NAZEVDO, KATSLEV from SC07 order by 1, 2");
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({"Číselníky", "Sklady"}));
+    auto* okno = program.okno<TFormSC1>();
+    ASSERT_TRUE(okno);
+    program.klikni(tlacitko(okno, QStringLiteral("Odběratelské slevy")));
+    klikniNaZalozku(okno->TabControl1, 2);
+    QTableView* g = okno->CRDBGrid1;
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    klikniNaRadek(g, 0);
+    QTest::mouseClick(okno->btnKopirovat, Qt::LeftButton);
+    klikniNaRadek(g, 1);
+    program.odpovedi().fallback = ui::Yes;
+    QTest::mouseClick(okno->btnNacist, Qt::LeftButton);
+    QTest::mouseClick(okno->btnVymazat, Qt::LeftButton);
+    EXPECT_EQ(program.odpovedi().texts(),
+              (QStringList{"Načíst uložené slevy pro \"Beta\"", "Nemáte oprávnění pro opravy !",
+                           "Vymazat slevy odběratele \"Beta\"", "Nemáte oprávnění pro opravy !"}));
+    EXPECT_FALSE(okno->RezimOprav());
+    EXPECT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(firma.radky(slevy), (QStringList{"Alfa|A1", "Beta|A2"}));
+}
