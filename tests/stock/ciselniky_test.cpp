@@ -306,6 +306,8 @@ TEST(OknoCiselnikuSkladu, EachListOpensFromItsButtonAndATypedRowIsSaved)
         EXPECT_EQ(t.mid(0, p.zacatek.size()), p.zacatek);
         EXPECT_TRUE(t.filter(jmenoSloupce).isEmpty()) << t.join(", ").toStdString();
         EXPECT_EQ(okno->NazevTabulky, QString::fromUtf8(p.tlacitko));
+        // nothing in the system database to import the list from
+        EXPECT_FALSE(okno->btnImport->isEnabled());
     }
     EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
 

@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/codelists/vzoryciselniku.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
 #include "shared/records/fields.h"
@@ -98,6 +99,9 @@ void TFormSC1::btn11Click()
 void TFormSC1::prepni(const QString& tab, const QString& nazev, const QString& trid)
 {
     PrepniCis(tab, nazev, trid);
+    // The stock lists have no copy in the system database to be replaced by:
+    // only a list with a template of its own offers the import.
+    btnImport->setEnabled(MaVzorCiselniku(tab));
     if (tab != kSlevy) return;
     // A clipboard of another visit to the discounts is not offered again.
     HCX1.clearFields();
