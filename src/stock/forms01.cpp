@@ -19,6 +19,7 @@ TFormS01::TFormS01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (S)"), QStringLiteral("sklady"), true, QStringLiteral("S")}, parent)
 {
     if (!FormS01) FormS01 = this;
+    pridejCiselnikySkladu();
 }
 
 TFormS01::~TFormS01()

@@ -67,8 +67,16 @@ public:
     void NaplnMistniSklady();
     // The accounting groups whose sales are paid through the cash desk, joined by ",".
     QString SeznamSkPlateb();
+    // The caches themselves, each a copy of its list ordered by its keys while
+    // open; closed, it loads at its next look-up.
+    MemTable SC01{QStringLiteral("SC01")}, SC02{QStringLiteral("SC02")}, SC03{QStringLiteral("SC03")},
+        SC04{QStringLiteral("SC04")}, SC05{QStringLiteral("SC05")}, SC06{QStringLiteral("SC06")},
+        SC07{QStringLiteral("SC07")}, SC08{QStringLiteral("SC08")}, SC09{QStringLiteral("SC09")},
+        SC10{QStringLiteral("SC10")}, SC11{QStringLiteral("SC11")};
 
 private:
+    // Declares the caches SC01 to SC11 in the order of their loading.
+    void pridejCiselnikySkladu();
     std::unique_ptr<db::Transaction>& TransS01 = transakce_;
     bool nactenoS001_ = false, nactenoS002_ = false;
     // The rows as read from the tables: the S001 one to see whether another

@@ -3,6 +3,7 @@
 #include "books/pravidlaknih.h"
 #include "books/popisknihy.h"
 #include "stock/forms01.h"
+#include "stock/ciselniky/formsc1.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -43,6 +44,14 @@ void RegistrujKnihySkladu()
         .titulek = QStringLiteral("Sklady - nastavení parametrů"),
         .otevri = [](const QString&, const QString&, const QString&, const QString&) { if (FormS01) FormS01->EditS002(); },
         .zMenu = [] { if (FormS01) FormS01->EditS002(); },
+    });
+    // The stock code lists, starting with the accounting groups.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormSC1"),
+        .tabulka = {},
+        .prikaz = QStringLiteral("mnuCSklady"),
+        .titulek = QStringLiteral("Číselníky - sklad"),
+        .otevri = OtevreniOknaTridy<TFormSC1>(),
     });
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },

@@ -153,6 +153,16 @@ void ciselnikPolozek()
     for (const TKontrolaCiselniku& k : kontroly) RegistrujKontroluCiselniku(k);
 }
 
+// The posting rules of the stock: several rules of one movement type and
+// group are told apart by their order, which a new rule starts at 1.
+void ciselnikySkladu()
+{
+    TPravidlaCiselniku p;
+    p.noveHodnoty = {{"POR", "1"}, {"TYPCENY", "1"}, {"MINUS", "N"}, {"NULFA", "N"}};
+    p.povinnaPole = {"SK", "POR"};
+    RegistrujCiselnik(QStringLiteral("SC03"), std::move(p));
+}
+
 // The books the rows of the stock tables point to.
 void cileRadku()
 {
@@ -209,6 +219,7 @@ void RegistrujPravidlaSkladu()
     karty();
     seznamyVyberuSkladu();
     ciselnikPolozek();
+    ciselnikySkladu();
     // Barcodes and JK codes of the items: the search finds the item's number.
     RegistrujHledaniKodem(QStringLiteral("VAREAN"), {QStringLiteral("CISLO"),
                                                      QStringLiteral("select Cislo\n  from S112\n where CarKod = :CarKod"),

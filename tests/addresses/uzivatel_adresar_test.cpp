@@ -178,8 +178,8 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     EXPECT_FALSE(k->bF2);
 }
 
-// The firm's edits on the page "Obchodní" and "Základní": codes whose lists do not
-// exist yet are taken as typed, a cleared code clears its name, every field takes
+// The firm's edits on the page "Obchodní" and "Základní": codes found in their
+// lists show their names, a cleared code clears its name, every field takes
 // only what its type can hold, Enter moves on, the bank code of an account is
 // looked up in its list and the reason of a GDPR record among its type's reasons.
 TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
@@ -191,6 +191,10 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (1, 'Souhlas', 'Marketing')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (2, 'Souhlas', 'Newsletter')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (3, 'Smlouva', 'Plnění smlouvy')"));
+    // the stock's lists of warehouses, sales representatives and movement types
+    ulozVeFirme(u("insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní sklad')"));
+    ulozVeFirme(u("insert into SC08 (KOD, NAZEV) values (1, 'Jan Novák')"));
+    ulozVeFirme(u("insert into SC02 (DP, NAZEV) values ('1', 'Prodej')"));
     TFormH32* k = otevriAdresar(p);
     ASSERT_TRUE(k);
     klikni(k->btnNova);
@@ -199,15 +203,16 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     zalozka(k->PageControl2, u("Obchodní"));
 
-    struct Kod { const char* pole; const char* nazev; };
-    for (const Kod& c : {Kod{"KSKLAD", "NazevKSklad"}, Kod{"KODOZ", "NazevOZ"}, Kod{"DP", "NazevDp"}}) {
+    struct Kod { const char* pole; const char* nazev; const char* jmeno; };
+    for (const Kod& c : {Kod{"KSKLAD", "NazevKSklad", "Hlavní sklad"}, Kod{"KODOZ", "NazevOZ", "Jan Novák"},
+                         Kod{"DP", "NazevDp", "Prodej"}}) {
         SCOPED_TRACE(c.pole);
         doPole(k, c.pole);
         UzivatelskyProgram::pis(QStringLiteral("1"));
         UzivatelskyProgram::klavesa(Qt::Key_Tab);
         EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
         EXPECT_EQ(text(k, c.pole), QStringLiteral("1"));
-        EXPECT_EQ(text(k, c.nazev), QString());
+        EXPECT_EQ(text(k, c.nazev), u(c.jmeno));
     }
 
     doPole(k, "FORMAUHR");

@@ -274,6 +274,9 @@ TEST_F(PravidlaCiselnikuTest, TheTabsOfTheTerritorialListSwitchTheList)
 TEST_F(PravidlaCiselnikuTest, TheDiscountListsTabsFilterSortAndRequireTheirFields)
 {
     auto& d = inst.dm().pFIBDBData;
+    // the firm template's list replaced by one of this test's own
+    proved(d, "drop table SC07");
+    proved(d, "drop generator SC07_ID");
     proved(d, "create generator SC07_ID");
     proved(d, "create table SC07 (ID integer not null, DEALER char(1), NAZEVDO varchar(40), CISLO varchar(20),"
               " KATSLEV varchar(3), SLEVA numeric(18,4), constraint PK_SC07 primary key (ID))");
@@ -565,6 +568,7 @@ public:
 // grid's changes both.
 TEST_F(PravidlaCiselnikuTest, TheItemTreeShowsForSC15AndIsSavedWithTheGrid)
 {
+    proved(inst.dm().pFIBDBData, "drop table SC15");   // the template's list replaced by the test's own
     proved(inst.dm().pFIBDBData, "create table SC15 (ID integer not null, STROM integer, UROVEN integer, UZELNAD integer,"
                                  " UZEL integer, NAZEVUZLU varchar(40), PORADI integer, primary key (ID))");
     proved(inst.dm().pFIBDBData, "insert into SC15 (ID, STROM, UROVEN, UZELNAD, UZEL, NAZEVUZLU, PORADI)"

@@ -412,6 +412,7 @@ TEST_F(VyberTest, CorrectionsAreSavedByUlozitOrOnClosingWhenConfirmed)
 // "Doplň (F8)" adds the search edit's text as a new item of the list of item names.
 TEST_F(VyberTest, DoplnAddsTheTypedItem)
 {
+    proved(inst.dm().pFIBDBData, "drop table SC05");   // the template's list replaced by the test's own
     proved(inst.dm().pFIBDBData, "create table SC05 (NAZEV varchar(60) not null primary key)");
     proved(inst.dm().pFIBDBData, "insert into SC05 values ('Kolo')");
     zadej("NAZEV", "", "Řetěz");

@@ -76,7 +76,8 @@ TEST_F(CiselnikyTest, ValueOfOneFieldOfOneRow)
         {"second key", {}, "H015", "QA", "2", "NAZEVKNIHY", 0, "Přijaté druhé", false},
         {"second key trimmed, in lower case", {}, "H015", "qb", " 1 ", "NAZEVKNIHY", 0, "Vydané", false},
         {"second key not there", {}, "H015", "QB", "2", "NAZEVKNIHY", 1, {}, false},
-        {"list of a module that holds none yet", {}, "SC02", "1", {}, "NAZEV", 9, {}, true},
+        {"stock list without the row", {}, "SC02", "1", {}, "NAZEV", 1, {}, false},
+        {"list of a module whose form is not there", {}, "MC02", "1", {}, "NAZEV", 9, {}, true},
         {"list that no form holds", {}, "XY01", "1", {}, "NAZEV", 9, {}, true},
     };
     for (const HodnotaCase& c : cases) {
@@ -115,7 +116,8 @@ TEST_F(CiselnikyTest, RowCountOfTheCachedList)
         {"H015", cislo(QStringLiteral("SELECT COUNT(*) FROM H015"))},
         {"HC01", 0},
         {"HC10", 0},    // loaded at its first use
-        {"SC02", -1},
+        {"SC02", 0},     // the stock's list, empty in a fresh firm
+        {"MC02", -1},
         {"XY01", -1},
     };
     for (const auto& c : cases) {

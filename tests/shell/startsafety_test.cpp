@@ -239,10 +239,10 @@ TEST(StartSafety, EveryCaseEndsWithAMessageAndKeepsWhatWasThere)
              zkrat(i.programDir() + "syst.fbk", 60);
              QFile::remove(i.programDir() + "SYST.FDB");
          }, "", "nelze vytvořit ze vzoru"},
-        {"a firm database truncated to 60 %", [](Instalace& i) {
+        {"a firm database truncated to 50 %", [](Instalace& i) {
              const Vysledek prvni = spustProgram(i.programDir());
              ASSERT_FALSE(prvni.konec) << prvni.zpravy.join(" | ").toStdString();
-             zkrat(i.firmDb(), 60);
+             zkrat(i.firmDb(), 50);
          }, "firm", "Nelze otevřít datovou databázi"},
         {"an empty DBpathName", [](Instalace& i) { i.ini({"ServerName=", "DBpathName="}); }, "",
          "klíč DBpathName neobsahuje úplnou cestu"},
