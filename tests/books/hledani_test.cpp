@@ -582,7 +582,7 @@ TEST_F(HledaniTest, EntryDateLayoutsAndTheTabletLayout)
     EXPECT_EQ(q.field(0).AsInteger(), 1);
 
     // Tab from the list goes to the variant's grid only when one is shown (none here).
-    EXPECT_FALSE(k->DBGrid2->isVisibleTo(k));
+    EXPECT_TRUE(!k->DBGrid2 || !k->DBGrid2->isVisibleTo(k));
 
     // Layout 2: the list left and the detail pages beside it; back to layout 1.
     k->NastavVzhled(2);
