@@ -34,6 +34,7 @@ using namespace denik;
 
 void TFormU11::NactiDoklad()
 {
+    postavZalozky();
     // The rows of the document into the working tables, each line holding its
     // own account and keys on the debit-side fields again and the header the
     // document's other side.
@@ -194,6 +195,7 @@ void TFormU11::btnNovaClick(QObject* sender)
     tiskDokl1 = tiskDokl2 = 0;
     tiskDokCM = false;
     if (FormU01) FormU01->seznamDok.clear();
+    postavZalozky();
     TFormH90::btnNovaClick(sender);
 }
 
@@ -215,6 +217,7 @@ void TFormU11::btnZrusitClick(QObject* sender)
 
 void TFormU11::btnOpravitClick(QObject* sender)
 {
+    postavZalozky();
     const int p = PageControl1->currentIndex();
     if (p == 0 || p == 1) {
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;

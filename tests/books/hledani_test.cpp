@@ -3,6 +3,7 @@
 // query (run in the database on bound values), the marks, their files and
 // the per-connection table of marked keys, "Zobrazit" and the book's keys.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -666,3 +667,35 @@ TEST_F(HledaniTest, TreePanelOptionsKeysAndMoves)
 }
 
 }   // namespace
+
+TEST_F(HledaniTest, WhatTheFirstScreenDoesNotShowIsMadeWhenTheUserFirstReachesIt)
+{
+    TFormKT01* k = kniha();
+    // The first screen: no search panel, tree, variant grid or busy panel yet.
+    EXPECT_EQ(k->Panel_F1, nullptr);
+    EXPECT_EQ(k->TreeView1, nullptr);
+    EXPECT_EQ(k->DBGrid2, nullptr);
+    EXPECT_EQ(k->InfoPanel, nullptr);
+    // Hiding what was never shown leaves it unmade.
+    k->SchovejPanelF();
+    k->SkryjStrom();
+    EXPECT_EQ(k->Panel_F1, nullptr);
+    EXPECT_EQ(k->TreeView1, nullptr);
+
+    // Ctrl+F in the list: the search panel appears with the focus in its text.
+    k->show();
+    k->activateWindow();
+    QTest::keyClick(k->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(k->Panel_F1, nullptr);
+    EXPECT_TRUE(k->Panel_F1->isVisibleTo(k));
+    k->btnKonecF->click();
+    EXPECT_FALSE(k->Panel_F1->isVisibleTo(k));
+
+    // The tree's button shows the tree beside the list, in the list's row.
+    k->btnUkazStrom->click();
+    ASSERT_NE(k->TreeView1, nullptr);
+    EXPECT_TRUE(k->PanelH32->isVisibleTo(k));
+    EXPECT_EQ(k->PanelH32->parentWidget(), k->DBGrid1->parentWidget());
+    k->SkryjStrom();
+    EXPECT_FALSE(k->PanelH32->isVisibleTo(k));
+}
