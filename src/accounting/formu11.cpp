@@ -659,23 +659,6 @@ void TFormU11::UkazDoklad()
         if (QTableView* g = mrizka(); g && g->isVisible()) g->setFocus();
 }
 
-void TFormU11::ukazHlavicku()
-{
-    for (int z = 0; z < 6; ++z) hlavickaDoEditu(z);
-}
-
-void TFormU11::hlavickaDoEditu(int zalozka)
-{
-    for (auto it = editHlavicky_[size_t(zalozka)].cbegin(); it != editHlavicky_[size_t(zalozka)].cend(); ++it) {
-        if (!U051.isActive() || (U051.IsEmpty() && U051.state() == MemTable::State::Browse)) {
-            it.value()->clear();
-            continue;
-        }
-        const MemField f = U051.FieldByName(it.key());
-        it.value()->setText(f.isNull() ? QString() : f.DisplayText());
-    }
-}
-
 // ---------------------------------------------------------------- prints
 
 void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)

@@ -676,11 +676,9 @@ TEST_F(HledaniTest, WhatTheFirstScreenDoesNotShowIsMadeWhenTheUserFirstReachesIt
     EXPECT_EQ(k->TreeView1, nullptr);
     EXPECT_EQ(k->DBGrid2, nullptr);
     EXPECT_EQ(k->InfoPanel, nullptr);
-    // Hiding what was never shown leaves it unmade.
-    k->SchovejPanelF();
+    k->SchovejPanelF();   // hiding what was never shown leaves it unmade
     k->SkryjStrom();
-    EXPECT_EQ(k->Panel_F1, nullptr);
-    EXPECT_EQ(k->TreeView1, nullptr);
+    EXPECT_TRUE(!k->Panel_F1 && !k->TreeView1);
 
     // Ctrl+F in the list: the search panel appears with the focus in its text.
     k->show();
