@@ -233,11 +233,42 @@ void TFormU11::definujTabulky()
 
 void TFormU11::postavDetail()
 {
+    // The lines' models (their columns by the parameters) and the entry status
+    // bar now; the tabs of the document types with their edits and grids when
+    // the detail is first needed (postavZalozky).
     auto* l = new QVBoxLayout(TabList2);
     l->setContentsMargins(0, 0, 0, 0);
+    for (int z = 0; z < 6; ++z) {
+        auto* m = new MemTableModel(&U052);
+        m->setReadOnly(true);
+        ModelU052[size_t(z)] = m;
+    }
+    StatusBar2 = new QStatusBar(TabList2);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    StatusBar2->setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        auto* p = new QLabel(StatusBar2);
+        p->setObjectName(QStringLiteral("StatusBar2Panel%1").arg(i));
+        p->setMinimumWidth(i == 0 ? 300 : 180);
+        StatusBar2->addWidget(p, i == 0 ? 1 : 0);
+        panelStavu[size_t(i)] = p;
+    }
+    // "Načti položky": the lines of the last write back from the working copy.
+    btnNactiU052 = new QPushButton(QStringLiteral("Načti položky"), StatusBar2);
+    btnNactiU052->setObjectName(QStringLiteral("btnNactiU052"));
+    btnNactiU052->setEnabled(false);
+    connect(btnNactiU052, &QPushButton::clicked, this, [this] { btnNactiU052Click(); });
+    StatusBar2->addPermanentWidget(btnNactiU052);
+    l->addWidget(StatusBar2);
+    nastavSloupceMrizek();
+}
+
+void TFormU11::postavZalozky()
+{
+    if (PageControl2) return;
     PageControl2 = new QTabWidget(TabList2);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    l->addWidget(PageControl2, 1);
+    if (auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout())) l->insertWidget(0, PageControl2, 1);
     for (int z = 0; z < 6; ++z) {
         auto* s = new QWidget;
         s->setObjectName(QStringLiteral("TabSheet%1").arg(z + 1));
@@ -286,9 +317,7 @@ void TFormU11::postavDetail()
         g->verticalHeader()->setDefaultSectionSize(18);
         g->verticalHeader()->hide();
         g->setSelectionMode(QAbstractItemView::SingleSelection);
-        auto* m = new MemTableModel(&U052);
-        m->setReadOnly(true);
-        g->setModel(m);
+        g->setModel(ModelU052[size_t(z)]);
         nastavEditoryRadku(g);
         connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this, g](const QModelIndex& nyni, const QModelIndex& predtim) {
@@ -296,31 +325,17 @@ void TFormU11::postavDetail()
                     if (nyni.isValid() && nyni.row() != U052.shownCurrentRow()) radekOpusten(g, nyni.row());
                 });
         DBGridU052[size_t(z)] = g;
-        ModelU052[size_t(z)] = m;
         sl->addWidget(g, 1);
         PageControl2->addTab(s, QString::fromUtf8(nazvyZalozek[z]));
     }
     // The tab follows the document; the user cannot switch it.
     PageControl2->tabBar()->setEnabled(false);
-
-    StatusBar2 = new QStatusBar(TabList2);
-    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
-    StatusBar2->setSizeGripEnabled(false);
-    for (int i = 0; i < 4; ++i) {
-        auto* p = new QLabel(StatusBar2);
-        p->setObjectName(QStringLiteral("StatusBar2Panel%1").arg(i));
-        p->setMinimumWidth(i == 0 ? 300 : 180);
-        StatusBar2->addWidget(p, i == 0 ? 1 : 0);
-        panelStavu[size_t(i)] = p;
-    }
-    // "Načti položky": the lines of the last write back from the working copy.
-    btnNactiU052 = new QPushButton(QStringLiteral("Načti položky"), StatusBar2);
-    btnNactiU052->setObjectName(QStringLiteral("btnNactiU052"));
-    btnNactiU052->setEnabled(false);
-    connect(btnNactiU052, &QPushButton::clicked, this, [this] { btnNactiU052Click(); });
-    StatusBar2->addPermanentWidget(btnNactiU052);
-    l->addWidget(StatusBar2);
-    nastavSloupceMrizek();
+    // The status bar's button follows the tabs when Tab moves the focus, as it did
+    // when they were made before it.
+    QWidget::setTabOrder(DBGridU052[5], btnNactiU052);
+    if (!porizuje()) prohlizeniZalozek();
+    // Made while the detail shows: shown now, so that the focus can go to them at once.
+    if (TabList2->isVisible()) PageControl2->show();
 }
 
 QLineEdit* TFormU11::editHlavicky(int zalozka, const QString& pole) const
@@ -331,6 +346,7 @@ QLineEdit* TFormU11::editHlavicky(int zalozka, const QString& pole) const
 
 QTableView* TFormU11::mrizka() const
 {
+    if (!PageControl2) return nullptr;
     const int z = PageControl2->currentIndex();
     return z >= 0 && z < 6 ? DBGridU052[size_t(z)] : nullptr;
 }
@@ -381,9 +397,10 @@ void TFormU11::nastavSloupce(int zalozka)
     kontrZak = zak;
     ModelU052[size_t(zalozka)]->setColumns(vysledek);
     // The text column takes the room that is left, up to 300 pixels.
+    // (Only while its grid is there; the tabs come when the detail is first needed.)
     QTableView* g = DBGridU052[size_t(zalozka)];
     const int poz = vysledek.indexOf(QStringLiteral("POZNAMKA"));
-    if (poz > 0) {
+    if (g && poz > 0) {
         int soucet = 0;
         for (int i = 0; i < vysledek.size(); ++i) soucet += g->columnWidth(i);
         const int zbyva = PageControl1->width() - 20 - soucet;
@@ -393,6 +410,7 @@ void TFormU11::nastavSloupce(int zalozka)
 
 void TFormU11::VyberZalozku(int zalozka)
 {
+    postavZalozky();
     zmenaTypu = true;
     PageControl2->setCurrentIndex(zalozka);
     zmenaTypu = false;
@@ -586,20 +604,27 @@ void TFormU11::StartProhlizeni()
     if (btnNactiU052) btnNactiU052->setEnabled(false);
     btnObnovit->setEnabled(true);
     btnZavrit->setEnabled(true);
-    ComboBox101->setEnabled(false);
-    ComboBoxZnak->setEnabled(false);
-    for (auto& tab : editHlavicky_)
-        for (QLineEdit* e : tab) e->setReadOnly(true);
+    if (PageControl2) prohlizeniZalozek();
     for (MemTableModel* m : ModelU052) m->setReadOnly(true);
-    if (auto* l = editHlavicky(3, QStringLiteral("KC"))) l->setToolTip(QStringLiteral("Credit:"));
-    if (auto* l = editHlavicky(3, QStringLiteral("CM"))) l->setToolTip(QStringLiteral("Debet:"));
     StatusBar2->setStyleSheet(QString());
     ukazPolX = 1;
     UkazSoucty();
 }
 
+// The tabs' edits and choices as browsing leaves them.
+void TFormU11::prohlizeniZalozek()
+{
+    ComboBox101->setEnabled(false);
+    ComboBoxZnak->setEnabled(false);
+    for (auto& tab : editHlavicky_)
+        for (QLineEdit* e : tab) e->setReadOnly(true);
+    if (auto* l = editHlavicky(3, QStringLiteral("KC"))) l->setToolTip(QStringLiteral("Credit:"));
+    if (auto* l = editHlavicky(3, QStringLiteral("CM"))) l->setToolTip(QStringLiteral("Debet:"));
+}
+
 void TFormU11::DetailSetFocus()
 {
+    postavZalozky();
     if (PageControl1->currentIndex() == 1 && !porizuje() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
         const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();
         const qint64 d = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong();
@@ -632,23 +657,6 @@ void TFormU11::UkazDoklad()
     NactiDoklad();
     if (PageControl1->currentIndex() == 1)
         if (QTableView* g = mrizka(); g && g->isVisible()) g->setFocus();
-}
-
-void TFormU11::ukazHlavicku()
-{
-    for (int z = 0; z < 6; ++z) hlavickaDoEditu(z);
-}
-
-void TFormU11::hlavickaDoEditu(int zalozka)
-{
-    for (auto it = editHlavicky_[size_t(zalozka)].cbegin(); it != editHlavicky_[size_t(zalozka)].cend(); ++it) {
-        if (!U051.isActive() || (U051.IsEmpty() && U051.state() == MemTable::State::Browse)) {
-            it.value()->clear();
-            continue;
-        }
-        const MemField f = U051.FieldByName(it.key());
-        it.value()->setText(f.isNull() ? QString() : f.DisplayText());
-    }
 }
 
 // ---------------------------------------------------------------- prints

@@ -54,7 +54,8 @@ public:
     bool rezimDoklady() const;
     void ZmenaRezimu();
 
-    // ---- detail page
+    // ---- detail page (the tabs, their edits, grids and choices are made when
+    // the detail is first needed; null before)
     QTabWidget* PageControl2 = nullptr;
     std::array<QWidget*, 6> TabSheet{};
     std::array<QTableView*, 6> DBGridU052{};
@@ -174,6 +175,8 @@ private:
     void zamerTyp(int typ);
     bool tiskPoOdchodu() const;
     void postavDetail();
+    void postavZalozky();
+    void prohlizeniZalozek();
     void definujTabulky();
     void nastavUdalosti();
     void nastavSloupceMrizek();

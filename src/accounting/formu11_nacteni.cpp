@@ -34,6 +34,7 @@ using namespace denik;
 
 void TFormU11::NactiDoklad()
 {
+    postavZalozky();
     // The rows of the document into the working tables, each line holding its
     // own account and keys on the debit-side fields again and the header the
     // document's other side.
@@ -194,6 +195,7 @@ void TFormU11::btnNovaClick(QObject* sender)
     tiskDokl1 = tiskDokl2 = 0;
     tiskDokCM = false;
     if (FormU01) FormU01->seznamDok.clear();
+    postavZalozky();
     TFormH90::btnNovaClick(sender);
 }
 
@@ -215,6 +217,7 @@ void TFormU11::btnZrusitClick(QObject* sender)
 
 void TFormU11::btnOpravitClick(QObject* sender)
 {
+    postavZalozky();
     const int p = PageControl1->currentIndex();
     if (p == 0 || p == 1) {
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
@@ -269,4 +272,23 @@ void TFormU11::PresunNaDoklad(bool dalsi)
     U052.EnableControls();
     UkazDoklad();
     hledam = false;
+}
+
+// ---------------------------------------------------------------- the header shown
+
+void TFormU11::ukazHlavicku()
+{
+    for (int z = 0; z < 6; ++z) hlavickaDoEditu(z);
+}
+
+void TFormU11::hlavickaDoEditu(int zalozka)
+{
+    for (auto it = editHlavicky_[size_t(zalozka)].cbegin(); it != editHlavicky_[size_t(zalozka)].cend(); ++it) {
+        if (!U051.isActive() || (U051.IsEmpty() && U051.state() == MemTable::State::Browse)) {
+            it.value()->clear();
+            continue;
+        }
+        const MemField f = U051.FieldByName(it.key());
+        it.value()->setText(f.isNull() ? QString() : f.DisplayText());
+    }
 }

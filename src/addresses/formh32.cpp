@@ -83,6 +83,38 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormH32"));
     setWindowTitle(S("Adresář firem"));
     Tabulka = "H031";
+
+    // The pages after the list; the detail page and the events page get their
+    // contents when first needed (pripravDetail).
+    strUdalosti_ = new QWidget;
+    strUdalosti_->setObjectName(QStringLiteral("strUdalosti"));
+    PageControl1->addTab(strUdalosti_, S("Události"));
+    H034select = S("select D.*, A.NAZEV, C.Jmeno as NazevCKP, E.Nazev as NazevTyp"
+                   "  from H034 D join H031 A on A.CISLO = D.CISLO"
+                   "         left join H033 C on C.Cislo = D.Cislo and C.CKP = D.CKP"
+                   "         left join HC04 E on E.Kod = D.Typ and E.Druh = 'TYPU'");
+    H034order = QStringLiteral(" order by D.DATUM desc, A.NAZEV");
+    H034where = QStringLiteral(" WHERE (SPLNENO IS NULL)");
+    // The unpaid invoices and the trade evaluation read the invoice and stock books.
+    for (const char* t : {"INFO", "Obchodní vztah"}) {
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(new QLabel(S("Tato stránka bude doplněna s knihami faktur a skladových dokladů.")));
+        l->addStretch();
+        PageControl1->addTab(w, S(t));
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        if (s == 2 && !upravy()) {
+            OtevriUdalosti();
+            NactiUdalost();
+        }
+    });
+}
+
+void TFormH32::pripravDetail()
+{
+    if (detailPripraven_) return;
+    detailPripraven_ = true;
     firma.Definuj();
     nastavUdalostiTabulek();
 
@@ -93,6 +125,13 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavDetailFirmy(hlavni);
     postavUdalosti();
     naplnVolby();
+    // Made while its page shows: shown now, so that the focus can go to them
+    // at once (a layout would show them only with the next events).
+    for (QWidget* stranka : {TabList2, strUdalosti_}) {
+        if (!stranka->isVisible()) continue;
+        for (QWidget* w : stranka->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))) w->show();
+    }
 }
 
 // The sub-pages of the firm's detail page and the register look-ups under them.
@@ -208,7 +247,7 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
 void TFormH32::postavUdalosti()
 {
     // Page "Události": the events of all firms, by the filter.
-    auto* strUdalosti = new QWidget;
+    QWidget* strUdalosti = strUdalosti_;
     auto* ul = new QVBoxLayout(strUdalosti);
     auto* filtr = new QHBoxLayout;
     RadioGroupUdalosti = new QButtonGroup(strUdalosti);
@@ -257,30 +296,8 @@ void TFormH32::postavUdalosti()
             });
     }
     ul->addLayout(fu);
-    PageControl1->addTab(strUdalosti, S("Události"));
-    H034select = S("select D.*, A.NAZEV, C.Jmeno as NazevCKP, E.Nazev as NazevTyp"
-                   "  from H034 D join H031 A on A.CISLO = D.CISLO"
-                   "         left join H033 C on C.Cislo = D.Cislo and C.CKP = D.CKP"
-                   "         left join HC04 E on E.Kod = D.Typ and E.Druh = 'TYPU'");
-    H034order = QStringLiteral(" order by D.DATUM desc, A.NAZEV");
     connect(RadioGroupUdalosti, &QButtonGroup::idClicked, this, [this](int id) { NastavFiltrUdalosti(id); });
     RadioGroupUdalosti->button(0)->setChecked(true);
-    H034where = QStringLiteral(" WHERE (SPLNENO IS NULL)");
-
-    // The unpaid invoices and the trade evaluation read the invoice and stock books.
-    for (const char* t : {"INFO", "Obchodní vztah"}) {
-        auto* w = new QWidget;
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(new QLabel(S("Tato stránka bude doplněna s knihami faktur a skladových dokladů.")));
-        l->addStretch();
-        PageControl1->addTab(w, S(t));
-    }
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
-        if (s == 2 && !upravy()) {
-            OtevriUdalosti();
-            NactiUdalost();
-        }
-    });
     connect(mu, &MemTableModel::currentRowChanged, this, [this] {
         if (!upravy()) NactiUdalost();
     });
@@ -496,6 +513,7 @@ void TFormH32::keyPressEvent(QKeyEvent* e)
 {
     const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (e->key() == Qt::Key_F7 && mod != Qt::NoModifier) {
+        pripravDetail();
         if (mod == Qt::ShiftModifier) btnARES->click();
         else if (mod == Qt::AltModifier) btnStatus->click();
         else if (mod == Qt::ControlModifier) btnVIES->click();

@@ -46,6 +46,9 @@ public:
     qint64 idH034 = 0;
 
     // ---- components
+    // The detail page, the events page's contents and the firm's working copy
+    // are made when first needed (any operation below that uses them makes
+    // them); until then these are null and the copy has no fields.
     QTabWidget* PageControl2 = nullptr;              // the sub-pages of the detail page
     QHash<QString, QLineEdit*> pole;                 // the firm's edits by field name (upper case)
     QComboBox* ComboZeme = nullptr;
@@ -102,6 +105,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Makes the working copy's tables, the detail page with its choices and the
+    // events page's contents, unless they are made already.
+    void pripravDetail();
+    bool detailPripraven_ = false;
+    QWidget* strUdalosti_ = nullptr;   // the events page, filled by pripravDetail
     void postavDetailFirmy(QVBoxLayout* hlavni);
     void postavUdalosti();
     void naplnVolby();

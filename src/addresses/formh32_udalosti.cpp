@@ -38,6 +38,7 @@
 
 void TFormH32::NastavFiltrUdalosti(int polozka)
 {
+    pripravDetail();
     static const char* const podminky[] = {
         " WHERE (SPLNENO IS NULL)",
         " WHERE (SPLNENO IS NULL) AND (TERMIN >= CURRENT_DATE) AND (TERMIN < CURRENT_DATE + 2)",
@@ -52,6 +53,7 @@ void TFormH32::NastavFiltrUdalosti(int polozka)
 
 void TFormH32::OtevriUdalosti()
 {
+    pripravDetail();
     // The list stands on the same event afterwards (or on the one just written).
     if (idH034 == 0 && !DatH034.IsEmpty() && DatH034.hasField(QStringLiteral("ID")))
         idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
@@ -80,6 +82,7 @@ void TFormH32::OtevriUdalosti()
 
 void TFormH32::NactiUdalost()
 {
+    pripravDetail();
     if (P034.fieldCount() == 0) {
         if (!NaplnFieldDefs(P034, QStringLiteral("H034"))) return;
         P034.addField(QStringLiteral("NAZEV"), MemFieldType::String, 40);
@@ -107,6 +110,7 @@ void TFormH32::zobrazUdalost()
 
 void TFormH32::VyberFirmuUdalosti()
 {
+    pripravDetail();
     if (P034.state() == MemTable::State::Browse) P034.Edit();
     QString text = P034.FieldByName(QStringLiteral("NAZEV")).AsString().toUpper();
     if (text.isEmpty()) return;
@@ -130,6 +134,7 @@ void TFormH32::VyberFirmuUdalosti()
 // A firm with contacts: the event's contact is chosen among them.
 void TFormH32::vyberKontaktUdalosti(int cislo)
 {
+    pripravDetail();
     int pocet = 0;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -159,6 +164,7 @@ void TFormH32::vyberKontaktUdalosti(int cislo)
 
 void TFormH32::OznacUdalost()
 {
+    pripravDetail();
     if (DatH034.IsEmpty()) return;
     const QString id2 = DatH034.FieldByName(QStringLiteral("ID2")).AsString();
     if (H034key.contains(id2)) H034key.removeAll(id2);
@@ -171,6 +177,7 @@ void TFormH32::OznacUdalost()
 
 void TFormH32::UkazUkoly()
 {
+    pripravDetail();
     if (upravy()) return;
     PageControl1->setCurrentIndex(2);
     NastavFiltrUdalosti(0);

@@ -70,6 +70,7 @@ bool tabulkaExistuje(const char* tabulka)
 
 void TFormH32::NactiFirmu()
 {
+    pripravDetail();
     const int cislo = pFIBDataSet1 && pFIBDataSet1->current() >= 0
                           ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toInt() : 0;
     nacitani_ = true;
@@ -94,6 +95,7 @@ void TFormH32::zobrazFirmu()
 
 void TFormH32::DetailSetFocus()
 {
+    pripravDetail();
     if (!upravy()) NactiFirmu();
     switch (PageControl2->currentIndex()) {
     case 1: pole.value(QStringLiteral("VZTAH"))->setFocus(); break;
@@ -104,6 +106,7 @@ void TFormH32::DetailSetFocus()
 
 void TFormH32::StartProhlizeni()
 {
+    pripravDetail();
     for (QLineEdit* e : std::as_const(pole)) e->setReadOnly(true);
     MemoPoznamka->setReadOnly(true);
     ComboZeme->setEnabled(false);
@@ -120,6 +123,7 @@ void TFormH32::StartProhlizeni()
 
 void TFormH32::NastavPravaPoli()
 {
+    pripravDetail();
     if (!FormH02) return;
     const auto smi = [](const QStringList& zak, const QStringList& pov, const QString& pole) {
         if (!pov.isEmpty()) return pov.contains(pole.toUpper());
@@ -144,6 +148,7 @@ void TFormH32::NastavPravaPoli()
 
 void TFormH32::StartPorizeni()
 {
+    pripravDetail();
     zmeny = ZmenyFirmy{};
     if (PageControl1->currentIndex() == 2) {
         // An event of the events page.
@@ -258,6 +263,7 @@ void TFormH32::hledejVCiselniku(MemTable& t, const QString& nazevPole, const QSt
 
 void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
 {
+    pripravDetail();
     if (!upravy()) return;
     const QString n = nazevPole.toUpper();
     // A stored row corrected in the grid was posted already: the look-up's change is posted too.
@@ -279,6 +285,7 @@ void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
 
 void TFormH32::TypGDPRZmenen(const QString& typ)
 {
+    pripravDetail();
     MemTable& g = firma.H131;
     if (!upravy() || g.state() != MemTable::State::Insert) return;
     g.FieldByName(QStringLiteral("TYP")).setAsString(typ);
@@ -315,6 +322,7 @@ void TFormH32::TypGDPRZmenen(const QString& typ)
 
 bool TFormH32::KontrolaNazvu(const QString& zaver)
 {
+    pripravDetail();
     const QString nazev = firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString();
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     return ::KontrolaNazvu(tr, nazev, bF9, firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger(), naz1, zaver);
@@ -322,6 +330,7 @@ bool TFormH32::KontrolaNazvu(const QString& zaver)
 
 void TFormH32::KontrolaPole(const QString& nazevPole)
 {
+    pripravDetail();
     if (!upravy()) return;
     MemTable& h = firma.H031;
     const QString n = nazevPole.toUpper();
@@ -395,6 +404,7 @@ void TFormH32::KontrolaPole(const QString& nazevPole)
 
 void TFormH32::KontrolaPredZap()
 {
+    pripravDetail();
     chybaZap = true;
     if (PageControl1->currentIndex() != 2) {
         MemTable& h = firma.H031;
@@ -446,6 +456,7 @@ void TFormH32::KontrolaPredZap()
 
 void TFormH32::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 {
+    pripravDetail();
     dokoncit = false;
     // In an archive year the firm is written into the next year's database too.
     u.dalsiRok = sluzba.ZrcadliDalsiRok();

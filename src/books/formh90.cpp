@@ -64,10 +64,11 @@ void zapisDenikKnihy(const QString& tabulka, const QList<RadekDenikuKnihy>& radk
 
 TFormH90::TFormH90(Vznik, QWidget* parent) : OknoModulu(parent)
 {
+    // What the first screen does not show (the search panel, the tree, the
+    // variant's grid, the "Moment" panel, menus) is made when first needed.
     postavOkno();
     propojOkno();
     postavHledani();
-    postavStrom();
     postavDetail();
     propojKlavesy();
 }
@@ -184,16 +185,18 @@ void TFormH90::Vytvor()
     PageControl1->setCurrentIndex(0);
     OpenDS1();
     // The opening's row waits until the first rows are on the screen: its
-    // commit waits for the disk.
+    // commit waits for the disk. A window not shown writes it once its events
+    // run; a shown one after its first paint.
     otevreniNezapsano_ = true;
     QTimer::singleShot(0, this, [this] { zapisOtevreni(); });
 }
 
-// The opening's row, unless it is written already or the book's own work on
-// another thread holds the attachment now (then its end brings it).
+// The opening's row, unless it is written already, the shown window has not
+// painted its first screen yet (its paint brings it), or the book's own work
+// on another thread holds the attachment now (then its end brings it).
 void TFormH90::zapisOtevreni()
 {
-    if (!otevreniNezapsano_ || praceNaPozadi_) return;
+    if (!otevreniNezapsano_ || praceNaPozadi_ || (isVisible() && !prvniObrazovka_)) return;
     otevreniNezapsano_ = false;
     zapisDenikKnihy(Tabulka.str(), {radekOtevreni()}, false);
 }
@@ -284,6 +287,11 @@ void TFormH90::NactiVse1()
 
 bool TFormH90::event(QEvent* e)
 {
+    if (e->type() == QEvent::Paint && !prvniObrazovka_) {
+        // The window paints its first screen now; the opening's row follows it.
+        prvniObrazovka_ = true;
+        if (otevreniNezapsano_) QTimer::singleShot(0, this, [this] { zapisOtevreni(); });
+    }
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
         if (z->cislo == ZpravaObnov) {
@@ -312,7 +320,7 @@ bool TFormH90::eventFilter(QObject* o, QEvent* e)
         if (DBGrid1KeyUp(k->key(), k->modifiers())) return true;
         // Tab from the list to the variant's grid (layout 1, the list page).
         if (o == DBGrid1 && k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && vzhled == 1 &&
-            PageControl1->currentIndex() == 0 && DBGrid2->isVisible()) {
+            PageControl1->currentIndex() == 0 && DBGrid2 && DBGrid2->isVisible()) {
             DBGrid2->setFocus();
             return true;
         }

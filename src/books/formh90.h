@@ -96,7 +96,7 @@ public:
     QWidget* TabList1 = nullptr;
     QWidget* TabList2 = nullptr;
     QTableView* DBGrid1 = nullptr;
-    QLabel* InfoPanel = nullptr;
+    QLabel* InfoPanel = nullptr;   // "Moment - vyhledávám": made when a search first shows it
     QMenu* MenuF4 = nullptr;
     QMenu* MenuF8 = nullptr;
 
@@ -237,6 +237,7 @@ public:
     TUzivBtn f5UzivBtn[5];   // the four user buttons at indexes 1 to 4; index 0 unused
     QVariantMap parametryW1;  // the values of the basic filter's parameters
     QString fnameZn, dnameZn;
+    // The search panel, made when it is first shown (UkazPanelF); null before.
     QFrame* Panel_F1 = nullptr;
     QLineEdit *Edit_F1 = nullptr, *Edit_F2 = nullptr;
     QPushButton *btnKonecF = nullptr, *btnDoF5key = nullptr;
@@ -292,7 +293,9 @@ public:
     // ---- tree panel
     // A tree of nodes left of the list; the descendant fills it, binds
     // TreeView1Change (the selected node, 100 ms after the selection settles)
-    // and the node buttons, and saves the tree.
+    // and the node buttons, and saves the tree. Its widgets are made when the
+    // tree is first needed (PripravStrom, which UkazStrom and the other tree
+    // routines call); they are null before.
     QFrame* PanelH32 = nullptr;
     QFrame* PanelH33 = nullptr;
     QComboBox* ComboBoxStrom = nullptr;
@@ -305,6 +308,8 @@ public:
     bool editingTV = false;
     QTreeWidgetItem* startNode = nullptr;
     std::function<void(QTreeWidgetItem*)> TreeView1Change;
+    // Makes the tree panel, hidden, unless it is made already.
+    void PripravStrom();
     void SkryjStrom();
     void UkazStrom();
     void OpravyStromu();
@@ -331,11 +336,12 @@ public:
     QWidget* PanelH31 = nullptr;
     QWidget* PanelH1 = nullptr;
     QTabBar* TabControlH1 = nullptr;
+    // The variant's grid and text, made when a variant is first shown; null before.
     QTableView* DBGrid2 = nullptr;
     QPlainTextEdit* DBMemo2 = nullptr;
     TSeznamKnihy* pFIBDataSet2 = nullptr;
     TSeznamKnihyModel* DataSource2 = nullptr;
-    QMenu* mnuTab2 = nullptr;
+    QMenu* mnuTab2 = nullptr;   // made when the variant grid's menu is first asked for
     void NactiVarianty();
     void TabControlH1Change(int n);
     // The shown variant opened anew for the list's current row.
@@ -414,6 +420,7 @@ private:
     // widgets and their signals (formh90_ui.cpp)
     void postavOkno();
     void propojOkno();
+    QLabel* infoPanel();
     // the write sequence (formh90_zapis.cpp)
     void zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit);
     void zrusRadek();
@@ -429,6 +436,7 @@ private:
 
     // ---- detail variants (private)
     void postavDetail();
+    void postavMrizkuVarianty();
     QTimer* casovacVarianty_ = nullptr;
     int vybranaVarianta_ = 0;
     bool jenDotazVarianty_ = false;
@@ -443,6 +451,7 @@ private:
 
     // ---- search, filter and marks (private)
     void postavHledani();
+    void postavPanelF();
     QString aliasSeznamu() const;
     QString podminkaZobrazeni_;
     int zobrazeni_ = 0;
@@ -453,10 +462,12 @@ private:
     int predchoziStranka_ = 0;
     bool vracimStranku_ = false;
     bool vytvoreno_ = false;
-    // The opening's change-log row waits for the first screen, and while work
-    // of the book's own on another thread holds the attachment.
+    // The opening's change-log row waits until a shown window has painted its
+    // first screen, and while work of the book's own on another thread holds
+    // the attachment.
     void zapisOtevreni();
     bool otevreniNezapsano_ = false;
+    bool prvniObrazovka_ = false;
     bool praceNaPozadi_ = false;
     bool nastavujiSirky_ = false;
     bool sirkyZmeneny_ = false;

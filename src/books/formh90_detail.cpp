@@ -42,17 +42,9 @@ void TFormH90::postavDetail()
     auto* l31 = new QHBoxLayout(PanelH31);
     l31->setContentsMargins(0, 0, 0, 0);
     l31->setSpacing(2);
-    if (lay && lay->count() > 0) {
-        if (auto* radek = lay->itemAt(0)->layout()) {
-            lay->removeItem(radek);
-            while (radek->count() > 0) {
-                QLayoutItem* i = radek->takeAt(0);
-                if (i->widget()) l31->addWidget(i->widget(), i->widget() == DBGrid1 ? 1 : 0);
-                delete i;
-            }
-            delete radek;
-        }
-    }
+    // The list's row: the list (and the tree left of it once the tree is made).
+    if (lay) lay->removeWidget(DBGrid1);
+    l31->addWidget(DBGrid1, 1);
     PanelH1 = new QWidget(TabList1);
     PanelH1->setObjectName(QStringLiteral("PanelH1"));
     auto* l1 = new QVBoxLayout(PanelH1);
@@ -62,6 +54,38 @@ void TFormH90::postavDetail()
     TabControlH1->setObjectName(QStringLiteral("TabControlH1"));
     TabControlH1->setExpanding(false);
     l1->addWidget(TabControlH1);
+    auto* delic = new QSplitter(Qt::Vertical, TabList1);
+    delic->setObjectName(QStringLiteral("SplitterH1"));
+    delic->setChildrenCollapsible(false);
+    delic->addWidget(PanelH31);
+    delic->addWidget(PanelH1);
+    delic->setStretchFactor(0, 1);
+    if (lay) lay->insertWidget(0, delic, 1);
+
+    pFIBDataSet2 = new TSeznamKnihy(this);
+    DataSource2 = new TSeznamKnihyModel(pFIBDataSet2, this);
+
+    casovacVarianty_ = new QTimer(this);
+    casovacVarianty_->setSingleShot(true);
+    casovacVarianty_->setInterval(prodlevaVarianty);
+    connect(casovacVarianty_, &QTimer::timeout, this, [this] { OtevriVariantu(); });
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
+        if (vybranaVarianta_ > 0) casovacVarianty_->start();
+    });
+    connect(TabControlH1, &QTabBar::currentChanged, this, [this](int n) { TabControlH1Change(n); });
+    connect(delic, &QSplitter::splitterMoved, this, [this] {
+        // The height the user dragged is kept for the next variant shown.
+        if (TabControlH1->currentIndex() > 0) vyskaH1 = PanelH1->height();
+    });
+    TabControlH1->addTab(QStringLiteral("-x-"));
+    // Titles can be clicked to sort: the hand pointer over them.
+    DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+}
+
+// The variant's grid and text under the tabs, unless they are made already.
+void TFormH90::postavMrizkuVarianty()
+{
+    if (DBGrid2) return;
     auto* zasobnik = new QStackedWidget(PanelH1);
     DBGrid2 = new QTableView(zasobnik);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
@@ -77,39 +101,24 @@ void TFormH90::postavDetail()
     DBMemo2->setReadOnly(true);
     zasobnik->addWidget(DBGrid2);
     zasobnik->addWidget(DBMemo2);
-    l1->addWidget(zasobnik, 1);
-    auto* delic = new QSplitter(Qt::Vertical, TabList1);
-    delic->setObjectName(QStringLiteral("SplitterH1"));
-    delic->setChildrenCollapsible(false);
-    delic->addWidget(PanelH31);
-    delic->addWidget(PanelH1);
-    delic->setStretchFactor(0, 1);
-    if (lay) lay->insertWidget(0, delic, 1);
+    if (auto* l1 = qobject_cast<QVBoxLayout*>(PanelH1->layout())) l1->addWidget(zasobnik, 1);
 
-    pFIBDataSet2 = new TSeznamKnihy(this);
-    DataSource2 = new TSeznamKnihyModel(pFIBDataSet2, this);
     DBGrid2->setModel(DataSource2);
-    mnuTab2 = new QMenu(this);
-    QAction* kod = mnuTab2->addAction(QStringLiteral("Nastavit kód dokumentu"));
-    kod->setObjectName(QStringLiteral("mnuTab2_Kod"));
-    connect(kod, &QAction::triggered, this, [this] { NastavKodDok(); });
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid2, &QWidget::customContextMenuRequested, this, [this, kod](const QPoint& p) {
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (!mnuTab2) {
+            mnuTab2 = new QMenu(this);
+            QAction* a = mnuTab2->addAction(QStringLiteral("Nastavit kód dokumentu"));
+            a->setObjectName(QStringLiteral("mnuTab2_Kod"));
+            connect(a, &QAction::triggered, this, [this] { NastavKodDok(); });
+        }
+        QAction* kod = mnuTab2->actions().constFirst();
         const int n = TabControlH1->currentIndex();
         const QString kody = TabulkaKoduDokumentu();
         kod->setVisible(n >= 1 && n <= PocTbl2 && !kody.isEmpty()
                         && TableQ2[n].TableName.compare(kody, Qt::CaseInsensitive) == 0);
         mnuTab2->popup(DBGrid2->viewport()->mapToGlobal(p));
     });
-
-    casovacVarianty_ = new QTimer(this);
-    casovacVarianty_->setSingleShot(true);
-    casovacVarianty_->setInterval(prodlevaVarianty);
-    connect(casovacVarianty_, &QTimer::timeout, this, [this] { OtevriVariantu(); });
-    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
-        if (vybranaVarianta_ > 0) casovacVarianty_->start();
-    });
-    connect(TabControlH1, &QTabBar::currentChanged, this, [this](int n) { TabControlH1Change(n); });
     connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         DBGrid2TitleClick(c, QApplication::keyboardModifiers() & Qt::ShiftModifier);
     });
@@ -119,13 +128,6 @@ void TFormH90::postavDetail()
         pFIBDataSet2->setCurrent(i.row());
         UkazPoziciDetailu(pFIBDataSet2->RecNo(), dat2recordCount);
     });
-    connect(delic, &QSplitter::splitterMoved, this, [this] {
-        // The height the user dragged is kept for the next variant shown.
-        if (TabControlH1->currentIndex() > 0) vyskaH1 = PanelH1->height();
-    });
-    TabControlH1->addTab(QStringLiteral("-x-"));
-    // Titles can be clicked to sort: the hand pointer over them.
-    DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
     DBGrid2->horizontalHeader()->setCursor(Qt::PointingHandCursor);
 }
 
@@ -169,8 +171,10 @@ void TFormH90::TabControlH1Change(int n)
     if (n <= 0 || n > PocTbl2) {
         vybranaVarianta_ = 0;
         DataSource2->setSloupce({});
-        DBGrid2->hide();
-        DBMemo2->hide();
+        if (DBGrid2) {
+            DBGrid2->hide();
+            DBMemo2->hide();
+        }
         if (delic) delic->setSizes({qMax(100, delic->height() - vyskaBezVarianty), vyskaBezVarianty});
         return;
     }
@@ -192,6 +196,7 @@ void TFormH90::OtevriVariantu()
     const int n = vybranaVarianta_;
     if (n <= 0 || n > PocTbl2) return;
     const TTblQ2& v = TableQ2[n];
+    postavMrizkuVarianty();
     try {
         pFIBDataSet2->Close();
         QStringList sql{v.Dotaz};

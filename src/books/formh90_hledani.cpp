@@ -127,6 +127,26 @@ namespace {
 
 void TFormH90::postavHledani()
 {
+    rbVyhledane = new QRadioButton(QStringLiteral("Vyhledané"), Panel2);
+    rbVyhledane->setObjectName(QStringLiteral("rbVyhledane"));
+    if (auto* lay = qobject_cast<QVBoxLayout*>(Panel2->layout())) lay->addWidget(rbVyhledane);
+    rbVyhledane->hide();
+    rbVsechny->setObjectName(QStringLiteral("rbVsechny"));
+    rbOznacene->setObjectName(QStringLiteral("rbOznacene"));
+    const std::pair<QRadioButton*, int> volby[] = {{rbVsechny, 0}, {rbOznacene, 1}, {rbVyhledane, 2}};
+    for (auto [rb, v] : volby) {
+        connect(rb, &QRadioButton::toggled, this, [this, v](bool zapnuto) {
+            if (zapnuto && !nastavujiZobrazeni_ && vytvoreno_) RadioGroup1Click(v);
+        });
+    }
+    connect(btnSF3, &QPushButton::clicked, this, [this] { btnSF3Click(btnSF3); });
+    connect(btnF5, &QPushButton::clicked, this, [this] { btnF5Click(btnF5); });
+}
+
+// The search panel under the list, hidden, unless it is made already.
+void TFormH90::postavPanelF()
+{
+    if (Panel_F1) return;
     Panel_F1 = new QFrame(TabList1);
     Panel_F1->setObjectName(QStringLiteral("Panel_F1"));
     Panel_F1->setFrameShape(QFrame::StyledPanel);
@@ -155,21 +175,6 @@ void TFormH90::postavHledani()
         connect(e, &QLineEdit::returnPressed, this, [this] { if (!Edit_F1->text().isEmpty()) UkazPodleF(); });
     connect(btnKonecF, &QPushButton::clicked, this, [this] { SchovejPanelF(); SetFocus1(); });
     connect(btnDoF5key, &QPushButton::clicked, this, [this] { btnDoF5keyClick(); });
-
-    rbVyhledane = new QRadioButton(QStringLiteral("Vyhledané"), Panel2);
-    rbVyhledane->setObjectName(QStringLiteral("rbVyhledane"));
-    if (auto* lay = qobject_cast<QVBoxLayout*>(Panel2->layout())) lay->addWidget(rbVyhledane);
-    rbVyhledane->hide();
-    rbVsechny->setObjectName(QStringLiteral("rbVsechny"));
-    rbOznacene->setObjectName(QStringLiteral("rbOznacene"));
-    const std::pair<QRadioButton*, int> volby[] = {{rbVsechny, 0}, {rbOznacene, 1}, {rbVyhledane, 2}};
-    for (auto [rb, v] : volby) {
-        connect(rb, &QRadioButton::toggled, this, [this, v](bool zapnuto) {
-            if (zapnuto && !nastavujiZobrazeni_ && vytvoreno_) RadioGroup1Click(v);
-        });
-    }
-    connect(btnSF3, &QPushButton::clicked, this, [this] { btnSF3Click(btnSF3); });
-    connect(btnF5, &QPushButton::clicked, this, [this] { btnF5Click(btnF5); });
 }
 
 // ---------------------------------------------------------------- locating in the list
@@ -316,6 +321,7 @@ void TFormH90::btnSF3Click(QObject*)
 
 void TFormH90::UkazPanelF(const QString& t1)
 {
+    postavPanelF();
     Edit_F2->clear();
     Panel_F1->show();
     Edit_F1->setFocus();
@@ -325,7 +331,7 @@ void TFormH90::UkazPanelF(const QString& t1)
 
 void TFormH90::SchovejPanelF()
 {
-    Panel_F1->hide();
+    if (Panel_F1) Panel_F1->hide();
     if (zobrazit() == 2) RadioGroup1Click(0);
     rbVyhledane->hide();
     nastavujiZobrazeni_ = true;
@@ -338,6 +344,7 @@ void TFormH90::UkazPodleF()
     const QString tab = (TabPohl.str().isEmpty() ? Tabulka.str() : TabPohl.str()).trimmed();
     const int predtim = zobrazit();
     fxkey.clear();
+    postavPanelF();
     const QString K = Edit_F1->text().trimmed().toUpper();
     if (K.isEmpty() || !JeIdentifikator(tab)) return;
     bool jeCele = false;

@@ -165,7 +165,7 @@ void TFormH90::propojKlavesy()
 {
     connect(btnCF8, &QPushButton::clicked, this, [this] { btnCF8Click(btnCF8); });
     connect(btnUkazStrom, &QPushButton::clicked, this, [this] {
-        if (PanelH32->isVisible()) SkryjStrom();
+        if (PanelH32 && PanelH32->isVisible()) SkryjStrom();
         else UkazStrom();
     });
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { DateTimePicker1Change(d); });
@@ -188,7 +188,7 @@ void TFormH90::NastavVzhled(int typ)
 {
     vzhled = typ;
     SkryjStrom();
-    TreeView1->setAutoExpandDelay(-1);
+    if (TreeView1) TreeView1->setAutoExpandDelay(-1);
     auto* lay = qobject_cast<QVBoxLayout*>(TabList1->layout());
     QWidget* delic = PanelH1 ? PanelH1->parentWidget() : nullptr;
     if (typ == 2) {

@@ -81,18 +81,21 @@ void TFormH90::NastKlice()
     QWidget* tlacitka = hlavniOkno() ? hlavniOkno()->panel1() : nullptr;
     if (tlacitka) tlacitka->setEnabled(false);
     try {
-        InfoPanel->setText(QStringLiteral("Moment - vyhledávám"));
-        InfoPanel->adjustSize();
-        InfoPanel->move((width() - InfoPanel->width()) / 2, height() / 2 + 50);
-        InfoPanel->show();
-        InfoPanel->raise();
+        QLabel* info = infoPanel();
+        info->setText(QStringLiteral("Moment - vyhledávám"));
+        info->adjustSize();
+        info->move((width() - info->width()) / 2, height() / 2 + 50);
+        info->show();
+        info->raise();
         QCoreApplication::processEvents();
         pFIBDataSet1->Locate(pole, hodnoty);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
-    InfoPanel->hide();
-    InfoPanel->lower();
+    if (InfoPanel) {
+        InfoPanel->hide();
+        InfoPanel->lower();
+    }
     if (tlacitka) tlacitka->setEnabled(true);
     QCoreApplication::processEvents();
 }

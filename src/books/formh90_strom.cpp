@@ -63,9 +63,17 @@ private:
 
 }   // namespace
 
+void TFormH90::PripravStrom()
+{
+    if (TreeView1) return;
+    postavStrom();
+    SkryjStrom();
+}
+
 void TFormH90::postavStrom()
 {
-    PanelH32 = new QFrame(TabList1);
+    // The tree goes left of the list, beside it in the list's row.
+    PanelH32 = new QFrame(PanelH31);
     PanelH32->setObjectName(QStringLiteral("PanelH32"));
     PanelH32->setFixedWidth(250);
     auto* l = new QVBoxLayout(PanelH32);
@@ -117,20 +125,7 @@ void TFormH90::postavStrom()
     connect(a3, &QAction::triggered, this, [this] { ZrusOpravyStromu(); });
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { mnuTV1->popup(TreeView1->viewport()->mapToGlobal(p)); });
-    // The tree goes left of the list, in the list page's layout.
-    if (auto* lay = qobject_cast<QVBoxLayout*>(TabList1->layout())) {
-        auto* radek = new QHBoxLayout;
-        radek->setSpacing(2);
-        lay->removeWidget(DBGrid1);
-        radek->addWidget(PanelH32);
-        radek->addWidget(DBGrid1, 1);
-        lay->insertLayout(0, radek, 1);
-    }
-    btnUkazStrom = new QPushButton(QStringLiteral("Strom"), Panel1);
-    btnUkazStrom->setObjectName(QStringLiteral("btnUkazStrom"));
-    btnUkazStrom->setFocusPolicy(Qt::NoFocus);
-    btnUkazStrom->hide();
-    if (Panel1->layout()) Panel1->layout()->addWidget(btnUkazStrom);
+    if (auto* radek = qobject_cast<QHBoxLayout*>(PanelH31->layout())) radek->insertWidget(0, PanelH32);
 
     casovacStromu_ = new QTimer(this);
     casovacStromu_->setSingleShot(true);
@@ -153,7 +148,6 @@ void TFormH90::postavStrom()
     connect(CheckBoxVyhledUzel, &QCheckBox::clicked, this, [this] { CheckBoxVyhledUzelClick(); });
     connect(CheckBoxNezarazene, &QCheckBox::clicked, this, [this] { CheckBoxNezarazeneClick(); });
     connect(ComboBoxStrom, &QComboBox::currentIndexChanged, this, [this] { ComboBoxStromChange(); });
-    SkryjStrom();
 }
 
 void TFormH90::tlacitkaStromu(bool zapnout, int vyska)
@@ -168,6 +162,8 @@ void TFormH90::tlacitkaStromu(bool zapnout, int vyska)
 
 void TFormH90::SkryjStrom()
 {
+    editingTV = false;
+    if (!TreeView1) return;   // not made yet: nothing shown
     PanelH32->hide();
     TreeView1->clear();
     tlacitkaStromu(false, vyskaVolebStromu);
@@ -179,6 +175,7 @@ void TFormH90::SkryjStrom()
 
 void TFormH90::UkazStrom()
 {
+    PripravStrom();
     PanelH32->show();
     tlacitkaStromu(false, vyskaVolebStromu);
     CheckBoxVyhledavat->setChecked(false);
@@ -187,6 +184,7 @@ void TFormH90::UkazStrom()
 
 void TFormH90::OpravyStromu()
 {
+    PripravStrom();
     CheckBoxVyhledavat->setChecked(false);
     CheckBoxVyhledUzel->setChecked(false);
     tlacitkaStromu(true, vyskaUpravStromu);
@@ -196,6 +194,7 @@ void TFormH90::OpravyStromu()
 
 void TFormH90::ZrusOpravyStromu()
 {
+    PripravStrom();
     tlacitkaStromu(false, vyskaVolebStromu);
     btnUlozStrom->setEnabled(false);
     TreeView1->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -208,6 +207,7 @@ void TFormH90::ZrusOpravyStromu()
 
 void TFormH90::CheckBoxVyhledavatClick()
 {
+    PripravStrom();
     if (CheckBoxVyhledavat->isChecked()) {
         tlacitkaStromu(false, vyskaVolebStromu);
         CheckBoxVyhledUzel->setChecked(false);
@@ -222,6 +222,7 @@ void TFormH90::CheckBoxVyhledavatClick()
 
 void TFormH90::CheckBoxVyhledUzelClick()
 {
+    PripravStrom();
     if (!CheckBoxVyhledUzel->isChecked()) return;
     tlacitkaStromu(false, vyskaVolebStromu);
     CheckBoxVyhledavat->setChecked(false);
@@ -232,6 +233,7 @@ void TFormH90::CheckBoxVyhledUzelClick()
 
 void TFormH90::CheckBoxNezarazeneClick()
 {
+    PripravStrom();
     if (CheckBoxNezarazene->isChecked()) {
         tlacitkaStromu(false, vyskaVolebStromu);
         CheckBoxVyhledavat->setChecked(false);
@@ -250,6 +252,7 @@ void TFormH90::CheckBoxNezarazeneClick()
 
 void TFormH90::ComboBoxStromChange()
 {
+    PripravStrom();
     const QString t = ComboBoxStrom->currentText();
     bool ok = false;
     const int id = t.section(QLatin1Char(' '), 0, 0).toInt(&ok);
@@ -258,7 +261,7 @@ void TFormH90::ComboBoxStromChange()
 
 void TFormH90::TreeView1KeyUp(int klavesa, Qt::KeyboardModifiers modifikatory)
 {
-    if (editingTV || modifikatory != Qt::NoModifier) return;
+    if (editingTV || modifikatory != Qt::NoModifier || !TreeView1) return;
     QTreeWidgetItem* u = TreeView1->currentItem();
     if (!u) return;
     if (klavesa == Qt::Key_Right) {
@@ -281,6 +284,7 @@ bool TFormH90::TreeView1DragOver(QTreeWidgetItem* cil) const
 void TFormH90::TreeView1DragDrop(QTreeWidgetItem* cil)
 {
     if (!TreeView1DragOver(cil)) return;
+    PripravStrom();
     // The node and its subtree move in front of the target, as its sibling.
     for (QTreeWidgetItem* p = cil; p; p = p->parent())
         if (p == startNode) return;   // not into its own subtree

@@ -59,6 +59,12 @@ void TFormH90::postavOkno()
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     p1->addWidget(DateTimePicker1);
+    // Shows or hides the tree panel (made when first shown).
+    btnUkazStrom = new QPushButton(QStringLiteral("Strom"), Panel1);
+    btnUkazStrom->setObjectName(QStringLiteral("btnUkazStrom"));
+    btnUkazStrom->setFocusPolicy(Qt::NoFocus);
+    btnUkazStrom->hide();
+    p1->addWidget(btnUkazStrom);
     hlavni->addWidget(Panel1);
 
     auto* stred = new QHBoxLayout;
@@ -109,10 +115,7 @@ void TFormH90::postavOkno()
     p2->addWidget(rbOznacene);
     stred->addWidget(Panel2);
 
-    InfoPanel = new QLabel(QStringLiteral("INFO"), this);
-    InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
-    InfoPanel->setStyleSheet(QStringLiteral("background:#87CEEB;color:red;padding:8px;"));
-    InfoPanel->hide();
+    // The "Moment" panel over the list is made when a search first shows it.
     MenuF4 = new QMenu(this);
     MenuF8 = new QMenu(this);
     btnF4->setMenu(MenuF4);
@@ -181,6 +184,17 @@ void TFormH90::propojOkno()
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) { if (i.isValid()) pFIBDataSet1->setCurrent(i.row()); });
+}
+
+QLabel* TFormH90::infoPanel()
+{
+    if (!InfoPanel) {
+        InfoPanel = new QLabel(QStringLiteral("INFO"), this);
+        InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
+        InfoPanel->setStyleSheet(QStringLiteral("background:#87CEEB;color:red;padding:8px;"));
+        InfoPanel->hide();
+    }
+    return InfoPanel;
 }
 
 void TFormH90::NactiPoradiF4()

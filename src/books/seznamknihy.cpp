@@ -145,8 +145,9 @@ void TSeznamKnihy::Next()
 
 int TSeznamKnihy::fieldIndex(const QString& name) const
 {
+    const QStringView hledane = QStringView(name).trimmed();
     for (int i = 0; i < names_.size(); ++i)
-        if (names_[i].compare(name.trimmed(), Qt::CaseInsensitive) == 0) return i;
+        if (QStringView(names_[i]).compare(hledane, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -301,9 +302,11 @@ int TSeznamKnihyModel::columnCount(const QModelIndex& parent) const
 QVariant TSeznamKnihyModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const int f = fieldAt(index.column());
+    // The grid asks for several roles of every cell it paints: the field is
+    // looked up only for those that need it.
     switch (role) {
     case Qt::DisplayRole: {
+        const int f = fieldAt(index.column());
         if (f < 0) return {};
         const QVariant v = ds_->value(index.row(), f);
         const MemFieldType t = ds_->fieldType(f);
@@ -312,9 +315,11 @@ QVariant TSeznamKnihyModel::data(const QModelIndex& index, int role) const
         if (t == MemFieldType::DateTime) return memtable::toText(v, t, QStringLiteral("dd.mm.yyyy hh:nn"));
         return memtable::toText(v, t);
     }
-    case Qt::TextAlignmentRole:
+    case Qt::TextAlignmentRole: {
+        const int f = fieldAt(index.column());
         if (f >= 0 && memtable::isNumeric(ds_->fieldType(f))) return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
+    }
     case Qt::ForegroundRole:
         if (oznacena && oznacena(index.row())) return QBrush(Qt::red);
         if (!cols_.empty() && cols_[size_t(index.column())].fontColor.isValid())

@@ -62,15 +62,16 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
                  int x, const QString& q1order)
 {
     columns.clear();
-    db::Transaction& tr = DataModule1->TransSys1;
-    db::Query& q = DataModule1->QrySys1;
     try {
-        db::TransactionGuard prace(tr, db::TransactionGuard::Fresh);
+        // Only read: a read-only transaction of its own starts and ends without
+        // a slot of the database's transaction inventory.
+        db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        tr.start();
         QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
         podminka(x, tabulka2, varianta, sql);
         sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
             << QStringLiteral(" order by Poradi");
-        q.setSql(sql.join(QLatin1Char('\n')));
+        db::Query q(tr, sql.join(QLatin1Char('\n')));
         parametry(q, x, tabulka, tabulka2, varianta);
         q.ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
         q.ExecQuery();
@@ -80,20 +81,31 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
             q.ParamByName(QStringLiteral("CisloPC")).setInteger(0);
             q.ExecQuery();
         }
+        // The columns of the layout by their names, looked up once (a missing
+        // one fails as its look-up by name does).
+        const auto sloupec = [&q](const QString& nazev) {
+            const int i = q.fieldIndex(nazev);
+            if (i < 0) q.FieldByName(nazev);
+            return i;
+        };
+        const int fName = sloupec(QStringLiteral("FIELDNAME")), fTitle = sloupec(QStringLiteral("TITLECAPTION")),
+                  fWidth = sloupec(QStringLiteral("WIDTH")), fTfs = sloupec(QStringLiteral("TITLEFONTSIZE")),
+                  fColor = sloupec(QStringLiteral("COLOR")), fFontColor = sloupec(QStringLiteral("FONTCOLOR")),
+                  fFontSize = sloupec(QStringLiteral("FONTSIZE"));
         for (; !q.Eof(); q.Next()) {
             TSeznamKnihyModel::Sloupec c;
-            c.field = q.FieldByName(QStringLiteral("FIELDNAME")).AsString().trimmed();
-            c.title = q.FieldByName(QStringLiteral("TITLECAPTION")).AsString().trimmed();
+            c.field = q.field(fName).AsString().trimmed();
+            c.title = q.field(fTitle).AsString().trimmed();
             c.titleColor = nebeska;
-            const int w = q.FieldByName(QStringLiteral("WIDTH")).AsInteger();
+            const int w = q.field(fWidth).AsInteger();
             if (w > 0) c.width = (PPIObrazovky > 0 && PPIObrazovky != 96) ? w * PPIObrazovky / 96 : w;
-            const int tfs = q.FieldByName(QStringLiteral("TITLEFONTSIZE")).AsInteger();
+            const int tfs = q.field(fTfs).AsInteger();
             if (tfs > 0) c.titleFontSize = tfs;
-            const int col = q.FieldByName(QStringLiteral("COLOR")).AsInteger();
+            const int col = q.field(fColor).AsInteger();
             if (col > 0) c.color = BarvaZHodnoty(col);
-            const int fc = q.FieldByName(QStringLiteral("FONTCOLOR")).AsInteger();
+            const int fc = q.field(fFontColor).AsInteger();
             if (fc > 0) c.fontColor = BarvaZHodnoty(fc);
-            const int fs = q.FieldByName(QStringLiteral("FONTSIZE")).AsInteger();
+            const int fs = q.field(fFontSize).AsInteger();
             if (fs > 0) c.fontSize = fs;
             if (!c.field.isEmpty() && q1order.contains(c.field)) c.titleColor = aktivniTitulek;
             columns.push_back(c);

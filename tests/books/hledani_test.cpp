@@ -3,6 +3,7 @@
 // query (run in the database on bound values), the marks, their files and
 // the per-connection table of marked keys, "Zobrazit" and the book's keys.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -582,7 +583,7 @@ TEST_F(HledaniTest, EntryDateLayoutsAndTheTabletLayout)
     EXPECT_EQ(q.field(0).AsInteger(), 1);
 
     // Tab from the list goes to the variant's grid only when one is shown (none here).
-    EXPECT_FALSE(k->DBGrid2->isVisibleTo(k));
+    EXPECT_TRUE(!k->DBGrid2 || !k->DBGrid2->isVisibleTo(k));
 
     // Layout 2: the list left and the detail pages beside it; back to layout 1.
     k->NastavVzhled(2);
@@ -666,3 +667,33 @@ TEST_F(HledaniTest, TreePanelOptionsKeysAndMoves)
 }
 
 }   // namespace
+
+TEST_F(HledaniTest, WhatTheFirstScreenDoesNotShowIsMadeWhenTheUserFirstReachesIt)
+{
+    TFormKT01* k = kniha();
+    // The first screen: no search panel, tree, variant grid or busy panel yet.
+    EXPECT_EQ(k->Panel_F1, nullptr);
+    EXPECT_EQ(k->TreeView1, nullptr);
+    EXPECT_EQ(k->DBGrid2, nullptr);
+    EXPECT_EQ(k->InfoPanel, nullptr);
+    k->SchovejPanelF();   // hiding what was never shown leaves it unmade
+    k->SkryjStrom();
+    EXPECT_TRUE(!k->Panel_F1 && !k->TreeView1);
+
+    // Ctrl+F in the list: the search panel appears with the focus in its text.
+    k->show();
+    k->activateWindow();
+    QTest::keyClick(k->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(k->Panel_F1, nullptr);
+    EXPECT_TRUE(k->Panel_F1->isVisibleTo(k));
+    k->btnKonecF->click();
+    EXPECT_FALSE(k->Panel_F1->isVisibleTo(k));
+
+    // The tree's button shows the tree beside the list, in the list's row.
+    k->btnUkazStrom->click();
+    ASSERT_NE(k->TreeView1, nullptr);
+    EXPECT_TRUE(k->PanelH32->isVisibleTo(k));
+    EXPECT_EQ(k->PanelH32->parentWidget(), k->DBGrid1->parentWidget());
+    k->SkryjStrom();
+    EXPECT_FALSE(k->PanelH32->isVisibleTo(k));
+}

@@ -53,7 +53,9 @@ TEST_F(KnihaTest, OpeningAndClosingAreLoggedAndTheSortOrderIsKept)
     EXPECT_EQ(k->DataSource1->columnCount(), 4);
     EXPECT_EQ(k->pFIBDataSet1->FieldText("RADA"), "A");
     EXPECT_EQ(k->pFIBDataSet1->FieldText("CISLO"), "2");
-    // The opening's row follows the first screen, once the window's events run.
+    // The opening's row follows the first screen: the window's events paint
+    // it, and the row is written right after.
+    QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(denik(), QStringList({"OPEN|Otevření knihy"}));
 
