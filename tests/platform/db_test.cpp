@@ -413,6 +413,54 @@ TEST_F(DbTest, AStatementIsPreparedOncePerAttachmentAndSharedInTurn)
     EXPECT_EQ(d->keptStatements(), 0u);
 }
 
+TEST_F(DbTest, ATextIsScannedForParametersOnceAndEachQueryKeepsItsOwnValues)
+{
+    exec("insert into T (ID, NAZEV, KOD) values (1, 'a', 'X')");
+    exec("insert into T (ID, NAZEV, KOD) values (2, 'b', 'Y')");
+    exec("insert into T (ID, NAZEV, KOD) values (3, 'c', 'X')");
+    // Texts unlike any other test's, so that the first query of each scans it.
+    struct Case {
+        QString sql;
+        QStringList jmena;            // the names as given back (sorted)
+        QList<QList<int>> hodnoty;    // one query's value of each name, in that order
+        QStringList vysledky;         // what each of those queries selects
+    };
+    const QList<Case> cases = {
+        {"select NAZEV from T where ID = :ID /* scan 1 */", {"ID"}, {{1}, {3}}, {"a", "c"}},
+        {"select count(*) from T where ID >= :od and ID <= :DO -- scan 2\n", {"DO", "OD"}, {{3, 2}, {1, 1}}, {"2", "1"}},
+        {"select NAZEV from T where ID = :X or (ID = :X + 1 and KOD = ':X') /* scan 3 */", {"X"}, {{2}, {1}}, {"b", "a"}},
+        {"EXECUTE BLOCK (P INTEGER = :P) RETURNS (R INTEGER) AS BEGIN R = :P * 2; SUSPEND; END",
+         {"P"}, {{21}, {-4}}, {"42", "-8"}},
+    };
+    Transaction t(*d, Transaction::ReadOnly);
+    for (const Case& c : cases) {
+        const uint64_t pred = parsedSqlCount();
+        // The queries of one text open at once, each with its own values.
+        std::vector<std::unique_ptr<Query>> dotazy;
+        for (const QList<int>& h : c.hodnoty) {
+            auto q = std::make_unique<Query>(t, c.sql);
+            QStringList jmena = q->paramNames();
+            jmena.sort();
+            EXPECT_EQ(jmena, c.jmena) << c.sql.toStdString();
+            for (qsizetype i = 0; i < h.size(); ++i) {
+                EXPECT_TRUE(q->hasParam(c.jmena[i].toLower()));
+                q->ParamByName(c.jmena[i].toLower()).setInteger(h[i]);
+            }
+            EXPECT_FALSE(q->hasParam("NIKDE"));
+            q->ExecQuery();
+            dotazy.push_back(std::move(q));
+        }
+        for (size_t i = 0; i < dotazy.size(); ++i) {
+            ASSERT_FALSE(dotazy[i]->Eof()) << c.sql.toStdString();
+            EXPECT_EQ(dotazy[i]->field(0).AsString(), c.vysledky[qsizetype(i)]) << c.sql.toStdString();
+        }
+        EXPECT_EQ(parsedSqlCount() - pred, 1u) << c.sql.toStdString();
+        // A text given again to a query already made takes the same scan.
+        dotazy.front()->setSql(c.sql);
+        EXPECT_EQ(parsedSqlCount() - pred, 1u) << c.sql.toStdString();
+    }
+}
+
 TEST_F(DbTest, KeptStatementsDoNotHoldOffMetadataChanges)
 {
     // A second attachment of this process has read the table too.

@@ -65,8 +65,9 @@ void Param::setValue(const QVariant& v)
 Param& Query::ParamByName(const QString& name)
 {
     if (int i = d_->paramMemo.hit(name); i >= 0) return d_->params[size_t(i)];
-    auto it = d_->paramIndex.find(name.toUpper());
-    if (it == d_->paramIndex.end())
+    // Read only: the index is shared with every query of the same text.
+    auto it = d_->paramIndex.constFind(name.toUpper());
+    if (it == d_->paramIndex.cend())
         throw DbError(QStringLiteral("Parameter %1 not found").arg(name), -804, 0, sql_);
     d_->paramMemo.remember(name, *it);
     return d_->params[size_t(*it)];
@@ -77,7 +78,7 @@ bool Query::hasParam(const QString& name) const { return d_->paramIndex.contains
 QStringList Query::paramNames() const
 {
     QStringList r;
-    for (auto it = d_->paramIndex.begin(); it != d_->paramIndex.end(); ++it) r << it.key();
+    for (auto it = d_->paramIndex.cbegin(); it != d_->paramIndex.cend(); ++it) r << it.key();
     return r;
 }
 

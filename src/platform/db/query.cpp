@@ -91,20 +91,12 @@ void Query::setSql(const QString& sql)
 {
     d_->releaseHandles();
     sql_ = sql;
-    ParsedSql p = parseParams(sql);
-    d_->text = p.text;
-    d_->posNames = p.names;
-    d_->params.clear();
-    d_->paramIndex.clear();
-    d_->posParam.clear();
-    for (const QString& nm : p.names) {
-        auto it = d_->paramIndex.find(nm);
-        if (it == d_->paramIndex.end()) {
-            it = d_->paramIndex.insert(nm, int(d_->params.size()));
-            d_->params.emplace_back();
-        }
-        d_->posParam.push_back(*it);
-    }
+    std::shared_ptr<const detail::SqlShape> p = detail::shapeOf(sql);
+    d_->text = p->text;
+    d_->posNames = p->names;
+    d_->paramIndex = p->paramIndex;
+    d_->posParam = p->posParam;
+    d_->params.assign(size_t(p->paramIndex.size()), Param());
     d_->paramMemo.reset(d_->params.size());
     d_->in.clear();
     d_->out.clear();

@@ -144,6 +144,9 @@ struct ParsedSql {
     QStringList names;
 };
 ParsedSql parseParams(const QString& sql);
+// Texts scanned for their parameters so far in this process: a query built
+// again with a text seen before takes the scan already made.
+uint64_t parsedSqlCount();
 
 // Whether the database of the transaction has a table or view of that name
 // (upper case, as the catalogue keeps it); the name travels as a value.

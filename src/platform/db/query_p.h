@@ -103,6 +103,18 @@ void putBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD* 
 // Reads a whole blob.
 QByteArray getBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD id);
 
+// What setSql derives from a text: the text the server gets, the name of each
+// '?' and each name's place among the distinct parameters. The same text gives
+// the same shape, so it is worked out once per text in the process and shared
+// (see shapeOf): the queries written again for every document skip the scan.
+struct SqlShape {
+    QByteArray text;
+    QStringList names;                    // parameter name of each '?'
+    std::vector<int> posParam;            // index of the distinct name of each '?'
+    QHash<QString, int> paramIndex;       // distinct name -> its index
+};
+std::shared_ptr<const SqlShape> shapeOf(const QString& sql);
+
 // A statement as the server prepared it, with what a query needs to know of
 // it; owned by one query while it runs, otherwise idle in its attachment's cache.
 struct Prepared {

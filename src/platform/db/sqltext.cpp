@@ -1,6 +1,7 @@
 // The :NAME parameters of a statement's text: found outside literals, quoted
 // names and comments, and replaced by '?' for the server.
-#include "platform/db/query.h"
+#include "platform/db/query_p.h"
+#include <atomic>
 
 namespace db {
 
@@ -85,5 +86,63 @@ ParsedSql parseParams(const QString& sql)
     out.text = res.toUtf8();
     return out;
 }
+
+namespace detail {
+
+namespace {
+
+struct ShapeMemo {
+    std::mutex mx;
+    QHash<QString, std::shared_ptr<const SqlShape>> shapes;
+};
+
+ShapeMemo& shapeMemo()
+{
+    static ShapeMemo m;
+    return m;
+}
+
+std::atomic<uint64_t> g_rozebrano{0};
+
+std::shared_ptr<const SqlShape> makeShape(const QString& sql)
+{
+    g_rozebrano.fetch_add(1, std::memory_order_relaxed);
+    auto s = std::make_shared<SqlShape>();
+    ParsedSql p = parseParams(sql);
+    s->text = std::move(p.text);
+    s->names = std::move(p.names);
+    s->posParam.reserve(size_t(s->names.size()));
+    for (const QString& nm : s->names) {
+        auto it = s->paramIndex.find(nm);
+        if (it == s->paramIndex.end()) it = s->paramIndex.insert(nm, int(s->paramIndex.size()));
+        s->posParam.push_back(*it);
+    }
+    return s;
+}
+
+} // namespace
+
+std::shared_ptr<const SqlShape> shapeOf(const QString& sql)
+{
+    // Texts made for one occasion (a long block of values) are not kept, and a
+    // full memo starts again: the texts in use come back at once.
+    constexpr qsizetype kNejdelsi = 8192;
+    constexpr qsizetype kNejvic = 1024;
+    if (sql.size() > kNejdelsi) return makeShape(sql);
+    ShapeMemo& m = shapeMemo();
+    {
+        std::lock_guard<std::mutex> l(m.mx);
+        if (auto it = m.shapes.constFind(sql); it != m.shapes.cend()) return *it;
+    }
+    std::shared_ptr<const SqlShape> s = makeShape(sql);
+    std::lock_guard<std::mutex> l(m.mx);
+    if (m.shapes.size() >= kNejvic) m.shapes.clear();
+    m.shapes.insert(sql, s);
+    return s;
+}
+
+} // namespace detail
+
+uint64_t parsedSqlCount() { return detail::g_rozebrano.load(std::memory_order_relaxed); }
 
 } // namespace db

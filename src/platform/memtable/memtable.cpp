@@ -33,8 +33,27 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
 
 int MemTable::fieldIndex(const QString& name) const
 {
-    for (size_t i = 0; i < defs_.size(); ++i)
-        if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    // Names are unique whatever their case, so a name spelt exactly as defined
+    // is the answer. Callers mostly ask in the fields' order (a record copied
+    // field by field, a row written): the field after the last one found is
+    // tried first, then every field spelt exactly, then in any case.
+    const size_t n = defs_.size();
+    if (n == 0) return -1;
+    const size_t dalsi = fieldHint_ + 1 < n ? fieldHint_ + 1 : 0;
+    if (defs_[dalsi].name == name) {
+        fieldHint_ = dalsi;
+        return int(dalsi);
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (defs_[i].name == name) {
+            fieldHint_ = i;
+            return int(i);
+        }
+    for (size_t i = 0; i < n; ++i)
+        if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            fieldHint_ = i;
+            return int(i);
+        }
     return -1;
 }
 

@@ -298,6 +298,8 @@ private:
     void startInsert(bool append);
 
     std::vector<MemFieldDef> defs_;
+    // The field fieldIndex() found last (see there).
+    mutable size_t fieldHint_ = 0;
     // The last saved definition and the names, types and sizes it was made
     // from: a table saved again and again with the same fields (a working copy
     // after every document) builds the text once.
