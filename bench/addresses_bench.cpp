@@ -6,7 +6,8 @@
 //                      100 ms.
 //   open/first_screen_paired  the same and, alternating with it, the statement
 //                      its list ran on Firebird's own interface, 50 rows into a
-//                      QTableView (goal: within 1.5 times that bare baseline).
+//                      QTableView shaped as the book's list (goal: within 1.5
+//                      times that bare baseline).
 // The summary prints the best and median first-screen times and exits with
 // status 1 when the best misses the goal.
 #include <cstdio>

@@ -22,7 +22,10 @@
 //                      bare baseline: the list's statement with its order
 //                      ("select * from BK01 order by ID") on Firebird's own
 //                      interface, its first 50 rows as texts into a plain model
-//                      shown in a QTableView; the ratio goal is at most 1.5.
+//                      shown in a QTableView of the book list's size, row
+//                      height and columns (KORVAN_BENCH_BARE_DEFAULTS=1: a
+//                      1200 x 800 view of Qt's defaults); the ratio goal is at
+//                      most 1.5.
 // The summary prints the best and median first-screen times and the worst
 // stall, and exits with status 1 when the best first screen misses the goal.
 #include <QTableView>

@@ -9,8 +9,9 @@
 //   documents/first_screen_paired
 //                           the book opened as above and, alternating with it,
 //                           the statement its list ran on Firebird's own
-//                           interface, 50 rows into a QTableView (goal: the
-//                           window within 1.5 times the bare baseline).
+//                           interface, 50 rows into a QTableView shaped as
+//                           the book's list (goal: the window within 1.5 times
+//                           the bare baseline).
 // The book base's goal for a first screen is under 100 ms; the summary prints
 // the best and median times of both and exits with status 1 when the best
 // first screen of either misses it.

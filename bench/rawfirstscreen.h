@@ -6,12 +6,46 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <QDate>
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <cstring>
 #include "benchprostredi.h"
 
 namespace bench {
+
+// What the book's list showed on its first screen, so that the bare view shows
+// as much: the list's size, its row height, whether it has row headers, and the
+// widths of its visible columns. Without it the bare view keeps Qt's defaults.
+struct ListShape {
+    QSize size;
+    int rowHeight = 0;
+    bool rowHeaders = true;
+    QList<int> widths;
+
+    static ListShape of(const QTableView& v)
+    {
+        ListShape s;
+        s.size = v.size();
+        s.rowHeight = v.verticalHeader()->defaultSectionSize();
+        s.rowHeaders = !v.verticalHeader()->isHidden();
+        const QHeaderView* h = v.horizontalHeader();
+        for (int i = 0; i < h->count(); ++i) {
+            const int c = h->logicalIndex(i);
+            if (!h->isSectionHidden(c)) s.widths << h->sectionSize(c);
+        }
+        return s;
+    }
+
+    // Rows and columns a view shows whole or in part.
+    static QSize shown(const QTableView& v)
+    {
+        const QRect r = v.viewport()->rect();
+        const int rows = v.rowAt(r.bottom()) < 0 ? v.model()->rowCount() : v.rowAt(r.bottom()) + 1;
+        const int cols = v.columnAt(r.right()) < 0 ? v.model()->columnCount() : v.columnAt(r.right()) + 1;
+        return {cols, rows};
+    }
+};
 
 // The bare baseline of a first screen: a statement on Firebird's own
 // interface, its first rows as texts into a plain model in a QTableView.
@@ -72,8 +106,12 @@ struct RawFirstScreen {
         }
     }
 
-    // The milliseconds until the view has shown its first screen.
-    double run(const char* sql, int rows)
+    // What the bare view showed last: its viewport and the rows and columns in it.
+    QSize lastViewport, lastShown;
+
+    // The milliseconds until the view has shown its first screen, shaped as
+    // `shape` when it is given.
+    double run(const char* sql, int rows, const ListShape* shape = nullptr)
     {
         using namespace Firebird;
         static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait, isc_tpb_read_committed,
@@ -94,11 +132,26 @@ struct RawFirstScreen {
             model.appendRow(radek);
         }
         QTableView view;
-        view.resize(1200, 800);
-        view.setModel(&model);
+        if (shape) {
+            // The same list as the book's: its size, row height and columns;
+            // columns the book does not show are hidden.
+            view.resize(shape->size);
+            view.verticalHeader()->setDefaultSectionSize(shape->rowHeight);
+            if (!shape->rowHeaders) view.verticalHeader()->hide();
+            view.setModel(&model);
+            for (int c = 0; c < model.columnCount(); ++c) {
+                if (c < shape->widths.size()) view.setColumnWidth(c, shape->widths[c]);
+                else view.setColumnHidden(c, true);
+            }
+        } else {
+            view.resize(1200, 800);
+            view.setModel(&model);
+        }
         view.show();
         QCoreApplication::processEvents();
         const double ms = t.nsecsElapsed() / 1e6;
+        lastViewport = view.viewport()->size();
+        lastShown = ListShape::shown(view);
         rs->close(&st);
         out->release();
         stmt->free(&st);
@@ -110,13 +163,18 @@ struct RawFirstScreen {
 
 // Opens the book by `open` until its first screen shows, then (off the clock)
 // runs the statement its list ran as the bare baseline; the times go to
-// `bookMs` and `rawMs`. A list with parameters has no bare baseline here.
+// `bookMs` and `rawMs`. A list with parameters has no bare baseline here. The
+// bare view is shaped as the book's list (its size, rows and columns), or with
+// KORVAN_BENCH_BARE_DEFAULTS=1 keeps a 1200 x 800 view of Qt's defaults as
+// earlier runs had it. The rows and columns both showed are counters.
 template <class Open>
 void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QString& dbPath,
                         std::vector<double>& bookMs, std::vector<double>& rawMs, Open open)
 {
+    const bool sameList = qEnvironmentVariableIntValue("KORVAN_BENCH_BARE_DEFAULTS") == 0;
     if (!raw.att) raw.attach(dbPath);
     for (auto _ : state) {
+        const uint64_t pripraveno = db::Database::preparedCount();
         QElapsedTimer t;
         t.start();
         auto* k = shown(open());
@@ -126,12 +184,20 @@ void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QStr
         const QByteArray sql = k->pFIBDataSet1->SelectSQL.join(QLatin1Char('\n')).toUtf8();
         const bool parametry = !k->pFIBDataSet1->Params.isEmpty();
         if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
+        const ListShape shape = ListShape::of(*k->DBGrid1);
+        const QSize bookViewport = k->DBGrid1->viewport()->size(), bookShown = ListShape::shown(*k->DBGrid1);
         closeUntimed(state, k);
         if (parametry) {
             state.SkipWithError("the list's statement has parameters");
             break;
         }
-        rawMs.push_back(untimed(state, [&] { return raw.run(sql.constData(), 50); }));
+        rawMs.push_back(untimed(state, [&] { return raw.run(sql.constData(), 50, sameList ? &shape : nullptr); }));
+        state.counters["prepares"] = double(db::Database::preparedCount() - pripraveno);
+        state.counters["book_rows"] = bookShown.height();
+        state.counters["book_cols"] = bookShown.width();
+        state.counters["bare_rows"] = raw.lastShown.height();
+        state.counters["bare_cols"] = raw.lastShown.width();
+        if (sameList && raw.lastViewport != bookViewport) state.SkipWithError("the bare list's viewport differs from the book's");
     }
 }
 

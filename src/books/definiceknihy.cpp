@@ -1,6 +1,7 @@
 #include "books/definiceknihy.h"
 #include <utility>
 #include "books/pravidlaknih.h"
+#include "books/sdilenecteni.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -21,7 +22,8 @@ int nactiSeznam(const QString& tabulka, const QString& tab, TF3Param (&pole)[N])
 {
     int n = 0;
     try {
-        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        std::optional<db::Transaction> vlastni;
+        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
         db::Query q(t, QStringLiteral("SELECT * FROM %1 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI").arg(tab));
         q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
         for (q.ExecQuery(); !q.Eof() && n < N - 1; q.Next()) {
@@ -41,7 +43,8 @@ int nactiSeznam(const QString& tabulka, const QString& tab, TF3Param (&pole)[N])
 void TDefiniceKnihy::Query1InitA(const QString& kodNaz, int zpus)
 {
     try {
-        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        std::optional<db::Transaction> vlastni;
+        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
         db::Query q(t, QStringLiteral("select case when KodNaz = :KodNaz then 1 else 2 end as PorNaz,\n"
                                       "       A.*\n"
                                       "  from HCQ1 A\n"
@@ -70,7 +73,8 @@ void TDefiniceKnihy::Query1InitA(const QString& kodNaz, int zpus)
     }
     Q1uzivp.clear();
     try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        std::optional<db::Transaction> vlastni;
+        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBData, vlastni);
         db::Query q(t, QStringLiteral("select Podminka\n  from H019\n where (TABULKA = :TABULKA) and (CU = :CU)"));
         q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
         q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
@@ -110,7 +114,8 @@ void TDefiniceKnihy::NactiPodminkyF5()
 {
     f5poc = 0;
     try {
-        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        std::optional<db::Transaction> vlastni;
+        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
         db::Query q(t, QStringLiteral("SELECT * FROM HCF5 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"));
         q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
         for (q.ExecQuery(); !q.Eof() && f5poc < 20; q.Next()) {

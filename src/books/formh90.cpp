@@ -15,6 +15,7 @@
 #include <QTimer>
 #include "books/nactitabulku.h"
 #include "books/popisknihy.h"
+#include "books/sdilenecteni.h"
 #include "books/seznamknihy.h"
 #include "books/znacky.h"
 #include "shared/journal/log.h"
@@ -150,15 +151,19 @@ void TFormH90::Vytvor()
     QryRecordCount = std::make_unique<db::Query>(*TransRecordCount);
     pFIBDataSet1->setDatabase(&data);
 
-    NactiDefiniciKnihy();
-    PojmenujOkno();
-    NastavSloupce();
-    NactiPoleF3();
-    NactiPoradiF4();
-    NactiPodminkyF5();
-    NactiNastaveni();
-    F6Init(Tabulka.str(), f6param, f6pocet, MaxTiskIndex);
-    NactiVarianty();
+    {
+        // The definitions are read in one read-only transaction per database.
+        SdileneCteni cteni;
+        NactiDefiniciKnihy();
+        PojmenujOkno();
+        NastavSloupce();
+        NactiPoleF3();
+        NactiPoradiF4();
+        NactiPodminkyF5();
+        NactiNastaveni();
+        F6Init(Tabulka.str(), f6param, f6pocet, MaxTiskIndex);
+        NactiVarianty();
+    }
     NastavVzhled(vzhled);
     if (TH002.Tablet > 0) NastavTablet();
 

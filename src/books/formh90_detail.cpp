@@ -16,6 +16,7 @@
 #include "books/pravidlatabulek.h"
 #include "books/dokumenty.h"
 #include "books/seznamknihy.h"
+#include "books/sdilenecteni.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -138,7 +139,8 @@ void TFormH90::NactiVarianty()
     TabControlH1->addTab(QStringLiteral("-x-"));
     PocTbl2 = 0;
     try {
-        db::Transaction t(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        std::optional<db::Transaction> vlastni;
+        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
         db::Query q(t, QStringLiteral("SELECT * FROM HCQ2 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"));
         q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
         // The book has room for 20 variants; further rows are left out.

@@ -241,12 +241,15 @@ void TSeznamKnihyModel::setSloupce(const std::vector<Sloupec>& s)
 {
     beginResetModel();
     cols_ = s;
+    polaSloupcu_.clear();
     endResetModel();
 }
 
 void TSeznamKnihyModel::reset()
 {
     beginResetModel();
+    // The list opened again may have other fields.
+    polaSloupcu_.clear();
     shown_ = ds_->RecordCount();
     endResetModel();
 }
@@ -285,7 +288,15 @@ int TSeznamKnihyModel::fieldAt(int column) const
 {
     if (cols_.empty()) return column;
     if (column < 0 || column >= int(cols_.size())) return -1;
-    return ds_->fieldIndex(cols_[size_t(column)].field);
+    const QString& nazev = cols_[size_t(column)].field;
+    if (polaSloupcu_.size() != cols_.size()) polaSloupcu_.assign(cols_.size(), {});
+    PoleSloupce& p = polaSloupcu_[size_t(column)];
+    // A column whose field was renamed through sloupceRef() is looked up again.
+    if (p.pole < 0 || p.nazev != nazev) {
+        p.pole = ds_->fieldIndex(nazev);
+        p.nazev = nazev;
+    }
+    return p.pole;
 }
 
 int TSeznamKnihyModel::rowCount(const QModelIndex& parent) const

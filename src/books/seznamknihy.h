@@ -154,4 +154,11 @@ private:
     TSeznamKnihy* ds_;
     std::vector<Sloupec> cols_;
     int shown_ = 0;
+    // The list's field of each column, looked up by its name once per opening
+    // of the list (and again when the column's field changes), not per cell.
+    struct PoleSloupce {
+        QString nazev;
+        int pole = -1;
+    };
+    mutable std::vector<PoleSloupce> polaSloupcu_;
 };

@@ -1,4 +1,5 @@
 #include "books/sloupce.h"
+#include "books/sdilenecteni.h"
 #include <QRegularExpression>
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -63,10 +64,12 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
 {
     columns.clear();
     try {
-        // Only read: a read-only transaction of its own starts and ends without
-        // a slot of the database's transaction inventory.
-        db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
-        tr.start();
+        // Only read: a read-only transaction (of its own, or the opening's
+        // shared one) starts and ends without a slot of the database's
+        // transaction inventory.
+        std::optional<db::Transaction> vlastni;
+        db::Transaction& tr = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
+        if (!tr.active()) tr.start();
         QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
         podminka(x, tabulka2, varianta, sql);
         sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")

@@ -1,0 +1,37 @@
+#include "books/sdilenecteni.h"
+
+namespace {
+
+// The innermost shared read of this thread (a book opens on the user-interface
+// thread; a reader on another thread keeps its own transaction).
+thread_local SdileneCteni* g_aktivni = nullptr;
+
+}   // namespace
+
+SdileneCteni::SdileneCteni() : predchozi_(g_aktivni)
+{
+    g_aktivni = this;
+}
+
+SdileneCteni::~SdileneCteni()
+{
+    g_aktivni = predchozi_;
+    // Only read: the end of the transactions cannot lose anything.
+    if (sys_) sys_->rollbackQuietly();
+    if (data_) data_->rollbackQuietly();
+}
+
+db::Transaction& SdileneCteni::pro(db::Database& db, std::optional<db::Transaction>& vlastni)
+{
+    SdileneCteni* s = g_aktivni;
+    if (!s) return vlastni.emplace(db, db::Transaction::ReadOnly);
+    // Two slots: the system database and the firm's; a third database reads alone.
+    for (auto [t, d] : {std::pair{&s->sys_, &s->sysDb_}, std::pair{&s->data_, &s->dataDb_}}) {
+        if (*d == &db && *t) return **t;
+        if (!*d) {
+            *d = &db;
+            return t->emplace(db, db::Transaction::ReadOnly);
+        }
+    }
+    return vlastni.emplace(db, db::Transaction::ReadOnly);
+}

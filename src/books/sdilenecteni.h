@@ -1,0 +1,26 @@
+#pragma once
+// One read-only transaction per database for the reads of a book's opening.
+// Each definition reader (the book's statement, its columns, search fields,
+// orders, filters, variants) would otherwise start and end a transaction of
+// its own; while a SdileneCteni lives they all read in one, which ends with it.
+// Outside one each reader keeps its own transaction, as before.
+#include <optional>
+#include "platform/db/database.h"
+
+class SdileneCteni {
+public:
+    SdileneCteni();
+    ~SdileneCteni();
+    SdileneCteni(const SdileneCteni&) = delete;
+    SdileneCteni& operator=(const SdileneCteni&) = delete;
+
+    // The transaction a reader of `db` reads in: the shared one while a
+    // SdileneCteni lives on this thread, else `vlastni`, made read-only here.
+    static db::Transaction& pro(db::Database& db, std::optional<db::Transaction>& vlastni);
+
+private:
+    SdileneCteni* predchozi_;
+    std::optional<db::Transaction> sys_, data_;
+    db::Database* sysDb_ = nullptr;
+    db::Database* dataDb_ = nullptr;
+};
