@@ -11,7 +11,6 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/journal/log.h"
-#include <QRegularExpression>
 #include "platform/settings.h"
 #include <QAction>
 #include <QWidget>
@@ -190,18 +189,9 @@ bool TFormU01::NactiU002(bool otevrit)
 bool TFormU01::zapisRadek(const char* tabulka, const char* klic, const QVariant& hodnotaKlice, const ParamRow& radek,
                           const QString& rutina)
 {
-    static const QRegularExpression jmeno(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
-    QStringList prirazeni;
-    for (const QString& c : radek.columns())
-        if (jmeno.match(c).hasMatch()) prirazeni << c + QStringLiteral(" = :") + c;
     try {
         db::TransactionGuard g(*TransU01, db::TransactionGuard::Fresh);
-        db::Query q(*TransU01, QStringLiteral("update %1 set %2 where %3 = :KLIC_RADKU")
-                                   .arg(QLatin1String(tabulka), prirazeni.join(QStringLiteral(", ")), QLatin1String(klic)));
-        for (const QString& c : radek.columns())
-            if (jmeno.match(c).hasMatch()) q.ParamByName(c).setValue(radek.value(c));
-        q.ParamByName(QStringLiteral("KLIC_RADKU")).setValue(hodnotaKlice);
-        q.ExecQuery();
+        updateRow(*TransU01, tabulka, klic, hodnotaKlice, radek);
         g.commit();
         return true;
     } catch (const std::exception& e) {

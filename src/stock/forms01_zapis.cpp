@@ -1,7 +1,6 @@
 // Saving the stock parameters and this workstation's stock settings.
 #include "stock/forms01.h"
 #include <QDate>
-#include <QRegularExpression>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -63,28 +62,6 @@ bool stejneRadky(const ParamRow& a, const ParamRow& b)
     for (const QString& c : a.columns())
         if (a.isNull(c) != b.isNull(c) || a.text(c) != b.text(c)) return false;
     return true;
-}
-
-// One statement writing every column of the row into the row of `klic` =
-// `hodnotaKlice`. The column names come from the database's own description
-// of the table (the row was read with "SELECT *"); they are checked to be
-// plain names before they go into the statement.
-void zapisVsechnySloupce(db::Transaction& tr, const char* tabulka, const char* klic, const QVariant& hodnotaKlice,
-                         const ParamRow& radek)
-{
-    static const QRegularExpression jmeno(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
-    QStringList prirazeni;
-    for (const QString& c : radek.columns()) {
-        if (!jmeno.match(c).hasMatch()) throw std::logic_error("unexpected column name " + c.toStdString());
-        prirazeni << c + QStringLiteral(" = :") + c;
-    }
-    db::Query q(tr, QStringLiteral("update %1 set %2 where %3 = :KLIC_RADKU")
-                        .arg(QLatin1String(tabulka), prirazeni.join(QStringLiteral(", ")), QLatin1String(klic)));
-    for (const QString& c : radek.columns()) q.ParamByName(c).setValue(radek.value(c));
-    q.ParamByName(QStringLiteral("KLIC_RADKU")).setValue(hodnotaKlice);
-    q.ExecQuery();
-    if (q.RowsAffected() != 1)
-        throw db::DbError(QStringLiteral("Řádek %1 nebyl nalezen").arg(QLatin1String(tabulka)), 0, 0, q.sql());
 }
 
 bool maPravoOprav(const QString& tabulka)
@@ -162,7 +139,7 @@ bool TFormS01::ZapisS001()
             q.Close();
             if (ted.empty()) throw db::DbError(QStringLiteral("Tabulka S001 nemá žádný řádek"), 0, 0, q.sql());
             if (stejneRadky(ted, porovnat)) {
-                zapisVsechnySloupce(*TransS01, "S001", "MES", ted.value(QStringLiteral("MES")), radek);
+                updateRow(*TransS01, "S001", "MES", ted.value(QStringLiteral("MES")), radek);
                 if (koef && Volby.SezonniSlevy) {
                     db::Query u(*TransS01, QString::fromLatin1(SqlSkupinyPneu));
                     for (const char* c : SloupceKoefMarzi)
@@ -206,7 +183,7 @@ bool TFormS01::ZapisS002()
     radek.set(QStringLiteral("CU"), qlonglong(TH002.LanCisloPC));
     try {
         db::TransactionGuard g(*TransS01, db::TransactionGuard::Fresh);
-        zapisVsechnySloupce(*TransS01, "S002", "CU", qlonglong(TH002.LanCisloPC), radek);
+        updateRow(*TransS01, "S002", "CU", qlonglong(TH002.LanCisloPC), radek);
         g.commit();
     } catch (const std::exception& e) {
         errText = errorText(e);

@@ -266,4 +266,13 @@ TEST_F(PravidlaU001Test, EditedRowsAreWrittenAndRefusedWritesReported)
     EXPECT_EQ(TU001.PomUcet.str(), QStringLiteral("395100"));
     EXPECT_EQ(f.DatU001().text(QStringLiteral("POMUCET")), QStringLiteral("395100"));
     proved("alter table U001 drop constraint U001_TEST");
+
+    // The row's month moved on meanwhile (another workstation's monthly closing): the
+    // save finds no row to write and says so instead of reporting success.
+    proved("update U001 set MES = MES + 1");
+    f.DatU001().set(QStringLiteral("POMUCET"), QStringLiteral("395200"));
+    EXPECT_FALSE(f.ZapisU001());
+    ASSERT_EQ(zpravy().size(), 2);
+    EXPECT_EQ(zpravy()[1], QStringLiteral("Nastavení modulu účetnictví (U001) se nepodařilo uložit !"));
+    EXPECT_EQ(cislo("select count(*) from U001 where POMUCET = '395200'"), 0);
 }

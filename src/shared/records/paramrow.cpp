@@ -191,14 +191,18 @@ void bindValue(db::Param& p, const QVariant& v)
 // The column names come from the database's own description of the table;
 // they are checked to be plain names before they go into the statement. A row
 // of `NewRow::NamedColumns` writes only the columns its defaults named.
-void insertRow(db::Transaction& tr, const char* table, const ParamRow& row, NewRow newRow)
+void checkPlainName(const QString& column)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    if (!plainName.match(column).hasMatch()) throw std::logic_error("unexpected column name " + column.toStdString());
+}
+
+void insertRow(db::Transaction& tr, const char* table, const ParamRow& row, NewRow newRow)
+{
     QStringList names, params;
     for (const QString& c : row.columns()) {
         if (newRow == NewRow::NamedColumns && !row.isNamed(c)) continue;
-        if (!plainName.match(c).hasMatch())
-            throw std::logic_error("unexpected column name " + c.toStdString());
+        checkPlainName(c);
         params << QStringLiteral(":P%1").arg(names.size());
         names << c;
     }
@@ -210,6 +214,22 @@ void insertRow(db::Transaction& tr, const char* table, const ParamRow& row, NewR
 }
 
 } // namespace
+
+void updateRow(db::Transaction& tr, const char* table, const char* key, const QVariant& keyValue, const ParamRow& row)
+{
+    QStringList assignments;
+    for (const QString& c : row.columns()) {
+        checkPlainName(c);
+        assignments << c + QStringLiteral(" = :") + c;
+    }
+    db::Query q(tr, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :KLIC_RADKU")
+                        .arg(QLatin1String(table), assignments.join(QStringLiteral(", ")), QLatin1String(key)));
+    for (const QString& c : row.columns()) bindValue(q.ParamByName(c), row.value(c));
+    q.ParamByName(QStringLiteral("KLIC_RADKU")).setValue(keyValue);
+    q.ExecQuery();
+    if (q.RowsAffected() != 1)
+        throw db::DbError(QStringLiteral("Řádek %1 nebyl nalezen").arg(QLatin1String(table)), 0, 0, q.sql());
+}
 
 // The table and the key come from the loaders' own constants.
 ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load)

@@ -306,6 +306,12 @@ struct ParamLoad {
 // part of a row behind.
 ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load);
 
+// Writes every column of `row` into the one row of `table` whose `key` column
+// holds `keyValue` (the row was read with "SELECT *", so its columns are the
+// table's). Throws when a column name is not a plain name and when no row, or
+// more than one, was written: a save that wrote nothing is not a save.
+void updateRow(db::Transaction& tr, const char* table, const char* key, const QVariant& keyValue, const ParamRow& row);
+
 // The load of a loader: readOrInsertRow and afterRead in a guarded transaction
 // of `tr`, committed; `row` takes the result only when all of it succeeded.
 // On any failure the table is reported as one that cannot be opened

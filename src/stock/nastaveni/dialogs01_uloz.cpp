@@ -132,8 +132,9 @@ bool TNastaveniSkladu::Uloz()
     }
     if (!prevezmiDoRadku(true)) return false;
     try {
-        // the firm's row first: its load resets the print variants that this workstation's row overrides
+        // the workstation's own values go with the firm's row
         ulozHodnotyPracoviste();
+        // the firm's row first: its load resets the print variants that this workstation's row overrides
         if (!FormS01->ZapisS001()) return false;
         if (!FormS01->ZapisS002()) return false;
     } catch (const std::exception& e) {
