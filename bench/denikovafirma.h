@@ -6,9 +6,11 @@
 // document the benchmarks write.
 #include <QDate>
 #include <memory>
+#include <string>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "platform/currency.h"
+#include "platform/ui.h"
 #include "benchprostredi.h"
 #include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
@@ -39,6 +41,18 @@ inline std::unique_ptr<TFormU01> pripravDenikovouFirmu(db::Database& data)
     TU001.Obdobi = 202403;
     TU001.KnihaU2 = 1;
     return u01;
+}
+
+// A journal window with a new general document started, or null (with what the
+// program said in `proc`) when no entry could be started.
+inline TFormU11* zacniDoklad(const ui::Responder& odpovedi, std::string& proc)
+{
+    auto* k = VytvorKnihu<TFormU11>(nullptr);
+    k->typDokDef = TypObecny2;   // the type a caller presets for a new entry
+    k->btnNovaClick();
+    if (k->bF2) return k;
+    proc = "no entry started: " + odpovedi.texts().join(QStringLiteral(" | ")).toStdString();
+    return nullptr;
 }
 
 // One general document of two lines typed into the journal's open entry.

@@ -278,11 +278,9 @@ void alternating(benchmark::State& state)
 {
     for (auto _ : state) {
         ui::Responder odpovedi;
-        auto* k = VytvorKnihu<TFormU11>(nullptr);
-        k->typDokDef = TypObecny2;   // the type a caller presets for a new entry
-        k->btnNovaClick();
-        if (!k->bF2) {
-            const std::string proc = "no entry started: " + odpovedi.texts().join(QStringLiteral(" | ")).toStdString();
+        std::string proc;
+        TFormU11* k = bench::zacniDoklad(odpovedi, proc);
+        if (!k) {
             state.SkipWithError(proc.c_str());
             break;
         }

@@ -46,11 +46,10 @@ void windowWrite(benchmark::State& state)
 {
     for (auto _ : state) {
         ui::Responder odpovedi;
-        auto* k = VytvorKnihu<TFormU11>(nullptr);
-        k->typDokDef = TypObecny2;   // the type a caller presets for a new entry
-        k->btnNovaClick();
-        if (!k->bF2) {
-            state.SkipWithError("no entry started");
+        std::string proc;
+        TFormU11* k = bench::zacniDoklad(odpovedi, proc);
+        if (!k) {
+            state.SkipWithError(proc.c_str());
             break;
         }
         const double s = bench::timedMs(state, [k] {
