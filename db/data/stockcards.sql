@@ -1,0 +1,2 @@
+-- Stock cards of a firm data database, their price history and queues, and
+-- the triggers that keep every card equal to the sums of its document lines.

@@ -1,0 +1,19 @@
+-- Item catalogue of a firm data database and the tables that hang on an item.
+--
+-- Texts are WIN1250 with the Czech collation PXW_CSY; money, prices and
+-- quantities NUMERIC(18,4).
+CREATE TABLE S010 (
+  CISLO       VARCHAR(15) NOT NULL COLLATE PXW_CSY,
+  NAZEV       VARCHAR(15) COLLATE PXW_CSY,
+  POPIS       VARCHAR(40) COLLATE PXW_CSY,
+  MJ          VARCHAR(3) COLLATE PXW_CSY,
+  DRUH        VARCHAR(1) COLLATE PXW_CSY,
+  SK          VARCHAR(2) COLLATE PXW_CSY,
+  KOEFMJ      NUMERIC(18,4) DEFAULT 0,
+  POZNAMKA1   VARCHAR(80) COLLATE PXW_CSY,
+  STAT1       VARCHAR(3) COLLATE PXW_CSY,
+  CENA        NUMERIC(18,4) DEFAULT 0,
+  PCENA       NUMERIC(18,4) DEFAULT 0,
+  PCENAD      NUMERIC(18,4) DEFAULT 0,
+  CONSTRAINT PK_S010 PRIMARY KEY (CISLO)
+);
