@@ -29,4 +29,9 @@ void zrusKontext(db::Transaction& tr);
 // that rebuilds the cards itself. Other transactions keep their cards right.
 void obejdiKarty(db::Transaction& tr, bool obejit);
 
+// The names the triggers read with RDB$GET_CONTEXT('USER_TRANSACTION', …):
+// KORVAN_ZNAK, KORVAN_DOKLAD, KORVAN_POZNAMKA, KORVAN_CU (the note; texts),
+// KORVAN_BEZ_PRENOSU_CENY ('1' = no purchase-price carry) and
+// KORVAN_BEZ_KARET ('1' = the card triggers do nothing). Absent = not set.
+
 } // namespace stock
