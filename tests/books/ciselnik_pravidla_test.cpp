@@ -162,6 +162,8 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
     proved(d, "insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1)");
     proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus')");
     proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr')");
+    // an item list of the test's own, in place of the firm's, whose columns the cases walk through
+    proved(d, "drop table S010");
     proved(d, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), POPIS varchar(40), MJ varchar(3),"
               " SK varchar(2), DRUH char(1), TYPC char(1), TYP1 char(1), TYP2 char(1), TYPD char(1), TYPDPH varchar(3),"
               " STRED varchar(5), constraint PK_S010 primary key (CISLO))");
@@ -359,8 +361,6 @@ TEST_F(PravidlaCiselnikuTest, TheGridIsLaidOutByTheListsLayoutAndTab)
     ulozRozlozeni(sys, "HC01", "A", {"UCET", "NAZEVUCTU", "TYP"});
     ulozRozlozeni(sys, "HC01", "B", {"UCET", "ROAK", "VY"});
     ulozRozlozeni(sys, "S010", "P", {"CISLO", "NAZEV", "MJ", "TYPDPH", "UCETPOL", "DP"});
-    proved(inst.dm().pFIBDBData, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), MJ varchar(3),"
-                                 " DRUH char(1), TYPDPH varchar(3), UCETPOL varchar(6), DP varchar(3), primary key (CISLO))");
     struct Pripad {
         const char* tab;
         const char* trid;

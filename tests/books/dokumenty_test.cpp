@@ -186,8 +186,8 @@ TEST_F(DokumentyTest, RemovingALinkAsksAndReportsOnlyWhatWasRemoved)
 TEST_F(DokumentyTest, TheCodeOfAnItemsDocumentForOneOrAllItems)
 {
     auto& d = inst.dm().pFIBDBData;
-    // The item documents' link table as the stock module keeps it, shown as the first variant.
-    proved(d, "create table S035 (CISLO integer not null, DOKID integer not null, KOD varchar(40), DATZAPIS timestamp, CU integer)");
+    // The item documents' link table of the firm, with a code column of the test's own, shown as the first variant.
+    proved(d, "alter table S035 add KOD varchar(40)");
     proved(d, "insert into H017 (ID, NAZEVDOK, POPISDOK) values (50, 'list.pdf', 'Bezpečnostní list')");
     for (const char* c : {"3", "4", "5"})
         proved(d, QStringLiteral("insert into S035 (CISLO, DOKID, KOD) values (%1, 50, 'A')").arg(QLatin1String(c)));
