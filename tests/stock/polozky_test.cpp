@@ -185,6 +185,19 @@ TEST_F(KatalogPolozek, AnItemWithoutNumberOrKindIsRefusedAndANewOneTakesItsDefau
               QStringList{"1|1|1|1|000000|000000|000000|0|0|0|0|0|0|0|0|0|0|||"});
 }
 
+// The supplier prices of an item carry the supplier's name from the address
+// book; a supplier missing there leaves the name empty but keeps the row.
+TEST_F(KatalogPolozek, TheSupplierPricesOfAnItemNameTheSupplier)
+{
+    proved("insert into H031 (CISLO, NAZEV) values (7, 'Železárny Brno')");
+    proved("insert into S013 (CISLO, CISDOD, KATALOG, CENA1) values ('A1', 7, 'K-15', 12.5)");
+    proved("insert into S013 (CISLO, CISDOD, KATALOG) values ('A1', 9, 'X')");
+    proved("insert into S013 (CISLO, CISDOD, KATALOG) values ('B2', 7, 'Y')");
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "SELECT CISDOD, KATALOG, KOEF, NAZEVDO FROM S13A WHERE CISLO = :P1 "
+                                                "ORDER BY NAZEVDO", {QStringLiteral("A1")}),
+              (QStringList{"9|X|1|", QStringLiteral("7|K-15|1|Železárny Brno")}));
+}
+
 // ---------------------------------------------------------------- an older firm database
 
 namespace {
