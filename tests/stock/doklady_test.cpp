@@ -243,8 +243,9 @@ TEST_F(DokladySkladu, ASaleIsComposedWholeUnderItsContext)
               QStringList{"1001|Zápis|2024-03-15|51|Železářství Novák|1210.0000|5"});
     EXPECT_EQ(radky("select distinct ZNAK, DOKLAD, POZNAMKA, CU from KONTEXT_T"),
               QStringList{"PR|1001|Železářství Novák|5"});
-    if (cislo("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'S004'") > 0)
+    if (cislo("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'S004'") > 0) {
         EXPECT_EQ(cislo("select count(*) from S004"), 0);
+    }
 }
 
 // A transfer gives a second head for its receiving half and, per line, a
@@ -440,10 +441,10 @@ TEST_F(DokladySkladu, AnOlderFirmDatabaseGetsTheDocumentTablesFromItsUpgrade)
         testsupport::TempDatabase vzor("DATA.FDB");
         ocekavane = popisDokladu(*vzor.connect());
     }
-    for (const QString& i : {"S021_DATUM", "S021_NAZEVDO", "S021_FAKTURA", "S021_VYPIS", "S021_OBJEDNAVKA",
+    for (const char* i : {"S021_DATUM", "S021_NAZEVDO", "S021_FAKTURA", "S021_VYPIS", "S021_OBJEDNAVKA",
                              "S022_SKLAD_CISLO", "S022_CISLO", "S022_DATUM", "S022_CISLOOBJ", "S023_SKLAD_CISLO_EVCISLO",
                              "S071_DOKLAD"})
-        EXPECT_EQ(ocekavane.filter(QRegularExpression("\\|" + i + "\\|0\\|0\\|")).size(), 1) << i.toStdString();
+        EXPECT_EQ(ocekavane.filter(QRegularExpression("\\|" + QString::fromLatin1(i) + "\\|0\\|0\\|")).size(), 1) << i;
     EXPECT_EQ(ocekavane.filter(QRegularExpression("^S022\\|S022_(MNOZ|CENA|DATUM)_NN\\|NOT NULL\\|")).size(), 3);
 
     // objects of other owners built on these tables go first; the upgrade makes them again

@@ -101,7 +101,7 @@ void SestavovacDokladu::zkontrolujCiziRadky()
     if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
     if (okno_.zapisV038) ZapisVyrobnihoPrijmu();
     if (typ_ == u"SM") ZapisDrobnehoMajetku();
-    if (s003_.DanDokl == u"1" && TS001.TiskFaMail == 11) ZapisFrontyFaktur();
+    if (s003_.DanDokl.str() == u"1" && TS001.TiskFaMail == 11) ZapisFrontyFaktur();
     if (!okno_.VL.trimmed().isEmpty()) ZapisPaletObjednavky();
     if (!okno_.seznVP.trimmed().isEmpty()) ZapisHistorieVyrobnihoPrikazu();
     const QString objednavka = text(p_.S091, "OBJEDNAVKA");
@@ -160,7 +160,7 @@ void SestavovacDokladu::zapisHlavu()
     q.nastav(QStringLiteral("VYVOZ_TYP"), VyvozTyp(s003_.TypDPH, okno_.faktPar92, castka(h, "KCZBOZ1"),
                                                    castka(h, "KCZBOZ2"), castka(h, "KCZBOZ3")));
     if (okno_.kodProd > 0 && (TS001.PPKodProd == 2 || TS001.PPKodProd == 4)) q.nastav(QStringLiteral("KODOZ"), okno_.kodProd);
-    if (s003_.DanDokl == u"4" || okno_.predchoziDanDokl4) q.nastav(QStringLiteral("ROZVOZ"), 0);
+    if (s003_.DanDokl.str() == u"4" || okno_.predchoziDanDokl4) q.nastav(QStringLiteral("ROZVOZ"), 0);
     if (TS001.PPKodProd == 11 && (typ_ == u"SP" || typ_ == u"PV"))
         q.nastav(QStringLiteral("ZPUSDOPR"), okno_.jmenoPrijal.left(20));
     q.nastav(QStringLiteral("TISKST1"), QStringLiteral("N"));

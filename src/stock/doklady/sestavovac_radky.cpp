@@ -70,7 +70,7 @@ void SestavovacDokladu::zapisRadky()
     if (!okno_.zalohaDL.isZero()) zapisZalohu();
     const bool souhrn = okno_.checkBoxRecPri
                         && ((TS001.ZpusRecPri >= 1 && TS001.ZpusRecPri <= 3 && typ_ == u"NA")
-                            || (TS001.ZpusRecPri == 2 && typ_ == u"PR" && s003_.TypDPH == u"000"));
+                            || (TS001.ZpusRecPri == 2 && typ_ == u"PR" && s003_.TypDPH.str() == u"000"));
     if (souhrn) zapisSouhrnPoplatku();
     zapisNaklady();
 }
