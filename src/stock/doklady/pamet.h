@@ -37,6 +37,7 @@ struct OknoDokladu {
     bool zapisV038 = false;      // production receipts to be written
     bool potvrzeniVyvozu = false;     // export confirmation option
     bool precislovaniPrevodu = false; // transfer renumbering option
+    bool bezPrenosuCeny = false; // the cards take no purchase price from this document
     QString zmena1;              // change text for the document log
     Currency zalohaDL;           // cash advance of a sale on a delivery note
     int kodProd = 0;             // seller

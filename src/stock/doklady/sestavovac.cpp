@@ -86,7 +86,7 @@ void SestavovacDokladu::Zapis()
 {
     nactiNastaveni();
     zkontrolujCiziRadky();
-    nastavKontext(tr_, ZmenovaPoznamka{typ_, doklad_, text(p_.S091, "NAZEVDO"), TH002.CU});
+    nastavKontext(tr_, ZmenovaPoznamka{typ_, doklad_, text(p_.S091, "NAZEVDO"), TH002.CU}, !okno_.bezPrenosuCeny);
     zapisHlavu();
     zapisLog();
     if (typ_ == u"PV") zapisHlavuPrijmu();
