@@ -324,6 +324,61 @@ TEST_F(DokladySkladu, AReceiptWritesItsCostRowsAndNewCostItems)
               (QStringList{"NAKL1|Doprava|Kč|30|8|0", "NAKL2|Clo|Kč|30|8|80"}));
 }
 
+// Fees: a sale under per-line fees gets a fee row right after its goods
+// line; a receipt asking for fee totals gets one row per fee and rate after
+// its lines.
+TEST_F(DokladySkladu, FeesGoAsRowsAfterTheirLineOrAsTotalsAfterTheLines)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('RECFEE', 'Recyklace', 'ks', '9', '40')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('AUTFEE', 'Autorský', 'ks', '9', '40')");
+    TS001.PolRecPri = "RECFEE";
+    TS001.PolAutPri = "AUTFEE";
+    struct Pripad {
+        const char* typ;
+        int zpusob;
+        bool souhrn;
+        const char* dp;
+        QStringList radky;
+    };
+    const Pripad pripady[] = {
+        {"PR", 111, false, "51",
+         {"1|A100|3|40|120|100|121", "2|RECFEE|3|2.5|7.5|2.5|2.5", "3|B200|4|10|40|100|121", "4|AUTFEE|4|1|4|1|1"}},
+        {"NA", 1, true, "21",
+         {"1|A100|3|40|120|100|121", "2|B200|4|10|40|100|121", "3|RECFEE|3|2.5|7.5|2.5|2.5", "4|AUTFEE|4|1|4|1|1"}},
+    };
+    int64_t doklad = 6000;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.typ);
+        TS001.ZpusRecPri = c.zpusob;
+        TS003Rec s003;
+        s003.Typ = c.typ;
+        s003.DanDokl = "0";
+        OknoDokladu okno;
+        okno.checkBoxRecPri = c.souhrn;
+        {
+            db::Transaction tr(dm.pFIBDBData);
+            PametDokladu p;
+            DefinujPametDokladu(tr, p);
+            hlava(p, ++doklad, c.dp, 1);
+            radek(p, "A100", "ks", "3", "40");
+            radek(p, "B200", "ks", "4", "10");
+            p.S092.First();
+            p.S092.Edit();
+            p.S092.FieldByName("RECPRI").setAsCurrency(K("2.5"));
+            p.S092.Post();
+            p.S092.Next();
+            p.S092.Edit();
+            p.S092.FieldByName("AUTPRI").setAsCurrency(K("1"));
+            p.S092.Post();
+            SestavovacDokladu(tr, p, s003, okno).Zapis();
+            tr.commit();
+        }
+        EXPECT_EQ(radky("select RADEK, CISLO, MNOZ, CENA, KC, PCENAP, PCENAD from S022 where DOKLAD = "
+                        + QString::number(doklad) + " order by RADEK"),
+                  c.radky);
+    }
+}
+
 // A row for a table of another owner refuses the document before any row of
 // it goes in.
 TEST_F(DokladySkladu, ARowForATableNotWrittenYetRefusesTheDocument)
