@@ -16,6 +16,7 @@
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
+#include "stock/karty/kontext.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 
@@ -134,6 +135,8 @@ struct DokladySkladu : firmatest::FirmaTest {
         proved("insert into SC04 (SKLAD, NAZEV, UZEL, STRED, ANAL, VYKON) values (1, 'Hlavní', 1, 'S1', 'A1', 'V1')");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Pobočka', 4)");
         proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('NAKL1', 'Doprava', 'Kč', '8', '30')");
+        proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('A100', 'Šroub', 'ks', '1', '10')");
+        proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('B200', 'Matice', 'ks', '1', '10')");
         // what the transaction's context says while the lines go in
         proved("create table KONTEXT_T (ZNAK varchar(10) character set UTF8, DOKLAD varchar(20) character set UTF8, "
                "POZNAMKA varchar(60) character set UTF8, CU varchar(10) character set UTF8)");
@@ -214,6 +217,7 @@ TEST_F(DokladySkladu, ASaleIsComposedWholeUnderItsContext)
         db::Transaction tr(dm.pFIBDBData);
         PametDokladu p;
         DefinujPametDokladu(tr, p);
+        stock::obejdiKarty(tr, true);   // the rows as composed, not as the cards value them
         hlava(p, 1001, "51", 1);
         radek(p, "A100", "ks", "2", "50", 1, 1, "2");
         radek(p, "B200", "%", "3", "250");
@@ -263,6 +267,9 @@ TEST_F(DokladySkladu, ATransferGetsItsReceivingHalfWithTheSameLineNumbers)
     OknoDokladu okno;
     okno.DokladPP = 2002;
     okno.nazevSkladu = QStringLiteral("Hlavní");
+    // the database values an issue on insert (here at 7 a unit, cost 1)
+    proved("create trigger S022_OCENENI_T for S022 active before insert position 32000 as begin "
+           "if (NEW.TYPDP = 'PV') then begin NEW.CENA = 7; NEW.KC = NEW.MNOZ * 7; NEW.PORIZNAK = 1; end end");
     {
         db::Transaction tr(dm.pFIBDBData);
         PametDokladu p;
@@ -280,12 +287,16 @@ TEST_F(DokladySkladu, ATransferGetsItsReceivingHalfWithTheSameLineNumbers)
     }
     EXPECT_EQ(radky("select DOKLAD, DP, TYPDP, DODLIST, OBJEDNAVKA, CISLOOBJ, NAZEVDO, UZEL from S021 order by DOKLAD"),
               (QStringList{"2001|61|PV||OBJ-7|C-9|Železářství Novák|1", "2002|21|PP|2001|C-9|OBJ-7|Sklad 1 - Hlavní|4"}));
-    EXPECT_EQ(radky("select DOKLAD, RADEK, DP, TYPDP, DRUHDP, SKLAD, CISLO, ANAL, MNOZ, CENA, KC, BZ from S022 "
-                    "order by RADEK, DOKLAD"),
-              (QStringList{"2001|1|61|PV|2|1|A100|2|4|25|100|A",
-                           "2002|1|21|PP|1|2|A100|1|4|25|100|A",
-                           "2001|2|61|PV|2|1|B200|2|1|10|10|A",
-                           "2002|2|21|PP|1|2|B200|1|1|10|10|A"}));
+    EXPECT_EQ(radky("select DOKLAD, RADEK, DP, TYPDP, DRUHDP, SKLAD, CISLO, ANAL, MNOZ from S022 order by RADEK, DOKLAD"),
+              (QStringList{"2001|1|61|PV|2|1|A100|2|4", "2002|1|21|PP|1|2|A100|1|4", "2001|2|61|PV|2|1|B200|2|1",
+                           "2002|2|21|PP|1|2|B200|1|1"}));
+    // the receiving row carries the value the database stored on its issuing row
+    EXPECT_EQ(radky("select CENA, KC, PORIZNAK from S022 where DOKLAD = 2002 order by RADEK"),
+              (QStringList{"7|28|1", "7|7|1"}));
+    EXPECT_EQ(cislo("select count(*) from S022 V join S022 P on P.DOKLAD = 2002 and P.RADEK = V.RADEK "
+                    "where V.DOKLAD = 2001 and P.CENA = V.CENA and P.KC = V.KC and P.PORIZNAK is not distinct from V.PORIZNAK "
+                    "and P.BZ = V.BZ"),
+              2);
     EXPECT_EQ(radky("select DOKLAD, DP, SKLAD, EVCISLO from S023 order by DOKLAD"),
               (QStringList{"2001|61|1|SN-1", "2002|21|2|SN-1"}));
 }
@@ -303,6 +314,7 @@ TEST_F(DokladySkladu, AReceiptWritesItsCostRowsAndNewCostItems)
         db::Transaction tr(dm.pFIBDBData);
         PametDokladu p;
         DefinujPametDokladu(tr, p);
+        stock::obejdiKarty(tr, true);   // the rows as composed, not as the cards value them
         hlava(p, 3001, "21", 1);
         radek(p, "A100", "ks", "10", "5");
         for (const auto& [cislo, nazev, cena] : {std::tuple{"NAKL1", "Doprava", "150"}, std::tuple{"NAKL2", "Clo", "80"}}) {
@@ -359,6 +371,7 @@ TEST_F(DokladySkladu, FeesGoAsRowsAfterTheirLineOrAsTotalsAfterTheLines)
             db::Transaction tr(dm.pFIBDBData);
             PametDokladu p;
             DefinujPametDokladu(tr, p);
+            stock::obejdiKarty(tr, true);   // the rows as composed, not as the cards value them
             hlava(p, ++doklad, c.dp, 1);
             radek(p, "A100", "ks", "3", "40");
             radek(p, "B200", "ks", "4", "10");
