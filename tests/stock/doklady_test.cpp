@@ -392,6 +392,40 @@ TEST_F(DokladySkladu, FeesGoAsRowsAfterTheirLineOrAsTotalsAfterTheLines)
     }
 }
 
+// At the cash desk an item kept in hundreds of pieces is sold by the piece:
+// the line goes in hundreds, and the log says it was a cash sale.
+TEST_F(DokladySkladu, ACashSaleOfAnItemKeptInHundredsGoesInHundreds)
+{
+    TS001.PPKodProd = 12;
+    TS003Rec s003;
+    s003.Typ = "PR";
+    s003.DanDokl = "2";
+    OknoDokladu okno;
+    okno.pprodej = true;
+    okno.zmena1 = "Prodej";
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        stock::obejdiKarty(tr, true);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        hlava(p, 7001, "51", 1);
+        radek(p, "A100", "KS", "250", "2");
+        radek(p, "B200", "KS", "3", "2");
+        p.S092.First();
+        p.S092.Edit();
+        p.S092.FieldByName("S010MJ").setAsString("KSC");
+        p.S092.Post();
+        SestavovacDokladu(tr, p, s003, okno).Zapis();
+        EXPECT_EQ(p.S092.RecordCount(), 2);
+        p.S092.First();
+        EXPECT_EQ(p.S092.FieldByName("MJ").AsString(), "KSC") << "the memory line is converted too";
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select RADEK, MJ, MNOZ, CENA, KC from S022 order by RADEK"),
+              (QStringList{"1|KSC|2.5|2|5", "2|KS|3|2|6"}));
+    EXPECT_EQ(radky("select TEXT from S071"), QStringList{"Prodej - pokladní prodej"});
+}
+
 // A row for a table of another owner refuses the document before any row of
 // it goes in.
 TEST_F(DokladySkladu, ARowForATableNotWrittenYetRefusesTheDocument)

@@ -44,6 +44,7 @@ constexpr MemFieldSpec kPoleRadku[] = {
     {"PROCPC1", T::Currency, 0},    {"S010PCENA1", T::Currency, 0}, {"S010CENA", T::Currency, 0},
     {"PUVRAD", T::Integer, 0},      {"AKCNICENA", T::Currency, 0}, {"SLEVAX", T::Integer, 0},
     {"MNOZDOD", T::Currency, 0},    {"ZNACKA", T::Integer, 0},     {"DATZARDOV", T::DateTime, 0},
+    {"S010MJ", T::String, 3},   // the item's own unit
 };
 
 constexpr MemFieldSpec kPoleNakladu[] = {

@@ -77,9 +77,16 @@ void SestavovacDokladu::zapisRadky()
 
 void SestavovacDokladu::zapisRadekZbozi()
 {
-    const MemTable& r = p_.S092;
+    MemTable& r = p_.S092;
     const MemTable& h = p_.S091;
     VkladRadku& q = *radekSql_;
+    // the desk sells pieces of an item kept in hundreds of pieces: the line goes in hundreds
+    if (okno_.pprodej && TS001.PPKodProd == 12 && text(r, "S010MJ") == u"KSC" && text(r, "MJ") == u"KS") {
+        r.Edit();
+        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(castka(r, "MNOZ") / Currency::fromInt(100));
+        r.FieldByName(QStringLiteral("MJ")).setAsString(QStringLiteral("KSC"));
+        r.Post();
+    }
     q.zRadku(r);
     QString mj = text(r, "MJ");
     Currency mnoz = castka(r, "MNOZ");
