@@ -1,0 +1,70 @@
+#include "stock/doklady/prikaz.h"
+#include "platform/db/dberror.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
+
+namespace stock::doklady {
+
+namespace {
+constexpr long kPreteceni = 335544321L;      // arithmetic exception, numeric overflow, or string truncation
+constexpr long kDelsiRetezec = 335544914L;   // string right truncation
+} // namespace
+
+VkladRadku::VkladRadku(db::Transaction& tr, const QString& tabulka) : tr_(tr), tabulka_(tabulka), q_(tr)
+{
+    QString pole, parametry, vynechat;
+    VratSeznamPoliTab(tr, tabulka, pole, parametry, vynechat);
+    q_.setSql(QStringLiteral("insert into ") + tabulka + QStringLiteral(" (") + pole + QStringLiteral(") values (")
+              + parametry + QLatin1Char(')'));
+}
+
+void VkladRadku::nastav(const QString& pole, const QVariant& hodnota)
+{
+    if (!q_.hasParam(pole)) return;
+    const QString klic = pole.toUpper();
+    if (!hodnota.isValid() || hodnota.isNull()) {
+        q_.ParamByName(klic).setNull();
+        texty_.remove(klic);
+        return;
+    }
+    q_.ParamByName(klic).setValue(hodnota);
+    if (hodnota.typeId() == QMetaType::QString) texty_.insert(klic, hodnota.toString());
+    else texty_.remove(klic);
+}
+
+void VkladRadku::zRadku(const MemTable& t)
+{
+    for (int i = 0; i < t.fieldCount(); ++i) {
+        const MemField f = t.field(i);
+        nastav(t.fieldDef(i).name, f.isNull() ? QVariant() : f.AsVariant());
+    }
+}
+
+void VkladRadku::proved()
+{
+    try {
+        q_.ExecQuery();
+    } catch (const db::DbError& e) {
+        if (!e.hasCode(kPreteceni) && !e.hasCode(kDelsiRetezec)) throw;
+        db::Query d(tr_, QStringLiteral("select trim(r.RDB$FIELD_NAME) as POLE, f.RDB$CHARACTER_LENGTH as DELKA"
+                                        " from RDB$RELATION_FIELDS r"
+                                        " join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
+                                        " where r.RDB$RELATION_NAME = :TABULKA and f.RDB$CHARACTER_LENGTH is not null"));
+        d.ParamByName(QStringLiteral("TABULKA")).setString(tabulka_);
+        d.ExecQuery();
+        for (; !d.Eof(); d.Next()) {
+            const QString pole = d.FieldByName(QStringLiteral("POLE")).AsString();
+            const int delka = d.FieldByName(QStringLiteral("DELKA")).AsInteger();
+            const auto it = texty_.constFind(pole);
+            if (it == texty_.cend() || it->size() <= delka) continue;
+            throw db::DbError(e.text() + QStringLiteral("\n-column \"%1\".\"%2\": expected length %3, actual %4")
+                                             .arg(tabulka_, pole)
+                                             .arg(delka)
+                                             .arg(it->size()),
+                              e.sqlCode(), e.fbCodes(), e.osError(), e.sql());
+        }
+        throw;
+    }
+}
+
+} // namespace stock::doklady

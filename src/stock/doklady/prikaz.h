@@ -1,0 +1,32 @@
+#pragma once
+// One INSERT of a stock-document table over the table's own columns, with the
+// text values it was given kept aside: when the database refuses a text as
+// too long, the error names the column and both lengths.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include "platform/db/query.h"
+
+class MemTable;
+
+namespace stock::doklady {
+
+class VkladRadku {
+public:
+    VkladRadku(db::Transaction& tr, const QString& tabulka);
+
+    // A parameter by its column name; a name the table lacks is ignored and an
+    // invalid or null value clears it. Parameters keep their value until set again.
+    void nastav(const QString& pole, const QVariant& hodnota);
+    // Every column from the same-named field of the table's current row.
+    void zRadku(const MemTable& t);
+    void proved();
+
+private:
+    db::Transaction& tr_;
+    QString tabulka_;
+    db::Query q_;
+    QHash<QString, QString> texty_;
+};
+
+} // namespace stock::doklady

@@ -1,0 +1,222 @@
+#include "stock/doklady/sestavovac.h"
+#include <QDateTime>
+#include "platform/db/query.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/text/dates.h"
+#include "stock/doklady/ciziradky.h"
+#include "stock/doklady/odvozeni.h"
+#include "stock/karty/kontext.h"
+
+namespace stock::doklady {
+
+namespace {
+
+const QString kPotvrzeniVyvozu =
+    QStringLiteral("Stvrzuji svým podpisem, že zboží uvedené na tomto dokladu jsem vyvezl mimo území ČR.");
+
+QVariant jedenUdaj(db::Transaction& tr, const QString& sql, const QString& param, const QVariant& hodnota)
+{
+    db::Query q(tr, sql);
+    q.ParamByName(param).setValue(hodnota);
+    q.ExecQuery();
+    return q.Eof() ? QVariant() : q.field(0).AsVariant();
+}
+
+} // namespace
+
+SestavovacDokladu::SestavovacDokladu(db::Transaction& tr, PametDokladu& p, const TS003Rec& s003, const OknoDokladu& okno)
+    : tr_(tr), p_(p), s003_(s003), okno_(okno)
+{
+}
+
+SestavovacDokladu::~SestavovacDokladu() = default;
+
+QString SestavovacDokladu::text(const MemTable& t, const char* pole) const
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 ? QString() : t.field(i).AsString().trimmed();
+}
+
+Currency SestavovacDokladu::castka(const MemTable& t, const char* pole) const
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
+}
+
+int64_t SestavovacDokladu::cislo(const MemTable& t, const char* pole) const
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    if (i < 0 || t.field(i).isNull()) return 0;
+    bool ok = false;
+    const qlonglong n = t.field(i).AsString().trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+void SestavovacDokladu::nactiNastaveni()
+{
+    p_.S091.First();
+    typ_ = s003_.Typ.trimmed();
+    dp_ = text(p_.S091, "DP");
+    dpPrijmu_ = DpPrijmu(dp_);
+    doklad_ = cislo(p_.S091, "DOKLAD");
+    druhDp_ = DruhDp(typ_, s003_.DanDokl);
+    cu_ = CuDokladu(okno_.kodProd, okno_.kodVydal, TS001.PPKodProd, typ_, TH002.CU);
+    skladHlavy_ = int(cislo(p_.S091, "SKLAD"));
+    cilovySklad_ = int(cislo(p_.S091, "PSKL"));
+    db::Query q(tr_, QStringLiteral("select STRED, ANAL, VYKON, ZAKAZKA from SC02 where DP = :DP"));
+    q.ParamByName(QStringLiteral("DP")).setString(dp_);
+    q.ExecQuery();
+    if (!q.Eof()) {
+        sc02Stred_ = q.field(0).AsString().trimmed();
+        sc02Anal_ = q.field(1).AsString().trimmed();
+        sc02Vykon_ = q.field(2).AsString().trimmed();
+        sc02Zakazka_ = q.field(3).AsString().trimmed();
+    }
+    // Item conversions of a transfer live in S012 once the item catalogue has it.
+    db::Query s(tr_, QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'S012'"
+                                    " and trim(RDB$FIELD_NAME) in ('TYP', 'CISLO', 'SKLAD', 'POLOZKA', 'KOEF')"));
+    s.ExecQuery();
+    maPrevody_ = s.field(0).AsInteger() == 5;
+}
+
+void SestavovacDokladu::Zapis()
+{
+    nactiNastaveni();
+    zkontrolujCiziRadky();
+    nastavKontext(tr_, ZmenovaPoznamka{typ_, doklad_, text(p_.S091, "NAZEVDO"), TH002.CU}, !okno_.bezPrenosuCeny);
+    zapisHlavu();
+    zapisLog();
+    if (typ_ == u"PV") zapisHlavuPrijmu();
+    zapisRadky();
+    zrusKontext(tr_);
+}
+
+// Rows the document would add to tables of other owners: refused while they
+// are not written, before anything of the document goes in.
+void SestavovacDokladu::zkontrolujCiziRadky()
+{
+    if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
+    if (okno_.zapisV038) ZapisVyrobnihoPrijmu();
+    if (typ_ == u"SM") ZapisDrobnehoMajetku();
+    if (s003_.DanDokl.str() == u"1" && TS001.TiskFaMail == 11) ZapisFrontyFaktur();
+    if (!okno_.VL.trimmed().isEmpty()) ZapisPaletObjednavky();
+    if (!okno_.seznVP.trimmed().isEmpty()) ZapisHistorieVyrobnihoPrikazu();
+    const QString objednavka = text(p_.S091, "OBJEDNAVKA");
+    if (TS001.ObjPVnitro == 9 && (objednavka.isEmpty() || objednavka == u"0")
+        && (typ_ == u"PV" || typ_ == u"PR" || typ_ == u"SP")) {
+        const auto typSkladu = [this](int sklad) {
+            return jedenUdaj(tr_, QStringLiteral("select TYP from SC04 where SKLAD = :SKLAD"), QStringLiteral("SKLAD"),
+                             sklad).toInt();
+        };
+        if (typSkladu(skladHlavy_) == 3 || (typ_ == u"PV" && typSkladu(cilovySklad_) == 3)) ZapisFrontyZmen();
+    }
+    for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
+}
+
+void SestavovacDokladu::zkontrolujCiziRadkyRadku()
+{
+    const MemTable& r = p_.S092;
+    const int64_t zakazka = sc02Zakazka_ == u"1" ? cislo(p_.S091, "ZAKAZKA") : cislo(r, "ZAKAZKA");
+    if (typ_ == u"SP" && zakazka > 0) ZapisPolozkyZakazky();
+    if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") ZapisVydejeAutomatu();
+    if (cislo(r, "CISLOOBJ") > 0) ZapisHistorieObjednavky(druhDp_ == 2 || druhDp_ == 4);
+}
+
+void SestavovacDokladu::zapisHlavu()
+{
+    const MemTable& h = p_.S091;
+    hlavaSql_ = std::make_unique<VkladRadku>(tr_, QStringLiteral("S021"));
+    VkladRadku& q = *hlavaSql_;
+    q.zRadku(h);
+    const int kniha = int(cislo(h, "KNIHA"));
+    q.nastav(QStringLiteral("KNIHA"), okno_.zapis || kniha == 0 ? int(TS002.KnihaSDok) : kniha);
+    q.nastav(QStringLiteral("TYPDP"), typ_);
+    q.nastav(QStringLiteral("TYPCENY"), s003_.TypCeny.str());
+    if (okno_.CisReklam > 0) q.nastav(QStringLiteral("OBJEDNAVKA"), QString::number(okno_.CisReklam));
+    q.nastav(QStringLiteral("FUHRTYPC"), s003_.FUhrTypC.str());
+    q.nastav(QStringLiteral("DEALER"), s003_.Dealer.str());
+    const Currency kurz = h.FieldByName(QStringLiteral("KURZ")).isNull() ? Currency::fromInt(1) : castka(h, "KURZ");
+    q.nastav(QStringLiteral("KCCELC"),
+             QVariant::fromValue(KcCelC(castka(h, "FAKTCELK"), kurz, okno_.uhradaKc, typ_, TS001.ZaFaCelKC)));
+    q.nastav(QStringLiteral("UHRADA_KC"), okno_.uhradaKc ? QVariant(QStringLiteral("A")) : QVariant());
+    q.nastav(QStringLiteral("KOEFKURZU"), 1);
+    q.nastav(QStringLiteral("VYPIS"), qlonglong(s003_.Vypis));
+    const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
+    q.nastav(QStringLiteral("OBDOBI"), QString::number(VratObdobiUc(datum)));
+    q.nastav(QStringLiteral("CU"), cu_);
+    if (TS001.PPKodProd == 11 && (typ_ == u"SP" || typ_ == u"PV")) q.nastav(QStringLiteral("CU2"), okno_.kodPrijal);
+    else if (okno_.zapis) q.nastav(QStringLiteral("CU2"), 0);
+    q.nastav(QStringLiteral("UZEL"), int(TH002.Uzel));
+    q.nastav(QStringLiteral("POL"), p_.S092.RecordCount());
+    for (const char* b : {"BN", "BU", "BH", "BV", "BP", "BS"}) q.nastav(QLatin1String(b), QStringLiteral("N"));
+    q.nastav(QStringLiteral("BF"), BfDokladu(typ_, s003_.DanDokl, okno_.balik, TS001.CenRozDp2, okno_.potvrzeniVyvozu));
+    q.nastav(QStringLiteral("SLEVA2"), QVariant::fromValue(s003_.FUhrSleva));
+    q.nastav(QStringLiteral("DPH1"), QVariant::fromValue(Currency::fromDouble(s003_.DPH1)));
+    q.nastav(QStringLiteral("DPH2"), QVariant::fromValue(Currency::fromDouble(s003_.DPH2)));
+    q.nastav(QStringLiteral("DPH3"), QVariant::fromValue(Currency::fromDouble(s003_.DPH3)));
+    q.nastav(QStringLiteral("VYVOZ_TYP"), VyvozTyp(s003_.TypDPH, okno_.faktPar92, castka(h, "KCZBOZ1"),
+                                                   castka(h, "KCZBOZ2"), castka(h, "KCZBOZ3")));
+    if (okno_.kodProd > 0 && (TS001.PPKodProd == 2 || TS001.PPKodProd == 4)) q.nastav(QStringLiteral("KODOZ"), okno_.kodProd);
+    if (s003_.DanDokl.str() == u"4" || okno_.predchoziDanDokl4) q.nastav(QStringLiteral("ROZVOZ"), 0);
+    if (TS001.PPKodProd == 11 && (typ_ == u"SP" || typ_ == u"PV"))
+        q.nastav(QStringLiteral("ZPUSDOPR"), okno_.jmenoPrijal.left(20));
+    q.nastav(QStringLiteral("TISKST1"), QStringLiteral("N"));
+    q.nastav(QStringLiteral("TISKPROD"), okno_.tiskDD ? QStringLiteral("A") : QStringLiteral("N"));
+    QString memo2 = okno_.Memo2;
+    if (okno_.potvrzeniVyvozu) {
+        q.nastav(QStringLiteral("DRUHDOD"), QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+        if (dp_ == u"54" && text(h, "FORMAUHR") == u"H" && !memo2.contains(QStringLiteral("Stvrzuji"))) {
+            if (text(h, "MENA") == u"PLN") memo2.clear();
+            memo2 += QStringLiteral("\r\n\r\n") + kPotvrzeniVyvozu;
+        }
+    }
+    q.nastav(QStringLiteral("TEXT1"), okno_.Memo1);
+    q.nastav(QStringLiteral("TEXT2"), memo2);
+    if (cislo(h, "DOKLADPRON") > 0) q.nastav(QStringLiteral("VARSYM"), qlonglong(cislo(h, "DOKLADPRON")));
+    q.proved();
+    // a receipt against an order keeps the order's number in the head for its lines
+    if (TS001.ObjVVyber == 0 && typ_ == u"NA" && !text(h, "OBJEDNAVKA").isEmpty()) {
+        p_.S091.Edit();
+        p_.S091.FieldByName(QStringLiteral("CISLOOBJ")).setAsString(text(h, "OBJEDNAVKA"));
+        p_.S091.Post();
+    }
+}
+
+void SestavovacDokladu::zapisHlavuPrijmu()
+{
+    const MemTable& h = p_.S091;
+    VkladRadku& q = *hlavaSql_;
+    q.nastav(QStringLiteral("DOKLAD"), qlonglong(okno_.DokladPP));
+    q.nastav(QStringLiteral("DP"), dpPrijmu_);
+    q.nastav(QStringLiteral("TYPDP"), QStringLiteral("PP"));
+    q.nastav(QStringLiteral("DODLIST"), QString::number(doklad_));
+    q.nastav(QStringLiteral("OBJEDNAVKA"), text(h, "CISLOOBJ"));
+    q.nastav(QStringLiteral("CISLOOBJ"), text(h, "OBJEDNAVKA"));
+    q.nastav(QStringLiteral("NAZEVDO"),
+             (QStringLiteral("Sklad ") + QString::number(skladHlavy_) + QStringLiteral(" - ") + okno_.nazevSkladu).left(40));
+    const QVariant uzel = jedenUdaj(tr_, QStringLiteral("select UZEL from SC04 where SKLAD = :SKLAD"),
+                                    QStringLiteral("SKLAD"), cilovySklad_);
+    q.nastav(QStringLiteral("UZEL"), uzel.isNull() ? int(TH002.Uzel) : uzel.toInt());
+    q.proved();
+}
+
+void SestavovacDokladu::zapisLog()
+{
+    const MemTable& h = p_.S091;
+    db::Query q(tr_, QStringLiteral("insert into S071 (Doklad,Text,Datum,Dp,NazevDO,FaktCelk,CU)"
+                                    "  values (:Doklad,:Text,:Datum,:Dp,:NazevDO,:FaktCelk,:CU)"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad_);
+    q.ParamByName(QStringLiteral("Text"))
+        .setString(okno_.pprodej ? okno_.zmena1 + QStringLiteral(" - pokladní prodej") : okno_.zmena1);
+    q.ParamByName(QStringLiteral("Datum")).setDate(h.FieldByName(QStringLiteral("DATUM")).AsDate());
+    q.ParamByName(QStringLiteral("Dp")).setString(dp_);
+    q.ParamByName(QStringLiteral("NazevDO")).setString(text(h, "NAZEVDO"));
+    q.ParamByName(QStringLiteral("FaktCelk")).setCurrency(castka(h, "FAKTCELK"));
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu_);
+    q.ExecQuery();
+}
+
+} // namespace stock::doklady

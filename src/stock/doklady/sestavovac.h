@@ -1,0 +1,73 @@
+#pragma once
+// Composes the rows of a written stock document from the edited document and
+// inserts them into the caller's transaction: the head (and the receiving head
+// of a transfer), every line row (goods, transfer receipt, fees, fee totals,
+// the cash advance, acquisition costs), the serial numbers, the document log,
+// supplier prices and new cost items. The stock cards follow the lines through
+// the database; the transaction's context tells the database which document
+// it is while the rows go in.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include "stock/doklady/pamet.h"
+#include "stock/doklady/prikaz.h"
+#include "stock/ts003.h"
+
+namespace db { class Query; class Transaction; }
+
+namespace stock::doklady {
+
+class SestavovacDokladu {
+public:
+    SestavovacDokladu(db::Transaction& tr, PametDokladu& p, const TS003Rec& s003, const OknoDokladu& okno);
+    ~SestavovacDokladu();
+
+    // Writes every row of the document. A database refusal is raised as
+    // db::DbError (a too long text names its column); a row for a table that
+    // is not written yet raises ChybiZapis.
+    void Zapis();
+
+    int pocetRadku() const { return radek_; }   // S022 rows of the issuing half
+
+private:
+    void nactiNastaveni();
+    void zapisHlavu();
+    void zapisHlavuPrijmu();
+    void zapisLog();
+    void zapisRadky();
+    void zapisRadekZbozi();
+    void prevodNaPolozku(const QString& cislo, int sklad, bool zMnozstviRadku);
+    void zapisPrijemPrevodu();
+    void zapisPoplatek(const QString& polozka, Currency mnoz, Currency poplatek, bool souhrn);
+    void pridejDoSouhrnu(const QString& typ, Currency poplatek, Currency mnoz);
+    void zapisSouhrnPoplatku();
+    void zapisZalohu();
+    void zapisNaklady();
+    void zalozNakladovouPolozku();
+    void zapisEvidCisla();
+    void zapisDodavatelskouCenu();
+    void zkontrolujCiziRadky();
+    void zkontrolujCiziRadkyRadku();
+
+    QString text(const MemTable& t, const char* pole) const;
+    Currency castka(const MemTable& t, const char* pole) const;
+    int64_t cislo(const MemTable& t, const char* pole) const;
+
+    db::Transaction& tr_;
+    PametDokladu& p_;
+    const TS003Rec& s003_;
+    const OknoDokladu& okno_;
+
+    QString typ_, dp_, dpPrijmu_;
+    int64_t doklad_ = 0;
+    int druhDp_ = 0;
+    int cu_ = 0;
+    int skladHlavy_ = 0, cilovySklad_ = 0;
+    QString sc02Stred_, sc02Anal_, sc02Vykon_, sc02Zakazka_;
+    bool maPrevody_ = false;   // the database has the item conversions
+    int radek_ = 0;
+    std::unique_ptr<VkladRadku> hlavaSql_, radekSql_;
+};
+
+} // namespace stock::doklady

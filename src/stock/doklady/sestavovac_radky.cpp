@@ -1,0 +1,392 @@
+// The line rows of a stock document: goods lines and the receiving half of a
+// transfer, fee rows and their totals, the cash advance, acquisition costs,
+// serial numbers and supplier prices.
+#include <QDateTime>
+#include "platform/db/query.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/text/dates.h"
+#include "shared/text/rounding.h"
+#include "stock/doklady/odvozeni.h"
+#include "stock/doklady/sestavovac.h"
+
+namespace stock::doklady {
+
+namespace {
+
+const QString kTiskParamNul = QStringLiteral("0000000000");
+
+QVariant cisloNeboNull(int64_t n) { return n > 0 ? QVariant(qlonglong(n)) : QVariant(); }
+
+// The store's code (STRED, ANAL, VYKON) from SC04.
+QVariant udajSkladu(db::Transaction& tr, int sklad, const char* pole)
+{
+    db::Query q(tr, QStringLiteral("select ") + QLatin1String(pole) + QStringLiteral(" from SC04 where SKLAD = :SKLAD"));
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ExecQuery();
+    return q.Eof() || q.field(0).isNull() ? QVariant() : QVariant(q.field(0).AsString());
+}
+
+QVariant udajMemTab(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? QVariant() : t.field(i).AsVariant();
+}
+
+} // namespace
+
+void SestavovacDokladu::zapisRadky()
+{
+    db::Query smaz(tr_, QStringLiteral("DELETE FROM S022 WHERE DOKLAD = :DOKLAD"));
+    smaz.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad_);
+    smaz.ExecQuery();
+    if (typ_ == u"PV") {
+        smaz.ParamByName(QStringLiteral("DOKLAD")).setInt64(okno_.DokladPP);
+        smaz.ExecQuery();
+    }
+    radekSql_ = std::make_unique<VkladRadku>(tr_, QStringLiteral("S022"));
+    radekSql_->nastav(QStringLiteral("DATUM"), udajMemTab(p_.S091, "DATUM"));
+    radekSql_->nastav(QStringLiteral("BS"), QStringLiteral("N"));
+    radekSql_->nastav(QStringLiteral("BU"), QStringLiteral("N"));
+    p_.RP01.Close();
+    p_.RP01.Open();
+    radek_ = 0;
+    for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) {
+        zapisRadekZbozi();
+        const Currency mnoz = castka(p_.S092, "MNOZ");
+        if (TS001.ZpusRecPri > 0) {
+            pridejDoSouhrnu(QStringLiteral("R"), castka(p_.S092, "RECPRI"), mnoz);
+            pridejDoSouhrnu(QStringLiteral("A"), castka(p_.S092, "AUTPRI"), mnoz);
+        }
+        if (TS001.ZpusRecPri == 111 && typ_ == u"PR") {
+            if (castka(p_.S092, "RECPRI") > Currency()) zapisPoplatek(TS001.PolRecPri, mnoz, castka(p_.S092, "RECPRI"), false);
+            if (castka(p_.S092, "AUTPRI") > Currency()) zapisPoplatek(TS001.PolAutPri, mnoz, castka(p_.S092, "AUTPRI"), false);
+        }
+        if (typ_ == u"NA" && s003_.CisDod > 0 && !okno_.potvrzeniVyvozu) zapisDodavatelskouCenu();
+        const QString typ2 = text(p_.S092, "TYP2");
+        if (typ2 == u"2" || typ2 == u"3") zapisEvidCisla();
+    }
+    if (!okno_.zalohaDL.isZero()) zapisZalohu();
+    const bool souhrn = okno_.checkBoxRecPri
+                        && ((TS001.ZpusRecPri >= 1 && TS001.ZpusRecPri <= 3 && typ_ == u"NA")
+                            || (TS001.ZpusRecPri == 2 && typ_ == u"PR" && s003_.TypDPH.str() == u"000"));
+    if (souhrn) zapisSouhrnPoplatku();
+    zapisNaklady();
+}
+
+void SestavovacDokladu::zapisRadekZbozi()
+{
+    MemTable& r = p_.S092;
+    const MemTable& h = p_.S091;
+    VkladRadku& q = *radekSql_;
+    // the desk sells pieces of an item kept in hundreds of pieces: the line goes in hundreds
+    if (okno_.pprodej && TS001.PPKodProd == 12 && text(r, "S010MJ") == u"KSC" && text(r, "MJ") == u"KS") {
+        r.Edit();
+        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(castka(r, "MNOZ") / Currency::fromInt(100));
+        r.FieldByName(QStringLiteral("MJ")).setAsString(QStringLiteral("KSC"));
+        r.Post();
+    }
+    q.zRadku(r);
+    QString mj = text(r, "MJ");
+    Currency mnoz = castka(r, "MNOZ");
+    q.nastav(QStringLiteral("DOKLAD"), qlonglong(doklad_));
+    QVariant datum = udajMemTab(h, "DATUM");
+    if (okno_.pprodej && cislo(h, "CISODB") == 999999 && !r.FieldByName(QStringLiteral("DATZARDOV")).isNull())
+        datum = r.FieldByName(QStringLiteral("DATZARDOV")).AsDate();
+    q.nastav(QStringLiteral("DATUM"), datum);
+    q.nastav(QStringLiteral("DP"), dp_);
+    q.nastav(QStringLiteral("TYPDP"), typ_);
+    q.nastav(QStringLiteral("DRUHDP"), DruhDpRadku(druhDp_, text(r, "TISKPARAM")));
+    q.nastav(QStringLiteral("BZ"), BzRadku(typ_, TS001.ZapisPohybu, s003_.TypCenyP));
+    q.nastav(QStringLiteral("RADEK"), ++radek_);
+    q.nastav(QStringLiteral("BS"), QStringLiteral("N"));
+    q.nastav(QStringLiteral("KC"), QVariant::fromValue(KcRadku(castka(r, "CENA"), mnoz, mj)));
+    const CenyPred ceny{castka(r, "PCENA"),  castka(r, "PCENAD"), castka(r, "MPCENA"),
+                        castka(r, "MPCENAD"), castka(r, "PCENAP"), castka(r, "PCENAPD")};
+    const auto [pcenap, pcenapd] = PCenaP(ceny, TS001.ZobrSlevaDC, s003_.Dealer);
+    q.nastav(QStringLiteral("PCENAP"), QVariant::fromValue(pcenap));
+    q.nastav(QStringLiteral("PCENAPD"), QVariant::fromValue(pcenapd));
+    const int sklad = int(cislo(r, "SKLAD"));
+    q.nastav(QStringLiteral("STRED"), UdajRadku(sc02Stred_, true, udajMemTab(h, "STRED"), udajMemTab(r, "STRED"),
+                                                sc02Stred_ == u"3" ? udajSkladu(tr_, sklad, "STRED") : QVariant()));
+    QVariant anal = UdajRadku(sc02Anal_, false, udajMemTab(h, "ANAL"), udajMemTab(r, "ANAL"),
+                              sc02Anal_ == u"3" ? udajSkladu(tr_, sklad, "ANAL") : QVariant());
+    if (typ_ == u"PP" || typ_ == u"PV") {
+        anal = QString::number(cilovySklad_);
+        if (TS001.ObjPVnitro == 9 && cilovySklad_ == 4 && text(r, "TYP1") == u"3") anal = QStringLiteral("10");
+    }
+    q.nastav(QStringLiteral("ANAL"), anal);
+    q.nastav(QStringLiteral("VYKON"), UdajRadku(sc02Vykon_, false, udajMemTab(h, "VYKON"), udajMemTab(r, "VYKON"),
+                                                sc02Vykon_ == u"3" ? udajSkladu(tr_, sklad, "VYKON") : QVariant()));
+    if (sc02Zakazka_ == u"1" && !(TS001.ObjPVnitro == 9 && cislo(r, "CISLOOBJ") > 0))
+        q.nastav(QStringLiteral("ZAKAZKA"), udajMemTab(h, "ZAKAZKA"));
+    if (typ_ == u"PR" && TS001.UkazPos > 0) q.nastav(QStringLiteral("ODP"), cisloNeboNull(cislo(r, "POS")));
+    if (okno_.pprodej && TS001.PPKodProd == 12 && cislo(h, "CISODB") != 999999)
+        q.nastav(QStringLiteral("ODP"), udajMemTab(h, "CISODB"));
+    q.nastav(QStringLiteral("ZMENA"), ZmenaRadku(typ_, text(r, "CISLO"), okno_.novePol, castka(r, "MPCENAD"),
+                                                 castka(r, "PCENAD"), castka(r, "MZUST"), text(r, "ZMENA")));
+    const QString druh = text(r, "DRUH");
+    if (QString::compare(druh, QStringLiteral("2")) > 0) {
+        if (druh == u"8") q.nastav(QStringLiteral("MNOZ"), QVariant::fromValue(Currency()));
+        const QString c = text(r, "CISLO");
+        if (c != TS001.PolRecPri.trimmed() && c != TS001.PolAutPri.trimmed())
+            q.nastav(QStringLiteral("KC"), QVariant::fromValue(Currency()));
+    }
+    if (typ_ == u"PV") prevodNaPolozku(text(r, "CISLO"), skladHlavy_, false);
+    q.proved();
+    if (typ_ == u"PV") zapisPrijemPrevodu();
+}
+
+// A transfer may move an item into another one (S012 type 'P' of the item and
+// the store): its number, and with a factor the quantity and price.
+void SestavovacDokladu::prevodNaPolozku(const QString& polozka, int sklad, bool zMnozstviRadku)
+{
+    if (!maPrevody_) return;
+    db::Query q(tr_, QStringLiteral("select POLOZKA, KOEF from S012 where TYP = 'P' and CISLO = :CISLO and SKLAD = :SKLAD"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(polozka);
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ExecQuery();
+    if (q.Eof()) return;
+    radekSql_->nastav(QStringLiteral("CISLO"), q.field(0).AsString());
+    const Currency koef = q.field(1).AsCurrency();
+    if (koef > Currency() && koef != Currency::fromInt(1)) {
+        (void)zMnozstviRadku;
+        radekSql_->nastav(QStringLiteral("MNOZ"), QVariant::fromValue(castka(p_.S092, "MNOZ") * koef));
+        radekSql_->nastav(QStringLiteral("CENA"), QVariant::fromValue(castka(p_.S092, "CENA") / koef));
+    }
+}
+
+void SestavovacDokladu::zapisPrijemPrevodu()
+{
+    const MemTable& r = p_.S092;
+    VkladRadku& q = *radekSql_;
+    // the database may have valued the issue on insert: the receipt takes that value
+    db::Query z(tr_, QStringLiteral("SELECT CENA,KC,PORIZNAK,BZ FROM S022 WHERE (DOKLAD = :DOKLAD) AND (RADEK = :RADEK)"));
+    z.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad_);
+    z.ParamByName(QStringLiteral("RADEK")).setInteger(radek_);
+    z.ExecQuery();
+    const int sklad = int(cislo(r, "SKLAD"));
+    q.nastav(QStringLiteral("DOKLAD"), qlonglong(okno_.DokladPP));
+    q.nastav(QStringLiteral("DP"), dpPrijmu_);
+    q.nastav(QStringLiteral("TYPDP"), QStringLiteral("PP"));
+    q.nastav(QStringLiteral("DRUHDP"), DruhDpPrijmu(okno_.potvrzeniVyvozu, TH002.Uzel, cilovySklad_));
+    const bool doDesitky = TS001.ObjPVnitro == 9 && cilovySklad_ == 4 && text(r, "TYP1") == u"3";
+    q.nastav(QStringLiteral("SKLAD"), doDesitky ? 10 : cilovySklad_);
+    QString polozka = text(r, "CISLO");
+    if (okno_.precislovaniPrevodu && sklad == 11 && polozka.size() >= 4 && polozka.at(3) == QLatin1Char('X'))
+        polozka[3] = QLatin1Char('0');
+    q.nastav(QStringLiteral("CISLO"), polozka);
+    q.nastav(QStringLiteral("ANAL"), QString::number(sklad));
+    if (!z.Eof()) {
+        q.nastav(QStringLiteral("CENA"), z.field(0).AsVariant());
+        q.nastav(QStringLiteral("KC"), z.field(1).AsVariant());
+        q.nastav(QStringLiteral("PORIZNAK"), z.field(2).AsVariant());
+        q.nastav(QStringLiteral("BZ"), z.field(3).isNull() ? QVariant() : QVariant(z.field(3).AsString()));
+    }
+    z.Close();
+    q.nastav(QStringLiteral("CISLOOBJ"), cisloNeboNull(cislo(r, "VARSYMOBJ")));
+    q.nastav(QStringLiteral("RADEKOBJ"), udajMemTab(r, "RADEKOBJ"));
+    const int64_t cisloObj = cislo(r, "CISLOOBJ");
+    q.nastav(QStringLiteral("VARSYMOBJ"), cisloObj > 0 ? QVariant(QString::number(cisloObj)) : QVariant());
+    prevodNaPolozku(text(r, "CISLO"), cilovySklad_, true);
+    q.proved();
+}
+
+void SestavovacDokladu::pridejDoSouhrnu(const QString& typ, Currency poplatek, Currency mnoz)
+{
+    if (poplatek <= Currency()) return;
+    MemTable& t = p_.RP01;
+    const QString klic = typ + poplatek.toString();
+    if (t.Locate(QStringLiteral("CISRP"), klic)) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.FieldByName(QStringLiteral("TYP")).setAsString(typ);
+        t.FieldByName(QStringLiteral("CISRP")).setAsString(klic);
+        t.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency());
+        t.FieldByName(QStringLiteral("CENA")).setAsCurrency(poplatek);
+    }
+    t.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(t.FieldByName(QStringLiteral("MNOZ")).AsCurrency() + mnoz);
+    t.Post();
+}
+
+void SestavovacDokladu::zapisPoplatek(const QString& polozka, Currency mnoz, Currency poplatek, bool souhrn)
+{
+    VkladRadku& q = *radekSql_;
+    db::Query s(tr_, QStringLiteral("select * from S010 where CISLO = :CISLO"));
+    s.ParamByName(QStringLiteral("CISLO")).setString(polozka.trimmed());
+    s.ExecQuery();
+    QString typD;
+    q.nastav(QStringLiteral("CISLO"), polozka.trimmed());
+    for (const char* pole : {"NAZEV", "POPIS", "MJ", "SK", "DRUH"})
+        q.nastav(QLatin1String(pole), s.Eof() ? QVariant() : s.FieldByName(QLatin1String(pole)).AsVariant());
+    for (int i = 0; !s.Eof() && i < s.fieldCount(); ++i)
+        if (s.fieldName(i).compare(QStringLiteral("TYPD"), Qt::CaseInsensitive) == 0) typD = s.field(i).AsString().trimmed();
+    s.Close();
+    const Currency sazba = SazbaPodleTypD(typD, Currency::fromDouble(s003_.DPH1), Currency::fromDouble(s003_.DPH2),
+                                          Currency::fromDouble(s003_.DPH3));
+    const Currency sDph = Zaokrouhli(-2, poplatek * (Currency::fromInt(100) + sazba) / Currency::fromInt(100));
+    q.nastav(QStringLiteral("RADEK"), ++radek_);
+    q.nastav(QStringLiteral("SKLAD"), skladHlavy_);
+    q.nastav(QStringLiteral("MNOZ"), QVariant::fromValue(mnoz));
+    for (const char* pole : {"CENA", "PCENA", "PCENAP"}) q.nastav(QLatin1String(pole), QVariant::fromValue(poplatek));
+    q.nastav(QStringLiteral("KC"), QVariant::fromValue(Zaokrouhli(-2, poplatek * mnoz)));
+    q.nastav(QStringLiteral("PORIZNAK"), 0);
+    q.nastav(QStringLiteral("PCENAD"), QVariant::fromValue(sDph));
+    q.nastav(QStringLiteral("PCENAPD"), QVariant::fromValue(sDph));
+    q.nastav(QStringLiteral("SAZBADPH"), QVariant::fromValue(sazba));
+    for (const char* pole : {"PROC", "RADEVCIS", "RECPRI", "AUTPRI", "CISLOOBJ", "RADEKOBJ"}) q.nastav(QLatin1String(pole), 0);
+    q.nastav(QStringLiteral("VARSYMOBJ"), QVariant());
+    q.nastav(QStringLiteral("TISKPARAM"), kTiskParamNul);
+    if (souhrn) {
+        q.nastav(QStringLiteral("BS"), QStringLiteral("N"));
+        q.nastav(QStringLiteral("BZ"), QStringLiteral("A"));
+    }
+    q.proved();
+}
+
+void SestavovacDokladu::zapisSouhrnPoplatku()
+{
+    MemTable& t = p_.RP01;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString polozka = text(t, "TYP") == u"R" ? TS001.PolRecPri : TS001.PolAutPri;
+        zapisPoplatek(polozka, castka(t, "MNOZ"), castka(t, "CENA"), true);
+    }
+}
+
+void SestavovacDokladu::zapisZalohu()
+{
+    VkladRadku& q = *radekSql_;
+    q.nastav(QStringLiteral("RADEK"), ++radek_);
+    q.nastav(QStringLiteral("DOKLAD"), qlonglong(doklad_));
+    q.nastav(QStringLiteral("DP"), dp_);
+    q.nastav(QStringLiteral("TYPDP"), typ_);
+    q.nastav(QStringLiteral("DRUHDP"), druhDp_);
+    q.nastav(QStringLiteral("SKLAD"), skladHlavy_);
+    q.nastav(QStringLiteral("CISLO"), QStringLiteral("9990000000"));
+    q.nastav(QStringLiteral("NAZEV"), QVariant());
+    q.nastav(QStringLiteral("POPIS"), QStringLiteral("Uhrazena záloha hotově"));
+    q.nastav(QStringLiteral("MJ"), QStringLiteral("Kč"));
+    q.nastav(QStringLiteral("MNOZ"), -1);
+    for (const char* pole : {"CENA", "KC", "PORIZNAK", "SAZBADPH", "PROC", "RADEVCIS"}) q.nastav(QLatin1String(pole), 0);
+    for (const char* pole : {"PCENA", "PCENAD", "PCENAP", "PCENAPD"})
+        q.nastav(QLatin1String(pole), QVariant::fromValue(okno_.zalohaDL));
+    q.nastav(QStringLiteral("SK"), QStringLiteral("30"));
+    q.nastav(QStringLiteral("TISKPARAM"), kTiskParamNul);
+    q.proved();
+}
+
+void SestavovacDokladu::zapisNaklady()
+{
+    VkladRadku& q = *radekSql_;
+    MemTable& t = p_.S093;
+    for (t.First(); !t.Eof(); t.Next()) {
+        q.nastav(QStringLiteral("RADEK"), ++radek_);
+        q.nastav(QStringLiteral("DOKLAD"), qlonglong(doklad_));
+        q.nastav(QStringLiteral("DP"), dp_);
+        q.nastav(QStringLiteral("TYPDP"), typ_);
+        q.nastav(QStringLiteral("DRUHDP"), druhDp_);
+        q.nastav(QStringLiteral("SKLAD"), 0);
+        for (const char* pole : {"CISLO", "NAZEV", "POPIS"}) q.nastav(QLatin1String(pole), udajMemTab(t, pole));
+        q.nastav(QStringLiteral("MJ"), QStringLiteral("Kč"));
+        q.nastav(QStringLiteral("MNOZ"), 0);
+        q.nastav(QStringLiteral("CENA"), QVariant::fromValue(castka(t, "CENA")));
+        for (const char* pole : {"KC", "PORIZNAK", "PCENA", "PCENAD", "PCENAP", "PCENAPD", "SAZBADPH", "PROC", "MNOZREZ",
+                                 "VAHA", "OBJEM", "RADEKOBJ"})
+            q.nastav(QLatin1String(pole), 0);
+        for (const char* pole : {"SK", "KATSLEV", "STRED", "ANAL", "VYKON", "ZAKAZKA", "ODP", "ZMENA", "POZNAMKA2",
+                                 "CISLOOBJ", "VARSYMOBJ", "RADEVCIS"})
+            q.nastav(QLatin1String(pole), QVariant());
+        q.nastav(QStringLiteral("TISKPARAM"), kTiskParamNul);
+        q.proved();
+        zalozNakladovouPolozku();
+    }
+}
+
+// An acquisition cost the catalogue does not know becomes a cost item.
+void SestavovacDokladu::zalozNakladovouPolozku()
+{
+    const MemTable& t = p_.S093;
+    db::Query n(tr_, QStringLiteral("SELECT COUNT(*) AS POCET FROM S010 WHERE CISLO = :CISLO"));
+    n.ParamByName(QStringLiteral("CISLO")).setString(text(t, "CISLO"));
+    n.ExecQuery();
+    if (n.field(0).AsInteger() > 0) return;
+    n.Close();
+    VkladRadku i(tr_, QStringLiteral("S010"));
+    for (const char* pole : {"CISLO", "NAZEV", "POPIS"}) i.nastav(QLatin1String(pole), udajMemTab(t, pole));
+    i.nastav(QStringLiteral("CENA"), QVariant::fromValue(castka(t, "CENA")));
+    i.nastav(QStringLiteral("MJ"), QStringLiteral("Kč"));
+    i.nastav(QStringLiteral("SK"), QStringLiteral("30"));
+    i.nastav(QStringLiteral("DRUH"), QStringLiteral("8"));
+    i.nastav(QStringLiteral("TYP1"), QStringLiteral("1"));
+    i.nastav(QStringLiteral("TYP2"), QStringLiteral("1"));
+    const QString typD = text(t, "TYPD"), typDph = text(t, "TYPDPH");
+    i.nastav(QStringLiteral("TYPD"), typD.isEmpty() ? QStringLiteral("9") : typD);
+    i.nastav(QStringLiteral("TYPDPH"), typDph.isEmpty() ? QStringLiteral("009") : typDph);
+    i.proved();
+}
+
+void SestavovacDokladu::zapisEvidCisla()
+{
+    const MemTable& h = p_.S091;
+    const MemTable& r = p_.S092;
+    MemTable& e = p_.S096;
+    db::Query q(tr_, QStringLiteral("INSERT INTO S023 ( DOKLAD, RADEK   , PORADI, DP, DATPOH, OBDOBI, NAZEVDO, SKLAD,"
+                                    " CISLO, EVCISLO, ZARLIST, DATZAR, MNOZ) values (:DOKLAD, :RADEK, :PORADI, :DP,"
+                                    " :DATPOH, :OBDOBI, :NAZEVDO, :SKLAD, :CISLO, :EVCISLO, :ZARLIST, :DATZAR, :MNOZ)"));
+    const int radEvCis = int(cislo(r, "RADEVCIS"));
+    const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
+    int poradi = 0;
+    for (e.First(); !e.Eof(); e.Next()) {
+        if (cislo(e, "RADEVCIS") != radEvCis) continue;
+        q.ParamByName(QStringLiteral("RADEK")).setInteger(radEvCis);
+        q.ParamByName(QStringLiteral("PORADI")).setInteger(++poradi);
+        q.ParamByName(QStringLiteral("DATPOH")).setDate(datum);
+        q.ParamByName(QStringLiteral("OBDOBI")).setString(QString::number(VratObdobiUc(datum)));
+        q.ParamByName(QStringLiteral("NAZEVDO")).setString(text(h, "NAZEVDO"));
+        q.ParamByName(QStringLiteral("CISLO")).setString(text(r, "CISLO"));
+        q.ParamByName(QStringLiteral("EVCISLO")).setString(text(e, "EVCISLO"));
+        q.ParamByName(QStringLiteral("ZARLIST")).setString(text(e, "ZARLIST"));
+        q.ParamByName(QStringLiteral("DATZAR")).setValue(udajMemTab(e, "DATZAR"));
+        q.ParamByName(QStringLiteral("MNOZ")).setCurrency(castka(e, "MNOZ"));
+        const int pulky = typ_ == u"PV" ? 2 : 1;
+        for (int k = 0; k < pulky; ++k) {
+            q.ParamByName(QStringLiteral("DOKLAD")).setInt64(k == 0 ? doklad_ : okno_.DokladPP);
+            q.ParamByName(QStringLiteral("DP")).setString(k == 0 ? dp_ : dpPrijmu_);
+            q.ParamByName(QStringLiteral("SKLAD")).setInteger(k == 0 ? cislo(r, "SKLAD") : cilovySklad_);
+            q.ExecQuery();
+        }
+    }
+}
+
+// The supplier's price of a received item.
+void SestavovacDokladu::zapisDodavatelskouCenu()
+{
+    const MemTable& r = p_.S092;
+    const Currency cena = castka(r, "CENA");
+    const Currency kurz = castka(p_.S091, "KURZ");
+    db::Query n(tr_, QStringLiteral("select count(*) as POCET from S013 where (CISLO = :CISLO) and (CISDOD = :CISDOD)"));
+    n.ParamByName(QStringLiteral("CISLO")).setString(text(r, "CISLO"));
+    n.ParamByName(QStringLiteral("CISDOD")).setInteger(s003_.CisDod);
+    n.ExecQuery();
+    const bool je = n.field(0).AsInteger() > 0;
+    n.Close();
+    QString sql;
+    if (je) {
+        const bool cizi = kurz > Currency() && kurz != Currency::fromInt(1);
+        sql = QStringLiteral("update S013 set") + (cizi ? QStringLiteral("  CENA2 = :CENA2,") : QString())
+              + QStringLiteral("  CENA1 = :CENA1 where (CISLO = :CISLO) and (CISDOD = :CISDOD)");
+    } else {
+        sql = QStringLiteral("insert into S013 (CISLO,CISDOD,CENA1,CENA2) values (:CISLO,:CISDOD,:CENA1,:CENA2)");
+    }
+    db::Query q(tr_, sql);
+    q.ParamByName(QStringLiteral("CISLO")).setString(text(r, "CISLO"));
+    q.ParamByName(QStringLiteral("CISDOD")).setInteger(s003_.CisDod);
+    q.ParamByName(QStringLiteral("CENA1")).setCurrency(cena);
+    if (q.hasParam(QStringLiteral("CENA2")))
+        q.ParamByName(QStringLiteral("CENA2")).setCurrency(kurz.isZero() ? Currency() : cena / kurz);
+    q.ExecQuery();
+}
+
+} // namespace stock::doklady

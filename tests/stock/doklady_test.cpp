@@ -1,0 +1,594 @@
+// The stock documents: the rules that derive a row's values, whole documents
+// composed into a firm database and read back, the refusal of a line without
+// its quantity, price or date or with a too long item number, and the
+// document tables in a firm database of the previous version.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include "platform/db/dberror.h"
+#include "platform/db/query.h"
+#include "shared/context/globaly.h"
+#include "shared/firmatest.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "stock/doklady/ciziradky.h"
+#include "stock/doklady/odvozeni.h"
+#include "stock/doklady/sestavovac.h"
+#include "stock/karty/kontext.h"
+#include "support/fixtures.h"
+#include "support/prostredi.h"
+
+using namespace stock::doklady;
+
+// Readable texts in the failures of comparisons of rows.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+} // namespace
+
+// Each derived value of a head or line follows its table of cases.
+TEST(OdvozeniDokladu, EachDerivedValueFollowsItsCases)
+{
+    struct Druh {
+        const char* typ;
+        const char* danDokl;
+        int druh;
+    };
+    for (const Druh& d : {Druh{"PS", "0", 0}, Druh{"NA", "0", 1}, Druh{"VY", "0", 1}, Druh{"PP", "0", 1},
+                          Druh{"PR", "1", 2}, Druh{"SP", "0", 2}, Druh{"PV", "0", 2}, Druh{"PR", "4", 4},
+                          Druh{"IN", "4", 5}, Druh{"XY", "0", 2}})
+        EXPECT_EQ(DruhDp(d.typ, d.danDokl), d.druh) << d.typ << d.danDokl;
+    EXPECT_EQ(DruhDpRadku(2, "0000000100"), 3);
+    EXPECT_EQ(DruhDpRadku(2, "0000000000"), 2);
+    EXPECT_EQ(DruhDpRadku(1, "0000000100"), 1) << "only an issue line is marked";
+    EXPECT_EQ(DruhDpRadku(2, "0001"), 2) << "a short switch text has no position 8";
+    EXPECT_EQ(DruhDpPrijmu(true, 2, 4), 7);
+    EXPECT_EQ(DruhDpPrijmu(true, 1, 4), 1);
+    EXPECT_EQ(DruhDpPrijmu(false, 2, 4), 1);
+
+    struct Vyvoz {
+        const char* typDph;
+        bool par92;
+        const char *z1, *z2, *z3;
+        const char* vysledek;
+    };
+    for (const Vyvoz& v : {Vyvoz{"910", false, "0", "0", "0", "91"}, Vyvoz{"901", true, "1", "0", "0", "91"},
+                           Vyvoz{"710", false, "0", "0", "0", "71"}, Vyvoz{"415", false, "0", "0", "0", "05"},
+                           Vyvoz{"440", false, "0", "0", "0", "04"}, Vyvoz{"420", false, "0", "0", "0", "02"},
+                           Vyvoz{"000", true, "5", "0", "0", "02"}, Vyvoz{"000", false, "5", "6", "0", "21"},
+                           Vyvoz{"000", false, "0", "6", "7", "22"}, Vyvoz{"000", false, "0", "0", "7", "23"},
+                           Vyvoz{"000", false, "0", "0", "0", "00"}, Vyvoz{"900", false, "0", "0", "0", "00"}})
+        EXPECT_EQ(VyvozTyp(v.typDph, v.par92, K(v.z1), K(v.z2), K(v.z3)), QString::fromLatin1(v.vysledek)) << v.typDph;
+
+    EXPECT_EQ(KcRadku(K("250"), K("3"), "%"), K("7.5")) << "a percent line is a hundredth of price times quantity";
+    EXPECT_EQ(KcRadku(K("12.345"), K("1"), "ks"), K("12.35"));
+    EXPECT_EQ(KcRadku(K("0.333"), K("3"), "%"), K("0.01"));
+
+    EXPECT_EQ(BzRadku("NA", 0, "1"), "A");
+    EXPECT_EQ(BzRadku("NA", 1, "1"), "A");
+    EXPECT_EQ(BzRadku("PR", 1, "1"), "N");
+    EXPECT_EQ(BzRadku("PS", 2, "1"), "A");
+    EXPECT_EQ(BzRadku("NA", 0, "9"), "N") << "a receipt priced later waits for its valuation";
+
+    EXPECT_EQ(KcCelC(K("100"), K("25.125"), true, "NA", 0), K("2513"));
+    EXPECT_EQ(KcCelC(K("100"), K("25.1235"), false, "PR", 0), K("2512.35"));
+    EXPECT_EQ(KcCelC(K("100"), K("25"), false, "NA", 0), K("100"));
+
+    EXPECT_EQ(CuDokladu(7, 0, 1, "PR", 3), 7);
+    EXPECT_EQ(CuDokladu(7, 0, 2, "PR", 3), 3);
+    EXPECT_EQ(CuDokladu(0, 9, 11, "SP", 3), 9);
+    EXPECT_EQ(CuDokladu(0, 0, 11, "PV", 3), 3);
+
+    EXPECT_EQ(BfDokladu("PR", "0", false, "", false), "1");
+    EXPECT_EQ(BfDokladu("PR", "1", false, "", false), "0");
+    EXPECT_EQ(BfDokladu("PR", "0", true, "", false), "3");
+    EXPECT_EQ(BfDokladu("NA", "0", false, "21", false), "9");
+    EXPECT_EQ(BfDokladu("NA", "0", false, "", true), "9");
+
+    EXPECT_EQ(DpPrijmu("61"), "21");
+    EXPECT_EQ(DpPrijmu("P1"), "81");
+
+    const QVariant h("H"), r("R"), s("S");
+    EXPECT_EQ(UdajRadku("1", true, h, r, s), h);
+    EXPECT_EQ(UdajRadku("", true, h, r, s), h) << "not a number reads as 1";
+    EXPECT_EQ(UdajRadku("2", false, h, r, s), r);
+    EXPECT_EQ(UdajRadku("3", false, h, r, s), s);
+    EXPECT_EQ(UdajRadku("4", true, h, r, s), r);
+    EXPECT_FALSE(UdajRadku("4", false, h, r, s).isValid());
+    EXPECT_FALSE(UdajRadku("0", true, h, r, s).isValid());
+
+    const CenyPred c{K("10"), K("12.1"), K("20"), K("24.2"), K("30"), K("36.3")};
+    EXPECT_EQ(PCenaP(c, 1, "3"), std::make_pair(K("10"), K("12.1")));
+    EXPECT_EQ(PCenaP(c, 0, "3"), std::make_pair(K("20"), K("24.2")));
+    EXPECT_EQ(PCenaP(CenyPred{K("10"), K("12.1"), {}, {}, K("30"), K("36.3")}, 0, ""), std::make_pair(K("30"), K("36.3")));
+    EXPECT_EQ(PCenaP(CenyPred{K("10"), K("12.1"), {}, {}, {}, {}}, 1, "7"), std::make_pair(K("10"), K("12.1")));
+
+    EXPECT_EQ(ZmenaRadku("NA", "A1", ",B,A1,", K("1"), K("2"), K("3"), "x"), "N");
+    EXPECT_EQ(ZmenaRadku("NA", "A1", "", K("1"), K("2"), K("3"), "x"), "!");
+    EXPECT_EQ(ZmenaRadku("PS", "A1", "", K("1"), K("2"), K("0"), "x"), "*");
+    EXPECT_EQ(ZmenaRadku("VY", "A1", "", K("2"), K("2"), K("3"), "x"), "");
+    EXPECT_EQ(ZmenaRadku("PR", "A1", ",A1,", K("1"), K("2"), K("3"), "V"), "V");
+}
+
+// ---------------------------------------------------------------- documents in a firm database
+
+namespace {
+
+struct DokladySkladu : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TS001 = TS001Rec{};
+        TS002 = TS002Rec{};
+        TS002.KnihaSDok = 3;
+        TH002.CU = 5;
+        TH002.Uzel = 1;
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL, STRED, ANAL, VYKON, ZAKAZKA) "
+               "values ('21', 'Příjem', 'NA', '0', '1', '2', '3', '0')");
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '0')");
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('61', 'Převod', 'PV', '0')");
+        proved("insert into SC04 (SKLAD, NAZEV, UZEL, STRED, ANAL, VYKON) values (1, 'Hlavní', 1, 'S1', 'A1', 'V1')");
+        proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Pobočka', 4)");
+        proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('NAKL1', 'Doprava', 'Kč', '8', '30')");
+        proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('A100', 'Šroub', 'ks', '1', '10')");
+        proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('B200', 'Matice', 'ks', '1', '10')");
+        // what the transaction's context says while the lines go in
+        proved("create table KONTEXT_T (ZNAK varchar(10) character set UTF8, DOKLAD varchar(20) character set UTF8, "
+               "POZNAMKA varchar(60) character set UTF8, CU varchar(10) character set UTF8)");
+        proved("create trigger S022_KONTEXT_T for S022 after insert as begin "
+               "insert into KONTEXT_T values (rdb$get_context('USER_TRANSACTION', 'KORVAN_ZNAK'), "
+               "rdb$get_context('USER_TRANSACTION', 'KORVAN_DOKLAD'), "
+               "rdb$get_context('USER_TRANSACTION', 'KORVAN_POZNAMKA'), "
+               "rdb$get_context('USER_TRANSACTION', 'KORVAN_CU')); end");
+    }
+
+    // A head on `datum` and `pocet` lines of `sklad`; the caller fills the rest.
+    static void hlava(PametDokladu& p, int64_t doklad, const char* dp, int sklad, int pskl = 0)
+    {
+        p.S091.Append();
+        p.S091.FieldByName("DOKLAD").setAsInteger(doklad);
+        p.S091.FieldByName("DP").setAsString(dp);
+        p.S091.FieldByName("DATUM").setAsDate(QDate(2024, 3, 15));
+        p.S091.FieldByName("NAZEVDO").setAsString(QStringLiteral("Železářství Novák"));
+        p.S091.FieldByName("FAKTCELK").setAsCurrency(K("1210"));
+        p.S091.FieldByName("KURZ").setAsCurrency(K("1"));
+        p.S091.FieldByName("MENA").setAsString("CZK");
+        p.S091.FieldByName("SKLAD").setAsInteger(sklad);
+        p.S091.FieldByName("PSKL").setAsInteger(pskl);
+        p.S091.FieldByName("STRED").setAsString("HS");
+        p.S091.Post();
+    }
+    static void radek(PametDokladu& p, const char* cislo, const char* mj, const char* mnoz, const char* cena,
+                      int sklad = 1, int radEvCis = 0, const char* typ2 = "1")
+    {
+        p.S092.Append();
+        p.S092.FieldByName("SKLAD").setAsInteger(sklad);
+        p.S092.FieldByName("CISLO").setAsString(cislo);
+        p.S092.FieldByName("NAZEV").setAsString(QStringLiteral("Šroub"));
+        p.S092.FieldByName("MJ").setAsString(mj);
+        p.S092.FieldByName("DRUH").setAsString("1");
+        p.S092.FieldByName("MNOZ").setAsCurrency(K(mnoz));
+        p.S092.FieldByName("CENA").setAsCurrency(K(cena));
+        p.S092.FieldByName("PCENA").setAsCurrency(K("100"));
+        p.S092.FieldByName("PCENAD").setAsCurrency(K("121"));
+        p.S092.FieldByName("STRED").setAsString("RS");
+        p.S092.FieldByName("ANAL").setAsString("RA");
+        p.S092.FieldByName("TISKPARAM").setAsString("0000000000");
+        p.S092.FieldByName("RADEVCIS").setAsInteger(radEvCis);
+        p.S092.FieldByName("TYP2").setAsString(typ2);
+        p.S092.Post();
+    }
+    static void evidCislo(PametDokladu& p, int radEvCis, const char* evCislo, const char* mnoz)
+    {
+        p.S096.Append();
+        p.S096.FieldByName("RADEVCIS").setAsInteger(radEvCis);
+        p.S096.FieldByName("EVCISLO").setAsString(evCislo);
+        p.S096.FieldByName("MNOZ").setAsCurrency(K(mnoz));
+        p.S096.Post();
+    }
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
+};
+
+} // namespace
+
+// A sale on a delivery note with a cash advance: the head, the goods lines
+// (a "%" line among them), the advance row, the serial numbers and the log
+// go in; the context names the document while the lines go in and is gone
+// afterwards; nothing is written to S004.
+TEST_F(DokladySkladu, ASaleIsComposedWholeUnderItsContext)
+{
+    TS003Rec s003;
+    s003.Typ = "PR";
+    s003.DanDokl = "0";
+    s003.TypDPH = "415";
+    s003.Vypis = 12;
+    s003.DPH1 = 12;
+    s003.DPH2 = 21;
+    OknoDokladu okno;
+    okno.zalohaDL = K("500");
+    okno.zmena1 = "Zápis";
+    okno.Memo1 = "Poznámka";
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        stock::obejdiKarty(tr, true);   // the rows as composed, not as the cards value them
+        hlava(p, 1001, "51", 1);
+        radek(p, "A100", "ks", "2", "50", 1, 1, "2");
+        radek(p, "B200", "%", "3", "250");
+        evidCislo(p, 1, "SN-1", "1");
+        evidCislo(p, 1, "SN-2", "1");
+        evidCislo(p, 2, "SN-X", "1");
+        SestavovacDokladu s(tr, p, s003, okno);
+        s.Zapis();
+        EXPECT_EQ(s.pocetRadku(), 3);
+        db::Query k(tr, "select rdb$get_context('USER_TRANSACTION', 'KORVAN_DOKLAD') from rdb$database");
+        k.ExecQuery();
+        EXPECT_TRUE(k.field(0).isNull()) << "the context is cleared at the end";
+        k.Close();
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select DOKLAD, DP, TYPDP, KNIHA, OBDOBI, CU, CU2, UZEL, POL, BN, BS, BF, VYVOZ_TYP, KOEFKURZU, "
+                    "VYPIS, TISKST1, TISKPROD, TEXT1, KCCELC, DPH2 from S021"),
+              QStringList{"1001|51|PR|3|202403|5|0|1|2|N|N|1|05|1|12|N|N|Poznámka|1210|21"});
+    EXPECT_EQ(radky("select RADEK, DOKLAD, DATUM, DP, TYPDP, DRUHDP, BZ, BS, BU, SKLAD, CISLO, MJ, MNOZ, CENA, KC, "
+                    "PCENA, PCENAP, PCENAPD, STRED, TISKPARAM from S022 order by RADEK"),
+              (QStringList{"1|1001|15.3.2024|51|PR|2|A|N||1|A100|ks|2|50|100|100|100|121|HS|0000000000",
+                           "2|1001|15.3.2024|51|PR|2|A|N||1|B200|%|3|250|7.5|100|100|121|HS|0000000000",
+                           "3|1001|15.3.2024|51|PR|2|A|N||1|9990000000|Kč|-1|0|0|500|500|500|HS|0000000000"}));
+    EXPECT_EQ(radky("select NAZEV, POPIS, SK from S022 where RADEK = 3"), QStringList{"|Uhrazena záloha hotově|30"});
+    EXPECT_EQ(radky("select DOKLAD, RADEK, PORADI, DP, DATPOH, OBDOBI, NAZEVDO, SKLAD, CISLO, EVCISLO, MNOZ from S023 "
+                    "order by PORADI"),
+              (QStringList{"1001|1|1|51|15.3.2024|202403|Železářství Novák|1|A100|SN-1|1",
+                           "1001|1|2|51|15.3.2024|202403|Železářství Novák|1|A100|SN-2|1"}))
+        << "only a line of serial-numbered items writes its numbers";
+    EXPECT_EQ(radky("select DOKLAD, TEXT, DATUM, DP, NAZEVDO, FAKTCELK, CU from S071"),
+              QStringList{"1001|Zápis|15.3.2024|51|Železářství Novák|1210|5"});
+    EXPECT_EQ(radky("select distinct ZNAK, DOKLAD, POZNAMKA, CU from KONTEXT_T"),
+              QStringList{"PR|1001|Železářství Novák|5"});
+    if (cislo("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'S004'") > 0) {
+        EXPECT_EQ(cislo("select count(*) from S004"), 0);
+    }
+}
+
+// A transfer gives a second head for its receiving half and, per line, a
+// receiving row of the same number carrying the issuing row's stored value;
+// its serial numbers are written for both halves.
+TEST_F(DokladySkladu, ATransferGetsItsReceivingHalfWithTheSameLineNumbers)
+{
+    TS003Rec s003;
+    s003.Typ = "PV";
+    s003.DanDokl = "0";
+    OknoDokladu okno;
+    okno.DokladPP = 2002;
+    okno.nazevSkladu = QStringLiteral("Hlavní");
+    // the database values an issue on insert (here at 7 a unit, cost 1)
+    proved("create trigger S022_OCENENI_T for S022 active before insert position 32000 as begin "
+           "if (NEW.TYPDP = 'PV') then begin NEW.CENA = 7; NEW.KC = NEW.MNOZ * 7; NEW.PORIZNAK = 1; end end");
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        hlava(p, 2001, "61", 1, 2);
+        p.S091.Edit();
+        p.S091.FieldByName("OBJEDNAVKA").setAsString("OBJ-7");
+        p.S091.FieldByName("CISLOOBJ").setAsString("C-9");
+        p.S091.Post();
+        radek(p, "A100", "ks", "4", "25", 1, 1, "3");
+        radek(p, "B200", "ks", "1", "10");
+        evidCislo(p, 1, "SN-1", "4");
+        SestavovacDokladu(tr, p, s003, okno).Zapis();
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select DOKLAD, DP, TYPDP, DODLIST, OBJEDNAVKA, CISLOOBJ, NAZEVDO, UZEL from S021 order by DOKLAD"),
+              (QStringList{"2001|61|PV||OBJ-7|C-9|Železářství Novák|1", "2002|21|PP|2001|C-9|OBJ-7|Sklad 1 - Hlavní|4"}));
+    EXPECT_EQ(radky("select DOKLAD, RADEK, DP, TYPDP, DRUHDP, SKLAD, CISLO, ANAL, MNOZ from S022 order by RADEK, DOKLAD"),
+              (QStringList{"2001|1|61|PV|2|1|A100|2|4", "2002|1|21|PP|1|2|A100|1|4", "2001|2|61|PV|2|1|B200|2|1",
+                           "2002|2|21|PP|1|2|B200|1|1"}));
+    // the receiving row carries the value the database stored on its issuing row
+    EXPECT_EQ(radky("select CENA, KC, PORIZNAK from S022 where DOKLAD = 2002 order by RADEK"),
+              (QStringList{"7|28|1", "7|7|1"}));
+    EXPECT_EQ(cislo("select count(*) from S022 V join S022 P on P.DOKLAD = 2002 and P.RADEK = V.RADEK "
+                    "where V.DOKLAD = 2001 and P.CENA = V.CENA and P.KC = V.KC and P.PORIZNAK is not distinct from V.PORIZNAK "
+                    "and P.BZ = V.BZ"),
+              2);
+    EXPECT_EQ(radky("select DOKLAD, DP, SKLAD, EVCISLO from S023 order by DOKLAD"),
+              (QStringList{"2001|61|1|SN-1", "2002|21|2|SN-1"}));
+}
+
+// A receipt takes its line codes from where the movement type says, and its
+// acquisition costs become cost rows; a cost the catalogue lacks becomes a
+// cost item.
+TEST_F(DokladySkladu, AReceiptWritesItsCostRowsAndNewCostItems)
+{
+    TS003Rec s003;
+    s003.Typ = "NA";
+    s003.DanDokl = "0";
+    OknoDokladu okno;
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        stock::obejdiKarty(tr, true);   // the rows as composed, not as the cards value them
+        hlava(p, 3001, "21", 1);
+        radek(p, "A100", "ks", "10", "5");
+        for (const auto& [cislo, nazev, cena] : {std::tuple{"NAKL1", "Doprava", "150"}, std::tuple{"NAKL2", "Clo", "80"}}) {
+            p.S093.Append();
+            p.S093.FieldByName("CISLO").setAsString(cislo);
+            p.S093.FieldByName("NAZEV").setAsString(nazev);
+            p.S093.FieldByName("CENA").setAsCurrency(K(cena));
+            p.S093.Post();
+        }
+        SestavovacDokladu(tr, p, s003, okno).Zapis();
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select RADEK, DRUHDP, BZ, SKLAD, CISLO, MJ, MNOZ, CENA, KC, STRED, ANAL, VYKON, TISKPARAM "
+                    "from S022 order by RADEK"),
+              (QStringList{"1|1|A|1|A100|ks|10|5|50|HS|RA|V1|0000000000",
+                           "2|1|A|0|NAKL1|Kč|0|150|0||||0000000000",
+                           "3|1|A|0|NAKL2|Kč|0|80|0||||0000000000"}));
+    EXPECT_EQ(radky("select CISLO, NAZEV, MJ, SK, DRUH, CENA from S010 where CISLO starting 'NAKL' order by CISLO"),
+              (QStringList{"NAKL1|Doprava|Kč|30|8|0", "NAKL2|Clo|Kč|30|8|80"}));
+}
+
+// Fees: a sale under per-line fees gets a fee row right after its goods
+// line; a receipt asking for fee totals gets one row per fee and rate after
+// its lines.
+TEST_F(DokladySkladu, FeesGoAsRowsAfterTheirLineOrAsTotalsAfterTheLines)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('RECFEE', 'Recyklace', 'ks', '9', '40')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('AUTFEE', 'Autorský', 'ks', '9', '40')");
+    TS001.PolRecPri = "RECFEE";
+    TS001.PolAutPri = "AUTFEE";
+    struct Pripad {
+        const char* typ;
+        int zpusob;
+        bool souhrn;
+        const char* dp;
+        QStringList radky;
+    };
+    const Pripad pripady[] = {
+        {"PR", 111, false, "51",
+         {"1|A100|3|40|120|100|121", "2|RECFEE|3|2.5|7.5|2.5|2.5", "3|B200|4|10|40|100|121", "4|AUTFEE|4|1|4|1|1"}},
+        {"NA", 1, true, "21",
+         {"1|A100|3|40|120|100|121", "2|B200|4|10|40|100|121", "3|RECFEE|3|2.5|7.5|2.5|2.5", "4|AUTFEE|4|1|4|1|1"}},
+    };
+    int64_t doklad = 6000;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.typ);
+        TS001.ZpusRecPri = c.zpusob;
+        TS003Rec s003;
+        s003.Typ = c.typ;
+        s003.DanDokl = "0";
+        OknoDokladu okno;
+        okno.checkBoxRecPri = c.souhrn;
+        {
+            db::Transaction tr(dm.pFIBDBData);
+            PametDokladu p;
+            DefinujPametDokladu(tr, p);
+            stock::obejdiKarty(tr, true);   // the rows as composed, not as the cards value them
+            hlava(p, ++doklad, c.dp, 1);
+            radek(p, "A100", "ks", "3", "40");
+            radek(p, "B200", "ks", "4", "10");
+            p.S092.First();
+            p.S092.Edit();
+            p.S092.FieldByName("RECPRI").setAsCurrency(K("2.5"));
+            p.S092.Post();
+            p.S092.Next();
+            p.S092.Edit();
+            p.S092.FieldByName("AUTPRI").setAsCurrency(K("1"));
+            p.S092.Post();
+            SestavovacDokladu(tr, p, s003, okno).Zapis();
+            tr.commit();
+        }
+        EXPECT_EQ(radky("select RADEK, CISLO, MNOZ, CENA, KC, PCENAP, PCENAD from S022 where DOKLAD = "
+                        + QString::number(doklad) + " order by RADEK"),
+                  c.radky);
+    }
+}
+
+// At the cash desk an item kept in hundreds of pieces is sold by the piece:
+// the line goes in hundreds, and the log says it was a cash sale.
+TEST_F(DokladySkladu, ACashSaleOfAnItemKeptInHundredsGoesInHundreds)
+{
+    TS001.PPKodProd = 12;
+    TS003Rec s003;
+    s003.Typ = "PR";
+    s003.DanDokl = "2";
+    OknoDokladu okno;
+    okno.pprodej = true;
+    okno.zmena1 = "Prodej";
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        stock::obejdiKarty(tr, true);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        hlava(p, 7001, "51", 1);
+        radek(p, "A100", "KS", "250", "2");
+        radek(p, "B200", "KS", "3", "2");
+        p.S092.First();
+        p.S092.Edit();
+        p.S092.FieldByName("S010MJ").setAsString("KSC");
+        p.S092.Post();
+        SestavovacDokladu(tr, p, s003, okno).Zapis();
+        EXPECT_EQ(p.S092.RecordCount(), 2);
+        p.S092.First();
+        EXPECT_EQ(p.S092.FieldByName("MJ").AsString(), "KSC") << "the memory line is converted too";
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select RADEK, MJ, MNOZ, CENA, KC from S022 order by RADEK"),
+              (QStringList{"1|KSC|2.5|2|5", "2|KS|3|2|6"}));
+    EXPECT_EQ(radky("select TEXT from S071"), QStringList{"Prodej - pokladní prodej"});
+}
+
+// A row for a table of another owner refuses the document before any row of
+// it goes in.
+TEST_F(DokladySkladu, ARowForATableNotWrittenYetRefusesTheDocument)
+{
+    TS003Rec s003;
+    s003.Typ = "SM";
+    db::Transaction tr(dm.pFIBDBData);
+    PametDokladu p;
+    DefinujPametDokladu(tr, p);
+    hlava(p, 4001, "21", 1);
+    try {
+        SestavovacDokladu(tr, p, s003, OknoDokladu{}).Zapis();
+        FAIL() << "written";
+    } catch (const ChybiZapis& e) {
+        EXPECT_EQ(e.tabulka(), "D041");
+        EXPECT_TRUE(e.text().contains(QStringLiteral("drobný majetek"))) << e.text().toStdString();
+    }
+    db::Query q(tr, "select count(*) from S021");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInteger(), 0);
+}
+
+// A line without its quantity, price or date is refused by the database and
+// the refusal names the column; so is an item number longer than the column.
+TEST_F(DokladySkladu, ALineWithoutItsValuesOrWithATooLongItemIsRefusedNamingTheColumn)
+{
+    struct Pripad {
+        const char* sql;
+        const char* sloupec;
+    };
+    const Pripad pripady[] = {
+        {"insert into S022 (DOKLAD, RADEK, DATUM, MNOZ, CENA) values (1, 1, current_date, null, 5)", "\"S022\".\"MNOZ\""},
+        {"insert into S022 (DOKLAD, RADEK, DATUM, MNOZ, CENA) values (1, 1, current_date, 2, null)", "\"S022\".\"CENA\""},
+        {"insert into S022 (DOKLAD, RADEK, DATUM, MNOZ, CENA) values (1, 1, null, 2, 5)", "\"S022\".\"DATUM\""},
+    };
+    for (const Pripad& p : pripady) {
+        try {
+            proved(p.sql);
+            ADD_FAILURE() << "accepted: " << p.sql;
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromLatin1(p.sloupec))) << e.text().toStdString();
+        }
+    }
+    // the same refusals when the composer writes such a line
+    TS003Rec s003;
+    s003.Typ = "NA";
+    for (int pripad = 0; pripad < 2; ++pripad) {
+        db::Transaction tr(dm.pFIBDBData);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        hlava(p, 5001, "21", 1);
+        radek(p, "A100", "ks", "1", "5");
+        if (pripad == 0) {
+            p.S092.Edit();
+            p.S092.FieldByName("MNOZ").Clear();
+            p.S092.Post();
+        } else {
+            p.S093.Append();
+            p.S093.FieldByName("CISLO").setAsString("1234567890123456");
+            p.S093.FieldByName("CENA").setAsCurrency(K("1"));
+            p.S093.Post();
+        }
+        try {
+            SestavovacDokladu(tr, p, s003, OknoDokladu{}).Zapis();
+            ADD_FAILURE() << "written " << pripad;
+        } catch (const db::DbError& e) {
+            const QString ocek = pripad == 0 ? QStringLiteral("\"S022\".\"MNOZ\"")
+                                             : QStringLiteral("\"S022\".\"CISLO\": expected length 15, actual 16");
+            EXPECT_TRUE(e.text().contains(ocek)) << e.text().toStdString();
+        }
+    }
+    EXPECT_THROW(proved("insert into S022 (DOKLAD, RADEK, DATUM, MNOZ, CENA, CISLO) "
+                        "values (1, 1, current_date, 1, 1, '1234567890123456')"),
+                 db::DbError);
+    EXPECT_EQ(cislo("select count(*) from S022"), 0);
+}
+
+// ---------------------------------------------------------------- upgrade
+
+namespace {
+
+const QStringList kTabulkyDokladu = {"S021", "S022", "S023", "S071"};
+
+QStringList popisDokladu(db::Database& d)
+{
+    const QString tabulky = QStringLiteral("('S021', 'S022', 'S023', 'S071')");
+    const QStringList dotazy = {
+        "select r.RDB$RELATION_NAME, r.RDB$FIELD_POSITION, r.RDB$FIELD_NAME, f.RDB$FIELD_TYPE, f.RDB$FIELD_LENGTH, "
+        "f.RDB$FIELD_SCALE, f.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_SET_ID, coalesce(r.RDB$COLLATION_ID, "
+        "f.RDB$COLLATION_ID), coalesce(r.RDB$NULL_FLAG, 0), cast(r.RDB$DEFAULT_SOURCE as varchar(200)) "
+        "from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+        "where r.RDB$RELATION_NAME in " + tabulky + " order by 1, 2",
+        "select i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, coalesce(i.RDB$UNIQUE_FLAG, 0), s.RDB$FIELD_POSITION, "
+        "s.RDB$FIELD_NAME from RDB$INDICES i join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "where i.RDB$RELATION_NAME in " + tabulky + " and i.RDB$INDEX_NAME not starting 'RDB$' order by 1, 2, 4",
+        "select c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, c.RDB$CONSTRAINT_TYPE, c.RDB$INDEX_NAME "
+        "from RDB$RELATION_CONSTRAINTS c where c.RDB$RELATION_NAME in " + tabulky +
+        " and c.RDB$CONSTRAINT_NAME not starting 'INTEG_' order by 1, 2",
+        "select RDB$RELATION_NAME, RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, cast(RDB$TRIGGER_SOURCE as varchar(2000)) "
+        "from RDB$TRIGGERS where RDB$RELATION_NAME in " + tabulky + " and RDB$TRIGGER_NAME = 'S071_BI'",
+        "select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME = 'S071_ID'",
+    };
+    QStringList out;
+    for (const QString& q : dotazy) out << testsupport::radky(d, q);
+    return out;
+}
+
+} // namespace
+
+// A firm database of the previous version gets the document tables from its
+// upgrade as the template has them, also when it has some of them, and a
+// second run of the script changes nothing.
+TEST_F(DokladySkladu, AnOlderFirmDatabaseGetsTheDocumentTablesFromItsUpgrade)
+{
+    proved("drop trigger S022_KONTEXT_T");
+    proved("drop table KONTEXT_T");
+    QStringList ocekavane;
+    {
+        testsupport::TempDatabase vzor("DATA.FDB");
+        ocekavane = popisDokladu(*vzor.connect());
+    }
+    for (const char* i : {"S021_DATUM", "S021_NAZEVDO", "S021_FAKTURA", "S021_VYPIS", "S021_OBJEDNAVKA",
+                             "S022_SKLAD_CISLO", "S022_CISLO", "S022_DATUM", "S022_CISLOOBJ", "S023_SKLAD_CISLO_EVCISLO",
+                             "S071_DOKLAD"})
+        EXPECT_EQ(ocekavane.filter(QRegularExpression("\\|" + QString::fromLatin1(i) + "\\|0\\|0\\|")).size(), 1) << i;
+    EXPECT_EQ(ocekavane.filter(QRegularExpression("^S022\\|S022_(MNOZ|CENA|DATUM)_NN\\|NOT NULL\\|")).size(), 3);
+
+    // objects of other owners built on these tables (triggers, procedures, views) go
+    // first; the upgrade makes them again
+    QStringList vsechny;
+    for (const auto& [typ, prikaz] : {std::pair{2, "DROP TRIGGER "}, std::pair{5, "DROP PROCEDURE "}, std::pair{1, "DROP VIEW "}})
+        for (const QString& z : testsupport::radky(
+                 dm.pFIBDBData, "select distinct trim(RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES where RDB$DEPENDENT_TYPE = "
+                                    + QString::number(typ)
+                                    + " and RDB$DEPENDED_ON_NAME in ('S021', 'S022', 'S023', 'S071') "
+                                      "and RDB$DEPENDENT_NAME <> 'S071_BI'"))
+            vsechny << QString::fromLatin1(prikaz) + z;
+    for (const QString& t : kTabulkyDokladu) vsechny << "DROP TABLE " + t;
+    vsechny << "DROP GENERATOR S071_ID";
+    struct Pripad {
+        const char* nazev;
+        QStringList odstranit;
+    };
+    const Pripad pripady[] = {
+        {"none of the tables", vsechny},
+        {"some of them", {"DROP TABLE S023", "DROP INDEX S021_VYPIS", "DROP TRIGGER S071_BI"}},
+        {"every table", {}},
+    };
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(updatedb);
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const QString& s : p.odstranit) proved(s);
+        for (int beh = 1; beh <= 2; ++beh) {
+            proved(QStringLiteral("update HVER set VERZE = 533"));
+            inst.h02().UpgradeDatDB();
+            EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+            EXPECT_EQ(popisDokladu(dm.pFIBDBData), ocekavane) << beh;
+        }
+        EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+    }
+    // the log numbers its rows from the generator
+    proved("insert into S071 (DOKLAD, TEXT) values (1, 'x')");
+    EXPECT_EQ(cislo("select count(*) from S071 where ID is not null"), 1);
+}
