@@ -1,5 +1,5 @@
 # The libraries most starts never use (barcodes, PDF reading, archives,
-# transfers, XML, workbooks) are opened by the program when one of their
+# transfers, XML, workbooks, the cipher of stored secrets) are opened by the program when one of their
 # routines is first called (src/platform/knihovny): the program is compiled
 # against their headers but not linked with them, and is told the file name
 # under which the system's loader finds each. Elsewhere than on x86-64 Linux
@@ -10,7 +10,8 @@ set(_korvan_optional
   ZIP     zip                              PkgConfig::LIBZIP
   CURL    curl                             PkgConfig::LIBCURL
   XML     xml2                             PkgConfig::LIBXML2
-  XLSX    xlsxwriter                       PkgConfig::XLSXWRITER)
+  XLSX    xlsxwriter                       PkgConfig::XLSXWRITER
+  CRYPTO  "${OPENSSL_CRYPTO_LIBRARY}"      "")
 set(_pkg_dirs ${POPPLER_QT6_LIBRARY_DIRS} ${LIBZIP_LIBRARY_DIRS} ${LIBCURL_LIBRARY_DIRS}
               ${LIBXML2_LIBRARY_DIRS} ${XLSXWRITER_LIBRARY_DIRS})
 
@@ -24,7 +25,7 @@ endif()
 
 while(_korvan_optional)
   list(POP_FRONT _korvan_optional _key _lib _target)
-  if(_target)
+  if(_target AND NOT IS_ABSOLUTE "${_lib}")
     find_library(KORVAN_SO_${_key}_FILE NAMES ${_lib} HINTS ${_pkg_dirs} REQUIRED)
     set(_file "${KORVAN_SO_${_key}_FILE}")
   else()

@@ -14,14 +14,15 @@
 #define KORVAN_SO_CURL "libcurl.so"
 #define KORVAN_SO_XML "libxml2.so"
 #define KORVAN_SO_XLSX "libxlsxwriter.so"
+#define KORVAN_SO_CRYPTO "libcrypto.so"
 #endif
 
 namespace knihovny {
 namespace {
 
-constexpr int kPocet = 6;
+constexpr int kPocet = 7;
 const char* const kSoubory[kPocet] = {KORVAN_SO_ZINT, KORVAN_SO_POPPLER, KORVAN_SO_ZIP,
-                                      KORVAN_SO_CURL, KORVAN_SO_XML,     KORVAN_SO_XLSX};
+                                      KORVAN_SO_CURL, KORVAN_SO_XML,     KORVAN_SO_XLSX, KORVAN_SO_CRYPTO};
 
 std::atomic<void*> g_otevrene[kPocet];
 std::mutex g_otevirani;
@@ -175,6 +176,7 @@ korvan_odl_resolve:
 #define ODL_CURL 3
 #define ODL_XML 4
 #define ODL_XLSX 5
+#define ODL_CRYPTO 6
 
 // Every routine of the libraries that the program calls (C++ routines by
 // their linker names).
@@ -263,12 +265,26 @@ KORVAN_ODLOZENA(ODL_XLSX, worksheet_set_row)
 KORVAN_ODLOZENA(ODL_XLSX, worksheet_write_number)
 KORVAN_ODLOZENA(ODL_XLSX, worksheet_write_string)
 
+// the cipher of stored secrets
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_CIPHER_CTX_ctrl)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_CIPHER_CTX_free)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_CIPHER_CTX_new)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_DecryptFinal_ex)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_DecryptInit_ex)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_DecryptUpdate)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_EncryptFinal_ex)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_EncryptInit_ex)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_EncryptUpdate)
+KORVAN_ODLOZENA(ODL_CRYPTO, EVP_aes_256_gcm)
+KORVAN_ODLOZENA(ODL_CRYPTO, RAND_bytes)
+
 #undef ODL_ZINT
 #undef ODL_POPPLER
 #undef ODL_ZIP
 #undef ODL_CURL
 #undef ODL_XML
 #undef ODL_XLSX
+#undef ODL_CRYPTO
 #undef KORVAN_ODLOZENA
 #undef KORVAN_ODLOZENA_
 

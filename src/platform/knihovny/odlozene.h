@@ -3,12 +3,13 @@
 // workbooks) are not loaded with the program: most starts use none of them,
 // and loading them cost the start tens of milliseconds. Each is opened the
 // first time one of its routines is called; the calls themselves stay as
-// they are written against the libraries' own headers.
+// they are written against the libraries' own headers. The same holds for
+// the cipher library that seals stored secrets.
 #include <QString>
 
 namespace knihovny {
 
-enum class Knihovna { Zint, Poppler, Zip, Curl, Xml, Xlsx };
+enum class Knihovna { Zint, Poppler, Zip, Curl, Xml, Xlsx, Crypto };
 
 // The library's file name as the system's loader knows it.
 QString jmeno(Knihovna k);
