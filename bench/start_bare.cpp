@@ -76,12 +76,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o == &okno_ && e->type() == QEvent::UpdateRequest) {
+            // The window paints itself now; "okno" follows the finished paint.
             okno_.removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
-                std::puts("okno");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            QCoreApplication::sendEvent(&okno_, e);
+            std::puts("okno");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return true;
         }
         return false;
     }
@@ -120,8 +121,8 @@ int main(int argc, char** argv)
     buildMenus(w);
     for (int i = 0; i < 7; ++i) w.statusBar()->addWidget(new QLabel(w.statusBar()), i == 6 ? 1 : 0);
     w.resize(1024, 768);
-    // As the program does under KORVAN_KONEC_PO_STARTU: after the window's
-    // first paint the event loop runs once more, then "okno" and the end.
+    // As the program does under KORVAN_KONEC_PO_STARTU: "okno" as soon as
+    // the window's first paint is done, then the end.
     KonecPoVykresleni konec(w);
     w.show();
     const int rc = app.exec();

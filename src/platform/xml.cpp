@@ -8,6 +8,7 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 #include <mutex>
+#include "platform/knihovny/odlozene.h"
 
 namespace xmlsafe {
 
@@ -21,6 +22,14 @@ xmlParserInputPtr refuseExternal(const char* url, const char*, xmlParserCtxtPtr 
 }
 
 void quiet(void*, const char*, ...) {}
+
+// Releases what the library allocated through its own release routine, a
+// variable of the library (the program opens it only when first used).
+void release(void* p)
+{
+    static xmlFreeFunc* const f = static_cast<xmlFreeFunc*>(knihovny::adresa(knihovny::Knihovna::Xml, "xmlFree"));
+    (*f)(p);
+}
 
 void initialise()
 {
@@ -162,7 +171,7 @@ QString text(const _xmlNode* node)
     if (!node) return {};
     xmlChar* s = xmlNodeGetContent(node);
     QString r = fromXml(s);
-    xmlFree(s);
+    xmlsafe::release(s);
     return r;
 }
 
@@ -171,7 +180,7 @@ QString attribute(const _xmlNode* node, const char* name)
     if (!node) return {};
     xmlChar* s = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
     QString r = fromXml(s);
-    xmlFree(s);
+    xmlsafe::release(s);
     return r;
 }
 
@@ -269,7 +278,7 @@ QString Reader::attribute(const char* name) const
     if (!reader_) return {};
     xmlChar* s = xmlTextReaderGetAttribute(reader_, reinterpret_cast<const xmlChar*>(name));
     QString r = fromXml(s);
-    xmlFree(s);
+    xmlsafe::release(s);
     return r;
 }
 

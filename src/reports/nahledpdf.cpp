@@ -8,9 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
 #include "reports/nastavenistrany.h"
 #include "reports/rtfvystup.h"
@@ -23,6 +20,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "platform/knihovny/pdfsoubory.h"
 #include "platform/ui.h"
 
 TPdfNahledu PdfNahledu;
@@ -128,10 +126,7 @@ bool ZapisPdfSoubor(TSestVystup& AVystup, const QString& ASoubor, QString* AChyb
 int PocetStranPdf(const QString& ASoubor, const QString& AHeslo)
 {
     try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processFile(lokalni(ASoubor).constData(), AHeslo.isEmpty() ? nullptr : AHeslo.toUtf8().constData());
-        return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
+        return pdfsoubory::pocetStran(ASoubor, AHeslo);
     } catch (const std::exception&) {
         return -1;
     }
@@ -140,10 +135,7 @@ int PocetStranPdf(const QString& ASoubor, const QString& AHeslo)
 void PripojPrilohyPdf(const QString& ASoubor, const QStringList& APrilohy, QStringList& AVynechane,
                       const PrubehPdf& APrubeh)
 {
-    QPDF cil;
-    cil.emptyPDF();
-    QPDFPageDocumentHelper stranky(cil);
-    std::vector<std::unique_ptr<QPDF>> zdroje;   // alive until the destination is written
+    pdfsoubory::Slouceni cil;
     int maximum = int(APrilohy.size());
     if (QFileInfo::exists(ASoubor)) {
         ++maximum;
@@ -157,26 +149,17 @@ void PripojPrilohyPdf(const QString& ASoubor, const QStringList& APrilohy, QStri
             QFile::remove(zdroj);
             if (!QFile::copy(ASoubor, zdroj)) zdroj = ASoubor;
         }
-        auto pdf = std::make_unique<QPDF>();
-        pdf->setSuppressWarnings(true);
-        pdf->processFile(lokalni(zdroj).constData());   // a damaged report throws to the caller
-        for (QPDFPageObjectHelper& s : QPDFPageDocumentHelper(*pdf).getAllPages()) stranky.addPage(s, false);
-        zdroje.push_back(std::move(pdf));
+        cil.pridej(zdroj, false);   // a damaged report throws to the caller
     }
     if (APrubeh) APrubeh(0, maximum);
     int krok = maximum - int(APrilohy.size());
     for (const QString& priloha : APrilohy) {
-        auto pdf = std::make_unique<QPDF>();
-        pdf->setSuppressWarnings(true);
         try {
             QFile f(priloha);
             if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("soubor nelze číst");
             if (!f.read(1024).contains("%PDF-")) throw std::runtime_error("není to soubor PDF");
             f.close();
-            pdf->processFile(lokalni(priloha).constData());
-            if (pdf->isEncrypted()) throw std::runtime_error("soubor je chráněn heslem");
-            for (QPDFPageObjectHelper& s : QPDFPageDocumentHelper(*pdf).getAllPages()) stranky.addPage(s, false);
-            zdroje.push_back(std::move(pdf));
+            cil.pridej(priloha, true);
         } catch (const std::exception& e) {
             AVynechane.append(priloha + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
         }
@@ -184,8 +167,7 @@ void PripojPrilohyPdf(const QString& ASoubor, const QStringList& APrilohy, QStri
     }
     const QString docasny = docasnyVedle(ASoubor);
     try {
-        QPDFWriter w(cil, lokalni(docasny).constData());
-        w.write();
+        cil.zapis(docasny);
     } catch (const std::exception& e) {
         QFile::remove(docasny);
         throw std::runtime_error(e.what());
@@ -197,14 +179,7 @@ void SifrujPdf(const QString& ASoubor, const QString& AHeslo)
 {
     const QString docasny = docasnyVedle(ASoubor);
     try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processFile(lokalni(ASoubor).constData());
-        QPDFWriter w(pdf, lokalni(docasny).constData());
-        const QByteArray heslo = AHeslo.toUtf8();
-        w.setR6EncryptionParameters(heslo.constData(), heslo.constData(), true, true, true, true, true, true,
-                                    qpdf_r3p_full, true);
-        w.write();
+        pdfsoubory::sifruj(ASoubor, docasny, AHeslo);
     } catch (const std::exception& e) {
         QFile::remove(docasny);
         throw std::runtime_error(e.what());

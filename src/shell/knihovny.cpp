@@ -1,4 +1,5 @@
 #include "shell/knihovny.h"
+#include "platform/knihovny/odlozene.h"
 #include "platform/ui.h"
 #include <poppler-qt6.h>
 #include <zint.h>
@@ -7,6 +8,8 @@ namespace {
 
 bool popplerOdpovida()
 {
+    // The library is opened on first use: one that cannot be opened does not answer.
+    if (!knihovny::nacti(knihovny::Knihovna::Poppler)) return false;
     // A tiny valid PDF with its cross-reference table: the library must parse
     // it and report one page.
     const QByteArray objs[] = {
@@ -28,6 +31,7 @@ bool popplerOdpovida()
 
 bool zintOdpovida()
 {
+    if (!knihovny::nacti(knihovny::Knihovna::Zint)) return false;
     zint_symbol* s = ZBarcode_Create();
     if (!s) return false;
     s->symbology = BARCODE_CODE128;

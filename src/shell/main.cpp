@@ -13,9 +13,9 @@
 namespace {
 
 // With KORVAN_KONEC_PO_STARTU=1 the program measures its own start: once the
-// start-up has finished and the main window has painted itself, the event loop
-// runs once more, "okno" goes to standard output and the program ends with 0
-// as at any end (the log closed, the databases detached).
+// start-up has finished and the main window has painted itself, "okno" goes to
+// standard output and the program ends with 0 as at any end (the log closed,
+// the databases detached).
 class KonecPoStartu : public QObject {
 public:
     explicit KonecPoStartu(TFormH01& okno) : QObject(&okno), okno_(okno)
@@ -31,12 +31,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (hotovo_ && o == &okno_ && e->type() == QEvent::UpdateRequest) {
+            // The window paints itself now; "okno" follows the finished
+            // paint, before the work queued for after the first screen.
             okno_.removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
-                std::puts("okno");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            QCoreApplication::sendEvent(&okno_, e);
+            std::puts("okno");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return true;
         }
         return false;
     }

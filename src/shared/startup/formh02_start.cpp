@@ -168,9 +168,6 @@ void TFormH02::H02_Init()
         ZalozZkusebniFirmu();
         pocetFirem = 1;
     }
-    // The PDF and barcode libraries are linked: only check that they answer,
-    // once the main window is drawn (nothing of the first screen uses them).
-    if (kontrolaKnihoven) PoPrvniObrazovce(this, kontrolaKnihoven);
     // The hidden module forms, registered in start-up order for the loading
     // of their parameters.
     if (vytvorModuloveFormy) vytvorModuloveFormy(this);
@@ -190,6 +187,12 @@ void TFormH02::H02_Init()
     PravaAMenu();
     // Done.
     UkazPrubeh(QStringLiteral("HOTOVO !"));
+    // The PDF and barcode libraries are opened when first used: only check
+    // that they open and answer, once the main window is drawn (nothing of the
+    // first screen uses them). Queued here, after the last repaint of the
+    // start-up panel: queued earlier, a pass of the event loop within the
+    // start-up would open them.
+    if (kontrolaKnihoven) PoPrvniObrazovce(this, kontrolaKnihoven);
     // The start goes into the change log once the main window is drawn: its
     // commit waits for the disk, and nothing of the first screen needs it.
     // Queued here, after the last repaint of the start-up panel, so that no
