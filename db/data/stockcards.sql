@@ -191,7 +191,8 @@ END^
 -- Moves turnovers onto a card, creating the card from its item when the
 -- warehouse has none yet. DATUM is the date of the movement (null: none);
 -- ODCHOD 1 says a line of that date left the card, so the last-movement date
--- is looked up again when it was that line's. NAKUP is the purchase price of a
+-- is looked up again among the card's lines when it was that line's (a card
+-- left without lines keeps the date it had). NAKUP is the purchase price of a
 -- valued receipt (null: none): it becomes the card's last purchase price when
 -- the receipt is its latest movement.
 --
@@ -208,7 +209,6 @@ AS
 DECLARE HOTOVO SMALLINT = 0;
 DECLARE OCENENO SMALLINT;
 DECLARE KONEC TIMESTAMP;
-DECLARE D0101 DATE;
 DECLARE P_NAZEV VARCHAR(15);
 DECLARE P_POPIS VARCHAR(40);
 DECLARE P_MJ VARCHAR(3);
@@ -219,8 +219,6 @@ BEGIN
   IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_PRENOSU_CENY') = '1') THEN
     NAKUP = NULL;
   OCENENO = IIF(PRIJEM <> 0 OR KPRIJEM <> 0 OR PNPRIJEM <> 0 OR VYDEJ <> 0 OR KVYDEJ <> 0 OR PNVYDEJ <> 0, 1, 0);
-  IF (ODCHOD = 1) THEN
-    SELECT FIRST 1 DATUM0101 FROM S001 INTO :D0101;
   KONEC = DATEADD(30 SECOND TO CAST('NOW' AS TIMESTAMP));
   WHILE (HOTOVO = 0) DO
   BEGIN
@@ -233,9 +231,9 @@ BEGIN
         WHEN :DATUM IS NULL THEN DATPOH
         WHEN :ODCHOD = 1 THEN
           IIF(DATPOH IS NULL OR DATPOH > :DATUM, DATPOH,
-              (SELECT MAX(L.DATUM) FROM S022 L
-                WHERE L.SKLAD = :SKLAD AND L.CISLO = :CISLO AND L.BS = 'N' AND L.DRUH < '4'
-                  AND L.DRUHDP IN (1, 2, 3) AND L.BZ IN ('A', 'N') AND L.DATUM >= COALESCE(:D0101, L.DATUM)))
+              COALESCE((SELECT MAX(L.DATUM) FROM S022 L
+                         WHERE L.SKLAD = :SKLAD AND L.CISLO = :CISLO AND L.BS = 'N' AND L.DRUH < '4'
+                           AND L.DRUHDP IN (1, 2, 3) AND L.BZ IN ('A', 'N')), DATPOH))
         WHEN DATPOH IS NULL OR DATPOH < :DATUM THEN :DATUM
         ELSE DATPOH END,
       CENA = IIF(:NAKUP IS NOT NULL AND (DATPOH IS NULL OR DATPOH <= :DATUM), :NAKUP, CENA),
@@ -398,17 +396,14 @@ END^
 -- A line that moved to an earlier date on its card: the card's last-movement
 -- date is looked up again (the move itself only ever raises it).
 CREATE TRIGGER S022_AU30 FOR S022 ACTIVE AFTER UPDATE POSITION 30 AS
-DECLARE D0101 DATE;
 BEGIN
   IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_KARET') IS NOT DISTINCT FROM '1') THEN
     EXIT;
   IF (NOT (NEW.DATUM < OLD.DATUM) OR OLD.SKLAD IS DISTINCT FROM NEW.SKLAD OR OLD.CISLO IS DISTINCT FROM NEW.CISLO) THEN
     EXIT;
-  SELECT FIRST 1 DATUM0101 FROM S001 INTO :D0101;
   UPDATE S011 K SET DATPOH = (SELECT MAX(L.DATUM) FROM S022 L
                                WHERE L.SKLAD = K.SKLAD AND L.CISLO = K.CISLO AND L.BS = 'N' AND L.DRUH < '4'
-                                 AND L.DRUHDP IN (1, 2, 3) AND L.BZ IN ('A', 'N')
-                                 AND L.DATUM >= COALESCE(:D0101, L.DATUM))
+                                 AND L.DRUHDP IN (1, 2, 3) AND L.BZ IN ('A', 'N'))
    WHERE K.SKLAD = OLD.SKLAD AND K.CISLO = OLD.CISLO AND K.DATPOH = OLD.DATUM;
 END^
 
