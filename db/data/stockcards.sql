@@ -425,7 +425,8 @@ END^
 
 -- The price history: one row for each change of a card's purchase or selling
 -- prices or of its opening state, with the balance before and after and the
--- transaction's change note. The turnovers that lines move are not recorded
+-- transaction's change note (its texts come in the program's connection
+-- character set, UTF8). The turnovers that lines move are not recorded
 -- here: the lines themselves are that history (the movements list reads
 -- them), and a row for every line would double the cost of each document and
 -- bury the price changes the printouts of this table list.
@@ -447,9 +448,9 @@ BEGIN
     VALUES (GEN_ID(S031_ID, 1), CURRENT_TIMESTAMP, NEW.SKLAD, NEW.CISLO, NEW.NAZEV, NEW.POPIS, NEW.MJ,
             OLD.ZUST, OLD.KZUST, OLD.CENA, OLD.PCENA, OLD.PCENAD,
             NEW.ZUST, NEW.KZUST, NEW.CENA, NEW.PCENA, NEW.PCENAD,
-            LEFT(RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_ZNAK'), 2),
+            LEFT(CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_ZNAK') AS VARCHAR(255) CHARACTER SET UTF8), 2),
             IIF(COALESCE(:DOKLAD, '') = '', NULL, CAST(:DOKLAD AS BIGINT)),
-            LEFT(RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_POZNAMKA'), 80),
+            LEFT(CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_POZNAMKA') AS VARCHAR(255) CHARACTER SET UTF8), 80),
             IIF(COALESCE(:CU, '') = '', NULL, CAST(:CU AS INTEGER)));
 END^
 
