@@ -41,6 +41,7 @@ struct Env {
     QTemporaryDir dir;
     db::Database d;
     std::vector<double> cardMs, bypassedMs;
+    int64_t cardWrites = 0, bypassedWrites = 0;   // pages the attachment wrote
     int64_t nextDocument = 1;
 
     // The setting is the database's own: every later attachment writes under it.
@@ -89,6 +90,16 @@ const QString kLine = QStringLiteral(
     " PORIZNAK) values (:DOKLAD, :RADEK, :DATUM, :DP, :TYPDP, :DRUHDP, 'A', 'N', 'N', 1, :CISLO, :NAZEV, 'ks', '1',"
     " :MNOZ, :CENA, :KC, 0)");
 
+// Pages this attachment has written so far.
+int64_t pageWrites()
+{
+    db::Transaction t(env->d, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select s.MON$PAGE_WRITES from MON$IO_STATS s join MON$ATTACHMENTS a"
+                                  " on a.MON$STAT_ID = s.MON$STAT_ID where a.MON$ATTACHMENT_ID = current_connection"));
+    q.ExecQuery();
+    return q.field(0).AsInt64();
+}
+
 // Writes `count` documents, one transaction each; gives the time in ms.
 double writeDocuments(int count, bool bypass)
 {
@@ -132,8 +143,10 @@ void alternating(benchmark::State& state)
             // The side that starts alternates, so neither always meets a warmer cache.
             const bool cardsFirst = kolo % 2 == 0;
             for (bool bypass : {!cardsFirst, cardsFirst}) {
+                const int64_t writes = pageWrites();
                 const double ms = writeDocuments(perRound, bypass);
                 (bypass ? env->bypassedMs : env->cardMs).push_back(ms);
+                (bypass ? env->bypassedWrites : env->cardWrites) += pageWrites() - writes;
                 total += ms;
             }
         }
@@ -167,6 +180,10 @@ int summary(Env& e)
                 "  ratio %.2f (goal at most 2.0); the cards %s their lines\n",
                 kRounds, docs, kLines, kForcedWrites ? "on" : "off", cards / 1000, cards / docs, bypassed / 1000,
                 bypassed / docs, cards / bypassed, karty ? "equal" : "DO NOT EQUAL");
+    std::printf("  pages written a document: cards %.1f, bypassed %.1f\n", double(e.cardWrites) / docs,
+                double(e.bypassedWrites) / docs);
+    for (size_t i = 0; i < e.cardMs.size(); ++i)
+        std::printf("  round %zu: cards %.0f ms, bypassed %.0f ms\n", i + 1, e.cardMs[i], e.bypassedMs[i]);
     return karty && cards <= 2.0 * bypassed ? 0 : 1;
 }
 

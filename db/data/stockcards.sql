@@ -193,15 +193,18 @@ END^
 -- ODCHOD 1 says a line of that date left the card, so the last-movement date
 -- is looked up again among the card's lines when it was that line's (a card
 -- left without lines keeps the date it had). NAKUP is the purchase price of a
--- valued receipt (null: none): it becomes the card's last purchase price when
--- the receipt is its latest movement.
+-- valued receipt (null: none): when the receipt is the card's latest movement
+-- it becomes the last purchase price of the card and of its item; an older
+-- receipt written late leaves both.
 --
 -- The writers' transactions do not wait for locks. Two writers moving the same
 -- card at once would make the second fail at once; instead the update is tried
 -- again until the other writer ends (then it adds onto what the other wrote),
 -- and only a card held longer than 30 seconds is refused with a message.
+-- CISLO has the collation of the cards' key, so that the card is found by its
+-- key and not by a scan of its whole warehouse.
 CREATE PROCEDURE S011_POHYB (
-  SKLAD SMALLINT, CISLO VARCHAR(15),
+  SKLAD SMALLINT, CISLO VARCHAR(15) COLLATE PXW_CSY,
   PRIJEM NUMERIC(18,4), KPRIJEM NUMERIC(18,4), PNPRIJEM NUMERIC(18,4), NPRIJEM NUMERIC(18,4),
   VYDEJ NUMERIC(18,4), KVYDEJ NUMERIC(18,4), PNVYDEJ NUMERIC(18,4), NVYDEJ NUMERIC(18,4),
   DATUM DATE, ODCHOD SMALLINT, NAKUP NUMERIC(18,4))
@@ -215,6 +218,7 @@ DECLARE P_MJ VARCHAR(3);
 DECLARE P_CENA NUMERIC(18,4);
 DECLARE P_PCENA NUMERIC(18,4);
 DECLARE P_PCENAD NUMERIC(18,4);
+DECLARE PUVDAT DATE;
 BEGIN
   IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_PRENOSU_CENY') = '1') THEN
     NAKUP = NULL;
@@ -241,7 +245,8 @@ BEGIN
         (KMNOZ + KPRIJEM + :KPRIJEM - KVYDEJ - :KVYDEJ + PNMNOZ + PNPRIJEM + :PNPRIJEM - PNVYDEJ - :PNVYDEJ)
           / (MNOZ + PRIJEM + :PRIJEM - VYDEJ - :VYDEJ),
         POSLPRUMC)
-    WHERE SKLAD = :SKLAD AND CISLO = :CISLO;
+    WHERE SKLAD = :SKLAD AND CISLO = :CISLO
+    RETURNING OLD.DATPOH INTO :PUVDAT;
     IF (ROW_COUNT > 0) THEN
       HOTOVO = 1;
     ELSE
@@ -261,6 +266,19 @@ BEGIN
       IF (CAST('NOW' AS TIMESTAMP) > KONEC) THEN
         EXCEPTION S011_KARTA 'Skladovou kartu ' || SKLAD || '/' || CISLO
           || ' déle než 30 sekund mění jiný zápis; zkuste to znovu';
+    END
+  END
+  IF (NAKUP IS NULL OR (PUVDAT IS NOT NULL AND PUVDAT > DATUM)) THEN
+    EXIT;
+  HOTOVO = 0;
+  WHILE (HOTOVO = 0) DO
+  BEGIN
+    UPDATE S010 SET CENA = :NAKUP WHERE CISLO = :CISLO AND CENA IS DISTINCT FROM :NAKUP;
+    HOTOVO = 1;
+    WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+    BEGIN
+      IF (CAST('NOW' AS TIMESTAMP) > KONEC) THEN
+        EXCEPTION S011_KARTA 'Položku ' || CISLO || ' déle než 30 sekund mění jiný zápis; zkuste to znovu';
     END
   END
 END^
@@ -350,47 +368,24 @@ BEGIN
       OLD.DATUM, 1, NULL);
 END^
 
--- Queues an issue written without a price for the valuation of pending issues,
--- and carries the purchase price of a card's latest valued receipt into its item.
+-- Queues an issue written without a price for the valuation of pending
+-- issues: a new one, or a line that became one.
 CREATE TRIGGER S022_AIUD15 FOR S022 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 15 AS
 DECLARE P1 NUMERIC(18,4); DECLARE P2 NUMERIC(18,4); DECLARE P3 NUMERIC(18,4); DECLARE P4 NUMERIC(18,4);
 DECLARE V1 NUMERIC(18,4); DECLARE V2 NUMERIC(18,4); DECLARE V3 NUMERIC(18,4); DECLARE V4 NUMERIC(18,4);
 DECLARE PLATI SMALLINT;
-DECLARE HOTOVO SMALLINT = 0;
-DECLARE KONEC TIMESTAMP;
 BEGIN
-  IF (DELETING OR RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_KARET') IS NOT DISTINCT FROM '1') THEN
-    EXIT;
-  EXECUTE PROCEDURE S022_PODIL (NEW.DRUHDP, NEW.BZ, NEW.BS, NEW.DRUH, NEW.DATUM, NEW.MNOZ, NEW.KC, NEW.PORIZNAK)
-    RETURNING_VALUES :P1, :P2, :P3, :P4, :V1, :V2, :V3, :V4, :PLATI;
-  IF (PLATI = 0) THEN
-    EXIT;
-  IF (V4 <> 0 AND (INSERTING OR OLD.BZ IS DISTINCT FROM 'N' OR OLD.SKLAD IS DISTINCT FROM NEW.SKLAD
-                   OR OLD.CISLO IS DISTINCT FROM NEW.CISLO OR OLD.DRUHDP NOT IN (2, 3))) THEN
-    INSERT INTO S005 (ID, SKLAD, CISLO, DOKLAD, RADEK, DATUM, MNOZ, DATZAPISU)
-      VALUES (GEN_ID(S005_ID, 1), NEW.SKLAD, NEW.CISLO, NEW.DOKLAD, NEW.RADEK, NEW.DATUM, NEW.MNOZ, CURRENT_TIMESTAMP);
-  IF (P1 = 0 OR NEW.DRUHDP <> 1 OR NEW.TYPDP IS NOT DISTINCT FROM 'IN' OR NOT (NEW.CENA > 0)
-      OR RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_PRENOSU_CENY') IS NOT DISTINCT FROM '1') THEN
+  IF (DELETING OR NEW.BZ IS DISTINCT FROM 'N' OR NEW.DRUHDP IS NULL OR NEW.DRUHDP NOT IN (2, 3)
+      OR RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_BEZ_KARET') IS NOT DISTINCT FROM '1') THEN
     EXIT;
   IF (UPDATING) THEN
-    IF (OLD.CENA IS NOT DISTINCT FROM NEW.CENA AND OLD.BZ IS NOT DISTINCT FROM NEW.BZ
-        AND OLD.DATUM IS NOT DISTINCT FROM NEW.DATUM AND OLD.DRUHDP IS NOT DISTINCT FROM NEW.DRUHDP) THEN
+    IF (OLD.BZ = 'N' AND OLD.DRUHDP IN (2, 3) AND OLD.SKLAD = NEW.SKLAD AND OLD.CISLO = NEW.CISLO) THEN
       EXIT;
-  -- Only the card's latest movement sets the item's price; an older receipt
-  -- written late leaves it.
-  IF (NOT EXISTS (SELECT 1 FROM S011 WHERE SKLAD = NEW.SKLAD AND CISLO = NEW.CISLO AND DATPOH = NEW.DATUM)) THEN
-    EXIT;
-  KONEC = DATEADD(30 SECOND TO CAST('NOW' AS TIMESTAMP));
-  WHILE (HOTOVO = 0) DO
-  BEGIN
-    UPDATE S010 SET CENA = NEW.CENA WHERE CISLO = NEW.CISLO AND CENA IS DISTINCT FROM NEW.CENA;
-    HOTOVO = 1;
-    WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
-    BEGIN
-      IF (CAST('NOW' AS TIMESTAMP) > KONEC) THEN
-        EXCEPTION S011_KARTA 'Položku ' || NEW.CISLO || ' déle než 30 sekund mění jiný zápis; zkuste to znovu';
-    END
-  END
+  EXECUTE PROCEDURE S022_PODIL (NEW.DRUHDP, NEW.BZ, NEW.BS, NEW.DRUH, NEW.DATUM, NEW.MNOZ, NEW.KC, NEW.PORIZNAK)
+    RETURNING_VALUES :P1, :P2, :P3, :P4, :V1, :V2, :V3, :V4, :PLATI;
+  IF (PLATI = 1) THEN
+    INSERT INTO S005 (ID, SKLAD, CISLO, DOKLAD, RADEK, DATUM, MNOZ, DATZAPISU)
+      VALUES (GEN_ID(S005_ID, 1), NEW.SKLAD, NEW.CISLO, NEW.DOKLAD, NEW.RADEK, NEW.DATUM, NEW.MNOZ, CURRENT_TIMESTAMP);
 END^
 
 -- A line that moved to an earlier date on its card: the card's last-movement
