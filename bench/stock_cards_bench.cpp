@@ -70,7 +70,8 @@ struct Env {
         bench::exec(d, QStringLiteral("insert into S001 (DATUM0101, DATUM3112) values ('2024-01-01', '2024-12-31')"));
         db::Transaction t(d);
         db::Query item(t, QStringLiteral("insert into S010 (CISLO, NAZEV, MJ, DRUH, CENA, PCENA) values (:C, :N, 'ks', '1', 10, 15)"));
-        db::Query card(t, QStringLiteral("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA) values (1, :C, :N, 'ks', 1000, 10000, 10)"));
+        db::Query card(t, QStringLiteral("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, POSLPRUMC, DATPOH)"
+                                      " values (1, :C, :N, 'ks', 1000, 10000, 10, 10, '2024-01-02')"));
         for (int i = 0; i < kItems; ++i) {
             const QString c = QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0'));
             for (db::Query* q : {&item, &card}) {
