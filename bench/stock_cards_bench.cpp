@@ -2,9 +2,9 @@
 // statements with the triggers bypassed, alternating in rounds in one process
 // on one database:
 //   cards     per document: a transaction, ten lines (five valued receipts,
-//             five valued issues of ten different items of one warehouse)
-//             inserted into S022 through one prepared statement, commit; the
-//             triggers move every line onto its card;
+//             five valued issues of ten different items of one warehouse of
+//             200 cards) inserted into S022 through one prepared statement,
+//             commit; the triggers move every line onto its card;
 //   bypassed  the same, after the transaction's card bypass is set (the one
 //             statement more is part of what a bypassing writer does).
 // Forced writes are set on the database before the benchmark attaches, so both
@@ -13,6 +13,10 @@
 // sets the documents of each side (10000), KORVAN_BENCH_KOL the rounds they are
 // split into (10). The summary prints both sides' times and their ratio; the
 // goal (cards at most twice the bypassed time) decides the exit status.
+// The cards are those of a running firm: they carry a last average price and a
+// last-movement date already. (Freshly inserted cards with those empty grow at
+// their first movements; measured here, that nearly doubled the pages every
+// later document wrote, on a table packed full of such cards.)
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <cstdio>
