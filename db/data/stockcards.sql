@@ -160,13 +160,25 @@ RETURNS (
   VYDEJ NUMERIC(18,4), KVYDEJ NUMERIC(18,4), PNVYDEJ NUMERIC(18,4), NVYDEJ NUMERIC(18,4), PLATI SMALLINT)
 AS
 DECLARE D0101 DATE;
+DECLARE T VARCHAR(255);
 BEGIN
   PRIJEM = 0; KPRIJEM = 0; PNPRIJEM = 0; NPRIJEM = 0;
   VYDEJ = 0; KVYDEJ = 0; PNVYDEJ = 0; NVYDEJ = 0; PLATI = 0;
   IF (BS IS DISTINCT FROM 'N' OR DRUH IS NULL OR DRUH >= '4' OR DRUHDP IS NULL OR DRUHDP NOT IN (1, 2, 3)
       OR DATUM IS NULL OR BZ IS NULL OR BZ NOT IN ('A', 'N')) THEN
     EXIT;
-  SELECT FIRST 1 DATUM0101 FROM S001 INTO :D0101;
+  -- The first day of the stock year, read once a transaction (S001_AIUD_KARTY
+  -- forgets it when the transaction changes it) and through a statement of its
+  -- own, so that the parameter table does not depend on the stock triggers.
+  T = RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_DATUM0101');
+  IF (T IS NULL) THEN
+  BEGIN
+    EXECUTE STATEMENT 'SELECT FIRST 1 DATUM0101 FROM S001' INTO :D0101;
+    T = COALESCE(CAST(D0101 AS VARCHAR(10)), '');
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'KORVAN_DATUM0101', T);
+  END
+  ELSE IF (T <> '') THEN
+    D0101 = CAST(T AS DATE);
   IF (D0101 IS NOT NULL AND DATUM < D0101) THEN
     EXIT;
   PLATI = 1;
@@ -283,6 +295,11 @@ BEGIN
   END
 END^
 
+CREATE TRIGGER S001_AIUD_KARTY FOR S001 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS
+BEGIN
+  RDB$SET_CONTEXT('USER_TRANSACTION', 'KORVAN_DATUM0101', NULL);
+END^
+
 -- Checks a line before it is written: a line that counts on a card needs its
 -- quantity, price and date; a missing value and acquisition costs become 0.
 CREATE TRIGGER S022_BIUD15 FOR S022 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 15 AS
@@ -341,7 +358,7 @@ BEGIN
   BEGIN
     -- Nothing that counts changed (a text, a flag the card does not read): the card stays.
     IF (P1 = Q1 AND P2 = Q2 AND P3 = Q3 AND P4 = Q4 AND V1 = W1 AND V2 = W2 AND V3 = W3 AND V4 = W4
-        AND OLD.DATUM = NEW.DATUM AND NAKUP IS NULL) THEN
+        AND OLD.DATUM = NEW.DATUM AND (NAKUP IS NULL OR OLD.CENA = NEW.CENA)) THEN
       EXIT;
     EXECUTE PROCEDURE S011_POHYB (NEW.SKLAD, NEW.CISLO, :Q1 - :P1, :Q2 - :P2, :Q3 - :P3, :Q4 - :P4,
       :W1 - :V1, :W2 - :V2, :W3 - :V3, :W4 - :V4, NEW.DATUM, 0, :NAKUP);

@@ -506,7 +506,7 @@ QStringList popisKaret(db::Database& d)
         "where RDB$RELATION_NAME in " + t + " order by 1",
         "select RDB$RELATION_NAME, RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, coalesce(RDB$TRIGGER_INACTIVE, 0), "
         "cast(RDB$TRIGGER_SOURCE as varchar(8000)) from RDB$TRIGGERS "
-        "where RDB$RELATION_NAME in ('S011', 'S022') and coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1, 2",
+        "where RDB$RELATION_NAME in ('S001', 'S011', 'S022') and coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1, 2",
         "select RDB$PROCEDURE_NAME, cast(RDB$PROCEDURE_SOURCE as varchar(8000)) from RDB$PROCEDURES "
         "where RDB$PROCEDURE_NAME in ('S011_POHYB', 'S022_PODIL') order by 1",
         "select RDB$EXCEPTION_NAME, RDB$MESSAGE from RDB$EXCEPTIONS where RDB$EXCEPTION_NAME in ('S011_KARTA', 'S022_RADEK') order by 1",
@@ -534,7 +534,9 @@ TEST_F(StarsiFirma, GetsTheStockCardsAndTriggersFromItsUpgrade)
     ASSERT_EQ(ocekavane.filter(QRegularExpression("^S0(11|22)\\|S0(11|22)_[A-Z0-9]+\\|\\d+\\|\\d+\\|0\\|")).size(), 8);
     ASSERT_EQ(ocekavane.filter(QRegularExpression("^S011\\|\\d+\\|ZUST\\|")).size(), 1);
 
-    const QStringList kody = {"DROP TRIGGER S022_BIUD15", "DROP TRIGGER S022_INS", "DROP TRIGGER S022_UPD",
+    EXPECT_EQ(ocekavane.filter(QRegularExpression("^S001\\|S001_AIUD_KARTY\\|")).size(), 1);
+
+    const QStringList kody = {"DROP TRIGGER S001_AIUD_KARTY", "DROP TRIGGER S022_BIUD15", "DROP TRIGGER S022_INS", "DROP TRIGGER S022_UPD",
         "DROP TRIGGER S022_DEL", "DROP TRIGGER S022_AIUD15", "DROP TRIGGER S022_AU30", "DROP TRIGGER S011_AIUD20",
         "DROP TRIGGER S011_AU2", "DROP PROCEDURE S011_POHYB", "DROP PROCEDURE S022_PODIL"};
     QStringList vsechny = kody;
