@@ -59,7 +59,8 @@ bool Column::operator==(const Column& o) const
 Schema readSchema(db::Database& d)
 {
     Schema s;
-    for (auto& [table, c] : columns(d, "r.RDB$SYSTEM_FLAG = 0 and r.RDB$VIEW_BLR is null", {}))
+    // Computed columns are left out: no statement writes them.
+    for (auto& [table, c] : columns(d, "r.RDB$SYSTEM_FLAG = 0 and r.RDB$VIEW_BLR is null and f.RDB$COMPUTED_BLR is null", {}))
         s[table].push_back(c);
     return s;
 }
