@@ -395,8 +395,9 @@ public:
     // The report component's template events, answered from the report catalogue.
     bool SestavaNactiPredlohu(class SestavaPredlohy& sestava);
     bool SestavaUlozPredlohu(class SestavaPredlohy& sestava);
-    // The background colour of the grids from the book's settings.
-    void NactiBarvuPozadi();
+    // The background colour of the grids from the book's setting of it
+    // (empty: the default).
+    void NactiBarvuPozadi(const QString& hodnota);
     // "Nastavení": the book's settings dialog.
     virtual void btnCF10Click(QObject* sender = nullptr);
 

@@ -35,3 +35,12 @@ db::Transaction& SdileneCteni::pro(db::Database& db, std::optional<db::Transacti
     }
     return vlastni.emplace(db, db::Transaction::ReadOnly);
 }
+
+std::optional<ZnackaDefinic>* SdileneCteni::znacka(db::Database& db)
+{
+    SdileneCteni* s = g_aktivni;
+    if (!s) return nullptr;
+    if (s->sysDb_ == &db) return &s->sysZnacka_;
+    if (s->dataDb_ == &db) return &s->dataZnacka_;
+    return nullptr;
+}
