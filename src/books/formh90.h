@@ -402,6 +402,12 @@ public:
     virtual void btnCF10Click(QObject* sender = nullptr);
 
 protected:
+    // Work the first screen does not need (a long read that would hold the
+    // attachment): runs once a shown window has painted its first screen, a
+    // window not shown once its events run, or at once when
+    // SpustPraciPoPrvniObrazovce() asks for it.
+    void PoPrvniObrazovce(std::function<void()> prace);
+    void SpustPraciPoPrvniObrazovce();
     // A book tells while work of its own on another thread (a count) holds the
     // attachment: a statement of the base would wait for it, so the deferred
     // opening row waits until the work ends.
@@ -469,6 +475,7 @@ private:
     void zapisOtevreni();
     bool otevreniNezapsano_ = false;
     bool prvniObrazovka_ = false;
+    std::vector<std::function<void()>> poPrvniObrazovce_;
     bool praceNaPozadi_ = false;
     bool nastavujiSirky_ = false;
     bool sirkyZmeneny_ = false;
