@@ -70,6 +70,14 @@ QLineEdit* pisDoBunky(QTableView* grid, const QString& text)
 
 // The keys typed into a cell pass the filter of its field's type; the chart's
 // flags take capitals. Enter writes the cell's text into the row.
+// The test's own item list in place of the firm template's, whose columns
+// follow the stock module.
+static void nahradSeznamPolozek(db::Database& d)
+{
+    proved(d, "execute block as begin if (exists (select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'S010')) then"
+              " execute statement 'drop table S010'; end");
+}
+
 TEST_F(PravidlaCiselnikuTest, KeysTypedIntoACellAreFilteredByTheFieldsType)
 {
     auto& d = inst.dm().pFIBDBData;
@@ -162,6 +170,7 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
     proved(d, "insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1)");
     proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus')");
     proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr')");
+    nahradSeznamPolozek(d);
     proved(d, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), POPIS varchar(40), MJ varchar(3),"
               " SK varchar(2), DRUH char(1), TYPC char(1), TYP1 char(1), TYP2 char(1), TYPD char(1), TYPDPH varchar(3),"
               " STRED varchar(5), constraint PK_S010 primary key (CISLO))");
@@ -359,6 +368,7 @@ TEST_F(PravidlaCiselnikuTest, TheGridIsLaidOutByTheListsLayoutAndTab)
     ulozRozlozeni(sys, "HC01", "A", {"UCET", "NAZEVUCTU", "TYP"});
     ulozRozlozeni(sys, "HC01", "B", {"UCET", "ROAK", "VY"});
     ulozRozlozeni(sys, "S010", "P", {"CISLO", "NAZEV", "MJ", "TYPDPH", "UCETPOL", "DP"});
+    nahradSeznamPolozek(inst.dm().pFIBDBData);
     proved(inst.dm().pFIBDBData, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), MJ varchar(3),"
                                  " DRUH char(1), TYPDPH varchar(3), UCETPOL varchar(6), DP varchar(3), primary key (CISLO))");
     struct Pripad {
