@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 #include "books/definiceknihy.h"
+#include "books/sdilenecteni.h"
 #include "books/sluzbaknihy.h"
 #include "platform/fixedtext.h"
 #include "shared/context/seznamoken.h"
@@ -490,6 +491,9 @@ template <class T, class... A>
 T* VytvorKnihu(A&&... argumenty)
 {
     static_assert(std::is_base_of_v<TFormH90, T>, "a book derives from TFormH90");
+    // What the descendant's constructor reads of the definitions (the layouts
+    // of its other grids) shares the opening's read with the base creation.
+    SdileneCteni cteni;
     T* kniha = new T(TFormH90::Vznik{}, std::forward<A>(argumenty)...);
     try {
         kniha->Vytvor();

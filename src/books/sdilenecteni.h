@@ -3,7 +3,8 @@
 // Each definition reader (the book's statement, its columns, search fields,
 // orders, filters, variants) would otherwise start and end a transaction of
 // its own; while a SdileneCteni lives they all read in one, which ends with it.
-// Outside one each reader keeps its own transaction, as before.
+// Outside one each reader keeps its own transaction, as before; one made
+// inside another lets the readers go on in the outer one.
 #include <optional>
 #include "platform/db/database.h"
 
