@@ -480,13 +480,11 @@ void TFormU11::NastavPocetVet1()
     CekejNaPocet();
     PocetVet1 = pFIBDataSet1->RecordCount();
     if (!DataModule1->pFIBDBData.connected()) return;
-    // The count reads every document and holds the attachment meanwhile: it
-    // starts once the first screen is painted, so that nothing the window does
-    // until then waits behind it.
+    // The count holds the attachment for a while: it starts once the first
+    // screen is painted, on a thread of its own, in a transaction made here
+    // (the connection keeps its list of transactions on this thread).
     PoPrvniObrazovce([this, generace] {
         if (generace != generacePoctu_ || !rezimDoklady() || !DataModule1->pFIBDBData.connected()) return;
-        // The documents are counted on a thread of their own, in a transaction
-        // made here (the connection keeps its list of transactions on this thread).
         trPocet_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         qPocet_ = std::make_unique<db::Query>(*trPocet_, QStringLiteral("select count(1) as Pocet from H052 where Radek = 1"));
         db::Query* q = qPocet_.get();
@@ -500,8 +498,7 @@ void TFormU11::NastavPocetVet1()
             } catch (const std::exception& e) {
                 chyba = QString::fromUtf8(e.what());
             }
-            QMetaObject::invokeMethod(this, [this, generace, n, chyba] { pocetDokladu(generace, n, chyba); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [=, this] { pocetDokladu(generace, n, chyba); }, Qt::QueuedConnection);
         });
         pocitadlo_->start();
         // The book's deferred writes wait while the count holds the attachment.
