@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <cstring>
 #include "benchprostredi.h"
+#include "books/pametdefinic.h"
 
 namespace bench {
 
@@ -175,6 +176,7 @@ void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QStr
     if (!raw.att) raw.attach(dbPath);
     for (auto _ : state) {
         const uint64_t pripraveno = db::Database::preparedCount();
+        const quint64 definice = StatistikaPametiDefinic().zDatabaze;
         QElapsedTimer t;
         t.start();
         auto* k = shown(open());
@@ -193,6 +195,9 @@ void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QStr
         }
         rawMs.push_back(untimed(state, [&] { return raw.run(sql.constData(), 50, sameList ? &shape : nullptr); }));
         state.counters["prepares"] = double(db::Database::preparedCount() - pripraveno);
+        // Definition statements the opening read from the database (none while
+        // the kept definitions are current).
+        state.counters["definition_reads"] = double(StatistikaPametiDefinic().zDatabaze - definice);
         state.counters["book_rows"] = bookShown.height();
         state.counters["book_cols"] = bookShown.width();
         state.counters["bare_rows"] = raw.lastShown.height();

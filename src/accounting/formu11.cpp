@@ -475,34 +475,41 @@ void TFormU11::NastavPocetVet1()
         TFormH90::NastavPocetVet1();
         return;
     }
-    // The documents are counted on a thread of their own, in a transaction
-    // made here (the connection keeps its list of transactions on this thread).
+    // A count still pending or running belongs to the list before this one.
+    const int generace = ++generacePoctu_;
     CekejNaPocet();
     PocetVet1 = pFIBDataSet1->RecordCount();
     if (!DataModule1->pFIBDBData.connected()) return;
-    trPocet_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    qPocet_ = std::make_unique<db::Query>(*trPocet_, QStringLiteral("select count(1) as Pocet from H052 where Radek = 1"));
-    const int generace = ++generacePoctu_;
-    db::Query* q = qPocet_.get();
-    pocitadlo_ = QThread::create([this, q, generace] {
-        int n = -1;
-        QString chyba;
-        try {
-            q->ExecQuery();
-            n = q->field(0).AsInteger();
-            q->Close();
-        } catch (const std::exception& e) {
-            chyba = QString::fromUtf8(e.what());
-        }
-        QMetaObject::invokeMethod(this, [this, generace, n, chyba] { pocetDokladu(generace, n, chyba); }, Qt::QueuedConnection);
+    // The count holds the attachment for a while: it starts once the first
+    // screen is painted, on a thread of its own, in a transaction made here
+    // (the connection keeps its list of transactions on this thread).
+    PoPrvniObrazovce([this, generace] {
+        if (generace != generacePoctu_ || !rezimDoklady() || !DataModule1->pFIBDBData.connected()) return;
+        trPocet_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        qPocet_ = std::make_unique<db::Query>(*trPocet_, QStringLiteral("select count(1) as Pocet from H052 where Radek = 1"));
+        db::Query* q = qPocet_.get();
+        pocitadlo_ = QThread::create([this, q, generace] {
+            int n = -1;
+            QString chyba;
+            try {
+                q->ExecQuery();
+                n = q->field(0).AsInteger();
+                q->Close();
+            } catch (const std::exception& e) {
+                chyba = QString::fromUtf8(e.what());
+            }
+            QMetaObject::invokeMethod(this, [=, this] { pocetDokladu(generace, n, chyba); }, Qt::QueuedConnection);
+        });
+        pocitadlo_->start();
+        // The book's deferred writes wait while the count holds the attachment.
+        NastavPraciNaPozadi(true);
     });
-    pocitadlo_->start();
-    // The book's deferred writes wait while the count holds the attachment.
-    NastavPraciNaPozadi(true);
 }
 
 void TFormU11::CekejNaPocet()
 {
+    // A count waiting for the first screen starts now, to be waited for.
+    SpustPraciPoPrvniObrazovce();
     if (!pocitadlo_) return;
     pocitadlo_->wait();
     NastavPraciNaPozadi(false);

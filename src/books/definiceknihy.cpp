@@ -1,5 +1,6 @@
 #include "books/definiceknihy.h"
 #include <utility>
+#include "books/pametdefinic.h"
 #include "books/pravidlaknih.h"
 #include "books/sdilenecteni.h"
 #include "platform/db/database.h"
@@ -22,16 +23,15 @@ int nactiSeznam(const QString& tabulka, const QString& tab, TF3Param (&pole)[N])
 {
     int n = 0;
     try {
-        std::optional<db::Transaction> vlastni;
-        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
-        db::Query q(t, QStringLiteral("SELECT * FROM %1 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI").arg(tab));
-        q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
-        for (q.ExecQuery(); !q.Eof() && n < N - 1; q.Next()) {
+        const auto r = CtiDefinice(DataModule1->pFIBDBSys,
+                                   QStringLiteral("SELECT * FROM %1 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI").arg(tab),
+                                   {{QStringLiteral("TABULKA"), tabulka}});
+        const int nazev = r->sloupec(QStringLiteral("NAZEV")), popis = r->sloupec(QStringLiteral("POPIS"));
+        for (int i = 0; i < r->radku() && n < N - 1; ++i) {
             ++n;
-            pole[n].Nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
-            pole[n].Popis = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
+            pole[n].Nazev = r->text(i, nazev).trimmed();
+            pole[n].Popis = r->text(i, popis).trimmed();
         }
-        q.Close();
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }
@@ -43,31 +43,28 @@ int nactiSeznam(const QString& tabulka, const QString& tab, TF3Param (&pole)[N])
 void TDefiniceKnihy::Query1InitA(const QString& kodNaz, int zpus)
 {
     try {
-        std::optional<db::Transaction> vlastni;
-        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
-        db::Query q(t, QStringLiteral("select case when KodNaz = :KodNaz then 1 else 2 end as PorNaz,\n"
-                                      "       A.*\n"
-                                      "  from HCQ1 A\n"
-                                      " where (A.TABULKA = :TABULKA)\n"
-                                      " order by 1"));
-        q.ParamByName(QStringLiteral("KodNaz")).setString(kodNaz);
-        q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
-        q.ExecQuery();
-        if (!q.Eof()) {
-            Q1dotaz = q.FieldByName(QStringLiteral("DOTAZ")).AsString().trimmed();
+        const auto r = CtiDefinice(DataModule1->pFIBDBSys,
+                                   QStringLiteral("select case when KodNaz = :KodNaz then 1 else 2 end as PorNaz,\n"
+                                                  "       A.*\n"
+                                                  "  from HCQ1 A\n"
+                                                  " where (A.TABULKA = :TABULKA)\n"
+                                                  " order by 1"),
+                                   {{QStringLiteral("KodNaz"), kodNaz}, {QStringLiteral("TABULKA"), Tabulka.str()}});
+        if (r->radku() > 0) {
+            const auto pole = [&r](const char* nazev) { return r->text(0, r->sloupec(QLatin1String(nazev))).trimmed(); };
+            Q1dotaz = pole("DOTAZ");
             if (zpus == 0) {
-                Q1where = q.FieldByName(QStringLiteral("PODMINKA")).AsString().trimmed();
-                Q1order = q.FieldByName(QStringLiteral("TRIDENI")).AsString().trimmed();
-                klic1a = q.FieldByName(QStringLiteral("KLIC1A")).AsString().trimmed();
-                klic1b = q.FieldByName(QStringLiteral("KLIC1B")).AsString().trimmed();
-                klic1c = q.FieldByName(QStringLiteral("KLIC1C")).AsString().trimmed();
-                nazevKnihy2 = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
+                Q1where = pole("PODMINKA");
+                Q1order = pole("TRIDENI");
+                klic1a = pole("KLIC1A");
+                klic1b = pole("KLIC1B");
+                klic1c = pole("KLIC1C");
+                nazevKnihy2 = pole("POPIS");
                 // A third key column without a second one would ask for a field
                 // without a name: it moves up into the second place.
                 if (klic1b.isEmpty() && !klic1c.isEmpty()) std::swap(klic1b, klic1c);
             }
         }
-        q.Close();
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }
@@ -114,19 +111,19 @@ void TDefiniceKnihy::NactiPodminkyF5()
 {
     f5poc = 0;
     try {
-        std::optional<db::Transaction> vlastni;
-        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
-        db::Query q(t, QStringLiteral("SELECT * FROM HCF5 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"));
-        q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
-        for (q.ExecQuery(); !q.Eof() && f5poc < 20; q.Next()) {
+        const auto r = CtiDefinice(DataModule1->pFIBDBSys,
+                                   QStringLiteral("SELECT * FROM HCF5 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"),
+                                   {{QStringLiteral("TABULKA"), Tabulka.str()}});
+        const int typ = r->sloupec(QStringLiteral("TYP")), popis = r->sloupec(QStringLiteral("POPIS")),
+                  nazev = r->sloupec(QStringLiteral("NAZEV"));
+        for (int i = 0; i < r->radku() && f5poc < 20; ++i) {
             TZadaniF5& z = f5par[++f5poc];
-            z.Typ = q.FieldByName(QStringLiteral("TYP")).AsInteger();
-            z.Popis = q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed();
-            z.Nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+            z.Typ = r->cislo(i, typ);
+            z.Popis = r->text(i, popis).trimmed();
+            z.Nazev = r->text(i, nazev).trimmed();
             z.Min.clear();
             z.Max.clear();
         }
-        q.Close();
     } catch (const std::exception& e) {
         ZapisLog(chyba(e));
     }

@@ -206,6 +206,21 @@ void TFormH90::zapisOtevreni()
     zapisDenikKnihy(Tabulka.str(), {radekOtevreni()}, false);
 }
 
+void TFormH90::PoPrvniObrazovce(std::function<void()> prace)
+{
+    poPrvniObrazovce_.push_back(std::move(prace));
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || prvniObrazovka_) SpustPraciPoPrvniObrazovce();
+    });
+}
+
+void TFormH90::SpustPraciPoPrvniObrazovce()
+{
+    std::vector<std::function<void()>> prace;
+    prace.swap(poPrvniObrazovce_);
+    for (auto& p : prace) p();
+}
+
 void TFormH90::NastavPraciNaPozadi(bool probiha)
 {
     praceNaPozadi_ = probiha;
@@ -296,6 +311,7 @@ bool TFormH90::event(QEvent* e)
         // The window paints its first screen now; the opening's row follows it.
         prvniObrazovka_ = true;
         if (otevreniNezapsano_) QTimer::singleShot(0, this, [this] { zapisOtevreni(); });
+        if (!poPrvniObrazovce_.empty()) QTimer::singleShot(0, this, [this] { SpustPraciPoPrvniObrazovce(); });
     }
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);

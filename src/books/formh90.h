@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 #include "books/definiceknihy.h"
+#include "books/sdilenecteni.h"
 #include "books/sluzbaknihy.h"
 #include "platform/fixedtext.h"
 #include "shared/context/seznamoken.h"
@@ -395,12 +396,19 @@ public:
     // The report component's template events, answered from the report catalogue.
     bool SestavaNactiPredlohu(class SestavaPredlohy& sestava);
     bool SestavaUlozPredlohu(class SestavaPredlohy& sestava);
-    // The background colour of the grids from the book's settings.
-    void NactiBarvuPozadi();
+    // The background colour of the grids from the book's setting of it
+    // (empty: the default).
+    void NactiBarvuPozadi(const QString& hodnota);
     // "Nastavení": the book's settings dialog.
     virtual void btnCF10Click(QObject* sender = nullptr);
 
 protected:
+    // Work the first screen does not need (a long read that would hold the
+    // attachment): runs once a shown window has painted its first screen, a
+    // window not shown once its events run, or at once when
+    // SpustPraciPoPrvniObrazovce() asks for it.
+    void PoPrvniObrazovce(std::function<void()> prace);
+    void SpustPraciPoPrvniObrazovce();
     // A book tells while work of its own on another thread (a count) holds the
     // attachment: a statement of the base would wait for it, so the deferred
     // opening row waits until the work ends.
@@ -468,6 +476,7 @@ private:
     void zapisOtevreni();
     bool otevreniNezapsano_ = false;
     bool prvniObrazovka_ = false;
+    std::vector<std::function<void()>> poPrvniObrazovce_;
     bool praceNaPozadi_ = false;
     bool nastavujiSirky_ = false;
     bool sirkyZmeneny_ = false;
@@ -482,6 +491,9 @@ template <class T, class... A>
 T* VytvorKnihu(A&&... argumenty)
 {
     static_assert(std::is_base_of_v<TFormH90, T>, "a book derives from TFormH90");
+    // What the descendant's constructor reads of the definitions (the layouts
+    // of its other grids) shares the opening's read with the base creation.
+    SdileneCteni cteni;
     T* kniha = new T(TFormH90::Vznik{}, std::forward<A>(argumenty)...);
     try {
         kniha->Vytvor();

@@ -16,7 +16,7 @@
 #include "books/pravidlatabulek.h"
 #include "books/dokumenty.h"
 #include "books/seznamknihy.h"
-#include "books/sdilenecteni.h"
+#include "books/pametdefinic.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -139,18 +139,20 @@ void TFormH90::NactiVarianty()
     TabControlH1->addTab(QStringLiteral("-x-"));
     PocTbl2 = 0;
     try {
-        std::optional<db::Transaction> vlastni;
-        db::Transaction& t = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
-        db::Query q(t, QStringLiteral("SELECT * FROM HCQ2 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"));
-        q.ParamByName(QStringLiteral("TABULKA")).setString(Tabulka);
+        const auto r = CtiDefinice(DataModule1->pFIBDBSys,
+                                   QStringLiteral("SELECT * FROM HCQ2 WHERE (TABULKA=:TABULKA AND PORADI>0) ORDER BY PORADI"),
+                                   {{QStringLiteral("TABULKA"), Tabulka.str()}});
+        const int popis = r->sloupec(QStringLiteral("POPIS")), nazev = r->sloupec(QStringLiteral("TABLENAME")),
+                  varianta = r->sloupec(QStringLiteral("VARIANTA")), dotaz = r->sloupec(QStringLiteral("DOTAZ")),
+                  trideni = r->sloupec(QStringLiteral("TRIDENI"));
         // The book has room for 20 variants; further rows are left out.
-        for (q.ExecQuery(); !q.Eof() && PocTbl2 < 20; q.Next()) {
+        for (int i = 0; i < r->radku() && PocTbl2 < 20; ++i) {
             TTblQ2& v = TableQ2[++PocTbl2];
-            TabControlH1->addTab(q.FieldByName(QStringLiteral("POPIS")).AsString().trimmed());
-            v.TableName = q.FieldByName(QStringLiteral("TABLENAME")).AsString().trimmed().left(10);
-            v.Varianta = q.FieldByName(QStringLiteral("VARIANTA")).AsString().trimmed().left(1);
-            v.Dotaz = q.FieldByName(QStringLiteral("DOTAZ")).AsString().trimmed();
-            v.Trideni = q.FieldByName(QStringLiteral("TRIDENI")).AsString().trimmed();
+            TabControlH1->addTab(r->text(i, popis).trimmed());
+            v.TableName = r->text(i, nazev).trimmed().left(10);
+            v.Varianta = r->text(i, varianta).trimmed().left(1);
+            v.Dotaz = r->text(i, dotaz).trimmed();
+            v.Trideni = r->text(i, trideni).trimmed();
         }
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));

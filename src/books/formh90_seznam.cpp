@@ -2,6 +2,7 @@
 // the list with every condition and order, the row count, sorting by a column
 // title, and the grid's columns with their widths and font size.
 #include <QApplication>
+#include <QHash>
 #include <QDate>
 #include <QHeaderView>
 #include <QTableView>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include "books/formh90.h"
 #include "books/pravidlaknih.h"
+#include "books/sdilenecteni.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
@@ -212,22 +214,54 @@ void TFormH90::UlozSirky()
     ColumnsSave1(DataSource1->sloupce(), Tabulka, QString(), QString(), 1, pismoRozvrhu, fontSize1, false);
 }
 
+namespace {
+
+// The book's own values of H006 (the owner's switches, the workstation's font
+// sizes), read in one statement of the opening's shared read: by code, the
+// missing ones empty.
+QHash<QString, QString> hodnotyKnihy(const QString& t)
+{
+    std::optional<db::Transaction> vlastni;
+    db::Transaction& tr = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
+    db::Query q(tr, QStringLiteral("SELECT CU, KOD, TEXT FROM H006\n"
+                                   " WHERE ((CU = :VLASTNIK) AND (KOD IN (:K1, :K2, :K3, :K4)))\n"
+                                   "    OR ((CU = :PC) AND (KOD IN (:K5, :K6)))"));
+    q.ParamByName(QStringLiteral("VLASTNIK")).setInteger(VlastnikInstalace);
+    q.ParamByName(QStringLiteral("PC")).setInteger(TH002.LanCisloPC);
+    const char* const kody[] = {"NOREFR", "F3A", "FILTR1", "BARPOZ", "FSIZE1", "FSIZE2"};
+    for (int i = 0; i < 6; ++i)
+        q.ParamByName(QStringLiteral("K%1").arg(i + 1)).setString(t + QLatin1String(kody[i]));
+    QHash<QString, QString> h;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const int cu = q.field(0).AsInteger();
+        const QString kod = q.field(1).AsString();
+        // The font sizes are the workstation's, the rest the owner's.
+        const bool pracoviste = kod.endsWith(QLatin1String("FSIZE1")) || kod.endsWith(QLatin1String("FSIZE2"));
+        if (cu == (pracoviste ? TH002.LanCisloPC : VlastnikInstalace)) h.insert(kod, q.field(2).AsString());
+    }
+    q.Close();
+    return h;
+}
+
+}   // namespace
+
 void TFormH90::NactiNastaveni()
 {
     if (!FormH02 || !DataModule1->pFIBDBSys.connected()) return;
     try {
         const QString t = Tabulka.str();
+        const QHash<QString, QString> h = hodnotyKnihy(t);
         // The switch of the refresh is kept under the shared owner, where the
         // settings dialog writes it.
-        vypniObnov = VratParam(VlastnikInstalace, t + QStringLiteral("NOREFR")) == QLatin1String("A");
-        vyhledF3 = VratParam(VlastnikInstalace, t + QStringLiteral("F3A")) == QLatin1String("A");
-        filtrKnihy1 = VratParam(VlastnikInstalace, t + QStringLiteral("FILTR1")) == QLatin1String("A");
+        vypniObnov = h.value(t + QStringLiteral("NOREFR")) == QLatin1String("A");
+        vyhledF3 = h.value(t + QStringLiteral("F3A")) == QLatin1String("A");
+        filtrKnihy1 = h.value(t + QStringLiteral("FILTR1")) == QLatin1String("A");
         auto velikost = [](const QString& s) {
             bool ok = false;
             const int v = s.toInt(&ok);
             return (ok && v >= 8 && v <= 20) ? v : 10;
         };
-        const int f1 = velikost(VratParam(TH002.LanCisloPC, t + QStringLiteral("FSIZE1")));
+        const int f1 = velikost(h.value(t + QStringLiteral("FSIZE1")));
         TSloupce s = DataSource1->sloupce();
         SirkaPodlePisma(s, fontSize1, f1);
         DataSource1->setSloupce(s);
@@ -236,8 +270,8 @@ void TFormH90::NactiNastaveni()
         f.setPointSize(fontSize1);
         DBGrid1->setFont(f);
         nastavSirkySloupcu();
-        fontSize2 = velikost(VratParam(TH002.LanCisloPC, t + QStringLiteral("FSIZE2")));
-        NactiBarvuPozadi();
+        fontSize2 = velikost(h.value(t + QStringLiteral("FSIZE2")));
+        NactiBarvuPozadi(h.value(t + QStringLiteral("BARPOZ")));
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "books/pametdefinic.h"
 #include "shared/startup/formh02.h"
 #include "shared/dialogs/formtd1.h"
 #include "shared/journal/log.h"
@@ -25,7 +26,20 @@ void TFormH90::F6Init(const QString& tabulka, TPoleTisku& pole, int& pocet, int 
     pocet = 0;
     if (!DataModule1 || !DataModule1->pFIBDBSys.connected()) return;
     try {
-        TiskInit(tabulka, pole, pocet, max);
+        // The report list of the book, as the shared routine reads it, but
+        // kept while no definition changes.
+        const auto r = CtiDefinice(DataModule1->pFIBDBSys,
+                                   QStringLiteral("SELECT * FROM HCF6 WHERE (TABULKA = :TABULKA AND PORADI>0) ORDER BY PORADI"),
+                                   {{QStringLiteral("TABULKA"), tabulka}});
+        const int nazev = r->sloupec(QStringLiteral("NAZEV")), popis = r->sloupec(QStringLiteral("POPIS"));
+        const int kapacita = std::min(max, MaxTiskIndex);
+        // Rows beyond the places of the list are left out.
+        for (int i = 0; i < r->radku() && pocet <= kapacita; ++i) {
+            TPolozkaTisku& p = pole[size_t(pocet)];
+            p.NAZEV = r->text(i, nazev).trimmed();
+            p.POPIS = r->text(i, popis).trimmed();
+            ++pocet;
+        }
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         ZapisLog(errText);
@@ -81,21 +95,14 @@ bool TFormH90::SestavaUlozPredlohu(SestavaPredlohy& sestava)
     return UlozPredlohu(sestava);
 }
 
-void TFormH90::NactiBarvuPozadi()
+void TFormH90::NactiBarvuPozadi(const QString& t)
 {
-    if (!DataModule1 || !DataModule1->pFIBDBSys.connected()) return;
-    try {
-        const QString t = VratParam(VlastnikInstalace, Tabulka.str() + QStringLiteral("BARPOZ"));
-        if (t.isEmpty()) {
-            barvaPoz = BarvaPozadiKnihy;
-        } else {
-            bool ok = false;
-            const int v = t.trimmed().toInt(&ok);
-            barvaPoz = ok ? v : -1;
-        }
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        return;
+    if (t.isEmpty()) {
+        barvaPoz = BarvaPozadiKnihy;
+    } else {
+        bool ok = false;
+        const int v = t.trimmed().toInt(&ok);
+        barvaPoz = ok ? v : -1;
     }
     // A colour number holds red in its low byte, then green and blue.
     QPalette p = DBGrid1->palette();

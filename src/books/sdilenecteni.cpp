@@ -10,12 +10,14 @@ thread_local SdileneCteni* g_aktivni = nullptr;
 
 SdileneCteni::SdileneCteni() : predchozi_(g_aktivni)
 {
-    g_aktivni = this;
+    // Inside another shared read this one adds nothing: the readers go on in
+    // the outer one's transactions.
+    if (!g_aktivni) g_aktivni = this;
 }
 
 SdileneCteni::~SdileneCteni()
 {
-    g_aktivni = predchozi_;
+    if (g_aktivni == this) g_aktivni = predchozi_;
     // Only read: the end of the transactions cannot lose anything.
     if (sys_) sys_->rollbackQuietly();
     if (data_) data_->rollbackQuietly();
@@ -34,4 +36,13 @@ db::Transaction& SdileneCteni::pro(db::Database& db, std::optional<db::Transacti
         }
     }
     return vlastni.emplace(db, db::Transaction::ReadOnly);
+}
+
+std::optional<ZnackaDefinic>* SdileneCteni::znacka(db::Database& db)
+{
+    SdileneCteni* s = g_aktivni;
+    if (!s) return nullptr;
+    if (s->sysDb_ == &db) return &s->sysZnacka_;
+    if (s->dataDb_ == &db) return &s->dataZnacka_;
+    return nullptr;
 }

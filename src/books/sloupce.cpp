@@ -1,5 +1,5 @@
 #include "books/sloupce.h"
-#include "books/sdilenecteni.h"
+#include "books/pametdefinic.h"
 #include <QRegularExpression>
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -64,56 +64,48 @@ void ColumnsInit(TSloupce& columns, const QString& tabulka, const QString& tabul
 {
     columns.clear();
     try {
-        // Only read: a read-only transaction (of its own, or the opening's
-        // shared one) starts and ends without a slot of the database's
-        // transaction inventory.
-        std::optional<db::Transaction> vlastni;
-        db::Transaction& tr = SdileneCteni::pro(DataModule1->pFIBDBSys, vlastni);
-        if (!tr.active()) tr.start();
+        // Only read: in the opening's shared read or a read-only transaction
+        // of its own; kept while no definition changes.
         QStringList sql{x == 1 ? QStringLiteral("select * from HCD1") : QStringLiteral("select * from HCD2")};
         podminka(x, tabulka2, varianta, sql);
         sql << QStringLiteral("   and (CisloPC = :CisloPC)") << QStringLiteral("   and (Poradi > 0)")
             << QStringLiteral(" order by Poradi");
-        db::Query q(tr, sql.join(QLatin1Char('\n')));
-        parametry(q, x, tabulka, tabulka2, varianta);
-        q.ParamByName(QStringLiteral("CisloPC")).setInteger(TH002.LanCisloPC);
-        q.ExecQuery();
-        if (q.Eof()) {
-            q.Close();
-            parametry(q, x, tabulka, tabulka2, varianta);
-            q.ParamByName(QStringLiteral("CisloPC")).setInteger(0);
-            q.ExecQuery();
-        }
+        const QString text = sql.join(QLatin1Char('\n'));
+        const auto cti = [&](int cisloPC) {
+            std::vector<std::pair<QString, QVariant>> p{{QStringLiteral("TABULKA"), tabulka}};
+            if (x != 1) {
+                p.emplace_back(QStringLiteral("TABULKA2"), tabulka2);
+                p.emplace_back(QStringLiteral("VARIANTA"), varianta);
+            }
+            p.emplace_back(QStringLiteral("CisloPC"), cisloPC);
+            return CtiDefinice(DataModule1->pFIBDBSys, text, p);
+        };
+        auto r = cti(TH002.LanCisloPC);
+        if (r->radku() == 0) r = cti(0);
         // The columns of the layout by their names, looked up once (a missing
         // one fails as its look-up by name does).
-        const auto sloupec = [&q](const QString& nazev) {
-            const int i = q.fieldIndex(nazev);
-            if (i < 0) q.FieldByName(nazev);
-            return i;
-        };
-        const int fName = sloupec(QStringLiteral("FIELDNAME")), fTitle = sloupec(QStringLiteral("TITLECAPTION")),
-                  fWidth = sloupec(QStringLiteral("WIDTH")), fTfs = sloupec(QStringLiteral("TITLEFONTSIZE")),
-                  fColor = sloupec(QStringLiteral("COLOR")), fFontColor = sloupec(QStringLiteral("FONTCOLOR")),
-                  fFontSize = sloupec(QStringLiteral("FONTSIZE"));
-        for (; !q.Eof(); q.Next()) {
+        const int fName = r->sloupec(QStringLiteral("FIELDNAME")), fTitle = r->sloupec(QStringLiteral("TITLECAPTION")),
+                  fWidth = r->sloupec(QStringLiteral("WIDTH")), fTfs = r->sloupec(QStringLiteral("TITLEFONTSIZE")),
+                  fColor = r->sloupec(QStringLiteral("COLOR")), fFontColor = r->sloupec(QStringLiteral("FONTCOLOR")),
+                  fFontSize = r->sloupec(QStringLiteral("FONTSIZE"));
+        for (int i = 0; i < r->radku(); ++i) {
             TSeznamKnihyModel::Sloupec c;
-            c.field = q.field(fName).AsString().trimmed();
-            c.title = q.field(fTitle).AsString().trimmed();
+            c.field = r->text(i, fName).trimmed();
+            c.title = r->text(i, fTitle).trimmed();
             c.titleColor = nebeska;
-            const int w = q.field(fWidth).AsInteger();
+            const int w = r->cislo(i, fWidth);
             if (w > 0) c.width = (PPIObrazovky > 0 && PPIObrazovky != 96) ? w * PPIObrazovky / 96 : w;
-            const int tfs = q.field(fTfs).AsInteger();
+            const int tfs = r->cislo(i, fTfs);
             if (tfs > 0) c.titleFontSize = tfs;
-            const int col = q.field(fColor).AsInteger();
+            const int col = r->cislo(i, fColor);
             if (col > 0) c.color = BarvaZHodnoty(col);
-            const int fc = q.field(fFontColor).AsInteger();
+            const int fc = r->cislo(i, fFontColor);
             if (fc > 0) c.fontColor = BarvaZHodnoty(fc);
-            const int fs = q.field(fFontSize).AsInteger();
+            const int fs = r->cislo(i, fFontSize);
             if (fs > 0) c.fontSize = fs;
             if (!c.field.isEmpty() && q1order.contains(c.field)) c.titleColor = aktivniTitulek;
             columns.push_back(c);
         }
-        q.Close();
     } catch (const std::exception& e) {
         HlasChybu(tabulka, QString(), QStringLiteral("TDataModule1.ColumnsInit"),
                   QStringLiteral("Nelze provést inicializaci DBGridu - ") + tabulka, textVyjimky(e));
