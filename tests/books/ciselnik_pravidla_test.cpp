@@ -70,6 +70,10 @@ QLineEdit* pisDoBunky(QTableView* grid, const QString& text)
 
 // The keys typed into a cell pass the filter of its field's type; the chart's
 // flags take capitals. Enter writes the cell's text into the row.
+namespace {
+void ulozRozlozeni(db::Database& sys, const char* tabulka, const char* varianta, const QStringList& pole);
+} // namespace
+
 TEST_F(PravidlaCiselnikuTest, KeysTypedIntoACellAreFilteredByTheFieldsType)
 {
     auto& d = inst.dm().pFIBDBData;
@@ -162,11 +166,9 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
     proved(d, "insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1)");
     proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus')");
     proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr')");
-    // an item list of the test's own, in place of the firm's, whose columns the cases walk through
-    proved(d, "drop table S010");
-    proved(d, "create table S010 (CISLO varchar(20) not null, NAZEV varchar(40), POPIS varchar(40), MJ varchar(3),"
-              " SK varchar(2), DRUH char(1), TYPC char(1), TYP1 char(1), TYP2 char(1), TYPD char(1), TYPDPH varchar(3),"
-              " STRED varchar(5), constraint PK_S010 primary key (CISLO))");
+    // the firm's item list, laid out with the columns the cases walk through
+    ulozRozlozeni(inst.dm().pFIBDBSys, "S010", "P",
+                  {"CISLO", "NAZEV", "POPIS", "MJ", "SK", "DRUH", "TYPC", "TYP1", "TYP2", "TYPD", "TYPDPH", "STRED"});
     proved(d, "insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('100', 'Šroub', 'M6', 'ks', '9')");
     proved(d, "insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('200', 'Banka', 'poplatek', 'ks', '4')");
     struct Pripad {

@@ -19,11 +19,10 @@
 #include "stock/karty/kontext.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
+#include "support/qtprint.h"
 
 using namespace stock::doklady;
 
-// Readable texts in the failures of comparisons of rows.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -492,7 +491,8 @@ TEST_F(DokladySkladu, ALineWithoutItsValuesOrWithATooLongItemIsRefusedNamingTheC
             SestavovacDokladu(tr, p, s003, OknoDokladu{}).Zapis();
             ADD_FAILURE() << "written " << pripad;
         } catch (const db::DbError& e) {
-            const QString ocek = pripad == 0 ? QStringLiteral("\"S022\".\"MNOZ\"")
+            // A line that counts on a card is refused by the card's own check first, in words.
+            const QString ocek = pripad == 0 ? QStringLiteral("nemá množství")
                                              : QStringLiteral("\"S022\".\"CISLO\": expected length 15, actual 16");
             EXPECT_TRUE(e.text().contains(ocek)) << e.text().toStdString();
         }

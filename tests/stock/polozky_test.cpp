@@ -263,18 +263,36 @@ QStringList popisPolozek(db::Database& d)
 }
 
 // The statements that take away what other tables' objects hold on the item
-// tables (their triggers and views, their foreign keys), so that the item tables
-// themselves can go as in a database that never had them.
+// tables (their triggers, views and procedures, the triggers calling those
+// procedures, their foreign keys), so that the item tables themselves can go as
+// in a database that never had them.
 QStringList uvolneniPolozek(db::Database& d)
 {
     const QString moje = "'" + (kTabulkyPolozek + QStringList{kPohledPolozek}).join("','") + "'";
+    auto seznam = [](const QStringList& l) { return "'" + l.join("','") + "'"; };
+    auto zavisle = [&](const QString& na, int typ) {
+        return testsupport::orezaneRadky(
+            d, "select distinct trim(d.RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES d where d.RDB$DEPENDED_ON_NAME in (" + na +
+                   ") and d.RDB$DEPENDENT_TYPE = " + QString::number(typ) + " and d.RDB$DEPENDENT_NAME not in (" + moje +
+                   ") and d.RDB$DEPENDENT_NAME not in (select RDB$TRIGGER_NAME from RDB$TRIGGERS where RDB$RELATION_NAME in (" +
+                   moje + "))");
+    };
+    // procedures on the item tables and, in turn, those calling them: the callers go first
+    QStringList procedury = zavisle(moje, 5);
+    for (QStringList nove = procedury; !nove.isEmpty();) {
+        QStringList dalsi;
+        for (const QString& p : zavisle(seznam(nove), 5))
+            if (!procedury.contains(p)) procedury << p, dalsi << p;
+        nove = dalsi;
+    }
     QStringList out;
-    for (const QString& r : testsupport::orezaneRadky(
-             d, "select distinct d.RDB$DEPENDENT_TYPE, d.RDB$DEPENDENT_NAME from RDB$DEPENDENCIES d "
-                "where d.RDB$DEPENDED_ON_NAME in (" + moje + ") and d.RDB$DEPENDENT_TYPE in (1, 2) "
-                "and d.RDB$DEPENDENT_NAME not in (" + moje + ") and d.RDB$DEPENDENT_NAME not in "
-                "(select RDB$TRIGGER_NAME from RDB$TRIGGERS where RDB$RELATION_NAME in (" + moje + "))"))
-        out << (r.startsWith("1|") ? "DROP VIEW " : "DROP TRIGGER ") + r.section('|', 1);
+    QStringList triggery = zavisle(moje, 2);
+    if (!procedury.isEmpty())
+        for (const QString& t : zavisle(seznam(procedury), 2))
+            if (!triggery.contains(t)) triggery << t;
+    for (const QString& t : triggery) out << "DROP TRIGGER " + t;
+    for (auto i = procedury.crbegin(); i != procedury.crend(); ++i) out << "DROP PROCEDURE " + *i;
+    for (const QString& v : zavisle(moje, 1)) out << "DROP VIEW " + v;
     for (const QString& r : testsupport::orezaneRadky(
              d, "select c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME from RDB$REF_CONSTRAINTS f "
                 "join RDB$RELATION_CONSTRAINTS c on c.RDB$CONSTRAINT_NAME = f.RDB$CONSTRAINT_NAME "
