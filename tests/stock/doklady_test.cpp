@@ -308,6 +308,7 @@ TEST_F(DokladySkladu, AReceiptWritesItsCostRowsAndNewCostItems)
     TS003Rec s003;
     s003.Typ = "NA";
     s003.DanDokl = "0";
+    s003.CisDod = 77;
     OknoDokladu okno;
     {
         db::Transaction tr(dm.pFIBDBData);
@@ -333,6 +334,33 @@ TEST_F(DokladySkladu, AReceiptWritesItsCostRowsAndNewCostItems)
                            "3|1|A|0|NAKL2|Kč|0|80|0||||0000000000"}));
     EXPECT_EQ(radky("select CISLO, NAZEV, MJ, SK, DRUH, CENA from S010 where CISLO starting 'NAKL' order by CISLO"),
               (QStringList{"NAKL1|Doprava|Kč|30|8|0", "NAKL2|Clo|Kč|30|8|80"}));
+    // the supplier's price of the received item
+    EXPECT_EQ(radky("select CISLO, CISDOD, CENA1, CENA2 from S013"), QStringList{"A100|77|5|5"});
+}
+
+// A transfer moves an item into its conversion item of the issuing store
+// (quantity times, price divided by the factor) and of the receiving store.
+TEST_F(DokladySkladu, ATransferMovesAnItemIntoTheConversionItemsOfItsStores)
+{
+    proved("insert into S012 (CISLO, POLOZKA, TYP, KOEF, SKLAD) values ('B200', 'B200X', 'P', 2, 1)");
+    proved("insert into S012 (CISLO, POLOZKA, TYP, KOEF, SKLAD) values ('B200', 'B200Y', 'P', 1, 2)");
+    TS003Rec s003;
+    s003.Typ = "PV";
+    s003.DanDokl = "0";
+    OknoDokladu okno;
+    okno.DokladPP = 2012;
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        stock::obejdiKarty(tr, true);
+        hlava(p, 2011, "61", 1, 2);
+        radek(p, "B200", "ks", "3", "10");
+        SestavovacDokladu(tr, p, s003, okno).Zapis();
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select DOKLAD, RADEK, SKLAD, CISLO, MNOZ, CENA from S022 order by DOKLAD"),
+              (QStringList{"2011|1|1|B200X|6|5", "2012|1|2|B200Y|6|5"}));
 }
 
 // Fees: a sale under per-line fees gets a fee row right after its goods

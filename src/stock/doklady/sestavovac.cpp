@@ -75,11 +75,6 @@ void SestavovacDokladu::nactiNastaveni()
         sc02Vykon_ = q.field(2).AsString().trimmed();
         sc02Zakazka_ = q.field(3).AsString().trimmed();
     }
-    // Item conversions of a transfer live in S012 once the item catalogue has it.
-    db::Query s(tr_, QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'S012'"
-                                    " and trim(RDB$FIELD_NAME) in ('TYP', 'CISLO', 'SKLAD', 'POLOZKA', 'KOEF')"));
-    s.ExecQuery();
-    maPrevody_ = s.field(0).AsInteger() == 5;
 }
 
 void SestavovacDokladu::Zapis()

@@ -65,7 +65,6 @@ private:
     int cu_ = 0;
     int skladHlavy_ = 0, cilovySklad_ = 0;
     QString sc02Stred_, sc02Anal_, sc02Vykon_, sc02Zakazka_;
-    bool maPrevody_ = false;   // the database has the item conversions
     int radek_ = 0;
     std::unique_ptr<VkladRadku> hlavaSql_, radekSql_;
 };

@@ -142,7 +142,6 @@ void SestavovacDokladu::zapisRadekZbozi()
 // the store): its number, and with a factor the quantity and price.
 void SestavovacDokladu::prevodNaPolozku(const QString& polozka, int sklad, bool zMnozstviRadku)
 {
-    if (!maPrevody_) return;
     db::Query q(tr_, QStringLiteral("select POLOZKA, KOEF from S012 where TYP = 'P' and CISLO = :CISLO and SKLAD = :SKLAD"));
     q.ParamByName(QStringLiteral("CISLO")).setString(polozka);
     q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
