@@ -5,10 +5,12 @@
 // the modules' records.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
@@ -90,6 +92,34 @@ protected:
     }
     // Texts shown to the user since the start of the test.
     QStringList zpravy() const { return odpovedi.texts(); }
+
+    // What a firm database of the previous version lacks before its upgrade.
+    struct PripadUpgradu {
+        const char* nazev;
+        QStringList odstranit;   // statements that take the objects away
+    };
+    // For each case, the case's objects are taken away and the shipped script
+    // upgrades the database from 533 twice: each run reaches the current
+    // version, `popis` then reads `ocekavane`, and the user was told nothing.
+    void overUpgradZ533(const std::vector<PripadUpgradu>& pripady, const std::function<QStringList(db::Database&)>& popis,
+                        const QStringList& ocekavane)
+    {
+        const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+        QDir().mkpath(updatedb);
+        QFile::remove(updatedb + "d533.isq");
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
+        for (const PripadUpgradu& p : pripady) {
+            SCOPED_TRACE(p.nazev);
+            for (const QString& s : p.odstranit) proved(s);
+            for (int beh = 1; beh <= 2; ++beh) {
+                proved(QStringLiteral("update HVER set VERZE = 533"));
+                inst.h02().UpgradeDatDB();
+                EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+                EXPECT_EQ(popis(dm.pFIBDBData), ocekavane) << beh;
+            }
+            EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+        }
+    }
 };
 
 } // namespace firmatest

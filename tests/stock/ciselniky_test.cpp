@@ -199,30 +199,12 @@ TEST_F(CiselnikySkladu, AnOlderFirmDatabaseGetsTheStockListsFromItsUpgrade)
     QStringList vsechny;
     for (const QString& t : kSeznamySkladu) vsechny << "DROP TABLE " + t;
     vsechny << "DROP GENERATOR SC07_ID" << "DROP GENERATOR SC15_ID" << "DROP GENERATOR SC15_ID2";
-    struct Pripad {
-        const char* nazev;
-        QStringList odstranit;
-    };
-    const Pripad pripady[] = {
+    overUpgradZ533({
         {"none of the lists", vsechny},
         {"some of the lists", {"DROP TABLE SC03", "DROP TABLE SC15", "DROP GENERATOR SC15_ID2", "DROP INDEX SC07_NAZEVDO",
                                "DROP TRIGGER SC07_BI"}},
         {"every list", {}},
-    };
-    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    QDir().mkpath(updatedb);
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        for (const QString& s : p.odstranit) proved(s);
-        for (int beh = 1; beh <= 2; ++beh) {
-            proved(QStringLiteral("update HVER set VERZE = 533"));
-            inst.h02().UpgradeDatDB();
-            EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
-            EXPECT_EQ(popisSeznamu(dm.pFIBDBData), ocekavane) << beh;
-        }
-        EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
-    }
+    }, popisSeznamu, ocekavane);
     // the lists work: a discount gets its number from the generator
     proved("insert into SC07 (NAZEVDO, KATSLEV, SLEVA) values ('Alfa', 'A1', 5)");
     EXPECT_EQ(cislo("select count(*) from SC07 where ID is not null"), 1);

@@ -593,29 +593,11 @@ TEST_F(DokladySkladu, AnOlderFirmDatabaseGetsTheDocumentTablesFromItsUpgrade)
             vsechny << QString::fromLatin1(prikaz) + z;
     for (const QString& t : kTabulkyDokladu) vsechny << "DROP TABLE " + t;
     vsechny << "DROP GENERATOR S071_ID";
-    struct Pripad {
-        const char* nazev;
-        QStringList odstranit;
-    };
-    const Pripad pripady[] = {
+    overUpgradZ533({
         {"none of the tables", vsechny},
         {"some of them", {"DROP TABLE S023", "DROP INDEX S021_VYPIS", "DROP TRIGGER S071_BI"}},
         {"every table", {}},
-    };
-    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    QDir().mkpath(updatedb);
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        for (const QString& s : p.odstranit) proved(s);
-        for (int beh = 1; beh <= 2; ++beh) {
-            proved(QStringLiteral("update HVER set VERZE = 533"));
-            inst.h02().UpgradeDatDB();
-            EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
-            EXPECT_EQ(popisDokladu(dm.pFIBDBData), ocekavane) << beh;
-        }
-        EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
-    }
+    }, popisDokladu, ocekavane);
     // the log numbers its rows from the generator
     proved("insert into S071 (DOKLAD, TEXT) values (1, 'x')");
     EXPECT_EQ(cislo("select count(*) from S071 where ID is not null"), 1);

@@ -543,29 +543,11 @@ TEST_F(StarsiFirma, GetsTheStockCardsAndTriggersFromItsUpgrade)
     vsechny << "DROP VIEW S11B" << "DROP VIEW S22A" << "DROP INDEX S022_KARTA" << "DROP TABLE S011" << "DROP TABLE S031"
             << "DROP TABLE S005" << "DROP TABLE S081" << "DROP GENERATOR S031_ID" << "DROP GENERATOR S005_ID"
             << "DROP GENERATOR S081_ID" << "DROP EXCEPTION S011_KARTA" << "DROP EXCEPTION S022_RADEK";
-    struct Pripad {
-        const char* nazev;
-        QStringList odstranit;
-    };
-    const Pripad pripady[] = {
+    overUpgradZ533({
         {"none of them", vsechny},
         {"the tables without their code", kody},
         {"all of them", {}},
-    };
-    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    QDir().mkpath(updatedb);
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        for (const QString& s : p.odstranit) proved(s);
-        for (int beh = 1; beh <= 2; ++beh) {
-            proved(QStringLiteral("update HVER set VERZE = 533"));
-            inst.h02().UpgradeDatDB();
-            EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
-            EXPECT_EQ(popisKaret(dm.pFIBDBData), ocekavane) << beh;
-        }
-        EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
-    }
+    }, popisKaret, ocekavane);
     // the triggers work: a receipt makes its card from the item
     proved("insert into S010 (CISLO, NAZEV, DRUH, CENA) values ('U1', 'Kolo', '1', 4)");
     proved("insert into S022 (DOKLAD, RADEK, DATUM, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, DRUH, MNOZ, CENA, KC)"

@@ -324,30 +324,12 @@ TEST_F(KatalogPolozek, AnOlderFirmDatabaseGetsTheItemTablesFromItsUpgrade)
     vsechny << "DROP VIEW " + kPohledPolozek;
     for (const QString& t : kTabulkyPolozek) vsechny << "DROP TABLE " + t;
     for (const QString& g : kGeneratoryPolozek) vsechny << "DROP GENERATOR " + g;
-    struct Pripad {
-        const char* nazev;
-        QStringList odstranit;
-    };
-    const Pripad pripady[] = {
+    overUpgradZ533({
         {"none of the tables", vsechny},
         {"some of them", {"DROP VIEW S13A", "DROP TABLE S112", "DROP GENERATOR S112_ID", "DROP INDEX S010_JK",
                           "DROP INDEX S015_CK", "DROP TRIGGER S151_BI", "DROP TABLE S153"}},
         {"all of them", {}},
-    };
-    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    QDir().mkpath(updatedb);
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        for (const QString& s : p.odstranit) proved(s);
-        for (int beh = 1; beh <= 2; ++beh) {
-            proved(QStringLiteral("update HVER set VERZE = 533"));
-            inst.h02().UpgradeDatDB();
-            EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
-            EXPECT_EQ(popisPolozek(dm.pFIBDBData), ocekavane) << beh;
-        }
-        EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
-    }
+    }, popisPolozek, ocekavane);
     // the upgraded tables work: a variant is numbered, an empty item refused
     proved("insert into S112 (Cislo, Por, CarKod) values ('A1', 1, '8590000000001')");
     EXPECT_EQ(cislo("select count(*) from S112 where ID > 0"), 1);
