@@ -7,11 +7,15 @@
 // registry.
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 namespace db { class Transaction; }
 class MemTable;
+class ParamRow;
+struct ParamLoad;
 
 class TModulForma : public QObject {
     Q_OBJECT
@@ -70,6 +74,20 @@ protected:
         bool priStartu;
     };
     const Ciselnik* ciselnik(const QString& kod) const;
+
+    // One parameter row of a joint load and the row that takes the result.
+    struct NacitanyRadek {
+        const ParamLoad& nacteni;
+        ParamRow& radek;
+    };
+    // Reads the rows, in their order, in one guarded transaction of the form
+    // (each as loadParamRow reads it, after-read rules included), then runs
+    // `navic` in the same transaction for reads of the caller's own, and
+    // commits: one transaction instead of one per row. All rows take their
+    // results, or none does: a failure is reported as loadParamRow reports it,
+    // naming the row that failed, whose index comes back in `chybny`; false then.
+    bool nactiRadky(std::initializer_list<NacitanyRadek> radky, int& chybny,
+                    const std::function<void(db::Transaction&)>& navic = {});
 
 private:
     Popis popis_;
