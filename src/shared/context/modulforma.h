@@ -1,10 +1,11 @@
 #pragma once
 // The base of the hidden module forms (accounting, stock, production, payroll,
 // assets, office, real estate). Each form owns one transaction on its database
-// and has its parameter records, code lists and code-list caches loaded when a
-// firm or a year is opened (TFormH02::NactiCisNast). The code that creates the
-// forms registers them, in the order of the start-up; the loading walks that
-// registry.
+// and has its parameter records loaded when a firm or a year is opened
+// (TFormH02::NactiCisNast); its code-list caches are then emptied, and each
+// loads at its first look-up (the menu command that reloads the code lists
+// loads them all at once). The code that creates the forms registers them, in
+// the order of the start-up; the loading walks that registry.
 #include <QObject>
 #include <QString>
 #include <functional>
