@@ -134,23 +134,51 @@ void PrepisTU001PodleU002(const ParamRow& radek, TU001Rec& u)
     if (radek.integer(QStringLiteral("PKKNIHA")) > 0) u.PKKniha = int16_t(radek.integer(QStringLiteral("PKKNIHA")));
 }
 
+namespace {
+
+ParamLoad nacteniU001()
+{
+    return {.table = "U001",
+            .defaults = NaplnU001,
+            .afterRead = UpravRadekU001,
+            .routine = QStringLiteral("TFormU01.NactiU001"),
+            .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U001)")};
+}
+
+ParamLoad nacteniU002()
+{
+    return {.table = "U002",
+            .defaults = NaplnU002,
+            .key = "CU",
+            .keyValue = TH002.LanCisloPC,
+            .afterRead = PresunHesloEET,
+            .routine = QStringLiteral("TFormU01.NactiU002"),
+            .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)")};
+}
+
+} // namespace
+
 bool TFormU01::NactiU001(bool otevrit)
 {
     if (otevrit || !nactenoU001_) {
         ParamRow radek;
-        const bool nacteno = loadParamRow(*TransU01,
-                                          {.table = "U001",
-                                           .defaults = NaplnU001,
-                                           .afterRead = UpravRadekU001,
-                                           .routine = QStringLiteral("TFormU01.NactiU001"),
-                                           .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U001)")},
-                                          radek);
-        nactenoU001_ = nacteno;
-        if (!nacteno) return false;
-        radekU001_ = radek;
-        mesU001_ = radek.value(QStringLiteral("MES"));
-        nactenoU001_ = true;
+        nactenoU001_ = loadParamRow(*TransU01, nacteniU001(), radek);
+        if (!nactenoU001_) return false;
+        prevezmiU001(radek);
     }
+    naplnTU001();
+    return true;
+}
+
+void TFormU01::prevezmiU001(const ParamRow& radek)
+{
+    radekU001_ = radek;
+    mesU001_ = radek.value(QStringLiteral("MES"));
+    nactenoU001_ = true;
+}
+
+void TFormU01::naplnTU001()
+{
     NaplnTU001(radekU001_, TU001);
     // The default texts of reminders, debt acknowledgements and commission contracts come with the
     // parameter window; until it is there the row keeps its empty texts.
@@ -160,30 +188,24 @@ bool TFormU01::NactiU001(bool otevrit)
         if (QWidget* okno = h->okno())
             if (auto* eet = okno->findChild<QAction*>(QStringLiteral("mnuEET"))) eet->setVisible(TU001.Rok < 2023);
     // The captions of the open journal and cash-journal windows follow the period once those windows are built.
-    return true;
 }
 
 bool TFormU01::NactiU002(bool otevrit)
 {
     if (otevrit || !nactenoU002_) {
         ParamRow radek;
-        const bool nacteno = loadParamRow(*TransU01,
-                                          {.table = "U002",
-                                           .defaults = NaplnU002,
-                                           .key = "CU",
-                                           .keyValue = TH002.LanCisloPC,
-                                           .afterRead = PresunHesloEET,
-                                           .routine = QStringLiteral("TFormU01.NactiU002"),
-                                           .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu účetnictví (U002)")},
-                                          radek);
-        nactenoU002_ = nacteno;
-        if (!nacteno) return false;
+        nactenoU002_ = loadParamRow(*TransU01, nacteniU002(), radek);
+        if (!nactenoU002_) return false;
         radekU002_ = radek;
-        nactenoU002_ = true;
     }
+    naplnTU002();
+    return true;
+}
+
+void TFormU01::naplnTU002()
+{
     NaplnTU002(radekU002_, TU002);
     PrepisTU001PodleU002(radekU002_, TU001);
-    return true;
 }
 
 bool TFormU01::zapisRadek(const char* tabulka, const char* klic, const QVariant& hodnotaKlice, const ParamRow& radek,
@@ -223,7 +245,23 @@ bool TFormU01::ZapisU002()
     return NactiU002(true) && ok;
 }
 
-bool TFormU01::NactiParametry() { return NactiU001(true) && NactiU002(true); }
+// Both rows in one transaction; then each as NactiU001 and NactiU002 take it, in their order.
+bool TFormU01::NactiParametry()
+{
+    const ParamLoad u001 = nacteniU001(), u002 = nacteniU002();
+    ParamRow radekU001, radekU002;
+    int chybny = -1;
+    if (!nactiRadky({{u001, radekU001}, {u002, radekU002}}, chybny)) {
+        (chybny == 0 ? nactenoU001_ : nactenoU002_) = false;
+        return false;
+    }
+    prevezmiU001(radekU001);
+    naplnTU001();
+    radekU002_ = radekU002;
+    nactenoU002_ = true;
+    naplnTU002();
+    return true;
+}
 
 void TFormU01::HS04Init()
 {

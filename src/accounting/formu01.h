@@ -265,6 +265,10 @@ private:
     void oddilHlavniKnihy(OddilTisku& beh, const MemTable* data);
     void exportDat(TiskovaUloha& sestava);
     bool nactenoU001_ = false, nactenoU002_ = false;
+    // The parts of NactiU001 and NactiU002 after their reads.
+    void prevezmiU001(const ParamRow& radek);
+    void naplnTU001();
+    void naplnTU002();
     ParamRow radekU001_, radekU002_;
     QVariant mesU001_;
     bool zapisRadek(const char* tabulka, const char* klic, const QVariant& hodnotaKlice, const ParamRow& radek,

@@ -85,5 +85,10 @@ private:
     ParamRow ulozenyS001_, nactenyS001_, nactenyS002_;
     HodnotyPracovisteS nactenePracoviste_;
     void nactiHodnotyPracoviste();
+    // The parts of NactiS001 and NactiS002 after their reads.
+    void prevezmiS001(ParamRow& radek);
+    void naplnTS001(const QString& podminka);
+    void prevezmiS002(ParamRow& radek);
+    void naplnTS002();
     void nastavPolozkuVydejny();
 };

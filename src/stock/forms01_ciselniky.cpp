@@ -4,12 +4,13 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 
 // The trade windows look the lists up by code through NastavCis; each cache
-// knows its keys, joined by ";". All of them load at the start-up (or, when
-// the start-up only empties them, at their first look-up).
+// knows its keys, joined by ";". The start-up only empties them: each loads at
+// its first look-up (the menu command that reloads the lists loads them all).
 void TFormS01::pridejCiselnikySkladu()
 {
     pridejCiselnik(SC01, QStringLiteral("SK"), true);
@@ -35,21 +36,28 @@ void TFormS01::PoNacteniCiselniku()
     AktCisla = false;
 }
 
-// The warehouses of this workstation's node, from the cached warehouse list;
-// a workstation whose node has none works with warehouse 1.
+// The warehouses of this workstation's node, in the order of their numbers;
+// a workstation whose node has none works with warehouse 1. From the cached
+// warehouse list when it is open; otherwise straight from the table, so that
+// the start-up does not load the list for this alone (it loads at its first look-up).
 void TFormS01::NaplnMistniSklady()
 {
     TS001.MistniSklady.clear();
-    if (VratPocetCis(QStringLiteral("SC04")) > 0) {
-        QStringList sklady;
+    QStringList sklady;
+    if (SC04.isActive()) {
         const int pozice = SC04.RecNo();
         for (SC04.First(); !SC04.Eof(); SC04.Next())
             if (!SC04.FieldByName(QStringLiteral("UZEL")).isNull()
                 && SC04.FieldByName(QStringLiteral("UZEL")).AsInteger() == TH002.Uzel)
                 sklady << SC04.FieldByName(QStringLiteral("SKLAD")).AsString().trimmed();
         if (pozice > 0) SC04.setRecNo(pozice);
-        TS001.MistniSklady = sklady.join(u',');
+    } else {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(tr, QStringLiteral("select SKLAD from SC04 where UZEL = :UZEL order by SKLAD"));
+        q.ParamByName(QStringLiteral("UZEL")).setInteger(TH002.Uzel);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) sklady << q.FieldByName(QStringLiteral("SKLAD")).AsString().trimmed();
     }
+    TS001.MistniSklady = sklady.join(u',');
     if (TS001.MistniSklady.isEmpty()) TS001.MistniSklady = QStringLiteral("1");
 }
 

@@ -1,6 +1,9 @@
 // Stock parameters (S001), the workstation's stock settings (S002) and the
 // partner terms of a document.
+#include "accounting/formu01.h"
 #include "platform/db/query.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
 #include "shared/firmatest.h"
 #include "shared/context/th002.h"
 #include "stock/forms01.h"
@@ -132,6 +135,59 @@ TEST_F(SkladTest, WorkstationRowAndItsOverrides)
     EXPECT_EQ(s1.PPKodProd, 12);
     EXPECT_EQ(s1.S011_Mistni, 2);
     EXPECT_TRUE(zpravy().isEmpty());
+}
+
+// The start-up reads a module's two parameter rows together: a row that
+// cannot be written or read is reported by its own message and ends the
+// program, and neither row is written nor taken; once the table is sound again
+// both rows are there and loaded.
+TEST_F(SkladTest, AModulesRowsLoadTogetherOrNotAtAll)
+{
+    TFormS01 s;
+    TFormU01 u;
+    TU001 = TU001Rec{};
+    TU002 = TU002Rec{};
+    struct Pripad {
+        const char* tabulka;      // the table that refuses its new row
+        const char* odmitnuti;
+        const char* zprava;
+        TModulForma* forma;
+        const char* tabulky[2];   // the form's two tables
+        std::function<int()> hodnota;   // a field of each record, not 0 once loaded
+    };
+    const Pripad pripady[] = {
+        {"S001", "MES > 5", "Nelze otevřít tabulku nastavení modulu sklad (S001)", &s, {"S001", "S002"},
+         [] { return TS001.Obdobi + int(TS002.HledejPolF3); }},
+        {"S002", "CU > 5", "Nelze otevřít tabulku nastavení modulu sklad (S002)", &s, {"S001", "S002"},
+         [] { return TS001.Obdobi + int(TS002.HledejPolF3); }},
+        {"U001", "MES > 5", "Nelze otevřít tabulku nastavení modulu účetnictví (U001)", &u, {"U001", "U002"},
+         [] { return TU001.Obdobi + int(TU002.FVTiskFa); }},
+        {"U002", "CU > 5", "Nelze otevřít tabulku nastavení modulu účetnictví (U002)", &u, {"U001", "U002"},
+         [] { return TU001.Obdobi + int(TU002.FVTiskFa); }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.tabulka);
+        for (const char* t : p.tabulky) proved(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+        TS001 = TS001Rec{};
+        TS002 = TS002Rec{};
+        TU001 = TU001Rec{};
+        TU002 = TU002Rec{};
+        proved(QStringLiteral("alter table %1 add constraint %1_TEST check (%2)")
+                   .arg(QLatin1String(p.tabulka), QLatin1String(p.odmitnuti)));
+        EXPECT_FALSE(p.forma->NactiParametry());
+        EXPECT_EQ(zpravy(), QStringList{QString::fromUtf8(p.zprava)});
+        EXPECT_TRUE(AplikaceKonci());
+        for (const char* t : p.tabulky) EXPECT_EQ(cislo(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
+        EXPECT_EQ(p.hodnota(), 0);
+        proved(QStringLiteral("alter table %1 drop constraint %1_TEST").arg(QLatin1String(p.tabulka)));
+        ZrusPozadavekKonce();
+        odpovedi.clear();
+
+        EXPECT_TRUE(p.forma->NactiParametry());
+        EXPECT_TRUE(zpravy().isEmpty());
+        for (const char* t : p.tabulky) EXPECT_EQ(cislo(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 1) << t;
+        EXPECT_GT(p.hodnota(), 0);
+    }
 }
 
 TEST(Sklad, WarehouseRanges)

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/records/paramrow.h"
+#include "shared/text/sluzby.h"
 
 namespace {
 
@@ -42,6 +45,39 @@ const TModulForma::Ciselnik* TModulForma::ciselnik(const QString& kod) const
     for (const Ciselnik& c : ciselniky_)
         if (c.kod == nazev) return &c;
     return nullptr;
+}
+
+bool TModulForma::nactiRadky(std::initializer_list<NacitanyRadek> radky, int& chybny,
+                              const std::function<void(db::Transaction&)>& navic)
+{
+    chybny = -1;
+    std::vector<ParamRow> prectene(radky.size());
+    int rozepsany = 0;
+    try {
+        // A collision with another program's default row (two programs opening a new
+        // firm at once) is not a failure: the whole load runs again and reads that row.
+        ZapisPriSouberu([&] {
+            db::TransactionGuard g(*transakce_);
+            rozepsany = 0;
+            for (const NacitanyRadek& r : radky) {
+                ParamRow radek = readOrInsertRow(*transakce_, r.nacteni);
+                if (r.nacteni.afterRead) r.nacteni.afterRead(*transakce_, radek);
+                prectene[size_t(rozepsany++)] = std::move(radek);
+            }
+            rozepsany = -1;
+            if (navic) navic(*transakce_);
+            g.commit();
+        }, PriDuplicite::Znovu, 20);
+    } catch (const std::exception& e) {
+        // A failure after the rows (the caller's own reads, the commit) is the last row's.
+        chybny = rozepsany < 0 ? int(radky.size()) - 1 : rozepsany;
+        const ParamLoad& n = std::data(radky)[chybny].nacteni;
+        reportParamTableFailure(QLatin1String(n.table), n.routine, n.message, errorText(e));
+        return false;
+    }
+    size_t i = 0;
+    for (const NacitanyRadek& r : radky) r.radek = std::move(prectene[i++]);
+    return true;
 }
 
 void TModulForma::ResetCis()

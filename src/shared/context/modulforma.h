@@ -1,17 +1,22 @@
 #pragma once
 // The base of the hidden module forms (accounting, stock, production, payroll,
 // assets, office, real estate). Each form owns one transaction on its database
-// and has its parameter records, code lists and code-list caches loaded when a
-// firm or a year is opened (TFormH02::NactiCisNast). The code that creates the
-// forms registers them, in the order of the start-up; the loading walks that
-// registry.
+// and has its parameter records loaded when a firm or a year is opened
+// (TFormH02::NactiCisNast); its code-list caches are then emptied, and each
+// loads at its first look-up (the menu command that reloads the code lists
+// loads them all at once). The code that creates the forms registers them, in
+// the order of the start-up; the loading walks that registry.
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 namespace db { class Transaction; }
 class MemTable;
+class ParamRow;
+struct ParamLoad;
 
 class TModulForma : public QObject {
     Q_OBJECT
@@ -70,6 +75,20 @@ protected:
         bool priStartu;
     };
     const Ciselnik* ciselnik(const QString& kod) const;
+
+    // One parameter row of a joint load and the row that takes the result.
+    struct NacitanyRadek {
+        const ParamLoad& nacteni;
+        ParamRow& radek;
+    };
+    // Reads the rows, in their order, in one guarded transaction of the form
+    // (each as loadParamRow reads it, after-read rules included), then runs
+    // `navic` in the same transaction for reads of the caller's own, and
+    // commits: one transaction instead of one per row. All rows take their
+    // results, or none does: a failure is reported as loadParamRow reports it,
+    // naming the row that failed, whose index comes back in `chybny`; false then.
+    bool nactiRadky(std::initializer_list<NacitanyRadek> radky, int& chybny,
+                    const std::function<void(db::Transaction&)>& navic = {});
 
 private:
     Popis popis_;
