@@ -68,7 +68,7 @@ void firstScreenPaired(benchmark::State& state)
 
 void registerBenchmarks()
 {
-    benchmark::RegisterBenchmark("open/first_screen_paired", firstScreenPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+    benchmark::RegisterBenchmark("open/first_screen_paired", firstScreenPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::pairedRuns());
     benchmark::RegisterBenchmark("open/first_screen", firstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 }
 

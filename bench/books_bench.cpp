@@ -246,7 +246,7 @@ void showMarked(benchmark::State& state, int pocet)
 void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("open/first_screen", firstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-    benchmark::RegisterBenchmark("open/first_screen_paired", firstScreenPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+    benchmark::RegisterBenchmark("open/first_screen_paired", firstScreenPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::pairedRuns());
     benchmark::RegisterBenchmark("fetch/background", backgroundFetch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
     benchmark::RegisterBenchmark("memory/variant_rows", variantRows)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("search/f3_locate", f3Locate)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -110,7 +110,7 @@ void documentsFirstScreenPaired(benchmark::State& state)
 void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("documents/first_screen_paired", documentsFirstScreenPaired)
-        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::pairedRuns());
     benchmark::RegisterBenchmark("documents/first_screen", documentsFirstScreen)
         ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("rows/first_screen", rowsFirstScreen)

@@ -15,6 +15,14 @@
 
 namespace bench {
 
+// Rounds of a paired first-screen benchmark: 9, or KORVAN_BENCH_PAIRED_RUNS
+// (more for a profile of the openings).
+inline int pairedRuns()
+{
+    const int n = qEnvironmentVariableIntValue("KORVAN_BENCH_PAIRED_RUNS");
+    return n > 0 ? n : 9;
+}
+
 // What the book's list showed on its first screen, so that the bare view shows
 // as much: the list's size, its row height, whether it has row headers, and the
 // widths of its visible columns. Without it the bare view keeps Qt's defaults.
@@ -23,6 +31,9 @@ struct ListShape {
     int rowHeight = 0;
     bool rowHeaders = true;
     QList<int> widths;
+    // The fields of the visible columns, in their order, when known: the bare
+    // view then shows the same fields of the statement (else its first ones).
+    QStringList fields;
 
     static ListShape of(const QTableView& v)
     {
@@ -43,7 +54,11 @@ struct ListShape {
     {
         const QRect r = v.viewport()->rect();
         const int rows = v.rowAt(r.bottom()) < 0 ? v.model()->rowCount() : v.rowAt(r.bottom()) + 1;
-        const int cols = v.columnAt(r.right()) < 0 ? v.model()->columnCount() : v.columnAt(r.right()) + 1;
+        // Columns by their place on the screen (the bare view may move them).
+        const QHeaderView* h = v.horizontalHeader();
+        const int last = h->visualIndexAt(r.right()) < 0 ? h->count() - 1 : h->visualIndexAt(r.right());
+        int cols = 0;
+        for (int c = 0; c < h->count(); ++c) cols += !h->isSectionHidden(c) && h->visualIndex(c) <= last;
         return {cols, rows};
     }
 };
@@ -107,8 +122,25 @@ struct RawFirstScreen {
         }
     }
 
+    // The statement's columns of `fields` in their order; empty when a field
+    // is not among them (or none are given).
+    static QList<int> sameFields(Firebird::ThrowStatusWrapper& st, Firebird::IMessageMetadata* out, const QStringList& fields)
+    {
+        QList<int> order;
+        const unsigned n = out->getCount(&st);
+        for (const QString& f : fields) {
+            int found = -1;
+            for (unsigned i = 0; i < n && found < 0; ++i)
+                if (QString::fromUtf8(out->getAlias(&st, i)).compare(f, Qt::CaseInsensitive) == 0) found = int(i);
+            if (found < 0 || order.contains(found)) return {};
+            order << found;
+        }
+        return order;
+    }
+
     // What the bare view showed last: its viewport and the rows and columns in it.
     QSize lastViewport, lastShown;
+    bool lastSameFields = false;
 
     // The milliseconds until the view has shown its first screen, shaped as
     // `shape` when it is given.
@@ -140,9 +172,22 @@ struct RawFirstScreen {
             view.verticalHeader()->setDefaultSectionSize(shape->rowHeight);
             if (!shape->rowHeaders) view.verticalHeader()->hide();
             view.setModel(&model);
-            for (int c = 0; c < model.columnCount(); ++c) {
-                if (c < shape->widths.size()) view.setColumnWidth(c, shape->widths[c]);
-                else view.setColumnHidden(c, true);
+            const QList<int> order = sameFields(st, out, shape->fields);
+            lastSameFields = !order.isEmpty();
+            if (order.isEmpty()) {
+                for (int c = 0; c < model.columnCount(); ++c) {
+                    if (c < shape->widths.size()) view.setColumnWidth(c, shape->widths[c]);
+                    else view.setColumnHidden(c, true);
+                }
+            } else {
+                // The book's fields in the book's order, the rest hidden.
+                QHeaderView* h = view.horizontalHeader();
+                for (int c = 0; c < model.columnCount(); ++c)
+                    if (!order.contains(c)) view.setColumnHidden(c, true);
+                for (int i = 0; i < order.size(); ++i) {
+                    h->moveSection(h->visualIndex(order[i]), i);
+                    view.setColumnWidth(order[i], shape->widths.value(i));
+                }
             }
         } else {
             view.resize(1200, 800);
@@ -167,12 +212,15 @@ struct RawFirstScreen {
 // `bookMs` and `rawMs`. A list with parameters has no bare baseline here. The
 // bare view is shaped as the book's list (its size, rows and columns), or with
 // KORVAN_BENCH_BARE_DEFAULTS=1 keeps a 1200 x 800 view of Qt's defaults as
-// earlier runs had it. The rows and columns both showed are counters.
+// earlier runs had it. The bare view shows the book's fields in the book's
+// order (counter same_fields); KORVAN_BENCH_BARE_FIRST_FIELDS=1 shows the
+// statement's first columns instead, as earlier runs did. The rows and columns both showed are counters.
 template <class Open>
 void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QString& dbPath,
                         std::vector<double>& bookMs, std::vector<double>& rawMs, Open open)
 {
     const bool sameList = qEnvironmentVariableIntValue("KORVAN_BENCH_BARE_DEFAULTS") == 0;
+    const bool sameFields = qEnvironmentVariableIntValue("KORVAN_BENCH_BARE_FIRST_FIELDS") == 0;
     if (!raw.att) raw.attach(dbPath);
     for (auto _ : state) {
         const uint64_t pripraveno = db::Database::preparedCount();
@@ -186,7 +234,13 @@ void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QStr
         const QByteArray sql = k->pFIBDataSet1->SelectSQL.join(QLatin1Char('\n')).toUtf8();
         const bool parametry = !k->pFIBDataSet1->Params.isEmpty();
         if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
-        const ListShape shape = ListShape::of(*k->DBGrid1);
+        ListShape shape = ListShape::of(*k->DBGrid1);
+        for (int i = 0; i < k->DBGrid1->horizontalHeader()->count() && sameFields; ++i) {
+            const int c = k->DBGrid1->horizontalHeader()->logicalIndex(i);
+            if (k->DBGrid1->isColumnHidden(c)) continue;
+            const int f = k->DataSource1->fieldAt(c);
+            shape.fields << (f < 0 ? QString() : k->pFIBDataSet1->fieldName(f));
+        }
         const QSize bookViewport = k->DBGrid1->viewport()->size(), bookShown = ListShape::shown(*k->DBGrid1);
         closeUntimed(state, k);
         if (parametry) {
@@ -202,6 +256,7 @@ void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QStr
         state.counters["book_cols"] = bookShown.width();
         state.counters["bare_rows"] = raw.lastShown.height();
         state.counters["bare_cols"] = raw.lastShown.width();
+        state.counters["same_fields"] = raw.lastSameFields;
         if (sameList && raw.lastViewport != bookViewport) state.SkipWithError("the bare list's viewport differs from the book's");
     }
 }
