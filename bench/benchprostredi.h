@@ -25,6 +25,14 @@
 
 namespace bench {
 
+// A whole number from the environment (the benchmarks' settings), else `dflt`.
+inline int envInt(const char* name, int dflt)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : dflt;
+}
+
 inline const char* const kUser = "MERVAL";   // the program's own account
 
 // ---------------------------------------------------------------- databases

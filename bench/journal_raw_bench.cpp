@@ -39,16 +39,9 @@ using namespace Firebird;
 
 namespace {
 
-int envInt(const char* name, int dflt)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? v : dflt;
-}
-
-const int kDocuments = envInt("KORVAN_BENCH_DOKLADU", 500);
-const int kRounds = envInt("KORVAN_BENCH_KOL", 4);
-const bool kForcedWrites = envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
+const int kDocuments = bench::envInt("KORVAN_BENCH_DOKLADU", 500);
+const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
+const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 
 const unsigned char kTpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
                                    isc_tpb_rec_version};

@@ -28,16 +28,9 @@ using namespace Firebird;
 
 namespace {
 
-int envInt(const char* name, int dflt)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? v : dflt;
-}
-
-const int kDocuments = envInt("KORVAN_BENCH_DOKLADU", 10000);
-const int kRounds = std::max(1, envInt("KORVAN_BENCH_KOL", 10));
-const bool kForcedWrites = envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
+const int kDocuments = bench::envInt("KORVAN_BENCH_DOKLADU", 10000);
+const int kRounds = std::max(1, bench::envInt("KORVAN_BENCH_KOL", 10));
+const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 const int kItems = 200;
 const int kLines = 10;
 
