@@ -37,7 +37,7 @@ private:
     void zapisLog();
     void zapisRadky();
     void zapisRadekZbozi();
-    void prevodNaPolozku(const QString& cislo, int sklad, bool zMnozstviRadku);
+    void prevodNaPolozku(const QString& cislo, int sklad);
     void zapisPrijemPrevodu();
     void zapisPoplatek(const QString& polozka, Currency mnoz, Currency poplatek, bool souhrn);
     void pridejDoSouhrnu(const QString& typ, Currency poplatek, Currency mnoz);

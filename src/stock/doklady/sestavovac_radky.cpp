@@ -133,14 +133,14 @@ void SestavovacDokladu::zapisRadekZbozi()
         if (c != TS001.PolRecPri.trimmed() && c != TS001.PolAutPri.trimmed())
             q.nastav(QStringLiteral("KC"), QVariant::fromValue(Currency()));
     }
-    if (typ_ == u"PV") prevodNaPolozku(text(r, "CISLO"), skladHlavy_, false);
+    if (typ_ == u"PV") prevodNaPolozku(text(r, "CISLO"), skladHlavy_);
     q.proved();
     if (typ_ == u"PV") zapisPrijemPrevodu();
 }
 
 // A transfer may move an item into another one (S012 type 'P' of the item and
 // the store): its number, and with a factor the quantity and price.
-void SestavovacDokladu::prevodNaPolozku(const QString& polozka, int sklad, bool zMnozstviRadku)
+void SestavovacDokladu::prevodNaPolozku(const QString& polozka, int sklad)
 {
     db::Query q(tr_, QStringLiteral("select POLOZKA, KOEF from S012 where TYP = 'P' and CISLO = :CISLO and SKLAD = :SKLAD"));
     q.ParamByName(QStringLiteral("CISLO")).setString(polozka);
@@ -150,7 +150,6 @@ void SestavovacDokladu::prevodNaPolozku(const QString& polozka, int sklad, bool 
     radekSql_->nastav(QStringLiteral("CISLO"), q.field(0).AsString());
     const Currency koef = q.field(1).AsCurrency();
     if (koef > Currency() && koef != Currency::fromInt(1)) {
-        (void)zMnozstviRadku;
         radekSql_->nastav(QStringLiteral("MNOZ"), QVariant::fromValue(castka(p_.S092, "MNOZ") * koef));
         radekSql_->nastav(QStringLiteral("CENA"), QVariant::fromValue(castka(p_.S092, "CENA") / koef));
     }
@@ -188,7 +187,7 @@ void SestavovacDokladu::zapisPrijemPrevodu()
     q.nastav(QStringLiteral("RADEKOBJ"), udajMemTab(r, "RADEKOBJ"));
     const int64_t cisloObj = cislo(r, "CISLOOBJ");
     q.nastav(QStringLiteral("VARSYMOBJ"), cisloObj > 0 ? QVariant(QString::number(cisloObj)) : QVariant());
-    prevodNaPolozku(text(r, "CISLO"), cilovySklad_, true);
+    prevodNaPolozku(text(r, "CISLO"), cilovySklad_);
     q.proved();
 }
 
