@@ -6,7 +6,6 @@
 #include "books/sdilenecteni.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "shared/context/datamodule1.h"
 
 namespace {
 
@@ -160,13 +159,6 @@ std::shared_ptr<const RadkyDefinice> CtiDefinice(db::Database& db, const QString
         }
     }
     return r;
-}
-
-QString ParametrDefinice(int cu, const QString& kod)
-{
-    const auto r = CtiDefinice(DataModule1->pFIBDBSys, QStringLiteral("SELECT TEXT FROM H006\n  WHERE (CU = :CU) AND (KOD = :KOD)"),
-                               {{QStringLiteral("CU"), cu}, {QStringLiteral("KOD"), kod}});
-    return r->radku() > 0 ? r->text(0, r->sloupec(QStringLiteral("TEXT"))) : QString();
 }
 
 StatistikaDefinic StatistikaPametiDefinic()

@@ -45,9 +45,6 @@ private:
 std::shared_ptr<const RadkyDefinice> CtiDefinice(db::Database& db, const QString& sql,
                                                  const std::vector<std::pair<QString, QVariant>>& parametry);
 
-// A definition value of table H006 (the kept rows of its read).
-QString ParametrDefinice(int cu, const QString& kod);
-
 // Reads served from what was kept / read from the database so far (for tests
 // and benchmarks).
 struct StatistikaDefinic { quint64 zPameti = 0, zDatabaze = 0; };
