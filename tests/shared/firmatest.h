@@ -93,6 +93,49 @@ protected:
     // Texts shown to the user since the start of the test.
     QStringList zpravy() const { return odpovedi.texts(); }
 
+    // The statements that take away what other objects of the firm database
+    // hold on `tabulky` (their triggers, views and procedures, the triggers
+    // calling those procedures, their foreign keys), so that the tables
+    // themselves can go as in a database that never had them.
+    QStringList uvolneniTabulek(const QStringList& tabulky)
+    {
+        db::Database& d = dm.pFIBDBData;
+        const QString moje = "'" + tabulky.join("','") + "'";
+        auto seznam = [](const QStringList& l) { return "'" + l.join("','") + "'"; };
+        // The tables' own triggers go with the tables, unless they call a procedure that must go first.
+        auto zavisle = [&](const QString& na, int typ, bool sVlastnimiTriggery = false) {
+            return testsupport::orezaneRadky(
+                d, "select distinct trim(d.RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES d where d.RDB$DEPENDED_ON_NAME in (" + na +
+                       ") and d.RDB$DEPENDENT_TYPE = " + QString::number(typ) + " and d.RDB$DEPENDENT_NAME not in (" + moje + ")" +
+                       (sVlastnimiTriggery ? QString()
+                                           : " and d.RDB$DEPENDENT_NAME not in (select RDB$TRIGGER_NAME from RDB$TRIGGERS"
+                                             " where RDB$RELATION_NAME in (" + moje + "))"));
+        };
+        // procedures on the tables and, in turn, those calling them: the callers go first
+        QStringList procedury = zavisle(moje, 5);
+        for (QStringList nove = procedury; !nove.isEmpty();) {
+            QStringList dalsi;
+            for (const QString& p : zavisle(seznam(nove), 5))
+                if (!procedury.contains(p)) procedury << p, dalsi << p;
+            nove = dalsi;
+        }
+        QStringList out;
+        QStringList triggery = zavisle(moje, 2);
+        if (!procedury.isEmpty())
+            for (const QString& t : zavisle(seznam(procedury), 2, true))
+                if (!triggery.contains(t)) triggery << t;
+        for (const QString& t : triggery) out << "DROP TRIGGER " + t;
+        for (auto i = procedury.crbegin(); i != procedury.crend(); ++i) out << "DROP PROCEDURE " + *i;
+        for (const QString& v : zavisle(moje, 1)) out << "DROP VIEW " + v;
+        for (const QString& r : testsupport::orezaneRadky(
+                 d, "select c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME from RDB$REF_CONSTRAINTS f "
+                    "join RDB$RELATION_CONSTRAINTS c on c.RDB$CONSTRAINT_NAME = f.RDB$CONSTRAINT_NAME "
+                    "join RDB$RELATION_CONSTRAINTS u on u.RDB$CONSTRAINT_NAME = f.RDB$CONST_NAME_UQ "
+                    "where u.RDB$RELATION_NAME in (" + moje + ") and c.RDB$RELATION_NAME not in (" + moje + ")"))
+            out << "ALTER TABLE " + r.section('|', 0, 0) + " DROP CONSTRAINT " + r.section('|', 1);
+        return out;
+    }
+
     // What a firm database of the previous version lacks before its upgrade.
     struct PripadUpgradu {
         const char* nazev;

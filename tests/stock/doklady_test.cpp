@@ -583,14 +583,7 @@ TEST_F(DokladySkladu, AnOlderFirmDatabaseGetsTheDocumentTablesFromItsUpgrade)
 
     // objects of other owners built on these tables (triggers, procedures, views) go
     // first; the upgrade makes them again
-    QStringList vsechny;
-    for (const auto& [typ, prikaz] : {std::pair{2, "DROP TRIGGER "}, std::pair{5, "DROP PROCEDURE "}, std::pair{1, "DROP VIEW "}})
-        for (const QString& z : testsupport::radky(
-                 dm.pFIBDBData, "select distinct trim(RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES where RDB$DEPENDENT_TYPE = "
-                                    + QString::number(typ)
-                                    + " and RDB$DEPENDED_ON_NAME in ('S021', 'S022', 'S023', 'S071') "
-                                      "and RDB$DEPENDENT_NAME <> 'S071_BI'"))
-            vsechny << QString::fromLatin1(prikaz) + z;
+    QStringList vsechny = uvolneniTabulek(kTabulkyDokladu);
     for (const QString& t : kTabulkyDokladu) vsechny << "DROP TABLE " + t;
     vsechny << "DROP GENERATOR S071_ID";
     overUpgradZ533({

@@ -262,46 +262,6 @@ QStringList popisPolozek(db::Database& d)
     return out;
 }
 
-// The statements that take away what other tables' objects hold on the item
-// tables (their triggers, views and procedures, the triggers calling those
-// procedures, their foreign keys), so that the item tables themselves can go as
-// in a database that never had them.
-QStringList uvolneniPolozek(db::Database& d)
-{
-    const QString moje = "'" + (kTabulkyPolozek + QStringList{kPohledPolozek}).join("','") + "'";
-    auto seznam = [](const QStringList& l) { return "'" + l.join("','") + "'"; };
-    auto zavisle = [&](const QString& na, int typ) {
-        return testsupport::orezaneRadky(
-            d, "select distinct trim(d.RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES d where d.RDB$DEPENDED_ON_NAME in (" + na +
-                   ") and d.RDB$DEPENDENT_TYPE = " + QString::number(typ) + " and d.RDB$DEPENDENT_NAME not in (" + moje +
-                   ") and d.RDB$DEPENDENT_NAME not in (select RDB$TRIGGER_NAME from RDB$TRIGGERS where RDB$RELATION_NAME in (" +
-                   moje + "))");
-    };
-    // procedures on the item tables and, in turn, those calling them: the callers go first
-    QStringList procedury = zavisle(moje, 5);
-    for (QStringList nove = procedury; !nove.isEmpty();) {
-        QStringList dalsi;
-        for (const QString& p : zavisle(seznam(nove), 5))
-            if (!procedury.contains(p)) procedury << p, dalsi << p;
-        nove = dalsi;
-    }
-    QStringList out;
-    QStringList triggery = zavisle(moje, 2);
-    if (!procedury.isEmpty())
-        for (const QString& t : zavisle(seznam(procedury), 2))
-            if (!triggery.contains(t)) triggery << t;
-    for (const QString& t : triggery) out << "DROP TRIGGER " + t;
-    for (auto i = procedury.crbegin(); i != procedury.crend(); ++i) out << "DROP PROCEDURE " + *i;
-    for (const QString& v : zavisle(moje, 1)) out << "DROP VIEW " + v;
-    for (const QString& r : testsupport::orezaneRadky(
-             d, "select c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME from RDB$REF_CONSTRAINTS f "
-                "join RDB$RELATION_CONSTRAINTS c on c.RDB$CONSTRAINT_NAME = f.RDB$CONSTRAINT_NAME "
-                "join RDB$RELATION_CONSTRAINTS u on u.RDB$CONSTRAINT_NAME = f.RDB$CONST_NAME_UQ "
-                "where u.RDB$RELATION_NAME in (" + moje + ") and c.RDB$RELATION_NAME not in (" + moje + ")"))
-        out << "ALTER TABLE " + r.section('|', 0, 0) + " DROP CONSTRAINT " + r.section('|', 1);
-    return out;
-}
-
 } // namespace
 
 // A firm database of the previous version gets the item tables, their view,
@@ -320,7 +280,7 @@ TEST_F(KatalogPolozek, AnOlderFirmDatabaseGetsTheItemTablesFromItsUpgrade)
     EXPECT_EQ(ocekavane.filter(QRegularExpression("^S15[12] trigger: S15[12]_BI\\|")).size(), 2);
     EXPECT_EQ(ocekavane.filter(QRegularExpression("^S010 constraint: S010_(CISLO|DRUH)_NEPRAZDN.\\|CHECK\\|")).size(), 2);
 
-    QStringList vsechny = uvolneniPolozek(dm.pFIBDBData);
+    QStringList vsechny = uvolneniTabulek(kTabulkyPolozek + QStringList{kPohledPolozek});
     vsechny << "DROP VIEW " + kPohledPolozek;
     for (const QString& t : kTabulkyPolozek) vsechny << "DROP TABLE " + t;
     for (const QString& g : kGeneratoryPolozek) vsechny << "DROP GENERATOR " + g;
