@@ -1,0 +1,1 @@
+-- Issued invoices (heads and lines) and the second firm's stock copy.
