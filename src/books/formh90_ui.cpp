@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "platform/stranazalozky.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 
@@ -72,9 +73,9 @@ void TFormH90::postavOkno()
     hlavni->addLayout(stred, 1);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabList1 = new QWidget;
+    TabList1 = new StranaZalozky;
     TabList1->setObjectName(QStringLiteral("TabList1"));
-    TabList2 = new QWidget;
+    TabList2 = new StranaZalozky;
     TabList2->setObjectName(QStringLiteral("TabList2"));
     PageControl1->addTab(TabList1, QStringLiteral("Seznam"));
     PageControl1->addTab(TabList2, QStringLiteral("Detail"));

@@ -1,0 +1,68 @@
+#include "platform/stranazalozky.h"
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+
+StranaZalozky::StranaZalozky(QWidget* parent) : QWidget(parent) {}
+
+void StranaZalozky::zjistiBarvu()
+{
+    // The page sits in the tab widget's stacked widget.
+    QTabWidget* zalozky = nullptr;
+    for (QWidget* w = parentWidget(); w && !zalozky; w = w->parentWidget())
+        zalozky = qobject_cast<QTabWidget*>(w);
+    if (!zalozky) return;
+    zjisteno_ = true;
+    if (zalozky->documentMode()) {
+        // A tab widget in document mode paints no pane under its pages.
+        barva_ = QColor();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        return;
+    }
+    // A pane large enough that its centre is well inside any frame lines.
+    constexpr int strana = 48;
+    QImage obraz(strana, strana, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    {
+        QPainter p(&obraz);
+        QStyleOptionTabWidgetFrame volba;
+        volba.initFrom(zalozky);
+        volba.rect = obraz.rect();
+        volba.shape = zalozky->tabBar() ? zalozky->tabBar()->shape() : QTabBar::RoundedNorth;
+        zalozky->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &volba, &p, zalozky);
+    }
+    const QColor stred = obraz.pixelColor(strana / 2, strana / 2);
+    // Flat only when the neighbourhood of the centre is one colour.
+    bool plocha = stred.alpha() == 255;
+    for (int d = -8; plocha && d <= 8; d += 4)
+        plocha = obraz.pixelColor(strana / 2 + d, strana / 2 - d) == stred;
+    barva_ = plocha ? stred : QColor();
+    setAttribute(Qt::WA_OpaquePaintEvent, plocha);
+}
+
+bool StranaZalozky::event(QEvent* event)
+{
+    // The tab widget adopts the page after it was made: read the colour when
+    // the page is first polished and again whenever it is shown (the tab
+    // widget may have changed its mode meanwhile; the drawing is 48 x 48).
+    const auto t = event->type();
+    if ((t == QEvent::Polish && !zjisteno_) || t == QEvent::ParentChange || t == QEvent::Show) zjistiBarvu();
+    return QWidget::event(event);
+}
+
+void StranaZalozky::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) zjistiBarvu();
+    QWidget::changeEvent(event);
+}
+
+void StranaZalozky::paintEvent(QPaintEvent* event)
+{
+    if (!barva_.isValid()) return;
+    QPainter p(this);
+    p.fillRect(event->rect(), barva_);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A page of a QTabWidget that paints the pane's flat interior itself.
+//
+// A tab widget paints its whole pane (fill and frame lines) under its pages,
+// clipped around whatever the page's opaque children cover; with a list that
+// fills the page, that clipped paint of a large window costs as much as the
+// list's own first paint. A page that is opaque itself leaves the tab widget
+// only the frame strips to paint. It fills with the colour the tab widget's
+// style gives the pane's interior, read once from a small drawing of that
+// pane, so the window looks exactly as before. A style whose pane has no flat
+// opaque interior leaves the page transparent, as any QWidget page.
+#include <QColor>
+#include <QWidget>
+
+class StranaZalozky : public QWidget {
+public:
+    explicit StranaZalozky(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // Reads the pane colour of the tab widget that shows the page (none before
+    // the page is placed in one) and switches the opaque paint on or off.
+    void zjistiBarvu();
+    QColor barva_;
+    bool zjisteno_ = false;
+};
