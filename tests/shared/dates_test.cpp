@@ -252,6 +252,10 @@ TEST(NactiCasNTP, TakesTheTimeOfALocalServer)
     ASSERT_TRUE(NactiCasNTP(got, QStringLiteral("127.0.0.1"), srv.port(), 3000));
     EXPECT_EQ(got.toMSecsSinceEpoch(), when.toMSecsSinceEpoch());
     EXPECT_EQ(srv.requests, 1);
+    // A server given by name is found through the resolver.
+    QDateTime byName;
+    ASSERT_TRUE(NactiCasNTP(byName, QStringLiteral("localhost"), srv.port(), 3000));
+    EXPECT_EQ(byName.toMSecsSinceEpoch(), when.toMSecsSinceEpoch());
 }
 
 TEST(NactiCasNTP, FailuresGiveNoWithoutHanging)

@@ -1,14 +1,9 @@
 #include "shared/text/dates.h"
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QSet>
-#include <QTimer>
-#include <QUdpSocket>
 #include <QtEndian>
 #include "platform/memtable/memtable.h"
 #include "platform/settings.h"
+#include "platform/udp.h"
 #include "platform/ui.h"
 #include "shared/records/tu001.h"
 #include "shared/records/ts001.h"
@@ -221,28 +216,8 @@ bool NactiCasNTP(QDateTime& cas, const QString& server, quint16 port, int timeou
 {
     // Seconds from 1.1.1900 (NTP's era) to 1.1.1970.
     constexpr quint64 Posun1970 = 2208988800ULL;
-    if (!QCoreApplication::instance() || server.trimmed().isEmpty()) return false;
+    if (server.trimmed().isEmpty()) return false;
 
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(timeoutMs);
-
-    QHostAddress adresa(server.trimmed());
-    if (adresa.isNull()) {
-        int id = QHostInfo::lookupHost(server.trimmed(), &loop, [&](const QHostInfo& info) {
-            for (const QHostAddress& a : info.addresses())
-                if (a.protocol() == QAbstractSocket::IPv4Protocol) { adresa = a; break; }
-            if (adresa.isNull() && !info.addresses().isEmpty()) adresa = info.addresses().first();
-            loop.quit();
-        });
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        QHostInfo::abortHostLookup(id);
-        if (adresa.isNull() || !limit.isActive()) return false;
-    }
-
-    QUdpSocket sock;
     QByteArray dotaz(48, '\0');
     dotaz[0] = 0x1B;   // version 3, client
     // Our transmit time comes back as the server's originate time: an answer that
@@ -250,23 +225,13 @@ bool NactiCasNTP(QDateTime& cas, const QString& server, quint16 port, int timeou
     const quint64 ted = quint64(QDateTime::currentMSecsSinceEpoch());
     const quint64 odeslano = ((ted / 1000 + Posun1970) << 32) | ((ted % 1000) * 0x100000000ULL / 1000);
     qToBigEndian(odeslano, dotaz.data() + 40);
-    if (sock.writeDatagram(dotaz, adresa, port) != dotaz.size()) return false;
-
     QByteArray odpoved;
-    QObject::connect(&sock, &QUdpSocket::readyRead, &loop, [&] {
-        while (sock.hasPendingDatagrams()) {
-            QByteArray d(int(qMax<qint64>(sock.pendingDatagramSize(), 0)), '\0');
-            QHostAddress od;
-            sock.readDatagram(d.data(), d.size(), &od);
-            if (d.size() >= 48 && qFromBigEndian<quint64>(d.constData() + 24) == odeslano) {
-                odpoved = d;
-                loop.quit();
-                return;
-            }
-        }
+    const bool prislo = net::udpDotaz(server, port, dotaz, timeoutMs, [&](const QByteArray& d) {
+        if (d.size() < 48 || qFromBigEndian<quint64>(d.constData() + 24) != odeslano) return false;
+        odpoved = d;
+        return true;
     });
-    if (limit.isActive()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (odpoved.isEmpty()) return false;
+    if (!prislo) return false;
 
     const int rezim = odpoved[0] & 0x07;
     const int stratum = uchar(odpoved[1]);
