@@ -43,6 +43,8 @@ struct Env {
     QString programDir, korvan, other, bare, sysDb, firmDb;
     QProcessEnvironment environment;
     Times program, comparison, baseline;
+    // Statements the program's last start prepared (it prints the number).
+    mutable int statements = -1;
 
     void copy(const QString& from, const QString& to) const
     {
@@ -130,6 +132,8 @@ struct Env {
         const double end = clock.nsecsElapsed() / 1e6;
         out += p.readAllStandardOutput();
         if (window < 0 && out.contains("okno\n")) window = end;
+        if (const int i = out.indexOf("prikazy "); i >= 0)
+            statements = out.mid(i + 8, out.indexOf('\n', i) - i - 8).toInt();
         if (window < 0 || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             throw std::runtime_error(QFileInfo(program).fileName().toStdString() + " did not show its window: exit "
                                      + std::to_string(p.exitCode()) + " "
@@ -189,6 +193,7 @@ int summary(Env& e)
                 " ratio %.2f\n",
                 e.program.window.size(), pw.median, pw.best, bw.median, bw.best, ratio, kGoal, pe.median, pe.best,
                 be.median, be.best, pe.median / be.median);
+    if (e.statements >= 0) std::printf("  statements prepared by the last start: %d\n", e.statements);
     if (!e.comparison.window.empty()) {
         const bench::BestMedian ow = bench::bestMedian(e.comparison.window), oe = bench::bestMedian(e.comparison.end);
         std::printf("  the compared build:    %.0f ms median to the window (best %.0f), ratio %.2f; %.0f ms to the end,"

@@ -7,6 +7,7 @@
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
+#include "platform/db/database.h"
 #include "shell/program.h"
 #include "shell/ukonceni.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 // With KORVAN_KONEC_PO_STARTU=1 the program measures its own start: once the
 // start-up has finished and the main window has painted itself, "okno" goes to
-// standard output and the program ends with 0 as at any end (the log closed,
+// standard output (then "prikazy" and the number of statements prepared
+// since the program started) and the program ends with 0 as at any end (the log closed,
 // the databases detached).
 class KonecPoStartu : public QObject {
 public:
@@ -36,6 +38,8 @@ protected:
             okno_.removeEventFilter(this);
             QCoreApplication::sendEvent(&okno_, e);
             std::puts("okno");
+            // How many statements the start prepared: the start benchmark reports it.
+            std::printf("prikazy %llu\n", static_cast<unsigned long long>(db::Database::preparedCount()));
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return true;
