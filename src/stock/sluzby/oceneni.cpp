@@ -1,0 +1,254 @@
+#include "stock/sluzby/oceneni.h"
+#include <exception>
+#include "platform/db/query.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/denik.h"
+#include "shared/records/ts001.h"
+#include "shared/text/rounding.h"
+#include "stock/forms01.h"
+#include "stock/karty/nahradnicena.h"
+#include "stock/sluzby/ocenchyba.h"
+
+namespace stock {
+
+// File-local helpers in a namespace of their own: the unity build joins this
+// folder's files, whose helpers must not meet.
+namespace oceneni_mistni {
+
+const QString kChybaNVydej = QStringLiteral("Chyba při doúčtování výdeje do mínusu !");
+
+// The cards with pending movements and what their valuation price is made of.
+const QString kKartyOceneni = QStringLiteral(
+    "select S011.SKLAD,S011.CISLO,ZUST,KZUST,S011.CENA,S011.POSLPRUMC,S011.PCena,NPRIJEM,NVYDEJ,"
+    "       (S010.CENA) as S010CENA"
+    "  from S011 left join S010 on S010.CISLO = S011.CISLO");
+
+// The card rows of a valuation: cards with a pending quantity, in one
+// warehouse or of one item when given.
+void vyberKarty(db::Query& q, const QString& podminka, int aSklad, const QString& aCislo)
+{
+    if (aCislo.size() > kDelkaCislaPolozky) return;   // no card: the query stays closed
+    QString sql = kKartyOceneni + QStringLiteral(" where ") + podminka;
+    if (aSklad != 0) sql += QStringLiteral("   and (S011.SKLAD = :SKLAD)");
+    if (!aCislo.isEmpty()) sql += QStringLiteral("   and (S011.CISLO = :CISLO)");
+    q.setSql(sql);
+    if (aSklad != 0) q.ParamByName(QStringLiteral("SKLAD")).setInteger(aSklad);
+    if (!aCislo.isEmpty()) q.ParamByName(QStringLiteral("CISLO")).setString(aCislo);
+    q.ExecQuery();
+}
+
+struct KartaOceneni {
+    int sklad = 0;
+    QString cislo;
+    Currency cena;
+};
+
+// Reads the selected cards with their valuation price, so that the updates
+// that follow do not run under an open cursor over the cards they change.
+std::vector<KartaOceneni> nactiKarty(db::Query& q)
+{
+    std::vector<KartaOceneni> karty;
+    for (; !q.Eof(); q.Next()) {
+        const auto c = [&q](const char* pole) { return q.FieldByName(QLatin1String(pole)).AsCurrency(); };
+        karty.push_back({q.FieldByName(QStringLiteral("SKLAD")).AsInteger(), q.FieldByName(QStringLiteral("CISLO")).AsString(),
+                         OceneniSkladu::CenaOceneni(c("ZUST"), c("KZUST"), c("CENA"), c("S010CENA"), c("POSLPRUMC"),
+                                                    c("PCENA"), TS001.ProcPrir)});
+    }
+    q.Close();
+    return karty;
+}
+
+// The issuing document of a transfer named in its receipt's delivery-note
+// field: a number, or 0.
+int64_t dokladPrevodu(const QString& dodList)
+{
+    bool ok = false;
+    const int64_t n = dodList.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+// An amount as the change log shows it: without the zeros of unused decimals
+// ("7", "2,5").
+QString textCastky(Currency c)
+{
+    QString t = c.toString();
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace oceneni_mistni
+
+Currency OceneniSkladu::CenaOceneni(Currency zust, Currency kzust, Currency cena, Currency s010Cena,
+                                    Currency poslPrumC, Currency pcena, Currency procPrir)
+{
+    if (zust != Currency()) {
+        const Currency prumer = Zaokrouhli(-2, kzust / zust);
+        if (prumer != Currency()) return prumer;
+    }
+    // Without an average the card's and the item's prices follow, at last the selling price less the markup.
+    return NahradniCenaKarty({Currency(), Currency(), cena, poslPrumC, pcena, s010Cena}, true, procPrir);
+}
+
+QDate OceneniSkladu::KonecSkladovehoMesice(int rok, int mes)
+{
+    if (mes < 1) mes = 1;
+    const QDate prvni(rok + (mes - 1) / 12, (mes - 1) % 12 + 1, 1);
+    return prvni.addMonths(1).addDays(-1);
+}
+
+void OceneniSkladu::DouctNVydej(int aSklad)
+{
+    using namespace oceneni_mistni;
+    db::Transaction pFIBTransactionNVyd(DataModule1->pFIBDBData);
+    try {
+        db::TransactionGuard zaruka(pFIBTransactionNVyd, db::TransactionGuard::Fresh);
+        db::Query q(pFIBTransactionNVyd);
+        q.setSql(QStringLiteral("SELECT SKLAD,CISLO FROM S011"
+                                " WHERE (NVYDEJ <> 0) AND (ZUST>0)"
+                                "   AND ((Sklad in (select Sklad from SC04 B where B.Uzel = :Uzel))"
+                                "    or  (Sklad = :Sklad))"));
+        q.ParamByName(QStringLiteral("Uzel")).setInteger(TH002.Uzel);
+        q.ParamByName(QStringLiteral("Sklad")).setInteger(aSklad);
+        q.ExecQuery();
+        std::vector<std::pair<int, QString>> karty;
+        for (; !q.Eof(); q.Next())
+            karty.emplace_back(q.field(0).AsInteger(), q.field(1).AsString());
+        q.Close();
+
+        // The current stock month's lines and the earlier ones first, then the later ones.
+        const QDate konecMesice = KonecSkladovehoMesice(TS001.Rok, TS001.Mes);
+        const std::pair<QDate, QDate> obdobi[] = {{TS001.Datum0101, konecMesice},
+                                                   {konecMesice.addDays(1), TS001.Datum3112}};
+        db::Query u(pFIBTransactionNVyd, QStringLiteral(
+            "UPDATE S022 SET BZ='A'"
+            " WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (BZ = 'N') and (BS = 'N')"
+            "   and (DruhDp > 1)"
+            "   and (DATUM >= :DATUM1) and (DATUM <= :DATUM2)"
+            "   and ((select Zust from S011 where S011.Sklad = :SKLAD and S011.Cislo = :CISLO) >= MNOZ)"));
+        // Only the queue rows of the lines valued here are processed; the
+        // others wait for the card's balance to cover them.
+        db::Query razitko(pFIBTransactionNVyd, QStringLiteral(
+            "update S005 set"
+            "  DatZprac = current_timestamp"
+            " where (DatZprac is null) and (SKLAD = :SKLAD) and (CISLO = :CISLO)"
+            "   and exists (select 1 from S022 L where L.DOKLAD = S005.DOKLAD and L.RADEK = S005.RADEK"
+            "                and L.SKLAD = S005.SKLAD and L.CISLO = S005.CISLO and L.BZ = 'A')"));
+        for (const auto& [sklad, cislo] : karty) {
+            for (const auto& [od, po] : obdobi) {
+                u.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+                u.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+                u.ParamByName(QStringLiteral("DATUM1")).setDate(od);
+                u.ParamByName(QStringLiteral("DATUM2")).setDate(po);
+                u.ExecQuery();
+            }
+            razitko.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+            razitko.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            razitko.ExecQuery();
+        }
+        zaruka.commit();
+    } catch (const std::exception& e) {
+        pFIBTransactionNVyd.rollbackQuietly();
+        HlasChybuOceneni(QStringLiteral("TFormS01.DouctNVydej"), kChybaNVydej, e);
+    }
+}
+
+void OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
+{
+    using namespace oceneni_mistni;
+    db::Transaction TransN1(DataModule1->pFIBDBData);
+    try {
+        db::TransactionGuard zaruka(TransN1, db::TransactionGuard::Fresh);
+        db::Query q(TransN1);
+        vyberKarty(q, QStringLiteral("(NPrijem <> 0)"), aSklad, aCislo);
+        const std::vector<KartaOceneni> karty = nactiKarty(q);
+        db::Query radky(TransN1, QStringLiteral(
+            "select B.Doklad, B.Sklad, B.Anal, A.DodList"
+            "  from S022 B left join S021 A on A.Doklad = B.Doklad"
+            " where (B.SKLAD = :SKLAD) and (B.CISLO = :CISLO)"
+            "   and (B.Datum >= :Datum1)"
+            "   and (B.TypDP = 'PP')"
+            "   and (B.BZ = 'N')"));
+        db::Query u(TransN1, QStringLiteral(
+            "update S022 set"
+            "  BZ = 'A',"
+            "  DRUHDP = '3',"
+            "  CENA = :CENA,"
+            "  KC = MNOZ * :CENA"
+            " where (Cislo = :Cislo)"
+            "   and (Datum >= :Datum1)"
+            "   and (Doklad = :Doklad)"
+            "   and (BZ = 'N')"
+            "   and (DruhDp > '1')"));
+        for (const KartaOceneni& k : karty) {
+            radky.ParamByName(QStringLiteral("SKLAD")).setInteger(k.sklad);
+            radky.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
+            radky.ParamByName(QStringLiteral("Datum1")).setDate(TS001.Datum0101);
+            radky.ExecQuery();
+            std::vector<int64_t> doklady;
+            for (; !radky.Eof(); radky.Next())
+                doklady.push_back(dokladPrevodu(radky.FieldByName(QStringLiteral("DodList")).AsString()));
+            radky.Close();
+            for (const int64_t doklad : doklady) {
+                u.ParamByName(QStringLiteral("CENA")).setCurrency(k.cena);
+                u.ParamByName(QStringLiteral("Cislo")).setString(k.cislo);
+                u.ParamByName(QStringLiteral("Datum1")).setDate(TS001.Datum0101);
+                u.ParamByName(QStringLiteral("Doklad")).setInteger(doklad);
+                u.ExecQuery();
+            }
+        }
+        zaruka.commit();
+    } catch (const std::exception& e) {
+        TransN1.rollbackQuietly();
+        HlasChybuOceneni(QStringLiteral("TFormS01.ZauctujDokPM"), kChybaNVydej, e);
+    }
+}
+
+void OceneniSkladu::ZauctujDokVM(int aSklad, const QString& aCislo)
+{
+    using namespace oceneni_mistni;
+    db::Transaction TransN1(DataModule1->pFIBDBData);
+    try {
+        db::TransactionGuard zaruka(TransN1, db::TransactionGuard::Fresh);
+        db::Query q(TransN1);
+        vyberKarty(q, QStringLiteral("(NVYDEJ <> 0)"), aSklad, aCislo);
+        const std::vector<KartaOceneni> karty = nactiKarty(q);
+        db::Query u(TransN1, QStringLiteral(
+            "update S022 set"
+            "  BZ = 'A',"
+            "  DRUHDP = '3',"
+            "  CENA = :CENA,"
+            "  KC = MNOZ * :CENA"
+            " where (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (BZ = 'N') and (DRUHDP > '1')"));
+        db::Query karta(TransN1, QStringLiteral("select NVydej from S011"
+                                                " where (SKLAD = :SKLAD) AND (CISLO = :CISLO)"));
+        db::Query vynuluj(TransN1, QStringLiteral("update S011 set"
+                                                  "  NVydej = 0"
+                                                  " where (SKLAD = :SKLAD) AND (CISLO = :CISLO)"));
+        db::Query denik(TransN1, QString::fromUtf8(SqlZapisDeniku));
+        for (const KartaOceneni& k : karty) {
+            u.ParamByName(QStringLiteral("CENA")).setCurrency(k.cena);
+            u.ParamByName(QStringLiteral("SKLAD")).setInteger(k.sklad);
+            u.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
+            u.ExecQuery();
+            karta.ParamByName(QStringLiteral("SKLAD")).setInteger(k.sklad);
+            karta.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
+            karta.ExecQuery();
+            const Currency nvydej = karta.Eof() ? Currency() : karta.field(0).AsCurrency();
+            karta.Close();
+            if (nvydej == Currency()) continue;
+            vynuluj.ParamByName(QStringLiteral("SKLAD")).setInteger(k.sklad);
+            vynuluj.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
+            vynuluj.ExecQuery();
+            ZapisDenikQry(&denik, QStringLiteral("S011"), QString::number(k.sklad) + QLatin1Char('-') + k.cislo,
+                          QStringLiteral("oprava NVydej"), textCastky(nvydej), QString());
+        }
+        zaruka.commit();
+    } catch (const std::exception& e) {
+        TransN1.rollbackQuietly();
+        HlasChybuOceneni(QStringLiteral("TFormS01.ZauctujDokVM"), kChybaNVydej, e);
+    }
+}
+
+} // namespace stock
