@@ -26,6 +26,7 @@
 #include "shared/printing/tisk.h"
 #include "accounting/odpocty.h"
 #include "accounting/qrplatba.h"
+#include "stock/tisk/sdph.h"
 #include <optional>
 #include <QStringList>
 #include <functional>
@@ -241,6 +242,10 @@ public:
     // The advance deductions of the current invoice (from its lines in
     // DatTisk1), for the VAT recapitulation of the invoice template.
     OdpoctyFaktury odpocty;
+    // The VAT recapitulation of the invoices printed, keyed by FAKTURA (the second detail report
+    // of the invoice template), and its print-run state (the CZK conversion question).
+    MemTable UDPH{QStringLiteral("UDPH")};
+    stock::PoleSDPH poleUDPH;
     bool seznamFaktur = false;   // a list of invoices is printed (the QR picture is left to the paint box)
     bool tiskCary = false;
     bool tiskHlavaStranky = true;

@@ -116,6 +116,14 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
             f.hesloPdf.clear();
         }
     } konec{*this};
+    try {
+        // each invoice's VAT recapitulation; the conversion question is asked once for the run
+        poleUDPH.NovyTisk();
+        stock::NaplnSDPHFaktur(UDPH, DatTisk, DatTisk1, QStringLiteral("FAKTURA"), jazyk, poleUDPH);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
     TiskSestavy(Sestava, zpus);
 }
 
