@@ -117,9 +117,8 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
         }
     } konec{*this};
     try {
-        // each invoice's VAT recapitulation; the conversion question is asked once for the run
-        poleUDPH.NovyTisk();
-        stock::NaplnSDPHFaktur(UDPH, DatTisk, DatTisk1, QStringLiteral("FAKTURA"), jazyk, poleUDPH);
+        // each invoice's VAT recapitulation
+        if (naplnUDPH) naplnUDPH(UDPH, DatTisk, DatTisk1, jazyk);
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
         return;

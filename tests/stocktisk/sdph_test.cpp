@@ -327,6 +327,8 @@ TEST_F(SdphFakturaTest, InvoicePrintShowsItsRecapitulationInThePdf)
     odpovedi.fallback = ui::Yes;
 
     TFormU01 f;
+    // as the start-up hands it in
+    f.naplnUDPH = &stock::NaplnUDPH;
     SpoustecTisku sp;
     sp.NactiPredlohu = [](TSestava& s) {
         s.setPredloha({"I,3,2,1,75,0", sdphPrvek("T", 2, "FAKTURA", 10, 100), "T,15,0,10,25,600,20",

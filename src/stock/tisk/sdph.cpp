@@ -295,4 +295,11 @@ void NaplnSDPHFaktur(MemTable& vysledek, MemTable& faktury, MemTable& radky, con
     vysledek.First();
 }
 
+void NaplnUDPH(MemTable& udph, MemTable& faktury, MemTable& radky, const QString& jazykTisk)
+{
+    PoleSDPH pole;
+    pole.NovyTisk();
+    NaplnSDPHFaktur(udph, faktury, radky, QStringLiteral("FAKTURA"), jazykTisk, pole);
+}
+
 } // namespace stock

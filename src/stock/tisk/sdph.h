@@ -74,4 +74,8 @@ void NaplnSDPH(MemTable& dsDph, const HlavaSDPH& ds1, const QString& jazykTisk, 
 void NaplnSDPHFaktur(MemTable& vysledek, MemTable& faktury, MemTable& radky, const QString& klic,
                      const QString& jazykTisk, PoleSDPH& pole);
 
+// The accounting invoice print's recapitulations: the invoices of `faktury` and their lines
+// in `radky`, keyed by FAKTURA, as one print run (the CZK conversion asked at most once).
+void NaplnUDPH(MemTable& udph, MemTable& faktury, MemTable& radky, const QString& jazykTisk);
+
 } // namespace stock
