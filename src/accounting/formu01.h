@@ -241,6 +241,12 @@ public:
     // The advance deductions of the current invoice (from its lines in
     // DatTisk1), for the VAT recapitulation of the invoice template.
     OdpoctyFaktury odpocty;
+    // The VAT recapitulation of the invoices printed, keyed by FAKTURA (the second detail report
+    // of the invoice template), and the routine that fills it from the invoice heads and lines
+    // in the print language, one print run per call: the stock printouts' own, handed in at
+    // start-up. Unset: the invoices print without a recapitulation.
+    MemTable UDPH{QStringLiteral("UDPH")};
+    std::function<void(MemTable& udph, MemTable& faktury, MemTable& radky, const QString& jazyk)> naplnUDPH;
     bool seznamFaktur = false;   // a list of invoices is printed (the QR picture is left to the paint box)
     bool tiskCary = false;
     bool tiskHlavaStranky = true;

@@ -116,6 +116,13 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
             f.hesloPdf.clear();
         }
     } konec{*this};
+    try {
+        // each invoice's VAT recapitulation
+        if (naplnUDPH) naplnUDPH(UDPH, DatTisk, DatTisk1, jazyk);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
     TiskSestavy(Sestava, zpus);
 }
 

@@ -131,6 +131,7 @@ void TFormU01::SestavaInit()
     UkonciTransTisk();
     filtrDatTisk = false;
     klicDatTisk1.clear();
+    UDPH.Close();
     dokladHistorie = 0;
     Sestava.zdrojDat = nullptr;
     Sestava.radky = nullptr;
@@ -182,6 +183,7 @@ void TFormU01::spustSUdalostmi(TiskovaUloha& sestava, int zpus)
         if (filtrDatTisk) u.Filtr = [this](const MemTable& t) { return DatTiskFilterRecord(t); };
     }
     if (DatTisk1.isActive()) u.detaily[0] = DetailUlohy{&DatTisk1, klicDatTisk1};
+    if (UDPH.isActive() && Sestava.radky == &DatTisk) u.detaily[1] = DetailUlohy{&UDPH, QStringLiteral("FAKTURA")};
     // the pictures of the template; a refused QR payment is said once for each invoice
     auto hlaseno = std::make_shared<QSet<QString>>();
     u.Obraz = [this, hlaseno](const QString& nazev) {

@@ -8,10 +8,14 @@
 #include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "stock/forms01.h"
+#include "stock/tisk/sdph.h"
 
 void VytvorModuloveFormy(QObject* vlastnik)
 {
-    RegistrujModulovouFormu(new TFormU01(vlastnik));
+    auto* u01 = new TFormU01(vlastnik);
+    // the accounting invoice print fills its VAT recapitulation through the stock printouts' routine
+    u01->naplnUDPH = &stock::NaplnUDPH;
+    RegistrujModulovouFormu(u01);
     RegistrujModulovouFormu(new TFormS01(vlastnik));
     RegistrujModulovouFormu(new TFormV01(vlastnik));
     RegistrujModulovouFormu(new TFormM01(vlastnik));
