@@ -11,6 +11,7 @@
 #include "stock/forms01.h"
 #include "stock/sluzby/ceny.h"
 #include "support/castky.h"
+#include "support/qtprint.h"
 
 namespace {
 
@@ -188,6 +189,11 @@ TEST_F(ZakaznickeCenyTest, TyrePricesFromThePriceListOrThePurchasePrice)
     EXPECT_EQ(x.PCenaVOBD, kc("666"));
     EXPECT_EQ(x.PCenaMOBD, kc("416.3"));   // 333 / 0.8
 
+    // a number and a category that fit no column: no costing values, no level discounts, no failure
+    stock::PolozkaXCena cizi{QString(40, QLatin1Char('T')), "OL", "P1'X", kc("1000"), kc("1210"), std::nullopt, kc("0")};
+    EXPECT_EQ(stock::xCena(false, "V", sleva, cizi, &x), kc("700"));
+    EXPECT_EQ(sleva, Currency());
+
     // an item row of a memory table: the costing values read from the item list
     proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, KATSLEV, PCENA, PCENAD, CISKV, PRUMCENA1)"
            " values ('T3', 'Pneu', 'ks', '1', 'OL', 'P1', 1000, 1210, 0, 0)");
@@ -268,8 +274,8 @@ TEST_F(ZakaznickeCenyTest, PriceDialogsThroughTheirSlots)
         return stock::VysledekNabidky{vysledek, "B2", kc("4")};
     };
     stock::dialogyCen().infoCeny = [&](const QString& c) { info << c; };
-    stock::SklPolMena = "EUR";
-    stock::SklPolKurz = kc("25.125");
+    stock::menaPolozek().SklPolMena = "EUR";
+    stock::menaPolozek().SklPolKurz = kc("25.125");
     odpovedi.clear();
     stock::VypocetRabatu(3, "A1", kc("100"), kc("121"), kc("5"));
     EXPECT_EQ(rabat.Sklad, 3);
@@ -290,8 +296,7 @@ TEST_F(ZakaznickeCenyTest, PriceDialogsThroughTheirSlots)
     stock::UkazInfoCeny("A1");
     EXPECT_EQ(info, QStringList{"A1"});
     EXPECT_TRUE(zpravy().isEmpty());
-    stock::SklPolMena.clear();
-    stock::SklPolKurz = Currency();
+    stock::menaPolozek() = stock::MenaPolozek{};
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shared/records/ts001.h"
 #include "stock/sluzby/rezervace.h"
 #include "support/castky.h"
+#include "support/qtprint.h"
 
 namespace {
 

@@ -83,8 +83,11 @@ Currency MnozSleva(const QString& mena, Currency kc);
 
 // The currency shown with item prices and its exchange rate; callers set them
 // before the quick offer opens.
-extern QString SklPolMena;
-extern Currency SklPolKurz;
+struct MenaPolozek {
+    QString SklPolMena;
+    Currency SklPolKurz;
+};
+MenaPolozek& menaPolozek();
 
 // What the discount calculator of an item is given.
 struct VstupRabatu {

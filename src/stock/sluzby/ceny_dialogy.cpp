@@ -9,9 +9,6 @@
 
 namespace stock {
 
-QString SklPolMena;
-Currency SklPolKurz;
-
 namespace {
 
 void cdNeniKDispozici(const char* titulek)
@@ -20,6 +17,12 @@ void cdNeniKDispozici(const char* titulek)
 }
 
 } // namespace
+
+MenaPolozek& menaPolozek()
+{
+    static MenaPolozek m;
+    return m;
+}
 
 DialogyCen& dialogyCen()
 {
@@ -67,8 +70,8 @@ void CenikSF1(int& eb, int vybSkl, int vybCen, int sklad, const QString& cislo, 
     v.cislo = cislo;
     v.nazev = nazev;
     v.vypoc = true;
-    v.mena = SklPolMena;
-    v.kurz = format::formatCurrency(QStringLiteral("#,##0.0000"), SklPolKurz).rightJustified(9);
+    v.mena = menaPolozek().SklPolMena;
+    v.kurz = format::formatCurrency(QStringLiteral("#,##0.0000"), menaPolozek().SklPolKurz).rightJustified(9);
     const VysledekNabidky r = d.cenovaNabidka(v);
     eb = r.modalResult;
     if (eb == 21) {
