@@ -1,0 +1,103 @@
+#pragma once
+// Goods reservations: choosing a customer's reservation of an item (and
+// invoicing its order at once), filling a customer's reservations into a new
+// document, and carrying a reservation over to an item's linked items.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+#include "platform/currency.h"
+#include "stock/ts003.h"
+
+class MemTable;
+namespace db { class Transaction; }
+
+namespace stock {
+
+// Modal results: a reservation chosen to be sold; the lowest mode of a
+// document window that takes a chosen reservation over itself.
+inline constexpr int kRezervaceKProdeji = 28;
+inline constexpr int kRezimDokladu = 21;
+
+// The item whose reservations the reservation dialog shows.
+struct PolozkaRezervace {
+    int Sklad = 0;
+    QString Cislo, Nazev, Popis, MJ;
+};
+// The reservation row current in the dialog when it closes, as its columns read.
+struct RadekRezervace {
+    QString Poznamka2, EVIDCIS, ID;
+    Currency MnozRez;
+};
+
+// The reservation dialog of an item ("Rezervace zboží"), alive for one call.
+class DialogRezervaceZbozi {
+public:
+    virtual ~DialogRezervaceZbozi() = default;
+    // The partner record, the item, the partner's name and whether the sale button is on.
+    virtual void nastav(const TS003Rec& S003, const PolozkaRezervace& polozka, const QString& nazevJmeno,
+                        bool btnF8enable) = 0;
+    virtual int exec() = 0;
+    // The partner record as the dialog left it (it may change the partner).
+    virtual TS003Rec S003() const = 0;
+    virtual RadekRezervace aktualniRezervace() const = 0;
+};
+
+// A customer's reservations window ("Rezervace"), alive for one call.
+class OknoRezervaci {
+public:
+    virtual ~OknoRezervaci() = default;
+    // Loads the partner's reservations, leaving out reservation `vynechID`.
+    virtual void DatOpen(const TS003Rec& S003, int64_t vynechID) = 0;
+    // The IDs of the reservations listed, in their order; empty shows nothing.
+    virtual std::vector<int64_t> DatRez() const = 0;
+    virtual int exec() = 0;
+    // The reservations the user ticked.
+    virtual bool vybrana(int64_t id) const = 0;
+    // Adds reservation `id` as a line of the document's lines.
+    virtual void NaplnPol(int64_t id, MemTable& Dat) = 0;
+};
+
+// The correction window of stock documents as far as a reservation's
+// invoicing needs it: its work mode and the document it works on.
+struct OpravaDokladu {
+    int DruhZap = 0;
+    QString OprDoklad;
+};
+
+// The windows of reservations, filled by the subsystems that build them; a
+// slot left empty makes its service say that the window is not available yet
+// and go on as if the user had cancelled it.
+struct OknaRezervaci {
+    std::function<std::unique_ptr<DialogRezervaceZbozi>()> rezervaceZbozi;
+    std::function<std::unique_ptr<OknoRezervaci>()> rezervace;
+    // The open correction window of stock documents, none when it is not open.
+    std::function<std::optional<OpravaDokladu>()> otevrenaOprava;
+    // Opens the correction window in its order-invoicing mode for the order
+    // `evidC` and reservation `idRez` and registers it as "Fakturace objednávky".
+    std::function<void(int64_t evidC, int64_t idRez)> fakturaceObjednavky;
+};
+OknaRezervaci& oknaRezervaci();
+
+// Shows the reservations of an item. `eb` gives the caller's mode (above 0:
+// selling is offered) and takes the dialog's result. The dialog's partner
+// record comes back into `S003`; a reservation chosen to be sold comes in
+// `S003.NazDO`, `EvidC`, `IDrez` and `MnozR`, and, unless the caller is a
+// document window, its order is invoiced at once.
+void RezervaceZbozi(int& eb, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
+                    const QString& mj, const QString& nazevDO, TS003Rec& S003);
+
+// Shows the reservations of the partner of `S003` (but `idRez`) and adds the
+// ticked ones as lines of `Dat`. Nothing for a document without a partner.
+void UkazRezervaci(const TS003Rec& S003, bool vynechId, MemTable& Dat, int64_t idRez);
+
+// Carries a reservation of `aMnoz` of item `aCis` in warehouse `aSkl` to the
+// cards of its linked items (S012 types "6" × coefficient and "7" ÷
+// coefficient); `aTyp` 2 takes it away. Works in the caller's transaction,
+// which it never ends; database errors pass to the caller.
+void RezervaceAltPol(int aTyp, int aSkl, const QString& aCis, Currency aMnoz, db::Transaction& aTrans);
+
+} // namespace stock
