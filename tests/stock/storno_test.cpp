@@ -48,7 +48,7 @@ struct StornoSkladu : firmatest::FirmaTest {
                               "insert into H015 (TYPKNIHY, KOD, MINCISLO, MAXCISLO, AKTCISLO) values ('PX', 1, 7001, 7999, 7001)"})
             testsupport::proved(d, QString::fromUtf8(s));
     }
-    // A written document: its head, one valued line of 5 pieces and a serial number.
+    // A written document: its head, one valued line of 5 nails and a serial number.
     static void doklad(db::Database& d, qint64 cislo, const char* dp, const char* typ, int druhdp, int sklad,
                        const QVariant& faktura, const QString& dodList = {}, const char* formaUhr = "H", qint64 vypis = 0)
     {
@@ -270,7 +270,7 @@ TEST_F(StornoArchivu, TheNextYearGetsTheCancellationOrNeitherYearChanges)
     EXPECT_EQ(h("select count(*) from H005 where ZMENA = 'STORNO dokladu'", &d2()), "0");
     // the card starts the next year as the cancellation leaves this one
     EXPECT_EQ(r("select MNOZ, KMNOZ from S011 where SKLAD = 1 and CISLO = 'A1'", &d2()), QStringList{"95|950"})
-        << "the other document still holds its 5 pieces";
+        << "the other document still holds its 5 nails";
     EXPECT_EQ(h("select ZUST from S011 where SKLAD = 1 and CISLO = 'A1'"), "95");
     EXPECT_EQ(h("select count(*) from S081 where ZPRAC = 0"), "0");
     EXPECT_EQ(h("select count(*) from S081 where ZPRAC = 1 and DATZPRAC is not null"), "1");
