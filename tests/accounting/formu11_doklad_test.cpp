@@ -191,11 +191,9 @@ TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
 TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYearAndIsCancelledWhole)
 {
     inst.dm().workDir = logDir.path();
-    // The statement book and the issued invoices as far as the journal marks
-    // them (their own books bring the full tables).
+    // The statement book as far as the journal marks it (its own book brings
+    // the full table); the issued invoices are the template's.
     proved(firma(), "create table H043 (KNIHA smallint, DOKLADUC bigint, DATUMUC date, KURZ numeric(18,4))");
-    proved(firma(), "create table H023 (FAKTURA bigint, KCZAPL numeric(18,4) default 0, CMZAPL numeric(18,4) default 0,"
-                    " DATZAPL date)");
     proved(firma(), "insert into H043 (KNIHA, DOKLADUC) values (2, 20014)");
     proved(firma(), "insert into H023 (FAKTURA) values (2024001)");
     proved(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, VYPIS) values (2, 'Běžný účet', '221000', 'CZK', 14)");

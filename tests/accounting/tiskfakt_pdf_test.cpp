@@ -27,6 +27,9 @@ struct TiskFaktPdfTest : firmatest::FirmaTest {
         FirmaTest::SetUp();
         puvodni = NastaveniStrany;
         NastaveniStrany = TNastaveniStrany{};
+        // narrow invoice tables of this test in place of the template's
+        proved("drop table H024");
+        proved("drop table H023");
         proved("create table H023 (FAKTURA bigint not null primary key, NAZEV varchar(40), KU1 smallint, PUVOD char(1),"
                " DOKLAD bigint, FAKTCELK numeric(18,4), FORMAUHR char(1), CU smallint, VARSYM varchar(10), MENA varchar(3))");
         proved("create table H024 (FAKTURA bigint, RADEK integer, TEXT varchar(40), KCBD numeric(18,4))");

@@ -75,6 +75,9 @@ struct TiskHubUdalostiTest : firmatest::FirmaTest {
 TEST_F(TiskHubUdalostiTest, InvoiceEventsAndLinesDetailInARealRun)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    // narrow invoice tables of this test in place of the template's
+    proved("drop table H024");
+    proved("drop table H023");
     proved("create table H023 (FAKTURA bigint not null primary key, NAZEV varchar(40), KU1 smallint, PUVOD char(1),"
            " DOKLAD bigint, FAKTCELK numeric(18,4), FORMAUHR char(1), CU smallint, VARSYM varchar(10), MENA varchar(3),"
            " VYVOZ_TYP varchar(2))");
@@ -128,6 +131,9 @@ TEST_F(TiskHubUdalostiTest, QrPaymentOfTheInvoiceOnlyForAValidAccount)
 {
     for (const char* program : {"zbarimg", "pdftoppm"})
         if (!testsupport::maProgram(QLatin1String(program))) GTEST_SKIP() << "no " << program;
+    // narrow invoice tables of this test in place of the template's
+    proved("drop table H024");
+    proved("drop table H023");
     proved("create table H023 (FAKTURA bigint not null primary key, NAZEV varchar(40), KU1 smallint, PUVOD char(1),"
            " DOKLAD bigint, FAKTCELK numeric(18,4), FORMAUHR char(1), CU smallint, VARSYM varchar(10), MENA varchar(3))");
     proved("create table H024 (FAKTURA bigint, RADEK integer, TEXT varchar(40), KCBD numeric(18,4))");
