@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "reports/tsestava.h"
 #include "shared/context/globaly.h"
 #include "shared/printing/soubory.h"
+#include "shared/text/texts.h"
 #include "shared/records/ts002.h"
 #include "shared/firmatest.h"
 #include "stock/tisk/ramec.h"
@@ -411,4 +413,99 @@ TEST_F(RamecTiskuTest, LineElementHookByPrintCode)
         EXPECT_EQ(f.font.italic(), c.kurziva);
     }
     TS001.TiskAltP00 = 0;
+}
+
+TEST_F(RamecTiskuTest, SectionAndHeadRowHooksByTemplateName)
+{
+    naplnFaktury({{"1", 10, "", "P"}});
+    MemTable& h = ramec.pFIBDataSet1;
+    h.Close();
+    for (const char* n : {"ZEME", "TYPDP", "NAZEVDP", "DRUHDOKLADU", "TEXTDO"}) h.addField(QLatin1String(n), MemFieldType::String, 40);
+    for (const char* n : {"KCCELC", "KURZ", "KC", "CASTKACM"}) h.addField(QLatin1String(n), MemFieldType::Currency);
+    h.Open();
+    h.Append();
+    h.FieldByName("FORMAUHR").setAsString(QStringLiteral("P"));
+    h.FieldByName("ZEME").setAsString(QStringLiteral(" Slovensko "));
+    h.FieldByName("KCCELC").setAsCurrency(Currency::fromInt(-5));
+    h.FieldByName("KURZ").setAsCurrency(Currency::fromInt(25));
+    h.FieldByName("KC").setAsCurrency(Currency::fromInt(250));
+    h.FieldByName("CASTKACM").setAsCurrency(Currency::fromInt(10));
+    h.FieldByName("NAZEVDP").setAsString(QStringLiteral("Příjemka"));
+    h.FieldByName("DRUHDOKLADU").setAsString(QStringLiteral("P1"));
+    h.FieldByName("TEXTDO").setAsString(QStringLiteral("Dodavatel"));
+    h.Post();
+    Volby.TextPredemDleZeme = true;
+    const struct {
+        const char* nazev;
+        QMap<int, QString> parametry;
+    } radky[] = {
+        {"TSKLFAK1", {{26, QStringLiteral("OPRAVNÝ")}, {27, QStringLiteral("- DAŇOVÝ DOKLAD -")}, {16, QStringLiteral("Vopred na účet")}}},
+        {"TSKPOKD2", {{10, PrevedNaSlova(Currency::fromInt(10))}}},
+        {"TSKLDOK1", {{2, QStringLiteral("Příjemka")}, {3, QStringLiteral("P1")}, {4, QStringLiteral("Dodavatel")}}},
+        {"TSKLFAK1#SK", {{26, QStringLiteral("OPRAVNÝ")}}},
+    };
+    for (const auto& c : radky) {
+        SCOPED_TRACE(c.nazev);
+        ramec.NaplnHlavFirmy(QLatin1String(c.nazev));
+        h.First();
+        ramec.pFIBDataSet1AfterScroll();
+        for (auto i = c.parametry.cbegin(); i != c.parametry.cend(); ++i) EXPECT_EQ(ramec.parametr(i.key()), i.value()) << i.key();
+    }
+    Volby.TextPredemDleZeme = false;
+
+    // the page heads of the orders and delivery notes: numbered, left out after an "AAA" element or at the first page
+    const struct {
+        const char* nazev;
+        int oddil;
+        bool tiskHlavy, tiskCary;
+        bool tisk;
+        int strana;
+    } oddily[] = {
+        {"TPROBJ01", 1, false, false, true, 1},     // the exact name counts pages and prints every head
+        {"TPROBJ01#EN", 1, false, false, true, 0},  // a variant is another name
+        {"TVYOBJ01", 1, false, false, false, 1},
+        {"TVYOBJ01", 1, true, false, true, 1},
+        {"TSKLDOD1X", 4, true, false, false, 0},    // the page foot follows the lines block
+        {"TSKLDOD1X", 4, true, true, true, 0},
+        {"TSKLDOD1", 1, false, false, true, 0},
+    };
+    for (const auto& c : oddily) {
+        SCOPED_TRACE(std::string(c.nazev) + " " + std::to_string(c.oddil));
+        ramec.NaplnHlavFirmy(QLatin1String(c.nazev));
+        ramec.cisloStranky = 0;
+        ramec.tiskHlavaStranky = c.tiskHlavy;
+        ramec.tiskCary = c.tiskCary;
+        bool tisk = true;
+        ramec.SestavaTiskOddilu(c.oddil, tisk);
+        EXPECT_EQ(tisk, c.tisk);
+        EXPECT_EQ(ramec.cisloStranky, c.strana);
+        EXPECT_EQ(ramec.parametr(19), c.strana ? QString::number(c.strana) : QString());
+    }
+    // "CARA" follows the lines block, "AAA" leaves out the next page head
+    ramec.tiskCary = false;
+    bool tisk = true;
+    ramec.SestavaPrintElement(QStringLiteral("CARA"), tisk);
+    EXPECT_FALSE(tisk);
+    ramec.tiskHlavaStranky = true;
+    tisk = true;
+    ramec.SestavaPrintElement(QStringLiteral("AAA"), tisk);
+    EXPECT_FALSE(ramec.tiskHlavaStranky);
+
+    // the invoice's paint box takes its account from parameter lines 25 and 24
+    naplnFaktury({{"77", 99.9, "", "P"}});
+    ramec.NaplnHlavFirmy(QStringLiteral("TSKLFAK1"));
+    ramec.nastavParametr(25, QStringLiteral("CZ65 0800 0000 1920 0014 5399"));
+    ramec.nastavParametr(24, QStringLiteral("GIBACZPX"));
+    EXPECT_EQ(ramec.QrPlatby(true).value_or(QString()),
+              QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:99.90*CC:CZK*X-VS:77"));
+
+    // a VAT row styled "1" prints bold
+    ramec.SDPH.Open();
+    ramec.SDPH.Append();
+    ramec.SDPH.FieldByName("STYL").setAsString(QStringLiteral("1"));
+    ramec.SDPH.Post();
+    ramec.DataSourceQ3 = &ramec.SDPH;
+    ReportFont f;
+    ramec.SestDetail2PrintElement(f);
+    EXPECT_TRUE(f.font.bold());
 }

@@ -16,7 +16,7 @@ namespace stock {
 namespace {
 
 // One record: the values quoted, a line break inside a value would split the record.
-QString zaznamDOS(const QString& a, const QString& b, const QString& c)
+QString dosZaznam(const QString& a, const QString& b, const QString& c)
 {
     QString h = c;
     h.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -25,18 +25,18 @@ QString zaznamDOS(const QString& a, const QString& b, const QString& c)
     return QLatin1Char('\'') + a + QStringLiteral("','") + b + QStringLiteral("','") + h + QLatin1Char('\'');
 }
 
-void radkyTabulky(QStringList& out, MemTable& t, const QString& tabulka)
+void dosRadkyTabulky(QStringList& out, MemTable& t, const QString& tabulka)
 {
     if (!t.isActive()) return;
     for (t.First(); !t.Eof(); t.Next()) {
-        out << zaznamDOS(tabulka, QStringLiteral("#1"), QString());
-        for (int i = 0; i < t.fieldCount(); ++i) out << zaznamDOS(tabulka, t.fieldDef(i).name, t.field(i).AsString());
-        out << zaznamDOS(tabulka, QStringLiteral("#2"), QString());
+        out << dosZaznam(tabulka, QStringLiteral("#1"), QString());
+        for (int i = 0; i < t.fieldCount(); ++i) out << dosZaznam(tabulka, t.fieldDef(i).name, t.field(i).AsString());
+        out << dosZaznam(tabulka, QStringLiteral("#2"), QString());
     }
 }
 
 // The file replaced whole: a program killed meanwhile leaves the older file.
-void zapisCely(const QString& soubor, const QStringList& radky)
+void dosZapisCely(const QString& soubor, const QStringList& radky)
 {
     QSaveFile f(soubor);
     QByteArray data;
@@ -60,15 +60,15 @@ QStringList RadkyTiskuDOS(int zpus, int pocet, MemTable* DatH, MemTable* DatP, c
 {
     const QStringList par = aSestava ? aSestava->parametry : QStringList();
     QStringList out;
-    out << zaznamDOS(QStringLiteral("PAR1"), QStringLiteral("ZPUS"), QString::number(zpus));
-    out << zaznamDOS(QStringLiteral("PAR1"), QStringLiteral("DRUHTISKU"), par.value(0).mid(7, 2));
-    out << zaznamDOS(QStringLiteral("PAR1"), QStringLiteral("POCETTISK"), QString::number(pocet));
-    for (int i = 0; i < par.size(); ++i) out << zaznamDOS(QStringLiteral("PAR1"), QStringLiteral("PAR") + QString::number(i), par[i]);
-    out << zaznamDOS(QStringLiteral("PAR1"), QStringLiteral("BEZNAPCENA"), QString::number(TS001.BeznaPCena));
-    if (DatH) radkyTabulky(out, *DatH, QStringLiteral("S021"));
+    out << dosZaznam(QStringLiteral("PAR1"), QStringLiteral("ZPUS"), QString::number(zpus));
+    out << dosZaznam(QStringLiteral("PAR1"), QStringLiteral("DRUHTISKU"), par.value(0).mid(7, 2));
+    out << dosZaznam(QStringLiteral("PAR1"), QStringLiteral("POCETTISK"), QString::number(pocet));
+    for (int i = 0; i < par.size(); ++i) out << dosZaznam(QStringLiteral("PAR1"), QStringLiteral("PAR") + QString::number(i), par[i]);
+    out << dosZaznam(QStringLiteral("PAR1"), QStringLiteral("BEZNAPCENA"), QString::number(TS001.BeznaPCena));
+    if (DatH) dosRadkyTabulky(out, *DatH, QStringLiteral("S021"));
     if (DatP) {
         DatP->clearFilter();
-        radkyTabulky(out, *DatP, QStringLiteral("S022"));
+        dosRadkyTabulky(out, *DatP, QStringLiteral("S022"));
     }
     return out;
 }
@@ -78,8 +78,8 @@ void TiskDOS1(int zpus, int pocet, MemTable* DatH, MemTable* DatP, TiskovaUloha*
     const QString slozka = SlozkaTiskuDOS();
     if (!QDir().mkpath(slozka))
         throw std::runtime_error((QStringLiteral("Složku ") + slozka + QStringLiteral(" nelze založit")).toStdString());
-    if (zpus > 20) zapisCely(slozka + QStringLiteral("tiskdata.txt"), RadkyTiskuDOS(zpus, pocet, DatH, DatP, aSestava));
-    zapisCely(slozka + QStringLiteral("zpus.txt"), {zpus > 20 ? QStringLiteral("TISK") : QStringLiteral("A")});
+    if (zpus > 20) dosZapisCely(slozka + QStringLiteral("tiskdata.txt"), RadkyTiskuDOS(zpus, pocet, DatH, DatP, aSestava));
+    dosZapisCely(slozka + QStringLiteral("zpus.txt"), {zpus > 20 ? QStringLiteral("TISK") : QStringLiteral("A")});
 
     // The print program is the installation's own; none runs unless it is set.
     const QStringList prikaz = QProcess::splitCommand(PrikazTiskuDOS());

@@ -15,18 +15,18 @@ namespace stock {
 
 namespace {
 
-QString hodnota(const MemTable* t, const QString& pole)
+QString ramecHodnota(const MemTable* t, const QString& pole)
 {
     return t && t->isActive() && !t->IsEmpty() && t->hasField(pole) ? t->FieldByName(pole).AsString() : QString();
 }
 
-Currency castka(const MemTable* t, const QString& pole)
+Currency ramecCastka(const MemTable* t, const QString& pole)
 {
     return t && t->isActive() && !t->IsEmpty() && t->hasField(pole) ? t->FieldByName(pole).AsCurrency() : Currency{};
 }
 
 // Regular, bold, italic, both or underlined by the style character of a print code.
-void nastavStyl(ReportFont& pismo, QChar styl)
+void ramecStyl(ReportFont& pismo, QChar styl)
 {
     pismo.font.setBold(styl == QLatin1Char('1') || styl == QLatin1Char('3'));
     pismo.font.setItalic(styl == QLatin1Char('2') || styl == QLatin1Char('3'));
@@ -45,7 +45,7 @@ void RamecTisku::SestavaTiskOddilu(int index, bool& tisknout)
     if (n.startsWith(QLatin1String("TSKLFAK"))) {
         if (index == 2) {
             tiskCary = true;
-            const bool sk = hodnota(DataSourceQ1, QStringLiteral("VYVOZ_TYP")).trimmed() == QLatin1String("71");
+            const bool sk = ramecHodnota(DataSourceQ1, QStringLiteral("VYVOZ_TYP")).trimmed() == QLatin1String("71");
             nastavParametr(7, sk ? TH002.DICSK.str() : TH002.DIC.str());
         }
         return;
@@ -92,11 +92,11 @@ void RamecTisku::SestDetail1TiskOddilu(OddilTisku& o)
         vyskaDetailu1 = o.vyskaOddilu(2);
     } else if (o.sekce == 2) {
         const MemTable* r = DataSourceQ2;
-        const bool vyssi = !hodnota(r, QStringLiteral("TRIDAUSPORYPALIVA")).trimmed().isEmpty() ||
-                           castka(r, QStringLiteral("RECPOPLPNEU")) > Currency{} ||
-                           castka(r, QStringLiteral("RECPRI")) > Currency{} || castka(r, QStringLiteral("AUTPRI")) > Currency{} ||
-                           (TS001.TiskOznaceni == 1 && !hodnota(r, QStringLiteral("OZNACENI")).trimmed().isEmpty()) ||
-                           (TS001.TiskOznaceni == 2 && !hodnota(r, QStringLiteral("POZNAMKA1")).trimmed().isEmpty());
+        const bool vyssi = !ramecHodnota(r, QStringLiteral("TRIDAUSPORYPALIVA")).trimmed().isEmpty() ||
+                           ramecCastka(r, QStringLiteral("RECPOPLPNEU")) > Currency{} ||
+                           ramecCastka(r, QStringLiteral("RECPRI")) > Currency{} || ramecCastka(r, QStringLiteral("AUTPRI")) > Currency{} ||
+                           (TS001.TiskOznaceni == 1 && !ramecHodnota(r, QStringLiteral("OZNACENI")).trimmed().isEmpty()) ||
+                           (TS001.TiskOznaceni == 2 && !ramecHodnota(r, QStringLiteral("POZNAMKA1")).trimmed().isEmpty());
         o.nastavVyskuOddilu(2, vyskaDetailu1 + (vyssi ? 16 : 0));
     } else if (o.sekce == 3) {
         o.nastavVyskuOddilu(2, vyskaDetailu1);
@@ -110,17 +110,17 @@ void RamecTisku::SestDetail1PrintElement(const QString& id, ReportFont& pismo, b
     const MemTable* r = DataSourceQ2;
     const auto obsahuje = [&e](const char* seznam) { return QString::fromLatin1(seznam).contains(QLatin1Char(',') + e + QLatin1Char(',')); };
     if (n.startsWith(QLatin1String("TKNPOH01"))) {
-        if (hodnota(r, QStringLiteral("CISLO")).trimmed() == QLatin1String("**")) {
+        if (ramecHodnota(r, QStringLiteral("CISLO")).trimmed() == QLatin1String("**")) {
             tisknout = obsahuje(",CISLO,NAZEV,POPIS,MJ,MNOZ,");
             pismo.font.setItalic(e == QLatin1String("NAZEV"));
             pismo.font.setBold(e == QLatin1String("POPIS"));
         }
-        if (hodnota(r, QStringLiteral("POZNAMKA2")).startsWith(QLatin1String("##")) &&
-            castka(r, QStringLiteral("MNOZ")) == Currency{} && obsahuje(",MNOZ,CENAJEDN,SLEVA,PRODCENA,CENACELK,SAZBADPH,"))
+        if (ramecHodnota(r, QStringLiteral("POZNAMKA2")).startsWith(QLatin1String("##")) &&
+            ramecCastka(r, QStringLiteral("MNOZ")) == Currency{} && obsahuje(",MNOZ,CENAJEDN,SLEVA,PRODCENA,CENACELK,SAZBADPH,"))
             tisknout = false;
         return;
     }
-    QString kod = hodnota(r, QStringLiteral("TISKPARAM"));
+    QString kod = ramecHodnota(r, QStringLiteral("TISKPARAM"));
     // A print code of another length (damaged data) prints the line as a plain one.
     if (kod.size() != 10) kod = QStringLiteral("0000000000");
     {
@@ -131,24 +131,24 @@ void RamecTisku::SestDetail1PrintElement(const QString& id, ReportFont& pismo, b
         } else if (TS001.TiskAltP00 == 6) {
             bool alternativa = false;
             if (n.startsWith(QLatin1String("TSKLFAK")) || n.startsWith(QLatin1String("TSKLDOD")))
-                alternativa = hodnota(r, QStringLiteral("ODP")).toDouble() > 0;
+                alternativa = ramecHodnota(r, QStringLiteral("ODP")).toDouble() > 0;
             else if (n.startsWith(QLatin1String("TPROBJ")))
-                alternativa = hodnota(r, QStringLiteral("POS")).toDouble() > 0;
+                alternativa = ramecHodnota(r, QStringLiteral("POS")).toDouble() > 0;
             styl = !ceny.contains(e) && alternativa ? QLatin1Char('1') : QLatin1Char('0');
         }
-        nastavStyl(pismo, styl);
+        ramecStyl(pismo, styl);
         if (kod.at(1) == QLatin1Char('2')) ceny = QStringLiteral("CISLO,") + ceny;
         if ((kod.at(1) == QLatin1Char('1') || kod.at(1) == QLatin1Char('2')) && !e.isEmpty() &&
             ceny.contains(e + QLatin1Char(',')))
             tisknout = false;
     }
-    if (e == QLatin1String("MNOZ") && r && r->hasField(QStringLiteral("MNOZ")) && castka(r, QStringLiteral("MNOZ")) == Currency{})
+    if (e == QLatin1String("MNOZ") && r && r->hasField(QStringLiteral("MNOZ")) && ramecCastka(r, QStringLiteral("MNOZ")) == Currency{})
         tisknout = false;
 }
 
 void RamecTisku::SestDetail2PrintElement(ReportFont& pismo)
 {
-    pismo.font.setBold(hodnota(DataSourceQ3, QStringLiteral("STYL")) == QLatin1String("1"));
+    pismo.font.setBold(ramecHodnota(DataSourceQ3, QStringLiteral("STYL")) == QLatin1String("1"));
 }
 
 void RamecTisku::pFIBDataSet1AfterScroll()
@@ -156,7 +156,7 @@ void RamecTisku::pFIBDataSet1AfterScroll()
     MemTable* h = DataSourceQ1;
     if (!h || !h->isActive() || h->IsEmpty()) return;
     if (CdsXpol.filtered() && h->hasField(QStringLiteral("DOKLAD"))) {
-        const QString doklad = hodnota(h, QStringLiteral("DOKLAD"));
+        const QString doklad = ramecHodnota(h, QStringLiteral("DOKLAD"));
         CdsXpol.setFilter([doklad](const MemTable& t) {
             return t.hasField(QStringLiteral("DOKLAD")) && t.FieldByName(QStringLiteral("DOKLAD")).AsString() == doklad;
         });
@@ -164,12 +164,12 @@ void RamecTisku::pFIBDataSet1AfterScroll()
     if (Sestava.parametry.isEmpty()) return;
     const QString n = nazev();
     if (n.startsWith(QLatin1String("TSKLFAK"))) {
-        const bool opravny = hodnota(h, QStringLiteral("OPRAVNYDD")) == QLatin1String("A") || castka(h, QStringLiteral("KCCELC")) < Currency{};
+        const bool opravny = ramecHodnota(h, QStringLiteral("OPRAVNYDD")) == QLatin1String("A") || ramecCastka(h, QStringLiteral("KCCELC")) < Currency{};
         nastavParametr(26, opravny ? QStringLiteral("OPRAVNÝ") : QStringLiteral("FAKTURA"));
-        const QString forma = hodnota(h, QStringLiteral("FORMAUHR"));
+        const QString forma = ramecHodnota(h, QStringLiteral("FORMAUHR"));
         nastavParametr(27, forma == QLatin1String("Z") ? QStringLiteral("ZÁLOHOVÁ") : QStringLiteral("- DAŇOVÝ DOKLAD -"));
         if (Volby.TextPredemDleZeme && forma == QLatin1String("P")) {
-            QString zeme = hodnota(h, QStringLiteral("ZEME")).trimmed().toUpper();
+            QString zeme = ramecHodnota(h, QStringLiteral("ZEME")).trimmed().toUpper();
             if (zeme == QLatin1String("SLOVENSKO")) zeme = QStringLiteral("SK");
             if (zeme == QLatin1String("POLSKO")) zeme = QStringLiteral("PL");
             nastavParametr(16, zeme == QLatin1String("SK")   ? QStringLiteral("Vopred na účet")
@@ -177,19 +177,19 @@ void RamecTisku::pFIBDataSet1AfterScroll()
                                                              : QStringLiteral("Předem na účet"));
         }
     } else if (n == QLatin1String("TSKPOKD2") || n == QLatin1String("TSKPOKD3")) {
-        const Currency kurz = castka(h, QStringLiteral("KURZ"));
+        const Currency kurz = ramecCastka(h, QStringLiteral("KURZ"));
         const bool cizi = kurz != Currency::fromInt(1) && kurz != Currency{};
-        nastavParametr(10, PrevedNaSlova(castka(h, cizi ? QStringLiteral("CASTKACM") : QStringLiteral("KC"))));
+        nastavParametr(10, PrevedNaSlova(ramecCastka(h, cizi ? QStringLiteral("CASTKACM") : QStringLiteral("KC"))));
     } else if (n.startsWith(QLatin1String("TSKLDOD")) || n.startsWith(QLatin1String("TSKLPRO"))) {
         // the first document's recapitulation was built by the printout itself
         if (h->RecNo() > 1 && NaplnSDPH) {
-            MemTable& zdroj = hodnota(h, QStringLiteral("TYPDP")).trimmed() == QLatin1String("SP") ? DatP1 : *h;
+            MemTable& zdroj = ramecHodnota(h, QStringLiteral("TYPDP")).trimmed() == QLatin1String("SP") ? DatP1 : *h;
             NaplnSDPH(zdroj, SDPH, QStringLiteral("?"));
         }
     } else if (n.startsWith(QLatin1String("TSKLDOK"))) {
-        nastavParametr(2, hodnota(h, QStringLiteral("NAZEVDP")));
-        nastavParametr(3, hodnota(h, QStringLiteral("DRUHDOKLADU")));
-        nastavParametr(4, hodnota(h, QStringLiteral("TEXTDO")));
+        nastavParametr(2, ramecHodnota(h, QStringLiteral("NAZEVDP")));
+        nastavParametr(3, ramecHodnota(h, QStringLiteral("DRUHDOKLADU")));
+        nastavParametr(4, ramecHodnota(h, QStringLiteral("TEXTDO")));
     }
 }
 

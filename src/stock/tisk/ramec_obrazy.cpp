@@ -21,7 +21,7 @@ namespace stock {
 namespace {
 
 // A picture file read whole; a null image when it is none.
-QImage obrazZeSouboru(const QString& soubor, QString* chyba = nullptr)
+QImage ramecObrazZeSouboru(const QString& soubor, QString* chyba = nullptr)
 {
     QImageReader r(soubor);
     r.setDecideFormatFromContent(true);
@@ -30,7 +30,7 @@ QImage obrazZeSouboru(const QString& soubor, QString* chyba = nullptr)
     return i;
 }
 
-QString textPole(const MemTable* t, const char* jmeno)
+QString ramecTextPole(const MemTable* t, const char* jmeno)
 {
     const QString n = QLatin1String(jmeno);
     return t && t->isActive() && !t->IsEmpty() && t->hasField(n) ? t->FieldByName(n).AsString() : QString();
@@ -47,7 +47,7 @@ bool RamecTisku::NactiObrazKodZ(const QString& kodZeme, QImage& obraz)
         if (q.Eof()) return false;
         const QString soubor = q.FieldByName(QStringLiteral("SOUBORLOGO")).AsString().trimmed();
         if (soubor.isEmpty() || !QFileInfo(soubor).isFile()) return false;
-        const QImage i = obrazZeSouboru(soubor);
+        const QImage i = ramecObrazZeSouboru(soubor);
         if (i.isNull()) return false;
         obraz = i;
         return true;
@@ -80,7 +80,7 @@ bool RamecTisku::NactiObrazCU(int cu, QImage& obraz)
             }
         }
         QString chyba;
-        const QImage i = obrazZeSouboru(soubor, &chyba);
+        const QImage i = ramecObrazZeSouboru(soubor, &chyba);
         if (i.isNull()) {
             ZapisLog(QStringLiteral("Razítko ") + soubor + QStringLiteral(" nelze načíst: ") + chyba);
             return false;
@@ -97,13 +97,13 @@ std::optional<QString> RamecTisku::QrPlatby(bool zParametru, QString* chyba) con
 {
     const MemTable* h = DataSourceQ1;
     UdajeQrPlatby u;
-    u.iban = zParametru ? parametr(25) : textPole(h, "IBAN");
-    u.bic = zParametru ? parametr(24) : textPole(h, "SWIFTCODE");
+    u.iban = zParametru ? parametr(25) : ramecTextPole(h, "IBAN");
+    u.bic = zParametru ? parametr(24) : ramecTextPole(h, "SWIFTCODE");
     if (h && h->isActive() && !h->IsEmpty() && h->hasField(QStringLiteral("FAKTCELK")))
         u.faktCelk = h->FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
-    u.mena = textPole(h, "MENA");
-    u.varSym = textPole(h, "VARSYM");
-    u.faktura = textPole(h, "FAKTURA");
+    u.mena = ramecTextPole(h, "MENA");
+    u.varSym = ramecTextPole(h, "VARSYM");
+    u.faktura = ramecTextPole(h, "FAKTURA");
     return QrPaymentString(u, chyba);
 }
 
@@ -118,7 +118,7 @@ bool RamecTisku::SestavaNactiObraz(const QString& nazev, QImage& obraz)
         vysledek = true;
     }
     if (n == QLatin1String("RAZITKO")) {
-        const QString cu = textPole(data, "CU");
+        const QString cu = ramecTextPole(data, "CU");
         vysledek = NactiObrazCU(cu.isEmpty() ? TH002.CU : cu.toInt(), obraz);
         if (!vysledek && FormH02 && !FormH02->ImageRazitko.isNull()) {
             obraz = FormH02->ImageRazitko;
@@ -126,7 +126,7 @@ bool RamecTisku::SestavaNactiObraz(const QString& nazev, QImage& obraz)
         }
     }
     if ((nazev.contains(QLatin1Char('\\')) || nazev.contains(QLatin1Char('/'))) && QFileInfo(nazev).isFile()) {
-        const QImage i = obrazZeSouboru(nazev);
+        const QImage i = ramecObrazZeSouboru(nazev);
         if (!i.isNull()) {
             obraz = i;
             vysledek = true;
@@ -137,8 +137,8 @@ bool RamecTisku::SestavaNactiObraz(const QString& nazev, QImage& obraz)
         if (const std::optional<QString> text = QrPlatby(false, &chyba)) {
             obraz = QrObrazek(*text);
             vysledek = !obraz.isNull();
-        } else if (!textPole(data, "FAKTCELK").isEmpty() && textPole(data, "FAKTCELK").toDouble() > 0) {
-            ZapisLog(QStringLiteral("QR platba dokladu ") + textPole(data, "FAKTURA") + QStringLiteral(": ") + chyba);
+        } else if (!ramecTextPole(data, "FAKTCELK").isEmpty() && ramecTextPole(data, "FAKTCELK").toDouble() > 0) {
+            ZapisLog(QStringLiteral("QR platba dokladu ") + ramecTextPole(data, "FAKTURA") + QStringLiteral(": ") + chyba);
         }
     }
     return vysledek;
