@@ -237,6 +237,8 @@ struct DetailBehu {
         };
         radky->hodnota = [this, t](int row, int f) { return t->valueAt(indexy[size_t(row)], f); };
         radky->zobrazeni = [this, t](int row, int f) { return textPodleFormatu(*t, indexy[size_t(row)], f); };
+        // the owner's events read the row being printed from its own table
+        radky->presun = [this, t](int row) { t->setRecNo(indexy[size_t(row)] + 1); };
         radky->first();
     }
 };
@@ -262,10 +264,17 @@ public:
         }
         for (const DetailUlohy& d : ud.detaily) detaily_.push_back(std::make_unique<DetailBehu>(s, d, radky));
         s.OnTiskOddilu = [this](TSestava& S, int i, bool& tisk) { tiskOddilu(S, i, tisk); };
-        for (auto& d : detaily_)
-            d->sestava.OnTiskOddilu = [this](TSestDetail& D, int i, bool& tisk) {
-                if (tisk) prvkyOddilu(oddilPodleCisla(D, i));
+        for (size_t k = 0; k < detaily_.size(); ++k)
+            detaily_[k]->sestava.OnTiskOddilu = [this, k](TSestDetail& D, int i, bool& tisk) {
+                if (ud_.TiskOddiluDetailu) {
+                    OddilTisku o = oddilBehu(D, i, tisk);
+                    ud_.TiskOddiluDetailu(int(k), o);
+                    tisk = o.tisk;
+                }
+                if (tisk) prvkyOddilu(oddilPodleCisla(D, i), int(k));
             };
+        if (ud.KresliPaintBox)
+            s.OnPaintBox = [this](TSestavaD&, int i, int w, int h, QPainter& p) { ud_.KresliPaintBox(i, w, h, p); };
         const auto prvek = [this](TSestavaD&, ReportFont&, const QString& id, bool& tisk) {
             if (ud_.TiskPrvku) ud_.TiskPrvku(id, tisk);
         };
@@ -278,7 +287,11 @@ public:
                 obraz.Bitmap = i;
                 return true;
             };
-        for (auto& d : detaily_) d->sestava.OnPrintElement = prvek;
+        for (size_t k = 0; k < detaily_.size(); ++k)
+            detaily_[k]->sestava.OnPrintElement = [this, k, prvek](TSestavaD& D, ReportFont& f, const QString& id, bool& tisk) {
+                if (ud_.TiskPrvkuDetailu) ud_.TiskPrvkuDetailu(int(k), id, f, tisk);
+                else prvek(D, f, id, tisk);
+            };
     }
     ~BehUdalosti()
     {
@@ -288,9 +301,9 @@ public:
     BehUdalosti& operator=(const BehUdalosti&) = delete;
 
 private:
-    void tiskOddilu(TSestava& S, int i, bool& tisk)
+    // What a section's event may read of the run and change.
+    static OddilTisku oddilBehu(TSestavaTyp& S, int i, bool tisk)
     {
-        if (!ud_.TiskOddilu) return;
         TSestVystup& V = S.Vystup();
         OddilTisku o;
         o.sekce = i;
@@ -305,6 +318,12 @@ private:
         o.nastavVyskuOddilu = [&S](int n, int h) {
             if (TOddilSestavy* x = oddilPodleCisla(S, n)) x->OHeight = std::max(0, h);
         };
+        return o;
+    }
+    void tiskOddilu(TSestava& S, int i, bool& tisk)
+    {
+        if (!ud_.TiskOddilu) return;
+        OddilTisku o = oddilBehu(S, i, tisk);
         ud_.TiskOddilu(o);
         tisk = o.tisk;
         if (o.novaStrana) S.FNewPage = true;
@@ -314,14 +333,16 @@ private:
     }
     // The owner decides an element with an identifier by the state of the section being printed
     // (a block's elements follow its head and foot), starting from the element's own condition.
-    void prvkyOddilu(TOddilSestavy* o)
+    void prvkyOddilu(TOddilSestavy* o, int detail = -1)
     {
-        if (!o || !ud_.TiskPrvku) return;
+        const bool detailu = detail >= 0 && ud_.TiskPrvkuDetailu;
+        if (!o || (!ud_.TiskPrvku && !detailu)) return;
         for (int j = 0; j < o->PocetPrvku(); ++j) {
             TSiReportElement* e = o->PrvekOddilu(j);
             if (e->FPrintHandler != 1) continue;
             bool tisk = e->FPrintCondition.isEmpty() || VyrazPlati(e->FPrintCondition);
-            ud_.TiskPrvku(e->FPrintIdentification, tisk);
+            if (detailu) ud_.TiskPrvkuDetailu(detail, e->FPrintIdentification, e->OFnt, tisk);
+            else ud_.TiskPrvku(e->FPrintIdentification, tisk);
             e->FCanPrint = tisk;
         }
     }
@@ -393,10 +414,12 @@ void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
         s.setDataSource(&zdroj);
         s.NastavSestavu();
     }
+    // a count of 0 leaves the choice to the template's catalogue row, read as the template loads
+    s.FNumCopies = std::max(0, uloha.kopie);
     if (NactiPredlohu) NactiPredlohu(s);
     else hs07::NactiPredlohu(s);
 
-    s.FNumCopies = std::max(1, uloha.kopie);
+    s.FNumCopies = std::max(1, s.FNumCopies);
     s.FStartPage = uloha.odStranky;
     s.FEndPage = uloha.doStranky;
     s.FTiskJedenZaznam = uloha.jedenZaznam;

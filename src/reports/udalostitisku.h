@@ -12,6 +12,8 @@
 #include <QString>
 
 class MemTable;
+class QPainter;
+struct ReportFont;
 struct TiskovaUloha;
 
 // A section about to print: what its event may read of the run and change.
@@ -45,6 +47,13 @@ struct UdalostiUlohy {
     // a picture element's name: a picture for it, or a null image (the element's own file then)
     std::function<QImage(const QString& nazev)> Obraz;
     DetailUlohy detaily[2];
+    // An element of detail report `detail` (0 or 1) with its font, which the owner may change; the
+    // detail's table stands on the row being printed. Unset: the detail's elements go to TiskPrvku.
+    std::function<void(int detail, const QString& identifikace, ReportFont& pismo, bool& tisk)> TiskPrvkuDetailu;
+    // a section of detail report `detail` about to print
+    std::function<void(int detail, OddilTisku&)> TiskOddiluDetailu;
+    // a paint box of the report drawn by the owner: its number, size and the painter at its top left corner
+    std::function<void(int index, int sirka, int vyska, QPainter&)> KresliPaintBox;
     // the preview's window (screen pixels) and zoom in per cent; empty and 0: the preview's own
     QRect oknoNahledu;
     int zoomNahledu = 0;

@@ -1,4 +1,5 @@
 #include "shell/nastaveni.h"
+#include "stock/tisk/dos.h"
 #include "shared/context/datamodule1.h"
 #include "shared/text/tajemstvi.h"
 #include "shared/context/th002.h"
@@ -203,6 +204,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     Volby.UrlStavuObjednavky = ini.hodnota(QStringLiteral("UrlStavuObjednavky"));
     Volby.EtiketaText = ini.hodnota(QStringLiteral("EtiketaText"));
     Volby.EtiketaDodavatele = ini.hodnota(QStringLiteral("EtiketaDodavatele"));
+    stock::PrikazTiskuDOS() = ini.hodnota(QStringLiteral("TiskDosPrikaz")).trimmed();
     Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
 
     const QString srv = t.ServerName.str();

@@ -15,6 +15,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/text/texts.h"
+#include "stock/tisk/ramec.h"
 
 TFormS01* FormS01 = nullptr;
 
@@ -28,6 +29,12 @@ TFormS01::TFormS01(QObject* parent)
 TFormS01::~TFormS01()
 {
     if (FormS01 == this) FormS01 = nullptr;
+}
+
+stock::RamecTisku& TFormS01::Ramec()
+{
+    if (!ramec_) ramec_ = std::make_unique<stock::RamecTisku>();
+    return *ramec_;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "shared/records/paramrow.h"
 #include "shared/records/ts001.h"
 
+namespace stock { class RamecTisku; }
+
 class TFormS01 : public TModulForma {
     Q_OBJECT
 public:
@@ -74,7 +76,11 @@ public:
         SC07{QStringLiteral("SC07")}, SC08{QStringLiteral("SC08")}, SC09{QStringLiteral("SC09")},
         SC10{QStringLiteral("SC10")}, SC11{QStringLiteral("SC11")};
 
+    // ---- the report components, firm header and hooks every printout of the form runs on
+    stock::RamecTisku& Ramec();
+
 private:
+    std::unique_ptr<stock::RamecTisku> ramec_;
     // Declares the caches SC01 to SC11 in the order of their loading.
     void pridejCiselnikySkladu();
     std::unique_ptr<db::Transaction>& TransS01 = transakce_;
