@@ -58,6 +58,9 @@ struct SdphTest : firmatest::FirmaTest {
         FirmaTest::SetUp();
         puvodniTS001 = TS001;
         puvodniVolby = Volby;
+        // the narrow invoice tables of these tests in place of the template's
+        proved("drop table H024");
+        proved("drop table H023");
         proved(QLatin1String(sdphTabulka));
     }
     void TearDown() override

@@ -26,12 +26,10 @@ int PocetKopiiTisku(int pocet)
 RamecTisku::RamecTisku()
 {
     Popis = QStringLiteral("Tisk dokladu");
-    SDPH.addField(QStringLiteral("TEXT"), MemFieldType::String, 100);
-    SDPH.addField(QStringLiteral("BD"), MemFieldType::Currency);
-    SDPH.addField(QStringLiteral("DPH"), MemFieldType::Currency);
-    SDPH.addField(QStringLiteral("CELK"), MemFieldType::Currency);
-    SDPH.addField(QStringLiteral("MENA"), MemFieldType::String, 3);
-    SDPH.addField(QStringLiteral("STYL"), MemFieldType::String, 1);
+    DefinujSDPH(SDPH);
+    NaplnSDPH = [this](MemTable& zdroj, MemTable& sdph, const QString& jazyk) {
+        stock::NaplnSDPH(sdph, HlavaSDPH(zdroj), jazyk, PoleDPH);
+    };
     Predej = [](TiskovaUloha& u, int zpus) { SpustSestavu(u, zpus); };
     TiskDOS = [](int zpus, int pocet, MemTable* hlavy, MemTable* polozky, TiskovaUloha* sestava) {
         TiskDOS1(zpus, pocet, hlavy, polozky, sestava);
@@ -153,6 +151,7 @@ void RamecTisku::Tiskni(PrubehTisku& p)
 {
     // A pending read of an earlier printout ends; this one ends whatever happens.
     UkonciTransakci();
+    PoleDPH.NovyTisk();
     struct Konec {
         RamecTisku& r;
         ~Konec() { r.UkonciTransakci(); }

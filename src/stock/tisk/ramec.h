@@ -19,6 +19,7 @@
 #include <optional>
 #include "platform/memtable/memtable.h"
 #include "shared/printing/tisk.h"
+#include "stock/tisk/sdph.h"
 
 class QPainter;
 struct ReportFont;
@@ -128,8 +129,11 @@ public:
     UdalostiUlohy udalosti();
 
     // Rebuilds SDPH for the head source given, in the print language given;
-    // connected at start-up to the VAT recapitulation. Unset: SDPH stays.
+    // by default the VAT recapitulation over PoleDPH. Unset: SDPH stays.
     std::function<void(MemTable& zdroj, MemTable& sdph, const QString& jazyk)> NaplnSDPH;
+    // What the printout hands the recapitulation besides the head (advance
+    // deductions, print without prices); its CZK question is asked once per print run.
+    PoleSDPH PoleDPH;
     // The hand-off to the print hub; by default the installed report runner.
     std::function<void(TiskovaUloha&, int)> Predej;
     // The DOS print route (mode, copies, heads, lines, report).
