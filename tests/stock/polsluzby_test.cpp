@@ -32,13 +32,13 @@ struct PolSluzbyTest : firmatest::FirmaTest {
         FirmaTest::SetUp();
         TS001 = TS001Rec{};
         Volby.MazatDuplicitniRadek = false;
-        stock::DialogBaleni = nullptr;
-        stock::DialogJineMJ = nullptr;
+        stock::DialogBaleni() = nullptr;
+        stock::DialogJineMJ() = nullptr;
     }
     void TearDown() override
     {
-        stock::DialogBaleni = nullptr;
-        stock::DialogJineMJ = nullptr;
+        stock::DialogBaleni() = nullptr;
+        stock::DialogJineMJ() = nullptr;
         Volby.MazatDuplicitniRadek = false;
         Volby.SkladoveDoplnky = false;
         FirmaTest::TearDown();
@@ -450,7 +450,7 @@ TEST_F(PolSluzbyTest, QuantityInPackages)
         t.FieldByName("MNOZ").setAsCurrency(psKc(p.mnoz));
         t.Post();
         stock::ZadaniBaleni videno;
-        stock::DialogBaleni = [&](stock::ZadaniBaleni& z) {
+        stock::DialogBaleni() = [&](stock::ZadaniBaleni& z) {
             videno = z;
             z.mnozBal = psKc("3");
             z.mnoz = psKc("36");
@@ -476,7 +476,7 @@ TEST_F(PolSluzbyTest, QuantityInPackages)
     MemTable t(QStringLiteral("S022"));
     psRadky(t, {"PNEU1"});
     stock::ZadaniBaleni videno;
-    stock::DialogBaleni = [&](stock::ZadaniBaleni& z) { videno = z; return false; };
+    stock::DialogBaleni() = [&](stock::ZadaniBaleni& z) { videno = z; return false; };
     stock::ZadejBaleni("", t, &grid);
     EXPECT_EQ(videno.titulek, "Položka: PNEU1");
     EXPECT_EQ(videno.popisek, "Zimní  205/55 R16");
@@ -490,7 +490,7 @@ TEST_F(PolSluzbyTest, QuantityInPackages)
     EXPECT_EQ(t.state(), MemTable::State::Browse);
 
     // the dialog is not there yet: the user is told, the line stays
-    stock::DialogBaleni = nullptr;
+    stock::DialogBaleni() = nullptr;
     stock::ZadejBaleni("2", t, &grid);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Zadání množství položky zatím není k dispozici.")});
     EXPECT_TRUE(t.FieldByName("ZMJ").isNull());
@@ -528,7 +528,7 @@ TEST_F(PolSluzbyTest, QuantityInAnotherUnit)
         t.FieldByName("CENA").setAsCurrency(psKc("5"));
         t.Post();
         stock::ZadaniJineMJ videno;
-        stock::DialogJineMJ = [&](stock::ZadaniJineMJ& z) {
+        stock::DialogJineMJ() = [&](stock::ZadaniJineMJ& z) {
             videno = z;
             z.mnoz = psKc("10");
             z.cena = psKc("99");
@@ -555,7 +555,7 @@ TEST_F(PolSluzbyTest, QuantityInAnotherUnit)
         }
     }
     EXPECT_EQ(entery.pocet, 4);
-    stock::DialogJineMJ = nullptr;
+    stock::DialogJineMJ() = nullptr;
     MemTable t(QStringLiteral("S022"));
     psRadky(t, {"BARVA"});
     stock::ZadejAltMJ("NA", t, &grid);

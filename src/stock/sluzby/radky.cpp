@@ -15,8 +15,17 @@
 
 namespace stock {
 
-std::function<bool(ZadaniJineMJ&)> DialogJineMJ;
-std::function<bool(ZadaniBaleni&)> DialogBaleni;
+std::function<bool(ZadaniJineMJ&)>& DialogJineMJ()
+{
+    static std::function<bool(ZadaniJineMJ&)> dialog;
+    return dialog;
+}
+
+std::function<bool(ZadaniBaleni&)>& DialogBaleni()
+{
+    static std::function<bool(ZadaniBaleni&)> dialog;
+    return dialog;
+}
 
 namespace {
 
@@ -202,11 +211,11 @@ void ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2)
                       z.balMJ = p.text("BALMJ");
                       z.koefMJ2 = p.castka("KOEFMJ2");
                   });
-    if (!DialogJineMJ) {
+    if (!DialogJineMJ()) {
         ui::ShowMessage(QStringLiteral("Zadání množství v jiné MJ zatím není k dispozici."));
         return;
     }
-    if (!DialogJineMJ(z)) return;
+    if (!DialogJineMJ()(z)) return;
     radDoEditace(ds2);
     radNastavCastku(ds2, "MNOZ", z.mnoz);
     if (typDP == QLatin1String("NA")) radNastavCastku(ds2, "CENA", z.cena);
@@ -258,11 +267,11 @@ void ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2)
         z.zadani = 1;
     }
     z.mnoz = CelkemBaleni(z);
-    if (!DialogBaleni) {
+    if (!DialogBaleni()) {
         ui::ShowMessage(QStringLiteral("Zadání množství položky zatím není k dispozici."));
         return;
     }
-    if (!DialogBaleni(z)) return;
+    if (!DialogBaleni()(z)) return;
     radDoEditace(ds2);
     radNastavCastku(ds2, "MNOZ", z.mnoz);
     if (z.mnozBal > Currency()) {

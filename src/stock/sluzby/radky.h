@@ -44,8 +44,9 @@ struct ZadaniJineMJ {
     // entered
     Currency mnoz, cena, mnozAlt, mnozBal, mnozPalet;
 };
-// The dialog: true on OK. Unset, the entry is not available yet.
-extern std::function<bool(ZadaniJineMJ&)> DialogJineMJ;
+// The dialog, set by the document editor that has it: true on OK. Unset, the
+// entry is not available yet.
+std::function<bool(ZadaniJineMJ&)>& DialogJineMJ();
 // Quantity entry in another unit for the current line of `ds2` (fields CISLO,
 // MNOZ, MJ, ZMJ, ZMNOZ, optionally SKLAD and CENA); `typDP` is the document
 // type ("NA" takes the price too). On OK the grid gets the Enter key.
@@ -68,8 +69,9 @@ struct ZadaniBaleni {
 // The total of packages and loose units, as the dialog computes it on leaving
 // the packages edit (packages of KOEFMJ units each plus the loose units).
 Currency CelkemBaleni(const ZadaniBaleni& z);
-// The dialog: true on OK. Unset, the entry is not available yet.
-extern std::function<bool(ZadaniBaleni&)> DialogBaleni;
+// The dialog, set by the document editor that has it: true on OK. Unset, the
+// entry is not available yet.
+std::function<bool(ZadaniBaleni&)>& DialogBaleni();
 // Quantity entry in packages for the current line of `ds2`; `mnozTxt` a number
 // of packages already typed (empty: split the line's quantity). On OK the grid
 // gets the Enter key.
