@@ -12,3 +12,16 @@ CREATE GLOBAL TEMPORARY TABLE ZNACKY (
   KLIC3    VARCHAR(100) COLLATE PXW_CSY
 ) ON COMMIT PRESERVE ROWS;
 CREATE INDEX ZNACKY_KLIC1 ON ZNACKY (TABULKA, DRUH, KLIC1);
+
+-- The stock module's mark tables, kept per connection as well: kind 1 holds
+-- document numbers, kind 2 texts such as card keys (the warehouse in three
+-- characters followed by the item number). A printout or a statement that
+-- works on the marked rows joins them.
+CREATE GLOBAL TEMPORARY TABLE ZNACKY1 (
+  DOKLAD   BIGINT NOT NULL
+) ON COMMIT PRESERVE ROWS;
+CREATE INDEX ZNACKY1_DOKLAD ON ZNACKY1 (DOKLAD);
+CREATE GLOBAL TEMPORARY TABLE ZNACKY2 (
+  CISLO    VARCHAR(40) COLLATE PXW_CSY
+) ON COMMIT PRESERVE ROWS;
+CREATE INDEX ZNACKY2_CISLO ON ZNACKY2 (CISLO);

@@ -28,7 +28,7 @@ TFormHF3::TFormHF3(const QString (&captions)[16], const QString (&fields)[16], Q
         Edit[i] = new QLineEdit(this);
         Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i));
         Edit[i]->setMaxLength(20);
-        Edit[i]->setProperty("tag", captions[i] == QLatin1String("Název+popis") ? 100 + i : i);
+        Edit[i]->setProperty("tag", captions[i] == QStringLiteral("Název+popis") ? 100 + i : i);
         Edit[i]->installEventFilter(this);
         l->addWidget(Label[i], i, 0);
         l->addWidget(Edit[i], i, 1);

@@ -4,6 +4,7 @@
 #include "books/popisknihy.h"
 #include "stock/forms01.h"
 #include "stock/ciselniky/formsc1.h"
+#include "stock/sluzby/polozky.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -36,6 +37,8 @@ void objednavky(TZakladniFiltr& f)
 void RegistrujKnihySkladu()
 {
     RegistrujPravidlaSkladu();
+    // The books' search formats a typed tyre size in the "Název+popis" field.
+    ::UpravNazevPol = stock::UpravNazevHledani;
     // "Sklady → Nastavení parametrů": the settings dialog of the stock service form.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormS01"),
