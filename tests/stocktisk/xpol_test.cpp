@@ -348,3 +348,131 @@ TEST_F(XpolTisk, DocumentNumbersAreParsedAndBound)
         EXPECT_TRUE(zpravy().at(0).startsWith("Neplatné číslo dokladu: ")) << zpravy().at(0).toStdString();
     }
 }
+
+// Which lines the printout leaves out, by their print code, the template and
+// the stock parameters; a received advance still counts in the payments.
+TEST_F(XpolTisk, LinesAreKeptOrLeftOutByTheirCode)
+{
+    TS001.PolRecPri = "RECFEE";
+    hlava(1);
+    for (const char* c : {"R5", "ALT", "RECFEE", "ZAL"}) polozka(c);
+    radek(1, 1, "R5", "1", "10", {{"TISKPARAM", "0000100000"}});
+    radek(1, 2, "ALT", "1", "10", {{"TISKPARAM", "0000000090"}});
+    radek(1, 3, "RECFEE", "1", "10");
+    radek(1, 4, "ZAL", "1", "100", {{"TISKPARAM", "000Z000000"}, {"DRUH", "5"}});
+    struct Pripad {
+        const char* sablona;
+        int tiskCeDodL, tiskAltP12, tiskPolZal;
+        QStringList zustane;
+    };
+    for (const Pripad& p : {Pripad{"TSKLDOD1", 0, 0, 0, {"ALT", "RECFEE"}},
+                            Pripad{"TSKLOBJ1", 0, 3, 1, {"R5", "ALT", "RECFEE", "ZAL"}},
+                            Pripad{"tsklfak1", 0, 3, 0, {"RECFEE"}},
+                            Pripad{"TSKLDOD1", 1, 0, 1, {"ALT", "ZAL"}}}) {
+        SCOPED_TRACE(p.sablona);
+        TS001.TiskCeDodL = int16_t(p.tiskCeDodL);
+        TS001.TiskAltP12 = int16_t(p.tiskAltP12);
+        TS001.TiskPolZal = int16_t(p.tiskPolZal);
+        ASSERT_TRUE(napln(QString::fromLatin1(p.sablona), "1"));
+        QStringList cisla;
+        for (cds.First(); !cds.Eof(); cds.Next()) cisla << cds.FieldByName("CISLO").AsString();
+        EXPECT_EQ(cisla, p.zustane);
+        EXPECT_EQ(pole.uhrada_zaloh, xpK("121"));
+        EXPECT_TRUE(pole.seznamZbozi.contains("<TD>ZAL </TD>")) << "the goods list names every line";
+    }
+}
+
+// The price before the discount on documents in euros, and without a discount.
+TEST_F(XpolTisk, PriceBeforeDiscount)
+{
+    hlava(1, "51", "PR", {{"MENA", "EUR"}});
+    hlava(2);
+    for (const char* c : {"S20", "S100", "BEZ"}) polozka(c);
+    radek(1, 1, "S20", "1", "80", {{"PROC", 20}, {"PCENAP", 1}, {"PCENAPD", 1}});
+    radek(1, 2, "S100", "1", "80", {{"PROC", 100}, {"PCENAP", 1}, {"PCENAPD", 1}});
+    radek(2, 1, "BEZ", "1", "80", {{"PROC", 0}, {"PCENAP", 1}, {"PCENAPD", 1}});
+    struct Pripad {
+        const char* doklad;
+        const char* cislo;
+        const char* pcenaP;
+        const char* pcenaPD;
+    };
+    for (const Pripad& p : {Pripad{"1", "S20", "100", "1"}, Pripad{"1", "S100", "80", "1"}, Pripad{"2", "BEZ", "80", "96.8"}}) {
+        SCOPED_TRACE(p.cislo);
+        ASSERT_TRUE(napln("TSKLFAK1", QString::fromLatin1(p.doklad)));
+        ASSERT_TRUE(najdi(p.cislo));
+        EXPECT_EQ(cds.FieldByName("PCENAP").AsCurrency(), xpK(p.pcenaP));
+        EXPECT_EQ(cds.FieldByName("PCENAPD").AsCurrency(), xpK(p.pcenaPD));
+    }
+}
+
+// The sort setting orders the lines; the first user may print the part of a
+// document of one job order or serial number, and the note says which.
+TEST_F(XpolTisk, LineOrderAndPartialPrint)
+{
+    hlava(1);
+    polozka("Z1");
+    polozka("A2");
+    radek(1, 1, "Z1", "1", "10", {{"NAZEV", QStringLiteral("Zelí")}, {"ZAKAZKA", 5}});
+    radek(1, 2, "A2", "1", "10", {{"NAZEV", "Ananas"}, {"ZAKAZKA", 6}, {"VARSYMOBJ", "SN1"}});
+    auto cisla = [this] {
+        QStringList out;
+        for (cds.First(); !cds.Eof(); cds.Next()) out << cds.FieldByName("CISLO").AsString();
+        return out;
+    };
+    for (const auto& [trideni, poradi] : {std::pair{0, QStringList{"Z1", "A2"}}, std::pair{2, QStringList{"A2", "Z1"}},
+                                          std::pair{3, QStringList{"Z1", "A2"}}, std::pair{4, QStringList{"Z1", "A2"}}}) {
+        TS001.TridPolDokl = int16_t(trideni);
+        ASSERT_TRUE(napln("TSKLFAK1", "1"));
+        EXPECT_EQ(cisla(), poradi) << trideni;
+    }
+
+    Volby.VyberCastiDokladu = true;
+    ASSERT_TRUE(napln("TSKLFAK1", "1"));
+    EXPECT_EQ(zpravy(), QStringList{"Výběr části dokladu podle zakázky zatím není k dispozici."});
+    EXPECT_EQ(cisla().size(), 2);
+    EXPECT_EQ(parametry.last(), "");
+
+    QStringList otazky;
+    QStringList odpovedi;
+    stock::VyberCastiDokladuXpol = [&](const QString& titulek, const QString& vyzva, QString& text) {
+        otazky << titulek + "|" + vyzva;
+        text = odpovedi.takeFirst();
+        return text != "*";
+    };
+    struct Pripad {
+        QStringList odpovedi;
+        QStringList cisla;
+        const char* poznamka;
+    };
+    for (const Pripad& p : {Pripad{{"5", ""}, {"Z1"}, "Část výdejky - pouze zakázka 5"},
+                            Pripad{{"*", "SN1"}, {"A2"}, " výr.č.SN1"},
+                            Pripad{{"6", "SN1"}, {"A2"}, "Část výdejky - pouze zakázka 6 výr.č.SN1"},
+                            Pripad{{"x", "*"}, {"Z1", "A2"}, ""}}) {
+        odpovedi = p.odpovedi;
+        otazky.clear();
+        ASSERT_TRUE(napln("TSKLFAK1", "1"));
+        EXPECT_EQ(cisla(), p.cisla);
+        EXPECT_EQ(parametry.last(), QString::fromUtf8(p.poznamka));
+        EXPECT_EQ(otazky, (QStringList{"Výběr části dokladu podle zakázky|Zadej zakázku: ",
+                                       "Výběr části dokladu podle výrobního čísla|Zadej výrobní číslo: "}));
+    }
+    stock::VyberCastiDokladuXpol = nullptr;
+}
+
+// Archive lines are read only where the archive table exists; until then the
+// printout says so and builds nothing.
+TEST_F(XpolTisk, ArchiveLinesWaitForTheirTable)
+{
+    hlava(1);
+    polozka("A1");
+    radek(1, 1, "A1", "1", "10");
+    db::Transaction tr(dm.pFIBDBData);
+    ZadaniXpol z;
+    z.cis1 = z.cis2 = "1";
+    z.archiv = true;
+    parametry = QStringList{"TSKLFAK1"};
+    EXPECT_FALSE(NaplnXpol(tr, HlavaXpol::nacti(tr, 1), z, parametry, cds, datP1, pole));
+    EXPECT_EQ(zpravy(), QStringList{"Archiv řádků dokladů zatím není k dispozici."});
+    EXPECT_EQ(cds.RecordCount(), 0);
+}
