@@ -476,3 +476,38 @@ TEST_F(XpolTisk, ArchiveLinesWaitForTheirTable)
     EXPECT_EQ(zpravy(), QStringList{"Archiv řádků dokladů zatím není k dispozici."});
     EXPECT_EQ(cds.RecordCount(), 0);
 }
+
+// A tyre with its label, recycling fee, discount and contribution; the
+// product code with the names of the item's statistical groups; the margin
+// column by the stock parameters' way of counting it.
+TEST_F(XpolTisk, TyreLabelGroupsAndMargin)
+{
+    TS001.TiskOznaceni = 11;
+    TS001.SazbaRPneuKg = xpK("3.15");
+    TS001.ZpusRecPri = 3;
+    TS001.PocDmMnoz = 0;
+    TS001.PocDmPCena = 2;
+    Volby.StitekPneuZInfo8 = true;
+    proved("insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'OL', 'Osobní letní')");
+    proved("insert into SC09 (DRUH, KOD, NAZEV) values ('2', 'X2', 'Skupina 2')");
+    hlava(1);
+    polozka("PNEU", {{"STAT1", "OL"}, {"STAT2", "X2"}, {"OZNACENI", "EAN-PNEU"}, {"INFO8", "CB271"}});
+    radek(1, 1, "PNEU", "4", "100", {{"CENA", 50}, {"VAHA", QVariant::fromValue(xpK("9.5"))}, {"PROC", 10},
+                                      {"PCENAPD", 50}, {"RECPRI", QVariant::fromValue(xpK("12.5"))}});
+    ASSERT_TRUE(napln("TSKLPAR1", "1", true));
+    EXPECT_EQ(texty().mid(2), (QStringList{"Tř.úspory paliva: C  Tř.přilnavosti: B", "Úroveň hluku: 2  71dB",
+                                           "Recyklační příspěvek 3,15 Kč/kg: 119.7", "sleva 10% puv.cena:    50.00 ***",
+                                           "-- Rec.přísp. Kč/ks bez DPH:    12.50 --",
+                                           "Identifikační kód výrobku: EAN-PNEU", "    Osobní letní", "    Skupina 2"}));
+    for (const auto& [zpusPrir, procPrir] : {std::pair{0, "100"}, std::pair{1, "50"}}) {
+        TS001.ZpusPrir = uint8_t(zpusPrir);
+        ASSERT_TRUE(napln("TSKLFAK1", "1"));
+        ASSERT_TRUE(najdi("PNEU"));
+        EXPECT_EQ(cds.FieldByName("PROCPRIR").AsCurrency(), xpK(procPrir)) << zpusPrir;
+        EXPECT_EQ(cds.FieldByName("TRIDAUSPORYPALIVA").AsString(), "C");
+        EXPECT_EQ(cds.FieldByName("UROVENHLUKUDB").AsString(), "71");
+        EXPECT_EQ(cds.FieldByName("RECPOPLPNEU").AsCurrency(), xpK("119.7"));
+        EXPECT_EQ(cds.FieldByName("RECPRI").AsCurrency(), xpK("12.5"));
+        EXPECT_EQ(cds.FieldByName("NAZEVSTAT2").AsString(), "Skupina 2");
+    }
+}

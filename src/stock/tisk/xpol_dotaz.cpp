@@ -58,6 +58,7 @@ Currency HlavaXpol::castka(const QString& pole) const
     return Currency::parse(v.toString().trimmed()).value_or(Currency());
 }
 
+namespace xpol {
 namespace {
 
 // Document numbers of the caller's text: a comma list in cis1, else the range
@@ -111,12 +112,13 @@ int trideni(const HlavaXpol& hlava)
 }
 
 } // namespace
+} // namespace xpol
 
 DotazRadkuXpol SestavDotazRadku(const HlavaXpol& hlava, const ZadaniXpol& zadani, int zakazka,
                                 const QString& vyrobniCislo)
 {
     DotazRadkuXpol d;
-    const CislaDokladu cisla = rozeberCisla(zadani.cis1, zadani.cis2);
+    const xpol::CislaDokladu cisla = xpol::rozeberCisla(zadani.cis1, zadani.cis2);
     if (!cisla.chyba.isEmpty()) {
         d.chyba = cisla.chyba;
         return d;
@@ -183,7 +185,7 @@ DotazRadkuXpol SestavDotazRadku(const HlavaXpol& hlava, const ZadaniXpol& zadani
         sql += QStringLiteral("    AND (A.VARSYMOBJ = :VYR1)");
         d.parametry.insert(QStringLiteral("VYR1"), vyrobniCislo);
     }
-    switch (trideni(hlava)) {
+    switch (xpol::trideni(hlava)) {
     case 1: sql += QStringLiteral("  ORDER BY A.DRUH, A.CISLO, A.RADEK"); break;
     case 2: sql += QStringLiteral("  ORDER BY A.DRUH, A.NAZEV, A.POPIS, A.RADEK"); break;
     case 4: sql += QStringLiteral("  ORDER BY Z.Poloha, A.NAZEV, A.POPIS, A.RADEK"); break;
