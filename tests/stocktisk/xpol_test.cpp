@@ -435,11 +435,11 @@ TEST_F(XpolTisk, LineOrderAndPartialPrint)
 
     QStringList otazky;
     QStringList odpovedi;
-    stock::VyberCastiDokladuXpol = [&](const QString& titulek, const QString& vyzva, QString& text) {
+    stock::NastavVyberCastiDokladu([&](const QString& titulek, const QString& vyzva, QString& text) {
         otazky << titulek + "|" + vyzva;
         text = odpovedi.takeFirst();
         return text != "*";
-    };
+    });
     struct Pripad {
         QStringList odpovedi;
         QStringList cisla;
@@ -457,7 +457,7 @@ TEST_F(XpolTisk, LineOrderAndPartialPrint)
         EXPECT_EQ(otazky, (QStringList{"Výběr části dokladu podle zakázky|Zadej zakázku: ",
                                        "Výběr části dokladu podle výrobního čísla|Zadej výrobní číslo: "}));
     }
-    stock::VyberCastiDokladuXpol = nullptr;
+    stock::NastavVyberCastiDokladu({});
 }
 
 // Archive lines are read only where the archive table exists; until then the

@@ -14,9 +14,14 @@
 
 namespace stock {
 
-DotazTextuXpol VyberCastiDokladuXpol;
-
 namespace xpol {
+
+// The partial-print question, set by the module that has the dialog.
+DotazTextuXpol& vyberCastiDokladu()
+{
+    static DotazTextuXpol dotaz;
+    return dotaz;
+}
 
 namespace {
 
@@ -92,12 +97,13 @@ QString Plnic::vyberCasti(int& zakazka, QString& vyrobniCislo)
     zakazka = -1;
     vyrobniCislo.clear();
     if (!Volby.VyberCastiDokladu || TH002.CU != 0) return {};
-    if (!VyberCastiDokladuXpol) {
+    const DotazTextuXpol& dotaz = vyberCastiDokladu();
+    if (!dotaz) {
         ui::ShowMessage(QStringLiteral("Výběr části dokladu podle zakázky zatím není k dispozici."));
         return {};
     }
     QString poznamka, text;
-    if (VyberCastiDokladuXpol(QStringLiteral("Výběr části dokladu podle zakázky"), QStringLiteral("Zadej zakázku: "),
+    if (dotaz(QStringLiteral("Výběr části dokladu podle zakázky"), QStringLiteral("Zadej zakázku: "),
                               text)) {
         bool ok = false;
         const int z = text.trimmed().toInt(&ok);
@@ -107,7 +113,7 @@ QString Plnic::vyberCasti(int& zakazka, QString& vyrobniCislo)
         }
     }
     text.clear();
-    if (VyberCastiDokladuXpol(QStringLiteral("Výběr části dokladu podle výrobního čísla"),
+    if (dotaz(QStringLiteral("Výběr části dokladu podle výrobního čísla"),
                               QStringLiteral("Zadej výrobní číslo: "), text) &&
         !text.trimmed().isEmpty()) {
         vyrobniCislo = text.trimmed();
@@ -221,6 +227,8 @@ bool Plnic::proved()
 }
 
 } // namespace xpol
+
+void NastavVyberCastiDokladu(DotazTextuXpol dotaz) { xpol::vyberCastiDokladu() = std::move(dotaz); }
 
 bool NaplnXpol(db::Transaction& tr, const HlavaXpol& hlava, const ZadaniXpol& zadani, QStringList& parametry,
                MemTable& CdsXpol, MemTable& DatP1, PoleXpol& pole)

@@ -85,9 +85,10 @@ struct PoleXpol {
 // Asks the user for a text (title, prompt, the text to edit); false when
 // cancelled. The partial print of a document (by job order and serial number)
 // asks through it; unset, it says that the choice is not available yet and
-// prints the whole document.
+// prints the whole document. The dialog's module sets it at start-up (an
+// empty function unsets it).
 using DotazTextuXpol = std::function<bool(const QString& titulek, const QString& vyzva, QString& text)>;
-extern DotazTextuXpol VyberCastiDokladuXpol;
+void NastavVyberCastiDokladu(DotazTextuXpol dotaz);
 
 // Fills `CdsXpol` (redefined: full or receipt layout) and `DatP1` (one row of
 // the head totals) from the lines of the documents, and `pole`. `parametry`
