@@ -9,6 +9,7 @@
 #include "shared/firmatest.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "stock/tisk/ramec.h"
 #include "stock/tisk/xpol.h"
 
 using stock::HlavaXpol;
@@ -273,9 +274,9 @@ TEST_F(XpolTisk, AdvanceLineIsDroppedButCounted)
         if (tiskPolZal == 1) {
             EXPECT_EQ(cds.FieldByName("TISKPARAM").AsString(), "000A000000");
         }
-        EXPECT_EQ(pole.odecet_KcBD[2], xpK("-500"));
-        EXPECT_EQ(pole.odecet_KcDPH[2], xpK("-105"));
-        EXPECT_EQ(pole.uhrada_sekem, xpK("100"));
+        EXPECT_EQ(pole.odpocty.odecet_KcBD[2], xpK("-500"));
+        EXPECT_EQ(pole.odpocty.odecet_KcDPH[2], xpK("-105"));
+        EXPECT_EQ(pole.odpocty.uhrada_sekem, xpK("100"));
         EXPECT_EQ(datP1.FieldByName("KCBD2").AsCurrency(), xpK("1500"));
         EXPECT_EQ(datP1.FieldByName("KCDPH2").AsCurrency(), xpK("315"));
         EXPECT_EQ(datP1.FieldByName("KCND").AsCurrency(), xpK("100"));
@@ -510,4 +511,29 @@ TEST_F(XpolTisk, TyreLabelGroupsAndMargin)
         EXPECT_EQ(cds.FieldByName("RECPRI").AsCurrency(), xpK("12.5"));
         EXPECT_EQ(cds.FieldByName("NAZEVSTAT2").AsString(), "Skupina 2");
     }
+}
+
+// Through the print frame: the lines' advance deduction reaches the VAT
+// recapitulation of the same printout as its deduction row.
+TEST_F(XpolTisk, TheFramesRecapitulationDeductsTheAdvanceTheLinesGave)
+{
+    hlava(6, "71", "SP", {{"KCBD2", 1500}, {"KCDPH2", 315}, {"FAKTCELK", 1815}});
+    polozka("ZBOZI");
+    polozka("ZAL");
+    radek(6, 1, "ZBOZI", "2", "1000", {{"DP", "71"}, {"TYPDP", "SP"}});
+    radek(6, 2, "ZAL", "-1", "500", {{"DRUH", "A"}, {"DP", "71"}, {"TYPDP", "SP"}});
+    stock::RamecTisku r;
+    r.NaplnHlavFirmy(QStringLiteral("TSKLPRO1"));
+    while (r.Sestava.parametry.size() < 19) r.Sestava.parametry << QString();
+    ZadaniXpol z;
+    z.cis1 = z.cis2 = QStringLiteral("6");
+    ASSERT_TRUE(r.NaplnXpol(HlavaXpol::nacti(r.pFIBTransaction(), 6), z));
+    EXPECT_EQ(r.PoleDPH.odpocty.odecet_KcBD[2], xpK("-500"));
+    r.NaplnSDPH(r.DatP1, r.SDPH, QString());
+    bool odpocet = false;
+    for (r.SDPH.First(); !r.SDPH.Eof(); r.SDPH.Next())
+        if (r.SDPH.FieldByName(QStringLiteral("TEXT")).AsString().startsWith(QStringLiteral("Odečet daň.dokladu")))
+            odpocet = r.SDPH.FieldByName(QStringLiteral("BD")).AsCurrency() == xpK("-500");
+    EXPECT_TRUE(odpocet);
+    r.UkonciTransakci();
 }

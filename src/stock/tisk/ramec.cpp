@@ -41,6 +41,16 @@ RamecTisku::RamecTisku()
 
 RamecTisku::~RamecTisku() { UkonciTransakci(); }
 
+bool RamecTisku::NaplnXpol(const HlavaXpol& hlava, const ZadaniXpol& zadani)
+{
+    PoleRadku = PoleXpol{};
+    const bool ok = stock::NaplnXpol(pFIBTransaction(), hlava, zadani, Sestava.parametry, CdsXpol, DatP1, PoleRadku);
+    PoleDPH.odpocty = PoleRadku.odpocty;
+    PoleDPH.uhrada_zaloh = PoleRadku.uhrada_zaloh;
+    PoleDPH.tiskBezCen = PoleRadku.tiskBezCen != 0;
+    return ok;
+}
+
 db::Transaction& RamecTisku::pFIBTransaction()
 {
     if (!transakce_) {

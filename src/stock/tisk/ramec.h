@@ -20,6 +20,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/printing/tisk.h"
 #include "stock/tisk/sdph.h"
+#include "stock/tisk/xpol.h"
 
 class QPainter;
 struct ReportFont;
@@ -103,6 +104,15 @@ public:
     void NaplnHlavFirmy(const QString& nazevSest);
     QString parametr(int i) const { return Sestava.parametry.value(i); }
     void nastavParametr(int i, const QString& v);
+
+    // ---- the printed lines
+    // Fills CdsXpol and DatP1 from the lines of the documents of `hlava` in
+    // the print transaction (the parameter lines as the line table needs
+    // them) and hands the VAT recapitulation what the lines give it: the
+    // advance deductions, the cheque and advance payments, the print without
+    // prices. False, after a message, when the documents cannot be read.
+    bool NaplnXpol(const HlavaXpol& hlava, const ZadaniXpol& zadani);
+    PoleXpol PoleRadku;            // what the last call gave besides the tables
 
     // ---- pictures
     bool SestavaNactiObraz(const QString& nazev, QImage& obraz);

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include "accounting/odpocty.h"
 #include "platform/currency.h"
 
 class MemTable;
@@ -72,11 +73,10 @@ struct ZadaniXpol {
 // reduced; 0 and 4 to 8 are reset for the recapitulation but not filled here).
 struct PoleXpol {
     int16_t tiskBezCen = 0;    // 1 = the document prints without prices
-    Currency odecet_KcND;      // advance deductions without VAT
-    std::array<Currency, 9> odecet_KcBD{}, odecet_KcDPH{};   // advance deductions: base and VAT by band
-    Currency uhrada_sekem;     // paid by cheque
+    // Advance deductions (without VAT, and base and VAT by band), the cheque
+    // payments and bands 4 to 8, as the VAT recapitulation reads them.
+    OdpoctyFaktury odpocty;
     Currency uhrada_zaloh;     // advance payments received
-    std::array<Currency, 9> kcBD{}, kcDPH{};                 // bands 4 to 8 of the recapitulation
     Currency sumKcSD;          // excise total
     QString seznamZbozi;       // HTML list of the goods for the document's e-mail
     QString ppText;            // a note for the receipt printer

@@ -146,7 +146,7 @@ void Plnic::radek(const db::Query& q)
         tridy[3] = info8.mid(3, 2);
     }
     if (!TS001.PolUhradaSek.isEmpty() && t(CISLO).startsWith(TS001.PolUhradaSek))
-        pole_.uhrada_sekem += k(MNOZ) * k(PCENAD);
+        pole_.odpocty.uhrada_sekem += k(MNOZ) * k(PCENAD);
     if (zadani_.paragon) paragonRadek(tridy);
     else plnyRadek(tridy);
     seriovaCisla();
@@ -234,10 +234,10 @@ void Plnic::odectiZalohu(const QString& kod)
     else if (sazba == hlava_.castka(QStringLiteral("DPH1"))) pasmo = 1;
     else if (sazba == hlava_.castka(QStringLiteral("DPH3"))) pasmo = 3;
     else if (sazba.isZero()) pasmo = 0;
-    if (pasmo == 0) pole_.odecet_KcND += zaklad;
+    if (pasmo == 0) pole_.odpocty.odecet_KcND += zaklad;
     if (pasmo > 0) {
-        pole_.odecet_KcBD[size_t(pasmo)] += zaklad;
-        pole_.odecet_KcDPH[size_t(pasmo)] += dph;
+        pole_.odpocty.odecet_KcBD[pasmo] += zaklad;
+        pole_.odpocty.odecet_KcDPH[pasmo] += dph;
     }
 }
 
