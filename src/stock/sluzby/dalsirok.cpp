@@ -1,4 +1,5 @@
 #include "stock/sluzby/dalsirok.h"
+#include "stock/sluzby/chyba.h"
 #include <algorithm>
 #include <QList>
 #include <QPair>
@@ -155,8 +156,8 @@ void NaplnStav2F(bool& firma2)
         zaruka.commit();
         firma2 = true;
     } catch (const std::exception& e) {
-        HlasChybu(QStringLiteral("S011"), QString(), QStringLiteral("TFormS01.NaplnStav2F"),
-                  QStringLiteral("Chyba při naplnění stavu 2.firmy !"), QString::fromUtf8(e.what()));
+        HlasChybuSluzby(QStringLiteral("S011"), QString(), QStringLiteral("TFormS01.NaplnStav2F"),
+                        QStringLiteral("Chyba při naplnění stavu 2.firmy !"), e);
     }
 }
 

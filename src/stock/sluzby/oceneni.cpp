@@ -1,5 +1,6 @@
 #include "stock/sluzby/oceneni.h"
 #include <exception>
+#include <functional>
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -8,7 +9,7 @@
 #include "shared/text/rounding.h"
 #include "stock/forms01.h"
 #include "stock/karty/nahradnicena.h"
-#include "stock/sluzby/ocenchyba.h"
+#include "stock/sluzby/chyba.h"
 
 namespace stock {
 
@@ -17,6 +18,20 @@ namespace stock {
 namespace oceneni_mistni {
 
 const QString kChybaNVydej = QStringLiteral("Chyba při doúčtování výdeje do mínusu !");
+
+// Runs `prace` in `tr` started afresh and commits it; a failure rolls it back
+// and is reported once as the routine's.
+void vTransakci(db::Transaction& tr, const QString& rutina, const std::function<void()>& prace)
+{
+    try {
+        db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
+        prace();
+        zaruka.commit();
+    } catch (const std::exception& e) {
+        tr.rollbackQuietly();
+        stock::HlasChybuSluzby(QString(), QString(), rutina, kChybaNVydej, e);
+    }
+}
 
 // The cards with pending movements and what their valuation price is made of.
 const QString kKartyOceneni = QStringLiteral(
@@ -102,8 +117,7 @@ void OceneniSkladu::DouctNVydej(int aSklad)
 {
     using namespace oceneni_mistni;
     db::Transaction pFIBTransactionNVyd(DataModule1->pFIBDBData);
-    try {
-        db::TransactionGuard zaruka(pFIBTransactionNVyd, db::TransactionGuard::Fresh);
+    vTransakci(pFIBTransactionNVyd, QStringLiteral("TFormS01.DouctNVydej"), [&] {
         db::Query q(pFIBTransactionNVyd);
         q.setSql(QStringLiteral("SELECT SKLAD,CISLO FROM S011"
                                 " WHERE (NVYDEJ <> 0) AND (ZUST>0)"
@@ -147,19 +161,14 @@ void OceneniSkladu::DouctNVydej(int aSklad)
             razitko.ParamByName(QStringLiteral("CISLO")).setString(cislo);
             razitko.ExecQuery();
         }
-        zaruka.commit();
-    } catch (const std::exception& e) {
-        pFIBTransactionNVyd.rollbackQuietly();
-        HlasChybuOceneni(QStringLiteral("TFormS01.DouctNVydej"), kChybaNVydej, e);
-    }
+    });
 }
 
 void OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
 {
     using namespace oceneni_mistni;
     db::Transaction TransN1(DataModule1->pFIBDBData);
-    try {
-        db::TransactionGuard zaruka(TransN1, db::TransactionGuard::Fresh);
+    vTransakci(TransN1, QStringLiteral("TFormS01.ZauctujDokPM"), [&] {
         db::Query q(TransN1);
         vyberKarty(q, QStringLiteral("(NPrijem <> 0)"), aSklad, aCislo);
         const std::vector<KartaOceneni> karty = nactiKarty(q);
@@ -198,19 +207,14 @@ void OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
                 u.ExecQuery();
             }
         }
-        zaruka.commit();
-    } catch (const std::exception& e) {
-        TransN1.rollbackQuietly();
-        HlasChybuOceneni(QStringLiteral("TFormS01.ZauctujDokPM"), kChybaNVydej, e);
-    }
+    });
 }
 
 void OceneniSkladu::ZauctujDokVM(int aSklad, const QString& aCislo)
 {
     using namespace oceneni_mistni;
     db::Transaction TransN1(DataModule1->pFIBDBData);
-    try {
-        db::TransactionGuard zaruka(TransN1, db::TransactionGuard::Fresh);
+    vTransakci(TransN1, QStringLiteral("TFormS01.ZauctujDokVM"), [&] {
         db::Query q(TransN1);
         vyberKarty(q, QStringLiteral("(NVYDEJ <> 0)"), aSklad, aCislo);
         const std::vector<KartaOceneni> karty = nactiKarty(q);
@@ -244,11 +248,7 @@ void OceneniSkladu::ZauctujDokVM(int aSklad, const QString& aCislo)
             ZapisDenikQry(&denik, QStringLiteral("S011"), QString::number(k.sklad) + QLatin1Char('-') + k.cislo,
                           QStringLiteral("oprava NVydej"), textCastky(nvydej), QString());
         }
-        zaruka.commit();
-    } catch (const std::exception& e) {
-        TransN1.rollbackQuietly();
-        HlasChybuOceneni(QStringLiteral("TFormS01.ZauctujDokVM"), kChybaNVydej, e);
-    }
+    });
 }
 
 } // namespace stock

@@ -23,7 +23,7 @@
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
 #include "stock/sluzby/dalsirok.h"
-#include "stock/sluzby/ocenchyba.h"
+#include "stock/sluzby/chyba.h"
 #include "stock/sluzby/oceneni.h"
 
 namespace stock {
@@ -342,7 +342,7 @@ void OceneniSkladu::ZauctujCenRoz(const QDate& aDatum, int aSklad, const QString
     } catch (const std::exception& e) {
         TransN1.rollbackQuietly();
         if (dalsi) dalsi->rollbackQuietly();
-        HlasChybuOceneni(QStringLiteral("TFormS01.ZauctujCenRoz"),
+        HlasChybuSluzby(QString(), QString(), QStringLiteral("TFormS01.ZauctujCenRoz"),
                          QStringLiteral("Při doúčtování cenových rozdílů došlo k chybě !"), e);
     }
     if (dalsi) dalsi->rollbackQuietly();

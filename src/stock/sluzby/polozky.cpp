@@ -1,4 +1,5 @@
 #include "stock/sluzby/polozky.h"
+#include "stock/sluzby/chyba.h"
 #include <QLineEdit>
 #include <stdexcept>
 #include <string>
@@ -244,13 +245,8 @@ bool PripravZnacky(int typZ, QString& tabZ)
         return true;
     } catch (const std::exception& e) {
         t.rollbackQuietly();
-        const QString err = errorText(e);
-        const QString msg = QStringLiteral("Při vytváření tabulky značek došlo k chybě !");
-        if (FormS01) {
-            FormS01->errText = err;
-            FormS01->msgText = msg;
-        }
-        HlasChybu(tabZ, QString(), QStringLiteral("TFormS01.PripravZnacky"), msg, err);
+        HlasChybuSluzby(tabZ, QString(), QStringLiteral("TFormS01.PripravZnacky"),
+                        QStringLiteral("Při vytváření tabulky značek došlo k chybě !"), errorText(e));
         return false;
     }
 }

@@ -1,4 +1,5 @@
 #include "stock/sluzby/storno.h"
+#include "stock/sluzby/chyba.h"
 #include <QDateTime>
 #include <optional>
 #include "platform/currency.h"
@@ -300,7 +301,7 @@ bool StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok)
     }
     tr.rollbackQuietly();
     if (dalsi) dalsi->rollbackQuietly();
-    HlasChybu(QStringLiteral("S021"), doklad.trimmed(), QStringLiteral("TFormS01.StornoDokl1"), zprava, chyba);
+    HlasChybuSluzby(QStringLiteral("S021"), doklad.trimmed(), QStringLiteral("TFormS01.StornoDokl1"), zprava, chyba);
     return false;
 }
 

@@ -1,0 +1,25 @@
+#include "stock/sluzby/chyba.h"
+#include "platform/db/dberror.h"
+#include "shared/journal/denik.h"
+#include "stock/forms01.h"
+
+namespace stock {
+
+void HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+                     const QString& chyba)
+{
+    if (FormS01) {
+        FormS01->errText = chyba;
+        FormS01->msgText = zprava;
+    }
+    HlasChybu(tabulka, klice, rutina, zprava, chyba);
+}
+
+void HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+                     const std::exception& e)
+{
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    HlasChybuSluzby(tabulka, klice, rutina, zprava, dbe ? dbe->text() : QString::fromUtf8(e.what()));
+}
+
+} // namespace stock
