@@ -24,6 +24,36 @@
 
 namespace firmatest {
 
+// What the catalogue holds about the tables that `vyber` picks (a condition
+// on the table name: "in ('S021', 'S022')", "starting 'SC'"): every column
+// with its type, size, character set, collation, NOT NULL, default and
+// computed source; the indexes with their columns; the keys, unique and
+// check constraints. Rows joined by '|'; an upgrade test compares them with
+// the template's.
+inline QStringList popisTabulek(db::Database& d, const QString& vyber)
+{
+    const QStringList dotazy = {
+        "select r.RDB$RELATION_NAME, r.RDB$FIELD_POSITION, r.RDB$FIELD_NAME, f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, "
+        "f.RDB$FIELD_LENGTH, f.RDB$FIELD_SCALE, f.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_SET_ID, "
+        "coalesce(r.RDB$COLLATION_ID, f.RDB$COLLATION_ID), coalesce(r.RDB$NULL_FLAG, 0), "
+        "cast(r.RDB$DEFAULT_SOURCE as varchar(200)), cast(f.RDB$COMPUTED_SOURCE as varchar(400)) "
+        "from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+        "where r.RDB$RELATION_NAME " + vyber + " order by 1, 2",
+        "select i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, coalesce(i.RDB$UNIQUE_FLAG, 0), s.RDB$FIELD_POSITION, "
+        "s.RDB$FIELD_NAME from RDB$INDICES i join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "where i.RDB$RELATION_NAME " + vyber + " and i.RDB$INDEX_NAME not starting 'RDB$' order by 1, 2, 4",
+        // the names the engine gives unnamed keys differ between databases
+        "select c.RDB$RELATION_NAME, iif(c.RDB$CONSTRAINT_NAME starting 'INTEG_', '', c.RDB$CONSTRAINT_NAME), "
+        "c.RDB$CONSTRAINT_TYPE, iif(c.RDB$INDEX_NAME starting 'RDB$', '', c.RDB$INDEX_NAME) "
+        "from RDB$RELATION_CONSTRAINTS c where c.RDB$RELATION_NAME " + vyber + " "
+        "and not (c.RDB$CONSTRAINT_TYPE = 'NOT NULL' and c.RDB$CONSTRAINT_NAME starting 'INTEG_') order by 1, 2, 3, 4",
+    };
+    QStringList out;
+    for (const QString& q : dotazy) out << testsupport::radky(d, q);
+    return out;
+}
+
+
 class FirmaTest : public testsupport::ZkusebniInstalaceTest {
 protected:
     TDataModule1& dm = inst.dm();

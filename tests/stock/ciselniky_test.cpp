@@ -157,24 +157,11 @@ namespace {
 // columns; the triggers with their source; the generators. Rows joined by '|'.
 QStringList popisSeznamu(db::Database& d)
 {
-    const QStringList dotazy = {
-        "select r.RDB$RELATION_NAME, r.RDB$FIELD_POSITION, r.RDB$FIELD_NAME, f.RDB$FIELD_TYPE, f.RDB$FIELD_LENGTH, "
-        "f.RDB$FIELD_SCALE, f.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_SET_ID, coalesce(r.RDB$COLLATION_ID, "
-        "f.RDB$COLLATION_ID), coalesce(r.RDB$NULL_FLAG, 0), cast(r.RDB$DEFAULT_SOURCE as varchar(200)) "
-        "from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
-        "where r.RDB$RELATION_NAME starting 'SC' order by 1, 2",
-        "select i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, coalesce(i.RDB$UNIQUE_FLAG, 0), s.RDB$FIELD_POSITION, "
-        "s.RDB$FIELD_NAME from RDB$INDICES i join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
-        "where i.RDB$RELATION_NAME starting 'SC' and i.RDB$INDEX_NAME not starting 'RDB$' order by 1, 2, 4",
-        "select c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, c.RDB$CONSTRAINT_TYPE, c.RDB$INDEX_NAME "
-        "from RDB$RELATION_CONSTRAINTS c where c.RDB$RELATION_NAME starting 'SC' "
-        "and c.RDB$CONSTRAINT_TYPE <> 'NOT NULL' order by 1, 2",
-        "select RDB$RELATION_NAME, RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, cast(RDB$TRIGGER_SOURCE as varchar(2000)) "
-        "from RDB$TRIGGERS where RDB$RELATION_NAME starting 'SC' and coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1, 2",
-        "select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME starting 'SC' order by 1",
-    };
-    QStringList out;
-    for (const QString& q : dotazy) out << testsupport::radky(d, q);
+    QStringList out = firmatest::popisTabulek(d, QStringLiteral("starting 'SC'"));
+    out << testsupport::radky(d, "select RDB$RELATION_NAME, RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, "
+                                 "cast(RDB$TRIGGER_SOURCE as varchar(2000)) from RDB$TRIGGERS "
+                                 "where RDB$RELATION_NAME starting 'SC' and coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1, 2")
+        << testsupport::radky(d, "select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME starting 'SC' order by 1");
     return out;
 }
 

@@ -298,24 +298,7 @@ namespace {
 
 QStringList stornoPopisFaktur(db::Database& d)
 {
-    const QString tabulky = QStringLiteral("('H023', 'H024', 'SK11')");
-    const QStringList dotazy = {
-        "select r.RDB$RELATION_NAME, r.RDB$FIELD_POSITION, r.RDB$FIELD_NAME, f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, "
-        "f.RDB$FIELD_LENGTH, f.RDB$FIELD_SCALE, f.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_SET_ID, coalesce(r.RDB$COLLATION_ID, "
-        "f.RDB$COLLATION_ID), coalesce(r.RDB$NULL_FLAG, 0), cast(r.RDB$DEFAULT_SOURCE as varchar(200)), "
-        "cast(f.RDB$COMPUTED_SOURCE as varchar(400)) "
-        "from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
-        "where r.RDB$RELATION_NAME in " + tabulky + " order by 1, 2",
-        "select i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, coalesce(i.RDB$UNIQUE_FLAG, 0), s.RDB$FIELD_POSITION, "
-        "s.RDB$FIELD_NAME from RDB$INDICES i join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
-        "where i.RDB$RELATION_NAME in " + tabulky + " and i.RDB$INDEX_NAME not starting 'RDB$' order by 1, 2, 4",
-        "select c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, c.RDB$CONSTRAINT_TYPE, c.RDB$INDEX_NAME "
-        "from RDB$RELATION_CONSTRAINTS c where c.RDB$RELATION_NAME in " + tabulky +
-        " and c.RDB$CONSTRAINT_NAME not starting 'INTEG_' order by 1, 2",
-    };
-    QStringList out;
-    for (const QString& q : dotazy) out << testsupport::radky(d, q);
-    return out;
+    return firmatest::popisTabulek(d, QStringLiteral("in ('H023', 'H024', 'SK11')"));
 }
 
 } // namespace
