@@ -133,6 +133,7 @@ TEST_F(PametDefinicTest, TheUpgradeScriptGivesAnOlderDatabaseTheChangeCount)
     // Kept statements hold the objects they read.
     sys.releaseStatements();
     for (const char* t : tabulky) proved(sys, QStringLiteral("drop trigger %1_ZMENA").arg(QLatin1String(t)));
+    proved(sys, "drop procedure ZMENA_DEFINIC");
     proved(sys, "drop table ZMENYDEFINIC");
     sys.disconnect();
     sys.connect({}, inst.dm().pFIBDBSys.path(), testsupport::dbUser(), testsupport::dbPassword());
