@@ -43,8 +43,8 @@ struct Env {
     QString programDir, korvan, other, bare, sysDb, firmDb;
     QProcessEnvironment environment;
     Times program, comparison, baseline;
-    // Statements the program's last start prepared (it prints the number).
-    mutable int statements = -1;
+    // Statements the measured program's last start prepared (it prints the number).
+    int statements = -1;
 
     void copy(const QString& from, const QString& to) const
     {
@@ -108,7 +108,7 @@ struct Env {
     }
 
     // Runs one process to its end; gives the ms to "okno" and to the end.
-    std::pair<double, double> start(const QString& program, const QStringList& args) const
+    std::pair<double, double> start(const QString& program, const QStringList& args)
     {
         QProcess p;
         p.setProcessEnvironment(environment);
@@ -132,7 +132,8 @@ struct Env {
         const double end = clock.nsecsElapsed() / 1e6;
         out += p.readAllStandardOutput();
         if (window < 0 && out.contains("okno\n")) window = end;
-        if (const int i = out.indexOf("prikazy "); i >= 0)
+        // the measured build's count, not the compared one's
+        if (const int i = out.indexOf("prikazy "); i >= 0 && program == korvan)
             statements = out.mid(i + 8, out.indexOf('\n', i) - i - 8).toInt();
         if (window < 0 || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             throw std::runtime_error(QFileInfo(program).fileName().toStdString() + " did not show its window: exit "
