@@ -40,6 +40,13 @@ void VkladRadku::zRadku(const MemTable& t)
     }
 }
 
+db::Param& VkladRadku::parametr(const QString& pole)
+{
+    if (!q_.hasParam(pole)) return mimo_;
+    texty_.remove(pole.toUpper());
+    return q_.ParamByName(pole.toUpper());
+}
+
 void VkladRadku::proved()
 {
     try {

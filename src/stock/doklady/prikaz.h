@@ -20,12 +20,20 @@ public:
     void nastav(const QString& pole, const QVariant& hodnota);
     // Every column from the same-named field of the table's current row.
     void zRadku(const MemTable& t);
+    // The parameter of column `pole`, to be set with its own type; a column
+    // the table lacks gives a parameter that goes nowhere. (Texts set here
+    // are not named by the too-long message.)
+    db::Param& parametr(const QString& pole);
     void proved();
+    // The statement with its parameters as last executed (to repeat it in
+    // another database).
+    db::Query& dotaz() { return q_; }
 
 private:
     db::Transaction& tr_;
     QString tabulka_;
     db::Query q_;
+    db::Param mimo_;
     QHash<QString, QString> texty_;
 };
 

@@ -22,6 +22,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "stock/doklady/prikaz.h"
 #include "stock/sluzby/dalsirok.h"
 #include "stock/sluzby/chyba.h"
 #include "stock/sluzby/oceneni.h"
@@ -170,20 +171,10 @@ Currency sazbaDph(const QString& typD)
     return {};
 }
 
-// An insert of every column of `tabulka`, each parameter null until set.
-void pripravVklad(db::Query& q, const QString& tabulka)
+void proved(stock::doklady::VkladRadku& v, bool dalsiRok)
 {
-    QString pole, parametry, vynechat;
-    VratSeznamPoliTab(q.transaction(), tabulka, pole, parametry, vynechat);
-    q.setSql(QStringLiteral("insert into ") + tabulka + QStringLiteral(" (") + pole + QStringLiteral(")")
-             + QStringLiteral("  values (") + parametry + QStringLiteral(")"));
-    for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
-}
-
-void proved(db::Query& q, bool dalsiRok)
-{
-    q.ExecQuery();
-    if (dalsiRok) DataModule1->ProvedVDalsimRoce(q);
+    v.proved();
+    if (dalsiRok) DataModule1->ProvedVDalsimRoce(v.dotaz());
 }
 
 // What the document is: its number, movement type and the type's letters.
@@ -199,13 +190,9 @@ struct DokladCenRoz {
 void zapisRadky(db::Transaction& tr, bool dalsiRok, DokladCenRoz& d, const std::vector<RadekCenRoz>& DatP1,
                 PrubehCenRoz& prubeh)
 {
-    db::Query q(tr);
-    pripravVklad(q, QStringLiteral("S022"));
-    // A column this database's table does not have is left out.
-    db::Param mimo;
-    const auto p = [&q, &mimo](const char* n) -> db::Param& {
-        return q.hasParam(QLatin1String(n)) ? q.ParamByName(QLatin1String(n)) : mimo;
-    };
+    // Over the table's own columns: one this database's table lacks is left out.
+    stock::doklady::VkladRadku v(tr, QStringLiteral("S022"));
+    const auto p = [&v](const char* n) -> db::Param& { return v.parametr(QLatin1String(n)); };
     p("DOKLAD").setInteger(d.cislo);
     p("DP").setString(d.dp);
     p("TYPDP").setString(d.typDp);
@@ -239,7 +226,7 @@ void zapisRadky(db::Transaction& tr, bool dalsiRok, DokladCenRoz& d, const std::
         p("CENA").setCurrency(cena);
         p("KC").setCurrency(kc);
         p("PORIZNAK").setCurrency(porizNak);
-        proved(q, dalsiRok);
+        proved(v, dalsiRok);
         d.celkem += kc;
     };
     prubeh.pozice = 0;
@@ -257,13 +244,9 @@ void zapisRadky(db::Transaction& tr, bool dalsiRok, DokladCenRoz& d, const std::
 
 void zapisHlavu(db::Transaction& tr, bool dalsiRok, const DokladCenRoz& d)
 {
-    db::Query q(tr);
-    pripravVklad(q, QStringLiteral("S021"));
-    // A column this database's table does not have is left out.
-    db::Param mimo;
-    const auto p = [&q, &mimo](const char* n) -> db::Param& {
-        return q.hasParam(QLatin1String(n)) ? q.ParamByName(QLatin1String(n)) : mimo;
-    };
+    // Over the table's own columns: one this database's table lacks is left out.
+    stock::doklady::VkladRadku v(tr, QStringLiteral("S021"));
+    const auto p = [&v](const char* n) -> db::Param& { return v.parametr(QLatin1String(n)); };
     p("DOKLAD").setInteger(d.cislo);
     p("DP").setString(d.dp);
     p("TYPDP").setString(d.typDp);
@@ -292,7 +275,7 @@ void zapisHlavu(db::Transaction& tr, bool dalsiRok, const DokladCenRoz& d)
     p("KU1").setInteger(0);
     p("DATDPH").setDate(TS001.Datum0101);
     p("OBDOBIDPH").setInteger(VratObdobiDPH(TS001.Datum0101));
-    proved(q, dalsiRok);
+    proved(v, dalsiRok);
 }
 
 void zapisLogDokladu(db::Transaction& tr, bool dalsiRok, const DokladCenRoz& d)
@@ -306,7 +289,8 @@ void zapisLogDokladu(db::Transaction& tr, bool dalsiRok, const DokladCenRoz& d)
     q.ParamByName(QStringLiteral("NazevDO")).setString(kNazevCenRoz);
     q.ParamByName(QStringLiteral("FaktCelk")).setCurrency(d.celkem);
     q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-    proved(q, dalsiRok);
+    q.ExecQuery();
+    if (dalsiRok) DataModule1->ProvedVDalsimRoce(q);
 }
 
 // Whether cards wait in the queue of the carry-over into the next year.
