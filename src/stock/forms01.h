@@ -76,6 +76,22 @@ public:
         SC07{QStringLiteral("SC07")}, SC08{QStringLiteral("SC08")}, SC09{QStringLiteral("SC09")},
         SC10{QStringLiteral("SC10")}, SC11{QStringLiteral("SC11")};
 
+    // ---- item entry: the values the item entry dialog reads and returns
+    // Opens the item entry dialog "Zápis položky" modally in `zpusob` (1 new
+    // item, 2 correction, 3 view with F9, 4 new item with the values set
+    // before the call) and returns its result: 1 written, 2 cancelled, 91 the
+    // item table could not be opened, 92 the write failed, 93 the number of a
+    // new item exists. `ukaz` is ignored. After 1 SklPolCislo holds the number
+    // written and SklPolSklad the warehouse of its card.
+    quint8 ZapisSklPol(quint8 zpusob, const QString& cislo, const QString& ukaz, int sklad, int cisDod,
+                       const QString& pop, const QString& ean);
+    quint8 SklPolZpusob = 0;
+    QString SklPolCislo, SklPolCisloN, SklPolNazev, SklPolPopis, SklPolMJ, SklPolEAN;
+    Currency SklPolCena, SklPolPCena, SklPolPCenaD;
+    int SklPolSklad = 0, SklPolCisDod = 0;
+    QString SklPolUkaz;
+    bool SklPolNove = false;
+
     // ---- the report components, firm header and hooks every printout of the form runs on
     stock::RamecTisku& Ramec();
 
