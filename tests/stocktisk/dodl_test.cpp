@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QRegularExpression>
 #include "accounting/formu01.h"
 #include "platform/codepage.h"
@@ -25,10 +26,13 @@
 #include "stock/tisk/dos.h"
 #include "stock/tisk/ramec.h"
 #include "stock/tisk/tiskdokl.h"
+#include "shared/dialogs/formtd1.h"
 #include "support/fixtures.h"
+#include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/qtprint.h"
 #include "support/soubory.h"
+#include "support/zaznamtisku.h"
 
 namespace {
 
@@ -222,6 +226,42 @@ TEST_F(DodlTisk, TransferTakesTransferTemplateAndMailsTheReceivingWarehouse)
     EXPECT_EQ(predloh, (QStringList{"TSKLDOD2", "TSKLDOD2"}));
     // the mailed documents' history
     EXPECT_EQ(cislo("select count(*) from S071 where DOKLAD = 2001"), 3);
+
+    // the stock document of the transfer goes to the receiving warehouse too;
+    // a range gets the first and last number in its subject and no history line
+    TH002.Uzel = 1;
+    const struct {
+        const char *cis1, *cis2;
+        QByteArray predmet;
+        int historie;
+    } doklady[] = {{"2001", "2001", "PREVODKA: 2001", 4}, {"2001", "2002", "PREVODKA: 2001 - 2002", 4}};
+    for (const auto& c : doklady) {
+        SCOPED_TRACE(c.cis2);
+        odpovedi.clear();
+        stock::TiskDokl(ramec, QLatin1String(c.cis1), QLatin1String(c.cis2), 42, 1, false);
+        ASSERT_EQ(smtp->mails().size(), ++poslano) << zpravy().join('|').toStdString();
+        EXPECT_TRUE(Server::read(smtp->file(QStringLiteral("mail_%1.env").arg(poslano))).contains("pobocka@firma.cz"));
+        const QByteArray mail = Server::read(smtp->mails().last());
+        EXPECT_TRUE(mail.contains(c.predmet)) << mail.left(1500).toStdString();
+        EXPECT_TRUE(mail.contains("Content-Type: application/pdf"));
+        EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Skladový doklad byl odeslán mailem\rna adresu: pobocka@firma.cz")});
+        EXPECT_EQ(cislo("select count(*) from S071 where DOKLAD = 2001"), c.historie);
+    }
+
+    // a sale: no address, nothing mailed and the PDF stays; an address the caller set is taken
+    doklad(1001, "51", "PR", "DL-1");
+    odpovedi.clear();
+    stock::TiskDodL(ramec, QStringLiteral("1001"), 42, 1, false, false, QString());
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Dodací list nelze odeslat mailem - není zadán email !")});
+    EXPECT_TRUE(QFileInfo::exists(pdf()));
+    EXPECT_EQ(smtp->mails().size(), poslano);
+    odpovedi.clear();
+    TS002.MailAdr = QStringLiteral("nakup@novak.cz");
+    stock::TiskDodL(ramec, QStringLiteral("1001"), 42, 1, false, false, QString());
+    ASSERT_EQ(smtp->mails().size(), ++poslano) << zpravy().join('|').toStdString();
+    EXPECT_TRUE(Server::read(smtp->file(QStringLiteral("mail_%1.env").arg(poslano))).contains("nakup@novak.cz"));
+    EXPECT_TRUE(Server::read(smtp->mails().last()).contains("Dodaci list: DL-1"));
+    EXPECT_TRUE(TS002.MailAdr.isEmpty()) << "the print's end clears the recipient";
 }
 
 // A sale whose movement type prints no delivery notes is refused (an issue
@@ -389,4 +429,92 @@ TEST_F(DodlTisk, DispatcherRefusesListsWithoutDocuments)
         EXPECT_EQ(pocet, 0);
     }
     EXPECT_TRUE(predloh.isEmpty());
+}
+
+// The dispatcher offers the documents' print list and sends the chosen report
+// to its family's printout: stock documents, delivery notes, the tax document
+// (a receipt-printer report chosen for printing goes to the receipt printer
+// when the workstation sells at a receipt printer) and any other report to
+// the print run of the list.
+TEST_F(DodlTisk, DispatcherSendsTheChosenReportToItsFamily)
+{
+    doklad(1001, "51", "PR", "DL-1");
+    proved(dm.pFIBDBSys, "delete from HCF6 where TABULKA = 'S021'");
+    int poradi = 0;
+    for (const char* n : {"TSKLDOK1", "TSKLDOD1", "TSKLPAR5", "TCIZI1"})
+        proved(dm.pFIBDBSys, QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S021', %1, '%2', 'Sestava')")
+                                 .arg(++poradi)
+                                 .arg(QLatin1String(n)));
+    testsupport::ZaznamTisku jine;
+    NastavSpoustecSestav(&jine);
+    QStringList videno;
+    ramec.Predej = [&videno](TiskovaUloha& u, int zpus) { videno << u.parametry.value(0) + QLatin1Char('/') + QString::number(zpus); };
+    stock::NastavTiskFaktDokl2([&videno](stock::RamecTisku&, const QString& cis, int zpus, int pocet, bool pp, bool, const QString&) {
+        videno << QStringLiteral("faktura %1/%2/%3/%4").arg(cis).arg(zpus).arg(pocet).arg(pp);
+    });
+    MemTable doklady{QStringLiteral("S021")};
+    doklady.addField(QStringLiteral("DOKLAD"), MemFieldType::String, 20);
+    doklady.Open();
+    doklady.Append();
+    doklady.FieldByName("DOKLAD").setAsString(QStringLiteral(" 1001 "));
+    doklady.Post();
+    TS002.TypProdPP = 11;
+    const struct {
+        int radek;
+        bool tisk;   // the print button, else the preview
+        QString vysledek;
+    } pripady[] = {{0, true, "TSKLDOK1/22"}, {1, false, "TSKLDOD1/21"}, {2, true, "faktura 1001/31/1/1"},
+                   {2, false, "faktura 1001/21/1/1"}, {3, true, {}}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.radek);
+        videno.clear();
+        jine.behy.clear();
+        testsupport::ModalniSkript skript;
+        skript.pak([&c](QWidget* w) {
+            auto* d = static_cast<TFormTD1*>(w);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Tisk dokladu"));
+            d->ListBox1->setCurrentRow(c.radek);
+            // as on a workstation with a printer (the test machine has none)
+            d->btnPrint->setEnabled(true);
+            (c.tisk ? d->btnPrint : d->btnPreview)->click();
+        });
+        TPoleTisku pole{};
+        int pocet = 0;
+        stock::TiskDokl2(ramec, pole, pocet, &doklady, nullptr, false);
+        EXPECT_EQ(pocet, 4);
+        EXPECT_EQ(videno, c.vysledek.isEmpty() ? QStringList() : QStringList{c.vysledek});
+        ASSERT_EQ(jine.behy.size(), c.vysledek.isEmpty() ? 1u : 0u);
+        if (!jine.behy.empty()) EXPECT_EQ(jine.behy[0].second.parametry.value(0), QStringLiteral("TCIZI1"));
+    }
+    stock::NastavTiskFaktDokl2({});
+    NastavSpoustecSestav(nullptr);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+}
+
+// At the point of sale the notes go to the receipt printer on the receipt
+// templates, with the workstation's receipt text as line 20.
+TEST_F(DodlTisk, PointOfSaleUsesReceiptTemplatesAndText)
+{
+    doklad(1001, "51", "PR", "DL-1");
+    TS002.PPTEXT1 = QStringLiteral("Děkujeme za nákup");
+    QStringList videno;
+    ramec.TiskParagon = [&videno](stock::RamecTisku& r) { videno << r.parametr(0) + QLatin1Char('|') + r.parametr(20); };
+    ramec.Predej = [&videno](TiskovaUloha& u, int zpus) { videno << QStringLiteral("hub ") + u.parametry.value(0) + QString::number(zpus); };
+    const struct {
+        int tisk;   // 0 TiskDodL, 1 TiskVydL, 2 TiskDodLX
+        const char* odberatel;
+        QString vysledek;
+    } pripady[] = {{0, "Železářství Novák", "TSKLPAR6|Děkujeme za nákup"}, {0, "", "TSKLPAR5|Děkujeme za nákup"},
+                   {1, "Železářství Novák", "TSKLPAR8|Děkujeme za nákup"}, {1, "", "TSKLPAR7|Děkujeme za nákup"},
+                   {2, "", "TSKLPAR5|Děkujeme za nákup"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::to_string(c.tisk) + c.odberatel);
+        proved(QStringLiteral("update S021 set NAZEVDO = '%1' where DOKLAD = 1001").arg(QString::fromUtf8(c.odberatel)));
+        videno.clear();
+        if (c.tisk == 0) stock::TiskDodL(ramec, QStringLiteral("1001"), 31, 1, true, false, QStringLiteral("?"));
+        else if (c.tisk == 1) stock::TiskVydL(ramec, QStringLiteral("1001"), 31, 1, true, false);
+        else stock::TiskDodLX(ramec, QStringLiteral("1001"), 31, 1, true, false);
+        EXPECT_EQ(videno, QStringList{c.vysledek});
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
 }
