@@ -518,3 +518,44 @@ TEST_F(DodlTisk, PointOfSaleUsesReceiptTemplatesAndText)
     }
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
 }
+
+// A delivery note in the language "?" takes its template's variant from the
+// customer's country when the installation asks for it, none otherwise.
+TEST_F(DodlTisk, LanguageVariantByCustomersCountry)
+{
+    doklad(1001, "51", "PR", "DL-1");
+    ramec.Predej = [this](TiskovaUloha& u, int) { predloh << u.parametry.value(0); };
+    const struct {
+        bool dleZeme;
+        const char* zeme;
+        const char* jazyk;
+        const char* predloha;
+    } pripady[] = {{true, "Polsko", "?", "TSKLDOD1#PL"}, {true, "SLOVENSKO", "?", "TSKLDOD1#SK"},
+                   {true, "Rakousko", "?", "TSKLDOD1#CZ"}, {false, "Polsko", "?", "TSKLDOD1"},
+                   {false, "Polsko", "EN", "TSKLDOD1#EN"}, {true, "Polsko", "", "TSKLDOD1"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.zeme) + c.jazyk);
+        Volby.JazykDleZeme = c.dleZeme;
+        proved(QStringLiteral("update S021 set ZEME = '%1' where DOKLAD = 1001").arg(QLatin1String(c.zeme)));
+        predloh.clear();
+        stock::TiskDodL(ramec, QStringLiteral("1001"), 21, 1, false, false, QLatin1String(c.jazyk));
+        EXPECT_EQ(predloh, QStringList{QLatin1String(c.predloha)});
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+}
+
+// The DOS route's folder that cannot be made is named to the user; nothing is mailed.
+TEST_F(DodlTisk, BlockedDosFolderIsNamed)
+{
+    spustPostu();
+    doklad(1001, "51", "PR", "DL-1");
+    QDir(inst.programDir() + QStringLiteral("tiskdos")).removeRecursively();
+    ASSERT_TRUE(testsupport::zapisSoubor(inst.programDir() + QStringLiteral("tiskdos"), "soubor místo složky"));
+    TS001.TiskProdDL = 21;
+    TS002.MailAdr = QStringLiteral("nakup@novak.cz");
+    stock::TiskDodL(ramec, QStringLiteral("1001"), 42, 1, false, false, QString());
+    ASSERT_EQ(zpravy().size(), 1);
+    EXPECT_TRUE(zpravy()[0].contains(QStringLiteral("tiskdos"))) << zpravy()[0].toStdString();
+    EXPECT_TRUE(smtp->mails().isEmpty());
+    EXPECT_FALSE(ramec.transakceBezi());
+}
