@@ -375,3 +375,36 @@ TEST_F(PokladnaTest, DrawerKickInTheDropFolderAndTheRemoteDrawerEvent)
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
     posluchac.unregisterAll();
 }
+
+TEST_F(PokladnaTest, HubSendsTheReportAsTextToTheReceiptQueueAndSaysWhatIsMissing)
+{
+    MemTable radky(QStringLiteral("RADKY"));
+    radky.addField(QStringLiteral("NAZEV"), MemFieldType::String, 40);
+    radky.Open();
+    radky.Append();
+    radky.FieldByName("NAZEV").setAsString(QStringLiteral("Štítek 40x30"));
+    radky.Post();
+    TiskovaUloha u;
+    u.nazev = QStringLiteral("TSKLPAR1");
+    u.parametry = {u.nazev};
+    u.radky = &radky;
+    TS002.ParagonName = QStringLiteral("POKLADNA_USB");
+    u01->TiskSestavy(u, 25);
+    const QByteArray job = posObsah(ulohy + QStringLiteral("/job"));
+    EXPECT_TRUE(job.startsWith("\x8At\xEDtek 40x30")) << job.toHex(' ').toStdString();
+    EXPECT_TRUE(job.endsWith("\r\n"));
+    EXPECT_TRUE(QDir(VratPracovniSlozku()).entryList({QStringLiteral("$sest1_*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+
+    // without the stock services the hub's receipt modes say so and print nothing
+    u01->tiskParagon = nullptr;
+    u01->tiskTextuUSB1 = nullptr;
+    QFile::remove(ulohy + QStringLiteral("/job"));
+    for (int zpus : {25, 31}) {
+        u.parametry = {u.nazev};
+        u01->TiskSestavy(u, zpus);
+    }
+    EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Tisk na pokladní tiskárnu zatím není k dispozici."),
+                                     QStringLiteral("Tisk paragonu zatím není k dispozici.")}));
+    EXPECT_FALSE(QFileInfo::exists(ulohy + QStringLiteral("/job")));
+}
