@@ -109,11 +109,12 @@ struct PokladnaTest : firmatest::FirmaTest {
         ulohy = dir.filePath(QStringLiteral("ulohy"));
         QDir().mkpath(slozka);
         QDir().mkpath(ulohy);
-        // a printer queue: lp keeps the last job, lpstat lists the queue
         const QString bin = dir.filePath(QStringLiteral("bin"));
         QDir().mkpath(bin);
-        skript(bin + QStringLiteral("/lp"), "#!/bin/sh\ncat > '" + QFile::encodeName(ulohy) + "/job'\n");
-        skript(bin + QStringLiteral("/lpstat"), "#!/bin/sh\necho Pokladna_USB\n");
+        // a printer queue: lp keeps the last job (the queue "Vadna" refuses it), lpstat lists the queues
+        skript(bin + QStringLiteral("/lp"), "#!/bin/sh\ncase \"$*\" in *Vadna*) echo 'Vadna: offline' >&2; exit 1;; esac\n"
+                                            "cat > '" + QFile::encodeName(ulohy) + "/job'\n");
+        skript(bin + QStringLiteral("/lpstat"), "#!/bin/sh\necho Pokladna_USB\necho Vadna\n");
         path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin) + ":" + path);
     }
@@ -280,6 +281,16 @@ TEST_F(PokladnaTest, MissingFolderFullDeviceAndUnknownPrinterAreSaidAndLeaveNoth
     tiskni(2);
     ASSERT_EQ(zpravy().size(), 1) << zpravy().join('|').toStdString();
     EXPECT_TRUE(zpravy()[0].startsWith(QStringLiteral("Do zařízení COM1 (/dev/full) se nepodařilo zapsat: ")));
+
+    // a queue that refuses the job: the print's failure names it, the receipt does not count as printed
+    odpovedi.clear();
+    u01->tiskNaPapir = false;
+    TS002.TypProdPP = 71;
+    TS002.ParagonName = QStringLiteral("vadna");
+    tiskni(1);
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Tisk dokladu se nezdařil.\rError opening printer \"vadna\"\r"
+                                                   "Tiskárna Vadna nepřijala tisk: Vadna: offline")});
+    EXPECT_FALSE(u01->tiskNaPapir);
 
     odpovedi.clear();
     stock::TiskUSB1(QStringLiteral("Neni"), "x");
