@@ -290,6 +290,15 @@ BEGIN
                            AND COALESCE(VARIANTA, '') = COALESCE(NEW.VARIANTA, '')), 0) + 1;
 END^
 
+-- A signalling value of owner 999 under the key POST_EVENT is announced to the
+-- listening stations as an event of its own text (a remote cash drawer waits
+-- for "POKLSUPLIK" and its number); every write announces it again.
+CREATE TRIGGER H006_SIGNAL FOR H006 ACTIVE AFTER INSERT OR UPDATE POSITION 0 AS
+BEGIN
+  IF (NEW.CU = 999 AND NEW.KOD = 'POST_EVENT' AND COALESCE(NEW.TEXT, '') <> '') THEN
+    POST_EVENT SUBSTRING(NEW.TEXT FROM 1 FOR 127);
+END^
+
 -- Catalogue of rights: every menu item and every book action, allowed.
 -- A user's refusal takes effect only for a pair listed here.
 EXECUTE BLOCK AS

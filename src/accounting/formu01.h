@@ -151,6 +151,11 @@ public:
     // sender's image code): the installation's mail server by default. Unset:
     // mode 23 says that mail is not available.
     std::function<void(const QString&, const QString&, const QString&, const QString&, int)> odesliMail;
+    // The receipt printer of the stock services, set by the stock module at
+    // start-up: mode 31 prints the receipt by the workstation's connection,
+    // mode 25 sends the report's text as one raw job. Each gets the job and the
+    // writer of its pages as text into the job's file. Unset: the mode says so.
+    std::function<void(TiskovaUloha&, const std::function<void(TiskovaUloha&)>&)> tiskParagon, tiskTextuUSB1;
 
     // The preview window of the engine: the screen's width less 40 pixels at
     // zoom 100, or 1100 pixels at zoom 120 from a width of 1240; the height is

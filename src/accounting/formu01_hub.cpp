@@ -296,14 +296,18 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
         exportDat(sestava);
         break;
     case 25:
-        // The report as text, sent raw to the receipt printer by the stock services.
-        sestava.soubor = VratDocasnySoubor(QStringLiteral("sest1_"), QStringLiteral("txt"), 1);
-        nedostupne(QStringLiteral("Tisk na pokladní tiskárnu"), sestava.nazev, zpus);
+    case 31: {
+        // The receipt printer of the stock services: 25 the report as text sent raw to it, 31 the
+        // receipt by the workstation's connection; both read the pages the engine writes as text.
+        const auto& tisk = zpus == 25 ? tiskTextuUSB1 : tiskParagon;
+        if (!tisk || !stroj_) {
+            nedostupne(zpus == 25 ? QStringLiteral("Tisk na pokladní tiskárnu") : QStringLiteral("Tisk paragonu"),
+                       sestava.nazev, zpus);
+            break;
+        }
+        tisk(sestava, [this](TiskovaUloha& u) { spustSUdalostmi(u, 25); });
         break;
-    case 31:
-        // The receipt printer of the stock services.
-        nedostupne(QStringLiteral("Tisk paragonu"), sestava.nazev, zpus);
-        break;
+    }
     default:
         break;
     }

@@ -486,6 +486,16 @@ void SpoustecTisku::TiskSestavy(TiskovaUloha& uloha, int zpus)
         if (!zapisRtf(s, uloha.soubor)) ZapisLog(popis + QStringLiteral(": soubor ") + uloha.soubor + QStringLiteral(" nelze zapsat"));
         return;
     }
+    case 25:
+        // the pages as plain text lines into the caller's file, as a text-only printer gets them
+        if (uloha.soubor.isEmpty()) {
+            ZapisLog(popis + QStringLiteral(": soubor pro text není určen"));
+            return;
+        }
+        if (s.PripravPreview(true) != seOK) return;
+        s.Vystup().NastavRadkovani(s.FRadkovani);
+        if (!WriteTxt(s.Vystup(), uloha.soubor)) ZapisLog(popis + QStringLiteral(": soubor ") + uloha.soubor + QStringLiteral(" nelze zapsat"));
+        return;
     default:
         // data export and template editing are output operations of the component
         ZapisLog(popis + QStringLiteral(" (") + QString::number(zpus) + QStringLiteral("): způsob není k dispozici"));

@@ -3,7 +3,8 @@
 // rows and pages) through the layout run and the printer output, and hands a
 // laid-out report to the preview when one is installed; the PDF modes write the
 // laid-out report as a PDF file (the preview's PDF writer) named from the job's
-// mail subject ("#" + path: that path).
+// mail subject ("#" + path: that path); mode 25 writes the pages as text lines
+// into the job's file.
 #include <functional>
 #include <memory>
 #include <QRect>

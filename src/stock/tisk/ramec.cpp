@@ -14,6 +14,7 @@
 #include "shared/records/ts002.h"
 #include "shared/transfer/posta.h"
 #include "stock/tisk/dos.h"
+#include "stock/tisk/paragon.h"
 
 namespace stock {
 
@@ -34,6 +35,7 @@ RamecTisku::RamecTisku()
     TiskDOS = [](int zpus, int pocet, MemTable* hlavy, MemTable* polozky, TiskovaUloha* sestava) {
         TiskDOS1(zpus, pocet, hlavy, polozky, sestava);
     };
+    TiskParagon = [](RamecTisku& r) { TiskParagonRamce(r); };
     OdesliMail = [](const QString& adresa, const QString& predmet, const QString& priloha, const QString& telo) {
         OdesliMail1(adresa, predmet, priloha, telo);
     };

@@ -148,7 +148,7 @@ public:
     std::function<void(TiskovaUloha&, int)> Predej;
     // The DOS print route (mode, copies, heads, lines, report).
     std::function<void(int, int, MemTable*, MemTable*, TiskovaUloha*)> TiskDOS;
-    // The receipt printer route of mode 31. Unset: said not to be available.
+    // The receipt printer route of mode 31; by default the print hub's receipt mode.
     std::function<void(RamecTisku&)> TiskParagon;
     // Sends the after-run mail (address, subject, attachment, body).
     std::function<void(const QString&, const QString&, const QString&, const QString&)> OdesliMail;

@@ -1,0 +1,246 @@
+// The receipt printer: the report's text made into the receipt's lines and
+// sent by the workstation's connection, and the printer routines by name.
+#include "stock/tisk/paragon.h"
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <stdexcept>
+#include "accounting/formu01.h"
+#include "platform/codepage.h"
+#include "platform/ui.h"
+#include "platform/zarizeni.h"
+#include "reports/udalostitisku.h"
+#include "reports/znakovepole.h"
+#include "shared/context/globaly.h"
+#include "shared/journal/log.h"
+#include "shared/printing/soubory.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "stock/tisk/pokladna.h"
+#include "stock/tisk/ramec.h"
+
+namespace stock {
+
+namespace {
+
+// The receipt's bytes: every line ended by CR LF.
+QByteArray spojRadky(const QList<QByteArray>& radky)
+{
+    QByteArray out;
+    for (const QByteArray& r : radky) out += r + "\r\n";
+    return out;
+}
+
+// A file's lines as the text export wrote them (the last line end closes the last line).
+QList<QByteArray> nactiRadky(const QString& soubor)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray data = f.readAll();
+    data.replace("\r\n", "\n");
+    QList<QByteArray> radky = data.split('\n');
+    if (!radky.isEmpty() && radky.last().isEmpty()) radky.removeLast();
+    return radky;
+}
+
+// The job's pages as text from the report engine, in the code page the
+// workstation's printer reads; the work file is gone afterwards.
+bool textSestavy(TiskovaUloha& s, const ZapisTextu& zapisText, const QString& predpona, QList<QByteArray>& radky,
+                 QString& docasny)
+{
+    docasny = VratDocasnySoubor(predpona, QStringLiteral("txt"), 1);
+    if (docasny.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Do pracovní složky ") + VratPracovniSlozku() +
+                        QStringLiteral(" nelze zapsat, tisk paragonu nebyl proveden."));
+        return false;
+    }
+    s.soubor = docasny;
+    if (zapisText) zapisText(s);
+    radky = nactiRadky(docasny);
+    QFile::remove(docasny);
+    s.soubor.clear();
+    return true;
+}
+
+// The drawer kinds 21-30 switch the printer by one character of its command font.
+QChar ridiciZnak(int suplik)
+{
+    if (suplik >= 21 && suplik <= 25) return QChar(0x60 + suplik - 20);
+    if (suplik >= 26 && suplik <= 30) return QChar(0x40 + suplik - 20);
+    return {};
+}
+
+void oznacVytisteno()
+{
+    if (FormU01) FormU01->tiskNaPapir = true;
+}
+
+// The copy's file in the drop folder: the copy number before the extension.
+QString jmenoKopie(const QString& jmeno, int kopie)
+{
+    QString j = jmeno;
+    return j.replace(QStringLiteral(".txt"), QString::number(kopie) + QStringLiteral(".txt"));
+}
+
+// One copy by the connection; false when the route failed (said already) and no more copies go.
+bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QString& jmeno, int kopie)
+{
+    const int typ = TS002.TypProdPP;
+    if (typ <= 60) {
+        const QString port = PortParagonu(typ);
+        if (port.isEmpty()) {
+            ZapisLog(QStringLiteral("Tisk paragonu: připojení ") + QString::number(typ) + QStringLiteral(" neurčuje port"));
+            return false;
+        }
+        return PosliNaPort(port, spojRadky(radky));
+    }
+    if (typ <= 70) {
+        TiskParagonUSB(radky);
+        return true;
+    }
+    if (typ <= 80) {
+        TiskUSB1(TS002.ParagonName, spojRadky(radky));
+        return true;
+    }
+    if (typ <= 90) {
+        NastavTiskarnu(TS002.ParagonName);
+        // the hub clears the template's name after its run; the next copy needs it again
+        const QStringList parametry = s.parametry;
+        s.tiskarna = AktualniTiskarna();
+        SpustSestavu(s, TiskTiskarna);
+        s.parametry = parametry;
+        return true;
+    }
+    const QString chyba = zarizeni::zapisDoSlozky(TS002.ParagonName, jmenoKopie(jmeno, kopie), spojRadky(radky));
+    if (chyba.isEmpty()) return true;
+    ZapisLog(QStringLiteral("Tisk paragonu: ") + chyba);
+    ui::ShowMessage(chyba);
+    return false;
+}
+
+} // namespace
+
+QString PortParagonu(int typProdPP)
+{
+    switch (typProdPP) {
+    case 11: return QStringLiteral("LPT1");
+    case 12: return QStringLiteral("LPT2");
+    case 13: return QStringLiteral("LPT3");
+    case 51: return QStringLiteral("COM1");
+    case 52: return QStringLiteral("COM2");
+    case 53: return QStringLiteral("COM3");
+    case 54: return QStringLiteral("COM4");
+    default: return {};
+    }
+}
+
+int JazykParagonu(const QString& ppKodCS)
+{
+    if (ppKodCS == QLatin1String("N")) return slAsciiLanguage;
+    if (ppKodCS == QLatin1String("K")) return slCp867Language;
+    if (ppKodCS == QLatin1String("L")) return slCp852Language;
+    if (ppKodCS == QLatin1String("W")) return slCp1250Language;
+    return slUndefinedLanguage;
+}
+
+QList<QByteArray> RadkyParagonu(QList<QByteArray> radky)
+{
+    const int suplik = TS002.Suplik;
+    const QString logo = TS002.ParagonFont.trimmed();
+    if ((suplik == 7 || suplik == 8) && !logo.isEmpty()) {
+        // the printer's stored logo by its key bytes: a number each, anything else 0
+        QByteArray l("\x1D\x28\x4C\x06\x00\x30\x45", 7);
+        for (const QString& cast : logo.split(QLatin1Char(','))) {
+            bool ok = false;
+            const int v = cast.trimmed().toInt(&ok);
+            l.append(char(ok ? (v & 0xFF) : 0));
+        }
+        radky.prepend(QByteArray());
+        radky.prepend(l);
+    }
+    const bool latin2 = (suplik >= 5 && suplik <= 8) || (suplik >= 11 && suplik <= 14) || TS002.TypProdPP == 71;
+    const int sirka = TS001.TiskPolPar == 3 ? 32 : 40;
+    for (qsizetype i = 0; i < radky.size(); ++i)
+        radky[i] = (i == 0 && latin2 ? QByteArray("\x1B\x74\x12", 3) : QByteArray()) + radky[i].left(sirka);
+    if (suplik == 5 || suplik == 7) radky.append(QByteArray("\x1D\x56\x01", 3));
+    if (suplik == 31) radky.append(QByteArray("\x1B\x64\x01", 3));
+    return radky;
+}
+
+void TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
+{
+    const int kopii = std::max(1, aSestava.kopie);
+    aSestava.kopie = 1;
+    QList<QByteArray> text;
+    QString docasny;
+    if (!textSestavy(aSestava, zapisText, QStringLiteral("par"), text, docasny)) return;
+    const int jazyk = JazykParagonu(TS002.PPkodCS.str());
+    if (jazyk != slUndefinedLanguage && jazyk != slCp1250Language)
+        for (QByteArray& r : text) r = PrevedKodovani(slCp1250Language, jazyk, r);
+    const QList<QByteArray> radky = RadkyParagonu(text);
+    const QString jmeno = QFileInfo(docasny).fileName();
+    for (int k = 1; k <= kopii; ++k) {
+        if (k > 1) PauzaZarizeni(PortParagonu(TS002.TypProdPP), 2500);
+        if (!vytiskniKopii(aSestava, radky, jmeno, k)) break;
+    }
+    oznacVytisteno();
+}
+
+void TiskParagonRamce(RamecTisku& ramec)
+{
+    // the frame's section and element events go with its report into the hub's receipt mode
+    const RegistraceUdalosti registrace(ramec.Sestava, ramec.udalosti());
+    SpustSestavu(ramec.Sestava, 31);
+}
+
+void TiskTextuUSB1(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
+{
+    QList<QByteArray> radky;
+    QString docasny;
+    if (!textSestavy(aSestava, zapisText, QStringLiteral("sest1_"), radky, docasny)) return;
+    TiskUSB1(TS002.ParagonName, spojRadky(radky));
+}
+
+void TiskParagonUSB(const QList<QByteArray>& SL)
+{
+    const QString nazev = TS002.ParagonName;
+    const QString tiskarna = zarizeni::najdiTiskarnu(nazev);
+    if (tiskarna.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Chybný název tiskárny \"") + nazev + QStringLiteral("\" !"));
+        return;
+    }
+    QStringList radky;
+    for (const QByteArray& r : SL) radky << codepage::decode(r, codepage::CP1250);
+    radky << QString();   // one empty line feeds the paper past the tear-off edge
+    const QString chyba = zarizeni::tiskniRadky(tiskarna, radky, TS002.ParagonFont, TS002.ParagonSize,
+                                                ridiciZnak(TS002.Suplik));
+    if (chyba.isEmpty()) return;
+    ZapisLog(QStringLiteral("Tisk paragonu: ") + chyba);
+    ui::ShowMessage(chyba);
+}
+
+void TiskUSB1(const QString& APrinterName, const QByteArray& APrintData)
+{
+    if (APrintData.isEmpty()) return;
+    const QString tiskarna = zarizeni::najdiTiskarnu(APrinterName);
+    if (tiskarna.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Chybný název tiskárny \"") + APrinterName + QStringLiteral("\" !"));
+        return;
+    }
+    const QString chyba = zarizeni::tiskniSurove(tiskarna, APrintData, QStringLiteral("POS"));
+    if (chyba.isEmpty()) return;
+    ZapisLog(QStringLiteral("Tisk na tiskárnu ") + tiskarna + QStringLiteral(": ") + chyba);
+    throw std::runtime_error((QStringLiteral("Error opening printer \"") + APrinterName + QStringLiteral("\"\r") + chyba)
+                                 .toStdString());
+}
+
+bool NastavTiskarnu(const QString& nazevTisk)
+{
+    const QString tiskarna = zarizeni::najdiTiskarnu(nazevTisk);
+    if (tiskarna.isEmpty()) return false;
+    AktualniTiskarna() = tiskarna;
+    return true;
+}
+
+} // namespace stock
