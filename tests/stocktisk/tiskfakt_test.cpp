@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include "accounting/formu01.h"
 #include "platform/memtable/memtable.h"
@@ -19,6 +20,7 @@
 #include "shared/context/th002.h"
 #include "shared/firmatest.h"
 #include "shared/printing/tisk.h"
+#include "shared/transfer/ftpprenos.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
@@ -186,6 +188,29 @@ TEST_F(DanovyDokladTest, MailedInvoiceCarriesThePdfAndTheIsdocFileAndIsNoted)
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << " in " << text.toStdString();
     EXPECT_EQ(parametry.value(0), QStringLiteral("TSKLFAK9"));
     EXPECT_EQ(behu, 1);
+
+    // The installation's body template with its placeholders; without an ISDOC
+    // writer the mail goes with the PDF alone.
+    stock::NastavZapisIsdoc({});
+    QDir().mkpath(inst.programDir() + QStringLiteral("texty"));
+    ASSERT_TRUE(testsupport::zapisSoubor(inst.programDir() + QStringLiteral("texty/textemail2.htm"),
+                                         "<HTML>Pro ##ODBERATEL##: faktura ##FAKTURA## k ##OBJEDNAVKA##, ##ZPUSDOPR##. ##DOBIRKA##</HTML>\r\n"));
+    prodej(240024, "51", 2024024,
+           {{"POZNAMKA", QStringLiteral("jan@odberatel.cz")}, {"FORMAUHR", "D"}, {"ZPUSDOPR", "PPL"}, {"CISLOOBJ", "OBJ-7"},
+            {"ULICE", QStringLiteral("Dlouhá 5")}, {"PSC", "11000"}, {"MISTO", "Praha"}});
+    odpovedi.clear();
+    tisk(QStringLiteral("240024"), 42);
+    ASSERT_EQ(smtp->mails().size(), 2) << zpravy().join('|').toStdString();
+    const QByteArray druhy = Server::read(smtp->mails()[1]);
+    EXPECT_TRUE(druhy.contains("Content-Type: application/pdf"));
+    EXPECT_FALSE(druhy.contains(".isdoc"));
+    db::Transaction t(dm.pFIBDBData);
+    db::Query q(t, QStringLiteral("select TEXT from K031 where PREDMET = 'Faktura: 2024024'"));
+    q.ExecQuery();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.field(0).AsString(),
+              QStringLiteral("<HTML>Pro Odběratel s.r.o., Dlouhá 5, 11000  Praha: faktura 2024024 k OBJ-7, PPL. "
+                             "Přepravce od Vás převezme hotovost při předání zásilky.</HTML>\r\n"));
 }
 
 // Mode 43: the PDF zipped on the first FTPS server in the folder of the
@@ -208,14 +233,18 @@ TEST_F(DanovyDokladTest, UploadPutsTheZippedPdfIntoTheFolderOfTheDocumentsDate)
         const char* nazev;
         bool ulozene;        // the password in the store, else in the INI only
         bool server;         // the server answers
-    } pripady[] = {{"stored password", true, true}, {"INI password moves to the store", false, true}, {"no server", true, false}};
+        bool heslo = true;   // a password anywhere
+    } pripady[] = {{"stored password", true, true},
+                   {"INI password moves to the store", false, true},
+                   {"no server", true, false},
+                   {"no password: never without TLS", false, true, false}};
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         odpovedi.clear();
         QDir(slozka).removeRecursively();
         if (!c.ulozene) {
             secrets::remove(QStringLiteral("FTP1_pasw"));
-            TH002.FTP1_pasw = QStringLiteral("Tajne-42");
+            TH002.FTP1_pasw = c.heslo ? QStringLiteral("Tajne-42") : QString();
         }
         TH002.FTP1_host = c.server ? QStringLiteral("127.0.0.1:%1").arg(ftp.port()) : QStringLiteral("127.0.0.1:1");
         tisk(QStringLiteral("240016"), 43);
@@ -225,10 +254,12 @@ TEST_F(DanovyDokladTest, UploadPutsTheZippedPdfIntoTheFolderOfTheDocumentsDate)
         zip.replace(QRegularExpression(QStringLiteral("\\.pdf$"), QRegularExpression::CaseInsensitiveOption), QStringLiteral(".zip"));
         EXPECT_FALSE(QFileInfo::exists(zip));
         TH002.FTP1_pasw = QString();
-        if (!c.server) {
+        if (!c.server || !c.heslo) {
             EXPECT_FALSE(slozka.exists());
             ASSERT_EQ(zpravy().size(), 1);
-            EXPECT_TRUE(zpravy()[0].startsWith(QStringLiteral("Fakturu 2024016 se nepodařilo odeslat na FTP server")));
+            EXPECT_TRUE(zpravy()[0].startsWith(c.heslo ? QStringLiteral("Fakturu 2024016 se nepodařilo odeslat na FTP server")
+                                                       : QStringLiteral("FTP server 127.0.0.1:")))
+                << zpravy()[0].toStdString();
             continue;
         }
         EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
@@ -244,6 +275,14 @@ TEST_F(DanovyDokladTest, UploadPutsTheZippedPdfIntoTheFolderOfTheDocumentsDate)
         ASSERT_EQ(obsah, QStringList{QFileInfo(pdf).fileName()});
         EXPECT_TRUE(testsupport::textPdf(rozbaleno.filePath(obsah[0])).contains(QStringLiteral("2024016")));
     }
+    // a file to pack that is not there: no zip is made and nothing goes up
+    const QString zip = dir.filePath(QStringLiteral("Faktura_9.zip"));
+    bool chyba = false;
+    PosliNaFtp(QStringLiteral("127.0.0.1:%1").arg(ftp.port()), QStringLiteral("jan"), QStringLiteral("Tajne-42"),
+               QStringLiteral("faktury"), QStringLiteral("chybi"), dir.filePath(QStringLiteral("Faktura_9.pdf")), zip, chyba);
+    EXPECT_TRUE(chyba);
+    EXPECT_FALSE(QFileInfo::exists(zip));
+    EXPECT_FALSE(QDir(ftp.file(QStringLiteral("faktury/chybi"))).exists());
 }
 
 // Mode 31 goes to the receipt printer's slot and never mails; from 10 copies
