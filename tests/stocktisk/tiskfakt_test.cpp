@@ -380,6 +380,76 @@ TEST_F(DanovyDokladTest, ReceiptEetBlockAndIdentifiers)
     EXPECT_TRUE(stock::BlokEET({tfFik, QString(), pkp}, true, 0, QStringLiteral("1"), QStringLiteral("A")).isEmpty());
 }
 
+// The template by document kind, place, settings and language, the
+// point-of-sale captions, and the dot-matrix route only below the PDF modes.
+TEST_F(DanovyDokladTest, TemplateByKindPlaceSettingsAndLanguage)
+{
+    struct TfStroj : SpoustecSestav {
+        int behu = 0;
+        void TiskSestavy(TiskovaUloha&, int) override { ++behu; }
+    } stroj;
+    u01->NastavStrojSestav(&stroj);
+    QStringList dos;
+    ramec.TiskDOS = [&dos](int zpus, int, MemTable*, MemTable*, TiskovaUloha* u) {
+        dos << u->parametry.value(0) + QStringLiteral("|") + QString::number(zpus);
+    };
+    TFormS01 s01;
+    s01.RadekS001.addColumn(QStringLiteral("TISKPRODFA"), 9);
+    prodej(240030, "51", 2024030, {{"ZEME", QStringLiteral("Slovensko")}});
+    prodej(240031, "52", 31, {{"KODOZ", 901}});
+    prodej(240032, "51", 2024032, {{"KODOZ", 901}});
+    const struct {
+        const char* nazev;
+        const char* cis;
+        int zpus;
+        bool pp;
+        const char* jazyk;
+        std::function<void()> nastav;
+        QString sablona;
+        bool dos;
+        QString radek19;
+    } pripady[] = {
+        {"default", "240030", 21, false, "?", [] {}, QStringLiteral("TSKLFAK9"), false, QStringLiteral("Rezerva2")},
+        {"language by country", "240030", 21, false, "?", [] { Volby.JazykDleZeme = true; }, QStringLiteral("TSKLFAK9#SK"), false, QString()},
+        {"language given", "240030", 21, false, "EN", [] {}, QStringLiteral("TSKLFAK9#EN"), false, QString()},
+        {"dot-matrix below the PDF modes", "240030", 22, false, "", [] { TS001.TiskProdFa = 21; }, QStringLiteral("TSKLFAK21"), true, QString()},
+        {"PDF with the firm's number", "240030", 44, false, "", [] { TS001.TiskProdFa = 21; }, QStringLiteral("TSKLFAK9"), false, QString()},
+        {"receipt off the point of sale", "240031", 21, false, "", [] { TS001.TiskProdHo = 2; }, QStringLiteral("TSKLPRO2"), false, QString()},
+        {"receipt-printer form", "240031", 21, false, "", [] { TS001.TiskProdHo1 = 3; }, QStringLiteral("TSKLPRO3"), false, QString()},
+        {"receipt at the point of sale", "240031", 31, true, "", [] { TS001.ZadaniTrzby2 = 1; TS002.TypProdPP = 85; },
+         QStringLiteral("TSKLPAR2AG"), false, QStringLiteral(">>> PLATEBNÍ KARTA")},
+        {"receipt without its customer", "240031", 31, true, "", [] { Volby.ParagonBezOdberatele = true; }, QStringLiteral("TSKLPAR1"), false,
+         QString()},
+        {"card invoice at the point of sale", "240032", 31, true, "", [] {}, QStringLiteral("TSKLPAR2"), false,
+         QStringLiteral(">>> PLATEBNÍ KARTA")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Volby = InstallOptions{};
+        TS001.TiskProdFa = 9;
+        TS001.TiskProdHo = 1;
+        TS001.TiskProdHo1 = 0;
+        TS001.ZadaniTrzby2 = 0;
+        TS002.TypProdPP = 1;
+        c.nastav();
+        parametry.clear();
+        dos.clear();
+        paragony.clear();
+        TS002.Predmet = QStringLiteral("#") + dir.filePath(QStringLiteral("sablona.pdf"));
+        stock::TiskFakt(ramec, QLatin1String(c.cis), c.zpus, 1, c.pp, false, QLatin1String(c.jazyk));
+        if (c.dos) {
+            EXPECT_EQ(dos, QStringList{c.sablona + QStringLiteral("|22")});
+            continue;
+        }
+        EXPECT_TRUE(dos.isEmpty());
+        EXPECT_EQ(parametry.value(0), c.sablona);
+        EXPECT_EQ(paragony.size(), c.zpus == 31 ? 1 : 0);
+        if (!c.radek19.isEmpty()) EXPECT_EQ(parametry.value(19), c.radek19);
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+    u01->NastavStrojSestav(&sp);
+}
+
 // A note names one address the mail can go to, or none.
 TEST(DanovyDoklad, OneValidAddressFromTheNoteOrNone)
 {

@@ -188,7 +188,8 @@ bool tfFaktura(RamecTisku& r, PrubehTisku& p, StavTisku& s, bool pp, bool seznam
     }
     int n = TS001.TiskProdFa;
     // a dot-matrix number of this workstation does not make a PDF: the firm's does
-    if (p.zpus > 40 && TS001.TiskProdFa > 20 && FormS01) n = int(FormS01->RadekS001.integer(QStringLiteral("TISKPRODFA")));
+    if (p.zpus > 40 && TS001.TiskProdFa > 20 && FormS01 && FormS01->RadekS001.has(QStringLiteral("TISKPRODFA")))
+        n = int(FormS01->RadekS001.integer(QStringLiteral("TISKPRODFA")));
     QString nazev = QStringLiteral("TSKLFAK") + QString::number(n);
     s.jazyk = tfJazykFaktury(h, jazykTisk);
     if (!s.jazyk.isEmpty()) nazev += QLatin1Char('#') + s.jazyk;
