@@ -447,6 +447,20 @@ TEST_F(DanovyDokladTest, TemplateByKindPlaceSettingsAndLanguage)
         if (!c.radek19.isEmpty()) EXPECT_EQ(parametry.value(19), c.radek19);
     }
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+
+    // an invoice off the point of sale (as handed over, before the run's head-row
+    // hook titles it): its title placeholders, the payment
+    // note of a paid invoice and the workstation's EET lines after the bank lines
+    Volby = InstallOptions{};
+    TS001.TiskProdFa = 9;
+    TU002.EET_IDprov = QStringLiteral("11");
+    TU002.EET_IDpokl = QStringLiteral("POKL1");
+    proved("update H023 set ZNAK = 'NEP' where FAKTURA = 2024030");
+    stock::TiskFakt(ramec, QStringLiteral("240030"), 21, 1, false, false, QString());
+    ASSERT_GE(parametry.size(), 31);
+    EXPECT_EQ(parametry.mid(26, 5), (QStringList{QStringLiteral("FAKTURA-DOBROPIS"), QStringLiteral("ZALOHOVA-DAN.DOKLAD"),
+                                                 QStringLiteral("NEPLAŤTE, JIŽ UHRAZENO"), QStringLiteral("11"),
+                                                 QStringLiteral("POKL1")}));
     u01->NastavStrojSestav(&sp);
 }
 
