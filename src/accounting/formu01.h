@@ -223,6 +223,9 @@ public:
     // 6 copies as asked, otherwise one. The print data hold no partner's PDF
     // password: it goes to `hesloPdf` for the run only.
     void TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet);
+    // The tax document print of the stock sale an invoice was made from (stock
+    // document number, mode, copies, language), set by the stock module at start-up.
+    inline static std::function<void(const QString& doklad, int zpus, int pocet, const QString& jazyk)> tiskFaktSkladu;
     // Payment orders: order `cislo` of book `kod`, or the items "book++number"
     // of `sezn1` (each a bound pair; a malformed item finds nothing).
     void TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int zpus, const QStringList& sezn1);

@@ -23,6 +23,15 @@ QString seznamParametru(const char* predpona, int pocet)
     return p.join(QStringLiteral(", "));
 }
 
+// The stock sale document an invoice names is there.
+bool dokladSkladu(db::Transaction& tr, int64_t doklad)
+{
+    db::Query q(tr, QStringLiteral("SELECT COUNT(*) AS POCET FROM S021 WHERE DOKLAD = :DOKLAD"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInteger(doklad);
+    q.ExecQuery();
+    return q.field(0).AsInteger() > 0;
+}
+
 } // namespace
 
 void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet)
@@ -69,10 +78,18 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
     // An invoice made from a stock document is printed by the stock services.
     if (!seznamFaktur && DatTisk.hasField(QStringLiteral("PUVOD")) &&
         DatTisk.FieldByName(QStringLiteral("PUVOD")).AsString().trimmed() == QLatin1String("S") &&
-        DatTisk.hasField(QStringLiteral("DOKLAD")) && DatTisk.FieldByName(QStringLiteral("DOKLAD")).AsInt64() > 0) {
+        DatTisk.hasField(QStringLiteral("DOKLAD")) && DatTisk.FieldByName(QStringLiteral("DOKLAD")).AsInt64() > 0 &&
+        dokladSkladu(*TransTisk, DatTisk.FieldByName(QStringLiteral("DOKLAD")).AsInt64())) {
+        const QString doklad = DatTisk.FieldByName(QStringLiteral("DOKLAD")).AsString();
+        // the end of the print transaction clears the subject that names a mode-44 PDF
+        const QString predmet = TS002.Predmet;
         UkonciTransTisk();
-        // Waits for the stock document prints.
-        ui::ShowMessage(QStringLiteral("Tisk faktury ze skladového dokladu zatím není k dispozici."));
+        if (zpus == 44) TS002.Predmet = predmet;
+        if (!tiskFaktSkladu) {
+            ui::ShowMessage(QStringLiteral("Tisk faktury ze skladového dokladu zatím není k dispozici."));
+            return;
+        }
+        tiskFaktSkladu(doklad, zpus, pocet, jazykTisk);
         return;
     }
 

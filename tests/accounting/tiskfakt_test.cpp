@@ -115,12 +115,24 @@ TEST_F(TiskFaktTest, OneInvoiceLanguageCopiesAndRefusedNumbers)
         ASSERT_EQ(zpravy().size(), 1) << cis;
         EXPECT_EQ(zpravy()[0], QStringLiteral("Doklad ") + QLatin1String(cis) + QStringLiteral(" nenalezen !"));
     }
-    // An invoice made from a stock document waits for the stock services' print.
+    // An invoice made from a stock document that is gone prints here; one whose
+    // sale document is there goes to the stock services' print with its number.
     odpovedi.clear();
+    const auto predtim = TFormU01::tiskFaktSkladu;
+    QStringList predano;
+    TFormU01::tiskFaktSkladu = [&predano](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
+        predano << QStringLiteral("%1|%2|%3|%4").arg(doklad).arg(zpus).arg(pocet).arg(jazyk);
+    };
     f.TiskFakt(QStringLiteral("125"), 21, QString(), 1);
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Tisk faktury ze skladového dokladu zatím není k dispozici.")});
-    EXPECT_EQ(z.behy.size(), 2);
+    EXPECT_EQ(z.behy.size(), 3);
+    EXPECT_TRUE(predano.isEmpty());
+    proved("insert into S021 (DOKLAD, DP, TYPDP) values (77, '51', 'PR')");
+    f.TiskFakt(QStringLiteral("125"), 22, QStringLiteral("?"), 2);
+    EXPECT_EQ(predano, QStringList{QStringLiteral("77|22|2|?")});
+    EXPECT_EQ(z.behy.size(), 3);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
     EXPECT_FALSE(f.TransTisk->active());
+    TFormU01::tiskFaktSkladu = predtim;
 }
 
 TEST_F(TiskFaktTest, LiquidationSheetShowsTheFirstTenPostings)

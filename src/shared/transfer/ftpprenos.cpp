@@ -10,6 +10,7 @@
 #include "platform/net.h"
 #include "platform/secrets.h"
 #include "platform/ui.h"
+#include "platform/zip.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
 #include "shared/journal/log.h"
@@ -60,6 +61,28 @@ QString bezpecneJmeno(const QString& jmeno)
     return jmeno;
 }
 
+// Packs the files into a new zip file `zname` (an older file of that name is
+// replaced, never added to); false, reported, when a file is missing or the
+// packing fails, and then no zip file is left behind.
+bool zabal(const QStringList& soubory, const QString& zname, const QString& server, const QString& klice)
+{
+    for (const QString& f : soubory)
+        if (!QFileInfo(f).isFile()) {
+            chybaFtp(server, QFileInfo(f).fileName(), QStringLiteral("Chyba při zápisu na FTP"),
+                     f + QStringLiteral(": soubor nebyl nalezen"));
+            return false;
+        }
+    QFile::remove(zname);
+    TDataModule2 zip;
+    if (soubory.isEmpty() || !zip.Pridej(zname, soubory)) {
+        QFile::remove(zname);
+        chybaFtp(server, klice, QStringLiteral("Chyba při zápisu na FTP"),
+                 QStringLiteral("Soubory nelze zabalit do ") + zname + QStringLiteral(": ") + zip.chyba);
+        return false;
+    }
+    return true;
+}
+
 } // namespace ftpprenos
 
 using namespace ftpprenos;
@@ -76,13 +99,12 @@ void PosliNaFtp(const QString& ftp_adresa, const QString& ftp_jmeno, const QStri
     chyba = true;
     net::StatusScope stav(UkazPrubeh);   // the transfer's state in the status bar
     const net::FtpServer server{ftp_adresa, ftp_jmeno, secrets::open(ftp_heslo)};
-    const QStringList soubory = fname.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+    QStringList soubory = fname.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
     const QString klice = QFileInfo(soubory.value(0)).fileName();
     if (!zname.isEmpty()) {
-        // packing into a zip file waits for the zip module
-        chybaFtp(ftp_adresa, klice, QStringLiteral("Chyba při zápisu na FTP"),
-                 QStringLiteral("Balení souborů do zip není k dispozici: ") + zname);
-        return;
+        // The files go packed into the one zip file, which alone is uploaded.
+        if (!zabal(soubory, zname, ftp_adresa, klice)) return;
+        soubory = QStringList{zname};
     }
     QString slozka = slozkaFtp(ftp_slozka);
     if (!ftp_slozka2.isEmpty()) slozka += QLatin1Char('/') + ftp_slozka2;

@@ -12,7 +12,8 @@
 // Uploads the files named in `fname` (one path a line) into `ftp_slozka`, or
 // into its subfolder `ftp_slozka2` (created when missing). Remote names are
 // the files' names with every "Faktura" replaced by "FV". With `zname` the
-// files would go packed into that zip file (not available yet: reported).
+// files go packed into that zip file (made afresh) and only the zip is uploaded;
+// a missing file or a failed packing uploads nothing.
 void PosliNaFtp(const QString& ftp_adresa, const QString& ftp_jmeno, const QString& ftp_heslo,
                 const QString& ftp_slozka, const QString& ftp_slozka2, const QString& fname, const QString& zname,
                 bool& chyba);
