@@ -8,6 +8,7 @@
 #include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "stock/forms01.h"
+#include "stock/tisk/pokladna.h"
 #include "stock/tisk/sdph.h"
 
 void VytvorModuloveFormy(QObject* vlastnik)
@@ -17,6 +18,8 @@ void VytvorModuloveFormy(QObject* vlastnik)
     u01->naplnUDPH = &stock::NaplnUDPH;
     RegistrujModulovouFormu(u01);
     RegistrujModulovouFormu(new TFormS01(vlastnik));
+    // the print hub sends receipts and raw text through the stock services' devices
+    stock::RegistrujZarizeni();
     RegistrujModulovouFormu(new TFormV01(vlastnik));
     RegistrujModulovouFormu(new TFormM01(vlastnik));
     RegistrujModulovouFormu(new TFormI01(vlastnik));

@@ -1,4 +1,5 @@
 #include "stock/forms01.h"
+#include "stock/tisk/pokladna.h"
 #include <QAction>
 #include <QDate>
 #include <QWidget>
@@ -212,6 +213,8 @@ bool TFormS01::NactiS002(bool otevrit)
         prevezmiS002(radek);
     }
     naplnTS002();
+    // The combined drawer and display device keeps its serial line set up.
+    if ((TS002.Suplik >= 11 && TS002.Suplik <= 14) || (TS002.Displej >= 11 && TS002.Displej <= 14)) stock::TD025_Init();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "stock/forms01.h"
 #include "stock/ciselniky/formsc1.h"
 #include "stock/sluzby/polozky.h"
+#include "stock/tisk/tiskdokl.h"
+#include "stock/tisk/tiskfakt.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -39,6 +41,11 @@ void RegistrujKnihySkladu()
     RegistrujPravidlaSkladu();
     // The books' search formats a typed tyre size in the "Název+popis" field.
     ::UpravNazevPol = stock::UpravNazevHledani;
+    // The accounting invoice print hands invoices of stock sales to the stock
+    // printout, and the stock documents' print list prints tax documents through it.
+    stock::RegistrujTiskFaktur();
+    stock::NastavTiskFaktDokl2([](stock::RamecTisku& r, const QString& c, int z, int p, bool pp, bool a,
+                                  const QString& j) { stock::TiskFakt(r, c, z, p, pp, a, j); });
     // "Sklady → Nastavení parametrů": the settings dialog of the stock service form.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormS01"),
