@@ -10,13 +10,19 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/records/tu001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/framesf1.h"
 #include "stock/polozky/sluzbapolozek.h"
 #include "support/fixtures.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -26,7 +32,8 @@ using testsupport::UzivatelskyProgram;
 
 // The program of a firm with the accounting groups 30 (no warehouse list),
 // 40 (warehouse 2), 50 (warehouses "1,2"), the units ks and m, the warehouses
-// 1 and 2 and one stored item A1 with its card in warehouse 1.
+// 1 and 2, a few item names and one stored item A1 with its card in
+// warehouse 1.
 struct PolozkyF02 : ::testing::Test {
     UzivatelskyProgram program;
     db::Database& data() { return DataModule1->pFIBDBData; }
@@ -44,11 +51,13 @@ struct PolozkyF02 : ::testing::Test {
                               "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metry')",
                               "insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní')",
                               "insert into SC04 (SKLAD, NAZEV) values (2, 'Prodejna')",
+                              "insert into SC05 (NAZEV) values ('Šroub')", "insert into SC05 (NAZEV) values ('Jiný')",
+                              "insert into SC05 (NAZEV) values ('Vadný')",
                               "insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, CENA, PCENA, PCENAD)"
                               " values ('A1', 'Hřebík', 'Hřebík 80 mm', 'ks', '1', '30', 7, 10, 12.1)",
                               "insert into S011 (SKLAD, CISLO, NAZEV, MJ) values (1, 'A1', 'Staré', 'ks')"})
             proved(QString::fromUtf8(s));
-        for (const char* k : {"SC01", "HC05", "SC04"}) ObnovCis(QLatin1String(k));
+        for (const char* k : {"SC01", "HC05", "SC04", "SC05"}) ObnovCis(QLatin1String(k));
         program.odpovedi().clear();
     }
 
@@ -194,4 +203,239 @@ TEST_F(PolozkyF02, AnItemToShowThatIsNotThereIsReported)
         EXPECT_TRUE(FormS01->SklPolCislo.isEmpty());
         EXPECT_EQ(FormS01->SklPolZpusob, 0);
     }
+}
+
+namespace {
+
+// The entry dialog as the other windows open it, worked through its widgets.
+struct OknoZapisu : PolozkyF02 {
+    TS001Rec puvodniTS001;
+    void SetUp() override
+    {
+        PolozkyF02::SetUp();
+        puvodniTS001 = TS001;
+    }
+    void TearDown() override { TS001 = puvodniTS001; }
+
+    // ZapisSklPol with the dialog handed to `krok`; its result.
+    int zapis(quint8 zpusob, const QString& cislo, int sklad, const std::function<void(TFormS02&)>& krok)
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Zápis položky"));
+            krok(*d);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        return FormS01->ZapisSklPol(zpusob, cislo, QString(), sklad, 0, QString(), QString());
+    }
+    // Clicks into the column's edit, replaces its text and leaves it with Tab.
+    static void napis(TFormS02& d, const char* sloupec, const QString& text)
+    {
+        QLineEdit* e = d.FrameSF1->pole(QLatin1String(sloupec));
+        ASSERT_TRUE(e) << sloupec;
+        UzivatelskyProgram::klikni(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+        UzivatelskyProgram::pis(text);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    static void zapsat(TFormS02& d)
+    {
+        EXPECT_TRUE(d.btnZapsat->isEnabled());
+        QTest::mouseClick(d.btnZapsat, Qt::LeftButton);
+    }
+    int pocetPolozek() { return testsupport::pocet(data(), QStringLiteral("select count(*) from S010")); }
+    std::string denik() { return r("select KLICE, ZMENA from H005 where TABULKA = 'S010' order by DAT_ZAPIS"); }
+};
+
+} // namespace
+
+// A new item typed in mode 1 and one handed in by a document line in mode 4
+// are written with their card where their group says, logged as "nová
+// položka"; the caller reads the number back.
+TEST_F(OknoZapisu, ANewItemIsWrittenWithItsCard)
+{
+    struct Pripad {
+        quint8 zpusob;
+        const char *cislo, *sk;
+        int sklad;
+        const char* karty;
+    };
+    const Pripad pripady[] = {{1, "S8", "30", 1, "1|S8|Šroub|M8 pozink|ks"},
+                              {1, "S9", "40", 1, "2|S9|Šroub|M8 pozink|ks"},
+                              {1, "S10", "50", 1, ""},
+                              {4, "L4", nullptr, 2, "2|L4|Lišta|Lišta dubová|m"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.cislo);
+        program.odpovedi().clear();
+        UkazPrubeh(QString());
+        // A document line hands in its texts for mode 4.
+        const bool radek = p.zpusob == 4;
+        FormS01->SklPolNazev = radek ? QStringLiteral("Lišta") : QString();
+        FormS01->SklPolPopis = radek ? QStringLiteral("Lišta dubová") : QString();
+        FormS01->SklPolMJ = radek ? QStringLiteral("m") : QString();
+        if (radek) program.odpovedi().answer(ui::Yes);
+        const int v = zapis(p.zpusob, p.zpusob == 4 ? QLatin1String(p.cislo) : QString(), p.sklad, [&](TFormS02& d) {
+            EXPECT_EQ(d.btnZapsat->text(), QStringLiteral("Zapsat novou"));
+            EXPECT_EQ(d.btnZrusit->text(), QStringLiteral("Zrušit zápis"));
+            EXPECT_FALSE(d.btnOpravit->isVisible());
+            if (p.zpusob == 1) {
+                napis(d, "CISLO", QLatin1String(p.cislo));
+                napis(d, "NAZEV", QStringLiteral("Šroub"));
+                napis(d, "POPIS", QStringLiteral("M8 pozink"));
+                napis(d, "SK", QLatin1String(p.sk));
+                zapsat(d);
+            } else {
+                // Ctrl+Enter in an edit asks, then writes as "Zapsat" does.
+                QTest::keyClick(d.FrameSF1->pole(QStringLiteral("NAZEV")), Qt::Key_Return, Qt::ControlModifier);
+            }
+        });
+        EXPECT_EQ(v, 1);
+        EXPECT_EQ(txt(program.odpovedi().texts()), radek ? "Opravdu zapsat položku ?" : "");
+        EXPECT_EQ(FormS01->SklPolCislo, QLatin1String(p.cislo));
+        EXPECT_EQ(TextPanelu(6), QStringLiteral("Zapsána nová položka"));
+        EXPECT_EQ(r(QStringLiteral("select CISLO from S010 where CISLO = '%1'").arg(QLatin1String(p.cislo))), p.cislo);
+        EXPECT_EQ(r(QStringLiteral("select SKLAD, CISLO, NAZEV, POPIS, MJ from S011 where CISLO = '%1'").arg(QLatin1String(p.cislo))),
+                  p.karty);
+        EXPECT_EQ(r(QStringLiteral("select ZMENA from H005 where TABULKA = 'S010' and KLICE = '%1'").arg(QLatin1String(p.cislo))),
+                  "nová položka");
+    }
+}
+
+// Mode 1 with the number of a stored item: its card in the caller's
+// warehouse is offered; Yes writes only that card (and the stored texts go
+// to all its cards), No writes nothing and says the number exists (93).
+TEST_F(OknoZapisu, AnExistingNumberOffersItsCardOnly)
+{
+    for (const ui::Answer odpoved : {ui::No, ui::Yes}) {
+        program.odpovedi().clear();
+        program.odpovedi().answer(odpoved);
+        const int pocet = pocetPolozek();
+        const int v = zapis(1, QString(), 2, [&](TFormS02& d) {
+            napis(d, "CISLO", QStringLiteral("A1"));
+            napis(d, "NAZEV", QStringLiteral("Jiný"));
+            zapsat(d);
+        });
+        EXPECT_EQ(txt(program.odpovedi().texts()),
+                  "Položka číslo A1 již existuje !\r>Hřebík Hřebík 80 mm<;Chcete založit skladovou kartu ?");
+        EXPECT_EQ(pocetPolozek(), pocet);
+        EXPECT_EQ(r("select NAZEV from S010 where CISLO = 'A1'"), "Hřebík");
+        if (odpoved == ui::No) {
+            EXPECT_EQ(v, 93);
+            EXPECT_EQ(r("select SKLAD, NAZEV from S011 where CISLO = 'A1' order by SKLAD"), "1|Staré");
+        } else {
+            EXPECT_EQ(v, 1);
+            EXPECT_EQ(r("select SKLAD, NAZEV, POPIS, PCENA from S011 where CISLO = 'A1' order by SKLAD"),
+                      "1|Hřebík|Hřebík 80 mm|10;2|Hřebík|Hřebík 80 mm|10");
+        }
+    }
+}
+
+// Each refusal keeps the dialog open with nothing written; "Zrušit" then
+// ends the entry (2). A number handed in too long is refused, not cut.
+TEST_F(OknoZapisu, RefusalsWriteNothing)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('Z9', 'Stará skupina', 'ks', '1', '99')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('Y9', 'Stará jednotka', 'kg', '1', '30')");
+    struct Pripad {
+        const char *vzor, *cisloN, *cislo, *zpravy;
+    };
+    const Pripad pripady[] = {
+        {"", "", nullptr, "Není zadáno číslo položky !\rPoložku nelze zapsat !"},
+        {"Z9", "", "Z10", "Účetní skupina zásob (99) nenalezena v číselníku !\rPoložku nelze zapsat !"},
+        {"Y9", "", "Y10", "Měrná jednotka (kg) nenalezena v číselníku !\rPoložku nelze zapsat !"},
+        {"", "ABCDEFGHIJKLMNOP", nullptr,
+         "Číslo položky (ABCDEFGHIJKLMNOP) je delší než 15 znaků !\rPoložku nelze zapsat !;"
+         "Není zadáno číslo položky !\rPoložku nelze zapsat !"},
+    };
+    const int pocet = pocetPolozek();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zpravy);
+        program.odpovedi().clear();
+        FormS01->SklPolCisloN = QString::fromUtf8(p.cisloN);
+        const int v = zapis(1, QLatin1String(p.vzor), 1, [&](TFormS02& d) {
+            if (p.cislo) napis(d, "CISLO", QLatin1String(p.cislo));
+            zapsat(d);
+            EXPECT_TRUE(d.isVisible());
+            QTest::mouseClick(d.btnZrusit, Qt::LeftButton);
+        });
+        EXPECT_EQ(v, 2);
+        EXPECT_EQ(txt(program.odpovedi().texts()), p.zpravy);
+        EXPECT_TRUE(FormS01->SklPolCislo.isEmpty());
+    }
+    EXPECT_EQ(pocetPolozek(), pocet);
+    EXPECT_EQ(r("select count(*) from S011"), "1");
+    EXPECT_EQ(denik(), "");
+}
+
+// Shown in mode 3 nothing can be written; F9 starts the correction, whose
+// write is logged as "oprava položky" and carried to the item's cards.
+TEST_F(OknoZapisu, ViewModeWritesOnlyAfterF9)
+{
+    const int v = zapis(3, QStringLiteral("a1"), 0, [&](TFormS02& d) {
+        EXPECT_FALSE(d.btnZapsat->isEnabled());
+        EXPECT_EQ(d.btnZrusit->text(), QStringLiteral("Konec (Esc)"));
+        QTest::keyClick(d.FrameSF1->pole(QStringLiteral("POPIS")), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(d.FrameSF1->pole(QStringLiteral("POPIS")), Qt::Key_F9);
+        EXPECT_FALSE(d.btnOpravit->isEnabled());
+        EXPECT_EQ(d.btnZrusit->text(), QStringLiteral("Zrušit opravu"));
+        napis(d, "POPIS", QStringLiteral("Hřebík 90 mm"));
+        zapsat(d);
+    });
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(txt(program.odpovedi().texts()), "");
+    EXPECT_EQ(r("select POPIS from S010 where CISLO = 'A1'"), "Hřebík 90 mm");
+    EXPECT_EQ(r("select SKLAD, NAZEV, POPIS from S011 where CISLO = 'A1'"), "1|Hřebík|Hřebík 90 mm");
+    EXPECT_EQ(denik(), "A1|oprava položky");
+    // Esc while the item is only shown ends the dialog.
+    EXPECT_EQ(zapis(3, QStringLiteral("A1"), 0, [](TFormS02& d) {
+                  QTest::keyClick(d.FrameSF1->pole(QStringLiteral("NAZEV")), Qt::Key_Escape);
+                  EXPECT_FALSE(d.isVisible());
+              }),
+              2);
+}
+
+// In an archive year a new item goes into the next year's database too, both
+// committed as one; when the next year refuses it, neither year has it.
+TEST_F(OknoZapisu, TheArchiveYearWritesTheNextYearOrNeither)
+{
+    testsupport::TempDatabase dalsi(QStringLiteral("DATA.FDB"), QStringLiteral("dalsi.fdb"));
+    db::Database& d2 = DataModule1->DBDalsiRok;
+    d2.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("update H003 set ROK = :P1 where CISLOFIRMY = :P2"),
+                        QVariantList{QString::number(TU001.Rok + 1), TH002.CisloFirmy});
+    // The next year refuses one name, as a damaged or stricter database would.
+    testsupport::proved(d2, QStringLiteral("alter table S010 add constraint S010_ZKOUSKA check (NAZEV <> 'Vadný')"));
+    for (const char* nazev : {"Šroub", "Vadný"}) {
+        SCOPED_TRACE(nazev);
+        program.odpovedi().clear();
+        UkazPrubeh(QString());
+        const bool vadny = QLatin1String(nazev) == QLatin1String("Vadný");
+        const QString cislo = vadny ? QStringLiteral("V1") : QStringLiteral("S8");
+        const int v = zapis(1, QString(), 1, [&](TFormS02& d) {
+            napis(d, "CISLO", cislo);
+            napis(d, "NAZEV", QString::fromUtf8(nazev));
+            zapsat(d);
+        });
+        const QString kde = QStringLiteral("select CISLO, NAZEV from S010 where CISLO = '%1'").arg(cislo);
+        if (!vadny) {
+            EXPECT_EQ(v, 1);
+            EXPECT_EQ(r(kde), "S8|Šroub");
+            EXPECT_EQ(txt(testsupport::orezaneRadky(d2, kde)), "S8|Šroub");
+            continue;
+        }
+        EXPECT_EQ(v, 92);
+        EXPECT_EQ(txt(program.odpovedi().texts()), "Nelze zapsat položku v dalším roce !;Položku V1 se nepodařilo zapsat !");
+        EXPECT_EQ(r(kde), "");
+        EXPECT_EQ(txt(testsupport::orezaneRadky(d2, kde)), "");
+        EXPECT_EQ(r("select count(*) from S011 where CISLO = 'V1'"), "0");
+        EXPECT_EQ(TextPanelu(6), QString());
+        EXPECT_EQ(r("select ZMENA from H005 where TABULKA = 'S010' and coalesce(KLICE, '') = '' order by DAT_ZAPIS"),
+                  "TFormS02.ZapisPolDalsiRok;TFormS02.btnZapsatClick");
+    }
+    d2.disconnect();
 }

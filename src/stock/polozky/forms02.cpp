@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -169,8 +170,14 @@ void TFormS02::zobrazHodnoty()
 {
     MemTable& p = FrameSF1->Polozka();
     if (p.state() != MemTable::State::Insert && p.state() != MemTable::State::Edit) return;
-    const auto nastav = [&p](const char* pole, const QString& hodnota) {
-        if (p.hasField(QLatin1String(pole))) p.FieldByName(QLatin1String(pole)).setAsString(hodnota);
+    // The row and its edit alike: the edit shows what the row holds.
+    const auto nastav = [this, &p](const char* pole, const QString& hodnota) {
+        if (!p.hasField(QLatin1String(pole))) return;
+        p.FieldByName(QLatin1String(pole)).setAsString(hodnota);
+        if (QLineEdit* e = FrameSF1->pole(QLatin1String(pole))) {
+            e->setText(p.FieldByName(QLatin1String(pole)).AsString());
+            e->setModified(false);
+        }
     };
     if (!s01_.SklPolCisloN.isEmpty()) {
         // The number handed in is a key: upper case, and never silently cut to the column.
@@ -191,7 +198,10 @@ void TFormS02::zobrazHodnoty()
     if (!s01_.SklPolNazev.isEmpty()) nastav("NAZEV", s01_.SklPolNazev);
     if (!s01_.SklPolPopis.isEmpty()) {
         nastav("POPIS", s01_.SklPolPopis);
-        if (p.hasField(QStringLiteral("CENA"))) p.FieldByName(QStringLiteral("CENA")).setAsCurrency(s01_.SklPolCena);
+        if (p.hasField(QStringLiteral("CENA"))) {
+            p.FieldByName(QStringLiteral("CENA")).setAsCurrency(s01_.SklPolCena);
+            if (QLineEdit* e = FrameSF1->pole(QStringLiteral("CENA"))) e->setText(p.FieldByName(QStringLiteral("CENA")).DisplayText());
+        }
     }
     if (!s01_.SklPolEAN.isEmpty()) nastav("CARKOD", s01_.SklPolEAN);
 }

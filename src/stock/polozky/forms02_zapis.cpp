@@ -149,6 +149,7 @@ void TFormS02::zapis(const QString& cislo)
             }
         }
         stock::ZalozKartu(tr, stock::KartaZPolozky(p), sklad);
+        if (FrameSF1->bF9AP) stock::ZapisAlternativni(tr, cislo, FrameSF1->P012);
         stock::ZapisHP21(tr, cislo, (zpusob_ == 2 || zpusob_ == 3) ? QStringLiteral("oprava položky")
                                                                   : QStringLiteral("zápis položky"));
         if (dalsiRok) db::commitTwoPhase(tr, dalsi);
@@ -163,6 +164,8 @@ void TFormS02::zapis(const QString& cislo)
         return;
     }
     if (p.state() == MemTable::State::Edit || p.state() == MemTable::State::Insert) p.Post();
+    // The alternative items were written with the item: their page browses them again as stored.
+    if (FrameSF1->bF9AP && FrameSF1->btnZrusitAP) FrameSF1->btnZrusitAP->click();
     s01_.SklPolNove = true;
     s01_.SklPolSklad = sklad;
     UkazPrubeh(QStringLiteral("Zapsána nová položka"));

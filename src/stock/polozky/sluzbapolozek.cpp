@@ -227,4 +227,26 @@ void ZapisVarianty(db::Transaction& tr, const QString& cislo, MemTable& s112)
     s112.First();
 }
 
+void ZapisAlternativni(db::Transaction& tr, const QString& cislo, MemTable& p012)
+{
+    if (p012.state() == MemTable::State::Edit || p012.state() == MemTable::State::Insert) {
+        if (!p012.Post()) throw db::DbError(QStringLiteral("Alternativní položku nelze uložit"), 0);
+    }
+    db::Query d(tr, QStringLiteral("delete from S012 where Cislo = :Cislo"));
+    d.ParamByName(QStringLiteral("Cislo")).setString(cislo);
+    d.ExecQuery();
+    d.Close();
+    db::Query q(tr, QStringLiteral("insert into S012 (Cislo,Polozka,Typ,Koef,Sklad,ZpusZaok,Nasobek,CisPolS)"
+                                   "  values (:Cislo,:Polozka,:Typ,:Koef,:Sklad,:ZpusZaok,:Nasobek,:CisPolS)"));
+    for (p012.First(); !p012.Eof(); p012.Next()) {
+        // a row without its item is not kept
+        if (sp_text(p012, QStringLiteral("POLOZKA")).trimmed().isEmpty()) continue;
+        NastavParamDotazu(p012, q);
+        q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
+        q.ExecQuery();
+        q.Close();
+    }
+    p012.First();
+}
+
 }   // namespace stock

@@ -38,6 +38,10 @@ void ZapisPolozku(db::Transaction& tr, const MemTable& polozka, bool nova);
 // (Cislo = the item, Por = 1, 2, 3 …).
 void ZapisVarianty(db::Transaction& tr, const QString& cislo, MemTable& s112);
 
+// Replaces the item's alternative items (S012) by the rows of `p012` that
+// name their item; a pending row goes with them.
+void ZapisAlternativni(db::Transaction& tr, const QString& cislo, MemTable& p012);
+
 // ---- what the entry dialog writes with an item
 
 // The values of an item that its stock cards repeat.
