@@ -5,6 +5,7 @@
 // widgets.
 #include <gtest/gtest.h>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest/QTest>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -16,6 +17,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
+#include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
 #include "stock/polozky/forms02.h"
@@ -438,4 +440,114 @@ TEST_F(OknoZapisu, TheArchiveYearWritesTheNextYearOrNeither)
                   "TFormS02.ZapisPolDalsiRok;TFormS02.btnZapsatClick");
     }
     d2.disconnect();
+}
+
+// Under the tyre-trade option the duplicate barcode, the duplicate size and a
+// low average price are asked about (any answer but Yes stops the write), a
+// duplicate URL is only said; the tyre boxes and label fill the Info columns,
+// a wheel takes its catalogue code. Without the option nothing is asked.
+TEST_F(PolozkyF02, TheTyreChecksAskAndDeriveTheTyreFields)
+{
+    proved("update S010 set CARKOD = '8590000000019', URL1 = 'HREBIK-80' where CISLO = 'A1'");
+    const char* carKod = "Položka se zadaným čárovým kódem již existuje:\rA1 - Hřebík Hřebík 80 mm\rPokračovat v zápisu položky ?";
+    const char* rozmer = "Položka se zadaným rozměrem a popisem již existuje:\rA1 - Hřebík Hřebík 80 mm\rPokračovat v zápisu položky ?";
+    const char* url = "POZOR ! Duplicita položky podle URL !";
+    const char* prumer = "Průměrná cena položky 80,5 je menší než 90%\rposlední nákupní ceny 100 !\rPokračovat v zápisu položky ?";
+    struct Pripad {
+        bool pneu;
+        const char* stat1;
+        std::vector<ui::Answer> odpovedi;
+        bool vysledek;
+        std::vector<const char*> zpravy;
+        const char* info;   // ANAL|INFO7|INFO8|INFO9|INFOB|INFOL|INFOM after a passed check
+    };
+    const Pripad pripady[] = {
+        {true, "OL", {ui::No}, false, {carKod}, nullptr},
+        {true, "OL", {ui::Yes, ui::Cancel}, false, {carKod, rozmer}, nullptr},
+        {true, "OL", {ui::Yes, ui::Yes, ui::No}, false, {carKod, rozmer, url, prumer}, nullptr},
+        {true, "OL", {ui::Yes, ui::Yes, ui::Yes}, true, {carKod, rozmer, url, prumer}, "AKCE|XL|CBB72||A|N|A"},
+        {true, "DI", {ui::Yes, ui::Yes, ui::Yes}, true, {carKod, rozmer, url, prumer}, "AKCE|XL|ALC-17||A|N|A"},
+        {false, "OL", {}, true, {}, "||||||"},
+    };
+    stock::ZnakyPneu znaky;
+    znaky.xl = znaky.pmsf = znaky.led = true;
+    znaky.trida1 = QStringLiteral("C");
+    znaky.trida2 = znaky.hluk = QStringLiteral("B");
+    znaky.hlukDB = QStringLiteral("72");
+    znaky.alcar = QStringLiteral("ALC-17");
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.stat1) + (p.pneu ? " pneu" : ""));
+        Volby.ObchodPneu = p.pneu;
+        MemTable t(QStringLiteral("S010"));
+        novyRadek(t, QStringLiteral("P1"));
+        for (auto [pole, hodnota] : {std::pair{"CARKOD", "8590000000019"}, {"NAZEV", "hřebík"}, {"POPIS", "hřebík 80 mm"},
+                                     {"POZNAMKA1", "Akce léto"}, {"URL1", "HREBIK-80"}, {"STAT1", p.stat1}})
+            t.FieldByName(QLatin1String(pole)).setAsString(QString::fromUtf8(hodnota));
+        t.FieldByName(QStringLiteral("CENA")).setAsCurrency(Currency::fromInt(100));
+        t.FieldByName(QStringLiteral("PRUMCENA1")).setAsCurrency(*Currency::parse(QStringLiteral("80.5")));
+        program.odpovedi().clear();
+        for (ui::Answer a : p.odpovedi) program.odpovedi().answer(a);
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        EXPECT_EQ(stock::KontrolaPneu(tr, t, znaky), p.vysledek);
+        QStringList ocekavane;
+        for (const char* z : p.zpravy) ocekavane << QString::fromUtf8(z);
+        EXPECT_EQ(txt(program.odpovedi().texts()), txt(ocekavane));
+        if (p.info) {
+            QStringList info;
+            for (const char* n : {"ANAL", "INFO7", "INFO8", "INFO9", "INFOB", "INFOL", "INFOM"})
+                info << t.FieldByName(QLatin1String(n)).AsString();
+            EXPECT_EQ(info.join(QLatin1Char('|')).toStdString(), p.info);
+        }
+    }
+    Volby.ObchodPneu = false;
+}
+
+// The dialog opens at the size this workstation left it, raised to its least
+// size and cut to the screen; closing keeps the size. A correction has its
+// own captions and no F9 button.
+TEST_F(OknoZapisu, TheSizeIsKeptPerWorkstation)
+{
+    const QRect plocha = QApplication::primaryScreen()->availableGeometry();
+    const auto ocekavana = [&](int v, int s) {
+        return QSize(std::max(TFormS02::MinSirka, std::min(s, plocha.width())), std::max(TFormS02::MinVyska, std::min(v, plocha.height())));
+    };
+    struct Pripad {
+        const char *vyska, *sirka;
+        QSize velikost;
+    };
+    const Pripad pripady[] = {{"100", "100", ocekavana(TFormS02::MinVyska, TFormS02::MinSirka)},
+                              {"99999", "99999", ocekavana(99999, 99999)},
+                              {"", "x", ocekavana(TFormS02::MinVyska, TFormS02::MinSirka)}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.vyska);
+        ZapisParam(TH002.LanCisloPC, QStringLiteral("S02HEIGHT"), QLatin1String(p.vyska));
+        ZapisParam(TH002.LanCisloPC, QStringLiteral("S02WIDTH"), QLatin1String(p.sirka));
+        EXPECT_EQ(zapis(2, QStringLiteral("A1"), 0, [&](TFormS02& d) {
+                      EXPECT_EQ(d.size(), p.velikost);
+                      EXPECT_EQ(d.btnZapsat->text(), QStringLiteral("Zapsat opravenou"));
+                      EXPECT_EQ(d.btnZrusit->text(), QStringLiteral("Zrušit opravu"));
+                      EXPECT_FALSE(d.btnOpravit->isVisible());
+                      d.resize(TFormS02::MinSirka + 10, TFormS02::MinVyska + 20);
+                      QTest::mouseClick(d.btnZrusit, Qt::LeftButton);
+                  }),
+                  2);
+        EXPECT_EQ(VratParam(TH002.LanCisloPC, QStringLiteral("S02HEIGHT")), QString::number(TFormS02::MinVyska + 20));
+        EXPECT_EQ(VratParam(TH002.LanCisloPC, QStringLiteral("S02WIDTH")), QString::number(TFormS02::MinSirka + 10));
+    }
+    EXPECT_EQ(denik(), "");
+}
+
+// An item table that cannot be read ends the entry with 91 after its report.
+TEST_F(OknoZapisu, AnUnreadableItemTableEndsWith91)
+{
+    db::Database& d = data();
+    const QString server = d.server(), cesta = d.path(), uzivatel = d.user();
+    d.disconnect();
+    const int v = FormS01->ZapisSklPol(1, QString(), QString(), 1, 0, QString(), QString());
+    d.connect(server, cesta, uzivatel, testsupport::dbPassword());
+    EXPECT_EQ(v, 91);
+    ASSERT_FALSE(program.odpovedi().texts().isEmpty());
+    EXPECT_EQ(program.odpovedi().texts().last(), QStringLiteral("Nelze otevřít tabulku položek S010 !"));
+    EXPECT_EQ(FormS01->SklPolZpusob, 0);
 }

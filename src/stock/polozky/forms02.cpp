@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <stdexcept>
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -100,6 +101,8 @@ int TFormS02::Priprav()
     if (f.ComboBox5) f.ComboBox5->setEnabled(false);
     try {
         if (!pFIBTransR1.active()) pFIBTransR1.start();
+        // An editor whose row got no columns could not read the table's definition.
+        if (f.Polozka().fieldCount() == 0) throw std::runtime_error("S010: no columns");
         const bool nalezena = f.Otevri(pFIBTransR1, s01_.SklPolCislo);
         nalezena_ = !s01_.SklPolCislo.isEmpty() && nalezena;
     } catch (const std::exception& e) {

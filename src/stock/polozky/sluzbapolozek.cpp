@@ -55,7 +55,14 @@ bool sp_vCiselniku(const QString& kod, const QString& klic, const QString& pole)
 // A warning question with No as the answer when the user just confirms.
 bool sp_pokracovat(const QString& text) { return ui::Question(text, QStringLiteral("Upozornění")); }
 
-QString sp_cenaText(Currency c) { return c.toString().replace(QLatin1Char('.'), QLatin1Char(',')); }
+// A price in its shortest form with the decimal comma ("80", "80,5").
+QString sp_cenaText(Currency c)
+{
+    QString t = c.toString(4, QLatin1Char(','));
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char(','))) t.chop(1);
+    return t;
+}
 
 // The other item (not `cislo`) that the statement finds: count and the highest
 // number, name and description, as "number - name description".
