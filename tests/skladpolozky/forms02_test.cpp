@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
+#include "books/formc01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -113,7 +114,7 @@ TEST_F(PolozkyF02, TheChecksRefuseTheFirstFaultWithItsMessage)
 
 // The row goes in by its columns and back by its key; a correction of an item
 // that is gone raises instead of writing nothing. The variants replace the
-// item's rows in their order, numbered from 1.
+// item's rows in their order, numbered from 1, the alternative items theirs.
 TEST_F(PolozkyF02, TheItemAndItsVariantsAreWrittenByTheirColumns)
 {
     MemTable t(QStringLiteral("S010"));
@@ -139,7 +140,20 @@ TEST_F(PolozkyF02, TheItemAndItsVariantsAreWrittenByTheirColumns)
     v.Append();   // a row still being typed goes with the others
     v.FieldByName(QStringLiteral("CARKOD")).setAsString(QStringLiteral("8590000000033"));
     stock::ZapisVarianty(tr, QStringLiteral("S8"), v);
+    // The alternative items go with the item; a row that names no item is not kept.
+    proved("insert into S012 (CISLO, POLOZKA, TYP) values ('S8', 'STARA', '1')");
+    MemTable a(QStringLiteral("P012"));
+    ASSERT_TRUE(NaplnFieldDefs(a, QStringLiteral("S012")));
+    a.Open();
+    for (const char* polozka : {"A1", " "}) {
+        a.Append();
+        a.FieldByName(QStringLiteral("POLOZKA")).setAsString(QLatin1String(polozka));
+        a.FieldByName(QStringLiteral("TYP")).setAsString(QStringLiteral("5"));
+        a.Post();
+    }
+    stock::ZapisAlternativni(tr, QStringLiteral("S8"), a);
     g.commit();
+    EXPECT_EQ(r("select CISLO, POLOZKA, TYP from S012"), "S8|A1|5");
     EXPECT_EQ(r("select CISLO, NAZEV, POPIS, MJ, SK, DRUH, CENA, PCENA, PCENAD from S010 where CISLO = 'S8'"),
               "S8|Šroub|Šroub M8 nerez|ks|30|1|3|5|6.05");
     EXPECT_EQ(r("select CISLO, POR, CARKOD from S112 order by POR"), "S8|1|8590000000019;S8|2|8590000000026;S8|3|8590000000033");
@@ -220,7 +234,9 @@ struct OknoZapisu : PolozkyF02 {
     void TearDown() override { TS001 = puvodniTS001; }
 
     // ZapisSklPol with the dialog handed to `krok`; its result.
-    int zapis(quint8 zpusob, const QString& cislo, int sklad, const std::function<void(TFormS02&)>& krok)
+    // Dialogs the entry opens in turn go to the steps `dalsi`.
+    int zapis(quint8 zpusob, const QString& cislo, int sklad, const std::function<void(TFormS02&)>& krok,
+              const std::vector<testsupport::ModalniSkript::Krok>& dalsi = {})
     {
         testsupport::ModalniSkript s;
         s.pak([&](QWidget* w) {
@@ -230,6 +246,7 @@ struct OknoZapisu : PolozkyF02 {
             krok(*d);
             if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
         });
+        for (const auto& k : dalsi) s.pak(k);
         return FormS01->ZapisSklPol(zpusob, cislo, QString(), sklad, 0, QString(), QString());
     }
     // Clicks into the column's edit, replaces its text and leaves it with Tab.
@@ -550,4 +567,33 @@ TEST_F(OknoZapisu, AnUnreadableItemTableEndsWith91)
     ASSERT_FALSE(program.odpovedi().texts().isEmpty());
     EXPECT_EQ(program.odpovedi().texts().last(), QStringLiteral("Nelze otevřít tabulku položek S010 !"));
     EXPECT_EQ(FormS01->SklPolZpusob, 0);
+}
+
+// Without a default warehouse the new card's warehouse is confirmed in the
+// warehouse list; leaving the list writes the item without a card.
+TEST_F(OknoZapisu, WithoutADefaultWarehouseTheCardsWarehouseIsPicked)
+{
+    TS001.SkladNP = 0;
+    for (const bool vybrat : {true, false}) {
+        SCOPED_TRACE(vybrat);
+        const QString cislo = vybrat ? QStringLiteral("W1") : QStringLiteral("W2");
+        const int v = zapis(
+            1, QString(), 0,
+            [&](TFormS02& d) {
+                napis(d, "CISLO", cislo);
+                napis(d, "NAZEV", QStringLiteral("Šroub"));
+                zapsat(d);
+            },
+            {[&](QWidget* w) {
+                auto* c = qobject_cast<TFormC01*>(w);
+                ASSERT_TRUE(c);
+                if (!vybrat) return c->btnKonec->click();
+                QTest::keyClick(c->DBGridC, Qt::Key_Down);
+                EXPECT_EQ(c->pFIBDataSetC.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 2);
+                QTest::keyClick(c->DBGridC, Qt::Key_Return);
+            }});
+        EXPECT_EQ(v, 1);
+        EXPECT_EQ(r(QStringLiteral("select CISLO from S010 where CISLO = '%1'").arg(cislo)), cislo.toStdString());
+        EXPECT_EQ(r(QStringLiteral("select SKLAD from S011 where CISLO = '%1'").arg(cislo)), vybrat ? "2" : "");
+    }
 }

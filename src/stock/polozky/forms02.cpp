@@ -262,6 +262,9 @@ void TFormS02::btnOpravitClick()
     btnZapsat->setEnabled(true);
     FrameSF1->Oprava();
     FrameSF1->DetailInit(false, true);
+    // The alternative items corrected now are written with the item by "Zapsat".
+    for (QPushButton* b : {FrameSF1->btnZapsatAP, FrameSF1->btnZrusitAP})
+        if (b) b->hide();
 }
 
 void TFormS02::btnZrusitClick()
