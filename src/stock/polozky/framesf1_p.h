@@ -40,6 +40,7 @@ struct TFrameSF1::Private : stock::HostitelPneu {
     bool vAkci = false;          // a field's leaving actions run
     bool bF2 = false, bF9 = false;
     bool p012Pripraveno = false;
+    bool hledamAP = false;       // an alternative item is being looked up
 
     // ---- the tyre side's view of the editor
     MemTable& polozka() override { return f.S010; }
