@@ -30,6 +30,7 @@ struct TFrameSF1::Private : stock::HostitelPneu {
     QGroupBox* skupinaVariant = nullptr;
     QPushButton *btnNactiFoto = nullptr, *btnGalerie = nullptr, *btnGalerie2 = nullptr, *btnAltCK = nullptr,
                 *btnDokument = nullptr;
+    QLabel* obrazek = nullptr;              // the picture kept in the item row
     MemTableModel* modelAP = nullptr;
     QWidget* stranka0 = nullptr;
 
