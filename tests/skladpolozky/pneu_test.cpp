@@ -66,7 +66,12 @@ struct PnHostitel : stock::HostitelPneu {
     void obnovPole() override {}
     void fokusNa(const QString& s) override { fokus = s; }
     void prebarviCarKod() override { ++prebarveni; }
-    void akcePole(const QString& s) override { var->PoOpusteni(s, puvCarKod); }
+    // The editor's own actions: the variants follow; the panel runs the tyre actions.
+    bool akcePole(const QString& s) override
+    {
+        var->PoOpusteni(s, puvCarKod);
+        return false;
+    }
 };
 
 struct PneuTest : firmatest::FirmaTest {

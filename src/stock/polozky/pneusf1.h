@@ -39,11 +39,13 @@ public:
     virtual void fokusNa(const QString& sloupec) = 0;
     // The barcode edit takes the colour of the item's barcode again.
     virtual void prebarviCarKod() = 0;
-    // An edit of the tyre panel was left changed: the editor's own actions for
-    // that column (code-list checks, the composed name, the variants' sync of
-    // JK, the label fields, InfoK, Poznamka1). The panel runs the tyre actions
-    // (PneuSF1::PoOpusteni) and the focus move itself afterwards.
-    virtual void akcePole(const QString& sloupec) { (void)sloupec; }
+    // An edit of the tyre panel was left changed: the editor runs its leaving
+    // actions for the column as for its own edits (code lists, the composed
+    // name, the variants' sync, also of the label fields TRIDAUSPORYPALIVA …
+    // UROVENHLUKUDB of the price table, then PneuSF1::PoOpusteni and the focus
+    // it asks for) and returns true. A host that returns false leaves the
+    // panel to run the tyre actions and the focus move alone.
+    virtual bool akcePole(const QString& sloupec) { (void)sloupec; return false; }
 };
 
 // The tyre behaviour and the tyre panel.

@@ -133,16 +133,15 @@ void PneuStav::opusteno(Vazba& v)
         ukaz(true);
         return;
     }
-    if (v.ceny) {
-        // A year or month that is no number is not taken.
-        ukaz(true);
-        h.akcePole(v.sloupec);
-        return;
-    }
-    h.akcePole(v.sloupec);
+    // A year or month that is no number is not taken.
+    if (v.ceny) ukaz(true);
     zPanelu = true;
+    struct Konec {
+        bool& b;
+        ~Konec() { b = false; }
+    } konec{zPanelu};
+    if (h.akcePole(v.sloupec) || v.ceny) return;
     const QString fokus = ja->PoOpusteni(v.sloupec);
-    zPanelu = false;
     if (!fokus.isEmpty()) h.fokusNa(fokus);
 }
 
