@@ -289,6 +289,9 @@ TEST_F(PneuTest, DimensionsGiveVolumeNameAndUrl)
     EXPECT_EQ(pole("CENA"), "0");
     EXPECT_EQ(pole("RABAT"), "0");
     EXPECT_EQ(pole("OBJEM"), "0.0819");
+    // dimensions beyond any tyre leave the volume as it was
+    nova({{"STAT1", "OL"}, {"OBJEM", "1.5"}, {"INFO1", "99999999999999"}, {"INFO2", "99999"}, {"INFO3", "99"}});
+    EXPECT_EQ(pole("OBJEM"), "1.5");
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
 

@@ -126,7 +126,10 @@ void PneuSF1::Objem()
     const double w = pnRozmer(text(p, "INFO1")), pr = pnRozmer(text(p, "INFO2")), r = pnRozmer(text(p, "INFO3"));
     if (!(w > 0 && pr > 0 && r > 0) || !upravuje(p)) return;
     const double dia = w * pr / 100 * 2 + r * 25.4;
-    p.FieldByName(QStringLiteral("OBJEM")).setAsCurrency(Zaokrouhli(-4, Currency::fromDouble(w * dia * dia / 1e9)));
+    const double objem = w * dia * dia / 1e9;
+    // Dimensions no tyre has give a volume no amount column holds: left as it was.
+    if (!(objem < 1e12)) return;
+    p.FieldByName(QStringLiteral("OBJEM")).setAsCurrency(Zaokrouhli(-4, Currency::fromDouble(objem)));
 }
 
 void PneuSF1::CisloPneu()
