@@ -54,6 +54,7 @@ struct TFrameSF1::Private : stock::HostitelPneu {
     void obnovPole() override;
     void fokusNa(const QString& sloupec) override;
     void prebarviCarKod() override;
+    bool akcePole(const QString& sloupec) override;
 };
 
 namespace stock::editor {

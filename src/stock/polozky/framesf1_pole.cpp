@@ -231,7 +231,9 @@ void TFrameSF1::akceOpusteni(const QString& n)
         }
         d->prebarviCarKod();
         d->varianty->PoOpusteni(n, puvCarKod);
-    } else if (n == QLatin1String("JK") || n == QLatin1String("INFOK") || n == QLatin1String("POZNAMKA1")) {
+    } else if (n == QLatin1String("JK") || n == QLatin1String("INFOK") || n == QLatin1String("POZNAMKA1") ||
+               n == QLatin1String("TRIDAUSPORYPALIVA") || n == QLatin1String("TRIDAPRILNAVOSTI") ||
+               n == QLatin1String("UROVENHLUKU") || n == QLatin1String("UROVENHLUKUDB")) {
         d->varianty->PoOpusteni(n, puvCarKod);
     } else if (n == QLatin1String("KODPP")) {
         vyberZeSeznamu(n, QStringLiteral("KOD"), QStringLiteral("HC09"), false);
@@ -439,4 +441,29 @@ void TFrameSF1::SpoctiPrirazky()
     Ceny.FieldByName(QStringLiteral("Prir1")).setAsCurrency(p1);
     Ceny.FieldByName(QStringLiteral("Prir2")).setAsCurrency(p2);
     Ceny.Post();
+}
+
+// An edit of the tyre panel was left changed: the same actions as for the
+// editor's own edits.
+bool TFrameSF1::Private::akcePole(const QString& sloupec)
+{
+    const QString n = sloupec.toUpper();
+    if (!f.Upravy() || vAkci) return true;
+    vAkci = true;
+    struct Konec {
+        bool& b;
+        ~Konec() { b = false; }
+    } konec{vAkci};
+    try {
+        f.akceOpusteni(n);
+    } catch (const MimoRozsahSF1&) {
+        ui::ShowMessage(kMimoRozsahSF1);
+    } catch (const std::exception& x) {
+        f.errText = QString::fromUtf8(x.what());
+        ZapisLog(f.errText);
+        ui::ShowMessage(f.errText);
+    }
+    f.zobrazPole();
+    emit f.poleOpusteno(n);
+    return true;
 }
