@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -307,6 +308,10 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
     program->klikni(taby, taby->tabRect(2).center());
     ASSERT_EQ(frame->PageControlSF1->currentIndex(), 2);
     QTableView* g = frame->CRDBGrid31;
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    ASSERT_TRUE(m);
+    const int polozka = m->columnOf("POLOZKA"), nazev = m->columnOf("NAZEV"), typ = m->columnOf("TYP");
+    EXPECT_EQ(m->headerData(nazev, Qt::Horizontal).toString(), QStringLiteral("Název"));
     EXPECT_EQ(g->model()->rowCount(), 0);
     EXPECT_FALSE(frame->btnZapsatAP->isEnabled());
 
@@ -318,7 +323,8 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
     program->klavesa(Qt::Key_Return);
     QTest::qWait(20);
     program->zpracujUdalosti();
-    EXPECT_EQ(g->model()->index(0, 1).data().toString(), QStringLiteral("Matice"));
+    EXPECT_EQ(g->model()->index(0, nazev).data().toString(), QStringLiteral("Matice"));
+    EXPECT_EQ(g->currentIndex().column(), typ);
     program->klikni(frame->btnZapsatAP);
     EXPECT_FALSE(frame->bF9AP);
     EXPECT_EQ(sf1Radky("select Cislo, Polozka, Typ, Sklad from S012"), QStringList{"A1|B2|1|0"});
@@ -326,7 +332,7 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
 
     // an item number longer than the table holds: nothing changes
     program->klikni(frame->btnOpravyAP);
-    g->setCurrentIndex(g->model()->index(0, 0));
+    g->setCurrentIndex(g->model()->index(0, polozka));
     g->setFocus();
     program->pis(QStringLiteral("DLOUHECISLO12345678"));
     program->klavesa(Qt::Key_Return);
@@ -339,14 +345,14 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
     // a change dropped shows the stored rows
     program->odpovedi().clear();
     program->klikni(frame->btnOpravyAP);
-    g->setCurrentIndex(g->model()->index(0, 4));
+    g->setCurrentIndex(g->model()->index(0, typ));
     g->setFocus();
     program->pis(QStringLiteral("5"));
     program->klavesa(Qt::Key_Return);
     program->klikni(frame->btnZrusitAP);
     EXPECT_EQ(g->model()->rowCount(), 1);
-    EXPECT_EQ(g->model()->index(0, 0).data().toString(), QStringLiteral("B2"));
-    EXPECT_EQ(g->model()->index(0, 4).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(g->model()->index(0, polozka).data().toString(), QStringLiteral("B2"));
+    EXPECT_EQ(g->model()->index(0, typ).data().toString(), QStringLiteral("1"));
     EXPECT_EQ(sf1Radky("select Typ from S012"), QStringList{"1"});
 }
 

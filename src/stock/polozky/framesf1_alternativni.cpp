@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "books/formc01.h"
+#include "books/sloupce.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
@@ -46,6 +47,10 @@ void TFrameSF1::pridejAlternativni()
 {
     P012.addFields(kP012SF1);
     NastavFormatyPoli(P012);
+    const std::pair<const char*, const char*> titulky[] = {
+        {"POLOZKA", "Položka"}, {"NAZEV", "Název"},   {"POPIS", "Popis"},     {"MJ", "MJ"},           {"TYP", "Typ"},
+        {"KOEF", "Koeficient"}, {"SKLAD", "Sklad"},   {"ZPUSZAOK", "Zaokr."}, {"PCENA", "Prod.cena"}, {"PCENAD", "Cena s DPH"}};
+    for (const auto& [n, t] : titulky) P012.fieldDef(P012.fieldIndex(QLatin1String(n))).displayLabel = QString::fromUtf8(t);
     P012.OnNewRecord = [this](MemTable& t) {
         t.FieldByName(QStringLiteral("CISLO")).setAsString(cisloPol);
         t.FieldByName(QStringLiteral("TYP")).setAsString(QStringLiteral("1"));
@@ -108,6 +113,21 @@ void TFrameSF1::ukazAlternativni()
         d->modelAP->setReadOnly(true);
         CRDBGrid31->setSelectionBehavior(QAbstractItemView::SelectRows);
         bF9AP = false;
+        // The columns of the grid's layout where the system database keeps one.
+        TSloupce sloupce;
+        ColumnsInit(sloupce, QStringLiteral("S010"), QStringLiteral("S012"), QStringLiteral("A"), 2, QString());
+        QStringList pole;
+        for (const auto& c : sloupce)
+            if (P012.hasField(c.field)) pole << c.field.toUpper();
+        if (!pole.isEmpty()) {
+            d->modelAP->setColumns(pole);
+            for (const auto& c : sloupce) {
+                const int i = d->modelAP->columnOf(c.field.toUpper());
+                if (i < 0) continue;
+                if (!c.title.isEmpty()) P012.fieldDef(P012.fieldIndex(c.field)).displayLabel = c.title;
+                if (c.width > 0) CRDBGrid31->setColumnWidth(i, c.width);
+            }
+        }
     }
     NactiP012();
     if ((zpusob == 1 || zpusob == 2 || zpusob == 4) && P012.IsEmpty()) opravyAP();
