@@ -2,6 +2,8 @@
 // on the editor's third page: browsed, corrected in the grid and written by
 // the page's own buttons.
 #include <QHBoxLayout>
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "books/formc01.h"
+#include "books/sloupce.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
@@ -44,6 +47,10 @@ void TFrameSF1::pridejAlternativni()
 {
     P012.addFields(kP012SF1);
     NastavFormatyPoli(P012);
+    const std::pair<const char*, const char*> titulky[] = {
+        {"POLOZKA", "Položka"}, {"NAZEV", "Název"},   {"POPIS", "Popis"},     {"MJ", "MJ"},           {"TYP", "Typ"},
+        {"KOEF", "Koeficient"}, {"SKLAD", "Sklad"},   {"ZPUSZAOK", "Zaokr."}, {"PCENA", "Prod.cena"}, {"PCENAD", "Cena s DPH"}};
+    for (const auto& [n, t] : titulky) P012.fieldDef(P012.fieldIndex(QLatin1String(n))).displayLabel = QString::fromUtf8(t);
     P012.OnNewRecord = [this](MemTable& t) {
         t.FieldByName(QStringLiteral("CISLO")).setAsString(cisloPol);
         t.FieldByName(QStringLiteral("TYP")).setAsString(QStringLiteral("1"));
@@ -81,8 +88,12 @@ void TFrameSF1::pridejAlternativni()
     connect(btnZapsatAP, &QPushButton::clicked, this, [this] { zapsatAP(); });
     connect(btnZrusitAP, &QPushButton::clicked, this, [this] { zrusitAP(); });
     // A typed item, name or description is looked up once the cell is left.
-    connect(d->modelAP, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
-        if (!bF9AP) return;
+    // A cell the user typed into and left: its item is looked up (queued, so
+    // that the grid has closed its editor first).
+    connect(CRDBGrid31->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this](QWidget* editor) {
+        if (!bF9AP || d->hledamAP || !editor) return;
+        // the cell of the editor: Enter may have moved the current cell on already
+        const QModelIndex i = CRDBGrid31->indexAt(editor->geometry().center());
         const QString n = d->modelAP->fieldName(i.column());
         if (n == QLatin1String("POLOZKA") || n == QLatin1String("NAZEV") || n == QLatin1String("POPIS"))
             QTimer::singleShot(0, this, [this, n] { opustSloupecAP(n); });
@@ -102,6 +113,21 @@ void TFrameSF1::ukazAlternativni()
         d->modelAP->setReadOnly(true);
         CRDBGrid31->setSelectionBehavior(QAbstractItemView::SelectRows);
         bF9AP = false;
+        // The columns of the grid's layout where the system database keeps one.
+        TSloupce sloupce;
+        ColumnsInit(sloupce, QStringLiteral("S010"), QStringLiteral("S012"), QStringLiteral("A"), 2, QString());
+        QStringList pole;
+        for (const auto& c : sloupce)
+            if (P012.hasField(c.field)) pole << c.field.toUpper();
+        if (!pole.isEmpty()) {
+            d->modelAP->setColumns(pole);
+            for (const auto& c : sloupce) {
+                const int i = d->modelAP->columnOf(c.field.toUpper());
+                if (i < 0) continue;
+                if (!c.title.isEmpty()) P012.fieldDef(P012.fieldIndex(c.field)).displayLabel = c.title;
+                if (c.width > 0) CRDBGrid31->setColumnWidth(i, c.width);
+            }
+        }
     }
     NactiP012();
     if ((zpusob == 1 || zpusob == 2 || zpusob == 4) && P012.IsEmpty()) opravyAP();
@@ -223,6 +249,11 @@ void TFrameSF1::opustSloupecAP(const QString& sloupec)
     }
     const QString dotaz = QStringLiteral("select CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD from S010 where (upper(") + sl +
                           QStringLiteral(" collate PXW_CSY) ") + op + QStringLiteral(" :HLEDANY)");
+    d->hledamAP = true;
+    struct Konec {
+        bool& b;
+        ~Konec() { b = false; }
+    } konec{d->hledamAP};
     if (P012.state() == MemTable::State::Browse) P012.Edit();
     uint8_t stav = 9;
     try {
@@ -246,6 +277,18 @@ void TFrameSF1::opustSloupecAP(const QString& sloupec)
 bool TFrameSF1::klavesaAP(QKeyEvent* k)
 {
     if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() & ~Qt::KeypadModifier) return false;
+    auto editorOtevren = [this] {
+        QWidget* f = QApplication::focusWidget();
+        return f && f != CRDBGrid31 && CRDBGrid31->isAncestorOf(f);
+    };
+    if (editorOtevren()) {
+        // Enter left a cell's editor: the editor commits first, then the move.
+        QTimer::singleShot(0, this, [this, editorOtevren] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            if (!editorOtevren()) klavesaAP(&enter);
+        });
+        return true;
+    }
     const QModelIndex i = CRDBGrid31->currentIndex();
     const int radky = d->modelAP->rowCount();
     if (!bF9AP) {

@@ -128,6 +128,10 @@ bool TFrameSF1::eventFilter(QObject* o, QEvent* ev)
         default:
             break;
         }
+    } else if (o == d->obrazek && ev->type() == QEvent::MouseButtonDblClick) {
+        if (dialogyEditoruPolozky().prohlizFoto) dialogyEditoruPolozky().prohlizFoto(S010);
+        else ui::ShowMessage(QStringLiteral("Prohlížení fotografie zatím není k dispozici."));
+        return true;
     } else if (o == CRDBGrid31 && ev->type() == QEvent::KeyPress) {
         if (klavesaAP(static_cast<QKeyEvent*>(ev))) return true;
     }
@@ -143,9 +147,11 @@ void TFrameSF1::vstupDoPole(const QString& sloupec)
     QLineEdit* e = pole(sloupec);
     if (sloupec == kCarKodSF1) {
         value1 = QVariant();
+        value1Nastaveno_ = false;
         puvCarKod = radek ? S010.FieldByName(kCarKodSF1).AsString() : QString();
     } else {
         value1 = radek ? S010.FieldByName(sloupec).AsVariant() : QVariant();
+        value1Nastaveno_ = radek;
         if (e) nastavPozadiSF1(e, barvaVstupuSF1(Upravy()));
     }
 }
@@ -168,7 +174,7 @@ bool TFrameSF1::opustPole(const QString& sloupec)
     if (e) nastavPozadiSF1(e, QColor(Qt::white));
     if (Upravy() && S010.hasField(sloupec)) {
         const MemField f = S010.FieldByName(sloupec);
-        const bool zmena = !value1.isValid() || textHodnotySF1(value1, f.type()) != textHodnotySF1(f.AsVariant(), f.type());
+        const bool zmena = !value1Nastaveno_ || textHodnotySF1(value1, f.type()) != textHodnotySF1(f.AsVariant(), f.type());
         if (zmena) {
             try {
                 akceOpusteni(sloupec);
@@ -186,6 +192,7 @@ bool TFrameSF1::opustPole(const QString& sloupec)
         }
     }
     value1 = QVariant();
+    value1Nastaveno_ = false;
     aktivniPole_.clear();
     zobrazPole();
     emit poleOpusteno(sloupec);
@@ -224,7 +231,9 @@ void TFrameSF1::akceOpusteni(const QString& n)
         }
         d->prebarviCarKod();
         d->varianty->PoOpusteni(n, puvCarKod);
-    } else if (n == QLatin1String("JK") || n == QLatin1String("INFOK") || n == QLatin1String("POZNAMKA1")) {
+    } else if (n == QLatin1String("JK") || n == QLatin1String("INFOK") || n == QLatin1String("POZNAMKA1") ||
+               n == QLatin1String("TRIDAUSPORYPALIVA") || n == QLatin1String("TRIDAPRILNAVOSTI") ||
+               n == QLatin1String("UROVENHLUKU") || n == QLatin1String("UROVENHLUKUDB")) {
         d->varianty->PoOpusteni(n, puvCarKod);
     } else if (n == QLatin1String("KODPP")) {
         vyberZeSeznamu(n, QStringLiteral("KOD"), QStringLiteral("HC09"), false);
@@ -432,4 +441,29 @@ void TFrameSF1::SpoctiPrirazky()
     Ceny.FieldByName(QStringLiteral("Prir1")).setAsCurrency(p1);
     Ceny.FieldByName(QStringLiteral("Prir2")).setAsCurrency(p2);
     Ceny.Post();
+}
+
+// An edit of the tyre panel was left changed: the same actions as for the
+// editor's own edits.
+bool TFrameSF1::Private::akcePole(const QString& sloupec)
+{
+    const QString n = sloupec.toUpper();
+    if (!f.Upravy() || vAkci) return true;
+    vAkci = true;
+    struct Konec {
+        bool& b;
+        ~Konec() { b = false; }
+    } konec{vAkci};
+    try {
+        f.akceOpusteni(n);
+    } catch (const MimoRozsahSF1&) {
+        ui::ShowMessage(kMimoRozsahSF1);
+    } catch (const std::exception& x) {
+        f.errText = QString::fromUtf8(x.what());
+        ZapisLog(f.errText);
+        ui::ShowMessage(f.errText);
+    }
+    f.zobrazPole();
+    emit f.poleOpusteno(n);
+    return true;
 }

@@ -30,7 +30,8 @@ public:
     // Puts the item into editing when it is browsed (the variants change it).
     virtual void zacniUpravy() = 0;
     // Writes the item row at once in the editor's transaction, commits and
-    // rereads it (an active variant chosen outside a correction); throws on failure.
+    // rereads it (an active variant chosen outside a correction); on failure
+    // rolls its transaction back and throws (the caller reports it).
     virtual void zapisIhned() = 0;
     // The edits show the row's values again (after the tyre side changed it).
     virtual void obnovPole() = 0;
@@ -38,6 +39,13 @@ public:
     virtual void fokusNa(const QString& sloupec) = 0;
     // The barcode edit takes the colour of the item's barcode again.
     virtual void prebarviCarKod() = 0;
+    // An edit of the tyre panel was left changed: the editor runs its leaving
+    // actions for the column as for its own edits (code lists, the composed
+    // name, the variants' sync, also of the label fields TRIDAUSPORYPALIVA …
+    // UROVENHLUKUDB of the price table, then PneuSF1::PoOpusteni and the focus
+    // it asks for) and returns true. A host that returns false leaves the
+    // panel to run the tyre actions and the focus move alone.
+    virtual bool akcePole(const QString& sloupec) { (void)sloupec; return false; }
 };
 
 // The tyre behaviour and the tyre panel.

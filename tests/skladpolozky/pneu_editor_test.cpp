@@ -1,0 +1,150 @@
+// The tyre layout inside the real item editor of the running program: the
+// panel and the variants shown with a tyre, the dimensions typed into the
+// panel giving volume and name, a variant renumbered in the grid and another
+// made active, each seen in the editor's own edits.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "stock/polozky/framesf1.h"
+#include "support/qtprint.h"
+#include "support/uzivatel.h"
+
+namespace {
+
+void peProved(const QString& sql)
+{
+    db::Transaction t(DataModule1->pFIBDBData);
+    t.start();
+    db::Query q(t, sql);
+    q.ExecQuery();
+    t.commit();
+}
+
+struct PneuVEditoru : ::testing::Test {
+    std::unique_ptr<testsupport::UzivatelskyProgram> program;
+    std::unique_ptr<QWidget> okno;
+    TFrameSF1* frame = nullptr;
+    TS001Rec puvodniTS001;
+    TH002Rec puvodniTH002;
+
+    void SetUp() override
+    {
+        program = std::make_unique<testsupport::UzivatelskyProgram>();
+        program->odpovedi().clear();
+        puvodniTS001 = TS001;
+        puvodniTH002 = TH002;
+        // the tyre layout is this firm's
+        if (TH002.ICO.trimmed().isEmpty()) TH002.ICO = "12345678";
+        Volby.ObchodPneu = true;
+        Volby.PneuFirmaICO = TH002.ICO.trimmed();
+        peProved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, STAT1, CARKOD, JK, INFO8, INFO2) "
+                 "values ('MI11000001', 'X', 'Letní', 'ks', '30', '1', '2', 'OL', '111', 'J1', 'CB271', '60')");
+        peProved("insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL) values ('MI11000001', 1, 'J1', '111', 'CB271', 'E1')");
+        peProved("insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL, POZNAMKA) "
+                 "values ('MI11000001', 2, 'J2', '222', 'AA168', 'E2', 'druhá')");
+        okno = std::make_unique<QWidget>();
+        auto* l = new QVBoxLayout(okno.get());
+        frame = new TFrameSF1(okno.get());
+        l->addWidget(frame);
+        frame->TextInfoInit();
+        frame->S010Init();
+        frame->CenyInit();
+        frame->ComboBox9Init();
+        okno->resize(1400, 1000);
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        program->zpracujUdalosti();
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        Volby.ObchodPneu = false;
+        Volby.PneuFirmaICO.clear();
+        TS001 = puvodniTS001;
+        TH002 = puvodniTH002;
+        program.reset();
+    }
+    void oprava(const QString& cislo)
+    {
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            ASSERT_TRUE(frame->Otevri(tr, cislo));
+        }
+        frame->DetailInit(false, false);
+        frame->Oprava();
+        frame->KontrolaS112();
+        frame->DetailInit(false, true);
+        program->zpracujUdalosti();
+    }
+    QLineEdit* panel(const char* sloupec) const { return frame->findChild<QLineEdit*>(QStringLiteral("Pneu") + sloupec); }
+    QTableView* grid() const { return frame->findChild<QTableView*>(QStringLiteral("DBGridS112")); }
+    int sloupec(const char* nazev) const
+    {
+        for (int c = 0; c < grid()->model()->columnCount(); ++c)
+            if (grid()->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String(nazev)) return c;
+        return -1;
+    }
+    QString polozka(const char* pole) const { return frame->Polozka().FieldByName(pole).AsString(); }
+};
+
+}   // namespace
+
+TEST_F(PneuVEditoru, PanelAndVariantsInTheEditor)
+{
+    ASSERT_TRUE(frame->bPneu);
+    oprava("MI11000001");
+    QLineEdit* sirka = panel("INFO1");
+    ASSERT_TRUE(sirka);
+    EXPECT_TRUE(sirka->isVisible());
+    EXPECT_EQ(panel("INFO2")->text(), "60");
+    EXPECT_EQ(panel("TRIDAUSPORYPALIVA")->text() + panel("UROVENHLUKUDB")->text(), "C71");
+    ASSERT_EQ(grid()->model()->rowCount(), 2);
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+
+    // dimensions typed into the panel: the width moves on by itself
+    program->klikni(sirka);
+    QTest::keyClick(sirka, Qt::Key_A, Qt::ControlModifier);
+    program->pis("205");
+    EXPECT_EQ(QApplication::focusWidget(), panel("INFO2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    program->pis("5516");
+    program->klavesa(Qt::Key_Tab);
+    program->zpracujUdalosti();
+    EXPECT_EQ(polozka("OBJEM"), "0.0819");
+    EXPECT_EQ(polozka("NAZEV"), "205/55 R16");
+    EXPECT_EQ(frame->pole("NAZEV")->text(), "205/55 R16");
+
+    // the active variant renumbered in the grid renumbers the item
+    grid()->setFocus();
+    grid()->setCurrentIndex(grid()->model()->index(0, sloupec("CARKOD")));
+    program->klavesa(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    program->pis("119");
+    program->klavesa(Qt::Key_Return);
+    program->zpracujUdalosti();
+    EXPECT_EQ(frame->pole("CARKOD")->text(), "119");
+
+    // another variant made active in the correction: the item shows it, nothing written yet
+    QAction* aktivni = grid()->findChild<QAction*>(QStringLiteral("mnuS112Aktivni"));
+    ASSERT_TRUE(aktivni);
+    grid()->setCurrentIndex(grid()->model()->index(1, 0));
+    aktivni->trigger();
+    program->zpracujUdalosti();
+    EXPECT_EQ(frame->pole("CARKOD")->text(), "222");
+    EXPECT_EQ(frame->pole("JK")->text(), "J2");
+    EXPECT_EQ(polozka("INFO8") + "|" + polozka("INFOK") + "|" + polozka("POZNAMKA1"), "AA168|E2|druhá");
+    EXPECT_EQ(panel("TRIDAUSPORYPALIVA")->text() + panel("UROVENHLUKUDB")->text(), "A68");
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('\n').toStdString();
+}
