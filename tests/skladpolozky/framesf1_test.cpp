@@ -2,7 +2,9 @@
 // the test plays the host (opens an item, starts a correction or a new item)
 // and types into the real edits, leaving them with Tab or Enter as a user
 // does; then it reads what the edits show, the messages and the rows.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +19,11 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1.h"
+#include "books/formc01.h"
+#include "support/modalni.h"
 #include "support/uzivatel.h"
 
 namespace {
@@ -52,6 +57,7 @@ struct EditorPolozky : ::testing::Test {
     TFrameSF1* frame = nullptr;
     TS001Rec puvodniTS001;
     TH002Rec puvodniTH002;
+    TS002Rec puvodniTS002;
 
     void SetUp() override
     {
@@ -59,6 +65,7 @@ struct EditorPolozky : ::testing::Test {
         program->odpovedi().clear();
         puvodniTS001 = TS001;
         puvodniTH002 = TH002;
+        puvodniTS002 = TS002;
         sf1Proved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, CENA, RABAT, PCENA, PCENAD, CARKOD) "
                   "values ('A1', 'Šroub', 'M8x40', 'ks', '30', '1', '8', 50, 0, 80, 89.6, '8594001234567')");
         sf1Proved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD) "
@@ -83,6 +90,7 @@ struct EditorPolozky : ::testing::Test {
         okno.reset();
         TS001 = puvodniTS001;
         TH002 = puvodniTH002;
+        TS002 = puvodniTS002;
         program.reset();
     }
     void otevri(const QString& cislo)
@@ -213,16 +221,22 @@ TEST_F(EditorPolozky, NamesAreComposedFromTheTemplates)
         const char* popis;
         const char* ukazNazev;
         const char* ukazPopis;
-        const char* zprava;   // beginning of the message, none when null
+        const char* zprava;   // the message each leaving of an information field shows, none when null
     };
     const Pripad pripady[] = {
         {"INFO1;/;INFO2; ;R;INFO3", "", "205/55 R16", "M8x40", nullptr},
         {"INFO1;/;INFO2;;;", "#NAZEV#SC05#NAZEV#ZADNY;INFO3; ;x", "205/55", "16 x", nullptr},
         {"#NAZEV#SC05#NAZEV#PNEU; ;INFO1", "#POPIS#S010#CISLO#@INFO9#NAZEV#Matice", "PNEU 205", "M8", nullptr},
-        {"INFO1;#NEZNAMY#S010#CISLO#@CISLO", "", "Šroub", "M8x40", "Šablona názvu položky"},
-        {"#NAZEV#XYZ123#NAZEV#A;INFO1", "", "Šroub", "M8x40", "Šablona názvu položky"},
-        {"#NAZEV FROM S010 --#S010", "", "Šroub", "M8x40", "Šablona názvu položky"},
-        {"INFO1", "#POPIS#S010#CISLO#@NEZNAME", "205", "M8x40", "Šablona popisu položky"},
+        {"INFO1;#NEZNAMY#S010#CISLO#@CISLO", "", "Šroub", "M8x40",
+         "Šablona názvu položky (INFO1;#NEZNAMY#S010#CISLO#@CISLO) nelze použít: neznámý sloupec \"NEZNAMY\" tabulky S010 !"},
+        {"#NAZEV#XYZ123#NAZEV#A;INFO1", "", "Šroub", "M8x40",
+         "Šablona názvu položky (#NAZEV#XYZ123#NAZEV#A;INFO1) nelze použít: neznámá tabulka \"XYZ123\" !"},
+        {"#NAZEV FROM S010 --#S010", "", "Šroub", "M8x40",
+         "Šablona názvu položky (#NAZEV FROM S010 --#S010) nelze použít: neznámý sloupec \"NAZEV FROM S010 --\" tabulky S010 !"},
+        {"#NAZEV#S010#CISLO = CISLO OR 1 = 1 --#A1", "", "Šroub", "M8x40",
+         "Šablona názvu položky (#NAZEV#S010#CISLO = CISLO OR 1 = 1 --#A1) nelze použít: neznámý sloupec \"CISLO = CISLO OR 1 = 1 --\" tabulky S010 !"},
+        {"INFO1", "#POPIS#S010#CISLO#@NEZNAME", "205", "M8x40",
+         "Šablona popisu položky (#POPIS#S010#CISLO#@NEZNAME) nelze použít: neznámý sloupec položky \"NEZNAME\" !"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -238,8 +252,7 @@ TEST_F(EditorPolozky, NamesAreComposedFromTheTemplates)
         EXPECT_EQ(ukazuje("NAZEV"), QString::fromUtf8(p.ukazNazev));
         EXPECT_EQ(ukazuje("POPIS"), QString::fromUtf8(p.ukazPopis));
         if (p.zprava) {
-            ASSERT_FALSE(zpravy().isEmpty());
-            EXPECT_TRUE(zpravy().first().startsWith(QString::fromUtf8(p.zprava))) << zpravy().first().toStdString();
+            EXPECT_EQ(zpravy().join('\n').toStdString(), QStringList(3, QString::fromUtf8(p.zprava)).join('\n').toStdString());
         } else {
             EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
         }
@@ -335,4 +348,122 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
     EXPECT_EQ(g->model()->index(0, 0).data().toString(), QStringLiteral("B2"));
     EXPECT_EQ(g->model()->index(0, 4).data().toString(), QStringLiteral("1"));
     EXPECT_EQ(sf1Radky("select Typ from S012"), QStringList{"1"});
+}
+
+// The supplier is picked in the address book among the names from "A" and
+// shown beside its number; a kind that is no code offers its combo, whose
+// choice writes the code and moves on to the next code.
+TEST_F(EditorPolozky, SupplierAndCodesAreChosenFromTheirLists)
+{
+    sf1Proved("insert into H031 (CISLO, NAZEV) values (17, 'Alfa s.r.o.')");
+    sf1Proved("insert into H031 (CISLO, NAZEV) values (18, 'Beta a.s.')");
+    oprava("A1");
+    QString nabidnuto;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c01, nullptr);
+            nabidnuto = c01->pFIBDataSetC.FieldByName("NAZEV").AsString();
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        napis("CISDOD", QStringLiteral("18"));
+    }
+    EXPECT_EQ(nabidnuto, QStringLiteral("Alfa s.r.o."));
+    EXPECT_EQ(ukazuje("CISDOD"), QStringLiteral("17"));
+    EXPECT_EQ(frame->nazevVedle("CISDOD")->text(), QStringLiteral("Alfa s.r.o."));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+
+    napis("DRUH", QStringLiteral("3"));
+    QTest::qWait(20);
+    program->zpracujUdalosti();
+    QComboBox* druh = frame->ComboBox5;
+    EXPECT_EQ(druh->currentIndex(), 0);
+    ASSERT_TRUE(druh->view()->isVisible());
+    QTest::keyClick(druh->view(), Qt::Key_Down);
+    QTest::keyClick(druh->view(), Qt::Key_Return);
+    program->zpracujUdalosti();
+    EXPECT_EQ(frame->Polozka().FieldByName("DRUH").AsString(), QStringLiteral("2"));
+    EXPECT_EQ(ukazuje("DRUH"), QStringLiteral("2"));
+    EXPECT_EQ(QApplication::focusWidget(), frame->pole("TYPC"));
+}
+
+// A new item copies every column of the shown one, also in a row wider than
+// a hundred columns.
+TEST_F(EditorPolozky, AWideRowIsCopiedWhole)
+{
+    DataModule1->pFIBDBData.releaseStatements();
+    QStringList navic;
+    for (int i = 1; i <= 12; ++i) navic << QStringLiteral("ADD XNAVIC%1 VARCHAR(10)").arg(i);
+    sf1Proved(QStringLiteral("ALTER TABLE S010 ") + navic.join(QStringLiteral(", ")));
+    sf1Proved("update S010 set XNAVIC12 = 'kopie', XNAVIC1 = 'prvni' where CISLO = 'A1'");
+    frame->S010Init();
+    otevri("A1");
+    ASSERT_GT(frame->Polozka().fieldCount(), 100);
+    frame->NovaPolozka();
+    EXPECT_TRUE(frame->Nova());
+    EXPECT_EQ(frame->Polozka().FieldByName("XNAVIC12").AsString(), QStringLiteral("kopie"));
+    EXPECT_EQ(frame->Polozka().FieldByName("XNAVIC1").AsString(), QStringLiteral("prvni"));
+    EXPECT_EQ(frame->Polozka().FieldByName("NAZEV").AsString(), QStringLiteral("Šroub"));
+    EXPECT_TRUE(frame->Polozka().FieldByName("CARKOD").isNull());
+}
+
+// A barcode typed through the Czech layout is read as the US layout gives it
+// and completed with its check digit; the SEO texts show their lengths; the
+// buttons of dialogs built later say so; the photo only in editing.
+TEST_F(EditorPolozky, BarcodeSeoAndButtons)
+{
+    TS001.KontrEAN13 = 1;
+    oprava("A1");
+    napis("CARKOD", QString::fromUtf8("á5940012345ě"));
+    EXPECT_EQ(ukazuje("CARKOD"), QStringLiteral("8594001234523"));
+    EXPECT_EQ(frame->ck1, QStringLiteral("8594001234523"));
+    EXPECT_EQ(frame->ck2, QStringLiteral("8594001234523"));
+
+    QTabBar* taby = frame->PageControlSF1->tabBar();
+    program->klikni(taby, taby->tabRect(1).center());
+    napis("SEO_TITLE", QStringLiteral("Šroub M8"));
+    EXPECT_EQ(frame->findChild<QLabel*>("DelkaSEO_TITLE")->text(), QStringLiteral("( 8)"));
+    auto tlacitko = [&](const char* text) {
+        for (QPushButton* b : frame->findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(text) && b->isVisible()) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    program->odpovedi().clear();
+    for (const char* t : {"Načti foto", "Galerie", "Alt. čárové kódy", "Přidat dokument"}) program->klikni(tlacitko(t));
+    EXPECT_EQ(zpravy(), (QStringList{"Načtení fotografie zatím není k dispozici.", "Galerie fotografií zatím není k dispozici.",
+                                     "Alternativní čárové kódy zatím není k dispozici.",
+                                     "Připojení dokumentu zatím není k dispozici."}));
+    frame->ZrusUpravy();
+    program->odpovedi().clear();
+    program->klikni(tlacitko("Načti foto"));
+    EXPECT_EQ(zpravy(), QStringList{"Povoleno jen pro opravu nebo zápis nové položky !"});
+}
+
+// A user with a language and a price code sees the item's texts in that
+// language and its prices under that code, captioned by the price code.
+TEST_F(EditorPolozky, TheLocalizedViewShowsTranslationsAndCodePrices)
+{
+    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1, TEXT2) values ('A1', 'EN', 'NAZEV', 'Bolt', '')");
+    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1, TEXT2) values ('A1', 'EN', 'POPIS', 'short', 'Bolt M8x40')");
+    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1) values ('A1', 'EN', 'NEEXISTUJE', 'x')");
+    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1) values ('A1', 'DE', 'NAZEV', 'Schraube')");
+    sf1Proved("insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('EU', 'C0', 1, 'EUR', 'Cena EUR')");
+    sf1Proved("insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('EU', 'C2', 0, 'EUR', 'Velkoobchod EUR')");
+    sf1Proved("insert into S039 (CISLO, KODC, DRUH, CENA) values ('A1', 'EU', 'C0', 3.5)");
+    TS002.KodNaz = "EN";
+    TS002.KodCen = "EU";
+    frame->S010Init();
+    otevri("A1");
+    EXPECT_EQ(ukazuje("NAZEV"), QStringLiteral("Bolt"));
+    EXPECT_EQ(ukazuje("POPIS"), QStringLiteral("Bolt M8x40"));
+    EXPECT_EQ(ukazuje("PCENA"), QStringLiteral("3,50"));
+    EXPECT_EQ(ukazuje("PCENA2"), QString());
+    EXPECT_EQ(ukazuje("PCENAD"), QStringLiteral("89,60"));
+    EXPECT_EQ(frame->findChild<QLabel*>("MenaPCena2")->text(), QStringLiteral("EUR"));
+    // a correction edits the item itself
+    frame->Oprava();
+    EXPECT_EQ(ukazuje("NAZEV"), QStringLiteral("Šroub"));
+    EXPECT_EQ(frame->Polozka().FieldByName("PCENA").AsCurrency(), Currency::fromInt(80));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }

@@ -90,6 +90,7 @@ TFrameSF1::TFrameSF1(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
         else nedostupneSF1(QStringLiteral("Galerie fotografií"));
     };
     connect(d->btnGalerie, &QPushButton::clicked, this, galerie);
+    connect(d->btnGalerie2, &QPushButton::clicked, this, galerie);
     connect(d->btnAltCK, &QPushButton::clicked, this, [this] {
         if (dialogyEditoruPolozky().altCarKody) dialogyEditoruPolozky().altCarKody(S010);
         else nedostupneSF1(QStringLiteral("Alternativní čárové kódy"));

@@ -147,7 +147,8 @@ private:
     std::vector<QVariant> ff;
     bool ffok = false;
     bool bC0 = false, bC8 = false, bC1 = false, bC2 = false, bC3 = false, bC4 = false, bC5 = false;
-    QVariant value1;            // the field's value when its edit was entered
+    QVariant value1;            // the field's value when its edit was entered (null included)
+    bool value1Nastaveno_ = false;   // value1 holds it (the barcode edit keeps none)
     QString aktivniPole_;       // the column whose edit was entered and not yet left
 
     // building the pages (framesf1_stranky.cpp)

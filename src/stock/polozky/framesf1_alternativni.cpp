@@ -2,6 +2,8 @@
 // on the editor's third page: browsed, corrected in the grid and written by
 // the page's own buttons.
 #include <QHBoxLayout>
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,8 +83,12 @@ void TFrameSF1::pridejAlternativni()
     connect(btnZapsatAP, &QPushButton::clicked, this, [this] { zapsatAP(); });
     connect(btnZrusitAP, &QPushButton::clicked, this, [this] { zrusitAP(); });
     // A typed item, name or description is looked up once the cell is left.
-    connect(d->modelAP, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
-        if (!bF9AP) return;
+    // A cell the user typed into and left: its item is looked up (queued, so
+    // that the grid has closed its editor first).
+    connect(CRDBGrid31->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this](QWidget* editor) {
+        if (!bF9AP || d->hledamAP || !editor) return;
+        // the cell of the editor: Enter may have moved the current cell on already
+        const QModelIndex i = CRDBGrid31->indexAt(editor->geometry().center());
         const QString n = d->modelAP->fieldName(i.column());
         if (n == QLatin1String("POLOZKA") || n == QLatin1String("NAZEV") || n == QLatin1String("POPIS"))
             QTimer::singleShot(0, this, [this, n] { opustSloupecAP(n); });
@@ -223,6 +229,11 @@ void TFrameSF1::opustSloupecAP(const QString& sloupec)
     }
     const QString dotaz = QStringLiteral("select CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD from S010 where (upper(") + sl +
                           QStringLiteral(" collate PXW_CSY) ") + op + QStringLiteral(" :HLEDANY)");
+    d->hledamAP = true;
+    struct Konec {
+        bool& b;
+        ~Konec() { b = false; }
+    } konec{d->hledamAP};
     if (P012.state() == MemTable::State::Browse) P012.Edit();
     uint8_t stav = 9;
     try {
@@ -246,6 +257,18 @@ void TFrameSF1::opustSloupecAP(const QString& sloupec)
 bool TFrameSF1::klavesaAP(QKeyEvent* k)
 {
     if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() & ~Qt::KeypadModifier) return false;
+    auto editorOtevren = [this] {
+        QWidget* f = QApplication::focusWidget();
+        return f && f != CRDBGrid31 && CRDBGrid31->isAncestorOf(f);
+    };
+    if (editorOtevren()) {
+        // Enter left a cell's editor: the editor commits first, then the move.
+        QTimer::singleShot(0, this, [this, editorOtevren] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            if (!editorOtevren()) klavesaAP(&enter);
+        });
+        return true;
+    }
     const QModelIndex i = CRDBGrid31->currentIndex();
     const int radky = d->modelAP->rowCount();
     if (!bF9AP) {

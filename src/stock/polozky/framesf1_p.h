@@ -30,6 +30,7 @@ struct TFrameSF1::Private : stock::HostitelPneu {
     QGroupBox* skupinaVariant = nullptr;
     QPushButton *btnNactiFoto = nullptr, *btnGalerie = nullptr, *btnGalerie2 = nullptr, *btnAltCK = nullptr,
                 *btnDokument = nullptr;
+    QLabel* obrazek = nullptr;              // the picture kept in the item row
     MemTableModel* modelAP = nullptr;
     QWidget* stranka0 = nullptr;
 
@@ -40,6 +41,7 @@ struct TFrameSF1::Private : stock::HostitelPneu {
     bool vAkci = false;          // a field's leaving actions run
     bool bF2 = false, bF9 = false;
     bool p012Pripraveno = false;
+    bool hledamAP = false;       // an alternative item is being looked up
 
     // ---- the tyre side's view of the editor
     MemTable& polozka() override { return f.S010; }

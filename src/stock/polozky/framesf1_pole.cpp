@@ -128,6 +128,10 @@ bool TFrameSF1::eventFilter(QObject* o, QEvent* ev)
         default:
             break;
         }
+    } else if (o == d->obrazek && ev->type() == QEvent::MouseButtonDblClick) {
+        if (dialogyEditoruPolozky().prohlizFoto) dialogyEditoruPolozky().prohlizFoto(S010);
+        else ui::ShowMessage(QStringLiteral("Prohlížení fotografie zatím není k dispozici."));
+        return true;
     } else if (o == CRDBGrid31 && ev->type() == QEvent::KeyPress) {
         if (klavesaAP(static_cast<QKeyEvent*>(ev))) return true;
     }
@@ -143,9 +147,11 @@ void TFrameSF1::vstupDoPole(const QString& sloupec)
     QLineEdit* e = pole(sloupec);
     if (sloupec == kCarKodSF1) {
         value1 = QVariant();
+        value1Nastaveno_ = false;
         puvCarKod = radek ? S010.FieldByName(kCarKodSF1).AsString() : QString();
     } else {
         value1 = radek ? S010.FieldByName(sloupec).AsVariant() : QVariant();
+        value1Nastaveno_ = radek;
         if (e) nastavPozadiSF1(e, barvaVstupuSF1(Upravy()));
     }
 }
@@ -168,7 +174,7 @@ bool TFrameSF1::opustPole(const QString& sloupec)
     if (e) nastavPozadiSF1(e, QColor(Qt::white));
     if (Upravy() && S010.hasField(sloupec)) {
         const MemField f = S010.FieldByName(sloupec);
-        const bool zmena = !value1.isValid() || textHodnotySF1(value1, f.type()) != textHodnotySF1(f.AsVariant(), f.type());
+        const bool zmena = !value1Nastaveno_ || textHodnotySF1(value1, f.type()) != textHodnotySF1(f.AsVariant(), f.type());
         if (zmena) {
             try {
                 akceOpusteni(sloupec);
@@ -186,6 +192,7 @@ bool TFrameSF1::opustPole(const QString& sloupec)
         }
     }
     value1 = QVariant();
+    value1Nastaveno_ = false;
     aktivniPole_.clear();
     zobrazPole();
     emit poleOpusteno(sloupec);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include "platform/db/database.h"
@@ -146,6 +147,7 @@ void TFrameSF1::ZrusUpravy()
     if (Upravy()) S010.Cancel();
     aktivniPole_.clear();
     value1 = QVariant();
+    value1Nastaveno_ = false;
     zobrazPolozku();
     nastavEditovatelnost();
 }
@@ -228,6 +230,11 @@ void TFrameSF1::zobrazPole()
                                 ? memtable::toText(Ceny.FieldByName(it.key()).AsVariant(), MemFieldType::Currency,
                                                    QStringLiteral("#,##0.00"))
                                 : QString());
+    QPixmap obraz;
+    if (radek && t.hasField(QStringLiteral("OBRAZEK")) && !t.FieldByName(QStringLiteral("OBRAZEK")).isNull())
+        obraz.loadFromData(t.FieldByName(QStringLiteral("OBRAZEK")).AsBytes());
+    if (obraz.isNull()) d->obrazek->clear();
+    else d->obrazek->setPixmap(obraz.scaledToHeight(std::min(208, std::max(1, obraz.height())), Qt::SmoothTransformation));
     d->hlavickaPopisu->setText(radek ? t.FieldByName(kCisloSF1).AsString() + QStringLiteral("   ") +
                                            t.FieldByName(QStringLiteral("NAZEV")).AsString() + QStringLiteral("   ") +
                                            t.FieldByName(QStringLiteral("POPIS")).AsString()

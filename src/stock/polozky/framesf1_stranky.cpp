@@ -154,7 +154,10 @@ void TFrameSF1::postavStranky()
         mriz->addWidget(g, radek, sloupec);
         return g;
     };
-    skupina(QStringLiteral("Položka"), kPolozkaSF1, 0, 0);
+    QGroupBox* polozka = skupina(QStringLiteral("Položka"), kPolozkaSF1, 0, 0);
+    d->btnGalerie2 = new QPushButton(QStringLiteral("Galerie"), polozka);
+    d->btnGalerie2->setFocusPolicy(Qt::ClickFocus);
+    static_cast<QFormLayout*>(polozka->layout())->addRow(QString(), d->btnGalerie2);
     skupina(QStringLiteral("Zařazení"), kZarazeniSF1, 1, 0);
     QGroupBox* ceny = skupina(QStringLiteral("Ceny"), kCenySF1, 0, 1);
     // The markup and margin and the tyre prices of the price table, shown only.
@@ -244,6 +247,12 @@ void TFrameSF1::postavPopis()
             if (S010.hasField(n)) S010.FieldByName(n).setAsString(m->toPlainText());
         });
     }
+    d->obrazek = new QLabel(stranka1);
+    d->obrazek->setObjectName(QStringLiteral("Obrazek"));
+    d->obrazek->setMinimumHeight(120);
+    d->obrazek->setAlignment(Qt::AlignCenter);
+    d->obrazek->installEventFilter(this);
+    vm->addWidget(d->obrazek);
     auto* tlacitka = new QHBoxLayout;
     d->btnNactiFoto = new QPushButton(QStringLiteral("Načti foto"), stranka1);
     d->btnGalerie = new QPushButton(QStringLiteral("Galerie"), stranka1);
