@@ -148,3 +148,33 @@ TEST_F(PneuVEditoru, PanelAndVariantsInTheEditor)
     EXPECT_EQ(panel("TRIDAUSPORYPALIVA")->text() + panel("UROVENHLUKUDB")->text(), "A68");
     EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('\n').toStdString();
 }
+
+// Browsing, "Nastav aktivní" writes the item at once and the editor shows it again.
+TEST_F(PneuVEditoru, ActiveVariantWrittenAtOnceWhileBrowsing)
+{
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        ASSERT_TRUE(frame->Otevri(tr, "MI11000001"));
+    }
+    frame->DetailInit(false, false);
+    program->zpracujUdalosti();
+    ASSERT_EQ(grid()->model()->rowCount(), 2);
+    QAction* aktivni = grid()->findChild<QAction*>(QStringLiteral("mnuS112Aktivni"));
+    ASSERT_TRUE(aktivni);
+    grid()->setCurrentIndex(grid()->model()->index(1, 0));
+    aktivni->trigger();
+    program->zpracujUdalosti();
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('\n').toStdString();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    db::Query q(tr, "select CARKOD, JK, INFO8, INFOK, POZNAMKA1 from S010 where CISLO = 'MI11000001'");
+    q.ExecQuery();
+    QStringList radek;
+    for (int i = 0; i < q.fieldCount(); ++i) radek << q.field(i).AsString().trimmed();
+    EXPECT_EQ(radek.join('|'), "222|J2|AA168|E2|druhá");
+    EXPECT_FALSE(frame->Upravy());
+    EXPECT_EQ(frame->pole("CARKOD")->text(), "222");
+    ASSERT_EQ(grid()->model()->rowCount(), 2);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+}
