@@ -11,8 +11,11 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 #include "platform/memtable/memtable.h"
 #include "stock/polozky/sluzbapolozek.h"
 
@@ -22,7 +25,28 @@ class QTabWidget;
 class QTableView;
 class QVBoxLayout;
 class QBoxLayout;
+class QKeyEvent;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 namespace db { class Transaction; }
+
+// The dialogs the editor's buttons open, filled by the subsystems that build
+// them; a slot left empty says "<caption> zatím není k dispozici." and the
+// editor goes on as after a cancel.
+struct DialogyEditoruPolozky {
+    // "Načti foto": loads a picture into the item row (in a new item or a correction).
+    std::function<void(MemTable& polozka)> nactiFoto;
+    // Double click on a picture: shows the item's picture.
+    std::function<void(MemTable& polozka)> prohlizFoto;
+    // "Galerie": the photo gallery of the item.
+    std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> galerie;
+    // "Alt. čárové kódy": the alternative barcodes of the item (S015).
+    std::function<void(MemTable& polozka)> altCarKody;
+    // "Přidat dokument": attaches a document to the item (link table S035).
+    std::function<void(const QString& cislo)> pridatDokument;
+};
+DialogyEditoruPolozky& dialogyEditoruPolozky();
 
 class TFrameSF1 : public QWidget {
     Q_OBJECT
@@ -94,14 +118,68 @@ public:
     // by the frame and reached through it.
     MemTable Ceny{QStringLiteral("Ceny")}, P012{QStringLiteral("P012")}, P010{QStringLiteral("P010")};
 
+    // ---- the localized view and the alternative items
+    void P010Init();
+    void UkazLokal();
+    void NactiP012();
+    // The buttons of the alternative-items page.
+    QPushButton *btnOpravyAP = nullptr, *btnZapsatAP = nullptr, *btnZrusitAP = nullptr;
+    // The edit of a field of the price table (PRIR1, PRIR2, PCENAVO …), null when none.
+    QLineEdit* poleCen(const QString& sloupec) const;
+    // The label beside a code edit (KATSLEV, STAT1 … STAT3, CISDOD), null when none.
+    QLabel* nazevVedle(const QString& sloupec) const;
+
 signals:
     // A field was left (after its actions), by its upper-case column name.
     void poleOpusteno(const QString& sloupec);
     // A key the frame does not use (the hosts' F-keys, Esc, Ctrl+Enter).
     void klavesa(QKeyEvent* e, bool& zpracovano);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     MemTable S010{QStringLiteral("S010")};
     struct Private;
     std::unique_ptr<Private> d;
+    // The copy of the shown item a new one starts from, sized to the row.
+    std::vector<QVariant> ff;
+    bool ffok = false;
+    bool bC0 = false, bC8 = false, bC1 = false, bC2 = false, bC3 = false, bC4 = false, bC5 = false;
+    QVariant value1;            // the field's value when its edit was entered
+    QString aktivniPole_;       // the column whose edit was entered and not yet left
+
+    // building the pages (framesf1_stranky.cpp)
+    void postavStranky();
+    void postavPopis();
+    QLineEdit* pridejPole(QWidget* rodic, const QString& sloupec);
+    void pridejAlternativni();
+    // the row and the edits (framesf1_radek.cpp)
+    void zobrazPolozku();
+    void zobrazPole();
+    void zobrazKody();
+    void zobrazNazvy();
+    void nastavEditovatelnost();
+    bool prevezmiText(QLineEdit* e, const QString& sloupec);
+    const MemTable& zdrojPoli() const;
+    void vychoziHodnoty();
+    // entering and leaving the fields, keys (framesf1_pole.cpp)
+    void vstupDoPole(const QString& sloupec);
+    bool opustPole(const QString& sloupec);
+    void akceOpusteni(const QString& sloupec);
+    bool kontrolaKodu(const QString& sloupec);
+    void vyberDodavatele();
+    void vyberZeSeznamu(const QString& sloupec, const QString& klic, const QString& seznam, bool vynutit,
+                        const QString& dotaz = {});
+    bool klavesaVPoli(QLineEdit* e, QKeyEvent* k);
+    void PCenaDzPCeny();
+    void PCenazPCenyD();
+    // the alternative items (framesf1_alternativni.cpp)
+    void ukazAlternativni();
+    void opravyAP();
+    void zapsatAP();
+    void zrusitAP();
+    void opustSloupecAP(const QString& sloupec);
+    bool klavesaAP(QKeyEvent* k);
 };
