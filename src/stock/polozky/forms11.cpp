@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -100,6 +101,21 @@ void TFormS11::postavStranky()
             zpracovano = true;
             return;
         }
+        // Ctrl+F9 during a correction opens the number for a renumbering.
+        if (e->key() == Qt::Key_F9 && e->modifiers() == Qt::ControlModifier && bF9) {
+            if (QLineEdit* c = FrameSF1->pole(QStringLiteral("CISLO"))) {
+                c->setReadOnly(false);
+                c->setPalette(QApplication::palette());
+                c->setFocus();
+            }
+            zpracovano = true;
+            return;
+        }
+        if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::ShiftModifier) {
+            btnSF8->click();
+            zpracovano = true;
+            return;
+        }
         zpracovano = KlavesaKnihy(e->key(), e->modifiers());
     });
 
@@ -116,6 +132,12 @@ void TFormS11::postavStranky()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         // Showing the list closes the editor's row.
         if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
+    });
+    // The detail follows the list's row while it is browsed.
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
+        if (FrameSF1->Upravy()) return;
+        detailOtevren_ = false;
+        if (PageControl1->currentIndex() == StrDetail) otevriDetail();
     });
 }
 
@@ -252,7 +274,8 @@ void TFormS11::otevriDetail()
 {
     if (!FrameSF1) return;
     FrameSF1->ComboBox9Init();
-    if (!bF2 && !bF9 && !detailOtevren_) {
+    // The list's current item, unless the editor holds an entry already.
+    if (!detailOtevren_ && !FrameSF1->Upravy()) {
         const QString cislo = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0
                                   ? pFIBDataSet1->FieldText(QStringLiteral("CISLO"))
                                   : QString();
@@ -398,6 +421,14 @@ void TFormS11::PripravDataTisk(int, const QString&, bool& konecTisk)
 
 bool TFormS11::eventFilter(QObject* o, QEvent* e)
 {
+    // Shift+F8 in the list: the item's reservations.
+    if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F8 && k->modifiers() == Qt::ShiftModifier) {
+            btnSF8->click();
+            return true;
+        }
+    }
     if (o == DBGridTypOzn && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

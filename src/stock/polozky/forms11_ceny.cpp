@@ -230,6 +230,10 @@ void TFormS11::postavMrizkyOprav()
                 g->viewport()->update();
                 return true;
             }
+            if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::ShiftModifier) {
+                btnSF8->click();
+                return true;
+            }
             return KlavesaKnihy(e->key(), e->modifiers());
         };
         connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
