@@ -348,3 +348,24 @@ TEST(UzivatelPolozek, ARenumberingInTheEditorWaitsForItsWindowAndWritesNothing)
     s11Klikni(k->btnZrusit);
     EXPECT_FALSE(k->bF9);
 }
+
+TEST(UzivatelPolozek, AWeightTypedIntoTheWeightGridIsWrittenWithItsChangeLogRow)
+{
+    UzivatelskyProgram p;
+    s11Uloz({s11Polozka(QStringLiteral("V1"))});
+    TFormS11* k = s11Otevri(p);
+    ASSERT_TRUE(k);
+    s11Zalozka(k->PageControl1, u("Váha, objem"));
+    QTableView* g = k->DBGridVahy;
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(k->bF9);
+    ASSERT_EQ(g->currentIndex().column(), s11Sloupec(g, QStringLiteral("VAHA")));
+    UzivatelskyProgram::pis(QStringLiteral("2,5"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(g->currentIndex().column(), s11Sloupec(g, QStringLiteral("OBJEM")));
+    s11Klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(s11Hodnota(QStringLiteral("select cast(VAHA * 10 as integer) from S010 where CISLO = 'V1'")), QStringLiteral("25"));
+    EXPECT_EQ(s11Hodnota(u("select count(*) from H005 where TABULKA = 'S010' and POPISZMENY = 'váha, objem'")),
+              QStringLiteral("1"));
+}

@@ -84,7 +84,33 @@ QWidget* TFormS11::strankaPozdeji(const QString& text)
 
 void TFormS11::postavStranky()
 {
-    // The detail page: the item editor.
+    postavMrizkyOprav();
+    const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Alternativní položky"));
+    postavTypOzn();
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Dezény"));
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Parametry"));
+    for (int s : {int(StrAltPol), int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
+    // The tread patterns belong to the tyre trade only.
+    PageControl1->setTabVisible(StrDezeny, false);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        // Showing the list closes the editor's row.
+        if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
+    });
+    // The detail follows the list's row while it is browsed.
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
+        if (!FrameSF1 || FrameSF1->Upravy()) return;
+        detailOtevren_ = false;
+        if (PageControl1->currentIndex() == StrDetail) otevriDetail();
+    });
+}
+
+// The item editor on the detail page, made when the page is first needed: the
+// list's first screen does not wait for it.
+void TFormS11::pripravEditor()
+{
+    if (FrameSF1) return;
     auto* dl = new QVBoxLayout(TabList2);
     dl->setContentsMargins(0, 0, 0, 0);
     FrameSF1 = new TFrameSF1(TabList2);
@@ -119,26 +145,7 @@ void TFormS11::postavStranky()
         zpracovano = KlavesaKnihy(e->key(), e->modifiers());
     });
 
-    postavMrizkyOprav();
-    const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Alternativní položky"));
-    postavTypOzn();
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Dezény"));
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Parametry"));
-    for (int s : {int(StrAltPol), int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
-    // The tread patterns belong to the tyre trade only.
-    PageControl1->setTabVisible(StrDezeny, false);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
-        // Showing the list closes the editor's row.
-        if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
-    });
-    // The detail follows the list's row while it is browsed.
-    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
-        if (FrameSF1->Upravy()) return;
-        detailOtevren_ = false;
-        if (PageControl1->currentIndex() == StrDetail) otevriDetail();
-    });
+    if (TabList2->isVisible()) FrameSF1->show();
 }
 
 void TFormS11::postavTypOzn()
@@ -272,7 +279,7 @@ void TFormS11::postavPrikazy()
 
 void TFormS11::otevriDetail()
 {
-    if (!FrameSF1) return;
+    pripravEditor();
     FrameSF1->ComboBox9Init();
     // The list's current item, unless the editor holds an entry already.
     if (!detailOtevren_ && !FrameSF1->Upravy()) {
@@ -329,7 +336,7 @@ void TFormS11::StartPorizeni()
     switch (PageControl1->currentIndex()) {
     case StrDetail:
         puvCisPol = pFIBDataSet1->current() >= 0 ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")) : QString();
-        otevriDetail();
+        otevriDetail();   // makes the editor when it is not made yet
         FrameSF1->Oprava();
         FrameSF1->DetailInit(false, true);
         FrameSF1->KontrolaS112();

@@ -39,7 +39,7 @@ public:
                    StrCarKody = 6, StrDezeny = 7, StrParametry = 8 };
 
     // ---- components
-    TFrameSF1* FrameSF1 = nullptr;
+    TFrameSF1* FrameSF1 = nullptr;     // made when the detail page is first needed
     stock::TMrizkaOprav* DBGridPCeny = nullptr;
     stock::TMrizkaOprav* DBGridVahy = nullptr;
     QTableView* DBGridTypOzn = nullptr;
@@ -84,6 +84,7 @@ protected:
 private:
     // pages and commands (forms11.cpp)
     void postavStranky();
+    void pripravEditor();
     void postavPrikazy();
     QWidget* strankaPozdeji(const QString& text);
     void postavTypOzn();

@@ -192,7 +192,11 @@ namespace {
 // of its discount category.
 class S11KresleniPolozek : public QStyledItemDelegate {
 public:
-    S11KresleniPolozek(TFormS11* kniha) : QStyledItemDelegate(kniha), k_(kniha) {}
+    S11KresleniPolozek(TFormS11* kniha) : QStyledItemDelegate(kniha), k_(kniha)
+    {
+        // The fields are looked up once per opening of the list, not per cell.
+        QObject::connect(k_->pFIBDataSet1, &TSeznamKnihy::opened, this, [this] { pole_.clear(); });
+    }
 
     QString pole(const QModelIndex& i) const
     {
@@ -201,8 +205,9 @@ public:
     }
     QString text(int radek, const char* p) const
     {
-        const int f = k_->pFIBDataSet1->fieldIndex(QLatin1String(p));
-        return f < 0 ? QString() : k_->pFIBDataSet1->text(radek, f);
+        auto it = pole_.constFind(p);
+        if (it == pole_.cend()) it = pole_.insert(p, k_->pFIBDataSet1->fieldIndex(QLatin1String(p)));
+        return *it < 0 ? QString() : k_->pFIBDataSet1->text(radek, *it);
     }
 
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
@@ -210,7 +215,7 @@ public:
         QStyledItemDelegate::initStyleOption(o, i);
         const QString p = pole(i);
         const int r = i.row();
-        if (k_->JeOznacena(k_->klicRadku(r))) {
+        if (!k_->f5key.isEmpty() && k_->JeOznacena(k_->klicRadku(r))) {
             o->palette.setColor(QPalette::Text, Qt::red);
             o->palette.setColor(QPalette::HighlightedText, Qt::cyan);
         }
@@ -270,6 +275,7 @@ public:
 
 private:
     TFormS11* k_;
+    mutable QHash<const char*, int> pole_;
     mutable QHash<QString, std::pair<Currency, Currency>> slevy_;
     mutable bool slevyNacteny_ = false;
 };
