@@ -1,0 +1,173 @@
+// "Zapsat" of the item entry dialog: the checks in their order, then the item,
+// its variants, its stock card and its copy in the next year written as one.
+#include <QPushButton>
+#include <exception>
+#include <optional>
+#include "books/sluzbaknihy.h"
+#include "books/vyber.h"
+#include "platform/db/query.h"
+#include "platform/db/twophase.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/journal/denik.h"
+#include "shared/records/tu001.h"
+#include "shared/records/ts001.h"
+#include "stock/forms01.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/framesf1.h"
+#include "stock/polozky/sluzbapolozek.h"
+
+namespace {
+
+QString f02z_text(const MemTable& t, const char* pole)
+{
+    const QString n = QLatin1String(pole);
+    if (!t.hasField(n)) return {};
+    const MemField f = t.FieldByName(n);
+    return f.isNull() ? QString() : f.AsString();
+}
+
+} // namespace
+
+void TFormS02::btnZapsatClick()
+{
+    if (!btnZapsat->isEnabled()) return;
+    FrameSF1->PrevezmiPole();
+    MemTable& p = FrameSF1->Polozka();
+    if (!stock::KontrolaPolozky(p)) return;
+    const QString cislo = f02z_text(p, "CISLO");
+    s01_.SklPolCislo = cislo;
+    s01_.SklPolUkaz = cislo;
+
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        if (zpusob_ == 1) {
+            db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS FROM S010 WHERE CISLO=:CISLO"));
+            q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            q.ExecQuery();
+            if (!q.Eof()) {
+                const QString nazev = q.field(1).AsString(), popis = q.field(2).AsString();
+                q.Close();
+                existujiciPolozka(cislo, nazev, popis);
+                return;
+            }
+            q.Close();
+        }
+        if (!stock::KontrolaPneu(tr, p, FrameSF1->Znaky())) return;
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Položku ") + s01_.SklPolCislo + QStringLiteral(" se nepodařilo zapsat !");
+        HlasChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.btnZapsatClick"), msgText, errText);
+        done(92);
+        return;
+    }
+    zapis(cislo);
+}
+
+// Mode 1 with the number of an item that exists: its stock card in the
+// caller's warehouse is offered instead, nothing else is written.
+void TFormS02::existujiciPolozka(const QString& cislo, const QString& nazev, const QString& popis)
+{
+    ui::ShowMessage(QStringLiteral("Položka číslo ") + cislo + QStringLiteral(" již existuje !\r") + QLatin1Char('>') + nazev
+                    + QLatin1Char(' ') + popis + QLatin1Char('<'));
+    bool zalozit = false;
+    if (s01_.SklPolSklad != 0) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        zalozit = !stock::MaKartu(tr, s01_.SklPolSklad, cislo) && ui::Question(QStringLiteral("Chcete založit skladovou kartu ?"));
+    }
+    if (FrameSF1->Upravy()) FrameSF1->ZrusUpravy();
+    if (!zalozit) {
+        done(93);
+        return;
+    }
+    const int sklad = potvrdSklad(s01_.SklPolSklad);
+    db::Transaction tr(DataModule1->pFIBDBData);
+    try {
+        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+        stock::KartaPolozky k;
+        stock::NactiKartuPolozky(tr, cislo, k);
+        stock::ZalozKartu(tr, k, sklad);
+        g.commit();
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Položku ") + cislo + QStringLiteral(" se nepodařilo zapsat !");
+        HlasChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.btnZapsatClick"), msgText, errText);
+        done(92);
+        return;
+    }
+    s01_.SklPolSklad = sklad;
+    done(1);
+}
+
+int TFormS02::potvrdSklad(int sklad)
+{
+    if (TS001.SkladNP != 0 || zpusob_ != 1) return sklad;
+    MemTable Pom1(QStringLiteral("Pom1"));
+    Pom1.addField(QStringLiteral("SKLAD"), MemFieldType::SmallInt);
+    Pom1.Open();
+    Pom1.Append();
+    Pom1.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
+    uint8_t stav = 9;
+    VyberZCiselniku(Pom1, QStringLiteral("SKLAD"), QStringLiteral("SKLAD"), QStringLiteral("SC04"), QString(), false, stav);
+    const MemField f = Pom1.FieldByName(QStringLiteral("SKLAD"));
+    if (stav == 2 || stav == 3 || f.isNull()) return 0;
+    return std::max(0, f.AsInteger());
+}
+
+// The write: the change-log row on its own, then in one transaction the item,
+// its variants, its stock card and the change queue; in an archive year the
+// item in the next year's database too, both years committed as one.
+void TFormS02::zapis(const QString& cislo)
+{
+    MemTable& p = FrameSF1->Polozka();
+    const bool nova = FrameSF1->Nova();
+    ZapisDenikQry(nullptr, QStringLiteral("S010"), cislo,
+                  (zpusob_ == 1 || zpusob_ == 4) ? QStringLiteral("nová položka") : QStringLiteral("oprava položky"),
+                  QString(), QString());
+    const int sklad = potvrdSklad(s01_.SklPolSklad);
+    const bool dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    db::Transaction tr(DataModule1->pFIBDBData);
+    db::Transaction& dalsi = DataModule1->TransDalsiRok;
+    try {
+        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+        std::optional<db::TransactionGuard> gDalsi;
+        if (dalsiRok) gDalsi.emplace(dalsi, db::TransactionGuard::Fresh);
+        stock::ZapisPolozku(tr, p, nova);
+        if (FrameSF1->Varianty().isActive()) stock::ZapisVarianty(tr, cislo, FrameSF1->Varianty());
+        if (dalsiRok) {
+            try {
+                stock::ZapisPolDalsiRok(dalsi, p);
+            } catch (const std::exception& e) {
+                HlasChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.ZapisPolDalsiRok"),
+                          QStringLiteral("Nelze zapsat položku v dalším roce !"), QString::fromUtf8(e.what()));
+                throw;
+            }
+        }
+        stock::ZalozKartu(tr, stock::KartaZPolozky(p), sklad);
+        if (FrameSF1->bF9AP) stock::ZapisAlternativni(tr, cislo, FrameSF1->P012);
+        stock::ZapisHP21(tr, cislo, (zpusob_ == 2 || zpusob_ == 3) ? QStringLiteral("oprava položky")
+                                                                  : QStringLiteral("zápis položky"));
+        if (dalsiRok) db::commitTwoPhase(tr, dalsi);
+        else g.commit();
+    } catch (const std::exception& e) {
+        tr.rollbackQuietly();
+        if (dalsiRok) dalsi.rollbackQuietly();
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Položku ") + cislo + QStringLiteral(" se nepodařilo zapsat !");
+        HlasChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.btnZapsatClick"), msgText, errText);
+        done(92);
+        return;
+    }
+    if (p.state() == MemTable::State::Edit || p.state() == MemTable::State::Insert) p.Post();
+    // The alternative items were written with the item: their page browses them again as stored.
+    if (FrameSF1->bF9AP && FrameSF1->btnZrusitAP) FrameSF1->btnZrusitAP->click();
+    s01_.SklPolNove = true;
+    s01_.SklPolSklad = sklad;
+    UkazPrubeh(QStringLiteral("Zapsána nová položka"));
+    done(1);
+}
