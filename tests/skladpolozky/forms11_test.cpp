@@ -18,6 +18,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/records/parametry.h"
 #include "shell/formh01.h"
 #include "stock/polozky/forms11.h"
@@ -60,6 +61,14 @@ QString s11Polozka(const QString& cislo, const QString& typD = QStringLiteral("2
     return QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD) values ('%1', 'Zboží',"
                           " 'Popis %1', 'ks', '01', '1', '%2', %3, %4)")
         .arg(cislo, typD, pcena, pcenad);
+}
+
+// The accounting group and the unit the items of these tests name.
+void s11Ciselniky()
+{
+    s11Uloz({QStringLiteral("insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Zboží', '')"),
+             QStringLiteral("insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy')")});
+    for (const char* c : {"SC01", "HC05"}) ObnovCis(QLatin1String(c));
 }
 
 TFormS11* s11Otevri(UzivatelskyProgram& p)
@@ -323,6 +332,7 @@ TEST(UzivatelPolozek, PriceColumnsFollowTheUsersSettingsAndEnterWalksTheTabStops
 TEST(UzivatelPolozek, ARenumberingInTheEditorWaitsForItsWindowAndWritesNothing)
 {
     UzivatelskyProgram p;
+    s11Ciselniky();
     s11Uloz({s11Polozka(QStringLiteral("N1"))});
     TFormS11* k = s11Otevri(p);
     ASSERT_TRUE(k);
@@ -368,4 +378,45 @@ TEST(UzivatelPolozek, AWeightTypedIntoTheWeightGridIsWrittenWithItsChangeLogRow)
     EXPECT_EQ(s11Hodnota(QStringLiteral("select cast(VAHA * 10 as integer) from S010 where CISLO = 'V1'")), QStringLiteral("25"));
     EXPECT_EQ(s11Hodnota(u("select count(*) from H005 where TABULKA = 'S010' and POPISZMENY = 'váha, objem'")),
               QStringLiteral("1"));
+}
+
+TEST(UzivatelPolozek, TheItemCorrectedInTheEditorIsWrittenAndAnEmptyNumberIsRefused)
+{
+    UzivatelskyProgram p;
+    s11Ciselniky();
+    s11Uloz({s11Polozka(QStringLiteral("K1"))});
+    TFormS11* k = s11Otevri(p);
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(k->PageControl1->currentIndex(), TFormS11::StrDetail);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(k->bF9);
+    QLineEdit* popis = k->FrameSF1->pole(QStringLiteral("POPIS"));
+    ASSERT_TRUE(popis);
+    s11Klikni(popis);
+    popis->selectAll();
+    UzivatelskyProgram::pis(u("Šroub M8"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    s11Klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join(u(" | ")).toStdString();
+    EXPECT_EQ(s11Hodnota(QStringLiteral("select POPIS from S010 where CISLO = 'K1'")), u("Šroub M8"));
+    EXPECT_EQ(s11Hodnota(u("select count(*) from H005 where TABULKA = 'S010' and ZMENA = 'Oprava položky'")),
+              QStringLiteral("1"));
+
+    // The number emptied through Ctrl+F9: refused, nothing written, the correction stays.
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(k->bF9);
+    UzivatelskyProgram::klavesa(Qt::Key_F9, Qt::ControlModifier);
+    QLineEdit* cislo = k->FrameSF1->pole(QStringLiteral("CISLO"));
+    ASSERT_EQ(UzivatelskyProgram::fokus(), cislo);
+    cislo->selectAll();
+    UzivatelskyProgram::klavesa(Qt::Key_Delete);
+    s11Klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Není zadáno číslo položky !\rPoložku nelze zapsat !")))
+        << p.odpovedi().texts().join(u(" | ")).toStdString();
+    EXPECT_TRUE(k->bF9);
+    EXPECT_EQ(s11Hodnota(QStringLiteral("select count(*) from S010")), QStringLiteral("1"));
+    s11Klikni(k->btnZrusit);
 }

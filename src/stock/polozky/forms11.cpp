@@ -64,6 +64,17 @@ TFormS11::TFormS11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavStranky();
     postavPrikazy();
     kresleniSeznamu();
+    if (Volby.ObchodPneu) {
+        // The tyre trade's summer and winter tyres as the filter's first two user buttons.
+        f5UzivBtn[1] = {QStringLiteral("Letní PNEU"),
+                        QStringLiteral("(((Stat1 in ('4L','4S','4U','AS','CL','CU','DI','DU','M','NN','NV','NZ','NVZ','OL','OU'))"
+                                       " or (Stat1 is null)) and (KoefMJ >= 0))"),
+                        {}};
+        f5UzivBtn[2] = {QStringLiteral("Zimní PNEU"),
+                        QStringLiteral("(((Stat1 in ('4Z','4U','CZ','CU','DI','DU','NN','NV','NZ','NVZ','OZ','OU'))"
+                                       " or (Stat1 is null)) and (KoefMJ >= 0))"),
+                        {}};
+    }
 }
 
 TFormS11::~TFormS11()

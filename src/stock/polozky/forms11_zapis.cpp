@@ -76,6 +76,8 @@ void TFormS11::zapisPolozky(TTransakceKnihy& t)
         if (v.state() == MemTable::State::Edit || v.state() == MemTable::State::Insert) v.Post();
         stock::ZapisVarianty(t.rok, cislo, v);
     }
+    // Queued for the outside system under the change-request option.
+    stock::ZapisHP21(t.rok, cislo, QStringLiteral("oprava položky"));
     klic1 = cislo;
 }
 
@@ -312,6 +314,15 @@ void TFormS11::kresleniSeznamu()
     const auto karty = [this] {
         if (DBGrid2 && !dynamic_cast<S11KresleniKaret*>(DBGrid2->itemDelegate())) DBGrid2->setItemDelegate(new S11KresleniKaret(this));
     };
-    QTimer::singleShot(0, this, karty);
+    QTimer::singleShot(0, this, [this, karty] {
+        karty();
+        // The wholesale and retail prices drawn in the price columns are titled so.
+        if (!Volby.ObchodPneu || TS002.UkazVOceny != 1) return;
+        for (auto& c : DataSource1->sloupceRef()) {
+            if (c.field.compare(QLatin1String("PCENA"), Qt::CaseInsensitive) == 0) c.title = QStringLiteral("Prod.cena VO");
+            if (c.field.compare(QLatin1String("PCENAD"), Qt::CaseInsensitive) == 0) c.title = QStringLiteral("Prod.cena MO");
+        }
+        DataSource1->obnovTitulky();
+    });
     connect(PageControl1, &QTabWidget::currentChanged, this, karty);
 }
