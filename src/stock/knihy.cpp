@@ -4,6 +4,7 @@
 #include "books/popisknihy.h"
 #include "stock/forms01.h"
 #include "stock/ciselniky/formsc1.h"
+#include "stock/polozky/forms11.h"
 #include "stock/sluzby/polozky.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
@@ -63,6 +64,8 @@ void RegistrujKnihySkladu()
         .titulek = QStringLiteral("Číselníky - sklad"),
         .otevri = OtevreniOknaTridy<TFormSC1>(),
     });
+    // "Sklady → Položky": the items book.
+    stock::RegistrujKnihuPolozek();
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
         .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),

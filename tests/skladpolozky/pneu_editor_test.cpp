@@ -1,7 +1,8 @@
 // The tyre layout inside the real item editor of the running program: the
 // panel and the variants shown with a tyre, the dimensions typed into the
 // panel giving volume and name, a variant renumbered in the grid and another
-// made active, each seen in the editor's own edits.
+// made active, each seen in the editor's own edits; and the items book opened
+// from its menu, where a corrected variant is written with its item.
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/codelists/ciselniky.h"
+#include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
 #include "support/qtprint.h"
 #include "support/uzivatel.h"
@@ -147,4 +150,98 @@ TEST_F(PneuVEditoru, PanelAndVariantsInTheEditor)
     EXPECT_EQ(polozka("INFO8") + "|" + polozka("INFOK") + "|" + polozka("POZNAMKA1"), "AA168|E2|druhá");
     EXPECT_EQ(panel("TRIDAUSPORYPALIVA")->text() + panel("UROVENHLUKUDB")->text(), "A68");
     EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('\n').toStdString();
+}
+
+// Browsing, "Nastav aktivní" writes the item at once and the editor shows it again.
+TEST_F(PneuVEditoru, ActiveVariantWrittenAtOnceWhileBrowsing)
+{
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        ASSERT_TRUE(frame->Otevri(tr, "MI11000001"));
+    }
+    frame->DetailInit(false, false);
+    program->zpracujUdalosti();
+    ASSERT_EQ(grid()->model()->rowCount(), 2);
+    QAction* aktivni = grid()->findChild<QAction*>(QStringLiteral("mnuS112Aktivni"));
+    ASSERT_TRUE(aktivni);
+    grid()->setCurrentIndex(grid()->model()->index(1, 0));
+    aktivni->trigger();
+    program->zpracujUdalosti();
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('\n').toStdString();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    db::Query q(tr, "select CARKOD, JK, INFO8, INFOK, POZNAMKA1 from S010 where CISLO = 'MI11000001'");
+    q.ExecQuery();
+    QStringList radek;
+    for (int i = 0; i < q.fieldCount(); ++i) radek << q.field(i).AsString().trimmed();
+    EXPECT_EQ(radek.join('|'), "222|J2|AA168|E2|druhá");
+    EXPECT_FALSE(frame->Upravy());
+    EXPECT_EQ(frame->pole("CARKOD")->text(), "222");
+    ASSERT_EQ(grid()->model()->rowCount(), 2);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+}
+
+// Sklady → Položky, a tyre corrected with F9: the active variant renumbered in
+// the grid; "Zapsat" writes the item's new barcode and the variants in order.
+TEST(UzivatelPneu, VariantRenumberedInTheItemsBookIsWrittenWithTheItem)
+{
+    testsupport::UzivatelskyProgram p;
+    // the options go back however the test ends
+    struct Vrat {
+        TH002Rec puvodni = TH002;
+        ~Vrat()
+        {
+            Volby.ObchodPneu = false;
+            Volby.PneuFirmaICO.clear();
+            TH002 = puvodni;
+        }
+    } vrat;
+    if (TH002.ICO.trimmed().isEmpty()) TH002.ICO = "12345678";
+    Volby.ObchodPneu = true;
+    Volby.PneuFirmaICO = TH002.ICO.trimmed();
+    peProved("insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Pneu', '')");
+    peProved("insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy')");
+    for (const char* c : {"SC01", "HC05"}) ObnovCis(QLatin1String(c));
+    peProved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, STAT1, CARKOD, JK) "
+             "values ('MI11000001', 'X', 'Letní', 'ks', '01', '1', '2', 'OL', '111', 'J1')");
+    peProved("insert into S112 (CISLO, POR, JK, CARKOD) values ('MI11000001', 1, 'J1', '111')");
+    peProved("insert into S112 (CISLO, POR, JK, CARKOD) values ('MI11000001', 2, 'J2', '222')");
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Sklady"), QStringLiteral("Položky")}));
+    p.zpracujUdalosti();
+    TFormS11* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    p.klavesa(Qt::Key_Return);
+    ASSERT_EQ(k->PageControl1->currentIndex(), TFormS11::StrDetail);
+    p.klavesa(Qt::Key_F9);
+    ASSERT_TRUE(k->bF9);
+    auto* grid = k->FrameSF1->findChild<QTableView*>(QStringLiteral("DBGridS112"));
+    ASSERT_TRUE(grid && grid->isVisible());
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    int ck = -1;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("CARKOD")) ck = c;
+    ASSERT_GE(ck, 0);
+    p.klikni(grid->viewport(), grid->visualRect(grid->model()->index(0, ck)).center());
+    p.klavesa(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    p.pis("119");
+    p.klavesa(Qt::Key_Return);
+    p.zpracujUdalosti();
+    EXPECT_EQ(k->FrameSF1->pole("CARKOD")->text(), "119");
+    p.klikni(k->btnZapsat);
+    p.zpracujUdalosti();
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join(" | ").toStdString();
+    QStringList radky;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, "select (select CARKOD from S010 where CISLO = 'MI11000001'), POR, CARKOD, JK from S112 "
+                        "where CISLO = 'MI11000001' order by POR");
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            radky << q.field(0).AsString() + "|" + q.field(1).AsString() + "|" + q.field(2).AsString() + "|" + q.field(3).AsString();
+    }
+    EXPECT_EQ(radky, (QStringList{"119|1|119|J1", "119|2|222|J2"}));
 }

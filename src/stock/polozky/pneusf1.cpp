@@ -74,8 +74,6 @@ bool jePneu(const QString& stat1)
 
 namespace stock {
 
-using namespace pneu;
-
 namespace {
 
 // A dimension read as a number: 0 when the text is none.
@@ -123,8 +121,8 @@ bool PneuSF1::RozlozeniPneu()
 void PneuSF1::Objem()
 {
     MemTable& p = d->h.polozka();
-    const double w = pnRozmer(text(p, "INFO1")), pr = pnRozmer(text(p, "INFO2")), r = pnRozmer(text(p, "INFO3"));
-    if (!(w > 0 && pr > 0 && r > 0) || !upravuje(p)) return;
+    const double w = pnRozmer(pneu::text(p, "INFO1")), pr = pnRozmer(pneu::text(p, "INFO2")), r = pnRozmer(pneu::text(p, "INFO3"));
+    if (!(w > 0 && pr > 0 && r > 0) || !pneu::upravuje(p)) return;
     const double dia = w * pr / 100 * 2 + r * 25.4;
     const double objem = w * dia * dia / 1e9;
     // Dimensions no tyre has give a volume no amount column holds: left as it was.
@@ -135,8 +133,8 @@ void PneuSF1::Objem()
 void PneuSF1::CisloPneu()
 {
     MemTable& p = d->h.polozka();
-    const QString stat1 = text(p, "STAT1").trimmed();
-    if (!pnVSeznamu(",OL,OU,OZ,CL,CU,CZ,4L,4S,4U,4Z,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,", stat1) || !upravuje(p)) return;
+    const QString stat1 = pneu::text(p, "STAT1").trimmed();
+    if (!pnVSeznamu(",OL,OU,OZ,CL,CU,CZ,4L,4S,4U,4Z,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,", stat1) || !pneu::upravuje(p)) return;
     QString skupina;
     if (stat1 == QLatin1String("OL")) skupina = QStringLiteral("11");
     else if (QStringLiteral("OU,OZ").contains(stat1)) skupina = QStringLiteral("21");
@@ -145,7 +143,7 @@ void PneuSF1::CisloPneu()
     else if (stat1 == QLatin1String("4L")) skupina = QStringLiteral("13");
     else if (QStringLiteral("4S,4U,4Z").contains(stat1)) skupina = QStringLiteral("23");
     else skupina = QStringLiteral("14");
-    const QString predpona = text(p, "STAT2").trimmed() + skupina;
+    const QString predpona = pneu::text(p, "STAT2").trimmed() + skupina;
     int dalsi = 1;
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -162,34 +160,34 @@ void PneuSF1::CisloPneu()
 void PneuSF1::NazevPneu()
 {
     MemTable& p = d->h.polozka();
-    if (!upravuje(p)) return;
-    if (jePneu(text(p, "STAT1")))
-        nastav(p, "NAZEV", text(p, "INFO1") + "/" + text(p, "INFO2") + " R" + text(p, "INFO3"));
-    nastav(p, "URL1", NazevPopisURL(text(p, "NAZEV"), text(p, "POPIS")));
+    if (!pneu::upravuje(p)) return;
+    if (pneu::jePneu(pneu::text(p, "STAT1")))
+        pneu::nastav(p, "NAZEV", pneu::text(p, "INFO1") + "/" + pneu::text(p, "INFO2") + " R" + pneu::text(p, "INFO3"));
+    pneu::nastav(p, "URL1", NazevPopisURL(pneu::text(p, "NAZEV"), pneu::text(p, "POPIS")));
 }
 
 void PneuSF1::PopisPneu()
 {
     MemTable& p = d->h.polozka();
-    if (!d->h.upravy() || !upravuje(p)) return;
+    if (!d->h.upravy() || !pneu::upravuje(p)) return;
     Panel();
-    const QString stat1 = text(p, "STAT1").trimmed();
+    const QString stat1 = pneu::text(p, "STAT1").trimmed();
     QString s;
     if (pnVSeznamu(",CL,CU,CZ,", stat1)) s += QStringLiteral("C ");
-    s += text(p, "INFO4") + " " + (text(p, "INFO5") + text(p, "INFO6")).trimmed() + " ";
+    s += pneu::text(p, "INFO4") + " " + (pneu::text(p, "INFO5") + pneu::text(p, "INFO6")).trimmed() + " ";
     if (d->xl->isChecked()) s += QStringLiteral("XL ");
     for (const char* pole : {"INFOF", "INFOG", "INFOH", "INFOD", "INFOE", "INFOC", "INFOI"}) {
-        const QString t = text(p, QString::fromLatin1(pole));
+        const QString t = pneu::text(p, QString::fromLatin1(pole));
         if (!t.isEmpty()) s += t + " ";
     }
     if (d->ms->isChecked() && !pnVSeznamu(",OU,4U,4S,CU,NZ,OL,CL,4L,", stat1)) s += QStringLiteral("M+S ");
-    const QString dot = text(p, "INFOJ");
+    const QString dot = pneu::text(p, "INFOJ");
     if (!dot.isEmpty()) s += "DOT" + dot + " ";
-    s += pnNazevVyrobce(text(p, "STAT2"));
+    s += pnNazevVyrobce(pneu::text(p, "STAT2"));
     // The description column is shorter than a composed description can be.
     const int sirka = p.FieldByName(QStringLiteral("POPIS")).def().size;
-    nastav(p, "POPIS", s.left(sirka > 0 ? sirka : 40));
-    nastav(p, "URL1", NazevPopisURL(text(p, "NAZEV"), text(p, "POPIS")));
+    pneu::nastav(p, "POPIS", s.left(sirka > 0 ? sirka : 40));
+    pneu::nastav(p, "URL1", NazevPopisURL(pneu::text(p, "NAZEV"), pneu::text(p, "POPIS")));
 }
 
 // The pattern's year and month beside the pattern.
@@ -197,7 +195,7 @@ static void pnNactiRokDezenu(MemTable& polozka, MemTable& ceny)
 {
     if (!ceny.isActive() || !DataModule1) return;
     QVariant rok, mes;
-    const QString dezen = text(polozka, "INFO4");
+    const QString dezen = pneu::text(polozka, "INFO4");
     if (!dezen.isEmpty()) {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
@@ -209,8 +207,8 @@ static void pnNactiRokDezenu(MemTable& polozka, MemTable& ceny)
             if (!q.field(1).isNull()) mes = q.field(1).AsInteger();
         }
     }
-    nastavCeny(ceny, QStringLiteral("ROKD"), rok);
-    nastavCeny(ceny, QStringLiteral("MESD"), mes);
+    pneu::nastavCeny(ceny, QStringLiteral("ROKD"), rok);
+    pneu::nastavCeny(ceny, QStringLiteral("MESD"), mes);
 }
 
 void PneuSF1::PoZobrazeni()
@@ -221,23 +219,23 @@ void PneuSF1::PoZobrazeni()
     MemTable& ceny = d->h.ceny();
     d->ukazuje = true;
     pnNactiRokDezenu(p, ceny);
-    const auto je = [&](const char* pole, const char* hodnota) { return text(p, pole).trimmed() == QLatin1String(hodnota); };
+    const auto je = [&](const char* pole, const char* hodnota) { return pneu::text(p, pole).trimmed() == QLatin1String(hodnota); };
     d->xl->setChecked(je("INFO7", "XL"));
     d->ms->setChecked(je("INFO9", "M+S"));
     d->pmsf->setChecked(je("INFOB", "A"));
     d->snih->setChecked(je("INFOL", "A"));
     d->led->setChecked(je("INFOM", "A"));
-    d->nvo->setChecked(!text(p, "INFOC").isEmpty());
-    d->samo->setChecked(!text(p, "INFOD").isEmpty());
-    d->potl->setChecked(!text(p, "INFOE").isEmpty());
-    const bool disk = text(p, "NAZEV").trimmed() == QLatin1String("DISK");
+    d->nvo->setChecked(!pneu::text(p, "INFOC").isEmpty());
+    d->samo->setChecked(!pneu::text(p, "INFOD").isEmpty());
+    d->potl->setChecked(!pneu::text(p, "INFOE").isEmpty());
+    const bool disk = pneu::text(p, "NAZEV").trimmed() == QLatin1String("DISK");
     if (ceny.isActive()) {
-        nastavCeny(ceny, QStringLiteral("ALCAR"), QVariant());
-        if (jePneu(text(p, "STAT1"))) {
-            rozlozStitek(ceny, text(p, "INFO8"));
+        pneu::nastavCeny(ceny, QStringLiteral("ALCAR"), QVariant());
+        if (pneu::jePneu(pneu::text(p, "STAT1"))) {
+            pneu::rozlozStitek(ceny, pneu::text(p, "INFO8"));
         } else {
-            rozlozStitek(ceny, QString());
-            if (disk) nastavCeny(ceny, QStringLiteral("ALCAR"), text(p, "INFO8"));
+            pneu::rozlozStitek(ceny, QString());
+            if (disk) pneu::nastavCeny(ceny, QStringLiteral("ALCAR"), pneu::text(p, "INFO8"));
         }
     }
     d->navazDisk(disk);
@@ -250,8 +248,8 @@ void PneuSF1::PoNove()
     if (!Volby.ObchodPneu) return;
     MemTable& p = d->h.polozka();
     Objem();
-    const QString stat1 = text(p, "STAT1");
-    if (upravuje(p) && !stat1.isEmpty() && QStringLiteral("O4CN").contains(stat1.at(0)))
+    const QString stat1 = pneu::text(p, "STAT1");
+    if (pneu::upravuje(p) && !stat1.isEmpty() && QStringLiteral("O4CN").contains(stat1.at(0)))
         for (const char* pole : {"CENA", "RABAT", "CISKV"})
             if (p.hasField(pole)) p.FieldByName(pole).setAsInteger(0);
 }
@@ -260,14 +258,14 @@ void PneuSF1::PoNove()
 // with; its picture becomes the item's, with a warning when the file is missing.
 static void pnDezen(MemTable& p, MemTable& ceny)
 {
-    const QString vyrobce = text(p, "CISLO").left(2);
+    const QString vyrobce = pneu::text(p, "CISLO").left(2);
     uint8_t stav = 0;
     VyberZCiselniku(p, QStringLiteral("INFO4"), QStringLiteral("DEZEN"), QStringLiteral("S111"),
                     QStringLiteral("select Dezen,Rok,Mes,NazevD1,NazevD2,PopisD,KodVyr,NazevFoto from S111"
                                    " where (KodVyr = :KODVYR)"),
                     false, stav, {{QStringLiteral("KODVYR"), vyrobce}});
     pnNactiRokDezenu(p, ceny);
-    const QString dezen = text(p, "INFO4");
+    const QString dezen = pneu::text(p, "INFO4");
     if (dezen.isEmpty()) return;
     QString foto;
     {
@@ -279,7 +277,7 @@ static void pnDezen(MemTable& p, MemTable& ceny)
         q.ExecQuery();
         if (!q.Eof()) foto = q.field(0).AsString().trimmed();
     }
-    nastav(p, "NAZEVFOTO", foto);
+    pneu::nastav(p, "NAZEVFOTO", foto);
     if (p.hasField("ZPUSOBFOTO")) p.FieldByName(QStringLiteral("ZPUSOBFOTO")).setAsInteger(3);
     QString slozka = TS001.SlozkaFoto;
     if (!slozka.isEmpty() && !slozka.endsWith(QLatin1Char('\\')) && !slozka.endsWith(QLatin1Char('/')))
@@ -294,24 +292,24 @@ QString PneuSF1::PoOpusteni(const QString& sloupecVstup)
     if (!Volby.ObchodPneu) return {};
     Panel();
     MemTable& p = d->h.polozka();
-    if (!upravuje(p)) return {};
+    if (!pneu::upravuje(p)) return {};
     const QString s = sloupecVstup.toUpper();
     const auto je = [&s](std::initializer_list<const char*> l) {
         for (const char* x : l)
             if (s == QLatin1String(x)) return true;
         return false;
     };
-    if (s == QLatin1String("STAT1") && pnVSeznamu(",OZ,OU,CZ,CU,4Z,4U,", text(p, "STAT1"))) d->ms->setChecked(true);
+    if (s == QLatin1String("STAT1") && pnVSeznamu(",OZ,OU,CZ,CU,4Z,4U,", pneu::text(p, "STAT1"))) d->ms->setChecked(true);
     if (je({"INFO1", "INFO2", "INFO3"})) Objem();
     if (s == QLatin1String("INFO4")) pnDezen(p, d->h.ceny());
-    if (je({"NAZEV", "POPIS"})) nastav(p, "URL1", NazevPopisURL(text(p, "NAZEV"), text(p, "POPIS")));
+    if (je({"NAZEV", "POPIS"})) pneu::nastav(p, "URL1", NazevPopisURL(pneu::text(p, "NAZEV"), pneu::text(p, "POPIS")));
     QString fokus;
     if (RozlozeniPneu()) {
-        if (s == QLatin1String("STAT2")) nastav(p, "KATSLEV", text(p, "STAT2"));
+        if (s == QLatin1String("STAT2")) pneu::nastav(p, "KATSLEV", pneu::text(p, "STAT2"));
         if (je({"STAT1", "STAT2"}) && d->h.nova() && FormS01 && FormS01->SklPolZpusob == 1) CisloPneu();
         if (je({"INFO1", "INFO2", "INFO3"})) NazevPneu();
         if (s == QLatin1String("INFO6")) {
-            nastav(p, "STAT3", text(p, "INFO6"));
+            pneu::nastav(p, "STAT3", pneu::text(p, "INFO6"));
             uint8_t stav = 0;
             VyberZCiselniku(p, QStringLiteral("STAT3"), QStringLiteral("KOD"), QStringLiteral("SC093"), QString(), false, stav);
         }
@@ -319,7 +317,7 @@ QString PneuSF1::PoOpusteni(const QString& sloupecVstup)
             QCheckBox* b = s == QLatin1String("INFOC") ? d->nvo : s == QLatin1String("INFOD") ? d->samo : d->potl;
             const bool b0 = d->ukazuje;
             d->ukazuje = true;
-            b->setChecked(!text(p, s).isEmpty());
+            b->setChecked(!pneu::text(p, s).isEmpty());
             d->ukazuje = b0;
         }
         if (je({"INFO4", "INFO5", "INFO6", "INFOC", "INFOD", "INFOE", "INFOF", "INFOG", "INFOH", "INFOI", "INFOJ", "STAT2"}))
@@ -351,11 +349,11 @@ ZnakyPneu PneuSF1::Znaky() const
     z.pmsf = d->pmsf->isChecked();
     z.snih = d->snih->isChecked();
     z.led = d->led->isChecked();
-    z.trida1 = text(c, kStitek[0]);
-    z.trida2 = text(c, kStitek[1]);
-    z.hluk = text(c, kStitek[2]);
-    z.hlukDB = text(c, kStitek[3]);
-    z.alcar = text(c, "ALCAR");
+    z.trida1 = pneu::text(c, pneu::kStitek[0]);
+    z.trida2 = pneu::text(c, pneu::kStitek[1]);
+    z.hluk = pneu::text(c, pneu::kStitek[2]);
+    z.hlukDB = pneu::text(c, pneu::kStitek[3]);
+    z.alcar = pneu::text(c, "ALCAR");
     return z;
 }
 

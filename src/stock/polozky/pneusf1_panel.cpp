@@ -13,8 +13,6 @@
 
 namespace stock {
 
-using namespace pneu;
-
 // Entering and leaving the panel's edits, Enter in its edits and boxes.
 class PneuFiltr : public QObject {
 public:
@@ -73,9 +71,9 @@ void PneuStav::ukaz(bool vse)
 {
     if (!panel || ukazuje) return;
     for (Vazba& v : pole) {
-        // The edit being typed into keeps its text (a number half typed).
+        // The edit being typed into keeps its pneu::text (a number half typed).
         if (!vse && v.e->hasFocus()) continue;
-        const QString t = text(v.ceny ? h.ceny() : h.polozka(), v.sloupec);
+        const QString t = pneu::text(v.ceny ? h.ceny() : h.polozka(), v.sloupec);
         if (v.e->text() != t) v.e->setText(t);
     }
 }
@@ -104,11 +102,11 @@ void PneuStav::prevezmi(Vazba& v, const QString& typed)
     }
     try {
         if (v.ceny) {
-            nastavCeny(h.ceny(), v.sloupec, t);
+            pneu::nastavCeny(h.ceny(), v.sloupec, t);
         } else {
             MemTable& p = h.polozka();
-            if (!upravuje(p)) h.zacniUpravy();
-            nastav(p, v.sloupec, t);
+            if (!pneu::upravuje(p)) h.zacniUpravy();
+            pneu::nastav(p, v.sloupec, t);
         }
     } catch (const MemTableError&) {
         // a text that is no number stays in the edit until it is left
@@ -156,12 +154,12 @@ void PneuStav::zaskrtnuto(QCheckBox* b)
         return;
     }
     MemTable& p = h.polozka();
-    if (!upravuje(p)) h.zacniUpravy();
+    if (!pneu::upravuje(p)) h.zacniUpravy();
     if (b == nvo) {
         if (b->isChecked()) {
-            if (text(p, "INFOC").isEmpty()) nastav(p, "INFOC", QStringLiteral("."));
+            if (pneu::text(p, "INFOC").isEmpty()) pneu::nastav(p, "INFOC", QStringLiteral("."));
         } else {
-            nastav(p, "INFOC", QString());
+            pneu::nastav(p, "INFOC", QString());
         }
         if (b->isEnabled() && h.zobrazeno())
             if (QLineEdit* e = edit(QStringLiteral("INFOC"))) e->setFocus(Qt::OtherFocusReason);

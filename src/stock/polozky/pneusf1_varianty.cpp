@@ -27,8 +27,6 @@
 
 namespace stock {
 
-using namespace pneu;
-
 namespace {
 
 const QStringList kVarSloupce = {QStringLiteral("POR"), QStringLiteral("CARKOD"), QStringLiteral("JK"),
@@ -99,7 +97,7 @@ struct VarStav {
     bool presouva = false;   // the grid and the table's cursor are being put in step
 
     void definuj();
-    QString carKod() const { return text(h.polozka(), "CARKOD"); }
+    QString carKod() const { return pneu::text(h.polozka(), "CARKOD"); }
     void prvniVarianta();
     void NastavS112();
     void carKodOpusten();
@@ -120,7 +118,7 @@ QVariant VarModel::data(const QModelIndex& i, int role) const
     const QString pole = fieldName(i.column());
     const QString hodnota = MemTableModel::data(i, Qt::DisplayRole).toString();
     if (pole == QLatin1String("JK") && role == Qt::ForegroundRole)
-        return QColor(hodnota == text(d_.h.polozka(), "JK") ? Qt::black : Qt::red);
+        return QColor(hodnota == pneu::text(d_.h.polozka(), "JK") ? Qt::black : Qt::red);
     if (pole == QLatin1String("CARKOD")) {
         if (role == Qt::ForegroundRole) return QColor(hodnota == d_.carKod() ? Qt::black : Qt::red);
         if (!hodnota.isEmpty()) return VariantySF1::BarvaEAN(hodnota, varEan13(hodnota));
@@ -201,10 +199,10 @@ void VarStav::prvniVarianta()
     try {
         t.Append();
         t.FieldByName(QStringLiteral("CARKOD")).setAsString(carKod());
-        t.FieldByName(QStringLiteral("JK")).setAsString(text(p, "JK"));
-        t.FieldByName(QStringLiteral("EUSTITEK")).setAsString(stitek(h.ceny()));
-        t.FieldByName(QStringLiteral("EPREL")).setAsString(text(p, "INFOK"));
-        t.FieldByName(QStringLiteral("POZNAMKA")).setAsString(text(p, "POZNAMKA1"));
+        t.FieldByName(QStringLiteral("JK")).setAsString(pneu::text(p, "JK"));
+        t.FieldByName(QStringLiteral("EUSTITEK")).setAsString(pneu::stitek(h.ceny()));
+        t.FieldByName(QStringLiteral("EPREL")).setAsString(pneu::text(p, "INFOK"));
+        t.FieldByName(QStringLiteral("POZNAMKA")).setAsString(pneu::text(p, "POZNAMKA1"));
         if (!t.Post()) t.Cancel();
     } catch (const MemTableError&) {
         t.Cancel();
@@ -217,14 +215,14 @@ void VarStav::prvniVarianta()
 void VarStav::NastavS112()
 {
     if (!t.isActive() || (t.IsEmpty() && t.state() != MemTable::State::Insert)) return;
-    const QString ck = text(t, "CARKOD");
+    const QString ck = pneu::text(t, "CARKOD");
     if (ck.trimmed().isEmpty() || ck != carKod()) return;
     MemTable& p = h.polozka();
-    if (!upravuje(p)) h.zacniUpravy();
-    nastav(p, "JK", text(t, "JK"));
-    rozlozStitek(h.ceny(), text(t, "EUSTITEK"));
-    nastav(p, "INFOK", text(t, "EPREL"));
-    nastav(p, "POZNAMKA1", text(t, "POZNAMKA"));
+    if (!pneu::upravuje(p)) h.zacniUpravy();
+    pneu::nastav(p, "JK", pneu::text(t, "JK"));
+    pneu::rozlozStitek(h.ceny(), pneu::text(t, "EUSTITEK"));
+    pneu::nastav(p, "INFOK", pneu::text(t, "EPREL"));
+    pneu::nastav(p, "POZNAMKA1", pneu::text(t, "POZNAMKA"));
     h.obnovPole();
 }
 
@@ -233,10 +231,10 @@ void VarStav::NastavS112()
 void VarStav::carKodOpusten()
 {
     const QString puv = puvCarKod2;
-    QString ck = text(t, "CARKOD");
+    QString ck = pneu::text(t, "CARKOD");
     const QString ck2 = varEan13(ck);
     if (TS001.KontrEAN13 == 1 && ck2 != ck) {
-        const bool bylo = upravuje(t);
+        const bool bylo = pneu::upravuje(t);
         if (!bylo) t.Edit();
         t.FieldByName(QStringLiteral("CARKOD")).setAsString(ck2);
         if (!bylo) t.Post();
@@ -244,8 +242,8 @@ void VarStav::carKodOpusten()
     }
     if (ck != puv && !puv.trimmed().isEmpty() && carKod() == puv) {
         MemTable& p = h.polozka();
-        if (!upravuje(p)) h.zacniUpravy();
-        nastav(p, "CARKOD", ck);
+        if (!pneu::upravuje(p)) h.zacniUpravy();
+        pneu::nastav(p, "CARKOD", ck);
         h.prebarviCarKod();
         h.obnovPole();
     }
@@ -255,20 +253,20 @@ void VarStav::carKodOpusten()
 void VarStav::mnuS112AktivniClick()
 {
     if (!t.isActive() || t.IsEmpty()) return;
-    if (upravuje(t) && !t.Post()) return;
+    if (pneu::upravuje(t) && !t.Post()) return;
     // Outside a new item or a correction the choice is written at once.
     const bool upravy = h.upravy();
     MemTable& p = h.polozka();
     try {
-        if (!upravuje(p)) h.zacniUpravy();
-        const QString eu = text(t, "EUSTITEK");
-        nastav(p, "CARKOD", text(t, "CARKOD"));
-        nastav(p, "JK", text(t, "JK"));
+        if (!pneu::upravuje(p)) h.zacniUpravy();
+        const QString eu = pneu::text(t, "EUSTITEK");
+        pneu::nastav(p, "CARKOD", pneu::text(t, "CARKOD"));
+        pneu::nastav(p, "JK", pneu::text(t, "JK"));
         // A wheel keeps its catalogue code in Info8.
-        if (text(p, "STAT1").trimmed() != QLatin1String("DI")) nastav(p, "INFO8", eu);
-        nastav(p, "INFOK", text(t, "EPREL"));
-        nastav(p, "POZNAMKA1", text(t, "POZNAMKA"));
-        rozlozStitek(h.ceny(), eu);
+        if (pneu::text(p, "STAT1").trimmed() != QLatin1String("DI")) pneu::nastav(p, "INFO8", eu);
+        pneu::nastav(p, "INFOK", pneu::text(t, "EPREL"));
+        pneu::nastav(p, "POZNAMKA1", pneu::text(t, "POZNAMKA"));
+        pneu::rozlozStitek(h.ceny(), eu);
         if (!upravy) h.zapisIhned();
     } catch (const std::exception& e) {
         const QString chyba = QString::fromUtf8(e.what());
@@ -290,20 +288,20 @@ VariantySF1::VariantySF1(HostitelPneu& h) : d(std::make_unique<Private>(h))
     VarStav* p = d.get();
     t.OnNewRecord = [p](MemTable& s) {
         s.FieldByName(QStringLiteral("POR")).setAsInteger(s.RecordCount() + 1);
-        s.FieldByName(QStringLiteral("CISLO")).setAsString(text(p->h.polozka(), "CISLO"));
+        s.FieldByName(QStringLiteral("CISLO")).setAsString(pneu::text(p->h.polozka(), "CISLO"));
         p->puvCarKod2.clear();
     };
-    t.BeforeEdit = [p](MemTable& s) { p->puvCarKod2 = text(s, "CARKOD"); };
+    t.BeforeEdit = [p](MemTable& s) { p->puvCarKod2 = pneu::text(s, "CARKOD"); };
     // A row with neither JK nor barcode is not kept.
     t.BeforePost = [](MemTable& s) {
-        if (text(s, "JK").trimmed().isEmpty() && text(s, "CARKOD").trimmed().isEmpty()) s.Cancel();
+        if (pneu::text(s, "JK").trimmed().isEmpty() && pneu::text(s, "CARKOD").trimmed().isEmpty()) s.Cancel();
     };
     t.AfterPost = [p](MemTable& s) {
         if (!s.ControlsDisabled()) p->NastavS112();
     };
     t.BeforeDelete = [p](MemTable& s) {
         if (s.ControlsDisabled()) return;
-        const QString ck = text(s, "CARKOD");
+        const QString ck = pneu::text(s, "CARKOD");
         if (!ck.trimmed().isEmpty() && ck == p->carKod()) {
             ui::ShowMessage(QStringLiteral("Aktivní variantu nelze smazat !"));
             MemTable::Abort();
@@ -402,7 +400,7 @@ void VariantySF1::NactiS112()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         db::Query q(tr, QStringLiteral("select A.*  from S112 A where (A.Cislo = :Cislo) order by A.Por"));
-        q.ParamByName(QStringLiteral("Cislo")).setString(text(d->h.polozka(), "CISLO"));
+        q.ParamByName(QStringLiteral("Cislo")).setString(pneu::text(d->h.polozka(), "CISLO"));
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
             try {
                 t.Append();
@@ -443,7 +441,7 @@ void VariantySF1::PoOpusteni(const QString& sloupecVstup, const QString& puvCarK
     if (!t.isActive()) return;
     const QString s = sloupecVstup.toUpper();
     const MemTable& p = d->h.polozka();
-    if (upravuje(t) && !t.Post()) return;
+    if (pneu::upravuje(t) && !t.Post()) return;
     t.DisableControls();
     try {
         const auto zmen = [&t](const QString& najdi, const char* pole, const QString& hodnota) {
@@ -463,17 +461,17 @@ void VariantySF1::PoOpusteni(const QString& sloupecVstup, const QString& puvCarK
                 }
             }
         } else if (s == QLatin1String("JK")) {
-            zmen(d->carKod(), "JK", text(p, "JK"));
+            zmen(d->carKod(), "JK", pneu::text(p, "JK"));
         } else if (s == QLatin1String("TRIDAUSPORYPALIVA") || s == QLatin1String("TRIDAPRILNAVOSTI") ||
                    s == QLatin1String("UROVENHLUKU") || s == QLatin1String("UROVENHLUKUDB")) {
-            zmen(d->carKod(), "EUSTITEK", stitek(d->h.ceny()));
+            zmen(d->carKod(), "EUSTITEK", pneu::stitek(d->h.ceny()));
         } else if (s == QLatin1String("INFOK")) {
-            zmen(d->carKod(), "EPREL", text(p, "INFOK"));
+            zmen(d->carKod(), "EPREL", pneu::text(p, "INFOK"));
         } else if (s == QLatin1String("POZNAMKA1")) {
-            zmen(d->carKod(), "POZNAMKA", text(p, "POZNAMKA1"));
+            zmen(d->carKod(), "POZNAMKA", pneu::text(p, "POZNAMKA1"));
         }
     } catch (const MemTableError&) {
-        if (upravuje(t)) t.Cancel();
+        if (pneu::upravuje(t)) t.Cancel();
     }
     t.EnableControls();
     d->repaint();

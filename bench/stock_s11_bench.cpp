@@ -1,0 +1,165 @@
+// The items book over 200,000 items next to the book base's sample book over a
+// plain table of as many rows, in one run on the embedded engine with real Qt
+// widgets (offscreen):
+//   open/items_first_screen   creating the items book window until its list
+//                             shows the first screen of items (its pages, the
+//                             editor frame, the grids over the list, the
+//                             definitions and the list);
+//   open/sample_first_screen  the same for a book of nothing but the base over
+//                             a plain table (number, name, amount, date);
+//   open/paired               both, alternating, so that both see the same
+//                             state of the machine; its figures decide the goal.
+// The summary prints the best and median of each and the ratio of the paired
+// medians; the goal is at most 2 (exit status 1 when missed).
+// KORVAN_BENCH_POLOZEK sets the number of rows (200000).
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "benchprostredi.h"
+#include "books/formh90.h"
+#include "books/seznamknihy.h"
+#include "stock/polozky/forms11.h"
+
+namespace {
+
+const int kRows = bench::envInt("KORVAN_BENCH_POLOZEK", 200'000);
+constexpr double kGoalRatio = 2.0;
+
+// The sample book: the base and nothing else.
+class TFormBK11 : public TFormH90 {
+public:
+    explicit TFormBK11(TFormH90::Vznik vznik) : TFormH90(vznik, nullptr) { Tabulka = "BK11"; }
+    void DetailSetFocus() override {}
+    void StartProhlizeni() override {}
+    void StartPorizeni() override {}
+    void ZapisData(bool& dokoncit) override { dokoncit = false; }
+    void PripravDataTisk(int, const QString&, bool& konecTisk) override { konecTisk = true; }
+};
+
+struct Env : bench::FirmDatabases {
+    std::vector<double> itemsMs, sampleMs, pairedItemsMs, pairedSampleMs;
+
+    void setUp()
+    {
+        std::fprintf(stderr, "Filling %d items and %d rows of the sample table...\n", kRows, kRows);
+        open();
+        auto& d = dm->pFIBDBData;
+        bench::exec(d, QStringLiteral("execute block as declare i integer = 1; begin"
+                                      "  while (i <= %1) do begin"
+                                      "    insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD, CARKOD, POZNAMKA1)"
+                                      "      values (lpad(:i, 10, '0'), 'Zboží ' || mod(:i, 1000), 'Popis položky číslo ' || :i,"
+                                      "              'ks', '01', '1', '2', :i * 1.5, :i * 1.815, '859' || lpad(:i, 10, '0'),"
+                                      "              iif(mod(:i, 10) = 0, 'Akce', null));"
+                                      "    i = i + 1; end end")
+                               .arg(kRows));
+        bench::exec(d, "create table BK11 (ID integer not null primary key, NAZEV varchar(40) character set WIN1250"
+                       " collate PXW_CSY, CASTKA numeric(18,4), D date)");
+        bench::exec(d, QStringLiteral("execute block as declare i integer = 1; begin"
+                                      "  while (i <= %1) do begin"
+                                      "    insert into BK11 values (:i, 'Doklad číslo ' || :i, :i * 1.25, date '2020-01-01' + mod(:i, 3650));"
+                                      "    i = i + 1; end end")
+                               .arg(kRows));
+        auto& s = dm->pFIBDBSys;
+        bench::exec(s, "insert into HCQ1 (TABULKA, KODNAZ, DOTAZ, TRIDENI, KLIC1A, POPIS, PORADI)"
+                       " values ('BK11', '', 'select * from BK11', 'ID', 'ID', 'Kniha dokladů', 1)");
+        bench::exec(s, "insert into HCF3 (TABULKA, PORADI, NAZEV, POPIS) values ('BK11', 1, 'NAZEV', 'Název')");
+        int por = 10;
+        for (const char* f : {"ID", "NAZEV", "CASTKA", "D"}) {
+            bench::exec(s, QStringLiteral("insert into HCD1 (ID, CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                          " values (gen_id(HCD1_ID, 1), 0, 'BK11', %1, '%2', '%2', 120)")
+                               .arg(por)
+                               .arg(QLatin1String(f)));
+            por += 10;
+        }
+    }
+};
+
+Env* env = nullptr;
+
+TFormS11* polozky()
+{
+    auto* k = VytvorKnihu<TFormS11>(nullptr);
+    k->resize(1200, 800);
+    return k;
+}
+
+TFormBK11* vzorova()
+{
+    auto* k = VytvorKnihu<TFormBK11>();
+    k->resize(1200, 800);
+    return k;
+}
+
+void itemsFirstScreen(benchmark::State& state)
+{
+    bench::firstScreens(state, env->itemsMs, polozky);
+}
+
+void sampleFirstScreen(benchmark::State& state)
+{
+    bench::firstScreens(state, env->sampleMs, vzorova);
+}
+
+// One opening of each per iteration, in turns; the iteration's time is the items book's.
+void paired(benchmark::State& state)
+{
+    bool nejdrivPolozky = true;
+    for (auto _ : state) {
+        const auto jedna = [&](auto otevri, std::vector<double>& casy) {
+            QElapsedTimer t;
+            t.start();
+            auto* k = bench::shown(otevri());
+            const double ms = t.nsecsElapsed() / 1e6;
+            casy.push_back(ms);
+            if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
+            bench::close(k);
+            return ms;
+        };
+        double ms = 0;
+        if (nejdrivPolozky) {
+            ms = jedna(polozky, env->pairedItemsMs);
+            jedna(vzorova, env->pairedSampleMs);
+        } else {
+            jedna(vzorova, env->pairedSampleMs);
+            ms = jedna(polozky, env->pairedItemsMs);
+        }
+        nejdrivPolozky = !nejdrivPolozky;
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("open/items_first_screen", itemsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/sample_first_screen", sampleFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/paired", paired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+}
+
+int summary(Env& e)
+{
+    const auto vypis = [](const char* co, const std::vector<double>& ms) {
+        if (ms.empty()) return;
+        const bench::BestMedian t = bench::bestMedian(ms);
+        std::printf("%s: best %.1f ms, median %.1f ms\n", co, t.best, t.median);
+    };
+    const std::string n = std::to_string(kRows);
+    vypis(("\nitems book, first screen of " + n + " items").c_str(), e.itemsMs);
+    vypis(("sample book, first screen of " + n + " rows").c_str(), e.sampleMs);
+    vypis("paired: items book", e.pairedItemsMs);
+    vypis("paired: sample book", e.pairedSampleMs);
+    if (e.pairedItemsMs.empty() || e.pairedSampleMs.empty()) return 0;
+    const double ratio = bench::bestMedian(e.pairedItemsMs).median / bench::bestMedian(e.pairedSampleMs).median;
+    std::printf("ratio of the medians (items / sample): %.2f (goal at most %.1f)\n", ratio, kGoalRatio);
+    if (ratio > kGoalRatio) {
+        std::printf("GOAL MISSED\n");
+        return 1;
+    }
+    return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "stock_s11_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
+}

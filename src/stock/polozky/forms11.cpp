@@ -1,0 +1,466 @@
+#include "stock/polozky/forms11.h"
+#include "stock/polozky/forms11_p.h"
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "books/popisknihy.h"
+#include "books/seznamknihy.h"
+#include "books/sloupce.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/fields.h"
+#include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
+#include "stock/forms01.h"
+#include "stock/polozky/framesf1.h"
+#include "stock/sluzby/rezervace.h"
+
+void OtevriPolozky(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
+{
+    OtevriKnihu<TFormS11>(aText, aKlic1, aKlic2, aKlic3);
+}
+
+void stock::RegistrujKnihuPolozek()
+{
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS11"),
+        .tabulka = QStringLiteral("S010"),
+        .prikaz = QStringLiteral("mnuSklPol"),
+        .titulek = QStringLiteral("Položky"),
+        .otevri = OtevriPolozky,
+    });
+}
+
+namespace stock {
+void NeniKDispozici(const QString& titulek)
+{
+    ui::ShowMessage(titulek + QStringLiteral(" zatím není k dispozici."));
+}
+}   // namespace stock
+
+// ============================================================================ creation
+
+TFormS11::TFormS11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormS11"));
+    setWindowTitle(QStringLiteral("Položky"));
+    Tabulka = "S010";
+    editPCenaX = false;
+    postavStranky();
+    postavPrikazy();
+    kresleniSeznamu();
+    if (Volby.ObchodPneu) {
+        // The tyre trade's summer and winter tyres as the filter's first two user buttons.
+        f5UzivBtn[1] = {QStringLiteral("Letní PNEU"),
+                        QStringLiteral("(((Stat1 in ('4L','4S','4U','AS','CL','CU','DI','DU','M','NN','NV','NZ','NVZ','OL','OU'))"
+                                       " or (Stat1 is null)) and (KoefMJ >= 0))"),
+                        {}};
+        f5UzivBtn[2] = {QStringLiteral("Zimní PNEU"),
+                        QStringLiteral("(((Stat1 in ('4Z','4U','CZ','CU','DI','DU','NN','NV','NZ','NVZ','OZ','OU'))"
+                                       " or (Stat1 is null)) and (KoefMJ >= 0))"),
+                        {}};
+    }
+}
+
+TFormS11::~TFormS11()
+{
+    if (FormS01) FormS01->SklPolZpusob = 0;
+}
+
+QWidget* TFormS11::strankaPozdeji(const QString& text)
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    auto* t = new QLabel(text, w);
+    t->setObjectName(QStringLiteral("LabelPozdeji"));
+    l->addWidget(t);
+    l->addStretch();
+    return w;
+}
+
+void TFormS11::postavStranky()
+{
+    postavMrizkyOprav();
+    const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Alternativní položky"));
+    postavTypOzn();
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Dezény"));
+    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Parametry"));
+    for (int s : {int(StrAltPol), int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
+    // The tread patterns belong to the tyre trade only.
+    PageControl1->setTabVisible(StrDezeny, false);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        // Showing the list closes the editor's row.
+        if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
+    });
+    // The detail follows the list's row while it is browsed.
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
+        if (!FrameSF1 || FrameSF1->Upravy()) return;
+        detailOtevren_ = false;
+        if (PageControl1->currentIndex() == StrDetail) otevriDetail();
+    });
+}
+
+// The item editor on the detail page, made when the page is first needed: the
+// list's first screen does not wait for it.
+void TFormS11::pripravEditor()
+{
+    if (FrameSF1) return;
+    auto* dl = new QVBoxLayout(TabList2);
+    dl->setContentsMargins(0, 0, 0, 0);
+    FrameSF1 = new TFrameSF1(TabList2);
+    FrameSF1->setObjectName(QStringLiteral("FrameSF1"));
+    dl->addWidget(FrameSF1);
+    FrameSF1->TextInfoInit();
+    FrameSF1->S010Init();
+    FrameSF1->CenyInit();
+    FrameSF1->ComboBox9Init();
+    connect(FrameSF1, &TFrameSF1::klavesa, this, [this](QKeyEvent* e, bool& zpracovano) {
+        // Esc while the item is browsed returns to the list; the book's keys work in the editor.
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !bF2 && !bF9) {
+            PageControl1->setCurrentIndex(StrSeznam);
+            zpracovano = true;
+            return;
+        }
+        // Ctrl+F9 during a correction opens the number for a renumbering.
+        if (e->key() == Qt::Key_F9 && e->modifiers() == Qt::ControlModifier && bF9) {
+            if (QLineEdit* c = FrameSF1->pole(QStringLiteral("CISLO"))) {
+                c->setReadOnly(false);
+                c->setPalette(QApplication::palette());
+                c->setFocus();
+            }
+            zpracovano = true;
+            return;
+        }
+        if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::ShiftModifier) {
+            btnSF8->click();
+            zpracovano = true;
+            return;
+        }
+        zpracovano = KlavesaKnihy(e->key(), e->modifiers());
+    });
+
+    if (TabList2->isVisible()) FrameSF1->show();
+}
+
+void TFormS11::postavTypOzn()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    DBGridTypOzn = new QTableView(w);
+    DBGridTypOzn->setObjectName(QStringLiteral("DBGridTypOzn"));
+    DBGridTypOzn->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridTypOzn->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridTypOzn->installEventFilter(this);
+    l->addWidget(DBGridTypOzn);
+    PageControl1->addTab(w, QStringLiteral("Typové označení"));
+    connect(DBGridTypOzn->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        auto* m = qobject_cast<MemTableModel*>(DBGridTypOzn->model());
+        if (!m) return;
+        // Sorted in memory by the column clicked; its title coloured as the key.
+        typOzn_.setIndexFieldNames(m->fieldName(c));
+        typOzn_.First();
+        ObarviTitulky(*m, m->fieldName(c));
+    });
+    connect(DBGridTypOzn, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        eventFilter(DBGridTypOzn, &k);
+    });
+}
+
+void TFormS11::nactiTypOzn()
+{
+    if (typOznNacteno_) return;
+    typOznNacteno_ = true;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        tr.start();
+        db::Query q(tr, QStringLiteral("SELECT S013.TYPOZN, S013.CISLO, S010.NAZEV, S010.POPIS, S010.MJ, S010.CENA,"
+                                       " (H031.NAZEV) AS NAZEVDO"
+                                       "  FROM (S013 LEFT JOIN H031 ON H031.CISLO = S013.CISDOD)"
+                                       " LEFT JOIN S010 ON S010.CISLO = S013.CISLO"
+                                       " WHERE (S013.TYPOZN IS NOT NULL)"
+                                       " ORDER BY 1,2"));
+        q.ExecQuery();
+        NaplnZDotazu(typOzn_, q);
+        tr.commit();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    auto* m = new MemTableModel(&typOzn_, DBGridTypOzn);
+    m->setReadOnly(true);
+    TSloupce s;
+    ColumnsInit(s, Tabulka, QStringLiteral("S013"), QStringLiteral("B"), 2, QString());
+    QStringList pole;
+    for (const auto& c : s) pole << c.field;
+    if (!pole.isEmpty()) m->setColumns(pole);
+    for (const auto& c : s) {
+        const int f = typOzn_.fieldIndex(c.field);
+        if (f >= 0 && !c.title.isEmpty()) typOzn_.fieldDef(f).displayLabel = c.title;
+    }
+    ObarviTitulky(*m, QStringLiteral("TYPOZN;CISLO"));
+    DBGridTypOzn->setModel(m);
+}
+
+// ============================================================================ the commands
+
+void TFormS11::prikazPozdeji(const QString& titulek)
+{
+    stock::NeniKDispozici(titulek);
+    SetFocus1();
+}
+
+void TFormS11::postavPrikazy()
+{
+    auto* panel = new QWidget(TabList1);
+    panel->setObjectName(QStringLiteral("PanelS11"));
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(2, 2, 2, 2);
+    const auto tlacitko = [&](const char* jmeno, const QString& text) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(b);
+        return b;
+    };
+    btnSF8 = tlacitko("btnSF8", QStringLiteral("Rezerv. (SF8)"));
+    btnDodC = tlacitko("btnDodC", QStringLiteral("Dodav. ceny"));
+    btnStavPol = tlacitko("btnStavPol", QStringLiteral("Stav položky"));
+    btnExpWeb = tlacitko("btnExpWeb", Volby.WebExportXML ? QStringLiteral("Export XML") : QStringLiteral("Export CSV"));
+    btnTiskEtiket = tlacitko("btnTiskEtiket", QStringLiteral("Tisk etiket"));
+    h->addStretch();
+    if (auto* l = qobject_cast<QVBoxLayout*>(TabList1->layout())) l->addWidget(panel);
+
+    connect(btnSF8, &QPushButton::clicked, this, [this] {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        int eb = 11;
+        TS003Rec s003{};
+        stock::RezervaceZbozi(eb, TS001.SkladNP, pFIBDataSet1->FieldText(QStringLiteral("CISLO")),
+                              pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+                              pFIBDataSet1->FieldText(QStringLiteral("POPIS")),
+                              pFIBDataSet1->FieldText(QStringLiteral("MJ")), QString(), s003);
+        SetFocus1();
+    });
+    connect(btnDodC, &QPushButton::clicked, this, [this] {
+        if (f5key.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Nejsou vybrány žádné položky !"));
+            return;
+        }
+        prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
+    });
+    connect(btnStavPol, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Stav položky")); });
+    connect(btnExpWeb, &QPushButton::clicked, this, [this] { prikazPozdeji(btnExpWeb->text()); });
+    connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
+
+    // The action menu: the delete here, the commands of later work disabled.
+    MenuS11 = new QMenu(QStringLiteral("Akce"), this);
+    MenuS11->setObjectName(QStringLiteral("MenuS11"));
+    QAction* zrusit = MenuS11->addAction(QStringLiteral("&Zrušit položku"));
+    connect(zrusit, &QAction::triggered, this, [this] { btnZrusitClick(nullptr); });
+    for (const char* t : {"Tvorba cen", "S&kladové karty", "Aktualizace údajů", "Výběr položek podle dodavatele",
+                          "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek",
+                          "Export položek"}) {
+        QAction* a = MenuS11->addAction(QString::fromUtf8(t));
+        a->setEnabled(false);
+        a->setToolTip(QStringLiteral("Bude doplněno v další verzi programu."));
+    }
+    if (MenuF8) {
+        MenuF8->addSeparator();
+        MenuF8->addActions(MenuS11->actions());
+    }
+}
+
+// ============================================================================ the book's operations
+
+void TFormS11::otevriDetail()
+{
+    pripravEditor();
+    FrameSF1->ComboBox9Init();
+    // The list's current item, unless the editor holds an entry already.
+    if (!detailOtevren_ && !FrameSF1->Upravy()) {
+        const QString cislo = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0
+                                  ? pFIBDataSet1->FieldText(QStringLiteral("CISLO"))
+                                  : QString();
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData);
+            tr.start();
+            FrameSF1->Otevri(tr, cislo);
+            tr.commit();
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        detailOtevren_ = true;
+    }
+    FrameSF1->DetailInit(bF2, bF9);
+    FrameSF1->zobrazeno = true;
+}
+
+void TFormS11::DetailSetFocus()
+{
+    switch (PageControl1->currentIndex()) {
+    case StrSeznam: DBGrid1->setFocus(); break;
+    case StrDetail: otevriDetail(); break;
+    case StrCeny:
+        NastavSloupceCen();
+        DBGridPCeny->setFocus();
+        break;
+    case StrVahy: DBGridVahy->setFocus(); break;
+    case StrTypOzn:
+        nactiTypOzn();
+        DBGridTypOzn->setFocus();
+        break;
+    default: break;
+    }
+}
+
+void TFormS11::StartProhlizeni()
+{
+    zrusOpravy();
+    editPCenaX = false;
+    if (LabelTabelator) LabelTabelator->hide();
+    if (FormS01) FormS01->SklPolZpusob = 0;
+    if (FrameSF1 && FrameSF1->Upravy()) FrameSF1->ZrusUpravy();
+    detailOtevren_ = false;
+    if (PageControl1->currentIndex() == StrDetail) otevriDetail();
+}
+
+void TFormS11::StartPorizeni()
+{
+    if (FormS01) FormS01->SklPolZpusob = 2;
+    opravy_.clear();
+    switch (PageControl1->currentIndex()) {
+    case StrDetail:
+        puvCisPol = pFIBDataSet1->current() >= 0 ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")) : QString();
+        otevriDetail();   // makes the editor when it is not made yet
+        FrameSF1->Oprava();
+        FrameSF1->DetailInit(false, true);
+        FrameSF1->KontrolaS112();
+        break;
+    case StrCeny:
+        LabelTabelator->show();
+        NastavSloupceCen();
+        popisZmeny = QStringLiteral("prodejní ceny");
+        rozvrhniMrizku(DBGridPCeny, QStringLiteral("C"));
+        break;
+    case StrVahy:
+        tabelator = QStringList{QStringLiteral("VAHA"), QStringLiteral("OBJEM")};
+        popisZmeny = QStringLiteral("váha, objem");
+        rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
+        break;
+    default: break;
+    }
+}
+
+void TFormS11::btnNovaClick(QObject*)
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
+        return;
+    }
+    if (!FormS01) return;
+    const int predchozi = pFIBDataSet1->current();
+    const QString cislo = pFIBDataSet1->Active() && predchozi >= 0 ? pFIBDataSet1->FieldText(QStringLiteral("CISLO"))
+                                                                   : QString();
+    const quint8 v = FormS01->ZapisSklPol(1, cislo, QString(), TS001.SkladNP, 0, QString(), QString());
+    if (v == 1) {
+        ++PocetVet1;
+        OpenDS1();
+        pFIBDataSet1->FetchAll();
+        if (!pFIBDataSet1->Locate(QStringLiteral("CISLO"), {FormS01->SklPolCislo}) && predchozi >= 0)
+            pFIBDataSet1->setCurrent(qMin(predchozi, pFIBDataSet1->RecordCount() - 1));
+        UlozKlice();
+        detailOtevren_ = false;
+        if (PageControl1->currentIndex() == StrDetail) otevriDetail();
+    }
+    FormS01->SklPolZpusob = 0;
+    SetFocus1();
+}
+
+void TFormS11::btnOpravitClick(QObject* sender)
+{
+    if (PageControl1->currentIndex() == StrSeznam && vybranaVarianta() > 0) {
+        const QString tab = TableQ2[vybranaVarianta()].TableName.toUpper();
+        const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+        if (tab == QLatin1String("S13A") && radek) {
+            const QString c = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
+            if (OpravyS013) {
+                OpravyS013(c, pFIBDataSet1->FieldText(QStringLiteral("NAZEV")), pFIBDataSet1->FieldText(QStringLiteral("POPIS")));
+                OtevriVariantu();
+            } else {
+                stock::NeniKDispozici(QStringLiteral("Oprava dodavatelských údajů"));
+            }
+            if (DBGrid2) DBGrid2->setFocus();
+            return;
+        }
+        if (tab == QLatin1String("S029") && radek) {
+            const QString c = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
+            if (OpravyS029) {
+                OpravyS029(c, f5key.isEmpty() ? QStringList{c} : f5key);
+                OtevriVariantu();
+            } else {
+                stock::NeniKDispozici(QStringLiteral("Oprava obsahu balení"));
+            }
+            if (DBGrid2) DBGrid2->setFocus();
+            return;
+        }
+    }
+    TFormH90::btnOpravitClick(sender);
+}
+
+int TFormS11::vybranaVarianta() const
+{
+    if (!TabControlH1 || !PanelH1 || !PanelH1->isVisibleTo(const_cast<TFormS11*>(this))) return 0;
+    const int n = TabControlH1->currentIndex();
+    return n > 0 && n <= PocTbl2 ? n : 0;
+}
+
+void TFormS11::PripravDataTisk(int, const QString&, bool& konecTisk)
+{
+    // The printouts of the items come with their report templates.
+    stock::NeniKDispozici(QStringLiteral("Tisk položek"));
+    konecTisk = true;
+}
+
+bool TFormS11::eventFilter(QObject* o, QEvent* e)
+{
+    // Shift+F8 in the list: the item's reservations.
+    if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F8 && k->modifiers() == Qt::ShiftModifier) {
+            btnSF8->click();
+            return true;
+        }
+    }
+    if (o == DBGridTypOzn && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // The type designation's item shown on the list page.
+            auto* m = qobject_cast<MemTableModel*>(DBGridTypOzn->model());
+            const QModelIndex i = DBGridTypOzn->currentIndex();
+            if (m && i.isValid()) {
+                const QString cislo = m->index(i.row(), m->columnOf(QStringLiteral("CISLO"))).data().toString();
+                PageControl1->setCurrentIndex(StrSeznam);
+                if (!cislo.isEmpty()) pFIBDataSet1->Locate(QStringLiteral("CISLO"), {cislo});
+                DBGrid1->setFocus();
+            }
+            return true;
+        }
+    }
+    return TFormH90::eventFilter(o, e);
+}

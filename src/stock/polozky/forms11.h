@@ -1,0 +1,115 @@
+#pragma once
+// The items book "Položky": the item catalogue S010 as a book, with the item
+// editor on its detail page, the selling prices and the weights corrected in
+// grids over the list, the suppliers' type designations of all items, the
+// drawing of the list (marks, notes, prices, hidden items) and the deletion of
+// items with everything that hangs on them. The pages of the window are
+// addressed by index; the ones whose contents come with later work show a
+// text saying so.
+#include <QHash>
+#include <QVariant>
+#include <functional>
+#include "books/formh90.h"
+#include "platform/memtable/memtable.h"
+
+class TFrameSF1;
+class QTableView;
+class QLabel;
+class QMenu;
+namespace stock { class TMrizkaOprav; class TModelOprav; }
+
+// Opens the items book from the main menu ("Sklady → Položky").
+void OtevriPolozky(const QString& aText = QStringLiteral("Položky"), const QString& aKlic1 = {},
+                   const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+namespace stock {
+// Registers the items book's descriptor (class, table, menu command, caption,
+// opener) with the book registry; called once at start-up.
+void RegistrujKnihuPolozek();
+}   // namespace stock
+
+class TFormS11 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormS11(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormS11() override;
+
+    // The pages by index.
+    enum Stranka { StrSeznam = 0, StrDetail = 1, StrCeny = 2, StrVahy = 3, StrAltPol = 4, StrTypOzn = 5,
+                   StrCarKody = 6, StrDezeny = 7, StrParametry = 8 };
+
+    // ---- components
+    TFrameSF1* FrameSF1 = nullptr;     // made when the detail page is first needed
+    stock::TMrizkaOprav* DBGridPCeny = nullptr;
+    stock::TMrizkaOprav* DBGridVahy = nullptr;
+    QTableView* DBGridTypOzn = nullptr;
+    QLabel* LabelTabelator = nullptr;   // the hint of the tab stops while prices are corrected
+    QPushButton *btnSF8 = nullptr, *btnDodC = nullptr, *btnStavPol = nullptr, *btnExpWeb = nullptr,
+                *btnTiskEtiket = nullptr, *btnNastavA31 = nullptr;
+    QMenu* MenuS11 = nullptr;           // the window's commands (the action menu)
+
+    // ---- state
+    QString puvCisPol;                  // the number when the correction of the item began
+    bool editPCenaX = false;
+    QString fnPCenaX;
+    int pocetSK = 0;
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+
+    // The price columns shown by the user's settings ("E" + column name).
+    void NastavSloupceCen();
+    // Derives the other selling price of the list row from the one changed.
+    void PrepoctiCenuDPH(int radek, const QString& sloupec);
+
+    // ---- hooks of work that comes with later windows; unset, each says
+    // "<caption> zatím není k dispozici." and goes on as a cancel would.
+    // The renumbering of an item (old number, new number) in the write's transaction.
+    inline static std::function<void(db::Transaction&, const QString&, const QString&)> PrecislujPolozku;
+    // The supplier data (S013) and the packaging contents (S029) dialogs of an item.
+    inline static std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> OpravyS013;
+    inline static std::function<void(const QString& cislo, const QStringList& oznacene)> OpravyS029;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // pages and commands (forms11.cpp)
+    void postavStranky();
+    void pripravEditor();
+    void postavPrikazy();
+    QWidget* strankaPozdeji(const QString& text);
+    void postavTypOzn();
+    void nactiTypOzn();
+    void otevriDetail();
+    void prikazPozdeji(const QString& titulek);
+    int vybranaVarianta() const;
+    bool detailOtevren_ = false;
+    bool typOznNacteno_ = false;
+    MemTable typOzn_{QStringLiteral("TypOzn")};
+    // the grids over the list (forms11_ceny.cpp)
+    void postavMrizkyOprav();
+    void rozvrhniMrizku(stock::TMrizkaOprav* g, const QString& varianta);
+    void obarviTitulkyOprav();
+    void enterVMrizce(stock::TMrizkaOprav* g);
+    void klikNaTitulek(stock::TMrizkaOprav* g, int sloupec);
+    QStringList radkyZmenCen() const;
+    void zrusOpravy();
+    bool vOprave(int stranka) const;
+    stock::TModelOprav* modelCen_ = nullptr;
+    stock::TModelOprav* modelVah_ = nullptr;
+    // the corrected cells of the list's rows: row -> column -> value
+    QHash<int, QHash<QString, QVariant>> opravy_;
+    // writing and deleting (forms11_zapis.cpp)
+    void kresleniSeznamu();
+    void zapisPolozky(TTransakceKnihy& t);
+    bool zapisOprav(TTransakceKnihy& t);
+};
