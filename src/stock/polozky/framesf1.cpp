@@ -25,6 +25,7 @@
 #include "shared/text/texts.h"
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1_p.h"
+#include "stock/sluzby/polozky.h"
 
 DialogyEditoruPolozky& dialogyEditoruPolozky()
 {
@@ -237,10 +238,10 @@ void TFrameSF1::CenyInit()
 void TFrameSF1::ComboBox9Init()
 {
     ComboBox9->clear();
-    ComboBox9->addItems({QStringLiteral("1 - Snížená  sazbaSF1  ") + sazbaSF1(TH002.DPH1) + QStringLiteral("%"),
-                         QStringLiteral("2 - Základní sazbaSF1  ") + sazbaSF1(TH002.DPH2) + QStringLiteral("%"),
+    ComboBox9->addItems({QStringLiteral("1 - Snížená  sazba  ") + sazbaSF1(TH002.DPH1) + QStringLiteral("%"),
+                         QStringLiteral("2 - Základní sazba  ") + sazbaSF1(TH002.DPH2) + QStringLiteral("%"),
                          QStringLiteral("3 - Osvobozeno od DPH"),
-                         QStringLiteral("8 - Třetí sazbaSF1     ") + sazbaSF1(TH002.DPH3) + QStringLiteral("%"),
+                         QStringLiteral("8 - Třetí sazba     ") + sazbaSF1(TH002.DPH3) + QStringLiteral("%"),
                          QStringLiteral("9 - Netýká se DPH")});
     ComboBox9->setCurrentIndex(-1);
     zobrazKody();
@@ -305,6 +306,11 @@ void TFrameSF1::Private::prebarviCarKod()
 {
     QLineEdit* e = f.pole(QStringLiteral("CARKOD"));
     if (!e || !f.S010.isActive()) return;
+    // The colour follows the row's barcode and its own check digit, whoever changed it
+    // (the editor, a variant made active, a renumbered active variant).
+    f.ck1 = f.S010.IsEmpty() ? QString() : f.S010.FieldByName(QStringLiteral("CARKOD")).AsString();
+    f.ck2 = f.ck1;
+    stock::KontrolaEAN13(f.ck2);
     const QColor c = TFrameSF1::BarvaEAN(f.ck1, f.ck2);
     QPalette p = e->palette();
     p.setColor(QPalette::Base, c.isValid() ? c : QColor(Qt::white));

@@ -66,8 +66,7 @@ void rozlozStitek(MemTable& ceny, const QString& s)
 
 bool jePneu(const QString& stat1)
 {
-    const QString s = stat1.trimmed();
-    return !s.isEmpty() && kSkupinyPneu.contains(QLatin1Char(',') + s + QLatin1Char(','));
+    return stock::JeSkupinaPneu(stat1);
 }
 
 }   // namespace stock::pneu

@@ -11,9 +11,6 @@
 
 namespace stock::pneu {
 
-// The values of Stat1 that mark a tyre.
-inline const QString kSkupinyPneu =
-    QStringLiteral(",OL,OZ,OU,CL,CZ,CU,4L,4Z,4U,4S,AS,M,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,");
 // The four label fields of the price table, in the order of the label text.
 inline const char* const kStitek[4] = {"TRIDAUSPORYPALIVA", "TRIDAPRILNAVOSTI", "UROVENHLUKU", "UROVENHLUKUDB"};
 

@@ -80,7 +80,6 @@ int sp_jina(db::Transaction& tr, const QString& podminka, const QString& cislo,
     return n;
 }
 
-const QString kSkupinyPneu = QStringLiteral(",OL,OZ,OU,CL,CZ,CU,4L,4Z,4U,4S,AS,M,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,");
 
 } // namespace
 
@@ -155,7 +154,7 @@ bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
     sp_nastav(p, QStringLiteral("INFOM"), an(znaky.led));
     const QString stat1 = sp_text(p, QStringLiteral("STAT1"));
     sp_nastav(p, QStringLiteral("INFO8"),
-              kSkupinyPneu.contains(QLatin1Char(',') + stat1 + QLatin1Char(','))
+              stock::JeSkupinaPneu(stat1)
                   ? znaky.trida1 + znaky.trida2 + znaky.hluk + znaky.hlukDB
                   : znaky.alcar);
     const Currency cena = sp_castka(p, QStringLiteral("CENA")), prumer = sp_castka(p, QStringLiteral("PRUMCENA1"));

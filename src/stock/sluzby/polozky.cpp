@@ -118,6 +118,14 @@ QString NoveCislo(const QString& cislo)
     return navrh;
 }
 
+bool JeSkupinaPneu(const QString& stat1)
+{
+    const QString s = stat1.trimmed();
+    return !s.isEmpty() &&
+           QStringLiteral(",OL,OZ,OU,CL,CZ,CU,4L,4Z,4U,4S,AS,M,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,")
+               .contains(QLatin1Char(',') + s + QLatin1Char(','));
+}
+
 void KontrolaEAN13(QString& ck)
 {
     if (ck.size() <= 11) return;

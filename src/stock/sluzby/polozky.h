@@ -20,6 +20,10 @@ constexpr int DelkaCislaPolozky = 15;
 // to the caller.
 QString NoveCislo(const QString& cislo);
 
+// The item's statistical group 1 marks a tyre (the tyre groups of the
+// tyre trade: summer, winter and all-season car, van, 4x4 and truck tyres).
+bool JeSkupinaPneu(const QString& stat1);
+
 // Completes an EAN-13 code: a code of 12 characters or more is cut to 12 and
 // gets its check digit; a shorter one is left alone.
 void KontrolaEAN13(QString& ck);

@@ -10,6 +10,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/text/rounding.h"
+#include "stock/sluzby/polozky.h"
 #include "stock/tisk/xpol_plnic.h"
 
 namespace stock::xpol {
@@ -46,7 +47,6 @@ QString formatPole(const QString& jmeno, const ZadaniXpol& z)
     return QStringLiteral("#,##0.00");
 }
 
-const QString kSkupinyPneu = QStringLiteral(",OL,OZ,OU,CL,CZ,CU,4L,4S,4Z,4U,M,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,AS,");
 const QString kKodDoplnku = QStringLiteral("2100000000");
 
 } // namespace
@@ -123,8 +123,7 @@ void Plnic::nactiSeriova(const DotazRadkuXpol& dotaz)
 
 bool Plnic::pneuRecyklace() const
 {
-    const QString s = t(STAT1);
-    return TS001.SazbaRPneuKg > Currency() && !s.isEmpty() && kSkupinyPneu.contains(QLatin1Char(',') + s + QLatin1Char(','));
+    return TS001.SazbaRPneuKg > Currency() && JeSkupinaPneu(t(STAT1));
 }
 
 void Plnic::radek(const db::Query& q)
