@@ -446,6 +446,21 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
     EXPECT_EQ(zpravy(), QStringList{"Povoleno jen pro opravu nebo zápis nové položky !"});
 }
 
+// The barcode edit of a shown item is coloured by the barcode's own check
+// digit: a right one light green, a wrong one pink, a short code light aqua.
+TEST_F(EditorPolozky, TheShownBarcodeIsColouredByItsCheckDigit)
+{
+    sf1Proved("update S010 set CARKOD = '8594001234561' where CISLO = 'B2'");
+    const auto barva = [&] { return frame->pole(QStringLiteral("CARKOD"))->palette().color(QPalette::Base); };
+    otevri("B2");
+    EXPECT_EQ(barva(), QColor(0xA6, 0xFF, 0xA6));
+    otevri("A1");   // 8594001234567: the check digit should be 1
+    EXPECT_EQ(barva(), QColor(0xFA, 0xAC, 0xC0));
+    sf1Proved("update S010 set CARKOD = '12345' where CISLO = 'B2'");
+    otevri("B2");
+    EXPECT_EQ(barva(), QColor(0xA0, 0xFF, 0xFF));
+}
+
 // A user with a language and a price code sees the item's texts in that
 // language and its prices under that code, captioned by the price code.
 TEST_F(EditorPolozky, TheLocalizedViewShowsTranslationsAndCodePrices)
