@@ -23,7 +23,9 @@
 #include "shell/formh01.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
+#include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
+#include "support/modalni.h"
 #include "support/uzivatel.h"
 
 namespace {
@@ -419,4 +421,34 @@ TEST(UzivatelPolozek, TheItemCorrectedInTheEditorIsWrittenAndAnEmptyNumberIsRefu
     EXPECT_TRUE(k->bF9);
     EXPECT_EQ(s11Hodnota(QStringLiteral("select count(*) from S010")), QStringLiteral("1"));
     s11Klikni(k->btnZrusit);
+}
+
+TEST(UzivatelPolozek, F2EntersANewItemThroughTheEntryDialogAndTheListShowsIt)
+{
+    UzivatelskyProgram p;
+    s11Ciselniky();
+    s11Uloz({s11Polozka(QStringLiteral("F1"))});
+    TFormS11* k = s11Otevri(p);
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS02*>(w);
+        ASSERT_TRUE(d);
+        QLineEdit* e = d->FrameSF1->pole(QStringLiteral("CISLO"));
+        ASSERT_TRUE(e);
+        UzivatelskyProgram::klikni(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(QStringLiteral("F2"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+    });
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(s11Hodnota(QStringLiteral("select count(*) from S010 where CISLO = 'F2'")), QStringLiteral("1"))
+        << p.odpovedi().texts().join(u(" | ")).toStdString();
+    EXPECT_EQ(k->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(s11Bunka(k->DBGrid1, k->DBGrid1->currentIndex().row(), QStringLiteral("CISLO")), QStringLiteral("F2"));
+    EXPECT_FALSE(k->bF2);
 }
