@@ -16,39 +16,9 @@
 #include <termios.h>
 #include <unistd.h>
 #include "platform/zarizeni.h"
+#include "support/pty.h"
 
 namespace {
-
-// A pseudo terminal: the test holds the master, the port leads to the slave.
-struct ZarizeniPty {
-    int master = -1;
-    QString slave;
-    ZarizeniPty()
-    {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
-        slave = QString::fromLocal8Bit(::ptsname(master));
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    }
-    ~ZarizeniPty()
-    {
-        if (master >= 0) ::close(master);
-    }
-    // Everything the slave side was sent so far.
-    QByteArray precti() const
-    {
-        QByteArray out;
-        char buf[512];
-        for (;;) {
-            pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0 || !(p.revents & POLLIN)) break;
-            const ssize_t n = ::read(master, buf, sizeof buf);
-            if (n <= 0) break;
-            out.append(buf, n);
-        }
-        return out;
-    }
-};
 
 // Runs `f` in a child process (with a file size limit, or as an unprivileged
 // user when the tests run as root) and gives back the text it answered.
@@ -93,7 +63,7 @@ void zarizeniSkript(const QString& cesta, const QByteArray& obsah)
 
 TEST(Zarizeni, SerialPortGetsEveryByteUnchangedAtItsSpeed)
 {
-    ZarizeniPty pty;
+    testsupport::Pty pty;
     ASSERT_FALSE(pty.slave.isEmpty());
     zarizeni::nastavCestuPortu(QStringLiteral("com1"), pty.slave);
     EXPECT_EQ(zarizeni::cestaPortu(QStringLiteral("COM1")), pty.slave);
@@ -156,7 +126,7 @@ TEST(Zarizeni, FailuresNameThePortAndDeviceAndNeverWait)
 
 TEST(Zarizeni, PausesOnlyForDevicesAndOnlyWhenTheWorkstationWantsThem)
 {
-    ZarizeniPty pty;
+    testsupport::Pty pty;
     QTemporaryDir dir;
     const QString soubor = dir.filePath(QStringLiteral("soubor"));
     QFile(soubor).open(QIODevice::WriteOnly);

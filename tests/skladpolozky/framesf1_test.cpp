@@ -25,32 +25,10 @@
 #include "stock/polozky/framesf1.h"
 #include "books/formc01.h"
 #include "support/modalni.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace {
-
-void sf1Proved(const QString& sql)
-{
-    db::Transaction t(DataModule1->pFIBDBData);
-    t.start();
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
-
-QStringList sf1Radky(const QString& sql)
-{
-    QStringList out;
-    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    t.start();
-    db::Query q(t, sql);
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList r;
-        for (int i = 0; i < q.fieldCount(); ++i) r << q.field(i).AsString();
-        out << r.join(QLatin1Char('|'));
-    }
-    return out;
-}
 
 struct EditorPolozky : ::testing::Test {
     std::unique_ptr<testsupport::UzivatelskyProgram> program;
@@ -67,9 +45,9 @@ struct EditorPolozky : ::testing::Test {
         puvodniTS001 = TS001;
         puvodniTH002 = TH002;
         puvodniTS002 = TS002;
-        sf1Proved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, CENA, RABAT, PCENA, PCENAD, CARKOD) "
+        testsupport::proved(DataModule1->pFIBDBData, "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, CENA, RABAT, PCENA, PCENAD, CARKOD) "
                   "values ('A1', 'Šroub', 'M8x40', 'ks', '30', '1', '8', 50, 0, 80, 89.6, '8594001234567')");
-        sf1Proved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD) "
+        testsupport::proved(DataModule1->pFIBDBData, "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD) "
                   "values ('B2', 'Matice', 'M8', 'ks', '30', '1', '2', 3, 3.63)");
         okno = std::make_unique<QWidget>();
         auto* l = new QVBoxLayout(okno.get());
@@ -216,7 +194,7 @@ TEST_F(EditorPolozky, BadPricesAreRefused)
 // template naming an unknown table or column builds nothing and says why.
 TEST_F(EditorPolozky, NamesAreComposedFromTheTemplates)
 {
-    sf1Proved("insert into SC05 (NAZEV) values ('PNEU')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into SC05 (NAZEV) values ('PNEU')");
     struct Pripad {
         const char* nazev;
         const char* popis;
@@ -327,7 +305,7 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
     EXPECT_EQ(g->currentIndex().column(), typ);
     program->klikni(frame->btnZapsatAP);
     EXPECT_FALSE(frame->bF9AP);
-    EXPECT_EQ(sf1Radky("select Cislo, Polozka, Typ, Sklad from S012"), QStringList{"A1|B2|1|0"});
+    EXPECT_EQ(testsupport::radky(DataModule1->pFIBDBData, "select Cislo, Polozka, Typ, Sklad from S012"), QStringList{"A1|B2|1|0"});
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 
     // an item number longer than the table holds: nothing changes
@@ -340,7 +318,7 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
     program->zpracujUdalosti();
     program->klikni(frame->btnZapsatAP);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Změnu alternativních položek se nepodařilo zapsat !")});
-    EXPECT_EQ(sf1Radky("select Cislo, Polozka from S012"), QStringList{"A1|B2"});
+    EXPECT_EQ(testsupport::radky(DataModule1->pFIBDBData, "select Cislo, Polozka from S012"), QStringList{"A1|B2"});
 
     // a change dropped shows the stored rows
     program->odpovedi().clear();
@@ -353,7 +331,7 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
     EXPECT_EQ(g->model()->rowCount(), 1);
     EXPECT_EQ(g->model()->index(0, polozka).data().toString(), QStringLiteral("B2"));
     EXPECT_EQ(g->model()->index(0, typ).data().toString(), QStringLiteral("1"));
-    EXPECT_EQ(sf1Radky("select Typ from S012"), QStringList{"1"});
+    EXPECT_EQ(testsupport::radky(DataModule1->pFIBDBData, "select Typ from S012"), QStringList{"1"});
 }
 
 // The supplier is picked in the address book among the names from "A" and
@@ -361,8 +339,8 @@ TEST_F(EditorPolozky, AlternativeItemsAreWrittenByTheirOwnButtons)
 // choice writes the code and moves on to the next code.
 TEST_F(EditorPolozky, SupplierAndCodesAreChosenFromTheirLists)
 {
-    sf1Proved("insert into H031 (CISLO, NAZEV) values (17, 'Alfa s.r.o.')");
-    sf1Proved("insert into H031 (CISLO, NAZEV) values (18, 'Beta a.s.')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into H031 (CISLO, NAZEV) values (17, 'Alfa s.r.o.')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into H031 (CISLO, NAZEV) values (18, 'Beta a.s.')");
     oprava("A1");
     QString nabidnuto;
     {
@@ -401,8 +379,8 @@ TEST_F(EditorPolozky, AWideRowIsCopiedWhole)
     DataModule1->pFIBDBData.releaseStatements();
     QStringList navic;
     for (int i = 1; i <= 12; ++i) navic << QStringLiteral("ADD XNAVIC%1 VARCHAR(10)").arg(i);
-    sf1Proved(QStringLiteral("ALTER TABLE S010 ") + navic.join(QStringLiteral(", ")));
-    sf1Proved("update S010 set XNAVIC12 = 'kopie', XNAVIC1 = 'prvni' where CISLO = 'A1'");
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("ALTER TABLE S010 ") + navic.join(QStringLiteral(", ")));
+    testsupport::proved(DataModule1->pFIBDBData, "update S010 set XNAVIC12 = 'kopie', XNAVIC1 = 'prvni' where CISLO = 'A1'");
     frame->S010Init();
     otevri("A1");
     ASSERT_GT(frame->Polozka().fieldCount(), 100);
@@ -450,13 +428,13 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
 // digit: a right one light green, a wrong one pink, a short code light aqua.
 TEST_F(EditorPolozky, TheShownBarcodeIsColouredByItsCheckDigit)
 {
-    sf1Proved("update S010 set CARKOD = '8594001234561' where CISLO = 'B2'");
+    testsupport::proved(DataModule1->pFIBDBData, "update S010 set CARKOD = '8594001234561' where CISLO = 'B2'");
     const auto barva = [&] { return frame->pole(QStringLiteral("CARKOD"))->palette().color(QPalette::Base); };
     otevri("B2");
     EXPECT_EQ(barva(), QColor(0xA6, 0xFF, 0xA6));
     otevri("A1");   // 8594001234567: the check digit should be 1
     EXPECT_EQ(barva(), QColor(0xFA, 0xAC, 0xC0));
-    sf1Proved("update S010 set CARKOD = '12345' where CISLO = 'B2'");
+    testsupport::proved(DataModule1->pFIBDBData, "update S010 set CARKOD = '12345' where CISLO = 'B2'");
     otevri("B2");
     EXPECT_EQ(barva(), QColor(0xA0, 0xFF, 0xFF));
 }
@@ -465,13 +443,13 @@ TEST_F(EditorPolozky, TheShownBarcodeIsColouredByItsCheckDigit)
 // language and its prices under that code, captioned by the price code.
 TEST_F(EditorPolozky, TheLocalizedViewShowsTranslationsAndCodePrices)
 {
-    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1, TEXT2) values ('A1', 'EN', 'NAZEV', 'Bolt', '')");
-    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1, TEXT2) values ('A1', 'EN', 'POPIS', 'short', 'Bolt M8x40')");
-    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1) values ('A1', 'EN', 'NEEXISTUJE', 'x')");
-    sf1Proved("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1) values ('A1', 'DE', 'NAZEV', 'Schraube')");
-    sf1Proved("insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('EU', 'C0', 1, 'EUR', 'Cena EUR')");
-    sf1Proved("insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('EU', 'C2', 0, 'EUR', 'Velkoobchod EUR')");
-    sf1Proved("insert into S039 (CISLO, KODC, DRUH, CENA) values ('A1', 'EU', 'C0', 3.5)");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S037 (CISLO, JAZYK, NAZEV, TEXT1, TEXT2) values ('A1', 'EN', 'NAZEV', 'Bolt', '')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S037 (CISLO, JAZYK, NAZEV, TEXT1, TEXT2) values ('A1', 'EN', 'POPIS', 'short', 'Bolt M8x40')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S037 (CISLO, JAZYK, NAZEV, TEXT1) values ('A1', 'EN', 'NEEXISTUJE', 'x')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S037 (CISLO, JAZYK, NAZEV, TEXT1) values ('A1', 'DE', 'NAZEV', 'Schraube')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('EU', 'C0', 1, 'EUR', 'Cena EUR')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('EU', 'C2', 0, 'EUR', 'Velkoobchod EUR')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S039 (CISLO, KODC, DRUH, CENA) values ('A1', 'EU', 'C0', 3.5)");
     TS002.KodNaz = "EN";
     TS002.KodCen = "EU";
     frame->S010Init();

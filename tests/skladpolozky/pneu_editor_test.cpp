@@ -20,18 +20,10 @@
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
 #include "support/qtprint.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace {
-
-void peProved(const QString& sql)
-{
-    db::Transaction t(DataModule1->pFIBDBData);
-    t.start();
-    db::Query q(t, sql);
-    q.ExecQuery();
-    t.commit();
-}
 
 struct PneuVEditoru : ::testing::Test {
     std::unique_ptr<testsupport::UzivatelskyProgram> program;
@@ -50,10 +42,10 @@ struct PneuVEditoru : ::testing::Test {
         if (TH002.ICO.trimmed().isEmpty()) TH002.ICO = "12345678";
         Volby.ObchodPneu = true;
         Volby.PneuFirmaICO = TH002.ICO.trimmed();
-        peProved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, STAT1, CARKOD, JK, INFO8, INFO2) "
+        testsupport::proved(DataModule1->pFIBDBData, "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, STAT1, CARKOD, JK, INFO8, INFO2) "
                  "values ('MI11000001', 'X', 'Letní', 'ks', '30', '1', '2', 'OL', '111', 'J1', 'CB271', '60')");
-        peProved("insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL) values ('MI11000001', 1, 'J1', '111', 'CB271', 'E1')");
-        peProved("insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL, POZNAMKA) "
+        testsupport::proved(DataModule1->pFIBDBData, "insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL) values ('MI11000001', 1, 'J1', '111', 'CB271', 'E1')");
+        testsupport::proved(DataModule1->pFIBDBData, "insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL, POZNAMKA) "
                  "values ('MI11000001', 2, 'J2', '222', 'AA168', 'E2', 'druhá')");
         okno = std::make_unique<QWidget>();
         auto* l = new QVBoxLayout(okno.get());
@@ -200,13 +192,13 @@ TEST(UzivatelPneu, VariantRenumberedInTheItemsBookIsWrittenWithTheItem)
     if (TH002.ICO.trimmed().isEmpty()) TH002.ICO = "12345678";
     Volby.ObchodPneu = true;
     Volby.PneuFirmaICO = TH002.ICO.trimmed();
-    peProved("insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Pneu', '')");
-    peProved("insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Pneu', '')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy')");
     for (const char* c : {"SC01", "HC05"}) ObnovCis(QLatin1String(c));
-    peProved("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, STAT1, CARKOD, JK) "
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, STAT1, CARKOD, JK) "
              "values ('MI11000001', 'X', 'Letní', 'ks', '01', '1', '2', 'OL', '111', 'J1')");
-    peProved("insert into S112 (CISLO, POR, JK, CARKOD) values ('MI11000001', 1, 'J1', '111')");
-    peProved("insert into S112 (CISLO, POR, JK, CARKOD) values ('MI11000001', 2, 'J2', '222')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S112 (CISLO, POR, JK, CARKOD) values ('MI11000001', 1, 'J1', '111')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S112 (CISLO, POR, JK, CARKOD) values ('MI11000001', 2, 'J2', '222')");
     p.odpovedi().clear();
     ASSERT_TRUE(p.menu({QStringLiteral("Sklady"), QStringLiteral("Položky")}));
     p.zpracujUdalosti();

@@ -51,10 +51,7 @@ struct DodlTisk : netservers::SAutoritou<firmatest::FirmaTest> {
     void SetUp() override
     {
         SAutoritou::SetUp();
-        const QDir predlohy(testsupport::binDir() + QStringLiteral("/tisksest"));
-        QDir().mkpath(inst.programDir() + QStringLiteral("tisksest"));
-        for (const QString& f : predlohy.entryList(QDir::Files))
-            QFile::copy(predlohy.filePath(f), inst.programDir() + QStringLiteral("tisksest/") + f);
+        testsupport::nakopirujPredlohy(inst.programDir());
         u01 = std::make_unique<TFormU01>();
         u01->NastavStrojSestav(&sp);
         ramec.Predej = [this](TiskovaUloha& u, int zpus) {

@@ -16,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/events.h"
 #include "platform/zarizeni.h"
+#include "support/pty.h"
 #include "reports/spoustectisku.h"
 #include "reports/tsestava.h"
 #include "shared/context/globaly.h"
@@ -30,36 +31,6 @@
 #include "support/fixtures.h"
 
 namespace {
-
-// A pseudo terminal standing for a port: the test reads what the port got.
-struct PosPty {
-    int master = -1;
-    QString slave;
-    PosPty()
-    {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
-        slave = QString::fromLocal8Bit(::ptsname(master));
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    }
-    ~PosPty()
-    {
-        if (master >= 0) ::close(master);
-    }
-    QByteArray precti() const
-    {
-        QByteArray out;
-        char buf[512];
-        for (;;) {
-            pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) break;
-            const ssize_t n = ::read(master, buf, sizeof buf);
-            if (n <= 0) break;
-            out.append(buf, n);
-        }
-        return out;
-    }
-};
 
 QList<QByteArray> posRadky(const QByteArray& data)
 {
@@ -82,7 +53,7 @@ struct PokladnaTest : firmatest::FirmaTest {
     std::unique_ptr<TFormU01> u01;
     SpoustecTisku sp;
     stock::RamecTisku ramec;
-    std::map<QString, std::unique_ptr<PosPty>> porty;
+    std::map<QString, std::unique_ptr<testsupport::Pty>> porty;
     QString slozka, ulohy;
     QByteArray path;
 
@@ -102,7 +73,7 @@ struct PokladnaTest : firmatest::FirmaTest {
         };
         zarizeni::nastavProdlevy(false);
         for (const char* p : {"COM1", "COM2", "COM3", "COM4", "LPT1"}) {
-            porty[QLatin1String(p)] = std::make_unique<PosPty>();
+            porty[QLatin1String(p)] = std::make_unique<testsupport::Pty>();
             zarizeni::nastavCestuPortu(QLatin1String(p), porty[QLatin1String(p)]->slave);
         }
         slozka = dir.filePath(QStringLiteral("paragony"));
@@ -142,7 +113,7 @@ struct PokladnaTest : firmatest::FirmaTest {
     {
         std::map<QString, QByteArray> out;
         for (const auto& [p, pty] : porty) {
-            const QByteArray d = pty->precti();
+            const QByteArray d = pty->precti(50);
             if (!d.isEmpty()) out[p] = d;
         }
         return out;

@@ -42,10 +42,7 @@ struct RamecTiskuTest : firmatest::FirmaTest {
     {
         FirmaTest::SetUp();
         // the report templates lie in the program folder, as the build puts them there
-        const QDir predlohy(testsupport::binDir() + QStringLiteral("/tisksest"));
-        QDir().mkpath(inst.programDir() + QStringLiteral("tisksest"));
-        for (const QString& f : predlohy.entryList(QDir::Files))
-            QFile::copy(predlohy.filePath(f), inst.programDir() + QStringLiteral("tisksest/") + f);
+        testsupport::nakopirujPredlohy(inst.programDir());
         u01 = std::make_unique<TFormU01>();
         u01->NastavStrojSestav(&sp);
         TH002.DIC = QStringLiteral("CZ11111111");

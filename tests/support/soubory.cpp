@@ -1,3 +1,5 @@
+#include "support/fixtures.h"
+#include <QDir>
 #include "support/soubory.h"
 #include <QFile>
 #include <QStandardPaths>
@@ -30,6 +32,14 @@ bool zapisIni(const QString& programDir, const QStringList& lines, const QString
     QByteArray obsah;
     for (const QString& l : lines) obsah += l.toUtf8() + '\n';
     return zapisSoubor(programDir + QStringLiteral("korvan") + parametr + QStringLiteral(".ini"), obsah);
+}
+
+void nakopirujPredlohy(const QString& programDir)
+{
+    const QDir predlohy(binDir() + QStringLiteral("/tisksest"));
+    QDir().mkpath(programDir + QStringLiteral("tisksest"));
+    for (const QString& f : predlohy.entryList(QDir::Files))
+        QFile::copy(predlohy.filePath(f), programDir + QStringLiteral("tisksest/") + f);
 }
 
 } // namespace testsupport

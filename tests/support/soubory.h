@@ -8,6 +8,9 @@ namespace testsupport {
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray obsahSouboru(const QString& cesta);
+// The report templates the build made, copied into the installation's program
+// folder (tisksest/), where the program finds them.
+void nakopirujPredlohy(const QString& programDir);
 // Writes the bytes as the whole file (into a folder that exists); false when it cannot.
 bool zapisSoubor(const QString& cesta, const QByteArray& obsah);
 // The INI file "korvan" + parametr + ".ini" of a program folder, one line each.

@@ -1,4 +1,5 @@
 #include "support/uzivatel.h"
+#include "support/soubory.h"
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -35,10 +36,7 @@ UzivatelskyProgram::UzivatelskyProgram()
 {
     inst_ = std::make_unique<TempInstallation>();
     // The report templates lie in the program folder, as the build puts them there.
-    const QDir predlohy(binDir() + QStringLiteral("/tisksest"));
-    QDir().mkpath(inst_->programDir() + QStringLiteral("tisksest"));
-    for (const QString& f : predlohy.entryList(QDir::Files))
-        QFile::copy(predlohy.filePath(f), inst_->programDir() + QStringLiteral("tisksest/") + f);
+    nakopirujPredlohy(inst_->programDir());
     prihlaseni_ = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});
     inst_->h02().H02_Init();
     EXPECT_FALSE(AplikaceKonci()) << odpovedi_.texts().join(QStringLiteral(" | ")).toStdString();
