@@ -270,4 +270,13 @@ bool tableExists(Transaction& t, const QString& name)
     return !q.Eof();
 }
 
+bool columnExists(Transaction& t, const QString& table, const QString& column)
+{
+    Query q(t, QStringLiteral("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :F"));
+    q.ParamByName(QStringLiteral("T")).setString(table.toUpper());
+    q.ParamByName(QStringLiteral("F")).setString(column.toUpper());
+    q.ExecQuery();
+    return !q.Eof();
+}
+
 } // namespace db

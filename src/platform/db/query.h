@@ -151,5 +151,7 @@ uint64_t parsedSqlCount();
 // Whether the database of the transaction has a table or view of that name
 // (upper case, as the catalogue keeps it); the name travels as a value.
 bool tableExists(Transaction& t, const QString& name);
+// The table has the column (names in upper case, as the catalogue keeps them).
+bool columnExists(Transaction& t, const QString& table, const QString& column);
 
 } // namespace db

@@ -23,37 +23,19 @@ struct DotazSF1 {
     QString sloupec, tabulka, klic1, hodnota1, klic2, hodnota2;
 };
 
-bool jeTabulkaSF1(db::Transaction& tr, const QString& tabulka)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
-bool jeSloupecSF1(db::Transaction& tr, const QString& tabulka, const QString& sloupec)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T "
-                                   "and RDB$FIELD_NAME = :F"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    q.ParamByName(QStringLiteral("F")).setString(sloupec);
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
 // The parts of a look-up token, checked; an error text otherwise.
 QString rozeberSF1(db::Transaction& tr, const MemTable& polozka, const QString& token, DotazSF1& d)
 {
     const QStringList c = token.mid(1).split(QLatin1Char('#'));
     auto cast = [&](int i) { return i < c.size() ? c.at(i).trimmed() : QString(); };
     d = {cast(0).toUpper(), cast(1).toUpper(), cast(2).toUpper(), cast(3), cast(4).toUpper(), cast(5)};
-    if (d.tabulka.isEmpty() || !PlatnyNazevTabulky(d.tabulka) || !jeTabulkaSF1(tr, d.tabulka))
+    if (d.tabulka.isEmpty() || !PlatnyNazevTabulky(d.tabulka) || !db::tableExists(tr, d.tabulka))
         return QStringLiteral("neznámá tabulka \"%1\"").arg(d.tabulka);
     const QString sloupce[] = {d.sloupec, d.klic1, d.klic2};
     for (int i = 0; i < 3; ++i) {
         const QString& s = sloupce[i];
         if (s.isEmpty() && i > 0) continue;
-        if (s.isEmpty() || !PlatnyNazevTabulky(s) || !jeSloupecSF1(tr, d.tabulka, s))
+        if (s.isEmpty() || !PlatnyNazevTabulky(s) || !db::columnExists(tr, d.tabulka, s))
             return QStringLiteral("neznámý sloupec \"%1\" tabulky %2").arg(s, d.tabulka);
     }
     if (d.klic1.isEmpty() && !d.klic2.isEmpty()) return QStringLiteral("druhý klíč bez prvního v \"%1\"").arg(token);

@@ -155,7 +155,7 @@ bool TiskListu::nactiHlavu()
                   "            left join H031 H on H.Nazev = A.DodNazev1");
     } else if (z_.druh == DruhListu::DodLX) {
         // a firm whose documents name no bank account of their own prints none
-        const QString ucet = td::MaSloupec(r_.pFIBTransaction(), tabulka, QStringLiteral("KU1"))
+        const QString ucet = db::columnExists(r_.pFIBTransaction(), tabulka, QStringLiteral("KU1"))
                                  ? QStringLiteral("            left join HC03 E on E.Kod = A.KU1")
                                  : QStringLiteral("            left join HC03 E on 1 = 0");
         sql = QStringLiteral(

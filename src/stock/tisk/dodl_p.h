@@ -36,8 +36,6 @@ CislaDokladu RozeberCisla(const QString& cis1, const QString& cis2 = {});
 // table is left on its first row; false when no document was found.
 bool NactiHlavy(RamecTisku& r, const QString& select, const CislaDokladu& c, const QString& razeni);
 
-// A column of a table of the firm database exists (the older firms lack some).
-bool MaSloupec(db::Transaction& tr, const QString& tabulka, const QString& sloupec);
 
 // A field of the current row as trimmed text / an amount; empty or 0 when the table lacks it.
 QString Text(const MemTable& t, const QString& pole);

@@ -81,16 +81,6 @@ bool NactiHlavy(RamecTisku& r, const QString& select, const CislaDokladu& c, con
     return !h.IsEmpty();
 }
 
-bool MaSloupec(db::Transaction& tr, const QString& tabulka, const QString& sloupec)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T"
-                                   " and RDB$FIELD_NAME = :S"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka.toUpper());
-    q.ParamByName(QStringLiteral("S")).setString(sloupec.toUpper());
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
 QString Text(const MemTable& t, const QString& pole)
 {
     if (!t.isActive() || t.IsEmpty() || !t.hasField(pole)) return {};

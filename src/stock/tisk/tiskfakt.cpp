@@ -30,23 +30,6 @@ namespace stock {
 namespace tiskfakt {
 namespace {
 
-bool tfMaTabulku(db::Transaction& tr, const QString& tabulka)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
-bool tfMaSloupec(db::Transaction& tr, const QString& tabulka, const QString& sloupec)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :S"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    q.ParamByName(QStringLiteral("S")).setString(sloupec);
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
 QString tfRezimEET() { return TU002.EET_Rezim == 1 ? QStringLiteral("Zjednodušený režim") : QStringLiteral("Běžný režim"); }
 
 // The head statement: every document column with what the print reads of
@@ -93,10 +76,10 @@ bool tfNactiHlavy(RamecTisku& r, const QList<int64_t>& cisla, bool archiv)
     db::Transaction& tr = r.pFIBTransaction();
     const QString tabulka = archiv ? QStringLiteral("SA21") : QStringLiteral("S021");
     // a firm without the archive has no archived document
-    if (archiv && !tfMaTabulku(tr, tabulka)) return false;
+    if (archiv && !db::tableExists(tr, tabulka)) return false;
     // a document table without its bank account column prints no account
-    db::Query q(tr, tfDotazHlavy(tabulka, int(cisla.size()), tfMaTabulku(tr, QStringLiteral("S041")),
-                                 tfMaSloupec(tr, tabulka, QStringLiteral("KU1"))));
+    db::Query q(tr, tfDotazHlavy(tabulka, int(cisla.size()), db::tableExists(tr, QStringLiteral("S041")),
+                                 db::columnExists(tr, tabulka, QStringLiteral("KU1"))));
     q.ParamByName(QStringLiteral("PREFIXPH")).setString(TS001.PrefixPH.str());
     q.ParamByName(QStringLiteral("EETREZIM")).setString(tfRezimEET());
     for (int i = 0; i < cisla.size(); ++i) q.ParamByName(QStringLiteral("D%1").arg(i)).setInteger(cisla.at(i));
