@@ -27,6 +27,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "skladpolozky/editorokno.h"
 
 namespace {
 
@@ -49,17 +50,7 @@ struct EditorPolozky : ::testing::Test {
                   "values ('A1', 'Šroub', 'M8x40', 'ks', '30', '1', '8', 50, 0, 80, 89.6, '8594001234567')");
         testsupport::proved(DataModule1->pFIBDBData, "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD) "
                   "values ('B2', 'Matice', 'M8', 'ks', '30', '1', '2', 3, 3.63)");
-        okno = std::make_unique<QWidget>();
-        auto* l = new QVBoxLayout(okno.get());
-        frame = new TFrameSF1(okno.get());
-        l->addWidget(frame);
-        frame->TextInfoInit();
-        frame->S010Init();
-        frame->CenyInit();
-        frame->ComboBox9Init();
-        okno->resize(1400, 900);
-        okno->show();
-        QApplication::setActiveWindow(okno.get());
+        frame = postavEditorVOkne(okno, 900);
         program->zpracujUdalosti();
     }
     void TearDown() override

@@ -22,6 +22,7 @@
 #include "support/qtprint.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "skladpolozky/editorokno.h"
 
 namespace {
 
@@ -47,17 +48,7 @@ struct PneuVEditoru : ::testing::Test {
         testsupport::proved(DataModule1->pFIBDBData, "insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL) values ('MI11000001', 1, 'J1', '111', 'CB271', 'E1')");
         testsupport::proved(DataModule1->pFIBDBData, "insert into S112 (CISLO, POR, JK, CARKOD, EUSTITEK, EPREL, POZNAMKA) "
                  "values ('MI11000001', 2, 'J2', '222', 'AA168', 'E2', 'druhá')");
-        okno = std::make_unique<QWidget>();
-        auto* l = new QVBoxLayout(okno.get());
-        frame = new TFrameSF1(okno.get());
-        l->addWidget(frame);
-        frame->TextInfoInit();
-        frame->S010Init();
-        frame->CenyInit();
-        frame->ComboBox9Init();
-        okno->resize(1400, 1000);
-        okno->show();
-        QApplication::setActiveWindow(okno.get());
+        frame = postavEditorVOkne(okno, 1000);
         program->zpracujUdalosti();
     }
     void TearDown() override

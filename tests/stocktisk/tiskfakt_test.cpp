@@ -34,7 +34,7 @@
 namespace {
 
 using netservers::Server;
-using TfSloupce = std::vector<std::pair<const char*, QVariant>>;
+using TfSloupce = testsupport::SloupceRadku;
 
 const QString tfFik = QStringLiteral("b3a09b52-7c87-4014-a496-4c7a53cf9120-03");        // 39 characters
 const QString tfBkp = QStringLiteral("01234567-89ABCDEF-01234567-89ABCDEF-01234567");   // 44 characters
@@ -93,17 +93,7 @@ struct DanovyDokladTest : netservers::SAutoritou<firmatest::FirmaTest> {
     }
     void vloz(const char* tabulka, const TfSloupce& s)
     {
-        QStringList jmena, mista;
-        QVariantList hodnoty;
-        for (const auto& [jm, h] : s) {
-            jmena << QString::fromLatin1(jm);
-            mista << QStringLiteral(":P%1").arg(hodnoty.size() + 1);
-            hodnoty << h;
-        }
-        testsupport::proved(dm.pFIBDBData,
-                            QStringLiteral("insert into %1 (%2) values (%3)")
-                                .arg(QString::fromLatin1(tabulka), jmena.join(','), mista.join(',')),
-                            hodnoty);
+        testsupport::vloz(dm.pFIBDBData, tabulka, s);
     }
     // A sale of two valued lines with its invoice (or receipt) number.
     void prodej(qlonglong doklad, const char* dp, qlonglong faktura, const TfSloupce& dalsi = {})

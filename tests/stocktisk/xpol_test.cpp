@@ -21,7 +21,7 @@ namespace {
 
 Currency xpK(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
-using Sloupce = std::vector<std::pair<const char*, QVariant>>;
+using Sloupce = testsupport::SloupceRadku;
 
 struct XpolTisk : firmatest::FirmaTest {
     MemTable cds{QStringLiteral("CdsXpol")}, datP1{QStringLiteral("DatP1")};
@@ -47,17 +47,7 @@ struct XpolTisk : firmatest::FirmaTest {
 
     void vloz(const char* tabulka, const Sloupce& s)
     {
-        QStringList jmena, mista;
-        QVariantList hodnoty;
-        for (const auto& [jm, h] : s) {
-            jmena << QString::fromLatin1(jm);
-            mista << QStringLiteral(":P%1").arg(hodnoty.size() + 1);
-            hodnoty << h;
-        }
-        testsupport::proved(dm.pFIBDBData,
-                            QStringLiteral("insert into %1 (%2) values (%3)")
-                                .arg(QString::fromLatin1(tabulka), jmena.join(','), mista.join(',')),
-                            hodnoty);
+        testsupport::vloz(dm.pFIBDBData, tabulka, s);
     }
     // The columns with the others' values in place of the same-named ones.
     static Sloupce spoj(Sloupce s, const Sloupce& dalsi)

@@ -1,3 +1,4 @@
+#include <QStringList>
 #include "support/prostredi.h"
 #include <QCoreApplication>
 #include <QDate>
@@ -34,6 +35,19 @@ void proved(db::Database& d, const QString& sql, const std::function<void(db::Qu
 void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty)
 {
     proved(d, sql, [&](db::Query& q) { bindAll(q, hodnoty); });
+}
+
+void vloz(db::Database& d, const char* tabulka, const SloupceRadku& sloupce)
+{
+    QStringList jmena, mista;
+    QVariantList hodnoty;
+    for (const auto& [jm, h] : sloupce) {
+        jmena << QString::fromLatin1(jm);
+        mista << QStringLiteral(":P%1").arg(hodnoty.size() + 1);
+        hodnoty << h;
+    }
+    proved(d, QStringLiteral("insert into %1 (%2) values (%3)").arg(QString::fromLatin1(tabulka), jmena.join(','), mista.join(',')),
+           hodnoty);
 }
 
 QString hodnota(db::Database& d, const QString& sql, const QVariantList& hodnoty)

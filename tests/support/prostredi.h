@@ -2,6 +2,8 @@
 // What the tests of the login and the rights share: a system database and two
 // firm databases made from the templates and attached to the data module, and
 // users and rights put in with SQL. Their dialogs are driven by a ModalniSkript.
+#include <utility>
+#include <vector>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +19,10 @@ namespace testsupport {
 
 // Runs one statement with parameters (":P1", ":P2" … in order) and commits.
 void proved(db::Database& d, const QString& sql, const QVariantList& hodnoty = {});
+// Inserts one row into `tabulka` (a test's own table name) with the columns
+// and values given, in their order.
+using SloupceRadku = std::vector<std::pair<const char*, QVariant>>;
+void vloz(db::Database& d, const char* tabulka, const SloupceRadku& sloupce);
 // Runs one statement whose values `bind` sets (none when empty) and commits.
 void proved(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& bind);
 // The first column of the first row as text (empty when no row).

@@ -19,18 +19,7 @@
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
 #include "stock/polozky/sluzbapolozek.h"
-
-namespace {
-
-QString f02z_text(const MemTable& t, const char* pole)
-{
-    const QString n = QLatin1String(pole);
-    if (!t.hasField(n)) return {};
-    const MemField f = t.FieldByName(n);
-    return f.isNull() ? QString() : f.AsString();
-}
-
-} // namespace
+#include "stock/polozky/sluzbapolozek_p.h"
 
 void TFormS02::btnZapsatClick()
 {
@@ -38,7 +27,7 @@ void TFormS02::btnZapsatClick()
     FrameSF1->PrevezmiPole();
     MemTable& p = FrameSF1->Polozka();
     if (!stock::KontrolaPolozky(p)) return;
-    const QString cislo = f02z_text(p, "CISLO");
+    const QString cislo = stock::polozka::text(p, QStringLiteral("CISLO"));
     s01_.SklPolCislo = cislo;
     s01_.SklPolUkaz = cislo;
 

@@ -10,26 +10,13 @@
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
 #include "stock/sluzby/polozky.h"
+#include "stock/polozky/sluzbapolozek_p.h"
 
 namespace stock {
 
 namespace {
 
 const QString kNelzeZapsat = QStringLiteral("Položku nelze zapsat !");
-
-QString sp_text(const MemTable& t, const QString& pole)
-{
-    if (!t.hasField(pole)) return {};
-    const MemField f = t.FieldByName(pole);
-    return f.isNull() ? QString() : f.AsString();
-}
-
-Currency sp_castka(const MemTable& t, const QString& pole)
-{
-    if (!t.hasField(pole)) return {};
-    const MemField f = t.FieldByName(pole);
-    return f.isNull() ? Currency{} : f.AsCurrency();
-}
 
 void sp_nastav(MemTable& t, const QString& pole, const QString& hodnota)
 {
@@ -85,7 +72,7 @@ int sp_jina(db::Transaction& tr, const QString& podminka, const QString& cislo,
 
 bool KontrolaPolozky(const MemTable& polozka)
 {
-    const QString cislo = sp_text(polozka, QStringLiteral("CISLO"));
+    const QString cislo = polozka::text(polozka, QStringLiteral("CISLO"));
     if (cislo.trimmed().isEmpty()) return sp_odmitni(QStringLiteral("Není zadáno číslo položky !\r") + kNelzeZapsat);
     // The number is the key every other table repeats: longer than the column
     // it would be cut or refused by the database, in lower case it would not
@@ -96,15 +83,15 @@ bool KontrolaPolozky(const MemTable& polozka)
     if (cislo != cislo.toUpper())
         return sp_odmitni(QStringLiteral("Číslo položky (") + cislo + QStringLiteral(") obsahuje malá písmena !\r")
                           + kNelzeZapsat);
-    const QString sk = sp_text(polozka, QStringLiteral("SK"));
+    const QString sk = polozka::text(polozka, QStringLiteral("SK"));
     if (!sp_vCiselniku(QStringLiteral("SC01"), sk, QStringLiteral("SK")))
         return sp_odmitni(QStringLiteral("Účetní skupina zásob (") + sk + QStringLiteral(") nenalezena v číselníku !\r")
                           + kNelzeZapsat);
-    const QString mj = sp_text(polozka, QStringLiteral("MJ"));
+    const QString mj = polozka::text(polozka, QStringLiteral("MJ"));
     if (!sp_vCiselniku(QStringLiteral("HC05"), mj, QStringLiteral("MJ")))
         return sp_odmitni(QStringLiteral("Měrná jednotka (") + mj + QStringLiteral(") nenalezena v číselníku !\r")
                           + kNelzeZapsat);
-    if (sp_text(polozka, QStringLiteral("DRUH")).trimmed().isEmpty())
+    if (polozka::text(polozka, QStringLiteral("DRUH")).trimmed().isEmpty())
         return sp_odmitni(QStringLiteral("Není zadán druh položky !\r") + kNelzeZapsat);
     return true;
 }
@@ -112,16 +99,16 @@ bool KontrolaPolozky(const MemTable& polozka)
 bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
 {
     if (!Volby.ObchodPneu) return true;
-    const QString cislo = sp_text(p, QStringLiteral("CISLO"));
+    const QString cislo = polozka::text(p, QStringLiteral("CISLO"));
     QString jina;
-    const QString carKod = sp_text(p, QStringLiteral("CARKOD"));
+    const QString carKod = polozka::text(p, QStringLiteral("CARKOD"));
     if (!carKod.trimmed().isEmpty()
         && sp_jina(tr, QStringLiteral(" where CarKod = :CarKod"), cislo,
                    [&](db::Query& q) { q.ParamByName(QStringLiteral("CarKod")).setString(carKod); }, jina) > 0
         && !sp_pokracovat(QStringLiteral("Položka se zadaným čárovým kódem již existuje:\r") + jina
                           + QStringLiteral("\rPokračovat v zápisu položky ?")))
         return false;
-    const QString nazev = sp_text(p, QStringLiteral("NAZEV")).toUpper(), popis = sp_text(p, QStringLiteral("POPIS")).toUpper();
+    const QString nazev = polozka::text(p, QStringLiteral("NAZEV")).toUpper(), popis = polozka::text(p, QStringLiteral("POPIS")).toUpper();
     if (sp_jina(tr, QStringLiteral(" where upper(Nazev collate PXW_CSY) = :Nazev   and upper(Popis collate PXW_CSY) = :Popis"),
                 cislo,
                 [&](db::Query& q) {
@@ -132,16 +119,16 @@ bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
         && !sp_pokracovat(QStringLiteral("Položka se zadaným rozměrem a popisem již existuje:\r") + jina
                           + QStringLiteral("\rPokračovat v zápisu položky ?")))
         return false;
-    if (sp_text(p, QStringLiteral("POZNAMKA1")).toUpper().contains(QLatin1String("AKCE"))) sp_nastav(p, QStringLiteral("ANAL"), QStringLiteral("AKCE"));
-    const QString dezen = sp_text(p, QStringLiteral("INFO4"));
-    if (!dezen.trimmed().isEmpty() && sp_text(p, QStringLiteral("NAZEVFOTO")).trimmed().isEmpty()) {
+    if (polozka::text(p, QStringLiteral("POZNAMKA1")).toUpper().contains(QLatin1String("AKCE"))) sp_nastav(p, QStringLiteral("ANAL"), QStringLiteral("AKCE"));
+    const QString dezen = polozka::text(p, QStringLiteral("INFO4"));
+    if (!dezen.trimmed().isEmpty() && polozka::text(p, QStringLiteral("NAZEVFOTO")).trimmed().isEmpty()) {
         db::Query q(tr, QStringLiteral("select NazevFoto from S111 where Dezen = :Dezen"));
         q.ParamByName(QStringLiteral("Dezen")).setString(dezen);
         q.ExecQuery();
         if (!q.Eof() && !q.field(0).AsString().isEmpty()) sp_nastav(p, QStringLiteral("NAZEVFOTO"), q.field(0).AsString());
         q.Close();
     }
-    const QString url = sp_text(p, QStringLiteral("URL1"));
+    const QString url = polozka::text(p, QStringLiteral("URL1"));
     if (!url.trimmed().isEmpty()
         && sp_jina(tr, QStringLiteral(" where URL1 = :URL1 and coalesce(KoefMJ,0) >= 0"), cislo,
                    [&](db::Query& q) { q.ParamByName(QStringLiteral("URL1")).setString(url); }, jina) > 0)
@@ -152,12 +139,12 @@ bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
     sp_nastav(p, QStringLiteral("INFOB"), an(znaky.pmsf));
     sp_nastav(p, QStringLiteral("INFOL"), an(znaky.snih));
     sp_nastav(p, QStringLiteral("INFOM"), an(znaky.led));
-    const QString stat1 = sp_text(p, QStringLiteral("STAT1"));
+    const QString stat1 = polozka::text(p, QStringLiteral("STAT1"));
     sp_nastav(p, QStringLiteral("INFO8"),
               stock::JeSkupinaPneu(stat1)
                   ? znaky.trida1 + znaky.trida2 + znaky.hluk + znaky.hlukDB
                   : znaky.alcar);
-    const Currency cena = sp_castka(p, QStringLiteral("CENA")), prumer = sp_castka(p, QStringLiteral("PRUMCENA1"));
+    const Currency cena = polozka::castka(p, QStringLiteral("CENA")), prumer = polozka::castka(p, QStringLiteral("PRUMCENA1"));
     // 0.9 × price above the average price, exactly in ten-thousandths
     if (cena.raw() * 9 > prumer.raw() * 10
         && !sp_pokracovat(QStringLiteral("Průměrná cena položky ") + sp_cenaText(prumer) + QStringLiteral(" je menší než 90%\r")
@@ -204,7 +191,7 @@ void ZapisPolozku(db::Transaction& tr, const MemTable& polozka, bool nova)
     NastavParamDotazu(polozka, q);
     q.ExecQuery();
     if (!nova && q.RowsAffected() == 0)
-        throw db::DbError(QStringLiteral("Položka ") + sp_text(polozka, QStringLiteral("CISLO")) + QStringLiteral(" nenalezena"), 0);
+        throw db::DbError(QStringLiteral("Položka ") + polozka::text(polozka, QStringLiteral("CISLO")) + QStringLiteral(" nenalezena"), 0);
     q.Close();
 }
 
@@ -246,7 +233,7 @@ void ZapisAlternativni(db::Transaction& tr, const QString& cislo, MemTable& p012
                                    "  values (:Cislo,:Polozka,:Typ,:Koef,:Sklad,:ZpusZaok,:Nasobek,:CisPolS)"));
     for (p012.First(); !p012.Eof(); p012.Next()) {
         // a row without its item is not kept
-        if (sp_text(p012, QStringLiteral("POLOZKA")).trimmed().isEmpty()) continue;
+        if (polozka::text(p012, QStringLiteral("POLOZKA")).trimmed().isEmpty()) continue;
         NastavParamDotazu(p012, q);
         q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
         q.ExecQuery();

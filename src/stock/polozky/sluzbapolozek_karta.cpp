@@ -10,24 +10,11 @@
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "stock/polozky/sluzbapolozek.h"
+#include "stock/polozky/sluzbapolozek_p.h"
 
 namespace stock {
 
 namespace {
-
-QString spk_text(const MemTable& t, const QString& pole)
-{
-    if (!t.hasField(pole)) return {};
-    const MemField f = t.FieldByName(pole);
-    return f.isNull() ? QString() : f.AsString();
-}
-
-Currency spk_castka(const MemTable& t, const QString& pole)
-{
-    if (!t.hasField(pole)) return {};
-    const MemField f = t.FieldByName(pole);
-    return f.isNull() ? Currency{} : f.AsCurrency();
-}
 
 ZapisHP21Fn& spk_hp21()
 {
@@ -40,14 +27,14 @@ ZapisHP21Fn& spk_hp21()
 KartaPolozky KartaZPolozky(const MemTable& p)
 {
     KartaPolozky k;
-    k.cislo = spk_text(p, QStringLiteral("CISLO"));
-    k.nazev = spk_text(p, QStringLiteral("NAZEV"));
-    k.popis = spk_text(p, QStringLiteral("POPIS"));
-    k.mj = spk_text(p, QStringLiteral("MJ"));
-    k.sk = spk_text(p, QStringLiteral("SK"));
-    k.cena = spk_castka(p, QStringLiteral("CENA"));
-    k.pcena = spk_castka(p, QStringLiteral("PCENA"));
-    k.pcenad = spk_castka(p, QStringLiteral("PCENAD"));
+    k.cislo = polozka::text(p, QStringLiteral("CISLO"));
+    k.nazev = polozka::text(p, QStringLiteral("NAZEV"));
+    k.popis = polozka::text(p, QStringLiteral("POPIS"));
+    k.mj = polozka::text(p, QStringLiteral("MJ"));
+    k.sk = polozka::text(p, QStringLiteral("SK"));
+    k.cena = polozka::castka(p, QStringLiteral("CENA"));
+    k.pcena = polozka::castka(p, QStringLiteral("PCENA"));
+    k.pcenad = polozka::castka(p, QStringLiteral("PCENAD"));
     return k;
 }
 
@@ -133,7 +120,7 @@ int ZalozKartu(db::Transaction& tr, const KartaPolozky& k, int sklad)
 
 bool ZapisPolDalsiRok(db::Transaction& dalsi, const MemTable& p)
 {
-    const QString cislo = spk_text(p, QStringLiteral("CISLO"));
+    const QString cislo = polozka::text(p, QStringLiteral("CISLO"));
     db::Query q(dalsi, QStringLiteral("select count(*) as Pocet from S010 where Cislo = :Cislo"));
     q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
     q.ExecQuery();
