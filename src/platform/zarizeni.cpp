@@ -144,19 +144,8 @@ QString zapisNaPort(const QString& port, const QByteArray& data, int baud, int c
 
 QString nastavPort(const QString& port, int baud)
 {
-    const QString cesta = cestaPortu(port);
-    if (cesta.isEmpty())
-        return QStringLiteral("Port ") + port + QStringLiteral(" není v nastavení přiřazen žádnému zařízení.");
-    const QString kdo = popisZarizeni(cesta, port);
-    const int fd = ::open(QFile::encodeName(cesta).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return QStringLiteral("Zařízení ") + kdo + QStringLiteral(" nelze otevřít: ") + chybaSystemu(errno);
-    QString chyba;
-    if (::isatty(fd)) {
-        chyba = nastavTerminal(fd, baud);
-        if (!chyba.isEmpty()) chyba = QStringLiteral("Zařízení ") + kdo + QStringLiteral(" nelze nastavit: ") + chyba;
-    }
-    ::close(fd);
-    return chyba;
+    // Opening the port with nothing to send sets its line up, as a write would.
+    return zapisNaPort(port, {}, baud, 0);
 }
 
 QStringList tiskarny()
