@@ -63,14 +63,6 @@ bool textSestavy(TiskovaUloha& s, const ZapisTextu& zapisText, const QString& pr
     return true;
 }
 
-// The drawer kinds 21-30 switch the printer by one character of its command font.
-QChar ridiciZnak(int suplik)
-{
-    if (suplik >= 21 && suplik <= 25) return QChar(0x60 + suplik - 20);
-    if (suplik >= 26 && suplik <= 30) return QChar(0x40 + suplik - 20);
-    return {};
-}
-
 void oznacVytisteno()
 {
     if (FormU01) FormU01->tiskNaPapir = true;
@@ -112,11 +104,8 @@ bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QStrin
         s.parametry = parametry;
         return true;
     }
-    const QString chyba = zarizeni::zapisDoSlozky(TS002.ParagonName, jmenoKopie(jmeno, kopie), spojRadky(radky));
-    if (chyba.isEmpty()) return true;
-    ZapisLog(QStringLiteral("Tisk paragonu: ") + chyba);
-    ui::ShowMessage(chyba);
-    return false;
+    return HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
+                             zarizeni::zapisDoSlozky(TS002.ParagonName, jmenoKopie(jmeno, kopie), spojRadky(radky)));
 }
 
 } // namespace
@@ -213,11 +202,9 @@ void TiskParagonUSB(const QList<QByteArray>& SL)
     QStringList radky;
     for (const QByteArray& r : SL) radky << codepage::decode(r, codepage::CP1250);
     radky << QString();   // one empty line feeds the paper past the tear-off edge
-    const QString chyba = zarizeni::tiskniRadky(tiskarna, radky, TS002.ParagonFont, TS002.ParagonSize,
-                                                ridiciZnak(TS002.Suplik));
-    if (chyba.isEmpty()) return;
-    ZapisLog(QStringLiteral("Tisk paragonu: ") + chyba);
-    ui::ShowMessage(chyba);
+    HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
+                      zarizeni::tiskniRadky(tiskarna, radky, TS002.ParagonFont, TS002.ParagonSize,
+                                            RidiciZnakZasuvky(TS002.Suplik)));
 }
 
 void TiskUSB1(const QString& APrinterName, const QByteArray& APrintData)

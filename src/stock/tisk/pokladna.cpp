@@ -41,10 +41,7 @@ void posliTD025(const QByteArray& data)
 void nastavPortZarizeni(const QString& port, int baud)
 {
     if (port.isEmpty()) return;
-    const QString chyba = zarizeni::nastavPort(port, baud);
-    if (chyba.isEmpty()) return;
-    ZapisLog(QStringLiteral("Pokladní zařízení: ") + chyba);
-    ui::ShowMessage(chyba);
+    HlasChybuZarizeni(QStringLiteral("Pokladní zařízení"), zarizeni::nastavPort(port, baud));
 }
 
 // The drawer kick of the kinds 5-8 and 31 through the receipt printer's connection.
@@ -56,9 +53,7 @@ void kopPresTiskarnu(const QByteArray& kop)
         const QString chyba =
             zarizeni::zapisDoSlozky(TS002.ParagonName, QFileInfo(docasny).fileName(), kop);
         if (!docasny.isEmpty()) QFile::remove(docasny);
-        if (chyba.isEmpty()) return;
-        ZapisLog(QStringLiteral("Pokladní zásuvka: ") + chyba);
-        ui::ShowMessage(chyba);
+        HlasChybuZarizeni(QStringLiteral("Pokladní zásuvka"), chyba);
     } else if (typ > 80) {
         // the report-engine connection has no raw route: nothing is sent
     } else if (typ > 70) {
@@ -74,7 +69,7 @@ void kopPresOvladac(int suplik)
 {
     const QString tiskarna = zarizeni::najdiTiskarnu(TS002.ParagonName);
     if (tiskarna.isEmpty()) return;
-    const QChar znak(suplik <= 25 ? 0x60 + suplik - 20 : 0x40 + suplik - 20);
+    const QChar znak = RidiciZnakZasuvky(suplik);
     const QString chyba = zarizeni::tiskniRadky(tiskarna, {}, TS002.ParagonFont, TS002.ParagonSize, znak);
     if (!chyba.isEmpty()) ZapisLog(QStringLiteral("Pokladní zásuvka: ") + chyba);
 }
@@ -116,13 +111,24 @@ QString portSupliku()
 
 } // namespace
 
-bool PosliNaPort(const QString& port, const QByteArray& data, int baud)
+bool HlasChybuZarizeni(const QString& kde, const QString& chyba)
 {
-    const QString chyba = zarizeni::zapisNaPort(port, data, baud);
     if (chyba.isEmpty()) return true;
-    ZapisLog(QStringLiteral("Pokladní zařízení: ") + chyba);
+    ZapisLog(kde + QStringLiteral(": ") + chyba);
     ui::ShowMessage(chyba);
     return false;
+}
+
+QChar RidiciZnakZasuvky(int suplik)
+{
+    if (suplik >= 21 && suplik <= 25) return QChar(0x60 + suplik - 20);
+    if (suplik >= 26 && suplik <= 30) return QChar(0x40 + suplik - 20);
+    return {};
+}
+
+bool PosliNaPort(const QString& port, const QByteArray& data, int baud)
+{
+    return HlasChybuZarizeni(QStringLiteral("Pokladní zařízení"), zarizeni::zapisNaPort(port, data, baud));
 }
 
 void PauzaZarizeni(const QString& port, int ms)

@@ -25,6 +25,13 @@ void TD025_Disp(Currency k);
 // absolute amount right-aligned in 8 characters; LF alone for zero.
 QByteArray TD025_Castka(Currency k);
 
+// A failed send of a sales-desk device (its text names the device): one log
+// line under `kde` and the message. True when there was no failure.
+bool HlasChybuZarizeni(const QString& kde, const QString& chyba);
+// The drawer kinds 21-30 switch the printer by one character of its command
+// font; none for other kinds.
+QChar RidiciZnakZasuvky(int suplik);
+
 // Sends bytes to a port of the sales desk; a port that names no device or a
 // device that does not take them is said to the user. False then.
 bool PosliNaPort(const QString& port, const QByteArray& data, int baud = 0);
