@@ -189,7 +189,7 @@ void TFormS11::nactiTypOzn()
     if (typOznNacteno_) return;
     typOznNacteno_ = true;
     try {
-        db::Transaction tr(DataModule1->pFIBDBData);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         db::Query q(tr, QStringLiteral("SELECT S013.TYPOZN, S013.CISLO, S010.NAZEV, S010.POPIS, S010.MJ, S010.CENA,"
                                        " (H031.NAZEV) AS NAZEVDO"
@@ -199,7 +199,6 @@ void TFormS11::nactiTypOzn()
                                        " ORDER BY 1,2"));
         q.ExecQuery();
         NaplnZDotazu(typOzn_, q);
-        tr.commit();
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
@@ -298,10 +297,9 @@ void TFormS11::otevriDetail()
                                   ? pFIBDataSet1->FieldText(QStringLiteral("CISLO"))
                                   : QString();
         try {
-            db::Transaction tr(DataModule1->pFIBDBData);
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             tr.start();
             FrameSF1->Otevri(tr, cislo);
-            tr.commit();
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }

@@ -42,10 +42,9 @@ void TFormS11::KontrolaPredZap()
         return;
     }
     try {
-        db::Transaction tr(DataModule1->pFIBDBData);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         const bool dal = stock::KontrolaPneu(tr, p, FrameSF1->Znaky());
-        tr.rollbackQuietly();
         if (!dal) {
             chybaZap = true;
             return;
@@ -143,10 +142,9 @@ void TFormS11::TestZrusit(bool& zrusit)
     if (!znacky) {
         bool prazdne = true;
         try {
-            db::Transaction tr(DataModule1->pFIBDBData);
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             tr.start();
             prazdne = stock::KartyPrazdne(tr, aktualni);
-            tr.commit();
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }
@@ -256,7 +254,7 @@ public:
         if (slevyNacteny_) return slevy_;
         slevyNacteny_ = true;
         try {
-            db::Transaction tr(DataModule1->pFIBDBData);
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             tr.start();
             db::Query q(tr, QStringLiteral("select DEALER, KATSLEV, SLEVA from SC07 where (DEALER in ('V', 'M'))"));
             QSet<QString> videne;
@@ -268,7 +266,6 @@ public:
                 auto& s = slevy_[k];
                 (d == QLatin1String("V") ? s.first : s.second) = q.FieldByName(QStringLiteral("SLEVA")).AsCurrency();
             }
-            tr.commit();
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }
