@@ -92,6 +92,16 @@ public:
     QString SklPolUkaz;
     bool SklPolNove = false;
 
+    // ---- the stock card and the item state windows
+    // Shows the stock card dialog "Skladová karta" of `cislo` in warehouse
+    // `sklad` modally and returns its modal result; `aNazevDO` filters its
+    // supplier lists, `aZpus` 1 is the supplier side (ordering from suppliers).
+    int UkazSklKar(int sklad, const QString& cislo, const QString& aMena, Currency aKurz,
+                   const QString& aNazevDO, int aZpus);
+    // Shows the item state window of `cislo` modally; `celkMnoz` is the
+    // quantity of the item on the document being entered.
+    void StavPolozky(const QString& cislo, Currency celkMnoz);
+
     // ---- the report components, firm header and hooks every printout of the form runs on
     stock::RamecTisku& Ramec();
 

@@ -1,0 +1,146 @@
+#pragma once
+// The head-and-lines panel of every trade document (customer and supplier
+// orders, quotations, inquiries, issued and received invoices, cash
+// documents): the head edits' exits, lines entered by item number or
+// barcode with their prices and VAT, the item picker below the lines, the
+// side commands and the price recalculation of the whole document. The
+// owning book window owns the head and line buffers, the write and the
+// printing; it sets the configuration fields before the frame is used.
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include "platform/currency.h"
+
+class MemTable;
+class MemTableModel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QButtonGroup;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QFrame;
+class QTimer;
+struct TS003Rec;
+namespace db { class Transaction; }
+
+class TFrameSF0 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameSF0(QWidget* parent = nullptr);
+    ~TFrameSF0() override;
+
+    // ==== frame, layout, key map and side commands ====
+    // ---- components
+    QFrame* PanelA1 = nullptr;          // head panel (descendants add their head edits)
+    QLabel* LabelA01 = nullptr;         // "Kniha / číslo"
+    QLineEdit* DBEditA01 = nullptr;     // KNIHA of the head
+    QLineEdit* DBEditA01B = nullptr;    // the document number, read-only
+    QFrame* PanelB1 = nullptr;          // everything but the command column
+    QTabWidget* PageControlA1 = nullptr;// "Položky" (lines grid), "Text"
+    QWidget* TabSheetA11 = nullptr;
+    QWidget* TabSheetA21 = nullptr;
+    QTableView* DBGridA2 = nullptr;     // the lines
+    QSplitter* SplitterA1 = nullptr;
+    QFrame* PanelA2 = nullptr;          // lines and picker
+    QFrame* PanelA22 = nullptr;         // the item picker
+    QFrame* Panel7 = nullptr;           // the picker's search bar
+    QLabel* LabelF4 = nullptr;          // the current picker sort
+    QLineEdit* EditSklad = nullptr;
+    QLineEdit* EditCislo = nullptr;
+    QLineEdit* EditNazev = nullptr;
+    QLineEdit* EditPopis = nullptr;
+    QLineEdit* EditCena = nullptr;
+    QPushButton* btnF11 = nullptr;
+    QTableView* DBGridA3 = nullptr;     // the picker rows
+    QFrame* PanelA211A = nullptr;       // room for an item-state display
+    QStatusBar* StatusBarA1 = nullptr;  // six panels
+    QFrame* PanelB2 = nullptr;          // command column
+    QButtonGroup* RadioGroupA = nullptr;// "Výběr položek (F5)"
+    QPushButton *btnAF3 = nullptr, *btnAF4 = nullptr, *btnAF2 = nullptr, *btnB1 = nullptr,
+                *btnB2 = nullptr, *btnB3 = nullptr, *btnB4 = nullptr, *btnB5 = nullptr,
+                *btnB6 = nullptr, *btnB7 = nullptr, *btnB8 = nullptr, *btnB9 = nullptr,
+                *btnB10 = nullptr, *btnB11 = nullptr, *btnB21 = nullptr, *btnB22 = nullptr;
+    QTimer* TimerSF0 = nullptr;
+
+    // ---- configuration, set by the owning window
+    QString tabA2;                      // S042 S044 S046 S048 H022 H024 H026
+    QString TypK;                       // book type of the number series in H015
+    MemTable* DSA1 = nullptr;           // the head buffer
+    MemTable* DSA2 = nullptr;           // the lines buffer
+    MemTable* DSA2F4 = nullptr;         // source of the Insert and F4 copy keys
+    MemTable* DSA3 = nullptr;           // item state (Cislo, Zust, ObjV, ObjP, ObjX, Min1, Max1, Prod)
+    QWidget* HandleKnihy = nullptr;     // the owning book window
+    TS003Rec* S003 = nullptr;           // document context
+    QString typCeny, druhDPH;
+    int panelA1min = 0, panelA1max = 0;
+    bool bF2a = false, bF9a = false, zapisPSFa = false, tridPol = false, ukazMnoz = true,
+         ukazPDP = false, navratka = false, neshody = false, blokPCena = false;
+    QString ucet, smer;
+
+    // ---- state read by owners
+    int ukazPolx = 0, eb1 = 0;
+    bool zapis = false, zapisUcet = false, shiftKey = false;
+    QString value1, keyDBG2, mnozTxt, cisE1, carKod, carKod1, cisloNovePol;
+    bool zapCarKod = false;
+    int pocetPol = 0;
+    QString stat_1, stat_2, stat_3, cisd_1;
+    QString errText, msgText;
+
+    void NastavVyskuPanelu();
+    void DBGridA2Enter();
+    void DBGridA3Enter();
+    void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
+    void btnB6Click();
+    void btnB7Click();
+    void btnB8Click();
+    void btnB9Click();
+    void UkazStavVObj(MemTable& ds1);
+    // ==== end of frame section ====
+
+    // ==== line entry, line columns, prices and VAT ====
+    void DBGridA2Init(QTableView* dbGrid, const QString& tab1);
+    void DBGridA2KeyPress(QChar key);
+    void NaplnPol();
+    void NaplnPol1();
+    void NaplnTxt();
+    void ZapisCarKod(const QString& cisPol1);
+    void VypoctiDPH();
+    void NaplnSazbuDPH(MemTable& ds);
+    // ==== end of line section ====
+
+    // ==== head entry ====
+    void DBEditA01Enter(QWidget* edit);
+    void DBEditA01Exit(QWidget* edit);
+    void DBEditA01KeyPress(QWidget* edit, QChar key);
+    // ==== end of head section ====
+
+    // ==== item picker ====
+    void DBGridA3Init();
+    void OpenPol();
+    void UkazF4();
+    void EditClear();
+    void NastavText();
+    void UkazPocetPol();
+    void VyhledatPol();
+    // ==== end of picker section ====
+
+    // ==== price recalculation ====
+    void btnB4Click();
+    // ==== end of recalculation section ====
+
+protected:
+    // ==== protected: frame ====
+    int VratAktPol();
+    // ==== protected: lines ====
+    void UpravPopisPol(const QString& znacka);
+    // ==== protected: head ====
+    void NaplnPolReklamace(int64_t reklamace);
+    void NastavTerminPol(const QDate& datum);
+    // ==== protected: picker ====
+    void NastavFiltrPol(int rezim);
+    // ==== protected: end ====
+};
