@@ -5,6 +5,7 @@
 #include "stock/forms01.h"
 #include "stock/ciselniky/formsc1.h"
 #include "stock/polozky/forms11.h"
+#include "stock/polozky/precislovani.h"
 #include "stock/sluzby/polozky.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
@@ -66,6 +67,8 @@ void RegistrujKnihySkladu()
     });
     // "Sklady → Položky": the items book.
     stock::RegistrujKnihuPolozek();
+    // A corrected item written under another number takes its cards, lines and rows along.
+    TFormS11::PrecislujPolozku = stock::PrecislujPolozku;
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
         .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),

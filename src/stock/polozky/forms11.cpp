@@ -263,7 +263,7 @@ void TFormS11::postavPrikazy()
         }
         prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
     });
-    connect(btnStavPol, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Stav položky")); });
+    connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
     connect(btnExpWeb, &QPushButton::clicked, this, [this] { prikazPozdeji(btnExpWeb->text()); });
     connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
 
@@ -272,8 +272,8 @@ void TFormS11::postavPrikazy()
     MenuS11->setObjectName(QStringLiteral("MenuS11"));
     QAction* zrusit = MenuS11->addAction(QStringLiteral("&Zrušit položku"));
     connect(zrusit, &QAction::triggered, this, [this] { btnZrusitClick(nullptr); });
-    for (const char* t : {"Tvorba cen", "S&kladové karty", "Aktualizace údajů", "Výběr položek podle dodavatele",
-                          "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek",
+    postavAkce(MenuS11);
+    for (const char* t : {"Tvorba cen", "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek",
                           "Export položek"}) {
         QAction* a = MenuS11->addAction(QString::fromUtf8(t));
         a->setEnabled(false);

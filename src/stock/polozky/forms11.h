@@ -70,6 +70,19 @@ public:
     // Derives the other selling price of the list row from the one changed.
     void PrepoctiCenuDPH(int radek, const QString& sloupec);
 
+    // ---- commands on many items (forms11_akce.cpp)
+    // Marks the items of the given stock cards (keys "warehouse++item"), each
+    // once, and shows the marked items when any were marked.
+    void OznacPodleKaret(const QStringList& karty);
+    // "Skladové karty": cards of the current, marked or all items in a warehouse.
+    void TvorbaKaret();
+    // "Aktualizace údajů": chosen columns of the marked or all items.
+    void AktualizaceUdaju();
+    // "Výběr položek podle dodavatele": the supplier's items marked.
+    void VyberPodleDodavatele();
+    // "Stav položky": the item state window of the current item.
+    void StavPolozky();
+
     // ---- hooks of work that comes with later windows; unset, each says
     // "<caption> zatím není k dispozici." and goes on as a cancel would.
     // The renumbering of an item (old number, new number) in the write's transaction.
@@ -110,6 +123,8 @@ private:
     QHash<int, QHash<QString, QVariant>> opravy_;
     // writing and deleting (forms11_zapis.cpp)
     void kresleniSeznamu();
+    // the commands on many items (forms11_akce.cpp)
+    void postavAkce(QMenu* menu);
     void zapisPolozky(TTransakceKnihy& t);
     bool zapisOprav(TTransakceKnihy& t);
 };
