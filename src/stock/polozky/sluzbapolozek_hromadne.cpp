@@ -1,6 +1,7 @@
 #include "stock/polozky/sluzbapolozek_hromadne.h"
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <limits>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
@@ -65,6 +66,11 @@ bool VytvorKartu(db::Transaction& tr, const PolozkaKarty& p, int sklad)
 std::optional<QList<int>> SeznamSkladu(const QString& text)
 {
     QList<int> s;
+    // Each part a number or a range of two numbers ("1-3", "5..7"); anything
+    // else is no list of warehouses, not a shorter one.
+    static const QRegularExpression cast(QStringLiteral("^\\s*\\d+\\s*((-|\\.\\.)\\s*\\d+\\s*)?$"));
+    for (const QString& c : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!c.trimmed().isEmpty() && !cast.match(c).hasMatch()) return std::nullopt;
     const QString rozvinuty = RozvinSeznamSkladu(text.trimmed());
     for (const QString& cast : rozvinuty.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString c = cast.trimmed();
@@ -283,10 +289,10 @@ void ObratyStavu(db::Transaction& tr, const QString& cislo, const QList<int>& sk
     const auto obrat = [&](const QString& typy, Currency& mnoz, int& pocet) {
         db::Query q(tr, QStringLiteral("select sum(S022.MNOZ), count(*) from S022"
                                        " where (S022.CISLO = :CISLO) and (S022.BS = 'N')"
-                                       "   and (S022.DATUM > CURRENT_DATE - :DNU) and (S022.TYPDP in (")
+                                       "   and (S022.DATUM > :OD) and (S022.TYPDP in (")
                             + typy + QStringLiteral("))") + PodminkaSkladu(QStringLiteral("S022.SKLAD"), sklady));
         q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-        q.ParamByName(QStringLiteral("DNU")).setInteger(dnu);
+        q.ParamByName(QStringLiteral("OD")).setDate(QDate::currentDate().addDays(-dnu));
         SkladyParametry(sklady).nastav(q);
         q.ExecQuery();
         mnoz = q.field(0).isNull() ? Currency() : q.field(0).AsCurrency();
