@@ -164,7 +164,9 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_EQ(t->tabText(TFormS11::StrCeny), u("Prodejní ceny"));
     EXPECT_EQ(t->tabText(TFormS11::StrVahy), u("Váha, objem"));
     EXPECT_EQ(t->tabText(TFormS11::StrTypOzn), u("Typové označení"));
-    for (int s : {TFormS11::StrAltPol, TFormS11::StrCarKody, TFormS11::StrParametry}) EXPECT_FALSE(t->isTabEnabled(s)) << s;
+    EXPECT_TRUE(t->isTabEnabled(TFormS11::StrAltPol));
+    EXPECT_EQ(t->tabText(TFormS11::StrAltPol), u("Alternativní položky"));
+    for (int s : {TFormS11::StrCarKody, TFormS11::StrParametry}) EXPECT_FALSE(t->isTabEnabled(s)) << s;
     EXPECT_FALSE(t->isTabVisible(TFormS11::StrDezeny));
     // The picture of the book for the documentation, when asked for.
     const QString snimek = qEnvironmentVariable("KORVAN_SNIMEK_POLOZEK");

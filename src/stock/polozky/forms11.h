@@ -16,6 +16,10 @@ class TFrameSF1;
 class QTableView;
 class QLabel;
 class QMenu;
+class QLineEdit;
+class QKeyEvent;
+class QTimer;
+class MemTableModel;
 namespace stock { class TMrizkaOprav; class TModelOprav; }
 
 // Opens the items book from the main menu ("Sklady → Položky").
@@ -83,6 +87,24 @@ public:
     // "Stav položky": the item state window of the current item.
     void StavPolozky();
 
+    // ---- the alternative items page (forms11_altpol.cpp): the list left
+    // (the found items while editing), the rows of S012 of the current item
+    // right, the clipboard of copied rows
+    QTableView *DBGridAltSeznam = nullptr, *DBGridS012 = nullptr;
+    QLabel* LabelAltPolozka = nullptr;
+    QLineEdit* EditVkladatTyp = nullptr;
+    QPushButton *btn5opravit = nullptr, *btn5zapsat = nullptr, *btn5zrusit = nullptr, *btn5kopi = nullptr,
+                *btn5vloz = nullptr, *btn5EditKopie = nullptr;
+    MemTable TabS012{QStringLiteral("TabS012")}, S012K{QStringLiteral("S012K")};
+    bool altUpravy = false;
+    // The rows of the current item read again.
+    void NactiS012();
+    void btn5opravitClick();
+    void btn5zapsatClick();
+    void btn5zrusitClick();
+    void btn5kopiClick();
+    void btn5vlozClick();
+
     // ---- hooks of work that comes with later windows; unset, each says
     // "<caption> zatím není k dispozici." and goes on as a cancel would.
     // The renumbering of an item (old number, new number) in the write's transaction.
@@ -123,6 +145,19 @@ private:
     QHash<int, QHash<QString, QVariant>> opravy_;
     // writing and deleting (forms11_zapis.cpp)
     void kresleniSeznamu();
+    // the alternative items page (forms11_altpol.cpp)
+    void postavAltPol();
+    void altKlavesaSeznamu(QKeyEvent* k, bool& zpracovano);
+    void altKlavesaRadku(QKeyEvent* k, bool& zpracovano);
+    void hledejPolozky(const QString& sloupec, const QString& text);
+    void prevezmiHledanou();
+    void zacniAltUpravy();
+    void konecAltUprav();
+    bool zapisS012(MemTable& radky, const QStringList& cisla, bool smazat);
+    QTimer* altCasovac_ = nullptr;
+    MemTable hledane_{QStringLiteral("HledanePolozky")};
+    MemTableModel *modelS012_ = nullptr, *modelHledane_ = nullptr;
+    QVariant altHodnotaBunky_;
     // the commands on many items (forms11_akce.cpp)
     void postavAkce(QMenu* menu);
     void zapisPolozky(TTransakceKnihy& t);

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "shared/records/ts002.h"
 
 namespace stock {
@@ -217,6 +218,35 @@ int AktualizujPolozky(db::Transaction& tr, const QList<HodnotaSloupce>& hodnoty,
     for (int i = 0; i < hodnoty.size(); ++i) q.ParamByName(hodnoty[i].sloupec.toUpper()).setValue(vazby[i]);
     q.ExecQuery();
     return q.RowsAffected();
+}
+
+// ============================================================================ alternative items
+
+void ZapisS012(db::Transaction& tr, MemTable& radky, const QStringList& cisla, bool smazat)
+{
+    db::Query del(tr, QStringLiteral("DELETE FROM S012 WHERE (CISLO = :CISLO)"));
+    db::Query ins(tr, QStringLiteral("INSERT INTO S012 (CISLO,POLOZKA,TYP,KOEF,SKLAD,ZpusZaok,Nasobek,CisPolS)"
+                                     "  VALUES (:CISLO,:POLOZKA,:TYP,:KOEF,:SKLAD,:ZpusZaok,:Nasobek,:CisPolS)"));
+    for (const QString& cislo : cisla) {
+        if (smazat) {
+            del.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            del.ExecQuery();
+        }
+        for (int r = 1; r <= radky.RecordCount(); ++r) {
+            radky.setRecNo(r);
+            if (radky.FieldByName(QStringLiteral("POLOZKA")).AsString().trimmed().isEmpty()) continue;
+            ins.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            for (const char* s : {"POLOZKA", "TYP", "KOEF", "SKLAD", "ZPUSZAOK", "NASOBEK", "CISPOLS"}) {
+                const QString n = QLatin1String(s);
+                const MemField f = radky.FieldByName(n);
+                if (f.isNull()) ins.ParamByName(n).setNull();
+                else if (f.type() == MemFieldType::Currency) ins.ParamByName(n).setCurrency(f.AsCurrency());
+                else if (f.type() == MemFieldType::SmallInt || f.type() == MemFieldType::Integer) ins.ParamByName(n).setInteger(f.AsInteger());
+                else ins.ParamByName(n).setString(f.AsString());
+            }
+            ins.ExecQuery();
+        }
+    }
 }
 
 // ============================================================================ items of a supplier

@@ -11,6 +11,7 @@
 #include "platform/currency.h"
 
 namespace db { class Transaction; }
+class MemTable;
 
 namespace stock {
 
@@ -70,6 +71,13 @@ bool KontrolaHodnot(db::Transaction& tr, const QList<HodnotaSloupce>& hodnoty,
 // name sets ZpusobFoto '3'. Gives the rows updated.
 int AktualizujPolozky(db::Transaction& tr, const QList<HodnotaSloupce>& hodnoty, const QString& podminka,
                       bool obchodPneu);
+
+// ---- alternative items
+
+// Writes the rows of `radky` (columns POLOZKA, TYP, KOEF, SKLAD, ZPUSZAOK,
+// NASOBEK, CISPOLS; rows without their item are skipped) to every item of
+// `cisla`, deleting each item's own rows first when `smazat`.
+void ZapisS012(db::Transaction& tr, MemTable& radky, const QStringList& cisla, bool smazat);
 
 // ---- items of a supplier
 
