@@ -14,7 +14,11 @@
 #include "stock/polozky/forms11_sek.h"
 #include "stock/polozky/formsd1.h"
 #include "stock/polozky/formsdr.h"
+#include "stock/polozky/sluzbapolozek_hromadne.h"
 #include "skladpolozky/dalsipolozky.h"
+#include "books/znacky.h"
+#include "platform/db/database.h"
+#include "support/fixtures.h"
 #include "support/modalni.h"
 
 using testsupport::ModalniSkript;
@@ -182,6 +186,10 @@ TEST(AkcePolozek, BulkUpdateOfTheMarkedItemsTouchesOnlyThem)
     TFormS11* k = pdt::otevri(p);
     ASSERT_TRUE(k);
     pdt::oznac(k, {QStringLiteral("O1"), QStringLiteral("O3")});
+    // Another program marks O2 in the same firm at the same time: its marks are its own.
+    db::Database jiny;
+    jiny.connect({}, DataModule1->pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+    ZapisZnacky(jiny, QStringLiteral("S010"), DruhZnacky, {QStringLiteral("O2")});
     ModalniSkript s;
     s.pak([](QWidget* w) {
         auto* d = qobject_cast<TFormSDR*>(w);
@@ -230,4 +238,37 @@ TEST(AkcePolozek, MarkingBySupplierAndByStockCards)
     EXPECT_EQ(k->f5key, QStringList({QStringLiteral("P2"), QStringLiteral("P3")}));
     EXPECT_TRUE(k->rbOznacene->isChecked());
     EXPECT_EQ(k->DBGrid1->model()->rowCount(), 2);
+}
+
+// The values a column of the items can hold, and the warehouses a group's
+// list allows, on a firm database of its own.
+TEST(AkcePolozek, ValuesAreCheckedAgainstTheirColumnsAndGroupListsAreNumbers)
+{
+    testsupport::TempDatabase data{QStringLiteral("DATA.FDB")};
+    std::unique_ptr<db::Database> d = data.connect();
+    const std::vector<std::tuple<const char*, const char*, bool>> pripady = {
+        {"KATSLEV", "AB", true},         {"KATSLEV", "ABCD", false},   {"MINMNOZ", "1 234,5", true},
+        {"MINMNOZ", "1e5", false},       {"MINMNOZ", "", true},        {"CISDOD", "12", true},
+        {"CISDOD", "99999999999", false}, {"CISDOD", "1,5", false},     {"NEEXISTUJE", "x", false},
+        {"NAZEV", "", true}};
+    db::Transaction tr(*d, db::Transaction::ReadOnly);
+    tr.start();
+    for (const auto& [sloupec, text, platne] : pripady) {
+        QString chyba;
+        EXPECT_EQ(stock::KontrolaHodnot(tr, {{QLatin1String(sloupec), QLatin1String(text)}}, {}, chyba), platne)
+            << sloupec << " " << text;
+        EXPECT_EQ(chyba.isEmpty(), platne) << sloupec << " " << text;
+    }
+    tr.commit();
+    testsupport::proved(*d, "insert into SC01 (SK, NAZEV, SKLADY) values ('03', 'Mezery', '1, 2')");
+    testsupport::proved(*d, "insert into SC01 (SK, NAZEV, SKLADY) values ('04', 'Chybný', '1;x')");
+    db::Transaction w(*d);
+    w.start();
+    EXPECT_EQ(stock::SkladySkupiny(w, QStringLiteral("03")), QList<int>({1, 2}));
+    EXPECT_EQ(stock::SkladySkupiny(w, QStringLiteral("04")), QList<int>({-1}));
+    EXPECT_EQ(stock::SkladySkupiny(w, QStringLiteral("XX")), QList<int>());
+    EXPECT_TRUE(stock::VytvorKartu(w, {QStringLiteral("G"), QStringLiteral("G"), {}, QStringLiteral("ks"), QStringLiteral("03")}, 2));
+    EXPECT_FALSE(stock::VytvorKartu(w, {QStringLiteral("H"), QStringLiteral("H"), {}, QStringLiteral("ks"), QStringLiteral("04")}, 1));
+    w.commit();
+    EXPECT_EQ(testsupport::radky(*d, "select SKLAD, CISLO from S011"), QStringList({QStringLiteral("2|G")}));
 }
