@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
@@ -43,6 +44,32 @@ const char* const kSdkPole[][2] = {{"CISLO", "Položka"},           {"NAZEV", "N
                                    {"SEZNAMSKLADU3", "Seznam skladů"}};
 
 QString sdkMnoz(Currency c) { return c.toString(2, QLatin1Char(',')); }
+
+// The grid's columns from the layout tables of this workstation or the shared
+// one; without a layout, the columns given.
+void sdkMrizka(QTableView* g, MemTable& t, const QString& tab, const QString& varianta,
+               const QString& seznam, std::initializer_list<const char*> vychozi)
+{
+    auto* m = new MemTableModel(&t, g);
+    m->setReadOnly(true);
+    QStringList pole;
+    try {
+        TSloupce s;
+        ColumnsInit(s, tab, seznam, varianta, 2, QString());
+        for (const auto& c : s)
+            if (t.hasField(c.field)) {
+                pole << c.field.toUpper();
+                if (!c.title.isEmpty()) t.fieldDef(t.fieldIndex(c.field)).displayLabel = c.title;
+            }
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (pole.isEmpty())
+        for (const char* p : vychozi)
+            if (t.hasField(QLatin1String(p))) pole << QLatin1String(p);
+    if (!pole.isEmpty()) m->setColumns(pole);
+    g->setModel(m);
+}
 
 }   // namespace
 
@@ -167,16 +194,10 @@ void TFormSDK::Zobraz()
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
-    auto* m1 = new MemTableModel(&s011_, DBGridS011);
-    m1->setReadOnly(true);
-    QStringList pole;
-    for (const char* p : {"SKLAD", "NAZEV", "POPIS", "ZUSTSKUT", "MNOZREZ", "PCENA", "PCENAD", "DATPOH", "POLOHA"})
-        if (s011_.fieldIndex(QLatin1String(p)) >= 0) pole << QLatin1String(p);
-    if (!pole.isEmpty()) m1->setColumns(pole);
-    DBGridS011->setModel(m1);
-    auto* m2 = new MemTableModel(&s123_, DBGridS123);
-    m2->setReadOnly(true);
-    DBGridS123->setModel(m2);
+    sdkMrizka(DBGridS011, s011_, QStringLiteral("S010"), QStringLiteral("A"), QStringLiteral("S011"),
+              {"SKLAD", "NAZEV", "POPIS", "ZUSTSKUT", "MNOZREZ", "PCENA", "PCENAD", "DATPOH", "POLOHA"});
+    sdkMrizka(DBGridS123, s123_, QStringLiteral("S121"), QStringLiteral("B"), QStringLiteral("S123"),
+              {"NAZEVDO", "CISDOD", "EAN", "STAV", "STAV2", "DATSTAV", "CENA", "PCENA", "POZNAMKA"});
     ukazSoucty();
     QApplication::restoreOverrideCursor();
     if (!sklady)
