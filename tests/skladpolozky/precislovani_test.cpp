@@ -67,7 +67,12 @@ TEST(PrecislovaniPolozky, CardsLinesAndEveryRowOfTheItemMoveToTheNewNumber)
           QStringLiteral("insert into S112 (CISLO, POR, CARKOD) values ('R1', 1, '85910001')"),
           QStringLiteral("insert into S123 (CISDOD, CISLO, STAV) values (1, 'R1', 3)"),
           QStringLiteral("insert into S153 (CISLO, HODNOTA_ID) values ('R1', 1)"),
-          QStringLiteral("insert into S031 (ID, SKLAD, CISLO, PUVMNOZ, NOVMNOZ) values (-1, 1, 'R1', 0, 5)")});
+          QStringLiteral("insert into S031 (ID, SKLAD, CISLO, PUVMNOZ, NOVMNOZ) values (-1, 1, 'R1', 0, 5)"),
+          // an issue not valued yet: queued for its valuation
+          QStringLiteral("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, DRUH, MNOZ, CENA, KC,"
+                         " PORIZNAK) select 9, 1, DATUM0101, '01', 'PR', 2, 'N', 'N', 2, 'R1', '1', 1, 0, 0, 0 from S001"),
+          QStringLiteral("insert into S005 (ID, SKLAD, CISLO, DOKLAD, RADEK, MNOZ, DATZPRAC) values (-5, 1, 'R1', 3, 1, 1, current_timestamp)")});
+    ASSERT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S005 where CISLO = 'R1' and DATZPRAC is null")), QStringLiteral("1"));
     TFormS11* k = pdt::otevri(p);
     ASSERT_TRUE(k);
     prcPrecisluj(k, QStringLiteral("R1"), QStringLiteral("R2"));
@@ -86,7 +91,13 @@ TEST(PrecislovaniPolozky, CardsLinesAndEveryRowOfTheItemMoveToTheNewNumber)
     // The other item keeps its card, and its alternative row names the new number.
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select ZUST from S011 where CISLO = 'JINA'")), QStringLiteral("5"));
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select POLOZKA from S012 where CISLO = 'JINA'")), QStringLiteral("R2"));
-    EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S022 where CISLO = 'R2'")), QStringLiteral("3"));
+    EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S022 where CISLO = 'R2'")), QStringLiteral("4"));
+    // The database's queues: the pending issue once, under the new number; the valued history moved.
+    EXPECT_EQ(pdt::radky(QStringLiteral("select SKLAD, DOKLAD, iif(DATZPRAC is null, 'N', 'A') from S005 order by DOKLAD")),
+              QStringList({QStringLiteral("1|3|A"), QStringLiteral("2|9|N")}));
+    EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S005 where CISLO = 'R1'")), QStringLiteral("0"));
+    EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S081 where CISLO = 'R1'")), QStringLiteral("0"));
+    EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(distinct SKLAD) from S081 where CISLO = 'R2' and ZPRAC = 0")), QStringLiteral("3"));
     // The cards' price history: the old row moves; the purchase price the
     // receipts brought onto the new cards is written as the database writes it.
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select CISLO from S031 where ID = -1")), QStringLiteral("R2"));

@@ -61,6 +61,24 @@ void prcKopirujKarty(db::Transaction& tr, const QString& puvodni, const QString&
     q.ExecQuery();
 }
 
+// The database's own queues of the cards: the pending issues to value (S005)
+// and the cards to carry into the next year (S081). The moved lines and the
+// new cards queued themselves under the new number as they were written, so
+// the old number's pending rows go; the processed ones are history and move.
+void prcFronty(db::Transaction& tr, const QString& puvodni, const QString& nove)
+{
+    const std::pair<const char*, const char*> fronty[] = {{"S005", "DATZPRAC is null"}, {"S081", "coalesce(ZPRAC, 0) = 0"}};
+    for (const auto& [tabulka, cekajici] : fronty) {
+        const QString t = QLatin1String(tabulka);
+        if (!db::tableExists(tr, t)) continue;
+        db::Query d(tr, QStringLiteral("delete from ") + t + QStringLiteral(" where CISLO = :PUVCISLO and ")
+                            + QLatin1String(cekajici));
+        d.ParamByName(QStringLiteral("PUVCISLO")).setString(puvodni);
+        d.ExecQuery();
+        prcUprav(tr, t, QStringLiteral("CISLO"), puvodni, nove);
+    }
+}
+
 }   // namespace
 
 const QStringList& TabulkyPrecislovani()
@@ -101,6 +119,7 @@ void PrecislujPolozku(db::Transaction& tr, const QString& puvodni, const QString
         if (q.RowsAffected() != 1) throw db::DbError(QStringLiteral("Položka ") + puvodni + QStringLiteral(" není v katalogu položek."));
     }
     for (const QString& t : TabulkyPrecislovani()) prcUprav(tr, t, QStringLiteral("CISLO"), puvodni, nove);
+    prcFronty(tr, puvodni, nove);
     db::Query d(tr, QStringLiteral("delete from S011 where CISLO = :PUVCISLO"));
     d.ParamByName(QStringLiteral("PUVCISLO")).setString(puvodni);
     d.ExecQuery();
