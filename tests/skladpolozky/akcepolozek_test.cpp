@@ -234,7 +234,8 @@ TEST(AkcePolozek, MarkingBySupplierAndByStockCards)
     EXPECT_TRUE(k->f5key.isEmpty());
 
     // The cards of item P2 in warehouses 1 and 2 and of P3 in warehouse 3: each item once.
-    k->OznacPodleKaret({QStringLiteral("1++P2"), QStringLiteral("2++P2"), QStringLiteral("3++P3")});
+    OznacPolozkyKaret({QStringLiteral("1++P2"), QStringLiteral("2++P2"), QStringLiteral("3++P3")});
+    ASSERT_EQ(p.okno<TFormS11>(), k);
     EXPECT_EQ(k->f5key, QStringList({QStringLiteral("P2"), QStringLiteral("P3")}));
     EXPECT_TRUE(k->rbOznacene->isChecked());
     EXPECT_EQ(k->DBGrid1->model()->rowCount(), 2);

@@ -26,6 +26,11 @@ namespace stock { class TMrizkaOprav; class TModelOprav; }
 void OtevriPolozky(const QString& aText = QStringLiteral("Položky"), const QString& aKlic1 = {},
                    const QString& aKlic2 = {}, const QString& aKlic3 = {});
 
+// Opens the items book (or brings it forward) and marks in it the items of
+// the given stock cards (keys "warehouse++item"): what the stock-card book
+// and the stock documents do with their marked cards.
+void OznacPolozkyKaret(const QStringList& karty);
+
 namespace stock {
 // Registers the items book's descriptor (class, table, menu command, caption,
 // opener) with the book registry; called once at start-up.

@@ -38,6 +38,12 @@ void TFormS11::postavAkce(QMenu* menu)
 
 // ============================================================================ marking
 
+void OznacPolozkyKaret(const QStringList& karty)
+{
+    OtevriPolozky();
+    if (auto* k = OtevreneOkno<TFormS11>()) k->OznacPodleKaret(karty);
+}
+
 void TFormS11::OznacPodleKaret(const QStringList& karty)
 {
     f5key.clear();
