@@ -273,3 +273,27 @@ TEST(AkcePolozek, ValuesAreCheckedAgainstTheirColumnsAndGroupListsAreNumbers)
     w.commit();
     EXPECT_EQ(testsupport::radky(*d, "select SKLAD, CISLO from S011"), QStringList({QStringLiteral("2|G")}));
 }
+
+TEST(AkcePolozek, AFailedCardRunLeavesNoCardOfTheRun)
+{
+    UzivatelskyProgram p;
+    pdt::ciselniky();
+    pdt::uloz({pdt::polozka(QStringLiteral("F1")), pdt::polozka(QStringLiteral("F2"))});
+    TFormS11* k = pdt::otevri(p);
+    ASSERT_TRUE(k);
+    // The run fails after its cards were inserted.
+    TFormH90::poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSD1*>(w);
+            ASSERT_TRUE(d);
+            QTest::mouseClick(d->btnVsechny, Qt::LeftButton);
+        });
+        akPrikaz(k, pdt::u("S&kladové karty"));
+    }
+    TFormH90::poPraciUkonu = nullptr;
+    EXPECT_TRUE(p.odpovedi().saw(pdt::u("Zápis skladových karet se nepodařil !"))) << pdt::zpravy(p).toStdString();
+    EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S011")), QStringLiteral("0"));
+    EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from H005 where ZMENA = 'TFormS11.mnuF8A1Click'")), QStringLiteral("1"));
+}

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include "platform/memtable/memtablemodel.h"
 #include "skladpolozky/dalsipolozky.h"
+#include "support/modalni.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -113,6 +114,22 @@ TEST(AlternativniPolozky, CopiedRowsArePastedByKindIntoOneItemAndAppendedToTheMa
     EXPECT_FALSE(k->btn5vloz->isEnabled());
     pdt::klikni(k->btn5kopi);
     EXPECT_TRUE(k->btn5vloz->isEnabled());
+    // The copy edited in its own window: the C3 row's kind changed to 3.
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), pdt::u("Kopie alternativních položek"));
+            auto* g = w->findChild<QTableView*>(QStringLiteral("DBGridKopie"));
+            ASSERT_TRUE(g);
+            ASSERT_EQ(g->model()->rowCount(), 2);
+            g->setFocus();
+            g->setCurrentIndex(g->model()->index(1, apSloupec(g, "TYP")));
+            testsupport::UzivatelskyProgram::pis(QStringLiteral("3"));
+            testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnKonec")), Qt::LeftButton);
+        });
+        pdt::klikni(k->btn5EditKopie);
+    }
 
     // Into M1 only the kinds "35" would take; "3" takes the B2 row alone.
     QTableView* l = k->DBGridAltSeznam;
@@ -124,9 +141,10 @@ TEST(AlternativniPolozky, CopiedRowsArePastedByKindIntoOneItemAndAppendedToTheMa
     k->EditVkladatTyp->setText(QStringLiteral("3"));
     pdt::klikni(k->btn5vloz);
     EXPECT_TRUE(k->altUpravy);
-    EXPECT_EQ(apRadky(k->DBGridS012), QStringList({QStringLiteral("B2|3")}));
+    EXPECT_EQ(apRadky(k->DBGridS012), QStringList({QStringLiteral("B2|3"), QStringLiteral("C3|3")}));
     pdt::klikni(k->btn5zapsat);
-    EXPECT_EQ(pdt::radky(QStringLiteral("select POLOZKA, TYP, KOEF from S012 where CISLO = 'M1'")), QStringList({QStringLiteral("B2|3|2")}));
+    EXPECT_EQ(pdt::radky(QStringLiteral("select POLOZKA, TYP, KOEF from S012 where CISLO = 'M1' order by ID")),
+              QStringList({QStringLiteral("B2|3|2"), QStringLiteral("C3|3|1")}));
 
     // M2 and M3 marked with Space in the left grid; "NE" appends to their rows.
     for (const char* c : {"M2", "M3"}) {
@@ -143,7 +161,7 @@ TEST(AlternativniPolozky, CopiedRowsArePastedByKindIntoOneItemAndAppendedToTheMa
     EXPECT_TRUE(p.odpovedi().saw(pdt::u("Přepsat rozpis položek ?\r(NE -> doplní položky do rozpisu)")));
     EXPECT_TRUE(p.odpovedi().saw(pdt::u("Kopie alternativních položek byla zapsána označeným položkám !")));
     EXPECT_EQ(pdt::radky(QStringLiteral("select CISLO, POLOZKA, TYP from S012 where CISLO in ('M2', 'M3') order by CISLO, ID")),
-              QStringList({QStringLiteral("M2|B2|3"), QStringLiteral("M2|C3|5"), QStringLiteral("M3|A1|1"),
-                           QStringLiteral("M3|B2|3"), QStringLiteral("M3|C3|5")}));
+              QStringList({QStringLiteral("M2|B2|3"), QStringLiteral("M2|C3|3"), QStringLiteral("M3|A1|1"),
+                           QStringLiteral("M3|B2|3"), QStringLiteral("M3|C3|3")}));
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S012 where CISLO = 'A1'")), QStringLiteral("2"));
 }

@@ -156,6 +156,7 @@ private:
     void altKlavesaRadku(QKeyEvent* k, bool& zpracovano);
     void hledejPolozky(const QString& sloupec, const QString& text);
     void prevezmiHledanou();
+    void editKopie();
     void zacniAltUpravy();
     void konecAltUprav();
     bool zapisS012(MemTable& radky, const QStringList& cisla, bool smazat);

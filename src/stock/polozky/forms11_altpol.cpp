@@ -4,6 +4,7 @@
 // description, copied and pasted into another item or into all marked items.
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,10 +142,7 @@ void TFormS11::postavAltPol()
     connect(btn5zrusit, &QPushButton::clicked, this, [this] { btn5zrusitClick(); });
     connect(btn5kopi, &QPushButton::clicked, this, [this] { btn5kopiClick(); });
     connect(btn5vloz, &QPushButton::clicked, this, [this] { btn5vlozClick(); });
-    // The clipboard's rows are edited in the info window of the stock services,
-    // which does not have its editable grid yet.
-    connect(btn5EditKopie, &QPushButton::clicked, this,
-            [] { stock::NeniKDispozici(QStringLiteral("Úprava kopie alternativních položek")); });
+    connect(btn5EditKopie, &QPushButton::clicked, this, [this] { editKopie(); });
 
     // The rows follow the list 300 ms after it stopped moving; not while they are corrected.
     altCasovac_ = new QTimer(this);
@@ -491,4 +489,30 @@ void TFormS11::btn5vlozClick()
     }
     TabS012.First();
     DBGridS012->setFocus();
+}
+
+// The clipboard's rows in an editable grid of their own window.
+void TFormS11::editKopie()
+{
+    if (!S012K.isActive()) return;
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("FormKopieS012"));
+    d.setWindowTitle(QStringLiteral("Kopie alternativních položek"));
+    auto* l = new QVBoxLayout(&d);
+    auto* g = new QTableView(&d);
+    g->setObjectName(QStringLiteral("DBGridKopie"));
+    auto* m = new MemTableModel(&S012K, g);
+    QStringList sloupce;
+    for (const char* c : kAltSloupce) sloupce << QLatin1String(c);
+    m->setColumns(sloupce);
+    g->setModel(m);
+    l->addWidget(g);
+    auto* konec = new QPushButton(QStringLiteral("Konec"), &d);
+    konec->setObjectName(QStringLiteral("btnKonec"));
+    connect(konec, &QPushButton::clicked, &d, &QDialog::accept);
+    l->addWidget(konec);
+    d.resize(820, 360);
+    SpustDialog(d);
+    altDokonciRadek(S012K);
+    S012K.First();
 }
