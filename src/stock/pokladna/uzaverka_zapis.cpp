@@ -166,6 +166,11 @@ bool zapis(db::Transaction& tr, DialogUzaverky& d)
 bool ProvedUzaverku(db::Transaction& tr, DialogUzaverky& d)
 {
     try {
+        // the balance as the closing writes it, read again in its transaction for
+        // the closing day the dialog ended with: the balance carried over never
+        // counts rows that the move by date takes into the next statement as well
+        const bool poDni = TS001.UzavPokl.str() == QLatin1String("1");
+        d.Zust1 = CislaVypisu(tr, d.vypisUz, poDni ? d.DatumUz.date() : QDate()).zustatek;
         const QString chyba = kontrola(tr, d);
         if (!chyba.isEmpty()) {
             tr.rollbackQuietly();
