@@ -354,3 +354,21 @@ TEST_F(Uzaverka, CoinCountEntryCopiesAConfirmedCount)
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Zadání mincovky zatím není k dispozici.")});
     EXPECT_EQ(s018.FieldByName(QStringLiteral("ZAPIS")).AsInteger(), 0);
 }
+
+// A firm database of the previous version gets the coin counts by its
+// upgrade, as a new firm has them; a second run changes nothing.
+TEST_F(Uzaverka, UpgradeGivesOlderFirmsTheCoinCounts)
+{
+    const auto popis = [](db::Database& d) {
+        return firmatest::popisTabulek(d, QStringLiteral("= 'S018'")) +
+               testsupport::radky(d, "select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'S018_ID2'");
+    };
+    QStringList ocekavane;
+    {
+        testsupport::TempDatabase vzor("DATA.FDB");
+        ocekavane = popis(*vzor.connect());
+    }
+    ASSERT_EQ(ocekavane.last(), QStringLiteral("S018_ID2"));
+    overUpgradZ533({{"no coin counts", {"DROP TABLE S018", "DROP GENERATOR S018_ID2"}}, {"the table there", {}}}, popis,
+                   ocekavane);
+}
