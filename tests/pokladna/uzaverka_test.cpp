@@ -2,7 +2,13 @@
 // the dialog opens with, the rows, counts and numbers the closing writes in
 // its one transaction, the X report that writes nothing, and every refusal
 // that leaves the database as it was.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include "pokladna/pokladna_fixture.h"
+#include "platform/format.h"
+#include "stock/pokladna/formsev.h"
+#include "support/modalni.h"
 #include "stock/pokladna/dialogypokladny.h"
 #include "stock/pokladna/tiskpokl.h"
 #include "stock/pokladna/uzaverka.h"
@@ -349,10 +355,63 @@ TEST_F(Uzaverka, CoinCountEntryCopiesAConfirmedCount)
     stock::Mincovka1(s018);
     EXPECT_EQ(s018.FieldByName(QStringLiteral("ZAPIS")).AsInteger(), 0);
 
+}
+
+// The desk's own coin-count dialog as the cashier works it: only digits pass,
+// Enter moves to the next count, the amounts and the total follow the counts,
+// "Zapsat" confirms; Esc cancels; Ctrl+Enter asks first and only Yes confirms.
+TEST_F(Uzaverka, CoinCountDialogTakesDigitsOnly)
+{
+    MemTable s018(QStringLiteral("S018"));
+    stock::DefinujMincovku(s018);
     stock::NastavOknoMincovky({});
+    testsupport::ModalniSkript skript;
+    const auto edit = [](QWidget* w, const char* jmeno) { return w->findChild<QLineEdit*>(QLatin1String(jmeno)); };
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSEV*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Zadání mincovky"));
+        QLineEdit* p1000 = edit(w, "P1000");
+        p1000->setFocus();
+        testsupport::pis(p1000, QStringLiteral("2a-x"));
+        EXPECT_EQ(p1000->text(), QStringLiteral("2"));
+        QTest::keyClick(p1000, Qt::Key_Return);
+        EXPECT_TRUE(edit(w, "P500")->hasFocus());
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("K1000"))->text(),
+                  format::currToStrF(kc("2000"), format::FloatFormat::Number, 18, 2));
+        testsupport::pis(edit(w, "P1"), QStringLiteral("3"));
+        QTest::keyClick(edit(w, "P1"), Qt::Key_Return);
+        EXPECT_EQ(d->celkem->text(), format::currToStrF(kc("2003"), format::FloatFormat::Number, 18, 2));
+        QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+    });
     stock::Mincovka1(s018);
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Zadání mincovky zatím není k dispozici.")});
+    EXPECT_EQ(s018.FieldByName(QStringLiteral("ZAPIS")).AsInteger(), 1);
+    EXPECT_EQ(s018.FieldByName(QStringLiteral("P1000")).AsInteger(), 2);
+    EXPECT_EQ(s018.FieldByName(QStringLiteral("P1")).AsInteger(), 3);
+    EXPECT_EQ(s018.FieldByName(QStringLiteral("KCELK")).AsCurrency(), kc("2003"));
+
+    skript.pak([&](QWidget* w) {
+        // every entry starts with a count of its own
+        EXPECT_EQ(edit(w, "P1000")->text(), QString());
+        testsupport::pis(edit(w, "P5"), QStringLiteral("7"));
+        QTest::keyClick(edit(w, "P5"), Qt::Key_Escape);
+    });
+    stock::Mincovka1(s018);
     EXPECT_EQ(s018.FieldByName(QStringLiteral("ZAPIS")).AsInteger(), 0);
+    EXPECT_EQ(s018.FieldByName(QStringLiteral("P5")).AsInteger(), 0);
+
+    odpovedi.answer(ui::No);
+    odpovedi.answer(ui::Yes);
+    skript.pak([&](QWidget* w) {
+        testsupport::pis(edit(w, "P5"), QStringLiteral("4"));
+        QTest::keyClick(edit(w, "P5"), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_TRUE(w->isVisible());
+        QTest::keyClick(edit(w, "P5"), Qt::Key_Return, Qt::ControlModifier);
+    });
+    stock::Mincovka1(s018);
+    EXPECT_EQ(zpravy(), (QStringList{"Opravdu zapsat mincovku ?", "Opravdu zapsat mincovku ?"}));
+    EXPECT_EQ(s018.FieldByName(QStringLiteral("ZAPIS")).AsInteger(), 1);
+    EXPECT_EQ(s018.FieldByName(QStringLiteral("KCELK")).AsCurrency(), kc("20"));
 }
 
 // A firm database of the previous version gets the coin counts by its
