@@ -150,6 +150,18 @@ TEST_F(Uzaverka, XReportAndCancelWriteNothing)
     stock::PoklUzaverka(1);
     EXPECT_EQ(stav(), predtim);
 
+    // the narrow report chosen for print goes to the workstation's receipt printer
+    TS001.TiskPoklUz = 1;
+    TS002.TypProdPP = 11;
+    QStringList naUzkou;
+    s01->Ramec().TiskParagon = [&](stock::RamecTisku& r) { naUzkou << r.Sestava.parametry.value(0); };
+    dialog(21, 1, [](stock::DialogUzaverky& d) { d.RadioGroup1 = 1; });
+    stock::PoklUzaverka(1);
+    EXPECT_EQ(naUzkou, QStringList{QStringLiteral("TSKZVYP1")});
+    EXPECT_EQ(stav(), predtim);
+    TS001.TiskPoklUz = 0;
+    TS002.TypProdPP = 1;
+
     TS001.OdvodTrzby = 0;
     dialog(22);
     stock::PoklUzaverka(1);
