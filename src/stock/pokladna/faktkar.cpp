@@ -159,10 +159,9 @@ const char* const kSqlKaret =
 } // namespace
 } // namespace faktkar
 
-using namespace faktkar;
-
 void ZapisFaktKar(db::Transaction& tr, int64_t vypis, const QDateTime& datUz)
 {
+    using namespace faktkar;
     db::Query q(tr);
     q.setSql(QString::fromLatin1(kSqlKaret));
     q.ParamByName(QStringLiteral("Vypis")).setInt64(vypis);

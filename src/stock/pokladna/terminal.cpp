@@ -91,8 +91,6 @@ void chyba(MemTable& ds, const QString& text)
 } // namespace
 } // namespace terminal
 
-using namespace terminal;
-
 OdpovedTerminalu& PosledniOdpovedTerminalu()
 {
     static OdpovedTerminalu o;
@@ -101,6 +99,7 @@ OdpovedTerminalu& PosledniOdpovedTerminalu()
 
 QString AdresaTerminalu()
 {
+    using namespace terminal;
     const QString a = TS002.PPTermHost.trimmed();
     // Without a setting the service runs on this computer.
     if (a.isEmpty()) return QStringLiteral("http://127.0.0.1:8080/");
@@ -113,6 +112,7 @@ QString AdresaTerminalu()
 
 bool CtiOdpovedTerminalu(const QByteArray& odpoved, OdpovedTerminalu& o, QString* chyba)
 {
+    using namespace terminal;
     o.platbaPlat = QStringLiteral("false");
     o.platbaStat.clear();
     o.platbaText.clear();
@@ -125,6 +125,7 @@ bool CtiOdpovedTerminalu(const QByteArray& odpoved, OdpovedTerminalu& o, QString
 
 void PlatbaKartou(MemTable& ds, uint8_t& eb)
 {
+    using namespace terminal;
     Progres progres;
     OdpovedTerminalu& o = PosledniOdpovedTerminalu();
     o = OdpovedTerminalu{};

@@ -142,11 +142,10 @@ void zapisFakturu(db::Query& q, const Platba& p, bool dalsiRok)
 } // namespace
 } // namespace uhrady
 
-using namespace uhrady;
-
 bool ZapisUhraduFV(int64_t cisFa, const QDateTime& datUhr, Currency castkaUhr, Currency prijato, Currency kurzUhr,
                    const QString& mena, int zpusUhr)
 {
+    using namespace uhrady;
     if (!DataModule1) return false;
     Platba p;
     p.faktura = cisFa;

@@ -48,8 +48,6 @@ QString casZpracovani(const MemTable& z)
 } // namespace
 } // namespace uhradyeet
 
-using namespace uhradyeet;
-
 QString JednotkaDnu(int64_t dnu)
 {
     if (dnu == 1) return QStringLiteral("den");
@@ -59,6 +57,7 @@ QString JednotkaDnu(int64_t dnu)
 
 bool ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typUhr, int zpusUhr)
 {
+    using namespace uhradyeet;
     if (!DataModule1) return false;
     db::Transaction tr(DataModule1->pFIBDBData);
     try {
@@ -118,6 +117,7 @@ bool ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typUhr, int zp
 
 bool ZapisDokEET(int zpus, int64_t cisDok)
 {
+    using namespace uhradyeet;
     if (!DataModule1) return false;
     db::Transaction tr(DataModule1->pFIBDBData);
     try {

@@ -190,10 +190,9 @@ void zapisHlavicku(Posting& p, const Skupina& s, const Doklad& d)
 } // namespace
 } // namespace uzaverka
 
-using namespace uzaverka;
-
 void PoklUzaverkaUc(db::Transaction& tr, int64_t vypis)
 {
+    using namespace uzaverka;
     Posting p(tr);
     p.vypis = vypis;
     p.rezim = TS001.UzavPoklUcto % 10;
