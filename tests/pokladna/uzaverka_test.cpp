@@ -443,3 +443,43 @@ TEST_F(Uzaverka, UpgradeGivesOlderFirmsTheCoinCounts)
     overUpgradZ533({{"no coin counts", {"DROP TABLE S018", "DROP GENERATOR S018_ID2"}}, {"the table there", {}}}, popis,
                    ocekavane);
 }
+
+// A closing whose posting is refused (here: the accounting's cash book has no
+// series) is not made at all: the refusal is said and nothing is written.
+TEST_F(Uzaverka, RefusedPostingStopsTheClosing)
+{
+    vypis12();
+    TS001.UzavPoklUcto = 1;
+    const QStringList predtim = stav();
+    dialog(22);
+    stock::PoklUzaverka(1);
+    EXPECT_EQ(stav(), predtim);
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Pokladní kniha č. 0 nemá číselnou řadu příjmových dokladů !")});
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select count(*) from H005"), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(predlohy.isEmpty());
+}
+
+// The card sales' invoice is written by the closing in its transaction: there
+// with the closing, gone with a closing that fails.
+TEST_F(Uzaverka, CardInvoiceGoesWithTheClosing)
+{
+    vypis12();
+    TS001.UzavPoklKar = 1;
+    TS001.OdvodTrzby = 2;
+    TS002.PPKnihaFa = 1;
+    TS002.PPForUhrKa = "K";
+    proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO)"
+           " values ('FV', 1, 'Vydané faktury', '311000', 2410001, 2419999, 2410001)");
+    proved("CREATE EXCEPTION E_TEST 'zkušební chyba'");
+    proved("CREATE TRIGGER S017_TEST FOR S017 BEFORE INSERT AS BEGIN IF (NEW.TYP = 'PS') THEN EXCEPTION E_TEST; END");
+    dialog(22);
+    stock::PoklUzaverka(1);
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Chyba ! Uzávěrka nemohla být dokončena !")});
+    EXPECT_EQ(pocet("select count(*) from H023"), 0);
+    proved("DROP TRIGGER S017_TEST");
+    odpovedi.clear();
+    stock::PoklUzaverka(1);
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Uzávěrka provedena - následuje tisk pokladního deníku")});
+    EXPECT_EQ(text("select NAZEV from H023"), QStringLiteral("PRODEJ NA KARTU"));
+    EXPECT_EQ(pocet("select count(*) from S017 where TYP = 'OT'"), 1);
+}

@@ -182,6 +182,11 @@ bool ProvedUzaverku(db::Transaction& tr, DialogUzaverky& d)
             return false;
         }
         tr.commit();
+    } catch (const UctovaniOdmitnuto& e) {
+        // a posting that must not be made stops the whole closing, said as it is
+        tr.rollbackQuietly();
+        ui::ShowMessage(e.zprava);
+        return false;
     } catch (const std::exception& e) {
         tr.rollbackQuietly();
         HlasChybuSluzby(QStringLiteral("S017"), QString::number(d.vypisUz), QStringLiteral("TFormS01.PoklUzaverka"),
