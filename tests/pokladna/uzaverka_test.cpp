@@ -206,8 +206,11 @@ TEST_F(Uzaverka, CoinCountIsStoredWithTheTakeout)
         d.S018.FieldByName(QStringLiteral("P200")).setAsInteger(5);
         d.S018.Post();
         d.Odvod = kc("5000");
+        // a closing time typed by the cashier stays as typed
+        d.DatumUz = QDateTime(QDate(2024, 3, 10), QTime(17, 45));
     });
     stock::PoklUzaverka(1);
+    EXPECT_EQ(pocet("select count(*) from S017 where TYP = 'OT' and DATUMUZ = '2024-03-10 17:45:00'"), 1);
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select M.TYP, M.MENA, M.P1000, M.P200, M.P1 from S017 A"
                                                 " join S018 M on M.ID2 = A.ID_S018 where A.TYP = 'OT'"),
               QStringList{QStringLiteral("PH|CZK|4|5|0")});
