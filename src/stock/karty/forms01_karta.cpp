@@ -6,7 +6,7 @@
 #include "stock/karty/forms04.h"
 #include "stock/karty/framesf2.h"
 #include "stock/sluzby/ceny.h"
-#include "shared/context/hlavniokno.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -65,10 +65,9 @@ int TFormS01::UkazSklKar(int sklad, const QString& cislo, const QString& aMena, 
     MemTable& obj = DatObjKarty();
     if (!obj.isActive()) obj.Open();
     obj.EmptyTable();
-    QWidget* rodic = hlavniOkno() ? hlavniOkno()->okno() : QApplication::activeWindow();
-    TFormS04 dlg(sklad, cislo, aNazevDO, aZpus, rodic);
+    TFormS04 dlg(sklad, cislo, aNazevDO, aZpus, QApplication::activeWindow());
     if (!dlg.Otevreno()) return TFormS04::VysledekNelzeOtevrit;
-    const int vysledek = dlg.exec();
-    if (vysledek == QDialog::Accepted) prevezmiObjednavku(*dlg.FrameSF2, cislo);
+    const int vysledek = SpustDialog(dlg);
+    if (vysledek == 1) prevezmiObjednavku(*dlg.FrameSF2, cislo);
     return vysledek;
 }

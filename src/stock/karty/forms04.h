@@ -61,6 +61,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    // Esc and "Konec  (Esc)" end with the modal result 2 (cancel).
+    void reject() override { done(2); }
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -24,7 +24,7 @@ void TFormS04::keyPressEvent(QKeyEvent* e)
 bool TFormS04::eventFilter(QObject* o, QEvent* e)
 {
     // the dialog previews the keys of its own widgets (not of a dialog it opened)
-    if (e->type() == QEvent::KeyPress && o->isWidgetType() && isActiveWindow()) {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
         if (w != this && isAncestorOf(w) && w->window() == this && klavesa(static_cast<QKeyEvent*>(e))) return true;
     }
