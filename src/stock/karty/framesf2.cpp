@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,16 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
             d->mnoz[i]->setObjectName(QStringLiteral("DBEdit50%1").arg(i + 1));
             d->mnoz[i]->setMaximumWidth(60);
             d->mnoz[i]->installEventFilter(this);
+            // whole quantities; each typed one goes to its column of the price row
+            d->mnoz[i]->setValidator(new QIntValidator(0, 999999, d->mnoz[i]));
+            connect(d->mnoz[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
+                if (!Ceny.isActive() || Ceny.IsEmpty()) return;
+                Ceny.Edit();
+                const MemField f = Ceny.FieldByName(QStringLiteral("MNOZ%1").arg(i + 1));
+                if (t.isEmpty()) f.Clear();
+                else f.setAsInteger(t.toInt());
+                Ceny.Post();
+            });
             dg->addWidget(d->mnoz[i], i, 6);
         }
     }

@@ -125,6 +125,8 @@ private:
     void nactiObrazek();
     // tabs (framesf2_data.cpp)
     void otevriZalozku(int index);
+    // Opens the tab's dataset and closes the others (the tab is not remembered).
+    void otevriJenZalozku(int index);
     void pouzijFiltr(MemTable& t);
     void formatyZalozky(int index);
     void rozvrhniMrizku(int index);

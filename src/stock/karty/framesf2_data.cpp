@@ -128,7 +128,7 @@ bool TFrameSF2::Otevri(int sklad, const QString& cislo)
         return false;
     }
     otevrena_ = true;
-    PageControlSF21Change(PageControlSF21->currentIndex());
+    otevriJenZalozku(PageControlSF21->currentIndex());
     return true;
 }
 
@@ -145,13 +145,19 @@ void TFrameSF2::PrepniPohyby()
 {
     jenSklad_ = !jenSklad_;
     d->otevreno[ZalPohyby] = false;
-    if (otevrena_ && PageControlSF21->currentIndex() == ZalPohyby) PageControlSF21Change(ZalPohyby);
+    if (otevrena_ && PageControlSF21->currentIndex() == ZalPohyby) otevriJenZalozku(ZalPohyby);
 }
 
 void TFrameSF2::PageControlSF21Change(int index)
 {
     if (index < 0) return;
     posledniZalozka = index;
+    otevriJenZalozku(index);
+    emit zalozkaZmenena(index);
+}
+
+void TFrameSF2::otevriJenZalozku(int index)
+{
     if (otevrena_) {
         // only the shown tab's dataset is open
         for (int i = 0; i < 5; ++i)
@@ -161,7 +167,6 @@ void TFrameSF2::PageControlSF21Change(int index)
             }
         if (!d->otevreno[index]) otevriZalozku(index);
     }
-    emit zalozkaZmenena(index);
 }
 
 void TFrameSF2::ObnovDodCeny()
