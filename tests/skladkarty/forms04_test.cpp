@@ -6,6 +6,7 @@
 // trade, which leaves the order rows for the caller.
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -22,6 +23,11 @@
 #include "stock/karty/forms04.h"
 #include "stock/karty/framesf2.h"
 #include "stock/polozky/forms02.h"
+#include "stock/tisk/ramec.h"
+#include "accounting/formu01.h"
+#include "shared/dialogs/formtd1.h"
+#include "support/pdftext.h"
+#include "support/soubory.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -149,6 +155,45 @@ TEST_F(KartaS04, UserLooksAtTheCardSwitchesWarehousesFiltersAndLeavesWithEsc)
         });
         EXPECT_EQ(FormS01->UkazSklKar(1, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0), 2);
     }
+}
+
+// F7 prints the stock document of the movement under the cursor: the print
+// dialog of the documents' reports, then the document as a PDF.
+TEST_F(KartaS04, F7PrintsTheDocumentOfTheMovement)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    testsupport::proved(DataModule1->pFIBDBSys,
+                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S021', 1, 'TSKLDOK1', 'Doklad')"));
+    stock::RamecTisku& ramec = FormS01->Ramec();
+    const auto predej = ramec.Predej;
+    QStringList predano;
+    ramec.Predej = [&predano](TiskovaUloha& u, int zpus) {
+        predano << u.parametry.value(0) + QLatin1Char('/') + QString::number(zpus);
+        FormU01->TiskSestavy(u, 44);
+    };
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS04*>(w);
+        ASSERT_TRUE(d);
+        // down to the first sale (the newest movement is first)
+        UzivatelskyProgram::klavesa(Qt::Key_Down);
+        UzivatelskyProgram::klavesa(Qt::Key_F7);
+        UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    });
+    s.pak([](QWidget* w) {
+        auto* td = qobject_cast<TFormTD1*>(w);
+        ASSERT_TRUE(td);
+        EXPECT_EQ(td->windowTitle(), QStringLiteral("Tisk dokladu"));
+        td->ListBox1->setCurrentRow(0);
+        QTest::mouseClick(td->btnPreview, Qt::LeftButton);
+    });
+    FormS01->UkazSklKar(1, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0);
+    ramec.Predej = predej;
+    EXPECT_EQ(predano, QStringList({"TSKLDOK1/21"}));
+    ASSERT_TRUE(QFileInfo::exists(FormU01->posledniPdf)) << program.odpovedi().texts().join('|').toStdString();
+    const QString text = testsupport::textPdf(FormU01->posledniPdf);
+    for (const char* t : {"VÝDEJKA", "203", "Pekárna U Nováků", "3,00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << " in " << text.toStdString();
 }
 
 TEST_F(KartaS04, StoredSizeIsRaisedToTheMinimumAndCutToTheScreen)

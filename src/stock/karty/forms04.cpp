@@ -210,11 +210,19 @@ void TFormS04::btnTiskDokClick()
     TPoleTisku pole{};
     int pocet = 0;
     stock::TiskDokl2(FormS01->Ramec(), pole, pocet, &t, this, archiv);
+    vratFokus();
+}
+
+void TFormS04::vratFokus()
+{
+    activateWindow();
+    if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
 }
 
 void TFormS04::btnStavClick()
 {
     if (FormS01) FormS01->StavPolozky(FrameSF2->Cislo(), Currency());
+    vratFokus();
 }
 
 void TFormS04::btnUkazPolClick()
@@ -225,6 +233,7 @@ void TFormS04::btnUkazPolClick()
     }
     if (FormS01->ZapisSklPol(3, FrameSF2->Cislo(), QString(), FrameSF2->Sklad(), 0, QString(), QString()) == 1)
         FrameSF2->Obnov();
+    vratFokus();
 }
 
 void TFormS04::btnDostupnostClick()

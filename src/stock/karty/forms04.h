@@ -73,6 +73,8 @@ private:
     bool klavesa(QKeyEvent* e);
     void zalozkaZmenena(int index);
     void pozdeji(const QString& titulek);
+    // After a dialog it opened: the dialog active again, the shown tab's grid focused.
+    void vratFokus();
     bool otevreno_ = false;
     bool ulozeno_ = false;
 };

@@ -52,6 +52,7 @@ bool TFormS04::klavesa(QKeyEvent* e)
                 };
                 TFormS11::OpravyS013(cislo, t("NAZEV"), t("POPIS"));
                 FrameSF2->ObnovDodCeny();
+                vratFokus();
             } else {
                 pozdeji(QStringLiteral("Okno dodavatelských cen"));
             }
@@ -81,6 +82,7 @@ bool TFormS04::klavesa(QKeyEvent* e)
             int eb = 12;
             TS003Rec s003{};
             stock::RezervaceZbozi(eb, FrameSF2->Sklad(), cislo, t("NAZEV"), t("POPIS"), t("MJ"), QString(), s003);
+            vratFokus();
             return true;
         }
         case Qt::Key_F9: btnUkazPolClick(); return true;

@@ -198,6 +198,14 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
         m = new MemTableModel(&t, g);
         m->setReadOnly(true);
         g->setModel(m);
+        // the grid's current row is the table's, both ways
+        connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [&t](const QModelIndex& i) {
+            if (i.isValid() && i.row() != t.shownCurrentRow()) t.moveToShownRow(i.row());
+        });
+        connect(m, &MemTableModel::currentRowChanged, g, [g](int radek) {
+            if (radek >= 0 && g->currentIndex().row() != radek)
+                g->setCurrentIndex(g->model()->index(radek, std::max(0, g->currentIndex().column())));
+        });
         g->installEventFilter(this);
         PageControlSF21->addTab(g, titulek);
         return g;
