@@ -12,6 +12,8 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/text/rounding.h"
+#include "platform/format.h"
 #include "stock/forms01.h"
 #include "stock/karty/framesf2.h"
 #include "stock/sluzby/ceny.h"
@@ -216,6 +218,17 @@ TEST_F(KartaSF2, TyreTradeShowsTheStockSummaryAndTheRecyclingFeeByWeight)
     EXPECT_EQ(pole("RECPOPL"), QStringLiteral("17,00"));
     // stock over all warehouses 10, nothing reserved or ordered, sold today −30 and −365 days: none today
     EXPECT_EQ(pole("STAVPOL").left(10), QStringLiteral("   10    0"));
+    // a display currency at 25: the wholesale and retail prices are divided by the rate
+    const auto cena = [this](const char* n) { return f->Ceny.FieldByName(QLatin1String(n)).AsCurrency(); };
+    const Currency vo = cena("PCENAVO"), mo = cena("PCENAMO");
+    ASSERT_FALSE(vo.isZero());
+    const Currency kurz = stock::menaPolozek().SklPolKurz;
+    stock::menaPolozek().SklPolKurz = Currency::fromInt(25);
+    ASSERT_TRUE(f->Obnov());
+    stock::menaPolozek().SklPolKurz = kurz;
+    EXPECT_EQ(cena("PCENAVO"), Zaokrouhli(-2, vo / Currency::fromInt(25)));
+    EXPECT_EQ(cena("PCENAMO"), Zaokrouhli(-2, mo / Currency::fromInt(25)));
+    EXPECT_EQ(pole("PCENAVO"), format::formatCurrency(QStringLiteral("#,##0.00"), cena("PCENAVO")));
     proved(QStringLiteral("update S010 set STAT1 = 'XX' where CISLO = 'A1'"));
     ASSERT_TRUE(f->Obnov());
     EXPECT_EQ(pole("RECPOPL"), QStringLiteral("0,00"));

@@ -14,7 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "stock/karty/framesf2_p.h"
+#include "stock/polozky/framesf1.h"
 
 SluzbyKartySF2& sluzbyKartySF2()
 {
@@ -145,6 +147,7 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     Obrazek->setObjectName(QStringLiteral("DBImage1"));
     Obrazek->setFixedSize(208, 208);
     Obrazek->setAlignment(Qt::AlignCenter);
+    Obrazek->installEventFilter(this);
     boky->addWidget(Obrazek);
     boky->addStretch(1);
     hl->addLayout(boky);
@@ -232,6 +235,17 @@ QTableView* TFrameSF2::AktivniMrizka() const
 
 bool TFrameSF2::eventFilter(QObject* o, QEvent* e)
 {
+    // a click reloads the picture, a double click shows the item's picture in its viewer
+    if (o == Obrazek && e->type() == QEvent::MouseButtonPress) {
+        nactiObrazek();
+        return true;
+    }
+    if (o == Obrazek && e->type() == QEvent::MouseButtonDblClick) {
+        if (!DatS11C.isActive() || DatS11C.IsEmpty()) return true;
+        if (dialogyEditoruPolozky().prohlizFoto) dialogyEditoruPolozky().prohlizFoto(DatS11C);
+        else ui::ShowMessage(QStringLiteral("Prohlížení fotografie zatím není k dispozici."));
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Enter in an order quantity moves on and orders (the last one orders at once).
