@@ -236,4 +236,55 @@ TEST_F(KartaSF2, TyreTradeShowsTheStockSummaryAndTheRecyclingFeeByWeight)
     TS001.SazbaRPneuKg = sazba;
 }
 
+// A firm that keeps an archive and order books: the archive of this card
+// filtered like the movements, the open customer orders and the open supplier
+// orders of the item (settled and fully delivered ones left out).
+TEST_F(KartaSF2, ArchiveAndOpenOrdersOfAFirmThatHasThem)
+{
+    db::Database& d = DataModule1->pFIBDBData;
+    d.releaseStatements();
+    for (const char* s :
+         {"create table SA21 (DOKLAD bigint, NAZEVDO varchar(40), FAKTURA varchar(20), DODLIST varchar(20))",
+          "create table SA22 (DOKLAD bigint, RADEK integer, DATUM date, DP varchar(2), TYPDP varchar(2), SKLAD smallint,"
+          " CISLO varchar(15), MNOZ numeric(18,4), CENA numeric(18,4), PCENA numeric(18,4), PCENAD numeric(18,4),"
+          " CISLOOBJ varchar(20), BS char(1))",
+          "create table S042T (CISLO varchar(15), SKLAD smallint, OBDOBI integer, DATUM date, DATVYRIZ date,"
+          " MNOZOBJ numeric(18,4), MNOZDOD numeric(18,4), NAZEVDO varchar(40))",
+          "create view S42A as select * from S042T",
+          "create table S043 (EVIDCIS integer, DATUM date, DATVYRIZ date, NAZEVDO varchar(40), STAV varchar(1))",
+          "create table S044 (EVIDCIS integer, SKLAD smallint, CISLO varchar(15), MNOZOBJ numeric(18,4),"
+          " MNOZDOD numeric(18,4), CENA numeric(18,4), CENACM numeric(18,4))"})
+        testsupport::proved(d, QString::fromUtf8(s));
+    for (const char* s :
+         {"insert into SA21 values (11, 'Stará firma', null, null)", "insert into SA21 values (12, 'Pekárna U Nováků', null, null)",
+          "insert into SA22 values (11, 1, '2020-02-01', '01', 'NA', 1, 'A1', 5, 7, 10, 12, null, 'N')",
+          "insert into SA22 values (12, 1, '2020-03-01', '51', 'PR', 1, 'A1', 2, 7, 10, 12, null, 'N')",
+          "insert into SA22 values (13, 1, '2020-04-01', '51', 'PR', 2, 'A1', 1, 7, 10, 12, null, 'N')",
+          "insert into SA22 values (14, 1, '2020-05-01', '99', 'IN', 1, 'A1', 1, 7, 10, 12, null, 'N')",
+          "insert into S042T values ('A1', 1, 202401, '2024-01-10', null, 5, 2, 'Pekárna U Nováků')",
+          "insert into S042T values ('A1', 1, 202401, '2024-01-11', '2024-01-20', 5, 0, 'Vyřízená')",
+          "insert into S042T values ('A1', 1, 202401, '2024-01-12', null, 3, 3, 'Dodaná')",
+          "insert into S043 values (501, '2024-02-01', null, 'Dodavatel s.r.o.', 'O')",
+          "insert into S043 values (502, '2024-02-02', '2024-02-10', 'Vyřízený', 'V')",
+          "insert into S044 values (501, 1, 'A1', 20, 5, 7.5, 7.5)", "insert into S044 values (502, 1, 'A1', 9, 0, 7, 7)"})
+        proved(QString::fromUtf8(s));
+    f->DatInit();
+    ASSERT_TRUE(f->Otevri(1, QStringLiteral("A1")));
+    f->PageControlSF21->setCurrentIndex(TFrameSF2::ZalArchiv);
+    EXPECT_EQ(doklady(f->DatSA22), QStringList({"12", "11"}));
+    f->FiltrPohybu(QStringLiteral("NA"));
+    EXPECT_EQ(doklady(f->DatSA22), QStringList({"11"}));
+    f->FiltrPohybu(QString(), QStringLiteral("Pekárna U Nováků"));
+    EXPECT_EQ(doklady(f->DatSA22), QStringList({"12"}));
+    f->FiltrPohybu(QString());
+    f->PageControlSF21->setCurrentIndex(TFrameSF2::ZalObjP);
+    ASSERT_EQ(f->DatS42A.RecordCount(), 1);
+    EXPECT_EQ(f->DatS42A.FieldByName(QStringLiteral("NAZEVDO")).AsString(), QStringLiteral("Pekárna U Nováků"));
+    f->PageControlSF21->setCurrentIndex(TFrameSF2::ZalObjV);
+    ASSERT_EQ(f->DatS44A.RecordCount(), 1);
+    EXPECT_EQ(f->DatS44A.FieldByName(QStringLiteral("EVIDCIS")).AsInteger(), 501);
+    EXPECT_EQ(f->DatS44A.FieldByName(QStringLiteral("MNOZPOZ")).AsCurrency(), Currency::fromInt(15));
+    EXPECT_TRUE(f->errText.isEmpty()) << f->errText.toStdString();
+}
+
 }   // namespace
