@@ -5,6 +5,7 @@
 // item opened from the card; and ordering from the supplier panel of the tyre
 // trade, which leaves the order rows for the caller.
 #include <gtest/gtest.h>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,6 +122,15 @@ TEST_F(KartaS04, UserLooksAtTheCardSwitchesWarehousesFiltersAndLeavesWithEsc)
             EXPECT_EQ(doklady(f->DBGridPohyby), QStringList({"204", "203"}));
             QTest::mouseClick(d->btnVsechno, Qt::LeftButton);
             EXPECT_EQ(doklady(f->DBGridPohyby), QStringList({"204", "203", "201"}));
+            // a click on the title "Doklad" sorts by the document
+            QHeaderView* titulky = f->DBGridPohyby->horizontalHeader();
+            int sloupec = -1;
+            for (int i = 0; i < f->DBGridPohyby->model()->columnCount(); ++i)
+                if (f->DBGridPohyby->model()->headerData(i, Qt::Horizontal).toString() == QStringLiteral("Doklad")) sloupec = i;
+            ASSERT_GE(sloupec, 0);
+            QTest::mouseClick(titulky->viewport(), Qt::LeftButton, {},
+                              QPoint(titulky->sectionViewportPosition(sloupec) + 5, titulky->height() / 2));
+            EXPECT_EQ(doklady(f->DBGridPohyby), QStringList({"201", "203", "204"}));
             // the supplier prices: the filters are off there
             QTabBar* taby = f->PageControlSF21->tabBar();
             QTest::mouseClick(taby, Qt::LeftButton, {}, taby->tabRect(TFrameSF2::ZalDodCeny).center());

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -49,8 +50,16 @@ TFormS04::TFormS04(int sklad, const QString& cislo, const QString& aNazevDO, int
     postavTlacitka();
     nastavVelikost();
     FrameSF2->DatInit(zpusob);
-    for (QTableView* g : {FrameSF2->DBGridPohyby, FrameSF2->DBGridArchiv, FrameSF2->DBGridDodCeny, FrameSF2->DBGridObjV})
+    // a click on a title of these grids sorts the rows by its column
+    for (QTableView* g : {FrameSF2->DBGridPohyby, FrameSF2->DBGridArchiv, FrameSF2->DBGridDodCeny, FrameSF2->DBGridObjV}) {
         g->horizontalHeader()->setSectionsClickable(true);
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [g](int sloupec) {
+            auto* m = qobject_cast<MemTableModel*>(g->model());
+            if (!m || !m->table()->isActive()) return;
+            const QString pole = m->fieldName(sloupec);
+            if (!pole.isEmpty()) m->table()->setIndexFieldNames(pole);
+        });
+    }
     FrameSF2->PageControlSF21->setTabText(TFrameSF2::ZalDodCeny, QStringLiteral("Dodavatelské ceny (F9)"));
     connect(FrameSF2, &TFrameSF2::klavesa, this, [this](QKeyEvent* e, bool& z) { z = klavesa(e); });
     connect(FrameSF2, &TFrameSF2::zalozkaZmenena, this, [this](int i) { zalozkaZmenena(i); });

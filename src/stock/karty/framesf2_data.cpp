@@ -286,6 +286,19 @@ void TFrameSF2::formatyZalozky(int index)
     format({"PCENA", "PCENAD", "PCENAP", "PCENAPD"}, fp);
     for (int i = 0; i < t.fieldCount(); ++i)
         if (t.fieldDef(i).type == MemFieldType::Date) t.fieldDef(i).displayFormat = QStringLiteral("dd.mm.yyyy");
+    // titles of the columns where the system database keeps no layout for the grid
+    static const std::pair<const char*, const char*> titulky[] = {
+        {"DATUM", "Datum"},        {"DOKLAD", "Doklad"},        {"DP", "DP"},
+        {"TYPDP", "Typ"},          {"SKLAD", "Sklad"},          {"MNOZ", "Množství"},
+        {"CENA", "Cena"},          {"PCENA", "Prod.cena"},      {"PCENAD", "Prod.cena s DPH"},
+        {"NAZEVDO", "Firma"},      {"FAKTURA", "Faktura"},      {"DODLIST", "Dodací list"},
+        {"CISLOOBJ", "Objednávka"}, {"EVIDCIS", "Číslo obj."},  {"MNOZOBJ", "Objednáno"},
+        {"MNOZDOD", "Dodáno"},     {"MNOZPOZ", "Zbývá dodat"},  {"DATVYRIZ", "Vyřízeno"},
+        {"DATZAPIS", "Zapsáno"},   {"CENACM", "Cena v měně"},   {"STAV", "Stav"}};
+    for (const auto& [n, titulek] : titulky) {
+        const int i = t.fieldIndex(QLatin1String(n));
+        if (i >= 0 && t.fieldDef(i).displayLabel.isEmpty()) t.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
+    }
 }
 
 void TFrameSF2::rozvrhniMrizku(int index)
