@@ -4,6 +4,7 @@
 // (a partner's name with a quote stays a value), the tabs of tables the firm
 // lacks, the price-difference book left out, and the tyre-trade fee.
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -214,6 +215,9 @@ TEST_F(KartaSF2, TyreTradeShowsTheStockSummaryAndTheRecyclingFeeByWeight)
     EXPECT_FALSE(f->PanelDodavatele->isHidden());
     EXPECT_FALSE(f->poleMnoz(1)->isHidden());
     EXPECT_TRUE(f->pole("ALTMJ")->isHidden());
+    // no supplier offers yet: the panel says so
+    EXPECT_EQ(f->PanelDodavatele->findChild<QLabel*>(QStringLiteral("LabelDod1_2"))->text(),
+              QStringLiteral("Dostupnost u dodavatelů zatím není k dispozici."));
     // 8.5 kg × 2.00 for a tyre of group OU; nothing for group XX
     EXPECT_EQ(pole("RECPOPL"), QStringLiteral("17,00"));
     // stock over all warehouses 10, nothing reserved or ordered, sold today −30 and −365 days: none today
