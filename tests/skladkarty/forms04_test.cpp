@@ -229,11 +229,19 @@ TEST_F(KartaS04, StoredSizeIsRaisedToTheMinimumAndCutToTheScreen)
 TEST_F(KartaS04, CardThatCannotBeOpenedIsReportedAndLogged)
 {
     ModalniSkript s;   // no dialog may show
-    const int v = FormS01->UkazSklKar(7, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0);
-    EXPECT_EQ(v, 91);
-    EXPECT_EQ(program.odpovedi().texts(), QStringList({"Nelze otevřít skladovou kartu !"}));
-    EXPECT_EQ(r("select TABULKA, KLICE, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormS04.FormCreate'"),
-              "S011|7;A1|TFormS04.FormCreate|Nelze otevřít skladovou kartu !");
+    // a warehouse without the card, and a number that tries to be SQL
+    const std::pair<int, const char*> pripady[] = {{7, "A1"}, {1, "A1' or '1'='1"}};
+    for (const auto& [sklad, cislo] : pripady) {
+        SCOPED_TRACE(cislo);
+        program.odpovedi().clear();
+        const int v = FormS01->UkazSklKar(sklad, QString::fromUtf8(cislo), QStringLiteral("CZK"), Currency::fromInt(1),
+                                          QString(), 0);
+        EXPECT_EQ(v, 91);
+        EXPECT_EQ(program.odpovedi().texts(), QStringList({"Nelze otevřít skladovou kartu !"}));
+    }
+    EXPECT_EQ(r("select TABULKA, KLICE, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormS04.FormCreate' order by KLICE desc"),
+              "S011|7;A1|TFormS04.FormCreate|Nelze otevřít skladovou kartu !;"
+              "S011|1;A1' or '1'='1|TFormS04.FormCreate|Nelze otevřít skladovou kartu !");
 }
 
 TEST_F(KartaS04, ShiftF9ShowsTheItemAndStubsSayTheyAreNotAvailable)
