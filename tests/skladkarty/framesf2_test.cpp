@@ -289,6 +289,11 @@ TEST_F(KartaSF2, ArchiveAndOpenOrdersOfAFirmThatHasThem)
     f->PageControlSF21->setCurrentIndex(TFrameSF2::ZalObjP);
     ASSERT_EQ(f->DatS42A.RecordCount(), 1);
     EXPECT_EQ(f->DatS42A.FieldByName(QStringLiteral("NAZEVDO")).AsString(), QStringLiteral("Pekárna U Nováků"));
+    // the line of sums under the grid: every number but the warehouse and the period
+    const auto* soucty = f->SoucetObjP->model();
+    QStringList radek;
+    for (int i = 0; i < soucty->columnCount(); ++i) radek << soucty->index(0, i).data().toString();
+    EXPECT_EQ(radek.join(QLatin1Char('|')), QStringLiteral("|||||5,00|2,00|")) << radek.join('|').toStdString();
     f->PageControlSF21->setCurrentIndex(TFrameSF2::ZalObjV);
     ASSERT_EQ(f->DatS44A.RecordCount(), 1);
     EXPECT_EQ(f->DatS44A.FieldByName(QStringLiteral("EVIDCIS")).AsInteger(), 501);

@@ -238,6 +238,46 @@ void TFrameSF2::otevriZalozku(int index)
     if (index == ZalPohyby || index == ZalArchiv) pouzijFiltr(t);
     rozvrhniMrizku(index);
     t.First();
+    if (index == ZalObjP) sectiObjP();
+}
+
+void TFrameSF2::sectiObjP()
+{
+    // every number of the customer orders summed, but the warehouse and the period
+    MemTable& s = d->soucetObjP;
+    KopirujFieldDefs(s, DatS42A);
+    s.Open();
+    s.Append();
+    for (int i = 0; i < DatS42A.fieldCount(); ++i) {
+        const MemFieldType typ = DatS42A.fieldDef(i).type;
+        const QString n = DatS42A.fieldDef(i).name;
+        if (n == QLatin1String("SKLAD") || n == QLatin1String("OBDOBI")) continue;
+        if (typ != MemFieldType::Currency && typ != MemFieldType::Integer && typ != MemFieldType::SmallInt &&
+            typ != MemFieldType::LargeInt && typ != MemFieldType::Float)
+            continue;
+        if (typ == MemFieldType::Currency) {
+            Currency soucet;
+            for (DatS42A.First(); !DatS42A.Eof(); DatS42A.Next()) soucet += DatS42A.field(i).AsCurrency();
+            s.field(i).setAsCurrency(soucet);
+        } else if (typ == MemFieldType::Float) {
+            double soucet = 0;
+            for (DatS42A.First(); !DatS42A.Eof(); DatS42A.Next()) soucet += DatS42A.field(i).AsDouble();
+            s.field(i).setAsDouble(soucet);
+        } else {
+            int64_t soucet = 0;
+            for (DatS42A.First(); !DatS42A.Eof(); DatS42A.Next()) soucet += DatS42A.field(i).AsInt64();
+            s.field(i).setAsInteger(soucet);
+        }
+        s.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+    }
+    s.Post();
+    DatS42A.First();
+    d->mSoucet->setColumns(d->mObjP->columnCount() > 0 ? [this] {
+        QStringList c;
+        for (int i = 0; i < d->mObjP->columnCount(); ++i) c << d->mObjP->fieldName(i);
+        return c;
+    }() : QStringList());
+    for (int i = 0; i < d->mObjP->columnCount(); ++i) SoucetObjP->setColumnWidth(i, DBGridObjP->columnWidth(i));
 }
 
 void TFrameSF2::FiltrPohybu(const QString& typDp, const QString& firma)
