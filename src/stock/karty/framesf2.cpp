@@ -154,6 +154,15 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     hl->addLayout(boky);
     hlavni->addWidget(PanelHlavicka);
 
+    postavDodavatele();
+    hlavni->addWidget(PanelDodavatele);
+    postavZalozky();
+    hlavni->addWidget(PageControlSF21, 1);
+    connect(PageControlSF21, &QTabWidget::currentChanged, this, [this](int i) { PageControlSF21Change(i); });
+}
+
+void TFrameSF2::postavDodavatele()
+{
     // the supplier panel (tyre trade): ten rows of offers, order quantities for eight
     PanelDodavatele = new QWidget(this);
     PanelDodavatele->setObjectName(QStringLiteral("PanelDodavatele"));
@@ -187,8 +196,10 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     btnObjednat->setObjectName(QStringLiteral("btnObjednat"));
     dg->addWidget(btnObjednat, 8, 6);
     connect(btnObjednat, &QPushButton::clicked, this, [this] { emit objednat(); });
-    hlavni->addWidget(PanelDodavatele);
+}
 
+void TFrameSF2::postavZalozky()
+{
     PageControlSF21 = new QTabWidget(this);
     PageControlSF21->setObjectName(QStringLiteral("PageControlSF21"));
     auto mrizka = [this](const QString& jmeno, const QString& titulek, MemTable& t, MemTableModel*& m) {
@@ -245,8 +256,6 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
                 &QScrollBar::setValue);
         PageControlSF21->insertTab(ZalObjP, stranka, QStringLiteral("Přijaté objednávky"));
     }
-    hlavni->addWidget(PageControlSF21, 1);
-    connect(PageControlSF21, &QTabWidget::currentChanged, this, [this](int i) { PageControlSF21Change(i); });
 }
 
 TFrameSF2::~TFrameSF2() = default;

@@ -117,6 +117,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // widgets (framesf2.cpp)
+    void postavDodavatele();
+    void postavZalozky();
     // header (framesf2_hlavicka.cpp)
     void DatS11CAfterOpen(db::Transaction& tr);
     void vyplnHlavicku();
