@@ -1,7 +1,9 @@
 // The card frame's data: the card and its item, the movements of this or all
 // warehouses, the archive, the supplier prices and the open orders of the
 // item, each read when its tab is shown; the filters of the movements.
+#include <QHash>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include "books/sloupce.h"
@@ -18,6 +20,23 @@
 #include "stock/sluzby/radky.h"
 
 namespace {
+
+// The movement grids' quantity and price columns drawn in their colours and weights.
+class KresleniPohybu : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QHash<int, stock::SloupecMrizky> sloupce;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        const auto it = sloupce.constFind(i.column());
+        if (it == sloupce.cend()) return;
+        if (it->barvaPisma.isValid()) o->palette.setColor(QPalette::Text, it->barvaPisma);
+        if (it->tucne) o->font.setBold(true);
+    }
+};
 
 const char* const kNazvyMrizek[] = {"S22A", "S22A", "S13A", "S42A", "S44A"};
 
@@ -369,6 +388,15 @@ void TFrameSF2::rozvrhniMrizku(int index)
         std::vector<stock::SloupecMrizky> s;
         for (int c = 0; c < m[index]->columnCount(); ++c) s.push_back({m[index]->fieldName(c), {}, false, true});
         stock::NastavPCenaPohyby(s);
-        for (int c = 0; c < int(s.size()); ++c) g[index]->setColumnHidden(c, !s[size_t(c)].viditelny);
+        auto* kresleni = dynamic_cast<KresleniPohybu*>(g[index]->itemDelegate());
+        if (!kresleni) {
+            kresleni = new KresleniPohybu(g[index]);
+            g[index]->setItemDelegate(kresleni);
+        }
+        kresleni->sloupce.clear();
+        for (int c = 0; c < int(s.size()); ++c) {
+            g[index]->setColumnHidden(c, !s[size_t(c)].viditelny);
+            kresleni->sloupce.insert(c, s[size_t(c)]);
+        }
     }
 }
