@@ -142,6 +142,8 @@ bool TFrameSF2::Otevri(int sklad, const QString& cislo)
         DatS11CAfterOpen(tr);
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
+        // a row of computed prices left half made is dropped
+        if (Ceny.isActive() && Ceny.state() != MemTable::State::Browse) Ceny.Cancel();
         DatS11C.Close();
         vyplnHlavicku();
         return false;
