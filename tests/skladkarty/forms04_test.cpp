@@ -321,4 +321,34 @@ TEST_F(KartaS04, OrderingFromTheSupplierPanelLeavesTheRowsForTheCaller)
     EXPECT_EQ(obj.FieldByName("EAN").AsString(), QStringLiteral("8590000000028"));
 }
 
+// In the tyre trade "Dostupnost" (and Alt+F7) asks the suppliers for every
+// barcode variant of the item, 50 pieces each, with the card's data.
+TEST_F(KartaS04, AvailabilityIsAskedForEveryBarcodeVariant)
+{
+    Volby.ObchodPneu = true;
+    proved(QStringLiteral("insert into S112 (CISLO, POR, JK, CARKOD) values ('A1', 1, 'JK-1', '8590000000011')"));
+    proved(QStringLiteral("insert into S112 (CISLO, POR, JK, CARKOD) values ('A1', 2, 'JK-2', '8590000000028')"));
+    QStringList dotazy;
+    sluzbyKartyS04().dostupnost = [&dotazy](MemTable& t) {
+        for (t.First(); !t.Eof(); t.Next())
+            dotazy << QStringList{t.FieldByName("CISLO").AsString(), t.FieldByName("NAZEV").AsString(),
+                                  t.FieldByName("EAN").AsString(), t.FieldByName("JK").AsString(),
+                                  t.FieldByName("MNOZOBJ").AsCurrency().toString(0)}
+                          .join(QLatin1Char('|'));
+    };
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS04*>(w);
+        ASSERT_TRUE(d);
+        QTest::mouseClick(d->btnDostupnost, Qt::LeftButton);
+        UzivatelskyProgram::klavesa(Qt::Key_F7, Qt::AltModifier);
+        UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    });
+    FormS01->UkazSklKar(1, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0);
+    sluzbyKartyS04().dostupnost = {};
+    Volby.ObchodPneu = false;
+    const QString a = QStringLiteral("A1|Hřebík|8590000000011|JK-1|50"), b = QStringLiteral("A1|Hřebík|8590000000028|JK-2|50");
+    EXPECT_EQ(dotazy, QStringList({a, b, a, b}));
+}
+
 }   // namespace
