@@ -102,7 +102,13 @@ struct KartaSF2 : ::testing::Test {
 
 TEST_F(KartaSF2, HeaderShowsTheCardItsItemAndTheComputedPrices)
 {
+    // a price named in the stock settings takes that name
+    const QString text2 = TS001.TextPCena2;
+    TS001.TextPCena2 = QStringLiteral("E-shop");
     f->DatInit();
+    TS001.TextPCena2 = text2;
+    EXPECT_EQ(f->popisek("PCENA1")->text(), QStringLiteral("Prodejní cena 1"));
+    EXPECT_EQ(f->popisek("PCENA2")->text(), QStringLiteral("E-shop"));
     ASSERT_TRUE(f->Otevri(1, QStringLiteral("A1"))) << f->errText.toStdString();
     EXPECT_EQ(f->Cislo(), QStringLiteral("A1"));
     const std::pair<const char*, const char*> ocekavane[] = {

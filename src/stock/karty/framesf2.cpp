@@ -258,7 +258,12 @@ void TFrameSF2::postavZalozky()
     }
 }
 
-TFrameSF2::~TFrameSF2() = default;
+TFrameSF2::~TFrameSF2()
+{
+    // The grids and their models go first: they read the frame's tables, which
+    // are destroyed before the widget's children would be.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 QLineEdit* TFrameSF2::pole(const QString& jmeno) const { return d->pole.value(jmeno.toUpper()); }
 QLabel* TFrameSF2::popisek(const QString& jmeno) const { return d->popisky.value(jmeno.toUpper()); }
