@@ -322,7 +322,7 @@ TEST_F(KartaS04, OrderingFromTheSupplierPanelLeavesTheRowsForTheCaller)
 }
 
 // In the tyre trade "Dostupnost" (and Alt+F7) asks the suppliers for every
-// barcode variant of the item, 50 pieces each, with the card's data.
+// barcode variant of the item, a quantity of 50 each, with the card's data.
 TEST_F(KartaS04, AvailabilityIsAskedForEveryBarcodeVariant)
 {
     Volby.ObchodPneu = true;
