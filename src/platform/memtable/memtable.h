@@ -139,6 +139,9 @@ public:
         // follow single rows takes a reset.
         virtual void memTableRowInserted(int row) { (void)row; memTableReset(); }
         virtual void memTableRowRemoved(int row) { (void)row; memTableReset(); }
+        // The table is being destroyed: forget it. Members of one window are
+        // destroyed before the window's child grids, whose models still watch them.
+        virtual void memTableDestroyed() {}
     };
 
     using Event = std::function<void(MemTable&)>;
