@@ -234,6 +234,7 @@ protected:
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
 private:
+    QWidget* vstoupeno_ = nullptr;   // the head edit entered and not yet left
     QWidget* editHlavicky(const QString& pole) const;
     bool odchodKlavesou() const;
     void hlavaKniha(bool zmena);

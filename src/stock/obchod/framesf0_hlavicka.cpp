@@ -3,6 +3,8 @@
 // (the partner's terms, addresses, dates, payment and codes).
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include "books/formc01.h"
 #include "books/vyber.h"
 #include "platform/db/query.h"
@@ -17,6 +19,7 @@
 #include "shared/text/filtryklaves.h"
 #include "stock/obchod/framesf0.h"
 #include "stock/obchod/hlavickadokladu.h"
+#include "stock/ts003.h"
 
 namespace {
 
@@ -66,7 +69,10 @@ void TFrameSF0::ObnovEditHlavicky()
         const QString pole = PoleEditu(e);
         if (pole.isEmpty() || !DSA1->hasField(pole)) continue;
         const QString t = DSA1->FieldByName(pole).AsString();
-        if (e->text() != t) e->setText(t);
+        if (e->text() == t) continue;
+        e->setText(t);
+        // An edit entered while a picker was open was filled since: what it holds now is not the user's change.
+        if (e->hasFocus()) value1 = hodnotaPole(*DSA1, pole);
     }
 }
 
@@ -87,6 +93,9 @@ bool TFrameSF0::odchodKlavesou() const
 void TFrameSF0::DBEditA01Enter(QWidget* edit)
 {
     PripojVyber();
+    // The window coming back to the front returns the focus to the edit it never left.
+    if (edit && edit == vstoupeno_) return;
+    vstoupeno_ = edit;
     value1.clear();
     const QString pole = PoleEditu(edit);
     if (DSA1 && DSA1->isActive() && !pole.isEmpty() && DSA1->hasField(pole)) {
@@ -120,7 +129,7 @@ void TFrameSF0::DBEditA01KeyPress(QWidget* edit, QChar key)
     if (puvodni == QChar(13)) {
         PosledniKlavesaStisknuta = Qt::Key_Return;
         klavesaZrusena = true;
-        if (key != QChar(0) && edit) edit->focusNextChild();
+        if (key != QChar(0)) focusNextChild();
         return;
     }
     if (puvodni == QChar(27) && PageControlA1 && PageControlA1->currentIndex() == 0 && DBGridA2) {
@@ -133,10 +142,20 @@ void TFrameSF0::DBEditA01KeyPress(QWidget* edit, QChar key)
 
 void TFrameSF0::DBEditA01Exit(QWidget* edit)
 {
+    // Another window (a picker, a question) taking the focus does not leave the edit.
+    if (duvodOdchodu == Qt::ActiveWindowFocusReason || duvodOdchodu == Qt::PopupFocusReason) {
+        duvodOdchodu = Qt::OtherFocusReason;
+        return;
+    }
+    vstoupeno_ = nullptr;
     eb1 = 0;
     const QString pole = PoleEditu(edit);
     MemTable* h = DSA1;
     auto* e = qobject_cast<QLineEdit*>(edit);
+    // During entry the head takes what is typed, as a data-aware edit puts its dataset into edit.
+    if (h && h->isActive() && !h->IsEmpty() && h->state() == MemTable::State::Browse && (bF2a || bF9a) && e
+        && !e->isReadOnly() && !pole.isEmpty() && h->hasField(pole) && hodnotaPole(*h, pole) != e->text().trimmed())
+        h->Edit();
     if (h && h->isActive() && !pole.isEmpty() && h->hasField(pole) && e && !e->isReadOnly() && hlavaUpravuje(h)
         && !h->fieldDef(h->fieldIndex(pole)).readOnly && (bF2a || bF9a)) {
         // The edit's text goes into the head as a data-aware edit posts it.
@@ -176,8 +195,10 @@ void TFrameSF0::DBEditA01Exit(QWidget* edit)
         ObnovEditHlavicky();
     }
     if (edit) barvaEditu(edit, palette().color(QPalette::Base));
-    value1.clear();
+    // The value of an edit entered meanwhile (while a picker was open) stays.
+    if (!vstoupeno_) value1.clear();
     shiftKey = false;
+    duvodOdchodu = Qt::OtherFocusReason;
 }
 
 // The number series: its account and, for a new document, its next number
