@@ -212,3 +212,18 @@ TEST_F(HlavaTest, WrongCompanyIdIsReported)
     EXPECT_EQ(hlava("ICO"), QStringLiteral("12345678"));
     EXPECT_TRUE(hlava("NAZEV").isEmpty());
 }
+
+// A new invoice: the issue date gives the tax date and, without asking, the due date.
+TEST_F(HlavaTest, IssueDateOfNewInvoiceSetsTaxAndDueDates)
+{
+    TH002.PlatceDPH = QStringLiteral("A");
+    otevriFakturu({QStringLiteral("DATVYST"), QStringLiteral("DATSPLAT")}, true);
+    napis(QStringLiteral("DATVYST"), QStringLiteral("10.4.2026"));
+    QTest::keyClick(edity.value(QStringLiteral("DATVYST")), Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATDPH")).AsDate(), QDate(2026, 4, 10));
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 4, 20));
+    EXPECT_EQ(QApplication::focusWidget(), edity.value(QStringLiteral("DATSPLAT")));   // Enter moved on
+    EXPECT_FALSE(videlZacatek(zpravy(), QStringLiteral("Opravit datum splatnosti"))) << zpravy().join('\n').toStdString();
+    EXPECT_GT(okno->s003.DPH2, 0.0f);
+}
