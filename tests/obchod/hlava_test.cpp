@@ -227,3 +227,26 @@ TEST_F(HlavaTest, IssueDateOfNewInvoiceSetsTaxAndDueDates)
     EXPECT_FALSE(videlZacatek(zpravy(), QStringLiteral("Opravit datum splatnosti"))) << zpravy().join('\n').toStdString();
     EXPECT_GT(okno->s003.DPH2, 0.0f);
 }
+
+// The number series of a new document: its account goes to the head and the
+// terms, its next number is shown without being reserved.
+TEST_F(HlavaTest, NumberSeriesShowsTheNextNumber)
+{
+    testsupport::proved(data(), "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, AKTCISLO, MINCISLO, MAXCISLO) "
+                                "values ('FV', 2, 'Faktury tuzemsko', '311000', 260041, 260001, 269999)");
+    otevriFakturu({}, true);
+    frame->DBEditA01B->setProperty("pole", QStringLiteral("FAKTURA"));
+    QTest::mouseClick(frame->DBEditA01, Qt::LeftButton);
+    zpracuj();
+    frame->DBEditA01->selectAll();
+    QTest::keyClicks(frame->DBEditA01, QStringLiteral("2"));
+    QTest::keyClick(frame->DBEditA01, Qt::Key_Tab);
+    zpracuj();
+    EXPECT_EQ(hlava("KNIHA"), QStringLiteral("2"));
+    EXPECT_EQ(hlava("UCETUC"), QStringLiteral("311000"));
+    EXPECT_EQ(QString(okno->s003.UcetDO), QStringLiteral("311000"));
+    EXPECT_EQ(hlava("FAKTURA"), QStringLiteral("260041"));
+    EXPECT_EQ(frame->DBEditA01B->text(), QStringLiteral("260041"));
+    EXPECT_EQ(testsupport::hodnota(data(), "select count(*) from H016"), QStringLiteral("0"));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}

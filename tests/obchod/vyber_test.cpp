@@ -14,6 +14,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/dialogs/statusbar.h"
 #include "stock/forms01.h"
 #include "stock/obchod/vyberpolozek.h"
 #include "stock/polozky/forms02.h"
@@ -87,6 +88,8 @@ TEST_F(VyberTest, NameSearchStartsWithOrContains)
     QStringList c = cislaVyberu();
     c.sort();
     EXPECT_EQ(c, (QStringList{QStringLiteral("Z1"), QStringLiteral("Z2")}));
+    EXPECT_EQ(frame->pocetPol, 2);
+    EXPECT_EQ(TextPanelu(0), QStringLiteral("1/2 (2)"));
     // The grid shows the rows with the picker's captions; the focus went on to the description.
     ASSERT_EQ(frame->DBGridA3->model(), static_cast<QAbstractItemModel*>(frame->DataSourceA3));
     EXPECT_GE(frame->DataSourceA3->rowCount(), 1);
