@@ -309,3 +309,14 @@ TEST_F(VyberTest, NewItemFromThePickerStartsFromItsRow)
     EXPECT_EQ(cislaVyberu(), QStringList{QStringLiteral("Z1")});
     EXPECT_EQ(QApplication::focusWidget(), frame->DBGridA3);
 }
+
+// A reservation of nothing never shows in the picker.
+TEST(VyberBunky, ZeroReservationIsEmpty)
+{
+    const QString rez = QStringLiteral("MNOZREZ");
+    EXPECT_EQ(obchod::TextBunkyVyberu(rez, QVariant::fromValue(Currency()), QStringLiteral("0,00")), QString());
+    EXPECT_EQ(obchod::TextBunkyVyberu(rez, QVariant(), QString()), QString());
+    EXPECT_EQ(obchod::TextBunkyVyberu(rez, QVariant::fromValue(Currency::fromInt(2)), QStringLiteral("2,00")), QStringLiteral("2,00"));
+    EXPECT_EQ(obchod::TextBunkyVyberu(QStringLiteral("ZUSTSKUT"), QVariant::fromValue(Currency()), QStringLiteral("0,00")),
+              QStringLiteral("0,00"));
+}

@@ -334,6 +334,14 @@ bool ProjdeFiltremSkladu(const MemTable& t, int dnu)
     return t.hasField(QStringLiteral("DRUH")) && t.FieldByName(QStringLiteral("DRUH")).AsString().trimmed() == QLatin1String("9");
 }
 
+QString TextBunkyVyberu(const QString& pole, const QVariant& hodnota, const QString& text)
+{
+    if (pole.compare(QLatin1String("MNOZREZ"), Qt::CaseInsensitive) != 0) return text;
+    if (!hodnota.isValid() || hodnota.isNull()) return {};
+    if (hodnota.metaType() == QMetaType::fromType<Currency>()) return hodnota.value<Currency>() == Currency() ? QString() : text;
+    return hodnota.toDouble() == 0 ? QString() : text;
+}
+
 QString PopisTrideni(int trideni)
 {
     switch (trideni) {
