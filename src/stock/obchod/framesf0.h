@@ -110,6 +110,12 @@ public:
     void ZapisCarKod(const QString& cisPol1);
     void VypoctiDPH();
     void NaplnSazbuDPH(MemTable& ds);
+    // Entering a column of the lines grid: a number column remembers the
+    // item number, the quantity column starts the typed quantity afresh.
+    void DBGridA2ColEnter();
+    // Leaving the column of field `pole`: its value checked against its code
+    // list and what depends on it recomputed (base, VAT, unit prices).
+    void DBGridA2ColExit(const QString& pole);
     // ==== end of line section ====
 
     // ==== head entry ====
@@ -136,7 +142,38 @@ protected:
     // ==== protected: frame ====
     int VratAktPol();
     // ==== protected: lines ====
-    void UpravPopisPol(const QString& znacka);
+    // Removes marker `znacka` from the line's description and opens the
+    // description for the user to complete; false when it was not there.
+    bool UpravPopisPol(const QString& znacka);
+private:
+    QString sloupecA2_;              // field of the lines grid's column entered last
+    QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers
+    bool vstupOdmitnut_ = false;     // the last text typed into a cell was refused
+    bool vDBGridA2ColExit_ = false;
+    friend class EditorRadkuSF0;
+    QString poleA2() const;
+    void vyberPoleA2(const QString& pole, bool sEditorem = false);
+    bool sloupecVpravoA2();
+    void dalsiSloupecA2();
+    void pripojRadky();
+    void enterVRadku(const QString& pole);
+    bool enterCislo(bool shiftDrzen);
+    void enterCarKod();
+    void enterMnozstvi();
+    void enterSleva();
+    bool klavesaMnozstvi(QChar key);
+    void sloupecPoPolozce();
+    void prepocitejRadek();
+    void sloupecKodu(const QString& pole);
+    void zobrazCenuMJ(Currency dcena);
+    // What line entry asks of the picker.
+    void hledejProRadek(int druh, int trideni);
+    bool vyberMaRadky() const;
+    int druhVyberu() const;
+    void vratDruhVyberu();
+    bool najdiVeVyberu(const QString& cislo);
+    QVariant poleVyberu(const QString& pole) const;
+protected:
     // ==== protected: head ====
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
