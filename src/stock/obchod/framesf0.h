@@ -7,6 +7,7 @@
 // owning book window owns the head and line buffers, the write and the
 // printing; it sets the configuration fields before the frame is used.
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <cstdint>
 #include "platform/currency.h"
@@ -23,7 +24,9 @@ class QStatusBar;
 class QTabWidget;
 class QTableView;
 class QFrame;
+class QGroupBox;
 class QTimer;
+class QEvent;
 struct TS003Rec;
 namespace db { class Transaction; }
 
@@ -99,6 +102,46 @@ public:
     void btnB8Click();
     void btnB9Click();
     void UkazStavVObj(MemTable& ds1);
+
+    // ---- data sources: grid models over the owner's buffers
+    MemTableModel* DataSourceA2 = nullptr;   // DSA2 in the lines grid
+    MemTableModel* DataSourceP244 = nullptr; // DSA3 for an item-state display
+    QGroupBox* RadioGroupABox = nullptr;       // the frame of "Výběr položek (F5)"
+    // Binds the grids to DSA2 and DSA3; the owner calls it after setting them.
+    void NastavZdroje();
+    // Panel `i` (0..5) of the status bar.
+    QLabel* StatusPanel(int i) const;
+    // The frame's enter, exit, key-press and key-up handlers on a head edit
+    // (descendants bind every head edit they add).
+    void NavazEditHlavicky(QWidget* edit);
+    // Head edit keys after their release: search, partner and stock cards,
+    // item card, order history, reservations, picker filter.
+    void DBEditA01KeyUp(QWidget* edit, int key, Qt::KeyboardModifiers mod);
+    // Keys of the lines grid before the grid acts on them: Insert copies the
+    // previous line into DSA2F4.
+    void DBGridA2KeyDown(int key, Qt::KeyboardModifiers mod);
+    // Title click of the lines grid: sort by its field (Shift or a second
+    // click within TimerSF0's interval adds to the sort).
+    void DBGridA2TitleClick(int column, Qt::KeyboardModifiers mod);
+    // Writes the text typed into the lines grid's open cell into DSA2 and
+    // closes the cell editor, as leaving the cell does.
+    void ZapisEditorA2();
+    // A key press handler sets it to drop the key it was given (the frame
+    // clears it before every handler).
+    bool klavesaZrusena = false;
+    // How the focus left the last head edit (Tab, a click ...).
+    Qt::FocusReason duvodOdchodu = Qt::OtherFocusReason;
+    // Supplier-order history, rounding of an invoice total.
+    void btnB5Click();
+    void btnB10Click();
+    // F5: the next picker kind, wrapping round to the first.
+    void DalsiDruhVyberu();
+    // "+" on the numeric pad in the picker: the picker row as a new line with a typed quantity.
+    void PridejZVyberu();
+    // The picker's current row: the value of its column `pole` (null when the
+    // picker has no such column or no row), and whether it has that column.
+    QVariant HodnotaVyberu(const QString& pole) const;
+    bool MaVyberPole(const QString& pole) const;
     // ==== end of frame section ====
 
     // ==== line entry, line columns, prices and VAT ====
@@ -141,6 +184,23 @@ public:
 protected:
     // ==== protected: frame ====
     int VratAktPol();
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    // The current item as VratAktPol fills it.
+    int aktSklad = 0;
+    QString aktCislo, aktNazev, aktPopis, aktMJ;
+private:
+    QLabel* statusPanely_[6] = {};
+    QFrame* PanelA211 = nullptr;
+    QWidget* aktivniGrid() const;
+    void vytvorHlavicku();
+    void vytvorPolozky();
+    void vytvorVyber();
+    void vytvorPrikazy();
+    void pripojUdalosti();
+    bool klavesaGridu(QObject* obj, QEvent* ev);
+    bool klavesaHlavicky(QWidget* edit, QEvent* ev);
+    bool novyNeboOprava() const { return bF2a || bF9a; }
+protected:
     // ==== protected: lines ====
     // Removes marker `znacka` from the line's description and opens the
     // description for the user to complete; false when it was not there.
