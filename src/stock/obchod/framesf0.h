@@ -175,6 +175,35 @@ public:
     void NastavText();
     void UkazPocetPol();
     void VyhledatPol();
+    // ---- the picker's state: search kind, sort order, search texts of the last query
+    int hledej = 0;                  // search kind: 0 number prefix, 1 name, 2 description, 3 price,
+                                     // 8 barcode, 9 exact number, 15 no second pass, 31 keywords
+    int trideniPol = 0;              // sort order: 0 number, 1 name, 2 description, 3 price
+    QString skl, cis, naz, pop;      // warehouse, number, name and description of the last search
+    bool prepnutoNaKatalog = false;  // the picker moved to the invoicing items by itself
+    bool upravNazev = false;         // a typed name is formatted as a tyre size
+    MemTable* DatPol = nullptr;      // the picker's rows
+    MemTableModel* DataSourceA3 = nullptr;
+    // The picker kind (the radio group's index) and setting it without its click handler.
+    int DruhVyberu() const;
+    void NastavDruhVyberu(int druh);
+    // After a line took an item from the invoicing items the picker moved to by
+    // itself, it returns to the stock cards.
+    void VratDruhVyberu();
+    // Commands of the picker: search (F3), sort (Ctrl+F4), new item (Shift+F2),
+    // stock filter (F11), the kind chosen on the radio group (`zeSkupiny`) or by F5.
+    void btnAF3Click();
+    void btnAF4Click();
+    void btnAF2Click();
+    void btnF11Click();
+    void RadioGroupAClick(bool zeSkupiny);
+    // A key in one of the search edits; true when the key was used up.
+    bool EditSkladKeyPress(QLineEdit* edit, int key);
+    // A title click in the picker: sort by that column, a second click reverses.
+    void DBGridA3TitleClick(int column);
+    // Binds the search edits, the picker's buttons, radio group and titles to
+    // the handlers above (once; the frame calls it when built).
+    void PripojVyber();
     // ==== end of picker section ====
 
     // ==== price recalculation ====
@@ -239,5 +268,16 @@ protected:
     void NastavTerminPol(const QDate& datum);
     // ==== protected: picker ====
     void NastavFiltrPol(int rezim);
+private:
+    QString tridPole_ = QStringLiteral("CISLO");
+    bool tridVzestupne_ = true;
+    bool vyberPripojen_ = false;
+    bool maFiltrPol_ = false;        // the stock filter has its condition (stock-card kind)
+    int dnuFiltru_ = 0;
+    QStringList slovaPol_;           // the keywords VyhledatPol found
+    void zajistiVyber();
+    void nactiVyber(int pruchod, int& trideni);
+    void obarviTitulky();
+protected:
     // ==== protected: end ====
 };
