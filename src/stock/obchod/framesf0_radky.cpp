@@ -60,7 +60,7 @@ void TFrameSF0::DBGridA2KeyPress(QChar key)
             const QChar m = PrevedZnakKlavesnice(key);
             if (m != key) {
                 klavesaZrusena = true;
-                if (DBGridA2->state() != QAbstractItemView::EditingState) DBGridA2->edit(DBGridA2->currentIndex());
+                if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) DBGridA2->edit(DBGridA2->currentIndex());
                 if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && !m.isNull()) e->insert(QString(m));
                 return;
             }
@@ -124,6 +124,9 @@ void TFrameSF0::enterVRadku(const QString& pole)
                         true, stav);
     }
     // The picker's search takes what the line holds.
+    skl = txt(t, "SKLAD");
+    cis = txt(t, "CISLO").trimmed();
+    naz = txt(t, "NAZEV").trimmed();
     EditSklad->setText(txt(t, "SKLAD"));
     EditCislo->setText(txt(t, "CISLO").trimmed());
     EditNazev->setText(txt(t, "NAZEV").trimmed());
@@ -169,7 +172,7 @@ void TFrameSF0::enterCarKod()
         return;
     }
     hledejProRadek(8, TS001.TridPolCar);
-    const int radku = vyberMaRadky() && DBGridA3->model() ? DBGridA3->model()->rowCount() : 0;
+    const int radku = vyberMaRadky() ? DatPol->RecordCount() : 0;
     if (radku == 1) {
         NaplnPol();
         if (!UpravPopisPol(QStringLiteral("**"))) {
@@ -283,7 +286,7 @@ void TFrameSF0::NaplnPol()
     k.typCeny = typCeny;
     k.S003 = S003;
     k.kartySkladu = druhVyberu() == 0;
-    k.druhHledani = 0;
+    k.druhHledani = hledej;
     k.navratka = navratka;
     k.blokPCena = blokPCena;
     k.ukazPDP = ukazPDP;
@@ -301,9 +304,7 @@ void TFrameSF0::NaplnPol()
 
 void TFrameSF0::zobrazCenuMJ(Currency dcena)
 {
-    if (!StatusBarA1) return;
-    const QList<QLabel*> panely = StatusBarA1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    if (panely.size() > 2) panely.at(2)->setText(QStringLiteral(" Cena/MJ: ") + dcena.toString(2, QLatin1Char(',')));
+    if (QLabel* p = StatusPanel(2)) p->setText(QStringLiteral(" Cena/MJ: ") + dcena.toString(2, QLatin1Char(',')));
 }
 
 void TFrameSF0::NaplnPol1()
