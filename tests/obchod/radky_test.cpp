@@ -14,7 +14,7 @@
 #include "shared/codelists/ciselniky.h"
 #include "shared/records/ts001.h"
 #include "stock/obchod/dphradku.h"
-#include "support/fixtures.h"
+#include "support/prostredi.h"
 
 using namespace obchodtest;
 
@@ -31,6 +31,8 @@ protected:
         o.s003.DPH2 = 21;
         o.s003.DPH3 = 10;
         ObnovCis(QStringLiteral("HC06"));
+        // the item catalogue: lines of invoices are taken from it
+        frame->NastavDruhVyberu(1);
         return o;
     }
     // Puts the lines grid on column `pole` of the line being entered.
@@ -38,7 +40,7 @@ protected:
     {
         frame->DBGridA2->setFocus();
         zpracuj();
-        if (okno->radky.IsEmpty()) okno->radky.Append();
+        if (okno->radky.IsEmpty() && okno->radky.state() == MemTable::State::Browse) okno->radky.Append();
         const int c = frame->DataSourceA2->columnOf(pole);
         ASSERT_GE(c, 0) << pole.toStdString();
         frame->DBGridA2->setColumnHidden(c, false);
@@ -48,7 +50,11 @@ protected:
     // Types `text` into the current cell and presses Enter, as a user does.
     void napisAEnter(const QString& text)
     {
-        QTest::keyClicks(frame->DBGridA2->focusWidget() ? frame->DBGridA2->focusWidget() : frame->DBGridA2, text);
+        // The first key opens the cell's editor, the rest go into it.
+        for (const QChar ch : text) {
+            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
+            QTest::keyClick(w, ch.toLatin1() ? ch.toLatin1() : 'x');
+        }
         zpracuj();
         QWidget* cil = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
         QTest::keyClick(cil, Qt::Key_Return);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -45,6 +46,18 @@ public:
             return;
         }
         model->setData(index, v.hodnota, Qt::EditRole);
+    }
+
+protected:
+    // Enter belongs to the frame: it writes the cell and then acts on the line,
+    // so the editor's own (later) commit of Enter is left out.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) return false;
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
     }
 
 private:
