@@ -20,7 +20,7 @@ using namespace obchodtest;
 
 namespace {
 
-Currency kc(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
+Currency kcR(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
 
 class RadkyTest : public RamecTest {
 protected:
@@ -75,9 +75,9 @@ TEST_F(RadkyTest, ItemNumberAndEnterFillTheInvoiceLine)
     EXPECT_EQ(pole("CISLO"), QStringLiteral("A1"));
     EXPECT_EQ(pole("NAZEV"), QStringLiteral("Šroub"));
     EXPECT_EQ(pole("MJ"), QStringLiteral("ks"));
-    EXPECT_EQ(castka("PCENA"), kc("80"));
+    EXPECT_EQ(castka("PCENA"), kcR("80"));
     EXPECT_EQ(pole("TYPDPH"), QStringLiteral("210"));
-    EXPECT_EQ(castka("SAZBADPH"), kc("21"));
+    EXPECT_EQ(castka("SAZBADPH"), kcR("21"));
     EXPECT_EQ(sloupec(), QStringLiteral("MNOZ"));
     EXPECT_TRUE(frame->StatusPanel(2)->text().startsWith(QStringLiteral(" Cena/MJ: 80")));
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
@@ -91,7 +91,7 @@ TEST_F(RadkyTest, ItemWithoutVatTypeTakesItFromItsClass)
     napisAEnter(QStringLiteral("b2"));
     EXPECT_EQ(pole("NAZEV"), QStringLiteral("Matice"));
     EXPECT_EQ(pole("TYPDPH"), QStringLiteral("215"));
-    EXPECT_EQ(castka("SAZBADPH"), kc("12"));
+    EXPECT_EQ(castka("SAZBADPH"), kcR("12"));
 }
 
 TEST_F(RadkyTest, UnknownBarcodeIsToldAndStoredWithTheItemEntered)
@@ -148,12 +148,12 @@ TEST_F(RadkyTest, VatRateFollowsTheVatTypeOfTheLine)
         SCOPED_TRACE(p.typ);
         o.radky.FieldByName(QStringLiteral("TYPDPH")).setAsString(QLatin1String(p.typ));
         frame->NaplnSazbuDPH(o.radky);
-        EXPECT_EQ(o.radky.FieldByName(QStringLiteral("SAZBADPH")).AsCurrency(), kc(p.sazba));
+        EXPECT_EQ(o.radky.FieldByName(QStringLiteral("SAZBADPH")).AsCurrency(), kcR(p.sazba));
     }
     TS003Rec s;
     s.DPH1 = 12, s.DPH2 = 21, s.DPH3 = 10;
     const char* tridy[] = {"0", "12", "21", "10", "19", "9", "10", "14", "20", "0"};
-    for (int i = 0; i <= 9; ++i) EXPECT_EQ(obchod::SazbaTridyDPH(i, s), kc(tridy[i])) << i;
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(obchod::SazbaTridyDPH(i, s), kcR(tridy[i])) << i;
 }
 
 TEST_F(RadkyTest, PercentLineHasItsBaseInHundredths)
@@ -165,17 +165,17 @@ TEST_F(RadkyTest, PercentLineHasItsBaseInHundredths)
     napisAEnter(QStringLiteral("10"));
     naSloupec(QStringLiteral("PCENA"));
     napisAEnter(QStringLiteral("250"));
-    EXPECT_EQ(castka("KCBD"), kc("25"));
-    EXPECT_EQ(obchod::ZakladRadku(kc("10"), kc("250"), QStringLiteral("ks")), kc("2500"));
-    EXPECT_EQ(obchod::ZakladRadku(kc("3"), kc("0.335"), QStringLiteral("ks")), kc("1.01"));
+    EXPECT_EQ(castka("KCBD"), kcR("25"));
+    EXPECT_EQ(obchod::ZakladRadku(kcR("10"), kcR("250"), QStringLiteral("ks")), kcR("2500"));
+    EXPECT_EQ(obchod::ZakladRadku(kcR("3"), kcR("0.335"), QStringLiteral("ks")), kcR("1.01"));
 }
 
 TEST_F(RadkyTest, ReceivedInvoiceWarnsOfVatTypedOffByMoreThanTenHellers)
 {
     OknoDokladu& o = otevriRadky(QStringLiteral("H022"));
     o.radky.Append();
-    o.radky.FieldByName(QStringLiteral("KCBD")).setAsCurrency(kc("1000"));
-    o.radky.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(kc("21"));
+    o.radky.FieldByName(QStringLiteral("KCBD")).setAsCurrency(kcR("1000"));
+    o.radky.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(kcR("21"));
     for (const char* dph : {"210.09", "209.90", "210.11", "209.89"}) {
         SCOPED_TRACE(dph);
         program->odpovedi().clear();
@@ -183,7 +183,7 @@ TEST_F(RadkyTest, ReceivedInvoiceWarnsOfVatTypedOffByMoreThanTenHellers)
         napisAEnter(QString::fromLatin1(dph).replace('.', ','));
         const bool varuje = QByteArray(dph) == "210.11" || QByteArray(dph) == "209.89";
         EXPECT_EQ(zpravy(), varuje ? QStringList{obchod::textLisiciSeDPH} : QStringList());
-        EXPECT_EQ(castka("KCDPH"), kc(dph));
+        EXPECT_EQ(castka("KCDPH"), kcR(dph));
     }
 }
 

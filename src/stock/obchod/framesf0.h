@@ -239,6 +239,7 @@ private:
     QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers
     bool vstupOdmitnut_ = false;     // the last text typed into a cell was refused
     bool vDBGridA2ColExit_ = false;
+    bool preskocColExit_ = false;    // the column left was already handled before moving to the next line
     friend class EditorRadkuSF0;
     QString poleA2() const;
     void vyberPoleA2(const QString& pole, bool sEditorem = false);

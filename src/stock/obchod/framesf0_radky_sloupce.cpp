@@ -135,6 +135,13 @@ void TFrameSF0::dalsiSloupecA2()
             else if (druhy < 0) druhy = c;
         }
     const int sloupec = (tabA2 == QLatin1String("S042") && TS001.UkazPos == 0 && druhy >= 0) ? druhy : prvni;
+    // The last column is left on its own line, before the line is posted.
+    DBGridA2ColExit(poleA2());
+    preskocColExit_ = true;
+    struct Konec {
+        bool& f;
+        ~Konec() { f = false; }
+    } konec{preskocColExit_};
     try {
         if (DSA2->state() != MemTable::State::Browse && !DSA2->Post()) return;
         DSA2->Next();
@@ -155,7 +162,7 @@ void TFrameSF0::pripojRadky()
     connect(sm, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& nyni, const QModelIndex& predtim) {
         MemTableModel* m = modelRadku(DBGridA2);
         if (!m || !DSA2) return;
-        if (predtim.isValid() && nyni.column() != predtim.column())
+        if (predtim.isValid() && nyni.column() != predtim.column() && !preskocColExit_)
             DBGridA2ColExit(m->fieldName(predtim.column()).toUpper());
         if (nyni.isValid() && nyni.row() != DSA2->shownCurrentRow()) {
             try {

@@ -83,7 +83,7 @@ bool skladPodleSkupiny(MemTable& radky, const QString& sklady, const QString& ta
             radky.FieldByName(QStringLiteral("SKLAD")).setAsInteger(seznam.first());
         return true;
     }
-    const QString dotaz = QStringLiteral("select Sklad,Nazev from SC04 where Sklad in (") + SeznamSkladu(seznam) + ")" +
+    const QString dotaz = QStringLiteral("select Sklad,Nazev from SC04 where Sklad in (") + TextSkladu(seznam) + ")" +
                           (interni ? QStringLiteral(" and (not (Sklad in (5,15)))") : QString()) +
                           QStringLiteral(" order by Sklad");
     uint8_t stav = 0;
@@ -208,7 +208,7 @@ QList<int> SkladyZeSeznamu(const QString& seznam)
     return out;
 }
 
-QString SeznamSkladu(const QList<int>& sklady)
+QString TextSkladu(const QList<int>& sklady)
 {
     QStringList t;
     for (int s : sklady) t << QString::number(s);
@@ -219,7 +219,7 @@ QString PovoleneSklady(const QString& tabA2, bool navratka)
 {
     QList<int> s = SkladyZeSeznamu(TS001.ObjPSklady);
     if (interniObjednavky(tabA2) && navratka && !s.isEmpty() && !s.contains(10)) s << 10;
-    return SeznamSkladu(s);
+    return TextSkladu(s);
 }
 
 QVariantMap NactiPolozku(const QString& cislo)

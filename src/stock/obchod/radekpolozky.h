@@ -44,7 +44,7 @@ struct VysledekRadku {
 // Warehouses of a comma list as whole numbers, anything else dropped:
 // lists from settings and item groups enter SQL only this way.
 QList<int> SkladyZeSeznamu(const QString& seznam);
-QString SeznamSkladu(const QList<int>& sklady);
+QString TextSkladu(const QList<int>& sklady);
 
 // The warehouses lines may use: the stock settings' list, with 10 for
 // returnable containers of internal customer orders.
