@@ -153,6 +153,12 @@ public:
     void ZapisCarKod(const QString& cisPol1);
     void VypoctiDPH();
     void NaplnSazbuDPH(MemTable& ds);
+    // Entering a column of the lines grid: a number column remembers the
+    // item number, the quantity column starts the typed quantity afresh.
+    void DBGridA2ColEnter();
+    // Leaving the column of field `pole`: its value checked against its code
+    // list and what depends on it recomputed (base, VAT, unit prices).
+    void DBGridA2ColExit(const QString& pole);
     // ==== end of line section ====
 
     // ==== head entry ====
@@ -169,6 +175,35 @@ public:
     void NastavText();
     void UkazPocetPol();
     void VyhledatPol();
+    // ---- the picker's state: search kind, sort order, search texts of the last query
+    int hledej = 0;                  // search kind: 0 number prefix, 1 name, 2 description, 3 price,
+                                     // 8 barcode, 9 exact number, 15 no second pass, 31 keywords
+    int trideniPol = 0;              // sort order: 0 number, 1 name, 2 description, 3 price
+    QString skl, cis, naz, pop;      // warehouse, number, name and description of the last search
+    bool prepnutoNaKatalog = false;  // the picker moved to the invoicing items by itself
+    bool upravNazev = false;         // a typed name is formatted as a tyre size
+    MemTable* DatPol = nullptr;      // the picker's rows
+    MemTableModel* DataSourceA3 = nullptr;
+    // The picker kind (the radio group's index) and setting it without its click handler.
+    int DruhVyberu() const;
+    void NastavDruhVyberu(int druh);
+    // After a line took an item from the invoicing items the picker moved to by
+    // itself, it returns to the stock cards.
+    void VratDruhVyberu();
+    // Commands of the picker: search (F3), sort (Ctrl+F4), new item (Shift+F2),
+    // stock filter (F11), the kind chosen on the radio group (`zeSkupiny`) or by F5.
+    void btnAF3Click();
+    void btnAF4Click();
+    void btnAF2Click();
+    void btnF11Click();
+    void RadioGroupAClick(bool zeSkupiny);
+    // A key in one of the search edits; true when the key was used up.
+    bool EditSkladKeyPress(QLineEdit* edit, int key);
+    // A title click in the picker: sort by that column, a second click reverses.
+    void DBGridA3TitleClick(int column);
+    // Binds the search edits, the picker's buttons, radio group and titles to
+    // the handlers above (once; the frame calls it when built).
+    void PripojVyber();
     // ==== end of picker section ====
 
     // ==== price recalculation ====
@@ -196,11 +231,54 @@ private:
     bool novyNeboOprava() const { return bF2a || bF9a; }
 protected:
     // ==== protected: lines ====
-    void UpravPopisPol(const QString& znacka);
+    // Removes marker `znacka` from the line's description and opens the
+    // description for the user to complete; false when it was not there.
+    bool UpravPopisPol(const QString& znacka);
+private:
+    QString sloupecA2_;              // field of the lines grid's column entered last
+    QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers
+    bool vstupOdmitnut_ = false;     // the last text typed into a cell was refused
+    bool vDBGridA2ColExit_ = false;
+    bool preskocColExit_ = false;    // the column left was already handled before moving to the next line
+    friend class EditorRadkuSF0;
+    QString poleA2() const;
+    void vyberPoleA2(const QString& pole, bool sEditorem = false);
+    bool sloupecVpravoA2();
+    void dalsiSloupecA2();
+    void pripojRadky();
+    void enterVRadku(const QString& pole);
+    bool enterCislo(bool shiftDrzen);
+    void enterCarKod();
+    void enterMnozstvi();
+    void enterSleva();
+    bool klavesaMnozstvi(QChar key);
+    void sloupecPoPolozce();
+    void prepocitejRadek();
+    void sloupecKodu(const QString& pole);
+    void zobrazCenuMJ(Currency dcena);
+    // What line entry asks of the picker.
+    void hledejProRadek(int druh, int trideni);
+    bool vyberMaRadky() const;
+    int druhVyberu() const;
+    void vratDruhVyberu();
+    bool najdiVeVyberu(const QString& cislo);
+    QVariant poleVyberu(const QString& pole) const;
+protected:
     // ==== protected: head ====
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
     // ==== protected: picker ====
     void NastavFiltrPol(int rezim);
+private:
+    QString tridPole_ = QStringLiteral("CISLO");
+    bool tridVzestupne_ = true;
+    bool vyberPripojen_ = false;
+    bool maFiltrPol_ = false;        // the stock filter has its condition (stock-card kind)
+    int dnuFiltru_ = 0;
+    QStringList slovaPol_;           // the keywords VyhledatPol found
+    void zajistiVyber();
+    void nactiVyber(int pruchod, int& trideni);
+    void obarviTitulky();
+protected:
     // ==== protected: end ====
 };
