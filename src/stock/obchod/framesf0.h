@@ -96,7 +96,7 @@ public:
     void NastavVyskuPanelu();
     void DBGridA2Enter();
     void DBGridA3Enter();
-    void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
+    virtual void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
     void btnB6Click();
     void btnB7Click();
     void btnB8Click();
@@ -108,12 +108,14 @@ public:
     MemTableModel* DataSourceP244 = nullptr; // DSA3 for an item-state display
     QGroupBox* RadioGroupABox = nullptr;       // the frame of "Výběr položek (F5)"
     // Binds the grids to DSA2 and DSA3; the owner calls it after setting them.
-    void NastavZdroje();
+    virtual void NastavZdroje();
     // Panel `i` (0..5) of the status bar.
     QLabel* StatusPanel(int i) const;
     // The frame's enter, exit, key-press and key-up handlers on a head edit
     // (descendants bind every head edit they add).
     void NavazEditHlavicky(QWidget* edit);
+    // Leaving a head edit: the head exit, and what a descendant does after it.
+    virtual void OdchodZHlavicky(QWidget* edit);
     // Head edit keys after their release: search, partner and stock cards,
     // item card, order history, reservations, picker filter.
     void DBEditA01KeyUp(QWidget* edit, int key, Qt::KeyboardModifiers mod);
@@ -153,6 +155,12 @@ public:
     void ZapisCarKod(const QString& cisPol1);
     void VypoctiDPH();
     void NaplnSazbuDPH(MemTable& ds);
+    // Entering a column of the lines grid: a number column remembers the
+    // item number, the quantity column starts the typed quantity afresh.
+    void DBGridA2ColEnter();
+    // Leaving the column of field `pole`: its value checked against its code
+    // list and what depends on it recomputed (base, VAT, unit prices).
+    void DBGridA2ColExit(const QString& pole);
     // ==== end of line section ====
 
     // ==== head entry ====
@@ -229,7 +237,39 @@ private:
     bool novyNeboOprava() const { return bF2a || bF9a; }
 protected:
     // ==== protected: lines ====
-    void UpravPopisPol(const QString& znacka);
+    // Removes marker `znacka` from the line's description and opens the
+    // description for the user to complete; false when it was not there.
+    bool UpravPopisPol(const QString& znacka);
+private:
+    QString sloupecA2_;              // field of the lines grid's column entered last
+    QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers
+    bool vstupOdmitnut_ = false;     // the last text typed into a cell was refused
+    bool vDBGridA2ColExit_ = false;
+    bool preskocColExit_ = false;    // the column left was already handled before moving to the next line
+    friend class EditorRadkuSF0;
+    QString poleA2() const;
+    void vyberPoleA2(const QString& pole, bool sEditorem = false);
+    bool sloupecVpravoA2();
+    void dalsiSloupecA2();
+    void pripojRadky();
+    void enterVRadku(const QString& pole);
+    bool enterCislo(bool shiftDrzen);
+    void enterCarKod();
+    void enterMnozstvi();
+    void enterSleva();
+    bool klavesaMnozstvi(QChar key);
+    void sloupecPoPolozce();
+    void prepocitejRadek();
+    void sloupecKodu(const QString& pole);
+    void zobrazCenuMJ(Currency dcena);
+    // What line entry asks of the picker.
+    void hledejProRadek(int druh, int trideni);
+    bool vyberMaRadky() const;
+    int druhVyberu() const;
+    void vratDruhVyberu();
+    bool najdiVeVyberu(const QString& cislo);
+    QVariant poleVyberu(const QString& pole) const;
+protected:
     // ==== protected: head ====
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
