@@ -250,3 +250,45 @@ TEST_F(HlavaTest, NumberSeriesShowsTheNextNumber)
     EXPECT_EQ(testsupport::hodnota(data(), "select count(*) from H016"), QStringLiteral("0"));
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
+
+// The delivery address: "/" offers the partner's contacts, any other text the address book.
+TEST_F(HlavaTest, DeliveryAddressFromContactOrFirm)
+{
+    testsupport::proved(data(), "insert into H033 (CISLO, CKP, JMENO, ULICE, MISTO, PSC, TELEFON, EMAIL) values "
+                                "(1, 1, 'Jana O''Hara', 'Dlouhá 1', 'Brno', '60300', '777111222', 'jana@alfa.cz')");
+    testsupport::proved(data(), "insert into H033 (CISLO, CKP, JMENO) values (2, 1, 'Petr z Bety')");
+    otevriFakturu({QStringLiteral("DODNAZEV1")}, true);
+    okno->s003.CisDod = 1;
+    const struct {
+        const char* text;
+        QStringList nabidnuto;
+        const char* nazev;
+        const char* ulice;
+    } pripady[] = {
+        {"/", {QStringLiteral("Jana O'Hara")}, "Jana O'Hara", "Dlouhá 1"},
+        {"bet", {QStringLiteral("BETA")}, "BETA obchod", "Lesní 8"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        QStringList nabidnuto;
+        {
+            testsupport::ModalniSkript skript;
+            skript.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_NE(c01, nullptr);
+                const int sloupec = c01->pFIBDataSetC.fieldIndex(
+                    c01->pFIBDataSetC.hasField(QStringLiteral("JMENO")) ? QStringLiteral("JMENO") : QStringLiteral("NAZEV"));
+                for (int r = 0; r < c01->pFIBDataSetC.RecordCount(); ++r) nabidnuto << c01->pFIBDataSetC.valueAt(r, sloupec).toString();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            napis(QStringLiteral("DODNAZEV1"), QLatin1String(p.text));
+            QTest::keyClick(edity.value(QStringLiteral("DODNAZEV1")), Qt::Key_Tab);
+            zpracuj();
+        }
+        EXPECT_EQ(nabidnuto, p.nabidnuto);
+        EXPECT_EQ(hlava("DODNAZEV1"), QString::fromUtf8(p.nazev));
+        EXPECT_EQ(hlava("DODULICE"), QString::fromUtf8(p.ulice));
+        EXPECT_EQ(frame->eb1, 2);
+    }
+    EXPECT_TRUE(hlava("EMAIL").isEmpty());   // BETA has no mail address: the contact's went with it
+}
