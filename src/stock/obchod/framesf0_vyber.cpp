@@ -171,8 +171,9 @@ void TFrameSF0::OpenPol()
         }
     } poDotazu{this, nastavFiltr};
 
-    if (textVyberu(EditCislo).isEmpty() && textVyberu(EditNazev).isEmpty() && textVyberu(EditPopis).isEmpty() && textVyberu(EditCena).isEmpty()
-        && carKod.isEmpty())
+    // Nothing typed, nothing asked.
+    if (textVyberu(EditCislo).isEmpty() && textVyberu(EditNazev).isEmpty() && textVyberu(EditPopis).isEmpty()
+        && textVyberu(EditCena).isEmpty() && carKod.isEmpty())
         return;
     if (hledej == obchod::HledSlova) VyhledatPol();
     const int predDotazem = DruhVyberu();
