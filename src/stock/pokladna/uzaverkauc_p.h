@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 #include "platform/currency.h"
 #include "platform/db/query.h"
 
@@ -23,6 +25,12 @@ struct Skupina {
     Currency faktCelk, kcCelC, kcKarty, kcZaok;
 };
 
+// The revenue of one sales group of a receipt.
+struct Vynos {
+    QString nazev, ucet;
+    Currency kc;
+};
+
 // What stays the same for every receipt of one posting.
 struct Posting {
     explicit Posting(db::Transaction& tr);
@@ -34,6 +42,10 @@ struct Posting {
     QDate datumUz;               // closing date of the statement
     QString ucetKaret, a210, a215, a218;
     db::Query h025, h026, h042, h052, q;
+    // The revenue of every invoice of the statement by sales group, read at
+    // once for the receipts per invoice (one query instead of one per receipt).
+    std::map<int64_t, std::vector<Vynos>> vynosyFaktur;
+    bool vynosyNacteny = false;
 };
 
 // A receipt's head data the lines and journal rows repeat.
