@@ -3,6 +3,7 @@
 // credits make up the cash part, the single-entry twins, and a statement
 // that is refused a second posting or posted by a user without the right.
 #include "pokladna_fixture.h"
+#include <QRegularExpression>
 #include "platform/db/database.h"
 #include "shared/records/tu001.h"
 #include "platform/memtable/memtable.h"
@@ -221,4 +222,39 @@ TEST_F(UctovaniUzaverky, ACashBookWithoutItsSeriesIsRefused)
     EXPECT_EQ(zpravy(), QStringList{"Pokladní kniha č. 1 nemá číselnou řadu příjmových dokladů !"});
     EXPECT_EQ(text("select count(*) from H025"), "0");
     EXPECT_EQ(text("select count(*) from H026"), "0");
+}
+
+namespace {
+
+// The cash documents' tables as the catalogue holds them, with the line
+// table's trigger and generator.
+QStringList popisPokladen(db::Database& d)
+{
+    QStringList out = firmatest::popisTabulek(d, QStringLiteral("in ('H025', 'H026')"));
+    out << testsupport::radky(d, "select RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, cast(RDB$TRIGGER_SOURCE as varchar(2000))"
+                                 " from RDB$TRIGGERS where RDB$RELATION_NAME = 'H026' order by 1");
+    out << testsupport::radky(d, "select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME = 'H026_ID'");
+    return out;
+}
+
+struct StarsiFirmaPokladny : firmatest::FirmaTest {};
+
+} // namespace
+
+// A firm database of the previous version gets the cash documents' tables
+// from its upgrade as the template has them, and a second run changes nothing.
+TEST_F(StarsiFirmaPokladny, GetsTheCashDocumentTablesFromItsUpgrade)
+{
+    QStringList ocekavane;
+    {
+        testsupport::TempDatabase vzor(QStringLiteral("DATA.FDB"));
+        ocekavane = popisPokladen(*vzor.connect());
+    }
+    ASSERT_EQ(ocekavane.filter(QRegularExpression("^H026\\|H026_")).size(), 4) << ocekavane.join('\n').toStdString();
+    overUpgradZ533({
+        {"none of them", {"DROP TABLE H026", "DROP TABLE H025", "DROP GENERATOR H026_ID"}},
+        {"all of them", {}},
+    }, popisPokladen, ocekavane);
+    proved("insert into H026 (KNIHA, ZNAK, DOKLAD, RADEK, KCBD) values (1, 'P', 1, 1, 10)");
+    EXPECT_EQ(cislo("select count(*) from H026 where ID is not null"), 1);
 }
