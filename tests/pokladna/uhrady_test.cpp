@@ -190,3 +190,21 @@ TEST_F(UhradyNaPokladne, WithoutASenderTheRegistrationDoesNothing)
     EXPECT_EQ(text("select count(*) from U161"), "0");
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
+
+// A payment whose receipt cannot be numbered writes nothing and says why; a
+// registration of a payment that is not in the cash journal fails with its
+// message and the change log.
+TEST_F(UhradyNaPokladne, AFailedPaymentWritesNothing)
+{
+    proved("delete from H015 where TYPKNIHY = 'PX'");
+    TU001.FVUhradaH = 1;
+    EXPECT_FALSE(stock::ZapisUhraduFV(2410001, kUhrada, kc("1000"), kc("1000"), kc("1"), "CZK", 0));
+    EXPECT_EQ(zpravy(), QStringList{"Číselná řada PX-1 nedala číslo dokladu !"});
+    for (const char* t : {"S017", "H073", "H074"}) EXPECT_EQ(text(QStringLiteral("select count(*) from ") + t), "0") << t;
+    EXPECT_EQ(text("select ZMENA from H005 where TABULKA = 'S017'"), "TFormS01.ZapisUhradyH");
+
+    zapniEET();
+    EXPECT_FALSE(stock::ZapisUhraduEET(77, 2410001, 1, 0, 0));
+    EXPECT_EQ(zpravy().value(1), "Při odeslání dokladu do EET došlo k chybě !");
+    EXPECT_TRUE(odeslani.empty());
+}
