@@ -46,6 +46,8 @@ struct Posting {
     // once for the receipts per invoice (one query instead of one per receipt).
     std::map<int64_t, std::vector<Vynos>> vynosyFaktur;
     bool vynosyNacteny = false;
+    // The parameters of each prepared insert, found by name once.
+    std::map<const db::Query*, std::vector<db::Param*>> parametry;
 };
 
 // A receipt's head data the lines and journal rows repeat.
@@ -58,8 +60,8 @@ struct Doklad {
     int64_t faktura = 0;         // the group's invoice in modes 2 and 3, else 0
 };
 
-// Every parameter of the statement to null: columns not set stay empty.
-void vyprazdni(db::Query& q);
+// Every parameter of a prepared insert to null: columns not set stay empty.
+void vyprazdni(Posting& p, db::Query& q);
 // The lines of the receipt (H026, with their H042 twins for single-entry books).
 void zapisRadky(Posting& p, const Skupina& s, const Doklad& d);
 // The journal rows of the receipt.

@@ -31,7 +31,7 @@ void zapisDvojce(Posting& p, const Doklad& d, int radek, const QString& popis, C
                  const QString& guid)
 {
     db::Query& h = p.h042;
-    vyprazdni(h);
+    vyprazdni(p, h);
     h.ParamByName(QStringLiteral("TYP")).setString(QStringLiteral("P"));
     h.ParamByName(QStringLiteral("KOD")).setInteger(p.kniha);
     h.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.cislo);
@@ -60,7 +60,7 @@ void zapisRadekDenku(Posting& p, const Doklad& d, int& radek, const QString& tex
 {
     if (kc == Currency()) return;
     db::Query& h = p.h052;
-    vyprazdni(h);
+    vyprazdni(p, h);
     h.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("PP"));
     h.ParamByName(QStringLiteral("DOKLAD")).setInt64(int64_t(p.kniha) * 1000000 + d.cislo);
     h.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
@@ -150,7 +150,7 @@ void zapisRadky(Posting& p, const Skupina& s, const Doklad& d)
         const QString guid = novyGuid();
         const Currency dphPD = p.jednoduche ? r.kcDPH : Currency();
         if (p.jednoduche) zapisDvojce(p, d, cislo, popis, r.kcBD + r.kcDPH, dphPD, guid);
-        vyprazdni(h);
+        vyprazdni(p, h);
         h.ParamByName(QStringLiteral("KNIHA")).setInteger(p.kniha);
         h.ParamByName(QStringLiteral("ZNAK")).setString(QStringLiteral("P"));
         h.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.cislo);
