@@ -5,6 +5,8 @@
 #include "pokladna_fixture.h"
 #include <QRegularExpression>
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "support/fixtures.h"
 #include "shared/records/tu001.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/prava.h"
@@ -209,6 +211,36 @@ TEST_F(UctovaniUzaverky, AStatementIsPostedOnceAndOnlyByAUserWithTheRight)
     EXPECT_EQ(zpravy().value(2), "Nemáte oprávnění pro zápis pokladní uzávěrky do účetnictví !");
     EXPECT_EQ(text("select count(*) from H025"), "1");
     FormH02->Prava.reset();
+}
+
+// Two desks posting the same statement at once: the second waits for nothing
+// and fails on the cash book the first holds; once the first has committed,
+// the second is refused as posted already. The statement is in the books once.
+TEST_F(UctovaniUzaverky, TwoDesksPostingTheSameStatementAtOnceWriteItOnce)
+{
+    TS001.UzavPoklUcto = 11;
+    prodej(1, 24001, 5, kDen, kc("1000"));
+    uzavri(5);
+    db::Database druha;
+    druha.connect({}, dm.pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+
+    db::Transaction prvni(dm.pFIBDBData);
+    db::TransactionGuard g1(prvni);
+    stock::PoklUzaverkaUc(prvni, 5);
+    {
+        db::Transaction tr(druha);
+        db::TransactionGuard g2(tr);
+        EXPECT_THROW(stock::PoklUzaverkaUc(tr, 5), db::DbError);
+    }
+    g1.commit();
+    {
+        db::Transaction tr(druha);
+        db::TransactionGuard g2(tr);
+        EXPECT_THROW(stock::PoklUzaverkaUc(tr, 5), stock::UctovaniOdmitnuto);
+    }
+    EXPECT_EQ(text("select count(*) from H025"), "1");
+    EXPECT_EQ(text("select count(*) from H026"), "1");
+    EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "102");
 }
 
 // A statement whose cash book has no series of receipts is refused whole
