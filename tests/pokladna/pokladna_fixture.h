@@ -52,6 +52,7 @@ protected:
         TS001 = TS001Rec{};
         TS002 = TS002Rec{};
         Volby = InstallOptions{};
+        TS001.PrefixPH = "PH";
         TS002.KnihaSPok = 1;
         TS002.TypProdPP = 1;
         TH002.CU = 1;

@@ -2,6 +2,7 @@
 #include "stock/pokladna/dialogypokladny.h"
 #include <QVariant>
 #include "platform/ui.h"
+#include "stock/pokladna/formsev.h"
 
 namespace stock {
 
@@ -13,13 +14,20 @@ OknoUzaverky& slotUzaverky()
     return o;
 }
 
+// The desk's own coin-count dialog, until another is put in.
+int zadaniMincovky(MemTable& p018)
+{
+    TFormSEV f(p018);
+    return SpustDialog(f);
+}
+
 OknoMincovky& slotMincovky()
 {
-    static OknoMincovky o;
+    static OknoMincovky o = zadaniMincovky;
     return o;
 }
 
-QString pole(QChar druh, int nominal) { return QString(druh) + QString::number(nominal); }
+QString poleMincovky(QChar druh, int nominal) { return QString(druh) + QString::number(nominal); }
 
 // More pieces of one denomination than any till holds: a typing slip.
 constexpr int64_t MaxKusu = 1000000;
@@ -33,15 +41,15 @@ void DefinujMincovku(MemTable& t)
     t.addField(QStringLiteral("ID2"), MemFieldType::LargeInt);
     t.addField(QStringLiteral("TYP"), MemFieldType::String, 2);
     t.addField(QStringLiteral("MENA"), MemFieldType::String, 3);
-    for (int n : NominalyMincovky) t.addField(pole(u'P', n), MemFieldType::Integer);
-    for (int n : NominalyMincovky) t.addField(pole(u'K', n), MemFieldType::Currency);
+    for (int n : NominalyMincovky) t.addField(poleMincovky(u'P', n), MemFieldType::Integer);
+    for (int n : NominalyMincovky) t.addField(poleMincovky(u'K', n), MemFieldType::Currency);
     t.addField(QStringLiteral("KCELK"), MemFieldType::Currency);
     t.addField(QStringLiteral("ZAPIS"), MemFieldType::Integer);
     t.Open();
     t.Append();
     for (int n : NominalyMincovky) {
-        t.FieldByName(pole(u'P', n)).setAsInteger(0);
-        t.FieldByName(pole(u'K', n)).setAsCurrency(Currency{});
+        t.FieldByName(poleMincovky(u'P', n)).setAsInteger(0);
+        t.FieldByName(poleMincovky(u'K', n)).setAsCurrency(Currency{});
     }
     t.FieldByName(QStringLiteral("KCELK")).setAsCurrency(Currency{});
     t.FieldByName(QStringLiteral("ZAPIS")).setAsInteger(0);
@@ -54,8 +62,8 @@ void PrepocitejMincovku(MemTable& t)
     t.Edit();
     Currency celkem;
     for (int n : NominalyMincovky) {
-        const Currency k = Currency::fromInt(t.FieldByName(pole(u'P', n)).AsInt64() * n);
-        t.FieldByName(pole(u'K', n)).setAsCurrency(k);
+        const Currency k = Currency::fromInt(t.FieldByName(poleMincovky(u'P', n)).AsInt64() * n);
+        t.FieldByName(poleMincovky(u'K', n)).setAsCurrency(k);
         celkem += k;
     }
     t.FieldByName(QStringLiteral("KCELK")).setAsCurrency(celkem);
@@ -66,7 +74,7 @@ QString ChybaMincovky(const MemTable& t)
 {
     if (t.IsEmpty()) return {};
     for (int n : NominalyMincovky) {
-        const QString jmeno = pole(u'P', n);
+        const QString jmeno = poleMincovky(u'P', n);
         if (t.fieldIndex(jmeno) < 0) continue;
         const QVariant v = t.FieldByName(jmeno).AsVariant();
         if (!v.isValid()) continue;
@@ -81,7 +89,7 @@ QString ChybaMincovky(const MemTable& t)
 
 void NastavOknoUzaverky(OknoUzaverky okno) { slotUzaverky() = std::move(okno); }
 
-void NastavOknoMincovky(OknoMincovky okno) { slotMincovky() = std::move(okno); }
+void NastavOknoMincovky(OknoMincovky okno) { slotMincovky() = okno ? std::move(okno) : OknoMincovky(zadaniMincovky); }
 
 int UkazOknoUzaverky(DialogUzaverky& d)
 {

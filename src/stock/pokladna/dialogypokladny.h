@@ -48,10 +48,11 @@ using OknoUzaverky = std::function<int(DialogUzaverky&)>;
 // The coin-count dialog over the caller's count table: 1 confirmed ("Zapsat"), 2 cancelled.
 using OknoMincovky = std::function<int(MemTable& p018)>;
 
+// An empty closing slot says "Pokladní uzávěrka zatím není k dispozici." and
+// gives a cancel; the coin-count slot holds the desk's own dialog TFormSEV
+// until another is put in, and an empty one puts that dialog back.
 void NastavOknoUzaverky(OknoUzaverky okno);
 void NastavOknoMincovky(OknoMincovky okno);
-// Runs the dialog in its slot; an empty slot says "<caption> zatím není
-// k dispozici." and gives a cancel.
 int UkazOknoUzaverky(DialogUzaverky& d);
 int UkazOknoMincovky(MemTable& p018);
 

@@ -143,7 +143,7 @@ bool naplnZVypis(RamecTisku& r, const RozsahVypisu& v, const QString& m)
         " where (S021.VYPIS = A.VYPIS) and (S022.BS = 'N') and (S022.PCENAPD <> 0)");
     nacti(r, r.pFIBDataSet1,
           sHlavou(QStringLiteral(
-                      "select VYPIS, coalesce(max(DATUMUZ), CURRENT_DATE) as DatumUz,"
+                      "select VYPIS, coalesce(max(DATUMUZ), cast(CURRENT_DATE as timestamp)) as DatumUz,"
                       " case when max(DATUMUZ) is null then 'X' else 'Z' end as ZX,"
                       " (select count(1) from S017 B where B.VYPIS = A.VYPIS and TYP = 'PR') as Pocet,"
                       " sum(case when (TYP = 'PR') and (TRZBY > 0) then TRZBY else 0 end) as TrzbyCelkem,"

@@ -58,7 +58,8 @@ void pripravDialog(db::Transaction& tr, DialogUzaverky& d, int64_t vypis, int ty
         const QDate posledni = q.field(0).AsDate();
         if (posledni.isValid() && posledni <= d.DatumUz.date()) d.DatumUz = QDateTime(posledni, QTime(0, 0));
     }
-    const Cisla c = CislaVypisu(tr, vypis, {});
+    // closing by date: the figures of the closing day, as the closing writes them
+    const Cisla c = CislaVypisu(tr, vypis, TS001.UzavPokl.str() == QLatin1String("1") ? d.DatumUz.date() : QDate());
     d.Pocet = c.pocet;
     d.Trzba = c.trzby;
     d.Karty = c.trzbyK;

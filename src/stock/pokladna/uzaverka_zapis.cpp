@@ -166,6 +166,11 @@ bool zapis(db::Transaction& tr, DialogUzaverky& d)
 bool ProvedUzaverku(db::Transaction& tr, DialogUzaverky& d)
 {
     try {
+        // the balance as the closing writes it, read again in its transaction for
+        // the closing day the dialog ended with: the balance carried over never
+        // counts rows that the move by date takes into the next statement as well
+        const bool poDni = TS001.UzavPokl.str() == QLatin1String("1");
+        d.Zust1 = CislaVypisu(tr, d.vypisUz, poDni ? d.DatumUz.date() : QDate()).zustatek;
         const QString chyba = kontrola(tr, d);
         if (!chyba.isEmpty()) {
             tr.rollbackQuietly();
@@ -177,6 +182,11 @@ bool ProvedUzaverku(db::Transaction& tr, DialogUzaverky& d)
             return false;
         }
         tr.commit();
+    } catch (const UctovaniOdmitnuto& e) {
+        // a posting that must not be made stops the whole closing, said as it is
+        tr.rollbackQuietly();
+        ui::ShowMessage(e.zprava);
+        return false;
     } catch (const std::exception& e) {
         tr.rollbackQuietly();
         HlasChybuSluzby(QStringLiteral("S017"), QString::number(d.vypisUz), QStringLiteral("TFormS01.PoklUzaverka"),
