@@ -120,7 +120,7 @@ TEST_F(UctovaniUzaverky, LargeSalesToVatPayersGetReceiptsOfTheirOwn)
         EXPECT_EQ(r("select DOKLAD, DATUM, NAZEVDO, DIC, CASTKA, PUVDOKLAD, POPIS from H025"
                     " order by DOKLAD"),
                   p.h025);
-        EXPECT_EQ(r("select DOKLAD, coalesce(FAKTURA, 0), KCBD from H026 order by DOKLAD, RADEK"),
+        EXPECT_EQ(r("select DOKLAD, FAKTURA, KCBD from H026 order by DOKLAD, RADEK"),
                   (QStringList{"101|0|500", QStringLiteral("102|24010|") + p.zaklad}));
         EXPECT_EQ(text("select count(*) from H052"), "0") << "no journal without the setting";
         EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "103") << "the book's counter follows";

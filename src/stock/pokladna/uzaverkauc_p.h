@@ -57,7 +57,7 @@ struct Doklad {
     QDate datum;
     QString popis, den;          // the head's text, the day as "dd.MM"
     int32_t obdobi = 0;
-    int64_t faktura = 0;         // the group's invoice in modes 2 and 3, else 0
+    int64_t faktura = 0;         // the group's invoice in modes 2 and 3 (0 the collective rest), else 0
 };
 
 // Every parameter of a prepared insert to null: columns not set stay empty.

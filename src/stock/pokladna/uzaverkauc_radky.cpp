@@ -41,7 +41,7 @@ void zapisDvojce(Posting& p, const Doklad& d, int radek, const QString& popis, C
     h.ParamByName(QStringLiteral("POZNAMKA")).setString(popis.left(50));
     h.ParamByName(QStringLiteral("KNIHA")).setString(QStringLiteral("PD"));
     h.ParamByName(QStringLiteral("VARSYM")).setInt64(p.vypis);
-    if (d.faktura > 0) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
+    if (p.rezim > 1) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
     h.ParamByName(QStringLiteral("CASTKA")).setCurrency(castka);
     h.ParamByName(QStringLiteral("DPH")).setCurrency(dph);
     h.ParamByName(QStringLiteral("OBDOBI")).setInteger(d.obdobi);
@@ -162,7 +162,7 @@ void zapisRadky(Posting& p, const Skupina& s, const Doklad& d)
         h.ParamByName(QStringLiteral("KCDPH")).setCurrency(r.kcDPH);
         h.ParamByName(QStringLiteral("VALUTY")).setCurrency(Currency());
         h.ParamByName(QStringLiteral("TYPFAKT")).setString(QStringLiteral("PD"));
-        if (d.faktura > 0) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
+        if (p.rezim > 1) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
         h.ParamByName(QStringLiteral("VARSYM")).setInt64(p.vypis);
         h.ParamByName(QStringLiteral("UCET")).setString(QStringLiteral("000000"));
         if (p.jednoduche) h.ParamByName(QStringLiteral("DP")).setString(QString(TU001.JUDPzbozi).trimmed());
