@@ -13,6 +13,7 @@
 #include <thread>
 #include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
+#include "shared/journal/log.h"
 #include "shared/records/ts002.h"
 #include "stock/pokladna/terminal.h"
 #include "support/castky.h"
@@ -157,6 +158,9 @@ TEST_F(PlatbaTerminalem, TheRequestAndARefusal)
         << r.toStdString();
     EXPECT_EQ(stock::PosledniOdpovedTerminalu().platbaStat, "Zamítnuto");
     EXPECT_TRUE(zpravy().isEmpty()) << "the terminal's answer is not shown";
+    ASSERT_TRUE(LogOtevren());
+    EXPECT_FALSE(LogRadky().filter("<TransactionStatusText>Zamítnuto</TransactionStatusText>").isEmpty())
+        << "but kept in the log";
 }
 
 // A valid answer pays: the printer text without the terminal's "#" and "$" lines.

@@ -190,3 +190,72 @@ TEST_F(UhradyNaPokladne, WithoutASenderTheRegistrationDoesNothing)
     EXPECT_EQ(text("select count(*) from U161"), "0");
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
+
+// A payment whose receipt cannot be numbered writes nothing and says why; a
+// registration of a payment that is not in the cash journal fails with its
+// message and the change log.
+TEST_F(UhradyNaPokladne, AFailedPaymentWritesNothing)
+{
+    proved("delete from H015 where TYPKNIHY = 'PX'");
+    TU001.FVUhradaH = 1;
+    EXPECT_FALSE(stock::ZapisUhraduFV(2410001, kUhrada, kc("1000"), kc("1000"), kc("1"), "CZK", 0));
+    EXPECT_EQ(zpravy(), QStringList{"Číselná řada PX-1 nedala číslo dokladu !"});
+    for (const char* t : {"S017", "H073", "H074"}) EXPECT_EQ(text(QStringLiteral("select count(*) from ") + t), "0") << t;
+    EXPECT_EQ(text("select ZMENA from H005 where TABULKA = 'S017'"), "TFormS01.ZapisUhradyH");
+
+    zapniEET();
+    EXPECT_FALSE(stock::ZapisUhraduEET(77, 2410001, 1, 0, 0));
+    EXPECT_EQ(zpravy().value(1), "Při odeslání dokladu do EET došlo k chybě !");
+    EXPECT_TRUE(odeslani.empty());
+}
+
+namespace {
+
+// The open year 2024 is an archive year: the firm works in 2025 already, and
+// the next year's database holds the invoice too.
+struct UhradyArchivu : UhradyNaPokladne {
+    testsupport::TempDatabase dalsi{"DATA.FDB", "dalsi.fdb"};
+    db::Database& d2() { return dm.DBDalsiRok; }
+    void SetUp() override
+    {
+        UhradyNaPokladne::SetUp();
+        TU001.Rok = 2024;
+        TU001.FVUhradaH = 1;
+        TH002.CisloFirmy = 7;
+        testsupport::proved(dm.pFIBDBSys, "insert into H003 (CISLOFIRMY, NAZEV, ROK) values (7, 'Firma', '2025')");
+        d2().connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::proved(d2(), "insert into H023 (FAKTURA, KNIHA, NAZEV, NAZEV1, KCBD2, KCDPH2, DPH2, FAKTCELK, KCCELC, KURZ, MENA)"
+                                  " values (2410001, 1, 'Stavby', 'Stavby Novák s.r.o.', 1000, 210, 21, 1210, 1210, 1, 'CZK')");
+    }
+    void TearDown() override
+    {
+        d2().disconnect();
+        UhradyNaPokladne::TearDown();
+    }
+};
+
+} // namespace
+
+// A payment of an archive year's invoice reaches the next year's invoice
+// through one two-phase commit; when the next year refuses, neither year
+// keeps anything of it.
+TEST_F(UhradyArchivu, ThePaymentReachesTheNextYearOrNeitherYearChanges)
+{
+    ASSERT_TRUE(stock::ZapisUhraduFV(2410001, kUhrada, kc("1000"), kc("1000"), kc("1"), "CZK", 0))
+        << zpravy().join('\n').toStdString();
+    EXPECT_FALSE(dm.TransDalsiRok.active());
+    EXPECT_EQ(testsupport::orezaneRadky(d2(), "select KC, TEXT from H073"), QStringList{"1000|Úhrada hotově - 1000 CZK - výpis 5"});
+    EXPECT_EQ(testsupport::hodnota(d2(), "select KCZAPL from H023"), "1000");
+    EXPECT_EQ(testsupport::hodnota(d2(), "select count(*) from H074"), "1");
+    EXPECT_EQ(testsupport::hodnota(d2(), "select count(*) from S017"), "0") << "the cash journal is this year's only";
+    EXPECT_EQ(text("select count(*) from S017"), "1");
+
+    testsupport::proved(d2(), "CREATE EXCEPTION E_UHRADA_ODMITNUTA 'odmítnuto'");
+    testsupport::proved(d2(), "CREATE TRIGGER T_UHRADA_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                              "IF ((SELECT count(*) FROM H073) > 1) THEN EXCEPTION E_UHRADA_ODMITNUTA; END");
+    EXPECT_FALSE(stock::ZapisUhraduFV(2410001, kUhrada, kc("210"), kc("210"), kc("1"), "CZK", 0));
+    EXPECT_EQ(zpravy().value(0), "Úhradu faktury se nepodařilo zapsat !");
+    EXPECT_EQ(text("select count(*) from S017"), "1");
+    EXPECT_EQ(text("select count(*) from H073"), "1");
+    EXPECT_EQ(testsupport::hodnota(d2(), "select count(*) from H073"), "1");
+}

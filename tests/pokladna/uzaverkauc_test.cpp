@@ -3,7 +3,10 @@
 // credits make up the cash part, the single-entry twins, and a statement
 // that is refused a second posting or posted by a user without the right.
 #include "pokladna_fixture.h"
+#include <QRegularExpression>
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "support/fixtures.h"
 #include "shared/records/tu001.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/prava.h"
@@ -117,9 +120,10 @@ TEST_F(UctovaniUzaverky, LargeSalesToVatPayersGetReceiptsOfTheirOwn)
         EXPECT_EQ(r("select DOKLAD, DATUM, NAZEVDO, DIC, CASTKA, PUVDOKLAD, POPIS from H025"
                     " order by DOKLAD"),
                   p.h025);
-        EXPECT_EQ(r("select DOKLAD, coalesce(FAKTURA, 0), KCBD from H026 order by DOKLAD, RADEK"),
+        EXPECT_EQ(r("select DOKLAD, FAKTURA, KCBD from H026 order by DOKLAD, RADEK"),
                   (QStringList{"101|0|500", QStringLiteral("102|24010|") + p.zaklad}));
         EXPECT_EQ(text("select count(*) from H052"), "0") << "no journal without the setting";
+        EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "103") << "the book's counter follows";
         EXPECT_EQ(text("select count(*) from H025 where DATUMUC is not null"), "0");
     }
 }
@@ -209,6 +213,36 @@ TEST_F(UctovaniUzaverky, AStatementIsPostedOnceAndOnlyByAUserWithTheRight)
     FormH02->Prava.reset();
 }
 
+// Two desks posting the same statement at once: the second waits for nothing
+// and fails on the cash book the first holds; once the first has committed,
+// the second is refused as posted already. The statement is in the books once.
+TEST_F(UctovaniUzaverky, TwoDesksPostingTheSameStatementAtOnceWriteItOnce)
+{
+    TS001.UzavPoklUcto = 11;
+    prodej(1, 24001, 5, kDen, kc("1000"));
+    uzavri(5);
+    db::Database druha;
+    druha.connect({}, dm.pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+
+    db::Transaction prvni(dm.pFIBDBData);
+    db::TransactionGuard g1(prvni);
+    stock::PoklUzaverkaUc(prvni, 5);
+    {
+        db::Transaction tr(druha);
+        db::TransactionGuard g2(tr);
+        EXPECT_THROW(stock::PoklUzaverkaUc(tr, 5), db::DbError);
+    }
+    g1.commit();
+    {
+        db::Transaction tr(druha);
+        db::TransactionGuard g2(tr);
+        EXPECT_THROW(stock::PoklUzaverkaUc(tr, 5), stock::UctovaniOdmitnuto);
+    }
+    EXPECT_EQ(text("select count(*) from H025"), "1");
+    EXPECT_EQ(text("select count(*) from H026"), "1");
+    EXPECT_EQ(text("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "102");
+}
+
 // A statement whose cash book has no series of receipts is refused whole
 // instead of writing receipts numbered 0.
 TEST_F(UctovaniUzaverky, ACashBookWithoutItsSeriesIsRefused)
@@ -221,4 +255,39 @@ TEST_F(UctovaniUzaverky, ACashBookWithoutItsSeriesIsRefused)
     EXPECT_EQ(zpravy(), QStringList{"Pokladní kniha č. 1 nemá číselnou řadu příjmových dokladů !"});
     EXPECT_EQ(text("select count(*) from H025"), "0");
     EXPECT_EQ(text("select count(*) from H026"), "0");
+}
+
+namespace {
+
+// The cash documents' tables as the catalogue holds them, with the line
+// table's trigger and generator.
+QStringList popisPokladen(db::Database& d)
+{
+    QStringList out = firmatest::popisTabulek(d, QStringLiteral("in ('H025', 'H026')"));
+    out << testsupport::radky(d, "select RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, cast(RDB$TRIGGER_SOURCE as varchar(2000))"
+                                 " from RDB$TRIGGERS where RDB$RELATION_NAME = 'H026' order by 1");
+    out << testsupport::radky(d, "select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME = 'H026_ID'");
+    return out;
+}
+
+struct StarsiFirmaPokladny : firmatest::FirmaTest {};
+
+} // namespace
+
+// A firm database of the previous version gets the cash documents' tables
+// from its upgrade as the template has them, and a second run changes nothing.
+TEST_F(StarsiFirmaPokladny, GetsTheCashDocumentTablesFromItsUpgrade)
+{
+    QStringList ocekavane;
+    {
+        testsupport::TempDatabase vzor(QStringLiteral("DATA.FDB"));
+        ocekavane = popisPokladen(*vzor.connect());
+    }
+    ASSERT_EQ(ocekavane.filter(QRegularExpression("^H026\\|H026_")).size(), 4) << ocekavane.join('\n').toStdString();
+    overUpgradZ533({
+        {"none of them", {"DROP TABLE H026", "DROP TABLE H025", "DROP GENERATOR H026_ID"}},
+        {"all of them", {}},
+    }, popisPokladen, ocekavane);
+    proved("insert into H026 (KNIHA, ZNAK, DOKLAD, RADEK, KCBD) values (1, 'P', 1, 1, 10)");
+    EXPECT_EQ(cislo("select count(*) from H026 where ID is not null"), 1);
 }

@@ -23,9 +23,12 @@ namespace uzaverka {
 
 Posting::Posting(db::Transaction& tr) : h025(tr), h026(tr), h042(tr), h052(tr), q(tr) {}
 
-void vyprazdni(db::Query& q)
+void vyprazdni(Posting& p, db::Query& q)
 {
-    for (const QString& p : q.paramNames()) q.ParamByName(p).setNull();
+    std::vector<db::Param*>& v = p.parametry[&q];
+    if (v.empty())
+        for (const QString& n : q.paramNames()) v.push_back(&q.ParamByName(n));
+    for (db::Param* par : v) par->setNull();
 }
 
 namespace {
@@ -157,10 +160,23 @@ void kontrolaZapsani(db::Query& q, int64_t vypis)
                                 QStringLiteral(" již byl zapsán do účetnictví !"));
 }
 
+// The receipt counter of the cash book after the receipts written (the
+// counter the cash book's numbering moves, receipts and expenses sharing it
+// when the book keeps no expense counter).
+void posunCitac(db::Query& q, int16_t kniha, int64_t dalsi)
+{
+    q.Close();
+    q.setSql(QStringLiteral("update H015 set CISPD = :CISDOK where TYPKNIHY = 'PP' and KOD = :KOD"));
+    q.ParamByName(QStringLiteral("CISDOK")).setInt64(dalsi);
+    q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
+    q.ExecQuery();
+    q.Close();
+}
+
 void zapisHlavicku(Posting& p, const Skupina& s, const Doklad& d)
 {
     db::Query& h = p.h025;
-    vyprazdni(h);
+    vyprazdni(p, h);
     const bool sFakturou = p.rezim > 1 && s.faktura > 0;
     h.ParamByName(QStringLiteral("KNIHA")).setInteger(p.kniha);
     h.ParamByName(QStringLiteral("ZNAK")).setString(QStringLiteral("P"));
@@ -230,13 +246,24 @@ void PoklUzaverkaUc(db::Transaction& tr, int64_t vypis)
         p.h052.prepare();
     }
 
+    // The first receipt takes its number from the cash book, which keeps the
+    // book's row locked to this transaction until it ends; the receipts after
+    // it follow on, and the book's counter is set past the last one at the end.
+    int64_t dalsiCislo = 0;
+    QString ucetPokladny;
     for (const Skupina& s : skupiny) {
         Doklad d;
-        d.cislo = FormU01->CisloPVdok(p.kniha, QStringLiteral("P"), d.ucetPokladny, true, p.q);
-        // A book without a series would give every receipt the number 0.
-        if (d.cislo <= 0)
-            throw UctovaniOdmitnuto(QStringLiteral("Pokladní kniha č. ") + QString::number(p.kniha) +
-                                    QStringLiteral(" nemá číselnou řadu příjmových dokladů !"));
+        if (dalsiCislo == 0) {
+            d.cislo = FormU01->CisloPVdok(p.kniha, QStringLiteral("P"), ucetPokladny, true, p.q);
+            // A book without a series would give every receipt the number 0.
+            if (d.cislo <= 0)
+                throw UctovaniOdmitnuto(QStringLiteral("Pokladní kniha č. ") + QString::number(p.kniha) +
+                                        QStringLiteral(" nemá číselnou řadu příjmových dokladů !"));
+        } else {
+            d.cislo = dalsiCislo;
+        }
+        dalsiCislo = d.cislo + 1;
+        d.ucetPokladny = ucetPokladny;
         d.datum = (p.rezim > 1 && s.faktura > 0) ? s.datum : p.datumUz;
         d.den = d.datum.toString(QStringLiteral("dd.MM"));
         d.popis = (QStringLiteral("Tržba ") + d.den + QStringLiteral(", výpis č.") + QString::number(vypis)).left(40);
@@ -246,6 +273,7 @@ void PoklUzaverkaUc(db::Transaction& tr, int64_t vypis)
         zapisRadky(p, s, d);
         if (p.denik) zapisDenik(p, s, d);
     }
+    if (skupiny.size() > 1) posunCitac(p.q, p.kniha, dalsiCislo);
 }
 
 bool PravoZapsatUzaverku()

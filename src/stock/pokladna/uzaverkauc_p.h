@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 #include "platform/currency.h"
 #include "platform/db/query.h"
 
@@ -23,6 +25,12 @@ struct Skupina {
     Currency faktCelk, kcCelC, kcKarty, kcZaok;
 };
 
+// The revenue of one sales group of a receipt.
+struct Vynos {
+    QString nazev, ucet;
+    Currency kc;
+};
+
 // What stays the same for every receipt of one posting.
 struct Posting {
     explicit Posting(db::Transaction& tr);
@@ -34,6 +42,12 @@ struct Posting {
     QDate datumUz;               // closing date of the statement
     QString ucetKaret, a210, a215, a218;
     db::Query h025, h026, h042, h052, q;
+    // The revenue of every invoice of the statement by sales group, read at
+    // once for the receipts per invoice (one query instead of one per receipt).
+    std::map<int64_t, std::vector<Vynos>> vynosyFaktur;
+    bool vynosyNacteny = false;
+    // The parameters of each prepared insert, found by name once.
+    std::map<const db::Query*, std::vector<db::Param*>> parametry;
 };
 
 // A receipt's head data the lines and journal rows repeat.
@@ -43,11 +57,11 @@ struct Doklad {
     QDate datum;
     QString popis, den;          // the head's text, the day as "dd.MM"
     int32_t obdobi = 0;
-    int64_t faktura = 0;         // the group's invoice in modes 2 and 3, else 0
+    int64_t faktura = 0;         // the group's invoice in modes 2 and 3 (0 the collective rest), else 0
 };
 
-// Every parameter of the statement to null: columns not set stay empty.
-void vyprazdni(db::Query& q);
+// Every parameter of a prepared insert to null: columns not set stay empty.
+void vyprazdni(Posting& p, db::Query& q);
 // The lines of the receipt (H026, with their H042 twins for single-entry books).
 void zapisRadky(Posting& p, const Skupina& s, const Doklad& d);
 // The journal rows of the receipt.

@@ -31,7 +31,7 @@ void zapisDvojce(Posting& p, const Doklad& d, int radek, const QString& popis, C
                  const QString& guid)
 {
     db::Query& h = p.h042;
-    vyprazdni(h);
+    vyprazdni(p, h);
     h.ParamByName(QStringLiteral("TYP")).setString(QStringLiteral("P"));
     h.ParamByName(QStringLiteral("KOD")).setInteger(p.kniha);
     h.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.cislo);
@@ -41,7 +41,7 @@ void zapisDvojce(Posting& p, const Doklad& d, int radek, const QString& popis, C
     h.ParamByName(QStringLiteral("POZNAMKA")).setString(popis.left(50));
     h.ParamByName(QStringLiteral("KNIHA")).setString(QStringLiteral("PD"));
     h.ParamByName(QStringLiteral("VARSYM")).setInt64(p.vypis);
-    if (d.faktura > 0) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
+    if (p.rezim > 1) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
     h.ParamByName(QStringLiteral("CASTKA")).setCurrency(castka);
     h.ParamByName(QStringLiteral("DPH")).setCurrency(dph);
     h.ParamByName(QStringLiteral("OBDOBI")).setInteger(d.obdobi);
@@ -60,7 +60,7 @@ void zapisRadekDenku(Posting& p, const Doklad& d, int& radek, const QString& tex
 {
     if (kc == Currency()) return;
     db::Query& h = p.h052;
-    vyprazdni(h);
+    vyprazdni(p, h);
     h.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("PP"));
     h.ParamByName(QStringLiteral("DOKLAD")).setInt64(int64_t(p.kniha) * 1000000 + d.cislo);
     h.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
@@ -83,8 +83,8 @@ void zapisRadekDenku(Posting& p, const Doklad& d, int& radek, const QString& tex
     soucet += kc;
 }
 
-// The revenue of the receipt by sales group: the whole statement, one
-// invoice, or mode 3's collective rest.
+// The revenue of the receipt by sales group: the whole statement or mode 3's
+// collective rest (the receipts of one invoice read theirs at once, below).
 QString sqlVynosu(const Posting& p, const Doklad& d)
 {
     QString sql = QStringLiteral(
@@ -95,9 +95,32 @@ QString sqlVynosu(const Posting& p, const Doklad& d)
         " where (A.VYPIS = :VYPIS) and (B.BS = 'N')\n");
     if (p.rezim == 3 && d.faktura == 0)
         sql += QStringLiteral("   and (not ((A.DIC <> '') and ((A.KcCelC >= 10000) or (A.KcCelC <= -10000))))\n");
-    else if (p.rezim > 1)
-        sql += QStringLiteral("   and (A.Faktura = :Faktura)\n");
     return sql + QStringLiteral(" group by 1\n order by 1");
+}
+
+Vynos ctiVynos(const db::Query& q)
+{
+    return {q.FieldByName(QStringLiteral("NAZEVSK")).AsString().trimmed(),
+            q.FieldByName(QStringLiteral("UCETVYN")).AsString().trimmed(), q.FieldByName(QStringLiteral("PKC")).AsCurrency()};
+}
+
+// The revenue of each invoice of the statement by sales group: what the
+// query of one invoice gives, for all of them in one reading.
+void nactiVynosyFaktur(Posting& p)
+{
+    db::Query& q = p.q;
+    q.Close();
+    q.setSql(QStringLiteral(
+        "select A.Faktura, B.Sk, sum(cast(B.MNOZ * B.PCENA / case when MJ = '%' then 100 else 1 end as Numeric(18,2))) as PKC,\n"
+        "       (select UcetVyn from SC01 where Sk = B.Sk) as UcetVyn,\n"
+        "       (select Nazev from SC01 where Sk = B.Sk) as NazevSk\n"
+        "  from S022 B join S021 A on A.Doklad = B.Doklad\n"
+        " where (A.VYPIS = :VYPIS) and (B.BS = 'N')\n"
+        " group by 1, 2\n order by 1, 2"));
+    q.ParamByName(QStringLiteral("VYPIS")).setInt64(p.vypis);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) p.vynosyFaktur[q.field(0).AsInt64()].push_back(ctiVynos(q));
+    q.Close();
+    p.vynosyNacteny = true;
 }
 
 } // namespace
@@ -127,7 +150,7 @@ void zapisRadky(Posting& p, const Skupina& s, const Doklad& d)
         const QString guid = novyGuid();
         const Currency dphPD = p.jednoduche ? r.kcDPH : Currency();
         if (p.jednoduche) zapisDvojce(p, d, cislo, popis, r.kcBD + r.kcDPH, dphPD, guid);
-        vyprazdni(h);
+        vyprazdni(p, h);
         h.ParamByName(QStringLiteral("KNIHA")).setInteger(p.kniha);
         h.ParamByName(QStringLiteral("ZNAK")).setString(QStringLiteral("P"));
         h.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.cislo);
@@ -139,7 +162,7 @@ void zapisRadky(Posting& p, const Skupina& s, const Doklad& d)
         h.ParamByName(QStringLiteral("KCDPH")).setCurrency(r.kcDPH);
         h.ParamByName(QStringLiteral("VALUTY")).setCurrency(Currency());
         h.ParamByName(QStringLiteral("TYPFAKT")).setString(QStringLiteral("PD"));
-        if (d.faktura > 0) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
+        if (p.rezim > 1) h.ParamByName(QStringLiteral("FAKTURA")).setInt64(d.faktura);
         h.ParamByName(QStringLiteral("VARSYM")).setInt64(p.vypis);
         h.ParamByName(QStringLiteral("UCET")).setString(QStringLiteral("000000"));
         if (p.jednoduche) h.ParamByName(QStringLiteral("DP")).setString(QString(TU001.JUDPzbozi).trimmed());
@@ -162,21 +185,19 @@ void zapisDenik(Posting& p, const Skupina& s, const Doklad& d)
     zapisRadekDenku(p, d, radek, dph(VratSazbuDPH2(d.datum)), p.a215, s.kcDPH1, soucet);
     zapisRadekDenku(p, d, radek, dph(VratSazbuDPH3(d.datum)), p.a218, s.kcDPH3, soucet);
 
-    struct Vynos {
-        QString nazev, ucet;
-        Currency kc;
-    };
     std::vector<Vynos> vynosy;
-    db::Query& q = p.q;
-    q.Close();
-    q.setSql(sqlVynosu(p, d));
-    q.ParamByName(QStringLiteral("VYPIS")).setInt64(p.vypis);
-    if (q.hasParam(QStringLiteral("Faktura"))) q.ParamByName(QStringLiteral("Faktura")).setInt64(d.faktura);
-    for (q.ExecQuery(); !q.Eof(); q.Next())
-        vynosy.push_back({q.FieldByName(QStringLiteral("NAZEVSK")).AsString().trimmed(),
-                          q.FieldByName(QStringLiteral("UCETVYN")).AsString().trimmed(),
-                          q.FieldByName(QStringLiteral("PKC")).AsCurrency()});
-    q.Close();
+    if (p.rezim > 1 && !(p.rezim == 3 && d.faktura == 0)) {
+        if (!p.vynosyNacteny) nactiVynosyFaktur(p);
+        const auto it = p.vynosyFaktur.find(d.faktura);
+        if (it != p.vynosyFaktur.end()) vynosy = it->second;
+    } else {
+        db::Query& q = p.q;
+        q.Close();
+        q.setSql(sqlVynosu(p, d));
+        q.ParamByName(QStringLiteral("VYPIS")).setInt64(p.vypis);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) vynosy.push_back(ctiVynos(q));
+        q.Close();
+    }
     for (const Vynos& v : vynosy) zapisRadekDenku(p, d, radek, tr + QStringLiteral(" - ") + v.nazev, v.ucet, v.kc, soucet);
 
     if (soucet != s.kcCelC)
