@@ -311,3 +311,48 @@ TEST(SkladyRadku, WarehouseListsEnterQueriesAsNumbersOnly)
     EXPECT_EQ(obchod::TextSkladu(obchod::SkladyZeSeznamu(QStringLiteral("1, 2,x,3,4) or (1=1,2"))), QStringLiteral("1,2,3"));
     EXPECT_EQ(obchod::TextSkladu(obchod::SkladyZeSeznamu(QString())), QString());
 }
+
+TEST_F(ZadaniRadkuTest, CustomerOrderLineTakesTheDealerPriceAndItsDiscount)
+{
+    otevriRadky(QStringLiteral("S042"));
+    radekSCislem("C3");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Zařízení"));
+    EXPECT_EQ(castka("DCENA"), kcZ("1000"));
+    EXPECT_EQ(castka("MPCENA"), kcZ("1000"));
+    EXPECT_EQ(castka("PCENA"), kcZ("1000"));
+    napisAEnter(QStringLiteral("2"));
+    naSloupec(QStringLiteral("PROC"));
+    napisAEnter(QStringLiteral("15"));
+    EXPECT_EQ(castka("PCENA"), kcZ("850"));
+    EXPECT_EQ(castka("CENACELK"), kcZ("1700"));
+}
+
+TEST_F(ZadaniRadkuTest, TextItemFillsTheHeadTexts)
+{
+    testsupport::proved(data(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, POZNAMKA2) values "
+                                               "('T1', 'Dolní text', 'Poděkování', 'ks', '7', 'Děkujeme za nákup.')"));
+    OknoDokladu& o = otevriRadky(QStringLiteral("H024"));
+    frame->NastavDruhVyberu(3);
+    frame->EditPopis->setText(QStringLiteral("*"));
+    frame->hledej = 2;
+    frame->OpenPol();
+    ASSERT_EQ(frame->DatPol->RecordCount(), 1);
+    frame->NaplnPol1();
+    o.hlava.First();
+    EXPECT_EQ(o.hlava.FieldByName(QStringLiteral("TEXT2")).AsString(), QStringLiteral("Děkujeme za nákup."));
+    EXPECT_TRUE(o.hlava.FieldByName(QStringLiteral("TEXT1")).AsString().isEmpty());
+    EXPECT_EQ(o.radky.RecordCount(), 0);
+}
+
+TEST_F(ZadaniRadkuTest, ReceivedInvoiceLineComputesItsBaseAndVat)
+{
+    OknoDokladu& o = otevriRadky(QStringLiteral("H022"));
+    o.radky.Append();
+    o.radky.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(kcZ("21"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napisAEnter(QStringLiteral("4"));
+    naSloupec(QStringLiteral("CENA"));
+    napisAEnter(QStringLiteral("12,5"));
+    EXPECT_EQ(castka("KCBD"), kcZ("50"));
+    EXPECT_EQ(castka("KCDPH"), kcZ("10.5"));
+}

@@ -114,6 +114,12 @@ bool TFrameSF0::klavesaMnozstvi(QChar key)
 void TFrameSF0::enterVRadku(const QString& pole)
 {
     MemTable& t = *DSA2;
+    // While the picker shows another list (the item's order history) nothing is looked up.
+    if (DataSourceA3 && DBGridA3->model() != DataSourceA3) {
+        if (pole == QLatin1String("PROC")) enterSleva();
+        dalsiSloupecA2();
+        return;
+    }
     if (pole == QLatin1String("SKLAD")) {
         const QString seznam = obchod::PovoleneSklady(tabA2, navratka);
         uint8_t stav = 0;
