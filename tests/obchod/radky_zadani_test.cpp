@@ -356,3 +356,21 @@ TEST_F(ZadaniRadkuTest, ReceivedInvoiceLineComputesItsBaseAndVat)
     EXPECT_EQ(castka("KCBD"), kcZ("50"));
     EXPECT_EQ(castka("KCDPH"), kcZ("10.5"));
 }
+
+TEST_F(ZadaniRadkuTest, CostCentreOfALineIsCheckedOnlyWhenTheFirmKeepsCentres)
+{
+    OknoDokladu& o = otevriRadky(QStringLiteral("H024"));
+    naSloupec(QStringLiteral("STRED"));
+    napisAEnter(QStringLiteral("99"));
+    EXPECT_EQ(pole("STRED"), QStringLiteral("99"));   // no list of centres: anything goes
+    testsupport::proved(data(), QStringLiteral("create table HC51 (STRED varchar(4) not null primary key, NAZEV varchar(30))"));
+    testsupport::proved(data(), QStringLiteral("insert into HC51 (STRED, NAZEV) values ('10', 'Dílna')"));
+    (void)o;
+    naSloupec(QStringLiteral("STRED"));
+    napisAEnter(QStringLiteral("10"));   // a centre of the list stays
+    EXPECT_EQ(pole("STRED"), QStringLiteral("10"));
+    naSloupec(QStringLiteral("STRED"));
+    napisAEnter(QStringLiteral("77"));   // unknown: the list opens and, left without a choice, the value does not stay
+    EXPECT_NE(pole("STRED"), QStringLiteral("77"));
+    for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
+}
