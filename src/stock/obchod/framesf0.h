@@ -165,6 +165,10 @@ public:
     void DBEditA01Enter(QWidget* edit);
     void DBEditA01Exit(QWidget* edit);
     void DBEditA01KeyPress(QWidget* edit, QChar key);
+    // A head edit names its field of the head by its property "pole" (DBEditA01
+    // stands for KNIHA); the edits' texts follow the head after every exit.
+    static QString PoleEditu(const QWidget* edit);
+    void ObnovEditHlavicky();
     // ==== end of head section ====
 
     // ==== item picker ====
@@ -268,6 +272,27 @@ protected:
     // ==== protected: head ====
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
+private:
+    QWidget* vstoupeno_ = nullptr;   // the head edit entered and not yet left
+    QWidget* editHlavicky(const QString& pole) const;
+    bool odchodKlavesou() const;
+    void hlavaKniha(bool zmena);
+    void hlavaPartner(const QString& pole);
+    void hlavaPartnerDoklad(MemTable& firma);
+    void hlavaUcetPartnera(const QString& cislo);
+    void hlavaDodaciAdresa();
+    void hlavaDatumVystaveni();
+    void hlavaDatumDPH();
+    void hlavaObdobi(const QString& pole);
+    void hlavaDatumSplatnosti();
+    void hlavaTermin();
+    void hlavaPlatba(const QString& pole, bool zmena);
+    void hlavaKody(const QString& pole, bool zmena);
+    void hlavaAdresa(const QString& pole, bool zmena);
+    void hlavaKontakt(const QString& pole, bool zmena);
+    void prepocetSplatnosti(bool ptatSe, bool podleFormyUhrady);
+    void sazbyDPH(const QDate& datum);
+protected:
     // ==== protected: picker ====
     void NastavFiltrPol(int rezim);
 private:

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
@@ -34,7 +35,14 @@ protected:
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        return f_->EditSkladKeyPress(qobject_cast<QLineEdit*>(o), k->key());
+        try {
+            return f_->EditSkladKeyPress(qobject_cast<QLineEdit*>(o), k->key());
+        } catch (const std::exception& ex) {
+            // A failed query is the window's error; the key is used up.
+            f_->errText = QString::fromUtf8(ex.what());
+            ui::ErrorBox(f_->errText);
+            return true;
+        }
     }
 
 private:
@@ -69,7 +77,6 @@ void TFrameSF0::PripojVyber()
     if (btnAF3) connect(btnAF3, &QPushButton::clicked, this, [this] { btnAF3Click(); });
     if (btnAF4) connect(btnAF4, &QPushButton::clicked, this, [this] { btnAF4Click(); });
     if (btnAF2) connect(btnAF2, &QPushButton::clicked, this, [this] { btnAF2Click(); });
-    if (btnF11) connect(btnF11, &QPushButton::clicked, this, [this] { btnF11Click(); });
     if (RadioGroupA) connect(RadioGroupA, &QButtonGroup::idClicked, this, [this](int) { RadioGroupAClick(true); });
     if (DBGridA3)
         connect(DBGridA3->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DBGridA3TitleClick(c); });

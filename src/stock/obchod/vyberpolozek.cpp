@@ -73,7 +73,7 @@ QString selectKaret(const ZadaniVyberu& z)
     s += cenoveSloupce(z.tab);
     s += QStringLiteral("       A.CarKod, A.Oznaceni, A.JK, A.Info8, A.Druh, A.Poznamka1, A.Poznamka2, A.Vaha, A.KoefMJ, "
                         "A.BalMJ, A.KoefAltMJ, A.AltMJ, A.KodPP,"
-                        "       (CURRENT_DATE - CAST(COALESCE(DATPOH,CAST((CURRENT_TIMESTAMP-1000) AS TIMESTAMP)) AS DATE)) "
+                        "       (CURRENT_DATE - CAST(COALESCE(CAST(DATPOH AS TIMESTAMP),CAST((CURRENT_TIMESTAMP-1000) AS TIMESTAMP)) AS DATE)) "
                         "as BezPohybu, S.Sklady"
                         "  from S011 B join S010 A on A.Cislo = B.Cislo"
                         "         left join SC01 S on S.SK = A.SK"

@@ -1,0 +1,182 @@
+// The head of a trade document: a partner typed into its name or company ID
+// is found in the address book and fills the head; the issue date of a
+// correction moves the due date only when left by keyboard and confirmed.
+#include <QLineEdit>
+#include <QTest>
+#include "books/formc01.h"
+#include "obchod/ramec_fixture.h"
+#include "shared/context/th002.h"
+#include "stock/obchod/hlavickadokladu.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+
+using namespace obchodtest;
+
+namespace {
+
+class HlavaTest : public RamecTest {
+protected:
+    QLineEdit* pridejEdit(const QString& pole)
+    {
+        auto* e = new QLineEdit(frame->PanelA1);
+        e->setObjectName(QStringLiteral("DBEdit") + pole);
+        e->setProperty("pole", pole);
+        e->setGeometry(300 + 90 * int(frame->PanelA1->children().size() % 8), 8, 85, 22);
+        e->show();
+        frame->NavazEditHlavicky(e);
+        return e;
+    }
+    // Opens an issued invoice with edits for these head fields, new or corrected.
+    void otevriFakturu(const QStringList& pole, bool novy)
+    {
+        testsupport::proved(data(), "insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, TYP) values ('P', 'Převodem', 10, 'B')");
+        OknoDokladu& o = otevri(QStringLiteral("H024"));
+        o.zacni(novy);
+        o.hlava.Edit();
+        o.hlava.FieldByName(QStringLiteral("FORMAUHR")).setAsString(QStringLiteral("P"));
+        o.hlava.FieldByName(QStringLiteral("DATVYST")).setAsDate(QDate(2026, 3, 1));
+        o.hlava.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(QDate(2026, 3, 11));
+        o.hlava.FieldByName(QStringLiteral("OBDOBIDPH")).setAsInteger(202603);
+        o.hlava.FieldByName(QStringLiteral("OBDOBIKH")).setAsInteger(202603);
+        o.frame->bF2a = novy;
+        o.frame->bF9a = !novy;
+        for (const QString& p : pole) edity[p] = pridejEdit(p);
+        o.frame->ObnovEditHlavicky();
+        zpracuj();
+    }
+    void napis(const QString& pole, const QString& text)
+    {
+        QLineEdit* e = edity.value(pole);
+        QTest::mouseClick(e, Qt::LeftButton);
+        zpracuj();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    QString hlava(const char* pole) { return okno->hlava.FieldByName(QLatin1String(pole)).AsString(); }
+    QMap<QString, QLineEdit*> edity;
+};
+
+bool videlZacatek(const QStringList& texty, const QString& zacatek)
+{
+    for (const QString& t : texty)
+        if (t.startsWith(zacatek)) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(HledaniFirmy, SearchTextByLengthAndField)
+{
+    const struct {
+        const char* pole;
+        const char* hodnota;
+        bool vnitro;
+        const char* text;
+    } pripady[] = {
+        {"NAZEV", "ab", false, "$AB"},     {"NAZEV", "abc", false, "#ABC"},   {"NAZEVDO", " o'neil ", false, "#O'NEIL"},
+        {"ICO", "25596641", false, "+25596641"}, {"NAZEV", "+123", false, "+123"}, {"NAZEVDO", "abc", true, "$^"},
+        {"NAZEV", "", false, "$"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(obchod::HledanyTextFirmy(QLatin1String(p.pole), QString::fromUtf8(p.hodnota), p.vnitro), QString::fromUtf8(p.text))
+            << p.pole << " " << p.hodnota;
+    EXPECT_EQ(obchod::DnySplatnosti(10, 14), 14);
+    EXPECT_EQ(obchod::DnySplatnosti(3, 14), 3);
+    EXPECT_EQ(obchod::DnySplatnosti(10, 0), 10);
+}
+
+// Two letters search names starting with them, three or more names containing
+// them, a company ID exactly; the chosen firm fills the head and the terms.
+TEST_F(HlavaTest, PartnerTypedIntoTheHeadIsFoundAndFillsIt)
+{
+    otevriFakturu({QStringLiteral("NAZEV"), QStringLiteral("ICO"), QStringLiteral("MISTO")}, true);
+    const struct {
+        const char* pole;
+        const char* text;
+        const char* nabidnuto;
+        const char* nazev;
+    } pripady[] = {
+        {"NAZEV", "al", "ALFA", "ALFA"},
+        {"NAZEV", "eta", "BETA", "BETA"},
+        {"ICO", "25596641", "ALFA", "ALFA"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        QStringList nabidnuto;
+        {
+            testsupport::ModalniSkript skript;
+            skript.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_NE(c01, nullptr);
+                for (int r = 0; r < c01->pFIBDataSetC.RecordCount(); ++r)
+                    nabidnuto << c01->pFIBDataSetC.valueAt(r, c01->pFIBDataSetC.fieldIndex(QStringLiteral("NAZEV"))).toString();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            napis(QLatin1String(p.pole), QLatin1String(p.text));
+            QTest::keyClick(edity.value(QLatin1String(p.pole)), Qt::Key_Tab);
+            zpracuj();
+        }
+        EXPECT_EQ(nabidnuto, QStringList{QLatin1String(p.nabidnuto)});
+        EXPECT_EQ(hlava("NAZEV"), QLatin1String(p.nazev));
+    }
+    // The last choice, ALFA: its address and terms, the due date by its own 14 days.
+    EXPECT_EQ(hlava("ICO"), QStringLiteral("25596641"));
+    EXPECT_EQ(hlava("DIC"), QStringLiteral("CZ25596641"));
+    EXPECT_EQ(hlava("ULICE"), QStringLiteral("Polní 3"));
+    EXPECT_EQ(edity.value(QStringLiteral("MISTO"))->text(), QStringLiteral("Brno"));
+    EXPECT_EQ(hlava("ADRNAZEV1"), QStringLiteral("ALFA stavby s.r.o."));
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 3, 15));
+    EXPECT_EQ(okno->s003.CisDod, 1);
+    EXPECT_EQ(QString(okno->s003.NazevDO), QStringLiteral("ALFA"));
+    EXPECT_EQ(frame->eb1, 1);
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Karta firmy zatím není k dispozici.")));
+    // Leaving the partner unchanged looks nothing up.
+    program->odpovedi().clear();
+    {
+        testsupport::ModalniSkript skript;
+        QTest::mouseClick(edity.value(QStringLiteral("NAZEV")), Qt::LeftButton);
+        QTest::keyClick(edity.value(QStringLiteral("NAZEV")), Qt::Key_Tab);
+        zpracuj();
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+// A corrected invoice: the issue date left by Tab asks before moving the due
+// date; left by a mouse click it leaves the due date alone.
+TEST_F(HlavaTest, IssueDateOfCorrectionAsksForDueDateOnlyWhenLeftByKeyboard)
+{
+    otevriFakturu({QStringLiteral("DATVYST"), QStringLiteral("DATSPLAT")}, false);
+    okno->s003.FirSplat = 14;
+    program->odpovedi().answer(ui::Yes);
+    napis(QStringLiteral("DATVYST"), QStringLiteral("5.3.2026"));
+    QTest::keyClick(edity.value(QStringLiteral("DATVYST")), Qt::Key_Tab);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(
+        QStringLiteral("Opravit datum splatnosti 11.3.2026\rpodle datumu vystavení a formy úhrady na 19.3.2026 ?")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 3, 19));
+    EXPECT_EQ(edity.value(QStringLiteral("DATSPLAT"))->text(), QStringLiteral("19.3.2026"));
+
+    program->odpovedi().clear();
+    napis(QStringLiteral("DATVYST"), QStringLiteral("6.3.2026"));
+    QTest::mouseClick(edity.value(QStringLiteral("DATSPLAT")), Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATVYST")).AsDate(), QDate(2026, 3, 6));
+    EXPECT_FALSE(videlZacatek(zpravy(), QStringLiteral("Opravit datum splatnosti"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 3, 19));
+}
+
+// A due date before the tax date or the issue date is only a warning.
+TEST_F(HlavaTest, EarlyDueDateWarns)
+{
+    TH002.PlatceDPH = QStringLiteral("A");
+    otevriFakturu({QStringLiteral("DATSPLAT")}, true);
+    okno->hlava.FieldByName(QStringLiteral("DATDPH")).setAsDate(QDate(2026, 3, 1));
+    napis(QStringLiteral("DATSPLAT"), QStringLiteral("20.2.2026"));
+    QTest::keyClick(edity.value(QStringLiteral("DATSPLAT")), Qt::Key_Tab);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(
+        QStringLiteral("POZOR ! Zadané datum splatnosti je dříve\rnež datum uskutečnění zdanitelného plnění !")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 2, 20));
+}
