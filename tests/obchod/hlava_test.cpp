@@ -180,3 +180,35 @@ TEST_F(HlavaTest, EarlyDueDateWarns)
         << zpravy().join('\n').toStdString();
     EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 2, 20));
 }
+
+// A new delivery date of an order goes into every line on Yes.
+TEST_F(HlavaTest, OrderDeliveryDateIntoEveryLine)
+{
+    OknoDokladu& o = otevri(QStringLiteral("S042"));
+    o.pridejRadek({{QStringLiteral("CISLO"), QStringLiteral("A1")}});
+    o.pridejRadek({{QStringLiteral("CISLO"), QStringLiteral("B2")}});
+    edity[QStringLiteral("TERMIN")] = pridejEdit(QStringLiteral("TERMIN"));
+    program->odpovedi().answer(ui::Yes);
+    napis(QStringLiteral("TERMIN"), QStringLiteral("20.4.2026"));
+    QTest::keyClick(edity.value(QStringLiteral("TERMIN")), Qt::Key_Tab);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravit termín všech položek objednávky ?")));
+    for (int r = 0; r < o.radky.RecordCount(); ++r)
+        EXPECT_EQ(o.radky.valueAt(r, o.radky.fieldIndex(QStringLiteral("TERMINB"))).toDate(), QDate(2026, 4, 20));
+}
+
+// A company ID that fails its check is reported once no firm was chosen for it.
+TEST_F(HlavaTest, WrongCompanyIdIsReported)
+{
+    otevriFakturu({QStringLiteral("ICO")}, true);
+    {
+        testsupport::ModalniSkript skript;
+        skript.jinak([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        napis(QStringLiteral("ICO"), QStringLiteral("12345678"));
+        QTest::keyClick(edity.value(QStringLiteral("ICO")), Qt::Key_Tab);
+        zpracuj();
+    }
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Chybné IČ - kontrola modulo !"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(hlava("ICO"), QStringLiteral("12345678"));
+    EXPECT_TRUE(hlava("NAZEV").isEmpty());
+}

@@ -232,3 +232,38 @@ TEST(VyberDotaz, TextsAreBoundAndWarehouseListsAreNumbers)
     TS001 = puvodni;
     TS002 = puvodni2;
 }
+
+// The keywords of the description that the keyword list knows; without one the
+// picker asks nothing rather than listing every item.
+TEST_F(VyberTest, KeywordSearchNeedsAKnownKeyword)
+{
+    testsupport::proved(data(), "insert into SC05 (NAZEV) values ('DVEŘNÍ')");
+    testsupport::proved(data(), "insert into SC05 (NAZEV) values ('BUNDA')");
+    otevriVyber();
+    frame->EditPopis->setText(QStringLiteral("dveřní bunda okno"));
+    frame->hledej = obchod::HledSlova;
+    frame->OpenPol();
+    QStringList c = cislaVyberu();
+    c.sort();
+    EXPECT_EQ(c, (QStringList{QStringLiteral("D4"), QStringLiteral("Z1")}));
+    frame->EditPopis->setText(QStringLiteral("okno dveře"));
+    frame->hledej = obchod::HledSlova;
+    frame->OpenPol();
+    EXPECT_TRUE(cislaVyberu().isEmpty());
+    EXPECT_EQ(frame->pocetPol, 0);
+}
+
+// A barcode or number of forty digits finds nothing and asks nothing wrong.
+TEST_F(VyberTest, OverlongBarcodeFindsNothing)
+{
+    otevriVyber();
+    frame->carKod = QString(40, QLatin1Char('8'));
+    frame->hledej = obchod::HledCarKod;
+    frame->OpenPol();
+    EXPECT_TRUE(cislaVyberu().isEmpty());
+    frame->carKod = QStringLiteral("8594001234567");
+    frame->hledej = obchod::HledCarKod;
+    frame->OpenPol();
+    EXPECT_EQ(cislaVyberu(), QStringList{QStringLiteral("A1")});
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}

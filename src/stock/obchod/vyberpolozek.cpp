@@ -133,11 +133,13 @@ bool podminkaHledani(const ZadaniVyberu& z, DotazVyberu& d)
         return true;
     case HledSlova: {
         if (z.slova.isEmpty()) return false;
+        // The description of the rows listed: the card's own unless names are kept in step with the items.
+        const QString popis = z.druh == SkladoveKarty && !TS001.Sync ? QStringLiteral("B.Popis") : QStringLiteral("A.Popis");
         QStringList c;
         for (int i = 0; i < z.slova.size(); ++i) {
             const QString jmeno = QStringLiteral("SLOVO%1").arg(i + 1);
             d.parametry[jmeno] = z.slova.at(i).toUpper().left(kDelkaPopisu);
-            c << QStringLiteral("(upper(Popis collate PXW_CSY) containing :") + jmeno + QStringLiteral(")");
+            c << QStringLiteral("(upper(") + popis + QStringLiteral(" collate PXW_CSY) containing :") + jmeno + QStringLiteral(")");
         }
         d.sql += QStringLiteral("       (") + c.join(QStringLiteral("    or  ")) + QStringLiteral("       )");
         return true;
