@@ -374,3 +374,20 @@ TEST_F(ZadaniRadkuTest, CostCentreOfALineIsCheckedOnlyWhenTheFirmKeepsCentres)
     EXPECT_NE(pole("STRED"), QStringLiteral("77"));
     for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
 }
+
+TEST_F(ZadaniRadkuTest, BarcodeReaderOnACzechKeyboardIsReadAsDigits)
+{
+    otevriRadky(QStringLiteral("H024"));
+    naSloupec(QStringLiteral("CARKOD"));
+    QTest::keyClick(frame->DBGridA2, '8');   // opens the cell
+    zpracuj();
+    for (const QString& z : {QStringLiteral("ě"), QStringLiteral("š"), QStringLiteral("č")}) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, z, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, z, Qt::NoModifier);
+    }
+    zpracuj();
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), QStringLiteral("8234"));
+}

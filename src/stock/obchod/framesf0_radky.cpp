@@ -75,8 +75,10 @@ void TFrameSF0::DBGridA2KeyPress(QChar key)
                 if (c.isNull()) { klavesaZrusena = true; return; }
             }
         }
-        if (pole == QLatin1String("MNOZ") && klavesaMnozstvi(key)) return;
-        if (pole == QLatin1String("MNOZ")) mnozTxt += key;
+        if (pole == QLatin1String("MNOZ")) {
+            mnozTxt += key;
+            klavesaMnozstvi(key);
+        }
         return;
     }
     klavesaZrusena = true;
