@@ -391,3 +391,38 @@ TEST_F(ZadaniRadkuTest, BarcodeReaderOnACzechKeyboardIsReadAsDigits)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->text(), QStringLiteral("8234"));
 }
+
+TEST_F(ZadaniRadkuTest, SupplierOrderLineTakesTheSuppliersCatalogue)
+{
+    testsupport::proved(data(), QStringLiteral("update S010 set JK = '7318' where CISLO = 'B2'"));
+    testsupport::proved(data(), QStringLiteral("insert into S013 (CISLO, CISDOD, KATALOG, TYPOZN, CENA1, CENA2) "
+                                               "values ('B2', 2, 'K-8', 'MAT-8', 1.9, 0.08)"));
+    OknoDokladu& o = otevriRadky(QStringLiteral("S044"));
+    o.s003.CisDod2 = 2;
+    radekSCislem("B2");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Matice"));
+    EXPECT_EQ(pole("JK"), QStringLiteral("7318"));
+    EXPECT_EQ(pole("POZNAMKA3"), QStringLiteral("MAT-8"));
+    EXPECT_EQ(castka("CENA"), kcZ("1.9"));
+    EXPECT_EQ(castka("PCENA"), kcZ("3"));   // no partner prices on the supplier side
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+TEST_F(ZadaniRadkuTest, BarcodeOfAnItemAnotherWorkstationHoldsIsReported)
+{
+    otevriRadky(QStringLiteral("H024"));
+    db::Transaction jina(data());
+    db::Query q(jina, QStringLiteral("update S010 set NAZEV = 'Zámek' where CISLO = 'C3'"));
+    q.ExecQuery();
+    frame->carKod1 = QStringLiteral("4006381333931");
+    frame->ZapisCarKod(QStringLiteral("C3"));
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Čárový kód se nepodařilo zapsat !")});
+    EXPECT_FALSE(frame->errText.isEmpty());
+    jina.rollback();
+    frame->carKod1 = QStringLiteral("4006381333931");
+    frame->ZapisCarKod(QStringLiteral("C3"));
+    db::Transaction t(data(), db::Transaction::ReadOnly);
+    db::Query c(t, QStringLiteral("select CARKOD from S010 where CISLO = 'C3'"));
+    c.ExecQuery();
+    EXPECT_EQ(c.field(0).AsString(), QStringLiteral("4006381333931"));
+}
