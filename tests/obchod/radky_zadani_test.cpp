@@ -426,3 +426,27 @@ TEST_F(ZadaniRadkuTest, BarcodeOfAnItemAnotherWorkstationHoldsIsReported)
     c.ExecQuery();
     EXPECT_EQ(c.field(0).AsString(), QStringLiteral("4006381333931"));
 }
+
+TEST_F(ZadaniRadkuTest, StockCardOfTheTypedNumberFillsTheLineWithItsWarehouse)
+{
+    otevriRadky(QStringLiteral("S042"));
+    frame->NastavDruhVyberu(0);
+    radekSCislem("A1");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Šroub"));
+    EXPECT_EQ(pole("SKLAD"), QStringLiteral("1"));
+    EXPECT_EQ(frame->DruhVyberu(), 0);
+    for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
+}
+
+TEST_F(ZadaniRadkuTest, InvoicingItemIsTakenFromItsKindAndThePickerReturnsToStockCards)
+{
+    testsupport::proved(data(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, TYPD, TYPDPH, PCENA, PCENAD) "
+                                               "values ('DOPR', 'Doprava', 'Dopravné', 'ks', '9', '2', '210', 150, 181.5)"));
+    otevriRadky(QStringLiteral("H024"));
+    frame->NastavDruhVyberu(0);
+    radekSCislem("DOPR");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Doprava"));
+    EXPECT_EQ(castka("PCENA"), kcZ("150"));
+    EXPECT_EQ(frame->DruhVyberu(), 0);
+    EXPECT_EQ(sloupec(), QStringLiteral("MNOZ"));
+}
