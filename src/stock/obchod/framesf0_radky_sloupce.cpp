@@ -155,6 +155,7 @@ void TFrameSF0::pripojRadky()
     connect(sm, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& nyni, const QModelIndex& predtim) {
         MemTableModel* m = modelRadku(DBGridA2);
         if (!m || !DSA2) return;
+        vstupOdmitnut_ = false;   // a refusal told at the cell left behind is over
         if (predtim.isValid() && nyni.column() != predtim.column() && !preskocColExit_)
             DBGridA2ColExit(m->fieldName(predtim.column()).toUpper());
         if (nyni.isValid() && nyni.row() != DSA2->shownCurrentRow()) {
