@@ -450,3 +450,58 @@ TEST_F(ZadaniRadkuTest, InvoicingItemIsTakenFromItsKindAndThePickerReturnsToStoc
     EXPECT_EQ(frame->DruhVyberu(), 0);
     EXPECT_EQ(sloupec(), QStringLiteral("MNOZ"));
 }
+
+TEST_F(ZadaniRadkuTest, WarehouseOfTheItemsGroupGoesIntoTheLine)
+{
+    struct Pripad {
+        const char* popis;
+        const char* sklady;
+        int vnitro;
+        const char* sklad;   // the line's warehouse after the item
+    } const pripady[] = {
+        {"one warehouse of the group", "3", 0, "3"},
+        {"internal orders drop warehouses 5 and 15", "5,15", 9, ""},
+        {"several warehouses: a pick, left without a choice", "1,2", 0, ""},
+        {"a damaged list: only whole numbers count", "4;drop,x,6", 0, "6"},
+    };
+    const TS001Rec puvodni = TS001;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        testsupport::proved(data(), QStringLiteral("update or insert into SC01 (SK, NAZEV, SKLADY) values ('30', 'Spojovací', :P1) matching (SK)"),
+                            QVariantList{QString::fromLatin1(p.sklady)});
+        TS001.ObjPVnitro = int16_t(p.vnitro);
+        otevriRadky(QStringLiteral("S042"));
+        radekSCislem("A1");
+        EXPECT_EQ(pole("NAZEV"), QStringLiteral("Šroub"));
+        EXPECT_EQ(pole("SKLAD"), QLatin1String(p.sklad));
+        for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
+    }
+    TS001 = puvodni;
+}
+
+TEST_F(ZadaniRadkuTest, CashDocumentLineGoesToItsBaseAfterTheItem)
+{
+    otevriRadky(QStringLiteral("H026"));
+    radekSCislem("B2");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Matice"));
+    EXPECT_EQ(sloupec(), QStringLiteral("KCBD"));
+}
+
+TEST_F(ZadaniRadkuTest, CustomersOwnPriceSetsTheReferencePrices)
+{
+    const TS001Rec puvodni = TS001;
+    TS001.UkazCenaJedn = 1;
+    OknoDokladu& o = otevriRadky(QStringLiteral("S042"));
+    o.radky.Append();
+    o.radky.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(kcZ("21"));
+    naSloupec(QStringLiteral("DCENA"));
+    napisAEnter(QStringLiteral("100"));
+    EXPECT_EQ(castka("MPCENA"), kcZ("100"));
+    EXPECT_EQ(castka("MPCENAD"), kcZ("121"));
+    TS001.ObjPPCena = 1;
+    naSloupec(QStringLiteral("DCENA"));
+    napisAEnter(QStringLiteral("121"));
+    EXPECT_EQ(castka("MPCENAD"), kcZ("121"));
+    EXPECT_EQ(castka("MPCENA"), kcZ("100"));
+    TS001 = puvodni;
+}
