@@ -505,3 +505,25 @@ TEST_F(ZadaniRadkuTest, CustomersOwnPriceSetsTheReferencePrices)
     EXPECT_EQ(castka("MPCENA"), kcZ("100"));
     TS001 = puvodni;
 }
+
+TEST_F(ZadaniRadkuTest, WeightTypedWithShiftSlashBecomesTheQuantity)
+{
+    OknoDokladu& o = otevriRadky(QStringLiteral("S042"));
+    struct Pripad {
+        const char* mj;
+        const char* napsano;
+        const char* mnoz;
+    } const pripady[] = {{"KG", "10/", "20"}, {"ks", "3*", "1.5"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.mj);
+        if (o.radky.state() == MemTable::State::Browse) o.radky.Append();
+        o.radky.FieldByName(QStringLiteral("MJ")).setAsString(QLatin1String(p.mj));
+        o.radky.FieldByName(QStringLiteral("VAHA")).setAsCurrency(kcZ("0.5"));
+        naSloupec(QStringLiteral("MNOZ"));
+        frame->shiftKey = true;
+        napis(QLatin1String(p.napsano));
+        EXPECT_EQ(castka("MNOZ"), kcZ(p.mnoz));
+        EXPECT_FALSE(frame->shiftKey);
+        o.radky.Cancel();
+    }
+}

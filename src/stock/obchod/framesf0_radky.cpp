@@ -76,7 +76,9 @@ void TFrameSF0::DBGridA2KeyPress(QChar key)
             }
         }
         if (pole == QLatin1String("MNOZ")) {
-            mnozTxt += key;
+            // A key typed on the grid itself reaches the cell's editor next and is counted there.
+            if (QApplication::focusWidget() != DBGridA2 || key == QLatin1Char('/') || key == QLatin1Char('*'))
+                mnozTxt += key;
             klavesaMnozstvi(key);
         }
         return;
@@ -103,7 +105,9 @@ bool TFrameSF0::klavesaMnozstvi(QChar key)
 {
     if (key != QLatin1Char('/') && key != QLatin1Char('*')) return false;
     if (shiftKey) {
+        // acts as Enter on the quantity typed so far
         klavesaZrusena = true;
+        ZapisEditorA2();
         DBGridA2KeyPress(QChar(13));
         return true;
     }
