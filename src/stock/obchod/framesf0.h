@@ -144,6 +144,9 @@ public:
     // picker has no such column or no row), and whether it has that column.
     QVariant HodnotaVyberu(const QString& pole) const;
     bool MaVyberPole(const QString& pole) const;
+    // The picker moved to another row: its position, and for supplier orders
+    // the state of its item in DSA3.
+    void DatPolAfterScroll();
     // ==== end of frame section ====
 
     // ==== line entry, line columns, prices and VAT ====
@@ -232,6 +235,7 @@ private:
     void vytvorVyber();
     void vytvorPrikazy();
     void pripojUdalosti();
+    void pripojKurzorVyberu();
     bool klavesaGridu(QObject* obj, QEvent* ev);
     bool klavesaHlavicky(QWidget* edit, QEvent* ev);
     bool novyNeboOprava() const { return bF2a || bF9a; }
