@@ -8,6 +8,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
+#include "stock/obchod/framesf5.h"
 #include "support/prostredi.h"
 
 namespace obchodtest {
@@ -57,6 +58,15 @@ const MemFieldSpec kHlava[] = {
     {"TEXT1", T::Memo, 0},       {"TEXT2", T::Memo, 0},       {"POZNAMKA", T::String, 2000},
     {"TERMIN", T::Date, 0},      {"CISLOOBJ", T::String, 30}, {"FORMAUHR", T::String, 1},
 };
+// The order head's own columns.
+const MemFieldSpec kHlavaObjednavky[] = {
+    {"DODNAZEV1", T::String, 40}, {"DODNAZEV2", T::String, 40}, {"DODULICE", T::String, 30},
+    {"DODMISTO", T::String, 30},  {"DODPSC", T::String, 10},    {"DODZEME", T::String, 32},
+    {"JMENO", T::String, 40},     {"TELEFON", T::String, 30},   {"EMAIL", T::String, 80},
+    {"ZAKAZKA", T::LargeInt, 0},  {"KODOZ", T::Integer, 0},     {"NAZEVOZ", T::String, 30},
+    {"DATREZER", T::Date, 0},     {"DATPOTVRZ", T::Date, 0},    {"NAZEVFUHR", T::String, 15},
+    {"ZPUSPLATBY", T::String, 20}, {"ZPUSODBERU", T::String, 20}, {"ZPUSDOPR", T::String, 20},
+};
 
 void doplnPole(MemTable& t, std::span<const MemFieldSpec> pole)
 {
@@ -83,6 +93,7 @@ void DefinujHlavu(MemTable& t, const QString& tab)
     t.clearFields();
     if (tab == QLatin1String("H024")) ASSERT_TRUE(NaplnFieldDefs(t, QStringLiteral("H023")));
     doplnPole(t, kHlava);
+    if (tab.startsWith(QLatin1String("S04"))) doplnPole(t, kHlavaObjednavky);
 }
 
 void DefinujStav(MemTable& t)
@@ -91,7 +102,7 @@ void DefinujStav(MemTable& t)
     t.addFields(kStav);
 }
 
-OknoDokladu::OknoDokladu(const QString& tab, QWidget* parent) : QWidget(parent)
+OknoDokladu::OknoDokladu(const QString& tab, bool objednavka, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("OknoDokladu"));
     DefinujHlavu(hlava, tab);
@@ -112,7 +123,7 @@ OknoDokladu::OknoDokladu(const QString& tab, QWidget* parent) : QWidget(parent)
     s003.Typ = QStringLiteral("PR");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    frame = new TFrameSF0(this);
+    frame = objednavka ? new TFrameSF5(this) : new TFrameSF0(this);
     l->addWidget(frame);
     frame->tabA2 = tab;
     frame->DSA1 = &hlava;
@@ -152,6 +163,7 @@ void OknoDokladu::zacni(bool novy)
         hlava.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
         hlava.Post();
     }
+    frame->ObnovEditHlavicky();
 }
 
 void OknoDokladu::pridejRadek(const std::vector<std::pair<QString, QVariant>>& hodnoty)
@@ -186,10 +198,10 @@ void RamecTest::TearDown()
     program.reset();
 }
 
-OknoDokladu& RamecTest::otevri(const QString& tab, int vyska)
+OknoDokladu& RamecTest::otevri(const QString& tab, int vyska, bool objednavka)
 {
     okno.reset();
-    okno = std::make_unique<OknoDokladu>(tab);
+    okno = std::make_unique<OknoDokladu>(tab, objednavka);
     frame = okno->frame;
     okno->zacni(true);
     okno->resize(1400, vyska);
@@ -232,6 +244,11 @@ void vlozZakladniData(db::Database& d)
         "(2, 'BETA', 'BETA', '1', '12345679', 'N', 'BETA obchod', 'Lesní 8', 'Jihlava', '58601', 'CZ', 30)",
     };
     for (const QString& p : prikazy) proved(d, p);
+    // Book 1 of issued invoices and of orders, so that a head left in its book field stays quiet.
+    for (const char* typ : {"FV", "OV"})
+        proved(d, QStringLiteral("update or insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO) "
+                                 "values ('%1', 1, 'Kniha 1', 1, 999999, 1) matching (TYPKNIHY, KOD)")
+                      .arg(QLatin1String(typ)));
     const QStringList dph = {
         "('000', 'Plnění s DPH', '0')", "('009', 'Mimo DPH', '0')", "('210', 'Základní sazba', '2')",
         "('215', 'Snížená sazba', '1')", "('218', 'Druhá snížená sazba', '3')", "('410', 'Dodání do EU', '0')",

@@ -29,8 +29,9 @@ void DefinujStav(MemTable& t);
 // The owner of a frame: its buffers, terms record and the frame itself.
 class OknoDokladu : public QWidget {
 public:
-    // Builds the buffers for line table `tab`, embeds the frame and binds it.
-    explicit OknoDokladu(const QString& tab, QWidget* parent = nullptr);
+    // Builds the buffers for line table `tab`, embeds the frame (the order
+    // frame with `objednavka`) and binds it.
+    explicit OknoDokladu(const QString& tab, bool objednavka = false, QWidget* parent = nullptr);
     ~OknoDokladu() override;
 
     MemTable hlava{QStringLiteral("HLAVA")};
@@ -58,7 +59,7 @@ protected:
     void TearDown() override;
 
     // Opens the host window for line table `tab`, shown and active, a new document started.
-    OknoDokladu& otevri(const QString& tab, int vyska = 900);
+    OknoDokladu& otevri(const QString& tab, int vyska = 900, bool objednavka = false);
     db::Database& data();
     QStringList zpravy() { return program->odpovedi().texts(); }
     static void zpracuj() { testsupport::UzivatelskyProgram::zpracujUdalosti(); }

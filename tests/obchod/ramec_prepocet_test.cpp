@@ -207,6 +207,7 @@ TEST_F(RamecTest, RecalculationDialogSpreadsAnAmountOverTheInvoiceLines)
         EXPECT_TRUE(d->btnCastka->isEnabled());
         QTest::mouseClick(d->btnCastka, Qt::LeftButton);
     });
+    testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA2->viewport(), QPoint(20, 10));
     QTest::mouseClick(o.frame->btnB4, Qt::LeftButton);
     EXPECT_EQ(sloupec(o.radky, "PCENA"), (QStringList{"110.00", "220.00", "770.00"}));
     EXPECT_EQ(sloupec(o.radky, "KCBD"), (QStringList{"110.00", "220.00", "770.00"}));
@@ -247,6 +248,7 @@ TEST_F(RamecTest, RecalculationByRateSetsTheInvoiceCurrency)
         d->ComboBoxMena->setEditText(QStringLiteral("EUR"));
         QTest::mouseClick(d->btnDodEU, Qt::LeftButton);
     });
+    testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA2->viewport(), QPoint(20, 10));
     QTest::mouseClick(o.frame->btnB4, Qt::LeftButton);
     EXPECT_EQ(sloupec(o.radky, "PCENA"), QStringList{"10.00"});
     EXPECT_EQ(sloupec(o.radky, "TYPDPH"), QStringList{"210"});   // the lines keep their VAT types

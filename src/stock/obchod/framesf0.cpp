@@ -260,8 +260,6 @@ void TFrameSF0::NastavZdroje()
         delete DataSourceA2;
         DataSourceA2 = new MemTableModel(DSA2);
         DBGridA2->setModel(DataSourceA2);
-        connect(DBGridA2->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                [this](int c) { DBGridA2TitleClick(c, QGuiApplication::keyboardModifiers()); });
     }
     if (DSA3 && (!DataSourceP244 || DataSourceP244->table() != DSA3)) {
         delete DataSourceP244;

@@ -96,7 +96,7 @@ public:
     void NastavVyskuPanelu();
     void DBGridA2Enter();
     void DBGridA3Enter();
-    void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
+    virtual void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
     void btnB6Click();
     void btnB7Click();
     void btnB8Click();
@@ -108,12 +108,14 @@ public:
     MemTableModel* DataSourceP244 = nullptr; // DSA3 for an item-state display
     QGroupBox* RadioGroupABox = nullptr;       // the frame of "Výběr položek (F5)"
     // Binds the grids to DSA2 and DSA3; the owner calls it after setting them.
-    void NastavZdroje();
+    virtual void NastavZdroje();
     // Panel `i` (0..5) of the status bar.
     QLabel* StatusPanel(int i) const;
     // The frame's enter, exit, key-press and key-up handlers on a head edit
     // (descendants bind every head edit they add).
     void NavazEditHlavicky(QWidget* edit);
+    // Leaving a head edit: the head exit, and what a descendant does after it.
+    virtual void OdchodZHlavicky(QWidget* edit);
     // Head edit keys after their release: search, partner and stock cards,
     // item card, order history, reservations, picker filter.
     void DBEditA01KeyUp(QWidget* edit, int key, Qt::KeyboardModifiers mod);
@@ -142,6 +144,9 @@ public:
     // picker has no such column or no row), and whether it has that column.
     QVariant HodnotaVyberu(const QString& pole) const;
     bool MaVyberPole(const QString& pole) const;
+    // The picker moved to another row: its position, and for supplier orders
+    // the state of its item in DSA3.
+    void DatPolAfterScroll();
     // ==== end of frame section ====
 
     // ==== line entry, line columns, prices and VAT ====
@@ -230,6 +235,7 @@ private:
     void vytvorVyber();
     void vytvorPrikazy();
     void pripojUdalosti();
+    void pripojKurzorVyberu();
     bool klavesaGridu(QObject* obj, QEvent* ev);
     bool klavesaHlavicky(QWidget* edit, QEvent* ev);
     bool novyNeboOprava() const { return bF2a || bF9a; }

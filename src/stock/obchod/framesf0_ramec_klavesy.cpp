@@ -5,11 +5,13 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QTimer>
 #include "platform/memtable/memtable.h"
@@ -46,9 +48,7 @@ void TFrameSF0::pripojUdalosti()
     NavazEditHlavicky(DBEditA01);
     EditCena->installEventFilter(this);
     for (QLineEdit* e : {EditSklad, EditCislo, EditNazev, EditPopis}) e->installEventFilter(this);
-    connect(btnAF3, &QPushButton::clicked, this, [this] { EditClear(); });
-    connect(btnAF4, &QPushButton::clicked, this, [this] { UkazF4(); });
-    connect(btnF11, &QPushButton::clicked, this, [this] { NastavFiltrPol(2); });
+    connect(btnF11, &QPushButton::clicked, this, [this] { btnF11Click(); });
     connect(btnB4, &QPushButton::clicked, this, [this] { btnB4Click(); });
     connect(btnB5, &QPushButton::clicked, this, [this] { btnB5Click(); });
     connect(btnB6, &QPushButton::clicked, this, [this] { btnB6Click(); });
@@ -57,7 +57,17 @@ void TFrameSF0::pripojUdalosti()
     connect(btnB9, &QPushButton::clicked, this, [this] { btnB9Click(); });
     connect(btnB10, &QPushButton::clicked, this, [this] { btnB10Click(); });
     connect(TimerSF0, &QTimer::timeout, TimerSF0, &QTimer::stop);
+    connect(DBGridA2->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { DBGridA2TitleClick(c, QGuiApplication::keyboardModifiers()); });
     connect(DBGridA3, &QAbstractItemView::doubleClicked, this, [this] { NaplnPol1(); });
+    // The search bar, the picker's buttons, kinds and titles.
+    PripojVyber();
+    pripojKurzorVyberu();
+}
+
+void TFrameSF0::OdchodZHlavicky(QWidget* edit)
+{
+    DBEditA01Exit(edit);
 }
 
 void TFrameSF0::NavazEditHlavicky(QWidget* edit)
@@ -78,7 +88,9 @@ bool TFrameSF0::eventFilter(QObject* obj, QEvent* ev)
     if (auto* w = qobject_cast<QWidget*>(obj); w && w->parentWidget() == DBGridA2->viewport()) grid = DBGridA2;
     if (auto* w = qobject_cast<QWidget*>(obj); w && w->parentWidget() == DBGridA3->viewport()) grid = DBGridA3;
     if (grid == DBGridA2 || grid == DBGridA3) {
-        if (t == QEvent::FocusIn && obj == grid) {
+        if (t == QEvent::FocusIn && obj == grid &&
+            static_cast<QFocusEvent*>(ev)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason) {
             if (grid == DBGridA2) DBGridA2Enter();
             else DBGridA3Enter();
         }
@@ -94,7 +106,7 @@ bool TFrameSF0::eventFilter(QObject* obj, QEvent* ev)
                                                       e == EditPopis || e == EditCena)) {
         if (t == QEvent::KeyRelease && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_F3 &&
             bezPrepinacu(static_cast<QKeyEvent*>(ev)->modifiers()))
-            EditClear();
+            btnAF3Click();
         return false;
     }
     if (auto* w = qobject_cast<QWidget*>(obj); w && (t == QEvent::FocusIn || t == QEvent::FocusOut ||
@@ -107,13 +119,19 @@ bool TFrameSF0::eventFilter(QObject* obj, QEvent* ev)
 // swallowed) and the key map after release.
 bool TFrameSF0::klavesaHlavicky(QWidget* edit, QEvent* ev)
 {
+    // Another window coming to the front (a dialog, a menu) neither leaves the
+    // edit nor enters it again: it stays the window's current control.
+    if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+    }
     switch (ev->type()) {
     case QEvent::FocusIn:
         DBEditA01Enter(edit);
         return false;
     case QEvent::FocusOut:
         duvodOdchodu = static_cast<QFocusEvent*>(ev)->reason();
-        DBEditA01Exit(edit);
+        OdchodZHlavicky(edit);
         return false;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(ev);
@@ -213,23 +231,23 @@ void TFrameSF0::DBGridKeyUp(int key, Qt::KeyboardModifiers mod)
     switch (key) {
     case Qt::Key_F2:
         if (nic && novyNeboOprava() && otevreno && DSA2->state() == MemTable::State::Browse) DSA2->Edit();
-        else if (shift) btnAF2->click();
+        else if (shift) btnAF2Click();
         else if (ctrl && otevreno) {
             cisloNovePol = DSA2->FieldByName(QStringLiteral("CISLO")).AsString();
             if (tabA2 == QLatin1String("S042") && DSA2->hasField(QStringLiteral("Vykon")) &&
                 DSA2->state() != MemTable::State::Browse)
                 DSA2->FieldByName(QStringLiteral("Vykon")).setAsString(QStringLiteral("N"));
-            btnAF2->click();
+            btnAF2Click();
         }
         break;
     case Qt::Key_F3:
-        if (nic) EditClear();
+        if (nic) btnAF3Click();
         break;
     case Qt::Key_F4:
         if (nic && novyNeboOprava() && DSA2F4 && otevreno && DSA2F4->isActive())
             PrevezmiHodnotu(*DSA2, *DSA2F4, DBGridA2);
         else if (ctrl && novyNeboOprava())
-            UkazF4();
+            btnAF4Click();
         break;
     case Qt::Key_F5:
         if (nic) DalsiDruhVyberu();
@@ -267,7 +285,7 @@ void TFrameSF0::DBEditA01KeyUp(QWidget*, int key, Qt::KeyboardModifiers mod)
     const bool nic = bezPrepinacu(mod);
     const bool shift = jenPrepinac(mod, Qt::ShiftModifier);
     const bool faktura = tabA2 == QLatin1String("H022") || tabA2 == QLatin1String("H024");
-    if (key == Qt::Key_F3 && nic) EditClear();
+    if (key == Qt::Key_F3 && nic) btnAF3Click();
     else if (key == Qt::Key_F7 && nic) btnB7Click();
     else if (key == Qt::Key_F8 && nic && !faktura) btnB8Click();
     else if (key == Qt::Key_F9 && nic) btnB9Click();
@@ -279,8 +297,8 @@ void TFrameSF0::DBEditA01KeyUp(QWidget*, int key, Qt::KeyboardModifiers mod)
 void TFrameSF0::DalsiDruhVyberu()
 {
     const int pocet = int(RadioGroupA->buttons().size());
-    const int dalsi = (RadioGroupA->checkedId() + 1) % pocet;
-    RadioGroupA->button(dalsi)->click();
+    NastavDruhVyberu((DruhVyberu() + 1) % pocet);
+    RadioGroupAClick(false);
 }
 
 // Entering the lines grid: on a small screen the head shrinks to its compact
