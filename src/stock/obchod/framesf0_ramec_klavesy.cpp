@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableView>
-#include <QTimer>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
