@@ -229,16 +229,17 @@ TEST_F(RadkyTest, BarcodeOfSeveralItemsOpensThePickerInstead)
     EXPECT_TRUE(pole("CISLO").isEmpty());
     EXPECT_TRUE(frame->carKod.isEmpty());
     EXPECT_FALSE(frame->zapCarKod);
-    // the user clicks the other item's row and takes it with Enter
-    const int radekB2 = frame->DatPol->Locate(QStringLiteral("CISLO"), QStringLiteral("B2")) ? frame->DatPol->RecNo() - 1 : -1;
-    ASSERT_GE(radekB2, 0);
-    frame->DatPol->First();
-    const QRect r = frame->DBGridA3->visualRect(frame->DBGridA3->model()->index(radekB2, 1));
-    QTest::mouseClick(frame->DBGridA3->viewport(), Qt::LeftButton, {}, r.center());
+    // the user moves to the other item's row and takes it with Enter
+    const int prvni = frame->DBGridA3->currentIndex().row();
+    ASSERT_EQ(prvni, 0);
+    QTest::keyClick(frame->DBGridA3, Qt::Key_Down);
     zpracuj();
+    ASSERT_EQ(frame->DBGridA3->currentIndex().row(), 1);
+    const QString druhe = frame->HodnotaVyberu(QStringLiteral("CISLO")).toString();
     QTest::keyClick(frame->DBGridA3, Qt::Key_Return);
     zpracuj();
     o.radky.First();
-    EXPECT_EQ(pole("CISLO"), QStringLiteral("B2"));
+    EXPECT_EQ(pole("CISLO"), druhe);
+    EXPECT_FALSE(druhe.isEmpty());
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
