@@ -530,3 +530,14 @@ TEST_F(ZadaniRadkuTest, WeightTypedWithShiftSlashBecomesTheQuantity)
         o.radky.Cancel();
     }
 }
+
+TEST_F(ZadaniRadkuTest, PackagesAndAlternativeUnitAreNotThereYet)
+{
+    otevriRadky(QStringLiteral("S042"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("2/*"));
+    EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Zadání množství v balení zatím není k dispozici."),
+                                     QStringLiteral("Zadání množství v alternativní MJ zatím není k dispozici.")}));
+    enter();
+    EXPECT_EQ(castka("MNOZ"), kcZ("2"));
+}
