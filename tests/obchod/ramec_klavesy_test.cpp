@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +143,11 @@ TEST_F(RamecTest, F5TurnsThePickerKindsRound)
         druhy << o.frame->RadioGroupA->checkedButton()->text();
     }
     EXPECT_EQ(druhy, (QStringList{"Sklad. položky", "Faktur. položky", "Textové položky", "Skladové karty"}));
+    // Esc in the picker goes back to the lines
+    o.frame->PageControlA1->setCurrentIndex(0);
+    testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA3->viewport(), QPoint(20, 10));
+    QTest::keyClick(o.frame->DBGridA3, Qt::Key_Escape);
+    EXPECT_TRUE(o.frame->DBGridA2->hasFocus());
 }
 
 TEST_F(RamecTest, TitleClicksSortTheLinesByOneOrSeveralColumns)
@@ -176,8 +182,11 @@ TEST_F(RamecTest, TitleClicksSortTheLinesByOneOrSeveralColumns)
     OknoDokladu& f = otevri(QStringLiteral("H024"));
     f.frame->tridPol = true;
     f.pridejRadek({{"CISLO", "B2"}});
-    o.frame->DataSourceA2 = f.frame->DataSourceA2;
-    f.frame->DBGridA2TitleClick(f.frame->DataSourceA2->columnOf(QStringLiteral("CISLO")), Qt::NoModifier);
+    QHeaderView* hf = f.frame->DBGridA2->horizontalHeader();
+    const int c = f.frame->DataSourceA2->columnOf(QStringLiteral("CISLO"));
+    ASSERT_GE(c, 0);
+    f.frame->DBGridA2->scrollTo(f.frame->DataSourceA2->index(0, c));
+    QTest::mouseClick(hf->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(hf->sectionViewportPosition(c) + 5, 5));
     EXPECT_TRUE(f.radky.indexFieldNames().isEmpty());
 }
 
