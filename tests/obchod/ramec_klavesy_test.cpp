@@ -224,8 +224,43 @@ TEST_F(RamecTest, CommandsOpenTheCardsOfTheCurrentLine)
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F9, Qt::ShiftModifier);
     EXPECT_EQ(cislo, QStringLiteral("A1"));
     EXPECT_TRUE(o.frame->DBGridA2->hasFocus());
+    // Ctrl+F2: a new item after the line's one; the line is marked as no work done
+    skript.pak([&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Zápis položky"));
+        EXPECT_EQ(FormS01->SklPolCislo, QStringLiteral("A1"));
+        static_cast<QDialog*>(w)->reject();
+    });
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("VYKON")).AsString(), QStringLiteral("N"));
+    EXPECT_TRUE(o.frame->cisloNovePol.isEmpty());
     program->odpovedi().clear();
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F7);
     QTest::keyClick(o.frame->DBEditA01, Qt::Key_F7);
     EXPECT_EQ(zpravy(), (QStringList{"Firma - INFO zatím není k dispozici.", "Firma - INFO zatím není k dispozici."}));
+}
+
+TEST_F(RamecTest, F4TakesTheColumnOverFromThePreviousLine)
+{
+    OknoDokladu& o = otevri(QStringLiteral("S046"));
+    o.pridejRadek({{"CISLO", "A1"}, {"POPIS", "Montáž na místě"}});
+    o.pridejRadek({{"CISLO", "B2"}});
+    const int c = o.frame->DataSourceA2->columnOf(QStringLiteral("POPIS"));
+    ASSERT_GE(c, 0);
+    testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA2->viewport(), QPoint(20, 10));
+    o.frame->DBGridA2->setCurrentIndex(o.frame->DataSourceA2->index(1, c));
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_Insert);   // the previous line becomes the source
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_F4);
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("CISLO")).AsString(), QStringLiteral("B2"));
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("POPIS")).AsString(), QStringLiteral("Montáž na místě"));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+    // a value of its own is overwritten only when the user agrees
+    o.radky.Post();
+    o.radky.Edit();
+    o.radky.FieldByName(QStringLiteral("POPIS")).setAsString(QStringLiteral("Vlastní"));
+    o.radky.Post();
+    o.frame->DBGridA2->setCurrentIndex(o.frame->DataSourceA2->index(1, c));
+    program->odpovedi().answer(ui::No);
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_F4);
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Přepsat hodnotu \"Vlastní\" ?")});
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("POPIS")).AsString(), QStringLiteral("Vlastní"));
 }
