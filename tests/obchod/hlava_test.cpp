@@ -180,3 +180,115 @@ TEST_F(HlavaTest, EarlyDueDateWarns)
         << zpravy().join('\n').toStdString();
     EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 2, 20));
 }
+
+// A new delivery date of an order goes into every line on Yes.
+TEST_F(HlavaTest, OrderDeliveryDateIntoEveryLine)
+{
+    OknoDokladu& o = otevri(QStringLiteral("S042"));
+    o.pridejRadek({{QStringLiteral("CISLO"), QStringLiteral("A1")}});
+    o.pridejRadek({{QStringLiteral("CISLO"), QStringLiteral("B2")}});
+    edity[QStringLiteral("TERMIN")] = pridejEdit(QStringLiteral("TERMIN"));
+    program->odpovedi().answer(ui::Yes);
+    napis(QStringLiteral("TERMIN"), QStringLiteral("20.4.2026"));
+    QTest::keyClick(edity.value(QStringLiteral("TERMIN")), Qt::Key_Tab);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravit termín všech položek objednávky ?")));
+    for (int r = 0; r < o.radky.RecordCount(); ++r)
+        EXPECT_EQ(o.radky.valueAt(r, o.radky.fieldIndex(QStringLiteral("TERMINB"))).toDate(), QDate(2026, 4, 20));
+}
+
+// A company ID that fails its check is reported once no firm was chosen for it.
+TEST_F(HlavaTest, WrongCompanyIdIsReported)
+{
+    otevriFakturu({QStringLiteral("ICO")}, true);
+    {
+        testsupport::ModalniSkript skript;
+        skript.jinak([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        napis(QStringLiteral("ICO"), QStringLiteral("12345678"));
+        QTest::keyClick(edity.value(QStringLiteral("ICO")), Qt::Key_Tab);
+        zpracuj();
+    }
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Chybné IČ - kontrola modulo !"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(hlava("ICO"), QStringLiteral("12345678"));
+    EXPECT_TRUE(hlava("NAZEV").isEmpty());
+}
+
+// A new invoice: the issue date gives the tax date and, without asking, the due date.
+TEST_F(HlavaTest, IssueDateOfNewInvoiceSetsTaxAndDueDates)
+{
+    TH002.PlatceDPH = QStringLiteral("A");
+    otevriFakturu({QStringLiteral("DATVYST"), QStringLiteral("DATSPLAT")}, true);
+    napis(QStringLiteral("DATVYST"), QStringLiteral("10.4.2026"));
+    QTest::keyClick(edity.value(QStringLiteral("DATVYST")), Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATDPH")).AsDate(), QDate(2026, 4, 10));
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 4, 20));
+    EXPECT_EQ(QApplication::focusWidget(), edity.value(QStringLiteral("DATSPLAT")));   // Enter moved on
+    EXPECT_FALSE(videlZacatek(zpravy(), QStringLiteral("Opravit datum splatnosti"))) << zpravy().join('\n').toStdString();
+    EXPECT_GT(okno->s003.DPH2, 0.0f);
+}
+
+// The number series of a new document: its account goes to the head and the
+// terms, its next number is shown without being reserved.
+TEST_F(HlavaTest, NumberSeriesShowsTheNextNumber)
+{
+    testsupport::proved(data(), "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, AKTCISLO, MINCISLO, MAXCISLO) "
+                                "values ('FV', 2, 'Faktury tuzemsko', '311000', 260041, 260001, 269999)");
+    otevriFakturu({}, true);
+    frame->DBEditA01B->setProperty("pole", QStringLiteral("FAKTURA"));
+    QTest::mouseClick(frame->DBEditA01, Qt::LeftButton);
+    zpracuj();
+    frame->DBEditA01->selectAll();
+    QTest::keyClicks(frame->DBEditA01, QStringLiteral("2"));
+    QTest::keyClick(frame->DBEditA01, Qt::Key_Tab);
+    zpracuj();
+    EXPECT_EQ(hlava("KNIHA"), QStringLiteral("2"));
+    EXPECT_EQ(hlava("UCETUC"), QStringLiteral("311000"));
+    EXPECT_EQ(QString(okno->s003.UcetDO), QStringLiteral("311000"));
+    EXPECT_EQ(hlava("FAKTURA"), QStringLiteral("260041"));
+    EXPECT_EQ(frame->DBEditA01B->text(), QStringLiteral("260041"));
+    EXPECT_EQ(testsupport::hodnota(data(), "select count(*) from H016"), QStringLiteral("0"));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+// The delivery address: "/" offers the partner's contacts, any other text the address book.
+TEST_F(HlavaTest, DeliveryAddressFromContactOrFirm)
+{
+    testsupport::proved(data(), "insert into H033 (CISLO, CKP, JMENO, ULICE, MISTO, PSC, TELEFON, EMAIL) values "
+                                "(1, 1, 'Jana O''Hara', 'Dlouhá 1', 'Brno', '60300', '777111222', 'jana@alfa.cz')");
+    testsupport::proved(data(), "insert into H033 (CISLO, CKP, JMENO) values (2, 1, 'Petr z Bety')");
+    otevriFakturu({QStringLiteral("DODNAZEV1")}, true);
+    okno->s003.CisDod = 1;
+    const struct {
+        const char* text;
+        QStringList nabidnuto;
+        const char* nazev;
+        const char* ulice;
+    } pripady[] = {
+        {"/", {QStringLiteral("Jana O'Hara")}, "Jana O'Hara", "Dlouhá 1"},
+        {"bet", {QStringLiteral("BETA")}, "BETA obchod", "Lesní 8"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        QStringList nabidnuto;
+        {
+            testsupport::ModalniSkript skript;
+            skript.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_NE(c01, nullptr);
+                const int sloupec = c01->pFIBDataSetC.fieldIndex(
+                    c01->pFIBDataSetC.hasField(QStringLiteral("JMENO")) ? QStringLiteral("JMENO") : QStringLiteral("NAZEV"));
+                for (int r = 0; r < c01->pFIBDataSetC.RecordCount(); ++r) nabidnuto << c01->pFIBDataSetC.valueAt(r, sloupec).toString();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            napis(QStringLiteral("DODNAZEV1"), QLatin1String(p.text));
+            QTest::keyClick(edity.value(QStringLiteral("DODNAZEV1")), Qt::Key_Tab);
+            zpracuj();
+        }
+        EXPECT_EQ(nabidnuto, p.nabidnuto);
+        EXPECT_EQ(hlava("DODNAZEV1"), QString::fromUtf8(p.nazev));
+        EXPECT_EQ(hlava("DODULICE"), QString::fromUtf8(p.ulice));
+        EXPECT_EQ(frame->eb1, 2);
+    }
+    EXPECT_TRUE(hlava("EMAIL").isEmpty());   // BETA has no mail address: the contact's went with it
+}

@@ -13,7 +13,13 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/dialogs/statusbar.h"
+#include "stock/forms01.h"
 #include "stock/obchod/vyberpolozek.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/framesf1.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 
 using namespace obchodtest;
@@ -27,6 +33,9 @@ protected:
         RamecTest::SetUp();
         using testsupport::proved;
         for (const char* p : {
+                 "update or insert into SC01 (SK, NAZEV) values ('30', 'Zboží') matching (SK)",
+                 "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)",
+                 "update or insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní') matching (SKLAD)",
                  "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, PCENA, PCENAD) values ('Z1', 'ZARAZKA', 'Dveřní', 'ks', '30', '1', 40, 48.4)",
                  "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, PCENA, PCENAD) values ('Z2', 'BAZAR', 'Stánek', 'ks', '30', '1', 10, 12.1)",
                  "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, PCENA, PCENAD) values ('F9', 'Doprava', 'Doprava zboží', 'km', '30', '9', 20, 24.2)",
@@ -36,6 +45,7 @@ protected:
                  "insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, PCENA, PCENAD) values (1, 'Z2', 'BAZAR', 'Stánek', 'ks', 0, 10, 12.1)",
              })
             proved(data(), p);
+        for (const char* k : {"SC01", "HC05", "SC04"}) ObnovCis(QLatin1String(k));
     }
 
     OknoDokladu& otevriVyber(const QString& tab = QStringLiteral("H024"))
@@ -78,6 +88,8 @@ TEST_F(VyberTest, NameSearchStartsWithOrContains)
     QStringList c = cislaVyberu();
     c.sort();
     EXPECT_EQ(c, (QStringList{QStringLiteral("Z1"), QStringLiteral("Z2")}));
+    EXPECT_EQ(frame->pocetPol, 2);
+    EXPECT_EQ(TextPanelu(0), QStringLiteral("1/2 (2)"));
     // The grid shows the rows with the picker's captions; the focus went on to the description.
     ASSERT_EQ(frame->DBGridA3->model(), static_cast<QAbstractItemModel*>(frame->DataSourceA3));
     EXPECT_GE(frame->DataSourceA3->rowCount(), 1);
@@ -231,4 +243,80 @@ TEST(VyberDotaz, TextsAreBoundAndWarehouseListsAreNumbers)
     EXPECT_EQ(obchod::SeznamSkladu(QStringLiteral(" 1,02 ,a, 3 ")), QStringLiteral("1,2,3"));
     TS001 = puvodni;
     TS002 = puvodni2;
+}
+
+// The keywords of the description that the keyword list knows; without one the
+// picker asks nothing rather than listing every item.
+TEST_F(VyberTest, KeywordSearchNeedsAKnownKeyword)
+{
+    testsupport::proved(data(), "insert into SC05 (NAZEV) values ('DVEŘNÍ')");
+    testsupport::proved(data(), "insert into SC05 (NAZEV) values ('BUNDA')");
+    otevriVyber();
+    frame->EditPopis->setText(QStringLiteral("dveřní bunda okno"));
+    frame->hledej = obchod::HledSlova;
+    frame->OpenPol();
+    QStringList c = cislaVyberu();
+    c.sort();
+    EXPECT_EQ(c, (QStringList{QStringLiteral("D4"), QStringLiteral("Z1")}));
+    frame->EditPopis->setText(QStringLiteral("okno dveře"));
+    frame->hledej = obchod::HledSlova;
+    frame->OpenPol();
+    EXPECT_TRUE(cislaVyberu().isEmpty());
+    EXPECT_EQ(frame->pocetPol, 0);
+}
+
+// A barcode or number of forty digits finds nothing and asks nothing wrong.
+TEST_F(VyberTest, OverlongBarcodeFindsNothing)
+{
+    otevriVyber();
+    frame->carKod = QString(40, QLatin1Char('8'));
+    frame->hledej = obchod::HledCarKod;
+    frame->OpenPol();
+    EXPECT_TRUE(cislaVyberu().isEmpty());
+    frame->carKod = QStringLiteral("8594001234567");
+    frame->hledej = obchod::HledCarKod;
+    frame->OpenPol();
+    EXPECT_EQ(cislaVyberu(), QStringList{QStringLiteral("A1")});
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+// "Nová položka" opens the item dialog with the picker's row as the template;
+// afterwards the picker is asked again by that name.
+TEST_F(VyberTest, NewItemFromThePickerStartsFromItsRow)
+{
+    otevriVyber();
+    hledej(frame->EditNazev, QStringLiteral("ZARAZ"));
+    ASSERT_EQ(cislaVyberu(), QStringList{QStringLiteral("Z1")});
+    frame->EditClear();
+    frame->ukazPolx = 2;
+    QString cisloDialogu, titulek;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_NE(d, nullptr);
+            titulek = d->windowTitle();
+            cisloDialogu = FormS01->SklPolCislo;
+            QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        skript.jinak([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        QTest::mouseClick(frame->btnAF2, Qt::LeftButton);
+        zpracuj();
+    }
+    EXPECT_EQ(titulek, QStringLiteral("Zápis položky"));
+    EXPECT_EQ(cisloDialogu, QStringLiteral("Z1"));
+    EXPECT_EQ(frame->EditNazev->text(), QStringLiteral("ZARAZKA"));
+    EXPECT_EQ(cislaVyberu(), QStringList{QStringLiteral("Z1")});
+    EXPECT_EQ(QApplication::focusWidget(), frame->DBGridA3);
+}
+
+// A reservation of nothing never shows in the picker.
+TEST(VyberBunky, ZeroReservationIsEmpty)
+{
+    const QString rez = QStringLiteral("MNOZREZ");
+    EXPECT_EQ(obchod::TextBunkyVyberu(rez, QVariant::fromValue(Currency()), QStringLiteral("0,00")), QString());
+    EXPECT_EQ(obchod::TextBunkyVyberu(rez, QVariant(), QString()), QString());
+    EXPECT_EQ(obchod::TextBunkyVyberu(rez, QVariant::fromValue(Currency::fromInt(2)), QStringLiteral("2,00")), QStringLiteral("2,00"));
+    EXPECT_EQ(obchod::TextBunkyVyberu(QStringLiteral("ZUSTSKUT"), QVariant::fromValue(Currency()), QStringLiteral("0,00")),
+              QStringLiteral("0,00"));
 }

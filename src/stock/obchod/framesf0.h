@@ -265,6 +265,7 @@ private:
     void sloupecPoPolozce();
     void prepocitejRadek();
     void sloupecKodu(const QString& pole);
+    void sloupecVykonu();
     void zobrazCenuMJ(Currency dcena);
     // What line entry asks of the picker.
     void hledejProRadek(int druh, int trideni);

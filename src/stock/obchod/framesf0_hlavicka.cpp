@@ -123,7 +123,7 @@ void TFrameSF0::DBEditA01KeyPress(QWidget* edit, QChar key)
 {
     const QString pole = PoleEditu(edit);
     if (!DSA1 || pole.isEmpty() || !DSA1->hasField(pole)) return;
-    shiftKey = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier) shiftKey = true;
     const QChar puvodni = key;
     FiltrujPodleTypu(edit, DSA1->fieldDef(DSA1->fieldIndex(pole)).type, key);
     if (puvodni == QChar(13)) {

@@ -75,8 +75,12 @@ void TFrameSF0::DBGridA2KeyPress(QChar key)
                 if (c.isNull()) { klavesaZrusena = true; return; }
             }
         }
-        if (pole == QLatin1String("MNOZ") && klavesaMnozstvi(key)) return;
-        if (pole == QLatin1String("MNOZ")) mnozTxt += key;
+        if (pole == QLatin1String("MNOZ")) {
+            // A key typed on the grid itself reaches the cell's editor next and is counted there.
+            if (QApplication::focusWidget() != DBGridA2 || key == QLatin1Char('/') || key == QLatin1Char('*'))
+                mnozTxt += key;
+            klavesaMnozstvi(key);
+        }
         return;
     }
     klavesaZrusena = true;
@@ -101,7 +105,9 @@ bool TFrameSF0::klavesaMnozstvi(QChar key)
 {
     if (key != QLatin1Char('/') && key != QLatin1Char('*')) return false;
     if (shiftKey) {
+        // acts as Enter on the quantity typed so far
         klavesaZrusena = true;
+        ZapisEditorA2();
         DBGridA2KeyPress(QChar(13));
         return true;
     }
@@ -114,6 +120,12 @@ bool TFrameSF0::klavesaMnozstvi(QChar key)
 void TFrameSF0::enterVRadku(const QString& pole)
 {
     MemTable& t = *DSA2;
+    // While the picker shows another list (the item's order history) nothing is looked up.
+    if (DataSourceA3 && DBGridA3->model() != DataSourceA3) {
+        if (pole == QLatin1String("PROC")) enterSleva();
+        dalsiSloupecA2();
+        return;
+    }
     if (pole == QLatin1String("SKLAD")) {
         const QString seznam = obchod::PovoleneSklady(tabA2, navratka);
         uint8_t stav = 0;

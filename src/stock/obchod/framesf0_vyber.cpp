@@ -3,6 +3,8 @@
 // found, the stock filter and the row count.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <memory>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,26 @@ void TFrameSF0::zajistiVyber()
         const bool jiny = DBGridA3->model() != nullptr;
         DBGridA3->setModel(DataSourceA3);
         if (jiny && btnB2) btnB2->setEnabled(true);
+        // The grid's current row is the picker rows' cursor, both ways; the position panel follows.
+        auto presouva = std::make_shared<bool>(false);
+        connect(DBGridA3->selectionModel(), &QItemSelectionModel::currentRowChanged, DataSourceA3,
+                [this, presouva](const QModelIndex& i) {
+                    if (*presouva || !i.isValid() || !DatPol->isActive() || i.row() == DatPol->shownCurrentRow()) return;
+                    *presouva = true;
+                    try {
+                        DatPol->moveToShownRow(i.row());
+                    } catch (const MemTableError&) {
+                    }
+                    *presouva = false;
+                    UkazPocetPol();
+                });
+        connect(DataSourceA3, &MemTableModel::currentRowChanged, DBGridA3, [this, presouva](int radek) {
+            if (*presouva || radek < 0) return;
+            *presouva = true;
+            const int s = DBGridA3->currentIndex().isValid() ? DBGridA3->currentIndex().column() : 0;
+            DBGridA3->setCurrentIndex(DataSourceA3->index(radek, s));
+            *presouva = false;
+        });
     }
 }
 
@@ -103,7 +125,10 @@ void TFrameSF0::nactiVyber(int pruchod, int& trideni)
     z.carKod = carKod;
     z.navratka = navratka;
     z.slova = slovaPol_;
-    if (!skl.isEmpty()) z.sklad = skl.toInt();
+    bool cisloSkladu = false;
+    const int sklad = textVyberu(EditSklad).toInt(&cisloSkladu);
+    if (cisloSkladu) z.sklad = sklad;
+    else if (!skl.isEmpty()) z.sklad = skl.toInt();
     else if (DSA2 && DSA2->isActive() && DSA2->hasField(QStringLiteral("SKLAD")) && !DSA2->IsEmpty()) {
         const MemField f = DSA2->FieldByName(QStringLiteral("SKLAD"));
         if (!f.isNull()) z.sklad = f.AsInteger();
@@ -146,8 +171,9 @@ void TFrameSF0::OpenPol()
         }
     } poDotazu{this, nastavFiltr};
 
-    if (textVyberu(EditCislo).isEmpty() && textVyberu(EditNazev).isEmpty() && textVyberu(EditPopis).isEmpty() && textVyberu(EditCena).isEmpty()
-        && carKod.isEmpty())
+    // Nothing typed, nothing asked.
+    if (textVyberu(EditCislo).isEmpty() && textVyberu(EditNazev).isEmpty() && textVyberu(EditPopis).isEmpty()
+        && textVyberu(EditCena).isEmpty() && carKod.isEmpty())
         return;
     if (hledej == obchod::HledSlova) VyhledatPol();
     const int predDotazem = DruhVyberu();

@@ -56,12 +56,9 @@ protected:
         const QString pole = model_->fieldName(i.column());
         const bool vybrany = o->state & QStyle::State_Selected;
         if (pole == QLatin1String("MNOZREZ")) {
-            const QString t = o->text.trimmed();
-            bool ok = false;
-            const double v = QString(t).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok || v == 0) {
-                o->text.clear();
-            } else {
+            const MemTable* t = model_->table();
+            o->text = obchod::TextBunkyVyberu(pole, t->shownValueAt(i.row(), t->fieldIndex(pole)), o->text);
+            if (!o->text.isEmpty()) {
                 o->font.setBold(true);
                 o->palette.setColor(QPalette::Text, vybrany ? o->palette.color(QPalette::HighlightedText) : Qt::darkGreen);
             }

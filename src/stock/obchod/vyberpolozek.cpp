@@ -3,6 +3,8 @@
 // a name such as O'NEIL finds its rows and a stray character in a setting
 // cannot change the statement.
 #include "stock/obchod/vyberpolozek.h"
+#include <utility>
+#include <vector>
 #include "platform/currency.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -133,11 +135,13 @@ bool podminkaHledani(const ZadaniVyberu& z, DotazVyberu& d)
         return true;
     case HledSlova: {
         if (z.slova.isEmpty()) return false;
+        // The description of the rows listed: the card's own unless names are kept in step with the items.
+        const QString popis = z.druh == SkladoveKarty && !TS001.Sync ? QStringLiteral("B.Popis") : QStringLiteral("A.Popis");
         QStringList c;
         for (int i = 0; i < z.slova.size(); ++i) {
             const QString jmeno = QStringLiteral("SLOVO%1").arg(i + 1);
             d.parametry[jmeno] = z.slova.at(i).toUpper().left(kDelkaPopisu);
-            c << QStringLiteral("(upper(Popis collate PXW_CSY) containing :") + jmeno + QStringLiteral(")");
+            c << QStringLiteral("(upper(") + popis + QStringLiteral(" collate PXW_CSY) containing :") + jmeno + QStringLiteral(")");
         }
         d.sql += QStringLiteral("       (") + c.join(QStringLiteral("    or  ")) + QStringLiteral("       )");
         return true;
@@ -261,7 +265,37 @@ void NactiPolozky(db::Transaction& tr, const DotazVyberu& d, MemTable& cil)
     db::Query q(tr, d.sql);
     for (auto it = d.parametry.cbegin(); it != d.parametry.cend(); ++it) q.ParamByName(it.key()).setValue(it.value());
     q.ExecQuery();
-    NaplnZDotazu(cil, q);
+    // The picker may list every item: each column's place is found once, not per row.
+    KopirujFieldDefs(cil, q);
+    std::vector<std::pair<int, int>> sloupce;
+    for (int i = 0; i < cil.fieldCount(); ++i) {
+        const int z = q.fieldIndex(cil.fieldDef(i).name);
+        if (z >= 0) sloupce.emplace_back(i, z);
+    }
+    cil.Open();
+    // Appended rows are kept hidden and shown together at the end: placing
+    // each one in the visible list as it comes costs more the longer the list.
+    cil.DisableControls();
+    cil.setFilter([](const MemTable&) { return false; });
+    struct Ukaz {
+        MemTable& t;
+        ~Ukaz()
+        {
+            if (t.state() != MemTable::State::Browse) t.Cancel();
+            t.clearFilter();
+            t.First();
+            t.EnableControls();
+        }
+    } ukaz{cil};
+    for (; !q.Eof(); q.Next()) {
+        cil.Append();
+        for (const auto& [i, z] : sloupce) {
+            const db::Field f = q.field(z);
+            if (!f.isNull()) cil.field(i).setValue(f.AsVariant());
+        }
+        cil.Post();
+    }
+    q.Close();
 }
 
 QString DruhPolozky(db::Transaction& tr, const QString& cislo)
@@ -298,6 +332,14 @@ bool ProjdeFiltremSkladu(const MemTable& t, int dnu)
         if (!f.isNull() && f.AsInt64() < dnu) return true;
     }
     return t.hasField(QStringLiteral("DRUH")) && t.FieldByName(QStringLiteral("DRUH")).AsString().trimmed() == QLatin1String("9");
+}
+
+QString TextBunkyVyberu(const QString& pole, const QVariant& hodnota, const QString& text)
+{
+    if (pole.compare(QLatin1String("MNOZREZ"), Qt::CaseInsensitive) != 0) return text;
+    if (!hodnota.isValid() || hodnota.isNull()) return {};
+    if (hodnota.metaType() == QMetaType::fromType<Currency>()) return hodnota.value<Currency>() == Currency() ? QString() : text;
+    return hodnota.toDouble() == 0 ? QString() : text;
 }
 
 QString PopisTrideni(int trideni)

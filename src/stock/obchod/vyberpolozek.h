@@ -67,6 +67,8 @@ QString DruhPolozky(db::Transaction& tr, const QString& cislo);
 QStringList KlicovaSlova(db::Transaction& tr, const QString& text);
 // The stock filter: a card stays when it has stock, moved within `dnu` days, or is an invoicing item.
 bool ProjdeFiltremSkladu(const MemTable& t, int dnu);
+// A picker cell as shown: a reservation of nothing shows as an empty cell.
+QString TextBunkyVyberu(const QString& pole, const QVariant& hodnota, const QString& text);
 // Sort order 0..3: the caption of the label and the picker column sorted by.
 QString PopisTrideni(int trideni);
 QString PoleTrideni(int trideni);
