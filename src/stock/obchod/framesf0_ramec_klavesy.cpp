@@ -61,7 +61,7 @@ void TFrameSF0::pripojUdalosti()
     connect(DBGridA3, &QAbstractItemView::doubleClicked, this, [this] { NaplnPol1(); });
     // The search bar, the picker's buttons, kinds and titles.
     PripojVyber();
-    pripojKurzorVyberu();
+    pripojStavVyberu();
 }
 
 void TFrameSF0::OdchodZHlavicky(QWidget* edit)
