@@ -292,3 +292,35 @@ TEST_F(HlavaTest, DeliveryAddressFromContactOrFirm)
     }
     EXPECT_TRUE(hlava("EMAIL").isEmpty());   // BETA has no mail address: the contact's went with it
 }
+
+// The payment form left by Tab takes its type and asks before moving a
+// correction's due date; left by a click it is not checked.
+TEST_F(HlavaTest, PaymentFormMovesDueDateOfCorrectionOnYes)
+{
+    testsupport::proved(data(), "insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, TYP, KOD) values ('H', 'Hotově', 0, 'H', 3)");
+    otevriFakturu({QStringLiteral("FORMAUHR"), QStringLiteral("DATSPLAT")}, false);
+    program->odpovedi().answer(ui::Yes);
+    napis(QStringLiteral("FORMAUHR"), QStringLiteral("H"));
+    QTest::keyClick(edity.value(QStringLiteral("FORMAUHR")), Qt::Key_Tab);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravit datum splatnosti 11.3.2026\rpodle formy úhrady na 1.3.2026 ?")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_EQ(okno->hlava.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(QString(okno->s003.FUhrTypC), QStringLiteral("H"));
+    EXPECT_EQ(hlava("KU1"), QStringLiteral("3"));
+}
+
+// With the statement period kept with the VAT period, a changed VAT period offers itself to the statement.
+TEST_F(HlavaTest, VatPeriodOffersItselfToTheStatementPeriod)
+{
+    TH002.PlatceDPH = QStringLiteral("M");
+    TH002.PeriodaKH = QStringLiteral("M");
+    otevriFakturu({QStringLiteral("OBDOBIDPH"), QStringLiteral("OBDOBIKH")}, true);
+    program->odpovedi().answer(ui::Yes);
+    napis(QStringLiteral("OBDOBIDPH"), QStringLiteral("202604"));
+    QTest::keyClick(edity.value(QStringLiteral("OBDOBIDPH")), Qt::Key_Tab);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nastavit období KH na 202604 ?"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(hlava("OBDOBIKH"), QStringLiteral("202604"));
+    EXPECT_EQ(edity.value(QStringLiteral("OBDOBIKH"))->text(), QStringLiteral("202604"));
+}

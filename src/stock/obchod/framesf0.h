@@ -235,7 +235,7 @@ private:
     void vytvorVyber();
     void vytvorPrikazy();
     void pripojUdalosti();
-    void pripojKurzorVyberu();
+    void pripojStavVyberu();
     bool klavesaGridu(QObject* obj, QEvent* ev);
     bool klavesaHlavicky(QWidget* edit, QEvent* ev);
     bool novyNeboOprava() const { return bF2a || bF9a; }

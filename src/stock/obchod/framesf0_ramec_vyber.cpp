@@ -1,24 +1,11 @@
-// The picker's cursor and its grid move together, and a supplier order shows
-// the state of the item under the picker's cursor.
-#include <QItemSelectionModel>
-#include <QTableView>
+// A supplier order shows the state of the item under the picker's cursor.
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "stock/obchod/framesf0.h"
 
-void TFrameSF0::pripojKurzorVyberu()
+void TFrameSF0::pripojStavVyberu()
 {
-    if (!DatPol || !DataSourceA3) return;
-    DatPol->AfterScroll = [this](MemTable&) { DatPolAfterScroll(); };
-    connect(DataSourceA3, &MemTableModel::currentRowChanged, this, [this](int radek) {
-        if (radek < 0 || DBGridA3->model() != DataSourceA3) return;
-        const QModelIndex i = DBGridA3->currentIndex();
-        if (i.row() != radek) DBGridA3->setCurrentIndex(DataSourceA3->index(radek, std::max(0, i.column())));
-    });
-    connect(DBGridA3->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (!i.isValid() || DBGridA3->model() != DataSourceA3 || !DatPol->isActive()) return;
-        if (DatPol->shownCurrentRow() != i.row()) DatPol->moveToShownRow(i.row());
-    });
+    if (DatPol) DatPol->AfterScroll = [this](MemTable&) { DatPolAfterScroll(); };
 }
 
 void TFrameSF0::DatPolAfterScroll()
