@@ -311,3 +311,233 @@ TEST(SkladyRadku, WarehouseListsEnterQueriesAsNumbersOnly)
     EXPECT_EQ(obchod::TextSkladu(obchod::SkladyZeSeznamu(QStringLiteral("1, 2,x,3,4) or (1=1,2"))), QStringLiteral("1,2,3"));
     EXPECT_EQ(obchod::TextSkladu(obchod::SkladyZeSeznamu(QString())), QString());
 }
+
+TEST_F(ZadaniRadkuTest, CustomerOrderLineTakesTheDealerPriceAndItsDiscount)
+{
+    otevriRadky(QStringLiteral("S042"));
+    radekSCislem("C3");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Zařízení"));
+    EXPECT_EQ(castka("DCENA"), kcZ("1000"));
+    EXPECT_EQ(castka("MPCENA"), kcZ("1000"));
+    EXPECT_EQ(castka("PCENA"), kcZ("1000"));
+    napisAEnter(QStringLiteral("2"));
+    naSloupec(QStringLiteral("PROC"));
+    napisAEnter(QStringLiteral("15"));
+    EXPECT_EQ(castka("PCENA"), kcZ("850"));
+    EXPECT_EQ(castka("CENACELK"), kcZ("1700"));
+}
+
+TEST_F(ZadaniRadkuTest, TextItemFillsTheHeadTexts)
+{
+    testsupport::proved(data(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, POZNAMKA2) values "
+                                               "('T1', 'Dolní text', 'Poděkování', 'ks', '7', 'Děkujeme za nákup.')"));
+    OknoDokladu& o = otevriRadky(QStringLiteral("H024"));
+    frame->NastavDruhVyberu(3);
+    frame->EditPopis->setText(QStringLiteral("*"));
+    frame->hledej = 2;
+    frame->OpenPol();
+    ASSERT_EQ(frame->DatPol->RecordCount(), 1);
+    frame->NaplnPol1();
+    o.hlava.First();
+    EXPECT_EQ(o.hlava.FieldByName(QStringLiteral("TEXT2")).AsString(), QStringLiteral("Děkujeme za nákup."));
+    EXPECT_TRUE(o.hlava.FieldByName(QStringLiteral("TEXT1")).AsString().isEmpty());
+    EXPECT_EQ(o.radky.RecordCount(), 0);
+}
+
+TEST_F(ZadaniRadkuTest, ReceivedInvoiceLineComputesItsBaseAndVat)
+{
+    OknoDokladu& o = otevriRadky(QStringLiteral("H022"));
+    o.radky.Append();
+    o.radky.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(kcZ("21"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napisAEnter(QStringLiteral("4"));
+    naSloupec(QStringLiteral("CENA"));
+    napisAEnter(QStringLiteral("12,5"));
+    EXPECT_EQ(castka("KCBD"), kcZ("50"));
+    EXPECT_EQ(castka("KCDPH"), kcZ("10.5"));
+}
+
+TEST_F(ZadaniRadkuTest, CostCentreOfALineIsCheckedOnlyWhenTheFirmKeepsCentres)
+{
+    OknoDokladu& o = otevriRadky(QStringLiteral("H024"));
+    naSloupec(QStringLiteral("STRED"));
+    napisAEnter(QStringLiteral("99"));
+    EXPECT_EQ(pole("STRED"), QStringLiteral("99"));   // no list of centres: anything goes
+    testsupport::proved(data(), QStringLiteral("create table HC51 (STRED varchar(4) not null primary key, NAZEV varchar(30))"));
+    testsupport::proved(data(), QStringLiteral("insert into HC51 (STRED, NAZEV) values ('10', 'Dílna')"));
+    (void)o;
+    naSloupec(QStringLiteral("STRED"));
+    napisAEnter(QStringLiteral("10"));   // a centre of the list stays
+    EXPECT_EQ(pole("STRED"), QStringLiteral("10"));
+    naSloupec(QStringLiteral("STRED"));
+    napisAEnter(QStringLiteral("77"));   // unknown: the list opens and, left without a choice, the value does not stay
+    EXPECT_NE(pole("STRED"), QStringLiteral("77"));
+    for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
+}
+
+TEST_F(ZadaniRadkuTest, BarcodeReaderOnACzechKeyboardIsReadAsDigits)
+{
+    otevriRadky(QStringLiteral("H024"));
+    naSloupec(QStringLiteral("CARKOD"));
+    QTest::keyClick(frame->DBGridA2, '8');   // opens the cell
+    zpracuj();
+    for (const QString& z : {QStringLiteral("ě"), QStringLiteral("š"), QStringLiteral("č")}) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, z, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, z, Qt::NoModifier);
+    }
+    zpracuj();
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), QStringLiteral("8234"));
+}
+
+TEST_F(ZadaniRadkuTest, SupplierOrderLineTakesTheSuppliersCatalogue)
+{
+    testsupport::proved(data(), QStringLiteral("update S010 set JK = '7318' where CISLO = 'B2'"));
+    testsupport::proved(data(), QStringLiteral("insert into S013 (CISLO, CISDOD, KATALOG, TYPOZN, CENA1, CENA2) "
+                                               "values ('B2', 2, 'K-8', 'MAT-8', 1.9, 0.08)"));
+    OknoDokladu& o = otevriRadky(QStringLiteral("S044"));
+    o.s003.CisDod2 = 2;
+    radekSCislem("B2");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Matice"));
+    EXPECT_EQ(pole("JK"), QStringLiteral("7318"));
+    EXPECT_EQ(pole("POZNAMKA3"), QStringLiteral("MAT-8"));
+    EXPECT_EQ(castka("CENA"), kcZ("1.9"));
+    EXPECT_EQ(castka("PCENA"), kcZ("3"));   // no partner prices on the supplier side
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+TEST_F(ZadaniRadkuTest, BarcodeOfAnItemAnotherWorkstationHoldsIsReported)
+{
+    otevriRadky(QStringLiteral("H024"));
+    db::Transaction jina(data());
+    db::Query q(jina, QStringLiteral("update S010 set NAZEV = 'Zámek' where CISLO = 'C3'"));
+    q.ExecQuery();
+    frame->carKod1 = QStringLiteral("4006381333931");
+    frame->ZapisCarKod(QStringLiteral("C3"));
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Čárový kód se nepodařilo zapsat !")});
+    EXPECT_FALSE(frame->errText.isEmpty());
+    jina.rollback();
+    EXPECT_EQ(testsupport::pocet(data(), QStringLiteral("select count(*) from H005 where ZMENA = 'TFrameSF0.ZapisCarKod' "
+                                                        "and TABULKA = 'C3' and KLICE = '4006381333931'")),
+              1);
+    frame->carKod1 = QStringLiteral("4006381333931");
+    frame->ZapisCarKod(QStringLiteral("C3"));
+    db::Transaction t(data(), db::Transaction::ReadOnly);
+    db::Query c(t, QStringLiteral("select CARKOD from S010 where CISLO = 'C3'"));
+    c.ExecQuery();
+    EXPECT_EQ(c.field(0).AsString(), QStringLiteral("4006381333931"));
+}
+
+TEST_F(ZadaniRadkuTest, StockCardOfTheTypedNumberFillsTheLineWithItsWarehouse)
+{
+    otevriRadky(QStringLiteral("S042"));
+    frame->NastavDruhVyberu(0);
+    radekSCislem("A1");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Šroub"));
+    EXPECT_EQ(pole("SKLAD"), QStringLiteral("1"));
+    EXPECT_EQ(frame->DruhVyberu(), 0);
+    for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
+}
+
+TEST_F(ZadaniRadkuTest, InvoicingItemIsTakenFromItsKindAndThePickerReturnsToStockCards)
+{
+    testsupport::proved(data(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, TYPD, TYPDPH, PCENA, PCENAD) "
+                                               "values ('DOPR', 'Doprava', 'Dopravné', 'ks', '9', '2', '210', 150, 181.5)"));
+    otevriRadky(QStringLiteral("H024"));
+    frame->NastavDruhVyberu(0);
+    radekSCislem("DOPR");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Doprava"));
+    EXPECT_EQ(castka("PCENA"), kcZ("150"));
+    EXPECT_EQ(frame->DruhVyberu(), 0);
+    EXPECT_EQ(sloupec(), QStringLiteral("MNOZ"));
+}
+
+TEST_F(ZadaniRadkuTest, WarehouseOfTheItemsGroupGoesIntoTheLine)
+{
+    struct Pripad {
+        const char* popis;
+        const char* sklady;
+        int vnitro;
+        const char* sklad;   // the line's warehouse after the item
+    } const pripady[] = {
+        {"one warehouse of the group", "3", 0, "3"},
+        {"internal orders drop warehouses 5 and 15", "5,15", 9, ""},
+        {"several warehouses: a pick, left without a choice", "1,2", 0, ""},
+        {"a damaged list: only whole numbers count", "4;drop,x,6", 0, "6"},
+    };
+    const TS001Rec puvodni = TS001;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        testsupport::proved(data(), QStringLiteral("update or insert into SC01 (SK, NAZEV, SKLADY) values ('30', 'Spojovací', :P1) matching (SK)"),
+                            QVariantList{QString::fromLatin1(p.sklady)});
+        TS001.ObjPVnitro = int16_t(p.vnitro);
+        otevriRadky(QStringLiteral("S042"));
+        radekSCislem("A1");
+        EXPECT_EQ(pole("NAZEV"), QStringLiteral("Šroub"));
+        EXPECT_EQ(pole("SKLAD"), QLatin1String(p.sklad));
+        for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
+    }
+    TS001 = puvodni;
+}
+
+TEST_F(ZadaniRadkuTest, CashDocumentLineGoesToItsBaseAfterTheItem)
+{
+    otevriRadky(QStringLiteral("H026"));
+    radekSCislem("B2");
+    EXPECT_EQ(pole("NAZEV"), QStringLiteral("Matice"));
+    EXPECT_EQ(sloupec(), QStringLiteral("KCBD"));
+}
+
+TEST_F(ZadaniRadkuTest, CustomersOwnPriceSetsTheReferencePrices)
+{
+    const TS001Rec puvodni = TS001;
+    TS001.UkazCenaJedn = 1;
+    OknoDokladu& o = otevriRadky(QStringLiteral("S042"));
+    o.radky.Append();
+    o.radky.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(kcZ("21"));
+    naSloupec(QStringLiteral("DCENA"));
+    napisAEnter(QStringLiteral("100"));
+    EXPECT_EQ(castka("MPCENA"), kcZ("100"));
+    EXPECT_EQ(castka("MPCENAD"), kcZ("121"));
+    TS001.ObjPPCena = 1;
+    naSloupec(QStringLiteral("DCENA"));
+    napisAEnter(QStringLiteral("121"));
+    EXPECT_EQ(castka("MPCENAD"), kcZ("121"));
+    EXPECT_EQ(castka("MPCENA"), kcZ("100"));
+    TS001 = puvodni;
+}
+
+TEST_F(ZadaniRadkuTest, WeightTypedWithShiftSlashBecomesTheQuantity)
+{
+    OknoDokladu& o = otevriRadky(QStringLiteral("S042"));
+    struct Pripad {
+        const char* mj;
+        const char* napsano;
+        const char* mnoz;
+    } const pripady[] = {{"KG", "10/", "20"}, {"ks", "3*", "1.5"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.mj);
+        if (o.radky.state() == MemTable::State::Browse) o.radky.Append();
+        o.radky.FieldByName(QStringLiteral("MJ")).setAsString(QLatin1String(p.mj));
+        o.radky.FieldByName(QStringLiteral("VAHA")).setAsCurrency(kcZ("0.5"));
+        naSloupec(QStringLiteral("MNOZ"));
+        frame->shiftKey = true;
+        napis(QLatin1String(p.napsano));
+        EXPECT_EQ(castka("MNOZ"), kcZ(p.mnoz));
+        EXPECT_FALSE(frame->shiftKey);
+        o.radky.Cancel();
+    }
+}
+
+TEST_F(ZadaniRadkuTest, PackagesAndAlternativeUnitAreNotThereYet)
+{
+    otevriRadky(QStringLiteral("S042"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("2/*"));
+    EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Zadání množství v balení zatím není k dispozici."),
+                                     QStringLiteral("Zadání množství v alternativní MJ zatím není k dispozici.")}));
+    enter();
+    EXPECT_EQ(castka("MNOZ"), kcZ("2"));
+}

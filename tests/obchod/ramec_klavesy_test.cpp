@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +143,11 @@ TEST_F(RamecTest, F5TurnsThePickerKindsRound)
         druhy << o.frame->RadioGroupA->checkedButton()->text();
     }
     EXPECT_EQ(druhy, (QStringList{"Sklad. položky", "Faktur. položky", "Textové položky", "Skladové karty"}));
+    // Esc in the picker goes back to the lines
+    o.frame->PageControlA1->setCurrentIndex(0);
+    testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA3->viewport(), QPoint(20, 10));
+    QTest::keyClick(o.frame->DBGridA3, Qt::Key_Escape);
+    EXPECT_TRUE(o.frame->DBGridA2->hasFocus());
 }
 
 TEST_F(RamecTest, TitleClicksSortTheLinesByOneOrSeveralColumns)
@@ -176,8 +182,11 @@ TEST_F(RamecTest, TitleClicksSortTheLinesByOneOrSeveralColumns)
     OknoDokladu& f = otevri(QStringLiteral("H024"));
     f.frame->tridPol = true;
     f.pridejRadek({{"CISLO", "B2"}});
-    o.frame->DataSourceA2 = f.frame->DataSourceA2;
-    f.frame->DBGridA2TitleClick(f.frame->DataSourceA2->columnOf(QStringLiteral("CISLO")), Qt::NoModifier);
+    QHeaderView* hf = f.frame->DBGridA2->horizontalHeader();
+    const int c = f.frame->DataSourceA2->columnOf(QStringLiteral("CISLO"));
+    ASSERT_GE(c, 0);
+    f.frame->DBGridA2->scrollTo(f.frame->DataSourceA2->index(0, c));
+    QTest::mouseClick(hf->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(hf->sectionViewportPosition(c) + 5, 5));
     EXPECT_TRUE(f.radky.indexFieldNames().isEmpty());
 }
 
@@ -215,8 +224,43 @@ TEST_F(RamecTest, CommandsOpenTheCardsOfTheCurrentLine)
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F9, Qt::ShiftModifier);
     EXPECT_EQ(cislo, QStringLiteral("A1"));
     EXPECT_TRUE(o.frame->DBGridA2->hasFocus());
+    // Ctrl+F2: a new item after the line's one; the line is marked as no work done
+    skript.pak([&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Zápis položky"));
+        EXPECT_EQ(FormS01->SklPolCislo, QStringLiteral("A1"));
+        static_cast<QDialog*>(w)->reject();
+    });
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("VYKON")).AsString(), QStringLiteral("N"));
+    EXPECT_TRUE(o.frame->cisloNovePol.isEmpty());
     program->odpovedi().clear();
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F7);
     QTest::keyClick(o.frame->DBEditA01, Qt::Key_F7);
     EXPECT_EQ(zpravy(), (QStringList{"Firma - INFO zatím není k dispozici.", "Firma - INFO zatím není k dispozici."}));
+}
+
+TEST_F(RamecTest, F4TakesTheColumnOverFromThePreviousLine)
+{
+    OknoDokladu& o = otevri(QStringLiteral("S046"));
+    o.pridejRadek({{"CISLO", "A1"}, {"POPIS", "Montáž na místě"}});
+    o.pridejRadek({{"CISLO", "B2"}});
+    const int c = o.frame->DataSourceA2->columnOf(QStringLiteral("POPIS"));
+    ASSERT_GE(c, 0);
+    testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA2->viewport(), QPoint(20, 10));
+    o.frame->DBGridA2->setCurrentIndex(o.frame->DataSourceA2->index(1, c));
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_Insert);   // the previous line becomes the source
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_F4);
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("CISLO")).AsString(), QStringLiteral("B2"));
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("POPIS")).AsString(), QStringLiteral("Montáž na místě"));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+    // a value of its own is overwritten only when the user agrees
+    o.radky.Post();
+    o.radky.Edit();
+    o.radky.FieldByName(QStringLiteral("POPIS")).setAsString(QStringLiteral("Vlastní"));
+    o.radky.Post();
+    o.frame->DBGridA2->setCurrentIndex(o.frame->DataSourceA2->index(1, c));
+    program->odpovedi().answer(ui::No);
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_F4);
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Přepsat hodnotu \"Vlastní\" ?")});
+    EXPECT_EQ(o.radky.FieldByName(QStringLiteral("POPIS")).AsString(), QStringLiteral("Vlastní"));
 }

@@ -114,7 +114,6 @@ TEST_F(ObjednavkaTest, AltF3ListsItemsSharingKeywordsAndKeepsTheLinePrice)
 {
     testsupport::proved(data(), QStringLiteral("insert into SC05 (NAZEV) values ('ZAŘÍZENÍ')"));
     OknoDokladu& o = otevriObjednavku(QStringLiteral("S042"));
-    sf5->NastavDruhVyberu(1);   // the item catalogue
     struct Pripad {
         const char* poznamka;
         int radku;   // -1: no query was run

@@ -144,6 +144,9 @@ public:
     // picker has no such column or no row), and whether it has that column.
     QVariant HodnotaVyberu(const QString& pole) const;
     bool MaVyberPole(const QString& pole) const;
+    // The picker moved to another row: its position, and for supplier orders
+    // the state of its item in DSA3.
+    void DatPolAfterScroll();
     // ==== end of frame section ====
 
     // ==== line entry, line columns, prices and VAT ====
@@ -232,6 +235,7 @@ private:
     void vytvorVyber();
     void vytvorPrikazy();
     void pripojUdalosti();
+    void pripojStavVyberu();
     bool klavesaGridu(QObject* obj, QEvent* ev);
     bool klavesaHlavicky(QWidget* edit, QEvent* ev);
     bool novyNeboOprava() const { return bF2a || bF9a; }
@@ -261,6 +265,7 @@ private:
     void sloupecPoPolozce();
     void prepocitejRadek();
     void sloupecKodu(const QString& pole);
+    void sloupecVykonu();
     void zobrazCenuMJ(Currency dcena);
     // What line entry asks of the picker.
     void hledejProRadek(int druh, int trideni);
@@ -268,6 +273,7 @@ private:
     int druhVyberu() const;
     void vratDruhVyberu();
     bool najdiVeVyberu(const QString& cislo);
+    void fokusVyberu();
     QVariant poleVyberu(const QString& pole) const;
 protected:
     // ==== protected: head ====

@@ -2,6 +2,7 @@
 // the base, the base and line total from quantity and price, and the code
 // columns checked against their lists.
 #include <QTableView>
+#include "books/formc01.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -109,6 +110,8 @@ void TFrameSF0::sloupecKodu(const QString& pole)
         VyberZCiselniku(t, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"),
                         QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"), true, stav,
                         QVariantMap{{QStringLiteral("STRED"), stred}});
+    } else if (pole == QLatin1String("VYKON")) {
+        sloupecVykonu();
     } else if (pole == QLatin1String("ZAKAZKA")) {
         if (seznamMaRadky("V021"))
             VyberZCiselniku(t, pole, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), {}, false, stav);
@@ -118,4 +121,29 @@ void TFrameSF0::sloupecKodu(const QString& pole)
         VyberZCiselniku(t, pole, QStringLiteral("DP"), QStringLiteral("UC11"),
                         QStringLiteral("select Dp,Znak,NazevDp from UC11 where Znak = ") + znak, true, stav);
     }
+}
+
+// The performance of the line: from the list of performances, or from the
+// centre's performances when the firm keeps them by centre; one picked
+// without a centre brings its centre into the line.
+void TFrameSF0::sloupecVykonu()
+{
+    if (!seznamMaRadky("HC53")) return;
+    MemTable& t = *DSA2;
+    uint8_t stav = 0;
+    if (!seznamMaRadky("HC54")) {
+        VyberZCiselniku(t, QStringLiteral("VYKON"), QStringLiteral("VYKON"), QStringLiteral("HC53"), {}, true, stav);
+        return;
+    }
+    const QString stred = t.hasField(QStringLiteral("STRED")) ? t.FieldByName(QStringLiteral("STRED")).AsString().trimmed() : QString();
+    if (stred.isEmpty()) {
+        VyberZCiselniku(t, QStringLiteral("VYKON"), QStringLiteral("VYKON"), QStringLiteral("HC54"), {}, true, stav);
+        MemTable& vybrany = FormC01().pFIBDataSetC;
+        if (stav == 1 && t.hasField(QStringLiteral("STRED")) && vybrany.isActive() && vybrany.hasField(QStringLiteral("STRED")))
+            t.FieldByName(QStringLiteral("STRED")).setAsString(vybrany.FieldByName(QStringLiteral("STRED")).AsString());
+        return;
+    }
+    VyberZCiselniku(t, QStringLiteral("VYKON"), QStringLiteral("VYKON"), QStringLiteral("HC54"),
+                    QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED"),
+                    true, stav, QVariantMap{{QStringLiteral("STRED"), stred}});
 }

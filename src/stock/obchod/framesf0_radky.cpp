@@ -75,8 +75,12 @@ void TFrameSF0::DBGridA2KeyPress(QChar key)
                 if (c.isNull()) { klavesaZrusena = true; return; }
             }
         }
-        if (pole == QLatin1String("MNOZ") && klavesaMnozstvi(key)) return;
-        if (pole == QLatin1String("MNOZ")) mnozTxt += key;
+        if (pole == QLatin1String("MNOZ")) {
+            // A key typed on the grid itself reaches the cell's editor next and is counted there.
+            if (QApplication::focusWidget() != DBGridA2 || key == QLatin1Char('/') || key == QLatin1Char('*'))
+                mnozTxt += key;
+            klavesaMnozstvi(key);
+        }
         return;
     }
     klavesaZrusena = true;
@@ -101,7 +105,9 @@ bool TFrameSF0::klavesaMnozstvi(QChar key)
 {
     if (key != QLatin1Char('/') && key != QLatin1Char('*')) return false;
     if (shiftKey) {
+        // acts as Enter on the quantity typed so far
         klavesaZrusena = true;
+        ZapisEditorA2();
         DBGridA2KeyPress(QChar(13));
         return true;
     }
@@ -114,6 +120,12 @@ bool TFrameSF0::klavesaMnozstvi(QChar key)
 void TFrameSF0::enterVRadku(const QString& pole)
 {
     MemTable& t = *DSA2;
+    // While the picker shows another list (the item's order history) nothing is looked up.
+    if (DataSourceA3 && DBGridA3->model() != DataSourceA3) {
+        if (pole == QLatin1String("PROC")) enterSleva();
+        dalsiSloupecA2();
+        return;
+    }
     if (pole == QLatin1String("SKLAD")) {
         const QString seznam = obchod::PovoleneSklady(tabA2, navratka);
         uint8_t stav = 0;
@@ -151,7 +163,7 @@ void TFrameSF0::enterVRadku(const QString& pole)
     if (pole == QLatin1String("POPIS") && bezCisla) {
         hledejProRadek(2, TS001.TridPolPop);
         if (vyberMaRadky()) {
-            if (!txt(t, "POPIS").trimmed().isEmpty()) DBGridA3->setFocus();
+            if (!txt(t, "POPIS").trimmed().isEmpty()) fokusVyberu();
             else EditPopis->setFocus();
         } else {
             sloupecVpravoA2();
@@ -180,7 +192,7 @@ void TFrameSF0::enterCarKod()
             carKod.clear();
         }
     } else if (radku > 1) {
-        DBGridA3->setFocus();
+        fokusVyberu();
         carKod.clear();
     } else {
         vyberPoleA2(QStringLiteral("CISLO"));
@@ -214,7 +226,7 @@ bool TFrameSF0::enterCislo(bool shiftDrzen)
         if (druhPred == 0 && druhVyberu() != 0) vratDruhVyberu();
         if (!UpravPopisPol(QStringLiteral("**"))) sloupecPoPolozce();
     } else if (vyberMaRadky()) {
-        DBGridA3->setFocus();
+        fokusVyberu();
     } else {
         sloupecVpravoA2();
     }

@@ -68,13 +68,6 @@ namespace {
 
 MemTableModel* modelRadku(QTableView* g) { return g ? qobject_cast<MemTableModel*>(g->model()) : nullptr; }
 
-bool jeTab(const QString& tab, std::initializer_list<const char*> seznam)
-{
-    for (const char* s : seznam)
-        if (tab == QLatin1String(s)) return true;
-    return false;
-}
-
 Currency castkaSl(const MemTable& t, const char* pole)
 {
     return t.hasField(QLatin1String(pole)) ? t.FieldByName(QLatin1String(pole)).AsCurrency() : Currency();
@@ -162,6 +155,7 @@ void TFrameSF0::pripojRadky()
     connect(sm, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& nyni, const QModelIndex& predtim) {
         MemTableModel* m = modelRadku(DBGridA2);
         if (!m || !DSA2) return;
+        vstupOdmitnut_ = false;   // a refusal told at the cell left behind is over
         if (predtim.isValid() && nyni.column() != predtim.column() && !preskocColExit_)
             DBGridA2ColExit(m->fieldName(predtim.column()).toUpper());
         if (nyni.isValid() && nyni.row() != DSA2->shownCurrentRow()) {
@@ -276,7 +270,7 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
         if (tabA2 == QLatin1String("H022") && obchod::DPHSeLisi(castkaSl(t, "KCDPH"), castkaSl(t, "KCBD"), castkaSl(t, "SAZBADPH")))
             ui::WarningBox(obchod::textLisiciSeDPH);
     } else if (pole == QLatin1String("STRED") || pole == QLatin1String("ANAL") || pole == QLatin1String("ZAKAZKA") ||
-               pole == QLatin1String("DP")) {
+               pole == QLatin1String("DP") || pole == QLatin1String("VYKON")) {
         sloupecKodu(pole);
     } else if (pole == QLatin1String("DCENA")) {
         if (TS001.UkazCenaJedn == 1) {

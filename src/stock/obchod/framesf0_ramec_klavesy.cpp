@@ -61,6 +61,7 @@ void TFrameSF0::pripojUdalosti()
     connect(DBGridA3, &QAbstractItemView::doubleClicked, this, [this] { NaplnPol1(); });
     // The search bar, the picker's buttons, kinds and titles.
     PripojVyber();
+    pripojStavVyberu();
 }
 
 void TFrameSF0::OdchodZHlavicky(QWidget* edit)
@@ -232,9 +233,12 @@ void TFrameSF0::DBGridKeyUp(int key, Qt::KeyboardModifiers mod)
         else if (shift) btnAF2Click();
         else if (ctrl && otevreno) {
             cisloNovePol = DSA2->FieldByName(QStringLiteral("CISLO")).AsString();
-            if (tabA2 == QLatin1String("S042") && DSA2->hasField(QStringLiteral("Vykon")) &&
-                DSA2->state() != MemTable::State::Browse)
+            if (tabA2 == QLatin1String("S042") && DSA2->hasField(QStringLiteral("Vykon")) && !DSA2->IsEmpty()) {
+                const bool prohlizi = DSA2->state() == MemTable::State::Browse;
+                if (prohlizi) DSA2->Edit();
                 DSA2->FieldByName(QStringLiteral("Vykon")).setAsString(QStringLiteral("N"));
+                if (prohlizi) DSA2->Post();
+            }
             btnAF2Click();
         }
         break;

@@ -12,14 +12,17 @@ VstupBunky chyba(const QString& text) { return {QVariant(), text}; }
 // A plain decimal: "-1 234,5", "0.25"; the separator once at most.
 bool jeDesetinne(const QString& t, bool desetinne)
 {
-    static const QRegularExpression re(QStringLiteral("^-?\\d{1,3}(( \\d{3})*|\\d*)([.,]\\d*)?$"));
-    static const QRegularExpression cele(QStringLiteral("^-?\\d{1,3}(( \\d{3})*|\\d*)$"));
-    return (desetinne ? re : cele).match(t).hasMatch();
+    static const QRegularExpression re(QStringLiteral("^-?(\\d{1,3}(( \\d{3})+|\\d*))?([.,]\\d*)?$"));
+    static const QRegularExpression cele(QStringLiteral("^-?\\d{1,3}(( \\d{3})+|\\d*)$"));
+    bool cislice = false;
+    for (const QChar c : t) cislice = cislice || c.isDigit();
+    return cislice && (desetinne ? re : cele).match(t).hasMatch();
 }
 
 VstupBunky cislo(const MemFieldDef& def, const QString& nazev, const QString& text)
 {
     QString t = text.trimmed();
+    t.replace(QChar(0x00A0), QLatin1Char(' '));   // thousands as a formatted number shows them
     if (t.isEmpty()) return {QVariant(0), {}};
     const bool desetinne = def.type == MemFieldType::Currency || def.type == MemFieldType::Float;
     if (!jeDesetinne(t, desetinne))
@@ -27,6 +30,8 @@ VstupBunky cislo(const MemFieldDef& def, const QString& nazev, const QString& te
     t.remove(QLatin1Char(' '));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+    if (t.startsWith(QLatin1String("-."))) t.insert(1, QLatin1Char('0'));
     const QString cela = t.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-'));
     const QString zlomek = t.section(QLatin1Char('.'), 1);
     if (cela.size() > 9 || t.toDouble() >= MaxCisloRadku || t.toDouble() <= -MaxCisloRadku)
