@@ -6,6 +6,7 @@
 #include "books/formc01.h"
 #include "obchod/ramec_fixture.h"
 #include "shared/context/th002.h"
+#include "shared/context/zpravy.h"
 #include "stock/obchod/hlavickadokladu.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -323,4 +324,36 @@ TEST_F(HlavaTest, VatPeriodOffersItselfToTheStatementPeriod)
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nastavit období KH na 202604 ?"))) << zpravy().join('\n').toStdString();
     EXPECT_EQ(hlava("OBDOBIKH"), QStringLiteral("202604"));
     EXPECT_EQ(edity.value(QStringLiteral("OBDOBIKH"))->text(), QStringLiteral("202604"));
+}
+
+// A supplier's relationship code goes to the owning book window as message 2026.
+TEST_F(HlavaTest, SupplierRelationshipIsSentToTheBook)
+{
+    testsupport::proved(data(), "update H031 set VZTAH = 'DO07' where CISLO = 2");
+    OknoDokladu& o = otevri(QStringLiteral("S044"));
+    edity[QStringLiteral("NAZEV")] = pridejEdit(QStringLiteral("NAZEV"));
+    struct Zachyt : QObject {
+        int cislo = 0, param1 = -1;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == ZpravaOkna::typ()) {
+                cislo = static_cast<ZpravaOkna*>(e)->cislo;
+                param1 = static_cast<ZpravaOkna*>(e)->param1;
+            }
+            return false;
+        }
+    } zachyt;
+    o.installEventFilter(&zachyt);
+    {
+        testsupport::ModalniSkript skript;
+        // An exact name is taken without the list.
+        skript.jinak([](QWidget* w) { QTest::keyClick(qobject_cast<TFormC01*>(w)->DBGridC, Qt::Key_Return); });
+        napis(QStringLiteral("NAZEV"), QStringLiteral("BETA"));
+        QTest::keyClick(edity.value(QStringLiteral("NAZEV")), Qt::Key_Tab);
+        zpracuj();
+    }
+    EXPECT_EQ(hlava("NAZEV"), QStringLiteral("BETA"));
+    EXPECT_EQ(zachyt.cislo, 2026);
+    EXPECT_EQ(zachyt.param1, 7);
+    EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Karta firmy zatím není k dispozici.")));
 }

@@ -31,8 +31,6 @@ protected:
         o.s003.DPH2 = 21;
         o.s003.DPH3 = 10;
         ObnovCis(QStringLiteral("HC06"));
-        // the item catalogue: lines of invoices are taken from it
-        frame->NastavDruhVyberu(1);
         return o;
     }
     // Puts the lines grid on column `pole` of the line being entered.
@@ -218,4 +216,30 @@ TEST_F(RadkyTest, BadInputIsToldAtTheCellAndTheLineIsNotPosted)
         EXPECT_EQ(sloupec(), QString::fromLatin1(p.pole));
         o.radky.Cancel();
     }
+}
+
+TEST_F(RadkyTest, BarcodeOfSeveralItemsOpensThePickerInstead)
+{
+    testsupport::proved(data(), QStringLiteral("update S010 set CARKOD = '8594001234567' where CISLO = 'B2'"));
+    OknoDokladu& o = otevriRadky(QStringLiteral("H024"));
+    naSloupec(QStringLiteral("CARKOD"));
+    napisAEnter(QStringLiteral("8594001234567"));
+    EXPECT_EQ(frame->DatPol->RecordCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), frame->DBGridA3);
+    EXPECT_TRUE(pole("CISLO").isEmpty());
+    EXPECT_TRUE(frame->carKod.isEmpty());
+    EXPECT_FALSE(frame->zapCarKod);
+    // the user moves to the other item's row and takes it with Enter
+    const int prvni = frame->DBGridA3->currentIndex().row();
+    ASSERT_EQ(prvni, 0);
+    QTest::keyClick(frame->DBGridA3, Qt::Key_Down);
+    zpracuj();
+    ASSERT_EQ(frame->DBGridA3->currentIndex().row(), 1);
+    const QString druhe = frame->HodnotaVyberu(QStringLiteral("CISLO")).toString();
+    QTest::keyClick(frame->DBGridA3, Qt::Key_Return);
+    zpracuj();
+    o.radky.First();
+    EXPECT_EQ(pole("CISLO"), druhe);
+    EXPECT_FALSE(druhe.isEmpty());
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }

@@ -419,6 +419,9 @@ TEST_F(ZadaniRadkuTest, BarcodeOfAnItemAnotherWorkstationHoldsIsReported)
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Čárový kód se nepodařilo zapsat !")});
     EXPECT_FALSE(frame->errText.isEmpty());
     jina.rollback();
+    EXPECT_EQ(testsupport::pocet(data(), QStringLiteral("select count(*) from H005 where ZMENA = 'TFrameSF0.ZapisCarKod' "
+                                                        "and TABULKA = 'C3' and KLICE = '4006381333931'")),
+              1);
     frame->carKod1 = QStringLiteral("4006381333931");
     frame->ZapisCarKod(QStringLiteral("C3"));
     db::Transaction t(data(), db::Transaction::ReadOnly);
@@ -526,4 +529,15 @@ TEST_F(ZadaniRadkuTest, WeightTypedWithShiftSlashBecomesTheQuantity)
         EXPECT_FALSE(frame->shiftKey);
         o.radky.Cancel();
     }
+}
+
+TEST_F(ZadaniRadkuTest, PackagesAndAlternativeUnitAreNotThereYet)
+{
+    otevriRadky(QStringLiteral("S042"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("2/*"));
+    EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Zadání množství v balení zatím není k dispozici."),
+                                     QStringLiteral("Zadání množství v alternativní MJ zatím není k dispozici.")}));
+    enter();
+    EXPECT_EQ(castka("MNOZ"), kcZ("2"));
 }

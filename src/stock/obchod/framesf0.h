@@ -273,6 +273,7 @@ private:
     int druhVyberu() const;
     void vratDruhVyberu();
     bool najdiVeVyberu(const QString& cislo);
+    void fokusVyberu();
     QVariant poleVyberu(const QString& pole) const;
 protected:
     // ==== protected: head ====

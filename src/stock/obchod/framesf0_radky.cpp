@@ -163,7 +163,7 @@ void TFrameSF0::enterVRadku(const QString& pole)
     if (pole == QLatin1String("POPIS") && bezCisla) {
         hledejProRadek(2, TS001.TridPolPop);
         if (vyberMaRadky()) {
-            if (!txt(t, "POPIS").trimmed().isEmpty()) DBGridA3->setFocus();
+            if (!txt(t, "POPIS").trimmed().isEmpty()) fokusVyberu();
             else EditPopis->setFocus();
         } else {
             sloupecVpravoA2();
@@ -192,7 +192,7 @@ void TFrameSF0::enterCarKod()
             carKod.clear();
         }
     } else if (radku > 1) {
-        DBGridA3->setFocus();
+        fokusVyberu();
         carKod.clear();
     } else {
         vyberPoleA2(QStringLiteral("CISLO"));
@@ -226,7 +226,7 @@ bool TFrameSF0::enterCislo(bool shiftDrzen)
         if (druhPred == 0 && druhVyberu() != 0) vratDruhVyberu();
         if (!UpravPopisPol(QStringLiteral("**"))) sloupecPoPolozce();
     } else if (vyberMaRadky()) {
-        DBGridA3->setFocus();
+        fokusVyberu();
     } else {
         sloupecVpravoA2();
     }

@@ -49,3 +49,16 @@ QVariant TFrameSF0::poleVyberu(const QString& pole) const
 {
     return MaVyberPole(pole) ? HodnotaVyberu(pole) : QVariant();
 }
+
+// The picker takes the focus on its current row, the first one when it has none yet.
+void TFrameSF0::fokusVyberu()
+{
+    QAbstractItemModel* m = DBGridA3->model();
+    if (m && m->rowCount() > 0 && !DBGridA3->currentIndex().isValid()) {
+        const int radek = DatPol && DatPol->RecNo() > 0 ? DatPol->RecNo() - 1 : 0;
+        int sloupec = 0;
+        while (sloupec + 1 < m->columnCount() && DBGridA3->isColumnHidden(sloupec)) ++sloupec;
+        DBGridA3->setCurrentIndex(m->index(std::min(radek, m->rowCount() - 1), sloupec));
+    }
+    DBGridA3->setFocus();
+}
