@@ -101,6 +101,19 @@ TEST_F(ObjednavkaTest, CustomerMovesTheCursorToTheDeliveryAddressOrTheOrderNumbe
         ASSERT_TRUE(fokus);
         EXPECT_EQ(fokus->objectName(), QLatin1String(p.kam));
     }
+    // a delivery address taken moves on to the order number
+    TS001.ObjPVnitro = 0;
+    TS001.ObjVMistoDod = 0;
+    {
+        OknoDokladu& o = otevriObjednavku(QStringLiteral("S042"));
+        testsupport::ModalniSkript skript;
+        skript.jinak([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        ASSERT_EQ(zadejAOdejdi(sf5->DBEditA02, QStringLiteral("ALFA")), sf5->DBEditA06);
+        QWidget* fokus = zadejAOdejdi(sf5->DBEditA06, QStringLiteral("BETA"));
+        EXPECT_EQ(o.hlava.FieldByName(QStringLiteral("DODNAZEV1")).AsString().isEmpty(), false);
+        ASSERT_TRUE(fokus);
+        EXPECT_EQ(fokus->objectName(), QStringLiteral("DBEditA11"));
+    }
     // nothing taken: Tab goes on as usual
     TS001.ObjPVnitro = 0;
     TS001.ObjVMistoDod = 0;

@@ -288,3 +288,18 @@ TEST_F(RamecTest, DiscountKindFollowsTheListAndEnterInTheDiscountCloses)
     QTest::keyClick(d.EditSleva, Qt::Key_Return);   // no discount typed: Enter only moves on
     EXPECT_TRUE(d.isVisible());
 }
+
+TEST_F(Preceneni, ALineThatCannotBePostedKeepsItsPricesAndTheOthersGoOn)
+{
+    napln(radky, {{"A1", "1", "100"}, {"B2", "1", "50"}, {"C3", "1", "10"}});
+    // the price being typed on the last line is taken first
+    radky.Last();
+    radky.Edit();
+    radky.FieldByName(QStringLiteral("PCENA")).setAsCurrency(kc("20"));
+    radky.BeforePost = [](MemTable& t) {
+        if (t.FieldByName(QStringLiteral("CISLO")).AsString() == QLatin1String("B2")) MemTable::Abort();
+    };
+    preceni(stock::prepocet::Koeficient, "2");
+    EXPECT_EQ(radky.state(), MemTable::State::Browse);
+    EXPECT_EQ(sloupec(radky, "PCENA"), (QStringList{"200.00", "50.00", "40.00"}));
+}

@@ -34,4 +34,13 @@ TEST_F(RamecTest, FrameShowsItsCommandsAndPickerForEveryLineTable)
         EXPECT_GE(o.frame->DBGridA3->height(), 100);
         EXPECT_EQ(o.frame->DBGridA2->model(), static_cast<QAbstractItemModel*>(o.frame->DataSourceA2));
     }
+    // the price search edit is money green, sky blue while the user types into it
+    OknoDokladu& o = otevri(QStringLiteral("H024"));
+    const QColor zelena = o.frame->EditCena->palette().color(QPalette::Base);
+    EXPECT_EQ(zelena, QColor(192, 220, 192));
+    testsupport::UzivatelskyProgram::klikni(o.frame->EditCena);
+    EXPECT_EQ(o.frame->EditCena->palette().color(QPalette::Base), QColor(166, 202, 240));
+    testsupport::UzivatelskyProgram::klikni(o.frame->EditCislo);
+    EXPECT_EQ(o.frame->EditCena->palette().color(QPalette::Base), zelena);
+    EXPECT_EQ(o.frame->DBEditA01B->palette().color(QPalette::Base), QColor(255, 255, 225));
 }

@@ -127,7 +127,14 @@ void PreceneniRadku(MemTable& radky, const NastaveniPrepoctu& n)
 {
     using namespace prepocet;
     if (!radky.isActive()) return;
-    if (radky.state() != MemTable::State::Browse) radky.Post();
+    // A line being typed is finished first; one that cannot be posted keeps its stored values.
+    if (radky.state() != MemTable::State::Browse) {
+        try {
+            radky.Post();
+        } catch (const std::exception&) {
+        }
+        if (radky.state() != MemTable::State::Browse) radky.Cancel();
+    }
     const int pozice = radky.RecNo();
     const QString sloupec = n.sloupecCeny.isEmpty() ? QStringLiteral("PCENA") : n.sloupecCeny;
     const QByteArray sl = sloupec.toLatin1();
