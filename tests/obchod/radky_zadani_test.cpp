@@ -106,7 +106,9 @@ TEST_F(ZadaniRadkuTest, PlusSearchesCustomsCodeAndSlashTheDesignation)
         (void)o;
         radekSCislem(p.napsano);
         EXPECT_EQ(pole("CISLO"), QLatin1String(p.cislo[0] ? p.cislo : "'x--"));
-        if (p.cislo[0]) EXPECT_EQ(pole("NAZEV").isEmpty(), false);
+        if (p.cislo[0]) {
+            EXPECT_EQ(pole("NAZEV").isEmpty(), false);
+        }
         for (const QString& z : zpravy()) EXPECT_FALSE(z.contains(QStringLiteral("SQL"))) << z.toStdString();
     }
 }

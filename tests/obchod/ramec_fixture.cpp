@@ -80,18 +80,23 @@ void DefinujRadky(MemTable& t, const QString& tab)
 {
     t.clearFields();
     t.tableName = tab;
-    if (tab == QLatin1String("H024")) ASSERT_TRUE(NaplnFieldDefs(t, QStringLiteral("H024")));
+    // The tables the template has already give their own columns.
+    if (tab == QLatin1String("H024") || tab == QLatin1String("H026")) {
+        ASSERT_TRUE(NaplnFieldDefs(t, tab));
+    }
     doplnPole(t, kRadky);
     if (tab.startsWith(QLatin1String("S04"))) doplnPole(t, kObjednavky);
     if (tab == QLatin1String("S044")) doplnPole(t, std::span(kStav).subspan(1));
     if (tab == QLatin1String("H022")) t.addField(QStringLiteral("FAKTURA"), T::LargeInt);
-    if (tab == QLatin1String("H026")) t.addField(QStringLiteral("DOKLAD"), T::LargeInt);
+    if (tab == QLatin1String("H026") && !t.hasField(QStringLiteral("DOKLAD"))) t.addField(QStringLiteral("DOKLAD"), T::LargeInt);
 }
 
 void DefinujHlavu(MemTable& t, const QString& tab)
 {
     t.clearFields();
-    if (tab == QLatin1String("H024")) ASSERT_TRUE(NaplnFieldDefs(t, QStringLiteral("H023")));
+    if (tab == QLatin1String("H024")) {
+        ASSERT_TRUE(NaplnFieldDefs(t, QStringLiteral("H023")));
+    }
     doplnPole(t, kHlava);
     if (tab.startsWith(QLatin1String("S04"))) doplnPole(t, kHlavaObjednavky);
 }

@@ -298,7 +298,7 @@ bool TFrameSF5::eventFilter(QObject* obj, QEvent* ev)
 // without a note has no keywords to look for and asks nothing.
 void TFrameSF5::HledejAlternativy()
 {
-    if (!DSA2 || !DSA2->isActive() || DSA2->IsEmpty() && DSA2->state() == MemTable::State::Browse) return;
+    if (!DSA2 || !DSA2->isActive() || (DSA2->IsEmpty() && DSA2->state() == MemTable::State::Browse)) return;
     const QString poznamka = DSA2->hasField(QStringLiteral("POZNAMKA2"))
                                  ? DSA2->FieldByName(QStringLiteral("POZNAMKA2")).AsString().trimmed()
                                  : QString();
