@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -118,4 +120,16 @@ int SpustDialog(QDialog& dialog)
     if (g_spust) return g_spust(dialog);
     if (ui::currentResponder()) return QDialog::Rejected;
     return dialog.exec();
+}
+
+bool ui::EnterNaDalsiPole(QWidget* okno, QObject* o, QEvent* e)
+{
+    (void)okno;
+    if (e->type() != QEvent::KeyPress || !qobject_cast<QLineEdit*>(o)) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    // The field passes on a Tab as it would a typed one: to the next in the chain.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(o, &tab);
+    return true;
 }

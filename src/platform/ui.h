@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+class QEvent;
+class QObject;
+class QWidget;
 // Modal messages, questions and file choosers that every module calls. In a
 // test a Responder is installed: it records each message and gives the
 // scripted answer instead of showing a window.
@@ -64,6 +67,10 @@ Responder* currentResponder();
 
 // Texts of the system use '\r' for a line break; widgets want '\n'.
 QString displayText(const QString& text);
+
+// For a dialog's event filter: Enter or Return pressed in a line edit of
+// `okno` moves the focus to the next field; true when the key was taken.
+bool EnterNaDalsiPole(QWidget* okno, QObject* o, QEvent* e);
 
 } // namespace ui
 

@@ -3,6 +3,7 @@
 // item itself, the suppliers' availability and, in the tyre trade, ordering.
 // Its size is kept per workstation.
 #include "stock/karty/forms04.h"
+#include "shared/dialogs/velikostokna.h"
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -118,34 +119,13 @@ void TFormS04::postavTlacitka()
     qobject_cast<QVBoxLayout*>(layout())->addWidget(panel);
 }
 
-void TFormS04::nastavVelikost()
-{
-    int vyska = MinVyska, sirka = MinSirka;
-    try {
-        bool ok = false;
-        const int v = VratParam(TH002.LanCisloPC, QStringLiteral("S04HEIGHT")).trimmed().toInt(&ok);
-        if (ok) vyska = v;
-        const int s = VratParam(TH002.LanCisloPC, QStringLiteral("S04WIDTH")).trimmed().toInt(&ok);
-        if (ok) sirka = s;
-    } catch (const std::exception&) {
-        // without the stored size the dialog opens at its least size
-    }
-    vyska = std::max(vyska, MinVyska);
-    sirka = std::max(sirka, MinSirka);
-    if (const QScreen* obrazovka = screen() ? screen() : QApplication::primaryScreen()) {
-        const QRect plocha = obrazovka->availableGeometry();
-        vyska = std::min(vyska, plocha.height());
-        sirka = std::min(sirka, plocha.width());
-    }
-    resize(sirka, vyska);
-}
+void TFormS04::nastavVelikost() { NastavVelikostOkna(this, QStringLiteral("S04"), QSize(MinSirka, MinVyska)); }
 
 void TFormS04::ulozVelikost()
 {
     if (ulozeno_ || !otevreno_) return;
     ulozeno_ = true;
-    ZapisParam(TH002.LanCisloPC, QStringLiteral("S04HEIGHT"), QString::number(height()));
-    ZapisParam(TH002.LanCisloPC, QStringLiteral("S04WIDTH"), QString::number(width()));
+    UlozVelikostOkna(this, QStringLiteral("S04"));
 }
 
 void TFormS04::showEvent(QShowEvent* e)

@@ -18,6 +18,7 @@
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
+#include "shared/dialogs/velikostokna.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
@@ -128,27 +129,7 @@ int TFormS02::Priprav()
     return 0;
 }
 
-void TFormS02::nastavVelikost()
-{
-    int vyska = MinVyska, sirka = MinSirka;
-    try {
-        bool ok = false;
-        const int v = VratParam(TH002.LanCisloPC, QStringLiteral("S02HEIGHT")).trimmed().toInt(&ok);
-        if (ok) vyska = v;
-        const int s = VratParam(TH002.LanCisloPC, QStringLiteral("S02WIDTH")).trimmed().toInt(&ok);
-        if (ok) sirka = s;
-    } catch (const std::exception&) {
-        // without the stored size the dialog opens at its least size
-    }
-    vyska = std::max(vyska, MinVyska);
-    sirka = std::max(sirka, MinSirka);
-    if (const QScreen* obrazovka = screen() ? screen() : QApplication::primaryScreen()) {
-        const QRect plocha = obrazovka->availableGeometry();
-        vyska = std::min(vyska, plocha.height());
-        sirka = std::min(sirka, plocha.width());
-    }
-    resize(sirka, vyska);
-}
+void TFormS02::nastavVelikost() { NastavVelikostOkna(this, QStringLiteral("S02"), QSize(MinSirka, MinVyska)); }
 
 void TFormS02::titulkyRezimu()
 {
@@ -279,9 +260,6 @@ void TFormS02::reject() { btnZrusitClick(); }
 void TFormS02::done(int r)
 {
     // The size stays with this workstation for the next time.
-    if (DataModule1 && DataModule1->pFIBDBSys.connected()) {
-        ZapisParam(TH002.LanCisloPC, QStringLiteral("S02HEIGHT"), QString::number(height()));
-        ZapisParam(TH002.LanCisloPC, QStringLiteral("S02WIDTH"), QString::number(width()));
-    }
+    UlozVelikostOkna(this, QStringLiteral("S02"));
     QDialog::done(r);
 }

@@ -84,13 +84,5 @@ void TFormSEK::kontrolaDodavatele()
 
 bool TFormSEK::eventFilter(QObject* o, QEvent* e)
 {
-    // Enter moves to the next field.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(o)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    return ui::EnterNaDalsiPole(this, o, e) || QDialog::eventFilter(o, e);
 }

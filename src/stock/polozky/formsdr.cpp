@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 
@@ -175,15 +176,7 @@ void TFormSDR::pridejStranku(const QString& titulek, const SdrSloupce& sloupce)
 
 bool TFormSDR::eventFilter(QObject* o, QEvent* e)
 {
-    // Enter moves to the next field.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(o)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    return ui::EnterNaDalsiPole(this, o, e) || QDialog::eventFilter(o, e);
 }
 
 QList<stock::HodnotaSloupce> TFormSDR::Hodnoty() const
