@@ -90,7 +90,7 @@ void TFormS11::VyberPodleDodavatele()
 
 namespace {
 
-stock::PolozkaKarty s11aRadek(TSeznamKnihy& ds, int r)
+stock::KartaPolozky s11aRadek(TSeznamKnihy& ds, int r)
 {
     const auto t = [&](const char* p) {
         const int f = ds.fieldIndex(QLatin1String(p));
@@ -128,7 +128,7 @@ void TFormS11::TvorbaKaret()
         return;
     }
     // The items of the run, read from the list before the write.
-    std::vector<stock::PolozkaKarty> polozky;
+    std::vector<stock::KartaPolozky> polozky;
     if (v == 21) {
         if (radek) polozky.push_back(s11aRadek(*pFIBDataSet1, pFIBDataSet1->current()));
     } else {

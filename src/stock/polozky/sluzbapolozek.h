@@ -53,6 +53,8 @@ KartaPolozky KartaZPolozky(const MemTable& polozka);
 // The stored item's values over `karta` (a null price keeps the one given);
 // false when the item is not stored.
 bool NactiKartuPolozky(db::Transaction& tr, const QString& cislo, KartaPolozky& karta);
+// Inserts the item's card in the warehouse with the values cards repeat.
+void VlozKartu(db::Transaction& tr, const KartaPolozky& karta, int sklad);
 // The item has a card in the warehouse.
 bool MaKartu(db::Transaction& tr, int sklad, const QString& cislo);
 // Where the new card of an item of group `sk` goes when `sklad` is asked for:

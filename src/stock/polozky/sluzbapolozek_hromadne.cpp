@@ -26,7 +26,7 @@ QList<int> SkladySkupiny(db::Transaction& tr, const QString& sk)
     return s && !s->isEmpty() ? *s : QList<int>{-1};
 }
 
-bool VytvorKartu(db::Transaction& tr, const PolozkaKarty& p, int sklad)
+bool VytvorKartu(db::Transaction& tr, const KartaPolozky& p, int sklad)
 {
     db::Query q(tr, QStringLiteral("select count(*) as POCET, max(SKRYTA) as SKRYTA"
                                    "  from S011"
@@ -40,18 +40,7 @@ bool VytvorKartu(db::Transaction& tr, const PolozkaKarty& p, int sklad)
     if (pocet == 0) {
         const QList<int> povolene = SkladySkupiny(tr, p.sk);
         if (!povolene.isEmpty() && !povolene.contains(sklad)) return false;
-        db::Query i(tr, QStringLiteral("INSERT INTO S011"
-                                       "        ( SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, PCENA, PCENAD)"
-                                       " VALUES (:SKLAD,:CISLO,:NAZEV,:POPIS,:MJ,:CENA,:PCENA,:PCENAD)"));
-        i.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
-        i.ParamByName(QStringLiteral("CISLO")).setString(p.cislo);
-        i.ParamByName(QStringLiteral("NAZEV")).setString(p.nazev);
-        i.ParamByName(QStringLiteral("POPIS")).setString(p.popis);
-        i.ParamByName(QStringLiteral("MJ")).setString(p.mj);
-        i.ParamByName(QStringLiteral("CENA")).setCurrency(p.cena);
-        i.ParamByName(QStringLiteral("PCENA")).setCurrency(p.pcena);
-        i.ParamByName(QStringLiteral("PCENAD")).setCurrency(p.pcenad);
-        i.ExecQuery();
+        VlozKartu(tr, p, sklad);
         return true;
     }
     if (!skryta) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "stock/polozky/sluzbapolozek.h"
 // The items book's work on many items at once, without widgets: stock cards
 // made for items in a warehouse, the bulk update of chosen item columns, the
 // items of a supplier, the warehouse lists typed or set by a user, and the
@@ -18,10 +19,6 @@ namespace stock {
 // ---- stock cards from items
 
 // The values of an item row a new card takes.
-struct PolozkaKarty {
-    QString cislo, nazev, popis, mj, sk;
-    Currency cena, pcena, pcenad;
-};
 // The warehouses an accounting group allows (SC01.Sklady): none given (empty)
 // allows every warehouse. Each number of the list counts, blanks around it
 // ignored; a part that is no number allows nothing.
@@ -30,7 +27,7 @@ QList<int> SkladySkupiny(db::Transaction& tr, const QString& sk);
 // its group allows the warehouse; shown again when it is hidden. True when a
 // card was made or shown again (the run counts it); an existing visible card,
 // or a warehouse the group does not allow, gives false.
-bool VytvorKartu(db::Transaction& tr, const PolozkaKarty& polozka, int sklad);
+bool VytvorKartu(db::Transaction& tr, const KartaPolozky& polozka, int sklad);
 
 // ---- warehouse lists
 

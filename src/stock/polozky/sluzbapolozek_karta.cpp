@@ -80,25 +80,29 @@ int SkladNoveKarty(db::Transaction& tr, const QString& sk, int sklad)
     return cislem && jediny > 0 ? jediny : 0;
 }
 
+void VlozKartu(db::Transaction& tr, const KartaPolozky& k, int sklad)
+{
+    db::Query c(tr, QStringLiteral("INSERT INTO S011"
+                                   "        ( SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, PCENA, PCENAD)"
+                                   " VALUES (:SKLAD,:CISLO,:NAZEV,:POPIS,:MJ,:CENA,:PCENA,:PCENAD)"));
+    c.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    c.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
+    c.ParamByName(QStringLiteral("NAZEV")).setString(k.nazev);
+    c.ParamByName(QStringLiteral("POPIS")).setString(k.popis);
+    c.ParamByName(QStringLiteral("MJ")).setString(k.mj);
+    c.ParamByName(QStringLiteral("CENA")).setCurrency(k.cena);
+    c.ParamByName(QStringLiteral("PCENA")).setCurrency(k.pcena);
+    c.ParamByName(QStringLiteral("PCENAD")).setCurrency(k.pcenad);
+    c.ExecQuery();
+}
+
 int ZalozKartu(db::Transaction& tr, const KartaPolozky& k, int sklad)
 {
     int vlozena = 0;
     const int cil = sklad > 0 ? SkladNoveKarty(tr, k.sk, sklad) : 0;
     // A card the item has in the target warehouse already stays as it is.
     if (cil > 0 && !MaKartu(tr, cil, k.cislo)) {
-        db::Query c(tr, QStringLiteral("INSERT INTO S011"
-                                       "        ( SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, PCENA, PCENAD)"
-                                       " VALUES (:SKLAD,:CISLO,:NAZEV,:POPIS,:MJ,:CENA,:PCENA,:PCENAD)"));
-        c.ParamByName(QStringLiteral("SKLAD")).setInteger(cil);
-        c.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
-        c.ParamByName(QStringLiteral("NAZEV")).setString(k.nazev);
-        c.ParamByName(QStringLiteral("POPIS")).setString(k.popis);
-        c.ParamByName(QStringLiteral("MJ")).setString(k.mj);
-        c.ParamByName(QStringLiteral("CENA")).setCurrency(k.cena);
-        c.ParamByName(QStringLiteral("PCENA")).setCurrency(k.pcena);
-        c.ParamByName(QStringLiteral("PCENAD")).setCurrency(k.pcenad);
-        c.ExecQuery();
-        c.Close();
+        VlozKartu(tr, k, cil);
         vlozena = cil;
     }
     const bool ceny = TS001.Sync > 0;
