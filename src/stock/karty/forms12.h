@@ -6,6 +6,7 @@
 // list (marks, physical stock under its minimum, prices in the chosen
 // currency, hidden cards), the balance and movement filters and the filter by
 // the item tree. The pages whose contents come with later work say so.
+#include <QColor>
 #include <QHash>
 #include <QVariant>
 #include "books/formh90.h"
@@ -88,6 +89,14 @@ public:
     void ComboBoxMenaCloseUp();
     // The price in CZK as the list shows it in the chosen currency.
     Currency cenaVMene(Currency cena) const { return stock::CenaVMene(cena, kurzCen); }
+
+    // A list cell as it is drawn: its text and background (invalid: the grid's own).
+    struct VzhledBunky {
+        QString text;
+        QColor pozadi;
+        bool preskrtnuto = false;
+    };
+    VzhledBunky vzhledBunky(int radek, const QString& pole) const;
 
     // ---- filters and the tree
     void RadioGroupS12AClick(int volba);

@@ -132,6 +132,25 @@ private:
 
 }   // namespace
 
+TFormS12::VzhledBunky TFormS12::vzhledBunky(int radek, const QString& pole) const
+{
+    VzhledBunky v;
+    auto* d = dynamic_cast<S12KresleniKaret*>(DBGrid1->itemDelegate());
+    int sloupec = -1;
+    for (int c = 0; c < DataSource1->columnCount(); ++c) {
+        const int f = DataSource1->fieldAt(c);
+        if (f >= 0 && pFIBDataSet1->fieldName(f).compare(pole, Qt::CaseInsensitive) == 0) sloupec = c;
+    }
+    if (!d || sloupec < 0) return v;
+    QStyleOptionViewItem o;
+    o.initFrom(DBGrid1);
+    d->initStyleOption(&o, DataSource1->index(radek, sloupec));
+    v.text = o.text;
+    if (o.backgroundBrush.style() != Qt::NoBrush) v.pozadi = o.backgroundBrush.color();
+    v.preskrtnuto = o.font.strikeOut();
+    return v;
+}
+
 void TFormS12::kresleniSeznamu()
 {
     DBGrid1->setItemDelegate(new S12KresleniKaret(this));
@@ -158,6 +177,7 @@ void TFormS12::kresleniSeznamu()
         // The warehouse list of the settings is checked once, and said so when it is none.
         QVariantMap p;
         podminkaSkladu(p, true);
+        NactiKurzyMen();
     });
     // "Zobrazit" limits the pages' rows to the marked or found cards as well.
     for (QRadioButton* b : {rbVsechny, rbOznacene})

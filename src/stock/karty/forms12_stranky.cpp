@@ -346,7 +346,9 @@ void TFormS12::poZmeneBunky(int stranka, const QModelIndex& i)
     // A price typed on the prices page gives the other one by the item's VAT rate.
     if (stranka != StrCeny || !bF9 || prepocitavam_ || !i.isValid()) return;
     auto* m = static_cast<MemTableModel*>(DBGridPCeny->model());
-    const QString pole = m->fieldName(i.column()).toUpper();
+    // The row is announced whole: the column typed into is the grid's current one.
+    const int typovany = DBGridPCeny->currentIndex().isValid() ? DBGridPCeny->currentIndex().column() : i.column();
+    const QString pole = m->fieldName(typovany).toUpper();
     if (pole != QLatin1String("PCENA") && pole != QLatin1String("PCENAD")) return;
     DatPCeny.moveToShownRow(i.row());
     const Currency c = DatPCeny.FieldByName(pole).AsCurrency();
