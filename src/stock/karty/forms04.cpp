@@ -1,0 +1,246 @@
+// The stock card dialog: the card frame with the movement filters, the
+// printouts of the card and of a movement's document, the item state, the
+// item itself, the suppliers' availability and, in the tyre trade, ordering.
+// Its size is kept per workstation.
+#include "stock/karty/forms04.h"
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "platform/ui.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/journal/denik.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/parametry.h"
+#include "shared/records/ts001.h"
+#include "stock/forms01.h"
+#include "stock/karty/framesf2.h"
+#include "stock/polozky/forms11.h"
+#include "stock/sluzby/ceny.h"
+#include "stock/sluzby/rezervace.h"
+#include "stock/tisk/tiskdokl.h"
+
+namespace {
+constexpr int MinVyska = 750, MinSirka = 1024;
+}
+
+SluzbyKartyS04& sluzbyKartyS04()
+{
+    static SluzbyKartyS04 s;
+    return s;
+}
+
+TFormS04::TFormS04(int sklad, const QString& cislo, const QString& aNazevDO, int zpusob, QWidget* parent)
+    : QDialog(parent), nazevDO(aNazevDO)
+{
+    setObjectName(QStringLiteral("FormS04"));
+    setWindowTitle(QStringLiteral("Skladová karta"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(4, 4, 4, 4);
+    FrameSF2 = new TFrameSF2(this);
+    l->addWidget(FrameSF2, 1);
+    postavTlacitka();
+    nastavVelikost();
+    FrameSF2->DatInit(zpusob);
+    for (QTableView* g : {FrameSF2->DBGridPohyby, FrameSF2->DBGridArchiv, FrameSF2->DBGridDodCeny, FrameSF2->DBGridObjV})
+        g->horizontalHeader()->setSectionsClickable(true);
+    FrameSF2->PageControlSF21->setTabText(TFrameSF2::ZalDodCeny, QStringLiteral("Dodavatelské ceny (F9)"));
+    connect(FrameSF2, &TFrameSF2::klavesa, this, [this](QKeyEvent* e, bool& z) { z = klavesa(e); });
+    connect(FrameSF2, &TFrameSF2::zalozkaZmenena, this, [this](int i) { zalozkaZmenena(i); });
+    connect(FrameSF2, &TFrameSF2::objednat, this, [this] { accept(); });
+    otevreno_ = FrameSF2->Otevri(sklad, cislo);
+    if (!otevreno_) {
+        const QString chyba = FrameSF2->errText.isEmpty()
+                                  ? QStringLiteral("Skladová karta %1/%2 neexistuje").arg(sklad).arg(cislo)
+                                  : FrameSF2->errText;
+        HlasChybu(QStringLiteral("S011"), QStringLiteral("%1;%2").arg(sklad).arg(cislo),
+                  QStringLiteral("TFormS04.FormCreate"), QStringLiteral("Nelze otevřít skladovou kartu !"), chyba);
+        setResult(VysledekNelzeOtevrit);
+    }
+    qApp->installEventFilter(this);
+}
+
+TFormS04::~TFormS04()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TFormS04::postavTlacitka()
+{
+    auto* panel = new QWidget(this);
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto tl = [&](QPushButton*& b, const char* jmeno, const char* text, void (TFormS04::*klik)()) {
+        b = new QPushButton(QString::fromUtf8(text), panel);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(b);
+        connect(b, &QPushButton::clicked, this, klik);
+    };
+    tl(btnVsechno, "btnVsechno", "Všechny pohyby", &TFormS04::btnVsechnoClick);
+    tl(btnNakup, "btnNakup", "Nákupy", &TFormS04::btnNakupClick);
+    tl(btnProdej, "btnProdej", "Prodeje", &TFormS04::btnProdejClick);
+    tl(btnFirma, "btnFirma", "Firma", &TFormS04::btnFirmaClick);
+    h->addStretch();
+    tl(btnTiskKarty, "btnTiskKarty", "Skladová karta (F6)", &TFormS04::btnTiskKartyClick);
+    tl(btnTiskDok, "btnTiskDok", "Tisk dokladu  (F7)", &TFormS04::btnTiskDokClick);
+    tl(btnStav, "btnStav", "Stav položky", &TFormS04::btnStavClick);
+    tl(btnUkazPol, "btnUkazPol", "Položka (SF9)", &TFormS04::btnUkazPolClick);
+    tl(btnDostupnost, "btnDostupnost", "Dostupnost", &TFormS04::btnDostupnostClick);
+    btnKonec = new QPushButton(QStringLiteral("Konec  (Esc)"), panel);
+    btnKonec->setObjectName(QStringLiteral("btnKonec"));
+    btnKonec->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(btnKonec);
+    connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
+    btnDostupnost->setVisible(Volby.ObchodPneu);
+    // the item dialog is not opened over itself: a card shown from an item being entered has it off
+    btnUkazPol->setEnabled(!FormS01 || FormS01->SklPolZpusob == 0);
+    qobject_cast<QVBoxLayout*>(layout())->addWidget(panel);
+}
+
+void TFormS04::nastavVelikost()
+{
+    int vyska = MinVyska, sirka = MinSirka;
+    try {
+        bool ok = false;
+        const int v = VratParam(TH002.LanCisloPC, QStringLiteral("S04HEIGHT")).trimmed().toInt(&ok);
+        if (ok) vyska = v;
+        const int s = VratParam(TH002.LanCisloPC, QStringLiteral("S04WIDTH")).trimmed().toInt(&ok);
+        if (ok) sirka = s;
+    } catch (const std::exception&) {
+        // without the stored size the dialog opens at its least size
+    }
+    vyska = std::max(vyska, MinVyska);
+    sirka = std::max(sirka, MinSirka);
+    if (const QScreen* obrazovka = screen() ? screen() : QApplication::primaryScreen()) {
+        const QRect plocha = obrazovka->availableGeometry();
+        vyska = std::min(vyska, plocha.height());
+        sirka = std::min(sirka, plocha.width());
+    }
+    resize(sirka, vyska);
+}
+
+void TFormS04::ulozVelikost()
+{
+    if (ulozeno_ || !otevreno_) return;
+    ulozeno_ = true;
+    ZapisParam(TH002.LanCisloPC, QStringLiteral("S04HEIGHT"), QString::number(height()));
+    ZapisParam(TH002.LanCisloPC, QStringLiteral("S04WIDTH"), QString::number(width()));
+}
+
+void TFormS04::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const int z = TFrameSF2::posledniZalozka;
+    if (z >= 0 && z < FrameSF2->PageControlSF21->count() && z != FrameSF2->PageControlSF21->currentIndex())
+        FrameSF2->PageControlSF21->setCurrentIndex(z);
+    else
+        zalozkaZmenena(FrameSF2->PageControlSF21->currentIndex());
+    btnFirma->setEnabled(!nazevDO.isEmpty() && btnFirma->isEnabled());
+    if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
+}
+
+void TFormS04::done(int r)
+{
+    ulozVelikost();
+    QDialog::done(r);
+}
+
+void TFormS04::zalozkaZmenena(int index)
+{
+    // the movement filters work on the movements and the archive only
+    const bool pohyby = index == TFrameSF2::ZalPohyby || index == TFrameSF2::ZalArchiv;
+    btnVsechno->setEnabled(pohyby);
+    btnNakup->setEnabled(pohyby);
+    btnProdej->setEnabled(pohyby);
+    btnFirma->setEnabled(pohyby && !nazevDO.isEmpty());
+}
+
+void TFormS04::pozdeji(const QString& titulek)
+{
+    ui::ShowMessage(titulek + QStringLiteral(" zatím není k dispozici."));
+}
+
+// ---- the movement filters
+
+void TFormS04::btnVsechnoClick()
+{
+    FrameSF2->FiltrPohybu(QString());
+    if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
+}
+
+void TFormS04::btnNakupClick()
+{
+    FrameSF2->FiltrPohybu(QStringLiteral("NA"));
+    if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
+}
+
+void TFormS04::btnProdejClick()
+{
+    FrameSF2->FiltrPohybu(QStringLiteral("PR"));
+    if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
+}
+
+void TFormS04::btnFirmaClick()
+{
+    FrameSF2->FiltrPohybu(QString(), nazevDO);
+    if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
+}
+
+// ---- the commands
+
+void TFormS04::btnTiskKartyClick()
+{
+    if (sluzbyKartyS04().opisKarty) sluzbyKartyS04().opisKarty(TiskNahled, FrameSF2->Sklad(), FrameSF2->Cislo(), true);
+    else pozdeji(QStringLiteral("Opis skladové karty"));
+}
+
+void TFormS04::btnTiskDokClick()
+{
+    if (!FormS01) return;
+    const bool archiv = FrameSF2->PageControlSF21->currentIndex() == TFrameSF2::ZalArchiv;
+    const MemTable& t = archiv ? FrameSF2->DatSA22 : FrameSF2->DatS22A;
+    TPoleTisku pole{};
+    int pocet = 0;
+    stock::TiskDokl2(FormS01->Ramec(), pole, pocet, &t, this, archiv);
+    vratFokus();
+}
+
+void TFormS04::vratFokus()
+{
+    activateWindow();
+    if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
+}
+
+void TFormS04::btnStavClick()
+{
+    if (FormS01) FormS01->StavPolozky(FrameSF2->Cislo(), Currency());
+    vratFokus();
+}
+
+void TFormS04::btnUkazPolClick()
+{
+    if (!btnUkazPol->isVisible() || !btnUkazPol->isEnabled() || !FormS01) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění prohlížet položky !"));
+        return;
+    }
+    if (FormS01->ZapisSklPol(3, FrameSF2->Cislo(), QString(), FrameSF2->Sklad(), 0, QString(), QString()) == 1)
+        FrameSF2->Obnov();
+    vratFokus();
+}
+
+void TFormS04::btnDostupnostClick()
+{
+    if (!sluzbyKartyS04().dostupnost) {
+        pozdeji(QStringLiteral("Dostupnost u dodavatelů"));
+        return;
+    }
+    sluzbyKartyS04().dostupnost(FrameSF2->Cislo());
+}
