@@ -328,3 +328,28 @@ TEST(UzivatelKaret, AWarehouseListThatIsNoListIsSaidAndShowsNoCard)
     s12Stranka(k->PageControl1, TFormS12::StrLimity);
     EXPECT_EQ(k->DBGridLimity->model()->rowCount(), 0);
 }
+
+TEST(UzivatelKaret, EnterShowsTheCardOnTheDetailPageAndF8SwitchesItsMovements)
+{
+    UzivatelskyProgram p;
+    s12Uloz({s12Polozka(QStringLiteral("F1")), s12Polozka(QStringLiteral("F2")), s12Karta(1, QStringLiteral("F1")),
+             s12Karta(2, QStringLiteral("F2"), QStringLiteral("MNOZ"), QStringLiteral("7"))});
+    TFormS12* k = s12Otevri(p);
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(1, 0));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(k->PageControl1->currentIndex(), TFormS12::StrDetail);
+    ASSERT_TRUE(k->FrameSF2->Otevrena());
+    EXPECT_EQ(k->FrameSF2->Sklad(), 2);
+    EXPECT_EQ(k->FrameSF2->Cislo(), QStringLiteral("F2"));
+    ASSERT_TRUE(k->FrameSF2->pole(QStringLiteral("CISLO")));
+    EXPECT_EQ(k->FrameSF2->pole(QStringLiteral("CISLO"))->text(), QStringLiteral("F2"));
+    EXPECT_TRUE(k->FrameSF2->JenSklad());
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    EXPECT_FALSE(k->FrameSF2->JenSklad());
+    // Back on the list the frame's data are closed.
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    EXPECT_EQ(k->PageControl1->currentIndex(), TFormS12::StrSeznam);
+    EXPECT_FALSE(k->FrameSF2->Otevrena());
+}

@@ -26,6 +26,7 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/karty/framesf2.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/sluzby/rezervace.h"
 
@@ -105,16 +106,61 @@ QWidget* TFormS12::strankaPozdeji(const QString& text)
 
 void TFormS12::postavStranky()
 {
-    // The card on the detail page: its frame comes with later work.
     auto* dl = new QVBoxLayout(TabList2);
-    FrameSF2 = strankaPozdeji(QStringLiteral("Skladová karta zatím není k dispozici."));
+    dl->setContentsMargins(0, 0, 0, 0);
+    FrameSF2 = new TFrameSF2(TabList2);
     FrameSF2->setObjectName(QStringLiteral("FrameSF2"));
     dl->addWidget(FrameSF2);
+    // Ordering from the supplier panel is allowed here.
+    FrameSF2->DatInit(1);
+    connect(FrameSF2, &TFrameSF2::klavesa, this, [this](QKeyEvent* e, bool& zpracovano) {
+        // F8 switches the movements between this warehouse and all of them.
+        if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::NoModifier) {
+            FrameSF2->PrepniPohyby();
+            zpracovano = true;
+            return;
+        }
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !bF2 && !bF9) {
+            PageControl1->setCurrentIndex(StrSeznam);
+            zpracovano = true;
+            return;
+        }
+        zpracovano = KlavesaKnihy(e->key(), e->modifiers());
+    });
+    connect(FrameSF2, &TFrameSF2::objednat, this, [this] { prikazPozdeji(QStringLiteral("Objednávka z karty")); });
+    // The frame's datasets are open only while the detail page is shown, on the list's row.
+    TabList2->installEventFilter(this);
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
+        if (PageControl1->currentIndex() == StrDetail) otevriDetail();
+    });
     postavMrizky();
     const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
     PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Stavy a obraty zásob"));
     PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Diagnostika"));
     for (int s : {int(StrStavy), int(StrDiagnostika)}) PageControl1->setTabEnabled(s, false);
+}
+
+void TFormS12::otevriDetail()
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) {
+        FrameSF2->Zavri();
+        return;
+    }
+    const int sklad = pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt();
+    const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
+    if (FrameSF2->Otevrena() && FrameSF2->Sklad() == sklad && FrameSF2->Cislo() == cislo) return;
+    if (!FrameSF2->Otevri(sklad, cislo) && !FrameSF2->errText.isEmpty()) ZapisLog(FrameSF2->errText);
+}
+
+bool TFormS12::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == TabList2 && e->type() == QEvent::Show) {
+        if (pFIBDataSet2) pFIBDataSet2->Close();
+        otevriDetail();
+    } else if (o == TabList2 && e->type() == QEvent::Hide) {
+        FrameSF2->Zavri();
+    }
+    return TFormH90::eventFilter(o, e);
 }
 
 void TFormS12::postavFiltry()
@@ -263,7 +309,9 @@ void TFormS12::DetailSetFocus()
         g->setFocus();
         g->viewport()->update();
     } else if (s == StrDetail) {
-        FrameSF2->setFocus();
+        otevriDetail();
+        if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
+        else FrameSF2->setFocus();
     }
 }
 
@@ -507,8 +555,7 @@ void TFormS12::keyPressEvent(QKeyEvent* e)
     case Qt::Key_F8:
         if (shift) return btnSF8->click();
         if (alt) return btnStavPolClick();
-        if (m == Qt::NoModifier && PageControl1->currentIndex() == StrDetail)
-            return prikazPozdeji(QStringLiteral("Pohyby všech skladů"));
+        if (m == Qt::NoModifier && PageControl1->currentIndex() == StrDetail) return FrameSF2->PrepniPohyby();
         break;
     case Qt::Key_F9:
         if (shift) return btnSF9Click();

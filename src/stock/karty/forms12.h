@@ -20,6 +20,7 @@ class QRadioButton;
 class QTableView;
 class QTreeWidgetItem;
 class MemTableModel;
+class TFrameSF2;
 namespace stock { class TMrizkaOprav; }
 
 // Opens the stock-card book from the main menu ("Sklady → Skladové karty").
@@ -49,7 +50,7 @@ public:
     QComboBox* ComboBoxMena = nullptr;
     QRadioButton *rbZustVsechny = nullptr, *rbZustNenulove = nullptr;             // "Zůstatky"
     QRadioButton *rbPohybVse = nullptr, *rbPohybPrijem = nullptr, *rbPohybVydej = nullptr;   // "Pohyby"
-    QWidget* FrameSF2 = nullptr;   // the card on the detail page
+    TFrameSF2* FrameSF2 = nullptr;   // the card on the detail page
     stock::TMrizkaOprav *DBGridPCeny = nullptr, *DBGridLimity = nullptr, *DBGridPoloha = nullptr;
     QTableView* DBGridA42 = nullptr;   // the movements of the current limits row
     QLabel* LabelTabelator = nullptr;
@@ -122,6 +123,9 @@ protected:
 private:
     // pages and commands (forms12.cpp)
     void postavStranky();
+    // The list's current card in the frame of the detail page while it is shown.
+    void otevriDetail();
+    bool eventFilter(QObject* o, QEvent* e) override;
     void postavPrikazy();
     void postavFiltry();
     QWidget* strankaPozdeji(const QString& text);

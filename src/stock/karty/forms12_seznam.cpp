@@ -28,6 +28,7 @@
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
 #include "stock/karty/forms12.h"
+#include "stock/karty/framesf2.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/sluzby/ceny.h"
 
@@ -311,6 +312,8 @@ void TFormS12::ComboBoxMenaCloseUp()
     kurzCen = k.kurz;
     stock::menaPolozek().SklPolMena = menaCen;
     stock::menaPolozek().SklPolKurz = kurzCen;
+    // The card on the detail page shows its prices in the currency as well.
+    if (PageControl1->currentIndex() == StrDetail && FrameSF2->Otevrena()) FrameSF2->Obnov();
     DBGrid1->viewport()->update();
     if (PageControl1->currentIndex() == StrSeznam && DBGrid1->isVisible()) DBGrid1->setFocus();
 }
