@@ -20,6 +20,9 @@
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
 #include "stock/karty/forms12.h"
+#include "stock/polozky/forms11.h"
+#include <QAction>
+#include <QMenu>
 #include "stock/polozky/forms11_p.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
@@ -352,4 +355,27 @@ TEST(UzivatelKaret, EnterShowsTheCardOnTheDetailPageAndF8SwitchesItsMovements)
     UzivatelskyProgram::klavesa(Qt::Key_Escape);
     EXPECT_EQ(k->PageControl1->currentIndex(), TFormS12::StrSeznam);
     EXPECT_FALSE(k->FrameSF2->Otevrena());
+}
+
+TEST(UzivatelKaret, TheItemsOfMarkedCardsAreMarkedInTheItemsBook)
+{
+    UzivatelskyProgram p;
+    s12Uloz({s12Polozka(QStringLiteral("O1")), s12Polozka(QStringLiteral("O2")), s12Polozka(QStringLiteral("O3")),
+             s12Karta(1, QStringLiteral("O1")), s12Karta(2, QStringLiteral("O1")), s12Karta(1, QStringLiteral("O3"))});
+    TFormS12* k = s12Otevri(p);
+    ASSERT_TRUE(k);
+    QAction* a = nullptr;
+    for (QAction* x : k->MenuS12->actions())
+        if (x->text() == u("Označit položky podle označených karet")) a = x;
+    ASSERT_TRUE(a);
+    a->trigger();
+    EXPECT_TRUE(p.odpovedi().saw(u("Není označena žádná skladová karta !")));
+    k->DBGrid1->setFocus();
+    k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(0, 0));
+    for (int i = 0; i < 3; ++i) UzivatelskyProgram::klavesa(Qt::Key_Space);
+    a->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    TFormS11* s11 = p.okno<TFormS11>();
+    ASSERT_TRUE(s11);
+    EXPECT_EQ(s11->f5key, (QStringList{QStringLiteral("O1"), QStringLiteral("O3")}));
 }

@@ -28,6 +28,8 @@
 #include "stock/forms01.h"
 #include "stock/karty/framesf2.h"
 #include "stock/polozky/forms11_p.h"
+#include "stock/polozky/forms11.h"
+#include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
 
 void OtevriKarty(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
@@ -250,7 +252,20 @@ void TFormS12::postavPrikazy()
     if (auto* l = qobject_cast<QVBoxLayout*>(TabList1->layout())) l->addWidget(panel);
     if (btnUkazStrom) btnUkazStrom->show();
 
-    connect(btnSF1, &QPushButton::clicked, this, [this] { prikazPozdeji(btnSF1->text()); });
+    connect(btnSF1, &QPushButton::clicked, this, [this] {
+        // Under the tyre trade the quick price offer of the card.
+        if (Volby.ObchodPneu && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+            int eb = 0;
+            QString cisloP;
+            Currency mnozP;
+            stock::CenikSF1(eb, 0, 0, pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(),
+                            pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+                            cisloP, mnozP);
+            SetFocus1();
+            return;
+        }
+        prikazPozdeji(QStringLiteral("Přehled potvrzených dodávek zásob"));
+    });
     connect(btnSF8, &QPushButton::clicked, this, [this] {
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
         int eb = 12;
@@ -263,7 +278,15 @@ void TFormS12::postavPrikazy()
     });
     connect(btnSF9, &QPushButton::clicked, this, [this] { btnSF9Click(); });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { btnStavPolClick(); });
-    connect(btnVypSlev, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Výpočet slev")); });
+    connect(btnVypSlev, &QPushButton::clicked, this, [this] {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        const auto castka = [this](const char* pole) {
+            return Currency::parse(pFIBDataSet1->FieldText(QLatin1String(pole))).value_or(Currency());
+        };
+        stock::VypocetRabatu(pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(), pFIBDataSet1->FieldText(QStringLiteral("CISLO")),
+                             castka("PCENA"), castka("PCENAD"), Currency());
+        SetFocus1();
+    });
     connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
     connect(btnF5S, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Výběr podle součtu stavu")); });
     connect(btnGrafy, &QPushButton::clicked, this, [this] { prikazPozdeji(btnGrafy->text()); });
@@ -279,7 +302,10 @@ void TFormS12::postavPrikazy()
             ui::ShowMessage(QStringLiteral("Není označena žádná skladová karta !"));
             return;
         }
-        prikazPozdeji(QStringLiteral("Označit položky podle označených karet"));
+        // The items book opened as the menu opens it, its items of the marked cards marked.
+        const QStringList karty = f5key;
+        OtevriPolozky();
+        if (TFormS11* s11 = OtevreneOkno<TFormS11>()) s11->OznacPodleKaret(karty);
     });
     for (const char* t : {"Stavy polotovarů a výrobků", "Hromadné opravy karet", "Synchronizace karet a položek",
                           "Export skladových karet", "Obrátkovost zásob", "Objednávka z karet"}) {
@@ -564,7 +590,8 @@ void TFormS12::keyPressEvent(QKeyEvent* e)
         if (alt) return btnUkazStromClick();
         break;
     case Qt::Key_C:
-        if (m == Qt::NoModifier && prohlizeni && Volby.ObchodPneu) return prikazPozdeji(QStringLiteral("Informace o cenách"));
+        if (m == Qt::NoModifier && prohlizeni && Volby.ObchodPneu && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+            return stock::UkazInfoCeny(pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
         break;
     case Qt::Key_PageUp: case Qt::Key_PageDown:
         if (shift) {
