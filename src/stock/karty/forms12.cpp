@@ -457,7 +457,12 @@ void TFormS12::btnOpravitClick(QObject* sender)
         const int n = vybranaVarianta();
         if (n <= 0 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
         const QString tab = TableQ2[n].TableName.toUpper();
-        if (tab == QLatin1String("S13A")) prikazPozdeji(QStringLiteral("Oprava dodavatelských údajů"));
+        if (tab == QLatin1String("S13A") && TFormS11::OpravyS013) {
+            TFormS11::OpravyS013(pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+                                 pFIBDataSet1->FieldText(QStringLiteral("POPIS")));
+            OtevriVariantu();
+            SetFocus1();
+        } else if (tab == QLatin1String("S13A")) prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
         else if (tab == QLatin1String("S014")) prikazPozdeji(QStringLiteral("Oprava evidenčních čísel"));
         return;
     }

@@ -179,6 +179,7 @@ void TFormS12::kresleniSeznamu()
         QVariantMap p;
         podminkaSkladu(p, true);
         NactiKurzyMen();
+        NastavOpravit();
     });
     // "Zobrazit" limits the pages' rows to the marked or found cards as well.
     for (QRadioButton* b : {rbVsechny, rbOznacene})
