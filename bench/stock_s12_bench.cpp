@@ -5,7 +5,9 @@
 //                             list shows the first screen of cards;
 //   open/items_first_screen   the same for the items book;
 //   open/paired               both, alternating, so that both see the same
-//                             state of the machine; its figures decide the goal.
+//                             state of the machine; its figures decide the goal;
+//   page/prices               the card book's prices page shown with its grid
+//                             of every card (for information, no goal).
 // The summary prints the best and median of each and the ratio of the paired
 // medians; the goal is at most 1.5 (exit status 1 when missed).
 // KORVAN_BENCH_KARET sets the number of cards and items (200000).
@@ -15,6 +17,7 @@
 #include "benchprostredi.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
+#include <QTabWidget>
 #include "shared/records/ts001.h"
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
@@ -25,7 +28,7 @@ const int kRows = bench::envInt("KORVAN_BENCH_KARET", 200'000);
 constexpr double kGoalRatio = 1.5;
 
 struct Env : bench::FirmDatabases {
-    std::vector<double> cardsMs, itemsMs, pairedCardsMs, pairedItemsMs;
+    std::vector<double> cardsMs, itemsMs, pairedCardsMs, pairedItemsMs, pricesMs;
 
     void setUp()
     {
@@ -102,11 +105,30 @@ void paired(benchmark::State& state)
     }
 }
 
+// The prices page of an open card book: its rows read and shown.
+void pricesPage(benchmark::State& state)
+{
+    auto* k = bench::shown(karty());
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        k->PageControl1->setCurrentIndex(TFormS12::StrCeny);
+        QCoreApplication::processEvents();
+        env->pricesMs.push_back(t.nsecsElapsed() / 1e6);
+        if (k->DatPCeny.RecordCount() < kRows) state.SkipWithError("the prices page does not hold every card");
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        k->PageControl1->setCurrentIndex(TFormS12::StrSeznam);
+        QCoreApplication::processEvents();
+    }
+    bench::close(k);
+}
+
 void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("open/cards_first_screen", cardsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("open/items_first_screen", itemsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("open/paired", paired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+    benchmark::RegisterBenchmark("page/prices", pricesPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 }
 
 int summary(Env& e)
@@ -121,6 +143,7 @@ int summary(Env& e)
     vypis(("items book, first screen of " + n + " items").c_str(), e.itemsMs);
     vypis("paired: card book", e.pairedCardsMs);
     vypis("paired: items book", e.pairedItemsMs);
+    vypis("card book, prices page of every card", e.pricesMs);
     if (e.pairedCardsMs.empty() || e.pairedItemsMs.empty()) return 0;
     const double ratio = bench::bestMedian(e.pairedCardsMs).median / bench::bestMedian(e.pairedItemsMs).median;
     std::printf("ratio of the medians (cards / items): %.2f (goal at most %.1f)\n", ratio, kGoalRatio);

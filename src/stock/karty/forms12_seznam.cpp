@@ -242,6 +242,10 @@ void TFormS12::pouzijFiltrPohybu()
         TableQ2[i].Dotaz = d;
     }
     if (zmena && vybranaVarianta() > 0) OtevriVariantu();
+    // The card frame filters by one movement class: all movements, or the
+    // receipts where they are the one class "NA" (the tyre trade).
+    if (filtrPohybu_ == 0) FrameSF2->FiltrPohybu(QString());
+    else if (filtrPohybu_ == 1 && Volby.ObchodPneu) FrameSF2->FiltrPohybu(QStringLiteral("NA"));
 }
 
 void TFormS12::SkryjCenyVariant()
