@@ -104,15 +104,6 @@ int s12Sloupec(QTableView* g, const QString& pole)
     return -1;
 }
 
-// The column of a page grid that shows the field, by the table's field name.
-int s12SloupecStranky(QTableView* g, MemTable& d, const QString& pole)
-{
-    const QString titulek = d.fieldDef(d.fieldIndex(pole)).displayLabel;
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->model()->headerData(c, Qt::Horizontal).toString() == (titulek.isEmpty() ? pole : titulek)) return c;
-    return -1;
-}
-
 int s12Radek(QTableView* g, const QString& sklad, const QString& cislo)
 {
     for (int r = 0; r < g->model()->rowCount(); ++r) {
@@ -221,11 +212,11 @@ TEST(UzivatelKaret, APriceTypedGoesToTheItemAndItsCardsBySyncAndZrusitUndoesIt)
         g->setCurrentIndex(g->model()->index(s12Radek(g, QStringLiteral("1"), QStringLiteral("P1")), 0));
         UzivatelskyProgram::klavesa(Qt::Key_F9);
         ASSERT_TRUE(k->bF9);
-        ASSERT_EQ(g->currentIndex().column(), s12SloupecStranky(g, k->DatPCeny, QStringLiteral("PCENA")));
+        ASSERT_EQ(g->currentIndex().column(), s12Sloupec(g, QStringLiteral("PCENA")));
         UzivatelskyProgram::pis(QStringLiteral("150"));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         // The price with VAT follows by the item's rate, and Enter went on to it.
-        EXPECT_EQ(g->currentIndex().column(), s12SloupecStranky(g, k->DatPCeny, QStringLiteral("PCENAD")));
+        EXPECT_EQ(g->currentIndex().column(), s12Sloupec(g, QStringLiteral("PCENAD")));
         EXPECT_EQ(g->currentIndex().data().toString(), QStringLiteral("181,50"));
         s12Klikni(c.zapsat ? k->btnZapsat : k->btnZrusit);
         EXPECT_FALSE(k->bF9);
@@ -276,7 +267,7 @@ TEST(UzivatelKaret, ALocationTooLongIsRefusedWithAMessageAndNothingWritten)
     QTableView* g = k->DBGridPoloha;
     UzivatelskyProgram::klavesa(Qt::Key_F9);
     ASSERT_TRUE(k->bF9);
-    ASSERT_EQ(g->currentIndex().column(), s12SloupecStranky(g, k->DatPoloha, QStringLiteral("POLOHA")));
+    ASSERT_EQ(g->currentIndex().column(), s12Sloupec(g, QStringLiteral("POLOHA")));
     UzivatelskyProgram::pis(QString(300, QLatin1Char('R')));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     s12Klikni(k->btnZapsat);
@@ -286,7 +277,7 @@ TEST(UzivatelKaret, ALocationTooLongIsRefusedWithAMessageAndNothingWritten)
     EXPECT_EQ(s12Hodnota(QStringLiteral("select coalesce(POLOHA, '-') from S011")), QStringLiteral("-"));
     // A location that fits is written.
     g->setFocus();
-    g->setCurrentIndex(g->model()->index(0, s12SloupecStranky(g, k->DatPoloha, QStringLiteral("POLOHA"))));
+    g->setCurrentIndex(g->model()->index(0, s12Sloupec(g, QStringLiteral("POLOHA"))));
     UzivatelskyProgram::pis(QStringLiteral("A-12"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     s12Klikni(k->btnZapsat);

@@ -373,8 +373,14 @@ void TFormS12::StartProhlizeni()
     seznamZmen.clear();
     for (int s : {int(StrCeny), int(StrLimity), int(StrPoloha)}) {
         stock::TMrizkaOprav* g = mrizkaStranky(s);
+        g->zahodEditaci();
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        auto* m = static_cast<stock::TModelOprav*>(g->model());
+        m->upravy = false;
+        opravy_[s - StrCeny].clear();
+        m->prekresli();
+        m->obnovTitulky();
     }
     // A page's rows are read afresh: what an edit typed and did not write is dropped.
     const int s = PageControl1->currentIndex();
@@ -498,9 +504,10 @@ void TFormS12::btnSF9Click()
     QString cislo;
     int sklad = 0;
     const int s = PageControl1->currentIndex();
-    if (MemTable* d = dataStranky(s); d && d->isActive() && !d->IsEmpty()) {
-        cislo = d->FieldByName(QStringLiteral("CISLO")).AsString();
-        sklad = d->FieldByName(QStringLiteral("SKLAD")).AsInteger();
+    if (const int r = radekStranky(s); r >= 0) {
+        const TSeznamKnihy* d = dataStranky(s);
+        cislo = d->text(r, d->fieldIndex(QStringLiteral("CISLO")));
+        sklad = d->text(r, d->fieldIndex(QStringLiteral("SKLAD"))).toInt();
     } else if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
         cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
         sklad = pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt();
@@ -518,8 +525,9 @@ void TFormS12::btnStavPolClick()
 {
     if (!FormS01) return;
     QString cislo;
-    if (MemTable* d = dataStranky(PageControl1->currentIndex()); d && d->isActive() && !d->IsEmpty())
-        cislo = d->FieldByName(QStringLiteral("CISLO")).AsString();
+    const int s = PageControl1->currentIndex();
+    if (const int r = radekStranky(s); r >= 0)
+        cislo = dataStranky(s)->text(r, dataStranky(s)->fieldIndex(QStringLiteral("CISLO")));
     else if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
         cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
     if (cislo.isEmpty()) return;

@@ -59,9 +59,10 @@ public:
                 *btnVypocetLimitu = nullptr, *btnSmazatLimity = nullptr;
     QMenu* MenuS12 = nullptr;
 
-    // The grids' rows of the pages.
-    MemTable DatPCeny{QStringLiteral("DatPCeny")}, DatLimity{QStringLiteral("DatLimity")},
-        DatPoloha{QStringLiteral("DatPoloha")}, DatA42{QStringLiteral("DatA42")};
+    // The pages' rows of the cards, read as their grids scroll, and the
+    // movements of the current limits row.
+    TSeznamKnihy *DatPCeny = nullptr, *DatLimity = nullptr, *DatPoloha = nullptr;
+    MemTable DatA42{QStringLiteral("DatA42")};
 
     // ---- state
     QString menaCen = QStringLiteral("CZK");
@@ -113,7 +114,9 @@ public:
 
     // The grid and rows of a page 2 to 4; null elsewhere.
     stock::TMrizkaOprav* mrizkaStranky(int stranka) const;
-    MemTable* dataStranky(int stranka);
+    TSeznamKnihy* dataStranky(int stranka) const;
+    // The page's row of the grid's cursor, -1 when none.
+    int radekStranky(int stranka) const;
     // Loads the page's rows afresh, on the list's current card.
     void NactiStranku(int stranka);
 
@@ -133,17 +136,19 @@ private:
     void prikazPozdeji(const QString& titulek);
     // the grids of the pages (forms12_stranky.cpp)
     void postavMrizky();
-    stock::TMrizkaOprav* novaMrizka(QWidget* rodic, MemTable& data, const char* jmeno);
+    stock::TMrizkaOprav* novaMrizka(QWidget* rodic, int stranka, const char* jmeno);
     void rozvrhniMrizku(int stranka);
     void enterVMrizce(int stranka);
-    void poZmeneBunky(int stranka, const QModelIndex& i);
+    void poZmeneBunky(int stranka, int radek, const QString& pole);
     void nactiPohyby();
+    bool najdiNaStrance(int stranka, int sklad, const QString& cislo);
+    void hledejNaStrance(int od);
     QString typD(const QString& cislo);
     std::vector<stock::OpravaKarty> opravy(int stranka) const;
     QStringList radkyZmenCen(const std::vector<stock::OpravaKarty>& o) const;
-    QHash<QString, QHash<QString, QVariant>> puvodni_[3];   // the rows as read, by card key
+    // What was typed on each page: row -> column -> value.
+    QHash<int, QHash<QString, QVariant>> opravy_[3];
     QHash<QString, QString> typyD_;
-    bool prepocitavam_ = false;
     // the list: drawing, filters, currency, tree (forms12_seznam.cpp)
     void kresleniSeznamu();
     void pouzijFiltrPohybu();

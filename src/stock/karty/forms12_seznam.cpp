@@ -116,19 +116,19 @@ private:
 // The grids of the pages: the rows of marked cards red.
 class S12KresleniStranky : public QStyledItemDelegate {
 public:
-    S12KresleniStranky(TFormS12* kniha, MemTable* data) : QStyledItemDelegate(kniha), k_(kniha), d_(data) {}
+    S12KresleniStranky(TFormS12* kniha, TSeznamKnihy* data) : QStyledItemDelegate(kniha), k_(kniha), d_(data) {}
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::initStyleOption(o, i);
-        if (k_->f5key.isEmpty() || i.row() >= d_->shownRowCount()) return;
-        const QString klic = d_->shownValueAt(i.row(), d_->fieldIndex(QStringLiteral("SKLAD"))).toString() + QStringLiteral("++")
-                             + d_->shownValueAt(i.row(), d_->fieldIndex(QStringLiteral("CISLO"))).toString();
+        if (k_->f5key.isEmpty() || i.row() >= d_->RecordCount()) return;
+        const QString klic = d_->text(i.row(), d_->fieldIndex(QStringLiteral("SKLAD"))) + QStringLiteral("++")
+                             + d_->text(i.row(), d_->fieldIndex(QStringLiteral("CISLO")));
         if (k_->JeOznacena(klic)) o->palette.setColor(QPalette::Text, Qt::red);
     }
 
 private:
     TFormS12* k_;
-    MemTable* d_;
+    TSeznamKnihy* d_;
 };
 
 }   // namespace
@@ -155,9 +155,9 @@ TFormS12::VzhledBunky TFormS12::vzhledBunky(int radek, const QString& pole) cons
 void TFormS12::kresleniSeznamu()
 {
     DBGrid1->setItemDelegate(new S12KresleniKaret(this));
-    DBGridPCeny->setItemDelegate(new S12KresleniStranky(this, &DatPCeny));
-    DBGridLimity->setItemDelegate(new S12KresleniStranky(this, &DatLimity));
-    DBGridPoloha->setItemDelegate(new S12KresleniStranky(this, &DatPoloha));
+    DBGridPCeny->setItemDelegate(new S12KresleniStranky(this, DatPCeny));
+    DBGridLimity->setItemDelegate(new S12KresleniStranky(this, DatLimity));
+    DBGridPoloha->setItemDelegate(new S12KresleniStranky(this, DatPoloha));
     QTimer::singleShot(0, this, [this] {
         // The variants' queries as defined, for the movement filter to add to.
         puvodniDotazyVariant_.clear();
@@ -271,21 +271,44 @@ void TFormS12::NastavOpravit()
 
 void TFormS12::AfterNajdi()
 {
-    MemTable* d = dataStranky(PageControl1->currentIndex());
-    if (!d || sf3klic.isEmpty() || sf3hodn.isEmpty()) return;
-    if (d->Locate(sf3klic, sf3hodn.first(), MemTable::CaseInsensitive | MemTable::PartialKey)) {
-        if (stock::TMrizkaOprav* g = mrizkaStranky(PageControl1->currentIndex()))
-            g->setCurrentIndex(g->model()->index(d->RecNo() - 1, qMax(0, g->currentIndex().column())));
-    }
+    hledejNaStrance(0);
 }
 
 void TFormS12::AfterDalsi()
 {
-    MemTable* d = dataStranky(PageControl1->currentIndex());
-    if (!d || sf3klic.isEmpty() || sf3hodn.isEmpty()) return;
-    if (d->LocateNext(sf3klic, sf3hodn.first(), MemTable::CaseInsensitive | MemTable::PartialKey)) {
-        if (stock::TMrizkaOprav* g = mrizkaStranky(PageControl1->currentIndex()))
-            g->setCurrentIndex(g->model()->index(d->RecNo() - 1, qMax(0, g->currentIndex().column())));
+    const int s = PageControl1->currentIndex();
+    hledejNaStrance(radekStranky(s) + 1);
+}
+
+// The search of the list (its key columns, values and options) on the shown
+// page's rows from `od` on; the page's grid moves to the row found.
+void TFormS12::hledejNaStrance(int od)
+{
+    const int s = PageControl1->currentIndex();
+    TSeznamKnihy* d = dataStranky(s);
+    stock::TMrizkaOprav* g = mrizkaStranky(s);
+    if (!d || !g || !d->Active() || sf3klic.isEmpty() || sf3hodn.isEmpty()) return;
+    const QStringList pole = sf3klic.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QList<int> f;
+    for (const QString& p : pole) f << d->fieldIndex(p.trimmed());
+    const Qt::CaseSensitivity cs = (sf3podm & HledatBezVelikosti) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const auto shoda = [&](int r) {
+        for (int i = 0; i < f.size() && i < sf3hodn.size(); ++i) {
+            if (f[i] < 0) return false;
+            const QString t = d->text(r, f[i]).trimmed();
+            const bool ok = (sf3podm & HledatZacatek) ? t.startsWith(sf3hodn[i], cs) : t.compare(sf3hodn[i], cs) == 0;
+            if (!ok) return false;
+        }
+        return true;
+    };
+    for (int r = qMax(0, od);; ++r) {
+        while (r >= d->RecordCount())
+            if (d->AllFetched() || d->FetchMore(500) == 0) return;
+        if (!shoda(r)) continue;
+        auto* m = static_cast<stock::TModelOprav*>(g->model());
+        while (r >= m->shownRows() && m->canFetchMore({})) m->fetchMore({});
+        g->setCurrentIndex(m->index(r, qMax(0, g->currentIndex().column())));
+        return;
     }
 }
 

@@ -1,8 +1,8 @@
 // The pages of the stock-card book whose grids correct the cards: selling
 // prices, limits with the movements of the current card, and locations. Each
-// page reads its own rows of the cards; an edit keeps what is typed in the
-// page's rows until "Zapsat" writes it through the book's write routine or
-// "Zrušit" reads the rows afresh.
+// page reads its own rows of the cards as its grid scrolls; an edit keeps what
+// is typed over the rows until "Zapsat" writes it through the book's write
+// routine or "Zrušit" drops it and reads the rows afresh.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
+#include "books/znacky.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
@@ -41,9 +42,32 @@ int indexStranky(int s)
     return s - TFormS12::StrCeny;
 }
 
-QString klicKartyRadku(const MemTable& t)
+// The corrections over a page's rows: only the page's own columns take a value.
+class S12ModelStranky : public stock::TModelOprav {
+public:
+    S12ModelStranky(TSeznamKnihy* ds, Opravy& opravy, const QStringList& tabelator, const QStringList& sloupce, QObject* parent)
+        : TModelOprav(ds, opravy, tabelator, parent), sloupce_(sloupce)
+    {
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        Qt::ItemFlags f = TModelOprav::flags(i);
+        if (!sloupce_.contains(pole(i.column()))) f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& i, const QVariant& value, int role) override
+    {
+        if (!sloupce_.contains(pole(i.column()))) return false;
+        return TModelOprav::setData(i, value, role);
+    }
+
+private:
+    QStringList sloupce_;
+};
+
+S12ModelStranky* modelMrizky(QTableView* g)
 {
-    return stock::KlicKarty(t.FieldByName(QStringLiteral("SKLAD")).AsInteger(), t.FieldByName(QStringLiteral("CISLO")).AsString());
+    return static_cast<S12ModelStranky*>(g->model());
 }
 
 }   // namespace
@@ -58,46 +82,48 @@ stock::TMrizkaOprav* TFormS12::mrizkaStranky(int stranka) const
     }
 }
 
-MemTable* TFormS12::dataStranky(int stranka)
+TSeznamKnihy* TFormS12::dataStranky(int stranka) const
 {
     switch (stranka) {
-    case StrCeny: return &DatPCeny;
-    case StrLimity: return &DatLimity;
-    case StrPoloha: return &DatPoloha;
+    case StrCeny: return DatPCeny;
+    case StrLimity: return DatLimity;
+    case StrPoloha: return DatPoloha;
     default: return nullptr;
     }
 }
 
-stock::TMrizkaOprav* TFormS12::novaMrizka(QWidget* rodic, MemTable& data, const char* jmeno)
+int TFormS12::radekStranky(int stranka) const
 {
+    const TSeznamKnihy* d = dataStranky(stranka);
+    const stock::TMrizkaOprav* g = mrizkaStranky(stranka);
+    if (!d || !g || !d->Active()) return -1;
+    const int r = g->currentIndex().isValid() ? g->currentIndex().row() : d->current();
+    return r >= 0 && r < d->RecordCount() ? r : -1;
+}
+
+stock::TMrizkaOprav* TFormS12::novaMrizka(QWidget* rodic, int stranka, const char* jmeno)
+{
+    auto* d = new TSeznamKnihy(this);
+    d->setDatabase(&DataModule1->pFIBDBData);
+    (stranka == StrCeny ? DatPCeny : stranka == StrLimity ? DatLimity : DatPoloha) = d;
     auto* g = new stock::TMrizkaOprav(rodic);
     g->setObjectName(QLatin1String(jmeno));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* m = new MemTableModel(&data, g);
-    m->setReadOnly(true);
+    auto* m = new S12ModelStranky(d, opravy_[indexStranky(stranka)], tabelator, stock::SloupceOprav(druhStranky(stranka)), g);
     g->setModel(m);
-    const int stranka = &data == &DatPCeny ? StrCeny : &data == &DatLimity ? StrLimity : StrPoloha;
+    m->poZmene = [this, stranka](int radek, const QString& pole) { poZmeneBunky(stranka, radek, pole); };
     g->naEnter = [this, stranka] { enterVMrizce(stranka); };
     g->naKlavesu = [this, g, stranka](QKeyEvent* e) {
+        const QModelIndex i = g->currentIndex();
         // Space in the limits grid marks the card of the row and moves on.
         if (stranka == StrLimity && e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && !bF9) {
-            MemTable& d = DatLimity;
-            if (d.IsEmpty()) return true;
+            const int r = radekStranky(StrLimity);
+            if (r < 0) return true;
             if (pFIBDataSet1->Locate(QStringLiteral("SKLAD;CISLO"),
-                                     {QString::number(d.FieldByName(QStringLiteral("SKLAD")).AsInteger()),
-                                      d.FieldByName(QStringLiteral("CISLO")).AsString()}))
+                                     {DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("SKLAD"))),
+                                      DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("CISLO")))}))
                 OznacVetu();
-            const QModelIndex i = g->currentIndex();
             if (i.row() + 1 < g->model()->rowCount()) g->setCurrentIndex(g->model()->index(i.row() + 1, qMax(0, i.column())));
             g->viewport()->update();
-            return true;
-        }
-        if (e->key() == Qt::Key_Return && e->modifiers() == Qt::NoModifier && !bF9) {
-            const QModelIndex i = g->currentIndex();
-            int sloupec = qMax(0, i.column());
-            if (stranka == StrPoloha) sloupec = qMax(0, static_cast<MemTableModel*>(g->model())->columnOf(QStringLiteral("POLOHA")));
-            if (i.row() + 1 < g->model()->rowCount()) g->setCurrentIndex(g->model()->index(i.row() + 1, sloupec));
             return true;
         }
         if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::ShiftModifier) {
@@ -110,21 +136,19 @@ stock::TMrizkaOprav* TFormS12::novaMrizka(QWidget* rodic, MemTable& data, const 
         }
         return KlavesaKnihy(e->key(), e->modifiers());
     };
-    connect(m, &QAbstractItemModel::dataChanged, this,
-            [this, stranka](const QModelIndex& i, const QModelIndex&) { poZmeneBunky(stranka, i); });
     connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, g, m](int c) {
-        const QString pole = m->fieldName(c).toUpper();
+        const QString pole = m->pole(c);
         // Ctrl+click during an edit adds the column to the tab stops or takes it out.
         if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && bF9) {
             if (tabelator.contains(pole)) tabelator.removeAll(pole);
             else tabelator << pole;
             tabelator.sort();
-            m->setHeaderData(c, Qt::Horizontal, tabelator.contains(pole) ? QColor(Qt::red) : QVariant(), Qt::BackgroundRole);
+            m->obnovTitulky();
             g->setFocus();
             return;
         }
         if (bF9 || !JeIdentifikator(pole)) return;
-        // A click sorts the list and the pages by the column.
+        // A click sorts the list and the page by the column.
         Q1order = pole;
         UlozKlice();
         OpenDS1();
@@ -142,7 +166,7 @@ void TFormS12::postavMrizky()
     LabelTabelator->setObjectName(QStringLiteral("LabelTabelator"));
     LabelTabelator->hide();
     cl->addWidget(LabelTabelator);
-    DBGridPCeny = novaMrizka(ceny, DatPCeny, "DBGridPCeny");
+    DBGridPCeny = novaMrizka(ceny, StrCeny, "DBGridPCeny");
     cl->addWidget(DBGridPCeny);
     PageControl1->addTab(ceny, QStringLiteral("Prodejní ceny"));
 
@@ -161,7 +185,7 @@ void TFormS12::postavMrizky()
     }
     panel->addStretch();
     ll->addLayout(panel);
-    DBGridLimity = novaMrizka(limity, DatLimity, "DBGridLimity");
+    DBGridLimity = novaMrizka(limity, StrLimity, "DBGridLimity");
     ll->addWidget(DBGridLimity, 3);
     DBGridA42 = new QTableView(limity);
     DBGridA42->setObjectName(QStringLiteral("DBGridA42"));
@@ -176,91 +200,95 @@ void TFormS12::postavMrizky()
 
     auto* poloha = new QWidget;
     auto* pl = new QVBoxLayout(poloha);
-    DBGridPoloha = novaMrizka(poloha, DatPoloha, "DBGridPoloha");
+    DBGridPoloha = novaMrizka(poloha, StrPoloha, "DBGridPoloha");
     pl->addWidget(DBGridPoloha);
     PageControl1->addTab(poloha, QStringLiteral("Poloha ve skladě"));
 }
 
+bool TFormS12::najdiNaStrance(int stranka, int sklad, const QString& cislo)
+{
+    // Read on only as far as the card: a large page is not read whole to find it.
+    TSeznamKnihy* d = dataStranky(stranka);
+    const int fs = d->fieldIndex(QStringLiteral("SKLAD")), fc = d->fieldIndex(QStringLiteral("CISLO"));
+    const QString s = QString::number(sklad);
+    for (int r = 0;; ++r) {
+        while (r >= d->RecordCount()) {
+            if (d->AllFetched() || d->FetchMore(500) == 0) return false;
+        }
+        if (d->text(r, fs) == s && d->text(r, fc) == cislo) {
+            d->setCurrent(r);
+            return true;
+        }
+    }
+}
+
 void TFormS12::NactiStranku(int stranka)
 {
-    MemTable* d = dataStranky(stranka);
+    TSeznamKnihy* d = dataStranky(stranka);
     stock::TMrizkaOprav* g = mrizkaStranky(stranka);
     if (!d || !g) return;
     // The list's current card, to stand on it again.
-    QStringList klic;
-    if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
-        klic = {pFIBDataSet1->FieldText(QStringLiteral("SKLAD")), pFIBDataSet1->FieldText(QStringLiteral("CISLO"))};
+    int sklad = 0;
+    QString cislo;
+    if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+        sklad = pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt();
+        cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
+    }
+    opravy_[indexStranky(stranka)].clear();
     QVariantMap parametry;
-    const QString sklady = podminkaSkladu(parametry, true);
-    auto& puvodni = puvodni_[indexStranky(stranka)];
-    puvodni.clear();
+    QStringList podminky{podminkaSkladu(parametry, true), Q1uzivp};
     try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        stock::NactiStranku(tr, druhStranky(stranka), sklady, parametry, Q1uzivp, Q1order, *d);
+        // "Zobrazit": only the marked or the found cards.
+        const int z = zobrazit();
+        if (z == 1 || z == 2) {
+            const char druh = z == 1 ? DruhZnacky : DruhVyhledane;
+            ZapisZnacky(DataModule1->pFIBDBData, Tabulka.str(), druh, z == 1 ? f5key : fxkey);
+            podminky << PodminkaZnacek(Tabulka.str(), druh, {QStringLiteral("SKLAD"), QStringLiteral("CISLO")},
+                                       {MemFieldType::SmallInt, MemFieldType::String});
+        }
+        d->Close();
+        d->SelectSQL = stock::DotazStranky(druhStranky(stranka), podminky, Q1order).split(QLatin1Char('\n'));
+        d->Params = parametry;
+        d->UpdateTableName = QStringLiteral("S011");
+        d->KeyFields = QStringLiteral("SKLAD;CISLO");
+        d->Open(qMax(100, g->height() / 16 + 10));
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QStringLiteral("Nelze otevřít karty - ") + PageControl1->tabText(stranka));
         return;
     }
-    const QStringList opravovane = stock::SloupceOprav(druhStranky(stranka));
-    for (d->First(); !d->Eof(); d->Next()) {
-        QHash<QString, QVariant>& r = puvodni[klicKartyRadku(*d)];
-        for (const QString& c : opravovane) r.insert(c, d->FieldByName(c).AsVariant());
-    }
-    auto* m = static_cast<MemTableModel*>(g->model());
+    auto* m = modelMrizky(g);
     TSloupce s;
     if (stranka == StrCeny) ColumnsInit(s, Tabulka, QStringLiteral("S011"), QStringLiteral("C"), 2, Q1order);
     else if (stranka == StrLimity) ColumnsInit(s, Tabulka, QStringLiteral("S011"), QStringLiteral("L"), 2, Q1order);
     else ColumnsInit(s, Tabulka, QStringLiteral("POLO"), QStringLiteral("A"), 2, Q1order);
-    QStringList pole;
-    for (const auto& c : s) {
-        const int f = d->fieldIndex(c.field);
-        if (f < 0) continue;
-        pole << c.field.toUpper();
-        if (!c.title.isEmpty()) d->fieldDef(f).displayLabel = c.title;
-    }
-    // "Zobrazit": only the marked or the found cards.
-    const int z = zobrazit();
-    if (z == 1 || z == 2) {
-        const QStringList klice = z == 1 ? f5key : fxkey;
-        d->setFilter([klice](const MemTable& t) { return klice.contains(klicKartyRadku(t), Qt::CaseInsensitive); });
-        d->setFiltered(true);
-    } else {
-        d->clearFilter();
-    }
-    for (int f = 0; f < d->fieldCount(); ++f) {
-        // A typed text is kept whole: a value too long for the card is refused with a message, never cut.
-        if (d->fieldDef(f).type == MemFieldType::String) d->fieldDef(f).size = 0;
-        d->fieldDef(f).readOnly = true;
-        if (d->fieldDef(f).type == MemFieldType::Currency) d->fieldDef(f).displayFormat = QStringLiteral("#,##0.00");
-    }
-    m->setColumns(pole);
-    m->setReadOnly(true);
+    m->setSloupce(s);
+    m->upravy = false;
     for (int c = 0; c < int(s.size()); ++c)
         if (s[size_t(c)].width > 0) g->setColumnWidth(c, s[size_t(c)].width);
-    ObarviTitulky(*m, Q1order);
-    if (klic.size() == 2) d->Locate(QStringLiteral("SKLAD;CISLO"), QVariantList{klic[0].toInt(), klic[1]});
-    else d->First();
-    const int r = d->IsEmpty() ? -1 : d->RecNo() - 1;
-    if (r >= 0) g->setCurrentIndex(m->index(r, 0));
+    m->obarviTitulkyPodlePoradi(Q1order);
+    const bool nalezen = !cislo.isEmpty() && najdiNaStrance(stranka, sklad, cislo);
+    if (!nalezen && d->RecordCount() > 0) d->setCurrent(0);
+    if (d->current() >= 0) {
+        while (d->current() >= m->shownRows() && m->canFetchMore({})) m->fetchMore({});
+        g->setCurrentIndex(m->index(d->current(), 0));
+    }
     if (stranka == StrLimity) nactiPohyby();
 }
 
 void TFormS12::nactiPohyby()
 {
-    if (DatLimity.IsEmpty() || !DatLimity.isActive()) {
+    const int r = radekStranky(StrLimity);
+    if (r < 0) {
         DatA42.Close();
         return;
     }
-    const QModelIndex i = DBGridLimity->currentIndex();
-    if (i.isValid()) DatLimity.moveToShownRow(i.row());
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         db::Query q(tr, QStringLiteral("SELECT * FROM S22A\n WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO)\n ORDER BY DATUM DESC"));
-        q.ParamByName(QStringLiteral("SKLAD")).setInteger(DatLimity.FieldByName(QStringLiteral("SKLAD")).AsInteger());
-        q.ParamByName(QStringLiteral("CISLO")).setString(DatLimity.FieldByName(QStringLiteral("CISLO")).AsString());
+        q.ParamByName(QStringLiteral("SKLAD")).setInteger(DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("SKLAD"))).toInt());
+        q.ParamByName(QStringLiteral("CISLO")).setString(DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("CISLO"))));
         q.ExecQuery();
         NaplnZDotazu(DatA42, q);
     } catch (const std::exception& e) {
@@ -280,20 +308,14 @@ void TFormS12::nactiPohyby()
 
 void TFormS12::rozvrhniMrizku(int stranka)
 {
-    MemTable* d = dataStranky(stranka);
     stock::TMrizkaOprav* g = mrizkaStranky(stranka);
-    auto* m = static_cast<MemTableModel*>(g->model());
-    const QStringList opravovane = stock::SloupceOprav(druhStranky(stranka));
-    for (int f = 0; f < d->fieldCount(); ++f) d->fieldDef(f).readOnly = !opravovane.contains(d->fieldDef(f).name.toUpper());
-    m->setReadOnly(false);
-    for (int c = 0; c < m->columnCount(); ++c)
-        m->setHeaderData(c, Qt::Horizontal,
-                         tabelator.contains(m->fieldName(c).toUpper()) ? QVariant(QColor(Qt::red)) : QVariant(),
-                         Qt::BackgroundRole);
+    auto* m = modelMrizky(g);
+    m->upravy = true;
+    m->obnovTitulky();
     g->setSelectionBehavior(QAbstractItemView::SelectItems);
     g->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     const int r = qMax(0, g->currentIndex().row());
-    const int c = m->columnOf(opravovane.first());
+    const int c = m->sloupecPole(stock::SloupceOprav(druhStranky(stranka)).first());
     if (m->rowCount() > 0 && c >= 0) g->setCurrentIndex(m->index(r, c));
     g->setFocus();
 }
@@ -301,23 +323,31 @@ void TFormS12::rozvrhniMrizku(int stranka)
 void TFormS12::enterVMrizce(int stranka)
 {
     stock::TMrizkaOprav* g = mrizkaStranky(stranka);
-    auto* m = static_cast<MemTableModel*>(g->model());
+    auto* m = modelMrizky(g);
     const QModelIndex i = g->currentIndex();
     if (!i.isValid()) return;
     if (!bF9) {
-        if (i.row() + 1 < m->rowCount()) g->setCurrentIndex(m->index(i.row() + 1, i.column()));
+        // Browsing: the next row (on the location page, its location).
+        int sloupec = i.column();
+        if (stranka == StrPoloha) sloupec = qMax(0, m->sloupecPole(QStringLiteral("POLOHA")));
+        if (i.row() + 1 < m->rowCount()) g->setCurrentIndex(m->index(i.row() + 1, sloupec));
+        else if (m->canFetchMore({})) {
+            m->fetchMore({});
+            if (i.row() + 1 < m->rowCount()) g->setCurrentIndex(m->index(i.row() + 1, sloupec));
+        }
         return;
     }
     // The next tab stop to the right; past the last, the first of the next row.
     QList<int> zastavky;
     for (int c = 0; c < m->columnCount(); ++c)
-        if (tabelator.contains(m->fieldName(c).toUpper()) && !g->isColumnHidden(c)) zastavky << c;
+        if (tabelator.contains(m->pole(c)) && !g->isColumnHidden(c)) zastavky << c;
     if (zastavky.isEmpty()) return;
     for (int c : zastavky)
         if (c > i.column()) {
             g->setCurrentIndex(m->index(i.row(), c));
             return;
         }
+    if (i.row() + 1 >= m->rowCount() && m->canFetchMore({})) m->fetchMore({});
     const int r = i.row() + 1 < m->rowCount() ? i.row() + 1 : i.row();
     g->setCurrentIndex(m->index(r, zastavky.first()));
 }
@@ -341,62 +371,59 @@ QString TFormS12::typD(const QString& cislo)
     return t;
 }
 
-void TFormS12::poZmeneBunky(int stranka, const QModelIndex& i)
+void TFormS12::poZmeneBunky(int stranka, int radek, const QString& pole)
 {
     // A price typed on the prices page gives the other one by the item's VAT rate.
-    if (stranka != StrCeny || !bF9 || prepocitavam_ || !i.isValid()) return;
-    auto* m = static_cast<MemTableModel*>(DBGridPCeny->model());
-    // The row is announced whole: the column typed into is the grid's current one.
-    const int typovany = DBGridPCeny->currentIndex().isValid() ? DBGridPCeny->currentIndex().column() : i.column();
-    const QString pole = m->fieldName(typovany).toUpper();
-    if (pole != QLatin1String("PCENA") && pole != QLatin1String("PCENAD")) return;
-    DatPCeny.moveToShownRow(i.row());
-    const Currency c = DatPCeny.FieldByName(pole).AsCurrency();
+    if (stranka != StrCeny || (pole != QLatin1String("PCENA") && pole != QLatin1String("PCENAD"))) return;
+    auto* m = modelMrizky(DBGridPCeny);
+    const QVariant v = m->hodnota(radek, pole);
+    const Currency c = v.value<Currency>();
     const QString druhe = pole == QLatin1String("PCENA") ? QStringLiteral("PCENAD") : QStringLiteral("PCENA");
-    const Currency v = stock::DruhaCena(pole, c, typD(DatPCeny.FieldByName(QStringLiteral("CISLO")).AsString()));
-    prepocitavam_ = true;
-    const int sloupec = m->columnOf(druhe);
-    if (sloupec >= 0) {
-        m->setData(m->index(i.row(), sloupec), QVariant::fromValue(v), Qt::EditRole);
-    } else {
-        DatPCeny.fieldDef(DatPCeny.fieldIndex(druhe)).readOnly = false;
-        DatPCeny.Edit();
-        DatPCeny.FieldByName(druhe).setValue(QVariant::fromValue(v));
-        DatPCeny.Post();
-    }
-    prepocitavam_ = false;
+    const QString cislo = DatPCeny->text(radek, DatPCeny->fieldIndex(QStringLiteral("CISLO")));
+    m->nastav(radek, druhe, QVariant::fromValue(stock::DruhaCena(pole, c, typD(cislo))));
 }
 
 std::vector<stock::OpravaKarty> TFormS12::opravy(int stranka) const
 {
     std::vector<stock::OpravaKarty> v;
-    const MemTable* d = stranka == StrCeny ? &DatPCeny : stranka == StrLimity ? &DatLimity : &DatPoloha;
-    const auto& puvodni = puvodni_[indexStranky(stranka)];
-    const QStringList opravovane = stock::SloupceOprav(druhStranky(stranka));
-    for (int r = 0; r < d->RecordCount(); ++r) {
-        stock::OpravaKarty o;
-        o.sklad = d->valueAt(r, d->fieldIndex(QStringLiteral("SKLAD"))).toInt();
-        o.cislo = d->valueAt(r, d->fieldIndex(QStringLiteral("CISLO"))).toString();
-        const auto p = puvodni.value(stock::KlicKarty(o.sklad, o.cislo));
-        for (const QString& c : opravovane) {
-            const QVariant nova = d->valueAt(r, d->fieldIndex(c));
-            if (nova != p.value(c)) o.hodnoty.insert(c, nova);
+    const TSeznamKnihy* d = dataStranky(stranka);
+    const auto& o = opravy_[indexStranky(stranka)];
+    const int fs = d->fieldIndex(QStringLiteral("SKLAD")), fc = d->fieldIndex(QStringLiteral("CISLO"));
+    for (auto it = o.cbegin(); it != o.cend(); ++it) {
+        stock::OpravaKarty k;
+        k.sklad = d->text(it.key(), fs).toInt();
+        k.cislo = d->text(it.key(), fc);
+        for (auto h = it.value().cbegin(); h != it.value().cend(); ++h) {
+            // Only what differs from the row as read.
+            const int f = d->fieldIndex(h.key());
+            if (f < 0 || d->value(it.key(), f) != h.value()) k.hodnoty.insert(h.key(), h.value());
         }
-        if (!o.hodnoty.isEmpty()) v.push_back(o);
+        if (!k.hodnoty.isEmpty()) v.push_back(k);
     }
+    std::sort(v.begin(), v.end(), [](const stock::OpravaKarty& a, const stock::OpravaKarty& b) {
+        return a.sklad != b.sklad ? a.sklad < b.sklad : a.cislo < b.cislo;
+    });
     return v;
 }
 
 QStringList TFormS12::radkyZmenCen(const std::vector<stock::OpravaKarty>& o) const
 {
     QStringList r;
-    const auto& puvodni = puvodni_[indexStranky(StrCeny)];
-    for (const stock::OpravaKarty& k : o)
+    const TSeznamKnihy* d = DatPCeny;
+    const int fs = d->fieldIndex(QStringLiteral("SKLAD")), fc = d->fieldIndex(QStringLiteral("CISLO"));
+    const auto radek = [&](const stock::OpravaKarty& k) {
+        for (int i = 0; i < d->RecordCount(); ++i)
+            if (d->text(i, fs).toInt() == k.sklad && d->text(i, fc) == k.cislo) return i;
+        return -1;
+    };
+    for (const stock::OpravaKarty& k : o) {
+        const int i = radek(k);
         for (const QString& c : {QStringLiteral("PCENA"), QStringLiteral("PCENAD")}) {
-            if (!k.hodnoty.contains(c)) continue;
-            const QVariant stara = puvodni.value(stock::KlicKarty(k.sklad, k.cislo)).value(c);
+            if (!k.hodnoty.contains(c) || i < 0) continue;
+            const QVariant stara = d->value(i, d->fieldIndex(c));
             r << stock::RadekZmenyCeny(k.cislo, stara.value<Currency>(), k.hodnoty.value(c).value<Currency>(), c);
         }
+    }
     return r;
 }
 
@@ -407,7 +434,6 @@ void TFormS12::KontrolaPredZap()
     stock::TMrizkaOprav* g = mrizkaStranky(s);
     if (!g || !bF9) return;
     g->dokonciEditaci();
-    if (MemTable* d = dataStranky(s); d && (d->state() == MemTable::State::Edit || d->state() == MemTable::State::Insert)) d->Post();
     // A value the card cannot keep is refused before anything is written.
     const QString chyba = stock::KontrolaOprav(druhStranky(s), opravy(s));
     if (!chyba.isEmpty()) {
@@ -428,8 +454,11 @@ void TFormS12::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     }
     const auto o = opravy(s);
     if (s == StrCeny) seznamZmen = radkyZmenCen(o);
-    if (MemTable* d = dataStranky(s); d && !d->IsEmpty()) klic1 = d->FieldByName(QStringLiteral("SKLAD")).AsString(),
-                                                         klic2 = d->FieldByName(QStringLiteral("CISLO")).AsString();
+    const TSeznamKnihy* d = dataStranky(s);
+    if (const int r = radekStranky(s); r >= 0) {
+        klic1 = d->text(r, d->fieldIndex(QStringLiteral("SKLAD")));
+        klic2 = d->text(r, d->fieldIndex(QStringLiteral("CISLO")));
+    }
     u.popis = popisZmeny;
     u.seznam = seznamZmen.join(QLatin1Char('\n'));
     const stock::StrankaKaret st = druhStranky(s);

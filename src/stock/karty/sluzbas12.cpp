@@ -6,8 +6,6 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
-#include "platform/memtable/memtable.h"
-#include "shared/records/fields.h"
 #include "shared/text/rounding.h"
 #include "stock/karty/kontext.h"
 #include "stock/polozky/sluzbas11.h"
@@ -104,31 +102,27 @@ QString PopisOprav(StrankaKaret s)
     return {};
 }
 
-void NactiStranku(db::Transaction& tr, StrankaKaret s, const QString& podminkaSkladu, const QVariantMap& parametry,
-                  const QString& uzivp, const QString& poradi, MemTable& cil)
+QString DotazStranky(StrankaKaret s, const QStringList& podminky, const QString& poradi)
 {
     QString sql = QStringLiteral("SELECT ") + SloupceStranky(s) + QStringLiteral(" FROM S011");
     QString spojka = QStringLiteral(" where ");
-    for (const QString& p : {podminkaSkladu, uzivp}) {
+    for (const QString& p : podminky) {
         if (p.isEmpty() || p.startsWith(QLatin1Char('#'))) continue;
         sql += spojka + p;
         spojka = QStringLiteral("   and ");
     }
-    // The order of the list, where it names columns the page reads; the key otherwise.
     QStringList o;
     const QStringList sloupce = SloupceStranky(s).split(QLatin1Char(','));
     for (QString c : poradi.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         c = c.trimmed().toUpper();
         if (c.startsWith(QLatin1String("A."))) c = c.mid(2);
         const QString jmeno = c.section(QLatin1Char(' '), 0, 0);
-        if (sloupce.contains(jmeno) && JeIdentifikator(jmeno)) o << c;
+        const QString smer = c.section(QLatin1Char(' '), 1).trimmed();
+        if (!sloupce.contains(jmeno) || !JeIdentifikator(jmeno)) continue;
+        o << (smer == QLatin1String("DESC") ? jmeno + QStringLiteral(" DESC") : jmeno);
     }
     if (o.isEmpty()) o << QStringLiteral("SKLAD") << QStringLiteral("CISLO");
-    sql += QStringLiteral("  ORDER BY ") + o.join(QLatin1Char(','));
-    db::Query q(tr, sql);
-    for (const QString& n : q.paramNames()) q.ParamByName(n).setValue(parametry.value(n.toUpper()));
-    q.ExecQuery();
-    NaplnZDotazu(cil, q);
+    return sql + QStringLiteral("  ORDER BY ") + o.join(QLatin1Char(','));
 }
 
 QString KontrolaOprav(StrankaKaret s, const std::vector<OpravaKarty>& opravy)

@@ -15,7 +15,6 @@
 #include <vector>
 #include "platform/currency.h"
 
-class MemTable;
 namespace db { class Transaction; }
 
 namespace stock {
@@ -46,10 +45,11 @@ QStringList SloupceOprav(StrankaKaret s);
 // The change-log description of an edit on the page.
 QString PopisOprav(StrankaKaret s);
 
-// Fills `cil` with the cards of the page: the warehouse condition, the book's
-// user condition (a condition of the list's own columns) and its order.
-void NactiStranku(db::Transaction& tr, StrankaKaret s, const QString& podminkaSkladu, const QVariantMap& parametry,
-                  const QString& uzivp, const QString& poradi, MemTable& cil);
+// The statement of the page's rows: its columns of the cards, the conditions
+// (joined by " where " and "   and "; empty ones and user conditions switched
+// off with "#" left out) and the list's order where it names columns the page
+// reads (the key otherwise).
+QString DotazStranky(StrankaKaret s, const QStringList& podminky, const QString& poradi);
 
 // What was typed into one card's row: the columns (upper case) and their new values.
 struct OpravaKarty {
