@@ -370,3 +370,35 @@ TEST(UzivatelKaret, TheItemsOfMarkedCardsAreMarkedInTheItemsBook)
     ASSERT_TRUE(s11);
     EXPECT_EQ(s11->f5key, (QStringList{QStringLiteral("O1"), QStringLiteral("O3")}));
 }
+
+TEST(UzivatelKaret, LimitsTypedIntoTheLimitsGridAreWrittenWithTheirChangeLogRow)
+{
+    UzivatelskyProgram p;
+    s12Uloz({s12Polozka(QStringLiteral("N1")), s12Polozka(QStringLiteral("N2")), s12Karta(1, QStringLiteral("N1")),
+             s12Karta(1, QStringLiteral("N2"))});
+    TFormS12* k = s12Otevri(p);
+    ASSERT_TRUE(k);
+    s12Stranka(k->PageControl1, TFormS12::StrLimity);
+    QTableView* g = k->DBGridLimity;
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    // The limits page is not the place for prices: only the limits take a value.
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(k->bF9);
+    EXPECT_TRUE(k->btnVypocetLimitu->isEnabled());
+    ASSERT_EQ(g->currentIndex().column(), s12Sloupec(g, QStringLiteral("MIN_1")));
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, s12Sloupec(g, QStringLiteral("PCENA")))) & Qt::ItemIsEditable);
+    UzivatelskyProgram::pis(QStringLiteral("5"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(g->currentIndex().column(), s12Sloupec(g, QStringLiteral("MAX_1")));
+    UzivatelskyProgram::pis(QStringLiteral("20"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    // Past the last tab stop: the next row's first.
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(g->currentIndex().column(), s12Sloupec(g, QStringLiteral("MIN_1")));
+    s12Klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(s12Hodnota(QStringLiteral("select cast(MIN_1 as integer) || '/' || cast(MAX_1 as integer) from S011 where CISLO = 'N1'")),
+              QStringLiteral("5/20"));
+    EXPECT_EQ(s12Hodnota(QStringLiteral("select cast(MIN_1 as integer) from S011 where CISLO = 'N2'")), QStringLiteral("0"));
+    EXPECT_EQ(s12Hodnota(u("select count(*) from H005 where TABULKA = 'S011' and POPISZMENY = 'limity'")), QStringLiteral("1"));
+}

@@ -131,6 +131,27 @@ private:
     TSeznamKnihy* d_;
 };
 
+// The variants under the list: a reservation bold green.
+class S12KresleniVarianty : public QStyledItemDelegate {
+public:
+    explicit S12KresleniVarianty(TFormS12* kniha) : QStyledItemDelegate(kniha), k_(kniha) {}
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (!k_->pFIBDataSet2 || !k_->DataSource2) return;
+        const int f = k_->DataSource2->fieldAt(i.column());
+        if (f < 0 || k_->pFIBDataSet2->fieldName(f).toUpper() != QLatin1String("MNOZREZ")) return;
+        const auto m = Currency::parse(k_->pFIBDataSet2->text(i.row(), f));
+        if (m && *m != Currency()) {
+            o->palette.setColor(QPalette::Text, QColor(0, 128, 0));
+            o->font.setBold(true);
+        }
+    }
+
+private:
+    TFormS12* k_;
+};
+
 }   // namespace
 
 TFormS12::VzhledBunky TFormS12::vzhledBunky(int radek, const QString& pole) const
@@ -163,6 +184,9 @@ void TFormS12::kresleniSeznamu()
         puvodniDotazyVariant_.clear();
         for (const auto& t : TableQ2) puvodniDotazyVariant_ << t.Dotaz;
         if (TabControlH1) connect(TabControlH1, &QTabBar::currentChanged, this, [this] {
+            // The variant grid is made with the first variant shown.
+            if (DBGrid2 && !dynamic_cast<S12KresleniVarianty*>(DBGrid2->itemDelegate()))
+                DBGrid2->setItemDelegate(new S12KresleniVarianty(this));
             pouzijFiltrPohybu();
             if (TH002.UkazCeny != 0) SkryjCenyVariant();
             NastavOpravit();
