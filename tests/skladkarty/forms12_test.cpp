@@ -18,6 +18,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
@@ -401,4 +402,31 @@ TEST(UzivatelKaret, LimitsTypedIntoTheLimitsGridAreWrittenWithTheirChangeLogRow)
               QStringLiteral("5/20"));
     EXPECT_EQ(s12Hodnota(QStringLiteral("select cast(MIN_1 as integer) from S011 where CISLO = 'N2'")), QStringLiteral("0"));
     EXPECT_EQ(s12Hodnota(u("select count(*) from H005 where TABULKA = 'S011' and POPISZMENY = 'limity'")), QStringLiteral("1"));
+}
+
+TEST(UzivatelKaret, UnderTheTyreTradeThePricesAreTheDealersWholesaleAndRetailPrices)
+{
+    UzivatelskyProgram p;
+    s12Uloz({QStringLiteral("insert into SC07 (DEALER, KATSLEV, SLEVA) values ('V', 'A', 20)"),
+             QStringLiteral("insert into SC07 (DEALER, KATSLEV, SLEVA) values ('M', 'A', 10)"),
+             s12Polozka(QStringLiteral("T1")), s12Polozka(QStringLiteral("T2")),
+             QStringLiteral("update S010 set KATSLEV = 'A'"),
+             s12Karta(1, QStringLiteral("T1"), QStringLiteral("PCENA, PCENAD"), QStringLiteral("206.61, 250")),
+             s12Karta(1, QStringLiteral("T2"), QStringLiteral("PCENA, PCENAD"), QStringLiteral("82.64, 100"))});
+    // The installation's tyre trade and the user's dealer prices, for this test only.
+    struct Pneu {
+        Pneu() { Volby.ObchodPneu = true; TS002.UkazVOceny = 1; }
+        ~Pneu() { Volby.ObchodPneu = false; TS002.UkazVOceny = 0; }
+    } pneu;
+    TFormS12* k = s12Otevri(p);
+    ASSERT_TRUE(k);
+    struct Pripad { int radek; const char* pole; const char* text; };
+    // 250 less 20 % is 200 (whole units from 100), less 10 % 225; 100 less 20 % is 80.00, less 10 % 90.00.
+    for (const Pripad& c : {Pripad{0, "PCENA", "200,00"}, Pripad{0, "PCENAD", "225,00"}, Pripad{1, "PCENA", "80,00"},
+                            Pripad{1, "PCENAD", "90,00"}})
+        EXPECT_EQ(k->vzhledBunky(c.radek, QLatin1String(c.pole)).text, QLatin1String(c.text)) << c.radek << c.pole;
+    QStringList titulky;
+    for (int c = 0; c < k->DBGrid1->model()->columnCount(); ++c)
+        titulky << k->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_TRUE(titulky.contains(QStringLiteral("Prod.cena VO"))) << titulky.join(QLatin1Char('|')).toStdString();
 }

@@ -26,6 +26,8 @@
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/text/rounding.h"
+#include <QSet>
 #include "stock/forms01.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/framesf2.h"
@@ -86,7 +88,20 @@ public:
             }
         } else if (p == QLatin1String("PCENA") || p == QLatin1String("PCENAD")) {
             o->palette.setColor(QPalette::Text, p == QLatin1String("PCENA") ? QColor(128, 0, 128) : QColor(Qt::red));
-            const auto c = Currency::parse(text(r, p == QLatin1String("PCENA") ? "PCENA" : "PCENAD"));
+            auto c = Currency::parse(text(r, p == QLatin1String("PCENA") ? "PCENA" : "PCENAD"));
+            // Under the tyre trade with the dealers' prices shown: the wholesale
+            // and retail prices, the card's price with VAT less the dealers'
+            // discounts of the item's category; whole units from 100.00 of the
+            // wholesale price, hundredths below.
+            if (Volby.ObchodPneu && TS002.UkazVOceny == 1) {
+                if (const auto pcd = Currency::parse(text(r, "PCENAD"))) {
+                    const auto [sv, sm] = slevy().value(text(r, "KATSLEV").trimmed());
+                    const Currency sto = Currency::fromInt(100);
+                    const Currency vo = Zaokrouhli(-2, *pcd * (sto - sv) / sto);
+                    const Currency mo = Zaokrouhli(-2, *pcd * (sto - sm) / sto);
+                    c = Zaokrouhli(vo >= sto ? 0 : -2, p == QLatin1String("PCENA") ? vo : mo);
+                }
+            }
             if (c) {
                 o->text = format::currToStrF(k_->cenaVMene(*c), format::FloatFormat::Number, 18, TS001.PocDmPCena);
                 o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -108,9 +123,36 @@ public:
         if (skryta) o->font.setStrikeOut(true);
     }
 
+    // The wholesale ("V") and retail ("M") dealers' discounts by discount
+    // category, read once: the first row of each, as the pricing takes it.
+    const QHash<QString, std::pair<Currency, Currency>>& slevy() const
+    {
+        if (slevyNacteny_) return slevy_;
+        slevyNacteny_ = true;
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            db::Query q(tr, QStringLiteral("select DEALER, KATSLEV, SLEVA from SC07 where (DEALER in ('V', 'M')) order by ID"));
+            QSet<QString> videne;
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                const QString d = q.FieldByName(QStringLiteral("DEALER")).AsString().trimmed();
+                const QString k = q.FieldByName(QStringLiteral("KATSLEV")).AsString().trimmed();
+                if (videne.contains(d + QLatin1Char('|') + k)) continue;
+                videne.insert(d + QLatin1Char('|') + k);
+                auto& s = slevy_[k];
+                (d == QLatin1String("V") ? s.first : s.second) = q.FieldByName(QStringLiteral("SLEVA")).AsCurrency();
+            }
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        return slevy_;
+    }
+
 private:
     TFormS12* k_;
     mutable QHash<const char*, int> pole_;
+    mutable QHash<QString, std::pair<Currency, Currency>> slevy_;
+    mutable bool slevyNacteny_ = false;
 };
 
 // The grids of the pages: the rows of marked cards red.
