@@ -95,12 +95,10 @@ void RegistrujKnihySkladu()
         // The card list is read with the alias A: the columns of the order need it.
         .poradiSeznamu =
             [](const QString& poradi) {
-                QStringList o;
-                for (const QString& c : poradi.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                    const QString t = c.trimmed();
-                    o << (t.contains(QLatin1Char('.')) ? t : QStringLiteral("A.") + t);
-                }
-                return o.join(QLatin1Char(','));
+                QString o = poradi;
+                for (const char* n : {"CISLO", "NAZEV", "POPIS", "MJ", "PCENA"})
+                    o.replace(QLatin1String(n), QStringLiteral("A.") + QLatin1String(n));
+                return o;
             },
     });
 
