@@ -127,7 +127,7 @@ public:
     // category, read once: the first row of each, as the pricing takes it.
     const QHash<QString, std::pair<Currency, Currency>>& slevy() const
     {
-        if (slevyNacteny_) return slevy_;
+        if (slevyNacteny_ || !DataModule1) return slevy_;
         slevyNacteny_ = true;
         try {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -385,7 +385,7 @@ void TFormS12::NactiKurzyMen()
     const int index = qMax(0, ComboBoxMena->currentIndex());
     ComboBoxMena->clear();
     ComboBoxMena->addItem(QStringLiteral("CZK"));
-    try {
+    if (DataModule1) try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         for (const stock::KurzMeny& k : stock::NactiKurzyMen(tr)) ComboBoxMena->addItem(stock::PolozkaMeny(k));
@@ -427,7 +427,7 @@ void TFormS12::btnUkazStromClick()
     }
     PripravStrom();
     ComboBoxStrom->clear();
-    try {
+    if (DataModule1) try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         db::Query q(tr, QStringLiteral("select STROM, NAZEV from SC14 where (TABULKA = 'S010') order by STROM"));
@@ -475,7 +475,7 @@ void TFormS12::TreeView1Zmena(QTreeWidgetItem* uzel)
     }
     QVariantMap p;
     QString podm;
-    try {
+    if (DataModule1) try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         podm = stock::PodminkaStromu(TS001.StromZpusob, seznam, cesta, klicV, stromID, stock::SloupcePolozek(tr), p);

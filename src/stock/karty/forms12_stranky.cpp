@@ -104,7 +104,8 @@ int TFormS12::radekStranky(int stranka) const
 stock::TMrizkaOprav* TFormS12::novaMrizka(QWidget* rodic, int stranka, const char* jmeno)
 {
     auto* d = new TSeznamKnihy(this);
-    d->setDatabase(&DataModule1->pFIBDBData);
+    // Without a connection (a window made before the databases) the page stays empty.
+    if (DataModule1) d->setDatabase(&DataModule1->pFIBDBData);
     (stranka == StrCeny ? DatPCeny : stranka == StrLimity ? DatLimity : DatPoloha) = d;
     auto* g = new stock::TMrizkaOprav(rodic);
     g->setObjectName(QLatin1String(jmeno));
@@ -226,7 +227,7 @@ void TFormS12::NactiStranku(int stranka)
 {
     TSeznamKnihy* d = dataStranky(stranka);
     stock::TMrizkaOprav* g = mrizkaStranky(stranka);
-    if (!d || !g) return;
+    if (!d || !g || !DataModule1) return;
     // The list's current card, to stand on it again.
     int sklad = 0;
     QString cislo;
@@ -279,7 +280,7 @@ void TFormS12::NactiStranku(int stranka)
 void TFormS12::nactiPohyby()
 {
     const int r = radekStranky(StrLimity);
-    if (r < 0) {
+    if (r < 0 || !DataModule1) {
         DatA42.Close();
         return;
     }
@@ -357,6 +358,7 @@ QString TFormS12::typD(const QString& cislo)
     auto it = typyD_.constFind(cislo);
     if (it != typyD_.cend()) return *it;
     QString t;
+    if (!DataModule1) return t;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
