@@ -196,6 +196,95 @@ CREATE INDEX H042_DATUM ON H042 (DATUM);
 CREATE INDEX H042_FAKTURA ON H042 (FAKTURA);
 CREATE INDEX H042_GUID ON H042 (GUID);
 
+-- Cash documents of the cash books: a receipt (ZNAK "P") or an expense ("V")
+-- of book KNIHA (H015 "PP") numbered DOKLAD, its total CASTKA with VAT in
+-- CZK, VALUTYC in the book's currency. DATUMUC is the posting date, empty
+-- while the document is not posted; BP "A" marks a cancelled document. The
+-- desk's closing writes its takings here as receipts whose lines carry
+-- TYPFAKT "PD" and the statement number as VARSYM.
+CREATE TABLE H025 (
+  KNIHA       SMALLINT NOT NULL,
+  ZNAK        VARCHAR(1) NOT NULL COLLATE PXW_CSY,  -- "P" receipt, "V" expense
+  DOKLAD      BIGINT NOT NULL,
+  DATUM       DATE,
+  POPIS       VARCHAR(40) COLLATE PXW_CSY,
+  NAZEVDO     VARCHAR(40) COLLATE PXW_CSY,          -- partner
+  DIC         VARCHAR(15) COLLATE PXW_CSY,
+  CASTKA      NUMERIC(18,4) DEFAULT 0,              -- total with VAT in CZK
+  CASTKADPH   NUMERIC(18,4) DEFAULT 0,              -- VAT of the lines
+  VALUTYC     NUMERIC(18,4) DEFAULT 0,              -- total in the currency
+  MENA        VARCHAR(3) COLLATE PXW_CSY,
+  KURZ        NUMERIC(18,4) DEFAULT 1,
+  KOEFKURZU   NUMERIC(18,4) DEFAULT 1,
+  DATUMUC     DATE,                                 -- posting date, empty until posted
+  OBDOBI      INTEGER,                              -- accounting period yyyymm
+  DATDPH      DATE,
+  OBDOBIDPH   INTEGER,
+  OBDOBIKH    INTEGER,                              -- control-statement period, 0 none
+  PUVDOKLAD   VARCHAR(20) COLLATE PXW_CSY,          -- the partner's own document number
+  KHRADEK     SMALLINT DEFAULT 0,                   -- 1 its own row of the control statement
+  KHPOMER     SMALLINT DEFAULT 0,                   -- 1 deduction reduced by the coefficient
+  POZNAMKAFU  VARCHAR(50) COLLATE PXW_CSY,
+  BP          CHAR(1) DEFAULT 'N' COLLATE PXW_CSY,  -- "A" cancelled
+  DATZAPIS    TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  EET_STAV    VARCHAR(1) COLLATE PXW_CSY,           -- "A" to be registered with EET
+  CU          INTEGER,
+  CONSTRAINT PK_H025 PRIMARY KEY (KNIHA, ZNAK, DOKLAD)
+);
+CREATE INDEX H025_DATUM ON H025 (DATUM);
+CREATE INDEX H025_DATUMUC ON H025 (DATUMUC);
+CREATE INDEX H025_PUVDOKLAD ON H025 (PUVDOKLAD);
+
+-- Lines of a cash document, numbered RADEK from 1: an amount without VAT KCBD
+-- and its VAT KCDPH by VAT type, or the payment of an invoice (TYPFAKT "FP"
+-- received, "FV" issued, with FAKTURA); the lines of the desk's takings carry
+-- TYPFAKT "PD" and the statement as VARSYM. A line of a cash item keeps the
+-- item (CISLO, NAZEV, MJ, MNOZ, prices, SKLAD) as the trade-document lines
+-- do. DP and KCDPHPD serve single-entry books; GUID ties the line to its
+-- journal rows and invoice payments.
+CREATE GENERATOR H026_ID;
+CREATE TABLE H026 (
+  ID          BIGINT NOT NULL,
+  KNIHA       SMALLINT NOT NULL,
+  ZNAK        VARCHAR(1) NOT NULL COLLATE PXW_CSY,
+  DOKLAD      BIGINT NOT NULL,
+  RADEK       INTEGER NOT NULL,
+  CISLO       VARCHAR(15) COLLATE PXW_CSY,          -- cash item; "ZAOK" the rounding line
+  NAZEV       VARCHAR(15) COLLATE PXW_CSY,
+  POPIS       VARCHAR(40) COLLATE PXW_CSY,
+  MJ          VARCHAR(3) COLLATE PXW_CSY,
+  DRUH        VARCHAR(1) COLLATE PXW_CSY,
+  SKLAD       SMALLINT,
+  MNOZ        NUMERIC(18,4) DEFAULT 0,
+  CENA        NUMERIC(18,4) DEFAULT 0,
+  PCENA       NUMERIC(18,4) DEFAULT 0,
+  PCENAD      NUMERIC(18,4) DEFAULT 0,
+  KC          NUMERIC(18,4) DEFAULT 0,
+  TYPDPH      VARCHAR(3) COLLATE PXW_CSY,           -- HC06; "009" outside VAT
+  SAZBADPH    NUMERIC(18,4) DEFAULT 0,
+  KODPP       SMALLINT,                             -- reverse-charge supply code
+  KCBD        NUMERIC(18,4) DEFAULT 0,
+  KCDPH       NUMERIC(18,4) DEFAULT 0,
+  VALUTY      NUMERIC(18,4) DEFAULT 0,              -- amount in the document's currency
+  TYPFAKT     VARCHAR(2) COLLATE PXW_CSY,           -- "FP", "FV" a paid invoice, "PD" desk takings
+  FAKTURA     BIGINT,
+  VARSYM      BIGINT,
+  STRED       VARCHAR(4) COLLATE PXW_CSY,
+  ANAL        VARCHAR(4) COLLATE PXW_CSY,
+  VYKON       VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA     BIGINT,
+  UCET        VARCHAR(6) DEFAULT '000000' COLLATE PXW_CSY,
+  DP          VARCHAR(2) COLLATE PXW_CSY,           -- single-entry posting kind (UC11)
+  KCDPHPD     NUMERIC(18,4) DEFAULT 0,              -- VAT counted in the single-entry journal
+  ZAP         CHAR(1) COLLATE PXW_CSY,
+  GUID        VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_H026 PRIMARY KEY (KNIHA, ZNAK, DOKLAD, RADEK),
+  CONSTRAINT UQ_H026_ID UNIQUE (ID)
+);
+CREATE INDEX H026_PLATBA ON H026 (TYPFAKT, VARSYM);   -- the statement a closing posted
+CREATE INDEX H026_FAKTURA ON H026 (FAKTURA);
+CREATE INDEX H026_GUID ON H026 (GUID);
+
 -- Posting history: one row per event on a whole journal document (written,
 -- corrected, cancelled); the database adds the time of writing.
 CREATE GENERATOR H079_ID;
@@ -256,6 +345,11 @@ SET TERM ^ ;
 CREATE TRIGGER H052_BI FOR H052 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H052_ID, 1);
+END^
+
+CREATE TRIGGER H026_BI FOR H026 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H026_ID, 1);
 END^
 
 CREATE TRIGGER H042_BI FOR H042 ACTIVE BEFORE INSERT POSITION 0 AS

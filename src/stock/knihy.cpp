@@ -7,6 +7,7 @@
 #include "stock/polozky/forms11.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/sluzbas12.h"
+#include "stock/polozky/precislovani.h"
 #include "stock/sluzby/polozky.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
@@ -59,6 +60,8 @@ void RegistrujKnihySkladu()
     });
     // "Sklady → Položky": the items book.
     stock::RegistrujKnihuPolozek();
+    // A corrected item written under another number takes its cards, lines and rows along.
+    TFormS11::PrecislujPolozku = stock::PrecislujPolozku;
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
         .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),

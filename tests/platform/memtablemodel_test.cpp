@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTableView>
+#include <memory>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 
@@ -158,4 +159,21 @@ TEST(MemTableModelEntry, ARecordThatTheIndexMovesComesAsAResetAndDisabledControl
     EXPECT_EQ(reset.count(), 2);
     EXPECT_EQ(m.rowCount(), 4);
     EXPECT_EQ(textyMrizky(m), QStringList({"0", "A", "B", "C"}));
+}
+
+// A window's tables are its members and are destroyed before its child grids:
+// a grid outliving its table shows nothing and lets go of it without reading
+// the freed table.
+TEST(MemTableModelEntry, AGridOutlivingItsTableShowsNothing)
+{
+    auto radky = std::make_unique<RadkyDokladu>();
+    QTableView mrizka;
+    auto* model = new MemTableModel(&radky->t, &mrizka);
+    mrizka.setModel(model);
+    mrizka.show();
+    ASSERT_EQ(model->rowCount(), 2);
+    radky.reset();
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(model->columnCount(), 0);
+    EXPECT_EQ(model->data(model->index(0, 0)), QVariant());
 }

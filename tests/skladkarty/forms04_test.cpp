@@ -5,6 +5,7 @@
 // item opened from the card; and ordering from the supplier panel of the tyre
 // trade, which leaves the order rows for the caller.
 #include <gtest/gtest.h>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,6 +122,15 @@ TEST_F(KartaS04, UserLooksAtTheCardSwitchesWarehousesFiltersAndLeavesWithEsc)
             EXPECT_EQ(doklady(f->DBGridPohyby), QStringList({"204", "203"}));
             QTest::mouseClick(d->btnVsechno, Qt::LeftButton);
             EXPECT_EQ(doklady(f->DBGridPohyby), QStringList({"204", "203", "201"}));
+            // a click on the title "Doklad" sorts by the document
+            QHeaderView* titulky = f->DBGridPohyby->horizontalHeader();
+            int sloupec = -1;
+            for (int i = 0; i < f->DBGridPohyby->model()->columnCount(); ++i)
+                if (f->DBGridPohyby->model()->headerData(i, Qt::Horizontal).toString() == QStringLiteral("Doklad")) sloupec = i;
+            ASSERT_GE(sloupec, 0);
+            QTest::mouseClick(titulky->viewport(), Qt::LeftButton, {},
+                              QPoint(titulky->sectionViewportPosition(sloupec) + 5, titulky->height() / 2));
+            EXPECT_EQ(doklady(f->DBGridPohyby), QStringList({"201", "203", "204"}));
             // the supplier prices: the filters are off there
             QTabBar* taby = f->PageControlSF21->tabBar();
             QTest::mouseClick(taby, Qt::LeftButton, {}, taby->tabRect(TFrameSF2::ZalDodCeny).center());
@@ -219,11 +229,19 @@ TEST_F(KartaS04, StoredSizeIsRaisedToTheMinimumAndCutToTheScreen)
 TEST_F(KartaS04, CardThatCannotBeOpenedIsReportedAndLogged)
 {
     ModalniSkript s;   // no dialog may show
-    const int v = FormS01->UkazSklKar(7, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0);
-    EXPECT_EQ(v, 91);
-    EXPECT_EQ(program.odpovedi().texts(), QStringList({"Nelze otevřít skladovou kartu !"}));
-    EXPECT_EQ(r("select TABULKA, KLICE, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormS04.FormCreate'"),
-              "S011|7;A1|TFormS04.FormCreate|Nelze otevřít skladovou kartu !");
+    // a warehouse without the card, and a number that tries to be SQL
+    const std::pair<int, const char*> pripady[] = {{7, "A1"}, {1, "A1' or '1'='1"}};
+    for (const auto& [sklad, cislo] : pripady) {
+        SCOPED_TRACE(cislo);
+        program.odpovedi().clear();
+        const int v = FormS01->UkazSklKar(sklad, QString::fromUtf8(cislo), QStringLiteral("CZK"), Currency::fromInt(1),
+                                          QString(), 0);
+        EXPECT_EQ(v, 91);
+        EXPECT_EQ(program.odpovedi().texts(), QStringList({"Nelze otevřít skladovou kartu !"}));
+    }
+    EXPECT_EQ(r("select TABULKA, KLICE, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormS04.FormCreate' order by KLICE desc"),
+              "S011|7;A1|TFormS04.FormCreate|Nelze otevřít skladovou kartu !;"
+              "S011|1;A1' or '1'='1|TFormS04.FormCreate|Nelze otevřít skladovou kartu !");
 }
 
 TEST_F(KartaS04, ShiftF9ShowsTheItemAndStubsSayTheyAreNotAvailable)
@@ -301,6 +319,36 @@ TEST_F(KartaS04, OrderingFromTheSupplierPanelLeavesTheRowsForTheCaller)
     EXPECT_EQ(obj.FieldByName("MNOZ").AsCurrency(), Currency::fromInt(6));
     EXPECT_EQ(obj.FieldByName("CENAKC").AsCurrency(), Currency::fromInt(1450));
     EXPECT_EQ(obj.FieldByName("EAN").AsString(), QStringLiteral("8590000000028"));
+}
+
+// In the tyre trade "Dostupnost" (and Alt+F7) asks the suppliers for every
+// barcode variant of the item, a quantity of 50 each, with the card's data.
+TEST_F(KartaS04, AvailabilityIsAskedForEveryBarcodeVariant)
+{
+    Volby.ObchodPneu = true;
+    proved(QStringLiteral("insert into S112 (CISLO, POR, JK, CARKOD) values ('A1', 1, 'JK-1', '8590000000011')"));
+    proved(QStringLiteral("insert into S112 (CISLO, POR, JK, CARKOD) values ('A1', 2, 'JK-2', '8590000000028')"));
+    QStringList dotazy;
+    sluzbyKartyS04().dostupnost = [&dotazy](MemTable& t) {
+        for (t.First(); !t.Eof(); t.Next())
+            dotazy << QStringList{t.FieldByName("CISLO").AsString(), t.FieldByName("NAZEV").AsString(),
+                                  t.FieldByName("EAN").AsString(), t.FieldByName("JK").AsString(),
+                                  t.FieldByName("MNOZOBJ").AsCurrency().toString(0)}
+                          .join(QLatin1Char('|'));
+    };
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS04*>(w);
+        ASSERT_TRUE(d);
+        QTest::mouseClick(d->btnDostupnost, Qt::LeftButton);
+        UzivatelskyProgram::klavesa(Qt::Key_F7, Qt::AltModifier);
+        UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    });
+    FormS01->UkazSklKar(1, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0);
+    sluzbyKartyS04().dostupnost = {};
+    Volby.ObchodPneu = false;
+    const QString a = QStringLiteral("A1|Hřebík|8590000000011|JK-1|50"), b = QStringLiteral("A1|Hřebík|8590000000028|JK-2|50");
+    EXPECT_EQ(dotazy, QStringList({a, b, a, b}));
 }
 
 }   // namespace

@@ -4,10 +4,16 @@
 // (a partner's name with a quote stays a value), the tabs of tables the firm
 // lacks, the price-difference book left out, and the tyre-trade fee.
 #include <gtest/gtest.h>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -96,7 +102,13 @@ struct KartaSF2 : ::testing::Test {
 
 TEST_F(KartaSF2, HeaderShowsTheCardItsItemAndTheComputedPrices)
 {
+    // a price named in the stock settings takes that name
+    const QString text2 = TS001.TextPCena2;
+    TS001.TextPCena2 = QStringLiteral("E-shop");
     f->DatInit();
+    TS001.TextPCena2 = text2;
+    EXPECT_EQ(f->popisek("PCENA1")->text(), QStringLiteral("Prodejní cena 1"));
+    EXPECT_EQ(f->popisek("PCENA2")->text(), QStringLiteral("E-shop"));
     ASSERT_TRUE(f->Otevri(1, QStringLiteral("A1"))) << f->errText.toStdString();
     EXPECT_EQ(f->Cislo(), QStringLiteral("A1"));
     const std::pair<const char*, const char*> ocekavane[] = {
@@ -214,6 +226,9 @@ TEST_F(KartaSF2, TyreTradeShowsTheStockSummaryAndTheRecyclingFeeByWeight)
     EXPECT_FALSE(f->PanelDodavatele->isHidden());
     EXPECT_FALSE(f->poleMnoz(1)->isHidden());
     EXPECT_TRUE(f->pole("ALTMJ")->isHidden());
+    // no supplier offers yet: the panel says so
+    EXPECT_EQ(f->PanelDodavatele->findChild<QLabel*>(QStringLiteral("LabelDod1_2"))->text(),
+              QStringLiteral("Dostupnost u dodavatelů zatím není k dispozici."));
     // 8.5 kg × 2.00 for a tyre of group OU; nothing for group XX
     EXPECT_EQ(pole("RECPOPL"), QStringLiteral("17,00"));
     // stock over all warehouses 10, nothing reserved or ordered, sold today −30 and −365 days: none today
@@ -280,11 +295,65 @@ TEST_F(KartaSF2, ArchiveAndOpenOrdersOfAFirmThatHasThem)
     f->PageControlSF21->setCurrentIndex(TFrameSF2::ZalObjP);
     ASSERT_EQ(f->DatS42A.RecordCount(), 1);
     EXPECT_EQ(f->DatS42A.FieldByName(QStringLiteral("NAZEVDO")).AsString(), QStringLiteral("Pekárna U Nováků"));
+    // the line of sums under the grid: every number but the warehouse and the period
+    const auto* soucty = f->SoucetObjP->model();
+    QStringList radek;
+    for (int i = 0; i < soucty->columnCount(); ++i) radek << soucty->index(0, i).data().toString();
+    EXPECT_EQ(radek.join(QLatin1Char('|')), QStringLiteral("|||||5,00|2,00|")) << radek.join('|').toStdString();
     f->PageControlSF21->setCurrentIndex(TFrameSF2::ZalObjV);
     ASSERT_EQ(f->DatS44A.RecordCount(), 1);
     EXPECT_EQ(f->DatS44A.FieldByName(QStringLiteral("EVIDCIS")).AsInteger(), 501);
     EXPECT_EQ(f->DatS44A.FieldByName(QStringLiteral("MNOZPOZ")).AsCurrency(), Currency::fromInt(15));
     EXPECT_TRUE(f->errText.isEmpty()) << f->errText.toStdString();
+}
+
+// The item's picture on the card: from the database or from the pictures
+// folder; a damaged picture, a name that leaves the folder, a missing file or
+// the setting off show none.
+TEST_F(KartaSF2, PictureFromTheDatabaseOrTheFolderAndBadOnesLeftOut)
+{
+    QTemporaryDir koren;
+    QDir(koren.path()).mkdir(QStringLiteral("fotky"));
+    QImage obr(40, 30, QImage::Format_RGB32);
+    obr.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        obr.save(&b, "PNG");
+    }
+    ASSERT_TRUE(obr.save(koren.filePath(QStringLiteral("fotky/a1.png"))));
+    ASSERT_TRUE(obr.save(koren.filePath(QStringLiteral("tajne.png"))));
+    const QString slozka = TS001.SlozkaFoto;
+    const int16_t kartaFoto = TS001.KartaFoto;
+    TS001.SlozkaFoto = koren.filePath(QStringLiteral("fotky")) + QLatin1Char('/');
+    const struct {
+        int kartaFoto;
+        int zpusob;
+        QByteArray data;
+        const char* nazev;
+        bool obrazek;
+    } pripady[] = {{1, 1, png, nullptr, true},          {1, 1, "not a picture at all", nullptr, false},
+                   {1, 3, {}, "a1.png", true},            {1, 3, {}, "../tajne.png", false},
+                   {1, 3, {}, "chybi.png", false},        {0, 1, png, nullptr, false}};
+    f->DatInit();
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::to_string(c.zpusob) + (c.nazev ? c.nazev : "") + std::to_string(c.kartaFoto));
+        TS001.KartaFoto = int16_t(c.kartaFoto);
+        testsupport::proved(DataModule1->pFIBDBData,
+                            QStringLiteral("update S010 set ZPUSOBFOTO = :Z, NAZEVFOTO = :N, OBRAZEK = :O where CISLO = 'A1'"),
+                            [&c](db::Query& q) {
+                                q.ParamByName(QStringLiteral("Z")).setInteger(c.zpusob);
+                                if (c.nazev) q.ParamByName(QStringLiteral("N")).setString(QString::fromUtf8(c.nazev));
+                                else q.ParamByName(QStringLiteral("N")).setNull();
+                                if (c.data.isEmpty()) q.ParamByName(QStringLiteral("O")).setNull();
+                                else q.ParamByName(QStringLiteral("O")).setBytes(c.data);
+                            });
+        ASSERT_TRUE(f->Otevri(1, QStringLiteral("A1")));
+        EXPECT_EQ(!f->Obrazek->pixmap().isNull(), c.obrazek);
+    }
+    TS001.SlozkaFoto = slozka;
+    TS001.KartaFoto = kartaFoto;
 }
 
 }   // namespace

@@ -164,7 +164,9 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_EQ(t->tabText(TFormS11::StrCeny), u("Prodejní ceny"));
     EXPECT_EQ(t->tabText(TFormS11::StrVahy), u("Váha, objem"));
     EXPECT_EQ(t->tabText(TFormS11::StrTypOzn), u("Typové označení"));
-    for (int s : {TFormS11::StrAltPol, TFormS11::StrCarKody, TFormS11::StrParametry}) EXPECT_FALSE(t->isTabEnabled(s)) << s;
+    EXPECT_TRUE(t->isTabEnabled(TFormS11::StrAltPol));
+    EXPECT_EQ(t->tabText(TFormS11::StrAltPol), u("Alternativní položky"));
+    for (int s : {TFormS11::StrCarKody, TFormS11::StrParametry}) EXPECT_FALSE(t->isTabEnabled(s)) << s;
     EXPECT_FALSE(t->isTabVisible(TFormS11::StrDezeny));
     // The picture of the book for the documentation, when asked for.
     const QString snimek = qEnvironmentVariable("KORVAN_SNIMEK_POLOZEK");
@@ -329,36 +331,6 @@ TEST(UzivatelPolozek, PriceColumnsFollowTheUsersSettingsAndEnterWalksTheTabStops
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     EXPECT_EQ(g->currentIndex().column(), s11Sloupec(g, QStringLiteral("PCENA1")));
     s11Klikni(k->btnZrusit);
-}
-
-TEST(UzivatelPolozek, ARenumberingInTheEditorWaitsForItsWindowAndWritesNothing)
-{
-    UzivatelskyProgram p;
-    s11Ciselniky();
-    s11Uloz({s11Polozka(QStringLiteral("N1"))});
-    TFormS11* k = s11Otevri(p);
-    ASSERT_TRUE(k);
-    k->DBGrid1->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    ASSERT_EQ(k->PageControl1->currentIndex(), TFormS11::StrDetail);
-    QLineEdit* cislo = k->FrameSF1->pole(QStringLiteral("CISLO"));
-    ASSERT_TRUE(cislo);
-    EXPECT_EQ(cislo->text(), QStringLiteral("N1"));
-    UzivatelskyProgram::klavesa(Qt::Key_F9);
-    ASSERT_TRUE(k->bF9);
-    UzivatelskyProgram::klavesa(Qt::Key_F9, Qt::ControlModifier);
-    ASSERT_EQ(UzivatelskyProgram::fokus(), cislo);
-    EXPECT_FALSE(cislo->isReadOnly());
-    cislo->selectAll();
-    UzivatelskyProgram::pis(QStringLiteral("N2"));
-    s11Klikni(k->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().saw(u("Přečíslování položky zatím není k dispozici.")))
-        << p.odpovedi().texts().join(u(" | ")).toStdString();
-    EXPECT_TRUE(k->bF9);
-    EXPECT_EQ(s11Hodnota(QStringLiteral("select count(*) from S010 where CISLO in ('N1', 'N2')")), QStringLiteral("1"));
-    EXPECT_EQ(s11Hodnota(QStringLiteral("select CISLO from S010")), QStringLiteral("N1"));
-    s11Klikni(k->btnZrusit);
-    EXPECT_FALSE(k->bF9);
 }
 
 TEST(UzivatelPolozek, AWeightTypedIntoTheWeightGridIsWrittenWithItsChangeLogRow)

@@ -4,7 +4,12 @@
 #include <algorithm>
 
 MemTable::MemTable(const QString& name) : tableName(name) {}
-MemTable::~MemTable() = default;
+MemTable::~MemTable()
+{
+    // An observer may remove itself while told; tell a copy of the list.
+    const std::vector<Observer*> pozorovatele = observers_;
+    for (Observer* o : pozorovatele) o->memTableDestroyed();
+}
 
 void MemTable::clearFields()
 {

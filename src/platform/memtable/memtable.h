@@ -139,6 +139,9 @@ public:
         // follow single rows takes a reset.
         virtual void memTableRowInserted(int row) { (void)row; memTableReset(); }
         virtual void memTableRowRemoved(int row) { (void)row; memTableReset(); }
+        // The table is being destroyed: forget it. Members of one window are
+        // destroyed before the window's child grids, whose models still watch them.
+        virtual void memTableDestroyed() {}
     };
 
     using Event = std::function<void(MemTable&)>;
@@ -283,7 +286,9 @@ private:
     bool passes(const Row& r) const;
     bool less(const Row* a, const Row* b) const;
     int compareValues(const QVariant& a, const QVariant& b, MemFieldType t, bool ci) const;
-    int placeInView(Row* r, int preferred);
+    // Shows `r` where the index or `preferred` puts it (a row that is not new
+    // leaves its old place first); -1 when the filter hides it.
+    int placeInView(Row* r, int preferred, bool newRow = false);
     bool locateFrom(int start, const QString& fields, const QVariant& values, unsigned options);
     std::vector<int> resolveFields(const QString& fields) const;
     bool matches(const Row& r, const std::vector<int>& f, const QVariantList& v, unsigned options) const;

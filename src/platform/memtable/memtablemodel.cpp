@@ -11,6 +11,16 @@ MemTableModel::MemTableModel(MemTable* table, QObject* parent)
 
 MemTableModel::~MemTableModel() { table_->removeObserver(this); }
 
+void MemTableModel::memTableDestroyed()
+{
+    // The grid goes soon after its table: it shows nothing meanwhile, quietly,
+    // since the owner that would answer a reset is half destroyed already.
+    static MemTable zadna;
+    table_ = &zadna;
+    rows_ = 0;
+    columns_.clear();
+}
+
 void MemTableModel::setColumns(const QStringList& fields)
 {
     beginResetModel();

@@ -40,6 +40,7 @@ signals:
 
 private:
     void memTableReset() override;
+    void memTableDestroyed() override;
     void memTableRowChanged(int row) override;
     void memTableCurrentChanged(int row) override;
     void memTableRowInserted(int row) override;

@@ -170,10 +170,14 @@ void MemTable::Edit()
     fire(AfterEdit);
 }
 
-int MemTable::placeInView(Row* r, int preferred)
+int MemTable::placeInView(Row* r, int preferred, bool newRow)
 {
-    auto it = std::find(view_.begin(), view_.end(), r);
-    if (it != view_.end()) view_.erase(it);
+    // A new row is in no list yet: looking for it would make loading a table
+    // row by row cost the square of its rows.
+    if (!newRow) {
+        auto it = std::find(view_.begin(), view_.end(), r);
+        if (it != view_.end()) view_.erase(it);
+    }
     if (!passes(*r)) return -1;
     size_t pos;
     if (!index_.empty()) {
@@ -221,7 +225,7 @@ bool MemTable::Post()
         modified_ = false;
         buf_.clear();
         const int shownAt = std::clamp(insertAt_, 0, int(view_.size()));
-        const int pos = placeInView(r, appending_ ? int(view_.size()) : insertAt_);
+        const int pos = placeInView(r, appending_ ? int(view_.size()) : insertAt_, true);
         setCursor(pos >= 0 ? pos : insertAt_);
         eof_ = bof_ = view_.empty();
         // Stored where it was shown, the row stays in place for a grid (its

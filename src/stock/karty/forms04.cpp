@@ -13,7 +13,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "platform/memtable/memtablemodel.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/fields.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/denik.h"
@@ -49,8 +54,16 @@ TFormS04::TFormS04(int sklad, const QString& cislo, const QString& aNazevDO, int
     postavTlacitka();
     nastavVelikost();
     FrameSF2->DatInit(zpusob);
-    for (QTableView* g : {FrameSF2->DBGridPohyby, FrameSF2->DBGridArchiv, FrameSF2->DBGridDodCeny, FrameSF2->DBGridObjV})
+    // a click on a title of these grids sorts the rows by its column
+    for (QTableView* g : {FrameSF2->DBGridPohyby, FrameSF2->DBGridArchiv, FrameSF2->DBGridDodCeny, FrameSF2->DBGridObjV}) {
         g->horizontalHeader()->setSectionsClickable(true);
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [g](int sloupec) {
+            auto* m = qobject_cast<MemTableModel*>(g->model());
+            if (!m || !m->table()->isActive()) return;
+            const QString pole = m->fieldName(sloupec);
+            if (!pole.isEmpty()) m->table()->setIndexFieldNames(pole);
+        });
+    }
     FrameSF2->PageControlSF21->setTabText(TFrameSF2::ZalDodCeny, QStringLiteral("Dodavatelské ceny (F9)"));
     connect(FrameSF2, &TFrameSF2::klavesa, this, [this](QKeyEvent* e, bool& z) { z = klavesa(e); });
     connect(FrameSF2, &TFrameSF2::zalozkaZmenena, this, [this](int i) { zalozkaZmenena(i); });
@@ -242,5 +255,40 @@ void TFormS04::btnDostupnostClick()
         pozdeji(QStringLiteral("Dostupnost u dodavatelů"));
         return;
     }
-    sluzbyKartyS04().dostupnost(FrameSF2->Cislo());
+    MemTable dotaz{QStringLiteral("DotazDostupnosti")};
+    try {
+        NaplnDotazDostupnosti(dotaz);
+    } catch (const std::exception& e) {
+        HlasChybu(QStringLiteral("S112"), FrameSF2->Cislo(), QStringLiteral("TFormS04.btnDostupnostClick"),
+                  QStringLiteral("Nelze zjistit dostupnost položky !"), QString::fromUtf8(e.what()));
+        return;
+    }
+    sluzbyKartyS04().dostupnost(dotaz);
+    vratFokus();
+}
+
+void TFormS04::NaplnDotazDostupnosti(MemTable& dotaz)
+{
+    MemTable& karta = FrameSF2->DatS11C;
+    KopirujFieldDefs(dotaz, karta);
+    for (const char* n : {"EAN", "JK"})
+        if (!dotaz.hasField(QLatin1String(n))) dotaz.addField(QLatin1String(n), MemFieldType::String, 15);
+    if (!dotaz.hasField(QStringLiteral("MNOZOBJ"))) dotaz.addField(QStringLiteral("MNOZOBJ"), MemFieldType::Currency);
+    dotaz.Open();
+    if (!karta.isActive() || karta.IsEmpty()) return;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    db::Query q(tr, QStringLiteral("select A.Cislo, C.Nazev, C.Popis, C.Cena, A.CarKod as EAN, A.JK"
+                                   "  from S112 A left join S010 C on C.Cislo = A.Cislo"
+                                   " where A.Cislo = :Cislo"));
+    q.ParamByName(QStringLiteral("Cislo")).setString(FrameSF2->Cislo());
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        dotaz.Append();
+        KopirujVetu(dotaz, karta);
+        dotaz.FieldByName(QStringLiteral("EAN")).setAsString(q.FieldByName(QStringLiteral("EAN")).AsString());
+        dotaz.FieldByName(QStringLiteral("JK")).setAsString(q.FieldByName(QStringLiteral("JK")).AsString());
+        dotaz.FieldByName(QStringLiteral("MNOZOBJ")).setAsCurrency(Currency::fromInt(50));
+        dotaz.Post();
+    }
+    dotaz.First();
 }

@@ -17,8 +17,10 @@ struct SluzbyKartyS04 {
     // The transcript of one card: `sMoznostmi` after the transcript options
     // dialog, otherwise printed at once; in output mode `zpus`.
     std::function<void(int zpus, int sklad, const QString& cislo, bool sMoznostmi)> opisKarty;
-    // The suppliers' availability of the item (asked for each of its barcode variants).
-    std::function<void(const QString& cislo)> dostupnost;
+    // The suppliers' availability asked for the rows of `dotaz`: one per
+    // barcode variant of the item, with the card's fields, the variant's EAN
+    // and JK and the quantity asked MNOZOBJ.
+    std::function<void(MemTable& dotaz)> dostupnost;
     // The calculator over the focused field's value.
     std::function<void(QWidget* pole)> kalkulacka;
 };
@@ -57,6 +59,8 @@ public:
     void btnStavClick();
     void btnUkazPolClick();
     void btnDostupnostClick();
+    // The rows the availability inquiry asks for (one per barcode variant).
+    void NaplnDotazDostupnosti(MemTable& dotaz);
 
 protected:
     void showEvent(QShowEvent* e) override;

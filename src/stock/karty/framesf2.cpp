@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -153,6 +154,15 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     hl->addLayout(boky);
     hlavni->addWidget(PanelHlavicka);
 
+    postavDodavatele();
+    hlavni->addWidget(PanelDodavatele);
+    postavZalozky();
+    hlavni->addWidget(PageControlSF21, 1);
+    connect(PageControlSF21, &QTabWidget::currentChanged, this, [this](int i) { PageControlSF21Change(i); });
+}
+
+void TFrameSF2::postavDodavatele()
+{
     // the supplier panel (tyre trade): ten rows of offers, order quantities for eight
     PanelDodavatele = new QWidget(this);
     PanelDodavatele->setObjectName(QStringLiteral("PanelDodavatele"));
@@ -186,8 +196,10 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     btnObjednat->setObjectName(QStringLiteral("btnObjednat"));
     dg->addWidget(btnObjednat, 8, 6);
     connect(btnObjednat, &QPushButton::clicked, this, [this] { emit objednat(); });
-    hlavni->addWidget(PanelDodavatele);
+}
 
+void TFrameSF2::postavZalozky()
+{
     PageControlSF21 = new QTabWidget(this);
     PageControlSF21->setObjectName(QStringLiteral("PageControlSF21"));
     auto mrizka = [this](const QString& jmeno, const QString& titulek, MemTable& t, MemTableModel*& m) {
@@ -218,11 +230,40 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     DBGridDodCeny = mrizka(QStringLiteral("DBGridDodCeny"), QStringLiteral("Dodavatelské ceny"), DatS13A, d->mDodCeny);
     DBGridObjP = mrizka(QStringLiteral("DBGridObjP"), QStringLiteral("Přijaté objednávky"), DatS42A, d->mObjP);
     DBGridObjV = mrizka(QStringLiteral("DBGridObjV"), QStringLiteral("Vystavené objednávky"), DatS44A, d->mObjV);
-    hlavni->addWidget(PageControlSF21, 1);
-    connect(PageControlSF21, &QTabWidget::currentChanged, this, [this](int i) { PageControlSF21Change(i); });
+    // the open customer orders with their sums in a line under the grid
+    {
+        auto* stranka = new QWidget;
+        auto* sl = new QVBoxLayout(stranka);
+        sl->setContentsMargins(0, 0, 0, 0);
+        sl->setSpacing(0);
+        PageControlSF21->removeTab(ZalObjP);
+        sl->addWidget(DBGridObjP, 1);
+        SoucetObjP = new QTableView;
+        SoucetObjP->setObjectName(QStringLiteral("SoucetObjP"));
+        SoucetObjP->horizontalHeader()->hide();
+        SoucetObjP->verticalHeader()->hide();
+        SoucetObjP->setFocusPolicy(Qt::NoFocus);
+        SoucetObjP->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        SoucetObjP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        SoucetObjP->setFixedHeight(24);
+        d->mSoucet = new MemTableModel(&d->soucetObjP, SoucetObjP);
+        d->mSoucet->setReadOnly(true);
+        SoucetObjP->setModel(d->mSoucet);
+        sl->addWidget(SoucetObjP);
+        connect(DBGridObjP->horizontalHeader(), &QHeaderView::sectionResized, SoucetObjP,
+                [this](int i, int, int sirka) { SoucetObjP->setColumnWidth(i, sirka); });
+        connect(DBGridObjP->horizontalScrollBar(), &QScrollBar::valueChanged, SoucetObjP->horizontalScrollBar(),
+                &QScrollBar::setValue);
+        PageControlSF21->insertTab(ZalObjP, stranka, QStringLiteral("Přijaté objednávky"));
+    }
 }
 
-TFrameSF2::~TFrameSF2() = default;
+TFrameSF2::~TFrameSF2()
+{
+    // The grids and their models go first: they read the frame's tables, which
+    // are destroyed before the widget's children would be.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 QLineEdit* TFrameSF2::pole(const QString& jmeno) const { return d->pole.value(jmeno.toUpper()); }
 QLabel* TFrameSF2::popisek(const QString& jmeno) const { return d->popisky.value(jmeno.toUpper()); }
@@ -230,7 +271,9 @@ QLineEdit* TFrameSF2::poleMnoz(int i) const { return i >= 1 && i <= 8 ? d->mnoz[
 
 QTableView* TFrameSF2::AktivniMrizka() const
 {
-    return qobject_cast<QTableView*>(PageControlSF21->currentWidget());
+    QTableView* g[] = {DBGridPohyby, DBGridArchiv, DBGridDodCeny, DBGridObjP, DBGridObjV};
+    const int i = PageControlSF21->currentIndex();
+    return i >= 0 && i < 5 ? g[i] : nullptr;
 }
 
 bool TFrameSF2::eventFilter(QObject* o, QEvent* e)

@@ -90,6 +90,7 @@ public:
     QTabWidget* PageControlSF21 = nullptr;
     QTableView *DBGridPohyby = nullptr, *DBGridArchiv = nullptr, *DBGridDodCeny = nullptr,
                *DBGridObjP = nullptr, *DBGridObjV = nullptr;
+    QTableView* SoucetObjP = nullptr;     // the sums of the open customer orders under their grid
     QPushButton* btnObjednat = nullptr;   // "Objednat" (ordering, frame mode 1)
     QLabel* Obrazek = nullptr;            // the item's picture
     // The header field of a column or computed value (upper-case name:
@@ -116,6 +117,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // widgets (framesf2.cpp)
+    void postavDodavatele();
+    void postavZalozky();
     // header (framesf2_hlavicka.cpp)
     void DatS11CAfterOpen(db::Transaction& tr);
     void vyplnHlavicku();
@@ -130,6 +134,7 @@ private:
     void pouzijFiltr(MemTable& t);
     void formatyZalozky(int index);
     void rozvrhniMrizku(int index);
+    void sectiObjP();
     struct Private;
     std::unique_ptr<Private> d;
     int sklad_ = 0;

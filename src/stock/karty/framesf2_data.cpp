@@ -1,7 +1,9 @@
 // The card frame's data: the card and its item, the movements of this or all
 // warehouses, the archive, the supplier prices and the open orders of the
 // item, each read when its tab is shown; the filters of the movements.
+#include <QHash>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include "books/sloupce.h"
@@ -18,6 +20,23 @@
 #include "stock/sluzby/radky.h"
 
 namespace {
+
+// The movement grids' quantity and price columns drawn in their colours and weights.
+class KresleniPohybu : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QHash<int, stock::SloupecMrizky> sloupce;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        const auto it = sloupce.constFind(i.column());
+        if (it == sloupce.cend()) return;
+        if (it->barvaPisma.isValid()) o->palette.setColor(QPalette::Text, it->barvaPisma);
+        if (it->tucne) o->font.setBold(true);
+    }
+};
 
 const char* const kNazvyMrizek[] = {"S22A", "S22A", "S13A", "S42A", "S44A"};
 
@@ -123,6 +142,8 @@ bool TFrameSF2::Otevri(int sklad, const QString& cislo)
         DatS11CAfterOpen(tr);
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
+        // a row of computed prices left half made is dropped
+        if (Ceny.isActive() && Ceny.state() != MemTable::State::Browse) Ceny.Cancel();
         DatS11C.Close();
         vyplnHlavicku();
         return false;
@@ -238,6 +259,46 @@ void TFrameSF2::otevriZalozku(int index)
     if (index == ZalPohyby || index == ZalArchiv) pouzijFiltr(t);
     rozvrhniMrizku(index);
     t.First();
+    if (index == ZalObjP) sectiObjP();
+}
+
+void TFrameSF2::sectiObjP()
+{
+    // every number of the customer orders summed, but the warehouse and the period
+    MemTable& s = d->soucetObjP;
+    KopirujFieldDefs(s, DatS42A);
+    s.Open();
+    s.Append();
+    for (int i = 0; i < DatS42A.fieldCount(); ++i) {
+        const MemFieldType typ = DatS42A.fieldDef(i).type;
+        const QString n = DatS42A.fieldDef(i).name;
+        if (n == QLatin1String("SKLAD") || n == QLatin1String("OBDOBI")) continue;
+        if (typ != MemFieldType::Currency && typ != MemFieldType::Integer && typ != MemFieldType::SmallInt &&
+            typ != MemFieldType::LargeInt && typ != MemFieldType::Float)
+            continue;
+        if (typ == MemFieldType::Currency) {
+            Currency soucet;
+            for (DatS42A.First(); !DatS42A.Eof(); DatS42A.Next()) soucet += DatS42A.field(i).AsCurrency();
+            s.field(i).setAsCurrency(soucet);
+        } else if (typ == MemFieldType::Float) {
+            double soucet = 0;
+            for (DatS42A.First(); !DatS42A.Eof(); DatS42A.Next()) soucet += DatS42A.field(i).AsDouble();
+            s.field(i).setAsDouble(soucet);
+        } else {
+            int64_t soucet = 0;
+            for (DatS42A.First(); !DatS42A.Eof(); DatS42A.Next()) soucet += DatS42A.field(i).AsInt64();
+            s.field(i).setAsInteger(soucet);
+        }
+        s.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+    }
+    s.Post();
+    DatS42A.First();
+    d->mSoucet->setColumns(d->mObjP->columnCount() > 0 ? [this] {
+        QStringList c;
+        for (int i = 0; i < d->mObjP->columnCount(); ++i) c << d->mObjP->fieldName(i);
+        return c;
+    }() : QStringList());
+    for (int i = 0; i < d->mObjP->columnCount(); ++i) SoucetObjP->setColumnWidth(i, DBGridObjP->columnWidth(i));
 }
 
 void TFrameSF2::FiltrPohybu(const QString& typDp, const QString& firma)
@@ -286,6 +347,19 @@ void TFrameSF2::formatyZalozky(int index)
     format({"PCENA", "PCENAD", "PCENAP", "PCENAPD"}, fp);
     for (int i = 0; i < t.fieldCount(); ++i)
         if (t.fieldDef(i).type == MemFieldType::Date) t.fieldDef(i).displayFormat = QStringLiteral("dd.mm.yyyy");
+    // titles of the columns where the system database keeps no layout for the grid
+    static const std::pair<const char*, const char*> titulky[] = {
+        {"DATUM", "Datum"},        {"DOKLAD", "Doklad"},        {"DP", "DP"},
+        {"TYPDP", "Typ"},          {"SKLAD", "Sklad"},          {"MNOZ", "Množství"},
+        {"CENA", "Cena"},          {"PCENA", "Prod.cena"},      {"PCENAD", "Prod.cena s DPH"},
+        {"NAZEVDO", "Firma"},      {"FAKTURA", "Faktura"},      {"DODLIST", "Dodací list"},
+        {"CISLOOBJ", "Objednávka"}, {"EVIDCIS", "Číslo obj."},  {"MNOZOBJ", "Objednáno"},
+        {"MNOZDOD", "Dodáno"},     {"MNOZPOZ", "Zbývá dodat"},  {"DATVYRIZ", "Vyřízeno"},
+        {"DATZAPIS", "Zapsáno"},   {"CENACM", "Cena v měně"},   {"STAV", "Stav"}};
+    for (const auto& [n, titulek] : titulky) {
+        const int i = t.fieldIndex(QLatin1String(n));
+        if (i >= 0 && t.fieldDef(i).displayLabel.isEmpty()) t.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
+    }
 }
 
 void TFrameSF2::rozvrhniMrizku(int index)
@@ -316,6 +390,15 @@ void TFrameSF2::rozvrhniMrizku(int index)
         std::vector<stock::SloupecMrizky> s;
         for (int c = 0; c < m[index]->columnCount(); ++c) s.push_back({m[index]->fieldName(c), {}, false, true});
         stock::NastavPCenaPohyby(s);
-        for (int c = 0; c < int(s.size()); ++c) g[index]->setColumnHidden(c, !s[size_t(c)].viditelny);
+        auto* kresleni = dynamic_cast<KresleniPohybu*>(g[index]->itemDelegate());
+        if (!kresleni) {
+            kresleni = new KresleniPohybu(g[index]);
+            g[index]->setItemDelegate(kresleni);
+        }
+        kresleni->sloupce.clear();
+        for (int c = 0; c < int(s.size()); ++c) {
+            g[index]->setColumnHidden(c, !s[size_t(c)].viditelny);
+            kresleni->sloupce.insert(c, s[size_t(c)]);
+        }
     }
 }

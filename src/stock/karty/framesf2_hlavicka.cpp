@@ -243,7 +243,11 @@ void TFrameSF2::naplnDodavatele()
     for (QLineEdit* e : d->mnoz) e->clear();
     if (!DodCeny.isActive()) DodCeny.Open();
     DodCeny.EmptyTable();
-    if (!sluzbyKartySF2().naplnDodCeny) return;   // the panel stays empty until the offers come
+    if (!sluzbyKartySF2().naplnDodCeny) {
+        // the panel says so in its first row until the offers come
+        d->dodRadky[0][1]->setText(QStringLiteral("Dostupnost u dodavatelů zatím není k dispozici."));
+        return;
+    }
     sluzbyKartySF2().naplnDodCeny(cislo_, DodCeny);
     DodCeny.First();
     for (int i = 0; i < 10 && !DodCeny.Eof(); ++i, DodCeny.Next()) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include "platform/memtable/memtable.h"
 #include "stock/karty/framesf2.h"
 
 class MemTableModel;
@@ -15,6 +16,8 @@ struct TFrameSF2::Private {
     QLineEdit* mnoz[8] = {};              // order quantities of the supplier panel
     QLabel* dodRadky[10][6] = {};         // supplier panel: date, name, price, price in CZK, stock, first row's extra
     MemTableModel *mPohyby = nullptr, *mArchiv = nullptr, *mDodCeny = nullptr, *mObjP = nullptr, *mObjV = nullptr;
+    MemTable soucetObjP{QStringLiteral("SoucetS42A")};   // one row: the sums of the customer orders
+    MemTableModel* mSoucet = nullptr;
     bool otevreno[5] = {};                // the tab's dataset was read for the open card
     // the movement filter (movement class or partner name), applied in code
     QString filtrTypDp, filtrFirma;

@@ -7,6 +7,7 @@
 // owning book window owns the head and line buffers, the write and the
 // printing; it sets the configuration fields before the frame is used.
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <cstdint>
 #include "platform/currency.h"
@@ -23,7 +24,9 @@ class QStatusBar;
 class QTabWidget;
 class QTableView;
 class QFrame;
+class QGroupBox;
 class QTimer;
+class QEvent;
 struct TS003Rec;
 namespace db { class Transaction; }
 
@@ -93,12 +96,57 @@ public:
     void NastavVyskuPanelu();
     void DBGridA2Enter();
     void DBGridA3Enter();
-    void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
+    virtual void DBGridKeyUp(int key, Qt::KeyboardModifiers mod);
     void btnB6Click();
     void btnB7Click();
     void btnB8Click();
     void btnB9Click();
     void UkazStavVObj(MemTable& ds1);
+
+    // ---- data sources: grid models over the owner's buffers
+    MemTableModel* DataSourceA2 = nullptr;   // DSA2 in the lines grid
+    MemTableModel* DataSourceP244 = nullptr; // DSA3 for an item-state display
+    QGroupBox* RadioGroupABox = nullptr;       // the frame of "Výběr položek (F5)"
+    // Binds the grids to DSA2 and DSA3; the owner calls it after setting them.
+    virtual void NastavZdroje();
+    // Panel `i` (0..5) of the status bar.
+    QLabel* StatusPanel(int i) const;
+    // The frame's enter, exit, key-press and key-up handlers on a head edit
+    // (descendants bind every head edit they add).
+    void NavazEditHlavicky(QWidget* edit);
+    // Leaving a head edit: the head exit, and what a descendant does after it.
+    virtual void OdchodZHlavicky(QWidget* edit);
+    // Head edit keys after their release: search, partner and stock cards,
+    // item card, order history, reservations, picker filter.
+    void DBEditA01KeyUp(QWidget* edit, int key, Qt::KeyboardModifiers mod);
+    // Keys of the lines grid before the grid acts on them: Insert copies the
+    // previous line into DSA2F4.
+    void DBGridA2KeyDown(int key, Qt::KeyboardModifiers mod);
+    // Title click of the lines grid: sort by its field (Shift or a second
+    // click within TimerSF0's interval adds to the sort).
+    void DBGridA2TitleClick(int column, Qt::KeyboardModifiers mod);
+    // Writes the text typed into the lines grid's open cell into DSA2 and
+    // closes the cell editor, as leaving the cell does.
+    void ZapisEditorA2();
+    // A key press handler sets it to drop the key it was given (the frame
+    // clears it before every handler).
+    bool klavesaZrusena = false;
+    // How the focus left the last head edit (Tab, a click ...).
+    Qt::FocusReason duvodOdchodu = Qt::OtherFocusReason;
+    // Supplier-order history, rounding of an invoice total.
+    void btnB5Click();
+    void btnB10Click();
+    // F5: the next picker kind, wrapping round to the first.
+    void DalsiDruhVyberu();
+    // "+" on the numeric pad in the picker: the picker row as a new line with a typed quantity.
+    void PridejZVyberu();
+    // The picker's current row: the value of its column `pole` (null when the
+    // picker has no such column or no row), and whether it has that column.
+    QVariant HodnotaVyberu(const QString& pole) const;
+    bool MaVyberPole(const QString& pole) const;
+    // The picker moved to another row: its position, and for supplier orders
+    // the state of its item in DSA3.
+    void DatPolAfterScroll();
     // ==== end of frame section ====
 
     // ==== line entry, line columns, prices and VAT ====
@@ -110,12 +158,22 @@ public:
     void ZapisCarKod(const QString& cisPol1);
     void VypoctiDPH();
     void NaplnSazbuDPH(MemTable& ds);
+    // Entering a column of the lines grid: a number column remembers the
+    // item number, the quantity column starts the typed quantity afresh.
+    void DBGridA2ColEnter();
+    // Leaving the column of field `pole`: its value checked against its code
+    // list and what depends on it recomputed (base, VAT, unit prices).
+    void DBGridA2ColExit(const QString& pole);
     // ==== end of line section ====
 
     // ==== head entry ====
     void DBEditA01Enter(QWidget* edit);
     void DBEditA01Exit(QWidget* edit);
     void DBEditA01KeyPress(QWidget* edit, QChar key);
+    // A head edit names its field of the head by its property "pole" (DBEditA01
+    // stands for KNIHA); the edits' texts follow the head after every exit.
+    static QString PoleEditu(const QWidget* edit);
+    void ObnovEditHlavicky();
     // ==== end of head section ====
 
     // ==== item picker ====
@@ -126,6 +184,35 @@ public:
     void NastavText();
     void UkazPocetPol();
     void VyhledatPol();
+    // ---- the picker's state: search kind, sort order, search texts of the last query
+    int hledej = 0;                  // search kind: 0 number prefix, 1 name, 2 description, 3 price,
+                                     // 8 barcode, 9 exact number, 15 no second pass, 31 keywords
+    int trideniPol = 0;              // sort order: 0 number, 1 name, 2 description, 3 price
+    QString skl, cis, naz, pop;      // warehouse, number, name and description of the last search
+    bool prepnutoNaKatalog = false;  // the picker moved to the invoicing items by itself
+    bool upravNazev = false;         // a typed name is formatted as a tyre size
+    MemTable* DatPol = nullptr;      // the picker's rows
+    MemTableModel* DataSourceA3 = nullptr;
+    // The picker kind (the radio group's index) and setting it without its click handler.
+    int DruhVyberu() const;
+    void NastavDruhVyberu(int druh);
+    // After a line took an item from the invoicing items the picker moved to by
+    // itself, it returns to the stock cards.
+    void VratDruhVyberu();
+    // Commands of the picker: search (F3), sort (Ctrl+F4), new item (Shift+F2),
+    // stock filter (F11), the kind chosen on the radio group (`zeSkupiny`) or by F5.
+    void btnAF3Click();
+    void btnAF4Click();
+    void btnAF2Click();
+    void btnF11Click();
+    void RadioGroupAClick(bool zeSkupiny);
+    // A key in one of the search edits; true when the key was used up.
+    bool EditSkladKeyPress(QLineEdit* edit, int key);
+    // A title click in the picker: sort by that column, a second click reverses.
+    void DBGridA3TitleClick(int column);
+    // Binds the search edits, the picker's buttons, radio group and titles to
+    // the handlers above (once; the frame calls it when built).
+    void PripojVyber();
     // ==== end of picker section ====
 
     // ==== price recalculation ====
@@ -135,12 +222,96 @@ public:
 protected:
     // ==== protected: frame ====
     int VratAktPol();
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    // The current item as VratAktPol fills it.
+    int aktSklad = 0;
+    QString aktCislo, aktNazev, aktPopis, aktMJ;
+private:
+    QLabel* statusPanely_[6] = {};
+    QFrame* PanelA211 = nullptr;
+    QWidget* aktivniGrid() const;
+    void vytvorHlavicku();
+    void vytvorPolozky();
+    void vytvorVyber();
+    void vytvorPrikazy();
+    void pripojUdalosti();
+    void pripojStavVyberu();
+    bool klavesaGridu(QObject* obj, QEvent* ev);
+    bool klavesaHlavicky(QWidget* edit, QEvent* ev);
+    bool novyNeboOprava() const { return bF2a || bF9a; }
+protected:
     // ==== protected: lines ====
-    void UpravPopisPol(const QString& znacka);
+    // Removes marker `znacka` from the line's description and opens the
+    // description for the user to complete; false when it was not there.
+    bool UpravPopisPol(const QString& znacka);
+private:
+    QString sloupecA2_;              // field of the lines grid's column entered last
+    QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers
+    bool vstupOdmitnut_ = false;     // the last text typed into a cell was refused
+    bool vDBGridA2ColExit_ = false;
+    bool preskocColExit_ = false;    // the column left was already handled before moving to the next line
+    friend class EditorRadkuSF0;
+    QString poleA2() const;
+    void vyberPoleA2(const QString& pole, bool sEditorem = false);
+    bool sloupecVpravoA2();
+    void dalsiSloupecA2();
+    void pripojRadky();
+    void enterVRadku(const QString& pole);
+    bool enterCislo(bool shiftDrzen);
+    void enterCarKod();
+    void enterMnozstvi();
+    void enterSleva();
+    bool klavesaMnozstvi(QChar key);
+    void sloupecPoPolozce();
+    void prepocitejRadek();
+    void sloupecKodu(const QString& pole);
+    void sloupecVykonu();
+    void zobrazCenuMJ(Currency dcena);
+    // What line entry asks of the picker.
+    void hledejProRadek(int druh, int trideni);
+    bool vyberMaRadky() const;
+    int druhVyberu() const;
+    void vratDruhVyberu();
+    bool najdiVeVyberu(const QString& cislo);
+    void fokusVyberu();
+    QVariant poleVyberu(const QString& pole) const;
+protected:
     // ==== protected: head ====
     void NaplnPolReklamace(int64_t reklamace);
     void NastavTerminPol(const QDate& datum);
+private:
+    QWidget* vstoupeno_ = nullptr;   // the head edit entered and not yet left
+    QWidget* editHlavicky(const QString& pole) const;
+    bool odchodKlavesou() const;
+    void hlavaKniha(bool zmena);
+    void hlavaPartner(const QString& pole);
+    void hlavaPartnerDoklad(MemTable& firma);
+    void hlavaUcetPartnera(const QString& cislo);
+    void hlavaDodaciAdresa();
+    void hlavaDatumVystaveni();
+    void hlavaDatumDPH();
+    void hlavaObdobi(const QString& pole);
+    void hlavaDatumSplatnosti();
+    void hlavaTermin();
+    void hlavaPlatba(const QString& pole, bool zmena);
+    void hlavaKody(const QString& pole, bool zmena);
+    void hlavaAdresa(const QString& pole, bool zmena);
+    void hlavaKontakt(const QString& pole, bool zmena);
+    void prepocetSplatnosti(bool ptatSe, bool podleFormyUhrady);
+    void sazbyDPH(const QDate& datum);
+protected:
     // ==== protected: picker ====
     void NastavFiltrPol(int rezim);
+private:
+    QString tridPole_ = QStringLiteral("CISLO");
+    bool tridVzestupne_ = true;
+    bool vyberPripojen_ = false;
+    bool maFiltrPol_ = false;        // the stock filter has its condition (stock-card kind)
+    int dnuFiltru_ = 0;
+    QStringList slovaPol_;           // the keywords VyhledatPol found
+    void zajistiVyber();
+    void nactiVyber(int pruchod, int& trideni);
+    void obarviTitulky();
+protected:
     // ==== protected: end ====
 };

@@ -1,8 +1,229 @@
+// The head edits of a trade document: entering one remembers its value,
+// leaving one checks the value against its list and fills what depends on it
+// (the partner's terms, addresses, dates, payment and codes).
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include "books/formc01.h"
+#include "books/vyber.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/records/fields.h"
+#include "shared/records/ts001.h"
+#include "shared/text/systemove.h"
+#include "shared/text/filtryklaves.h"
 #include "stock/obchod/framesf0.h"
-#include <QDate>
+#include "stock/obchod/hlavickadokladu.h"
+#include "stock/ts003.h"
 
-void TFrameSF0::DBEditA01Enter(QWidget*) {}
-void TFrameSF0::DBEditA01Exit(QWidget*) {}
-void TFrameSF0::DBEditA01KeyPress(QWidget*, QChar) {}
-void TFrameSF0::NaplnPolReklamace(int64_t) {}
-void TFrameSF0::NastavTerminPol(const QDate&) {}
+namespace {
+
+const QColor kHlavaNebeska(166, 202, 240);
+
+bool hlavaUpravuje(const MemTable* t)
+{
+    return t && (t->state() == MemTable::State::Edit || t->state() == MemTable::State::Insert);
+}
+
+QString hodnotaPole(const MemTable& t, const QString& pole)
+{
+    const MemField f = t.FieldByName(pole);
+    if (f.isNull()) return {};
+    return f.type() == MemFieldType::String ? f.AsString().trimmed() : f.AsString();
+}
+
+void barvaEditu(QWidget* e, const QColor& c)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, c);
+    e->setPalette(p);
+}
+
+} // namespace
+
+QString TFrameSF0::PoleEditu(const QWidget* edit)
+{
+    if (!edit) return {};
+    const QVariant p = edit->property("pole");
+    if (p.isValid()) return p.toString().toUpper();
+    if (edit->objectName() == QLatin1String("DBEditA01")) return QStringLiteral("KNIHA");
+    return {};
+}
+
+QWidget* TFrameSF0::editHlavicky(const QString& pole) const
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (PoleEditu(e) == pole) return e;
+    return nullptr;
+}
+
+void TFrameSF0::ObnovEditHlavicky()
+{
+    if (!DSA1 || !DSA1->isActive()) return;
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        const QString pole = PoleEditu(e);
+        if (pole.isEmpty() || !DSA1->hasField(pole)) continue;
+        const QString t = DSA1->FieldByName(pole).AsString();
+        if (e->text() == t) continue;
+        e->setText(t);
+        // An edit entered while a picker was open was filled since: what it holds now is not the user's change.
+        if (e->hasFocus()) value1 = hodnotaPole(*DSA1, pole);
+    }
+}
+
+// Tab, Back-tab and Enter count as leaving by keyboard; a click does not.
+bool TFrameSF0::odchodKlavesou() const
+{
+    switch (PosledniKlavesaStisknuta) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFrameSF0::DBEditA01Enter(QWidget* edit)
+{
+    PripojVyber();
+    // The window coming back to the front returns the focus to the edit it never left.
+    if (edit && edit == vstoupeno_) return;
+    vstoupeno_ = edit;
+    value1.clear();
+    const QString pole = PoleEditu(edit);
+    if (DSA1 && DSA1->isActive() && !pole.isEmpty() && DSA1->hasField(pole)) {
+        auto* e = qobject_cast<QLineEdit*>(edit);
+        if (e && !e->isReadOnly() && !DSA1->fieldDef(DSA1->fieldIndex(pole)).readOnly) {
+            e->setText(e->text().trimmed());
+            barvaEditu(e, kHlavaNebeska);
+        }
+        value1 = hodnotaPole(*DSA1, pole);
+    }
+    if (PanelB1 && PanelA1 && PanelB1->height() < 700 && (bF2a || bF9a)
+        && ((tabA2 == QLatin1String("S042") && TS001.ObjPVnitro <= 8) || tabA2 == QLatin1String("S044")
+            || tabA2 == QLatin1String("H024"))) {
+        if (edit && edit->parentWidget() == PanelA1 && panelA1max > 0) PanelA1->setFixedHeight(panelA1max);
+        else if (edit && edit->parentWidget() && edit->parentWidget()->objectName() == QLatin1String("TabSheetA12")
+                 && panelA1min > 0)
+            PanelA1->setFixedHeight(panelA1min);
+    }
+    NastavVyskuPanelu();
+    PosledniKlavesaStisknuta = 0;
+    shiftKey = false;
+}
+
+void TFrameSF0::DBEditA01KeyPress(QWidget* edit, QChar key)
+{
+    const QString pole = PoleEditu(edit);
+    if (!DSA1 || pole.isEmpty() || !DSA1->hasField(pole)) return;
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier) shiftKey = true;
+    const QChar puvodni = key;
+    FiltrujPodleTypu(edit, DSA1->fieldDef(DSA1->fieldIndex(pole)).type, key);
+    if (puvodni == QChar(13)) {
+        PosledniKlavesaStisknuta = Qt::Key_Return;
+        klavesaZrusena = true;
+        if (key != QChar(0)) focusNextChild();
+        return;
+    }
+    if (puvodni == QChar(27) && PageControlA1 && PageControlA1->currentIndex() == 0 && DBGridA2) {
+        DBGridA2->setFocus();
+        klavesaZrusena = true;
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(edit); e && key != puvodni) klavesaZrusena = VlozFiltrovanyZnak(e, puvodni, key);
+}
+
+void TFrameSF0::DBEditA01Exit(QWidget* edit)
+{
+    // Another window (a picker, a question) taking the focus does not leave the edit.
+    if (duvodOdchodu == Qt::ActiveWindowFocusReason || duvodOdchodu == Qt::PopupFocusReason) {
+        duvodOdchodu = Qt::OtherFocusReason;
+        return;
+    }
+    vstoupeno_ = nullptr;
+    eb1 = 0;
+    const QString pole = PoleEditu(edit);
+    MemTable* h = DSA1;
+    auto* e = qobject_cast<QLineEdit*>(edit);
+    // During entry the head takes what is typed, as a data-aware edit puts its dataset into edit.
+    if (h && h->isActive() && !h->IsEmpty() && h->state() == MemTable::State::Browse && (bF2a || bF9a) && e
+        && !e->isReadOnly() && !pole.isEmpty() && h->hasField(pole) && hodnotaPole(*h, pole) != e->text().trimmed())
+        h->Edit();
+    if (h && h->isActive() && !pole.isEmpty() && h->hasField(pole) && e && !e->isReadOnly() && hlavaUpravuje(h)
+        && !h->fieldDef(h->fieldIndex(pole)).readOnly && (bF2a || bF9a)) {
+        // The edit's text goes into the head as a data-aware edit posts it.
+        const MemField f = h->FieldByName(pole);
+        const QString t = e->text().trimmed();
+        try {
+            if (t.isEmpty()) f.Clear();
+            else if (t != f.AsString()) f.setAsString(t);
+        } catch (const std::exception&) {
+            // A text the field cannot take leaves its value.
+        }
+        const bool zmena = hodnotaPole(*h, pole) != value1;
+        try {
+            if (pole == QLatin1String("KNIHA")) hlavaKniha(zmena);
+            else if (pole == QLatin1String("NAZEV") || pole == QLatin1String("NAZEVDO") || pole == QLatin1String("ICO")) {
+                if (zmena) hlavaPartner(pole);
+                if (pole == QLatin1String("ICO")) hlavaKontakt(pole, zmena);
+            } else if (pole == QLatin1String("DODNAZEV1")) {
+                if (zmena) hlavaDodaciAdresa();
+            } else if (pole == QLatin1String("PUVDOKLAD")) {
+                if (h->hasField(QStringLiteral("VARSYM")) && hodnotaPole(*h, QStringLiteral("VARSYM")).isEmpty())
+                    h->FieldByName(QStringLiteral("VARSYM")).setAsString(VyberCislice(hodnotaPole(*h, pole)));
+            } else if (pole == QLatin1String("DATVYST")) hlavaDatumVystaveni();
+            else if (pole == QLatin1String("DATDPH")) hlavaDatumDPH();
+            else if (pole == QLatin1String("OBDOBIDPH") || pole == QLatin1String("OBDOBIKH")) hlavaObdobi(pole);
+            else if (pole == QLatin1String("DATSPLAT")) hlavaDatumSplatnosti();
+            else if (pole == QLatin1String("TERMIN")) hlavaTermin();
+            else if (QStringList{"CISLOUCTU", "KODOZ", "FORMAUHR", "KU1", "KSYM", "MENA", "KURZ", "SMER"}.contains(pole))
+                hlavaPlatba(pole, zmena);
+            else if (QStringList{"STRED", "ANAL", "VYKON", "ZAKAZKA"}.contains(pole)) hlavaKody(pole, zmena);
+            else if (QStringList{"MISTO", "PSC", "ZEME", "DODMISTO", "DODPSC"}.contains(pole)) hlavaAdresa(pole, zmena);
+            else hlavaKontakt(pole, zmena);
+        } catch (const std::exception& ex) {
+            errText = QString::fromUtf8(ex.what());
+            ui::ErrorBox(errText);
+        }
+        ObnovEditHlavicky();
+    }
+    if (edit) barvaEditu(edit, palette().color(QPalette::Base));
+    // The value of an edit entered meanwhile (while a picker was open) stays.
+    if (!vstoupeno_) value1.clear();
+    shiftKey = false;
+    duvodOdchodu = Qt::OtherFocusReason;
+}
+
+// The number series: its account and, for a new document, its next number
+// (shown, not reserved).
+void TFrameSF0::hlavaKniha(bool zmena)
+{
+    uint8_t stav = 9;
+    VyberZCiselniku(*DSA1, QStringLiteral("KNIHA"), QStringLiteral("KOD"), QStringLiteral("H015") + TypK, QString(), true, stav);
+    MemTable& rada = FormC01().pFIBDataSetC;
+    const bool faktura = tabA2 == QLatin1String("H022") || tabA2 == QLatin1String("H024");
+    if (stav < 2 && (bF2a || zmena) && faktura && DSA1->hasField(QStringLiteral("UCETUC")) && rada.hasField(QStringLiteral("UCET")))
+        DSA1->FieldByName(QStringLiteral("UCETUC")).setAsString(rada.FieldByName(QStringLiteral("UCET")).AsString());
+    if (stav < 2 && S003 && rada.hasField(QStringLiteral("UCET")))
+        S003->UcetDO = rada.FieldByName(QStringLiteral("UCET")).AsString().left(6);
+    if (!faktura) zapisPSFa = false;
+    const QString poleCisla = PoleEditu(DBEditA01B);
+    if (stav >= 2 || !bF2a || zapisPSFa || poleCisla.isEmpty() || !DSA1->hasField(poleCisla)) return;
+    const int kod = hodnotaPole(*DSA1, QStringLiteral("KNIHA")).toInt();
+    db::Transaction tr(DataModule1->pFIBDBData);
+    tr.start();
+    db::Query q(tr);
+    const int64_t cislo = tabA2 == QLatin1String("H022")
+        ? VolneCislo(TypK, kod, true, q, QStringLiteral("H021"), QStringLiteral("FAKTURA"))
+        : DalsiCislo(TypK, kod, false, q);
+    // Only shown: the number is reserved when the document is written.
+    tr.rollback();
+    if (cislo > 0) DSA1->FieldByName(poleCisla).setAsInteger(cislo);
+}

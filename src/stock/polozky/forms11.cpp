@@ -97,12 +97,12 @@ void TFormS11::postavStranky()
 {
     postavMrizkyOprav();
     const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Alternativní položky"));
+    postavAltPol();
     postavTypOzn();
     PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
     PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Dezény"));
     PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Parametry"));
-    for (int s : {int(StrAltPol), int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
+    for (int s : {int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
     // The tread patterns belong to the tyre trade only.
     PageControl1->setTabVisible(StrDezeny, false);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
@@ -263,7 +263,7 @@ void TFormS11::postavPrikazy()
         }
         prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
     });
-    connect(btnStavPol, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Stav položky")); });
+    connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
     connect(btnExpWeb, &QPushButton::clicked, this, [this] { prikazPozdeji(btnExpWeb->text()); });
     connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
 
@@ -272,8 +272,8 @@ void TFormS11::postavPrikazy()
     MenuS11->setObjectName(QStringLiteral("MenuS11"));
     QAction* zrusit = MenuS11->addAction(QStringLiteral("&Zrušit položku"));
     connect(zrusit, &QAction::triggered, this, [this] { btnZrusitClick(nullptr); });
-    for (const char* t : {"Tvorba cen", "S&kladové karty", "Aktualizace údajů", "Výběr položek podle dodavatele",
-                          "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek",
+    postavAkce(MenuS11);
+    for (const char* t : {"Tvorba cen", "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek",
                           "Export položek"}) {
         QAction* a = MenuS11->addAction(QString::fromUtf8(t));
         a->setEnabled(false);
@@ -319,6 +319,10 @@ void TFormS11::DetailSetFocus()
         DBGridPCeny->setFocus();
         break;
     case StrVahy: DBGridVahy->setFocus(); break;
+    case StrAltPol:
+        if (!altUpravy) NactiS012();
+        (altUpravy ? DBGridS012 : DBGridAltSeznam)->setFocus();
+        break;
     case StrTypOzn:
         nactiTypOzn();
         DBGridTypOzn->setFocus();
@@ -437,6 +441,12 @@ void TFormS11::PripravDataTisk(int, const QString&, bool& konecTisk)
 
 bool TFormS11::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == DBGridAltSeznam || o == DBGridS012) && e->type() == QEvent::KeyPress) {
+        bool zpracovano = false;
+        if (o == DBGridAltSeznam) altKlavesaSeznamu(static_cast<QKeyEvent*>(e), zpracovano);
+        else altKlavesaRadku(static_cast<QKeyEvent*>(e), zpracovano);
+        if (zpracovano) return true;
+    }
     // Shift+F8 in the list: the item's reservations.
     if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -16,11 +16,20 @@ class TFrameSF1;
 class QTableView;
 class QLabel;
 class QMenu;
+class QLineEdit;
+class QKeyEvent;
+class QTimer;
+class MemTableModel;
 namespace stock { class TMrizkaOprav; class TModelOprav; }
 
 // Opens the items book from the main menu ("Sklady → Položky").
 void OtevriPolozky(const QString& aText = QStringLiteral("Položky"), const QString& aKlic1 = {},
                    const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+// Opens the items book (or brings it forward) and marks in it the items of
+// the given stock cards (keys "warehouse++item"): what the stock-card book
+// and the stock documents do with their marked cards.
+void OznacPolozkyKaret(const QStringList& karty);
 
 namespace stock {
 // Registers the items book's descriptor (class, table, menu command, caption,
@@ -70,6 +79,37 @@ public:
     // Derives the other selling price of the list row from the one changed.
     void PrepoctiCenuDPH(int radek, const QString& sloupec);
 
+    // ---- commands on many items (forms11_akce.cpp)
+    // Marks the items of the given stock cards (keys "warehouse++item"), each
+    // once, and shows the marked items when any were marked.
+    void OznacPodleKaret(const QStringList& karty);
+    // "Skladové karty": cards of the current, marked or all items in a warehouse.
+    void TvorbaKaret();
+    // "Aktualizace údajů": chosen columns of the marked or all items.
+    void AktualizaceUdaju();
+    // "Výběr položek podle dodavatele": the supplier's items marked.
+    void VyberPodleDodavatele();
+    // "Stav položky": the item state window of the current item.
+    void StavPolozky();
+
+    // ---- the alternative items page (forms11_altpol.cpp): the list left
+    // (the found items while editing), the rows of S012 of the current item
+    // right, the clipboard of copied rows
+    QTableView *DBGridAltSeznam = nullptr, *DBGridS012 = nullptr;
+    QLabel* LabelAltPolozka = nullptr;
+    QLineEdit* EditVkladatTyp = nullptr;
+    QPushButton *btn5opravit = nullptr, *btn5zapsat = nullptr, *btn5zrusit = nullptr, *btn5kopi = nullptr,
+                *btn5vloz = nullptr, *btn5EditKopie = nullptr;
+    MemTable TabS012{QStringLiteral("TabS012")}, S012K{QStringLiteral("S012K")};
+    bool altUpravy = false;
+    // The rows of the current item read again.
+    void NactiS012();
+    void btn5opravitClick();
+    void btn5zapsatClick();
+    void btn5zrusitClick();
+    void btn5kopiClick();
+    void btn5vlozClick();
+
     // ---- hooks of work that comes with later windows; unset, each says
     // "<caption> zatím není k dispozici." and goes on as a cancel would.
     // The renumbering of an item (old number, new number) in the write's transaction.
@@ -110,6 +150,22 @@ private:
     QHash<int, QHash<QString, QVariant>> opravy_;
     // writing and deleting (forms11_zapis.cpp)
     void kresleniSeznamu();
+    // the alternative items page (forms11_altpol.cpp)
+    void postavAltPol();
+    void altKlavesaSeznamu(QKeyEvent* k, bool& zpracovano);
+    void altKlavesaRadku(QKeyEvent* k, bool& zpracovano);
+    void hledejPolozky(const QString& sloupec, const QString& text);
+    void prevezmiHledanou();
+    void editKopie();
+    void zacniAltUpravy();
+    void konecAltUprav();
+    bool zapisS012(MemTable& radky, const QStringList& cisla, bool smazat);
+    QTimer* altCasovac_ = nullptr;
+    MemTable hledane_{QStringLiteral("HledanePolozky")};
+    MemTableModel *modelS012_ = nullptr, *modelHledane_ = nullptr;
+    QVariant altHodnotaBunky_;
+    // the commands on many items (forms11_akce.cpp)
+    void postavAkce(QMenu* menu);
     void zapisPolozky(TTransakceKnihy& t);
     bool zapisOprav(TTransakceKnihy& t);
 };

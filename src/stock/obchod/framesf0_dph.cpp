@@ -1,0 +1,149 @@
+// VAT and amounts of the current line: the rate by the VAT type, the VAT of
+// the base, the base and line total from quantity and price, and the code
+// columns checked against their lists.
+#include <QTableView>
+#include "books/formc01.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
+#include "shared/text/rounding.h"
+#include "stock/obchod/dphradku.h"
+#include "stock/obchod/framesf0.h"
+#include "stock/ts003.h"
+
+namespace {
+
+Currency castkaDph(const MemTable& t, const char* pole)
+{
+    return t.hasField(QLatin1String(pole)) ? t.FieldByName(QLatin1String(pole)).AsCurrency() : Currency();
+}
+
+void zapisDph(MemTable& t, const char* pole, Currency v)
+{
+    if (t.hasField(QLatin1String(pole))) t.FieldByName(QLatin1String(pole)).setAsCurrency(v);
+}
+
+// Whether code list `tabulka` (one of our own names) exists in the firm
+// database and has rows: a list the firm does not keep checks nothing.
+bool seznamMaRadky(const char* tabulka)
+{
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"));
+        q.ParamByName(QStringLiteral("T")).setString(QLatin1String(tabulka));
+        q.ExecQuery();
+        if (q.field(0).AsInteger() == 0) return false;
+        db::Query p(t, QStringLiteral("select first 1 1 from ") + QLatin1String(tabulka));
+        p.ExecQuery();
+        return !p.Eof();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void TFrameSF0::VypoctiDPH()
+{
+    if (!DSA2 || !DSA2->isActive()) return;
+    const QString pole = sloupecA2_.isEmpty() ? poleA2() : sloupecA2_;
+    if (pole != QLatin1String("KCBD") && pole != QLatin1String("TYPDPH") && pole != QLatin1String("MNOZ") &&
+        pole != QLatin1String("CENA"))
+        return;
+    MemTable& t = *DSA2;
+    if (t.state() == MemTable::State::Browse) t.Edit();
+    zapisDph(t, "KCDPH", obchod::DPHZakladu(castkaDph(t, "KCBD"), castkaDph(t, "SAZBADPH")));
+}
+
+void TFrameSF0::NaplnSazbuDPH(MemTable& ds)
+{
+    if (!ds.isActive() || !ds.hasField(QStringLiteral("TYPDPH")) || !ds.hasField(QStringLiteral("SAZBADPH"))) return;
+    static const TS003Rec zadne{};
+    const QString typ = ds.FieldByName(QStringLiteral("TYPDPH")).AsString();
+    const Currency sazba = obchod::SazbaTypuDPH(typ, obchod::TridaTypuDPH(typ), S003 ? *S003 : zadne);
+    if (ds.state() == MemTable::State::Browse) ds.Edit();
+    ds.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(sazba);
+}
+
+// The base (invoices) or line total (customer orders) after a quantity or price changed.
+void TFrameSF0::prepocitejRadek()
+{
+    if (!DSA2) return;
+    MemTable& t = *DSA2;
+    const QString mj = t.hasField(QStringLiteral("MJ")) ? t.FieldByName(QStringLiteral("MJ")).AsString() : QString();
+    const char* cil = nullptr;
+    Currency cena;
+    if (tabA2 == QLatin1String("H022")) cil = "KCBD", cena = castkaDph(t, "CENA");
+    else if (tabA2 == QLatin1String("H024")) cil = "KCBD", cena = castkaDph(t, "PCENA");
+    else if (tabA2 == QLatin1String("S042")) cil = "CENACELK", cena = TS001.ObjPPCena == 1 ? castkaDph(t, "PCENAD") : castkaDph(t, "PCENA");
+    if (!cil) return;
+    const auto z = obchod::ZakladRadku(castkaDph(t, "MNOZ"), cena, mj);
+    if (!z) {
+        ui::WarningBox(QStringLiteral("Množství krát cena je příliš velká částka !"));
+        return;
+    }
+    zapisDph(t, cil, *z);
+    if (tabA2 == QLatin1String("H022")) {
+        const QString pole = sloupecA2_;
+        sloupecA2_ = QStringLiteral("KCBD");
+        VypoctiDPH();
+        sloupecA2_ = pole;
+    }
+}
+
+// Centre, analytics, job order and posting kind checked against their lists.
+void TFrameSF0::sloupecKodu(const QString& pole)
+{
+    MemTable& t = *DSA2;
+    uint8_t stav = 0;
+    if (pole == QLatin1String("STRED")) {
+        if (seznamMaRadky("HC51"))
+            VyberZCiselniku(t, pole, QStringLiteral("STRED"), QStringLiteral("HC51"), {}, true, stav);
+    } else if (pole == QLatin1String("ANAL")) {
+        if (!seznamMaRadky("HC51") || !seznamMaRadky("HC52")) return;
+        const QString stred = t.hasField(QStringLiteral("STRED")) ? t.FieldByName(QStringLiteral("STRED")).AsString() : QString();
+        VyberZCiselniku(t, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"),
+                        QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"), true, stav,
+                        QVariantMap{{QStringLiteral("STRED"), stred}});
+    } else if (pole == QLatin1String("VYKON")) {
+        sloupecVykonu();
+    } else if (pole == QLatin1String("ZAKAZKA")) {
+        if (seznamMaRadky("V021"))
+            VyberZCiselniku(t, pole, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), {}, false, stav);
+    } else if (pole == QLatin1String("DP")) {
+        if (!seznamMaRadky("UC11")) return;
+        const QString znak = tabA2 == QLatin1String("H022") ? QStringLiteral("'V'") : QStringLiteral("'P'");
+        VyberZCiselniku(t, pole, QStringLiteral("DP"), QStringLiteral("UC11"),
+                        QStringLiteral("select Dp,Znak,NazevDp from UC11 where Znak = ") + znak, true, stav);
+    }
+}
+
+// The performance of the line: from the list of performances, or from the
+// centre's performances when the firm keeps them by centre; one picked
+// without a centre brings its centre into the line.
+void TFrameSF0::sloupecVykonu()
+{
+    if (!seznamMaRadky("HC53")) return;
+    MemTable& t = *DSA2;
+    uint8_t stav = 0;
+    if (!seznamMaRadky("HC54")) {
+        VyberZCiselniku(t, QStringLiteral("VYKON"), QStringLiteral("VYKON"), QStringLiteral("HC53"), {}, true, stav);
+        return;
+    }
+    const QString stred = t.hasField(QStringLiteral("STRED")) ? t.FieldByName(QStringLiteral("STRED")).AsString().trimmed() : QString();
+    if (stred.isEmpty()) {
+        VyberZCiselniku(t, QStringLiteral("VYKON"), QStringLiteral("VYKON"), QStringLiteral("HC54"), {}, true, stav);
+        MemTable& vybrany = FormC01().pFIBDataSetC;
+        if (stav == 1 && t.hasField(QStringLiteral("STRED")) && vybrany.isActive() && vybrany.hasField(QStringLiteral("STRED")))
+            t.FieldByName(QStringLiteral("STRED")).setAsString(vybrany.FieldByName(QStringLiteral("STRED")).AsString());
+        return;
+    }
+    VyberZCiselniku(t, QStringLiteral("VYKON"), QStringLiteral("VYKON"), QStringLiteral("HC54"),
+                    QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED"),
+                    true, stav, QVariantMap{{QStringLiteral("STRED"), stred}});
+}

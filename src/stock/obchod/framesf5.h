@@ -1,0 +1,58 @@
+#pragma once
+// The frame of orders, quotations and inquiries: the trade document frame
+// with the order head (customer and delivery address, order number, dates,
+// terms), a notes page, an item-state display for supplier orders, a drawing
+// style of the lines and the keyword search of alternative items (Alt+F3).
+#include "stock/obchod/framesf0.h"
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+
+class TFrameSF5 : public TFrameSF0 {
+    Q_OBJECT
+public:
+    explicit TFrameSF5(QWidget* parent = nullptr);
+    ~TFrameSF5() override;
+
+    // ---- head edits (each names its head field by its property "pole")
+    QLineEdit *DBEditA01C = nullptr, *DBEditA02 = nullptr, *DBEditA03 = nullptr, *DBEditA03B = nullptr,
+              *DBEditA04 = nullptr, *DBEditA05 = nullptr, *DBEditA05B = nullptr, *DBEditA06 = nullptr,
+              *DBEditA06B = nullptr, *DBEditA07 = nullptr, *DBEditA08 = nullptr, *DBEditA08B = nullptr,
+              *DBEditA09 = nullptr, *DBEditA11 = nullptr, *DBEditA11A = nullptr, *DBEditA11B = nullptr,
+              *DBEditA11C = nullptr, *DBEditA11D = nullptr, *DBEditA12 = nullptr, *DBEditA12B = nullptr,
+              *DBEditA13 = nullptr, *DBEditA13B = nullptr, *DBEditA14 = nullptr, *DBEditA15 = nullptr,
+              *DBEditA15B = nullptr, *DBEditA16 = nullptr, *DBEditA16B = nullptr, *DBEditA17 = nullptr,
+              *DBEditA18 = nullptr;
+    QComboBox *ComboBoxA18 = nullptr, *ComboBoxA19 = nullptr, *ComboBox15 = nullptr;
+    QCheckBox* CheckBoxOdeslat = nullptr;
+    QPlainTextEdit *DBMemoA1 = nullptr, *DBMemoA2 = nullptr;
+    QWidget* TabSheetA31 = nullptr;
+    // ---- the item state of supplier orders, shown from DSA3
+    QLineEdit *DBEditZust = nullptr, *DBEditObjV = nullptr, *DBEditObjP = nullptr, *DBEditObjX = nullptr,
+              *DBEditMin1 = nullptr, *DBEditMax1 = nullptr, *DBEditProd = nullptr;
+    QButtonGroup* RadioGroupDBGridA2Style = nullptr;
+
+    // The frame's head exit, then the focus moves on after a partner or a
+    // delivery address was taken.
+    void DBEditA01Exit(QWidget* edit);
+    void OdchodZHlavicky(QWidget* edit) override;
+    // Alt+F3 searches alternatives of the current line; other keys as the frame's.
+    void DBGridKeyUp(int key, Qt::KeyboardModifiers mod) override;
+    // The picker lists items sharing keywords with the line's note.
+    void HledejAlternativy();
+    void NastavZdroje() override;
+    void PageControlA1Change(int stranka);
+    void RadioGroupDBGridA2StyleClick();
+    // The item-state edits from DSA3.
+    void UkazStav();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void vytvorHlavu();
+    void vytvorStav();
+    QLineEdit* editHlavy(const char* jmeno, const char* pole, int x, int y, int sirka, bool jenCteni = false);
+    void popisek(const QString& text, int x, int y);
+};

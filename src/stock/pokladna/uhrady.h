@@ -1,0 +1,31 @@
+#pragma once
+// Payments at the stock cash desk that are not sales: an issued invoice paid
+// in cash or by card, and the EET registration of such a payment or of a sale
+// written earlier.
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include "platform/currency.h"
+
+namespace stock {
+
+// Invoice `cisFa` paid at the desk on `datUhr`: `castkaUhr` in currency
+// `mena` at rate `kurzUhr`, `prijato` received; `zpusUhr` 1 by card,
+// otherwise in cash. Writes the cash-journal row, the payment (or the paid
+// date) and the history of the invoice, then registers the payment with EET
+// and prints its receipt. False when nothing was written (reported).
+bool ZapisUhraduFV(int64_t cisFa, const QDateTime& datUhr, Currency castkaUhr, Currency prijato, Currency kurzUhr,
+                   const QString& mena, int zpusUhr);
+// Registers with EET the payment written as cash-journal receipt `cisDok` of
+// invoice `cisFa`: `prvni` 1 a first send, `typUhr` 1 a down payment,
+// `zpusUhr` 1 by card. False on a failure (reported).
+bool ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typUhr, int zpusUhr);
+// Registers the written sale document `cisDok` afterwards: `zpus` 1 a real
+// send (refused when the sale has its confirmation already), 0 a verification
+// send that writes nothing. False when refused or failed (reported).
+bool ZapisDokEET(int zpus, int64_t cisDok);
+
+// The word of the status line for a number of days: "den", "dny", "dnů".
+QString JednotkaDnu(int64_t dnu);
+
+} // namespace stock
