@@ -1,6 +1,5 @@
 #include "stock/karty/forms12.h"
 #include <QAction>
-#include <algorithm>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -303,24 +302,10 @@ void TFormS12::postavPrikazy()
             ui::ShowMessage(QStringLiteral("Není označena žádná skladová karta !"));
             return;
         }
-        // The items book opened as the menu opens it, the items of the marked
-        // cards marked there (once each, sorted as marks are kept) and shown.
-        QStringList cisla;
-        for (const QString& k : f5key) {
-            int sklad = 0;
-            QString cislo;
-            if (stock::RozlozKlicKarty(k, sklad, cislo) && !cislo.isEmpty()) cisla << cislo;
-        }
-        std::sort(cisla.begin(), cisla.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        cisla.erase(std::unique(cisla.begin(), cisla.end(),
-                                [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
-                    cisla.end());
+        // The items book opened as the menu opens it, the items of the marked cards marked there.
+        const QStringList karty = f5key;
         OtevriPolozky();
-        if (TFormS11* s11 = OtevreneOkno<TFormS11>()) {
-            s11->f5key = cisla;
-            s11->RadioGroup1Click(1);
-            s11->DBGrid1->viewport()->update();
-        }
+        if (TFormS11* s11 = OtevreneOkno<TFormS11>()) s11->OznacPodleKaret(karty);
     });
     for (const char* t : {"Stavy polotovarů a výrobků", "Hromadné opravy karet", "Synchronizace karet a položek",
                           "Export skladových karet", "Obrátkovost zásob", "Objednávka z karet"}) {
