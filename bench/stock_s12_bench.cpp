@@ -19,6 +19,7 @@
 #include "books/seznamknihy.h"
 #include <QTabWidget>
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
 
@@ -29,11 +30,15 @@ constexpr double kGoalRatio = 1.5;
 
 struct Env : bench::FirmDatabases {
     std::vector<double> cardsMs, itemsMs, pairedCardsMs, pairedItemsMs, pricesMs;
+    // The shared-routine form, as the program has it before any book opens
+    // (the books read the users' remembered values through it).
+    std::unique_ptr<TFormH02> h02;
 
     void setUp()
     {
         std::fprintf(stderr, "Filling %d items and %d cards...\n", kRows, kRows);
         open();
+        h02 = std::make_unique<TFormH02>(dir.path(), QString());
         auto& d = dm->pFIBDBData;
         bench::exec(d, QStringLiteral("execute block as declare i integer = 1; begin"
                                       "  while (i <= %1) do begin"
