@@ -128,16 +128,18 @@ CREATE INDEX S022_KARTA ON S022 (SKLAD, CISLO, DATUM);
 -- The card list: the card with its item's texts. PCENAVO and PCENAMO (the
 -- wholesale and retail prices of the tyre trade) are the card's selling price
 -- with VAT here; the window computes the dealer prices itself where it shows them.
+-- SKRYTA 'A' marks a card hidden from the lists; KATSLEV (the item's discount
+-- category) gives the dealers' discounts of those prices.
 CREATE VIEW S11B (
   SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, KMNOZ, PNMNOZ, PRIJEM, KPRIJEM, PNPRIJEM, VYDEJ, KVYDEJ, PNVYDEJ,
   NPRIJEM, NVYDEJ, ZUST, KZUST, PNZUST, ZUSTSKUT, MNOZREZ, MIN_1, MAX_1, CENA, POSLPRUMC, PCENA, PCENAD,
-  DATPOH, POLOHA, ZKR, KOEFMJ, POZNAMKA1, STAT1, PCENAVO, PCENAMO
+  DATPOH, POLOHA, ZKR, KOEFMJ, POZNAMKA1, STAT1, PCENAVO, PCENAMO, SKRYTA, KATSLEV
 ) AS
 SELECT K.SKLAD, K.CISLO, COALESCE(P.NAZEV, K.NAZEV), COALESCE(P.POPIS, K.POPIS), COALESCE(P.MJ, K.MJ),
        K.MNOZ, K.KMNOZ, K.PNMNOZ, K.PRIJEM, K.KPRIJEM, K.PNPRIJEM, K.VYDEJ, K.KVYDEJ, K.PNVYDEJ,
        K.NPRIJEM, K.NVYDEJ, K.ZUST, K.KZUST, K.PNZUST, K.ZUSTSKUT, K.MNOZREZ, K.MIN_1, K.MAX_1,
        K.CENA, K.POSLPRUMC, K.PCENA, K.PCENAD, K.DATPOH, K.POLOHA, K.ZKR,
-       P.KOEFMJ, P.POZNAMKA1, P.STAT1, K.PCENAD, K.PCENAD
+       P.KOEFMJ, P.POZNAMKA1, P.STAT1, K.PCENAD, K.PCENAD, K.SKRYTA, P.KATSLEV
   FROM S011 K LEFT JOIN S010 P ON P.CISLO = K.CISLO;
 
 -- The movements of a card: its document lines with the partner, invoice,

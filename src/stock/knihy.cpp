@@ -5,6 +5,8 @@
 #include "stock/forms01.h"
 #include "stock/ciselniky/formsc1.h"
 #include "stock/polozky/forms11.h"
+#include "stock/karty/forms12.h"
+#include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
 #include "stock/sluzby/polozky.h"
 #include "stock/tisk/tiskdokl.h"
@@ -14,15 +16,6 @@
 #include "shared/context/th002.h"
 
 namespace {
-
-// A list of store numbers from the parameters goes into the condition only
-// when it is nothing but numbers, commas and blanks.
-QString seznamCisel(const QString& s)
-{
-    for (QChar c : s)
-        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char(' ')) return QStringLiteral("-1");
-    return s.trimmed().isEmpty() ? QStringLiteral("-1") : s;
-}
 
 QString uzel()
 {
@@ -75,22 +68,34 @@ void RegistrujKnihySkladu()
         .zapisNaStrance = true,
     });
 
-    // Stock cards: the cards with a stock level, without the hidden ones ("!" in
-    // the location), of the local stores when the workstation keeps to them.
+    // "Sklady → Skladové karty": the stock-card book.
+    stock::RegistrujKnihuKaret();
+    // Stock cards: the cards not hidden (by their flag, or "!" in the location),
+    // of the local stores when the workstation keeps to them. The store numbers
+    // go into the condition as the integers the list was read into; a list that
+    // is not one lets no card through (the book says why when it opens).
     RegistrujKnihu(QStringLiteral("S011"), {
         .zakladniFiltr =
             [](TZakladniFiltr& f) {
-                QString p = QStringLiteral("(coalesce(Max_1,0) >= 0) and ");
+                QString p = QStringLiteral("(coalesce(Skryta,'N') <> 'A') and ");
                 if (Volby.ZaklFiltrJedenDen) p = QStringLiteral("(coalesce(KoefMJ,0) >= 0) and ") + p;
-                if (TS001.S011_Mistni == 0)
+                if (TS001.S011_Mistni != 1 && TS001.S011_Mistni != 2) {
                     f.f5editW1 = QStringLiteral("(") + p + QStringLiteral("(not coalesce(Poloha,' ') starting '!'))");
-                else
-                    f.f5editW1 = QStringLiteral("(") + p + QStringLiteral("(SKLAD IN (")
-                                 + seznamCisel(TS001.S011_Mistni == 1 ? TS001.MistniSklady : TS002.SeznamSkladu2)
+                } else {
+                    QList<int> sklady;
+                    QString chyba;
+                    stock::RozeberSeznamSkladu(TS001.S011_Mistni == 1 ? TS001.MistniSklady : TS002.SeznamSkladu2, sklady, chyba);
+                    QStringList cisla;
+                    for (int s : sklady) cisla << QString::number(s);
+                    if (cisla.isEmpty()) cisla << QStringLiteral("-1");
+                    f.f5editW1 = QStringLiteral("(") + p + QStringLiteral("(SKLAD IN (") + cisla.join(QLatin1Char(','))
                                  + QStringLiteral(")) and (not coalesce(Poloha,' ') starting '!'))");
+                }
             },
-        .obnov = QStringLiteral("SELECT * FROM S011 WHERE (SKLAD = :OLD_SKLAD) AND (CISLO = :OLD_CISLO)"),
-        // The card list joins other tables: the columns of the cards need their alias.
+        .obnov = QStringLiteral("SELECT * FROM S11B WHERE (SKLAD = :OLD_SKLAD) AND (CISLO = :OLD_CISLO)"),
+        // "Zůstatky": only the cards with a balance, when the book asks for them.
+        .podminkaSeznamu = [] { return TFormS12::podminkaZustatku; },
+        // The card list is read with the alias A: the columns of the order need it.
         .poradiSeznamu =
             [](const QString& poradi) {
                 QString o = poradi;

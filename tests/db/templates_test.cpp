@@ -275,7 +275,7 @@ TEST(SchemaTemplates, KeysAndDefaultsTheStatementsRelyOn)
     TempDatabase syst{QStringLiteral("SYST.FDB")};
     auto s = syst.connect();
     Transaction ts(*s);
-    Query lay(ts, "insert into HCD1 (CISLOPC,TABULKA,PORADI,FIELDNAME,TITLECAPTION,WIDTH) values (0,'S011',:P,:F,'Číslo',80)");
+    Query lay(ts, "insert into HCD1 (CISLOPC,TABULKA,PORADI,FIELDNAME,TITLECAPTION,WIDTH) values (0,'ZZ11',:P,:F,'Číslo',80)");
     for (int i = 1; i <= 3; ++i) {
         lay.ParamByName("P").setInteger(i * 10);
         lay.ParamByName("F").setString(QStringLiteral("POLE%1").arg(i));
@@ -285,10 +285,10 @@ TEST(SchemaTemplates, KeysAndDefaultsTheStatementsRelyOn)
                    "select :CISLOPC,TABULKA,PORADI,FIELDNAME,TITLECAPTION,WIDTH,DFORMAT,TITLEFONTSIZE,COLOR,FONTCOLOR,FONTSIZE\n"
                    "  from HCD1\n where (CisloPC = 0) and (TABULKA = :TABULKA)");
     copy.ParamByName("CISLOPC").setInteger(5);
-    copy.ParamByName("TABULKA").setString("S011");
+    copy.ParamByName("TABULKA").setString("ZZ11");
     copy.ExecQuery();
     EXPECT_EQ(copy.RowsAffected(), 3);
-    EXPECT_EQ(scalar(ts, "select count(distinct ID) from HCD1 where TABULKA = 'S011'"), 6);
+    EXPECT_EQ(scalar(ts, "select count(distinct ID) from HCD1 where TABULKA = 'ZZ11'"), 6);
 
     Query att(ts, "insert into HS17 (NazevSestavy,Varianta,Por,Nazev,Priloha)\n"
                   "  values (:NazevSestavy,:Varianta,(select max(Por) from HS17 where NazevSestavy = :NazevSestavy"

@@ -459,13 +459,13 @@ TEST_F(H01Test, BooksAreReopenedInOrderWhenTheirItemsAreEnabled)
 {
     TFormH01 h01;
     QStringList spustene;
-    for (const char* n : {"mnuZav", "mnuPoh", "mnuAdresar", "mnuUcDenik", "mnuSklPol"})
+    for (const char* n : {"mnuZav", "mnuPoh", "mnuAdresar", "mnuUcDenik", "mnuSklPol", "mnuSklKar"})
         h01.NastavPrikaz(n, [&spustene, n] { spustene << n; });
     h01.NastavPravoPolozky("SKLA", 21, false);
     h01.OtevriKnihy(QVector<TFormH01::KnihaKOtevreni>{
         {2, "H023"}, {1, "H021"}, {3, "S010"}, {2, "H031"}, {4, "XXXX"}, {5, "H042"}, {6, "S011"}});
     // the refused items and unknown codes are passed over; equal orders go by code
-    EXPECT_EQ(spustene, QStringList({"mnuZav", "mnuPoh", "mnuAdresar", "mnuUcDenik"}));
+    EXPECT_EQ(spustene, QStringList({"mnuZav", "mnuPoh", "mnuAdresar", "mnuUcDenik", "mnuSklKar"}));
 }
 
 struct OtevriKnihyDb : H01Test {

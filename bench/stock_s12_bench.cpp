@@ -1,0 +1,167 @@
+// The stock-card book over 200,000 cards (through the card list S11B, each
+// card with its item) next to the items book over as many items, in one run on
+// the embedded engine with real Qt widgets (offscreen):
+//   open/cards_first_screen   creating the stock-card book window until its
+//                             list shows the first screen of cards;
+//   open/items_first_screen   the same for the items book;
+//   open/paired               both, alternating, so that both see the same
+//                             state of the machine; its figures decide the goal;
+//   page/prices               the card book's prices page shown with the first
+//                             screen of its cards (for information, no goal).
+// The summary prints the best and median of each and the ratio of the paired
+// medians; the goal is at most 1.5 (exit status 1 when missed).
+// KORVAN_BENCH_KARET sets the number of cards and items (200000).
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "benchprostredi.h"
+#include "books/formh90.h"
+#include "books/seznamknihy.h"
+#include <QTabWidget>
+#include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
+#include "stock/karty/forms12.h"
+#include "stock/polozky/forms11.h"
+
+namespace {
+
+const int kRows = bench::envInt("KORVAN_BENCH_KARET", 200'000);
+constexpr double kGoalRatio = 1.5;
+
+struct Env : bench::FirmDatabases {
+    std::vector<double> cardsMs, itemsMs, pairedCardsMs, pairedItemsMs, pricesMs;
+    // The shared-routine form, as the program has it before any book opens
+    // (the books read the users' remembered values through it).
+    std::unique_ptr<TFormH02> h02;
+
+    void setUp()
+    {
+        std::fprintf(stderr, "Filling %d items and %d cards...\n", kRows, kRows);
+        open();
+        h02 = std::make_unique<TFormH02>(dir.path(), QString());
+        auto& d = dm->pFIBDBData;
+        bench::exec(d, QStringLiteral("execute block as declare i integer = 1; begin"
+                                      "  while (i <= %1) do begin"
+                                      "    insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, PCENA, PCENAD, CARKOD, POZNAMKA1)"
+                                      "      values (lpad(:i, 10, '0'), 'Zboží ' || mod(:i, 1000), 'Popis položky číslo ' || :i,"
+                                      "              'ks', '01', '1', '2', :i * 1.5, :i * 1.815, '859' || lpad(:i, 10, '0'),"
+                                      "              iif(mod(:i, 10) = 0, 'Akce', null));"
+                                      "    insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, PCENA, PCENAD, MIN_1)"
+                                      "      values (1 + mod(:i, 3), lpad(:i, 10, '0'), 'Zboží', 'Popis', 'ks', mod(:i, 7), :i * 1.5,"
+                                      "              :i * 1.815, mod(:i, 5));"
+                                      "    i = i + 1; end end")
+                               .arg(kRows));
+    }
+};
+
+Env* env = nullptr;
+
+TFormS12* karty()
+{
+    // Every warehouse, as a firm without local warehouses lists them.
+    TS001.S011_Mistni = 0;
+    auto* k = VytvorKnihu<TFormS12>(nullptr);
+    k->resize(1200, 800);
+    return k;
+}
+
+TFormS11* polozky()
+{
+    auto* k = VytvorKnihu<TFormS11>(nullptr);
+    k->resize(1200, 800);
+    return k;
+}
+
+void cardsFirstScreen(benchmark::State& state)
+{
+    bench::firstScreens(state, env->cardsMs, karty);
+}
+
+void itemsFirstScreen(benchmark::State& state)
+{
+    bench::firstScreens(state, env->itemsMs, polozky);
+}
+
+// One opening of each per iteration, in turns; the iteration's time is the card book's.
+void paired(benchmark::State& state)
+{
+    bool nejdrivKarty = true;
+    for (auto _ : state) {
+        const auto jedna = [&](auto otevri, std::vector<double>& casy) {
+            QElapsedTimer t;
+            t.start();
+            auto* k = bench::shown(otevri());
+            const double ms = t.nsecsElapsed() / 1e6;
+            casy.push_back(ms);
+            if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
+            bench::close(k);
+            return ms;
+        };
+        double ms = 0;
+        if (nejdrivKarty) {
+            ms = jedna(karty, env->pairedCardsMs);
+            jedna(polozky, env->pairedItemsMs);
+        } else {
+            jedna(polozky, env->pairedItemsMs);
+            ms = jedna(karty, env->pairedCardsMs);
+        }
+        nejdrivKarty = !nejdrivKarty;
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+// The prices page of an open card book: its rows read and shown.
+void pricesPage(benchmark::State& state)
+{
+    auto* k = bench::shown(karty());
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        k->PageControl1->setCurrentIndex(TFormS12::StrCeny);
+        QCoreApplication::processEvents();
+        env->pricesMs.push_back(t.nsecsElapsed() / 1e6);
+        if (k->DatPCeny->RecordCount() < 30) state.SkipWithError("the prices page shows no first screen");
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        k->PageControl1->setCurrentIndex(TFormS12::StrSeznam);
+        QCoreApplication::processEvents();
+    }
+    bench::close(k);
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("open/cards_first_screen", cardsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/items_first_screen", itemsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/paired", paired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+    benchmark::RegisterBenchmark("page/prices", pricesPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+}
+
+int summary(Env& e)
+{
+    const auto vypis = [](const char* co, const std::vector<double>& ms) {
+        if (ms.empty()) return;
+        const bench::BestMedian t = bench::bestMedian(ms);
+        std::printf("%s: best %.1f ms, median %.1f ms\n", co, t.best, t.median);
+    };
+    const std::string n = std::to_string(kRows);
+    vypis(("\ncard book, first screen of " + n + " cards").c_str(), e.cardsMs);
+    vypis(("items book, first screen of " + n + " items").c_str(), e.itemsMs);
+    vypis("paired: card book", e.pairedCardsMs);
+    vypis("paired: items book", e.pairedItemsMs);
+    vypis("card book, prices page of all cards", e.pricesMs);
+    if (e.pairedCardsMs.empty() || e.pairedItemsMs.empty()) return 0;
+    const double ratio = bench::bestMedian(e.pairedCardsMs).median / bench::bestMedian(e.pairedItemsMs).median;
+    std::printf("ratio of the medians (cards / items): %.2f (goal at most %.1f)\n", ratio, kGoalRatio);
+    if (ratio > kGoalRatio) {
+        std::printf("GOAL MISSED\n");
+        return 1;
+    }
+    return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "stock_s12_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
+}

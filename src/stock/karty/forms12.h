@@ -1,0 +1,160 @@
+#pragma once
+// The stock-card book "Skladové karty": the cards of all warehouses as a book
+// over the card list S11B, the card on its detail page, the cards' selling
+// prices, limits and locations corrected in grids of their own pages, the
+// deletion of empty cards, a new card through a new item, the drawing of the
+// list (marks, physical stock under its minimum, prices in the chosen
+// currency, hidden cards), the balance and movement filters and the filter by
+// the item tree. The pages whose contents come with later work say so.
+#include <QColor>
+#include <QHash>
+#include <QVariant>
+#include "books/formh90.h"
+#include "platform/currency.h"
+#include "platform/memtable/memtable.h"
+#include "stock/karty/sluzbas12.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTableView;
+class QTreeWidgetItem;
+class MemTableModel;
+class TFrameSF2;
+namespace stock { class TMrizkaOprav; }
+
+// Opens the stock-card book from the main menu ("Sklady → Skladové karty").
+void OtevriKarty(const QString& aText = QStringLiteral("Skladové karty"), const QString& aKlic1 = {},
+                 const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+namespace stock {
+// Registers the stock-card book's descriptor with the book registry; called once at start-up.
+void RegistrujKnihuKaret();
+}   // namespace stock
+
+class TFormS12 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormS12(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormS12() override;
+
+    enum Stranka { StrSeznam = 0, StrDetail = 1, StrCeny = 2, StrLimity = 3, StrPoloha = 4, StrStavy = 5,
+                   StrDiagnostika = 6 };
+
+    // The list's condition of "Zůstatky" ("(ZUST<>0)" for "Nenulové"); the
+    // card table's rules add it to the list at every opening.
+    inline static QString podminkaZustatku;
+
+    // ---- components
+    QLabel* LabelMena = nullptr;
+    QComboBox* ComboBoxMena = nullptr;
+    QRadioButton *rbZustVsechny = nullptr, *rbZustNenulove = nullptr;             // "Zůstatky"
+    QRadioButton *rbPohybVse = nullptr, *rbPohybPrijem = nullptr, *rbPohybVydej = nullptr;   // "Pohyby"
+    TFrameSF2* FrameSF2 = nullptr;   // the card on the detail page
+    stock::TMrizkaOprav *DBGridPCeny = nullptr, *DBGridLimity = nullptr, *DBGridPoloha = nullptr;
+    QTableView* DBGridA42 = nullptr;   // the movements of the current limits row
+    QLabel* LabelTabelator = nullptr;
+    QPushButton *btnSF1 = nullptr, *btnSF8 = nullptr, *btnSF9 = nullptr, *btnStavPol = nullptr,
+                *btnVypSlev = nullptr, *btnTiskEtiket = nullptr, *btnF5S = nullptr, *btnGrafy = nullptr,
+                *btnVypocetLimitu = nullptr, *btnSmazatLimity = nullptr;
+    QMenu* MenuS12 = nullptr;
+
+    // The pages' rows of the cards, read as their grids scroll, and the
+    // movements of the current limits row.
+    TSeznamKnihy *DatPCeny = nullptr, *DatLimity = nullptr, *DatPoloha = nullptr;
+    MemTable DatA42{QStringLiteral("DatA42")};
+
+    // ---- state
+    QString menaCen = QStringLiteral("CZK");
+    Currency kurzCen = Currency::fromInt(1);
+    QStringList klicV;   // the item columns of the tree levels, from level 0
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void NastavCisloSest(int& c) override;
+    void ZapniFiltr1() override;
+    void NastavTablet() override;
+    void AfterNajdi() override;
+    void AfterDalsi() override;
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void btnObnovitClick(QObject* sender = nullptr) override;
+
+    // ---- the display currency
+    void NactiKurzyMen();
+    void ComboBoxMenaCloseUp();
+    // The price in CZK as the list shows it in the chosen currency.
+    Currency cenaVMene(Currency cena) const { return stock::CenaVMene(cena, kurzCen); }
+
+    // A list cell as it is drawn: its text and background (invalid: the grid's own).
+    struct VzhledBunky {
+        QString text;
+        QColor pozadi;
+        bool preskrtnuto = false;
+    };
+    VzhledBunky vzhledBunky(int radek, const QString& pole) const;
+
+    // ---- filters and the tree
+    void RadioGroupS12AClick(int volba);
+    void RadioGroupS12BClick(int volba);
+    void NastavOpravit();
+    void SkryjCenyVariant();
+    void btnUkazStromClick();
+    void TreeView1Zmena(QTreeWidgetItem* uzel);
+
+    // ---- commands
+    void btnSF9Click();
+    void btnStavPolClick();
+
+    // The grid and rows of a page 2 to 4; null elsewhere.
+    stock::TMrizkaOprav* mrizkaStranky(int stranka) const;
+    TSeznamKnihy* dataStranky(int stranka) const;
+    // The page's row of the grid's cursor, -1 when none.
+    int radekStranky(int stranka) const;
+    // Loads the page's rows afresh, on the list's current card.
+    void NactiStranku(int stranka);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // pages and commands (forms12.cpp)
+    void postavStranky();
+    // The list's current card in the frame of the detail page while it is shown.
+    void otevriDetail();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void postavPrikazy();
+    void postavFiltry();
+    QWidget* strankaPozdeji(const QString& text);
+    int vybranaVarianta() const;
+    void prikazPozdeji(const QString& titulek);
+    // the grids of the pages (forms12_stranky.cpp)
+    void postavMrizky();
+    stock::TMrizkaOprav* novaMrizka(QWidget* rodic, int stranka, const char* jmeno);
+    void rozvrhniMrizku(int stranka);
+    void enterVMrizce(int stranka);
+    void poZmeneBunky(int stranka, int radek, const QString& pole);
+    void nactiPohyby();
+    bool najdiNaStrance(int stranka, int sklad, const QString& cislo);
+    void hledejNaStrance(int od);
+    QString typD(const QString& cislo);
+    std::vector<stock::OpravaKarty> opravy(int stranka) const;
+    QStringList radkyZmenCen(const std::vector<stock::OpravaKarty>& o) const;
+    // What was typed on each page: row -> column -> value.
+    QHash<int, QHash<QString, QVariant>> opravy_[3];
+    QHash<QString, QString> typyD_;
+    // the list: drawing, filters, currency, tree (forms12_seznam.cpp)
+    void kresleniSeznamu();
+    void pouzijFiltrPohybu();
+    QString podminkaSkladu(QVariantMap& parametry, bool hlasit);
+    QStringList puvodniDotazyVariant_;
+    int filtrPohybu_ = 0;
+    bool hlasenSeznam_ = false;
+    bool nastavujiMenu_ = false;
+};
