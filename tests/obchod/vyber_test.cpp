@@ -237,7 +237,7 @@ TEST(VyberDotaz, TextsAreBoundAndWarehouseListsAreNumbers)
     EXPECT_EQ(d.parametry.value(QStringLiteral("NAZEV")).toString(), QStringLiteral("O'NEIL"));
     EXPECT_TRUE(d.sql.contains(QStringLiteral("CONTAINING :NAZEV")));
     EXPECT_TRUE(d.sql.contains(QStringLiteral("B.SKLAD IN (1,2)"))) << d.sql.toStdString();
-    EXPECT_TRUE(d.sql.contains(QStringLiteral("B.SKLAD IN (5)"))) << d.sql.toStdString();
+    EXPECT_TRUE(d.sql.contains(QStringLiteral("B.SKLAD IN (5,6,7)"))) << d.sql.toStdString();
     EXPECT_TRUE(d.sql.contains(QStringLiteral("B.SKLAD in (3,4)")));
     EXPECT_FALSE(d.sql.contains(QStringLiteral("drop")));
     EXPECT_EQ(obchod::SeznamSkladu(QStringLiteral(" 1,02 ,a, 3 ")), QStringLiteral("1,2,3"));

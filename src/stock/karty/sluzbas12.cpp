@@ -1,4 +1,5 @@
 #include "stock/karty/sluzbas12.h"
+#include "stock/sluzby/sklady.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <stdexcept>
@@ -16,33 +17,12 @@ namespace stock {
 
 bool RozeberSeznamSkladu(const QString& text, QList<int>& sklady, QString& chyba)
 {
-    sklady.clear();
-    chyba.clear();
-    static const QRegularExpression cislo(QStringLiteral("^\\d{1,5}$"));
-    static const QRegularExpression rozsah(QStringLiteral("^(\\d{1,5})(?:-|\\.\\.)(\\d{1,5})$"));
-    const auto spatne = [&] {
-        sklady.clear();
-        chyba = QStringLiteral("Seznam skladů \"") + text
-                + QStringLiteral("\" není platný - zadejte čísla skladů oddělená čárkami (např. 1,3 nebo 1-3,7) !");
-        return false;
-    };
-    const QStringList casti = text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
-    for (const QString& c : casti) {
-        if (cislo.match(c).hasMatch()) {
-            const int s = c.toInt();
-            if (s > 32767) return spatne();
-            if (!sklady.contains(s)) sklady << s;
-            continue;
-        }
-        const QRegularExpressionMatch m = rozsah.match(c);
-        if (!m.hasMatch()) return spatne();
-        const int od = m.captured(1).toInt(), po = m.captured(2).toInt();
-        // A warehouse number is a small integer; a range past it or too long is no list of warehouses.
-        if (po > 32767 || po - od > 1000) return spatne();
-        for (int s = od; s <= po; ++s)
-            if (!sklady.contains(s)) sklady << s;
-    }
-    return true;
+    const auto seznam = SeznamSkladu(text);
+    sklady = seznam.value_or(QList<int>{});
+    chyba = seznam ? QString()
+                   : QStringLiteral("Seznam skladů \"") + text
+                         + QStringLiteral("\" není platný - zadejte čísla skladů oddělená čárkami (např. 1,3 nebo 1-3,7) !");
+    return seznam.has_value();
 }
 
 bool PodminkaSkladuKaret(int mistni, const QString& mistniSklady, const QString& seznamSkladu2, QString& podminka,

@@ -3,6 +3,7 @@
 // a name such as O'NEIL finds its rows and a stray character in a setting
 // cannot change the statement.
 #include "stock/obchod/vyberpolozek.h"
+#include "stock/sluzby/sklady.h"
 #include <utility>
 #include <vector>
 #include "platform/currency.h"
@@ -224,12 +225,11 @@ QString CenoveSloupce(const QString& tab)
 
 QString SeznamSkladu(const QString& seznam)
 {
+    // Each comma part on its own: a part that is no warehouse drops out alone.
     QStringList cisla;
-    for (const QString& s : seznam.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = s.trimmed().toInt(&ok);
-        if (ok) cisla << QString::number(n);
-    }
+    for (const QString& cast : seznam.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const int n : stock::SeznamSkladu(cast).value_or(QList<int>{}))
+            if (!cisla.contains(QString::number(n))) cisla << QString::number(n);
     return cisla.join(QLatin1Char(','));
 }
 

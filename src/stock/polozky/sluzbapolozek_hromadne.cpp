@@ -1,4 +1,5 @@
 #include "stock/polozky/sluzbapolozek_hromadne.h"
+#include "stock/sluzby/sklady.h"
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
@@ -52,27 +53,6 @@ bool VytvorKartu(db::Transaction& tr, const KartaPolozky& p, int sklad)
 }
 
 // ============================================================================ warehouse lists
-
-std::optional<QList<int>> SeznamSkladu(const QString& text)
-{
-    QList<int> s;
-    // Each part a number or a range of two numbers ("1-3", "5..7"); anything
-    // else is no list of warehouses, not a shorter one.
-    static const QRegularExpression cast(QStringLiteral("^\\s*\\d+\\s*((-|\\.\\.)\\s*\\d+\\s*)?$"));
-    for (const QString& c : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (!c.trimmed().isEmpty() && !cast.match(c).hasMatch()) return std::nullopt;
-    const QString rozvinuty = RozvinSeznamSkladu(text.trimmed());
-    for (const QString& cast : rozvinuty.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString c = cast.trimmed();
-        if (c.isEmpty()) continue;
-        bool ok = false;
-        const int n = c.toInt(&ok);
-        // Warehouse numbers are small whole numbers (SMALLINT).
-        if (!ok || n < 0 || n > 32767) return std::nullopt;
-        if (!s.contains(n)) s << n;
-    }
-    return s;
-}
 
 QString PodminkaSkladu(const QString& sloupec, const QList<int>& sklady)
 {

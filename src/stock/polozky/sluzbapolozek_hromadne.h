@@ -1,4 +1,5 @@
 #pragma once
+#include "stock/sluzby/sklady.h"
 #include "stock/polozky/sluzbapolozek.h"
 // The items book's work on many items at once, without widgets: stock cards
 // made for items in a warehouse, the bulk update of chosen item columns, the
@@ -31,10 +32,6 @@ bool VytvorKartu(db::Transaction& tr, const KartaPolozky& polozka, int sklad);
 
 // ---- warehouse lists
 
-// A list of warehouse numbers as a user types or sets it ("1,3", "1-3,7"):
-// the numbers, or nullopt when a part is no warehouse number ("1-x,7").
-// An empty list gives an empty list (no limit).
-std::optional<QList<int>> SeznamSkladu(const QString& text);
 // " and (<sloupec> in (:SKLAD0,:SKLAD1,...))", empty for an empty list; the
 // values go in through NastavSklady.
 QString PodminkaSkladu(const QString& sloupec, const QList<int>& sklady);
