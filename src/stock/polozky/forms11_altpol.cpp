@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -120,7 +121,6 @@ void TFormS11::postavAltPol()
     EditVkladatTyp = new QLineEdit(w);
     EditVkladatTyp->setObjectName(QStringLiteral("EditVkladatTyp"));
     EditVkladatTyp->setMaximumWidth(90);
-    EditVkladatTyp->setText(VratParam(TH002.CU, QStringLiteral("ALTPOLTYPK")));
     tl->addWidget(EditVkladatTyp);
     tl->addStretch();
     l->addLayout(tl);
@@ -162,6 +162,12 @@ void TFormS11::postavAltPol()
         if (s != StrAltPol || DBGridAltSeznam->model() == DataSource1 || altUpravy) return;
         DBGridAltSeznam->setModel(DataSource1);
         DBGridAltSeznam->setItemDelegate(DBGrid1->itemDelegate());
+        // The kinds this user pasted last, read when the page is first shown
+        // (not while the book opens); without them the page works all the same.
+        try {
+            EditVkladatTyp->setText(VratParam(TH002.CU, QStringLiteral("ALTPOLTYPK")));
+        } catch (const std::exception&) {
+        }
     });
     // Entering a cell remembers its value; a typed item, name or description
     // is looked up once its cell was left changed.
