@@ -33,6 +33,7 @@
 #include "stock/karty/framesf2.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/sluzby/ceny.h"
+#include "stock/sluzby/cenydealeru.h"
 
 namespace {
 
@@ -94,13 +95,8 @@ public:
             // discounts of the item's category; whole units from 100.00 of the
             // wholesale price, hundredths below.
             if (Volby.ObchodPneu && TS002.UkazVOceny == 1) {
-                if (const auto pcd = Currency::parse(text(r, "PCENAD"))) {
-                    const auto [sv, sm] = slevy().value(text(r, "KATSLEV").trimmed());
-                    const Currency sto = Currency::fromInt(100);
-                    const Currency vo = Zaokrouhli(-2, *pcd * (sto - sv) / sto);
-                    const Currency mo = Zaokrouhli(-2, *pcd * (sto - sm) / sto);
-                    c = Zaokrouhli(vo >= sto ? 0 : -2, p == QLatin1String("PCENA") ? vo : mo);
-                }
+                if (const auto pcd = Currency::parse(text(r, "PCENAD")))
+                    c = dealeri_.Cena(p == QLatin1String("PCENA"), *pcd, text(r, "KATSLEV"));
             }
             if (c) {
                 o->text = format::currToStrF(k_->cenaVMene(*c), format::FloatFormat::Number, 18, TS001.PocDmPCena);
@@ -123,36 +119,10 @@ public:
         if (skryta) o->font.setStrikeOut(true);
     }
 
-    // The wholesale ("V") and retail ("M") dealers' discounts by discount
-    // category, read once: the first row of each, as the pricing takes it.
-    const QHash<QString, std::pair<Currency, Currency>>& slevy() const
-    {
-        if (slevyNacteny_ || !DataModule1) return slevy_;
-        slevyNacteny_ = true;
-        try {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            tr.start();
-            db::Query q(tr, QStringLiteral("select DEALER, KATSLEV, SLEVA from SC07 where (DEALER in ('V', 'M')) order by ID"));
-            QSet<QString> videne;
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const QString d = q.FieldByName(QStringLiteral("DEALER")).AsString().trimmed();
-                const QString k = q.FieldByName(QStringLiteral("KATSLEV")).AsString().trimmed();
-                if (videne.contains(d + QLatin1Char('|') + k)) continue;
-                videne.insert(d + QLatin1Char('|') + k);
-                auto& s = slevy_[k];
-                (d == QLatin1String("V") ? s.first : s.second) = q.FieldByName(QStringLiteral("SLEVA")).AsCurrency();
-            }
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-        }
-        return slevy_;
-    }
-
 private:
     TFormS12* k_;
     mutable QHash<const char*, int> pole_;
-    mutable QHash<QString, std::pair<Currency, Currency>> slevy_;
-    mutable bool slevyNacteny_ = false;
+    stock::CenyDealeru dealeri_;
 };
 
 // The grids of the pages: the rows of marked cards red.

@@ -17,6 +17,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/text/rounding.h"
+#include "stock/sluzby/cenydealeru.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/framesf1.h"
@@ -234,49 +235,17 @@ public:
         if ((p == QLatin1String("PCENA") || p == QLatin1String("PCENAD")) && Volby.ObchodPneu && TS002.UkazVOceny == 1) {
             const auto pcd = Currency::parse(text(r, "PCENAD"));
             if (pcd) {
-                const auto [sv, sm] = slevy().value(text(r, "KATSLEV").trimmed());
-                const Currency sto = Currency::fromInt(100);
-                const Currency vo = Zaokrouhli(-2, *pcd * (sto - sv) / sto);
-                const Currency mo = Zaokrouhli(-2, *pcd * (sto - sm) / sto);
-                const Currency c = p == QLatin1String("PCENA") ? vo : mo;
-                // Whole units from 100.00 of the wholesale price, hundredths below.
-                const Currency z = Zaokrouhli(vo >= sto ? 0 : -2, c);
+                const Currency z = dealeri_.Cena(p == QLatin1String("PCENA"), *pcd, text(r, "KATSLEV"));
                 o->text = z.toString(TS001.PocDmPCena);
                 o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
             }
         }
     }
 
-    // The wholesale ("V") and retail ("M") dealers' discounts by discount
-    // category, read once: the first row of each, as the pricing takes it.
-    const QHash<QString, std::pair<Currency, Currency>>& slevy() const
-    {
-        if (slevyNacteny_) return slevy_;
-        slevyNacteny_ = true;
-        try {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            tr.start();
-            db::Query q(tr, QStringLiteral("select DEALER, KATSLEV, SLEVA from SC07 where (DEALER in ('V', 'M'))"));
-            QSet<QString> videne;
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const QString d = q.FieldByName(QStringLiteral("DEALER")).AsString().trimmed();
-                const QString k = q.FieldByName(QStringLiteral("KATSLEV")).AsString().trimmed();
-                if (videne.contains(d + QLatin1Char('|') + k)) continue;
-                videne.insert(d + QLatin1Char('|') + k);
-                auto& s = slevy_[k];
-                (d == QLatin1String("V") ? s.first : s.second) = q.FieldByName(QStringLiteral("SLEVA")).AsCurrency();
-            }
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-        }
-        return slevy_;
-    }
-
 private:
     TFormS11* k_;
     mutable QHash<const char*, int> pole_;
-    mutable QHash<QString, std::pair<Currency, Currency>> slevy_;
-    mutable bool slevyNacteny_ = false;
+    stock::CenyDealeru dealeri_;
 };
 
 // The cards under the list: a reservation shown green and bold, none not at all.
