@@ -165,6 +165,38 @@ void firstScreens(benchmark::State& state, std::vector<double>& times, Open open
     firstScreens(state, times, open, [](auto&, const QElapsedTimer&) {});
 }
 
+// Two books opened in turns, each iteration one of each, the one opened
+// first alternating; the iteration's time is the first book's. Each
+// opening's time goes to its own list.
+template <class OpenA, class OpenB>
+void pairedOpenings(benchmark::State& state, OpenA openA, std::vector<double>& timesA, OpenB openB,
+                    std::vector<double>& timesB)
+{
+    bool aFirst = true;
+    for (auto _ : state) {
+        const auto one = [&](auto open, std::vector<double>& times) {
+            QElapsedTimer t;
+            t.start();
+            auto* k = shown(open());
+            const double ms = t.nsecsElapsed() / 1e6;
+            times.push_back(ms);
+            if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
+            close(k);
+            return ms;
+        };
+        double ms = 0;
+        if (aFirst) {
+            ms = one(openA, timesA);
+            one(openB, timesB);
+        } else {
+            one(openB, timesB);
+            ms = one(openA, timesA);
+        }
+        aFirst = !aFirst;
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
 // ---------------------------------------------------------------- summary
 
 struct BestMedian {

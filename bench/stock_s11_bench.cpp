@@ -103,29 +103,7 @@ void sampleFirstScreen(benchmark::State& state)
 // One opening of each per iteration, in turns; the iteration's time is the items book's.
 void paired(benchmark::State& state)
 {
-    bool nejdrivPolozky = true;
-    for (auto _ : state) {
-        const auto jedna = [&](auto otevri, std::vector<double>& casy) {
-            QElapsedTimer t;
-            t.start();
-            auto* k = bench::shown(otevri());
-            const double ms = t.nsecsElapsed() / 1e6;
-            casy.push_back(ms);
-            if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
-            bench::close(k);
-            return ms;
-        };
-        double ms = 0;
-        if (nejdrivPolozky) {
-            ms = jedna(polozky, env->pairedItemsMs);
-            jedna(vzorova, env->pairedSampleMs);
-        } else {
-            jedna(vzorova, env->pairedSampleMs);
-            ms = jedna(polozky, env->pairedItemsMs);
-        }
-        nejdrivPolozky = !nejdrivPolozky;
-        state.SetIterationTime(ms / 1000.0);
-    }
+    bench::pairedOpenings(state, polozky, env->pairedItemsMs, vzorova, env->pairedSampleMs);
 }
 
 void registerBenchmarks()

@@ -85,29 +85,7 @@ void itemsFirstScreen(benchmark::State& state)
 // One opening of each per iteration, in turns; the iteration's time is the card book's.
 void paired(benchmark::State& state)
 {
-    bool nejdrivKarty = true;
-    for (auto _ : state) {
-        const auto jedna = [&](auto otevri, std::vector<double>& casy) {
-            QElapsedTimer t;
-            t.start();
-            auto* k = bench::shown(otevri());
-            const double ms = t.nsecsElapsed() / 1e6;
-            casy.push_back(ms);
-            if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
-            bench::close(k);
-            return ms;
-        };
-        double ms = 0;
-        if (nejdrivKarty) {
-            ms = jedna(karty, env->pairedCardsMs);
-            jedna(polozky, env->pairedItemsMs);
-        } else {
-            jedna(polozky, env->pairedItemsMs);
-            ms = jedna(karty, env->pairedCardsMs);
-        }
-        nejdrivKarty = !nejdrivKarty;
-        state.SetIterationTime(ms / 1000.0);
-    }
+    bench::pairedOpenings(state, karty, env->pairedCardsMs, polozky, env->pairedItemsMs);
 }
 
 // The prices page of an open card book: its rows read and shown.
