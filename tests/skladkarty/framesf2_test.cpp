@@ -172,6 +172,8 @@ TEST_F(KartaSF2, MovementsOfThisOrAllWarehousesAndTheirFilters)
         QStringList vysledek;
     } pripady[] = {{"NA", nullptr, {"101"}},
                    {"PR", nullptr, {"103", "102"}},
+                   {"NA,VY,PP", nullptr, {"101"}},
+                   {"PR,SP,SM,PV", nullptr, {"103", "102"}},
                    {"", "O'Brien Ltd.", {"103"}},
                    {"", "x' or '1'='1", {}},
                    {"", nullptr, {"103", "102", "101"}}};

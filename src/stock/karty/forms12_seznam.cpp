@@ -278,10 +278,10 @@ void TFormS12::pouzijFiltrPohybu()
         TableQ2[i].Dotaz = d;
     }
     if (zmena && vybranaVarianta() > 0) OtevriVariantu();
-    // The card frame filters by one movement class: all movements, or the
-    // receipts where they are the one class "NA" (the tyre trade).
+    // The card frame's movements and archive follow always.
     if (filtrPohybu_ == 0) FrameSF2->FiltrPohybu(QString());
-    else if (filtrPohybu_ == 1 && Volby.ObchodPneu) FrameSF2->FiltrPohybu(QStringLiteral("NA"));
+    else if (filtrPohybu_ == 1) FrameSF2->FiltrPohybu(Volby.ObchodPneu ? QStringLiteral("NA") : QStringLiteral("NA,VY,PP"));
+    else FrameSF2->FiltrPohybu(QStringLiteral("PR,SP,SM,PV"));
 }
 
 void TFormS12::SkryjCenyVariant()

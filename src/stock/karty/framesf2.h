@@ -67,7 +67,8 @@ public:
     // Opens only the dataset of the tab shown and remembers the tab.
     void PageControlSF21Change(int index);
     // Filters the movements and the archive: empty shows all, otherwise the
-    // movement class ("NA", "PR") or, with `firma`, the partner's name.
+    // movement classes, one or a comma list ("NA", "PR,SP,SM,PV") or, with
+    // `firma`, the partner's name.
     void FiltrPohybu(const QString& typDp, const QString& firma = {});
     // Rereads the supplier prices (after the supplier data were corrected).
     void ObnovDodCeny();

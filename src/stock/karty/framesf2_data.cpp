@@ -318,12 +318,13 @@ void TFrameSF2::pouzijFiltr(MemTable& t)
         return;
     }
     // the filter compares in code: a partner name with quotes stays a plain value
-    const QString typ = d->filtrTypDp, firma = d->filtrFirma;
+    const QStringList typy = d->filtrTypDp.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString firma = d->filtrFirma;
     const bool podleFirmy = d->filtrFirmy;
     const int fTyp = t.fieldIndex(QStringLiteral("TYPDP")), fFirma = t.fieldIndex(QStringLiteral("NAZEVDO"));
-    t.setFilter([typ, firma, podleFirmy, fTyp, fFirma](const MemTable& r) {
+    t.setFilter([typy, firma, podleFirmy, fTyp, fFirma](const MemTable& r) {
         if (podleFirmy) return fFirma >= 0 && r.field(fFirma).AsString() == firma;
-        return fTyp >= 0 && r.field(fTyp).AsString() == typ;
+        return fTyp >= 0 && typy.contains(r.field(fTyp).AsString().trimmed());
     });
     t.setFiltered(true);
     t.First();
