@@ -26,6 +26,7 @@
 #include <QMenu>
 #include "stock/polozky/forms11_p.h"
 #include "support/modalni.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace {
@@ -36,23 +37,10 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 
 void s12Uloz(const QStringList& prikazy)
 {
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    for (const QString& p : prikazy) {
-        db::Query q(tr, p);
-        q.ExecQuery();
-    }
-    tr.commit();
+    for (const QString& p : prikazy) testsupport::proved(DataModule1->pFIBDBData, p);
 }
 
-QString s12Hodnota(const QString& sql)
-{
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr, sql);
-    q.ExecQuery();
-    return q.Eof() ? QString() : q.field(0).AsString().trimmed();
-}
+QString s12Hodnota(const QString& sql) { return testsupport::hodnota(DataModule1->pFIBDBData, sql).trimmed(); }
 
 QString s12Polozka(const QString& cislo, const QString& pcena = QStringLiteral("0"))
 {

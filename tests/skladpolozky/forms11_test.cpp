@@ -26,6 +26,7 @@
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
 #include "support/modalni.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace {
@@ -37,25 +38,10 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 // What another program stored in the firm database before.
 void s11Uloz(const QStringList& prikazy)
 {
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    for (const QString& p : prikazy) {
-        db::Query q(tr, p);
-        q.ExecQuery();
-    }
-    tr.commit();
+    for (const QString& p : prikazy) testsupport::proved(DataModule1->pFIBDBData, p);
 }
 
-QString s11Hodnota(const QString& sql)
-{
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    db::Query q(tr, sql);
-    q.ExecQuery();
-    const QString v = q.Eof() ? QString() : q.field(0).AsString();
-    tr.commit();
-    return v;
-}
+QString s11Hodnota(const QString& sql) { return testsupport::hodnota(DataModule1->pFIBDBData, sql); }
 
 QString s11Polozka(const QString& cislo, const QString& typD = QStringLiteral("2"), const QString& pcena = QStringLiteral("0"),
                    const QString& pcenad = QStringLiteral("0"))
