@@ -22,46 +22,7 @@ namespace {
 
 Currency kcR(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
 
-class RadkyTest : public RamecTest {
-protected:
-    OknoDokladu& otevriRadky(const QString& tab)
-    {
-        OknoDokladu& o = otevri(tab);
-        o.s003.DPH1 = 12;
-        o.s003.DPH2 = 21;
-        o.s003.DPH3 = 10;
-        ObnovCis(QStringLiteral("HC06"));
-        return o;
-    }
-    // Puts the lines grid on column `pole` of the line being entered.
-    void naSloupec(const QString& pole)
-    {
-        frame->DBGridA2->setFocus();
-        zpracuj();
-        if (okno->radky.IsEmpty() && okno->radky.state() == MemTable::State::Browse) okno->radky.Append();
-        const int c = frame->DataSourceA2->columnOf(pole);
-        ASSERT_GE(c, 0) << pole.toStdString();
-        frame->DBGridA2->setColumnHidden(c, false);
-        frame->DBGridA2->setCurrentIndex(frame->DataSourceA2->index(std::max(0, okno->radky.shownCurrentRow()), c));
-        zpracuj();
-    }
-    // Types `text` into the current cell and presses Enter, as a user does.
-    void napisAEnter(const QString& text)
-    {
-        // The first key opens the cell's editor, the rest go into it.
-        for (const QChar ch : text) {
-            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
-            QTest::keyClick(w, ch.toLatin1() ? ch.toLatin1() : 'x');
-        }
-        zpracuj();
-        QWidget* cil = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
-        QTest::keyClick(cil, Qt::Key_Return);
-        zpracuj();
-    }
-    QString sloupec() const { return frame->DataSourceA2->fieldName(frame->DBGridA2->currentIndex().column()).toUpper(); }
-    QString pole(const char* p) const { return okno->radky.FieldByName(QLatin1String(p)).AsString(); }
-    Currency castka(const char* p) const { return okno->radky.FieldByName(QLatin1String(p)).AsCurrency(); }
-};
+using RadkyTest = RadkyRamceTest;
 
 } // namespace
 

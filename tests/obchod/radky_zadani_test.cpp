@@ -26,51 +26,14 @@ namespace {
 
 Currency kcZ(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
 
-class ZadaniRadkuTest : public RamecTest {
+class ZadaniRadkuTest : public RadkyRamceTest {
 protected:
     OknoDokladu& otevriRadky(const QString& tab)
     {
-        OknoDokladu& o = otevri(tab);
-        o.s003.DPH1 = 12;
-        o.s003.DPH2 = 21;
-        o.s003.DPH3 = 10;
-        ObnovCis(QStringLiteral("HC06"));
+        OknoDokladu& o = RadkyRamceTest::otevriRadky(tab);
         frame->NastavDruhVyberu(1);
         return o;
     }
-    void naSloupec(const QString& pole)
-    {
-        frame->DBGridA2->setFocus();
-        zpracuj();
-        if (okno->radky.IsEmpty() && okno->radky.state() == MemTable::State::Browse) okno->radky.Append();
-        const int c = frame->DataSourceA2->columnOf(pole);
-        ASSERT_GE(c, 0) << pole.toStdString();
-        frame->DBGridA2->setColumnHidden(c, false);
-        frame->DBGridA2->setCurrentIndex(frame->DataSourceA2->index(std::max(0, okno->radky.shownCurrentRow()), c));
-        zpracuj();
-    }
-    void napis(const QString& text)
-    {
-        for (const QChar ch : text) {
-            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
-            QTest::keyClick(w, ch.toLatin1());
-        }
-        zpracuj();
-    }
-    void enter(Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget* cil = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
-        QTest::keyClick(cil, Qt::Key_Return, m);
-        zpracuj();
-    }
-    void napisAEnter(const QString& text)
-    {
-        napis(text);
-        enter();
-    }
-    QString sloupec() const { return frame->DataSourceA2->fieldName(frame->DBGridA2->currentIndex().column()).toUpper(); }
-    QString pole(const char* p) const { return okno->radky.FieldByName(QLatin1String(p)).AsString(); }
-    Currency castka(const char* p) const { return okno->radky.FieldByName(QLatin1String(p)).AsCurrency(); }
     void radekSCislem(const char* cislo)
     {
         naSloupec(QStringLiteral("CISLO"));

@@ -1,6 +1,10 @@
 #include "obchod/ramec_fixture.h"
 #include <QApplication>
+#include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
+#include "platform/memtable/memtablemodel.h"
+#include "shared/codelists/ciselniky.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -263,6 +267,49 @@ void vlozZakladniData(db::Database& d)
     };
     for (const QString& r : dph)
         proved(d, "update or insert into HC06 (TYPDPH, POPIS, S_1) values " + r + " matching (TYPDPH)");
+}
+
+OknoDokladu& RadkyRamceTest::otevriRadky(const QString& tab)
+{
+    OknoDokladu& o = otevri(tab);
+    o.s003.DPH1 = 12;
+    o.s003.DPH2 = 21;
+    o.s003.DPH3 = 10;
+    ObnovCis(QStringLiteral("HC06"));
+    return o;
+}
+
+void RadkyRamceTest::naSloupec(const QString& pole)
+{
+    frame->DBGridA2->setFocus();
+    zpracuj();
+    if (okno->radky.IsEmpty() && okno->radky.state() == MemTable::State::Browse) okno->radky.Append();
+    const int c = frame->DataSourceA2->columnOf(pole);
+    ASSERT_GE(c, 0) << pole.toStdString();
+    frame->DBGridA2->setColumnHidden(c, false);
+    frame->DBGridA2->setCurrentIndex(frame->DataSourceA2->index(std::max(0, okno->radky.shownCurrentRow()), c));
+    zpracuj();
+}
+
+void RadkyRamceTest::napis(const QString& text)
+{
+    for (const QChar ch : text) {
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
+        QTest::keyClick(w, ch.toLatin1() ? ch.toLatin1() : 'x');
+    }
+    zpracuj();
+}
+
+void RadkyRamceTest::enter(Qt::KeyboardModifiers m)
+{
+    QWidget* cil = QApplication::focusWidget() ? QApplication::focusWidget() : frame->DBGridA2;
+    QTest::keyClick(cil, Qt::Key_Return, m);
+    zpracuj();
+}
+
+QString RadkyRamceTest::sloupec() const
+{
+    return frame->DataSourceA2->fieldName(frame->DBGridA2->currentIndex().column()).toUpper();
 }
 
 } // namespace obchodtest

@@ -69,6 +69,27 @@ private:
     std::unique_ptr<Ulozene> ulozene_;
 };
 
+// The fixture of line entry: a document of the line table with the three VAT
+// rates 12, 21 and 10 %, typed into as a user types into the lines grid.
+class RadkyRamceTest : public RamecTest {
+protected:
+    OknoDokladu& otevriRadky(const QString& tab);
+    // Puts the lines grid on column `pole` of the line being entered.
+    void naSloupec(const QString& pole);
+    // Types `text` into the current cell (the first key opens its editor).
+    void napis(const QString& text);
+    void enter(Qt::KeyboardModifiers m = Qt::NoModifier);
+    void napisAEnter(const QString& text)
+    {
+        napis(text);
+        enter();
+    }
+    // The field of the grid's current column, and values of the current line.
+    QString sloupec() const;
+    QString pole(const char* p) const { return okno->radky.FieldByName(QLatin1String(p)).AsString(); }
+    Currency castka(const char* p) const { return okno->radky.FieldByName(QLatin1String(p)).AsCurrency(); }
+};
+
 // The fresh installation's data of these tests: items A1 "Šroub", B2 "Matice",
 // C3 "Zařízení", D4 "O'NEIL", P5 "Práce" (hours, 15 %), cards of warehouse 1,
 // firms 1 "ALFA" and 2 "BETA", VAT types of the three rates and the special regimes.
