@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
+#include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
 #include "books/stromy.h"
 #include "platform/db/database.h"
@@ -41,30 +42,9 @@ namespace {
 // blue when not 0, on red when under a set minimum; the prices purple and red
 // in the chosen currency; a reservation bold green; the note red; a hidden
 // card or item struck out.
-class S12KresleniKaret : public QStyledItemDelegate {
+class S12KresleniKaret : public TKresleniSeznamu {
 public:
-    explicit S12KresleniKaret(TFormS12* kniha) : QStyledItemDelegate(kniha), k_(kniha)
-    {
-        QObject::connect(k_->pFIBDataSet1, &TSeznamKnihy::opened, this, [this] { pole_.clear(); });
-    }
-
-    QString pole(const QModelIndex& i) const
-    {
-        const int f = k_->DataSource1->fieldAt(i.column());
-        return f < 0 ? QString() : k_->pFIBDataSet1->fieldName(f).toUpper();
-    }
-    QString text(int radek, const char* p) const
-    {
-        auto it = pole_.constFind(p);
-        if (it == pole_.cend()) it = pole_.insert(p, k_->pFIBDataSet1->fieldIndex(QLatin1String(p)));
-        return *it < 0 ? QString() : k_->pFIBDataSet1->text(radek, *it);
-    }
-    bool maPole(const char* p) const
-    {
-        text(0, p);
-        return pole_.value(p, -1) >= 0;
-    }
-    Currency castka(int radek, const char* p) const { return Currency::parse(text(radek, p)).value_or(Currency()); }
+    explicit S12KresleniKaret(TFormS12* kniha) : TKresleniSeznamu(kniha), k_(kniha) {}
 
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
@@ -121,7 +101,6 @@ public:
 
 private:
     TFormS12* k_;
-    mutable QHash<const char*, int> pole_;
     stock::CenyDealeru dealeri_;
 };
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -191,25 +192,9 @@ namespace {
 // with the VO prices shown, the prices without and with VAT are the item's
 // wholesale and retail prices: its price with VAT less the dealers' discounts
 // of its discount category.
-class S11KresleniPolozek : public QStyledItemDelegate {
+class S11KresleniPolozek : public TKresleniSeznamu {
 public:
-    S11KresleniPolozek(TFormS11* kniha) : QStyledItemDelegate(kniha), k_(kniha)
-    {
-        // The fields are looked up once per opening of the list, not per cell.
-        QObject::connect(k_->pFIBDataSet1, &TSeznamKnihy::opened, this, [this] { pole_.clear(); });
-    }
-
-    QString pole(const QModelIndex& i) const
-    {
-        const int f = k_->DataSource1->fieldAt(i.column());
-        return f < 0 ? QString() : k_->pFIBDataSet1->fieldName(f).toUpper();
-    }
-    QString text(int radek, const char* p) const
-    {
-        auto it = pole_.constFind(p);
-        if (it == pole_.cend()) it = pole_.insert(p, k_->pFIBDataSet1->fieldIndex(QLatin1String(p)));
-        return *it < 0 ? QString() : k_->pFIBDataSet1->text(radek, *it);
-    }
+    explicit S11KresleniPolozek(TFormS11* kniha) : TKresleniSeznamu(kniha), k_(kniha) {}
 
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
@@ -244,7 +229,6 @@ public:
 
 private:
     TFormS11* k_;
-    mutable QHash<const char*, int> pole_;
     stock::CenyDealeru dealeri_;
 };
 
