@@ -2,6 +2,7 @@
 // picker row or the line, "+" on the numeric pad taking a picker row as a
 // line, the stock card transcript, and the item state of supplier orders
 // following the picker.
+#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTableView>
@@ -9,6 +10,8 @@
 #include "obchod/ramec_fixture.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/ts001.h"
+#include "stock/karty/forms04.h"
+#include "stock/karty/framesf2.h"
 #include "stock/sluzby/rezervace.h"
 #include "support/castky.h"
 #include "support/modalni.h"
@@ -155,4 +158,31 @@ TEST_F(PrikazyTest, PickerCursorAndGridMoveTogether)
     program->odpovedi().clear();
     QTest::keyClick(o.frame->DBGridA3, Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Opis skladové karty zatím není k dispozici.")});
+}
+
+// F8 on a line of the document shows the stock card of the line's item in its
+// warehouse, with the card's movements, and Esc brings the user back to the lines.
+TEST_F(PrikazyTest, F8OnALineShowsTheStockCardOfItsItem)
+{
+    OknoDokladu& o = otevri(QStringLiteral("H024"));
+    o.pridejRadek({{"SKLAD", 1}, {"CISLO", "B2"}, {"NAZEV", "Matice"}, {"MJ", "ks"}});
+    testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA2->viewport(), QPoint(20, 10));
+    bool ukazana = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS04*>(w);
+            ASSERT_TRUE(d);
+            ukazana = true;
+            EXPECT_EQ(d->FrameSF2->Cislo(), QStringLiteral("B2"));
+            EXPECT_EQ(d->FrameSF2->Sklad(), 1);
+            EXPECT_EQ(d->FrameSF2->pole(QStringLiteral("NAZEV"))->text(), QStringLiteral("Matice"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        });
+        QTest::keyClick(o.frame->DBGridA2, Qt::Key_F8);
+        zpracuj();
+    }
+    EXPECT_TRUE(ukazana);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(o.frame->DBGridA2->hasFocus());
 }
