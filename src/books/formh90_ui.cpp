@@ -14,19 +14,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "platform/stranazalozky.h"
+#include "platform/ui.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 
 namespace {
-
-QPushButton* tlacitko(QWidget* parent, QLayout* lay, const QString& text, const char* name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::NoFocus);
-    lay->addWidget(b);
-    return b;
-}
 
 // How long after the last drag of a column border the widths are stored.
 constexpr int prodlevaUlozeniSirek = 2000;
@@ -45,16 +37,16 @@ void TFormH90::postavOkno()
     Panel1->setFixedHeight(25);
     auto* p1 = new QHBoxLayout(Panel1);
     p1->setContentsMargins(2, 0, 2, 0);
-    btnPrvni = tlacitko(Panel1, p1, QStringLiteral("|<"), "btnPrvni");
-    btnPredchozi = tlacitko(Panel1, p1, QStringLiteral("<"), "btnPredchozi");
-    btnDalsi = tlacitko(Panel1, p1, QStringLiteral(">"), "btnDalsi");
-    btnPosledni = tlacitko(Panel1, p1, QStringLiteral(">|"), "btnPosledni");
-    btnNova = tlacitko(Panel1, p1, QStringLiteral("Nová    (F2)"), "btnNova");
-    btnOpravit = tlacitko(Panel1, p1, QStringLiteral("Opravit  (F9)"), "btnOpravit");
-    btnZapsat = tlacitko(Panel1, p1, QStringLiteral("Zapsat"), "btnZapsat");
-    btnZrusit = tlacitko(Panel1, p1, QStringLiteral("Zrušit položku"), "btnZrusit");
-    btnObnovit = tlacitko(Panel1, p1, QStringLiteral("Obnovit data"), "btnObnovit");
-    btnZavrit = tlacitko(Panel1, p1, QStringLiteral("Zavřít knihu"), "btnZavrit");
+    btnPrvni = ui::Tlacitko(Panel1, p1, QStringLiteral("btnPrvni"), QStringLiteral("|<"));
+    btnPredchozi = ui::Tlacitko(Panel1, p1, QStringLiteral("btnPredchozi"), QStringLiteral("<"));
+    btnDalsi = ui::Tlacitko(Panel1, p1, QStringLiteral("btnDalsi"), QStringLiteral(">"));
+    btnPosledni = ui::Tlacitko(Panel1, p1, QStringLiteral("btnPosledni"), QStringLiteral(">|"));
+    btnNova = ui::Tlacitko(Panel1, p1, QStringLiteral("btnNova"), QStringLiteral("Nová    (F2)"));
+    btnOpravit = ui::Tlacitko(Panel1, p1, QStringLiteral("btnOpravit"), QStringLiteral("Opravit  (F9)"));
+    btnZapsat = ui::Tlacitko(Panel1, p1, QStringLiteral("btnZapsat"), QStringLiteral("Zapsat"));
+    btnZrusit = ui::Tlacitko(Panel1, p1, QStringLiteral("btnZrusit"), QStringLiteral("Zrušit položku"));
+    btnObnovit = ui::Tlacitko(Panel1, p1, QStringLiteral("btnObnovit"), QStringLiteral("Obnovit data"));
+    btnZavrit = ui::Tlacitko(Panel1, p1, QStringLiteral("btnZavrit"), QStringLiteral("Zavřít knihu"));
     p1->addStretch();
     DateTimePicker1 = new QDateEdit(Panel1);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
@@ -97,16 +89,16 @@ void TFormH90::postavOkno()
     Panel2->setFixedWidth(112);
     auto* p2 = new QVBoxLayout(Panel2);
     p2->setContentsMargins(2, 2, 2, 2);
-    btnF3 = tlacitko(Panel2, p2, QStringLiteral("Hledej  (F3)"), "btnF3");
-    btnF4 = tlacitko(Panel2, p2, QStringLiteral("Třídit     (F4)"), "btnF4");
-    btnF5 = tlacitko(Panel2, p2, QStringLiteral("Filtr        (F5)"), "btnF5");
+    btnF3 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnF3"), QStringLiteral("Hledej  (F3)"));
+    btnF4 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnF4"), QStringLiteral("Třídit     (F4)"));
+    btnF5 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnF5"), QStringLiteral("Filtr        (F5)"));
     CheckBoxF5zak = new QCheckBox(QStringLiteral("Základní ..."), Panel2);
     CheckBoxF5zak->setObjectName(QStringLiteral("CheckBoxF5zak"));
     p2->addWidget(CheckBoxF5zak);
-    btnF6 = tlacitko(Panel2, p2, QStringLiteral("Tisk        (F6)"), "btnF6");
-    btnCF8 = tlacitko(Panel2, p2, QStringLiteral("Akce  (Ctrl-F8)"), "btnCF8");
-    btnSF3 = tlacitko(Panel2, p2, QStringLiteral("Najdi další"), "btnSF3");
-    btnCF10 = tlacitko(Panel2, p2, QStringLiteral("Nastavení"), "btnCF10");
+    btnF6 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnF6"), QStringLiteral("Tisk        (F6)"));
+    btnCF8 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnCF8"), QStringLiteral("Akce  (Ctrl-F8)"));
+    btnSF3 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSF3"), QStringLiteral("Najdi další"));
+    btnCF10 = ui::Tlacitko(Panel2, p2, QStringLiteral("btnCF10"), QStringLiteral("Nastavení"));
     p2->addStretch();
     auto* zobrazit = new QLabel(QStringLiteral("Zobrazit"), Panel2);
     p2->addWidget(zobrazit);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -132,4 +133,13 @@ bool ui::EnterNaDalsiPole(QWidget* okno, QObject* o, QEvent* e)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(o, &tab);
     return true;
+}
+
+QPushButton* ui::Tlacitko(QWidget* rodic, QLayout* radek, const QString& jmeno, const QString& text)
+{
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(jmeno);
+    b->setFocusPolicy(Qt::NoFocus);
+    radek->addWidget(b);
+    return b;
 }

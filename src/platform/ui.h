@@ -3,6 +3,8 @@
 class QEvent;
 class QObject;
 class QWidget;
+class QLayout;
+class QPushButton;
 // Modal messages, questions and file choosers that every module calls. In a
 // test a Responder is installed: it records each message and gives the
 // scripted answer instead of showing a window.
@@ -67,6 +69,10 @@ Responder* currentResponder();
 
 // Texts of the system use '\r' for a line break; widgets want '\n'.
 QString displayText(const QString& text);
+
+// A command button named `jmeno` in `radek` that leaves the keyboard focus
+// where it is (on the list or the field the command works on).
+QPushButton* Tlacitko(QWidget* rodic, QLayout* radek, const QString& jmeno, const QString& text);
 
 // For a dialog's event filter: Enter or Return pressed in a line edit of
 // `okno` moves the focus to the next field; true when the key was taken.

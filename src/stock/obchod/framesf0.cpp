@@ -1,4 +1,5 @@
 #include "stock/obchod/framesf0.h"
+#include "platform/ui.h"
 #include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
@@ -43,15 +44,6 @@ void barvaPodkladu(QWidget* w, const QColor& c)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
-}
-
-QPushButton* tlacitko(QWidget* parent, QVBoxLayout* l, const QString& jmeno, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(jmeno);
-    b->setFocusPolicy(Qt::NoFocus);
-    l->addWidget(b);
-    return b;
 }
 
 } // namespace
@@ -232,22 +224,22 @@ void TFrameSF0::vytvorPrikazy()
     }
     RadioGroupA->button(0)->setChecked(true);
     l->addWidget(skupina);
-    btnAF3 = tlacitko(PanelB2, l, QStringLiteral("btnAF3"), QStringLiteral("Hledej               (F3)"));
-    btnAF4 = tlacitko(PanelB2, l, QStringLiteral("btnAF4"), QStringLiteral("Třídit          (Ctrl-F4)"));
-    btnAF2 = tlacitko(PanelB2, l, QStringLiteral("btnAF2"), QStringLiteral("Nová položka (SF2)"));
-    btnB1 = tlacitko(PanelB2, l, QStringLiteral("btnB1"), QString());
-    btnB2 = tlacitko(PanelB2, l, QStringLiteral("btnB2"), QString());
-    btnB3 = tlacitko(PanelB2, l, QStringLiteral("btnB3"), QString());
-    btnB4 = tlacitko(PanelB2, l, QStringLiteral("btnB4"), QStringLiteral("Přepočet cen"));
-    btnB5 = tlacitko(PanelB2, l, QStringLiteral("btnB5"), QStringLiteral("Vyst.objedn.  (SF7)"));
-    btnB6 = tlacitko(PanelB2, l, QStringLiteral("btnB6"), QStringLiteral("Rezervace    (SF8)"));
-    btnB7 = tlacitko(PanelB2, l, QStringLiteral("btnB7"), QStringLiteral("Firma - INFO      (F7)"));
-    btnB8 = tlacitko(PanelB2, l, QStringLiteral("btnB8"), QStringLiteral("Skladová karta (F8)"));
-    btnB9 = tlacitko(PanelB2, l, QStringLiteral("btnB9"), QStringLiteral("Položka           (SF9)"));
-    btnB10 = tlacitko(PanelB2, l, QStringLiteral("btnB10"), QStringLiteral("Zaokrouhlit   (SF10)"));
-    btnB11 = tlacitko(PanelB2, l, QStringLiteral("btnB11"), QStringLiteral("Dostupnost (Alt-F7)"));
-    btnB21 = tlacitko(PanelB2, l, QStringLiteral("btnB21"), QStringLiteral("Načíst šablonu"));
-    btnB22 = tlacitko(PanelB2, l, QStringLiteral("btnB22"), QStringLiteral("Uložit šablonu"));
+    btnAF3 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnAF3"), QStringLiteral("Hledej               (F3)"));
+    btnAF4 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnAF4"), QStringLiteral("Třídit          (Ctrl-F4)"));
+    btnAF2 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnAF2"), QStringLiteral("Nová položka (SF2)"));
+    btnB1 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB1"), QString());
+    btnB2 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB2"), QString());
+    btnB3 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB3"), QString());
+    btnB4 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB4"), QStringLiteral("Přepočet cen"));
+    btnB5 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB5"), QStringLiteral("Vyst.objedn.  (SF7)"));
+    btnB6 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB6"), QStringLiteral("Rezervace    (SF8)"));
+    btnB7 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB7"), QStringLiteral("Firma - INFO      (F7)"));
+    btnB8 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB8"), QStringLiteral("Skladová karta (F8)"));
+    btnB9 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB9"), QStringLiteral("Položka           (SF9)"));
+    btnB10 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB10"), QStringLiteral("Zaokrouhlit   (SF10)"));
+    btnB11 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB11"), QStringLiteral("Dostupnost (Alt-F7)"));
+    btnB21 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB21"), QStringLiteral("Načíst šablonu"));
+    btnB22 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB22"), QStringLiteral("Uložit šablonu"));
     for (QPushButton* b : {btnB1, btnB2, btnB3, btnB5, btnB10, btnB11, btnB21, btnB22}) b->setVisible(false);
     btnB5->setEnabled(false);
     l->addStretch(1);

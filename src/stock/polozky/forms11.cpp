@@ -232,11 +232,7 @@ void TFormS11::postavPrikazy()
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(2, 2, 2, 2);
     const auto tlacitko = [&](const char* jmeno, const QString& text) {
-        auto* b = new QPushButton(text, panel);
-        b->setObjectName(QLatin1String(jmeno));
-        b->setFocusPolicy(Qt::NoFocus);
-        h->addWidget(b);
-        return b;
+        return ui::Tlacitko(panel, h, QLatin1String(jmeno), text);
     };
     btnSF8 = tlacitko("btnSF8", QStringLiteral("Rezerv. (SF8)"));
     btnDodC = tlacitko("btnDodC", QStringLiteral("Dodav. ceny"));

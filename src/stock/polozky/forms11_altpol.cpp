@@ -105,11 +105,7 @@ void TFormS11::postavAltPol()
 
     auto* tl = new QHBoxLayout;
     const auto tlacitko = [&](const char* jmeno, const QString& text) {
-        auto* b = new QPushButton(text, w);
-        b->setObjectName(QLatin1String(jmeno));
-        b->setFocusPolicy(Qt::NoFocus);
-        tl->addWidget(b);
-        return b;
+        return ui::Tlacitko(w, tl, QLatin1String(jmeno), text);
     };
     btn5opravit = tlacitko("btn5opravit", QStringLiteral("Opravit"));
     btn5zapsat = tlacitko("btn5zapsat", QStringLiteral("Zapsat"));

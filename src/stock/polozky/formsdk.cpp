@@ -108,11 +108,8 @@ TFormSDK::TFormSDK(const QString& cislo, Currency celkMnoz, QWidget* parent)
     DBGridS123 = mrizka("DBGridS123", QStringLiteral("Ceníky dodavatelů"));
     auto* h = new QHBoxLayout;
     const auto tlacitko = [&](const char* jmeno, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(jmeno));
+        auto* b = ui::Tlacitko(this, h, QLatin1String(jmeno), text);
         b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        h->addWidget(b);
         return b;
     };
     btnRezervace = tlacitko("btnRezervace", QStringLiteral("Rezervace (SF8)"));
