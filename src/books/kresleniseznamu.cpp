@@ -32,3 +32,13 @@ Currency TKresleniSeznamu::castka(int radek, const char* p) const
 {
     return Currency::parse(text(radek, p)).value_or(Currency());
 }
+
+void TKresleniSeznamu::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const
+{
+    QStyledItemDelegate::initStyleOption(o, i);
+    const auto& oznacena = kniha_->DataSource1->oznacena;
+    if (oznacena && oznacena(i.row())) {
+        o->palette.setColor(QPalette::Text, Qt::red);
+        o->palette.setColor(QPalette::HighlightedText, Qt::cyan);
+    }
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The base of a book list's drawing delegate: the field of a grid column and
 // the texts of a row's fields by name, each name looked up once per opening
-// of the list rather than once per painted cell.
+// of the list rather than once per painted cell; a marked row red, aqua
+// when selected.
 #include <QHash>
 #include <QStyledItemDelegate>
 #include "platform/currency.h"
@@ -18,6 +19,8 @@ public:
     QString text(int radek, const char* p) const;
     bool maPole(const char* p) const;
     Currency castka(int radek, const char* p) const;
+
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
 
 protected:
     TFormH90* kniha_;

@@ -48,13 +48,9 @@ public:
 
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
-        QStyledItemDelegate::initStyleOption(o, i);
+        TKresleniSeznamu::initStyleOption(o, i);
         const QString p = pole(i);
         const int r = i.row();
-        if (!k_->f5key.isEmpty() && k_->JeOznacena(k_->klicRadku(r))) {
-            o->palette.setColor(QPalette::Text, Qt::red);
-            o->palette.setColor(QPalette::HighlightedText, Qt::cyan);
-        }
         if (p == QLatin1String("ZUSTSKUT")) {
             o->font.setBold(true);
             const Currency zs = castka(r, "ZUSTSKUT");
