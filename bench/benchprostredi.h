@@ -221,6 +221,28 @@ inline bool bestAgainstGoal(const std::string& what, const std::vector<double>& 
     return t.best < goalMs;
 }
 
+// Prints "<what>: best …, median …" of a run's times; nothing without times.
+inline void printBestMedian(const std::string& what, const std::vector<double>& ms)
+{
+    if (ms.empty()) return;
+    const BestMedian t = bestMedian(ms);
+    std::printf("%s: best %.1f ms, median %.1f ms\n", what.c_str(), t.best, t.median);
+}
+
+// The ratio of the medians of two paired runs ("<what>") against a goal of at
+// most `goal`: prints it, and "GOAL MISSED" with status 1 when it is above.
+// Runs without times pass.
+inline int medianRatioAgainstGoal(const char* what, const std::vector<double>& a, const std::vector<double>& b,
+                                  double goal)
+{
+    if (a.empty() || b.empty()) return 0;
+    const double ratio = bestMedian(a).median / bestMedian(b).median;
+    std::printf("ratio of the medians (%s): %.2f (goal at most %.1f)\n", what, ratio, goal);
+    if (ratio <= goal) return 0;
+    std::printf("GOAL MISSED\n");
+    return 1;
+}
+
 // ---------------------------------------------------------------- the program
 
 // What a benchmark program brings to `run`. Its environment `Env` is made after

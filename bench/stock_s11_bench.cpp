@@ -115,24 +115,12 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    const auto vypis = [](const char* co, const std::vector<double>& ms) {
-        if (ms.empty()) return;
-        const bench::BestMedian t = bench::bestMedian(ms);
-        std::printf("%s: best %.1f ms, median %.1f ms\n", co, t.best, t.median);
-    };
     const std::string n = std::to_string(kRows);
-    vypis(("\nitems book, first screen of " + n + " items").c_str(), e.itemsMs);
-    vypis(("sample book, first screen of " + n + " rows").c_str(), e.sampleMs);
-    vypis("paired: items book", e.pairedItemsMs);
-    vypis("paired: sample book", e.pairedSampleMs);
-    if (e.pairedItemsMs.empty() || e.pairedSampleMs.empty()) return 0;
-    const double ratio = bench::bestMedian(e.pairedItemsMs).median / bench::bestMedian(e.pairedSampleMs).median;
-    std::printf("ratio of the medians (items / sample): %.2f (goal at most %.1f)\n", ratio, kGoalRatio);
-    if (ratio > kGoalRatio) {
-        std::printf("GOAL MISSED\n");
-        return 1;
-    }
-    return 0;
+    bench::printBestMedian("\nitems book, first screen of " + n + " items", e.itemsMs);
+    bench::printBestMedian("sample book, first screen of " + n + " rows", e.sampleMs);
+    bench::printBestMedian("paired: items book", e.pairedItemsMs);
+    bench::printBestMedian("paired: sample book", e.pairedSampleMs);
+    return bench::medianRatioAgainstGoal("items / sample", e.pairedItemsMs, e.pairedSampleMs, kGoalRatio);
 }
 
 }   // namespace

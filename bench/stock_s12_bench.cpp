@@ -116,25 +116,13 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    const auto vypis = [](const char* co, const std::vector<double>& ms) {
-        if (ms.empty()) return;
-        const bench::BestMedian t = bench::bestMedian(ms);
-        std::printf("%s: best %.1f ms, median %.1f ms\n", co, t.best, t.median);
-    };
     const std::string n = std::to_string(kRows);
-    vypis(("\ncard book, first screen of " + n + " cards").c_str(), e.cardsMs);
-    vypis(("items book, first screen of " + n + " items").c_str(), e.itemsMs);
-    vypis("paired: card book", e.pairedCardsMs);
-    vypis("paired: items book", e.pairedItemsMs);
-    vypis("card book, prices page of all cards", e.pricesMs);
-    if (e.pairedCardsMs.empty() || e.pairedItemsMs.empty()) return 0;
-    const double ratio = bench::bestMedian(e.pairedCardsMs).median / bench::bestMedian(e.pairedItemsMs).median;
-    std::printf("ratio of the medians (cards / items): %.2f (goal at most %.1f)\n", ratio, kGoalRatio);
-    if (ratio > kGoalRatio) {
-        std::printf("GOAL MISSED\n");
-        return 1;
-    }
-    return 0;
+    bench::printBestMedian("\ncard book, first screen of " + n + " cards", e.cardsMs);
+    bench::printBestMedian("items book, first screen of " + n + " items", e.itemsMs);
+    bench::printBestMedian("paired: card book", e.pairedCardsMs);
+    bench::printBestMedian("paired: items book", e.pairedItemsMs);
+    bench::printBestMedian("card book, prices page of all cards", e.pricesMs);
+    return bench::medianRatioAgainstGoal("cards / items", e.pairedCardsMs, e.pairedItemsMs, kGoalRatio);
 }
 
 }   // namespace
