@@ -273,16 +273,15 @@ void NactiPolozky(db::Transaction& tr, const DotazVyberu& d, MemTable& cil)
         if (z >= 0) sloupce.emplace_back(i, z);
     }
     cil.Open();
-    // Appended rows are kept hidden and shown together at the end: placing
-    // each one in the visible list as it comes costs more the longer the list.
+    // The grid hears of the rows once, when they are all there; a filter of an
+    // earlier list does not hide any of them.
+    cil.clearFilter();
     cil.DisableControls();
-    cil.setFilter([](const MemTable&) { return false; });
     struct Ukaz {
         MemTable& t;
         ~Ukaz()
         {
             if (t.state() != MemTable::State::Browse) t.Cancel();
-            t.clearFilter();
             t.First();
             t.EnableControls();
         }
