@@ -1,0 +1,146 @@
+#pragma once
+// The book of issued invoices "Faktury vystavené": the list of invoice heads
+// (H023) with its payment and currency filters, colours of unpaid and overdue
+// invoices and the totals of marked invoices; the detail page carries the
+// issued-invoice frame over the edit buffers U223 (the head) and U224 (the
+// lines), in which an invoice is shown, entered and corrected; and the
+// read-only tab of the invoice sending queue (H083).
+//
+// The window is thin: what it reads and computes without widgets lives in
+// the services beside it (radkyfaktury.h for lines and VAT totals,
+// sluzbafv.h for the list, loading and the send log).
+#include <QString>
+#include <cstdint>
+#include "books/formh90.h"
+#include "platform/currency.h"
+#include "platform/memtable/memtable.h"
+
+class TFrameUF3;
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QTableView;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+class QKeyEvent;
+class MemTableModel;
+
+class TFormU13 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormU13(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormU13() override;
+
+    // ==== window: creation, list, filters, colours, marked totals, loading, send log, keys (owner: kniha) ====
+    TFrameUF3* FrameUF3 = nullptr;       // the detail page
+    MemTable U223{QStringLiteral("U223")};      // the invoice head being shown or edited (one row)
+    MemTable U224{QStringLiteral("U224")};      // its lines
+    MemTable U224F4{QStringLiteral("U224F4")};  // the line last browsed or edited (source of the copy keys)
+
+    // ---- entry state shared by entry, correction, storno and the frame's handlers
+    bool f2opravnyDD = false;    // a corrective tax document made from the current invoice
+    bool f2dandokkPP = false;    // a tax document to a received payment made from the current advance invoice
+    bool zapisPS = false;        // opening-balance entry: the number is typed, the invoice is written as posted
+    bool uhradaKc = false;       // the foreign-currency invoice is paid in CZK
+    bool zapisAdr = false;       // the customer is added to the address book with the invoice
+    bool zauctFa = false;        // offer posting after the write
+    bool fakturaceDL = false;    // the lines contain invoiced delivery notes
+    bool vypKoef = false;        // cleared at every entry start
+    int rad2 = 0;                // last line number handed to a new line
+    int64_t evidCis = 0;         // customer order the invoice is made from, 0 = none
+    int kodProd = 0;             // seller code and name asked before writing
+    QString jmenoProd;
+    int64_t cisloFa = 0;         // number of the invoice last written
+    double sazbaDDPP = 21;       // VAT rate of the tax document to a received payment
+
+    // ---- totals of marked invoices
+    Currency celkKC, celkCM, prikKC, prikCM;
+    QString menaZn;              // currency of the first marked invoice
+    QFrame* PanelU13A = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    void UkazSouctyOznacenych();
+    void AfterOznac(bool zn1) override;
+
+    // ---- list filters "Podle úhrady" and "Podle měny"
+    QGroupBox *RadioGroup2Box = nullptr, *RadioGroup3Box = nullptr;
+    QButtonGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
+    void RadioGroupClick();
+
+    // ---- book buttons of Panel2
+    QPushButton *btnUhrady = nullptr, *btnZauctovat = nullptr, *btnHotove = nullptr, *btnUpominky = nullptr,
+                *btnImport = nullptr, *btnZalohyNajmu = nullptr, *btnVyuctNajmu = nullptr, *btnFakturaceDL = nullptr;
+
+    // ---- the send log tab "Odesílání faktur"
+    QWidget* TabSheet5 = nullptr;
+    QTableView* CRDBGridA51 = nullptr;
+    QButtonGroup* RadioGroupA51 = nullptr;   // "Za období": "Dnes", "Týden", "Měsíc", "Rok"
+    void OtevriOdesilani(int dnuZpet);
+
+    // ---- the current invoice into the buffers and the frame (never writes)
+    void NaplnU223();
+    // The invoice at which the list opens.
+    int64_t PosledniCisloFaktury();
+
+    // ---- book operations
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void btnZapsatClick(QObject* sender = nullptr) override;
+    void KontrolaPredZap() override;
+    void NastavDatumZapis() override;
+    void PripravPorizeni() override;
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void TestZrusit(bool& zrusit) override;
+    void ZapisData(bool& dokoncit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // ==== end of window section ====
+
+public:
+    // ==== lines and VAT totals (owner: radky) ====
+    // Binds the line buffer's events to the handlers below; the window calls
+    // it once the buffers are defined.
+    void NavazRadky();
+    void U224AfterInsert();
+    void U224BeforePost();
+    // The band recomputation of the head from all lines (also after a delete);
+    // only during entry or correction and not while U224's controls are disabled.
+    void U224AfterPost();
+    void U224BeforeEdit();
+    void U224AfterScroll();
+    void U224AfterOpen();
+    // "Přepočet DPH (F5)" on the current line.
+    void PrepoctiDPHRadku();
+    // Appends the rounding line of amount `a` (including VAT); used by the write.
+    void PridejZaokrouhleni(Currency a);
+    // The derived head totals, then the frame's totals display.
+    void SectiHlavicku();
+    // Leaving a typed band field of the head (KCDPH1..3, FAKTCELK ...).
+    void HlavickaPasmaExit(const QString& pole);
+    // ==== end of lines section ====
+
+    // ==== frame handlers: head buttons, texts, rates, colours, pages (owner: ramec) ====
+    // Connects the frame's buttons, check boxes and edits to the handlers
+    // below; the window calls it once the frame is built.
+    void NavazRamec();
+    void FrameUF3CheckBoxOpravnyDDClick();
+    void FrameUF3btnAresClick();
+    void FrameUF3btnAdr1Click();
+    void FrameUF3btnAdr2Click();
+    void FrameUF3btnAdr3Click();
+    void FrameUF3btnAdr4Click();
+    void FrameUF3btnB5Click();            // "Načíst kurz" (also a double click on the rate)
+    void FrameUF3btnB4Click();            // "Přepočet cen" in the invoice's currency
+    void FrameUF3btnB1Click();            // "Kontrola VIES"
+    void FrameUF3DBEditA16BExit();
+    void FrameUF3DataSourceA1DataChange();
+    bool FrameUF3DBEditA01CKeyPress(int key);   // true when the key was used up
+    void FrameUF3PageControlA1Change(int stranka);
+    // ==== end of frame handlers section ====
+};
