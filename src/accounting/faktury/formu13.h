@@ -11,6 +11,7 @@
 // sluzbafv.h for the list, loading and the send log).
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
@@ -26,6 +27,7 @@ class QPushButton;
 class QWidget;
 class QKeyEvent;
 class MemTableModel;
+namespace fv { class RadkyFaktury; struct ParametryRadku; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -123,6 +125,10 @@ public:
     void SectiHlavicku();
     // Leaving a typed band field of the head (KCDPH1..3, FAKTCELK ...).
     void HlavickaPasmaExit(const QString& pole);
+    // The firm's settings the line computation reads, as they stand now.
+    fv::ParametryRadku ParametryRadku() const;
+    // The line computation bound to U223/U224 (made by NavazRadky).
+    std::shared_ptr<fv::RadkyFaktury> radkyFV;
     // ==== end of lines section ====
 
     // ==== frame handlers: head buttons, texts, rates, colours, pages (owner: ramec) ====
