@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QChildEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include "accounting/faktury/frameuf3.h"
@@ -31,6 +33,16 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
+        if (ev->type() == QEvent::ChildAdded) {
+            // A cell editor: watched once the frame has put its own filter
+            // on it, so that this one sees the key first.
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(ev)->child())) {
+                QPointer<QWidget> editor(w);
+                QMetaObject::invokeMethod(
+                    this, [this, editor] { if (editor) editor->installEventFilter(this); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
         if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease) return QObject::eventFilter(obj, ev);
         auto* k = static_cast<QKeyEvent*>(ev);
         if (k->key() != Qt::Key_F5 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
@@ -88,7 +100,11 @@ void TFormU13::NavazRadky()
     U224.AfterDelete = [this](MemTable&) { U224AfterPost(); };
     U224.BeforeEdit = [this](MemTable&) { U224BeforeEdit(); };
     U224.AfterScroll = [this](MemTable&) { U224AfterScroll(); };
-    if (FrameUF3 && FrameUF3->DBGridA2) FrameUF3->DBGridA2->installEventFilter(new KlavesaF5Radku(this, FrameUF3->DBGridA2));
+    if (FrameUF3 && FrameUF3->DBGridA2) {
+        auto* f5 = new KlavesaF5Radku(this, FrameUF3->DBGridA2);
+        FrameUF3->DBGridA2->installEventFilter(f5);
+        FrameUF3->DBGridA2->viewport()->installEventFilter(f5);
+    }
     U224AfterOpen();
 }
 
