@@ -15,6 +15,7 @@
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "stock/ts003.h"
 
 class TFrameUF3;
 class QButtonGroup;
@@ -40,6 +41,7 @@ public:
     MemTable U223{QStringLiteral("U223")};      // the invoice head being shown or edited (one row)
     MemTable U224{QStringLiteral("U224")};      // its lines
     MemTable U224F4{QStringLiteral("U224F4")};  // the line last browsed or edited (source of the copy keys)
+    TS003Rec S003;                      // the frame's document terms (rates, partner terms)
 
     // ---- entry state shared by entry, correction, storno and the frame's handlers
     bool f2opravnyDD = false;    // a corrective tax document made from the current invoice
@@ -79,6 +81,9 @@ public:
     QTableView* CRDBGridA51 = nullptr;
     QButtonGroup* RadioGroupA51 = nullptr;   // "Za období": "Dnes", "Týden", "Měsíc", "Rok"
     void OtevriOdesilani(int dnuZpet);
+    MemTable DatH083{QStringLiteral("H083")};
+    MemTableModel* ModelH083 = nullptr;
+    QWidget* PanelDetailH083 = nullptr;   // "Detail požadavku"
 
     // ---- the current invoice into the buffers and the frame (never writes)
     void NaplnU223();
@@ -99,9 +104,26 @@ public:
     void ZapisData(bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
+    // A plain book button whose action comes later: its stub message.
+    void PrikazPozdeji(const QString& nazev);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavFiltry();
+    void postavTlacitka();
+    void postavRamec();
+    void postavOdesilani();
+    void kresleniSeznamu();
+    void prepocitejOznacene();
+    void novaFaktura();
+    // A hot key of the book; true when it was used up.
+    bool klavesaU13(int klavesa, Qt::KeyboardModifiers m);
+    bool porizuje() const { return bF2 || bF9; }
+    bool nacitam_ = false;
+    bool odesilaniOtevreno_ = false;
     // ==== end of window section ====
 
 public:
