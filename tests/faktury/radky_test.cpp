@@ -6,7 +6,7 @@
 #include "accounting/faktury/radkyfaktury.h"
 #include "platform/memtable/memtable.h"
 
-namespace {
+namespace radkytest {
 
 Currency K(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
 
@@ -324,4 +324,4 @@ TEST(RadkyFaktury, SpatnyVstupNezmeniSoucty)
     EXPECT_EQ(f.h("FAKTCELK"), pred);
 }
 
-} // namespace
+} // namespace radkytest
