@@ -73,7 +73,6 @@ void TFormU13::NavazRamec()
     connect(f->btnB1, &QPushButton::clicked, this, [this] { FrameUF3btnB1Click(); });
     connect(f->btnB2, &QPushButton::clicked, this, [] { stub(QStringLiteral("Fakturace DL")); });
     connect(f->btnB3, &QPushButton::clicked, this, [] { stub(QStringLiteral("Odečet plateb")); });
-    connect(f->btnB6, &QPushButton::clicked, this, [] { stub(QStringLiteral("Odečet záloh")); });
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
     connect(f, &TFrameUF3::DataSourceA1DataChange, this, [this] { FrameUF3DataSourceA1DataChange(); });
     connect(f->PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { FrameUF3PageControlA1Change(i); });
