@@ -163,12 +163,20 @@ public:
     void FrameUF3btnAdr2Click();
     void FrameUF3btnAdr3Click();
     void FrameUF3btnAdr4Click();
-    void FrameUF3btnB5Click();            // "Načíst kurz" (also a double click on the rate)
+    void FrameUF3btnB5Click();            // "Načíst kurz"
+    void FrameUF3DBEditA16BDblClick();    // "Načíst kurz" by a double click on the rate
     void FrameUF3btnB4Click();            // "Přepočet cen" in the invoice's currency
     void FrameUF3btnB1Click();            // "Kontrola VIES"
     void FrameUF3DBEditA16BExit();
     void FrameUF3DataSourceA1DataChange();
     bool FrameUF3DBEditA01CKeyPress(int key);   // true when the key was used up
     void FrameUF3PageControlA1Change(int stranka);
+private:
+    // The rate of the invoice's currency on its issue date into KURZ.
+    void nactiKurzFaktury(bool tlacitkem);
+    // Postal address fields of the head from six values, shown at once.
+    void adresaDoHlavy(const QStringList& hodnoty);
+    bool hlavaOtevrena() const;
+public:
     // ==== end of frame handlers section ====
 };
