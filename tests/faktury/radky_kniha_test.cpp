@@ -11,6 +11,7 @@
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/codelists/ciselniky.h"
+#include "platform/ui.h"
 #include "support/prostredi.h"
 
 namespace radkyknihytest {
@@ -155,6 +156,16 @@ TEST_F(RadkyKnihyTest, LinesTypedIntoTheGridGiveTheBandsAndTotals)
     EXPECT_EQ(k->U224.FieldByName("RADEK").AsInteger(), pred + 1);
     EXPECT_EQ(k->U223.FieldByName("VYVOZ_TYP").AsString(), QStringLiteral("04"));
     EXPECT_EQ(hlava("KCBD12"), K("50"));
+    EXPECT_EQ(Currency::parse(edit("KCBD1").remove(' ')), K("1000"));
+
+    // The entry is left without writing.
+    program->odpovedi().answer(ui::Yes);
+    grid()->setFocus();
+    klavesa(Qt::Key_Escape);
+    zpracuj();
+    if (k->bF2) klikni(k->btnZrusit);
+    zpracuj();
+    EXPECT_FALSE(k->bF2);
 }
 
 } // namespace radkyknihytest
