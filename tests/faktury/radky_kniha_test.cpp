@@ -158,6 +158,23 @@ TEST_F(RadkyKnihyTest, LinesTypedIntoTheGridGiveTheBandsAndTotals)
     EXPECT_EQ(hlava("KCBD12"), K("50"));
     EXPECT_EQ(Currency::parse(edit("KCBD1").remove(' ')), K("1000"));
 
+    // A VAT typed over the band's own: the totals follow and the rounding shows the difference.
+    EXPECT_EQ(hlava("FAKTCELK"), K("2622"));
+    QLineEdit* dph2 = ramec()->EditPole(QStringLiteral("KCDPH2"));
+    ASSERT_TRUE(dph2);
+    dph2->setFocus();
+    zpracuj();
+    QTest::keyClick(dph2, Qt::Key_Home);
+    QTest::keyClick(dph2, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(dph2, QStringLiteral("250"));
+    QTest::keyClick(dph2, Qt::Key_Tab);
+    zpracuj();
+    EXPECT_EQ(hlava("KCDPH2"), K("250"));
+    EXPECT_EQ(hlava("KCDPH"), K("370"));
+    EXPECT_EQ(hlava("KCCEL"), K("2620"));
+    EXPECT_EQ(hlava("KCZAOK"), K("2"));
+    EXPECT_EQ(hlava("FAKTCELK"), K("2622"));
+
     // The entry is left without writing.
     program->odpovedi().answer(ui::Yes);
     grid()->setFocus();
