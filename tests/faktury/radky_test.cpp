@@ -211,6 +211,12 @@ TEST(RadkyFaktury, PrepocetJenPriPorizeni)
     f.porizeni = false;
     ASSERT_TRUE(f.radek("210", "1", "100"));
     EXPECT_EQ(f.h("KCBD2"), Currency());
+    // A browsed line stays as it was stored: no base, no rate of its own making.
+    EXPECT_EQ(f.r("KCBD"), Currency());
+    EXPECT_EQ(f.r("SAZBADPH"), Currency());
+    f.u224.Edit();
+    f.u224.FieldByName("KCBD").setAsCurrency(K("100"));
+    ASSERT_TRUE(f.u224.Post());
     f.porizeni = true;
     f.u224.DisableControls();
     ASSERT_TRUE(f.radek("210", "1", "100"));
