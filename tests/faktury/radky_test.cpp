@@ -231,6 +231,25 @@ TEST(RadkyFaktury, PrepocetJenPriPorizeni)
     EXPECT_EQ(f.h("FAKTCELK"), K("121"));
 }
 
+TEST(RadkyFaktury, PosledniProchazenyRadekJeZdrojemKopie)
+{
+    Faktura f;
+    ASSERT_TRUE(f.radek("210", "1", "100", "ks", QStringLiteral("první")));
+    ASSERT_TRUE(f.radek("215", "2", "50", "ks", QStringLiteral("druhý")));
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("druhý"));
+    f.u224.First();
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("první"));
+    EXPECT_EQ(f.u224F4.FieldByName("TYPDPH").AsString(), QStringLiteral("210"));
+    f.u224.Next();
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("druhý"));
+    // Editing a line keeps the line before it as the copy source.
+    f.u224.Edit();
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("první"));
+    EXPECT_EQ(f.u224.FieldByName("POPIS").AsString(), QStringLiteral("druhý"));
+    f.u224.Cancel();
+    EXPECT_EQ(f.u224.RecordCount(), 2);
+}
+
 TEST(RadkyFaktury, PrepocetDPHZCenySDani)
 {
     Faktura f;
