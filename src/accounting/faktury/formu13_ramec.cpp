@@ -94,11 +94,11 @@ void TFormU13::FrameUF3CheckBoxOpravnyDDClick()
 {
     if (!FrameUF3->CheckBoxOpravnyDD->isChecked() || !hlavaOtevrena()) return;
     const QString stary = U223.FieldByName(QStringLiteral("TEXT1")).AsString();
-    if (stary.startsWith(QLatin1String("Původní"))) return;
+    if (stary.startsWith(QStringLiteral("Původní"))) return;
     const QString zdroj = f2opravnyDD ? klic1v() : QString();
     if (U223.state() == MemTable::State::Browse) U223.Edit();
     QString novy = stary;
-    if (!stary.contains(QLatin1String("Původní daňový doklad:"))) {
+    if (!stary.contains(QStringLiteral("Původní daňový doklad:"))) {
         novy = QStringLiteral("Původní daňový doklad: ") + zdroj + QStringLiteral("\r\n")
                + QStringLiteral("Důvod opravného daňového dokladu: \r\n") + stary;
         U223.FieldByName(QStringLiteral("TEXT1")).setAsString(novy);

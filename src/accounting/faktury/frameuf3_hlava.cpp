@@ -56,6 +56,16 @@ QDate datum(const MemTable& h, const char* pole)
     return h.hasField(p) && !h.FieldByName(p).isNull() ? h.FieldByName(p).AsDate() : QDate();
 }
 
+// A memo's lines as the head keeps them: each ended by CR LF, as the
+// printed texts are written (the editor itself knows only LF).
+QString radkyMema(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
 QString penize(Currency c)
 {
     return format::formatCurrency(QStringLiteral("#,##0.00"), c);
@@ -107,7 +117,7 @@ void TFrameUF3::UkazHlavicku()
         if (!vse_ && m->hasFocus()) continue;
         const QString pole = m->property("pole").toString();
         const QString t = DSA1 && maRadek(DSA1) && DSA1->hasField(pole) ? DSA1->FieldByName(pole).AsString() : QString();
-        if (m->toPlainText() != t) m->setPlainText(t);
+        if (radkyMema(m->toPlainText()) != radkyMema(t)) m->setPlainText(t);
     }
     NastavPopiskySazeb();
     UkazStavUhrad();
@@ -314,11 +324,13 @@ void TFrameUF3::ZapisMemo(QPlainTextEdit* memo)
     if (!memo || !(bF2a || bF9a) || !DSA1 || !maRadek(DSA1)) return;
     const QString pole = memo->property("pole").toString();
     if (!DSA1->hasField(pole)) return;
-    QString t = memo->toPlainText();
+    QString t = radkyMema(memo->toPlainText());
     const MemField f = DSA1->FieldByName(pole);
     const int delka = f.type() == MemFieldType::String ? f.def().size : 0;
     if (delka > 0 && t.size() > delka) {
         t.truncate(delka);
+        // A line end is not cut in half.
+        if (t.endsWith(QLatin1Char('\r'))) t.chop(1);
         memo->setPlainText(t);
         ui::WarningBox((pole == QLatin1String("TEXT1") ? QStringLiteral("Horní") : QStringLiteral("Dolní"))
                        + QStringLiteral(" text může mít nejvýše ") + QString::number(delka)
