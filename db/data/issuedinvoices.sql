@@ -129,6 +129,11 @@ CREATE INDEX H023_DATVYST ON H023 (DATVYST);
 CREATE INDEX H023_DOKLAD ON H023 (DOKLAD);
 CREATE INDEX H023_VARSYM ON H023 (VARSYM);
 CREATE INDEX H023_OBDOBIDPH ON H023 (OBDOBIDPH);
+-- the book's number series: the last invoice of a book, the book's invoices in
+-- number order
+CREATE INDEX H023_KNIHA ON H023 (KNIHA, FAKTURA);
+-- the list ordered by due date and its "overdue" filter
+CREATE INDEX H023_DATSPLAT ON H023 (DATSPLAT);
 
 -- The lines of an issued invoice, numbered 1..n at every write. They hold no
 -- VAT of their own: the head's bands carry it.
@@ -163,6 +168,63 @@ CREATE TABLE H024 (
   CONSTRAINT PK_H024 PRIMARY KEY (FAKTURA, RADEK)
 );
 CREATE INDEX H024_CISLO ON H024 (CISLO);
+
+-- The sending queue of issued invoices: one row per invoice to be e-mailed
+-- (DRUH 1) or per carrier's notice of its parcels (DRUH 2). The sender fills
+-- DATZPRAC and STAV (1 prepared, 2 sent, 3 cancelled) as it works the rows;
+-- the invoice book only shows them. NAZEVDO is the address-book name of the
+-- recipient, PRILOHY the attached files, one a line.
+CREATE GENERATOR H083_ID;
+CREATE TABLE H083 (
+  ID          INTEGER NOT NULL,
+  FAKTURA     BIGINT,
+  NAZEVDO     VARCHAR(40) COLLATE PXW_CSY,
+  DRUH        SMALLINT DEFAULT 1,
+  DATZAPIS    TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  DATZPRAC    TIMESTAMP,
+  STAV        SMALLINT DEFAULT 0,
+  EMAIL       VARCHAR(80) COLLATE PXW_CSY,
+  FORMATFAKT  VARCHAR(10) COLLATE PXW_CSY,
+  ZPUSDOPR    VARCHAR(20) COLLATE PXW_CSY,
+  PRILOHY     BLOB SUB_TYPE TEXT,
+  CU          INTEGER,
+  CONSTRAINT PK_H083 PRIMARY KEY (ID)
+);
+CREATE INDEX H083_FAKTURA ON H083 (FAKTURA);
+-- the send log lists the newest rows first from a chosen day on
+CREATE DESCENDING INDEX H083_DATZAPIS ON H083 (DATZAPIS);
+
+SET TERM ^ ;
+
+CREATE TRIGGER H083_BI FOR H083 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H083_ID, 1);
+END^
+
+-- The paid amounts of an issued invoice follow its payment records (H073):
+-- KCZAPL the sum of KC, CMZAPL the sum of CM, DATZAPL the last payment date,
+-- for the invoice the changed record left and the one it came to.
+CREATE TRIGGER H073_AIUD1 FOR H073 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
+DECLARE VARIABLE F BIGINT;
+DECLARE VARIABLE I INTEGER;
+BEGIN
+  I = 0;
+  WHILE (I < 2) DO
+  BEGIN
+    F = NULL;
+    -- first the invoice the record left, then the one it came to
+    IF (I = 0 AND NOT INSERTING) THEN F = OLD.FAKTURA;
+    IF (I = 1 AND (INSERTING OR (UPDATING AND NEW.FAKTURA IS DISTINCT FROM OLD.FAKTURA))) THEN F = NEW.FAKTURA;
+    IF (F IS NOT NULL) THEN
+      UPDATE H023 SET KCZAPL = (SELECT COALESCE(SUM(KC), 0) FROM H073 WHERE FAKTURA = :F),
+                      CMZAPL = (SELECT COALESCE(SUM(CM), 0) FROM H073 WHERE FAKTURA = :F),
+                      DATZAPL = (SELECT MAX(DATUM) FROM H073 WHERE FAKTURA = :F)
+       WHERE FAKTURA = :F;
+    I = I + 1;
+  END
+END^
+
+SET TERM ; ^
 
 -- A copy of stock cards: the second firm's balances shown beside the firm's own
 -- (quantity MNOZ is its actual stock), or the local warehouses' cards kept for

@@ -1,6 +1,7 @@
 #include "accounting/knihy.h"
 #include "accounting/pravidla.h"
 #include "accounting/formu11.h"
+#include "accounting/faktury/formu13.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
 #include "platform/ui.h"
@@ -44,6 +45,17 @@ void RegistrujKnihyUcetnictvi()
                 if (!TH002.JU) OtevriKnihuTridy(QStringLiteral("TFormU11"), QStringLiteral("Účetní deník"));
                 else if (!OtevriKnihuTridy(QStringLiteral("TFormU21"), QStringLiteral("Peněžní deník")))
                     ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
+            },
+    });
+    // The issued invoices.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU13"),
+        .tabulka = QStringLiteral("H023"),
+        .prikaz = QStringLiteral("mnuPoh"),
+        .titulek = QStringLiteral("Faktury vystavené"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormU13>(aText, aKlic1, aKlic2, aKlic3);
             },
     });
     // The accounting code lists, starting with the chart of accounts.

@@ -39,6 +39,7 @@ struct TiskFaktTest : firmatest::FirmaTest {
         FirmaTest::SetUp();
         // narrow invoice tables of this test in place of the template's
         proved("drop table H024");
+        proved("drop trigger H073_AIUD1");   // the payments' trigger writes into the template's H023
         proved("drop table H023");
         proved("create table H023 (FAKTURA bigint not null primary key, NAZEV varchar(40), KU1 smallint, PUVOD char(1),"
                " DOKLAD bigint, FAKTCELK numeric(18,4), FORMAUHR char(1), CU smallint, VARSYM varchar(10), MENA varchar(3))");

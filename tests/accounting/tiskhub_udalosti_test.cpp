@@ -77,6 +77,7 @@ TEST_F(TiskHubUdalostiTest, InvoiceEventsAndLinesDetailInARealRun)
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     // narrow invoice tables of this test in place of the template's
     proved("drop table H024");
+    proved("drop trigger H073_AIUD1");   // the payments' trigger writes into the template's H023
     proved("drop table H023");
     proved("create table H023 (FAKTURA bigint not null primary key, NAZEV varchar(40), KU1 smallint, PUVOD char(1),"
            " DOKLAD bigint, FAKTCELK numeric(18,4), FORMAUHR char(1), CU smallint, VARSYM varchar(10), MENA varchar(3),"
@@ -133,6 +134,7 @@ TEST_F(TiskHubUdalostiTest, QrPaymentOfTheInvoiceOnlyForAValidAccount)
         if (!testsupport::maProgram(QLatin1String(program))) GTEST_SKIP() << "no " << program;
     // narrow invoice tables of this test in place of the template's
     proved("drop table H024");
+    proved("drop trigger H073_AIUD1");   // the payments' trigger writes into the template's H023
     proved("drop table H023");
     proved("create table H023 (FAKTURA bigint not null primary key, NAZEV varchar(40), KU1 smallint, PUVOD char(1),"
            " DOKLAD bigint, FAKTCELK numeric(18,4), FORMAUHR char(1), CU smallint, VARSYM varchar(10), MENA varchar(3))");

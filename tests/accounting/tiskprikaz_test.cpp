@@ -47,6 +47,7 @@ struct TiskDokladuTest : firmatest::FirmaTest {
             proved(QStringLiteral("insert into H056 (KOD, CISLO, RADEK, CASTKA) values (%1, 1, 100)").arg(QLatin1String(r)));
         }
         // the narrow invoice table of this test in place of the template's
+        proved("drop trigger H073_AIUD1");   // the payments' trigger writes into the template's H023
         proved("drop table H023");
         proved("create table H023 (FAKTURA bigint, NAZEV varchar(40), NAZEV1 varchar(40), NAZEV2 varchar(40),"
                " ULICE varchar(40), MISTO varchar(40), PSC varchar(6), ZEME varchar(3), TEL1 varchar(20), ZPUSDOPR varchar(4),"

@@ -60,6 +60,7 @@ struct SdphTest : firmatest::FirmaTest {
         puvodniVolby = Volby;
         // the narrow invoice tables of these tests in place of the template's
         proved("drop table H024");
+        proved("drop trigger H073_AIUD1");   // the payments' trigger writes into the template's H023
         proved("drop table H023");
         proved(QLatin1String(sdphTabulka));
     }

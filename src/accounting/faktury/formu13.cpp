@@ -1,24 +1,299 @@
 #include "accounting/faktury/formu13.h"
-// Placeholder until the window arrives.
-TFormU13::TFormU13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent) {}
-TFormU13::~TFormU13() = default;
-void TFormU13::UkazSouctyOznacenych() {}
-void TFormU13::AfterOznac(bool) {}
-void TFormU13::RadioGroupClick() {}
-void TFormU13::OtevriOdesilani(int) {}
-void TFormU13::NaplnU223() {}
-int64_t TFormU13::PosledniCisloFaktury() { return 0; }
-void TFormU13::btnNovaClick(QObject* s) { TFormH90::btnNovaClick(s); }
-void TFormU13::btnOpravitClick(QObject* s) { TFormH90::btnOpravitClick(s); }
-void TFormU13::btnZapsatClick(QObject* s) { TFormH90::btnZapsatClick(s); }
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/radkyfaktury.h"
+#include "accounting/faktury/sluzbafv.h"
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/fields.h"
+#include "shared/records/tu001.h"
+
+// ============================================================================ creation
+
+TFormU13::TFormU13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormU13"));
+    setWindowTitle(QStringLiteral("Faktury vystavené"));
+    Tabulka = "H023";
+    if (!fv::DefinujU223(U223)) ZapisLog(QStringLiteral("TFormU13: H023 nemá definici pro U223"));
+    fv::DefinujU224(U224);
+    celkKC = celkCM = prikKC = prikCM = Currency();
+    postavFiltry();
+    postavTlacitka();
+    postavRamec();
+    postavOdesilani();
+    kresleniSeznamu();
+    UkazSouctyOznacenych();
+
+    // The detail shows the list's invoice while browsing.
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (PageControl1->currentIndex() == 1 && !porizuje()) NaplnU223();
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        if (s == 1 && !porizuje()) NaplnU223();
+        if (TabSheet5 && s == PageControl1->indexOf(TabSheet5) && !odesilaniOtevreno_) {
+            odesilaniOtevreno_ = true;
+            OtevriOdesilani(7);
+        }
+    });
+
+    U223.Open();
+    U224.Open();
+    KopirujFieldDefs(U224F4, U224);
+    U224F4.Open();
+    StartProhlizeni();
+    // The list opens at the book's last invoice.
+    try {
+        if (const int64_t posledni = PosledniCisloFaktury(); posledni > 0) klic1 = QString::number(posledni);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
+TFormU13::~TFormU13()
+{
+    // The frame's models go before the buffers they watch.
+    delete FrameUF3;
+    FrameUF3 = nullptr;
+    delete ModelH083;
+    ModelH083 = nullptr;
+    U224.AfterPost = nullptr;
+    U224.BeforePost = nullptr;
+    U224.AfterInsert = nullptr;
+    U224.AfterScroll = nullptr;
+    U224.BeforeEdit = nullptr;
+}
+
+void TFormU13::postavTlacitka()
+{
+    auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
+    auto tlacitko = [&](QPushButton*& b, const char* jmeno, const char* text) {
+        b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), QString::fromUtf8(text));
+        const QString nazev = QString::fromUtf8(text);
+        connect(b, &QPushButton::clicked, this, [this, nazev] { PrikazPozdeji(nazev); });
+    };
+    tlacitko(btnUhrady, "btnUhrady", "Úhrady faktur");
+    tlacitko(btnZauctovat, "btnZauctovat", "Zaúčtovat");
+    tlacitko(btnHotove, "btnHotove", "Úhrada hotově");
+    tlacitko(btnUpominky, "btnUpominky", "Upomínky");
+    tlacitko(btnImport, "btnImport", "Import faktur");
+    tlacitko(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu");
+    tlacitko(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.");
+    tlacitko(btnFakturaceDL, "btnFakturaceDL", "Fakturace DL");
+    // Posting belongs to double-entry books; the rent buttons to the real-estate database.
+    btnZauctovat->setVisible(!TH002.JU);
+    const bool reality = DataModule1 && DataModule1->DBReal.connected();
+    btnZalohyNajmu->setVisible(reality);
+    btnVyuctNajmu->setVisible(reality);
+}
+
+void TFormU13::PrikazPozdeji(const QString& nazev)
+{
+    ui::ShowMessage(nazev + QStringLiteral(" zatím není k dispozici."));
+}
+
+void TFormU13::postavRamec()
+{
+    auto* dl = new QVBoxLayout(TabList2);
+    dl->setContentsMargins(0, 0, 0, 0);
+    FrameUF3 = new TFrameUF3(TabList2);
+    FrameUF3->setObjectName(QStringLiteral("FrameUF3"));
+    dl->addWidget(FrameUF3);
+    U223.Open();
+    U224.Open();
+    FrameUF3->tabA2 = QStringLiteral("H024");
+    FrameUF3->TypK = QStringLiteral("FV");
+    FrameUF3->DSA1 = &U223;
+    FrameUF3->DSA2 = &U224;
+    FrameUF3->DSA2F4 = &U224F4;
+    FrameUF3->HandleKnihy = this;
+    FrameUF3->S003 = &S003;
+    S003.DPH1 = float(TH002.DPH1);
+    S003.DPH2 = float(TH002.DPH2);
+    S003.DPH3 = float(TH002.DPH3);
+    S003.Kurz = Currency::fromInt(1);
+    S003.Mena = QStringLiteral("CZK");
+    S003.Typ = QStringLiteral("FV");
+    FrameUF3->typCeny = QStringLiteral("1");
+    FrameUF3->druhDPH = QStringLiteral("U");
+    FrameUF3->tridPol = false;
+    FrameUF3->panelA1min = 40;
+    FrameUF3->panelA1max = qMax(120, FrameUF3->PanelA1->sizeHint().height());
+    FrameUF3->NastavZdroje();
+    FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
+    FrameUF3->DBGridA3Init();
+    if (FrameUF3->PageControlA1) FrameUF3->PageControlA1->setCurrentIndex(0);
+    NavazRadky();
+    NavazRamec();
+
+    // A firm that is not a VAT payer has no VAT date and period.
+    if (TH002.PlatceDPH.str() == QLatin1String("N")) {
+        for (QLabel* l : FrameUF3->findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral("Dat.DPH"))) l->setEnabled(false);
+        for (const char* p : {"DATDPH", "OBDOBIDPH"})
+            if (QLineEdit* e = FrameUF3->EditPole(QLatin1String(p))) e->setEnabled(false);
+    }
+    // The side commands of an invoice.
+    FrameUF3->btnB6->setText(QStringLiteral("Odečet záloh"));
+    FrameUF3->btnB6->setVisible(true);
+    QObject::disconnect(FrameUF3->btnB6, &QPushButton::clicked, nullptr, nullptr);
+    connect(FrameUF3->btnB6, &QPushButton::clicked, this, [this] { PrikazPozdeji(QStringLiteral("Odečet záloh")); });
+    FrameUF3->btnB21->setVisible(true);
+    FrameUF3->btnB22->setVisible(false);
+    if (FrameUF3->RadioGroupABox) FrameUF3->RadioGroupABox->setTitle(QStringLiteral("Výběr položek"));
+    FrameUF3->btnB8->setText(QStringLiteral("Skladová karta"));
+    FrameUF3->installEventFilter(this);
+}
+
+// ============================================================================ browsing and entry
+
+void TFormU13::StartProhlizeni()
+{
+    btnZrusit->setText(QStringLiteral("STORNO"));
+    Panel2->setVisible(true);
+    if (btnZalohyNajmu) btnZalohyNajmu->setEnabled(true);
+    if (FrameUF3) {
+        FrameUF3->bF2a = false;
+        FrameUF3->bF9a = false;
+        FrameUF3->zapisPSFa = zapisPS;
+        if (FrameUF3->DBEditA01B) {
+            FrameUF3->DBEditA01B->setReadOnly(true);
+            FrameUF3->DBEditA01B->setFocusPolicy(Qt::ClickFocus);
+        }
+        FrameUF3->PanelB2->setVisible(false);
+        FrameUF3->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
+        FrameUF3->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        if (FrameUF3->PanelA22) FrameUF3->PanelA22->setVisible(false);
+        if (FrameUF3->GroupStavUhrad) FrameUF3->GroupStavUhrad->setVisible(true);
+        for (QPushButton* b : {FrameUF3->btnAdr1, FrameUF3->btnAdr2, FrameUF3->btnAdr3, FrameUF3->btnAdr4})
+            if (b) b->setVisible(false);
+        FrameUF3->NastavVyskuPanelu();
+    }
+    btnNova->setEnabled(true);
+    btnOpravit->setEnabled(true);
+    btnZapsat->setEnabled(false);
+    f2opravnyDD = false;
+    f2dandokkPP = false;
+}
+
+void TFormU13::DetailSetFocus()
+{
+    if (FrameUF3 && FrameUF3->DBEditA01 && FrameUF3->DBEditA01->isVisible() && FrameUF3->DBEditA01->isEnabled())
+        FrameUF3->DBEditA01->setFocus();
+}
+
+void TFormU13::btnNovaClick(QObject* s)
+{
+    zapisPS = false;
+    if (FrameUF3) FrameUF3->zapisPSFa = false;
+    TFormH90::btnNovaClick(s);
+}
+
+void TFormU13::PripravPorizeni()
+{
+    Panel2->setVisible(false);
+    if (FrameUF3) FrameUF3->PanelB2->setVisible(true);
+}
+
+void TFormU13::NastavDatumZapis()
+{
+    if (!bF2 || U223.IsEmpty()) return;
+    if (U223.state() == MemTable::State::Browse) U223.Edit();
+    U223.FieldByName(QStringLiteral("DATVYST")).setAsDate(TH002.DatumZapis);
+    U223.Post();
+    if (FrameUF3) {
+        FrameUF3->ObnovEditHlavicky();
+        if (FrameUF3->DBEditA01C) FrameUF3->DBEditA01C->setFocus();
+    }
+}
+
+void TFormU13::StartPorizeni()
+{
+    opakujF2 = true;
+    evidCis = 0;
+    vypKoef = false;
+    if (btnZalohyNajmu) btnZalohyNajmu->setEnabled(false);
+    uhradaKc = false;
+    S003.TypDPH = QStringLiteral("000");
+    S003.Dealer = QString();
+    S003.FirFUhr = QString();
+    S003.FirDp = QString();
+    S003.TypCeny = QString();
+    S003.FUhrTypC = QString();
+    S003.FirSplat = 0;
+    S003.FirKodOZ = 0;
+    if (bF2 && !f2shift && !f2opravnyDD && !f2dandokkPP) {
+        novaFaktura();
+    } else {
+        // Copies, corrections and the tax documents made from an invoice come with their own issue.
+        PrikazPozdeji(bF9 ? QStringLiteral("Oprava faktury") : QStringLiteral("Kopie faktury"));
+        QMetaObject::invokeMethod(this, [this] { btnZrusitClick(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (FrameUF3) {
+        FrameUF3->bF2a = bF2;
+        FrameUF3->bF9a = bF9;
+        FrameUF3->zapisPSFa = zapisPS;
+        if (FrameUF3->DBEditA01B) FrameUF3->DBEditA01B->setReadOnly(!zapisPS);
+        if (FrameUF3->PageControlA1) FrameUF3->PageControlA1->setCurrentIndex(0);
+        if (FrameUF3->GroupStavUhrad) FrameUF3->GroupStavUhrad->setVisible(false);
+        if (FrameUF3->CheckBoxOpravnyDD) FrameUF3->CheckBoxOpravnyDD->setChecked(false);
+        if (FrameUF3->CheckBoxDDPP) FrameUF3->CheckBoxDDPP->setChecked(false);
+        for (QPushButton* b : {FrameUF3->btnAdr1, FrameUF3->btnAdr2, FrameUF3->btnAdr3, FrameUF3->btnAdr4})
+            if (b) b->setVisible(true);
+        FrameUF3->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
+        FrameUF3->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        if (FrameUF3->DBEditA01) FrameUF3->DBEditA01->setReadOnly(false);
+        if (FrameUF3->PanelA22) FrameUF3->PanelA22->setVisible(true);
+        FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
+        FrameUF3->ObnovEditHlavicky();
+        FrameUF3->UkazHlavicku();
+        FrameUF3->NastavPopiskySazeb();
+        FrameUF3->NastavVyskuPanelu();
+    }
+    rad2 = U224.RecordCount();
+    DetailSetFocus();
+}
+
+void TFormU13::btnZapsatClick(QObject*)
+{
+    // Writing an invoice comes with its own issue; the entry stays open.
+    ui::ShowMessage(QStringLiteral("Zápis faktury zatím není k dispozici."));
+}
+
+void TFormU13::btnOpravitClick(QObject*)
+{
+    PrikazPozdeji(QStringLiteral("Oprava faktury"));
+}
+
 void TFormU13::KontrolaPredZap() { TFormH90::KontrolaPredZap(); }
-void TFormU13::NastavDatumZapis() {}
-void TFormU13::PripravPorizeni() {}
-void TFormU13::DetailSetFocus() {}
-void TFormU13::StartProhlizeni() {}
-void TFormU13::StartPorizeni() {}
-void TFormU13::TestZrusit(bool& z) { z = true; }
-void TFormU13::ZapisData(bool& d) { d = false; }
-void TFormU13::PripravDataTisk(int, const QString&, bool& k) { k = true; }
-void TFormU13::keyPressEvent(QKeyEvent* e) { TFormH90::keyPressEvent(e); }
-bool TFormU13::eventFilter(QObject* o, QEvent* e) { return TFormH90::eventFilter(o, e); }
+void TFormU13::TestZrusit(bool& zrusit)
+{
+    // Storno comes with its own issue.
+    zrusit = false;
+    PrikazPozdeji(QStringLiteral("Storno faktury"));
+}
+void TFormU13::ZapisData(bool& dokoncit) { dokoncit = false; }
+void TFormU13::PripravDataTisk(int, const QString&, bool& konec)
+{
+    konec = true;
+    PrikazPozdeji(QStringLiteral("Tisk faktur"));
+}

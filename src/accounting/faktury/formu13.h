@@ -11,9 +11,11 @@
 // sluzbafv.h for the list, loading and the send log).
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "stock/ts003.h"
 
 class TFrameUF3;
 class QButtonGroup;
@@ -26,6 +28,7 @@ class QPushButton;
 class QWidget;
 class QKeyEvent;
 class MemTableModel;
+namespace fv { class RadkyFaktury; struct ParametryRadku; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
     MemTable U223{QStringLiteral("U223")};      // the invoice head being shown or edited (one row)
     MemTable U224{QStringLiteral("U224")};      // its lines
     MemTable U224F4{QStringLiteral("U224F4")};  // the line last browsed or edited (source of the copy keys)
+    TS003Rec S003;                      // the frame's document terms (rates, partner terms)
 
     // ---- entry state shared by entry, correction, storno and the frame's handlers
     bool f2opravnyDD = false;    // a corrective tax document made from the current invoice
@@ -77,6 +81,9 @@ public:
     QTableView* CRDBGridA51 = nullptr;
     QButtonGroup* RadioGroupA51 = nullptr;   // "Za období": "Dnes", "Týden", "Měsíc", "Rok"
     void OtevriOdesilani(int dnuZpet);
+    MemTable DatH083{QStringLiteral("H083")};
+    MemTableModel* ModelH083 = nullptr;
+    QWidget* PanelDetailH083 = nullptr;   // "Detail požadavku"
 
     // ---- the current invoice into the buffers and the frame (never writes)
     void NaplnU223();
@@ -97,9 +104,26 @@ public:
     void ZapisData(bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
+    // A plain book button whose action comes later: its stub message.
+    void PrikazPozdeji(const QString& nazev);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavFiltry();
+    void postavTlacitka();
+    void postavRamec();
+    void postavOdesilani();
+    void kresleniSeznamu();
+    void prepocitejOznacene();
+    void novaFaktura();
+    // A hot key of the book; true when it was used up.
+    bool klavesaU13(int klavesa, Qt::KeyboardModifiers m);
+    bool porizuje() const { return bF2 || bF9; }
+    bool nacitam_ = false;
+    bool odesilaniOtevreno_ = false;
     // ==== end of window section ====
 
 public:
@@ -123,6 +147,10 @@ public:
     void SectiHlavicku();
     // Leaving a typed band field of the head (KCDPH1..3, FAKTCELK ...).
     void HlavickaPasmaExit(const QString& pole);
+    // The firm's settings the line computation reads, as they stand now.
+    fv::ParametryRadku ParametryRadku() const;
+    // The line computation bound to U223/U224 (made by NavazRadky).
+    std::shared_ptr<fv::RadkyFaktury> radkyFV;
     // ==== end of lines section ====
 
     // ==== frame handlers: head buttons, texts, rates, colours, pages (owner: ramec) ====
@@ -135,12 +163,20 @@ public:
     void FrameUF3btnAdr2Click();
     void FrameUF3btnAdr3Click();
     void FrameUF3btnAdr4Click();
-    void FrameUF3btnB5Click();            // "Načíst kurz" (also a double click on the rate)
+    void FrameUF3btnB5Click();            // "Načíst kurz"
+    void FrameUF3DBEditA16BDblClick();    // "Načíst kurz" by a double click on the rate
     void FrameUF3btnB4Click();            // "Přepočet cen" in the invoice's currency
     void FrameUF3btnB1Click();            // "Kontrola VIES"
     void FrameUF3DBEditA16BExit();
     void FrameUF3DataSourceA1DataChange();
     bool FrameUF3DBEditA01CKeyPress(int key);   // true when the key was used up
     void FrameUF3PageControlA1Change(int stranka);
+private:
+    // The rate of the invoice's currency on its issue date into KURZ.
+    void nactiKurzFaktury(bool tlacitkem);
+    // Postal address fields of the head from six values, shown at once.
+    void adresaDoHlavy(const QStringList& hodnoty);
+    bool hlavaOtevrena() const;
+public:
     // ==== end of frame handlers section ====
 };

@@ -1,0 +1,245 @@
+// The list of the issued-invoice book: its two filters, the colours of unpaid,
+// overdue and partly paid invoices, the totals of the marked invoices, and the
+// book's hot keys.
+#include <QButtonGroup>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/sluzbafv.h"
+#include "books/kresleniseznamu.h"
+#include "books/seznamknihy.h"
+
+namespace {
+
+// The list drawn as the receivables are: unpaid rows on money green, the due
+// date red (bold once it passed), the paid sum of a partly paid invoice white
+// on blue and of any other unpaid one white on red.
+class U13KresleniFaktur : public TKresleniSeznamu {
+public:
+    using TKresleniSeznamu::TKresleniSeznamu;
+
+    static inline const QColor MoneyGreen{0xC0, 0xDC, 0xC0};
+
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        TKresleniSeznamu::initStyleOption(o, i);
+        const int r = i.row();
+        const Currency zapl = castka(r, "KCZAPL");
+        const Currency celk = castka(r, "KCCELC") + castka(r, "KRCM");
+        if (zapl == celk) return;
+        const QString p = pole(i);
+        o->backgroundBrush = QBrush(MoneyGreen);
+        if (p == QLatin1String("DATSPLAT")) {
+            o->palette.setColor(QPalette::Text, Qt::red);
+            const QDate splat = QDate::fromString(text(r, "DATSPLAT").left(10), QStringLiteral("d.M.yyyy"));
+            const QDate splat2 = splat.isValid() ? splat : QDate::fromString(text(r, "DATSPLAT").left(10), Qt::ISODate);
+            if (splat2.isValid() && QDate::currentDate() > splat2) o->font.setBold(true);
+        } else if (p == QLatin1String("KCZAPL") && zapl != Currency()) {
+            const bool castecne = zapl < celk && castka(r, "KCCELC") > Currency();
+            o->backgroundBrush = QBrush(castecne ? QColor(Qt::blue) : QColor(Qt::red));
+            o->palette.setColor(QPalette::Text, Qt::white);
+            o->palette.setColor(QPalette::HighlightedText, Qt::white);
+        }
+    }
+};
+
+} // namespace
+
+void TFormU13::kresleniSeznamu()
+{
+    DBGrid1->setItemDelegate(new U13KresleniFaktur(this));
+}
+
+// ============================================================================ filters
+
+void TFormU13::postavFiltry()
+{
+    auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
+    auto skupina = [&](QGroupBox*& box, QButtonGroup*& g, const char* jmeno, const char* titulek,
+                       std::initializer_list<const char*> polozky) {
+        box = new QGroupBox(QString::fromUtf8(titulek), Panel2);
+        box->setObjectName(QLatin1String(jmeno));
+        auto* l = new QVBoxLayout(box);
+        l->setContentsMargins(4, 2, 4, 2);
+        g = new QButtonGroup(box);
+        int id = 0;
+        for (const char* t : polozky) {
+            auto* rb = new QRadioButton(QString::fromUtf8(t), box);
+            rb->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(jmeno)).arg(id));
+            l->addWidget(rb);
+            g->addButton(rb, id++);
+        }
+        g->button(0)->setChecked(true);
+        if (p2) p2->addWidget(box);
+        connect(g, &QButtonGroup::idClicked, this, [this](int) { RadioGroupClick(); });
+    };
+    skupina(RadioGroup2Box, RadioGroup2, "RadioGroup2", "Podle úhrady", {"Všechny", "Neuhrazené", "Po splatnosti"});
+    skupina(RadioGroup3Box, RadioGroup3, "RadioGroup3", "Podle měny", {"Všechny", "Kč (CZK)", "Cizí měna"});
+
+    // The totals of marked invoices, shown while a mark exists.
+    PanelU13A = new QFrame(this);
+    PanelU13A->setObjectName(QStringLiteral("PanelU13A"));
+    auto* l = new QHBoxLayout(PanelU13A);
+    l->setContentsMargins(4, 0, 4, 0);
+    auto pole = [&](QLineEdit*& e, const char* jmeno, const char* popisek) {
+        l->addWidget(new QLabel(QString::fromUtf8(popisek), PanelU13A));
+        e = new QLineEdit(PanelU13A);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        l->addWidget(e);
+    };
+    pole(Edit1, "Edit1", "Kč celkem:");
+    pole(Edit2, "Edit2", "... k úhradě:");
+    pole(Edit3, "Edit3", "CM celkem:");
+    pole(Edit4, "Edit4", "... k úhradě:");
+    if (auto* tl = qobject_cast<QVBoxLayout*>(TabList1->layout())) tl->addWidget(PanelU13A);
+    else if (TabList1->layout()) TabList1->layout()->addWidget(PanelU13A);
+    PanelU13A->setVisible(false);
+}
+
+void TFormU13::RadioGroupClick()
+{
+    f5editW3 = fv::PodminkaSeznamu(RadioGroup2->checkedId(), RadioGroup3->checkedId());
+    OpenDS1();
+    DBGrid1->setFocus();
+}
+
+// ============================================================================ marked totals
+
+void TFormU13::AfterOznac(bool zn1)
+{
+    fv::SoucetOznacenych s{celkKC, prikKC, celkCM, prikCM};
+    if (f5typ == 0) {
+        // One row marked or unmarked by the user.
+        const auto c = [this](const char* p) { return Currency::parse(pFIBDataSet1->FieldText(QLatin1String(p))).value_or(Currency()); };
+        s.Pridej(fv::CastkyRadku(c("KCCELC"), c("KCZAPL"), c("KURZ"), c("FAKTCELK"), c("CMZAPL")), zn1);
+        celkKC = s.celkKC;
+        prikKC = s.prikKC;
+        celkCM = s.celkCM;
+        prikCM = s.prikCM;
+    } else if (f5typ == 43) {
+        // Marks loaded from a file: the totals over them afresh.
+        prepocitejOznacene();
+    } else if (f5key.isEmpty()) {
+        celkKC = prikKC = celkCM = prikCM = Currency();
+    }
+    if (f5key.isEmpty()) {
+        menaZn.clear();
+    } else if (menaZn.isEmpty() && f5typ == 0 && zn1) {
+        menaZn = pFIBDataSet1->FieldText(QStringLiteral("MENA")).trimmed().toUpper();
+    }
+    UkazSouctyOznacenych();
+}
+
+void TFormU13::prepocitejOznacene()
+{
+    fv::SoucetOznacenych s;
+    menaZn.clear();
+    pFIBDataSet1->FetchAll();
+    const int f = pFIBDataSet1->fieldIndex(QStringLiteral("FAKTURA"));
+    auto c = [this](int r, const char* p) {
+        const int i = pFIBDataSet1->fieldIndex(QLatin1String(p));
+        return i < 0 ? Currency() : Currency::parse(pFIBDataSet1->text(r, i)).value_or(Currency());
+    };
+    for (int r = 0; f >= 0 && r < pFIBDataSet1->RecordCount(); ++r) {
+        if (!JeOznacena(klicRadku(r))) continue;
+        s.Pridej(fv::CastkyRadku(c(r, "KCCELC"), c(r, "KCZAPL"), c(r, "KURZ"), c(r, "FAKTCELK"), c(r, "CMZAPL")), true);
+        if (menaZn.isEmpty()) {
+            const int m = pFIBDataSet1->fieldIndex(QStringLiteral("MENA"));
+            if (m >= 0) menaZn = pFIBDataSet1->text(r, m).trimmed().toUpper();
+        }
+    }
+    celkKC = s.celkKC;
+    prikKC = s.prikKC;
+    celkCM = s.celkCM;
+    prikCM = s.prikCM;
+}
+
+void TFormU13::UkazSouctyOznacenych()
+{
+    if (!PanelU13A) return;
+    PanelU13A->setVisible(celkKC != Currency());
+    Edit1->setText(fv::Castka(celkKC));
+    Edit2->setText(fv::Castka(prikKC));
+    Edit3->setText(fv::Castka(celkCM));
+    Edit4->setText(fv::Castka(prikCM));
+}
+
+// ============================================================================ hot keys
+
+bool TFormU13::klavesaU13(int k, Qt::KeyboardModifiers m)
+{
+    const bool ctrl = m & Qt::ControlModifier, shift = m & Qt::ShiftModifier;
+    if (k == Qt::Key_F12 && ctrl && FrameUF3 && FrameUF3->PageControlA1) {
+        QTabWidget* t = FrameUF3->PageControlA1;
+        const int n = t->count();
+        if (n > 0) t->setCurrentIndex((t->currentIndex() + (shift ? n - 1 : 1)) % n);
+        return true;
+    }
+    if (k == Qt::Key_F4 && shift && !ctrl) {
+        PrikazPozdeji(QStringLiteral("Fakturace DL (SF4)"));
+        return true;
+    }
+    if (k == Qt::Key_F5 && shift && !ctrl && porizuje()) {
+        PrikazPozdeji(QStringLiteral("Odečet plateb (SF5)"));
+        return true;
+    }
+    if (k == Qt::Key_F7 && shift && !ctrl) {
+        // The typed IČO is taken before the look-up.
+        if (porizuje() && FrameUF3) {
+            QWidget* f = focusWidget();
+            if (f && f == FrameUF3->EditPole(QStringLiteral("ICO"))) focusNextChild();
+        }
+        FrameUF3btnAresClick();
+        return true;
+    }
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && ctrl && btnZapsat->isEnabled()) {
+        QWidget* f = focusWidget();
+        if (FrameUF3 && f && (f == FrameUF3->DBMemoA1 || f == FrameUF3->DBMemoA2)) focusNextChild();
+        btnZapsatClick();
+        return true;
+    }
+    return false;
+}
+
+void TFormU13::keyPressEvent(QKeyEvent* e)
+{
+    if (klavesaU13(e->key(), e->modifiers())) {
+        e->accept();
+        return;
+    }
+    TFormH90::keyPressEvent(e);
+}
+
+bool TFormU13::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool nase = (k->key() == Qt::Key_F12 && (k->modifiers() & Qt::ControlModifier))
+                          || ((k->key() == Qt::Key_F4 || k->key() == Qt::Key_F5 || k->key() == Qt::Key_F7)
+                              && (k->modifiers() & Qt::ShiftModifier))
+                          || ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                              && (k->modifiers() & Qt::ControlModifier) && btnZapsat->isEnabled());
+        if (nase) {
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return false;
+            }
+            if (klavesaU13(k->key(), k->modifiers())) return true;
+        }
+    }
+    return TFormH90::eventFilter(o, e);
+}

@@ -1,0 +1,242 @@
+#include "accounting/faktury/sluzbafv.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "platform/memtable/memtable.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/records/fields.h"
+#include "shared/text/dates.h"
+
+namespace fv {
+
+namespace {
+
+const QString kCzk = QStringLiteral("((UPPER(MENA collate PXW_CSY) in ('KC','KČ','CZK')) or (MENA=''))");
+
+Currency pole(const MemTable& t, const char* p)
+{
+    const MemField f = t.FieldByName(QLatin1String(p));
+    return f.isNull() ? Currency() : f.AsCurrency();
+}
+
+void nastav(MemTable& t, const char* p, const QVariant& v) { t.FieldByName(QLatin1String(p)).setValue(v); }
+void nastav(MemTable& t, const char* p, Currency c) { t.FieldByName(QLatin1String(p)).setAsCurrency(c); }
+
+} // namespace
+
+QString PodminkaSeznamu(int podleUhrady, int podleMeny)
+{
+    QString mena;
+    if (podleMeny == 1) mena = kCzk;
+    else if (podleMeny == 2) mena = QStringLiteral("(not ") + kCzk + QLatin1Char(')');
+    QString uhrada;
+    if (podleUhrady == 1) uhrada = QStringLiteral("(KCZAPL <> (KCCELC+KRCM))");
+    else if (podleUhrady == 2) uhrada = QStringLiteral("((KCZAPL <> (KCCELC+KRCM)) AND (DATSPLAT < CURRENT_DATE))");
+    if (!uhrada.isEmpty() && !mena.isEmpty()) return QLatin1Char('(') + uhrada + QStringLiteral(" and ") + mena + QLatin1Char(')');
+    return uhrada.isEmpty() ? mena : uhrada;
+}
+
+CastkyFaktury CastkyRadku(Currency kcCelc, Currency kcZapl, Currency kurz, Currency faktCelk, Currency cmZapl)
+{
+    CastkyFaktury c;
+    c.kc = kcCelc;
+    c.prikKc = kcCelc - kcZapl;
+    if (kurz != Currency::fromInt(1)) {
+        c.cm = faktCelk;
+        c.prikCm = faktCelk - cmZapl;
+    }
+    return c;
+}
+
+void SoucetOznacenych::Pridej(const CastkyFaktury& c, bool oznaceni)
+{
+    if (oznaceni) {
+        celkKC += c.kc;
+        prikKC += c.prikKc;
+        celkCM += c.cm;
+        prikCM += c.prikCm;
+    } else {
+        celkKC -= c.kc;
+        prikKC -= c.prikKc;
+        celkCM -= c.cm;
+        prikCM -= c.prikCm;
+    }
+}
+
+QString Castka(Currency c, int sirka)
+{
+    return format::currToStrF(c, format::FloatFormat::Number, 18, 2).rightJustified(sirka);
+}
+
+int64_t PosledniCisloFaktury(db::Database& d, int kniha)
+{
+    if (kniha == 0) kniha = 1;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t);
+    const int64_t dalsi = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
+    db::Query m(t, QStringLiteral("select max(Faktura) as Faktura"
+                                  "  from H023"
+                                  " where Kniha = :Kniha"
+                                  "   and Faktura <= :CisFa"));
+    m.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
+    // A series unknown or past its end: the book's highest invoice.
+    m.ParamByName(QStringLiteral("CisFa")).setInt64(dalsi > 0 ? dalsi : std::numeric_limits<int64_t>::max());
+    m.ExecQuery();
+    const int64_t cislo = m.Eof() || m.FieldByName(QStringLiteral("Faktura")).isNull()
+                              ? 0
+                              : m.FieldByName(QStringLiteral("Faktura")).AsInt64();
+    t.commit();
+    return cislo;
+}
+
+SazbaPP SazbaDanDokladuPP(const MemTable& u223)
+{
+    struct Pasmo { const char* dph; const char* sazba; const char* typ; };
+    static const Pasmo pasma[] = {{"KCDPH2", "DPH2", "210"}, {"KCDPH1", "DPH1", "215"}, {"KCDPH3", "DPH3", "218"}};
+    const Pasmo* nej = nullptr;
+    Currency nejDph;
+    for (const Pasmo& p : pasma) {
+        const Currency d = pole(u223, p.dph);
+        const Currency a = d < Currency() ? -d : d;
+        if (a > nejDph && pole(u223, p.sazba) > Currency()) {
+            nej = &p;
+            nejDph = a;
+        }
+    }
+    if (nej) return {pole(u223, nej->sazba), QString::fromLatin1(nej->typ)};
+    Currency zakladni = pole(u223, "DPH2");
+    if (zakladni <= Currency()) {
+        const MemField z = u223.FieldByName(QStringLiteral("DATZAPL"));
+        zakladni = Currency::fromDouble(VratSazbuDPH1(z.isNull() ? QDate::currentDate() : z.AsDate()));
+    }
+    return {zakladni, QStringLiteral("210")};
+}
+
+void RadkyDanDokladuPP(const MemTable& u223, MemTable& u224, const SazbaPP& s)
+{
+    const Currency celkem = pole(u223, "FAKTCELK");
+    const Currency sto = Currency::fromInt(100);
+    const Currency bezDph = celkem * sto / (s.sazba + sto);
+    const MemField zapl = u223.FieldByName(QStringLiteral("DATZAPL"));
+    const QString datum = zapl.isNull() ? QString() : format::dateToStr(zapl.AsDate());
+    const QString cislo = u223.FieldByName(QStringLiteral("FAKTURA")).AsString();
+
+    u224.Append();
+    nastav(u224, "RADEK", 1);
+    nastav(u224, "DRUH", QStringLiteral("0"));
+    nastav(u224, "POPIS", QStringLiteral("Daň.doklad k přij.platbě ZF č.") + cislo);
+    nastav(u224, "TYPDPH", s.typDPH);
+    nastav(u224, "SAZBADPH", s.sazba);
+    nastav(u224, "MNOZ", Currency::fromInt(1));
+    nastav(u224, "MJ", QStringLiteral("Kč"));
+    nastav(u224, "PCENAD", celkem);
+    nastav(u224, "PCENA", bezDph);
+    nastav(u224, "KCBD", bezDph);
+    nastav(u224, "PCENAP", bezDph);
+    nastav(u224, "PCENAPD", celkem);
+    nastav(u224, "UCET", QStringLiteral("000000"));
+    u224.Post();
+
+    u224.Append();
+    nastav(u224, "RADEK", 2);
+    nastav(u224, "DRUH", QStringLiteral("0"));
+    nastav(u224, "POPIS", QStringLiteral("Uhrazena záloha dne ") + datum);
+    nastav(u224, "TYPDPH", QStringLiteral("009"));
+    nastav(u224, "SAZBADPH", Currency());
+    nastav(u224, "MNOZ", Currency::fromInt(-1));
+    nastav(u224, "MJ", QStringLiteral("Kč"));
+    nastav(u224, "PCENAD", celkem);
+    nastav(u224, "PCENA", celkem);
+    nastav(u224, "KCBD", -celkem);
+    nastav(u224, "PCENAP", celkem);
+    nastav(u224, "PCENAPD", celkem);
+    nastav(u224, "UCET", QStringLiteral("000000"));
+    nastav(u224, "TISKPARAM", QStringLiteral("000Z000000"));
+    u224.Post();
+}
+
+VysledekNacteni NactiFakturu(db::Transaction& t, int64_t faktura, Nacteni jak, MemTable& u223, MemTable& u224)
+{
+    VysledekNacteni v;
+    if (!u223.isActive()) u223.Open();
+    if (!u224.isActive()) u224.Open();
+    u223.EmptyTable();
+    u224.EmptyTable();
+    // The cost centres' list is not in every firm database: without it the
+    // head is loaded without the centre's name.
+    const bool strediska = db::tableExists(t, QStringLiteral("HC51"));
+    db::Query h(t, QStringLiteral("select A.*, B.Nazev as NazevFUhr, C.CisloUctu as CisloUctu, C.Smer as Smer,")
+                       + (strediska ? QStringLiteral("D.Nazev as NazevStred, ") : QStringLiteral("cast(null as varchar(30)) as NazevStred, "))
+                       + QStringLiteral("E.Nazev as NazevOZ "
+                                        "from H023 A left join HC07 B on B.FormaUhr = A.FormaUhr "
+                                        "left join HC03 C on C.Kod = A.KU1 ")
+                       + (strediska ? QStringLiteral("left join HC51 D on D.Stred = A.Stred ") : QString())
+                       + QStringLiteral("left join SC08 E on E.Kod = A.KodOZ"
+                                        " where FAKTURA = :FAKTURA"));
+    h.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    h.ExecQuery();
+    if (h.Eof()) return v;
+    v.nalezena = true;
+    u223.Append();
+    KopirujZDotazu(u223, h);
+    u223.Post();
+    h.Close();
+
+    if (jak == Nacteni::DanDokladPP) {
+        v.sazbaPP = SazbaDanDokladuPP(u223);
+        RadkyDanDokladuPP(u223, u224, v.sazbaPP);
+        return v;
+    }
+    db::Query r(t, QStringLiteral("SELECT * FROM H024"
+                                  " WHERE FAKTURA = :FAKTURA"
+                                  "   and (coalesce(Cislo,'') <> 'ZAOK')"
+                                  " ORDER BY RADEK"));
+    r.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    for (r.ExecQuery(); !r.Eof(); r.Next()) {
+        u224.Append();
+        KopirujZDotazu(u224, r);
+        nastav(u224, "DCENA", pole(u224, "PCENAP"));
+        nastav(u224, "MPCENA", pole(u224, "PCENAP"));
+        nastav(u224, "MPCENAD", pole(u224, "PCENAPD"));
+        if (jak == Nacteni::OpravnyDD) {
+            nastav(u224, "MNOZ", -pole(u224, "MNOZ"));
+            nastav(u224, "KCBD", -pole(u224, "KCBD"));
+        }
+        if (u224.FieldByName(QStringLiteral("DRUH")).AsString() == QLatin1String("A")) nastav(u224, "DRUH", QStringLiteral("B"));
+        const QString typ = u224.FieldByName(QStringLiteral("TYPDPH")).AsString();
+        if (typ == QLatin1String("420") || typ == QLatin1String("425") || typ == QLatin1String("790")) v.prenesenaDan = true;
+        u224.Post();
+    }
+    return v;
+}
+
+Currency ZbyvaKc(const MemTable& u223)
+{
+    if (u223.IsEmpty()) return {};
+    return pole(u223, "KCCELC") + pole(u223, "KRCM") - pole(u223, "KCZAPL");
+}
+
+Currency ZbyvaCm(const MemTable& u223)
+{
+    if (u223.IsEmpty() || pole(u223, "KURZ") == Currency::fromInt(1)) return {};
+    return pole(u223, "FAKTCELK") - pole(u223, "CMZAPL");
+}
+
+QString DotazOdesilani()
+{
+    return QStringLiteral("select A.*, F.DatVyst, U.Uzivatel,"
+                          " case A.Stav when 1 then 'připraveno' when 2 then 'odesláno' when 3 then 'zrušeno' else '-' end as StavText"
+                          " from H083 A left join H023 F on F.Faktura = A.Faktura"
+                          " left join H011 U on U.CU = A.CU"
+                          " where A.DatZapis >= :DatZapis"
+                          " order by A.DatZapis desc");
+}
+
+QDate OdDneOdesilani(int zaObdobi, const QDate& dnes)
+{
+    static const int dnu[] = {0, 7, 31, 365};
+    return dnes.addDays(-dnu[qBound(0, zaObdobi, 3)]);
+}
+
+} // namespace fv

@@ -1,0 +1,73 @@
+#pragma once
+// The issued-invoice book as a user meets it: the program started on a fresh
+// installation, invoices and their lines put straight into the firm database,
+// the book opened by "Účetnictví → Faktury vystavené", and its widgets found
+// by their names.
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <utility>
+#include <vector>
+#include "support/uzivatel.h"
+
+class TFormU13;
+class TFrameUF3;
+class QLineEdit;
+class QPushButton;
+namespace db { class Database; }
+
+namespace fakturytest {
+
+using Sloupce = std::vector<std::pair<const char*, QVariant>>;
+
+// One invoice head: the number and the columns a test sets; the rest take the
+// usual values of a paid-nothing CZK invoice of today (book 1, customer
+// "ALFA", 21 % basic rate, KURZ 1, DATSPLAT in 14 days), amounts 0 unless given.
+struct Faktura {
+    qint64 cislo = 0;
+    Sloupce sloupce;
+};
+
+class FakturyTest : public ::testing::Test {
+protected:
+    std::unique_ptr<testsupport::UzivatelskyProgram> program;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Database& data();
+    // Inserts the head (bound values) and, when given, its lines (each line's
+    // columns; RADEK numbered 1..n unless given).
+    void vlozFakturu(const Faktura& f, const std::vector<Sloupce>& radky = {});
+    // Opens the book by its menu command; nullptr (and a failure) when it did not open.
+    TFormU13* otevriKnihu();
+    TFormU13* kniha() const { return kniha_; }
+    TFrameUF3* ramec() const;
+
+    // A widget of the book by its object name (a failure when none).
+    QWidget* najdi(const QString& jmeno) const;
+    template <class T>
+    T* najdi(const QString& jmeno) const { return qobject_cast<T*>(najdi(jmeno)); }
+    // The visible button of the book with this caption (ampersands ignored).
+    QPushButton* tlacitko(const QString& text) const;
+    // The list's row of invoice `cislo` made current (false when it is not listed).
+    bool naFakturu(qint64 cislo);
+    // How many rows the list shows, and their invoice numbers.
+    int radkuSeznamu() const;
+    QList<qint64> cislaSeznamu() const;
+
+    QStringList zpravy() const;
+    static void zpracuj() { testsupport::UzivatelskyProgram::zpracujUdalosti(); }
+    static void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        testsupport::UzivatelskyProgram::klavesa(k, m);
+    }
+    static void klikni(QWidget* w, QPoint kde = {}) { testsupport::UzivatelskyProgram::klikni(w, kde); }
+
+private:
+    TFormU13* kniha_ = nullptr;
+};
+
+} // namespace fakturytest

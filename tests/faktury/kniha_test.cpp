@@ -1,0 +1,67 @@
+// The issued-invoice book as a bookkeeper works it: opened from the menu of a
+// fresh installation, the list filtered and marked, an invoice shown on the
+// detail page, a plain new invoice started with F2.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "books/seznamknihy.h"
+#include "faktury/fakturytest.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/tu001.h"
+
+namespace {
+
+using fakturytest::FakturyTest;
+
+TEST_F(FakturyTest, MenuOpensTheBookWithItsInvoicesAndTheFrameBound)
+{
+    vlozFakturu({2026010001, {{"FAKTCELK", 1210}, {"KCCELC", 1210}}},
+                {{{"POPIS", "Montáž"}, {"MNOZ", 1}, {"PCENA", 1000}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 1000}}});
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->windowTitle(), QStringLiteral("Faktury vystavené"));
+    EXPECT_EQ(radkuSeznamu(), 1) << k->pFIBDataSet1->SelectSQL.join(" ").toStdString() << " | " << zpravy().join(" | ").toStdString();
+    ASSERT_TRUE(ramec());
+    EXPECT_EQ(ramec()->DSA1, &k->U223);
+    EXPECT_EQ(ramec()->DSA2, &k->U224);
+    EXPECT_EQ(ramec()->tabA2, QStringLiteral("H024"));
+    EXPECT_EQ(ramec()->TypK, QStringLiteral("FV"));
+    EXPECT_EQ(ramec()->btnB6->text(), QStringLiteral("Odečet záloh"));
+    // The detail page shows the list's invoice.
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    ASSERT_EQ(k->U223.RecordCount(), 1);
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("FAKTURA")).AsInt64(), 2026010001);
+    EXPECT_EQ(k->U224.RecordCount(), 1);
+    EXPECT_EQ(k->U224.FieldByName(QStringLiteral("POPIS")).AsString(), QStringLiteral("Montáž"));
+}
+
+TEST_F(FakturyTest, F2StartsAPlainNewInvoiceAndZapsatSaysTheWriteComesNext)
+{
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    ASSERT_EQ(k->U223.RecordCount(), 1);
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("MENA")).AsString(), QStringLiteral("CZK"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KNIHA")).AsInteger(), TU001.FVKniha);
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromInt(1));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency(), Currency());
+    EXPECT_EQ(k->U224.RecordCount(), 0);
+    EXPECT_EQ(k->rad2, 0);
+    EXPECT_TRUE(ramec()->bF2a);
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Zápis faktury zatím není k dispozici."))) << zpravy().join(" | ").toStdString();
+    EXPECT_TRUE(k->bF2);
+    klavesa(Qt::Key_Escape);
+    zpracuj();
+    if (k->bF2) klikni(k->btnZrusit);
+    EXPECT_FALSE(k->bF2);
+}
+
+} // namespace
