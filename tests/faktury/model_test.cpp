@@ -9,6 +9,7 @@
 #include <QSet>
 #include <map>
 #include "books/definiceknihy.h"
+#include "books/dotazf5.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -382,6 +383,23 @@ TEST_F(ModelTest, TheInvoiceBookDefinitionsLoad)
         if (!p.contains(QLatin1Char('#'))) {
             EXPECT_TRUE(seznam.contains(p)) << "filter " << p.toStdString();
         }
+    }
+
+    // every filter condition makes a statement the firm database runs
+    for (int i = 1; i <= d.f5poc; ++i) {
+        TZadaniF5 z[2] = {{}, d.f5par[i]};
+        z[1].Min = z[1].Typ == 5 ? "1.1.2024" : z[1].Typ == 1 ? "Práce" : z[1].Typ == 2 ? "A" : "1";
+        TVstupF5 v;
+        v.tabulka = "H023";
+        v.klice = "FAKTURA";
+        v.podminky = z;
+        v.pocet = 1;
+        const TDotazF5 q = SestavDotazF5(v);
+        SCOPED_TRACE(q.sql.toStdString());
+        db::Transaction t(datDb(), db::Transaction::ReadOnly);
+        db::Query dotaz(t, q.sql);
+        for (const auto& [nazev, hodnota] : q.parametry) dotaz.ParamByName(nazev).setString(hodnota);
+        EXPECT_NO_THROW(dotaz.ExecQuery());
     }
 
     TSloupce s;
