@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -39,7 +40,12 @@ TFrameUF3::TFrameUF3(QWidget* parent) : TFrameSF0(parent)
 
 TFrameUF3::~TFrameUF3()
 {
+    // A cell still open in the lines grid is committed when the grid lets its
+    // model go, and the owner's recomputation then shows the head on this
+    // frame: that has to happen while the frame is still whole.
+    if (DBGridA2) DBGridA2->setModel(nullptr);
     delete DataSourceA1;
+    DataSourceA1 = nullptr;
 }
 
 QLineEdit* TFrameUF3::registruj(QLineEdit* e, const char* pole)
