@@ -18,6 +18,7 @@
 #include "support/fixtures.h"
 #include "support/instalace.h"
 #include "support/prostredi.h"
+#include "support/qtprint.h"
 
 using testsupport::hodnota;
 using testsupport::proved;
@@ -378,7 +379,9 @@ TEST_F(ModelTest, TheInvoiceBookDefinitionsLoad)
             EXPECT_TRUE(seznam.contains(p)) << "order " << p.toStdString();
     for (int i = 1; i <= d.f5poc; ++i) {
         const QString p = d.f5par[i].Nazev.str();
-        if (!p.contains('#')) EXPECT_TRUE(seznam.contains(p)) << "filter " << p.toStdString();
+        if (!p.contains(QLatin1Char('#'))) {
+            EXPECT_TRUE(seznam.contains(p)) << "filter " << p.toStdString();
+        }
     }
 
     TSloupce s;
@@ -414,9 +417,23 @@ TEST_F(ModelTest, TheInvoiceBookDefinitionsLoad)
         EXPECT_FALSE(sv.empty());
         for (const auto& c : sv) EXPECT_TRUE(pole.contains(c.field)) << c.field.toStdString();
     }
-    ColumnsInit(s, "H023", "H024", "A", 2, QString());
-    QStringList radkove;
-    for (const auto& c : s) radkove << c.title;
-    EXPECT_EQ(radkove.mid(0, 10), (QStringList{"Číslo", "Název", "Popis", "Množství", "MJ", "Cena", "Sleva %", "Základ",
-                                               "Typ DPH", "Sazba"}));
+    // the frame's lines grid shows the same layouts over the line buffer: "A"
+    // while browsing, "B" during entry
+    const QStringList buffer = {
+        "RADEK", "SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "SK", "CARKOD", "STRED", "ANAL", "VYKON", "ZAKAZKA",
+        "ODP", "POZNAMKA2", "POZNAMKA3", "MNOZ", "CENA", "KC", "PCENA", "PCENAD", "DCENA", "PCENAP1", "PUVPCENA",
+        "PUVPCENAD", "PORIZNAK", "PORIZNAKC", "PROC", "SAZBADPH", "MNOZREZ", "VAHA", "OBJEM", "DRUH", "TYP1", "TYP2",
+        "TYPD", "TYPDPH", "KATSLEV", "BS", "BU", "ZMENA", "VYB", "TEXT", "TERMINB", "KCBD", "UCET", "DP", "PCENAP",
+        "PCENAPD", "TISKPARAM", "STAT1", "MPCENA", "MPCENAD", "KODPP", "KCDPH", "VYPKOEF"};
+    for (const char* varianta : {"A", "B"}) {
+        SCOPED_TRACE(varianta);
+        ColumnsInit(s, "H023", "H024", varianta, 2, QString());
+        QStringList radkove;
+        for (const auto& c : s) {
+            radkove << c.title;
+            EXPECT_TRUE(buffer.contains(c.field)) << c.field.toStdString();
+        }
+        EXPECT_EQ(radkove.mid(0, 10), (QStringList{"Číslo", "Název", "Popis", "Množství", "MJ", "Cena", "Sleva %",
+                                                   "Základ", "Typ DPH", "Sazba"}));
+    }
 }

@@ -6,7 +6,7 @@
 #include "accounting/faktury/radkyfaktury.h"
 #include "platform/memtable/memtable.h"
 
-namespace {
+namespace radkytest {
 
 Currency K(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
 
@@ -211,6 +211,12 @@ TEST(RadkyFaktury, PrepocetJenPriPorizeni)
     f.porizeni = false;
     ASSERT_TRUE(f.radek("210", "1", "100"));
     EXPECT_EQ(f.h("KCBD2"), Currency());
+    // A browsed line stays as it was stored: no base, no rate of its own making.
+    EXPECT_EQ(f.r("KCBD"), Currency());
+    EXPECT_EQ(f.r("SAZBADPH"), Currency());
+    f.u224.Edit();
+    f.u224.FieldByName("KCBD").setAsCurrency(K("100"));
+    ASSERT_TRUE(f.u224.Post());
     f.porizeni = true;
     f.u224.DisableControls();
     ASSERT_TRUE(f.radek("210", "1", "100"));
@@ -223,6 +229,25 @@ TEST(RadkyFaktury, PrepocetJenPriPorizeni)
     ASSERT_TRUE(f.u224.Delete());
     EXPECT_EQ(f.h("KCBD2"), K("100"));
     EXPECT_EQ(f.h("FAKTCELK"), K("121"));
+}
+
+TEST(RadkyFaktury, PosledniProchazenyRadekJeZdrojemKopie)
+{
+    Faktura f;
+    ASSERT_TRUE(f.radek("210", "1", "100", "ks", QStringLiteral("první")));
+    ASSERT_TRUE(f.radek("215", "2", "50", "ks", QStringLiteral("druhý")));
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("druhý"));
+    f.u224.First();
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("první"));
+    EXPECT_EQ(f.u224F4.FieldByName("TYPDPH").AsString(), QStringLiteral("210"));
+    f.u224.Next();
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("druhý"));
+    // Editing a line keeps the line before it as the copy source.
+    f.u224.Edit();
+    EXPECT_EQ(f.u224F4.FieldByName("POPIS").AsString(), QStringLiteral("první"));
+    EXPECT_EQ(f.u224.FieldByName("POPIS").AsString(), QStringLiteral("druhý"));
+    f.u224.Cancel();
+    EXPECT_EQ(f.u224.RecordCount(), 2);
 }
 
 TEST(RadkyFaktury, PrepocetDPHZCenySDani)
@@ -324,4 +349,4 @@ TEST(RadkyFaktury, SpatnyVstupNezmeniSoucty)
     EXPECT_EQ(f.h("FAKTCELK"), pred);
 }
 
-} // namespace
+} // namespace radkytest

@@ -136,7 +136,8 @@ void TFormU13::U224BeforeEdit()
 void TFormU13::U224AfterScroll()
 {
     UkazPoziciDetailu(U224.RecNo(), U224.RecordCount());
-    if (radkyFV && !(bF2 || bF9)) radkyFV->PoPosunu();
+    // The line the user moved to is the source of the copy keys (F4, Insert).
+    if (radkyFV) radkyFV->PoPosunu();
 }
 
 void TFormU13::U224AfterOpen()

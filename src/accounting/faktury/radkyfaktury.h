@@ -101,7 +101,8 @@ public:
     // Binds U224's insert, post, delete, edit and scroll events to the handlers below.
     void Navaz();
     void PoVlozeni();          // defaults of a new line
-    void PredZapisem();        // completes the line; drops or refuses it (aborts the post)
+    // Completes the line, drops or refuses it (aborts the post); entry or correction only.
+    void PredZapisem();
     // The band recomputation of the head over all lines (entry or correction
     // only, not while U224's controls are disabled). False when it did not run
     // or the sums did not fit.

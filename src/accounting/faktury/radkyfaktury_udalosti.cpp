@@ -51,6 +51,8 @@ void RadkyFaktury::PoVlozeni()
 
 void RadkyFaktury::PredZapisem()
 {
+    // A browsed invoice's lines are shown as they were stored.
+    if (porizeni && !porizeni()) return;
     QString zprava;
     switch (DoplnRadek(u224_, param, sazbaRadku, zprava)) {
     case Dokonceni::Hotovo:
