@@ -98,6 +98,7 @@ TEST_F(RamecKnihyTest, VatDateRatesAndExchangeRateInTheRunningBook)
 {
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
+    pridejRadek(k);   // 100 at the basic rate
     napis("DATDPH", QStringLiteral("15.6.2012"));
     EXPECT_EQ(popisek("LabelSazba2"), QStringLiteral("Základní sazba 20%"));
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 14%"));
@@ -130,6 +131,16 @@ TEST_F(RamecKnihyTest, VatDateRatesAndExchangeRateInTheRunningBook)
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromRaw(251234));
     EXPECT_EQ(edit("KURZ")->text(), QStringLiteral("25.1234"));
     EXPECT_EQ(edit("KURZ")->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(veMrizce()) << jmenoFokusu();
+
+    // A typed rate: the CZK total follows, and Tab out of the rate goes back to the lines.
+    ramec()->PageControlA1->setCurrentIndex(1);
+    napis("KURZ", QStringLiteral("26,5"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromRaw(265000));
+    const Currency celkem = k->U223.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    EXPECT_EQ(celkem, Currency::fromInt(121));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KCCELC")).AsCurrency(), Currency::fromRaw(32065000));
+    EXPECT_EQ(ramec()->PageControlA1->currentIndex(), 0);
     EXPECT_TRUE(veMrizce()) << jmenoFokusu();
 }
 
