@@ -2,6 +2,7 @@
 // vystavené", F2, then the VAT date, the rate, the check boxes and the
 // address buttons worked with keys and clicks, the screen and the head
 // buffer checked.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +313,13 @@ TEST_F(RamecKnihyTest, ButtonsOfLaterWorkSaySo)
     for (const auto& [b, zprava] : pripady) {
         program->odpovedi().clear();
         klikni(b);
+        zpracuj();
+        EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(zprava))) << zpravy().join(" | ").toStdString();
+    }
+    for (auto [a, zprava] : {std::pair{ramec()->mnuOdecetZalohy, "Odečet záloh zatím není k dispozici."},
+                             {ramec()->mnuU224_A2, "Import položek faktury z CSV souboru zatím není k dispozici."}}) {
+        program->odpovedi().clear();
+        a->trigger();
         zpracuj();
         EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(zprava))) << zpravy().join(" | ").toStdString();
     }

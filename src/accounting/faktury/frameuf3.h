@@ -9,7 +9,9 @@
 #include <functional>
 #include "stock/obchod/framesf0.h"
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QGridLayout;
 class QGroupBox;
 class QPlainTextEdit;
@@ -50,6 +52,11 @@ public:
     QLineEdit *DBEditA12B = nullptr;     // UCETUC (hidden for single-entry firms)
     // "Přepočet DPH (F5)" on the current line (the window gives it its action).
     QPushButton* btnPrepocetDPH = nullptr;
+    // The lines grid's menu: "Odečet zálohy, daň.dokladu k přijaté platbě" and
+    // "Import položek faktury z CSV souboru", offered while an invoice is
+    // entered or corrected (the window gives them their actions).
+    QMenu* PopupMenuA2 = nullptr;
+    QAction *mnuOdecetZalohy = nullptr, *mnuU224_A2 = nullptr;
 
     // ---- what the window answers for the frame
     // Leaving a typed band field of the head (KCBD1..3, KCDPH1..3, KCND,
