@@ -84,9 +84,11 @@ public:
     // "Přij.platba" is ticked) and of the VAT period (red when it is not the
     // period of the VAT date).
     void UkazBarvyDatumu();
-    // The text of a memo into its head field: a text longer than the field
-    // takes is cut to fit, and the user is told.
-    void ZapisMemo(QPlainTextEdit* memo);
+    // The text of a memo into its head field (as it is typed, so that a
+    // button that leaves the focus in the text finds it stored): a text
+    // longer than the field takes goes in cut to fit; with `upravitText`
+    // (leaving the text) the memo is cut too and the user is told.
+    void ZapisMemo(QPlainTextEdit* memo, bool upravitText = true);
 
     // The head buffer as a grid model: its changes reach the window's handler.
     MemTableModel* DataSourceA1 = nullptr;
