@@ -7,6 +7,7 @@
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/radkyfaktury.h"
 #include "faktury/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
@@ -183,6 +184,36 @@ TEST_F(RadkyKnihyTest, LinesTypedIntoTheGridGiveTheBandsAndTotals)
     if (k->bF2) klikni(k->btnZrusit);
     zpracuj();
     EXPECT_FALSE(k->bF2);
+}
+
+TEST_F(RadkyKnihyTest, AnAmountTooLargeIsRefusedAndTheTotalsStay)
+{
+    zacniFakturu();
+    ASSERT_FALSE(HasFatalFailure());
+    radek(QStringLiteral("Montaz"), "1", "100", "210");
+    ASSERT_EQ(k->U224.RecordCount(), 1);
+    const Currency celkem = hlava("FAKTCELK");
+    // 10^9 × 10^9: the grid refuses both numbers, the line keeps no amount.
+    radek(QStringLiteral("Obr"), "1000000000", "1000000000", "210");
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Hodnota ve sloupci PCENA je příliš velká !")))
+        << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(hlava("FAKTCELK"), celkem);
+    EXPECT_EQ(hlava("KCBD2"), K("100"));
+    // Set behind the grid's back, the product is refused when the line is stored.
+    k->U224.Last();
+    k->U224.Edit();
+    k->U224.FieldByName("MNOZ").setAsCurrency(K("1000000000"));
+    k->U224.FieldByName("PCENA").setAsCurrency(K("1000000000"));
+    EXPECT_FALSE(k->U224.Post());
+    EXPECT_TRUE(program->odpovedi().saw(fv::textVelkyZaklad)) << zpravy().join(" | ").toStdString();
+    k->U224.Cancel();
+    EXPECT_EQ(hlava("FAKTCELK"), celkem);
+    program->odpovedi().answer(ui::Yes);
+    grid()->setFocus();
+    klavesa(Qt::Key_Escape);
+    zpracuj();
+    if (k->bF2) klikni(k->btnZrusit);
+    zpracuj();
 }
 
 } // namespace radkyknihytest
