@@ -2,6 +2,7 @@
 // vystavené", F2, then the VAT date, the rate, the check boxes and the
 // address buttons worked with keys and clicks, the screen and the head
 // buffer checked.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "faktury/fakturytest.h"
+#include "stock/obchod/forms03.h"
+#include "stock/ts003.h"
+#include "support/modalni.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -61,6 +65,16 @@ protected:
         klavesa(Qt::Key_Tab);
         zpracuj();
     }
+    void pridejRadek(TFormU13* k)
+    {
+        k->U224.Append();
+        k->U224.FieldByName(QStringLiteral("POPIS")).setAsString(QStringLiteral("Montáž"));
+        k->U224.FieldByName(QStringLiteral("TYPDPH")).setAsString(QStringLiteral("210"));
+        k->U224.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(1));
+        k->U224.FieldByName(QStringLiteral("PCENA")).setAsCurrency(Currency::fromInt(100));
+        k->U224.Post();
+        zpracuj();
+    }
     QString popisek(const char* jmeno) const { return ramec()->findChild<QLabel*>(QLatin1String(jmeno))->text(); }
     QString hlava(const char* pole) const { return kniha()->U223.FieldByName(QLatin1String(pole)).AsString(); }
     // The lines grid has the focus, itself or through the cell it opened.
@@ -85,6 +99,7 @@ TEST_F(RamecKnihyTest, VatDateRatesAndExchangeRateInTheRunningBook)
 {
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
+    pridejRadek(k);   // 100 at the basic rate
     napis("DATDPH", QStringLiteral("15.6.2012"));
     EXPECT_EQ(popisek("LabelSazba2"), QStringLiteral("Základní sazba 20%"));
     EXPECT_EQ(popisek("LabelSazba1"), QStringLiteral("Snížená sazba 14%"));
@@ -117,6 +132,16 @@ TEST_F(RamecKnihyTest, VatDateRatesAndExchangeRateInTheRunningBook)
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromRaw(251234));
     EXPECT_EQ(edit("KURZ")->text(), QStringLiteral("25.1234"));
     EXPECT_EQ(edit("KURZ")->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(veMrizce()) << jmenoFokusu();
+
+    // A typed rate: the CZK total follows, and Tab out of the rate goes back to the lines.
+    ramec()->PageControlA1->setCurrentIndex(1);
+    napis("KURZ", QStringLiteral("26,5"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromRaw(265000));
+    const Currency celkem = k->U223.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+    EXPECT_EQ(celkem, Currency::fromInt(121));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KCCELC")).AsCurrency(), Currency::fromRaw(32065000));
+    EXPECT_EQ(ramec()->PageControlA1->currentIndex(), 0);
     EXPECT_TRUE(veMrizce()) << jmenoFokusu();
 }
 
@@ -194,13 +219,7 @@ TEST_F(RamecKnihyTest, EscInTheIssueDateCancelsOnlyAnEmptyInvoice)
 {
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
-    k->U224.Append();
-    k->U224.FieldByName(QStringLiteral("POPIS")).setAsString(QStringLiteral("Montáž"));
-    k->U224.FieldByName(QStringLiteral("TYPDPH")).setAsString(QStringLiteral("210"));
-    k->U224.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(1));
-    k->U224.FieldByName(QStringLiteral("PCENA")).setAsCurrency(Currency::fromInt(100));
-    k->U224.Post();
-    zpracuj();
+    pridejRadek(k);
     ASSERT_EQ(k->U224.RecordCount(), 1);
     klikni(ramec()->DBEditA01C);
     zpracuj();
@@ -224,8 +243,91 @@ TEST_F(RamecKnihyTest, EscInTheIssueDateCancelsOnlyAnEmptyInvoice)
     ramec()->PageControlA1->setCurrentIndex(3);
     zpracuj();
     EXPECT_EQ(QApplication::focusWidget(), ramec()->DBMemoA1);
+    EXPECT_EQ(ramec()->DruhVyberu(), 3);   // "Textové položky"
     klavesa(Qt::Key_Escape);
     zpracuj();
+    EXPECT_TRUE(k->bF2);
+    ramec()->PageControlA1->setCurrentIndex(0);
+    zpracuj();
+    EXPECT_EQ(ramec()->DruhVyberu(), 2);   // "Faktur. položky"
+}
+
+// "Přepočet cen" works in the invoice's currency and rate, and the invoice
+// takes the rate the recalculation ends with.
+TEST_F(RamecKnihyTest, RepricingStartsFromTheInvoicesCurrency)
+{
+    TFormU13* k = novaFaktura();
+    ASSERT_TRUE(k);
+    pridejRadek(k);
+    k->U223.Edit();
+    k->U223.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("EUR"));
+    k->U223.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency::fromInt(25));
+    QString mena;
+    Currency kurz;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS03*>(w);
+            ASSERT_TRUE(d);
+            mena = d->P003.Mena.str();
+            kurz = d->P003.Kurz;
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        klikni(ramec()->btnB4);
+        zpracuj();
+    }
+    EXPECT_EQ(mena, QStringLiteral("EUR"));
+    EXPECT_EQ(kurz, Currency::fromInt(25));
+    EXPECT_EQ(hlava("MENA"), QStringLiteral("EUR"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromInt(25));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS03*>(w);
+            ASSERT_TRUE(d);
+            d->EditKurz->clear();
+            testsupport::pis(d->EditKurz, QStringLiteral("26"));
+            QTest::mouseClick(d->btnKurz, Qt::LeftButton);
+        });
+        klikni(ramec()->btnB4);
+        zpracuj();
+    }
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromInt(26));
+    EXPECT_EQ(edit("KURZ")->text(), QStringLiteral("26"));
+    EXPECT_TRUE(k->bF2);
+}
+
+// The head buttons of later work say so; ARES first wants an IČO.
+TEST_F(RamecKnihyTest, ButtonsOfLaterWorkSaySo)
+{
+    TFormU13* k = novaFaktura();
+    ASSERT_TRUE(k);
+    k->U223.Edit();
+    k->U223.FieldByName(QStringLiteral("ICO")).Clear();
+    const std::pair<QPushButton*, const char*> pripady[] = {
+        {ramec()->btnAres, "Není zadáno IČO subjektu !"},
+        {ramec()->btnB1, "Kontrola VIES zatím není k dispozici."},
+        {ramec()->btnB2, "Fakturace DL zatím není k dispozici."},
+        {ramec()->btnB3, "Odečet plateb zatím není k dispozici."},
+    };
+    for (const auto& [b, zprava] : pripady) {
+        program->odpovedi().clear();
+        klikni(b);
+        zpracuj();
+        EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(zprava))) << zpravy().join(" | ").toStdString();
+    }
+    for (auto [a, zprava] : {std::pair{ramec()->mnuOdecetZalohy, "Odečet záloh zatím není k dispozici."},
+                             {ramec()->mnuU224_A2, "Import položek faktury z CSV souboru zatím není k dispozici."}}) {
+        program->odpovedi().clear();
+        a->trigger();
+        zpracuj();
+        EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(zprava))) << zpravy().join(" | ").toStdString();
+    }
+    k->U223.FieldByName(QStringLiteral("ICO")).setAsString(QStringLiteral("25596641"));
+    program->odpovedi().clear();
+    klikni(ramec()->btnAres);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Výpis z dat registru ARES zatím není k dispozici.")));
     EXPECT_TRUE(k->bF2);
 }
 

@@ -366,15 +366,21 @@ TEST_F(RamecFakturyTest, TextsKeepEscAndFitTheirField)
     zpracuj();
     EXPECT_EQ(host->esc, 0);
     EXPECT_TRUE(m->hasFocus());
+    // Stored as typed, before the text is left.
+    EXPECT_EQ(hlava("TEXT1"), QStringLiteral("Děkujeme"));
+    QTest::keyClick(m, Qt::Key_Return);
+    testsupport::pis(m, QStringLiteral("Firma"));
     frame()->DBMemoA2->setFocus(Qt::TabFocusReason);
     zpracuj();
-    EXPECT_EQ(hlava("TEXT1"), QStringLiteral("Děkujeme"));
+    EXPECT_EQ(hlava("TEXT1"), QStringLiteral("Děkujeme\r\nFirma"));
 
     const int delka = host->U223.FieldByName(QStringLiteral("TEXT1")).def().size;
     ASSERT_GT(delka, 0);
     m->setFocus(Qt::TabFocusReason);
     zpracuj();
     m->setPlainText(QString(3000, QLatin1Char('x')));
+    EXPECT_TRUE(zpravy().isEmpty());
+    EXPECT_EQ(hlava("TEXT1"), QString(delka, QLatin1Char('x')));
     frame()->DBMemoA2->setFocus(Qt::TabFocusReason);
     zpracuj();
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Horní text může mít nejvýše %1 znaků, delší text byl zkrácen !").arg(delka)))

@@ -2,6 +2,7 @@
 // the postal address, the exchange rate, the repricing in the invoice's
 // currency, VIES), the corrective-document text, the date colours, Esc in
 // the issue date and the page rules.
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -74,6 +75,8 @@ void TFormU13::NavazRamec()
     connect(f->btnB2, &QPushButton::clicked, this, [] { stub(QStringLiteral("Fakturace DL")); });
     connect(f->btnB3, &QPushButton::clicked, this, [] { stub(QStringLiteral("Odečet plateb")); });
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
+    connect(f->mnuOdecetZalohy, &QAction::triggered, this, [] { stub(QStringLiteral("Odečet záloh")); });
+    connect(f->mnuU224_A2, &QAction::triggered, this, [] { stub(QStringLiteral("Import položek faktury z CSV souboru")); });
     connect(f, &TFrameUF3::DataSourceA1DataChange, this, [this] { FrameUF3DataSourceA1DataChange(); });
     connect(f->PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { FrameUF3PageControlA1Change(i); });
     f->KlavesaDatumuVystaveni = [this](int key) { return FrameUF3DBEditA01CKeyPress(key); };

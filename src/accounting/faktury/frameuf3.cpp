@@ -3,9 +3,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -39,7 +41,12 @@ TFrameUF3::TFrameUF3(QWidget* parent) : TFrameSF0(parent)
 
 TFrameUF3::~TFrameUF3()
 {
+    // A cell still open in the lines grid is committed when the grid lets its
+    // model go, and the owner's recomputation then shows the head on this
+    // frame: that has to happen while the frame is still whole.
+    if (DBGridA2) DBGridA2->setModel(nullptr);
     delete DataSourceA1;
+    DataSourceA1 = nullptr;
 }
 
 QLineEdit* TFrameUF3::registruj(QLineEdit* e, const char* pole)
@@ -168,6 +175,19 @@ void TFrameUF3::vytvorTlacitka()
     btnPrepocetDPH->setObjectName(QStringLiteral("btnPrepocetDPH"));
     btnPrepocetDPH->setFocusPolicy(Qt::NoFocus);
     l->insertWidget(l->indexOf(btnB5) + 1, btnPrepocetDPH);
+
+    PopupMenuA2 = new QMenu(DBGridA2);
+    PopupMenuA2->setObjectName(QStringLiteral("PopupMenuA2"));
+    mnuOdecetZalohy = PopupMenuA2->addAction(QStringLiteral("Odečet zálohy, daň.dokladu k přijaté platbě"));
+    mnuOdecetZalohy->setObjectName(QStringLiteral("mnuOdecetZalohy"));
+    mnuU224_A2 = PopupMenuA2->addAction(QStringLiteral("Import položek faktury z CSV souboru"));
+    mnuU224_A2->setObjectName(QStringLiteral("mnuU224_A2"));
+    connect(PopupMenuA2, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : PopupMenuA2->actions()) a->setEnabled(bF2a || bF9a);
+    });
+    DBGridA2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridA2, &QWidget::customContextMenuRequested, PopupMenuA2,
+            [this](const QPoint& p) { PopupMenuA2->popup(DBGridA2->viewport()->mapToGlobal(p)); });
 }
 
 void TFrameUF3::NastavZdroje()

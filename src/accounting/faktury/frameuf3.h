@@ -9,7 +9,9 @@
 #include <functional>
 #include "stock/obchod/framesf0.h"
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QGridLayout;
 class QGroupBox;
 class QPlainTextEdit;
@@ -50,6 +52,11 @@ public:
     QLineEdit *DBEditA12B = nullptr;     // UCETUC (hidden for single-entry firms)
     // "Přepočet DPH (F5)" on the current line (the window gives it its action).
     QPushButton* btnPrepocetDPH = nullptr;
+    // The lines grid's menu: "Odečet zálohy, daň.dokladu k přijaté platbě" and
+    // "Import položek faktury z CSV souboru", offered while an invoice is
+    // entered or corrected (the window gives them their actions).
+    QMenu* PopupMenuA2 = nullptr;
+    QAction *mnuOdecetZalohy = nullptr, *mnuU224_A2 = nullptr;
 
     // ---- what the window answers for the frame
     // Leaving a typed band field of the head (KCBD1..3, KCDPH1..3, KCND,
@@ -77,9 +84,11 @@ public:
     // "Přij.platba" is ticked) and of the VAT period (red when it is not the
     // period of the VAT date).
     void UkazBarvyDatumu();
-    // The text of a memo into its head field: a text longer than the field
-    // takes is cut to fit, and the user is told.
-    void ZapisMemo(QPlainTextEdit* memo);
+    // The text of a memo into its head field (as it is typed, so that a
+    // button that leaves the focus in the text finds it stored): a text
+    // longer than the field takes goes in cut to fit; with `upravitText`
+    // (leaving the text) the memo is cut too and the user is told.
+    void ZapisMemo(QPlainTextEdit* memo, bool upravitText = true);
 
     // The head buffer as a grid model: its changes reach the window's handler.
     MemTableModel* DataSourceA1 = nullptr;

@@ -319,7 +319,7 @@ void TFrameUF3::PrepoctiKc()
 }
 
 // A memo's text into the head while an invoice is entered or corrected.
-void TFrameUF3::ZapisMemo(QPlainTextEdit* memo)
+void TFrameUF3::ZapisMemo(QPlainTextEdit* memo, bool upravitText)
 {
     if (!memo || !(bF2a || bF9a) || !DSA1 || !maRadek(DSA1)) return;
     const QString pole = memo->property("pole").toString();
@@ -331,6 +331,8 @@ void TFrameUF3::ZapisMemo(QPlainTextEdit* memo)
         t.truncate(delka);
         // A line end is not cut in half.
         if (t.endsWith(QLatin1Char('\r'))) t.chop(1);
+    }
+    if (upravitText && radkyMema(memo->toPlainText()) != t) {
         memo->setPlainText(t);
         ui::WarningBox((pole == QLatin1String("TEXT1") ? QStringLiteral("Horní") : QStringLiteral("Dolní"))
                        + QStringLiteral(" text může mít nejvýše ") + QString::number(delka)

@@ -217,6 +217,7 @@ void TFrameUF3::vytvorTexty()
         p.setColor(QPalette::Base, kPenezniZelena);
         m->setPalette(p);
         m->installEventFilter(this);
+        connect(m, &QPlainTextEdit::textChanged, this, [this, m] { ZapisMemo(m, false); });
         l->addWidget(m, 1);
         return m;
     };
