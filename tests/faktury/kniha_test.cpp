@@ -10,6 +10,7 @@
 #include "books/seznamknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/memtable/memtable.h"
+#include "support/prostredi.h"
 #include "shared/records/tu001.h"
 
 namespace {
@@ -18,12 +19,19 @@ using fakturytest::FakturyTest;
 
 TEST_F(FakturyTest, MenuOpensTheBookWithItsInvoicesAndTheFrameBound)
 {
-    vlozFakturu({2026010001, {{"FAKTCELK", 1210}, {"KCCELC", 1210}}},
+    // The fresh firm's series of issued invoices proposes its first number next.
+    const qint64 prvni = testsupport::hodnota(data(), QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();
+    ASSERT_GT(prvni, 1);
+    vlozFakturu({prvni, {{"FAKTCELK", 1210}, {"KCCELC", 1210}}},
                 {{{"POPIS", "Montáž"}, {"MNOZ", 1}, {"PCENA", 1000}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 1000}}});
+    vlozFakturu({prvni - 1, {{"FAKTCELK", 100}, {"KCCELC", 100}}});
+    vlozFakturu({prvni + 500, {{"FAKTCELK", 100}, {"KCCELC", 100}}});   // above the series' next number
     TFormU13* k = otevriKnihu();
     ASSERT_TRUE(k);
     EXPECT_EQ(k->windowTitle(), QStringLiteral("Faktury vystavené"));
-    EXPECT_EQ(radkuSeznamu(), 1) << k->pFIBDataSet1->SelectSQL.join(" ").toStdString() << " | " << zpravy().join(" | ").toStdString();
+    // The list stands at the book's last invoice.
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), QString::number(prvni));
+    EXPECT_EQ(radkuSeznamu(), 3) << k->pFIBDataSet1->SelectSQL.join(" ").toStdString() << " | " << zpravy().join(" | ").toStdString();
     ASSERT_TRUE(ramec());
     EXPECT_EQ(ramec()->DSA1, &k->U223);
     EXPECT_EQ(ramec()->DSA2, &k->U224);
@@ -34,7 +42,7 @@ TEST_F(FakturyTest, MenuOpensTheBookWithItsInvoicesAndTheFrameBound)
     k->PageControl1->setCurrentIndex(1);
     zpracuj();
     ASSERT_EQ(k->U223.RecordCount(), 1);
-    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("FAKTURA")).AsInt64(), 2026010001);
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("FAKTURA")).AsInt64(), prvni);
     EXPECT_EQ(k->U224.RecordCount(), 1);
     EXPECT_EQ(k->U224.FieldByName(QStringLiteral("POPIS")).AsString(), QStringLiteral("Montáž"));
 }
@@ -62,6 +70,30 @@ TEST_F(FakturyTest, F2StartsAPlainNewInvoiceAndZapsatSaysTheWriteComesNext)
     zpracuj();
     if (k->bF2) klikni(k->btnZrusit);
     EXPECT_FALSE(k->bF2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FakturyTest, ALongListMovesToTheLastInvoiceOnceItsRowsAreRead)
+{
+    const qint64 prvni = testsupport::hodnota(data(), QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();
+    testsupport::proved(data(), QStringLiteral("execute block (p bigint = :P1) as declare i integer = 0; begin"
+                                               "  while (i < 400) do begin"
+                                               "    insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, KRCM, KCZAPL, MENA, KURZ)"
+                                               "      values (:p - 399 + :i, 1, 'ALFA', 100, 0, 0, 'CZK', 1);"
+                                               "    i = i + 1; end end"),
+                        QVariantList{prvni});
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    for (int i = 0; i < 500 && (k->pFIBDataSet1->nacita.load() || !k->pFIBDataSet1->AllFetched()); ++i) {
+        QThread::msleep(10);
+        zpracuj();
+    }
+    zpracuj();
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), QString::number(prvni));
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 400);
 }
 
 } // namespace

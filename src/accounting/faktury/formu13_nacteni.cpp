@@ -39,6 +39,7 @@ int64_t TFormU13::PosledniCisloFaktury()
 
 void TFormU13::NaplnU223()
 {
+    PripravDetail();
     if (nacitam_ || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
     const QString klic = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA"));
     bool ok = false;
@@ -181,8 +182,6 @@ void TFormU13::novaFaktura()
 
 void TFormU13::postavOdesilani()
 {
-    TabSheet5 = new QWidget;
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
     auto* l = new QVBoxLayout(TabSheet5);
     auto* vyber = new QGroupBox(QStringLiteral("Výběr dat"), TabSheet5);
     vyber->setObjectName(QStringLiteral("GroupBoxA51"));
@@ -228,7 +227,6 @@ void TFormU13::postavOdesilani()
     prilohy->setMaximumHeight(60);
     dl->addWidget(prilohy);
     l->addWidget(PanelDetailH083);
-    PageControl1->addTab(TabSheet5, QStringLiteral("Odesílání faktur"));
     DatH083.AfterScroll = [this](MemTable& t) {
         for (QLineEdit* e : PanelDetailH083->findChildren<QLineEdit*>()) {
             const QString p = e->objectName().mid(int(qstrlen("DBEditA51_")));
