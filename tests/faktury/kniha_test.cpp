@@ -10,6 +10,7 @@
 #include "books/seznamknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/memtable/memtable.h"
+#include "shell/formh01.h"
 #include "support/prostredi.h"
 #include "shared/records/tu001.h"
 
@@ -45,6 +46,13 @@ TEST_F(FakturyTest, MenuOpensTheBookWithItsInvoicesAndTheFrameBound)
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("FAKTURA")).AsInt64(), prvni);
     EXPECT_EQ(k->U224.RecordCount(), 1);
     EXPECT_EQ(k->U224.FieldByName(QStringLiteral("POPIS")).AsString(), QStringLiteral("Montáž"));
+    // The picture of the book for the documentation.
+    const QString snimek = qEnvironmentVariable("KORVAN_SNIMEK_FAKTUR");
+    if (!snimek.isEmpty()) {
+        program->h01().resize(1280, 720);
+        zpracuj();
+        EXPECT_TRUE(program->h01().grab().save(snimek));
+    }
 }
 
 TEST_F(FakturyTest, F2StartsAPlainNewInvoiceAndZapsatSaysTheWriteComesNext)
