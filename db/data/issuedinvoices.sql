@@ -1,4 +1,5 @@
--- Issued invoices (heads and lines) and the second firm's stock copy.
+-- Issued invoices (heads, lines, the sending queue and the trigger that keeps
+-- their paid sums) and the second firm's stock copy.
 
 -- One row per issued invoice. An empty DATVYST marks a cancelled invoice; the
 -- bands KCBD*/KCDPH* follow the lines' VAT types; KCZAPL, CMZAPL and DATZAPL

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <map>
 #include "books/definiceknihy.h"
+#include "books/dotazf5.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -18,6 +19,7 @@
 #include "support/fixtures.h"
 #include "support/instalace.h"
 #include "support/prostredi.h"
+#include "support/qtprint.h"
 
 using testsupport::hodnota;
 using testsupport::proved;
@@ -378,7 +380,26 @@ TEST_F(ModelTest, TheInvoiceBookDefinitionsLoad)
             EXPECT_TRUE(seznam.contains(p)) << "order " << p.toStdString();
     for (int i = 1; i <= d.f5poc; ++i) {
         const QString p = d.f5par[i].Nazev.str();
-        if (!p.contains('#')) EXPECT_TRUE(seznam.contains(p)) << "filter " << p.toStdString();
+        if (!p.contains(QLatin1Char('#'))) {
+            EXPECT_TRUE(seznam.contains(p)) << "filter " << p.toStdString();
+        }
+    }
+
+    // every filter condition makes a statement the firm database runs
+    for (int i = 1; i <= d.f5poc; ++i) {
+        TZadaniF5 z[2] = {{}, d.f5par[i]};
+        z[1].Min = z[1].Typ == 5 ? "1.1.2024" : z[1].Typ == 1 ? "Práce" : z[1].Typ == 2 ? "A" : "1";
+        TVstupF5 v;
+        v.tabulka = "H023";
+        v.klice = "FAKTURA";
+        v.podminky = z;
+        v.pocet = 1;
+        const TDotazF5 q = SestavDotazF5(v);
+        SCOPED_TRACE(q.sql.toStdString());
+        db::Transaction t(datDb(), db::Transaction::ReadOnly);
+        db::Query dotaz(t, q.sql);
+        for (const auto& [nazev, hodnota] : q.parametry) dotaz.ParamByName(nazev).setString(hodnota);
+        EXPECT_NO_THROW(dotaz.ExecQuery());
     }
 
     TSloupce s;
@@ -414,9 +435,23 @@ TEST_F(ModelTest, TheInvoiceBookDefinitionsLoad)
         EXPECT_FALSE(sv.empty());
         for (const auto& c : sv) EXPECT_TRUE(pole.contains(c.field)) << c.field.toStdString();
     }
-    ColumnsInit(s, "H023", "H024", "A", 2, QString());
-    QStringList radkove;
-    for (const auto& c : s) radkove << c.title;
-    EXPECT_EQ(radkove.mid(0, 10), (QStringList{"Číslo", "Název", "Popis", "Množství", "MJ", "Cena", "Sleva %", "Základ",
-                                               "Typ DPH", "Sazba"}));
+    // the frame's lines grid shows the same layouts over the line buffer: "A"
+    // while browsing, "B" during entry
+    const QStringList buffer = {
+        "RADEK", "SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "SK", "CARKOD", "STRED", "ANAL", "VYKON", "ZAKAZKA",
+        "ODP", "POZNAMKA2", "POZNAMKA3", "MNOZ", "CENA", "KC", "PCENA", "PCENAD", "DCENA", "PCENAP1", "PUVPCENA",
+        "PUVPCENAD", "PORIZNAK", "PORIZNAKC", "PROC", "SAZBADPH", "MNOZREZ", "VAHA", "OBJEM", "DRUH", "TYP1", "TYP2",
+        "TYPD", "TYPDPH", "KATSLEV", "BS", "BU", "ZMENA", "VYB", "TEXT", "TERMINB", "KCBD", "UCET", "DP", "PCENAP",
+        "PCENAPD", "TISKPARAM", "STAT1", "MPCENA", "MPCENAD", "KODPP", "KCDPH", "VYPKOEF"};
+    for (const char* varianta : {"A", "B"}) {
+        SCOPED_TRACE(varianta);
+        ColumnsInit(s, "H023", "H024", varianta, 2, QString());
+        QStringList radkove;
+        for (const auto& c : s) {
+            radkove << c.title;
+            EXPECT_TRUE(buffer.contains(c.field)) << c.field.toStdString();
+        }
+        EXPECT_EQ(radkove.mid(0, 10), (QStringList{"Číslo", "Název", "Popis", "Množství", "MJ", "Cena", "Sleva %",
+                                                   "Základ", "Typ DPH", "Sazba"}));
+    }
 }

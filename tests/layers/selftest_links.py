@@ -58,13 +58,17 @@ SOURCES = {
     """,
     "accounting/u.cpp": """
         int FormModulu = 0;
-        int sklad();
-        int ucto() { return sklad(); }
+        int ucto() { return 2; }
     """,
+    # stock and production use each other: a cycle no one allowed
     "stock/s.cpp": """
-        int ucto();
+        int vyroba();
         int sklad() { return 1; }
-        int zeSkladu() { return ucto(); }
+        int zeSkladu() { return vyroba(); }
+    """,
+    "production/v.cpp": """
+        int sklad();
+        int vyroba() { return sklad(); }
     """,
     "payroll/m.cpp": """
         int ucto();
@@ -92,10 +96,10 @@ EXPECTED = [
     "src/books uses long dvakrat<long>(long) defined only in shell (c.cpp.o)",
     "src/payroll uses zShellu() defined only in shell (unity_src_payroll_1_cxx.cxx.o)",
     "src/platform uses volaShared() defined only in shared (p.cpp.o)",
-    "src/accounting and src/stock use each other, a cycle not allowed in tests/layers/check_links.py: "
-    "src/accounting uses sklad() of stock (u.cpp.o)",
-    "src/stock and src/accounting use each other, a cycle not allowed in tests/layers/check_links.py: "
-    "src/stock uses ucto() of accounting (s.cpp.o)",
+    "src/production and src/stock use each other, a cycle not allowed in tests/layers/check_links.py: "
+    "src/production uses sklad() of stock (v.cpp.o)",
+    "src/stock and src/production use each other, a cycle not allowed in tests/layers/check_links.py: "
+    "src/stock uses vyroba() of production (s.cpp.o)",
     "src/newfolder: the folder stands in none of the layers (n.cpp.o)",
 ]
 # ----

@@ -11,6 +11,7 @@
 // sluzbafv.h for the list, loading and the send log).
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
@@ -27,6 +28,7 @@ class QPushButton;
 class QWidget;
 class QKeyEvent;
 class MemTableModel;
+namespace fv { class RadkyFaktury; struct ParametryRadku; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -152,6 +154,10 @@ public:
     void SectiHlavicku();
     // Leaving a typed band field of the head (KCDPH1..3, FAKTCELK ...).
     void HlavickaPasmaExit(const QString& pole);
+    // The firm's settings the line computation reads, as they stand now.
+    fv::ParametryRadku ParametryRadku() const;
+    // The line computation bound to U223/U224 (made by NavazRadky).
+    std::shared_ptr<fv::RadkyFaktury> radkyFV;
     // ==== end of lines section ====
 
     // ==== frame handlers: head buttons, texts, rates, colours, pages (owner: ramec) ====
@@ -164,12 +170,20 @@ public:
     void FrameUF3btnAdr2Click();
     void FrameUF3btnAdr3Click();
     void FrameUF3btnAdr4Click();
-    void FrameUF3btnB5Click();            // "Načíst kurz" (also a double click on the rate)
+    void FrameUF3btnB5Click();            // "Načíst kurz"
+    void FrameUF3DBEditA16BDblClick();    // "Načíst kurz" by a double click on the rate
     void FrameUF3btnB4Click();            // "Přepočet cen" in the invoice's currency
     void FrameUF3btnB1Click();            // "Kontrola VIES"
     void FrameUF3DBEditA16BExit();
     void FrameUF3DataSourceA1DataChange();
     bool FrameUF3DBEditA01CKeyPress(int key);   // true when the key was used up
     void FrameUF3PageControlA1Change(int stranka);
+private:
+    // The rate of the invoice's currency on its issue date into KURZ.
+    void nactiKurzFaktury(bool tlacitkem);
+    // Postal address fields of the head from six values, shown at once.
+    void adresaDoHlavy(const QStringList& hodnoty);
+    bool hlavaOtevrena() const;
+public:
     // ==== end of frame handlers section ====
 };

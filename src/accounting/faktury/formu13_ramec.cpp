@@ -1,16 +1,293 @@
+// The issued-invoice book's answers to its frame: the head buttons (ARES,
+// the postal address, the exchange rate, the repricing in the invoice's
+// currency, VIES), the corrective-document text, the date colours, Esc in
+// the issue date and the page rules.
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextCursor>
 #include "accounting/faktury/formu13.h"
-// Placeholder until the frame handlers arrive.
-void TFormU13::NavazRamec() {}
-void TFormU13::FrameUF3CheckBoxOpravnyDDClick() {}
-void TFormU13::FrameUF3btnAresClick() {}
-void TFormU13::FrameUF3btnAdr1Click() {}
-void TFormU13::FrameUF3btnAdr2Click() {}
-void TFormU13::FrameUF3btnAdr3Click() {}
-void TFormU13::FrameUF3btnAdr4Click() {}
-void TFormU13::FrameUF3btnB5Click() {}
-void TFormU13::FrameUF3btnB4Click() {}
-void TFormU13::FrameUF3btnB1Click() {}
-void TFormU13::FrameUF3DBEditA16BExit() {}
-void TFormU13::FrameUF3DataSourceA1DataChange() {}
-bool TFormU13::FrameUF3DBEditA01CKeyPress(int) { return false; }
-void TFormU13::FrameUF3PageControlA1Change(int) {}
+#include "accounting/faktury/frameuf3.h"
+#include "accounting/formu01.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "stock/ts003.h"
+
+namespace {
+
+const char* const kPostovni[] = {"ADRNAZEV1", "ADRNAZEV2", "ADRULICE", "ADRMISTO", "ADRPSC", "ADRZEME"};
+
+QString hodnota(const MemTable& t, const char* pole)
+{
+    const QString p = QLatin1String(pole);
+    return t.hasField(p) && !t.FieldByName(p).isNull() ? t.FieldByName(p).AsString().trimmed() : QString();
+}
+
+// A double click on the rate loads it, as the button does.
+class DvojklikKurzu : public QObject {
+public:
+    DvojklikKurzu(QObject* rodic, std::function<void()> akce) : QObject(rodic), akce_(std::move(akce)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            akce_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> akce_;
+};
+
+void stub(const QString& co)
+{
+    ui::ShowMessage(co + QStringLiteral(" zatím není k dispozici."));
+}
+
+} // namespace
+
+void TFormU13::NavazRamec()
+{
+    TFrameUF3* f = FrameUF3;
+    if (!f) return;
+    connect(f->CheckBoxOpravnyDD, &QCheckBox::clicked, this, [this] { FrameUF3CheckBoxOpravnyDDClick(); });
+    connect(f->btnAres, &QPushButton::clicked, this, [this] { FrameUF3btnAresClick(); });
+    connect(f->btnAdr1, &QPushButton::clicked, this, [this] { FrameUF3btnAdr1Click(); });
+    connect(f->btnAdr2, &QPushButton::clicked, this, [this] { FrameUF3btnAdr2Click(); });
+    connect(f->btnAdr3, &QPushButton::clicked, this, [this] { FrameUF3btnAdr3Click(); });
+    connect(f->btnAdr4, &QPushButton::clicked, this, [this] { FrameUF3btnAdr4Click(); });
+    // The frame's own repricing runs inside the invoice's handler, with the invoice's currency.
+    f->btnB4->disconnect();
+    connect(f->btnB4, &QPushButton::clicked, this, [this] { FrameUF3btnB4Click(); });
+    connect(f->btnB5, &QPushButton::clicked, this, [this] { FrameUF3btnB5Click(); });
+    f->DBEditA16B->installEventFilter(new DvojklikKurzu(f->DBEditA16B, [this] { FrameUF3DBEditA16BDblClick(); }));
+    connect(f->btnB1, &QPushButton::clicked, this, [this] { FrameUF3btnB1Click(); });
+    connect(f->btnB2, &QPushButton::clicked, this, [] { stub(QStringLiteral("Fakturace DL")); });
+    connect(f->btnB3, &QPushButton::clicked, this, [] { stub(QStringLiteral("Odečet plateb")); });
+    connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
+    connect(f->mnuOdecetZalohy, &QAction::triggered, this, [] { stub(QStringLiteral("Odečet záloh")); });
+    connect(f->mnuU224_A2, &QAction::triggered, this, [] { stub(QStringLiteral("Import položek faktury z CSV souboru")); });
+    connect(f, &TFrameUF3::DataSourceA1DataChange, this, [this] { FrameUF3DataSourceA1DataChange(); });
+    connect(f->PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { FrameUF3PageControlA1Change(i); });
+    f->KlavesaDatumuVystaveni = [this](int key) { return FrameUF3DBEditA01CKeyPress(key); };
+    f->PasmoHlavickyExit = [this](const QString& pole) { HlavickaPasmaExit(pole); };
+    f->PoOdchoduZHlavicky = [this](const QString& pole, Qt::FocusReason duvod) {
+        // A click elsewhere goes where the user clicked; Tab or Enter out of the rate goes to the lines.
+        if (pole == QLatin1String("KURZ") && duvod != Qt::MouseFocusReason) FrameUF3DBEditA16BExit();
+    };
+}
+
+bool TFormU13::hlavaOtevrena() const
+{
+    return (bF2 || bF9) && FrameUF3 && U223.isActive()
+           && (!U223.IsEmpty() || U223.state() == MemTable::State::Insert);
+}
+
+void TFormU13::FrameUF3CheckBoxOpravnyDDClick()
+{
+    if (!FrameUF3->CheckBoxOpravnyDD->isChecked() || !hlavaOtevrena()) return;
+    const QString stary = U223.FieldByName(QStringLiteral("TEXT1")).AsString();
+    if (stary.startsWith(QStringLiteral("Původní"))) return;
+    const QString zdroj = f2opravnyDD ? klic1v() : QString();
+    if (U223.state() == MemTable::State::Browse) U223.Edit();
+    QString novy = stary;
+    if (!stary.contains(QStringLiteral("Původní daňový doklad:"))) {
+        novy = QStringLiteral("Původní daňový doklad: ") + zdroj + QStringLiteral("\r\n")
+               + QStringLiteral("Důvod opravného daňového dokladu: \r\n") + stary;
+        U223.FieldByName(QStringLiteral("TEXT1")).setAsString(novy);
+        novy = U223.FieldByName(QStringLiteral("TEXT1")).AsString();
+    }
+    FrameUF3->DBMemoA1->setPlainText(novy);
+    FrameUF3->PageControlA1->setCurrentIndex(3);
+    ui::ShowMessage(QStringLiteral("Nezapomeňte vyplnit číslo původního daňového dokladu\ra důvod opravného daňového doklad !"));
+    FrameUF3->DBMemoA1->setFocus(Qt::OtherFocusReason);
+    QTextCursor c = FrameUF3->DBMemoA1->textCursor();
+    c.setPosition(f2opravnyDD ? int(novy.size()) : std::min(23, int(novy.size())));
+    FrameUF3->DBMemoA1->setTextCursor(c);
+}
+
+// The look-up in the business register comes with the addresses module's
+// register window; until then only the IČO is checked.
+void TFormU13::FrameUF3btnAresClick()
+{
+    if (!FrameUF3 || !U223.isActive()) return;
+    if (hodnota(U223, "ICO").isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Není zadáno IČO subjektu !"));
+        return;
+    }
+    stub(QStringLiteral("Výpis z dat registru ARES"));
+}
+
+void TFormU13::adresaDoHlavy(const QStringList& hodnoty)
+{
+    if (U223.state() == MemTable::State::Browse) U223.Edit();
+    for (int i = 0; i < 6; ++i) {
+        const MemField f = U223.FieldByName(QLatin1String(kPostovni[i]));
+        const QString v = i < hodnoty.size() ? hodnoty.at(i) : QString();
+        if (v.isEmpty()) f.Clear();
+        else f.setAsString(v);
+    }
+    FrameUF3->UkazHlavickuVse();
+}
+
+void TFormU13::FrameUF3btnAdr1Click()
+{
+    if (!hlavaOtevrena()) return;
+    QStringList v;
+    for (const char* p : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"}) v << hodnota(U223, p);
+    adresaDoHlavy(v);
+}
+
+// The partner's postal address from the address book; a partner who is not
+// there leaves the invoice's address as it is.
+void TFormU13::FrameUF3btnAdr2Click()
+{
+    if (!hlavaOtevrena()) return;
+    QStringList v;
+    bool nalezen = false;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        db::Query q(tr, QStringLiteral("SELECT * FROM H031 WHERE NAZEV = :NAZEV"));
+        q.ParamByName(QStringLiteral("NAZEV")).setString(hodnota(U223, "NAZEV"));
+        q.ExecQuery();
+        nalezen = !q.Eof();
+        if (nalezen)
+            for (const char* p : kPostovni) v << q.FieldByName(QLatin1String(p)).AsString().trimmed();
+        tr.rollback();
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (nalezen) adresaDoHlavy(v);
+}
+
+void TFormU13::FrameUF3btnAdr3Click()
+{
+    if (!hlavaOtevrena()) return;
+    QStringList v;
+    for (const char* p : {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"}) v << hodnota(U223, p);
+    adresaDoHlavy(v);
+}
+
+void TFormU13::FrameUF3btnAdr4Click()
+{
+    if (!hlavaOtevrena()) return;
+    adresaDoHlavy({});
+    if (QLineEdit* e = FrameUF3->EditPole(QStringLiteral("ADRNAZEV1"))) e->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormU13::nactiKurzFaktury(bool tlacitkem)
+{
+    QLineEdit* e = FrameUF3->DBEditA16B;
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, FrameUF3->palette().color(QPalette::WindowText));
+    e->setPalette(p);
+    if (!hlavaOtevrena() || !FormU01) return;
+    QDate datum = U223.FieldByName(QStringLiteral("DATVYST")).isNull() ? QDate()
+                                                                       : U223.FieldByName(QStringLiteral("DATVYST")).AsDate();
+    if (!datum.isValid()) {
+        ui::ShowMessage(QStringLiteral("Není zadáno datum vystavení faktury !"));
+        return;
+    }
+    Currency kurz;
+    try {
+        FormU01->NactiKurz(datum, hodnota(U223, "MENA"), kurz);
+    } catch (const std::exception& ex) {
+        ui::ErrorBox(QString::fromUtf8(ex.what()));
+        return;
+    }
+    // No rate to be had leaves the invoice's rate as it is.
+    if (kurz > Currency{}) {
+        if (U223.state() == MemTable::State::Browse) U223.Edit();
+        U223.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kurz);
+        FrameUF3->PrepoctiKc();
+        FrameUF3->UkazHlavickuVse();
+        p.setColor(QPalette::Text, Qt::red);
+        e->setPalette(p);
+    }
+    if (tlacitkem && FrameUF3->PageControlA1->currentIndex() == 0) FrameUF3->DBGridA2->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormU13::FrameUF3btnB5Click()
+{
+    nactiKurzFaktury(true);
+}
+
+void TFormU13::FrameUF3DBEditA16BDblClick()
+{
+    nactiKurzFaktury(false);
+}
+
+void TFormU13::FrameUF3DBEditA16BExit()
+{
+    FrameUF3->PageControlA1->setCurrentIndex(0);
+    FrameUF3->DBGridA2->setFocus(Qt::OtherFocusReason);
+}
+
+// The frame's repricing with the invoice's currency and rate; the dialog may
+// change them, and the invoice takes what it ends with.
+void TFormU13::FrameUF3btnB4Click()
+{
+    TS003Rec* s = FrameUF3->S003;
+    if (!s || !hlavaOtevrena()) return;
+    s->Mena = hodnota(U223, "MENA").left(3);
+    if (!U223.FieldByName(QStringLiteral("KURZ")).isNull()) s->Kurz = U223.FieldByName(QStringLiteral("KURZ")).AsCurrency();
+    FrameUF3->btnB4Click();
+    if (!U223.isActive() || (U223.IsEmpty() && U223.state() != MemTable::State::Insert)) return;
+    const QString mena = s->Mena.str().trimmed();
+    if (hodnota(U223, "MENA") != mena || U223.FieldByName(QStringLiteral("KURZ")).AsCurrency() != s->Kurz) {
+        if (U223.state() == MemTable::State::Browse) U223.Edit();
+        U223.FieldByName(QStringLiteral("MENA")).setAsString(mena);
+        U223.FieldByName(QStringLiteral("KURZ")).setAsCurrency(s->Kurz);
+        FrameUF3->PrepoctiKc();
+    }
+    FrameUF3->UkazHlavickuVse();
+}
+
+// The check of the VAT number in the EU register comes with the stock
+// module's VIES service.
+void TFormU13::FrameUF3btnB1Click()
+{
+    stub(QStringLiteral("Kontrola VIES"));
+}
+
+void TFormU13::FrameUF3DataSourceA1DataChange()
+{
+    if (FrameUF3) FrameUF3->UkazBarvyDatumu();
+}
+
+// Esc in the issue date of an invoice without lines gives the entry up; with
+// lines the frame's own Esc (to the lines) applies.
+bool TFormU13::FrameUF3DBEditA01CKeyPress(int key)
+{
+    if (key != Qt::Key_Escape || !(bF2 || bF9)) return false;
+    if (!U224.isActive() || U224.RecordCount() > 0 || U224.state() == MemTable::State::Insert) return false;
+    btnZrusitClick();
+    return true;
+}
+
+void TFormU13::FrameUF3PageControlA1Change(int stranka)
+{
+    TFrameUF3* f = FrameUF3;
+    if (f->DatPol && f->DatPol->isActive()) {
+        f->DatPol->Close();
+        f->DatPol->Open();
+    }
+    const bool vstup = bF2 || bF9;
+    if (stranka == 0 && vstup) f->NastavDruhVyberu(2);
+    if (stranka == 3) {
+        f->DBMemoA1->setFocus(Qt::OtherFocusReason);
+        if (vstup) f->NastavDruhVyberu(3);
+    }
+}

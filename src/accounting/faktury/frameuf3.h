@@ -5,9 +5,14 @@
 // and reference fields, the postal address and VIES pages and the two texts.
 // The frame keeps the VAT rates in step with the VAT date and the CZK total
 // in step with the invoice total; the book window adds the head buttons.
+#include <QHash>
+#include <functional>
 #include "stock/obchod/framesf0.h"
 
+class QAction;
 class QCheckBox;
+class QMenu;
+class QGridLayout;
 class QGroupBox;
 class QPlainTextEdit;
 
@@ -38,7 +43,83 @@ public:
     QPlainTextEdit *DBMemoA1 = nullptr, *DBMemoA2 = nullptr;   // TEXT1, TEXT2
     QGroupBox* GroupStavUhrad = nullptr; // " Stav úhrad: "
 
+    // ---- pages: 0 "Položky", 1 "Další údaje", 2 "Poštovní adresa", 3 the texts
+    QWidget *TabSheetA12 = nullptr, *TabSheetA13 = nullptr;
+    QGroupBox *GroupSoucty = nullptr, *GroupSoucty2 = nullptr;   // the totals of page 0 and page 1
+    QGroupBox *GroupVIES = nullptr, *GroupOdberatel = nullptr;
+    QLabel *LabelA12 = nullptr;          // "Datum splatn. / účet"
+    QLabel *LabelA11 = nullptr;          // "Dat.DPH/Období/KH"
+    QLineEdit *DBEditA12B = nullptr;     // UCETUC (hidden for single-entry firms)
+    // "Přepočet DPH (F5)" on the current line (the window gives it its action).
+    QPushButton* btnPrepocetDPH = nullptr;
+    // The lines grid's menu: "Odečet zálohy, daň.dokladu k přijaté platbě" and
+    // "Import položek faktury z CSV souboru", offered while an invoice is
+    // entered or corrected (the window gives them their actions).
+    QMenu* PopupMenuA2 = nullptr;
+    QAction *mnuOdecetZalohy = nullptr, *mnuU224_A2 = nullptr;
+
+    // ---- what the window answers for the frame
+    // Leaving a typed band field of the head (KCBD1..3, KCDPH1..3, KCND,
+    // FAKTCELK) with a changed value: the head recomputed from it.
+    std::function<void(const QString& pole)> PasmoHlavickyExit;
+    // A key pressed in the issue date before the frame's own handling; true
+    // when the window used it up.
+    std::function<bool(int key)> KlavesaDatumuVystaveni;
+
+    // B5 of an invoice loads the exchange rate (the window's handler) and
+    // Shift+F7 is the window's ARES look-up: no supplier-order history here.
+    void btnB5Click() override {}
+    // Every display, also the edit being typed into (after a button filled the head).
+    void UkazHlavickuVse();
+    // KCCELC = FAKTCELK × KURZ / KOEFKURZU in hundredths (an empty or zero rate counts as 1).
+    void PrepoctiKc();
+    // After a head edit was left (its field, upper case); the window's rate rules.
+    std::function<void(const QString& pole, Qt::FocusReason duvod)> PoOdchoduZHlavicky;
+
     void OdchodZHlavicky(QWidget* edit) override;
     void DBEditA01Exit(QWidget* edit);
     void CheckBoxDDPPClick();
+    void NastavZdroje() override;
+    // The colours of the VAT date (red when it is not the issue date or while
+    // "Přij.platba" is ticked) and of the VAT period (red when it is not the
+    // period of the VAT date).
+    void UkazBarvyDatumu();
+    // The text of a memo into its head field (as it is typed, so that a
+    // button that leaves the focus in the text finds it stored): a text
+    // longer than the field takes goes in cut to fit; with `upravitText`
+    // (leaving the text) the memo is cut too and the user is told.
+    void ZapisMemo(QPlainTextEdit* memo, bool upravitText = true);
+
+    // The head buffer as a grid model: its changes reach the window's handler.
+    MemTableModel* DataSourceA1 = nullptr;
+
+signals:
+    // A value of the head buffer changed (or another invoice was loaded).
+    void DataSourceA1DataChange();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    QHash<QString, QLineEdit*> editPole_;   // the first edit (or display) of each head field
+    QList<QLineEdit*> zobrazeni_;           // every widget showing a head field
+    QLabel *lblSazba2_[2] = {}, *lblSazba1_[2] = {}, *lblSazba3_ = nullptr;
+    QLineEdit *edZbyvaKc_ = nullptr, *edZbyvaCM_ = nullptr;
+    bool obnovaNaplanovana_ = false;
+    QLineEdit* edit(QWidget* rodic, const char* jmeno, const char* pole, int x, int y, int sirka);
+    QLineEdit* zobraz(QWidget* rodic, const char* jmeno, const char* pole, int x, int y, int sirka);
+    QLineEdit* registruj(QLineEdit* e, const char* pole);
+    void popisek(QWidget* rodic, const QString& text, int x, int y, int sirka = 110);
+    void vytvorHlavu();
+    void vytvorSoucty();
+    void vytvorDalsiUdaje();
+    void vytvorAdresu();
+    void vytvorTexty();
+    void vytvorTlacitka();
+    QGroupBox* skupinaSouctu(QWidget* rodic, const char* jmeno, bool upravy, int kolik);
+    void sazbyPodleData();
+    bool vse_ = false;
+    bool kontrolaVstupu(QLineEdit* e, const QString& pole);
+    void naplanujObnovu();
+    void textPole(QLineEdit* e, const QString& pole);
 };

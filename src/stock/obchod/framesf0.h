@@ -133,8 +133,9 @@ public:
     bool klavesaZrusena = false;
     // How the focus left the last head edit (Tab, a click ...).
     Qt::FocusReason duvodOdchodu = Qt::OtherFocusReason;
-    // Supplier-order history, rounding of an invoice total.
-    void btnB5Click();
+    // Supplier-order history (a descendant whose B5 does something else
+    // overrides it), rounding of an invoice total.
+    virtual void btnB5Click();
     void btnB10Click();
     // F5: the next picker kind, wrapping round to the first.
     void DalsiDruhVyberu();

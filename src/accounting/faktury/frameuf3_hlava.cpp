@@ -1,0 +1,362 @@
+// The invoice head at work: what leaving a head edit does beyond the trade
+// document frame (VAT rates by the VAT date, the CZK total, the next field
+// after a partner), the displays of the head, the date colours, the texts
+// and the two kinds of tax document.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include "accounting/faktury/frameuf3.h"
+#include "platform/format.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/text/dates.h"
+#include "shared/text/rounding.h"
+#include "stock/ts003.h"
+
+namespace {
+
+const QStringList kPasma = {QStringLiteral("KCBD1"),  QStringLiteral("KCBD2"),  QStringLiteral("KCBD3"),
+                            QStringLiteral("KCDPH1"), QStringLiteral("KCDPH2"), QStringLiteral("KCDPH3"),
+                            QStringLiteral("KCND"),   QStringLiteral("FAKTCELK")};
+const QStringList kDatumy = {QStringLiteral("DATVYST"), QStringLiteral("DATDPH"), QStringLiteral("DATSPLAT")};
+// Amounts that are shown as they are stored, not as money.
+const QStringList kCisla = {QStringLiteral("KURZ"), QStringLiteral("KOEFKURZU"), QStringLiteral("DPH1"),
+                            QStringLiteral("DPH2"), QStringLiteral("DPH3")};
+
+bool upravuje(const MemTable* t)
+{
+    return t && (t->state() == MemTable::State::Edit || t->state() == MemTable::State::Insert);
+}
+
+bool maRadek(const MemTable* t)
+{
+    return t && t->isActive() && (!t->IsEmpty() || upravuje(t));
+}
+
+Currency castka(const MemTable& h, const char* pole)
+{
+    const QString p = QLatin1String(pole);
+    return h.hasField(p) && !h.FieldByName(p).isNull() ? h.FieldByName(p).AsCurrency() : Currency{};
+}
+
+QString text(const MemTable& h, const char* pole)
+{
+    const QString p = QLatin1String(pole);
+    return h.hasField(p) && !h.FieldByName(p).isNull() ? h.FieldByName(p).AsString().trimmed() : QString();
+}
+
+QDate datum(const MemTable& h, const char* pole)
+{
+    const QString p = QLatin1String(pole);
+    return h.hasField(p) && !h.FieldByName(p).isNull() ? h.FieldByName(p).AsDate() : QDate();
+}
+
+// A memo's lines as the head keeps them: each ended by CR LF, as the
+// printed texts are written (the editor itself knows only LF).
+QString radkyMema(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+QString penize(Currency c)
+{
+    return format::formatCurrency(QStringLiteral("#,##0.00"), c);
+}
+
+// A rate as the labels show it: whole percent, two places wide.
+QString sazba(Currency c)
+{
+    return QStringLiteral("%1").arg(format::formatCurrency(QStringLiteral("0"), c), 2);
+}
+
+void barvaTextu(QWidget* w, const QColor& c)
+{
+    if (!w) return;
+    QPalette p = w->palette();
+    if (p.color(QPalette::Text) == c) return;
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
+{
+    QString t;
+    if (DSA1 && maRadek(DSA1) && DSA1->hasField(pole)) {
+        const MemField f = DSA1->FieldByName(pole);
+        if (!f.isNull()) {
+            if (f.type() == MemFieldType::Currency && !kCisla.contains(pole)) t = penize(f.AsCurrency());
+            else if (f.type() == MemFieldType::String) t = f.AsString().trimmed();
+            else t = f.AsString();
+        }
+    }
+    if (e->text() != t) e->setText(t);
+}
+
+void TFrameUF3::UkazHlavicku()
+{
+    obnovaNaplanovana_ = false;
+    for (QLineEdit* e : std::as_const(zobrazeni_)) {
+        // What the user is typing stays until the edit is left.
+        if (!vse_ && e->hasFocus() && !e->isReadOnly()) continue;
+        QString pole = e->property("pole").toString();
+        if (pole.isEmpty()) pole = e->property("zobraz").toString();
+        if (e == DBEditA01) pole = QStringLiteral("KNIHA");
+        textPole(e, pole.toUpper());
+    }
+    for (QPlainTextEdit* m : {DBMemoA1, DBMemoA2}) {
+        if (!vse_ && m->hasFocus()) continue;
+        const QString pole = m->property("pole").toString();
+        const QString t = DSA1 && maRadek(DSA1) && DSA1->hasField(pole) ? DSA1->FieldByName(pole).AsString() : QString();
+        if (radkyMema(m->toPlainText()) != radkyMema(t)) m->setPlainText(t);
+    }
+    NastavPopiskySazeb();
+    UkazStavUhrad();
+    const Currency celkem = DSA1 && maRadek(DSA1) ? castka(*DSA1, "FAKTCELK") : Currency{};
+    StatusPanel(4)->setText(QStringLiteral("CELKEM ") + QStringLiteral("%1").arg(penize(celkem), 12));
+    UkazBarvyDatumu();
+}
+
+void TFrameUF3::UkazHlavickuVse()
+{
+    vse_ = true;
+    UkazHlavicku();
+    vse_ = false;
+}
+
+void TFrameUF3::naplanujObnovu()
+{
+    if (obnovaNaplanovana_) return;
+    obnovaNaplanovana_ = true;
+    // Many fields change at once (a recomputation, a loaded invoice): the displays follow once.
+    QTimer::singleShot(0, this, [this] {
+        if (obnovaNaplanovana_) UkazHlavicku();
+    });
+}
+
+void TFrameUF3::NastavPopiskySazeb()
+{
+    Currency dph1, dph2, dph3;
+    if (DSA1 && maRadek(DSA1)) {
+        dph1 = castka(*DSA1, "DPH1");
+        dph2 = castka(*DSA1, "DPH2");
+        dph3 = castka(*DSA1, "DPH3");
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (lblSazba2_[i]) lblSazba2_[i]->setText(QStringLiteral("Základní sazba ") + sazba(dph2) + QStringLiteral("%"));
+        if (lblSazba1_[i]) lblSazba1_[i]->setText(QStringLiteral("Snížená sazba ") + sazba(dph1) + QStringLiteral("%"));
+    }
+    if (lblSazba3_) lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazba(dph3) + QStringLiteral("%"));
+}
+
+void TFrameUF3::UkazStavUhrad()
+{
+    if (!DSA1 || !maRadek(DSA1)) {
+        edZbyvaKc_->clear();
+        edZbyvaCM_->clear();
+        return;
+    }
+    const MemTable& h = *DSA1;
+    const Currency kc = castka(h, "KCCELC") + castka(h, "KRCM") - castka(h, "KCZAPL");
+    const Currency cm = castka(h, "KURZ") != Currency::fromInt(1) ? castka(h, "FAKTCELK") - castka(h, "CMZAPL") : Currency{};
+    edZbyvaKc_->setText(QStringLiteral("%1").arg(penize(kc), 14));
+    edZbyvaCM_->setText(QStringLiteral("%1").arg(penize(cm), 14));
+}
+
+void TFrameUF3::UkazBarvyDatumu()
+{
+    QLineEdit* dph = EditPole(QStringLiteral("DATDPH"));
+    QLineEdit* obdobi = EditPole(QStringLiteral("OBDOBIDPH"));
+    bool dphCervene = CheckBoxDDPP && CheckBoxDDPP->isChecked();
+    bool obdobiCervene = false;
+    if (DSA1 && maRadek(DSA1)) {
+        const QDate duzp = datum(*DSA1, "DATDPH");
+        dphCervene = dphCervene || duzp != datum(*DSA1, "DATVYST");
+        const int ob = DSA1->hasField(QStringLiteral("OBDOBIDPH")) && !DSA1->FieldByName(QStringLiteral("OBDOBIDPH")).isNull()
+                           ? DSA1->FieldByName(QStringLiteral("OBDOBIDPH")).AsInteger()
+                           : 0;
+        obdobiCervene = duzp.isValid() && ob != VratObdobiDPH(duzp);
+    }
+    barvaTextu(dph, dphCervene ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    barvaTextu(obdobi, obdobiCervene ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+}
+
+void TFrameUF3::CheckBoxDDPPClick()
+{
+    if (CheckBoxDDPP->isChecked())
+        ui::ShowMessage(QStringLiteral("\"Datum uskutečnění zdanitelného plnění\" se mění na\r\"Datum přijetí platby\" !\r"
+                                       "Do datumu DPH zapište datum úhrady zálohové faktury !"));
+    UkazBarvyDatumu();
+}
+
+void TFrameUF3::OdchodZHlavicky(QWidget* edit)
+{
+    DBEditA01Exit(edit);
+}
+
+// A date or rate the head cannot take is refused before the frame's exit
+// sees it: the user is told and the edit shows the head's value again, so
+// nothing downstream (rates, totals) is computed from it.
+bool TFrameUF3::kontrolaVstupu(QLineEdit* e, const QString& pole)
+{
+    const QString t = e->text().trimmed();
+    QString zprava;
+    if (kDatumy.contains(pole)) {
+        if (!t.isEmpty() && !format::strToDate(t)) zprava = QStringLiteral("Chybné datum \"") + t + QStringLiteral("\" !");
+    } else if (pole == QLatin1String("KURZ") || pole == QLatin1String("KOEFKURZU")) {
+        const std::optional<Currency> c = Currency::parse(t);
+        if (!c || *c <= Currency{})
+            zprava = (pole == QLatin1String("KURZ") ? QStringLiteral("Kurz") : QStringLiteral("Koeficient kurzu"))
+                     + QStringLiteral(" musí být kladné číslo !");
+    } else if (kPasma.contains(pole) && !t.isEmpty() && !Currency::parse(t)) {
+        zprava = QStringLiteral("Chybná částka \"") + t + QStringLiteral("\" !");
+    }
+    if (zprava.isEmpty()) return true;
+    textPole(e, pole);
+    ui::ErrorBox(zprava);
+    return false;
+}
+
+void TFrameUF3::DBEditA01Exit(QWidget* edit)
+{
+    auto* e = qobject_cast<QLineEdit*>(edit);
+    const QString pole = PoleEditu(edit);
+    const bool vstup = (bF2a || bF9a) && e && !e->isReadOnly() && DSA1 && DSA1->isActive() && DSA1->hasField(pole);
+    const Qt::FocusReason duvod = duvodOdchodu;
+    const bool nahrada = duvod == Qt::ActiveWindowFocusReason || duvod == Qt::PopupFocusReason;
+    QString puvodni;
+    if (vstup && !nahrada) {
+        if (!kontrolaVstupu(e, pole)) {
+            TFrameSF0::DBEditA01Exit(edit);
+            return;
+        }
+        // A shown amount the user left as it was is no change of the head.
+        if (DSA1->FieldByName(pole).type() == MemFieldType::Currency) {
+            const std::optional<Currency> c = Currency::parse(e->text());
+            if (c && !DSA1->FieldByName(pole).isNull() && *c == DSA1->FieldByName(pole).AsCurrency())
+                e->setText(DSA1->FieldByName(pole).AsString());
+        }
+        puvodni = value1;
+    }
+    TFrameSF0::DBEditA01Exit(edit);
+    if (!vstup || nahrada) return;
+    try {
+        if (pole == QLatin1String("DATVYST") || pole == QLatin1String("DATDPH")) sazbyPodleData();
+        if (pole == QLatin1String("FAKTCELK") || pole == QLatin1String("KURZ") || pole == QLatin1String("KOEFKURZU"))
+            PrepoctiKc();
+        if (kPasma.contains(pole) && text(*DSA1, pole.toLatin1().constData()) != puvodni && PasmoHlavickyExit)
+            PasmoHlavickyExit(pole);
+    } catch (const std::exception& ex) {
+        errText = QString::fromUtf8(ex.what());
+        ui::ErrorBox(errText);
+    }
+    UkazHlavicku();
+    if (PoOdchoduZHlavicky) PoOdchoduZHlavicky(pole, duvod);
+    if (zapis) return;
+    // After a partner its payment form comes next, after a delivery address the shipping method.
+    QLineEdit* dalsi = nullptr;
+    if (eb1 == 1) dalsi = EditPole(QStringLiteral("FORMAUHR"));
+    else if (eb1 == 2) dalsi = EditPole(QStringLiteral("ZPUSDOPR"));
+    if (!dalsi) return;
+    if (eb1 == 2) PageControlA1->setCurrentWidget(TabSheetA12);
+    QMetaObject::invokeMethod(
+        dalsi, [dalsi] { dalsi->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+// The rates in force on the VAT date, for the frame's terms and the head;
+// a regime with rates of its own ("71", "91") keeps the head's.
+void TFrameUF3::sazbyPodleData()
+{
+    MemTable& h = *DSA1;
+    const QString vyvoz = text(h, "VYVOZ_TYP");
+    const QDate duzp = datum(h, "DATDPH");
+    if (vyvoz != QLatin1String("71") && vyvoz != QLatin1String("91") && duzp.isValid()) {
+        const Currency zakl = Currency::fromDouble(VratSazbuDPH1(duzp));
+        const Currency sniz = Currency::fromDouble(VratSazbuDPH2(duzp));
+        const Currency sniz2 = Currency::fromDouble(VratSazbuDPH3(duzp));
+        if (S003) {
+            S003->DPH2 = float(zakl.toDouble());
+            S003->DPH1 = float(sniz.toDouble());
+            S003->DPH3 = float(sniz2.toDouble());
+        }
+        if (castka(h, "DPH2") != zakl || castka(h, "DPH1") != sniz || castka(h, "DPH3") != sniz2) {
+            if (!upravuje(&h)) h.Edit();
+            h.FieldByName(QStringLiteral("DPH2")).setAsCurrency(zakl);
+            h.FieldByName(QStringLiteral("DPH1")).setAsCurrency(sniz);
+            h.FieldByName(QStringLiteral("DPH3")).setAsCurrency(sniz2);
+        }
+    } else if (S003 && (vyvoz == QLatin1String("71") || vyvoz == QLatin1String("91"))) {
+        // The frame's own exit set the terms from the date; the regime's rates stand.
+        S003->DPH2 = float(castka(h, "DPH2").toDouble());
+        S003->DPH1 = float(castka(h, "DPH1").toDouble());
+        S003->DPH3 = float(castka(h, "DPH3").toDouble());
+    }
+    NastavPopiskySazeb();
+}
+
+// KCCELC = FAKTCELK × KURZ / KOEFKURZU to hundredths; an empty or zero rate
+// or coefficient counts as 1.
+void TFrameUF3::PrepoctiKc()
+{
+    MemTable& h = *DSA1;
+    if (!h.hasField(QStringLiteral("KCCELC"))) return;
+    Currency kurz = castka(h, "KURZ"), koef = castka(h, "KOEFKURZU");
+    if (kurz.isZero()) kurz = Currency::fromInt(1);
+    if (koef.isZero()) koef = Currency::fromInt(1);
+    const Currency kc = Zaokrouhli(-2, castka(h, "FAKTCELK") * kurz / koef);
+    if (castka(h, "KCCELC") == kc && !h.FieldByName(QStringLiteral("KCCELC")).isNull()) return;
+    if (!upravuje(&h)) h.Edit();
+    h.FieldByName(QStringLiteral("KCCELC")).setAsCurrency(kc);
+}
+
+// A memo's text into the head while an invoice is entered or corrected.
+void TFrameUF3::ZapisMemo(QPlainTextEdit* memo, bool upravitText)
+{
+    if (!memo || !(bF2a || bF9a) || !DSA1 || !maRadek(DSA1)) return;
+    const QString pole = memo->property("pole").toString();
+    if (!DSA1->hasField(pole)) return;
+    QString t = radkyMema(memo->toPlainText());
+    const MemField f = DSA1->FieldByName(pole);
+    const int delka = f.type() == MemFieldType::String ? f.def().size : 0;
+    if (delka > 0 && t.size() > delka) {
+        t.truncate(delka);
+        // A line end is not cut in half.
+        if (t.endsWith(QLatin1Char('\r'))) t.chop(1);
+    }
+    if (upravitText && radkyMema(memo->toPlainText()) != t) {
+        memo->setPlainText(t);
+        ui::WarningBox((pole == QLatin1String("TEXT1") ? QStringLiteral("Horní") : QStringLiteral("Dolní"))
+                       + QStringLiteral(" text může mít nejvýše ") + QString::number(delka)
+                       + QStringLiteral(" znaků, delší text byl zkrácen !"));
+    }
+    if (f.AsString() == t) return;
+    if (!upravuje(DSA1)) DSA1->Edit();
+    if (t.isEmpty()) f.Clear();
+    else f.setAsString(t);
+}
+
+bool TFrameUF3::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (obj == DBMemoA1 || obj == DBMemoA2) {
+        // Esc in a text does not cancel the entry; leaving the text stores it.
+        if (ev->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+                ZapisMemo(static_cast<QPlainTextEdit*>(obj));
+        }
+        return ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape;
+    }
+    if (obj == DBEditA01C && ev->type() == QEvent::KeyPress && KlavesaDatumuVystaveni
+        && KlavesaDatumuVystaveni(static_cast<QKeyEvent*>(ev)->key()))
+        return true;
+    return TFrameSF0::eventFilter(obj, ev);
+}
