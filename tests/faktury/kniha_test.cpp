@@ -23,8 +23,11 @@ TEST_F(FakturyTest, MenuOpensTheBookWithItsInvoicesAndTheFrameBound)
     // The fresh firm's series of issued invoices proposes its first number next.
     const qint64 prvni = testsupport::hodnota(data(), QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();
     ASSERT_GT(prvni, 1);
-    vlozFakturu({prvni, {{"FAKTCELK", 1210}, {"KCCELC", 1210}}},
-                {{{"POPIS", "Montáž"}, {"MNOZ", 1}, {"PCENA", 1000}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 1000}}});
+    vlozFakturu({prvni, {{"NAZEV1", "ALFA s.r.o."}, {"ULICE", "Dlouhá 12"}, {"MISTO", "Brno"}, {"PSC", "60200"},
+                         {"ICO", "12345678"}, {"DIC", "CZ12345678"}, {"KCBD2", 1000}, {"KCDPH2", 210},
+                         {"FAKTCELK", 1210}, {"KCCELC", 1210}}},
+                {{{"POPIS", "Montáž"}, {"MNOZ", 1}, {"MJ", "hod"}, {"PCENA", 1000}, {"PCENAD", 1210}, {"PCENAP", 1000},
+                  {"PCENAPD", 1210}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 1000}}});
     vlozFakturu({prvni - 1, {{"FAKTCELK", 100}, {"KCCELC", 100}}});
     vlozFakturu({prvni + 500, {{"FAKTCELK", 100}, {"KCCELC", 100}}});   // above the series' next number
     TFormU13* k = otevriKnihu();
