@@ -11,6 +11,7 @@
 #include "faktury/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "shell/formh01.h"
+#include "shared/context/th002.h"
 #include "support/prostredi.h"
 #include "shared/records/tu001.h"
 
@@ -105,6 +106,31 @@ TEST_F(FakturyTest, ALongListMovesToTheLastInvoiceOnceItsRowsAreRead)
     zpracuj();
     EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), QString::number(prvni));
     EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 400);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FakturyTest, ANonPayerStartsAnInvoiceWithoutVatDateAndPeriod)
+{
+    const auto platce = TH002.PlatceDPH;
+    TH002.PlatceDPH = QStringLiteral("N");
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    EXPECT_TRUE(k->U223.FieldByName(QStringLiteral("DATDPH")).isNull());
+    EXPECT_TRUE(k->U223.FieldByName(QStringLiteral("OBDOBIDPH")).isNull());
+    EXPECT_FALSE(k->U223.FieldByName(QStringLiteral("DATVYST")).isNull());
+    for (const char* p : {"DATDPH", "OBDOBIDPH"}) {
+        QLineEdit* e = ramec()->EditPole(QLatin1String(p));
+        ASSERT_TRUE(e) << p;
+        EXPECT_FALSE(e->isEnabled()) << p;
+    }
+    klikni(k->btnZrusit);
+    TH002.PlatceDPH = platce;
 }
 
 } // namespace
