@@ -78,6 +78,12 @@ TEST_F(FakturyTest, F2StartsAPlainNewInvoiceAndZapsatSaysTheWriteComesNext)
     zpracuj();
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Zápis faktury zatím není k dispozici."))) << zpravy().join(" | ").toStdString();
     EXPECT_TRUE(k->bF2);
+    // Ctrl+Enter asks and writes as "Zapsat" does: said once, the entry stays.
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klavesa(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(zpravy().count(QStringLiteral("Zápis faktury zatím není k dispozici.")), 1) << zpravy().join(" | ").toStdString();
+    EXPECT_TRUE(k->bF2);
     klavesa(Qt::Key_Escape);
     zpracuj();
     if (k->bF2) klikni(k->btnZrusit);

@@ -37,6 +37,7 @@ TFormU13::TFormU13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavFiltry();
     postavTlacitka();
     kresleniSeznamu();
+    postavKlavesy();
     UkazSouctyOznacenych();
     // The send-log tab is filled when it is first shown.
     TabSheet5 = new QWidget;
@@ -199,7 +200,6 @@ void TFormU13::postavRamec()
     FrameUF3->btnB22->setVisible(false);
     if (FrameUF3->RadioGroupABox) FrameUF3->RadioGroupABox->setTitle(QStringLiteral("Výběr položek"));
     FrameUF3->btnB8->setText(QStringLiteral("Skladová karta"));
-    FrameUF3->installEventFilter(this);
 }
 
 // ============================================================================ browsing and entry

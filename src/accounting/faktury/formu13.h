@@ -125,6 +125,7 @@ private:
     void novaFaktura();
     // A hot key of the book; true when it was used up.
     bool klavesaU13(int klavesa, Qt::KeyboardModifiers m);
+    void postavKlavesy();
     bool porizuje() const { return bF2 || bF9; }
     // The list moved to the book's last invoice behind the first screen.
     void naPosledniFakturu();
