@@ -100,11 +100,9 @@ void TFormU13::naPosledniFakturu()
     }
     // The last invoice of a long list is at its end: the rows are read behind
     // the first screen, and the list moves there unless the user moved first.
-    auto* spojeni = new QMetaObject::Connection;
-    *spojeni = connect(pFIBDataSet1, &TSeznamKnihy::rowsFetched, this, [this, spojeni, najdi] {
+    spojeniNacteni_ = connect(pFIBDataSet1, &TSeznamKnihy::rowsFetched, this, [this, najdi] {
         if (!pFIBDataSet1->AllFetched()) return;
-        disconnect(*spojeni);
-        delete spojeni;
+        disconnect(spojeniNacteni_);
         if (pFIBDataSet1->current() <= 0 && klic1.isEmpty()) najdi();
     });
     NactiVse1();

@@ -130,6 +130,7 @@ private:
     // The list moved to the book's last invoice behind the first screen.
     void naPosledniFakturu();
     int64_t posledni_ = 0;
+    QMetaObject::Connection spojeniNacteni_;
     bool nacitam_ = false;
     bool odesilaniOtevreno_ = false;
     // ==== end of window section ====
