@@ -119,6 +119,11 @@ TEST_F(FakturyTest, TheSendLogShowsTheQueueOfTheChosenPeriodNewestFirst)
     ASSERT_EQ(k->DatH083.RecordCount(), 1);
     EXPECT_EQ(tx(k->DatH083, "STAVTEXT"), QStringLiteral("odesláno"));
     EXPECT_EQ(najdi<QLineEdit>(QStringLiteral("DBEditA51_STAVTEXT"))->text(), QStringLiteral("odesláno"));
+    // The grid's columns follow the send log's layout.
+    auto* grid = najdi<QTableView>(QStringLiteral("CRDBGridA51"));
+    QStringList titulky;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) titulky << grid->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulky.value(1), QStringLiteral("Odběratel")) << titulky.join(", ").toStdString();
     klikni(najdi<QAbstractButton>(QStringLiteral("RadioGroupA51_3")));
     ASSERT_EQ(k->DatH083.RecordCount(), 3);
     QStringList stavy;

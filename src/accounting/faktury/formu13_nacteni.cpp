@@ -16,6 +16,7 @@
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "books/seznamknihy.h"
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -261,10 +262,30 @@ void TFormU13::OtevriOdesilani(int dnuZpet)
         if (DatH083.fieldDef(i).type == MemFieldType::DateTime) DatH083.fieldDef(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
     DatH083.First();
     DatH083.EnableControls();
+    // The grid's columns as the send log's layout has them.
+    TSloupce sloupce;
+    try {
+        ColumnsInit(sloupce, QStringLiteral("H023"), QStringLiteral("H083"), QStringLiteral("A"), 0, QString());
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    QStringList pole;
+    for (const auto& c : sloupce) {
+        if (!DatH083.hasField(c.field)) continue;
+        pole << c.field.toUpper();
+        if (!c.title.isEmpty()) DatH083.fieldDef(DatH083.fieldIndex(c.field)).displayLabel = c.title;
+    }
     if (!ModelH083) {
         ModelH083 = new MemTableModel(&DatH083, this);
         ModelH083->setReadOnly(true);
+        if (!pole.isEmpty()) ModelH083->setColumns(pole);
         CRDBGridA51->setModel(ModelH083);
+        int j = 0;
+        for (const auto& c : sloupce) {
+            if (!DatH083.hasField(c.field)) continue;
+            if (c.width > 0) CRDBGridA51->setColumnWidth(j, c.width);
+            ++j;
+        }
         connect(CRDBGridA51->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& i) { if (i.isValid()) DatH083.setRecNo(i.row() + 1); });
     }
