@@ -139,4 +139,18 @@ TEST_F(FakturyTest, ANonPayerStartsAnInvoiceWithoutVatDateAndPeriod)
     TH002.PlatceDPH = platce;
 }
 
+TEST_F(FakturyTest, ASingleEntryFirmHasNoPostingButtonNorReceivableAccount)
+{
+    const bool ju = TH002.JU;
+    TH002.JU = true;
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    EXPECT_FALSE(k->btnZauctovat->isVisible());
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    EXPECT_FALSE(ramec()->DBEditA12B->isVisible());
+    EXPECT_EQ(ramec()->LabelA12->text(), QStringLiteral("Datum splatnosti"));
+    TH002.JU = ju;
+}
+
 } // namespace

@@ -215,6 +215,10 @@ void TFormU13::StartProhlizeni()
             FrameUF3->DBEditA01B->setReadOnly(true);
             FrameUF3->DBEditA01B->setFocusPolicy(Qt::ClickFocus);
         }
+        // The receivable account belongs to double-entry books.
+        if (FrameUF3->DBEditA12B) FrameUF3->DBEditA12B->setVisible(!TH002.JU);
+        if (FrameUF3->LabelA12)
+            FrameUF3->LabelA12->setText(TH002.JU ? QStringLiteral("Datum splatnosti") : QStringLiteral("Datum splatn. / účet"));
         FrameUF3->PanelB2->setVisible(false);
         FrameUF3->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
         FrameUF3->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
