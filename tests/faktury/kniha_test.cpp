@@ -83,6 +83,7 @@ TEST_F(FakturyTest, F2StartsAPlainNewInvoiceAndZapsatSaysTheWriteComesNext)
     program->odpovedi().answer(ui::Yes);
     klavesa(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(zpravy().count(QStringLiteral("Zápis faktury zatím není k dispozici.")), 1) << zpravy().join(" | ").toStdString();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravdu zapsat fakturu ?"))) << zpravy().join(" | ").toStdString();
     EXPECT_TRUE(k->bF2);
     klavesa(Qt::Key_Escape);
     zpracuj();

@@ -269,6 +269,8 @@ void TFormU13::NastavDatumZapis()
 
 void TFormU13::StartPorizeni()
 {
+    // The word of the book's messages ("Opravdu zapsat fakturu ?"); the base sets its own at creation.
+    textZap = QStringLiteral("fakturu");
     opakujF2 = true;
     evidCis = 0;
     vypKoef = false;
