@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "books/seznamknihy.h"
 #include "faktury/fakturytest.h"
@@ -118,6 +119,11 @@ TEST_F(FakturyTest, TheSendLogShowsTheQueueOfTheChosenPeriodNewestFirst)
     ASSERT_EQ(k->DatH083.RecordCount(), 1);
     EXPECT_EQ(tx(k->DatH083, "STAVTEXT"), QStringLiteral("odesláno"));
     EXPECT_EQ(najdi<QLineEdit>(QStringLiteral("DBEditA51_STAVTEXT"))->text(), QStringLiteral("odesláno"));
+    // The grid's columns follow the send log's layout.
+    auto* grid = najdi<QTableView>(QStringLiteral("CRDBGridA51"));
+    QStringList titulky;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) titulky << grid->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulky.value(1), QStringLiteral("Odběratel")) << titulky.join(", ").toStdString();
     klikni(najdi<QAbstractButton>(QStringLiteral("RadioGroupA51_3")));
     ASSERT_EQ(k->DatH083.RecordCount(), 3);
     QStringList stavy;
@@ -141,6 +147,54 @@ TEST_F(FakturyTest, BookButtonsAndKeysOfLaterWorkSayTheyAreNotThereYet)
     klavesa(Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Fakturace DL (SF4) zatím není k dispozici.")))
         << zpravy().join(" | ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FakturyTest, AnInvoiceThatCannotBeReadIsSaidAndLoggedAndTheHeadStays)
+{
+    vlozFakturu({61, {{"NAZEV", "GAMA"}}}, {{{"POPIS", "Řádek"}, {"MNOZ", 1}}});
+    // A damaged firm database: the lines' table lost a column the load reads.
+    testsupport::proved(data(), QStringLiteral("drop index H024_CISLO"));
+    testsupport::proved(data(), QStringLiteral("alter table H024 drop CISLO"));
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(naFakturu(61));
+    program->odpovedi().clear();
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nepodařilo se načíst fakturu 61!"))) << zpravy().join(" | ").toStdString();
+    ASSERT_EQ(k->U223.RecordCount(), 1);
+    EXPECT_EQ(tx(k->U223, "NAZEV"), QStringLiteral("GAMA"));
+    EXPECT_EQ(k->U224.RecordCount(), 0);
+    EXPECT_EQ(testsupport::pocet(data(), QStringLiteral("select count(*) from H005 where TABULKA = 'H023' and KLICE = '61'"
+                                                        " and ZMENA = 'TFormU13.NaplnU223'")),
+              1);
+}
+
+TEST_F(FakturyTest, CtrlF12TurnsTheFramesPagesAndF9SaysCorrectionComesNext)
+{
+    vlozFakturu({71, {}});
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(naFakturu(71));
+    k->DBGrid1->setFocus();
+    program->odpovedi().clear();
+    klavesa(Qt::Key_F9);
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Oprava faktury zatím není k dispozici."))) << zpravy().join(" | ").toStdString();
+    EXPECT_FALSE(k->bF9);
+    klikni(k->PageControl1->tabBar(), k->PageControl1->tabBar()->tabRect(1).center());
+    QTabWidget* stranky = k->FrameUF3->PageControlA1;
+    ASSERT_GT(stranky->count(), 1);
+    stranky->setCurrentIndex(0);
+    k->FrameUF3->DBGridA2->setFocus();
+    klavesa(Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(stranky->currentIndex(), 1);
+    klavesa(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    klavesa(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(stranky->currentIndex(), stranky->count() - 1);
 }
 
 } // namespace

@@ -33,15 +33,16 @@ TFormU13::TFormU13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormU13"));
     setWindowTitle(QStringLiteral("Faktury vystavené"));
     Tabulka = "H023";
-    if (!fv::DefinujU223(U223)) ZapisLog(QStringLiteral("TFormU13: H023 nemá definici pro U223"));
-    fv::DefinujU224(U224);
     celkKC = celkCM = prikKC = prikCM = Currency();
     postavFiltry();
     postavTlacitka();
-    postavRamec();
-    postavOdesilani();
     kresleniSeznamu();
+    postavKlavesy();
     UkazSouctyOznacenych();
+    // The send-log tab is filled when it is first shown.
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    PageControl1->addTab(TabSheet5, QStringLiteral("Odesílání faktur"));
 
     // The detail shows the list's invoice while browsing.
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
@@ -49,23 +50,62 @@ TFormU13::TFormU13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         if (s == 1 && !porizuje()) NaplnU223();
-        if (TabSheet5 && s == PageControl1->indexOf(TabSheet5) && !odesilaniOtevreno_) {
+        if (s == PageControl1->indexOf(TabSheet5) && !odesilaniOtevreno_) {
+            postavOdesilani();
             odesilaniOtevreno_ = true;
             OtevriOdesilani(7);
         }
     });
+    StartProhlizeni();
+    // The detail page and the move to the book's last invoice follow the list's first screen.
+    PoPrvniObrazovce([this] {
+        PripravDetail();
+        naPosledniFakturu();
+    });
+}
 
+void TFormU13::PripravDetail()
+{
+    if (FrameUF3) return;
+    if (!fv::DefinujU223(U223)) ZapisLog(QStringLiteral("TFormU13: H023 nemá definici pro U223"));
+    fv::DefinujU224(U224);
     U223.Open();
     U224.Open();
     KopirujFieldDefs(U224F4, U224);
     U224F4.Open();
-    StartProhlizeni();
-    // The list opens at the book's last invoice.
+    postavRamec();
+    if (!porizuje()) StartProhlizeni();
+}
+
+void TFormU13::naPosledniFakturu()
+{
+    // Not when the book was opened at another key or the user moved already.
     try {
-        if (const int64_t posledni = PosledniCisloFaktury(); posledni > 0) klic1 = QString::number(posledni);
+        posledni_ = PosledniCisloFaktury();
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+    if (posledni_ <= 0 || !klic1.isEmpty() || !pFIBDataSet1->Active() || pFIBDataSet1->current() > 0) return;
+    const QString klic = QString::number(posledni_);
+    const auto najdi = [this, klic] {
+        try {
+            pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {klic});
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    };
+    if (pFIBDataSet1->AllFetched()) {
+        najdi();
+        return;
+    }
+    // The last invoice of a long list is at its end: the rows are read behind
+    // the first screen, and the list moves there unless the user moved first.
+    spojeniNacteni_ = connect(pFIBDataSet1, &TSeznamKnihy::rowsFetched, this, [this, najdi] {
+        if (!pFIBDataSet1->AllFetched()) return;
+        disconnect(spojeniNacteni_);
+        if (pFIBDataSet1->current() <= 0 && klic1.isEmpty()) najdi();
+    });
+    NactiVse1();
 }
 
 TFormU13::~TFormU13()
@@ -117,8 +157,6 @@ void TFormU13::postavRamec()
     FrameUF3 = new TFrameUF3(TabList2);
     FrameUF3->setObjectName(QStringLiteral("FrameUF3"));
     dl->addWidget(FrameUF3);
-    U223.Open();
-    U224.Open();
     FrameUF3->tabA2 = QStringLiteral("H024");
     FrameUF3->TypK = QStringLiteral("FV");
     FrameUF3->DSA1 = &U223;
@@ -160,7 +198,6 @@ void TFormU13::postavRamec()
     FrameUF3->btnB22->setVisible(false);
     if (FrameUF3->RadioGroupABox) FrameUF3->RadioGroupABox->setTitle(QStringLiteral("Výběr položek"));
     FrameUF3->btnB8->setText(QStringLiteral("Skladová karta"));
-    FrameUF3->installEventFilter(this);
 }
 
 // ============================================================================ browsing and entry
@@ -178,6 +215,10 @@ void TFormU13::StartProhlizeni()
             FrameUF3->DBEditA01B->setReadOnly(true);
             FrameUF3->DBEditA01B->setFocusPolicy(Qt::ClickFocus);
         }
+        // The receivable account belongs to double-entry books.
+        if (FrameUF3->DBEditA12B) FrameUF3->DBEditA12B->setVisible(!TH002.JU);
+        if (FrameUF3->LabelA12)
+            FrameUF3->LabelA12->setText(TH002.JU ? QStringLiteral("Datum splatnosti") : QStringLiteral("Datum splatn. / účet"));
         FrameUF3->PanelB2->setVisible(false);
         FrameUF3->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
         FrameUF3->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -202,6 +243,7 @@ void TFormU13::DetailSetFocus()
 
 void TFormU13::btnNovaClick(QObject* s)
 {
+    PripravDetail();
     zapisPS = false;
     if (FrameUF3) FrameUF3->zapisPSFa = false;
     TFormH90::btnNovaClick(s);
@@ -227,6 +269,8 @@ void TFormU13::NastavDatumZapis()
 
 void TFormU13::StartPorizeni()
 {
+    // The word of the book's messages ("Opravdu zapsat fakturu ?"); the base sets its own at creation.
+    textZap = QStringLiteral("fakturu");
     opakujF2 = true;
     evidCis = 0;
     vypKoef = false;

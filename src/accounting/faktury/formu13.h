@@ -104,6 +104,10 @@ public:
     void ZapisData(bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
+    // Builds the detail page (the buffers defined and open, the frame bound)
+    // unless it is built: the book builds it behind the list's first screen,
+    // and at once when the detail, an entry or a load needs it first.
+    void PripravDetail();
     // A plain book button whose action comes later: its stub message.
     void PrikazPozdeji(const QString& nazev);
 
@@ -121,7 +125,12 @@ private:
     void novaFaktura();
     // A hot key of the book; true when it was used up.
     bool klavesaU13(int klavesa, Qt::KeyboardModifiers m);
+    void postavKlavesy();
     bool porizuje() const { return bF2 || bF9; }
+    // The list moved to the book's last invoice behind the first screen.
+    void naPosledniFakturu();
+    int64_t posledni_ = 0;
+    QMetaObject::Connection spojeniNacteni_;
     bool nacitam_ = false;
     bool odesilaniOtevreno_ = false;
     // ==== end of window section ====

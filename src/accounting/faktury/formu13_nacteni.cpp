@@ -16,6 +16,7 @@
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "books/seznamknihy.h"
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -39,6 +40,7 @@ int64_t TFormU13::PosledniCisloFaktury()
 
 void TFormU13::NaplnU223()
 {
+    PripravDetail();
     if (nacitam_ || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
     const QString klic = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA"));
     bool ok = false;
@@ -181,8 +183,6 @@ void TFormU13::novaFaktura()
 
 void TFormU13::postavOdesilani()
 {
-    TabSheet5 = new QWidget;
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
     auto* l = new QVBoxLayout(TabSheet5);
     auto* vyber = new QGroupBox(QStringLiteral("Výběr dat"), TabSheet5);
     vyber->setObjectName(QStringLiteral("GroupBoxA51"));
@@ -228,7 +228,6 @@ void TFormU13::postavOdesilani()
     prilohy->setMaximumHeight(60);
     dl->addWidget(prilohy);
     l->addWidget(PanelDetailH083);
-    PageControl1->addTab(TabSheet5, QStringLiteral("Odesílání faktur"));
     DatH083.AfterScroll = [this](MemTable& t) {
         for (QLineEdit* e : PanelDetailH083->findChildren<QLineEdit*>()) {
             const QString p = e->objectName().mid(int(qstrlen("DBEditA51_")));
@@ -263,10 +262,30 @@ void TFormU13::OtevriOdesilani(int dnuZpet)
         if (DatH083.fieldDef(i).type == MemFieldType::DateTime) DatH083.fieldDef(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
     DatH083.First();
     DatH083.EnableControls();
+    // The grid's columns as the send log's layout has them.
+    TSloupce sloupce;
+    try {
+        ColumnsInit(sloupce, QStringLiteral("H023"), QStringLiteral("H083"), QStringLiteral("A"), 0, QString());
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    QStringList pole;
+    for (const auto& c : sloupce) {
+        if (!DatH083.hasField(c.field)) continue;
+        pole << c.field.toUpper();
+        if (!c.title.isEmpty()) DatH083.fieldDef(DatH083.fieldIndex(c.field)).displayLabel = c.title;
+    }
     if (!ModelH083) {
         ModelH083 = new MemTableModel(&DatH083, this);
         ModelH083->setReadOnly(true);
+        if (!pole.isEmpty()) ModelH083->setColumns(pole);
         CRDBGridA51->setModel(ModelH083);
+        int j = 0;
+        for (const auto& c : sloupce) {
+            if (!DatH083.hasField(c.field)) continue;
+            if (c.width > 0) CRDBGridA51->setColumnWidth(j, c.width);
+            ++j;
+        }
         connect(CRDBGridA51->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& i) { if (i.isValid()) DatH083.setRecNo(i.row() + 1); });
     }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -183,7 +184,9 @@ void TFormU13::UkazSouctyOznacenych()
 bool TFormU13::klavesaU13(int k, Qt::KeyboardModifiers m)
 {
     const bool ctrl = m & Qt::ControlModifier, shift = m & Qt::ShiftModifier;
-    if (k == Qt::Key_F12 && ctrl && FrameUF3 && FrameUF3->PageControlA1) {
+    if (k == Qt::Key_F12 && ctrl) {
+        // The frame's pages while the detail shows; the book's pages otherwise.
+        if (!FrameUF3 || !FrameUF3->PageControlA1 || !FrameUF3->isVisible()) return false;
         QTabWidget* t = FrameUF3->PageControlA1;
         const int n = t->count();
         if (n > 0) t->setCurrentIndex((t->currentIndex() + (shift ? n - 1 : 1)) % n);
@@ -209,10 +212,30 @@ bool TFormU13::klavesaU13(int k, Qt::KeyboardModifiers m)
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && ctrl && btnZapsat->isEnabled()) {
         QWidget* f = focusWidget();
         if (FrameUF3 && f && (f == FrameUF3->DBMemoA1 || f == FrameUF3->DBMemoA2)) focusNextChild();
-        btnZapsatClick();
+        QChar c(10);
+        FormKeyPress(c);
         return true;
     }
     return false;
+}
+
+void TFormU13::postavKlavesy()
+{
+    // Before the focused field and the frame see them, as the book's own keys.
+    const std::pair<int, Qt::KeyboardModifiers> klavesy[] = {
+        {Qt::Key_F12, Qt::ControlModifier},      {Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_F4, Qt::ShiftModifier},         {Qt::Key_F5, Qt::ShiftModifier},
+        {Qt::Key_F7, Qt::ShiftModifier},         {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
+    };
+    for (const auto& [k, m] : klavesy) {
+        auto* s = new QShortcut(QKeySequence(k | m), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        const Qt::KeyboardModifiers bezKlavesnice = m & ~Qt::KeypadModifier;
+        connect(s, &QShortcut::activated, this, [this, k, bezKlavesnice] {
+            if (!klavesaU13(k, bezKlavesnice)) KlavesaKnihy(k, bezKlavesnice);
+        });
+    }
 }
 
 void TFormU13::keyPressEvent(QKeyEvent* e)
@@ -226,20 +249,5 @@ void TFormU13::keyPressEvent(QKeyEvent* e)
 
 bool TFormU13::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool nase = (k->key() == Qt::Key_F12 && (k->modifiers() & Qt::ControlModifier))
-                          || ((k->key() == Qt::Key_F4 || k->key() == Qt::Key_F5 || k->key() == Qt::Key_F7)
-                              && (k->modifiers() & Qt::ShiftModifier))
-                          || ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                              && (k->modifiers() & Qt::ControlModifier) && btnZapsat->isEnabled());
-        if (nase) {
-            if (e->type() == QEvent::ShortcutOverride) {
-                e->accept();
-                return false;
-            }
-            if (klavesaU13(k->key(), k->modifiers())) return true;
-        }
-    }
     return TFormH90::eventFilter(o, e);
 }

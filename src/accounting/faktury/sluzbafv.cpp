@@ -1,4 +1,6 @@
 #include "accounting/faktury/sluzbafv.h"
+#include <limits>
+#include <optional>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -75,19 +77,30 @@ int64_t PosledniCisloFaktury(db::Database& d, int kniha)
     t.start();
     db::Query q(t);
     const int64_t dalsi = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
+    // A series unknown or past its end: the book's highest invoice.
+    const int64_t horni = dalsi > 0 ? dalsi : std::numeric_limits<int64_t>::max();
     db::Query m(t, QStringLiteral("select max(Faktura) as Faktura"
                                   "  from H023"
                                   " where Kniha = :Kniha"
-                                  "   and Faktura <= :CisFa"));
-    m.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
-    // A series unknown or past its end: the book's highest invoice.
-    m.ParamByName(QStringLiteral("CisFa")).setInt64(dalsi > 0 ? dalsi : std::numeric_limits<int64_t>::max());
-    m.ExecQuery();
-    const int64_t cislo = m.Eof() || m.FieldByName(QStringLiteral("Faktura")).isNull()
-                              ? 0
-                              : m.FieldByName(QStringLiteral("Faktura")).AsInt64();
+                                  "   and Faktura <= :CisFa"
+                                  "   and Faktura >= :Od"));
+    const auto nejvyssi = [&](int64_t od) -> std::optional<int64_t> {
+        m.Close();
+        m.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
+        m.ParamByName(QStringLiteral("CisFa")).setInt64(horni);
+        m.ParamByName(QStringLiteral("Od")).setInt64(od);
+        m.ExecQuery();
+        if (m.Eof() || m.FieldByName(QStringLiteral("Faktura")).isNull()) return std::nullopt;
+        return m.FieldByName(QStringLiteral("Faktura")).AsInt64();
+    };
+    // The book's index is read upward only: the last thousand numbers below
+    // the series' next one first, which holds the answer in a book in use,
+    // and the whole range only when they hold none.
+    std::optional<int64_t> cislo;
+    if (dalsi > 1000) cislo = nejvyssi(dalsi - 1000);
+    if (!cislo) cislo = nejvyssi(std::numeric_limits<int64_t>::min());
     t.commit();
-    return cislo;
+    return cislo.value_or(0);
 }
 
 SazbaPP SazbaDanDokladuPP(const MemTable& u223)
