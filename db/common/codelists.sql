@@ -57,6 +57,24 @@ CREATE TABLE HC05 (
   KOD_DE   VARCHAR(5) COLLATE PXW_CSY,
   CONSTRAINT PK_HC05 PRIMARY KEY (MJ)
 );
+-- The usual units, so that a new firm's documents can be typed in at once.
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('ks', 'kus', 'H87');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('kg', 'kilogram', 'KGM');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('g', 'gram', 'GRM');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('t', 'tuna', 'TNE');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('l', 'litr', 'LTR');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('m', 'metr', 'MTR');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('m2', 'metr čtvereční', 'MTK');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('m3', 'metr krychlový', 'MTQ');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('km', 'kilometr', 'KMT');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('hod', 'hodina', 'HUR');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('den', 'den', 'DAY');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('měs', 'měsíc', 'MON');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('bal', 'balení', 'XPK');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('pár', 'pár', 'PR');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('sad', 'sada', 'SET');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('Kč', 'koruna', NULL);
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('%', 'procento', 'P1');
 
 -- VAT types: rate class S_1, VAT group DRUH (S0, N.., X.., P..), VAT account and
 -- the suffix of the reverse-charge counter account.

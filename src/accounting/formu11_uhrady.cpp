@@ -31,7 +31,7 @@ namespace denik {
 
 QString castkaZapisu12(Currency c)
 {
-    return format::currToStrF(c, format::FloatFormat::Number, 18, 2).rightJustified(12);
+    return format::formatN(c, 12);
 }
 
 Currency zapisKc(const MemTable& t, const char* pole)

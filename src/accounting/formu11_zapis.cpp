@@ -36,7 +36,7 @@ namespace {
 // An amount as the status panels show it ("%12.2n").
 QString castka12(Currency c)
 {
-    return format::currToStrF(c, format::FloatFormat::Number, 18, 2).rightJustified(12);
+    return format::formatN(c, 12);
 }
 
 Currency zapKc(const MemTable& t, const char* pole)

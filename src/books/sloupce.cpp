@@ -1,6 +1,9 @@
 #include "books/sloupce.h"
 #include "books/pametdefinic.h"
 #include <QRegularExpression>
+#include <QTableView>
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
@@ -246,4 +249,30 @@ void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& k
         HlasChybu(tabulka, QString(), QStringLiteral("TDataModule1.DataSetInit"),
                   QStringLiteral("Nelze provést inicializaci DataSet - ") + tabulka, textVyjimky(e));
     }
+}
+
+QStringList RozvrhniMrizku(QTableView* grid, MemTableModel* model, MemTable& t, const QString& tabulka,
+                           const QString& tabulka2, const QString& varianta, int x, const QString& q1order)
+{
+    TSloupce sloupce;
+    try {
+        ColumnsInit(sloupce, tabulka, tabulka2, varianta, x, q1order);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return {};
+    }
+    QStringList pole;
+    for (const auto& c : sloupce) {
+        if (!t.hasField(c.field) || pole.contains(c.field.toUpper())) continue;
+        pole << c.field.toUpper();
+        if (!c.title.isEmpty()) t.fieldDef(t.fieldIndex(c.field)).displayLabel = c.title;
+    }
+    if (pole.isEmpty() || !model) return {};
+    model->setColumns(pole);
+    if (grid)
+        for (const auto& c : sloupce) {
+            const int i = model->columnOf(c.field.toUpper());
+            if (i >= 0 && c.width > 0) grid->setColumnWidth(i, c.width);
+        }
+    return pole;
 }

@@ -35,3 +35,15 @@ void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& k
 
 // True for a plain SQL identifier (letters, digits, underscore, not starting with a digit).
 bool JeIdentifikator(const QString& s);
+
+class MemTable;
+class MemTableModel;
+class QTableView;
+// Shows an in-memory table in a grid by the layout of the system database
+// (tabulka, tabulka2, varianta, workstation x): the layout's fields the table
+// has, in its order, with its titles and widths. Returns the fields shown;
+// empty (and the grid as it was) when there is no such layout or it cannot be
+// read, so that the caller keeps its own columns.
+QStringList RozvrhniMrizku(QTableView* grid, MemTableModel* model, MemTable& t, const QString& tabulka,
+                           const QString& tabulka2, const QString& varianta, int x = 2,
+                           const QString& q1order = QString());

@@ -107,6 +107,8 @@ QString currToStr(Currency value);
 //   Currency  as Number with the currency string placed by the settings
 QString floatToStrF(double value, FloatFormat style, int precision, int digits);
 QString currToStrF(Currency value, FloatFormat style, int precision, int digits);
+// An amount as "%<width>.<digits>n" gives it: thousands grouped, right-justified to `width`.
+QString formatN(Currency value, int width, int digits = 2);
 
 // Strict reading with the program's decimal separator (blanks around the
 // number allowed, no grouping): nullopt when the text is no number.

@@ -469,4 +469,9 @@ std::optional<double> strToFloat(const QString& text)
     return v;
 }
 
+QString formatN(Currency value, int width, int digits)
+{
+    return currToStrF(value, FloatFormat::Number, 18, digits).rightJustified(width);
+}
+
 } // namespace format

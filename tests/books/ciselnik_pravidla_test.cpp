@@ -164,8 +164,9 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
     proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (1, 'Běžný účet')");
     proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (2, 'Devizový účet')");
     proved(d, "insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1)");
-    proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus')");
-    proved(d, "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr')");
+    proved(d, "delete from HC05");   // only these two units, not the template's usual ones
+    proved(d, "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus') matching (MJ)");
+    proved(d, "update or insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr') matching (MJ)");
     // the firm's item list, laid out with the columns the cases walk through
     ulozRozlozeni(inst.dm().pFIBDBSys, "S010", "P",
                   {"CISLO", "NAZEV", "POPIS", "MJ", "SK", "DRUH", "TYPC", "TYP1", "TYP2", "TYPD", "TYPDPH", "STRED"});
@@ -192,9 +193,9 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
          "R2", {}},
         {"a bank account the list holds", "HC07", "FORMAUHR", -1, "KOD", "2", Vyber::Neukaze, "", "2", "SLOZ", {}},
         {"an unknown bank account, chosen", "HC07", "FORMAUHR", -1, "KOD", "5", Vyber::Potvrdit, "2", "2", "SLOZ", {}},
-        {"an unknown unit of an item, cancelled: forced, the old unit is back", "S010", "CISLO", 0, "MJ", "kg",
+        {"an unknown unit of an item, cancelled: forced, the old unit is back", "S010", "CISLO", 0, "MJ", "bx",
          Vyber::Zrusit, "ks", "ks", "SK", {}},
-        {"units of bank pre-postings are not looked up", "S010", "CISLO", 3, "MJ", "kg", Vyber::Neukaze, "", "kg",
+        {"units of bank pre-postings are not looked up", "S010", "CISLO", 3, "MJ", "bx", Vyber::Neukaze, "", "bx",
          "SK", {}},
         // The last column: the row is saved and Enter goes on to a new row.
         {"the cost centres' list is not in this firm", "S010", "CISLO", 0, "STRED", "S1", Vyber::Neukaze, "", "S1",
@@ -647,6 +648,7 @@ TEST_F(PravidlaCiselnikuTest, SavingAndImportingReloadTheAccountingModulesLists)
     UcetniForma ucetni(denik);
     ui::Responder r;
     r.fallback = ui::Yes;
+    proved(inst.dm().pFIBDBData, "delete from HC05");   // the template's usual units
     TFormHC0* f = otevri();
     f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
     f->btnOpravyClick();

@@ -222,6 +222,7 @@ TEST_F(CiselnikTest, GroupAccountsAreDrawnLightGreen)
 // row saves it and appends the next.
 TEST_F(CiselnikTest, AnEmptyListGetsARowAndEnterAtTheEndAppendsOne)
 {
+    proved(inst.dm().pFIBDBData, "delete from HC05");   // the template's usual units
     ui::Responder r;
     TFormHC0* f = otevri();
     f->PrepniCis("HC05", QStringLiteral("Měrné jednotky"), "MJ");
@@ -249,6 +250,7 @@ TEST_F(CiselnikTest, ImportReplacesTheRowsByTheTemplate)
     proved(inst.dm().pFIBDBSys, "delete from HC05");
     proved(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('ks', 'kus', 'H87')");
     proved(inst.dm().pFIBDBSys, "insert into HC05 (MJ, NAZEVMJ, KOD) values ('m', 'metr', 'MTR')");
+    proved(inst.dm().pFIBDBData, "delete from HC05");
     proved(inst.dm().pFIBDBData, "insert into HC05 (MJ, NAZEVMJ) values ('kg', 'kilogram')");
     struct Pripad {
         ui::Answer odpoved;

@@ -93,6 +93,8 @@ TEST(CodeListTemplates, ProgramAccountWritesEveryTable)
                 names << c.name;
                 params << ":" + c.name;
             }
+            // the rows a template already brings (the usual units) stay beside the two
+            const int predtim = scalar(t, QStringLiteral("select count(*) from %1").arg(p.table));
             Query ins(t, QStringLiteral("insert into %1 (%2) values (%3)").arg(p.table, names.join(','), params.join(',')));
             for (int row = 0; row < 2; ++row) {
                 for (const Column& c : cols) bind(ins.ParamByName(c.name), sampleValue(c, row));
@@ -115,7 +117,7 @@ TEST(CodeListTemplates, ProgramAccountWritesEveryTable)
             bind(del.ParamByName("K"), sampleValue(cols[0], 1));
             del.ExecQuery();
             EXPECT_EQ(del.RowsAffected(), 1);
-            EXPECT_EQ(scalar(t, QStringLiteral("select count(*) from %1").arg(p.table)), 1);
+            EXPECT_EQ(scalar(t, QStringLiteral("select count(*) from %1").arg(p.table)), predtim + 1);
         }
 }
 

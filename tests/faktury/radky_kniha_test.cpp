@@ -195,7 +195,7 @@ TEST_F(RadkyKnihyTest, AnAmountTooLargeIsRefusedAndTheTotalsStay)
     const Currency celkem = hlava("FAKTCELK");
     // 10^9 × 10^9: the grid refuses both numbers, the line keeps no amount.
     radek(QStringLiteral("Obr"), "1000000000", "1000000000", "210");
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Hodnota ve sloupci PCENA je příliš velká !")))
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Hodnota ve sloupci Cena je příliš velká !")))
         << zpravy().join(" | ").toStdString();
     EXPECT_EQ(hlava("FAKTCELK"), celkem);
     EXPECT_EQ(hlava("KCBD2"), K("100"));

@@ -50,8 +50,8 @@ struct PolozkyF02 : ::testing::Test {
         for (const char* s : {"insert into SC01 (SK, NAZEV, SKLADY) values ('30', 'Zboží', '')",
                               "insert into SC01 (SK, NAZEV, SKLADY) values ('40', 'Materiál', '2')",
                               "insert into SC01 (SK, NAZEV, SKLADY) values ('50', 'Obaly', '1,2')",
-                              "insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy')",
-                              "insert into HC05 (MJ, NAZEVMJ) values ('m', 'metry')",
+                              "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)",
+                              "update or insert into HC05 (MJ, NAZEVMJ) values ('m', 'metry') matching (MJ)",
                               "insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní')",
                               "insert into SC04 (SKLAD, NAZEV) values (2, 'Prodejna')",
                               "insert into SC05 (NAZEV) values ('Šroub')", "insert into SC05 (NAZEV) values ('Jiný')",
@@ -98,7 +98,7 @@ TEST_F(PolozkyF02, TheChecksRefuseTheFirstFaultWithItsMessage)
         {"Sroub8", "30", "ks", "1", "Číslo položky (Sroub8) obsahuje malá písmena !\rPoložku nelze zapsat !"},
         {"S8", "99", "ks", "1", "Účetní skupina zásob (99) nenalezena v číselníku !\rPoložku nelze zapsat !"},
         {"S8", "#", "ks", "1", "Účetní skupina zásob (#) nenalezena v číselníku !\rPoložku nelze zapsat !"},
-        {"S8", "30", "kg", "1", "Měrná jednotka (kg) nenalezena v číselníku !\rPoložku nelze zapsat !"},
+        {"S8", "30", "bx", "1", "Měrná jednotka (bx) nenalezena v číselníku !\rPoložku nelze zapsat !"},
         {"S8", "30", "ks", " ", "Není zadán druh položky !\rPoložku nelze zapsat !"},
         {"ABCDEFGHIJKLMNO", "40", "m", "1", nullptr},
     };
@@ -358,14 +358,14 @@ TEST_F(OknoZapisu, AnExistingNumberOffersItsCardOnly)
 TEST_F(OknoZapisu, RefusalsWriteNothing)
 {
     proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('Z9', 'Stará skupina', 'ks', '1', '99')");
-    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('Y9', 'Stará jednotka', 'kg', '1', '30')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('Y9', 'Stará jednotka', 'bx', '1', '30')");
     struct Pripad {
         const char *vzor, *cisloN, *cislo, *zpravy;
     };
     const Pripad pripady[] = {
         {"", "", nullptr, "Není zadáno číslo položky !\rPoložku nelze zapsat !"},
         {"Z9", "", "Z10", "Účetní skupina zásob (99) nenalezena v číselníku !\rPoložku nelze zapsat !"},
-        {"Y9", "", "Y10", "Měrná jednotka (kg) nenalezena v číselníku !\rPoložku nelze zapsat !"},
+        {"Y9", "", "Y10", "Měrná jednotka (bx) nenalezena v číselníku !\rPoložku nelze zapsat !"},
         {"", "ABCDEFGHIJKLMNOP", nullptr,
          "Číslo položky (ABCDEFGHIJKLMNOP) je delší než 15 znaků !\rPoložku nelze zapsat !;"
          "Není zadáno číslo položky !\rPoložku nelze zapsat !"},

@@ -55,7 +55,7 @@ QString s11Polozka(const QString& cislo, const QString& typD = QStringLiteral("2
 void s11Ciselniky()
 {
     s11Uloz({QStringLiteral("insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Zboží', '')"),
-             QStringLiteral("insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy')")});
+             QStringLiteral("update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)")});
     for (const char* c : {"SC01", "HC05"}) ObnovCis(QLatin1String(c));
 }
 

@@ -1,4 +1,5 @@
 #include "accounting/faktury/formu13.h"
+#include "books/sloupce.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -176,7 +177,7 @@ void TFormU13::postavRamec()
     FrameUF3->panelA1min = 40;
     FrameUF3->panelA1max = qMax(120, FrameUF3->PanelA1->sizeHint().height());
     FrameUF3->NastavZdroje();
-    FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
+    rozvrhniRadky(QStringLiteral("A"));
     FrameUF3->DBGridA3Init();
     if (FrameUF3->PageControlA1) FrameUF3->PageControlA1->setCurrentIndex(0);
     NavazRadky();
@@ -267,6 +268,16 @@ void TFormU13::NastavDatumZapis()
     }
 }
 
+void TFormU13::rozvrhniRadky(const QString& varianta)
+{
+    // Without a layout (or without the system database) the grid keeps every line field.
+    if (RozvrhniMrizku(FrameUF3->DBGridA2, FrameUF3->DataSourceA2, U224, QStringLiteral("H023"), QStringLiteral("H024"),
+                       varianta)
+            .isEmpty())
+        FrameUF3->DataSourceA2->setColumns({});
+    FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
+}
+
 void TFormU13::StartPorizeni()
 {
     // The word of the book's messages ("Opravdu zapsat fakturu ?"); the base sets its own at creation.
@@ -307,7 +318,7 @@ void TFormU13::StartPorizeni()
         FrameUF3->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
         if (FrameUF3->DBEditA01) FrameUF3->DBEditA01->setReadOnly(false);
         if (FrameUF3->PanelA22) FrameUF3->PanelA22->setVisible(true);
-        FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
+        rozvrhniRadky(QStringLiteral("B"));
         FrameUF3->ObnovEditHlavicky();
         FrameUF3->UkazHlavicku();
         FrameUF3->NastavPopiskySazeb();

@@ -119,6 +119,9 @@ private:
     void postavFiltry();
     void postavTlacitka();
     void postavRamec();
+    // The lines grid in the layout of the invoice lines: "A" while browsing,
+    // "B" (with the line VAT) during entry; then the frame's own line columns.
+    void rozvrhniRadky(const QString& varianta);
     void postavOdesilani();
     void kresleniSeznamu();
     void prepocitejOznacene();

@@ -94,7 +94,7 @@ void TFormU13::NaplnU223()
         FrameUF3->UkazHlavicku();
         FrameUF3->UkazStavUhrad();
         FrameUF3->NastavPopiskySazeb();
-        FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
+        rozvrhniRadky(QStringLiteral("A"));
     }
     U224.First();
     U224.EnableControls();
@@ -263,29 +263,15 @@ void TFormU13::OtevriOdesilani(int dnuZpet)
     DatH083.First();
     DatH083.EnableControls();
     // The grid's columns as the send log's layout has them.
-    TSloupce sloupce;
-    try {
-        ColumnsInit(sloupce, QStringLiteral("H023"), QStringLiteral("H083"), QStringLiteral("A"), 0, QString());
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-    }
-    QStringList pole;
-    for (const auto& c : sloupce) {
-        if (!DatH083.hasField(c.field)) continue;
-        pole << c.field.toUpper();
-        if (!c.title.isEmpty()) DatH083.fieldDef(DatH083.fieldIndex(c.field)).displayLabel = c.title;
-    }
-    if (!ModelH083) {
+    const bool novy = !ModelH083;
+    if (novy) {
         ModelH083 = new MemTableModel(&DatH083, this);
         ModelH083->setReadOnly(true);
-        if (!pole.isEmpty()) ModelH083->setColumns(pole);
         CRDBGridA51->setModel(ModelH083);
-        int j = 0;
-        for (const auto& c : sloupce) {
-            if (!DatH083.hasField(c.field)) continue;
-            if (c.width > 0) CRDBGridA51->setColumnWidth(j, c.width);
-            ++j;
-        }
+    }
+    RozvrhniMrizku(CRDBGridA51, ModelH083, DatH083, QStringLiteral("H023"), QStringLiteral("H083"), QStringLiteral("A"),
+                   0);
+    if (novy) {
         connect(CRDBGridA51->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& i) { if (i.isValid()) DatH083.setRecNo(i.row() + 1); });
     }

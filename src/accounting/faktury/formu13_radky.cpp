@@ -56,12 +56,6 @@ private:
     TFormU13* okno_;
 };
 
-// An amount as the frame's status panel shows it ("%12.2n").
-QString castkaPanelu(Currency c)
-{
-    return format::currToStrF(c, format::FloatFormat::Number, 18, 2).rightJustified(12);
-}
-
 } // namespace
 
 fv::ParametryRadku TFormU13::ParametryRadku() const
@@ -187,10 +181,8 @@ void TFormU13::SectiHlavicku()
 {
     if (U223.isActive() && !U223.IsEmpty()) fv::SectiHlavicku(U223);
     if (!FrameUF3) return;
+    // The frame shows the totals and "CELKEM" with the total in its status panel.
     FrameUF3->UkazHlavicku();
-    const Currency celkem =
-        U223.isActive() && U223.hasField(QStringLiteral("FAKTCELK")) ? U223.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency() : Currency();
-    if (QLabel* panel = FrameUF3->StatusPanel(4)) panel->setText(QStringLiteral("CELKEM ") + castkaPanelu(celkem));
 }
 
 void TFormU13::HlavickaPasmaExit(const QString& pole)

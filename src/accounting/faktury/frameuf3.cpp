@@ -34,6 +34,8 @@ TFrameUF3::TFrameUF3(QWidget* parent) : TFrameSF0(parent)
     vytvorAdresu();
     vytvorTexty();
     vytvorTlacitka();
+    // "CELKEM" and the invoice total, wider than the base's "Celkem Kč:".
+    StatusPanel(4)->setFixedWidth(190);
     StatusPanel(4)->setText(QStringLiteral("CELKEM "));
     connect(CheckBoxDDPP, &QCheckBox::clicked, this, [this] { CheckBoxDDPPClick(); });
     connect(CheckBoxDDPP, &QCheckBox::toggled, this, [this] { UkazBarvyDatumu(); });

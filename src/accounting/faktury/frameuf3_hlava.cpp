@@ -122,7 +122,7 @@ void TFrameUF3::UkazHlavicku()
     NastavPopiskySazeb();
     UkazStavUhrad();
     const Currency celkem = DSA1 && maRadek(DSA1) ? castka(*DSA1, "FAKTCELK") : Currency{};
-    StatusPanel(4)->setText(QStringLiteral("CELKEM ") + QStringLiteral("%1").arg(penize(celkem), 12));
+    StatusPanel(4)->setText(QStringLiteral("CELKEM ") + format::formatN(celkem, 12));
     UkazBarvyDatumu();
 }
 

@@ -67,7 +67,7 @@ void SoucetOznacenych::Pridej(const CastkyFaktury& c, bool oznaceni)
 
 QString Castka(Currency c, int sirka)
 {
-    return format::currToStrF(c, format::FloatFormat::Number, 18, 2).rightJustified(sirka);
+    return format::formatN(c, sirka);
 }
 
 int64_t PosledniCisloFaktury(db::Database& d, int kniha)

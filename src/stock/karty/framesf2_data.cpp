@@ -369,24 +369,10 @@ void TFrameSF2::rozvrhniMrizku(int index)
     MemTableModel* m[] = {d->mPohyby, d->mArchiv, d->mDodCeny, d->mObjP, d->mObjV};
     QTableView* g[] = {DBGridPohyby, DBGridArchiv, DBGridDodCeny, DBGridObjP, DBGridObjV};
     // the layout the system database keeps for the grid, where it has one
-    TSloupce sloupce;
-    try {
-        ColumnsInit(sloupce, QStringLiteral("S011"), QLatin1String(kNazvyMrizek[index]), QStringLiteral("A"), 2,
-                    QStringLiteral("DATUM"));
-    } catch (const std::exception&) {
-        sloupce.clear();
-    }
-    QStringList pole;
-    for (const auto& c : sloupce)
-        if (t.hasField(c.field)) {
-            pole << c.field.toUpper();
-            if (!c.title.isEmpty()) t.fieldDef(t.fieldIndex(c.field)).displayLabel = c.title;
-        }
-    m[index]->setColumns(pole);
-    for (const auto& c : sloupce) {
-        const int i = m[index]->columnOf(c.field.toUpper());
-        if (i >= 0 && c.width > 0) g[index]->setColumnWidth(i, c.width);
-    }
+    if (RozvrhniMrizku(g[index], m[index], t, QStringLiteral("S011"), QLatin1String(kNazvyMrizek[index]),
+                       QStringLiteral("A"), 2, QStringLiteral("DATUM"))
+            .isEmpty())
+        m[index]->setColumns({});
     if (index == ZalPohyby || index == ZalArchiv) {
         std::vector<stock::SloupecMrizky> s;
         for (int c = 0; c < m[index]->columnCount(); ++c) s.push_back({m[index]->fieldName(c), {}, false, true});
