@@ -9,6 +9,7 @@
 #include <ibase.h>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -196,6 +197,26 @@ public:
         }
     }
     ~StdoutCaptured() { finish(); }
+    // The engine's worker may still be writing its reason after the service
+    // reported its end: waits until the output has been quiet for `quietMs`
+    // (at most `maxMs`), so that the reason is read and not lost to the console.
+    void settle(int quietMs, int maxMs)
+    {
+        if (saved_ < 0 || !file_) return;
+        const auto size = [this] {
+            std::fflush(stdout);
+            struct stat st {};
+            return ::fstat(::fileno(file_), &st) == 0 ? st.st_size : off_t(-1);
+        };
+        off_t last = size();
+        int quiet = 0;
+        for (int waited = 0; waited < maxMs && quiet < quietMs; waited += 10) {
+            ::usleep(10'000);
+            const off_t now = size();
+            quiet = now == last ? quiet + 10 : 0;
+            last = now;
+        }
+    }
     // Gives standard output back; the lines written meanwhile.
     QStringList finish()
     {
@@ -263,6 +284,7 @@ RestoreRun runRestore(const ServiceLogin& login, const QString& backupFile, cons
     });
     // The engine's own reason comes before what the service's output says of the end.
     if (engineOutput) {
+        if (!run.finished) engineOutput->settle(100, 2000);
         for (const QString& t : engineOutput->finish()) {
             if (t.contains(QLatin1String("ERROR"))) {
                 run.failure = t;
