@@ -153,12 +153,7 @@ TFormU11::~TFormU11()
     ++generacePoctu_;
     CekejNaPocet();
     for (MemTableModel* m : ModelU052) delete m;
-    U052.AfterScroll = nullptr;
-    U052.BeforePost = nullptr;
-    U052.AfterPost = nullptr;
-    U052.AfterInsert = nullptr;
-    U052.BeforeDelete = nullptr;
-    U052.AfterDelete = nullptr;
+    U052.ZrusUdalosti();
 }
 
 // ---------------------------------------------------------------- the working tables

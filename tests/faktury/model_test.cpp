@@ -29,26 +29,8 @@ namespace {
 
 // The installation attached as the program attaches it at the start, before
 // anyone logs in: what the upgrade of the databases and the book definitions need.
-struct ModelTest : ::testing::Test, testsupport::ZkusebniInstalace {
+struct ModelTest : ::testing::Test, testsupport::InstalacePredPrihlasenim {
     ui::Responder r;
-    ModelTest() : testsupport::ZkusebniInstalace([] {
-          testsupport::VolbyInstalace v;
-          v.ini = QStringList{QStringLiteral("ServerName="), QStringLiteral("DBpathName=/x/")};
-          v.dataSoubor = QStringLiteral("data2024.fdb");
-          return v;
-      }())
-    {
-        testsupport::Pripojeni p;
-        p.nastaveni = false;
-        p.dotazy = false;
-        p.uzivatel = -1;
-        pripoj(p);
-        TH002.ServerName = QString();
-        TH002.Sys_DBName = sys.path();
-        TH002.DataDBName = data.path();
-        TH002.Rok = "2024";
-        TH002.CU = 7;
-    }
 
     void proved(db::Database& d, const QStringList& sql)
     {

@@ -85,6 +85,17 @@ protected:
         ulozRadek();
     }
 
+    // The entry left without writing: Esc, and "Zrušit" when Esc alone did not end it.
+    void opustZadani()
+    {
+    program->odpovedi().answer(ui::Yes);
+    grid()->setFocus();
+    klavesa(Qt::Key_Escape);
+    zpracuj();
+    if (k->bF2) klikni(k->btnZrusit);
+    zpracuj();
+    }
+
     // The line being typed stored, as leaving it does.
     void ulozRadek()
     {
@@ -177,12 +188,7 @@ TEST_F(RadkyKnihyTest, LinesTypedIntoTheGridGiveTheBandsAndTotals)
     EXPECT_EQ(hlava("FAKTCELK"), K("2622"));
 
     // The entry is left without writing.
-    program->odpovedi().answer(ui::Yes);
-    grid()->setFocus();
-    klavesa(Qt::Key_Escape);
-    zpracuj();
-    if (k->bF2) klikni(k->btnZrusit);
-    zpracuj();
+    opustZadani();
     EXPECT_FALSE(k->bF2);
 }
 
@@ -208,12 +214,7 @@ TEST_F(RadkyKnihyTest, AnAmountTooLargeIsRefusedAndTheTotalsStay)
     EXPECT_TRUE(program->odpovedi().saw(fv::textVelkyZaklad)) << zpravy().join(" | ").toStdString();
     k->U224.Cancel();
     EXPECT_EQ(hlava("FAKTCELK"), celkem);
-    program->odpovedi().answer(ui::Yes);
-    grid()->setFocus();
-    klavesa(Qt::Key_Escape);
-    zpracuj();
-    if (k->bF2) klikni(k->btnZrusit);
-    zpracuj();
+    opustZadani();
 }
 
 } // namespace radkyknihytest

@@ -71,24 +71,9 @@ QString ukazkovySkript(const QString& name)
     return QStringLiteral(KORVAN_SOURCE_DIR "/tests/shared/updatedb/") + name;
 }
 
-Instalace::Instalace() : ZkusebniInstalace([] {
-      testsupport::VolbyInstalace v;
-      v.ini = QStringList{QStringLiteral("ServerName="), QStringLiteral("DBpathName=/x/")};
-      v.dataSoubor = QStringLiteral("data2024.fdb");
-      return v;
-  }())
+Instalace::Instalace()
 {
-    testsupport::Pripojeni p;
-    p.nastaveni = false;
-    p.dotazy = false;
-    p.uzivatel = -1;
-    pripoj(p);
-    TH002.ServerName = QString();
-    TH002.Sys_DBName = sys.path();
-    TH002.DataDBName = dat.path();
-    TH002.Rok = "2024";
     TH002.TypOrg = QStringLiteral("1");   // an entrepreneur, as the test firm
-    TH002.CU = 7;
     doplnFiremniTabulky(datDb());
 }
 

@@ -29,7 +29,7 @@ QString ukazkovySkript(const QString& name);
 // The installation of the shared routines' tests: an INI file naming a local
 // data path, the system database and the firm database of 2024 attached as the
 // program attaches them, the login context of that firm and the log open.
-struct Instalace : testsupport::ZkusebniInstalace {
+struct Instalace : testsupport::InstalacePredPrihlasenim {
     testsupport::TempDatabase& dat = data;
 
     // Completes the copies' tables and attaches them.

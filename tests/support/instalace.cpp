@@ -80,4 +80,23 @@ QString ZkusebniInstalace::pracovniDir() const
     return d;
 }
 
+InstalacePredPrihlasenim::InstalacePredPrihlasenim() : ZkusebniInstalace([] {
+      VolbyInstalace v;
+      v.ini = QStringList{QStringLiteral("ServerName="), QStringLiteral("DBpathName=/x/")};
+      v.dataSoubor = QStringLiteral("data2024.fdb");
+      return v;
+  }())
+{
+    Pripojeni p;
+    p.nastaveni = false;
+    p.dotazy = false;
+    p.uzivatel = -1;
+    pripoj(p);
+    TH002.ServerName = QString();
+    TH002.Sys_DBName = sys.path();
+    TH002.DataDBName = data.path();
+    TH002.Rok = "2024";
+    TH002.CU = 7;
+}
+
 } // namespace testsupport

@@ -86,6 +86,16 @@ private:
 
 // The installation as a test's fixture: attached with `pripojeni()` before
 // each test and taken back after it.
+// The firm of 2024 (file "data2024.fdb" under the INI's local data path)
+// attached as the program attaches it at the start, before anyone logs in:
+// no settings, no code-list queries, no user; the login context names the
+// databases, the year and user 7. What the upgrades of the databases and the
+// book definitions are tested on.
+class InstalacePredPrihlasenim : public ZkusebniInstalace {
+public:
+    InstalacePredPrihlasenim();
+};
+
 class ZkusebniInstalaceTest : public ::testing::Test, public ZkusebniInstalace {
 protected:
     explicit ZkusebniInstalaceTest(const VolbyInstalace& volby = {}) : ZkusebniInstalace(volby) {}

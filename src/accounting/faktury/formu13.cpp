@@ -111,16 +111,14 @@ void TFormU13::naPosledniFakturu()
 
 TFormU13::~TFormU13()
 {
-    // The frame's models go before the buffers they watch.
+    // The lines call back into the window no more (the frame's grid may still
+    // store an open cell as it goes); the frame's models go before the buffers they watch.
+    U224.ZrusUdalosti();
+    U223.ZrusUdalosti();
     delete FrameUF3;
     FrameUF3 = nullptr;
     delete ModelH083;
     ModelH083 = nullptr;
-    U224.AfterPost = nullptr;
-    U224.BeforePost = nullptr;
-    U224.AfterInsert = nullptr;
-    U224.AfterScroll = nullptr;
-    U224.BeforeEdit = nullptr;
 }
 
 void TFormU13::postavTlacitka()

@@ -156,3 +156,10 @@ void MemTable::addFields(std::span<const MemFieldSpec> fields)
 {
     for (const MemFieldSpec& f : fields) addField(QString::fromLatin1(f.name), f.type, f.size);
 }
+
+void MemTable::ZrusUdalosti()
+{
+    for (Event* e : {&BeforeInsert, &AfterInsert, &OnNewRecord, &BeforeEdit, &AfterEdit, &BeforePost, &AfterPost,
+                     &BeforeCancel, &AfterCancel, &BeforeDelete, &AfterDelete, &AfterScroll})
+        *e = nullptr;
+}

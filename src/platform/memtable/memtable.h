@@ -163,6 +163,9 @@ public:
     // The cursor was placed: First, Last, Next and Prior that moved, MoveBy, setRecNo,
     // a Locate that moved, Open, Delete, loading rows and a change of filter or index.
     Event AfterScroll;
+    // Drops every handler above: a window whose buffers outlive it for a
+    // moment (its grids still committing an open cell) calls nothing of it then.
+    void ZrusUdalosti();
     // Stops the running Before handler's operation (throws MemTableAbort).
     [[noreturn]] static void Abort() { throw MemTableAbort(); }
 
