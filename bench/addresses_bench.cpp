@@ -50,9 +50,7 @@ Env* env = nullptr;
 void firstScreen(benchmark::State& state)
 {
     bench::firstScreens(state, env->firstScreenMs, [] {
-        auto* k = VytvorKnihu<TFormH32>(nullptr);
-        k->resize(1200, 800);
-        return k;
+        return bench::kniha<TFormH32>();
     });
 }
 
@@ -60,9 +58,7 @@ void firstScreen(benchmark::State& state)
 void firstScreenPaired(benchmark::State& state)
 {
     bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->pairedBookMs, env->pairedRawMs, [] {
-        auto* k = VytvorKnihu<TFormH32>(nullptr);
-        k->resize(1200, 800);
-        return k;
+        return bench::kniha<TFormH32>();
     });
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "books/formh90.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 
@@ -112,6 +113,15 @@ double timedMs(benchmark::State& state, F&& work)
     const double ms = t.nsecsElapsed() / 1e6;
     state.SetIterationTime(ms / 1000.0);
     return ms;
+}
+
+// A book window of the benchmarks' size, made but not shown yet.
+template <class Book>
+Book* kniha()
+{
+    auto* k = VytvorKnihu<Book>(nullptr);
+    k->resize(1200, 800);
+    return k;
 }
 
 // Shows a book window and lets its grid lay out and paint its first screen.

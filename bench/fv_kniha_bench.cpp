@@ -78,16 +78,14 @@ TFormU13* faktury()
     // As the menu opens a book: made, then positioned at the keys it is given
     // (none from the menu). The invoice book moves to its last invoice behind
     // its first screen.
-    auto* k = VytvorKnihu<TFormU13>(nullptr);
-    k->resize(1200, 800);
+    auto* k = bench::kniha<TFormU13>();
     k->NastKlice();
     return k;
 }
 
 TFormU11* denik()
 {
-    auto* k = VytvorKnihu<TFormU11>(nullptr);
-    k->resize(1200, 800);
+    auto* k = bench::kniha<TFormU11>();
     k->NastKlice();
     return k;
 }

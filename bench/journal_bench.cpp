@@ -61,9 +61,7 @@ Env* env = nullptr;
 
 TFormU11* openJournal()
 {
-    auto* k = VytvorKnihu<TFormU11>(nullptr);
-    k->resize(1200, 800);
-    return k;
+    return bench::kniha<TFormU11>();
 }
 
 void documentsFirstScreen(benchmark::State& state)

@@ -78,9 +78,7 @@ Env* env = nullptr;
 
 TFormS11* polozky()
 {
-    auto* k = VytvorKnihu<TFormS11>(nullptr);
-    k->resize(1200, 800);
-    return k;
+    return bench::kniha<TFormS11>();
 }
 
 TFormBK11* vzorova()

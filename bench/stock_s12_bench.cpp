@@ -60,16 +60,12 @@ TFormS12* karty()
 {
     // Every warehouse, as a firm without local warehouses lists them.
     TS001.S011_Mistni = 0;
-    auto* k = VytvorKnihu<TFormS12>(nullptr);
-    k->resize(1200, 800);
-    return k;
+    return bench::kniha<TFormS12>();
 }
 
 TFormS11* polozky()
 {
-    auto* k = VytvorKnihu<TFormS11>(nullptr);
-    k->resize(1200, 800);
-    return k;
+    return bench::kniha<TFormS11>();
 }
 
 void cardsFirstScreen(benchmark::State& state)
