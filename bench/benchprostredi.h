@@ -133,6 +133,36 @@ Book* shown(Book* k)
     return k;
 }
 
+// The same, timed: the milliseconds from `clock`'s start until the window's
+// first screen is painted whole. The work a book queues behind its first
+// screen (it runs once the screen is shown) runs in the same pass of events,
+// but after this stamp: a call queued when the window's first paint begins
+// comes before everything the paint queues and after the paint itself.
+template <class Book>
+double shownAt(Book*& k, Book* made, const QElapsedTimer& clock)
+{
+    struct Stamp : QObject {
+        const QElapsedTimer* clock = nullptr;
+        double ms = -1;
+        bool queued = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && !queued) {
+                queued = true;
+                QMetaObject::invokeMethod(this, [this] { ms = clock->nsecsElapsed() / 1e6; }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } stamp;
+    stamp.clock = &clock;
+    k = made;
+    k->installEventFilter(&stamp);
+    k->show();
+    QCoreApplication::processEvents();
+    k->removeEventFilter(&stamp);
+    return stamp.ms >= 0 ? stamp.ms : clock.nsecsElapsed() / 1e6;
+}
+
 // Closes a book window and lets the application handle what its closing left.
 template <class Book>
 void close(Book* k)
@@ -159,8 +189,8 @@ void firstScreens(benchmark::State& state, std::vector<double>& times, Open open
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        auto* k = shown(open());
-        const double ms = t.nsecsElapsed() / 1e6;
+        decltype(open()) k = nullptr;
+        const double ms = shownAt(k, open(), t);
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
         look(*k, t);
@@ -187,8 +217,8 @@ void pairedOpenings(benchmark::State& state, OpenA openA, std::vector<double>& t
         const auto one = [&](auto open, std::vector<double>& times) {
             QElapsedTimer t;
             t.start();
-            auto* k = shown(open());
-            const double ms = t.nsecsElapsed() / 1e6;
+            decltype(open()) k = nullptr;
+            const double ms = shownAt(k, open(), t);
             times.push_back(ms);
             if (k->DataSource1->rowCount() < 30) state.SkipWithError("the first screen is not filled");
             close(k);

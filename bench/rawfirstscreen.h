@@ -227,8 +227,8 @@ void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QStr
         const quint64 definice = StatistikaPametiDefinic().zDatabaze;
         QElapsedTimer t;
         t.start();
-        auto* k = shown(open());
-        const double ms = t.nsecsElapsed() / 1e6;
+        decltype(open()) k = nullptr;
+        const double ms = shownAt(k, open(), t);
         state.SetIterationTime(ms / 1000.0);
         bookMs.push_back(ms);
         const QByteArray sql = k->pFIBDataSet1->SelectSQL.join(QLatin1Char('\n')).toUtf8();

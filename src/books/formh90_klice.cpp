@@ -72,12 +72,14 @@ void TFormH90::UlozKlice()
 
 void TFormH90::NastKlice()
 {
+    // Without a key there is nothing to find: the window's first screen and
+    // the work queued behind it come in their own time.
+    if (klic1.isEmpty()) return;
     QCoreApplication::processEvents();
     QString pole = klic1a;
     QStringList hodnoty{klic1};
     if (pklic >= 2) { pole += QLatin1Char(';') + klic1b; hodnoty << klic2; }
     if (pklic >= 3) { pole += QLatin1Char(';') + klic1c; hodnoty << klic3; }
-    if (klic1.isEmpty()) return;
     QWidget* tlacitka = hlavniOkno() ? hlavniOkno()->panel1() : nullptr;
     if (tlacitka) tlacitka->setEnabled(false);
     try {
