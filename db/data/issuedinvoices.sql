@@ -130,9 +130,9 @@ CREATE INDEX H023_DATVYST ON H023 (DATVYST);
 CREATE INDEX H023_DOKLAD ON H023 (DOKLAD);
 CREATE INDEX H023_VARSYM ON H023 (VARSYM);
 CREATE INDEX H023_OBDOBIDPH ON H023 (OBDOBIDPH);
--- the book's number series: the last invoice of a book, the book's invoices in
--- number order
-CREATE INDEX H023_KNIHA ON H023 (KNIHA, FAKTURA);
+-- the last invoice of a book below its series' next number: read downward
+-- from that number, so that it is found at once
+CREATE DESCENDING INDEX H023_FAKTURA_D ON H023 (FAKTURA);
 -- the list ordered by due date and its "overdue" filter
 CREATE INDEX H023_DATSPLAT ON H023 (DATSPLAT);
 

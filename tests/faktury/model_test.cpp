@@ -283,7 +283,7 @@ TEST_F(ModelTest, TheUpgradeBringsAnOlderFirmDatabaseToTheTemplate)
     for (const char* t : {"H023", "H024", "H073", "H083"}) ocekavane << popis(datDb(), t);
     ASSERT_TRUE(ocekavane.filter(QRegularExpression("^H083_BI\\|")).size() == 1);
     // d532 makes the payments' trigger of that version where it is missing
-    proved(datDb(), {"DROP TABLE H083", "DROP GENERATOR H083_ID", "DROP INDEX H023_KNIHA", "DROP INDEX H023_DATSPLAT",
+    proved(datDb(), {"DROP TABLE H083", "DROP GENERATOR H083_ID", "DROP INDEX H023_FAKTURA_D", "DROP INDEX H023_DATSPLAT",
                      "DROP TRIGGER H073_AIUD1"});
     skript("d532.isq");
     skript("d533.isq");

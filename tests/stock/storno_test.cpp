@@ -313,9 +313,8 @@ TEST_F(StornoSkladu, AnOlderFirmDatabaseGetsTheInvoiceTablesFromItsUpgrade)
         testsupport::TempDatabase vzor("DATA.FDB");
         ocekavane = stornoPopisFaktur(*vzor.connect());
     }
-    // its columns, the segments of its seven indexes (the book's number series
-    // has two) and of its key, and the key
-    EXPECT_EQ(ocekavane.filter(QRegularExpression("^H023\\|")).size(), 115 + 8 + 1 + 1) << ocekavane.join('\n').toStdString();
+    // its columns, the segments of its seven indexes and of its key, and the key
+    EXPECT_EQ(ocekavane.filter(QRegularExpression("^H023\\|")).size(), 115 + 7 + 1 + 1) << ocekavane.join('\n').toStdString();
     // each key: its constraint and its index's segments (one, two, two)
     EXPECT_EQ(ocekavane.filter(QRegularExpression("^(H023|H024|SK11)\\|PK_")).size(), 3 + 5);
     QStringList vsechny = uvolneniTabulek({"H023", "H024", "SK11"});

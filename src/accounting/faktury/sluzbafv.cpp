@@ -79,28 +79,19 @@ int64_t PosledniCisloFaktury(db::Database& d, int kniha)
     const int64_t dalsi = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
     // A series unknown or past its end: the book's highest invoice.
     const int64_t horni = dalsi > 0 ? dalsi : std::numeric_limits<int64_t>::max();
+    // Read downward from the series' number by the descending index of H023.
     db::Query m(t, QStringLiteral("select max(Faktura) as Faktura"
                                   "  from H023"
                                   " where Kniha = :Kniha"
-                                  "   and Faktura <= :CisFa"
-                                  "   and Faktura >= :Od"));
-    const auto nejvyssi = [&](int64_t od) -> std::optional<int64_t> {
-        m.Close();
-        m.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
-        m.ParamByName(QStringLiteral("CisFa")).setInt64(horni);
-        m.ParamByName(QStringLiteral("Od")).setInt64(od);
-        m.ExecQuery();
-        if (m.Eof() || m.FieldByName(QStringLiteral("Faktura")).isNull()) return std::nullopt;
-        return m.FieldByName(QStringLiteral("Faktura")).AsInt64();
-    };
-    // The book's index is read upward only: the last thousand numbers below
-    // the series' next one first, which holds the answer in a book in use,
-    // and the whole range only when they hold none.
-    std::optional<int64_t> cislo;
-    if (dalsi > 1000) cislo = nejvyssi(dalsi - 1000);
-    if (!cislo) cislo = nejvyssi(std::numeric_limits<int64_t>::min());
+                                  "   and Faktura <= :CisFa"));
+    m.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
+    m.ParamByName(QStringLiteral("CisFa")).setInt64(horni);
+    m.ExecQuery();
+    const int64_t cislo =
+        m.Eof() || m.FieldByName(QStringLiteral("Faktura")).isNull() ? 0 : m.FieldByName(QStringLiteral("Faktura")).AsInt64();
+    m.Close();
     t.commit();
-    return cislo.value_or(0);
+    return cislo;
 }
 
 SazbaPP SazbaDanDokladuPP(const MemTable& u223)
