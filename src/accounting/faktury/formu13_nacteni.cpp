@@ -18,12 +18,10 @@
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
-#include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
@@ -53,10 +51,7 @@ void TFormU13::NaplnU223()
                                           : fv::Nacteni::Faktura;
     fv::VysledekNacteni v;
     try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        t.start();
-        v = fv::NactiFakturu(t, faktura, jak, U223, U224);
-        t.commit();
+        v = fv::NactiFakturu(DataModule1->pFIBDBData, faktura, jak, U223, U224);
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Nepodařilo se načíst fakturu ") + klic + QStringLiteral("!");
@@ -110,17 +105,8 @@ void TFormU13::novaFaktura()
     if (kniha >= 1) {
         // The number the frame proposes; one already used is said, the entry goes on.
         try {
-            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            t.start();
-            db::Query q(t);
-            const int64_t cislo = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
-            db::Query p(t, QStringLiteral("select count(*) as Pocet from H023"
-                                          " where Faktura = :Faktura"));
-            p.ParamByName(QStringLiteral("Faktura")).setInt64(cislo);
-            p.ExecQuery();
-            const bool pouzito = cislo > 0 && p.FieldByName(QStringLiteral("Pocet")).AsInteger() > 0;
-            t.commit();
-            if (pouzito)
+            const int64_t cislo = fv::PouziteDalsiCislo(DataModule1->pFIBDBData, kniha);
+            if (cislo > 0)
                 ui::ShowMessage(QStringLiteral("Číslo faktury ") + QString::number(cislo) + QStringLiteral(" je již použito !\r")
                                 + QStringLiteral("Opravte si nastavení číselné řady !"));
         } catch (const std::exception& e) {
@@ -246,13 +232,7 @@ void TFormU13::OtevriOdesilani(int dnuZpet)
 {
     DatH083.DisableControls();
     try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        t.start();
-        db::Query q(t, fv::DotazOdesilani());
-        q.ParamByName(QStringLiteral("DatZapis")).setDate(QDate::currentDate().addDays(-dnuZpet));
-        q.ExecQuery();
-        NaplnZDotazu(DatH083, q);
-        t.commit();
+        fv::NactiOdesilani(DataModule1->pFIBDBData, QDate::currentDate().addDays(-dnuZpet), DatH083);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

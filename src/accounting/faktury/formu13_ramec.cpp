@@ -12,10 +12,10 @@
 #include <QTableView>
 #include <QTextCursor>
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/formu01.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -23,8 +23,6 @@
 #include "stock/ts003.h"
 
 namespace {
-
-const char* const kPostovni[] = {"ADRNAZEV1", "ADRNAZEV2", "ADRULICE", "ADRMISTO", "ADRPSC", "ADRZEME"};
 
 QString hodnota(const MemTable& t, const char* pole)
 {
@@ -132,7 +130,7 @@ void TFormU13::adresaDoHlavy(const QStringList& hodnoty)
 {
     if (U223.state() == MemTable::State::Browse) U223.Edit();
     for (int i = 0; i < 6; ++i) {
-        const MemField f = U223.FieldByName(QLatin1String(kPostovni[i]));
+        const MemField f = U223.FieldByName(QLatin1String(fv::kPostovniAdresa[i]));
         const QString v = i < hodnoty.size() ? hodnoty.at(i) : QString();
         if (v.isEmpty()) f.Clear();
         else f.setAsString(v);
@@ -153,23 +151,14 @@ void TFormU13::FrameUF3btnAdr1Click()
 void TFormU13::FrameUF3btnAdr2Click()
 {
     if (!hlavaOtevrena()) return;
-    QStringList v;
-    bool nalezen = false;
+    std::optional<QStringList> adresa;
     try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("SELECT * FROM H031 WHERE NAZEV = :NAZEV"));
-        q.ParamByName(QStringLiteral("NAZEV")).setString(hodnota(U223, "NAZEV"));
-        q.ExecQuery();
-        nalezen = !q.Eof();
-        if (nalezen)
-            for (const char* p : kPostovni) v << q.FieldByName(QLatin1String(p)).AsString().trimmed();
-        tr.rollback();
+        adresa = fv::PostovniAdresaFirmy(DataModule1->pFIBDBData, hodnota(U223, "NAZEV"));
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    if (nalezen) adresaDoHlavy(v);
+    if (adresa) adresaDoHlavy(*adresa);
 }
 
 void TFormU13::FrameUF3btnAdr3Click()

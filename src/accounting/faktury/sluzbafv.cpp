@@ -94,6 +94,41 @@ int64_t PosledniCisloFaktury(db::Database& d, int kniha)
     return cislo;
 }
 
+int64_t PouziteDalsiCislo(db::Database& d, int kniha)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t);
+    const int64_t cislo = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
+    db::Query p(t, QStringLiteral("select count(*) as Pocet from H023"
+                                  " where Faktura = :Faktura"));
+    p.ParamByName(QStringLiteral("Faktura")).setInt64(cislo);
+    p.ExecQuery();
+    const bool pouzito = cislo > 0 && p.FieldByName(QStringLiteral("Pocet")).AsInteger() > 0;
+    p.Close();
+    t.commit();
+    return pouzito ? cislo : 0;
+}
+
+const char* const kPostovniAdresa[6] = {"ADRNAZEV1", "ADRNAZEV2", "ADRULICE", "ADRMISTO", "ADRPSC", "ADRZEME"};
+
+std::optional<QStringList> PostovniAdresaFirmy(db::Database& d, const QString& nazev)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("SELECT * FROM H031 WHERE NAZEV = :NAZEV"));
+    q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
+    q.ExecQuery();
+    std::optional<QStringList> adresa;
+    if (!q.Eof()) {
+        adresa.emplace();
+        for (const char* p : kPostovniAdresa) adresa->append(q.FieldByName(QLatin1String(p)).AsString().trimmed());
+    }
+    q.Close();
+    t.rollback();
+    return adresa;
+}
+
 SazbaPP SazbaDanDokladuPP(const MemTable& u223)
 {
     struct Pasmo { const char* dph; const char* sazba; const char* typ; };
@@ -237,10 +272,31 @@ QString DotazOdesilani()
                           " order by A.DatZapis desc");
 }
 
+void NactiOdesilani(db::Database& d, const QDate& od, MemTable& cil)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, DotazOdesilani());
+    q.ParamByName(QStringLiteral("DatZapis")).setDate(od);
+    q.ExecQuery();
+    NaplnZDotazu(cil, q);
+    q.Close();
+    t.commit();
+}
+
 QDate OdDneOdesilani(int zaObdobi, const QDate& dnes)
 {
     static const int dnu[] = {0, 7, 31, 365};
     return dnes.addDays(-dnu[qBound(0, zaObdobi, 3)]);
+}
+
+VysledekNacteni NactiFakturu(db::Database& d, int64_t faktura, Nacteni jak, MemTable& u223, MemTable& u224)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    const VysledekNacteni v = NactiFakturu(t, faktura, jak, u223, u224);
+    t.commit();
+    return v;
 }
 
 } // namespace fv

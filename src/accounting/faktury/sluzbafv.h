@@ -5,7 +5,9 @@
 // a tax document to a received payment), and the send log's statement.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 #include "platform/currency.h"
 
 class MemTable;
@@ -45,6 +47,17 @@ QString Castka(Currency c, int sirka = 12);
 // number (asked without reserving it); 0 for an empty book.
 int64_t PosledniCisloFaktury(db::Database& d, int kniha);
 
+// The number series "FV" of book `kniha` proposes its next number (not
+// reserved): that number when an invoice has it already, else 0.
+int64_t PouziteDalsiCislo(db::Database& d, int kniha);
+
+// ---- the postal address
+// The head columns of the postal address, in the order the buttons fill them.
+extern const char* const kPostovniAdresa[6];
+// The partner's postal address from the address book (read, never written);
+// nullopt when the address book has no partner of that name.
+std::optional<QStringList> PostovniAdresaFirmy(db::Database& d, const QString& nazev);
+
 // ---- loading an invoice into the buffers
 // How the invoice is loaded: as it is, as a corrective tax document (lines
 // negated) or as a tax document to a received payment of an advance invoice.
@@ -77,6 +90,8 @@ struct VysledekNacteni {
     SazbaPP sazbaPP;
 };
 VysledekNacteni NactiFakturu(db::Transaction& t, int64_t faktura, Nacteni jak, MemTable& u223, MemTable& u224);
+// The same in a read-only transaction of its own.
+VysledekNacteni NactiFakturu(db::Database& d, int64_t faktura, Nacteni jak, MemTable& u223, MemTable& u224);
 
 // The payment state of the loaded head: still to pay in CZK (KCCELC + KRCM -
 // KCZAPL) and in the currency (FAKTCELK - CMZAPL when KURZ <> 1, else 0).
@@ -86,6 +101,8 @@ Currency ZbyvaCm(const MemTable& u223);
 // ---- the send log
 // The statement of the send-log tab; parameter DatZapis.
 QString DotazOdesilani();
+// The send log's rows from day `od` on, into `cil` (defined from the statement).
+void NactiOdesilani(db::Database& d, const QDate& od, MemTable& cil);
 // The first day the tab shows for "Za období" index 0..3 ("Dnes", "Týden", "Měsíc", "Rok").
 QDate OdDneOdesilani(int zaObdobi, const QDate& dnes);
 
