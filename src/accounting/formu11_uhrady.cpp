@@ -36,14 +36,12 @@ QString castkaZapisu12(Currency c)
 
 Currency zapisKc(const MemTable& t, const char* pole)
 {
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
+    return t.CastkaPole(QLatin1String(pole));
 }
 
 QString zapisText(const MemTable& t, const char* pole)
 {
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? QString() : t.field(i).AsString().trimmed();
+    return t.TextPole(QLatin1String(pole)).trimmed();
 }
 
 int64_t zapisCislo(const MemTable& t, const char* pole)

@@ -26,8 +26,7 @@ namespace {
 
 QString hodnota(const MemTable& t, const char* pole)
 {
-    const QString p = QLatin1String(pole);
-    return t.hasField(p) && !t.FieldByName(p).isNull() ? t.FieldByName(p).AsString().trimmed() : QString();
+    return t.TextPole(QLatin1String(pole)).trimmed();
 }
 
 // A double click on the rate loads it, as the button does.

@@ -40,14 +40,12 @@ bool maRadek(const MemTable* t)
 
 Currency castka(const MemTable& h, const char* pole)
 {
-    const QString p = QLatin1String(pole);
-    return h.hasField(p) && !h.FieldByName(p).isNull() ? h.FieldByName(p).AsCurrency() : Currency{};
+    return h.CastkaPole(QLatin1String(pole));
 }
 
 QString text(const MemTable& h, const char* pole)
 {
-    const QString p = QLatin1String(pole);
-    return h.hasField(p) && !h.FieldByName(p).isNull() ? h.FieldByName(p).AsString().trimmed() : QString();
+    return h.TextPole(QLatin1String(pole)).trimmed();
 }
 
 QDate datum(const MemTable& h, const char* pole)

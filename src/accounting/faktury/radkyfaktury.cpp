@@ -86,14 +86,12 @@ Currency castkaHodnoty(const QVariant& v)
 
 Currency castka(const MemTable& t, const char* pole)
 {
-    const QString jmeno = QLatin1String(pole);
-    return t.hasField(jmeno) ? t.FieldByName(jmeno).AsCurrency() : Currency();
+    return t.CastkaPole(QLatin1String(pole));
 }
 
 QString text(const MemTable& t, const char* pole)
 {
-    const QString jmeno = QLatin1String(pole);
-    return t.hasField(jmeno) ? t.FieldByName(jmeno).AsString() : QString();
+    return t.TextPole(QLatin1String(pole));
 }
 
 void zapis(MemTable& t, const char* pole, const QVariant& hodnota)

@@ -163,3 +163,15 @@ void MemTable::ZrusUdalosti()
                      &BeforeCancel, &AfterCancel, &BeforeDelete, &AfterDelete, &AfterScroll})
         *e = nullptr;
 }
+
+Currency MemTable::CastkaPole(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    return i < 0 ? Currency() : field(i).AsCurrency();
+}
+
+QString MemTable::TextPole(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    return i < 0 ? QString() : field(i).AsString();
+}

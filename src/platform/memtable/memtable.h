@@ -181,6 +181,11 @@ public:
     MemFieldDef& fieldDef(int i) { return defs_.at(size_t(i)); }
     int fieldIndex(const QString& name) const;   // without regard to case; -1 when absent
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    // A field's value by name, 0 or an empty text when the table has no field
+    // of that name (a null reads as 0 or empty, as the field itself does): for
+    // code shared by buffers whose columns differ.
+    Currency CastkaPole(const QString& name) const;
+    QString TextPole(const QString& name) const;
     QStringList fieldNames() const;
     MemField field(int i) const;
     MemField FieldByName(const QString& name) const;   // throws when absent

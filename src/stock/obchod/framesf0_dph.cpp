@@ -20,7 +20,7 @@ namespace {
 
 Currency castkaDph(const MemTable& t, const char* pole)
 {
-    return t.hasField(QLatin1String(pole)) ? t.FieldByName(QLatin1String(pole)).AsCurrency() : Currency();
+    return t.CastkaPole(QLatin1String(pole));
 }
 
 void zapisDph(MemTable& t, const char* pole, Currency v)

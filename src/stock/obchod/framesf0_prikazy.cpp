@@ -41,7 +41,7 @@ bool zadejTextRamce(QWidget* parent, const QString& titulek, const QString& vyzv
 
 QString textPoleRamce(const MemTable* t, const char* pole)
 {
-    return t && t->hasField(QLatin1String(pole)) ? t->FieldByName(QLatin1String(pole)).AsString() : QString();
+    return t ? t->TextPole(QLatin1String(pole)) : QString();
 }
 
 } // namespace

@@ -31,7 +31,7 @@ constexpr int kDelkaCarKodu = 15;   // S010.CARKOD
 
 QString txt(const MemTable& t, const char* pole)
 {
-    return t.hasField(QLatin1String(pole)) ? t.FieldByName(QLatin1String(pole)).AsString() : QString();
+    return t.TextPole(QLatin1String(pole));
 }
 
 // The item number of a "+" (customs code) or "/" (designation) look-up; empty without a hit.

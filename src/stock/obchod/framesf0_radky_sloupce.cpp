@@ -70,7 +70,7 @@ MemTableModel* modelRadku(QTableView* g) { return g ? qobject_cast<MemTableModel
 
 Currency castkaSl(const MemTable& t, const char* pole)
 {
-    return t.hasField(QLatin1String(pole)) ? t.FieldByName(QLatin1String(pole)).AsCurrency() : Currency();
+    return t.CastkaPole(QLatin1String(pole));
 }
 
 void zapisSl(MemTable& t, const char* pole, Currency v)

@@ -11,12 +11,12 @@ const Currency k100 = Currency::fromInt(100);
 
 Currency pole(const MemTable& t, const char* jmeno)
 {
-    return t.hasField(QLatin1String(jmeno)) ? t.FieldByName(QLatin1String(jmeno)).AsCurrency() : Currency();
+    return t.CastkaPole(QLatin1String(jmeno));
 }
 
 QString textPole(const MemTable& t, const char* jmeno)
 {
-    return t.hasField(QLatin1String(jmeno)) ? t.FieldByName(QLatin1String(jmeno)).AsString() : QString();
+    return t.TextPole(QLatin1String(jmeno));
 }
 
 void nastav(MemTable& t, const char* jmeno, const QVariant& v)

@@ -44,12 +44,12 @@ Currency castka(const QVariant& v)
 
 Currency castkaRadku(const MemTable& t, const QString& pole)
 {
-    return t.hasField(pole) ? t.FieldByName(pole).AsCurrency() : Currency();
+    return t.CastkaPole(pole);
 }
 
 QString textRadku(const MemTable& t, const QString& pole)
 {
-    return t.hasField(pole) ? t.FieldByName(pole).AsString() : QString();
+    return t.TextPole(pole);
 }
 
 bool interniObjednavky(const QString& tabA2) { return tabA2 == QLatin1String("S042") && TS001.ObjPVnitro == 9; }
