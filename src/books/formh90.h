@@ -403,6 +403,8 @@ public:
     virtual void btnCF10Click(QObject* sender = nullptr);
 
 protected:
+    // A page whose content comes later: the text it says (object "LabelPozdeji") and nothing else.
+    static QWidget* StrankaPozdeji(const QString& text);
     // Work the first screen does not need (a long read that would hold the
     // attachment): runs once a shown window has painted its first screen, a
     // window not shown once its events run, or at once when

@@ -200,3 +200,14 @@ void TFormH90::NactiPoradiF4()
         connect(a, &QAction::triggered, this, [this, i] { mnuF4_Click(i); });
     }
 }
+
+QWidget* TFormH90::StrankaPozdeji(const QString& text)
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    auto* t = new QLabel(text, w);
+    t->setObjectName(QStringLiteral("LabelPozdeji"));
+    l->addWidget(t);
+    l->addStretch();
+    return w;
+}

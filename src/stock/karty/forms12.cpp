@@ -95,17 +95,6 @@ TFormS12::~TFormS12()
     if (FormS01) FormS01->SklPolZpusob = 0;
 }
 
-QWidget* TFormS12::strankaPozdeji(const QString& text)
-{
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    auto* t = new QLabel(text, w);
-    t->setObjectName(QStringLiteral("LabelPozdeji"));
-    l->addWidget(t);
-    l->addStretch();
-    return w;
-}
-
 void TFormS12::postavStranky()
 {
     auto* dl = new QVBoxLayout(TabList2);
@@ -137,8 +126,8 @@ void TFormS12::postavStranky()
     });
     postavMrizky();
     const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Stavy a obraty zásob"));
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Diagnostika"));
+    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Stavy a obraty zásob"));
+    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Diagnostika"));
     for (int s : {int(StrStavy), int(StrDiagnostika)}) PageControl1->setTabEnabled(s, false);
 }
 

@@ -131,7 +131,6 @@ private:
     bool eventFilter(QObject* o, QEvent* e) override;
     void postavPrikazy();
     void postavFiltry();
-    QWidget* strankaPozdeji(const QString& text);
     int vybranaVarianta() const;
     void prikazPozdeji(const QString& titulek);
     // the grids of the pages (forms12_stranky.cpp)

@@ -82,26 +82,15 @@ TFormS11::~TFormS11()
     if (FormS01) FormS01->SklPolZpusob = 0;
 }
 
-QWidget* TFormS11::strankaPozdeji(const QString& text)
-{
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    auto* t = new QLabel(text, w);
-    t->setObjectName(QStringLiteral("LabelPozdeji"));
-    l->addWidget(t);
-    l->addStretch();
-    return w;
-}
-
 void TFormS11::postavStranky()
 {
     postavMrizkyOprav();
     const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
     postavAltPol();
     postavTypOzn();
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Dezény"));
-    PageControl1->addTab(strankaPozdeji(pozdeji), QStringLiteral("Parametry"));
+    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
+    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Dezény"));
+    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Parametry"));
     for (int s : {int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
     // The tread patterns belong to the tyre trade only.
     PageControl1->setTabVisible(StrDezeny, false);

@@ -126,7 +126,6 @@ private:
     void postavStranky();
     void pripravEditor();
     void postavPrikazy();
-    QWidget* strankaPozdeji(const QString& text);
     void postavTypOzn();
     void nactiTypOzn();
     void otevriDetail();
