@@ -240,32 +240,6 @@ void TFormU13::DetailSetFocus()
         FrameUF3->DBEditA01->setFocus();
 }
 
-void TFormU13::btnNovaClick(QObject* s)
-{
-    PripravDetail();
-    zapisPS = false;
-    if (FrameUF3) FrameUF3->zapisPSFa = false;
-    TFormH90::btnNovaClick(s);
-}
-
-void TFormU13::PripravPorizeni()
-{
-    Panel2->setVisible(false);
-    if (FrameUF3) FrameUF3->PanelB2->setVisible(true);
-}
-
-void TFormU13::NastavDatumZapis()
-{
-    if (!bF2 || U223.IsEmpty()) return;
-    if (U223.state() == MemTable::State::Browse) U223.Edit();
-    U223.FieldByName(QStringLiteral("DATVYST")).setAsDate(TH002.DatumZapis);
-    U223.Post();
-    if (FrameUF3) {
-        FrameUF3->ObnovEditHlavicky();
-        if (FrameUF3->DBEditA01C) FrameUF3->DBEditA01C->setFocus();
-    }
-}
-
 void TFormU13::rozvrhniRadky(const QString& varianta)
 {
     // Without a layout (or without the system database) the grid keeps every line field.
@@ -276,75 +250,6 @@ void TFormU13::rozvrhniRadky(const QString& varianta)
     FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
 }
 
-void TFormU13::StartPorizeni()
-{
-    // The word of the book's messages ("Opravdu zapsat fakturu ?"); the base sets its own at creation.
-    textZap = QStringLiteral("fakturu");
-    opakujF2 = true;
-    evidCis = 0;
-    vypKoef = false;
-    if (btnZalohyNajmu) btnZalohyNajmu->setEnabled(false);
-    uhradaKc = false;
-    S003.TypDPH = QStringLiteral("000");
-    S003.Dealer = QString();
-    S003.FirFUhr = QString();
-    S003.FirDp = QString();
-    S003.TypCeny = QString();
-    S003.FUhrTypC = QString();
-    S003.FirSplat = 0;
-    S003.FirKodOZ = 0;
-    if (bF2 && !f2shift && !f2opravnyDD && !f2dandokkPP) {
-        novaFaktura();
-    } else {
-        // Copies, corrections and the tax documents made from an invoice come with their own issue.
-        PrikazPozdeji(bF9 ? QStringLiteral("Oprava faktury") : QStringLiteral("Kopie faktury"));
-        QMetaObject::invokeMethod(this, [this] { btnZrusitClick(); }, Qt::QueuedConnection);
-        return;
-    }
-    if (FrameUF3) {
-        FrameUF3->bF2a = bF2;
-        FrameUF3->bF9a = bF9;
-        FrameUF3->zapisPSFa = zapisPS;
-        if (FrameUF3->DBEditA01B) FrameUF3->DBEditA01B->setReadOnly(!zapisPS);
-        if (FrameUF3->PageControlA1) FrameUF3->PageControlA1->setCurrentIndex(0);
-        if (FrameUF3->GroupStavUhrad) FrameUF3->GroupStavUhrad->setVisible(false);
-        if (FrameUF3->CheckBoxOpravnyDD) FrameUF3->CheckBoxOpravnyDD->setChecked(false);
-        if (FrameUF3->CheckBoxDDPP) FrameUF3->CheckBoxDDPP->setChecked(false);
-        for (QPushButton* b : {FrameUF3->btnAdr1, FrameUF3->btnAdr2, FrameUF3->btnAdr3, FrameUF3->btnAdr4})
-            if (b) b->setVisible(true);
-        FrameUF3->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
-        FrameUF3->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
-        if (FrameUF3->DBEditA01) FrameUF3->DBEditA01->setReadOnly(false);
-        if (FrameUF3->PanelA22) FrameUF3->PanelA22->setVisible(true);
-        rozvrhniRadky(QStringLiteral("B"));
-        FrameUF3->ObnovEditHlavicky();
-        FrameUF3->UkazHlavicku();
-        FrameUF3->NastavPopiskySazeb();
-        FrameUF3->NastavVyskuPanelu();
-    }
-    rad2 = U224.RecordCount();
-    DetailSetFocus();
-}
-
-void TFormU13::btnZapsatClick(QObject*)
-{
-    // Writing an invoice comes with its own issue; the entry stays open.
-    ui::ShowMessage(QStringLiteral("Zápis faktury zatím není k dispozici."));
-}
-
-void TFormU13::btnOpravitClick(QObject*)
-{
-    PrikazPozdeji(QStringLiteral("Oprava faktury"));
-}
-
-void TFormU13::KontrolaPredZap() { TFormH90::KontrolaPredZap(); }
-void TFormU13::TestZrusit(bool& zrusit)
-{
-    // Storno comes with its own issue.
-    zrusit = false;
-    PrikazPozdeji(QStringLiteral("Storno faktury"));
-}
-void TFormU13::ZapisData(bool& dokoncit) { dokoncit = false; }
 void TFormU13::PripravDataTisk(int, const QString&, bool& konec)
 {
     konec = true;

@@ -91,17 +91,8 @@ public:
     int64_t PosledniCisloFaktury();
 
     // ---- book operations
-    void btnNovaClick(QObject* sender = nullptr) override;
-    void btnOpravitClick(QObject* sender = nullptr) override;
-    void btnZapsatClick(QObject* sender = nullptr) override;
-    void KontrolaPredZap() override;
-    void NastavDatumZapis() override;
-    void PripravPorizeni() override;
     void DetailSetFocus() override;
     void StartProhlizeni() override;
-    void StartPorizeni() override;
-    void TestZrusit(bool& zrusit) override;
-    void ZapisData(bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     // Builds the detail page (the buffers defined and open, the frame bound)
@@ -125,7 +116,6 @@ private:
     void postavOdesilani();
     void kresleniSeznamu();
     void prepocitejOznacene();
-    void novaFaktura();
     // A hot key of the book; true when it was used up.
     bool klavesaU13(int klavesa, Qt::KeyboardModifiers m);
     void postavKlavesy();
@@ -191,4 +181,35 @@ private:
     bool hlavaOtevrena() const;
 public:
     // ==== end of frame handlers section ====
+public:
+    // ==== starting an entry of each kind, correction guards (owner: porizeni; formu13_porizeni.cpp, formu13_oprava*.cpp) ====
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void PripravPorizeni() override;
+    void StartPorizeni() override;
+    void NastavDatumZapis() override;
+    // A new head row starts with every amount at 0.
+    void U223AfterInsert();
+    // Ticks the frame's "Opravný DD" (its handler fills the text template).
+    void OznacOpravnyDD();
+    // The three entries the action menu (F8) starts from the current invoice
+    // or for an opening balance; their menu items come with the action menu.
+    void ZapisPocatecnihoStavu();     // "Zápis počátečního stavu"
+    void VytvoritOpravnyDD();         // "Vytvořit opravný daňový doklad"
+    void VytvoritDanDokladPP();       // "Vytvořit daňový doklad k přijaté platbě"
+    int64_t zdrojovaFaktura = 0;      // the list's invoice a copy, correction or tax document is made from
+private:
+    void novaFaktura();
+public:
+    // ==== end of entry section ====
+
+    // ==== checks before writing, storno (owner: kontrola; formu13_kontrola.cpp, formu13_storno.cpp) ====
+    void KontrolaPredZap() override;
+    void TestZrusit(bool& zrusit) override;
+    // ==== end of checks and storno section ====
+
+    // ==== the write (owner: zapis; formu13_zapis.cpp) ====
+    void btnZapsatClick(QObject* sender = nullptr) override;
+    void ZapisData(bool& dokoncit) override;
+    // ==== end of write section ====
 };
