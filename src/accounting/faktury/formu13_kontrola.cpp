@@ -1,6 +1,7 @@
 // The checks before an invoice is written: every refusal leaves the entry
 // open with what was typed, and nothing is written.
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/kontrolafv.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -21,12 +22,13 @@ void TFormU13::KontrolaPredZap()
         if (U224.TextPole(QStringLiteral("POPIS")).trimmed().isEmpty()) U224.Cancel();
         else if (!U224.Post()) return;
     }
-    fv::UdajeKontroly u = fv::CtiUdajeKontroly(U223, U224);
-    // A new invoice gets its number from the series when it is written.
-    u.cisloZeZapisu = bF2 && !zapisPS;
     fv::FirmaKontroly firma;
     firma.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
     firma.obdobiKH = [](const QDate& d) { return int(VratObdobiKH(d)); };
+    if (fv::DoplnObdobiKH(U223, firma) && FrameUF3) FrameUF3->ObnovEditHlavicky();
+    fv::UdajeKontroly u = fv::CtiUdajeKontroly(U223, U224);
+    // A new invoice gets its number from the series when it is written.
+    u.cisloZeZapisu = bF2 && !zapisPS;
     const QString odmitnuti = fv::OdmitnutiFaktury(u, firma);
     if (!odmitnuti.isEmpty()) {
         ui::ShowMessage(odmitnuti);

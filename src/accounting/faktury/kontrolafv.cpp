@@ -70,6 +70,21 @@ QString OdmitnutiFaktury(const UdajeKontroly& u, const FirmaKontroly& f)
     return {};
 }
 
+bool DoplnObdobiKH(MemTable& u223, const FirmaKontroly& f)
+{
+    if (!f.platceDPH || !f.obdobiKH || !u223.isActive() || u223.IsEmpty() || !u223.hasField(QStringLiteral("OBDOBIKH")))
+        return false;
+    const MemField kh = u223.FieldByName(QStringLiteral("OBDOBIKH"));
+    if (!kh.isNull() && kh.AsInteger() != 0) return false;
+    const QDate dph = datumKontroly(u223, "DATDPH");
+    const int obdobi = dph.isValid() ? f.obdobiKH(dph) : 0;
+    if (obdobi <= 0) return false;
+    if (u223.state() == MemTable::State::Browse) u223.Edit();
+    kh.setAsInteger(obdobi);
+    u223.Post();
+    return true;
+}
+
 QStringList VarovaniKH(const UdajeKontroly& u, const FirmaKontroly& f)
 {
     QStringList v;

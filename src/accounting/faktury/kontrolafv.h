@@ -43,6 +43,11 @@ struct FirmaKontroly {
 // VAT bands of a non-payer), empty when there is none.
 QString OdmitnutiFaktury(const UdajeKontroly& u, const FirmaKontroly& f);
 
+// An empty control-statement period of a VAT payer's head takes the period
+// of its DATDPH, as a date typed into the head gives it; a period the user
+// entered stays as it is. False when nothing was filled.
+bool DoplnObdobiKH(MemTable& u223, const FirmaKontroly& f);
+
 // The warnings about the control statement, each asked in turn (Yes goes on).
 QStringList VarovaniKH(const UdajeKontroly& u, const FirmaKontroly& f);
 
