@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/sluzbafv.h"
+#include "accounting/faktury/zapisfv.h"
+#include "books/sluzbaknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/codelists/cisrady.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/prostredi.h"
@@ -282,6 +286,40 @@ TEST_F(ZapisPripadyTest, ThePostingOfferFollowsTheSetting)
         klikni(k->btnZrusit);
         zpracuj();
     }
+}
+
+// A correction rewrites the head and lines under the invoice's own number;
+// its payments, the VIES check and the reserved numbers stay as they were.
+TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsPayments)
+{
+    vlozFakturu({77, {{"VARSYM", 77}, {"KCCELC", 1210}, {"FAKTCELK", 1210}, {"VIES_DIC", "CZ12345678"}, {"VIES_IDENT", "WAPI-1"}}},
+                {{{"POPIS", "První"}, {"MNOZ", 1}, {"PCENA", 1000}, {"KCBD", 1000}, {"TYPDPH", "210"}},
+                 {{"POPIS", "Druhá"}, {"MNOZ", 1}, {"PCENA", 0}, {"KCBD", 0}, {"TYPDPH", "009"}}});
+    testsupport::proved(data(), "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (77, 'BV', 1, 1, current_date, 200)");
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->PripravDetail();
+    ASSERT_TRUE(fv::NactiFakturu(data(), 77, fv::Nacteni::Faktura, k->U223, k->U224).nalezena);
+    hlava({{"NAZEV", "ALFA nová"}});
+    k->U224.Last();
+    ASSERT_TRUE(k->U224.Delete());
+    fv::StavZapisu stav;
+    stav.nova = false;
+    fv::ParametryZapisu par;
+    par.cu = TH002.CU;
+    {
+        db::Transaction t(data());
+        t.start();
+        TTransakceKnihy tt{t};
+        EXPECT_EQ(fv::ZapisFakturu(tt, k->U223, k->U224, stav, par, {}).faktura, 77);
+        t.commit();
+    }
+    EXPECT_EQ(radky(data(), "select FAKTURA, NAZEV, VARSYM, KCZAPL, VIES_DIC, VIES_IDENT from H023"),
+              QStringList{"77|ALFA nová|77|200|CZ12345678|WAPI-1"});
+    EXPECT_EQ(radky(data(), "select RADEK, POPIS from H024 where FAKTURA = 77"), QStringList{"1|První"});
+    EXPECT_EQ(radky(data(), "select FAKTURA, KC from H073"), QStringList{"77|200"});
+    EXPECT_EQ(radky(data(), "select TEXT from H074 where FAKTURA = 77"), QStringList{"Oprava faktury"});
+    EXPECT_EQ(hodnota(data(), "select count(*) from H016"), "0");
 }
 
 } // namespace zapispripady
