@@ -6,6 +6,7 @@
 // grid stores them.
 #include <QPushButton>
 #include "accounting/faktury/formu13.h"
+#include "books/seznamknihy.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/zapisfv.h"
@@ -15,6 +16,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -151,28 +153,53 @@ TEST_F(ZapisPripadyTest, JobOrderRowsFollowTheHeadsBandsOrTheLines)
     }
 }
 
-// Two delivery notes billed by the invoice are marked invoiced and logged.
+// Two delivery notes billed by the invoice are marked invoiced and logged;
+// with a movement kind for invoiced notes they and their lines take it.
 TEST_F(ZapisPripadyTest, DeliveryNotesBilledByTheInvoiceAreMarkedInvoiced)
 {
-    for (int d : {501, 502})
-        testsupport::vloz(data(), "S021", {{"DOKLAD", d}, {"NAZEVDO", "Beta a.s."}, {"BF", "1"}, {"BS", "N"},
-                                           {"KCBD2", 100}, {"KCDPH2", 21}, {"FAKTCELK", 121}});
-    zacni();
-    for (int d : {501, 502}) {
-        radek({{"CISLO", QString("DL%1").arg(d)}, {"POPIS", QString("Dodací list č. %1").arg(d)}, {"MNOZ", 0},
-               {"TYPDPH", "210"}, {"POZNAMKA2", QString("##%1").arg(d)}});
-        radek({{"POPIS", "Zboží z listu"}, {"MNOZ", 1}, {"PCENA", 100}, {"TYPDPH", "210"}});
+    testsupport::proved(data(), "update or insert into SC02 (DP, NAZEV) values ('FA', 'Fakturováno') matching (DP)");
+    ObnovCis(QStringLiteral("SC02"));
+    const struct {
+        const char* druhPohybu;   // TS001.FaktDLDP
+        const char* s021;         // BH and DP of the notes
+        const char* s022;         // DRUHDP and DP of the note's line
+    } pripady[] = {{"", "A|", "|"}, {"FA", "N|FA", "3|FA"}};
+    qint64 dodak = 500;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.druhPohybu);
+        TS001.FaktDLDP = QString::fromLatin1(p.druhPohybu);
+        const qint64 d1 = ++dodak, d2 = ++dodak;
+        for (qint64 d : {d1, d2}) {
+            testsupport::vloz(data(), "S021", {{"DOKLAD", d}, {"NAZEVDO", "Beta a.s."}, {"BF", "1"}, {"BS", "N"},
+                                               {"KCBD2", 100}, {"KCDPH2", 21}, {"FAKTCELK", 121}});
+            testsupport::vloz(data(), "S022", {{"DOKLAD", d}, {"RADEK", 1}, {"DATUM", QDate::currentDate()}, {"MNOZ", 1}, {"CENA", 80}});
+        }
+        zacni();
+        for (qint64 d : {d1, d2}) {
+            radek({{"CISLO", QString("DL%1").arg(d)}, {"POPIS", QString("Dodací list č. %1").arg(d)}, {"MNOZ", 0},
+                   {"TYPDPH", "210"}, {"POZNAMKA2", QString("##%1").arg(d)}});
+            radek({{"POPIS", "Zboží z listu"}, {"MNOZ", 1}, {"PCENA", 100}, {"TYPDPH", "210"}});
+        }
+        // An invoice with a base outside Czech VAT moves the notes' VAT bands there too.
+        hlava({{"KCBD11", 200}});
+        zapsat();
+        const QString n = posledni();
+        const QString z = QString("|%1|0|%2|N|100|0|0|100").arg(n, QLatin1String(p.s021));
+        EXPECT_EQ(radky(data(), "select DOKLAD, FAKTURA, BF, BH, DP, BP, KCBD11, KCBD2, KCDPH2, FAKTCELK from S021 "
+                                "where DOKLAD in (:P1, :P2) order by DOKLAD", {d1, d2}),
+                  (QStringList{QString::number(d1) + z, QString::number(d2) + z}));
+        EXPECT_EQ(radky(data(), "select DRUHDP, DP from S022 where DOKLAD in (:P1, :P2)", {d1, d2}),
+                  (QStringList{QLatin1String(p.s022), QLatin1String(p.s022)}));
+        const QString log = "|Fakturace dod.listu - faktura č. " + n + "|Beta a.s.|" + QLatin1String(p.druhPohybu);
+        EXPECT_EQ(radky(data(), "select DOKLAD, TEXT, NAZEVDO, DP from S071 where DOKLAD in (:P1, :P2) order by DOKLAD", {d1, d2}),
+                  (QStringList{QString::number(d1) + log, QString::number(d2) + log}));
+        // A heading line without quantity prints as a heading.
+        EXPECT_EQ(q("select RADEK, substring(TISKPARAM from 2 for 1) from H024 where FAKTURA = :P1 order by RADEK"),
+                  (QStringList{"1|1", "2|0", "3|1", "4|0"}));
+        program->odpovedi().answer(ui::Yes);
+        klikni(k->btnZrusit);
+        zpracuj();
     }
-    zapsat();
-    const QString n = posledni();
-    EXPECT_EQ(radky(data(), "select DOKLAD, FAKTURA, BF, BH, BP from S021 order by DOKLAD"),
-              (QStringList{"501|" + n + "|0|A|N", "502|" + n + "|0|A|N"}));
-    EXPECT_EQ(radky(data(), "select DOKLAD, TEXT, NAZEVDO from S071 order by DOKLAD"),
-              (QStringList{"501|Fakturace dod.listu - faktura č. " + n + "|Beta a.s.",
-                           "502|Fakturace dod.listu - faktura č. " + n + "|Beta a.s."}));
-    // A heading line without quantity prints as a heading.
-    EXPECT_EQ(q("select RADEK, substring(TISKPARAM from 2 for 1) from H024 where FAKTURA = :P1 order by RADEK"),
-              (QStringList{"1|1", "2|0", "3|1", "4|0"}));
 }
 
 // An opening balance keeps its typed number, counts as posted and is not offered for posting.
@@ -286,6 +313,23 @@ TEST_F(ZapisPripadyTest, ThePostingOfferFollowsTheSetting)
         klikni(k->btnZrusit);
         zpracuj();
     }
+}
+
+// A new customer joins the address book with the invoice; an invoice of a
+// customer order goes back to the list (the order book comes later).
+TEST_F(ZapisPripadyTest, ANewCustomerJoinsTheAddressBookAndAnOrdersInvoiceReturnsToTheList)
+{
+    zacni(QStringLiteral("Šťastný Žluťoučký"));
+    hlava({{"DIC", "CZ12345678"}, {"MISTO", "Brno"}});
+    radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", 10}, {"TYPDPH", "009"}});
+    k->zapisAdr = true;
+    k->evidCis = 12;
+    zapsat();
+    EXPECT_EQ(radky(data(), "select NAZEV, NAZEVASCII, DAN, MISTO, UCETDOD, UCETODB from H031 where NAZEV = 'Šťastný Žluťoučký'"),
+              QStringList{"Šťastný Žluťoučký|STASTNY ZLUTOUCKY|A|Brno|000000|000000"});
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Označení objednávky fakturou zatím není k dispozici.")));
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), posledni());
 }
 
 // A correction rewrites the head and lines under the invoice's own number;
