@@ -315,21 +315,38 @@ TEST_F(ZapisPripadyTest, ThePostingOfferFollowsTheSetting)
     }
 }
 
-// A new customer joins the address book with the invoice; an invoice of a
-// customer order goes back to the list (the order book comes later).
-TEST_F(ZapisPripadyTest, ANewCustomerJoinsTheAddressBookAndAnOrdersInvoiceReturnsToTheList)
+// A new customer joins the address book with the invoice.
+TEST_F(ZapisPripadyTest, ANewCustomerJoinsTheAddressBook)
 {
     zacni(QStringLiteral("Šťastný Žluťoučký"));
     hlava({{"DIC", "CZ12345678"}, {"MISTO", "Brno"}});
     radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", 10}, {"TYPDPH", "009"}});
     k->zapisAdr = true;
-    k->evidCis = 12;
     zapsat();
     EXPECT_EQ(radky(data(), "select NAZEV, NAZEVASCII, DAN, MISTO, UCETDOD, UCETODB from H031 where NAZEV = 'Šťastný Žluťoučký'"),
               QStringList{"Šťastný Žluťoučký|STASTNY ZLUTOUCKY|A|Brno|000000|000000"});
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Označení objednávky fakturou zatím není k dispozici.")));
-    EXPECT_FALSE(k->bF2);
-    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), posledni());
+}
+
+// After a corrective document, a tax document to a received payment or the
+// invoice of a customer order the list comes back on the written invoice
+// instead of a next entry (the order's stamp comes with the order book).
+TEST_F(ZapisPripadyTest, SomeKindsOfEntryReturnToTheListOnTheWrittenInvoice)
+{
+    const char* const druhy[] = {"opravny DD", "DD k prijate platbe", "objednavka"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(druhy[i]);
+        zacni();
+        radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", 10}, {"TYPDPH", "009"}});
+        k->f2opravnyDD = i == 0;
+        k->f2dandokkPP = i == 1;
+        k->evidCis = i == 2 ? 12 : 0;
+        program->odpovedi().clear();
+        zapsat();
+        EXPECT_FALSE(k->bF2);
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), posledni());
+        EXPECT_EQ(program->odpovedi().saw(QStringLiteral("Označení objednávky fakturou zatím není k dispozici.")), i == 2);
+        k->f2opravnyDD = k->f2dandokkPP = false;
+    }
 }
 
 // A correction rewrites the head and lines under the invoice's own number;
