@@ -111,6 +111,31 @@ TEST_F(ZapisPripadyTest, ACzkInvoiceGetsItsRoundingLineAForeignOneDoesNot)
     }
 }
 
+// A foreign-currency invoice paid in CZK, by the setting or the user's
+// answer, keeps its CZK total to the decimals of the invoice setting.
+TEST_F(ZapisPripadyTest, AForeignInvoicePaidInCzkRoundsItsCzkTotal)
+{
+    const struct {
+        int nastaveni;
+        ui::Answer odpoved;
+        const char* ocekavano;   // UHRADA_KC, KCCELC
+    } pripady[] = {{1, ui::No, "A|2518"}, {2, ui::Yes, "A|2518"}, {2, ui::No, "|2517.5"}, {0, ui::Yes, "|2517.5"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nastaveni);
+        TS001.UhradaCMvKc = int16_t(p.nastaveni);
+        zacni();
+        hlava({{"MENA", "EUR"}, {"KURZ", 25}});
+        radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", "100.70"}, {"TYPDPH", "009"}});
+        program->odpovedi().clear();
+        if (p.nastaveni == 2) program->odpovedi().answer(p.odpoved);
+        zapsat();
+        EXPECT_EQ(program->odpovedi().saw(QStringLiteral("Faktura bude uhrazena v Kč ?")), p.nastaveni == 2);
+        EXPECT_EQ(q("select trim(UHRADA_KC), KCCELC from H023 where FAKTURA = :P1"), QStringList{QLatin1String(p.ocekavano)});
+        klikni(k->btnZrusit);
+        zpracuj();
+    }
+}
+
 // A line loaded from an invoice (kind 'B') whose price was changed is stored
 // as kind 'A' with its price including VAT from the new price.
 TEST_F(ZapisPripadyTest, ALoadedLineWithAChangedPriceIsStoredWithItsNewPriceIncludingVat)
