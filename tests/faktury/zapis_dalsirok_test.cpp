@@ -2,8 +2,12 @@
 // connected: the invoice goes into both databases or into neither.
 #include <QPushButton>
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/sluzbafv.h"
+#include "accounting/faktury/zapisfv.h"
+#include "books/sluzbaknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -90,6 +94,37 @@ TEST_F(ZapisDalsiRokTest, TheInvoiceGoesIntoBothYearsOrIntoNeither)
     EXPECT_EQ(k->U223.TextPole("NAZEV"), "ODMITNOUT");
     EXPECT_EQ(k->U224.RecordCount(), 1);
     EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+}
+
+// A correction in the archive year rewrites the invoice in the next year too,
+// where the paid sums follow the payments recorded there.
+TEST_F(ZapisDalsiRokTest, ACorrectionKeepsThePaidSumsOfTheNextYear)
+{
+    vlozFakturu({77, {{"VARSYM", 77}, {"KCCELC", 1000}, {"FAKTCELK", 1000}}},
+                {{{"POPIS", "Práce"}, {"MNOZ", 1}, {"PCENA", 1000}, {"KCBD", 1000}, {"TYPDPH", "009"}}});
+    testsupport::vloz(d2(), "H023", {{"FAKTURA", 77}, {"NAZEV", "ALFA"}, {"KCCELC", 1000}});
+    testsupport::proved(d2(), "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (77, 'BV', 1, 1, current_date, 300)");
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->PripravDetail();
+    ASSERT_TRUE(fv::NactiFakturu(data(), 77, fv::Nacteni::Faktura, k->U223, k->U224).nalezena);
+    fv::StavZapisu stav;
+    stav.nova = false;
+    fv::ParametryZapisu par;
+    par.cu = TH002.CU;
+    {
+        db::Transaction t(data());
+        t.start();
+        DataModule1->TransDalsiRok.start();
+        TTransakceKnihy tt{t, &DataModule1->TransDalsiRok};
+        fv::ZapisFakturu(tt, k->U223, k->U224, stav, par, {});
+        t.commit();
+        DataModule1->TransDalsiRok.commit();
+    }
+    EXPECT_EQ(radky(data(), "select NAZEV, KCZAPL from H023"), QStringList{"ALFA|0"});
+    EXPECT_EQ(radky(d2(), "select NAZEV, KCZAPL from H023"), QStringList{"ALFA|300"});
+    EXPECT_EQ(radky(d2(), "select RADEK, POPIS from H024"), QStringList{"1|Práce"});
+    EXPECT_EQ(radky(d2(), "select TEXT from H074"), QStringList{"Oprava faktury"});
 }
 
 } // namespace zapisdalsirok
