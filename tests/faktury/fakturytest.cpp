@@ -1,12 +1,19 @@
 #include "faktury/fakturytest.h"
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableView>
 #include <cstring>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/codelists/ciselniky.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 
 namespace fakturytest {
@@ -117,5 +124,79 @@ QList<qint64> FakturyTest::cislaSeznamu() const
 }
 
 QStringList FakturyTest::zpravy() const { return program->odpovedi().texts(); }
+
+TFormU13* FakturyTest::zacniNovou()
+{
+    for (const char* r : {"('009', 'Mimo DPH', '0', 'S0')", "('210', 'Základní sazba', '2', 'P1')",
+                          "('215', 'Snížená sazba', '1', 'P1')", "('440', 'Ostatní osvobozená plnění', '0', 'P4')"})
+        testsupport::proved(data(), QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ") +
+                                        QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
+    ObnovCis(QStringLiteral("HC06"));
+    TFormU13* k = kniha_ ? kniha_ : otevriKnihu();
+    if (!k) return nullptr;
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_TRUE(k->bF2) << "F2 began no entry";
+    return k->bF2 ? k : nullptr;
+}
+
+void FakturyTest::napisDoHlavy(const QString& pole, const QString& text)
+{
+    QLineEdit* e = ramec() ? ramec()->EditPole(pole) : nullptr;
+    ASSERT_TRUE(e) << "no head edit " << pole.toStdString();
+    e->setFocus();
+    zpracuj();
+    e->selectAll();
+    testsupport::pis(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+    zpracuj();
+}
+
+void FakturyTest::pridejRadek(const QString& popis, const QString& mnoz, const QString& cena, const QString& typ)
+{
+    QTableView* grid = ramec()->DBGridA2;
+    MemTable& t = kniha_->U224;
+    grid->setFocus();
+    zpracuj();
+    if (t.state() == MemTable::State::Browse) t.Append();
+    for (const auto& [pole, text] : {std::pair{QStringLiteral("POPIS"), popis}, {QStringLiteral("MNOZ"), mnoz},
+                                     {QStringLiteral("PCENA"), cena}, {QStringLiteral("TYPDPH"), typ}}) {
+        if (text.isEmpty()) continue;
+        const int c = ramec()->DataSourceA2->columnOf(pole);
+        ASSERT_GE(c, 0) << pole.toStdString();
+        grid->setColumnHidden(c, false);
+        grid->setFocus();
+        grid->setCurrentIndex(ramec()->DataSourceA2->index(std::max(0, t.shownCurrentRow()), c));
+        zpracuj();
+        // A cell editor opened on entering the cell keeps the cell's text: the user selects it first.
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && e->parentWidget() == grid->viewport()) {
+            QTest::keyClick(e, Qt::Key_Home);
+            QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+        }
+        for (const QChar ch : text) {
+            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : grid;
+            testsupport::pis(w, QString(ch));
+        }
+        zpracuj();
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : grid;
+        QTest::keyClick(w, Qt::Key_Return);
+        zpracuj();
+    }
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    zpracuj();
+    if (t.state() != MemTable::State::Browse) t.Post();
+    zpracuj();
+}
+
+void FakturyTest::zapsat()
+{
+    ASSERT_TRUE(kniha_);
+    QPushButton* b = kniha_->btnZapsat;
+    ASSERT_TRUE(b && b->isEnabled()) << "\"Zapsat\" is not enabled";
+    klikni(b);
+    zpracuj();
+}
 
 } // namespace fakturytest

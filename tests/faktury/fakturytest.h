@@ -59,6 +59,19 @@ protected:
     QList<qint64> cislaSeznamu() const;
 
     QStringList zpravy() const;
+
+    // ---- a new invoice typed as a user types it
+    // The output VAT types 009, 210, 215, 440 in the VAT-type list, the book
+    // opened by its menu command and F2 pressed; nullptr when no entry began.
+    TFormU13* zacniNovou();
+    // Text typed into the head edit of field `pole` (its old text selected
+    // first), then Tab.
+    void napisDoHlavy(const QString& pole, const QString& text);
+    // One line typed into the lines grid column by column (empty texts are
+    // skipped), then stored as leaving it stores it.
+    void pridejRadek(const QString& popis, const QString& mnoz, const QString& cena, const QString& typ);
+    // "Zapsat" clicked.
+    void zapsat();
     static void zpracuj() { testsupport::UzivatelskyProgram::zpracujUdalosti(); }
     static void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {

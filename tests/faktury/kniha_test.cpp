@@ -76,13 +76,14 @@ TEST_F(FakturyTest, F2StartsAPlainNewInvoiceAndZapsatSaysTheWriteComesNext)
     EXPECT_TRUE(ramec()->bF2a);
     klikni(k->btnZapsat);
     zpracuj();
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Zápis faktury zatím není k dispozici."))) << zpravy().join(" | ").toStdString();
+    // An invoice without a customer and lines is not written: the entry stays.
+    EXPECT_EQ(testsupport::hodnota(data(), "select count(*) from H023"), "0");
     EXPECT_TRUE(k->bF2);
     // Ctrl+Enter asks and writes as "Zapsat" does: said once, the entry stays.
     program->odpovedi().clear();
     program->odpovedi().answer(ui::Yes);
     klavesa(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(zpravy().count(QStringLiteral("Zápis faktury zatím není k dispozici.")), 1) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::hodnota(data(), "select count(*) from H023"), "0");
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravdu zapsat fakturu ?"))) << zpravy().join(" | ").toStdString();
     EXPECT_TRUE(k->bF2);
     klavesa(Qt::Key_Escape);

@@ -216,7 +216,22 @@ public:
     // ==== end of checks and storno section ====
 
     // ==== the write (owner: zapis; formu13_zapis.cpp) ====
+    // The base's write (check, change-log row, the write in both years), then
+    // the next entry or the list on the written invoice, then the posting offer.
+    // A write that fails leaves the entry open with its data.
     void btnZapsatClick(QObject* sender = nullptr) override;
+    // The whole write of the entry: dokoncit true once it was committed.
     void ZapisData(bool& dokoncit) override;
+    // The write as one piece of work for the base (TFormH90::ProvedUkon).
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+private:
+    // The head as it was before the write, put back when the write fails.
+    QList<QVariant> hlavaPredZapisem_;
+    int radkuPredZapisem_ = 0;
+    bool objednavkaNeoznacena_ = false;
+    void obnovPoChybe();
+    // What follows a committed write: the print at once, the posting mark.
+    void poZapisu();
+public:
     // ==== end of write section ====
 };

@@ -1,28 +1,184 @@
 // Writing an invoice from the buffers, and what follows a write.
 #include "accounting/faktury/formu13.h"
-#include <QAbstractItemView>
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTableView>
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/radkyfaktury.h"
-#include "accounting/faktury/sluzbafv.h"
+#include "accounting/faktury/zapisfv.h"
+#include "accounting/formu01.h"
+#include "books/seznamknihy.h"
+#include "books/sluzbaknihy.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
-#include "shared/records/fields.h"
 #include "shared/records/tu001.h"
-#include "shared/text/dates.h"
+#include "shared/startup/formh02.h"
 
 void TFormU13::btnZapsatClick(QObject*)
 {
-    // Writing an invoice comes with its own issue; the entry stays open.
-    ui::ShowMessage(QStringLiteral("Zápis faktury zatím není k dispozici."));
+    if (!porizuje()) return;
+    if (bylaKontrolaPredZap) bylaKontrolaPredZap = false;
+    else KontrolaPredZap();
+    if (chybaZap) return;
+    btnZapsat->setEnabled(false);
+    const bool nova = bF2;
+    if (nova) UlozKlice();
+    autoSavePol = false;
+    bool dokoncit = false;
+    ZapisData(dokoncit);
+    if (!dokoncit) {
+        // The entry stays open with its data for another attempt.
+        btnZapsat->setEnabled(true);
+        if (FrameUF3) FrameUF3->UkazHlavicku();
+        return;
+    }
+    const int64_t cislo = cisloFa;
+    const bool zauctovat = zauctFa;
+    if (nova) ++PocetVet1;
+    if (nova && opakujF2 && !f2shift) {
+        btnZapsat->setEnabled(true);
+        StartPorizeni();
+    } else {
+        // Back to the list, on the written invoice.
+        TFormH90::btnZrusitClick(nullptr);
+        klic1 = QString::number(cislo);
+        klic2.clear();
+        klic3.clear();
+        if (pFIBDataSet1->Active()) {
+            pFIBDataSet1->FetchAll();
+            pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {klic1});
+        }
+    }
+    if (!zauctovat) return;
+    const int zpusob = TU001.FVUctPoZap;
+    if (zpusob != 1 && zpusob != 2) return;
+    if (zpusob == 1 && !ui::Question(QStringLiteral("Zaúčtovat fakturu ?"))) return;
+    if (!FormH02 || !FormH02->zapisDokladDoDeniku) {
+        // The journal takes documents to post with its own issue.
+        ui::ShowMessage(QStringLiteral("Zaúčtování faktury zatím není k dispozici."));
+        return;
+    }
+    ZauctujDoklad(QStringLiteral("FV"), cislo);
 }
 
-void TFormU13::ZapisData(bool& dokoncit) { dokoncit = false; }
+void TFormU13::ZapisData(bool& dokoncit)
+{
+    dokoncit = false;
+    zauctFa = false;
+    if (U223.IsEmpty()) return;
+    // The line being typed: dropped without a text, else stored (its own checks may refuse it).
+    if (U224.isActive() && U224.state() != MemTable::State::Browse) {
+        if (U224.TextPole(QStringLiteral("POPIS")).trimmed().isEmpty()) U224.Cancel();
+        else if (!U224.Post()) return;
+    }
+    if (U223.state() != MemTable::State::Browse) U223.Post();
+    if (U223.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty() && U224.IsEmpty()) return;
+    // Payment in CZK of a foreign-currency invoice.
+    const Currency kurz = U223.CastkaPole(QStringLiteral("KURZ"));
+    if (kurz != Currency::fromInt(1)) {
+        if (TS001.UhradaCMvKc == 1) uhradaKc = true;
+        else if (TS001.UhradaCMvKc == 2) uhradaKc = ui::Question(QStringLiteral("Faktura bude uhrazena v Kč ?"));
+        else uhradaKc = false;
+    }
+    TUkonKnihy u;
+    u.zmena = bF2 ? QStringLiteral("Nová položka") : QStringLiteral("Oprava položky");
+    u.klice = klic123();
+    u.popis = popisZmeny;
+    u.seznam = seznamZmen.join(QLatin1Char('\n'));
+    PripravZapis(u, dokoncit);
+    if (!ProvedUkon(u)) {
+        dokoncit = false;
+        obnovPoChybe();
+        return;
+    }
+    poZapisu();
+}
+
+void TFormU13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    dokoncit = false;
+    hlavaPredZapisem_.clear();
+    for (int i = 0; i < U223.fieldCount(); ++i) hlavaPredZapisem_ << U223.field(i).AsVariant();
+    radkuPredZapisem_ = U224.RecordCount();
+    objednavkaNeoznacena_ = false;
+
+    fv::StavZapisu s;
+    s.nova = bF2;
+    s.zapisPS = zapisPS;
+    s.zapisAdr = zapisAdr;
+    s.uhradaKc = uhradaKc;
+    s.kodProd = kodProd;
+    s.evidCis = evidCis;
+    s.opravnyDD = FrameUF3 && FrameUF3->CheckBoxOpravnyDD && FrameUF3->CheckBoxOpravnyDD->isChecked();
+    s.prijPlatba = FrameUF3 && FrameUF3->CheckBoxDDPP && FrameUF3->CheckBoxDDPP->isChecked();
+    fv::ParametryZapisu p;
+    p.kniha = TU001.FVKniha;
+    p.zakazky = TU001.FVZak.str().trimmed();
+    p.zapisCelk = TU001.FVZapisCelk != 0;
+    p.zapisSlevy = TU001.FVZapisSlevy;
+    p.zaokrKc = TU001.FVZaokr;
+    p.zaokAut = TS001.ZaokAut;
+    p.ppKodProd = TS001.PPKodProd;
+    p.faktDLDP = TS001.FaktDLDP.trimmed();
+    if (!p.faktDLDP.isEmpty()) {
+        uint8_t stav = 1;
+        QString h;
+        VratHodnotuCis(QStringLiteral("SC02"), p.faktDLDP, QString(), QStringLiteral("DP"), stav, h);
+        p.dpOK = stav == 0;
+    }
+    p.cu = TH002.CU;
+
+    u.rutina = QStringLiteral("TFormU13.ZapisData");
+    u.zprava = QStringLiteral("Fakturu se nepodařilo zapsat !");
+    u.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    u.klicePoPraci = [this] { return QString::number(cisloFa); };
+    u.prace = [this, s, p, &dokoncit](TTransakceKnihy& t) {
+        const fv::VysledekZapisu v = fv::ZapisFakturu(t, U223, U224, s, p, [this](Currency a) { PridejZaokrouhleni(a); });
+        cisloFa = v.faktura;
+        objednavkaNeoznacena_ = v.objednavkaNeoznacena;
+        dokoncit = true;
+    };
+}
+
+void TFormU13::obnovPoChybe()
+{
+    // The head as the user left it (no number of a rolled-back reservation),
+    // the lines without a rounding line the write appended.
+    if (U224.isActive()) {
+        U224.DisableControls();
+        while (U224.RecordCount() > radkuPredZapisem_) {
+            U224.Last();
+            if (!U224.Delete()) break;
+        }
+        U224.EnableControls();
+    }
+    if (!U223.IsEmpty() && hlavaPredZapisem_.size() == U223.fieldCount()) {
+        if (U223.state() == MemTable::State::Browse) U223.Edit();
+        for (int i = 0; i < U223.fieldCount(); ++i) U223.field(i).setValue(hlavaPredZapisem_[i]);
+        U223.Post();
+    }
+    SectiHlavicku();
+}
+
+void TFormU13::poZapisu()
+{
+    const bool nova = bF2;
+    klic1 = QString::number(cisloFa);
+    klic2.clear();
+    klic3.clear();
+    zauctFa = nova && !zapisPS;
+    // After a corrective document, a tax document to a received payment or an
+    // invoice of a customer order the list comes back instead of a next entry.
+    if (f2opravnyDD || f2dandokkPP || evidCis > 0) opakujF2 = false;
+    if (objednavkaNeoznacena_)
+        ui::ShowMessage(QStringLiteral("Označení objednávky fakturou zatím není k dispozici."));
+    if (!zapisPS && TU002.FVTiskFa > 0 && FormU01) {
+        try {
+            FormU01->TiskFakt(QString::number(cisloFa), 21, QString(), 1);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+}
