@@ -6,13 +6,19 @@
 // grid stores them.
 #include <QPushButton>
 #include "accounting/faktury/formu13.h"
+#include "books/seznamknihy.h"
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/sluzbafv.h"
+#include "accounting/faktury/zapisfv.h"
+#include "books/sluzbaknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/prostredi.h"
@@ -105,6 +111,31 @@ TEST_F(ZapisPripadyTest, ACzkInvoiceGetsItsRoundingLineAForeignOneDoesNot)
     }
 }
 
+// A foreign-currency invoice paid in CZK, by the setting or the user's
+// answer, keeps its CZK total to the decimals of the invoice setting.
+TEST_F(ZapisPripadyTest, AForeignInvoicePaidInCzkRoundsItsCzkTotal)
+{
+    const struct {
+        int nastaveni;
+        ui::Answer odpoved;
+        const char* ocekavano;   // UHRADA_KC, KCCELC
+    } pripady[] = {{1, ui::No, "A|2518"}, {2, ui::Yes, "A|2518"}, {2, ui::No, "|2517.5"}, {0, ui::Yes, "|2517.5"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nastaveni);
+        TS001.UhradaCMvKc = int16_t(p.nastaveni);
+        zacni();
+        hlava({{"MENA", "EUR"}, {"KURZ", 25}});
+        radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", "100.70"}, {"TYPDPH", "009"}});
+        program->odpovedi().clear();
+        if (p.nastaveni == 2) program->odpovedi().answer(p.odpoved);
+        zapsat();
+        EXPECT_EQ(program->odpovedi().saw(QStringLiteral("Faktura bude uhrazena v Kč ?")), p.nastaveni == 2);
+        EXPECT_EQ(q("select trim(UHRADA_KC), KCCELC from H023 where FAKTURA = :P1"), QStringList{QLatin1String(p.ocekavano)});
+        klikni(k->btnZrusit);
+        zpracuj();
+    }
+}
+
 // A line loaded from an invoice (kind 'B') whose price was changed is stored
 // as kind 'A' with its price including VAT from the new price.
 TEST_F(ZapisPripadyTest, ALoadedLineWithAChangedPriceIsStoredWithItsNewPriceIncludingVat)
@@ -147,28 +178,53 @@ TEST_F(ZapisPripadyTest, JobOrderRowsFollowTheHeadsBandsOrTheLines)
     }
 }
 
-// Two delivery notes billed by the invoice are marked invoiced and logged.
+// Two delivery notes billed by the invoice are marked invoiced and logged;
+// with a movement kind for invoiced notes they and their lines take it.
 TEST_F(ZapisPripadyTest, DeliveryNotesBilledByTheInvoiceAreMarkedInvoiced)
 {
-    for (int d : {501, 502})
-        testsupport::vloz(data(), "S021", {{"DOKLAD", d}, {"NAZEVDO", "Beta a.s."}, {"BF", "1"}, {"BS", "N"},
-                                           {"KCBD2", 100}, {"KCDPH2", 21}, {"FAKTCELK", 121}});
-    zacni();
-    for (int d : {501, 502}) {
-        radek({{"CISLO", QString("DL%1").arg(d)}, {"POPIS", QString("Dodací list č. %1").arg(d)}, {"MNOZ", 0},
-               {"TYPDPH", "210"}, {"POZNAMKA2", QString("##%1").arg(d)}});
-        radek({{"POPIS", "Zboží z listu"}, {"MNOZ", 1}, {"PCENA", 100}, {"TYPDPH", "210"}});
+    testsupport::proved(data(), "update or insert into SC02 (DP, NAZEV) values ('FA', 'Fakturováno') matching (DP)");
+    ObnovCis(QStringLiteral("SC02"));
+    const struct {
+        const char* druhPohybu;   // TS001.FaktDLDP
+        const char* s021;         // BH and DP of the notes
+        const char* s022;         // DRUHDP and DP of the note's line
+    } pripady[] = {{"", "A|", "|"}, {"FA", "N|FA", "3|FA"}};
+    qint64 dodak = 500;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.druhPohybu);
+        TS001.FaktDLDP = QString::fromLatin1(p.druhPohybu);
+        const qint64 d1 = ++dodak, d2 = ++dodak;
+        for (qint64 d : {d1, d2}) {
+            testsupport::vloz(data(), "S021", {{"DOKLAD", d}, {"NAZEVDO", "Beta a.s."}, {"BF", "1"}, {"BS", "N"},
+                                               {"KCBD2", 100}, {"KCDPH2", 21}, {"FAKTCELK", 121}});
+            testsupport::vloz(data(), "S022", {{"DOKLAD", d}, {"RADEK", 1}, {"DATUM", QDate::currentDate()}, {"MNOZ", 1}, {"CENA", 80}});
+        }
+        zacni();
+        for (qint64 d : {d1, d2}) {
+            radek({{"CISLO", QString("DL%1").arg(d)}, {"POPIS", QString("Dodací list č. %1").arg(d)}, {"MNOZ", 0},
+                   {"TYPDPH", "210"}, {"POZNAMKA2", QString("##%1").arg(d)}});
+            radek({{"POPIS", "Zboží z listu"}, {"MNOZ", 1}, {"PCENA", 100}, {"TYPDPH", "210"}});
+        }
+        // An invoice with a base outside Czech VAT moves the notes' VAT bands there too.
+        hlava({{"KCBD11", 200}});
+        zapsat();
+        const QString n = posledni();
+        const QString z = QString("|%1|0|%2|N|100|0|0|100").arg(n, QLatin1String(p.s021));
+        EXPECT_EQ(radky(data(), "select DOKLAD, FAKTURA, BF, BH, DP, BP, KCBD11, KCBD2, KCDPH2, FAKTCELK from S021 "
+                                "where DOKLAD in (:P1, :P2) order by DOKLAD", {d1, d2}),
+                  (QStringList{QString::number(d1) + z, QString::number(d2) + z}));
+        EXPECT_EQ(radky(data(), "select DRUHDP, DP from S022 where DOKLAD in (:P1, :P2)", {d1, d2}),
+                  (QStringList{QLatin1String(p.s022), QLatin1String(p.s022)}));
+        const QString log = "|Fakturace dod.listu - faktura č. " + n + "|Beta a.s.|" + QLatin1String(p.druhPohybu);
+        EXPECT_EQ(radky(data(), "select DOKLAD, TEXT, NAZEVDO, DP from S071 where DOKLAD in (:P1, :P2) order by DOKLAD", {d1, d2}),
+                  (QStringList{QString::number(d1) + log, QString::number(d2) + log}));
+        // A heading line without quantity prints as a heading.
+        EXPECT_EQ(q("select RADEK, substring(TISKPARAM from 2 for 1) from H024 where FAKTURA = :P1 order by RADEK"),
+                  (QStringList{"1|1", "2|0", "3|1", "4|0"}));
+        program->odpovedi().answer(ui::Yes);
+        klikni(k->btnZrusit);
+        zpracuj();
     }
-    zapsat();
-    const QString n = posledni();
-    EXPECT_EQ(radky(data(), "select DOKLAD, FAKTURA, BF, BH, BP from S021 order by DOKLAD"),
-              (QStringList{"501|" + n + "|0|A|N", "502|" + n + "|0|A|N"}));
-    EXPECT_EQ(radky(data(), "select DOKLAD, TEXT, NAZEVDO from S071 order by DOKLAD"),
-              (QStringList{"501|Fakturace dod.listu - faktura č. " + n + "|Beta a.s.",
-                           "502|Fakturace dod.listu - faktura č. " + n + "|Beta a.s."}));
-    // A heading line without quantity prints as a heading.
-    EXPECT_EQ(q("select RADEK, substring(TISKPARAM from 2 for 1) from H024 where FAKTURA = :P1 order by RADEK"),
-              (QStringList{"1|1", "2|0", "3|1", "4|0"}));
 }
 
 // An opening balance keeps its typed number, counts as posted and is not offered for posting.
@@ -282,6 +338,74 @@ TEST_F(ZapisPripadyTest, ThePostingOfferFollowsTheSetting)
         klikni(k->btnZrusit);
         zpracuj();
     }
+}
+
+// A new customer joins the address book with the invoice.
+TEST_F(ZapisPripadyTest, ANewCustomerJoinsTheAddressBook)
+{
+    zacni(QStringLiteral("Šťastný Žluťoučký"));
+    hlava({{"DIC", "CZ12345678"}, {"MISTO", "Brno"}});
+    radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", 10}, {"TYPDPH", "009"}});
+    k->zapisAdr = true;
+    zapsat();
+    EXPECT_EQ(radky(data(), "select NAZEV, NAZEVASCII, DAN, MISTO, UCETDOD, UCETODB from H031 where NAZEV = 'Šťastný Žluťoučký'"),
+              QStringList{"Šťastný Žluťoučký|STASTNY ZLUTOUCKY|A|Brno|000000|000000"});
+}
+
+// After a corrective document, a tax document to a received payment or the
+// invoice of a customer order the list comes back on the written invoice
+// instead of a next entry (the order's stamp comes with the order book).
+TEST_F(ZapisPripadyTest, SomeKindsOfEntryReturnToTheListOnTheWrittenInvoice)
+{
+    const char* const druhy[] = {"opravny DD", "DD k prijate platbe", "objednavka"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(druhy[i]);
+        zacni();
+        radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", 10}, {"TYPDPH", "009"}});
+        k->f2opravnyDD = i == 0;
+        k->f2dandokkPP = i == 1;
+        k->evidCis = i == 2 ? 12 : 0;
+        program->odpovedi().clear();
+        zapsat();
+        EXPECT_FALSE(k->bF2);
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), posledni());
+        EXPECT_EQ(program->odpovedi().saw(QStringLiteral("Označení objednávky fakturou zatím není k dispozici.")), i == 2);
+        k->f2opravnyDD = k->f2dandokkPP = false;
+    }
+}
+
+// A correction rewrites the head and lines under the invoice's own number;
+// its payments, the VIES check and the reserved numbers stay as they were.
+TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsPayments)
+{
+    vlozFakturu({77, {{"VARSYM", 77}, {"KCCELC", 1210}, {"FAKTCELK", 1210}, {"VIES_DIC", "CZ12345678"}, {"VIES_IDENT", "WAPI-1"}}},
+                {{{"POPIS", "První"}, {"MNOZ", 1}, {"PCENA", 1000}, {"KCBD", 1000}, {"TYPDPH", "210"}},
+                 {{"POPIS", "Druhá"}, {"MNOZ", 1}, {"PCENA", 0}, {"KCBD", 0}, {"TYPDPH", "009"}}});
+    testsupport::proved(data(), "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (77, 'BV', 1, 1, current_date, 200)");
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->PripravDetail();
+    ASSERT_TRUE(fv::NactiFakturu(data(), 77, fv::Nacteni::Faktura, k->U223, k->U224).nalezena);
+    hlava({{"NAZEV", "ALFA nová"}});
+    k->U224.Last();
+    ASSERT_TRUE(k->U224.Delete());
+    fv::StavZapisu stav;
+    stav.nova = false;
+    fv::ParametryZapisu par;
+    par.cu = TH002.CU;
+    {
+        db::Transaction t(data());
+        t.start();
+        TTransakceKnihy tt{t};
+        EXPECT_EQ(fv::ZapisFakturu(tt, k->U223, k->U224, stav, par, {}).faktura, 77);
+        t.commit();
+    }
+    EXPECT_EQ(radky(data(), "select FAKTURA, NAZEV, VARSYM, KCZAPL, VIES_DIC, VIES_IDENT from H023"),
+              QStringList{"77|ALFA nová|77|200|CZ12345678|WAPI-1"});
+    EXPECT_EQ(radky(data(), "select RADEK, POPIS from H024 where FAKTURA = 77"), QStringList{"1|První"});
+    EXPECT_EQ(radky(data(), "select FAKTURA, KC from H073"), QStringList{"77|200"});
+    EXPECT_EQ(radky(data(), "select TEXT from H074 where FAKTURA = 77"), QStringList{"Oprava faktury"});
+    EXPECT_EQ(hodnota(data(), "select count(*) from H016"), "0");
 }
 
 } // namespace zapispripady
