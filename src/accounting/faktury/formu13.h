@@ -199,7 +199,14 @@ public:
     void VytvoritDanDokladPP();       // "Vytvořit daňový doklad k přijaté platbě"
     int64_t zdrojovaFaktura = 0;      // the list's invoice a copy, correction or tax document is made from
 private:
+    // The parts of an entry's start: what every entry resets, the defaults of
+    // a new head, the source invoice taken over, and what every entry ends with.
+    void startKazdehoZapisu();
     void novaFaktura();
+    void prevezmiFakturu();
+    void dokonciStart();
+    // The guards of a correction in their order; false when one stopped it.
+    bool strazeOpravy();
 public:
     // ==== end of entry section ====
 
