@@ -42,6 +42,8 @@ protected:
         TU001.FVZak = "";
         TU001.FVZaokr = 0;
         TS001.ZaokAut = 1;
+        // The usual customer is in the address book.
+        testsupport::vloz(data(), "H031", {{"NAZEV", "Beta a.s."}, {"MISTO", "Brno"}});
     }
 
     qint64 dalsiCislo()
@@ -346,7 +348,9 @@ TEST_F(ZapisPripadyTest, ANewCustomerJoinsTheAddressBook)
     zacni(QStringLiteral("Šťastný Žluťoučký"));
     hlava({{"DIC", "CZ12345678"}, {"MISTO", "Brno"}});
     radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", 10}, {"TYPDPH", "009"}});
+    // The customer is not in the address book: the user has it added.
     k->zapisAdr = true;
+    program->odpovedi().answer(ui::Yes);
     zapsat();
     EXPECT_EQ(radky(data(), "select NAZEV, NAZEVASCII, DAN, MISTO, UCETDOD, UCETODB from H031 where NAZEV = 'Šťastný Žluťoučký'"),
               QStringList{"Šťastný Žluťoučký|STASTNY ZLUTOUCKY|A|Brno|000000|000000"});
