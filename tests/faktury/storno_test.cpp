@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <tuple>
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/stornofv.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
@@ -285,6 +286,35 @@ TEST_F(StornoTest, AFailedStornoChangesNothing)
     EXPECT_EQ(hodnota(data(), "select count(*) from H074"), "0");
     EXPECT_EQ(radky(data(), "select TABULKA, KLICE, ZMENA, POPISZMENY, SEZNAMZMEN from H005 where KLICE = :P1", {QString::number(kFaktura)}),
               QStringList{QStringLiteral("H023|%1|TFormU13.btnZrusitClick|STORNO faktury se nepovedlo zapsat !|disk full").arg(kFaktura)});
+}
+
+// Another workstation may cancel or remove the invoice between the question
+// and the write: the write refuses then and leaves the invoice as it is.
+TEST_F(StornoTest, AnInvoiceCancelledOrRemovedMeanwhileIsRefusedInTheWrite)
+{
+    vlozPlacenou(QStringLiteral("Beta a.s."));
+    const auto stornuj = [this](qint64 cislo) {
+        db::Transaction t(data());
+        t.start();
+        TTransakceKnihy tk{t, nullptr};
+        fv::ZadaniStorna z;
+        z.faktura = cislo;
+        z.nazev = QStringLiteral("Beta a.s.");
+        try {
+            fv::StornujFakturu(tk, z);
+        } catch (const TChybaKnihy& e) {
+            t.rollback();
+            return e.zprava;
+        }
+        t.commit();
+        return QString();
+    };
+    EXPECT_EQ(stornuj(kFaktura), QString());
+    const QString poStornu = hlava("*");
+    EXPECT_EQ(stornuj(kFaktura), QStringLiteral("Faktura %1 již byla vystornována !").arg(kFaktura));
+    EXPECT_EQ(stornuj(kFaktura + 5), QStringLiteral("Faktura %1 neexistuje !").arg(kFaktura + 5));
+    EXPECT_EQ(hlava("*"), poStornu);
+    EXPECT_EQ(hodnota(data(), "select count(*) from H074"), "1");
 }
 
 // In an archive year the invoice is cancelled in both databases as one; when
