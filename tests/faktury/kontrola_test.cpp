@@ -5,6 +5,7 @@
 // question decides whether the write adds the customer.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
@@ -269,8 +270,9 @@ TEST_F(KontrolaTest, ACustomerMissingFromTheAddressBookIsAddedOnYes)
         EXPECT_EQ(program->odpovedi().saw(dotaz), p.pta) << vypis().toStdString();
         EXPECT_EQ(hodnota(data(), "select count(*) from H023"), "1") << vypis().toStdString();
         EXPECT_EQ(hodnota(data(), "select count(*) from H031"), QString::number(p.adresar)) << vypis().toStdString();
-        if (p.adresar == 3)
+        if (p.adresar == 3) {
             EXPECT_EQ(radky(data(), "select NAZEV, ICO from H031 where CISLO < 900"), QStringList{"Nová firma|87654321"});
+        }
         smazFaktury();
         zrusZadani();
     }

@@ -1,4 +1,5 @@
 #include "accounting/faktury/stornofv.h"
+#include <vector>
 #include "accounting/sluzbadeniku.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
