@@ -211,7 +211,8 @@ TEST_F(KontrolaTest, TenThousandWithoutDicAsksBelowItOrOutsideVatItDoesNot)
 }
 
 // A control-statement period before 2016 on a supply of a later year asks; an
-// empty one takes the period of the supply date.
+// empty one takes the period of the supply date; a firm filing no statement
+// is not asked.
 TEST_F(KontrolaTest, AnOldControlStatementPeriodAsksAnEmptyOneIsFilled)
 {
     TH002.PlatceDPH = QStringLiteral("A");
@@ -234,6 +235,18 @@ TEST_F(KontrolaTest, AnOldControlStatementPeriodAsksAnEmptyOneIsFilled)
     EXPECT_TRUE(zpravy().isEmpty()) << vypis().toStdString();
     const QDate dph = QDate::currentDate();
     EXPECT_EQ(radky(data(), "select OBDOBIKH from H023"), QStringList{QString::number(dph.year() * 100 + dph.month())});
+
+    // A firm that files no control statement is not asked about its period.
+    smazFaktury();
+    zrusZadani();
+    TH002.PeriodaKH = QStringLiteral("N");
+    zacni(QStringLiteral("Beta a.s."));
+    ASSERT_FALSE(HasFatalFailure());
+    napisDoHlavy(QStringLiteral("OBDOBIKH"), QStringLiteral("201512"));
+    program->odpovedi().clear();
+    zapsat();
+    EXPECT_TRUE(zpravy().isEmpty()) << vypis().toStdString();
+    EXPECT_EQ(radky(data(), "select OBDOBIKH from H023"), QStringList{"201512"});
 }
 
 // The customer missing from the address book is asked about: "Yes" adds it
