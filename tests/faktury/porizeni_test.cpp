@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
@@ -280,6 +281,45 @@ TEST_F(PorizeniFakturyTest, AnOpeningBalanceIsTypedWithItsOwnNumberAndDate)
     EXPECT_FALSE(prazdne("DATVYST"));
     EXPECT_TRUE(ramec()->DBEditA01B->isReadOnly());
     zrus();
+}
+
+TEST_F(PorizeniFakturyTest, ACopyWrittenByZapsatGetsANewNumberAndIsNoLongerAStockInvoice)
+{
+    TU002.FVTiskFa = 0;
+    TU001.FVUctPoZap = 0;
+    const QDate dnes = QDate::currentDate();
+    vlozFakturu({76, {{"PUVOD", "S"}, {"DATVYST", dnes.addDays(-10)}, {"DATDPH", dnes.addDays(-10)}, {"FORMAUHR", "F"},
+                      {"KCZAPL", 1210}, {"DATZAPL", dnes.addDays(-5)}, {"ZAUCT", "A"}, {"VARSYM", 76},
+                      {"KCBD2", 1000}, {"KCDPH2", 210}, {"FAKTCELK", 1210}, {"KCCELC", 1210}}},
+                {{{"POPIS", "Práce"}, {"MNOZ", 2}, {"PCENA", 300}, {"KCBD", 600}, {"TYPDPH", "210"}, {"SAZBADPH", 21}},
+                 {{"POPIS", "Materiál"}, {"MNOZ", 1}, {"PCENA", 400}, {"KCBD", 400}, {"TYPDPH", "210"}, {"SAZBADPH", 21}}});
+    const qint64 cislo =
+        testsupport::hodnota(data(), QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();
+    ASSERT_NE(cislo, 76);
+    const QString zdroj = testsupport::radky(data(), QStringLiteral("select * from H023 where FAKTURA = 76")).join(u'|');
+    TFormU13* k = stiskniNaFakture(76, Qt::Key_F2, Qt::ShiftModifier);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->bF2 && k->f2shift);
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;
+    ASSERT_TRUE(k->btnZapsat->isEnabled());
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_FALSE(zpravy().contains(QStringLiteral("Fakturu se nepodařilo zapsat !"))) << zpravy().join(" | ").toStdString();
+    // A copy is written once: the book browses again, at the new invoice.
+    EXPECT_FALSE(k->bF2);
+    EXPECT_TRUE(cislaSeznamu().contains(cislo));
+    EXPECT_EQ(testsupport::radky(data(), QStringLiteral("select PUVOD, ZAUCT, cast(KCZAPL as numeric(18,2)), DATVYST, DATZAPL,"
+                                                        " VARSYM, NAZEV from H023 where FAKTURA = :P1"),
+                                 {cislo}),
+              QStringList{QStringLiteral("F|N|0|") + testsupport::hodnota(data(), QStringLiteral("select current_date from RDB$DATABASE"))
+                          + QStringLiteral("||") + QString::number(cislo) + QStringLiteral("|ALFA")});
+    EXPECT_EQ(testsupport::radky(data(), QStringLiteral("select RADEK, POPIS, cast(KCBD as numeric(18,2)) from H024 where FAKTURA = :P1"
+                                                        " and coalesce(CISLO, '') <> 'ZAOK' order by RADEK"),
+                                 {cislo}),
+              (QStringList{QStringLiteral("1|Práce|600"), QStringLiteral("2|Materiál|400")}));
+    // The source invoice stays as it was.
+    EXPECT_EQ(testsupport::radky(data(), QStringLiteral("select * from H023 where FAKTURA = 76")).join(u'|'), zdroj);
 }
 
 } // namespace
