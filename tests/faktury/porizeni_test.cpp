@@ -113,6 +113,9 @@ TEST_F(PorizeniFakturyTest, F2TakesThePaymentFormsTermsAndAUsedNumberIsOnlySaid)
     EXPECT_EQ(ramec()->EditPole(QStringLiteral("DATSPLAT"))->text(), format::dateToStr(vyst.addDays(14)));
     EXPECT_TRUE(popisek(QStringLiteral("Základní sazba 21%")));
     EXPECT_EQ(ramec()->DBGridA2->model()->rowCount(), 0);
+    // The base is computed, not typed, unless the firm enters line totals.
+    EXPECT_TRUE(k->U224.fieldDef(k->U224.fieldIndex(QStringLiteral("KCBD"))).readOnly);
+    EXPECT_FALSE(k->U224.fieldDef(k->U224.fieldIndex(QStringLiteral("POPIS"))).readOnly);
     EXPECT_FALSE(ramec()->DBEditA01->isReadOnly());
     EXPECT_TRUE(ramec()->DBEditA01B->isReadOnly());
     EXPECT_FALSE(ramec()->GroupStavUhrad->isVisible());
@@ -178,7 +181,9 @@ TEST_F(PorizeniFakturyTest, ACopyOfANonPayerHasNoVatDate)
 
 TEST_F(PorizeniFakturyTest, ThePartnersDueDaysReplaceOnlyAPaymentFormsLongerTerm)
 {
-    testsupport::proved(data(), QStringLiteral("insert into H031 (CISLO, NAZEV, SPLATNOST, DEALER, FORMAUHR, KODOZ) values (1, 'ALFA', 30, '2', 'C', 7)"));
+    // A name with an apostrophe is found as any other.
+    testsupport::vloz(data(), "H031", {{"CISLO", 1}, {"NAZEV", "O'Brien a syn"}, {"SPLATNOST", 30}, {"DEALER", "2"},
+                                       {"FORMAUHR", "C"}, {"KODOZ", 7}});
     struct Pripad {
         const char* forma;
         int dnu;
@@ -186,7 +191,7 @@ TEST_F(PorizeniFakturyTest, ThePartnersDueDaysReplaceOnlyAPaymentFormsLongerTerm
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.forma);
         testsupport::proved(data(), QStringLiteral("delete from H023"));
-        vlozFakturu({73, {{"FORMAUHR", p.forma}}});
+        vlozFakturu({73, {{"FORMAUHR", p.forma}, {"NAZEV", "O'Brien a syn"}}});
         TFormU13* k = stiskniNaFakture(73, Qt::Key_F2, Qt::ShiftModifier);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->bF2);
