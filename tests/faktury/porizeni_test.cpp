@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
@@ -112,6 +113,9 @@ TEST_F(PorizeniFakturyTest, F2TakesThePaymentFormsTermsAndAUsedNumberIsOnlySaid)
     EXPECT_EQ(ramec()->EditPole(QStringLiteral("DATSPLAT"))->text(), format::dateToStr(vyst.addDays(14)));
     EXPECT_TRUE(popisek(QStringLiteral("Základní sazba 21%")));
     EXPECT_EQ(ramec()->DBGridA2->model()->rowCount(), 0);
+    // The base is computed, not typed, unless the firm enters line totals.
+    EXPECT_TRUE(k->U224.fieldDef(k->U224.fieldIndex(QStringLiteral("KCBD"))).readOnly);
+    EXPECT_FALSE(k->U224.fieldDef(k->U224.fieldIndex(QStringLiteral("POPIS"))).readOnly);
     EXPECT_FALSE(ramec()->DBEditA01->isReadOnly());
     EXPECT_TRUE(ramec()->DBEditA01B->isReadOnly());
     EXPECT_FALSE(ramec()->GroupStavUhrad->isVisible());
@@ -177,7 +181,9 @@ TEST_F(PorizeniFakturyTest, ACopyOfANonPayerHasNoVatDate)
 
 TEST_F(PorizeniFakturyTest, ThePartnersDueDaysReplaceOnlyAPaymentFormsLongerTerm)
 {
-    testsupport::proved(data(), QStringLiteral("insert into H031 (CISLO, NAZEV, SPLATNOST, DEALER, FORMAUHR, KODOZ) values (1, 'ALFA', 30, '2', 'C', 7)"));
+    // A name with an apostrophe is found as any other.
+    testsupport::vloz(data(), "H031", {{"CISLO", 1}, {"NAZEV", "O'Brien a syn"}, {"SPLATNOST", 30}, {"DEALER", "2"},
+                                       {"FORMAUHR", "C"}, {"KODOZ", 7}});
     struct Pripad {
         const char* forma;
         int dnu;
@@ -185,7 +191,7 @@ TEST_F(PorizeniFakturyTest, ThePartnersDueDaysReplaceOnlyAPaymentFormsLongerTerm
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.forma);
         testsupport::proved(data(), QStringLiteral("delete from H023"));
-        vlozFakturu({73, {{"FORMAUHR", p.forma}}});
+        vlozFakturu({73, {{"FORMAUHR", p.forma}, {"NAZEV", "O'Brien a syn"}}});
         TFormU13* k = stiskniNaFakture(73, Qt::Key_F2, Qt::ShiftModifier);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->bF2);
@@ -280,6 +286,45 @@ TEST_F(PorizeniFakturyTest, AnOpeningBalanceIsTypedWithItsOwnNumberAndDate)
     EXPECT_FALSE(prazdne("DATVYST"));
     EXPECT_TRUE(ramec()->DBEditA01B->isReadOnly());
     zrus();
+}
+
+TEST_F(PorizeniFakturyTest, ACopyWrittenByZapsatGetsANewNumberAndIsNoLongerAStockInvoice)
+{
+    TU002.FVTiskFa = 0;
+    TU001.FVUctPoZap = 0;
+    const QDate dnes = QDate::currentDate();
+    vlozFakturu({76, {{"PUVOD", "S"}, {"DATVYST", dnes.addDays(-10)}, {"DATDPH", dnes.addDays(-10)}, {"FORMAUHR", "F"},
+                      {"KCZAPL", 1210}, {"DATZAPL", dnes.addDays(-5)}, {"ZAUCT", "A"}, {"VARSYM", 76},
+                      {"KCBD2", 1000}, {"KCDPH2", 210}, {"FAKTCELK", 1210}, {"KCCELC", 1210}}},
+                {{{"POPIS", "Práce"}, {"MNOZ", 2}, {"PCENA", 300}, {"KCBD", 600}, {"TYPDPH", "210"}, {"SAZBADPH", 21}},
+                 {{"POPIS", "Materiál"}, {"MNOZ", 1}, {"PCENA", 400}, {"KCBD", 400}, {"TYPDPH", "210"}, {"SAZBADPH", 21}}});
+    const qint64 cislo =
+        testsupport::hodnota(data(), QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();
+    ASSERT_NE(cislo, 76);
+    const QString zdroj = testsupport::radky(data(), QStringLiteral("select * from H023 where FAKTURA = 76")).join(u'|');
+    TFormU13* k = stiskniNaFakture(76, Qt::Key_F2, Qt::ShiftModifier);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->bF2 && k->f2shift);
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;
+    ASSERT_TRUE(k->btnZapsat->isEnabled());
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_FALSE(zpravy().contains(QStringLiteral("Fakturu se nepodařilo zapsat !"))) << zpravy().join(" | ").toStdString();
+    // A copy is written once: the book browses again, at the new invoice.
+    EXPECT_FALSE(k->bF2);
+    EXPECT_TRUE(cislaSeznamu().contains(cislo));
+    EXPECT_EQ(testsupport::radky(data(), QStringLiteral("select PUVOD, ZAUCT, cast(KCZAPL as numeric(18,2)), DATVYST, DATZAPL,"
+                                                        " VARSYM, NAZEV from H023 where FAKTURA = :P1"),
+                                 {cislo}),
+              QStringList{QStringLiteral("F|N|0|") + testsupport::hodnota(data(), QStringLiteral("select current_date from RDB$DATABASE"))
+                          + QStringLiteral("||") + QString::number(cislo) + QStringLiteral("|ALFA")});
+    EXPECT_EQ(testsupport::radky(data(), QStringLiteral("select RADEK, POPIS, cast(KCBD as numeric(18,2)) from H024 where FAKTURA = :P1"
+                                                        " and coalesce(CISLO, '') <> 'ZAOK' order by RADEK"),
+                                 {cislo}),
+              (QStringList{QStringLiteral("1|Práce|600"), QStringLiteral("2|Materiál|400")}));
+    // The source invoice stays as it was.
+    EXPECT_EQ(testsupport::radky(data(), QStringLiteral("select * from H023 where FAKTURA = 76")).join(u'|'), zdroj);
 }
 
 } // namespace

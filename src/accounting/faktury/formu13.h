@@ -205,6 +205,9 @@ private:
     void novaFaktura();
     void prevezmiFakturu();
     void dokonciStart();
+    // The lines as entered: only the base is typed only where the firm enters
+    // line totals; the columns the firm does not use are hidden.
+    void nastavSloupceA2();
     // The guards of a correction in their order; false when one stopped it.
     bool strazeOpravy();
 public:

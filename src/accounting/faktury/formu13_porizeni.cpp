@@ -171,7 +171,7 @@ void TFormU13::startKazdehoZapisu()
         f->bF9a = bF9;
         f->zapisPSFa = zapisPS;
         // Lines as entered: the layout with the line VAT, the columns the firm uses.
-        rozvrhniRadky(QStringLiteral("B"));
+        nastavSloupceA2();
         f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
         f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
         if (f->DBEditA01) f->DBEditA01->setReadOnly(false);
@@ -185,6 +185,19 @@ void TFormU13::startKazdehoZapisu()
     S003.FUhrTypC = QString();
     S003.FirSplat = 0;
     S003.FirKodOZ = 0;
+}
+
+void TFormU13::nastavSloupceA2()
+{
+    rozvrhniRadky(QStringLiteral("B"));
+    for (int i = 0; i < U224.fieldCount(); ++i) {
+        MemFieldDef& d = U224.fieldDef(i);
+        d.readOnly = d.name.compare(QLatin1String("KCBD"), Qt::CaseInsensitive) == 0 && TU001.FVZapisCelk == 0;
+    }
+    MemTableModel* m = FrameUF3 ? FrameUF3->DataSourceA2 : nullptr;
+    if (!m) return;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!TFormU01::NastavStrZak(13, m->fieldName(c))) FrameUF3->DBGridA2->setColumnHidden(c, true);
 }
 
 void TFormU13::novaFaktura()
@@ -262,7 +275,7 @@ void TFormU13::prevezmiFakturu()
         bF2 = false;
         NaplnU223();
         bF2 = f2;
-        rozvrhniRadky(QStringLiteral("B"));
+        nastavSloupceA2();
         U224AfterPost();
     }
     if (U223.IsEmpty()) return;
