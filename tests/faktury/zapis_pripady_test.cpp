@@ -233,14 +233,18 @@ TEST_F(ZapisPripadyTest, DeliveryNotesBilledByTheInvoiceAreMarkedInvoiced)
 TEST_F(ZapisPripadyTest, AnOpeningBalanceWithoutAccountIsWrittenAsPosted)
 {
     TU001.FVUctPoZap = 1;
-    zacni();
-    // The opening-balance entry as its menu command starts it.
-    k->zapisPS = true;
-    hlava({{"FAKTURA", 2019000123}});
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->ZapisPocatecnihoStavu();
+    zpracuj();
+    ASSERT_TRUE(k->bF2 && k->zapisPS);
+    napisDoHlavy(QStringLiteral("FAKTURA"), QStringLiteral("2019000123"));
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Beta a.s."));
+    napisDoHlavy(QStringLiteral("DATVYST"), QDate(TU001.Rok - 1, 12, 31).toString(QStringLiteral("d.M.yyyy")));
     radek({{"POPIS", "Pohledávka z minulých let"}, {"MNOZ", 1}, {"PCENA", 5000}, {"TYPDPH", "009"}});
     const QString rezervace = hodnota(data(), "select count(*) from H016");
     zapsat();
-    EXPECT_EQ(radky(data(), "select FAKTURA, UCETUC, ZAUCT, VARSYM from H023"), QStringList{"2019000123|311000|A|2019000123"});
+    EXPECT_EQ(radky(data(), "select FAKTURA, UCETUC, ZAUCT, VARSYM from H023"), QStringList{"2019000123|311000|A|2019000123"}) << zpravy().join(" / ").toStdString();
     EXPECT_EQ(radky(data(), "select TEXT from H074"), QStringList{"Zápis poč.stavu faktury"});
     EXPECT_EQ(hodnota(data(), "select count(*) from H016"), rezervace);
     EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?")));
