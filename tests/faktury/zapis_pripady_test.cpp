@@ -8,8 +8,6 @@
 #include "accounting/faktury/formu13.h"
 #include "books/seznamknihy.h"
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/faktury/sluzbafv.h"
-#include "accounting/faktury/zapisfv.h"
 #include "books/sluzbaknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/db/database.h"
@@ -18,7 +16,6 @@
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
-#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/prostredi.h"
@@ -382,7 +379,7 @@ TEST_F(ZapisPripadyTest, SomeKindsOfEntryReturnToTheListOnTheWrittenInvoice)
     }
 }
 
-// A correction rewrites the head and lines under the invoice's own number;
+// A correction (F9) rewrites the head and lines under the invoice's own number;
 // its payments, the VIES check and the reserved numbers stay as they were.
 TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsPayments)
 {
@@ -392,22 +389,20 @@ TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsP
     testsupport::proved(data(), "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (77, 'BV', 1, 1, current_date, 200)");
     k = otevriKnihu();
     ASSERT_TRUE(k);
-    k->PripravDetail();
-    ASSERT_TRUE(fv::NactiFakturu(data(), 77, fv::Nacteni::Faktura, k->U223, k->U224).nalezena);
-    hlava({{"NAZEV", "ALFA nová"}});
+    ASSERT_TRUE(naFakturu(77));
+    // F9 on a paid invoice: its guard asks, the user goes on.
+    program->odpovedi().fallback = ui::Yes;
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy().join('\n').toStdString();
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("ALFA nová"));
     k->U224.Last();
     ASSERT_TRUE(k->U224.Delete());
-    fv::StavZapisu stav;
-    stav.nova = false;
-    fv::ParametryZapisu par;
-    par.cu = TH002.CU;
-    {
-        db::Transaction t(data());
-        t.start();
-        TTransakceKnihy tt{t};
-        EXPECT_EQ(fv::ZapisFakturu(tt, k->U223, k->U224, stav, par, {}).faktura, 77);
-        t.commit();
-    }
+    zapsat();
+    program->odpovedi().fallback = ui::No;
+    EXPECT_FALSE(k->bF9) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), "77");
     EXPECT_EQ(radky(data(), "select FAKTURA, NAZEV, VARSYM, KCZAPL, VIES_DIC, VIES_IDENT from H023"),
               QStringList{"77|ALFA nová|77|200|CZ12345678|WAPI-1"});
     EXPECT_EQ(radky(data(), "select RADEK, POPIS from H024 where FAKTURA = 77"), QStringList{"1|První"});
