@@ -8,8 +8,6 @@
 #include "accounting/faktury/formu13.h"
 #include "books/seznamknihy.h"
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/faktury/sluzbafv.h"
-#include "accounting/faktury/zapisfv.h"
 #include "books/sluzbaknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/db/database.h"
@@ -18,7 +16,6 @@
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
-#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/prostredi.h"
@@ -233,14 +230,18 @@ TEST_F(ZapisPripadyTest, DeliveryNotesBilledByTheInvoiceAreMarkedInvoiced)
 TEST_F(ZapisPripadyTest, AnOpeningBalanceWithoutAccountIsWrittenAsPosted)
 {
     TU001.FVUctPoZap = 1;
-    zacni();
-    // The opening-balance entry as its menu command starts it.
-    k->zapisPS = true;
-    hlava({{"FAKTURA", 2019000123}});
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->ZapisPocatecnihoStavu();
+    zpracuj();
+    ASSERT_TRUE(k->bF2 && k->zapisPS);
+    napisDoHlavy(QStringLiteral("FAKTURA"), QStringLiteral("2019000123"));
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Beta a.s."));
+    napisDoHlavy(QStringLiteral("DATVYST"), QDate(TU001.Rok - 1, 12, 31).toString(QStringLiteral("d.M.yyyy")));
     radek({{"POPIS", "Pohledávka z minulých let"}, {"MNOZ", 1}, {"PCENA", 5000}, {"TYPDPH", "009"}});
     const QString rezervace = hodnota(data(), "select count(*) from H016");
     zapsat();
-    EXPECT_EQ(radky(data(), "select FAKTURA, UCETUC, ZAUCT, VARSYM from H023"), QStringList{"2019000123|311000|A|2019000123"});
+    EXPECT_EQ(radky(data(), "select FAKTURA, UCETUC, ZAUCT, VARSYM from H023"), QStringList{"2019000123|311000|A|2019000123"}) << zpravy().join(" / ").toStdString();
     EXPECT_EQ(radky(data(), "select TEXT from H074"), QStringList{"Zápis poč.stavu faktury"});
     EXPECT_EQ(hodnota(data(), "select count(*) from H016"), rezervace);
     EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?")));
@@ -378,7 +379,7 @@ TEST_F(ZapisPripadyTest, SomeKindsOfEntryReturnToTheListOnTheWrittenInvoice)
     }
 }
 
-// A correction rewrites the head and lines under the invoice's own number;
+// A correction (F9) rewrites the head and lines under the invoice's own number;
 // its payments, the VIES check and the reserved numbers stay as they were.
 TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsPayments)
 {
@@ -388,22 +389,20 @@ TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsP
     testsupport::proved(data(), "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (77, 'BV', 1, 1, current_date, 200)");
     k = otevriKnihu();
     ASSERT_TRUE(k);
-    k->PripravDetail();
-    ASSERT_TRUE(fv::NactiFakturu(data(), 77, fv::Nacteni::Faktura, k->U223, k->U224).nalezena);
-    hlava({{"NAZEV", "ALFA nová"}});
+    ASSERT_TRUE(naFakturu(77));
+    // F9 on a paid invoice: its guard asks, the user goes on.
+    program->odpovedi().fallback = ui::Yes;
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy().join('\n').toStdString();
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("ALFA nová"));
     k->U224.Last();
     ASSERT_TRUE(k->U224.Delete());
-    fv::StavZapisu stav;
-    stav.nova = false;
-    fv::ParametryZapisu par;
-    par.cu = TH002.CU;
-    {
-        db::Transaction t(data());
-        t.start();
-        TTransakceKnihy tt{t};
-        EXPECT_EQ(fv::ZapisFakturu(tt, k->U223, k->U224, stav, par, {}).faktura, 77);
-        t.commit();
-    }
+    zapsat();
+    program->odpovedi().fallback = ui::No;
+    EXPECT_FALSE(k->bF9) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), "77");
     EXPECT_EQ(radky(data(), "select FAKTURA, NAZEV, VARSYM, KCZAPL, VIES_DIC, VIES_IDENT from H023"),
               QStringList{"77|ALFA nová|77|200|CZ12345678|WAPI-1"});
     EXPECT_EQ(radky(data(), "select RADEK, POPIS from H024 where FAKTURA = 77"), QStringList{"1|První"});

@@ -78,13 +78,12 @@ TEST_F(ZapisTiskTest, AnInvoiceSetToPrintAtOnceIsShownWithItsNumber)
     program->odpovedi().answer(ui::Yes);
     klikni(k->btnZrusit);
     zpracuj();
-    k = zacniNovou();
-    ASSERT_TRUE(k);
+    k->ZapisPocatecnihoStavu();
+    zpracuj();
+    ASSERT_TRUE(k->bF2 && k->zapisPS);
+    napisDoHlavy(QStringLiteral("FAKTURA"), QStringLiteral("2019000001"));
     napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Delta s.r.o."));
-    k->zapisPS = true;
-    k->U223.Edit();
-    k->U223.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(2019000001);
-    k->U223.Post();
+    napisDoHlavy(QStringLiteral("DATVYST"), QDate(TU001.Rok - 1, 12, 31).toString(QStringLiteral("d.M.yyyy")));
     pridejRadek(QStringLiteral("Zůstatek"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("009"));
     zapsat();
     EXPECT_EQ(hodnota(data(), "select count(*) from H023 where FAKTURA = 2019000001"), "1");

@@ -101,6 +101,9 @@ void TFrameUF3::vytvorHlavu()
     DBEditA01B->setGeometry(e1 + 45, 8, 100, 22);
     registruj(DBEditA01, "KNIHA");
     registruj(DBEditA01B, "FAKTURA");
+    // The number of an opening balance is typed here (read-only otherwise): a click reaches it and leaving it stores it.
+    DBEditA01B->setFocusPolicy(Qt::ClickFocus);
+    NavazEditHlavicky(DBEditA01B);
     auto* datum = new QLabel(QStringLiteral("Datum\nvystavení"), PanelA1);
     datum->setGeometry(e1 + 150, 2, 70, 30);
     DBEditA01C = edit(PanelA1, "DBEditA01C", "DATVYST", e1 + 220, 8, 85);
