@@ -380,10 +380,12 @@ TEST_F(ZapisPripadyTest, SomeKindsOfEntryReturnToTheListOnTheWrittenInvoice)
 }
 
 // A correction (F9) rewrites the head and lines under the invoice's own number;
-// its payments, the VIES check and the reserved numbers stay as they were.
+// its payments, the VIES check, the specific symbol, the control-statement marks,
+// the history and the reserved numbers stay as they were.
 TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsPayments)
 {
-    vlozFakturu({77, {{"VARSYM", 77}, {"KCCELC", 1210}, {"FAKTCELK", 1210}, {"VIES_DIC", "CZ12345678"}, {"VIES_IDENT", "WAPI-1"}}},
+    vlozFakturu({77, {{"VARSYM", 77}, {"KCCELC", 1210}, {"FAKTCELK", 1210}, {"VIES_DIC", "CZ12345678"}, {"VIES_IDENT", "WAPI-1"},
+                      {"SPECSYM", "4455"}, {"KHRADEK", 1}, {"KHPOMER", 1}, {"HISTORIE", "odesláno 1.12."}}},
                 {{{"POPIS", "První"}, {"MNOZ", 1}, {"PCENA", 1000}, {"KCBD", 1000}, {"TYPDPH", "210"}},
                  {{"POPIS", "Druhá"}, {"MNOZ", 1}, {"PCENA", 0}, {"KCBD", 0}, {"TYPDPH", "009"}}});
     testsupport::proved(data(), "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (77, 'BV', 1, 1, current_date, 200)");
@@ -405,6 +407,7 @@ TEST_F(ZapisPripadyTest, ACorrectionRewritesTheInvoiceUnderItsNumberAndKeepsItsP
     EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), "77");
     EXPECT_EQ(radky(data(), "select FAKTURA, NAZEV, VARSYM, KCZAPL, VIES_DIC, VIES_IDENT from H023"),
               QStringList{"77|ALFA nová|77|200|CZ12345678|WAPI-1"});
+    EXPECT_EQ(radky(data(), "select SPECSYM, KHRADEK, KHPOMER, HISTORIE from H023"), QStringList{"4455|1|1|odesláno 1.12."});
     EXPECT_EQ(radky(data(), "select RADEK, POPIS from H024 where FAKTURA = 77"), QStringList{"1|První"});
     EXPECT_EQ(radky(data(), "select FAKTURA, KC from H073"), QStringList{"77|200"});
     EXPECT_EQ(radky(data(), "select TEXT from H074 where FAKTURA = 77"), QStringList{"Oprava faktury"});

@@ -46,7 +46,7 @@ const QString kVlozHlavu = QStringLiteral(
     "DATZAPL, KCZAPL, CMZAPL, DPH1, DPH2, DPH3, VYVOZ_ZV, VYVOZ_TYP, OpravnyDD, PP, OBDOBIDPH, OBDOBIKH, OBDOBI, "
     "HLASENIDPH, UCETUC, ZAUCT, KCZAL,\n"
     "STAV, TEXT1, TEXT2, BP, BP2, TYPCEN, DATZAPIS, CU, UPOMINKA, SKONTO, SKONPROC, SKONFAKT, BaUcet2, BaSmer2, KORZAOK,\n"
-    "VIES_DIC, VIES_Datum, VIES_Ident, VIES_Nazev)\n"
+    "VIES_DIC, VIES_Datum, VIES_Ident, VIES_Nazev, SPECSYM, KHRADEK, KHPOMER, HISTORIE)\n"
     "VALUES ( :FAKTURA, :KNIHA, :DRUH, :PUVOD, :DOKLAD, :DODLIST, :NAZEV, :NAZEV1, :NAZEV2, :ULICE, :MISTO, :PSC, :ZEME, "
     ":KodZeme, :ICO, :DIC,\n"
     ":ADRNAZEV1, :ADRNAZEV2, :ADRULICE, :ADRMISTO, :ADRPSC, :ADRZEME,\n"
@@ -58,7 +58,7 @@ const QString kVlozHlavu = QStringLiteral(
     ":OBDOBI, :HLASENIDPH, :UCETUC, :ZAUCT, :KCZAL,\n"
     ":STAV, :TEXT1, :TEXT2, :BP, :BP2, :TYPCEN, :DATZAPIS, :CU, :UPOMINKA, :SKONTO, :SKONPROC, :SKONFAKT, :BaUcet2, "
     ":BaSmer2, :KORZAOK,\n"
-    ":VIES_DIC, :VIES_Datum, :VIES_Ident, :VIES_Nazev)");
+    ":VIES_DIC, :VIES_Datum, :VIES_Ident, :VIES_Nazev, :SPECSYM, coalesce(:KHRADEK, 0), coalesce(:KHPOMER, 0), :HISTORIE)");
 
 struct Hlavicka {
     MemTable& t;
