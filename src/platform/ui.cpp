@@ -89,6 +89,16 @@ bool Question(const QString& text, const QString& caption)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QuestionDefaultNo(const QString& text, const QString& caption)
+{
+    if (g_responder) return g_responder->next(Kind::Question, text, caption) == Yes;
+    QMessageBox box(QMessageBox::Warning, caption, displayText(text), QMessageBox::Yes | QMessageBox::No, activeParent());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 Answer QuestionCancel(const QString& text, const QString& caption)
 {
     if (g_responder) return g_responder->next(Kind::Question, text, caption);

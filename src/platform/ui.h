@@ -26,6 +26,9 @@ void WarningBox(const QString& text, const QString& caption = QStringLiteral("Up
 void ErrorBox(const QString& text, const QString& caption = QStringLiteral("Chyba"));
 // Yes/No question; true for Yes.
 bool Question(const QString& text, const QString& caption = QStringLiteral("Potvrzení"));
+// A warning asking Yes/No whose default button is No, so that Enter pressed
+// out of habit does not go on with what the warning is about; true for Yes.
+bool QuestionDefaultNo(const QString& text, const QString& caption = QStringLiteral("Upozornění"));
 // Yes/No/Cancel; gives Yes, No or Cancel.
 Answer QuestionCancel(const QString& text, const QString& caption = QStringLiteral("Potvrzení"));
 // Empty when the user cancels.

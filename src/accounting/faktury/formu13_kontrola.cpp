@@ -35,7 +35,7 @@ void TFormU13::KontrolaPredZap()
         return;
     }
     for (const QString& varovani : fv::VarovaniKH(u, firma))
-        if (!ui::Question(varovani, QStringLiteral("Upozornění"))) return;
+        if (!ui::QuestionDefaultNo(varovani)) return;
     if (!kontrolaProdejce()) return;
     if (!kontrolaAdresare(u)) return;
     TFormH90::KontrolaPredZap();
