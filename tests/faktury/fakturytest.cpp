@@ -13,6 +13,10 @@
 #include "shared/codelists/ciselniky.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 
@@ -35,8 +39,16 @@ testsupport::SloupceRadku spoj(const Sloupce& vychozi, const Sloupce& dane)
 
 } // namespace
 
+struct FakturyTest::Nastaveni {
+    TH002Rec th002 = TH002;
+    TS001Rec ts001 = TS001;
+    TU001Rec tu001 = TU001;
+    TU002Rec tu002 = TU002;
+};
+
 void FakturyTest::SetUp()
 {
+    nastaveni_ = std::make_shared<Nastaveni>();
     program = std::make_unique<testsupport::UzivatelskyProgram>();
     program->odpovedi().clear();
 }
@@ -45,6 +57,23 @@ void FakturyTest::TearDown()
 {
     kniha_ = nullptr;
     program.reset();
+    if (nastaveni_) {
+        TH002 = nastaveni_->th002;
+        TS001 = nastaveni_->ts001;
+        TU001 = nastaveni_->tu001;
+        TU002 = nastaveni_->tu002;
+    }
+}
+
+void FakturyTest::typyDPH(bool druhaSnizena)
+{
+    std::vector<const char*> typy = {"('009', 'Mimo DPH', '0', 'S0')", "('210', 'Základní sazba', '2', 'P1')",
+                                     "('215', 'Snížená sazba', '1', 'P1')", "('440', 'Ostatní osvobozená plnění', '0', 'P4')"};
+    if (druhaSnizena) typy.push_back("('218', 'Druhá snížená sazba', '3', 'P1')");
+    for (const char* r : typy)
+        testsupport::proved(data(), QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ") +
+                                        QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
+    ObnovCis(QStringLiteral("HC06"));
 }
 
 db::Database& FakturyTest::data() { return DataModule1->pFIBDBData; }
@@ -127,11 +156,7 @@ QStringList FakturyTest::zpravy() const { return program->odpovedi().texts(); }
 
 TFormU13* FakturyTest::zacniNovou()
 {
-    for (const char* r : {"('009', 'Mimo DPH', '0', 'S0')", "('210', 'Základní sazba', '2', 'P1')",
-                          "('215', 'Snížená sazba', '1', 'P1')", "('440', 'Ostatní osvobozená plnění', '0', 'P4')"})
-        testsupport::proved(data(), QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ") +
-                                        QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
-    ObnovCis(QStringLiteral("HC06"));
+    typyDPH();
     TFormU13* k = kniha_ ? kniha_ : otevriKnihu();
     if (!k) return nullptr;
     k->DBGrid1->setFocus();

@@ -41,6 +41,10 @@ protected:
     // Inserts the head (bound values) and, when given, its lines (each line's
     // columns; RADEK numbered 1..n unless given).
     void vlozFakturu(const Faktura& f, const std::vector<Sloupce>& radky = {});
+    // The output VAT types an issued invoice offers (009, 210, 215, 440; with
+    // `druhaSnizena` also 218 at the second reduced rate), which a fresh test
+    // firm lacks, and the code-list cache reloaded.
+    void typyDPH(bool druhaSnizena = false);
     // Opens the book by its menu command; nullptr (and a failure) when it did not open.
     TFormU13* otevriKnihu();
     TFormU13* kniha() const { return kniha_; }
@@ -81,6 +85,10 @@ protected:
 
 private:
     TFormU13* kniha_ = nullptr;
+    // The firm's and workstation's settings as they were before the test,
+    // put back after it whatever the test set.
+    struct Nastaveni;
+    std::shared_ptr<Nastaveni> nastaveni_;
 };
 
 } // namespace fakturytest

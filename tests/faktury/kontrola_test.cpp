@@ -28,36 +28,20 @@ namespace kontrolatest {
 class KontrolaTest : public fakturytest::FakturyTest {
 protected:
     TFormU13* k = nullptr;
-    decltype(TH002.PlatceDPH) platce_ = TH002.PlatceDPH, perioda_ = TH002.PeriodaKH;
-    int16_t ppKodProd_ = TS001.PPKodProd;
-    double dph3_ = TH002.DPH3;
-    int zaokr_ = TU001.FVZaokr;
 
     void SetUp() override
     {
         FakturyTest::SetUp();
-        platce_ = TH002.PlatceDPH;
-        perioda_ = TH002.PeriodaKH;
-        ppKodProd_ = TS001.PPKodProd;
-        dph3_ = TH002.DPH3;
-        zaokr_ = TU001.FVZaokr;
         TU002.FVTiskFa = 0;
         TU001.FVUctPoZap = 0;
         // Totals to the hundredth, as the lines give them.
         TU001.FVZaokr = 2;
         TS001.ZaokAut = 0;
         // The second reduced rate among the output VAT types.
-        testsupport::proved(data(), QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH)"
-                                                   " values ('218', 'Druhá snížená sazba', '3', 'P1') matching (TYPDPH)"));
-        ObnovCis(QStringLiteral("HC06"));
+        typyDPH(true);
     }
     void TearDown() override
     {
-        TH002.PlatceDPH = platce_;
-        TH002.PeriodaKH = perioda_;
-        TS001.PPKodProd = ppKodProd_;
-        TH002.DPH3 = decltype(TH002.DPH3)(dph3_);
-        TU001.FVZaokr = decltype(TU001.FVZaokr)(zaokr_);
         fv::ZadaniKoduProdejce() = nullptr;
         FakturyTest::TearDown();
     }
@@ -140,9 +124,10 @@ TEST_F(KontrolaTest, AnIncompleteInvoiceIsRefusedAndNothingIsWritten)
         {"non-payer, second reduced rate", "Beta a.s.", "100", "218", true, false,
          "POZOR ! Neplátce DPH !\rZadány položky s nenulovou sazbou DPH !"},
     };
+    const QString platce = TH002.PlatceDPH.str();
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);
-        TH002.PlatceDPH = p.neplatce ? QStringLiteral("N") : platce_.str();
+        TH002.PlatceDPH = p.neplatce ? QStringLiteral("N") : platce;
         zacni(QString::fromUtf8(p.nazev), QString::fromUtf8(p.cena), QString::fromLatin1(p.typ));
         ASSERT_FALSE(HasFatalFailure());
         if (p.bezData) vymazVHlave(QStringLiteral("DATVYST"));

@@ -30,19 +30,7 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        ju_ = TH002.JU;
-        kod_ = TH002.Kod;
-        obdobi_ = TS001.Obdobi;
-        datum0101_ = TS001.Datum0101;
         TH002.JU = false;
-    }
-    void TearDown() override
-    {
-        TH002.JU = ju_;
-        TH002.Kod = kod_;
-        TS001.Obdobi = obdobi_;
-        TS001.Datum0101 = datum0101_;
-        FakturyTest::TearDown();
     }
     // F9 on invoice `cislo` with these answers; the questions and messages in the order they came.
     QStringList opravit(qint64 cislo, std::initializer_list<ui::Answer> odpovedi)
@@ -69,10 +57,6 @@ protected:
         EXPECT_FALSE(kniha() && kniha()->bF9);
     }
     int rok() const { return TU001.Rok; }
-    bool ju_ = false;
-    int16_t kod_ = 0;
-    int32_t obdobi_ = 0;
-    QDate datum0101_;
 };
 
 TEST_F(OpravaFakturyTest, APreviousYearsPaidPostedInvoiceAsksYearPaidPostedInOrder)

@@ -35,18 +35,8 @@ protected:
         testsupport::proved(data(), QStringLiteral("insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, KOD) values ('C', 'Převodem', 14, 1)"));
         testsupport::proved(data(), QStringLiteral("insert into HC03 (KOD, CISLOUCTU, SMER) values (2, '123456789', '0100')"));
         ObnovCis(QStringLiteral("HC07"));
-        for (const char* r : {"('009', 'Mimo DPH', '0', 'S0')", "('210', 'Základní sazba', '2', 'P1')",
-                              "('215', 'Snížená sazba', '1', 'P1')"})
-            testsupport::proved(data(), QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ") +
-                                            QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
-        ObnovCis(QStringLiteral("HC06"));
+        typyDPH();
         TU001.FVFUhr = QStringLiteral("F");
-        platce_ = TH002.PlatceDPH;
-    }
-    void TearDown() override
-    {
-        TH002.PlatceDPH = platce_;
-        FakturyTest::TearDown();
     }
     // The book opened at invoice `cislo`, the list focused, key `k` pressed.
     TFormU13* stiskniNaFakture(qint64 cislo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -78,7 +68,6 @@ protected:
     {
         if (kniha() && (kniha()->bF2 || kniha()->bF9)) klikni(kniha()->btnZrusit);
     }
-    FixedText<1> platce_;
 };
 
 TEST_F(PorizeniFakturyTest, F2TakesThePaymentFormsTermsAndAUsedNumberIsOnlySaid)

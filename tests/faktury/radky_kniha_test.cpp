@@ -23,12 +23,7 @@ protected:
 
     void zacniFakturu()
     {
-        // The output VAT types an issued invoice offers.
-        for (const char* r : {"('009', 'Mimo DPH', '0', 'S0')", "('210', 'Základní sazba', '2', 'P1')",
-                              "('215', 'Snížená sazba', '1', 'P1')", "('440', 'Ostatní osvobozená plnění', '0', 'P4')"})
-            testsupport::proved(data(), QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ") +
-                                            QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
-        ObnovCis(QStringLiteral("HC06"));
+        typyDPH();
         k = otevriKnihu();
         ASSERT_TRUE(k);
         k->DBGrid1->setFocus();

@@ -33,20 +33,14 @@ constexpr qint64 kFaktura = 2026000017;
 class StornoTest : public fakturytest::FakturyTest {
 protected:
     TFormU13* k = nullptr;
-    bool ju_ = TH002.JU;
-    QString faktDLDP_;
 
     void SetUp() override
     {
         FakturyTest::SetUp();
-        ju_ = TH002.JU;
-        faktDLDP_ = TS001.FaktDLDP;
         TH002.JU = false;
     }
     void TearDown() override
     {
-        TH002.JU = ju_;
-        TS001.FaktDLDP = faktDLDP_;
         TFormH90::poPraciUkonu = nullptr;
         FakturyTest::TearDown();
     }
