@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -44,6 +46,41 @@ namespace {
 
 // Widths of the status panels 0..5; panel 6 (hints and progress texts) takes the rest.
 constexpr int kSirkyPanelu[] = {120, 100, 260, 180, 100, 90, 50};
+
+// The empty desk shown while no window is in front: the program's name, large
+// and pale, over a light vertical gradient. Painted by hand rather than by a
+// style sheet: the first style sheet of the program brings Qt's style-sheet
+// machinery and its image plugins, a cost the first screen need not pay.
+class PrazdnaPlocha : public QLabel {
+public:
+    explicit PrazdnaPlocha(QWidget* parent) : QLabel(QStringLiteral("Korvantis"), parent)
+    {
+        setObjectName(QStringLiteral("prazdnaPlocha"));
+        setAlignment(Qt::AlignCenter);
+        setAttribute(Qt::WA_OpaquePaintEvent);   // the gradient covers it all
+        QFont f = font();
+        f.setPixelSize(64);
+        f.setBold(true);
+        setFont(f);
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, QColor(0xb4, 0xc3, 0xcb));
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(this);
+            QLinearGradient g(0, 0, 0, 1);
+            g.setCoordinateMode(QGradient::ObjectBoundingMode);
+            g.setColorAt(0, QColor(0xee, 0xf3, 0xf5));
+            g.setColorAt(1, QColor(0xd9, 0xe3, 0xe8));
+            p.fillRect(rect(), g);
+        }
+        QLabel::paintEvent(e);
+    }
+};
 
 } // namespace
 
@@ -66,13 +103,7 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     lay->addWidget(Panel1);
     plocha_ = new QStackedWidget(stred);
     plocha_->setObjectName(QStringLiteral("plocha"));
-    auto* prazdna = new QLabel(QStringLiteral("Korvantis"), plocha_);
-    prazdna->setObjectName(QStringLiteral("prazdnaPlocha"));
-    prazdna->setAlignment(Qt::AlignCenter);
-    prazdna->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                          "stop:0 #eef3f5, stop:1 #d9e3e8); color: #b4c3cb; "
-                                          "font-size: 64px; font-weight: bold; }"));
-    prazdna_ = prazdna;
+    prazdna_ = new PrazdnaPlocha(plocha_);
     plocha_->addWidget(prazdna_);
     lay->addWidget(plocha_, 1);
     setCentralWidget(stred);
@@ -85,8 +116,7 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     PanelInfo1->setText(QStringLiteral("Průběh otvírání knihy"));
     PanelInfo1->setAlignment(Qt::AlignCenter);
     PanelInfo1->setFixedSize(329, 49);
-    PanelInfo1->setStyleSheet(QStringLiteral("QLabel { background: rgb(119,255,119); color: black; "
-                                             "font-size: 16px; border: 3px inset rgb(80,200,80); }"));
+    // Its look comes with its first showing (UkazInfo1).
     PanelInfo1->hide();
 
     TimerMeny = new QTimer(this);
@@ -113,7 +143,10 @@ TFormH01::TFormH01(QWidget* parent) : QMainWindow(parent)
     TH002.DTimeZapis = QDateTime::currentDateTime();
     TH002.DatumTisku = QDateTime::currentDateTime();
     NastavLabelDatZap();
-    // No rates are shown or loaded before the start-up.
+    // No module window is open before the start-up, so no side panel: hidden
+    // from the start, the window's first paint does not draw what the
+    // start-up hides at once. No rates are shown or loaded before the start-up.
+    Panel1->hide();
     PanelKurzy->hide();
     ValueListEditorMeny->setRowCount(0);
     TimerMeny->stop();

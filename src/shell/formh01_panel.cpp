@@ -308,6 +308,11 @@ void TFormH01::UkazKurzy(const QDate& datum, const QList<QPair<QString, QString>
 void TFormH01::UkazInfo1(int zp, const QString& text)
 {
     if (zp == 1 || zp == 3) {
+        // Styled when first shown, not when made: the main window's first
+        // screen then needs no style sheet at all.
+        if (PanelInfo1->styleSheet().isEmpty())
+            PanelInfo1->setStyleSheet(QStringLiteral("QLabel { background: rgb(119,255,119); color: black; "
+                                                     "font-size: 16px; border: 3px inset rgb(80,200,80); }"));
         PanelInfo1->move(width() / 2 - PanelInfo1->width() / 2, height() / 2 - PanelInfo1->height() / 2);
         PanelInfo1->setText(zp == 1 ? QStringLiteral("Otvírám knihu: ") + text : text);
         PanelInfo1->show();

@@ -90,7 +90,17 @@ TFormHD1::TFormHD1(QWidget* parent) : QDialog(parent)
     velkaPismena(EditHeslo);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    // Red and bold through its palette and font, not a style sheet: the login
+    // runs at every start, and the first style sheet costs the start Qt's
+    // style-sheet machinery and its image plugins.
+    {
+        QPalette pal = Label3->palette();
+        pal.setColor(QPalette::WindowText, Qt::red);
+        Label3->setPalette(pal);
+        QFont f = Label3->font();
+        f.setBold(true);
+        Label3->setFont(f);
+    }
 
     btnLogin = new QPushButton(QStringLiteral("Přihlásit"), this);
     btnStorno = new QPushButton(QStringLiteral("Storno"), this);
@@ -384,7 +394,9 @@ void TFormHD1::PrevezmiUzivatele(const QString& name)
     TH002.SeznamDP = text("SEZNAMDP");
     TH002.UkazCeny = int16_t(cislo("UKAZCENY"));
     TH002.ProdCeny = int16_t(cislo("PRODCENY"));
-    FormH02->ZapisJmenoUziv(name);
+    // Remembered for the next login; written (and the settings file with it)
+    // only when another user logs in than the one remembered.
+    if (settings::read(kKlicPrihlaseni, QStringLiteral("UserName")).toString() != name) FormH02->ZapisJmenoUziv(name);
 }
 
 void TFormHD1::btnZmenaHeslaClick()
