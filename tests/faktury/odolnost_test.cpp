@@ -1,0 +1,295 @@
+// The invoice write against what goes wrong: texts with apostrophes, names
+// far longer than the column, letters typed into quantities and prices, all
+// typed into the real widgets of the book; a program killed in the middle of
+// a write; two programs writing invoices into one firm at once.
+#include <QLineEdit>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "books/formh90.h"
+#include "faktury/fakturytest.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/tu001.h"
+#include "support/fixtures.h"
+#include "support/prostredi.h"
+
+using testsupport::hodnota;
+using testsupport::pocet;
+using testsupport::radky;
+
+namespace odolnosttest {
+
+// What a failed write or an SQL error leaves on the screen.
+bool chybaSql(const QStringList& zpravy)
+{
+    for (const QString& z : zpravy)
+        if (z.contains(QLatin1String("nepodařilo")) || z.contains(QLatin1String("SQL"), Qt::CaseInsensitive)
+            || z.contains(QLatin1String("Dynamic"), Qt::CaseInsensitive) || z.contains(QLatin1String("token"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+class OdolnostTest : public fakturytest::FakturyTest {
+protected:
+    void SetUp() override
+    {
+        FakturyTest::SetUp();
+        TU002.FVTiskFa = 0;
+        TU001.FVUctPoZap = 0;
+    }
+
+    // The invoices written, as the list of their numbers in H023.
+    QStringList faktury() { return radky(data(), "select FAKTURA from H023 order by FAKTURA"); }
+};
+
+// ------------------------------------------------------------------ bad input
+
+struct Pripad {
+    const char* nazev;
+    QString odberatel;                 // typed into the customer's name
+    QString popis, mnoz, cena;         // one line typed into the grid
+    // Expected: the head's name and the line's text, quantity and base as
+    // stored; an empty name: nothing written, and the user told why.
+    QString ulozenyNazev, ulozenyPopis, ulozeneMnoz, ulozenyZaklad;
+};
+
+TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeverAnSqlError)
+{
+    const QString dlouhy = QString(500, QLatin1Char('X'));
+    const QString dlouhyPopis = QStringLiteral("Řádek ") + QString(494, QLatin1Char('y'));
+    const std::vector<Pripad> pripady = {
+        {"apostrophes", QStringLiteral("O'Brien's 'Kovo'"), QStringLiteral("Kus 'A' a ''B''"), "2", "10",
+         QStringLiteral("O'Brien's 'Kovo'"), QStringLiteral("Kus 'A' a ''B''"), "2", "20"},
+        {"an SQL-like name", QStringLiteral("x'); delete from H023; --"), QStringLiteral("'; drop table H024 --"), "1",
+         "5", QStringLiteral("x'); delete from H023; --"), QStringLiteral("'; drop table H024 --"), "1", "5"},
+        {"500-character texts", dlouhy, dlouhyPopis, "1", "7", dlouhy.left(40), dlouhyPopis.left(300), "1", "7"},
+        {"letters in the quantity and price", QStringLiteral("Písmena s.r.o."), QStringLiteral("Zboží"), "3abc",
+         "1x2", QStringLiteral("Písmena s.r.o."), QStringLiteral("Zboží"), "3", "36"},
+        {"only letters in the quantity", QStringLiteral("Bez čísel"), QStringLiteral("Služba"), "abc", "100",
+         QStringLiteral("Bez čísel"), QStringLiteral("Služba"), "0", "0"},
+    };
+    ASSERT_TRUE(zacniNovou());
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TFormU13* k = kniha();
+        ASSERT_TRUE(k && k->bF2);
+        program->odpovedi().clear();
+        program->odpovedi().fallback = ui::Yes;
+        const QStringList pred = faktury();
+        napisDoHlavy(QStringLiteral("NAZEV"), p.odberatel);
+        pridejRadek(p.popis, p.mnoz, p.cena, QStringLiteral("009"));
+        zapsat();
+        const QStringList zpravy = this->zpravy();
+        EXPECT_FALSE(chybaSql(zpravy)) << zpravy.join(" | ").toStdString();
+        EXPECT_EQ(pocet(data(), "select count(*) from H005 where ZMENA = 'TFormU13.ZapisData'"), 0);
+        QStringList nove = faktury();
+        for (const QString& f : pred) nove.removeOne(f);
+        ASSERT_EQ(nove.size(), 1) << zpravy.join(" | ").toStdString();
+        const qint64 c = nove.first().toLongLong();
+        EXPECT_EQ(hodnota(data(), "select NAZEV from H023 where FAKTURA = :P1", {c}), p.ulozenyNazev);
+        EXPECT_EQ(radky(data(), "select POPIS, cast(MNOZ as numeric(18,2)), cast(KCBD as numeric(18,2)) from H024"
+                                " where FAKTURA = :P1", {c}),
+                  QStringList{p.ulozenyPopis + "|" + p.ulozeneMnoz + "|" + p.ulozenyZaklad});
+        EXPECT_EQ(radky(data(), "select TEXT from H074 where FAKTURA = :P1", {c}), QStringList{"Zápis faktury"});
+        if (!k->bF2) {
+            // The next entry did not start by itself: start it as the user does.
+            k->DBGrid1->setFocus();
+            klavesa(Qt::Key_F2);
+        }
+    }
+    program->odpovedi().fallback = ui::No;
+}
+
+// ------------------------------------------------------------------ several programs
+
+// The writer program the tests below start: a program of its own on the
+// test's firm database (KORVAN_TEST_FV_DATA), which waits for the file
+// KORVAN_TEST_FV_START, then writes KORVAN_TEST_FV_POCET invoices of two
+// lines through the window as a user types them, printing "ZAPSANO=<number>"
+// or "CHYBA=<messages>" for each. With KORVAN_TEST_FV_ZABIJ=<n> it stops in
+// the n-th write between the whole work and its commit and waits there to be
+// ended. Skipped when run on its own.
+TEST_F(OdolnostTest, WriterProgramOfTheTestsWithSeveralPrograms)
+{
+    const QString cizi = qEnvironmentVariable("KORVAN_TEST_FV_DATA");
+    if (cizi.isEmpty()) GTEST_SKIP() << "started only by the tests below";
+    db::Database& d = DataModule1->pFIBDBData;
+    d.disconnect();
+    d.connect({}, cizi, testsupport::dbUser(), testsupport::dbPassword());
+    ObnovCis(QStringLiteral("HC06"));
+    const int pocetFaktur = qEnvironmentVariableIntValue("KORVAN_TEST_FV_POCET");
+    const int zabij = qEnvironmentVariableIntValue("KORVAN_TEST_FV_ZABIJ");
+    int zapis = 0;
+    if (zabij > 0)
+        // Stopped between the whole write and its commit, where a crash would hurt most.
+        TFormH90::poPraciUkonu = [&zapis, zabij](TTransakceKnihy&) {
+            if (++zapis < zabij) return;
+            printf("PRED_POTVRZENIM\n");
+            fflush(stdout);
+            for (;;) QThread::sleep(1);   // the test ends this program now
+        };
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    printf("PRIPRAVEN\n");
+    fflush(stdout);
+    const QString start = qEnvironmentVariable("KORVAN_TEST_FV_START");
+    for (int i = 0; i < 6000 && !QFile::exists(start); ++i) QThread::msleep(10);
+    for (int i = 0; i < pocetFaktur; ++i) {
+        program->odpovedi().clear();
+        napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Odběratel %1").arg(i + 1));
+        pridejRadek(QStringLiteral("Práce"), QStringLiteral("2"), QStringLiteral("500"), QStringLiteral("210"));
+        pridejRadek(QStringLiteral("Materiál"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("215"));
+        zapsat();
+        if (!zpravy().isEmpty()) printf("CHYBA=%s\n", zpravy().join("; ").toUtf8().constData());
+        else printf("ZAPSANO=%lld\n", static_cast<long long>(k->cisloFa));
+        fflush(stdout);
+        if (!k->bF2) {
+            k->DBGrid1->setFocus();
+            klavesa(Qt::Key_F2);
+        }
+    }
+    TFormH90::poPraciUkonu = nullptr;
+}
+
+namespace {
+
+class Zapisovac {
+public:
+    Zapisovac(const QString& data, const QString& start, int pocet, int zabij = 0)
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("KORVAN_TEST_FV_DATA", data);
+        e.insert("KORVAN_TEST_FV_START", start);
+        e.insert("KORVAN_TEST_FV_POCET", QString::number(pocet));
+        if (zabij > 0) e.insert("KORVAN_TEST_FV_ZABIJ", QString::number(zabij));
+        p.setProcessEnvironment(e);
+        p.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=OdolnostTest.WriterProgramOfTheTestsWithSeveralPrograms", "--gtest_brief=1"});
+        p.waitForStarted(30000);
+    }
+    ~Zapisovac()
+    {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(60000);
+        }
+    }
+    // Waits until the program prints `znacka` (false when it ended first).
+    bool cekej(const char* znacka)
+    {
+        while (!vystup.contains(znacka) && p.state() == QProcess::Running)
+            if (p.waitForReadyRead(300000)) vystup += p.readAllStandardOutput();
+            else break;
+        vystup += p.readAllStandardOutput();
+        return vystup.contains(znacka);
+    }
+    bool dokonci()
+    {
+        const bool ok = p.waitForFinished(600000);
+        vystup += p.readAllStandardOutput();
+        return ok;
+    }
+    QStringList radkyS(const char* zacatek) const
+    {
+        QStringList r;
+        for (const QString& l : QString::fromUtf8(vystup).split('\n'))
+            if (l.startsWith(QLatin1String(zacatek))) r << l.mid(int(strlen(zacatek))).trimmed();
+        return r;
+    }
+    QString chyby() { return QString::fromUtf8(p.readAllStandardError().right(3000)); }
+
+    QProcess p;
+    QByteArray vystup;
+};
+
+void spust(const QString& soubor)
+{
+    QFile f(soubor);
+    f.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+TEST_F(OdolnostTest, TwoProgramsWritingInvoicesAtOnceGetEveryNumberOnceAndLoseNoRow)
+{
+    ASSERT_TRUE(zacniNovou());   // the VAT types the lines use
+    const QString start = program->instalace().programDir() + "start";
+    const int n = 6;
+    Zapisovac a(data().path(), start, n), b(data().path(), start, n);
+    ASSERT_TRUE(a.cekej("PRIPRAVEN")) << a.vystup.constData() << a.chyby().toStdString();
+    ASSERT_TRUE(b.cekej("PRIPRAVEN")) << b.vystup.constData() << b.chyby().toStdString();
+    spust(start);
+    QStringList cisla, chyby;
+    for (Zapisovac* z : {&a, &b}) {
+        ASSERT_TRUE(z->dokonci()) << "a writer did not finish";
+        EXPECT_EQ(z->p.exitCode(), 0) << z->chyby().toStdString();
+        cisla << z->radkyS("ZAPSANO=");
+        chyby << z->radkyS("CHYBA=");
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join("; ").toStdString();
+    ASSERT_EQ(cisla.size(), 2 * n);
+    EXPECT_EQ(QSet<QString>(cisla.begin(), cisla.end()).size(), 2 * n) << cisla.join(",").toStdString();
+    cisla.sort();
+    EXPECT_EQ(faktury(), cisla);
+    EXPECT_EQ(pocet(data(), "select count(*) from H024"), 4 * n);
+    EXPECT_EQ(pocet(data(), "select count(*) from H023 A where (select count(*) from H024 B where B.FAKTURA = A.FAKTURA) <> 2"), 0);
+    EXPECT_EQ(pocet(data(), "select count(*) from H074 where TEXT = 'Zápis faktury'"), 2 * n);
+    EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"), 2 * n);
+    EXPECT_EQ(pocet(data(), "select count(*) from H023 A where not exists (select 1 from H016 B where B.TYP = 'FV' and B.CISDOK = A.FAKTURA)"), 0);
+    EXPECT_EQ(pocet(data(), "select count(*) from H005 where ZMENA = 'Nová položka'"), 2 * n);
+}
+
+TEST_F(OdolnostTest, AProgramKilledInTheMiddleOfAWriteLeavesTheInvoiceWholeOrAbsentAndNoNumberTwice)
+{
+    // This program's entry is open while the other one writes.
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    const QString start = program->instalace().programDir() + "start";
+    spust(start);
+    // Two invoices written, the third stopped between its whole work and its commit.
+    Zapisovac z(data().path(), start, 3, 3);
+    ASSERT_TRUE(z.cekej("PRED_POTVRZENIM")) << z.vystup.constData() << z.chyby().toStdString();
+    z.p.kill();
+    ASSERT_TRUE(z.p.waitForFinished(60000));
+    const QStringList zapsane = z.radkyS("ZAPSANO=");
+    ASSERT_EQ(zapsane.size(), 2) << z.vystup.constData();
+    // The two written are whole; nothing of the third stays.
+    EXPECT_EQ(faktury(), zapsane);
+    for (const QString& c : zapsane) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_EQ(pocet(data(), "select count(*) from H024 where FAKTURA = :P1", {c.toLongLong()}), 2);
+        EXPECT_EQ(pocet(data(), "select count(*) from H074 where FAKTURA = :P1", {c.toLongLong()}), 1);
+        EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV' and CISDOK = :P1", {c.toLongLong()}), 1);
+    }
+    EXPECT_EQ(pocet(data(), "select count(*) from H024"), 4);
+    EXPECT_EQ(pocet(data(), "select count(*) from H074"), 2);
+    EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"), 2);
+    EXPECT_EQ(pocet(data(), "select count(*) from H005 where ZMENA = 'Nová položka'"), 2);
+
+    // After the restart the next invoice is written whole under a number none
+    // of the committed ones has: the killed write's number, free again.
+    program->odpovedi().clear();
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Po pádu s.r.o."));
+    pridejRadek(QStringLiteral("Práce"), QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("210"));
+    zapsat();
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
+    const qint64 dalsi = k->cisloFa;
+    EXPECT_FALSE(zapsane.contains(QString::number(dalsi))) << dalsi;
+    EXPECT_EQ(dalsi, zapsane.last().toLongLong() + 1);
+    EXPECT_EQ(radky(data(), "select NAZEV from H023 where FAKTURA = :P1", {dalsi}), QStringList{"Po pádu s.r.o."});
+    EXPECT_EQ(pocet(data(), "select count(*) from H024 where FAKTURA = :P1", {dalsi}), 1);
+    EXPECT_EQ(pocet(data(), "select count(*) from H074 where FAKTURA = :P1", {dalsi}), 1);
+    EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"), 3);
+    EXPECT_EQ(pocet(data(), "select count(distinct CISDOK) from H016 where TYP = 'FV'"), 3);
+}
+
+} // namespace odolnosttest
