@@ -29,10 +29,11 @@
 #include <utility>
 #include <vector>
 #include "accounting/faktury/formu13.h"
+#include "accounting/formu01.h"
 #include "benchprostredi.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
-#include "shared/codelists/ciselniky.h"
+#include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
@@ -215,6 +216,7 @@ struct Env : bench::FirmDatabases {
     IMaster* master = fb_get_master_interface();
     IAttachment* raw = nullptr;
     std::unique_ptr<TFormH02> h02;
+    std::unique_ptr<TFormU01> u01;   // the accounting form: the firm's parameters and its code lists
     std::vector<double> windowRates, rawRates;
 
     // The setting is the database's own: both attachments write under it.
@@ -248,13 +250,6 @@ struct Env : bench::FirmDatabases {
         TH002.DatumZapis = QDate(2024, 3, 15);
         dm->workDir = dir.path();
         h02 = std::make_unique<TFormH02>(dir.path(), QString());
-        TS001.Datum0101 = QDate(2024, 1, 1);
-        TS001.Datum3112 = QDate(2024, 12, 31);
-        TU001.Rok = 2024;
-        TU001.Mes = 3;
-        TU001.FVKniha = 1;
-        TU001.FVUctPoZap = 0;
-        TU002.FVTiskFa = 0;
         auto& d = dm->pFIBDBData;
         // The window's series and the raw side's, apart.
         bench::exec(d, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
@@ -264,7 +259,17 @@ struct Env : bench::FirmDatabases {
         for (const char* r : {"('210', 'Základní sazba', '2', 'P1')", "('215', 'Snížená sazba', '1', 'P1')"})
             bench::exec(d, QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ")
                                + QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
-        ObnovCis(QStringLiteral("HC06"));
+        u01 = std::make_unique<TFormU01>();
+        RegistrujModulovouFormu(u01.get());
+        u01->NactiParametry();
+        u01->NactiCiselniky(true);
+        TS001.Datum0101 = QDate(2024, 1, 1);
+        TS001.Datum3112 = QDate(2024, 12, 31);
+        TU001.Rok = 2024;
+        TU001.Mes = 3;
+        TU001.FVKniha = 1;
+        TU001.FVUctPoZap = 0;
+        TU002.FVTiskFa = 0;
     }
 };
 
@@ -442,7 +447,7 @@ int summary(Env& e)
         // Rates: the best is the highest.
         const double wBest = *std::max_element(e.windowRates.begin(), e.windowRates.end());
         const double rBest = *std::max_element(e.rawRates.begin(), e.rawRates.end());
-        std::printf("\ninvoice write, %d rounds of %d three-line invoices, forced writes %s on both sides:\n"
+        std::printf("\ninvoice write, %d rounds of %d three-line invoices, forced writes %s (both sides):\n"
                     "  window %.0f invoices/s best, %.0f median; raw API %.0f best, %.0f median;\n"
                     "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f)\n",
                     kRounds, kInvoices, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median,

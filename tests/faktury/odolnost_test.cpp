@@ -2,8 +2,12 @@
 // far longer than the column, letters typed into quantities and prices, all
 // typed into the real widgets of the book; a program killed in the middle of
 // a write; two programs writing invoices into one firm at once.
+#include <QApplication>
+#include <array>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTableView>
+#include <QTest>
 #include <QSet>
 #include <QThread>
 #include "accounting/faktury/formu13.h"
@@ -12,11 +16,13 @@
 #include "faktury/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/tu001.h"
 #include "support/fixtures.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 
 using testsupport::hodnota;
@@ -24,16 +30,6 @@ using testsupport::pocet;
 using testsupport::radky;
 
 namespace odolnosttest {
-
-// What a failed write or an SQL error leaves on the screen.
-bool chybaSql(const QStringList& zpravy)
-{
-    for (const QString& z : zpravy)
-        if (z.contains(QLatin1String("nepodařilo")) || z.contains(QLatin1String("SQL"), Qt::CaseInsensitive)
-            || z.contains(QLatin1String("Dynamic"), Qt::CaseInsensitive) || z.contains(QLatin1String("token"), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
 
 class OdolnostTest : public fakturytest::FakturyTest {
 protected:
@@ -46,33 +42,74 @@ protected:
 
     // The invoices written, as the list of their numbers in H023.
     QStringList faktury() { return radky(data(), "select FAKTURA from H023 order by FAKTURA"); }
+    void napisDoRadku(const std::vector<std::pair<QString, QString>>& bunky);
 };
 
 // ------------------------------------------------------------------ bad input
 
+using Pole = std::vector<std::pair<QString, QString>>;   // field -> text typed
+
 struct Pripad {
     const char* nazev;
-    QString odberatel;                 // typed into the customer's name
-    QString popis, mnoz, cena;         // one line typed into the grid
-    // Expected: the head's name and the line's text, quantity and base as
-    // stored; an empty name: nothing written, and the user told why.
+    Pole hlava;                        // typed into the head's edits, in order
+    std::vector<std::array<QString, 3>> radky;   // lines typed into the grid: text, quantity, price
+    Pole opravy;                       // then typed into the line's cells (the user's corrections)
+    QStringList zpravy;                // what the user is told on the way
+    // As stored: the head's name, and the line's text, quantity and base.
     QString ulozenyNazev, ulozenyPopis, ulozeneMnoz, ulozenyZaklad;
 };
+
+// Texts typed into cells of the grid's current line, then the line stored
+// as leaving it stores it.
+void OdolnostTest::napisDoRadku(const Pole& bunky)
+{
+    QTableView* grid = ramec()->DBGridA2;
+    MemTable& t = kniha()->U224;
+    for (const auto& [pole, text] : bunky) {
+        const int c = ramec()->DataSourceA2->columnOf(pole);
+        ASSERT_GE(c, 0) << pole.toStdString();
+        grid->setColumnHidden(c, false);
+        grid->setFocus();
+        grid->setCurrentIndex(ramec()->DataSourceA2->index(std::max(0, t.shownCurrentRow()), c));
+        zpracuj();
+        QTest::keyClick(grid, Qt::Key_F2);   // the cell's editor, its text selected
+        zpracuj();
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && e->parentWidget() == grid->viewport())
+            e->selectAll();
+        for (const QChar ch : text) testsupport::pis(QApplication::focusWidget() ? QApplication::focusWidget() : grid, QString(ch));
+        zpracuj();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
+        zpracuj();
+    }
+    grid->setFocus();
+    if (t.state() != MemTable::State::Browse) t.Post();
+    zpracuj();
+}
 
 TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeverAnSqlError)
 {
     const QString dlouhy = QString(500, QLatin1Char('X'));
     const QString dlouhyPopis = QStringLiteral("Řádek ") + QString(494, QLatin1Char('y'));
     const std::vector<Pripad> pripady = {
-        {"apostrophes", QStringLiteral("O'Brien's 'Kovo'"), QStringLiteral("Kus 'A' a ''B''"), "2", "10",
-         QStringLiteral("O'Brien's 'Kovo'"), QStringLiteral("Kus 'A' a ''B''"), "2", "20"},
-        {"an SQL-like name", QStringLiteral("x'); delete from H023; --"), QStringLiteral("'; drop table H024 --"), "1",
-         "5", QStringLiteral("x'); delete from H023; --"), QStringLiteral("'; drop table H024 --"), "1", "5"},
-        {"500-character texts", dlouhy, dlouhyPopis, "1", "7", dlouhy.left(40), dlouhyPopis.left(300), "1", "7"},
-        {"letters in the quantity and price", QStringLiteral("Písmena s.r.o."), QStringLiteral("Zboží"), "3abc",
-         "1x2", QStringLiteral("Písmena s.r.o."), QStringLiteral("Zboží"), "3", "36"},
-        {"only letters in the quantity", QStringLiteral("Bez čísel"), QStringLiteral("Služba"), "abc", "100",
-         QStringLiteral("Bez čísel"), QStringLiteral("Služba"), "0", "0"},
+        {"apostrophes", {{"NAZEV", "O'Brien's 'Kovo'"}}, {{"Kus 'A' a ''B''", "2", "10"}}, {}, {},
+         "O'Brien's 'Kovo'", "Kus 'A' a ''B''", "2", "20"},
+        {"texts that read as SQL", {{"NAZEV", "x'); delete from H023; --"}}, {{"'; drop table H024 --", "1", "5"}}, {}, {},
+         "x'); delete from H023; --", "'; drop table H024 --", "1", "5"},
+        {"a 500-character name is cut to the column", {{"NAZEV", dlouhy}}, {{"Zboží", "1", "7"}}, {}, {},
+         dlouhy.left(40), "Zboží", "1", "7"},
+        {"a 500-character line text is refused, then the line typed again shorter", {{"NAZEV", "Dlouhý text s.r.o."}},
+         {{dlouhyPopis, "1", "7"}, {dlouhyPopis.left(300), "1", "7"}}, {},
+         {"Text ve sloupci Popis je delší než 300 znaků !"},
+         "Dlouhý text s.r.o.", dlouhyPopis.left(300), "1", "7"},
+        {"letters in the quantity and price are refused, then corrected", {{"NAZEV", "Písmena s.r.o."}},
+         {{"Zboží", "3abc", "1x2"}}, {{"MNOZ", "3"}, {"PCENA", "12"}},
+         {"Hodnota \"3abc\" ve sloupci Množství není platné číslo !",
+          "Hodnota \"1x2\" ve sloupci Cena není platné číslo !"},
+         "Písmena s.r.o.", "Zboží", "3", "36"},
+        // The rate's edit takes no letters at all; a date that is none is refused.
+        {"letters in the rate are not taken, a date that is none is refused",
+         {{"NAZEV", "Hlava s.r.o."}, {"KURZ", "abc"}, {"DATSPLAT", "31.02.2024"}}, {{"Služba", "1", "100"}}, {},
+         {"Chybné datum \"31.02.2024\" !"}, "Hlava s.r.o.", "Služba", "1", "100"},
     };
     ASSERT_TRUE(zacniNovou());
     for (const Pripad& p : pripady) {
@@ -80,30 +117,28 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
         TFormU13* k = kniha();
         ASSERT_TRUE(k && k->bF2);
         program->odpovedi().clear();
-        program->odpovedi().fallback = ui::Yes;
+        const QDate splatnost = k->U223.FieldByName(QStringLiteral("DATSPLAT")).AsDate();
         const QStringList pred = faktury();
-        napisDoHlavy(QStringLiteral("NAZEV"), p.odberatel);
-        pridejRadek(p.popis, p.mnoz, p.cena, QStringLiteral("009"));
+        for (const auto& [pole, text] : p.hlava) napisDoHlavy(pole, text);
+        for (const auto& r : p.radky) pridejRadek(r[0], r[1], r[2], QStringLiteral("009"));
+        napisDoRadku(p.opravy);
+        EXPECT_EQ(zpravy(), p.zpravy);
+        program->odpovedi().clear();
         zapsat();
-        const QStringList zpravy = this->zpravy();
-        EXPECT_FALSE(chybaSql(zpravy)) << zpravy.join(" | ").toStdString();
+        EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
         EXPECT_EQ(pocet(data(), "select count(*) from H005 where ZMENA = 'TFormU13.ZapisData'"), 0);
         QStringList nove = faktury();
         for (const QString& f : pred) nove.removeOne(f);
-        ASSERT_EQ(nove.size(), 1) << zpravy.join(" | ").toStdString();
+        ASSERT_EQ(nove.size(), 1);
         const qint64 c = nove.first().toLongLong();
-        EXPECT_EQ(hodnota(data(), "select NAZEV from H023 where FAKTURA = :P1", {c}), p.ulozenyNazev);
+        // The rate and the due date the head had before the refused texts.
+        EXPECT_EQ(radky(data(), "select NAZEV, cast(KURZ as numeric(18,2)), DATSPLAT from H023 where FAKTURA = :P1", {c}),
+                  QStringList{p.ulozenyNazev + "|1|" + hodnota(data(), "select cast(:P1 as date) from RDB$DATABASE", {splatnost})});
         EXPECT_EQ(radky(data(), "select POPIS, cast(MNOZ as numeric(18,2)), cast(KCBD as numeric(18,2)) from H024"
                                 " where FAKTURA = :P1", {c}),
                   QStringList{p.ulozenyPopis + "|" + p.ulozeneMnoz + "|" + p.ulozenyZaklad});
         EXPECT_EQ(radky(data(), "select TEXT from H074 where FAKTURA = :P1", {c}), QStringList{"Zápis faktury"});
-        if (!k->bF2) {
-            // The next entry did not start by itself: start it as the user does.
-            k->DBGrid1->setFocus();
-            klavesa(Qt::Key_F2);
-        }
     }
-    program->odpovedi().fallback = ui::No;
 }
 
 // ------------------------------------------------------------------ several programs
