@@ -218,6 +218,10 @@ struct Env : bench::FirmDatabases {
     std::unique_ptr<TFormH02> h02;
     std::unique_ptr<TFormU01> u01;   // the accounting form: the firm's parameters and its code lists
     std::vector<double> windowRates, rawRates;
+    // Of the last round: statements the window prepared and transactions each side started, per invoice.
+    double preparesPerInvoice = 0, windowTransactionsPerInvoice = 0, rawTransactionsPerInvoice = 0;
+    // Of the last round: milliseconds per invoice of putting it into the buffers and of "Zapsat".
+    double fillMs = 0, writeMs = 0;
 
     // The setting is the database's own: both attachments write under it.
     void setForcedWrites(const QString& path)
@@ -304,6 +308,22 @@ void zadejFakturu(TFormU13* k)
         k->U224.FieldByName(QStringLiteral("MJ")).setAsString(QStringLiteral("ks"));
         k->U224.Post();
     }
+}
+
+// The number the next transaction of the database will get: the difference
+// over a round counts the transactions started in it (each start rewrites the
+// header page, a synchronous write with forced writes on).
+int64_t nextTransaction()
+{
+    ThrowStatusWrapper st(env->master->getStatus());
+    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement q;
+    q.prepare(st, env->raw, tra, "SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
+    const int64_t n = q.firstValue(st, tra);
+    q.free(st);
+    tra->commit(&st);
+    st.dispose();
+    return n;
 }
 
 // The raw side's invoices of one round; its rate in invoices per second.
@@ -406,16 +426,28 @@ void alternating(benchmark::State& state)
         }
         double total = 0;
         for (int kolo = 0; kolo < kRounds; ++kolo) {
+            const uint64_t pripraveno = db::Database::preparedCount();
+            const int64_t transakce = nextTransaction();
             QElapsedTimer clock;
             clock.start();
+            qint64 plneni = 0;
             for (int i = 0; i < kInvoices; ++i) {
+                const qint64 t0 = clock.nsecsElapsed();
                 zadejFakturu(k);
+                plneni += clock.nsecsElapsed() - t0;
                 k->btnZapsatClick();
             }
             const double s = clock.nsecsElapsed() / 1e9;
+            env->fillMs = plneni / 1e6 / kInvoices;
+            env->writeMs = (s * 1e3 - plneni / 1e6) / kInvoices;
+            env->preparesPerInvoice = double(db::Database::preparedCount() - pripraveno) / kInvoices;
+            const int64_t poOkne = nextTransaction();
+            // The counting's own transaction is not the window's.
+            env->windowTransactionsPerInvoice = double(poOkne - transakce - 1) / kInvoices;
             total += s;
             env->windowRates.push_back(kInvoices / s);
             env->rawRates.push_back(rawRound());
+            env->rawTransactionsPerInvoice = double(nextTransaction() - poOkne - 1) / kInvoices;
         }
         state.SetIterationTime(total);
         if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
@@ -449,9 +481,13 @@ int summary(Env& e)
         const double rBest = *std::max_element(e.rawRates.begin(), e.rawRates.end());
         std::printf("\ninvoice write, %d rounds of %d three-line invoices, forced writes %s (both sides):\n"
                     "  window %.0f invoices/s best, %.0f median; raw API %.0f best, %.0f median;\n"
-                    "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f)\n",
+                    "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f);\n"
+                    "  window per invoice in the last round: %.2f ms into the buffers, %.2f ms \"Zapsat\";\n"
+                    "  statements prepared per window invoice in the last round: %.2f\n"
+                    "  transactions started per invoice in the last round: window %.2f, raw %.2f\n",
                     kRounds, kInvoices, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median,
-                    wBest / rBest, w.median / r.median, kGoal);
+                    wBest / rBest, w.median / r.median, kGoal, e.fillMs, e.writeMs, e.preparesPerInvoice, e.windowTransactionsPerInvoice,
+                    e.rawTransactionsPerInvoice);
         status = wBest >= kGoal * rBest ? 0 : 1;
         if (status) std::printf("GOAL MISSED\n");
     }
