@@ -47,6 +47,8 @@ protected:
         pridejRadek(QStringLiteral("Práce"), QStringLiteral("2"), QStringLiteral("500"), QStringLiteral("210"));
         pridejRadek(QStringLiteral("Materiál"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("215"));
         ASSERT_EQ(kniha()->U224.RecordCount(), 2);
+        // A further line begun and left without a text is dropped by the write.
+        kniha()->U224.Append();
         zapsat();
     }
 };

@@ -132,7 +132,7 @@ void novaFaktura(db::Transaction& tr, const Hlavicka& h, const StavZapisu& s, co
 }
 
 // Steps 6, 8, 9, 10: defaults, rates, user, postal address.
-void doplnHlavu(const Hlavicka& h, const ParametryZapisu& p, int cu)
+void doplnHlavu(const Hlavicka& h, int cu)
 {
     if (bezUctu(h.text("UCETUC"))) h.nastavText("UCETUC", QStringLiteral("000000"));
     for (const char* c : {"KODOZ", "KU1", "OBDOBI", "OBDOBIDPH"})
@@ -154,7 +154,6 @@ void doplnHlavu(const Hlavicka& h, const ParametryZapisu& p, int cu)
         h.nastavCastku("DPH2", Currency::fromDouble(VratSazbuDPH1(d)));
         h.nastavCastku("DPH3", Currency::fromDouble(VratSazbuDPH3(d)));
     }
-    (void)p;
     h.nastav("CU", cu);
     h.nastavText("BP", QStringLiteral("N"));
     h.nastavText("BP2", QStringLiteral("N"));
@@ -239,7 +238,7 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u223, MemTable& u224, 
         u223.Edit();
     }
     const int cu = (s.kodProd >= 1 && (p.ppKodProd == 1 || p.ppKodProd == 3)) ? s.kodProd : p.cu;
-    doplnHlavu(h, p, cu);
+    doplnHlavu(h, cu);
     u223.Post();
     if (s.zapisAdr) novyOdberatel(t.rok, u223, cu);
     zapisHlavu(t, h, s, p);

@@ -217,20 +217,20 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
             t.EnableControls();
         }
     } povolit{u224, pozice};
-    std::optional<int64_t> cekajiciDodak;
+    int64_t cekajiciDodak = 0;   // a billed delivery note whose bands wait to move (0 none)
     bool poDodaku = false;
     int radek = 0;
     for (u224.First(); !u224.Eof(); u224.Next()) {
         ++radek;
         const CenyRadku r = cenyRadku(u224, p, poDodaku);
-        if (cekajiciDodak && h.kcbd11 != Currency() && pasmaCekaji(t.rok, *cekajiciDodak)) {
-            pasmaDodaku(t, *cekajiciDodak);
-            cekajiciDodak.reset();
+        if (cekajiciDodak > 0 && h.kcbd11 != Currency() && pasmaCekaji(t.rok, cekajiciDodak)) {
+            pasmaDodaku(t, cekajiciDodak);
+            cekajiciDodak = 0;
         }
         QString tiskParam = u224.TextPole(QStringLiteral("TISKPARAM"));
         const std::optional<int64_t> dodak = cisloDodaku(u224);
         if (dodak) {
-            cekajiciDodak = dodak;
+            cekajiciDodak = *dodak;
             oznacDodak(t, *dodak, h, p);
             if (u224.CastkaPole(QStringLiteral("MNOZ")) == Currency()) {
                 if (tiskParam.size() < 2) tiskParam = tiskParam.leftJustified(10, QLatin1Char('0'));
