@@ -174,7 +174,7 @@ TEST_F(FakturyTest, AnInvoiceThatCannotBeReadIsSaidAndLoggedAndTheHeadStays)
               1);
 }
 
-TEST_F(FakturyTest, CtrlF12TurnsTheFramesPagesAndF9SaysCorrectionComesNext)
+TEST_F(FakturyTest, CtrlF12TurnsTheFramesPagesAfterACorrectionIsCancelled)
 {
     vlozFakturu({71, {}});
     TFormU13* k = otevriKnihu();
@@ -183,7 +183,8 @@ TEST_F(FakturyTest, CtrlF12TurnsTheFramesPagesAndF9SaysCorrectionComesNext)
     k->DBGrid1->setFocus();
     program->odpovedi().clear();
     klavesa(Qt::Key_F9);
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Oprava faktury zatím není k dispozici."))) << zpravy().join(" | ").toStdString();
+    EXPECT_TRUE(k->bF9) << zpravy().join(" | ").toStdString();
+    klikni(k->btnZrusit);
     EXPECT_FALSE(k->bF9);
     klikni(k->PageControl1->tabBar(), k->PageControl1->tabBar()->tabRect(1).center());
     QTabWidget* stranky = k->FrameUF3->PageControlA1;

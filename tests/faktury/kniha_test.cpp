@@ -79,12 +79,12 @@ TEST_F(FakturyTest, F2StartsAPlainNewInvoiceAndZapsatSaysTheWriteComesNext)
     // An invoice without a customer and lines is not written: the entry stays.
     EXPECT_EQ(testsupport::hodnota(data(), "select count(*) from H023"), "0");
     EXPECT_TRUE(k->bF2);
-    // Ctrl+Enter asks and writes as "Zapsat" does: said once, the entry stays.
+    // Ctrl+Enter checks as "Zapsat" does before it asks: refused, the entry stays.
     program->odpovedi().clear();
     program->odpovedi().answer(ui::Yes);
     klavesa(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(testsupport::hodnota(data(), "select count(*) from H023"), "0");
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Opravdu zapsat fakturu ?"))) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Nebyl zadán název odběratele !\rFakturu nelze zapsat !")});
     EXPECT_TRUE(k->bF2);
     klavesa(Qt::Key_Escape);
     zpracuj();

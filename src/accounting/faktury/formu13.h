@@ -28,7 +28,7 @@ class QPushButton;
 class QWidget;
 class QKeyEvent;
 class MemTableModel;
-namespace fv { class RadkyFaktury; struct ParametryRadku; }
+namespace fv { class RadkyFaktury; struct ParametryRadku; struct UdajeKontroly; struct ZadaniStorna; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -199,13 +199,31 @@ public:
     void VytvoritDanDokladPP();       // "Vytvořit daňový doklad k přijaté platbě"
     int64_t zdrojovaFaktura = 0;      // the list's invoice a copy, correction or tax document is made from
 private:
+    // The parts of an entry's start: what every entry resets, the defaults of
+    // a new head, the source invoice taken over, and what every entry ends with.
+    void startKazdehoZapisu();
     void novaFaktura();
+    void prevezmiFakturu();
+    void dokonciStart();
+    // The guards of a correction in their order; false when one stopped it.
+    bool strazeOpravy();
 public:
     // ==== end of entry section ====
 
     // ==== checks before writing, storno (owner: kontrola; formu13_kontrola.cpp, formu13_storno.cpp) ====
+    // The checks in order; the first refusal or a "No" leaves chybaZap set
+    // and the entry open. Sets kodProd, jmenoProd and zapisAdr for the write.
     void KontrolaPredZap() override;
+    // "STORNO": cancels the current invoice in place when the user confirms;
+    // zrusit stays false (the book deletes no invoice).
     void TestZrusit(bool& zrusit) override;
+private:
+    bool kontrolaProdejce();
+    bool kontrolaAdresare(const fv::UdajeKontroly& u);
+    // The offer to cancel the journal document of a posted invoice with it;
+    // false when the storno cannot go on.
+    bool stornoDeniku(fv::ZadaniStorna& z);
+public:
     // ==== end of checks and storno section ====
 
     // ==== the write (owner: zapis; formu13_zapis.cpp) ====

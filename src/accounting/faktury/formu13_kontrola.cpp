@@ -1,28 +1,88 @@
-// The checks before an invoice is written, and the storno of an invoice.
+// The checks before an invoice is written: every refusal leaves the entry
+// open with what was typed, and nothing is written.
 #include "accounting/faktury/formu13.h"
-#include <QAbstractItemView>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTableView>
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/faktury/radkyfaktury.h"
-#include "accounting/faktury/sluzbafv.h"
+#include "accounting/faktury/kontrolafv.h"
 #include "platform/ui.h"
-#include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
-#include "shared/records/fields.h"
-#include "shared/records/tu001.h"
 #include "shared/text/dates.h"
 
-void TFormU13::KontrolaPredZap() { TFormH90::KontrolaPredZap(); }
-void TFormU13::TestZrusit(bool& zrusit)
+void TFormU13::KontrolaPredZap()
 {
-    // Storno comes with its own issue.
-    zrusit = false;
-    PrikazPozdeji(QStringLiteral("Storno faktury"));
+    chybaZap = true;
+    if (!U223.isActive() || U223.IsEmpty()) return;
+    // The head and the line being typed as the user left them; a line without
+    // a text is dropped, as the write drops it.
+    if (U223.state() != MemTable::State::Browse) U223.Post();
+    if (U224.isActive() && U224.state() != MemTable::State::Browse) {
+        if (U224.TextPole(QStringLiteral("POPIS")).trimmed().isEmpty()) U224.Cancel();
+        else if (!U224.Post()) return;
+    }
+    fv::FirmaKontroly firma;
+    firma.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+    firma.obdobiKH = [](const QDate& d) { return int(VratObdobiKH(d)); };
+    if (fv::DoplnObdobiKH(U223, firma) && FrameUF3) FrameUF3->ObnovEditHlavicky();
+    fv::UdajeKontroly u = fv::CtiUdajeKontroly(U223, U224);
+    // A new invoice gets its number from the series when it is written.
+    u.cisloZeZapisu = bF2 && !zapisPS;
+    const QString odmitnuti = fv::OdmitnutiFaktury(u, firma);
+    if (!odmitnuti.isEmpty()) {
+        ui::ShowMessage(odmitnuti);
+        return;
+    }
+    for (const QString& varovani : fv::VarovaniKH(u, firma))
+        if (!ui::Question(varovani, QStringLiteral("Upozornění"))) return;
+    if (!kontrolaProdejce()) return;
+    if (!kontrolaAdresare(u)) return;
+    TFormH90::KontrolaPredZap();
+}
+
+bool TFormU13::kontrolaProdejce()
+{
+    kodProd = 0;
+    jmenoProd = TH002.Uzivatel.str().trimmed();
+    if (!fv::PtatSeNaProdejce(TS001.PPKodProd, fakturaceDL)) return true;
+    const fv::ZadaniProdejce& zadani = fv::ZadaniKoduProdejce();
+    if (!zadani) {
+        // The seller-code question comes with the stock module's user codes.
+        PrikazPozdeji(QStringLiteral("Zadání kódu prodávajícího"));
+        return false;
+    }
+    const std::optional<fv::Prodejce> p = zadani();
+    if (!p || p->kod < 1) {
+        ui::ShowMessage(QStringLiteral("Byl zadán neplatný kód prodávajícího !"));
+        return false;
+    }
+    kodProd = p->kod;
+    jmenoProd = p->jmeno;
+    return true;
+}
+
+bool TFormU13::kontrolaAdresare(const fv::UdajeKontroly& u)
+{
+    zapisAdr = false;
+    fv::VysledekHledani h;
+    try {
+        h = fv::HledejPredZapisem(DataModule1->pFIBDBData, zapisPS, u.faktura, u.ico, u.nazev);
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        msgText = QStringLiteral("Kontrolu faktury před zápisem se nepodařilo provést !");
+        DataModule1->ZapisDenik1(QStringLiteral("H023"), QString::number(u.faktura), QStringLiteral("TFormU13.KontrolaPredZap"),
+                                 msgText, errText);
+        ZapisLog(errText);
+        ui::ShowMessage(msgText);
+        return false;
+    }
+    if (zapisPS && h.cisloPouzito) {
+        ui::ShowMessage(QStringLiteral("Faktura číslo ") + QString::number(u.faktura) + QStringLiteral(" již existuje !\r")
+                        + QStringLiteral("Opravte číslo faktury !"));
+        return false;
+    }
+    if (!h.vAdresari)
+        zapisAdr = ui::Question(QStringLiteral("Odběratel nenalezen v adresáři !\rZapsat odběratele do adresáře ?"));
+    return true;
 }

@@ -1,24 +1,60 @@
-// Starting an invoice of each kind of entry, and opening one for correction
-// behind its guards.
+// Starting an invoice of each kind of entry: a new one (F2), a copy of the
+// current one (Shift+F2), an opening balance, a corrective tax document and a
+// tax document to a received payment (the action menu), and a correction (F9,
+// after its guards in formu13_oprava.cpp).
 #include "accounting/faktury/formu13.h"
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/porizenifv.h"
 #include "accounting/faktury/radkyfaktury.h"
 #include "accounting/faktury/sluzbafv.h"
+#include "accounting/formu01.h"
+#include "books/seznamknihy.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
+#include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
+
+namespace {
+
+// One value of a payment form (HC07) by its code; empty when there is none.
+QString hodnotaFormyUhr(const QString& forma, const char* pole)
+{
+    if (forma.trimmed().isEmpty()) return {};
+    uint8_t stav = 0;
+    QString h;
+    VratHodnotuCis(QStringLiteral("HC07"), forma.trimmed(), QString(), QLatin1String(pole), stav, h);
+    return stav == 0 ? h.trimmed() : QString();
+}
+
+MemField hlavaPole(MemTable& t, const char* p) { return t.FieldByName(QLatin1String(p)); }
+
+void hlavaDoEditu(MemTable& t)
+{
+    if (t.state() == MemTable::State::Browse) t.Edit();
+}
+
+} // namespace
 
 void TFormU13::btnNovaClick(QObject* s)
 {
@@ -28,17 +64,48 @@ void TFormU13::btnNovaClick(QObject* s)
     TFormH90::btnNovaClick(s);
 }
 
+void TFormU13::ZapisPocatecnihoStavu()
+{
+    PripravDetail();
+    f2opravnyDD = false;
+    f2dandokkPP = false;
+    // This window's btnNovaClick clears the opening-balance flag: the flag is
+    // set here and the base's F2 runs with it.
+    zapisPS = true;
+    if (FrameUF3) FrameUF3->zapisPSFa = true;
+    TFormH90::btnNovaClick(nullptr);
+}
+
+void TFormU13::VytvoritOpravnyDD()
+{
+    f2opravnyDD = true;
+    f2dandokkPP = false;
+    btnNovaClick(nullptr);
+}
+
+void TFormU13::VytvoritDanDokladPP()
+{
+    f2opravnyDD = false;
+    f2dandokkPP = true;
+    btnNovaClick(nullptr);
+}
+
 void TFormU13::PripravPorizeni()
 {
+    if (FrameUF3) FrameUF3->setUpdatesEnabled(false);
     Panel2->setVisible(false);
-    if (FrameUF3) FrameUF3->PanelB2->setVisible(true);
+    if (FrameUF3) {
+        FrameUF3->PanelB2->setVisible(true);
+        FrameUF3->setUpdatesEnabled(true);
+    }
 }
 
 void TFormU13::NastavDatumZapis()
 {
-    if (!bF2 || U223.IsEmpty()) return;
-    if (U223.state() == MemTable::State::Browse) U223.Edit();
-    U223.FieldByName(QStringLiteral("DATVYST")).setAsDate(TH002.DatumZapis);
+    // Only a plain new invoice takes the working date; the others have their own.
+    if (!bF2 || zapisPS || f2shift || f2opravnyDD || f2dandokkPP || U223.IsEmpty()) return;
+    hlavaDoEditu(U223);
+    hlavaPole(U223, "DATVYST").setAsDate(TH002.DatumZapis);
     U223.Post();
     if (FrameUF3) {
         FrameUF3->ObnovEditHlavicky();
@@ -46,14 +113,69 @@ void TFormU13::NastavDatumZapis()
     }
 }
 
+void TFormU13::U223AfterInsert()
+{
+    // Every amount and total of a new head starts at 0, never empty.
+    for (int i = 0; i < U223.fieldCount(); ++i)
+        if (U223.fieldDef(i).type == MemFieldType::Currency) U223.field(i).setAsCurrency(Currency());
+}
+
+void TFormU13::OznacOpravnyDD()
+{
+    if (!FrameUF3 || !FrameUF3->CheckBoxOpravnyDD) return;
+    FrameUF3->CheckBoxOpravnyDD->setChecked(true);
+    FrameUF3CheckBoxOpravnyDDClick();
+}
+
 void TFormU13::StartPorizeni()
+{
+    PripravDetail();
+    U223.AfterInsert = [this](MemTable&) { U223AfterInsert(); };
+    startKazdehoZapisu();
+    if (bF2 && !f2opravnyDD && !f2dandokkPP) novaFaktura();
+    if (bF9 || f2shift || f2opravnyDD || f2dandokkPP) prevezmiFakturu();
+    dokonciStart();
+}
+
+void TFormU13::startKazdehoZapisu()
 {
     // The word of the book's messages ("Opravdu zapsat fakturu ?"); the base sets its own at creation.
     textZap = QStringLiteral("fakturu");
     opakujF2 = true;
     evidCis = 0;
     vypKoef = false;
+    zdrojovaFaktura = 0;
+    if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        zdrojovaFaktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
     if (btnZalohyNajmu) btnZalohyNajmu->setEnabled(false);
+    if (FrameUF3) {
+        TFrameUF3* f = FrameUF3;
+        if (bF2 && !f2shift && !f2opravnyDD && !f2dandokkPP) f->ukazPDP = false;
+        if (f->DBEditA01B) f->DBEditA01B->setReadOnly(!zapisPS);
+        if (f->DBEditA16B) {
+            QPalette p = f->DBEditA16B->palette();
+            p.setColor(QPalette::Text, Qt::black);
+            f->DBEditA16B->setPalette(p);
+        }
+        if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
+        f->NastavVyskuPanelu();
+        if (f->GroupStavUhrad) f->GroupStavUhrad->setVisible(false);
+        for (QCheckBox* c : {f->CheckBoxOpravnyDD, f->CheckBoxDDPP}) {
+            if (!c) continue;
+            const QSignalBlocker b(c);
+            c->setChecked(false);
+        }
+        for (QPushButton* b : {f->btnAdr1, f->btnAdr2, f->btnAdr3, f->btnAdr4})
+            if (b) b->setVisible(true);
+        f->bF2a = bF2;
+        f->bF9a = bF9;
+        f->zapisPSFa = zapisPS;
+        // Lines as entered: the layout with the line VAT, the columns the firm uses.
+        rozvrhniRadky(QStringLiteral("B"));
+        f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
+        f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        if (f->DBEditA01) f->DBEditA01->setReadOnly(false);
+    }
     uhradaKc = false;
     S003.TypDPH = QStringLiteral("000");
     S003.Dealer = QString();
@@ -63,37 +185,6 @@ void TFormU13::StartPorizeni()
     S003.FUhrTypC = QString();
     S003.FirSplat = 0;
     S003.FirKodOZ = 0;
-    if (bF2 && !f2shift && !f2opravnyDD && !f2dandokkPP) {
-        novaFaktura();
-    } else {
-        // Copies, corrections and the tax documents made from an invoice come with their own issue.
-        PrikazPozdeji(bF9 ? QStringLiteral("Oprava faktury") : QStringLiteral("Kopie faktury"));
-        QMetaObject::invokeMethod(this, [this] { btnZrusitClick(); }, Qt::QueuedConnection);
-        return;
-    }
-    if (FrameUF3) {
-        FrameUF3->bF2a = bF2;
-        FrameUF3->bF9a = bF9;
-        FrameUF3->zapisPSFa = zapisPS;
-        if (FrameUF3->DBEditA01B) FrameUF3->DBEditA01B->setReadOnly(!zapisPS);
-        if (FrameUF3->PageControlA1) FrameUF3->PageControlA1->setCurrentIndex(0);
-        if (FrameUF3->GroupStavUhrad) FrameUF3->GroupStavUhrad->setVisible(false);
-        if (FrameUF3->CheckBoxOpravnyDD) FrameUF3->CheckBoxOpravnyDD->setChecked(false);
-        if (FrameUF3->CheckBoxDDPP) FrameUF3->CheckBoxDDPP->setChecked(false);
-        for (QPushButton* b : {FrameUF3->btnAdr1, FrameUF3->btnAdr2, FrameUF3->btnAdr3, FrameUF3->btnAdr4})
-            if (b) b->setVisible(true);
-        FrameUF3->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
-        FrameUF3->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
-        if (FrameUF3->DBEditA01) FrameUF3->DBEditA01->setReadOnly(false);
-        if (FrameUF3->PanelA22) FrameUF3->PanelA22->setVisible(true);
-        rozvrhniRadky(QStringLiteral("B"));
-        FrameUF3->ObnovEditHlavicky();
-        FrameUF3->UkazHlavicku();
-        FrameUF3->NastavPopiskySazeb();
-        FrameUF3->NastavVyskuPanelu();
-    }
-    rad2 = U224.RecordCount();
-    DetailSetFocus();
 }
 
 void TFormU13::novaFaktura()
@@ -114,56 +205,184 @@ void TFormU13::novaFaktura()
     U223.EmptyTable();
     U224.EmptyTable();
     U223.Append();
-    // Every amount of a new head starts at 0.
-    for (int i = 0; i < U223.fieldCount(); ++i)
-        if (U223.fieldDef(i).type == MemFieldType::Currency) U223.field(i).setAsCurrency(Currency());
-    const auto pole = [this](const char* p) { return U223.FieldByName(QLatin1String(p)); };
-    pole("KNIHA").setAsInteger(kniha);
-    const QDate vyst = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
-    pole("DATVYST").setAsDate(vyst);
+    hlavaPole(U223, "KNIHA").setAsInteger(kniha);
+    QDate vyst;
+    if (zapisPS) {
+        // An opening balance is typed with its own number and date.
+        hlavaPole(U223, "FAKTURA").Clear();
+        hlavaPole(U223, "DATVYST").Clear();
+    } else {
+        vyst = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+        hlavaPole(U223, "DATVYST").setAsDate(vyst);
+    }
     QDate datDph;
-    if (TH002.PlatceDPH.str() == QLatin1String("N")) {
-        pole("DATDPH").Clear();
-        pole("OBDOBIDPH").Clear();
+    if (TH002.PlatceDPH.str() == QLatin1String("N") || !vyst.isValid()) {
+        hlavaPole(U223, "DATDPH").Clear();
+        hlavaPole(U223, "OBDOBIDPH").Clear();
     } else {
         datDph = vyst;
-        pole("DATDPH").setAsDate(datDph);
-        pole("OBDOBIDPH").setAsInteger(VratObdobiDPH(datDph));
+        hlavaPole(U223, "DATDPH").setAsDate(datDph);
+        hlavaPole(U223, "OBDOBIDPH").setAsInteger(VratObdobiDPH(datDph));
     }
     const QString fuhr = TU001.FVFUhr.str().trimmed();
-    pole("FORMAUHR").setAsString(fuhr);
+    hlavaPole(U223, "FORMAUHR").setAsString(fuhr);
     if (!fuhr.isEmpty()) {
-        uint8_t stav = 0;
-        QString h;
-        VratHodnotuCis(QStringLiteral("HC07"), fuhr, QString(), QStringLiteral("KOD"), stav, h);
-        bool ok = false;
-        const int ku1 = h.trimmed().toInt(&ok);
-        pole("KU1").setAsInteger(ok ? ku1 : 1);
-        VratHodnotuCis(QStringLiteral("HC07"), fuhr, QString(), QStringLiteral("SPLATNOST"), stav, h);
-        const int dnu = h.trimmed().toInt(&ok);
-        pole("DATSPLAT").setAsDate(vyst.addDays(ok ? dnu : 0));
+        hlavaPole(U223, "KU1").setAsInteger(fv::CeleCislo(hodnotaFormyUhr(fuhr, "KOD"), 1));
+        if (vyst.isValid()) hlavaPole(U223, "DATSPLAT").setAsDate(vyst.addDays(fv::CeleCislo(hodnotaFormyUhr(fuhr, "SPLATNOST"), 0)));
     }
-    pole("KSYM").setAsString(TH002.KSym.str());
-    pole("MENA").setAsString(QStringLiteral("CZK"));
-    pole("KURZ").setAsCurrency(Currency::fromInt(1));
-    pole("KOEFKURZU").setAsCurrency(Currency::fromInt(1));
-    pole("TEXT2").setAsString(TU001.FVText);
+    hlavaPole(U223, "KSYM").setAsString(TH002.KSym.str());
+    hlavaPole(U223, "MENA").setAsString(QStringLiteral("CZK"));
+    hlavaPole(U223, "KURZ").setAsCurrency(Currency::fromInt(1));
+    hlavaPole(U223, "KOEFKURZU").setAsCurrency(Currency::fromInt(1));
+    hlavaPole(U223, "TEXT2").setAsString(TU001.FVText);
     S003.DPH2 = float(VratSazbuDPH1(datDph));
     S003.DPH1 = float(VratSazbuDPH2(datDph));
     S003.DPH3 = float(VratSazbuDPH3(datDph));
     S003.Mena = QStringLiteral("CZK");
     S003.Kurz = Currency::fromInt(1);
-    pole("DPH2").setAsCurrency(Currency::fromDouble(S003.DPH2));
-    pole("DPH1").setAsCurrency(Currency::fromDouble(S003.DPH1));
-    pole("DPH3").setAsCurrency(Currency::fromDouble(S003.DPH3));
+    hlavaPole(U223, "DPH2").setAsCurrency(Currency::fromDouble(S003.DPH2));
+    hlavaPole(U223, "DPH1").setAsCurrency(Currency::fromDouble(S003.DPH1));
+    hlavaPole(U223, "DPH3").setAsCurrency(Currency::fromDouble(S003.DPH3));
     U223.Post();
     U224.EnableControls();
     rad2 = 0;
-    SectiHlavicku();
 }
 
-void TFormU13::btnOpravitClick(QObject*)
+void TFormU13::prevezmiFakturu()
 {
-    PrikazPozdeji(QStringLiteral("Oprava faktury"));
+    const bool kopie = bF2 && f2shift && !f2opravnyDD && !f2dandokkPP;
+    const bool oprava = bF9;
+    if (bF2) {
+        // The source invoice into the buffers: lines negated for a corrective
+        // document, the two lines of a tax document to a received payment.
+        // The lines come as they are stored (or negated, or built for the
+        // payment): loaded as for browsing, without the entry's line rules,
+        // then the head's bands recomputed from them.
+        const bool f2 = bF2;
+        bF2 = false;
+        NaplnU223();
+        bF2 = f2;
+        rozvrhniRadky(QStringLiteral("B"));
+        U224AfterPost();
+    }
+    if (U223.IsEmpty()) return;
+    hlavaDoEditu(U223);
+    if (oprava && FrameUF3 && FrameUF3->DBEditA01) FrameUF3->DBEditA01->setReadOnly(true);
+    if (oprava || kopie) {
+        try {
+            fv::KopirujHlavickuFaktury(DataModule1->pFIBDBData, zdrojovaFaktura, U223);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (U223.TextPole(QStringLiteral("UHRADA_KC")).trimmed() == QLatin1String("A")) uhradaKc = true;
+        if (oprava && FrameUF3) {
+            const QSignalBlocker b1(FrameUF3->CheckBoxOpravnyDD), b2(FrameUF3->CheckBoxDDPP);
+            FrameUF3->CheckBoxOpravnyDD->setChecked(U223.TextPole(QStringLiteral("OPRAVNYDD")).trimmed() == QLatin1String("A"));
+            FrameUF3->CheckBoxDDPP->setChecked(U223.TextPole(QStringLiteral("PP")).trimmed() == QLatin1String("A"));
+        }
+    }
+    const auto sazba = [this](const char* p) { return float(U223.CastkaPole(QLatin1String(p)).toDouble()); };
+    S003.DPH2 = sazba("DPH2");
+    S003.DPH1 = sazba("DPH1");
+    S003.DPH3 = sazba("DPH3");
+    if (U223.TextPole(QStringLiteral("MENA")).trimmed().isEmpty()) hlavaPole(U223, "MENA").setAsString(QStringLiteral("CZK"));
+    for (const char* p : {"KURZ", "KOEFKURZU"})
+        if (hlavaPole(U223, p).isNull() || hlavaPole(U223, p).AsCurrency() == Currency()) hlavaPole(U223, p).setAsCurrency(Currency::fromInt(1));
+    S003.Mena = U223.TextPole(QStringLiteral("MENA")).trimmed();
+    S003.Kurz = hlavaPole(U223, "KURZ").AsCurrency();
+    if (U223.CastkaPole(QStringLiteral("KCBD11")) != Currency()) S003.TypDPH = QStringLiteral("410");
+    if (U223.CastkaPole(QStringLiteral("KCBD13")) != Currency()) S003.TypDPH = QStringLiteral("430");
+    if (!kopie && !TH002.JU) {
+        const QDate vyst = hlavaPole(U223, "DATVYST").AsDate(), dph = hlavaPole(U223, "DATDPH").AsDate();
+        if (vyst.isValid() && dph.isValid() && vyst > TS001.Datum0101 && dph > TS001.Datum0101) {
+            try {
+                const bool zauct = fv::FakturaZauctovana(DataModule1->pFIBDBData, zdrojovaFaktura);
+                hlavaPole(U223, "ZAUCT").setAsString(zauct ? QStringLiteral("A") : QStringLiteral("N"));
+            } catch (const std::exception& e) {
+                ZapisLog(QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    if (bF2) {
+        // A copy or a tax document is a new invoice of the default book, with the partner's terms.
+        fv::PodminkyPartnera p;
+        try {
+            p = fv::NactiPodminkyPartnera(DataModule1->pFIBDBData, U223.TextPole(QStringLiteral("NAZEV")));
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (p.nalezen) {
+            S003.Dealer = p.dealer;
+            S003.FirSplat = p.splatnost;
+            S003.FirFUhr = p.formaUhr;
+            S003.FirDp = p.dp;
+            S003.FirKodOZ = p.kodOZ;
+        }
+        fv::NovaZFaktury n;
+        n.kniha = TU001.FVKniha;
+        n.dnes = QDate::currentDate();
+        n.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+        n.danDokladPP = f2dandokkPP;
+        n.dph1 = S003.DPH1;
+        n.dph2 = S003.DPH2;
+        n.dph3 = S003.DPH3;
+        n.dnuSplatnosti = fv::DnuSplatnosti(fv::CeleCislo(hodnotaFormyUhr(U223.TextPole(QStringLiteral("FORMAUHR")), "SPLATNOST"), 0),
+                                            S003.FirSplat);
+        fv::PrevedNaNovouFakturu(U223, n);
+    }
+    if (oprava && U223.TextPole(QStringLiteral("PUVOD")).trimmed() == QLatin1String("S")
+        && !ui::Question(QStringLiteral("Ponechat tisk faktury podle skladu ?")))
+        hlavaPole(U223, "PUVOD").setAsString(QStringLiteral("F"));
+    U223.Post();
 }
 
+void TFormU13::dokonciStart()
+{
+    if (!U223.IsEmpty()) {
+        hlavaDoEditu(U223);
+        const QString forma = U223.TextPole(QStringLiteral("FORMAUHR"));
+        fv::UcetBanky u;
+        try {
+            u = fv::NactiUcetBanky(DataModule1->pFIBDBData, hlavaPole(U223, "KU1").AsInteger());
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (u.nalezen) {
+            hlavaPole(U223, "CISLOUCTU").setAsString(u.cisloUctu);
+            hlavaPole(U223, "SMER").setAsString(u.smer);
+        }
+        hlavaPole(U223, "NAZEVFUHR").setAsString(hodnotaFormyUhr(forma, "NAZEV"));
+        S003.FUhrTypC = hodnotaFormyUhr(forma, "TYP");
+        U223.Post();
+    }
+    rad2 = U224.RecordCount();
+    SectiHlavicku();
+    if (f2opravnyDD) OznacOpravnyDD();
+    if (!FrameUF3) return;
+    TFrameUF3* f = FrameUF3;
+    f->ObnovEditHlavicky();
+    f->UkazHlavicku();
+    f->NastavPopiskySazeb();
+    // The item picker below the lines, the invoicing items offered first.
+    if (f->PanelA22) f->PanelA22->setVisible(true);
+    if (f->SplitterA1 && f->PanelA2) {
+        const int vyska = f->PanelA2->height();
+        f->SplitterA1->setSizes({320, std::max(0, vyska - 320)});
+    }
+    if (f->GroupSoucty2) f->GroupSoucty2->raise();
+    f->NastavDruhVyberu(2);
+    if (f->DBGridA2->model() && f->DBGridA2->model()->rowCount() > 0)
+        f->DBGridA2->setCurrentIndex(f->DBGridA2->model()->index(0, 0));
+    if (!f2opravnyDD) {
+        // The book field, and Enter on to the next field.
+        DetailSetFocus();
+        if (f->DBEditA01 && f->DBEditA01->hasFocus()) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(f->DBEditA01, &enter);
+        }
+    }
+    if (f2dandokkPP) {
+        if (QLineEdit* e = f->EditPole(QStringLiteral("DATDPH"))) e->setFocus();
+    }
+    UkazPoziciDetailu(U224.RecNo(), U224.RecordCount());
+}

@@ -1,0 +1,147 @@
+#include "accounting/faktury/kontrolafv.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+
+namespace fv {
+
+namespace {
+
+// The address book keeps names and IČO of this length at most: a longer
+// value is no partner there (and is not bound against the shorter column).
+constexpr int kDelkaNazvuAdresare = 40;
+constexpr int kDelkaIcoAdresare = 10;
+
+QDate datumKontroly(const MemTable& t, const char* p)
+{
+    if (!t.hasField(QLatin1String(p))) return {};
+    const MemField f = t.FieldByName(QLatin1String(p));
+    return f.isNull() ? QDate() : f.AsDate();
+}
+
+int64_t cisloKontroly(const MemTable& t, const char* p)
+{
+    bool ok = false;
+    const int64_t c = t.TextPole(QLatin1String(p)).trimmed().toLongLong(&ok);
+    return ok ? c : 0;
+}
+
+int pocetKontroly(db::Query& q)
+{
+    q.ExecQuery();
+    const int n = q.Eof() ? 0 : q.FieldByName(QStringLiteral("Pocet")).AsInteger();
+    q.Close();
+    return n;
+}
+
+} // namespace
+
+UdajeKontroly CtiUdajeKontroly(const MemTable& u223, const MemTable& u224)
+{
+    UdajeKontroly u;
+    u.radku = u224.isActive() ? u224.RecordCount() : 0;
+    if (!u223.isActive() || u223.IsEmpty()) return u;
+    u.nazev = u223.TextPole(QStringLiteral("NAZEV"));
+    u.datVyst = datumKontroly(u223, "DATVYST");
+    u.datDph = datumKontroly(u223, "DATDPH");
+    u.faktura = cisloKontroly(u223, "FAKTURA");
+    u.kcDph1 = u223.CastkaPole(QStringLiteral("KCDPH1"));
+    u.kcDph2 = u223.CastkaPole(QStringLiteral("KCDPH2"));
+    u.kcDph3 = u223.CastkaPole(QStringLiteral("KCDPH3"));
+    u.kcCelc = u223.CastkaPole(QStringLiteral("KCCELC"));
+    u.kcNd = u223.CastkaPole(QStringLiteral("KCND"));
+    u.obdobiKH = int(cisloKontroly(u223, "OBDOBIKH"));
+    u.dic = u223.TextPole(QStringLiteral("DIC"));
+    u.ico = u223.TextPole(QStringLiteral("ICO"));
+    return u;
+}
+
+QString OdmitnutiFaktury(const UdajeKontroly& u, const FirmaKontroly& f)
+{
+    const QString nelze = QStringLiteral("\rFakturu nelze zapsat !");
+    if (u.nazev.trimmed().isEmpty()) return QStringLiteral("Nebyl zadán název odběratele !") + nelze;
+    if (!u.datVyst.isValid()) return QStringLiteral("Nebyl zadán datum vystavení !") + nelze;
+    if (u.radku <= 0) return QStringLiteral("Nebyly zadány žádné položky !") + nelze;
+    if (u.faktura == 0 && !u.cisloZeZapisu)
+        return QStringLiteral("Nelze zapsat fakturu s číslem faktury = 0 !\rOpravte zadání !");
+    // Every VAT band counts, the second reduced rate as well.
+    if (!f.platceDPH && (!u.kcDph1.isZero() || !u.kcDph2.isZero() || !u.kcDph3.isZero()))
+        return QStringLiteral("POZOR ! Neplátce DPH !\rZadány položky s nenulovou sazbou DPH !");
+    return {};
+}
+
+bool DoplnObdobiKH(MemTable& u223, const FirmaKontroly& f)
+{
+    if (!f.platceDPH || !f.obdobiKH || !u223.isActive() || u223.IsEmpty() || !u223.hasField(QStringLiteral("OBDOBIKH")))
+        return false;
+    const MemField kh = u223.FieldByName(QStringLiteral("OBDOBIKH"));
+    if (!kh.isNull() && kh.AsInteger() != 0) return false;
+    const QDate dph = datumKontroly(u223, "DATDPH");
+    const int obdobi = dph.isValid() ? f.obdobiKH(dph) : 0;
+    if (obdobi <= 0) return false;
+    if (u223.state() == MemTable::State::Browse) u223.Edit();
+    kh.setAsInteger(obdobi);
+    u223.Post();
+    return true;
+}
+
+QStringList VarovaniKH(const UdajeKontroly& u, const FirmaKontroly& f)
+{
+    QStringList v;
+    if (!f.platceDPH) return v;
+    // The period is wrong only for a firm that files the statement for that date.
+    const int obdobiFirmy = f.obdobiKH && u.datDph.isValid() ? f.obdobiKH(u.datDph) : 0;
+    if (u.datDph.isValid() && u.datDph.year() > 2015 && u.obdobiKH < 201601 && obdobiFirmy >= 201601)
+        v << QStringLiteral("Chybné zadání období kontrolního hlášení !\rPokračovat v zápisu faktury ?");
+    if (u.datVyst.isValid() && u.datVyst.year() > 2015 && u.kcCelc >= Currency::fromInt(10000) && u.kcNd != u.kcCelc
+        && u.dic.trimmed().isEmpty())
+        v << QStringLiteral("Vystavená faktura je na částku nad 10.000 Kč !\r"
+                            "Není zadán DIČ odběratele pro kontrolní hlášení DPH !\r"
+                            "Pokračovat v zápisu faktury ?");
+    return v;
+}
+
+bool PtatSeNaProdejce(int ppKodProd, bool fakturaceDL) { return (ppKodProd == 1 || ppKodProd == 2) && fakturaceDL; }
+
+ZadaniProdejce& ZadaniKoduProdejce()
+{
+    static ZadaniProdejce z;
+    return z;
+}
+
+VysledekHledani HledejPredZapisem(db::Database& d, bool zapisPS, int64_t faktura, const QString& ico,
+                                  const QString& nazev)
+{
+    VysledekHledani v;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    if (zapisPS) {
+        db::Query q(t, QStringLiteral("select count(*) as Pocet"
+                                      "  from H023"
+                                      " where Faktura = :Faktura"));
+        q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+        v.cisloPouzito = pocetKontroly(q) > 0;
+    }
+    const QString i = ico.trimmed();
+    bool ok = false;
+    const qint64 icoCislo = i.toLongLong(&ok);
+    if (ok && icoCislo > 0 && i.size() <= kDelkaIcoAdresare) {
+        db::Query q(t, QStringLiteral("select count(*) as Pocet"
+                                      "  from H031"
+                                      " where ICO = :ICO"));
+        q.ParamByName(QStringLiteral("ICO")).setString(i);
+        v.vAdresari = pocetKontroly(q) > 0;
+    }
+    const QString n = nazev.toUpper();
+    if (!v.vAdresari && !n.trimmed().isEmpty() && n.size() <= kDelkaNazvuAdresare) {
+        db::Query q(t, QStringLiteral("select count(*) as Pocet"
+                                      "  from H031"
+                                      " where upper(Nazev collate PXW_CSY) = :Nazev"));
+        q.ParamByName(QStringLiteral("Nazev")).setString(n);
+        v.vAdresari = pocetKontroly(q) > 0;
+    }
+    t.commit();
+    return v;
+}
+
+} // namespace fv
