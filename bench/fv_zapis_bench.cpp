@@ -260,6 +260,8 @@ struct Env : bench::FirmDatabases {
                        " values ('FV', 1, 'Faktury', 2410000001, 2419999999, 2410000001)");
         bench::exec(d, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
                        " values ('FV', 2, 'Faktury raw', 2420000001, 2429999999, 2420000001)");
+        // The customer is one of the address book's, as most are.
+        bench::exec(d, "insert into H031 (NAZEV, NAZEV1, UCETDOD, UCETODB, CU) values ('Odběratel s.r.o.', 'Odběratel s.r.o.', '000000', '000000', 1)");
         for (const char* r : {"('210', 'Základní sazba', '2', 'P1')", "('215', 'Snížená sazba', '1', 'P1')"})
             bench::exec(d, QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ")
                                + QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));

@@ -31,6 +31,8 @@ using testsupport::radky;
 
 namespace odolnosttest {
 
+const QString kDotazAdresar = QStringLiteral("Odběratel nenalezen v adresáři !\rZapsat odběratele do adresáře ?");
+
 class OdolnostTest : public fakturytest::FakturyTest {
 protected:
     void SetUp() override
@@ -123,9 +125,11 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
         for (const auto& r : p.radky) pridejRadek(r[0], r[1], r[2], QStringLiteral("009"));
         napisDoRadku(p.opravy);
         EXPECT_EQ(zpravy(), p.zpravy);
+        // The new customer joins the address book with the invoice, as typed.
         program->odpovedi().clear();
+        program->odpovedi().answer(ui::Yes);
         zapsat();
-        EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
+        EXPECT_EQ(zpravy(), QStringList{kDotazAdresar});
         EXPECT_EQ(pocet(data(), "select count(*) from H005 where ZMENA = 'TFormU13.ZapisData'"), 0);
         QStringList nove = faktury();
         for (const QString& f : pred) nove.removeOne(f);
@@ -138,6 +142,7 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
                                 " where FAKTURA = :P1", {c}),
                   QStringList{p.ulozenyPopis + "|" + p.ulozeneMnoz + "|" + p.ulozenyZaklad});
         EXPECT_EQ(radky(data(), "select TEXT from H074 where FAKTURA = :P1", {c}), QStringList{"Zápis faktury"});
+        EXPECT_EQ(radky(data(), "select NAZEV from H031 where NAZEV = :P1", {p.ulozenyNazev}), QStringList{p.ulozenyNazev});
     }
 }
 
@@ -180,11 +185,13 @@ TEST_F(OdolnostTest, WriterProgramOfTheTestsWithSeveralPrograms)
     for (int i = 0; i < 6000 && !QFile::exists(start); ++i) QThread::msleep(10);
     for (int i = 0; i < pocetFaktur; ++i) {
         program->odpovedi().clear();
-        napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Odběratel %1").arg(i + 1));
+        // Each invoice's customer is new and joins the address book, both programs at once.
+        program->odpovedi().answer(ui::Yes);
+        napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Odběratel %1 %2").arg(QCoreApplication::applicationPid()).arg(i + 1));
         pridejRadek(QStringLiteral("Práce"), QStringLiteral("2"), QStringLiteral("500"), QStringLiteral("210"));
         pridejRadek(QStringLiteral("Materiál"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("215"));
         zapsat();
-        if (!zpravy().isEmpty()) printf("CHYBA=%s\n", zpravy().join("; ").toUtf8().constData());
+        if (zpravy() != QStringList{kDotazAdresar}) printf("CHYBA=%s\n", zpravy().join("; ").toUtf8().constData());
         else printf("ZAPSANO=%lld\n", static_cast<long long>(k->cisloFa));
         fflush(stdout);
         if (!k->bF2) {
@@ -281,6 +288,8 @@ TEST_F(OdolnostTest, TwoProgramsWritingInvoicesAtOnceGetEveryNumberOnceAndLoseNo
     EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"), 2 * n);
     EXPECT_EQ(pocet(data(), "select count(*) from H023 A where not exists (select 1 from H016 B where B.TYP = 'FV' and B.CISDOK = A.FAKTURA)"), 0);
     EXPECT_EQ(pocet(data(), "select count(*) from H005 where ZMENA = 'Nová položka'"), 2 * n);
+    EXPECT_EQ(pocet(data(), "select count(*) from H031 where NAZEV starting with 'Odběratel '"), 2 * n);
+    EXPECT_EQ(pocet(data(), "select count(distinct CISLO) from H031 where NAZEV starting with 'Odběratel '"), 2 * n);
 }
 
 TEST_F(OdolnostTest, AProgramKilledInTheMiddleOfAWriteLeavesTheInvoiceWholeOrAbsentAndNoNumberTwice)
@@ -309,14 +318,16 @@ TEST_F(OdolnostTest, AProgramKilledInTheMiddleOfAWriteLeavesTheInvoiceWholeOrAbs
     EXPECT_EQ(pocet(data(), "select count(*) from H074"), 2);
     EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"), 2);
     EXPECT_EQ(pocet(data(), "select count(*) from H005 where ZMENA = 'Nová položka'"), 2);
+    EXPECT_EQ(pocet(data(), "select count(*) from H031 where NAZEV starting with 'Odběratel '"), 2);
 
     // After the restart the next invoice is written whole under a number none
     // of the committed ones has: the killed write's number, free again.
     program->odpovedi().clear();
     napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Po pádu s.r.o."));
     pridejRadek(QStringLiteral("Práce"), QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("210"));
+    program->odpovedi().answer(ui::No);   // not into the address book
     zapsat();
-    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(zpravy(), QStringList{kDotazAdresar});
     const qint64 dalsi = k->cisloFa;
     EXPECT_FALSE(zapsane.contains(QString::number(dalsi))) << dalsi;
     EXPECT_EQ(dalsi, zapsane.last().toLongLong() + 1);
