@@ -6,6 +6,7 @@
 #include <array>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QSet>
@@ -13,13 +14,17 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/formh90.h"
+#include "books/sluzbaknihy.h"
 #include "faktury/fakturytest.h"
 #include "platform/db/database.h"
+#include "platform/db/twophase.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/limbo.h"
 #include "shared/records/tu001.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
@@ -154,7 +159,10 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
 // lines through the window as a user types them, printing "ZAPSANO=<number>"
 // or "CHYBA=<messages>" for each. With KORVAN_TEST_FV_ZABIJ=<n> it stops in
 // the n-th write between the whole work and its commit and waits there to be
-// ended. Skipped when run on its own.
+// ended. With KORVAN_TEST_FV_DALSI (the next year's database) it writes the
+// year before the current one into both years and stops between the two
+// phases of their commit, after both prepared (KORVAN_TEST_FV_KROK "prepare")
+// or after the first committed ("commit"). Skipped when run on its own.
 TEST_F(OdolnostTest, WriterProgramOfTheTestsWithSeveralPrograms)
 {
     const QString cizi = qEnvironmentVariable("KORVAN_TEST_FV_DATA");
@@ -176,6 +184,23 @@ TEST_F(OdolnostTest, WriterProgramOfTheTestsWithSeveralPrograms)
         };
     TFormU13* k = otevriKnihu();
     ASSERT_TRUE(k);
+    const QString dalsi = qEnvironmentVariable("KORVAN_TEST_FV_DALSI");
+    if (!dalsi.isEmpty()) {
+        // The year before the firm's current one, with the next year's database open:
+        // both years commit in two phases, and the program stops between them.
+        DataModule1->DBDalsiRok.connect({}, dalsi, testsupport::dbUser(), testsupport::dbPassword());
+        TU001.Rok = int16_t(hodnota(DataModule1->pFIBDBSys, "select ROK from H003 where CISLOFIRMY = :P1",
+                                    {TH002.CisloFirmy}).trimmed().toInt() - 1);
+        ASSERT_TRUE(TSluzbaKnihy::DalsiRokOtevren(TU001.Rok));
+        const auto krok = qEnvironmentVariable("KORVAN_TEST_FV_KROK") == QLatin1String("commit")
+                              ? db::TwoPhaseStep::FirstCommitted : db::TwoPhaseStep::BothPrepared;
+        db::setTwoPhaseTestHook([krok](db::TwoPhaseStep s) {
+            if (s != krok) return;
+            printf("MEZI_FAZEMI\n");
+            fflush(stdout);
+            for (;;) QThread::sleep(1);   // the test ends this program now
+        });
+    }
     k->DBGrid1->setFocus();
     klavesa(Qt::Key_F2);
     ASSERT_TRUE(k->bF2);
@@ -206,9 +231,12 @@ namespace {
 
 class Zapisovac {
 public:
-    Zapisovac(const QString& data, const QString& start, int pocet, int zabij = 0)
+    Zapisovac(const QString& data, const QString& start, int pocet, int zabij = 0, const QString& dalsi = {},
+              const QString& krok = {})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        if (!dalsi.isEmpty()) e.insert("KORVAN_TEST_FV_DALSI", dalsi);
+        if (!krok.isEmpty()) e.insert("KORVAN_TEST_FV_KROK", krok);
         e.insert("KORVAN_TEST_FV_DATA", data);
         e.insert("KORVAN_TEST_FV_START", start);
         e.insert("KORVAN_TEST_FV_POCET", QString::number(pocet));
@@ -336,6 +364,72 @@ TEST_F(OdolnostTest, AProgramKilledInTheMiddleOfAWriteLeavesTheInvoiceWholeOrAbs
     EXPECT_EQ(pocet(data(), "select count(*) from H074 where FAKTURA = :P1", {dalsi}), 1);
     EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"), 3);
     EXPECT_EQ(pocet(data(), "select count(distinct CISDOK) from H016 where TYP = 'FV'"), 3);
+}
+
+TEST_F(OdolnostTest, AProgramKilledBetweenTheCommitsOfTwoYearsLeavesTheInvoiceInBothOrInNeitherAfterTheRestart)
+{
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    // The next year's database beside this year's, where the start looks for it.
+    const QFileInfo soubor(data().path());
+    const auto rok = QRegularExpression(QStringLiteral("^data(\\d{4})\\.fdb$"), QRegularExpression::CaseInsensitiveOption)
+                         .match(soubor.fileName());
+    ASSERT_TRUE(rok.hasMatch()) << soubor.fileName().toStdString();
+    const QString jmenoDalsiho = QStringLiteral("data%1.fdb").arg(rok.captured(1).toInt() + 1);
+    const QString start = program->instalace().programDir() + "start";
+    spust(start);
+    struct Pripad {
+        const char* krok;
+        bool zapsana;   // the invoice is in both years after the restart (else in neither)
+    };
+    for (const Pripad& p : {Pripad{"prepare", false}, Pripad{"commit", true}}) {
+        SCOPED_TRACE(p.krok);
+        testsupport::TempDatabase dalsi("DATA.FDB", jmenoDalsiho, soubor.path());
+        const QStringList pred = faktury();
+        const int cisel = pocet(data(), "select count(*) from H016 where TYP = 'FV'");
+        {
+            Zapisovac z(data().path(), start, 1, 0, dalsi.path(), QString::fromLatin1(p.krok));
+            ASSERT_TRUE(z.cekej("MEZI_FAZEMI")) << z.vystup.constData() << z.chyby().toStdString();
+            z.p.kill();
+            ASSERT_TRUE(z.p.waitForFinished(60000));
+        }
+        // The restart finishes what the killed program left between the phases.
+        const VysledekLimba v = DokonciTransakceVLimbu(data(), testsupport::dbUser(), testsupport::dbPassword());
+        EXPECT_EQ(v.potvrzeno, p.zapsana ? 1 : 0);
+        EXPECT_EQ(v.vraceno, p.zapsana ? 0 : 2);
+        EXPECT_EQ(v.ponechano, 0);
+        QStringList nove = faktury();
+        for (const QString& f : pred) nove.removeOne(f);
+        ASSERT_EQ(nove.size(), p.zapsana ? 1 : 0);
+        EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"), cisel + (p.zapsana ? 1 : 0));
+        {
+            db::Database d2;
+            d2.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+            EXPECT_EQ(radky(d2, "select FAKTURA from H023"), nove);
+            for (const QString& c : nove) {
+                for (db::Database* d : {&data(), &d2}) {
+                    EXPECT_EQ(pocet(*d, "select count(*) from H024 where FAKTURA = :P1", {c.toLongLong()}), 2);
+                    EXPECT_EQ(pocet(*d, "select count(*) from H074 where FAKTURA = :P1", {c.toLongLong()}), 1);
+                }
+            }
+            if (!p.zapsana) EXPECT_EQ(pocet(d2, "select count(*) from H024"), 0);
+            d2.disconnect();
+        }
+        QFile::remove(dalsi.path());
+    }
+    // The next invoice takes a number no invoice has, and every number is given once.
+    program->odpovedi().clear();
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Po pádu s.r.o."));
+    pridejRadek(QStringLiteral("Práce"), QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("210"));
+    program->odpovedi().answer(ui::No);
+    const QStringList pred = faktury();
+    zapsat();
+    EXPECT_EQ(zpravy(), QStringList{kDotazAdresar});
+    EXPECT_FALSE(pred.contains(QString::number(k->cisloFa)));
+    EXPECT_EQ(faktury().size(), pred.size() + 1);
+    EXPECT_EQ(pocet(data(), "select count(*) from H016 where TYP = 'FV'"),
+              pocet(data(), "select count(distinct CISDOK) from H016 where TYP = 'FV'"));
+    EXPECT_EQ(pocet(data(), "select count(*) from H023 A where not exists (select 1 from H016 B where B.TYP = 'FV' and B.CISDOK = A.FAKTURA)"), 0);
 }
 
 } // namespace odolnosttest
