@@ -1,9 +1,9 @@
 // The invoice write against what goes wrong: texts with apostrophes, names
 // far longer than the column, letters typed into quantities and prices, all
-// typed into the real widgets of the book; a program killed in the middle of
-// a write; two programs writing invoices into one firm at once.
+// typed into the real widgets of the book; a program killed before its write
+// commits, or between the commits of two years; two programs writing invoices
+// into one firm at once.
 #include <QApplication>
-#include <array>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QSet>
 #include <QThread>
+#include <array>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/formh90.h"
