@@ -1,0 +1,514 @@
+// Writing issued invoices: invoices of three lines written through the
+// invoice window's write path, next to the same statements through the raw
+// Firebird API, in alternating rounds of one run on one database:
+//   window   per invoice: the customer's name put into the head buffer and
+//            three lines into the line buffer as the frame stores them, then
+//            "Zapsat" (the checks, the number reserved in the series, the
+//            head's defaults, the head and lines rewritten under the number,
+//            the history row, the change-log row, one commit, the next entry);
+//   raw      per invoice: the series row locked and read, the highest number
+//            handed out, the number recorded (H016), the head deleted and
+//            inserted with every column the window writes (H023), the lines
+//            deleted and three inserted (H024), the history row (H074) and the
+//            change-log row (H005) through statements prepared once, then
+//            commit.
+// Forced writes are set on the database before either side attaches, so both
+// sides write under the same setting: KORVAN_BENCH_FORCED_WRITES=0 turns them
+// off (default on, as the program ships its databases). KORVAN_BENCH_FAKTUR
+// sets the invoices of a round (500), KORVAN_BENCH_KOL the rounds (4): 2 000
+// invoices on each side by default.
+// The summary prints each side's best and median rate and their ratios; the
+// goal (the window at least half of the raw rate, best against best) decides
+// the exit status.
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <QDateTime>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+#include "accounting/faktury/formu13.h"
+#include "accounting/formu01.h"
+#include "benchprostredi.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/modulforma.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
+
+using namespace Firebird;
+
+namespace {
+
+const int kInvoices = bench::envInt("KORVAN_BENCH_FAKTUR", 500);
+const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
+const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
+constexpr double kGoal = 0.5;
+
+const unsigned char kTpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
+                                   isc_tpb_rec_version};
+
+// The three lines of every invoice: text, quantity, price, VAT type.
+struct Radek {
+    const char *popis, *mnoz, *cena, *typ, *sazba, *kcbd, *pcenad;
+};
+const Radek kRadky[] = {{"Práce technika", "2", "450", "210", "21", "900", "544.5"},
+                        {"Materiál", "3", "120", "215", "12", "360", "134.4"},
+                        {"Doprava", "1", "300", "210", "21", "300", "363"}};
+
+// One statement prepared once, its parameters written where the server's
+// description puts them, each from a text as the column's type reads it.
+struct RawStatement {
+    IStatement* stmt = nullptr;
+    IMessageMetadata* in = nullptr;
+    IMessageMetadata* out = nullptr;
+    std::vector<unsigned char> inBuf, outBuf;
+
+    void prepare(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, const std::string& sql)
+    {
+        stmt = att->prepare(&st, tra, 0, sql.c_str(), SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        in = stmt->getInputMetadata(&st);
+        out = stmt->getOutputMetadata(&st);
+        inBuf.assign(in->getMessageLength(&st), 0);
+        outBuf.assign(out->getMessageLength(&st), 0);
+    }
+    void free(ThrowStatusWrapper& st)
+    {
+        if (in) in->release();
+        if (out) out->release();
+        if (stmt) stmt->free(&st);
+        stmt = nullptr;
+        in = out = nullptr;
+    }
+    void setNull(ThrowStatusWrapper& st, unsigned i)
+    {
+        const int16_t null = -1;
+        std::memcpy(inBuf.data() + in->getNullOffset(&st, i), &null, 2);
+    }
+    // A value of any column type from its text (numbers with a decimal point,
+    // dates "yyyy-mm-dd"); nullptr is NULL.
+    void set(ThrowStatusWrapper& st, unsigned i, const char* v)
+    {
+        if (!v) return setNull(st, i);
+        unsigned char* p = inBuf.data() + in->getOffset(&st, i);
+        const unsigned typ = in->getType(&st, i) & ~1u;
+        switch (typ) {
+        case SQL_VARYING:
+        case SQL_TEXT: {
+            const unsigned len = in->getLength(&st, i);
+            const auto n = uint16_t(std::min<size_t>(std::strlen(v), typ == SQL_VARYING ? len - 2 : len));
+            if (typ == SQL_VARYING) {
+                std::memcpy(p, &n, 2);
+                std::memcpy(p + 2, v, n);
+            } else {
+                std::memset(p, ' ', len);
+                std::memcpy(p, v, n);
+            }
+            break;
+        }
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
+            // A scaled number: the digits of the text times 10^-scale.
+            const int scale = -in->getScale(&st, i);
+            const QString t = QString::fromLatin1(v);
+            const int tecka = t.indexOf(QLatin1Char('.'));
+            QString cela = tecka < 0 ? t : t.left(tecka), zlomek = tecka < 0 ? QString() : t.mid(tecka + 1);
+            zlomek = zlomek.leftJustified(scale, QLatin1Char('0'), true);
+            const int64_t x = (cela + zlomek).toLongLong();
+            if (typ == SQL_SHORT) { const int16_t y = int16_t(x); std::memcpy(p, &y, 2); }
+            else if (typ == SQL_LONG) { const int32_t y = int32_t(x); std::memcpy(p, &y, 4); }
+            else std::memcpy(p, &x, 8);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            const ISC_DATE d = ISC_DATE(QDate::fromString(QString::fromLatin1(v), Qt::ISODate).toJulianDay() - 2400001);
+            std::memcpy(p, &d, sizeof d);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            const QDateTime now = QDateTime::currentDateTime();
+            ISC_TIMESTAMP ts;
+            ts.timestamp_date = ISC_DATE(now.date().toJulianDay() - 2400001);
+            ts.timestamp_time = ISC_TIME(now.time().msecsSinceStartOfDay() * 10);
+            std::memcpy(p, &ts, sizeof ts);
+            break;
+        }
+        default: throw std::runtime_error("a parameter type the benchmark does not bind");
+        }
+        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
+    }
+    void set(ThrowStatusWrapper& st, unsigned i, const std::string& v) { set(st, i, v.c_str()); }
+    // A text blob made in the transaction from UTF-8, turned by the server
+    // into the column's character set, as the program's database layer makes one.
+    void setTextBlob(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, unsigned i, const std::string& s)
+    {
+        const unsigned char bpb[] = {isc_bpb_version1,      isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, 4,
+                                     isc_bpb_target_type,   1, 1, isc_bpb_target_interp, 1,
+                                     static_cast<unsigned char>(in->getCharSet(&st, i))};
+        ISC_QUAD id{};
+        IBlob* blob = att->createBlob(&st, tra, &id, sizeof bpb, bpb);
+        if (!s.empty()) blob->putSegment(&st, unsigned(s.size()), s.data());
+        blob->close(&st);
+        std::memcpy(inBuf.data() + in->getOffset(&st, i), &id, sizeof id);
+        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
+    }
+    void execute(ThrowStatusWrapper& st, ITransaction* tra) { stmt->execute(&st, tra, in, inBuf.data(), nullptr, nullptr); }
+    // Runs a select and gives the first column of its first row (0 when none or null).
+    int64_t firstValue(ThrowStatusWrapper& st, ITransaction* tra)
+    {
+        IResultSet* rs = stmt->openCursor(&st, tra, in, inBuf.data(), out, 0);
+        int64_t v = 0;
+        if (rs->fetchNext(&st, outBuf.data()) == IStatus::RESULT_OK) {
+            int16_t null = 0;
+            std::memcpy(&null, outBuf.data() + out->getNullOffset(&st, 0), 2);
+            if (!null) std::memcpy(&v, outBuf.data() + out->getOffset(&st, 0), (out->getType(&st, 0) & ~1u) == SQL_LONG ? 4 : 8);
+        }
+        rs->close(&st);
+        return v;
+    }
+};
+
+// The head columns in the order the window's insert names them, with the
+// values a new CZK invoice of the three lines has when it is written ("#" is
+// the invoice's number, nullptr a column the entry leaves empty).
+const std::pair<const char*, const char*> kHlava[] = {
+    {"FAKTURA", "#"}, {"KNIHA", "2"}, {"DRUH", "B"}, {"PUVOD", "F"}, {"DOKLAD", nullptr}, {"DODLIST", nullptr},
+    {"NAZEV", "Odběratel s.r.o."}, {"NAZEV1", "Odběratel s.r.o."}, {"NAZEV2", nullptr}, {"ULICE", nullptr},
+    {"MISTO", nullptr}, {"PSC", nullptr}, {"ZEME", nullptr}, {"KodZeme", nullptr}, {"ICO", nullptr}, {"DIC", nullptr},
+    {"ADRNAZEV1", "Odběratel s.r.o."}, {"ADRNAZEV2", nullptr}, {"ADRULICE", nullptr}, {"ADRMISTO", nullptr},
+    {"ADRPSC", nullptr}, {"ADRZEME", nullptr}, {"DODNAZEV1", nullptr}, {"DODNAZEV2", nullptr}, {"DODULICE", nullptr},
+    {"DODMISTO", nullptr}, {"DODPSC", nullptr}, {"DODZEME", nullptr}, {"ZPUSDOPR", nullptr}, {"JMENO1", nullptr},
+    {"TEL1", nullptr}, {"Email", nullptr}, {"KU1", "0"}, {"VarSym", "#"}, {"KSYM", "0308"}, {"PuvDoklad", nullptr},
+    {"DRUHDOD", nullptr}, {"CISLOOBJ", nullptr}, {"KODOZ", "0"}, {"STRED", nullptr}, {"ANAL", nullptr},
+    {"ZAKAZKA", nullptr}, {"ZNAK", nullptr}, {"DATDPH", "2024-03-15"}, {"DATVYST", "2024-03-15"},
+    {"DATSPLAT", "2024-03-29"}, {"FORMAUHR", "P"}, {"MENA", "CZK"}, {"KURZ", "1"}, {"KOEFKURZU", "1"},
+    {"KCND", "0"}, {"KCBD10", "0"}, {"KCBD11", "0"}, {"KCBD12", "0"}, {"KCBD13", "0"}, {"KCBD14", "0"},
+    {"KCBD1", "360"}, {"KCBD2", "1200"}, {"KCBD3", "0"}, {"KCDPH1", "43.2"}, {"KCDPH2", "252"}, {"KCDPH3", "0"},
+    {"FAKTCELK", "1855"}, {"KCCELC", "1855"}, {"KRCM", "0"}, {"UHRADA_KC", ""}, {"DATZAPL", nullptr},
+    {"KCZAPL", "0"}, {"CMZAPL", "0"}, {"DPH1", "12"}, {"DPH2", "21"}, {"DPH3", "12"}, {"VYVOZ_ZV", nullptr},
+    {"VYVOZ_TYP", nullptr}, {"OpravnyDD", "N"}, {"PP", "N"}, {"OBDOBIDPH", "202403"}, {"OBDOBIKH", nullptr},
+    {"OBDOBI", "0"}, {"HLASENIDPH", "N"}, {"UCETUC", "000000"}, {"ZAUCT", "N"}, {"KCZAL", "0"}, {"STAV", nullptr},
+    {"TEXT1", nullptr}, {"TEXT2", nullptr}, {"BP", "N"}, {"BP2", "N"}, {"TYPCEN", nullptr}, {"DATZAPIS", "now"},
+    {"CU", "1"}, {"UPOMINKA", nullptr}, {"SKONTO", "N"}, {"SKONPROC", "0"}, {"SKONFAKT", "0"}, {"BaUcet2", nullptr},
+    {"BaSmer2", nullptr}, {"KORZAOK", "0"}, {"VIES_DIC", nullptr}, {"VIES_Datum", nullptr}, {"VIES_Ident", nullptr},
+    {"VIES_Nazev", nullptr}};
+
+// The line columns in the order the window's insert names them.
+const char* const kRadek[] = {"FAKTURA", "RADEK", "DRUH", "CISLO", "NAZEV", "POPIS", "MJ", "TYPDPH", "SAZBADPH",
+                              "KodPP", "MNOZ", "PROC", "PCENA", "PCENAD", "PCENAP", "PCENAPD", "KCBD", "STRED",
+                              "ANAL", "VYKON", "ZAKAZKA", "UCET", "DP", "POZNAMKA2", "TISKPARAM"};
+
+std::string insertSql(const char* tabulka, const std::vector<const char*>& sloupce)
+{
+    std::string s = std::string("INSERT INTO ") + tabulka + " (", v;
+    for (size_t i = 0; i < sloupce.size(); ++i) {
+        s += (i ? ", " : "") + std::string(sloupce[i]);
+        v += i ? ", ?" : "?";
+    }
+    return s + ") VALUES (" + v + ")";
+}
+
+struct Env : bench::FirmDatabases {
+    IMaster* master = fb_get_master_interface();
+    IAttachment* raw = nullptr;
+    std::unique_ptr<TFormH02> h02;
+    std::unique_ptr<TFormU01> u01;   // the accounting form: the firm's parameters and its code lists
+    std::vector<double> windowRates, rawRates;
+    // Of the last round: statements the window prepared and transactions each side started, per invoice.
+    double preparesPerInvoice = 0, windowTransactionsPerInvoice = 0, rawTransactionsPerInvoice = 0;
+    // Of the last round: milliseconds per invoice of putting it into the buffers and of "Zapsat".
+    double fillMs = 0, writeMs = 0;
+
+    // The setting is the database's own: both attachments write under it.
+    void setForcedWrites(const QString& path)
+    {
+        ThrowStatusWrapper st(master->getStatus());
+        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
+        dpb->insertInt(&st, isc_dpb_force_write, kForcedWrites ? 1 : 0);
+        IProvider* prov = master->getDispatcher();
+        const QByteArray file = path.toUtf8();
+        raw = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        prov->release();
+        dpb->dispose();
+        st.dispose();
+    }
+
+    void setUp()
+    {
+        const QString syst = bench::copyTemplate(dir, QStringLiteral("SYST.FDB"));
+        const QString data = bench::copyTemplate(dir, QStringLiteral("DATA.FDB"));
+        setForcedWrites(data);
+        dm = std::make_unique<TDataModule1>();
+        dm->pFIBDBSys.connect({}, syst, QString::fromLatin1(bench::kUser), {});
+        dm->pFIBDBData.connect({}, data, QString::fromLatin1(bench::kUser), {});
+        TH002.CU = 1;
+        TH002.LanCisloPC = 1;
+        TH002.Rok = "2024";
+        TH002.DatumZapis = QDate(2024, 3, 15);
+        dm->workDir = dir.path();
+        h02 = std::make_unique<TFormH02>(dir.path(), QString());
+        auto& d = dm->pFIBDBData;
+        // The window's series and the raw side's, apart.
+        bench::exec(d, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                       " values ('FV', 1, 'Faktury', 2410000001, 2419999999, 2410000001)");
+        bench::exec(d, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                       " values ('FV', 2, 'Faktury raw', 2420000001, 2429999999, 2420000001)");
+        // The customer is one of the address book's, as most are.
+        bench::exec(d, "insert into H031 (NAZEV, NAZEV1, UCETDOD, UCETODB, CU) values ('Odběratel s.r.o.', 'Odběratel s.r.o.', '000000', '000000', 1)");
+        for (const char* r : {"('210', 'Základní sazba', '2', 'P1')", "('215', 'Snížená sazba', '1', 'P1')"})
+            bench::exec(d, QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ")
+                               + QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
+        u01 = std::make_unique<TFormU01>();
+        RegistrujModulovouFormu(u01.get());
+        u01->NactiParametry();
+        u01->NactiCiselniky(true);
+        TS001.Datum0101 = QDate(2024, 1, 1);
+        TS001.Datum3112 = QDate(2024, 12, 31);
+        TU001.Rok = 2024;
+        TU001.Mes = 3;
+        TU001.FVKniha = 1;
+        TU001.FVUctPoZap = 0;
+        TU002.FVTiskFa = 0;
+    }
+};
+
+Env* env = nullptr;
+
+// The window with a new entry started, or null (with what the program said).
+TFormU13* zacniFakturu(const ui::Responder& odpovedi, std::string& proc)
+{
+    auto* k = bench::kniha<TFormU13>();
+    k->NastKlice();
+    k->btnNovaClick();
+    if (k->bF2) return k;
+    proc = "no entry started: " + odpovedi.texts().join(QStringLiteral(" | ")).toStdString();
+    delete k;
+    return nullptr;
+}
+
+// The customer's name and the three lines put into the entry's buffers as
+// the frame stores them (each line posted, so that its events compute it).
+void zadejFakturu(TFormU13* k)
+{
+    MemTable& h = k->U223;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    h.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("Odběratel s.r.o."));
+    h.Post();
+    for (const Radek& r : kRadky) {
+        k->U224.Append();
+        k->U224.FieldByName(QStringLiteral("POPIS")).setAsString(QString::fromUtf8(r.popis));
+        k->U224.FieldByName(QStringLiteral("TYPDPH")).setAsString(QLatin1String(r.typ));
+        k->U224.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(*Currency::parse(QLatin1String(r.mnoz)));
+        k->U224.FieldByName(QStringLiteral("PCENA")).setAsCurrency(*Currency::parse(QLatin1String(r.cena)));
+        k->U224.FieldByName(QStringLiteral("MJ")).setAsString(QStringLiteral("ks"));
+        k->U224.Post();
+    }
+}
+
+// The number the next transaction of the database will get: the difference
+// over a round counts the transactions started in it (each start rewrites the
+// header page, a synchronous write with forced writes on).
+int64_t nextTransaction()
+{
+    ThrowStatusWrapper st(env->master->getStatus());
+    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement q;
+    q.prepare(st, env->raw, tra, "SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
+    const int64_t n = q.firstValue(st, tra);
+    q.free(st);
+    tra->commit(&st);
+    st.dispose();
+    return n;
+}
+
+// The raw side's invoices of one round; its rate in invoices per second.
+double rawRound()
+{
+    ThrowStatusWrapper st(env->master->getStatus());
+    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement lock, max, number, delHead, head, delLines, line, history, log;
+    lock.prepare(st, env->raw, tra, "SELECT AKTCISLO, MAXCISLO FROM H015 WHERE TYPKNIHY = ? AND KOD = ? WITH LOCK");
+    max.prepare(st, env->raw, tra, "SELECT MAX(CISDOK) FROM H016 WHERE TYP = ? AND KOD = ?");
+    number.prepare(st, env->raw, tra, "INSERT INTO H016 (TYP, KOD, CISDOK, CU) VALUES (?, ?, ?, ?)");
+    delHead.prepare(st, env->raw, tra, "DELETE FROM H023 WHERE FAKTURA = ?");
+    std::vector<const char*> sloupce;
+    for (const auto& [n, v] : kHlava) sloupce.push_back(n);
+    head.prepare(st, env->raw, tra, insertSql("H023", sloupce));
+    delLines.prepare(st, env->raw, tra, "DELETE FROM H024 WHERE FAKTURA = ?");
+    line.prepare(st, env->raw, tra, insertSql("H024", {std::begin(kRadek), std::end(kRadek)}));
+    history.prepare(st, env->raw, tra, "INSERT INTO H074 (FAKTURA, TEXT, CU) VALUES (?, ?, ?)");
+    // The change-log row with every column the program's change log writes.
+    log.prepare(st, env->raw, tra,
+                "INSERT INTO H005 (TABULKA, KLICE, ZMENA, POPISZMENY, SEZNAMZMEN, CU, LANCISLO, VERPROG, VERDATDB, VERSYSDB)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    tra->commit(&st);
+    const std::string verDat = std::to_string(VerzeDatDB), verSys = std::to_string(VerzeSysDB);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kInvoices; ++i) {
+        tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+        lock.set(st, 0, "FV");
+        lock.set(st, 1, "2");
+        const int64_t akt = lock.firstValue(st, tra);
+        max.set(st, 0, "FV");
+        max.set(st, 1, "2");
+        int64_t cislo = max.firstValue(st, tra);
+        cislo = cislo > 0 ? cislo + 1 : akt;
+        const std::string c = std::to_string(cislo);
+        number.set(st, 0, "FV");
+        number.set(st, 1, "2");
+        number.set(st, 2, c);
+        number.set(st, 3, "1");
+        number.execute(st, tra);
+        delHead.set(st, 0, c);
+        delHead.execute(st, tra);
+        unsigned p = 0;
+        for (const auto& [n, v] : kHlava) head.set(st, p++, v && std::strcmp(v, "#") == 0 ? c.c_str() : v);
+        head.execute(st, tra);
+        delLines.set(st, 0, c);
+        delLines.execute(st, tra);
+        int radek = 0;
+        for (const Radek& r : kRadky) {
+            const std::string rc = std::to_string(++radek);
+            const char* const hodnoty[] = {c.c_str(), rc.c_str(), "A", nullptr, nullptr, r.popis, "ks", r.typ, r.sazba,
+                                           nullptr, r.mnoz, "0", r.cena, r.pcenad, r.cena, r.pcenad, r.kcbd, nullptr,
+                                           nullptr, nullptr, nullptr, "000000", nullptr, nullptr, "0000000000"};
+            for (unsigned j = 0; j < std::size(hodnoty); ++j) line.set(st, j, hodnoty[j]);
+            line.execute(st, tra);
+        }
+        history.set(st, 0, c);
+        history.set(st, 1, "Zápis faktury");
+        history.set(st, 2, "1");
+        history.execute(st, tra);
+        log.set(st, 0, "H023");
+        log.set(st, 1, c);
+        log.set(st, 2, "Nová položka");
+        log.set(st, 3, "");
+        log.setTextBlob(st, env->raw, tra, 4, "");
+        log.set(st, 5, "1");
+        log.set(st, 6, "1");
+        log.set(st, 7, VerzeProgramu);
+        log.set(st, 8, verDat);
+        log.set(st, 9, verSys);
+        log.execute(st, tra);
+        tra->commit(&st);
+    }
+    const double s = clock.nsecsElapsed() / 1e9;
+    for (RawStatement* r : {&lock, &max, &number, &delHead, &head, &delLines, &line, &history, &log}) r->free(st);
+    st.dispose();
+    return kInvoices / s;
+}
+
+int64_t pocet(const char* sql)
+{
+    db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(t, QString::fromUtf8(sql));
+    q.ExecQuery();
+    return q.field(0).AsInt64();
+}
+
+void alternating(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ui::Responder odpovedi;
+        // Whatever the checks before the write ask is answered yes.
+        odpovedi.fallback = ui::Yes;
+        std::string proc;
+        TFormU13* k = zacniFakturu(odpovedi, proc);
+        if (!k) {
+            state.SkipWithError(proc.c_str());
+            break;
+        }
+        double total = 0;
+        for (int kolo = 0; kolo < kRounds; ++kolo) {
+            const uint64_t pripraveno = db::Database::preparedCount();
+            const int64_t transakce = nextTransaction();
+            QElapsedTimer clock;
+            clock.start();
+            qint64 plneni = 0;
+            for (int i = 0; i < kInvoices; ++i) {
+                const qint64 t0 = clock.nsecsElapsed();
+                zadejFakturu(k);
+                plneni += clock.nsecsElapsed() - t0;
+                k->btnZapsatClick();
+            }
+            const double s = clock.nsecsElapsed() / 1e9;
+            env->fillMs = plneni / 1e6 / kInvoices;
+            env->writeMs = (s * 1e3 - plneni / 1e6) / kInvoices;
+            env->preparesPerInvoice = double(db::Database::preparedCount() - pripraveno) / kInvoices;
+            const int64_t poOkne = nextTransaction();
+            // The counting's own transaction is not the window's.
+            env->windowTransactionsPerInvoice = double(poOkne - transakce - 1) / kInvoices;
+            total += s;
+            env->windowRates.push_back(kInvoices / s);
+            env->rawRates.push_back(rawRound());
+            env->rawTransactionsPerInvoice = double(nextTransaction() - poOkne - 1) / kInvoices;
+        }
+        state.SetIterationTime(total);
+        if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
+        odpovedi.fallback = ui::Yes;
+        k->btnZrusitClick();
+        delete k;
+        // Every invoice of each side written whole under a number of its own.
+        const int64_t n = int64_t(kInvoices) * kRounds;
+        const bool cele = pocet("select count(*) from H023 where KNIHA = 1") == n
+                          && pocet("select count(*) from H023 where KNIHA = 2") == n
+                          && pocet("select count(*) from H024") == 6 * n && pocet("select count(*) from H074") == 2 * n
+                          && pocet("select count(*) from H016 where TYP = 'FV'") == 2 * n
+                          && pocet("select count(*) from H005 where ZMENA = 'Nová položka'") == 2 * n
+                          && pocet("select count(*) from H024 where KCBD = 0") == 0;
+        if (!cele) state.SkipWithError("not every invoice was written whole");
+    }
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("write/window_and_raw", alternating)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+}
+
+int summary(Env& e)
+{
+    int status = 1;
+    if (!e.windowRates.empty() && e.rawRates.size() == e.windowRates.size()) {
+        const bench::BestMedian w = bench::bestMedian(e.windowRates), r = bench::bestMedian(e.rawRates);
+        // Rates: the best is the highest.
+        const double wBest = *std::max_element(e.windowRates.begin(), e.windowRates.end());
+        const double rBest = *std::max_element(e.rawRates.begin(), e.rawRates.end());
+        std::printf("\ninvoice write, %d rounds of %d three-line invoices, forced writes %s (both sides):\n"
+                    "  window %.0f invoices/s best, %.0f median; raw API %.0f best, %.0f median;\n"
+                    "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f);\n"
+                    "  window per invoice in the last round: %.2f ms into the buffers, %.2f ms \"Zapsat\";\n"
+                    "  statements prepared per window invoice in the last round: %.2f\n"
+                    "  transactions started per invoice in the last round: window %.2f, raw %.2f\n",
+                    kRounds, kInvoices, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median,
+                    wBest / rBest, w.median / r.median, kGoal, e.fillMs, e.writeMs, e.preparesPerInvoice, e.windowTransactionsPerInvoice,
+                    e.rawTransactionsPerInvoice);
+        status = wBest >= kGoal * rBest ? 0 : 1;
+        if (status) std::printf("GOAL MISSED\n");
+    }
+    if (e.raw) {
+        ThrowStatusWrapper st(e.master->getStatus());
+        try {
+            e.raw->detach(&st);
+        } catch (const FbException&) {
+            e.raw->release();
+        }
+        st.dispose();
+        e.raw = nullptr;
+    }
+    return status;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "fv_zapis_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
+}
