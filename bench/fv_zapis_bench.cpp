@@ -31,6 +31,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu01.h"
 #include "benchprostredi.h"
+#include "rawapi.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/modulforma.h"
@@ -40,6 +41,8 @@
 #include "shared/startup/formh02.h"
 
 using namespace Firebird;
+using rawapi::RawStatement;
+using rawapi::kTpbWrite;
 
 namespace {
 
@@ -48,8 +51,6 @@ const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
 const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr double kGoal = 0.5;
 
-const unsigned char kTpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
-                                   isc_tpb_rec_version};
 
 // The three lines of every invoice: text, quantity, price, VAT type.
 struct Radek {
@@ -59,118 +60,6 @@ const Radek kRadky[] = {{"Práce technika", "2", "450", "210", "21", "900", "544
                         {"Materiál", "3", "120", "215", "12", "360", "134.4"},
                         {"Doprava", "1", "300", "210", "21", "300", "363"}};
 
-// One statement prepared once, its parameters written where the server's
-// description puts them, each from a text as the column's type reads it.
-struct RawStatement {
-    IStatement* stmt = nullptr;
-    IMessageMetadata* in = nullptr;
-    IMessageMetadata* out = nullptr;
-    std::vector<unsigned char> inBuf, outBuf;
-
-    void prepare(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, const std::string& sql)
-    {
-        stmt = att->prepare(&st, tra, 0, sql.c_str(), SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-        in = stmt->getInputMetadata(&st);
-        out = stmt->getOutputMetadata(&st);
-        inBuf.assign(in->getMessageLength(&st), 0);
-        outBuf.assign(out->getMessageLength(&st), 0);
-    }
-    void free(ThrowStatusWrapper& st)
-    {
-        if (in) in->release();
-        if (out) out->release();
-        if (stmt) stmt->free(&st);
-        stmt = nullptr;
-        in = out = nullptr;
-    }
-    void setNull(ThrowStatusWrapper& st, unsigned i)
-    {
-        const int16_t null = -1;
-        std::memcpy(inBuf.data() + in->getNullOffset(&st, i), &null, 2);
-    }
-    // A value of any column type from its text (numbers with a decimal point,
-    // dates "yyyy-mm-dd"); nullptr is NULL.
-    void set(ThrowStatusWrapper& st, unsigned i, const char* v)
-    {
-        if (!v) return setNull(st, i);
-        unsigned char* p = inBuf.data() + in->getOffset(&st, i);
-        const unsigned typ = in->getType(&st, i) & ~1u;
-        switch (typ) {
-        case SQL_VARYING:
-        case SQL_TEXT: {
-            const unsigned len = in->getLength(&st, i);
-            const auto n = uint16_t(std::min<size_t>(std::strlen(v), typ == SQL_VARYING ? len - 2 : len));
-            if (typ == SQL_VARYING) {
-                std::memcpy(p, &n, 2);
-                std::memcpy(p + 2, v, n);
-            } else {
-                std::memset(p, ' ', len);
-                std::memcpy(p, v, n);
-            }
-            break;
-        }
-        case SQL_SHORT:
-        case SQL_LONG:
-        case SQL_INT64: {
-            // A scaled number: the digits of the text times 10^-scale.
-            const int scale = -in->getScale(&st, i);
-            const QString t = QString::fromLatin1(v);
-            const int tecka = t.indexOf(QLatin1Char('.'));
-            QString cela = tecka < 0 ? t : t.left(tecka), zlomek = tecka < 0 ? QString() : t.mid(tecka + 1);
-            zlomek = zlomek.leftJustified(scale, QLatin1Char('0'), true);
-            const int64_t x = (cela + zlomek).toLongLong();
-            if (typ == SQL_SHORT) { const int16_t y = int16_t(x); std::memcpy(p, &y, 2); }
-            else if (typ == SQL_LONG) { const int32_t y = int32_t(x); std::memcpy(p, &y, 4); }
-            else std::memcpy(p, &x, 8);
-            break;
-        }
-        case SQL_TYPE_DATE: {
-            const ISC_DATE d = ISC_DATE(QDate::fromString(QString::fromLatin1(v), Qt::ISODate).toJulianDay() - 2400001);
-            std::memcpy(p, &d, sizeof d);
-            break;
-        }
-        case SQL_TIMESTAMP: {
-            const QDateTime now = QDateTime::currentDateTime();
-            ISC_TIMESTAMP ts;
-            ts.timestamp_date = ISC_DATE(now.date().toJulianDay() - 2400001);
-            ts.timestamp_time = ISC_TIME(now.time().msecsSinceStartOfDay() * 10);
-            std::memcpy(p, &ts, sizeof ts);
-            break;
-        }
-        default: throw std::runtime_error("a parameter type the benchmark does not bind");
-        }
-        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
-    }
-    void set(ThrowStatusWrapper& st, unsigned i, const std::string& v) { set(st, i, v.c_str()); }
-    // A text blob made in the transaction from UTF-8, turned by the server
-    // into the column's character set, as the program's database layer makes one.
-    void setTextBlob(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, unsigned i, const std::string& s)
-    {
-        const unsigned char bpb[] = {isc_bpb_version1,      isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, 4,
-                                     isc_bpb_target_type,   1, 1, isc_bpb_target_interp, 1,
-                                     static_cast<unsigned char>(in->getCharSet(&st, i))};
-        ISC_QUAD id{};
-        IBlob* blob = att->createBlob(&st, tra, &id, sizeof bpb, bpb);
-        if (!s.empty()) blob->putSegment(&st, unsigned(s.size()), s.data());
-        blob->close(&st);
-        std::memcpy(inBuf.data() + in->getOffset(&st, i), &id, sizeof id);
-        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
-    }
-    void execute(ThrowStatusWrapper& st, ITransaction* tra) { stmt->execute(&st, tra, in, inBuf.data(), nullptr, nullptr); }
-    // Runs a select and gives the first column of its first row (0 when none or null).
-    int64_t firstValue(ThrowStatusWrapper& st, ITransaction* tra)
-    {
-        IResultSet* rs = stmt->openCursor(&st, tra, in, inBuf.data(), out, 0);
-        int64_t v = 0;
-        if (rs->fetchNext(&st, outBuf.data()) == IStatus::RESULT_OK) {
-            int16_t null = 0;
-            std::memcpy(&null, outBuf.data() + out->getNullOffset(&st, 0), 2);
-            if (!null) std::memcpy(&v, outBuf.data() + out->getOffset(&st, 0), (out->getType(&st, 0) & ~1u) == SQL_LONG ? 4 : 8);
-        }
-        rs->close(&st);
-        return v;
-    }
-};
 
 // The head columns in the order the window's insert names them, with the
 // values a new CZK invoice of the three lines has when it is written ("#" is
@@ -224,21 +113,7 @@ struct Env : bench::FirmDatabases {
     double fillMs = 0, writeMs = 0;
 
     // The setting is the database's own: both attachments write under it.
-    void setForcedWrites(const QString& path)
-    {
-        ThrowStatusWrapper st(master->getStatus());
-        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-        dpb->insertInt(&st, isc_dpb_force_write, kForcedWrites ? 1 : 0);
-        IProvider* prov = master->getDispatcher();
-        const QByteArray file = path.toUtf8();
-        raw = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        prov->release();
-        dpb->dispose();
-        st.dispose();
-    }
+    void setForcedWrites(const QString& path) { raw = rawapi::attachWithForcedWrites(master, path, kForcedWrites); }
 
     void setUp()
     {
@@ -315,18 +190,7 @@ void zadejFakturu(TFormU13* k)
 // The number the next transaction of the database will get: the difference
 // over a round counts the transactions started in it (each start rewrites the
 // header page, a synchronous write with forced writes on).
-int64_t nextTransaction()
-{
-    ThrowStatusWrapper st(env->master->getStatus());
-    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-    RawStatement q;
-    q.prepare(st, env->raw, tra, "SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
-    const int64_t n = q.firstValue(st, tra);
-    q.free(st);
-    tra->commit(&st);
-    st.dispose();
-    return n;
-}
+int64_t nextTransaction() { return rawapi::nextTransaction(env->master, env->raw); }
 
 // The raw side's invoices of one round; its rate in invoices per second.
 double rawRound()

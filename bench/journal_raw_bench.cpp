@@ -27,6 +27,7 @@
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
 #include "benchprostredi.h"
+#include "rawapi.h"
 #include "denikovafirma.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -36,6 +37,8 @@
 #include "shared/records/tu001.h"
 
 using namespace Firebird;
+using rawapi::RawStatement;
+using rawapi::kTpbWrite;
 
 namespace {
 
@@ -43,94 +46,7 @@ const int kDocuments = bench::envInt("KORVAN_BENCH_DOKLADU", 500);
 const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
 const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 
-const unsigned char kTpbWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
-                                   isc_tpb_rec_version};
 
-// One statement prepared once, its parameters written where the server's
-// description puts them.
-struct RawStatement {
-    IStatement* stmt = nullptr;
-    IMessageMetadata* in = nullptr;
-    IMessageMetadata* out = nullptr;
-    std::vector<unsigned char> inBuf, outBuf;
-
-    void prepare(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, const char* sql)
-    {
-        stmt = att->prepare(&st, tra, 0, sql, SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-        in = stmt->getInputMetadata(&st);
-        out = stmt->getOutputMetadata(&st);
-        inBuf.assign(in->getMessageLength(&st), 0);
-        outBuf.assign(out->getMessageLength(&st), 0);
-    }
-    void free(ThrowStatusWrapper& st)
-    {
-        if (in) in->release();
-        if (out) out->release();
-        if (stmt) stmt->free(&st);
-        stmt = nullptr;
-        in = out = nullptr;
-    }
-    void setInt(ThrowStatusWrapper& st, unsigned i, int64_t v)
-    {
-        unsigned char* p = inBuf.data() + in->getOffset(&st, i);
-        switch (in->getType(&st, i) & ~1u) {
-        case SQL_SHORT: { const int16_t x = int16_t(v); std::memcpy(p, &x, sizeof x); break; }
-        case SQL_LONG: { const int32_t x = int32_t(v); std::memcpy(p, &x, sizeof x); break; }
-        default: std::memcpy(p, &v, sizeof v); break;
-        }
-        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
-    }
-    void setDate(ThrowStatusWrapper& st, unsigned i, ISC_DATE d)
-    {
-        std::memcpy(inBuf.data() + in->getOffset(&st, i), &d, sizeof d);
-        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
-    }
-    void setText(ThrowStatusWrapper& st, unsigned i, const std::string& s)
-    {
-        unsigned char* p = inBuf.data() + in->getOffset(&st, i);
-        const unsigned len = in->getLength(&st, i);
-        const auto n = uint16_t(std::min<size_t>(s.size(), len));
-        if ((in->getType(&st, i) & ~1u) == SQL_VARYING) {
-            std::memcpy(p, &n, 2);
-            std::memcpy(p + 2, s.data(), n);
-        } else {
-            std::memset(p, ' ', len);
-            std::memcpy(p, s.data(), n);
-        }
-        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
-    }
-    // A text blob made in the transaction from UTF-8, turned by the server
-    // into the column's character set, as the program's database layer makes one.
-    void setTextBlob(ThrowStatusWrapper& st, IAttachment* att, ITransaction* tra, unsigned i, const std::string& s)
-    {
-        const unsigned char bpb[] = {isc_bpb_version1,      isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, 4,
-                                     isc_bpb_target_type,   1, 1, isc_bpb_target_interp, 1,
-                                     static_cast<unsigned char>(in->getCharSet(&st, i))};
-        ISC_QUAD id{};
-        IBlob* blob = att->createBlob(&st, tra, &id, sizeof bpb, bpb);
-        if (!s.empty()) blob->putSegment(&st, unsigned(s.size()), s.data());
-        blob->close(&st);
-        std::memcpy(inBuf.data() + in->getOffset(&st, i), &id, sizeof id);
-        std::memset(inBuf.data() + in->getNullOffset(&st, i), 0, 2);
-    }
-    void execute(ThrowStatusWrapper& st, ITransaction* tra)
-    {
-        stmt->execute(&st, tra, in, inBuf.data(), nullptr, nullptr);
-    }
-    // Runs a select and gives the first column of its first row (0 when none or null).
-    int64_t firstValue(ThrowStatusWrapper& st, ITransaction* tra)
-    {
-        IResultSet* rs = stmt->openCursor(&st, tra, in, inBuf.data(), out, 0);
-        int64_t v = 0;
-        if (rs->fetchNext(&st, outBuf.data()) == IStatus::RESULT_OK) {
-            int16_t null = 0;
-            std::memcpy(&null, outBuf.data() + out->getNullOffset(&st, 0), 2);
-            if (!null) std::memcpy(&v, outBuf.data() + out->getOffset(&st, 0), (out->getType(&st, 0) & ~1u) == SQL_LONG ? 4 : 8);
-        }
-        rs->close(&st);
-        return v;
-    }
-};
 
 struct Env : bench::FirmDatabases {
     IMaster* master = fb_get_master_interface();
@@ -141,21 +57,7 @@ struct Env : bench::FirmDatabases {
     double windowTransactionsPerDocument = 0, rawTransactionsPerDocument = 0;
     int64_t rawNext = 0;
 
-    void setForcedWrites(const QString& path)
-    {
-        ThrowStatusWrapper st(master->getStatus());
-        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, bench::kUser);
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-        dpb->insertInt(&st, isc_dpb_force_write, kForcedWrites ? 1 : 0);
-        IProvider* prov = master->getDispatcher();
-        const QByteArray file = path.toUtf8();
-        raw = prov->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        prov->release();
-        dpb->dispose();
-        st.dispose();
-    }
+    void setForcedWrites(const QString& path) { raw = rawapi::attachWithForcedWrites(master, path, kForcedWrites); }
 
     void setUp()
     {
@@ -178,18 +80,7 @@ Env* env = nullptr;
 // The number the next transaction of the database will get: the difference
 // over a round counts the transactions started in it (each start rewrites the
 // header page, a synchronous write with forced writes on).
-int64_t nextTransaction()
-{
-    ThrowStatusWrapper st(env->master->getStatus());
-    ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-    RawStatement q;
-    q.prepare(st, env->raw, tra, "SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
-    const int64_t n = q.firstValue(st, tra);
-    q.free(st);
-    tra->commit(&st);
-    st.dispose();
-    return n;
-}
+int64_t nextTransaction() { return rawapi::nextTransaction(env->master, env->raw); }
 
 // The raw side's documents of one round; its rate in documents per second.
 double rawRound()
