@@ -178,6 +178,36 @@ void FakturyTest::napisDoHlavy(const QString& pole, const QString& text)
     zpracuj();
 }
 
+void FakturyTest::napisDoBunky(const QString& pole, const QString& text)
+{
+    QTableView* grid = ramec()->DBGridA2;
+    MemTable& t = kniha_->U224;
+    const int c = ramec()->DataSourceA2->columnOf(pole);
+    ASSERT_GE(c, 0) << pole.toStdString();
+    grid->setColumnHidden(c, false);
+    grid->setFocus();
+    grid->setCurrentIndex(ramec()->DataSourceA2->index(std::max(0, t.shownCurrentRow()), c));
+    zpracuj();
+    const auto editor = [grid] {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return e && e->parentWidget() == grid->viewport() ? e : nullptr;
+    };
+    // A cell editor opened on entering the cell keeps the cell's text: the
+    // user selects it first; where none opened, F2 opens it.
+    if (!editor()) {
+        QTest::keyClick(grid, Qt::Key_F2);
+        zpracuj();
+    }
+    if (QLineEdit* e = editor()) {
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+    }
+    for (const QChar ch : text) testsupport::pis(QApplication::focusWidget() ? QApplication::focusWidget() : grid, QString(ch));
+    zpracuj();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
+    zpracuj();
+}
+
 void FakturyTest::pridejRadek(const QString& popis, const QString& mnoz, const QString& cena, const QString& typ)
 {
     QTableView* grid = ramec()->DBGridA2;
@@ -188,25 +218,8 @@ void FakturyTest::pridejRadek(const QString& popis, const QString& mnoz, const Q
     for (const auto& [pole, text] : {std::pair{QStringLiteral("POPIS"), popis}, {QStringLiteral("MNOZ"), mnoz},
                                      {QStringLiteral("PCENA"), cena}, {QStringLiteral("TYPDPH"), typ}}) {
         if (text.isEmpty()) continue;
-        const int c = ramec()->DataSourceA2->columnOf(pole);
-        ASSERT_GE(c, 0) << pole.toStdString();
-        grid->setColumnHidden(c, false);
-        grid->setFocus();
-        grid->setCurrentIndex(ramec()->DataSourceA2->index(std::max(0, t.shownCurrentRow()), c));
-        zpracuj();
-        // A cell editor opened on entering the cell keeps the cell's text: the user selects it first.
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && e->parentWidget() == grid->viewport()) {
-            QTest::keyClick(e, Qt::Key_Home);
-            QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
-        }
-        for (const QChar ch : text) {
-            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : grid;
-            testsupport::pis(w, QString(ch));
-        }
-        zpracuj();
-        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : grid;
-        QTest::keyClick(w, Qt::Key_Return);
-        zpracuj();
+        napisDoBunky(pole, text);
+        if (::testing::Test::HasFatalFailure()) return;
     }
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Up);

@@ -74,6 +74,8 @@ protected:
     // One line typed into the lines grid column by column (empty texts are
     // skipped), then stored as leaving it stores it.
     void pridejRadek(const QString& popis, const QString& mnoz, const QString& cena, const QString& typ);
+    // A text typed into cell `pole` of the lines grid's current line, ended by Enter.
+    void napisDoBunky(const QString& pole, const QString& text);
     // "Zapsat" clicked.
     void zapsat();
     static void zpracuj() { testsupport::UzivatelskyProgram::zpracujUdalosti(); }

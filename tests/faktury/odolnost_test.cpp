@@ -71,26 +71,12 @@ struct Pripad {
 // as leaving it stores it.
 void OdolnostTest::napisDoRadku(const Pole& bunky)
 {
-    QTableView* grid = ramec()->DBGridA2;
-    MemTable& t = kniha()->U224;
     for (const auto& [pole, text] : bunky) {
-        const int c = ramec()->DataSourceA2->columnOf(pole);
-        ASSERT_GE(c, 0) << pole.toStdString();
-        grid->setColumnHidden(c, false);
-        grid->setFocus();
-        grid->setCurrentIndex(ramec()->DataSourceA2->index(std::max(0, t.shownCurrentRow()), c));
-        zpracuj();
-        QTest::keyClick(grid, Qt::Key_F2);   // the cell's editor, its text selected
-        zpracuj();
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && e->parentWidget() == grid->viewport())
-            e->selectAll();
-        for (const QChar ch : text) testsupport::pis(QApplication::focusWidget() ? QApplication::focusWidget() : grid, QString(ch));
-        zpracuj();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
-        zpracuj();
+        napisDoBunky(pole, text);
+        if (HasFatalFailure()) return;
     }
-    grid->setFocus();
-    if (t.state() != MemTable::State::Browse) t.Post();
+    ramec()->DBGridA2->setFocus();
+    if (kniha()->U224.state() != MemTable::State::Browse) kniha()->U224.Post();
     zpracuj();
 }
 
