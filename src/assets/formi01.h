@@ -39,7 +39,10 @@ public:
     ParamRow DatD001;
 
 private:
+    ParamLoad nacteni(const char* tabulka) const;
     bool nacti(const char* tabulka, bool otevrit, ParamRow& radek);
+    void prevezmiI001();
+    void prevezmiD001();
     std::unique_ptr<db::Transaction>& TransI01 = transakce_;
 };
 

@@ -52,8 +52,6 @@ TFormM01::~TFormM01()
 }
 
 
-bool TFormM01::NactiParametry() { return NactiM001(true) && NactiM002(true); }
-
 void TFormM01::NaplnM001(ParamRow& r) const
 {
     r.set("MES", 1);
@@ -156,20 +154,30 @@ void TFormM01::NaplnM002(ParamRow& r) const
     TM002Rec::defaultRow(r);
 }
 
-bool TFormM01::NactiM001(bool otevrit)
+ParamLoad TFormM01::nacteniM001() const
 {
-    // A payroll password still in clear text becomes its digest before it is read.
-    if (otevrit || DatM001.empty()) PrevedHeslaNaOtisky(DataModule1->pFIBDBData, QStringLiteral("M001"), QStringLiteral("HESLOM"));
-    if ((otevrit || DatM001.empty())
-        && !loadParamRow(*TransM01,
-                         {.table = "M001",
-                          .newRow = NewRow::EveryColumn,
-                          .defaults = [this](ParamRow& r) { NaplnM001(r); },
-                          .routine = QStringLiteral("TFormM01.NactiM001"),
-                          .message = kChybaM001},
-                         DatM001))
-        return false;
-    copyRow(DatM001, TM001Rec::pole(), TM001);
+    return {.table = "M001",
+            .newRow = NewRow::EveryColumn,
+            .defaults = [this](ParamRow& r) { NaplnM001(r); },
+            .routine = QStringLiteral("TFormM01.NactiM001"),
+            .message = kChybaM001};
+}
+
+ParamLoad TFormM01::nacteniM002() const
+{
+    return {.table = "M002",
+            .newRow = NewRow::EveryColumn,
+            .defaults = [this](ParamRow& r) { NaplnM002(r); },
+            .key = "CU",
+            .keyValue = TH002.LanCisloPC,
+            .routine = QStringLiteral("TFormM01.NactiM002"),
+            .message = kChybaM002};
+}
+
+// The M001 row into `TM001`, with the processing period and the social rates derived.
+void TFormM01::naplnTM001(const ParamRow& radek)
+{
+    copyRow(radek, TM001Rec::pole(), TM001);
     TM001.ObdobiMzdy = TM001.Rok * 100 + TM001.Mes;
     // The quarter's averages are due only in its first month; the table keeps
     // what the closing wrote.
@@ -180,30 +188,54 @@ bool TFormM01::NactiM001(bool otevrit)
     TM001.SazbaSocFir = TM001.SZN2 + TM001.SZD2 + TM001.SZZ2;
     TM001.SZD1A = TM001.SZD1 - Currency::fromInt(3);
     TM001.ObdobiArchivu = TM001.ObdobiMzdy;
-    return true;
 }
 
-bool TFormM01::NactiM002(bool otevrit)
+// The M002 row as read into `TM002`; the archive view starts at the processing period.
+void TFormM01::prevezmiM002()
 {
-    if ((otevrit || DatM002.empty() || DatM002.integer("CU") != TH002.LanCisloPC)
-        && !loadParamRow(*TransM01,
-                         {.table = "M002",
-                          .newRow = NewRow::EveryColumn,
-                          .defaults = [this](ParamRow& r) { NaplnM002(r); },
-                          .key = "CU",
-                          .keyValue = TH002.LanCisloPC,
-                          .routine = QStringLiteral("TFormM01.NactiM002"),
-                          .message = kChybaM002},
-                         DatM002))
-        return false;
-    // The archive view starts at the processing period; the row takes it with
-    // the next save of the parameter window.
+    // The row takes the archive period with the next save of the parameter window.
     DatM002.set("MESA", TM001.Mes);
     DatM002.set("ROKA", TM001.Rok);
     copyRow(DatM002, TM002Rec::pole(), TM002);
     TM002.ObdobiP = TM002.RokP * 100 + TM002.MesP;
     TM002.VnSazba = Currency::fromInt(DatM002.integer("VNSAZBA"));
     if (TM002.StrediskaDoch.trimmed().isEmpty() && TH002.CU > 0) TM002.StrediskaDoch = QStringLiteral("9999");
+}
+
+bool TFormM01::NactiM001(bool otevrit)
+{
+    // A payroll password still in clear text becomes its digest before it is read.
+    if (otevrit || DatM001.empty()) PrevedHeslaNaOtisky(DataModule1->pFIBDBData, QStringLiteral("M001"), QStringLiteral("HESLOM"));
+    if ((otevrit || DatM001.empty()) && !loadParamRow(*TransM01, nacteniM001(), DatM001)) return false;
+    naplnTM001(DatM001);
+    return true;
+}
+
+bool TFormM01::NactiM002(bool otevrit)
+{
+    if ((otevrit || DatM002.empty() || DatM002.integer("CU") != TH002.LanCisloPC)
+        && !loadParamRow(*TransM01, nacteniM002(), DatM002))
+        return false;
+    prevezmiM002();
+    return true;
+}
+
+// Both rows in one transaction; then each as NactiM001 and NactiM002 take it,
+// in their order. A new row of M002 takes its period from M001, so the record
+// follows the M001 row before M002 is read, as when each row had its own load.
+bool TFormM01::NactiParametry()
+{
+    PrevedHeslaNaOtisky(DataModule1->pFIBDBData, QStringLiteral("M001"), QStringLiteral("HESLOM"));
+    ParamLoad m001 = nacteniM001();
+    m001.afterRead = [](db::Transaction&, ParamRow& radek) { naplnTM001(radek); };
+    const ParamLoad m002 = nacteniM002();
+    ParamRow radekM001, radekM002;
+    int chybny = -1;
+    if (!nactiRadky({{m001, radekM001}, {m002, radekM002}}, chybny)) return false;
+    DatM001 = std::move(radekM001);
+    naplnTM001(DatM001);
+    DatM002 = std::move(radekM002);
+    prevezmiM002();
     return true;
 }
 

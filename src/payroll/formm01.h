@@ -58,6 +58,10 @@ public:
     ParamRow DatM002;
 
 private:
+    ParamLoad nacteniM001() const;
+    ParamLoad nacteniM002() const;
+    static void naplnTM001(const ParamRow& radek);
+    void prevezmiM002();
     std::unique_ptr<db::Transaction>& TransM01 = transakce_;
 };
 

@@ -28,7 +28,7 @@ public:
     struct Popis {
         QString textNacitani;    // status text while it loads: "Načítám nastavení (U)"
         QString slovoModulu;     // the module in the failure message: "účetnictví"
-        bool prekreslit = false; // the window system repaints after the status text
+        bool prekreslit = false; // the window system repaints after the status text (once per loading)
         QString pismena = {};    // first letters of the code lists the form holds ("I" and "D" for "ID")
     };
 

@@ -310,8 +310,12 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
 void TFormH02::NactiCisNast(bool nactiCis1)
 {
     // Each registered module form in start-up order; the first whose parameters
-    // fail stops the rest (its loader has reported the failure).
+    // fail stops the rest (its loader has reported the failure). Each module's
+    // text goes to the status bar; the window system repaints once, at the first
+    // module that asks: the whole loading takes a few hundredths of a second,
+    // too short for each module's text to be read.
     QString slovo;
+    bool prekresleno = false;
     try {
         // By index: a form destroyed meanwhile leaves the registry, never dangles in it.
         for (size_t i = 0; i < ModuloveFormy().size(); ++i) {
@@ -320,7 +324,10 @@ void TFormH02::NactiCisNast(bool nactiCis1)
             const TModulForma::Popis& popis = forma->popis();
             slovo = popis.slovoModulu;
             UkazPrubeh(popis.textNacitani);
-            if (popis.prekreslit) Prekresli();
+            if (popis.prekreslit && !prekresleno) {
+                Prekresli();
+                prekresleno = true;
+            }
             if (!forma->NactiParametry()) return;
             forma->ResetCis();
             forma->NactiCiselniky(nactiCis1);
