@@ -221,13 +221,20 @@ bool TFormM01::NactiM002(bool otevrit)
 }
 
 // Both rows in one transaction; then each as NactiM001 and NactiM002 take it,
-// in their order. A new row of M002 takes its period from M001, so the record
-// follows the M001 row before M002 is read, as when each row had its own load.
+// in their order. A payroll password still in clear text becomes its digest
+// (in a transaction of the turning's own, as NactiM001 turns it) and the row is
+// read again; only the check for one runs in the load's transaction. A new row
+// of M002 takes its period from M001, so the record follows the M001 row
+// before M002 is read, as when each row had its own load.
 bool TFormM01::NactiParametry()
 {
-    PrevedHeslaNaOtisky(DataModule1->pFIBDBData, QStringLiteral("M001"), QStringLiteral("HESLOM"));
     ParamLoad m001 = nacteniM001();
-    m001.afterRead = [](db::Transaction&, ParamRow& radek) { naplnTM001(radek); };
+    m001.afterRead = [](db::Transaction& tr, ParamRow& radek) {
+        const QString tabulka = QStringLiteral("M001"), sloupec = QStringLiteral("HESLOM");
+        if (MaHeslaKPrevodu(tr, tabulka, sloupec) && PrevedHeslaNaOtisky(DataModule1->pFIBDBData, tabulka, sloupec) > 0)
+            radek = readOrInsertRow(tr, {.table = "M001", .newRow = NewRow::EveryColumn});
+        naplnTM001(radek);
+    };
     const ParamLoad m002 = nacteniM002();
     ParamRow radekM001, radekM002;
     int chybny = -1;

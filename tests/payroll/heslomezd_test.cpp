@@ -90,3 +90,23 @@ TEST_F(HesloMezd, OldClearPasswordBecomesItsDigestAndOnlyTheRightOneIsAccepted)
     EXPECT_EQ(heslo(), QStringLiteral("-"));
     EXPECT_FALSE(f.HesloMezdSouhlasi(QString()));
 }
+
+// The loading at a firm's opening reads both rows in one transaction: a clear
+// password is turned there too, and the row and the record take the digest.
+TEST_F(HesloMezd, OpeningTheFirmTurnsAClearPasswordAndTakesTheRowWithItsDigest)
+{
+    TFormM01 f;
+    ASSERT_TRUE(f.NactiParametry());   // the firm's rows of defaults
+    proved(QStringLiteral("update M001 set HESLOM = ' Mzdy5q'"));
+
+    ASSERT_TRUE(f.NactiParametry());
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(heslo(), VratSHA1(QStringLiteral("MZDY5Q")));
+    EXPECT_EQ(f.DatM001.text(QStringLiteral("HESLOM")), VratSHA1(QStringLiteral("MZDY5Q")));
+    EXPECT_EQ(TM001.HesloM, VratSHA1(QStringLiteral("MZDY5Q")));
+    EXPECT_EQ(prevody(), 1);
+    // opened again: already a digest, nothing turned twice
+    ASSERT_TRUE(f.NactiParametry());
+    EXPECT_EQ(prevody(), 1);
+    EXPECT_TRUE(f.HesloMezdSouhlasi(QStringLiteral("mzdy5q")));
+}

@@ -42,20 +42,53 @@ bool HesloSouhlasi(const QString& napsane, const QString& ulozene)
     return !otisk.isEmpty() && OtiskHesla(napsane) == otisk;
 }
 
+namespace {
+
+// The distinct values of the column that are not empty and not yet digests, read in `q`'s transaction.
+QStringList heslaKPrevodu(db::Query& q, const QString& tabulka, const QString& sloupec)
+{
+    q.setSql(QStringLiteral("select distinct ") + sloupec + QStringLiteral(" from ") + tabulka
+             + QStringLiteral(" where ") + sloupec + QStringLiteral(" is not null"));
+    q.ExecQuery();
+    QStringList prevest;
+    for (; !q.Eof(); q.Next()) {
+        const QString heslo = q.field(0).AsString();
+        if (!orezHeslo(heslo).isEmpty() && !JeOtiskHesla(heslo)) prevest << heslo;
+    }
+    q.Close();
+    return prevest;
+}
+
+void zapisChybuPrevodu(const QString& tabulka, const std::exception& e)
+{
+    const auto* chyba = dynamic_cast<const db::DbError*>(&e);
+    const QString zprava = QStringLiteral("Během zašifrování hesel tabulky ") + tabulka + QStringLiteral(" došlo k chybě !");
+    // Only logged: a table that cannot be read is reported by the routine
+    // that reads it next, and the values stay as they are until then.
+    ZapisLog(zprava);
+    ZapisLog(chyba ? chyba->text() : QString::fromUtf8(e.what()));
+}
+
+} // namespace
+
+bool MaHeslaKPrevodu(db::Transaction& tr, const QString& tabulka, const QString& sloupec)
+{
+    try {
+        db::Query q(tr);
+        return !heslaKPrevodu(q, tabulka, sloupec).isEmpty();
+    } catch (const std::exception& e) {
+        zapisChybuPrevodu(tabulka, e);
+        return false;
+    }
+}
+
 int PrevedHeslaNaOtisky(db::Database& d, const QString& tabulka, const QString& sloupec)
 {
     try {
         db::Transaction tr(d);
         db::TransactionGuard zapis(tr, db::TransactionGuard::Fresh);
-        db::Query q(tr, QStringLiteral("select distinct ") + sloupec + QStringLiteral(" from ") + tabulka
-                            + QStringLiteral(" where ") + sloupec + QStringLiteral(" is not null"));
-        q.ExecQuery();
-        QStringList prevest;
-        for (; !q.Eof(); q.Next()) {
-            const QString heslo = q.field(0).AsString();
-            if (!orezHeslo(heslo).isEmpty() && !JeOtiskHesla(heslo)) prevest << heslo;
-        }
-        q.Close();
+        db::Query q(tr);
+        const QStringList prevest = heslaKPrevodu(q, tabulka, sloupec);
         if (prevest.isEmpty()) return 0;
         q.setSql(QStringLiteral("update ") + tabulka + QStringLiteral(" set ") + sloupec + QStringLiteral(" = :NOVE where ")
                  + sloupec + QStringLiteral(" = :STARE"));
@@ -69,12 +102,7 @@ int PrevedHeslaNaOtisky(db::Database& d, const QString& tabulka, const QString& 
                  + QStringLiteral(" převedena na otisk SHA-1: ") + QString::number(prevest.size()));
         return int(prevest.size());
     } catch (const std::exception& e) {
-        const auto* chyba = dynamic_cast<const db::DbError*>(&e);
-        const QString zprava = QStringLiteral("Během zašifrování hesel tabulky ") + tabulka + QStringLiteral(" došlo k chybě !");
-        // Only logged: a table that cannot be read is reported by the routine
-        // that reads it next, and the values stay as they are until then.
-        ZapisLog(zprava);
-        ZapisLog(chyba ? chyba->text() : QString::fromUtf8(e.what()));
+        zapisChybuPrevodu(tabulka, e);
         return 0;
     }
 }

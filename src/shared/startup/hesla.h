@@ -6,7 +6,7 @@
 // older data become digests once, when their database is opened.
 #include <QString>
 
-namespace db { class Database; }
+namespace db { class Database; class Transaction; }
 
 // 40 hexadecimal digits: a value already turned into its digest.
 bool JeOtiskHesla(const QString& ulozene);
@@ -25,6 +25,13 @@ bool HesloSouhlasi(const QString& napsane, const QString& ulozene);
 // the user) and the values stay.
 // Returns how many distinct values were turned.
 int PrevedHeslaNaOtisky(db::Database& d, const QString& tabulka, const QString& sloupec);
+
+// Whether `PrevedHeslaNaOtisky` has anything to turn, read in the caller's
+// running transaction `tr`; a failure is logged as there: false. A load that
+// reads the table anyway asks this in its own transaction and calls
+// `PrevedHeslaNaOtisky` only when there is something to turn, instead of a
+// transaction of the turning's own at every load.
+bool MaHeslaKPrevodu(db::Transaction& tr, const QString& tabulka, const QString& sloupec);
 
 // The correction passwords of the system database's users, at its opening.
 void PrevedHeslaOprav(db::Database& sys);
