@@ -8,7 +8,7 @@
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 #include "shared/context/th002.h"
-#include "shared/journal/log.h"
+#include "shared/journal/denik.h"
 #include "shared/text/dates.h"
 
 void TFormU13::KontrolaPredZap()
@@ -71,10 +71,8 @@ bool TFormU13::kontrolaAdresare(const fv::UdajeKontroly& u)
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Kontrolu faktury před zápisem se nepodařilo provést !");
-        DataModule1->ZapisDenik1(QStringLiteral("H023"), QString::number(u.faktura), QStringLiteral("TFormU13.KontrolaPredZap"),
-                                 msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(QStringLiteral("H023"), QString::number(u.faktura), QStringLiteral("TFormU13.KontrolaPredZap"), msgText,
+                  errText);
         return false;
     }
     if (zapisPS && h.cisloPouzito) {

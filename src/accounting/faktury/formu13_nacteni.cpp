@@ -24,6 +24,7 @@
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
@@ -55,9 +56,7 @@ void TFormU13::NaplnU223()
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Nepodařilo se načíst fakturu ") + klic + QStringLiteral("!");
-        DataModule1->ZapisDenik1(QStringLiteral("H023"), klic, QStringLiteral("TFormU13.NaplnU223"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        HlasChybu(QStringLiteral("H023"), klic, QStringLiteral("TFormU13.NaplnU223"), msgText, errText);
     }
     if (jak == fv::Nacteni::DanDokladPP) {
         sazbaDDPP = v.sazbaPP.sazba.toDouble();

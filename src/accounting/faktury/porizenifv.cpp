@@ -9,23 +9,6 @@ namespace fv {
 
 namespace {
 
-// A read-only transaction that leaves nothing behind: rolled back however the read ends.
-class CteniPF {
-public:
-    explicit CteniPF(db::Database& d) : t_(d, db::Transaction::ReadOnly) { t_.start(); }
-    ~CteniPF()
-    {
-        try {
-            if (t_.active()) t_.rollback();
-        } catch (...) {
-        }
-    }
-    db::Transaction& t() { return t_; }
-
-private:
-    db::Transaction t_;
-};
-
 // A head column set only when the buffer has it (older templates lack some).
 void nastavPF(MemTable& t, const char* p, const QVariant& v)
 {
@@ -47,8 +30,9 @@ PodminkyPartnera NactiPodminkyPartnera(db::Database& d, const QString& nazev)
 {
     PodminkyPartnera p;
     if (nazev.trimmed().isEmpty()) return p;
-    CteniPF c(d);
-    db::Query q(c.t(), QStringLiteral("SELECT KODOZ,DEALER,DP,FORMAUHR,SPLATNOST FROM H031 WHERE NAZEV = :NAZEV"));
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("SELECT KODOZ,DEALER,DP,FORMAUHR,SPLATNOST FROM H031 WHERE NAZEV = :NAZEV"));
     q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
     q.ExecQuery();
     if (q.Eof()) return p;
@@ -64,8 +48,9 @@ PodminkyPartnera NactiPodminkyPartnera(db::Database& d, const QString& nazev)
 UcetBanky NactiUcetBanky(db::Database& d, int kod)
 {
     UcetBanky u;
-    CteniPF c(d);
-    db::Query q(c.t(), QStringLiteral("select CisloUctu,Smer from HC03 where Kod = :Kod"));
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select CisloUctu,Smer from HC03 where Kod = :Kod"));
     q.ParamByName(QStringLiteral("Kod")).setInteger(kod);
     q.ExecQuery();
     if (q.Eof()) return u;
@@ -77,8 +62,9 @@ UcetBanky NactiUcetBanky(db::Database& d, int kod)
 
 bool FakturaZauctovana(db::Database& d, int64_t faktura)
 {
-    CteniPF c(d);
-    db::Query q(c.t(), QStringLiteral("select count(*) as Pocet from H052"
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select count(*) as Pocet from H052"
                                       " where (Zdroj = 'FV') and (Doklad = :Faktura)"));
     q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
     q.ExecQuery();
@@ -87,8 +73,9 @@ bool FakturaZauctovana(db::Database& d, int64_t faktura)
 
 bool KopirujHlavickuFaktury(db::Database& d, int64_t faktura, MemTable& u223)
 {
-    CteniPF c(d);
-    db::Query q(c.t(), QStringLiteral("SELECT * FROM H023 WHERE FAKTURA = :FAKTURA"));
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("SELECT * FROM H023 WHERE FAKTURA = :FAKTURA"));
     q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
     q.ExecQuery();
     if (q.Eof()) return false;

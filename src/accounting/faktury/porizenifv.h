@@ -4,7 +4,8 @@
 // account of a payment form, whether an invoice is posted, the stored head
 // copied over the loaded one, the due days, the closed stock period, and the
 // head of a copy or a tax document turned into a new invoice. Every read runs
-// in a read-only transaction of its own, which is rolled back at its end.
+// in a read-only transaction of its own, which ends with the read (a
+// transaction left active is rolled back as it goes).
 #include <QDate>
 #include <QString>
 #include <cstdint>
