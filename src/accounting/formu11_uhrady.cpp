@@ -109,10 +109,16 @@ void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
 
 void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktura, const QString& text, bool dalsiRok)
 {
+    vlozHistoriiFaktury(t, tabulka, faktura, text, dalsiRok, TH002.CU);
+}
+
+void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktura, const QString& text, bool dalsiRok,
+                         int cu)
+{
     db::Query q(t, QStringLiteral("INSERT INTO %1 (FAKTURA,TEXT,CU)\n  VALUES (:FAKTURA,:TEXT,:CU)").arg(QLatin1String(tabulka)));
     q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
     q.ParamByName(QStringLiteral("TEXT")).setString(text.left(80));
-    q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
     q.ExecQuery();
     if (dalsiRok) DataModule1->ProvedVDalsimRoce(q);
 }

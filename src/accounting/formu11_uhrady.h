@@ -35,8 +35,11 @@ TabulkyUhrady tabulkyTridy(const QString& pu);
 
 // Undoes the marks that writing the document set in its source book.
 void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d);
-// One history text of an invoice, repeated in the next year when `dalsiRok`.
+// One history text of an invoice, repeated in the next year when `dalsiRok`;
+// written by user `cu`, the logged-in user when not given.
 void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktura, const QString& text, bool dalsiRok);
+void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktura, const QString& text, bool dalsiRok,
+                         int cu);
 // Removes the next year's payment record of one journal row.
 void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& guid, int64_t doklad, int radek,
                          const QDate& datPlatby);

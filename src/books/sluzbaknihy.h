@@ -13,12 +13,16 @@
 #include <functional>
 #include <stdexcept>
 
-namespace db { class Transaction; }
+namespace db { class Query; class Transaction; }
 
 // The transactions one piece of data work runs in, both started.
 struct TTransakceKnihy {
     db::Transaction& rok;                 // this year's update transaction
     db::Transaction* dalsiRok = nullptr;  // the next year's, when the work mirrors there now
+
+    // Runs a statement prepared in `rok` and, when the work mirrors, the same
+    // statement with the same parameters in the next year's transaction.
+    void Proved(db::Query& q) const;
 };
 
 // A failed piece of data work with the message the user is shown.

@@ -1,11 +1,11 @@
 #include "accounting/faktury/stornofv.h"
 #include <vector>
+#include "accounting/formu11_uhrady.h"
 #include "accounting/sluzbadeniku.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "shared/context/datamodule1.h"
 
 namespace fv {
 
@@ -174,15 +174,8 @@ VysledekStorna StornujFakturu(TTransakceKnihy& t, const ZadaniStorna& z)
                                    " WHERE FAKTURA = :FAKTURA"));
     h.ParamByName(QStringLiteral("NAZEV")).setString(NazevStorna(z.nazev));
     h.ParamByName(QStringLiteral("FAKTURA")).setInt64(z.faktura);
-    h.ExecQuery();
-    if (t.dalsiRok) DataModule1->ProvedVDalsimRoce(h);
-    db::Query hi(tr, QStringLiteral("INSERT INTO H074 (FAKTURA,TEXT,CU)"
-                                    "  VALUES (:FAKTURA,:TEXT,:CU)"));
-    hi.ParamByName(QStringLiteral("FAKTURA")).setInt64(z.faktura);
-    hi.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("STORNO faktury"));
-    hi.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
-    hi.ExecQuery();
-    if (t.dalsiRok) DataModule1->ProvedVDalsimRoce(hi);
+    t.Proved(h);
+    denik::vlozHistoriiFaktury(tr, "H074", z.faktura, QStringLiteral("STORNO faktury"), t.dalsiRok != nullptr, z.cu);
     return v;
 }
 

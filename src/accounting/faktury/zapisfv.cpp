@@ -3,12 +3,12 @@
 #include "accounting/faktury/zapisfv.h"
 #include <QDateTime>
 #include "accounting/faktury/zapisfv_p.h"
+#include "accounting/formu11_uhrady.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/cisrady.h"
-#include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
@@ -17,12 +17,6 @@
 namespace fv {
 
 namespace zapis {
-
-void proved(TTransakceKnihy& t, db::Query& q)
-{
-    q.ExecQuery();
-    if (t.dalsiRok) DataModule1->ProvedVDalsimRoce(q);
-}
 
 Currency sDani(Currency castka, Currency sazba)
 {
@@ -190,7 +184,7 @@ void zapisHlavu(TTransakceKnihy& t, const Hlavicka& h, const StavZapisu& s, cons
     const int64_t faktura = h.cislo("FAKTURA");
     db::Query d(t.rok, QStringLiteral("DELETE FROM H023 WHERE FAKTURA=:FAKTURA"));
     d.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    proved(t, d);
+    t.Proved(d);
     db::Query q(t.rok, kVlozHlavu);
     for (const QString& n : q.paramNames()) q.ParamByName(n).setNull();
     NastavParamDotazu(h.t, q);
@@ -202,7 +196,7 @@ void zapisHlavu(TTransakceKnihy& t, const Hlavicka& h, const StavZapisu& s, cons
     }
     q.ParamByName(QStringLiteral("PP")).setString(s.prijPlatba ? QStringLiteral("A") : QStringLiteral("N"));
     q.ParamByName(QStringLiteral("OpravnyDD")).setString(s.opravnyDD ? QStringLiteral("A") : QStringLiteral("N"));
-    proved(t, q);
+    t.Proved(q);
     if (t.dalsiRok) {
         // The payments' trigger recomputes the paid sums of the invoice there.
         db::Query u(*t.dalsiRok, QStringLiteral("update H073 set CU = CU + 0\n where Faktura = :Faktura"));
@@ -253,11 +247,7 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u223, MemTable& u224, 
     if (h.text("PUVOD") != QLatin1String("Z")) ZakazkaHlavy(t, u223, u224, hl, p);
     ZapisRadky(t, u224, hl, p);
 
-    db::Query hist(t.rok, QStringLiteral("INSERT INTO H074 (FAKTURA,TEXT,CU)\n  VALUES (:FAKTURA,:TEXT,:CU)"));
-    hist.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    hist.ParamByName(QStringLiteral("TEXT")).setString(TextHistorie(s));
-    hist.ParamByName(QStringLiteral("CU")).setInteger(cu);
-    proved(t, hist);
+    denik::vlozHistoriiFaktury(t.rok, "H074", faktura, TextHistorie(s), t.dalsiRok != nullptr, cu);
 
     VysledekZapisu v;
     v.faktura = faktura;
@@ -267,7 +257,7 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u223, MemTable& u224, 
             db::Query o(t.rok, QStringLiteral("UPDATE S041 SET\n  ZPUSPLATBY = :ZPUSPLATBY\n WHERE EVIDCIS = :EVIDCIS"));
             o.ParamByName(QStringLiteral("ZPUSPLATBY")).setString(QStringLiteral("ZAFA ") + QString::number(faktura));
             o.ParamByName(QStringLiteral("EVIDCIS")).setInt64(s.evidCis);
-            proved(t, o);
+            t.Proved(o);
         } else {
             v.objednavkaNeoznacena = true;
         }

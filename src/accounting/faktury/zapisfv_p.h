@@ -11,9 +11,6 @@ namespace db { class Query; }
 
 namespace fv::zapis {
 
-// Runs the statement here and, when the write mirrors, in the next year.
-void proved(TTransakceKnihy& t, db::Query& q);
-
 // An amount × (rate + 100) / 100 in hundredths.
 Currency sDani(Currency castka, Currency sazba);
 

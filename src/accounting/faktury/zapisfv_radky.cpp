@@ -64,7 +64,7 @@ void pasmaDodaku(TTransakceKnihy& t, int64_t doklad)
                            "  KcDPH1 = 0\n"
                            " WHERE DOKLAD = :DOKLAD"));
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
-    proved(t, q);
+    t.Proved(q);
 }
 
 // Whether the pending note's bands are to move now (its KcBD11 0, its KcBD2 not).
@@ -85,7 +85,7 @@ void oznacDodak(TTransakceKnihy& t, int64_t doklad, const Hlava& h, const Parame
         db::Query r(t.rok, QStringLiteral("UPDATE S022 SET\n  DruhDp = 3,\n  DP = :DP\n WHERE DOKLAD = :DOKLAD"));
         r.ParamByName(QStringLiteral("DP")).setString(p.faktDLDP);
         r.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
-        proved(t, r);
+        t.Proved(r);
     }
     QString sql = QStringLiteral("UPDATE S021 SET\n  FAKTURA = :FAKTURA,\n");
     sql += p.dpOK ? QStringLiteral("  DP = :DP,\n  BH = 'N',\n") : QStringLiteral("  BH = 'A',\n");
@@ -95,7 +95,7 @@ void oznacDodak(TTransakceKnihy& t, int64_t doklad, const Hlava& h, const Parame
     if (p.dpOK) q.ParamByName(QStringLiteral("DP")).setString(p.faktDLDP);
     q.ParamByName(QStringLiteral("BF")).setString(QStringLiteral("0"));
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
-    proved(t, q);
+    t.Proved(q);
     db::Query l(t.rok, QStringLiteral("insert into S071 (Doklad,Text,Datum,Dp,NazevDO,FaktCelk,CU)\n"
                                       "  values (:Doklad,:Text,:Datum,:Dp,:NazevDO,:FaktCelk,:CU)"));
     l.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
@@ -106,7 +106,7 @@ void oznacDodak(TTransakceKnihy& t, int64_t doklad, const Hlava& h, const Parame
     l.ParamByName(QStringLiteral("NazevDO")).setString(h.nazev.left(40));
     l.ParamByName(QStringLiteral("FaktCelk")).setCurrency(h.faktCelk);
     l.ParamByName(QStringLiteral("CU")).setInteger(h.cu);
-    proved(t, l);
+    t.Proved(l);
 }
 
 // The VAT-rate class of a VAT type (HC06.S_1), "0" when it has none.
@@ -171,7 +171,7 @@ void ZakazkaHlavy(TTransakceKnihy& t, const MemTable& u223, const MemTable& u224
 {
     db::Query d(t.rok, QStringLiteral("delete from V022\n where (Zdroj = 'FV')\n   and (Doklad = :Doklad)"));
     d.ParamByName(QStringLiteral("Doklad")).setInt64(h.faktura);
-    proved(t, d);
+    t.Proved(d);
     const MemField z = u223.FieldByName(QStringLiteral("ZAKAZKA"));
     const int64_t zakazka = z.isNull() ? 0 : z.AsInt64();
     if (p.zakazky != QLatin1String("1") || zakazka <= 0) return;
@@ -195,7 +195,7 @@ void ZakazkaHlavy(TTransakceKnihy& t, const MemTable& u223, const MemTable& u224
         q.ParamByName(QStringLiteral("PCENA")).setCurrency(b.zaklad);
         q.ParamByName(QStringLiteral("PCENAD")).setCurrency(b.celkem);
         q.ParamByName(QStringLiteral("TYPD")).setString(QLatin1String(b.typ));
-        proved(t, q);
+        t.Proved(q);
     }
 }
 
@@ -203,7 +203,7 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
 {
     db::Query d(t.rok, QStringLiteral("DELETE FROM H024 WHERE FAKTURA=:FAKTURA"));
     d.ParamByName(QStringLiteral("FAKTURA")).setInt64(h.faktura);
-    proved(t, d);
+    t.Proved(d);
     db::Query q(t.rok, kVlozRadek);
     db::Query v(t.rok, kVlozV022);
     const int pozice = u224.RecNo();
@@ -248,7 +248,7 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
         q.ParamByName(QStringLiteral("PCENAPD")).setCurrency(r.pcenapd);
         q.ParamByName(QStringLiteral("KCBD")).setCurrency(r.kcbd);
         q.ParamByName(QStringLiteral("TISKPARAM")).setString(tiskParam);
-        proved(t, q);
+        t.Proved(q);
         if (dodak) poDodaku = true;
         const MemField z = u224.FieldByName(QStringLiteral("ZAKAZKA"));
         const int64_t zakazka = z.isNull() ? 0 : z.AsInt64();
@@ -262,7 +262,7 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
             v.ParamByName(QStringLiteral("PCENA")).setCurrency(r.kcbd);
             v.ParamByName(QStringLiteral("PCENAD")).setCurrency(sDani(r.kcbd, u224.CastkaPole(QStringLiteral("SAZBADPH"))));
             v.ParamByName(QStringLiteral("TYPD")).setString(tridaSazby(t.rok, u224.TextPole(QStringLiteral("TYPDPH"))));
-            proved(t, v);
+            t.Proved(v);
         }
     }
 }
