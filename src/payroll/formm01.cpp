@@ -239,8 +239,8 @@ bool TFormM01::NactiParametry()
     ParamRow radekM001, radekM002;
     int chybny = -1;
     if (!nactiRadky({{m001, radekM001}, {m002, radekM002}}, chybny)) return false;
+    // TM001 took the row as it was read (above).
     DatM001 = std::move(radekM001);
-    naplnTM001(DatM001);
     DatM002 = std::move(radekM002);
     prevezmiM002();
     return true;
