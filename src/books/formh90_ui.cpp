@@ -7,11 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -26,33 +23,6 @@ namespace {
 // How long after the last drag of a column border the widths are stored.
 constexpr int prodlevaUlozeniSirek = 2000;
 
-// The book's pages. Its pages are opaque (StranaZalozky), so a repaint of the
-// tab widget itself covers only the tab row and the pane's frame strips
-// around them. Qt draws the pane once clipped to that several-piece region,
-// and the style's frame drawing under such a clip costs as much as a whole
-// list's paint; drawn once for each piece, clipped to that simple rectangle,
-// it costs a twentieth and gives the same pixels.
-class ZalozkyKnihy : public QTabWidget {
-public:
-    using QTabWidget::QTabWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (documentMode()) {
-            QTabWidget::paintEvent(event);
-            return;
-        }
-        QStyleOptionTabWidgetFrame volba;
-        initStyleOption(&volba);
-        volba.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &volba, this);
-        QPainter p(this);
-        for (const QRect& kus : event->region()) {
-            p.setClipRect(kus);
-            style()->drawPrimitive(QStyle::PE_FrameTabWidget, &volba, &p, this);
-        }
-    }
-};
 
 }   // namespace
 
@@ -94,7 +64,7 @@ void TFormH90::postavOkno()
     auto* stred = new QHBoxLayout;
     stred->setSpacing(0);
     hlavni->addLayout(stred, 1);
-    PageControl1 = new ZalozkyKnihy(this);
+    PageControl1 = new ZalozkyStran(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabList1 = new StranaZalozky;
     TabList1->setObjectName(QStringLiteral("TabList1"));

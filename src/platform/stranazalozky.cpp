@@ -66,3 +66,19 @@ void StranaZalozky::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.fillRect(event->rect(), barva_);
 }
+
+void ZalozkyStran::paintEvent(QPaintEvent* event)
+{
+    if (documentMode()) {
+        QTabWidget::paintEvent(event);
+        return;
+    }
+    QStyleOptionTabWidgetFrame volba;
+    initStyleOption(&volba);
+    volba.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &volba, this);
+    QPainter p(this);
+    for (const QRect& kus : event->region()) {
+        p.setClipRect(kus);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &volba, &p, this);
+    }
+}

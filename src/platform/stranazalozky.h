@@ -10,6 +10,7 @@
 // pane, so the window looks exactly as before. A style whose pane has no flat
 // opaque interior leaves the page transparent, as any QWidget page.
 #include <QColor>
+#include <QTabWidget>
 #include <QWidget>
 
 class StranaZalozky : public QWidget {
@@ -27,4 +28,18 @@ private:
     void zjistiBarvu();
     QColor barva_;
     bool zjisteno_ = false;
+};
+
+// A tab widget for opaque pages (StranaZalozky). A repaint of the tab widget
+// itself then covers only the tab row and the pane's frame strips around the
+// page. Qt draws the pane once clipped to that several-piece region, and the
+// style's frame drawing under such a clip costs as much as a whole list's
+// paint; drawn once for each piece, clipped to that simple rectangle, it costs
+// a twentieth and gives the same pixels.
+class ZalozkyStran : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
