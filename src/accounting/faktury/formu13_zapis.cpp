@@ -41,15 +41,9 @@ void TFormU13::btnZapsatClick(QObject*)
         btnZapsat->setEnabled(true);
         StartPorizeni();
     } else {
-        // Back to the list, on the written invoice.
+        // Back to the list, on the written invoice: the write left its number
+        // as the key the list finds again (poZapisu).
         TFormH90::btnZrusitClick(nullptr);
-        klic1 = QString::number(cislo);
-        klic2.clear();
-        klic3.clear();
-        if (pFIBDataSet1->Active()) {
-            pFIBDataSet1->FetchAll();
-            pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {klic1});
-        }
     }
     if (!zauctovat) return;
     const int zpusob = TU001.FVUctPoZap;
