@@ -110,6 +110,7 @@ private:
     QLineEdit* zobraz(QWidget* rodic, const char* jmeno, const char* pole, int x, int y, int sirka);
     QLineEdit* registruj(QLineEdit* e, const char* pole);
     void popisek(QWidget* rodic, const QString& text, int x, int y, int sirka = 110);
+    void adresa(QWidget* s, char pismeno, const char* predpona, int x, int y, int r);
     void vytvorHlavu();
     void vytvorSoucty();
     void vytvorDalsiUdaje();

@@ -17,6 +17,24 @@ const QColor kPenezniZelena(192, 220, 192);
 
 } // namespace
 
+// The five rows of an address (name, its addition, street, town with postal
+// code, country) from row `y` on: the edits "DBEdit<pismeno>01".."05" (and
+// "..04B" for the postal code) over the head columns of prefix `predpona`.
+void TFrameUF3::adresa(QWidget* s, char pismeno, const char* predpona, int x, int y, int r)
+{
+    const auto pole = [&](const char* cislo, const char* sloupec, int dx, int radek, int sirka) {
+        const QByteArray jmeno = QByteArray("DBEdit") + pismeno + cislo;
+        const QByteArray nazev = QByteArray(predpona) + sloupec;
+        edit(s, jmeno.constData(), nazev.constData(), x + dx, y + radek * r, sirka);
+    };
+    pole("01", "NAZEV1", 0, 0, 260);
+    pole("02", "NAZEV2", 0, 1, 260);
+    pole("03", "ULICE", 0, 2, 260);
+    pole("04", "MISTO", 0, 3, 190);
+    pole("04B", "PSC", 195, 3, 65);
+    pole("05", "ZEME", 0, 4, 260);
+}
+
 // A totals group: the basic, reduced and second reduced band with base, VAT
 // and total, their sum, and beside them the amounts outside the bands and
 // the invoice total. The group under the lines takes typed bands; the copy
@@ -103,12 +121,7 @@ void TFrameUF3::vytvorDalsiUdaje()
                                                 {"Obec / PSČ", 3}, {"Země", 4}, {"Způsob dopravy", 5},
                                                 {"Objednávka/Znak", 6}, {"Výdejka / dod.list", 7}};
     for (const auto& [t, i] : levy) popisek(s, QString::fromUtf8(t), x1, 8 + i * r, 120);
-    edit(s, "DBEditB01", "DODNAZEV1", e1, 8, 260);
-    edit(s, "DBEditB02", "DODNAZEV2", e1, 8 + r, 260);
-    edit(s, "DBEditB03", "DODULICE", e1, 8 + 2 * r, 260);
-    edit(s, "DBEditB04", "DODMISTO", e1, 8 + 3 * r, 190);
-    edit(s, "DBEditB04B", "DODPSC", e1 + 195, 8 + 3 * r, 65);
-    edit(s, "DBEditB05", "DODZEME", e1, 8 + 4 * r, 260);
+    adresa(s, 'B', "DOD", e1, 8, r);
     edit(s, "DBEditB06", "ZPUSDOPR", e1, 8 + 5 * r, 260);
     edit(s, "DBEditB07", "CISLOOBJ", e1, 8 + 6 * r, 200);
     edit(s, "DBEditB07B", "ZNAK", e1 + 205, 8 + 6 * r, 55);
@@ -163,12 +176,7 @@ void TFrameUF3::vytvorAdresu()
     const int x1 = 8, e1 = 120, r = 26;
     const char* popisky[] = {"Adresa - název", "Dodatek názvu", "Ulice, čp.", "Obec / PSČ", "Země"};
     for (int i = 0; i < 5; ++i) popisek(s, QString::fromUtf8(popisky[i]), x1, 8 + i * r, 110);
-    edit(s, "DBEditD01", "ADRNAZEV1", e1, 8, 260);
-    edit(s, "DBEditD02", "ADRNAZEV2", e1, 8 + r, 260);
-    edit(s, "DBEditD03", "ADRULICE", e1, 8 + 2 * r, 260);
-    edit(s, "DBEditD04", "ADRMISTO", e1, 8 + 3 * r, 190);
-    edit(s, "DBEditD04B", "ADRPSC", e1 + 195, 8 + 3 * r, 65);
-    edit(s, "DBEditD05", "ADRZEME", e1, 8 + 4 * r, 260);
+    adresa(s, 'D', "ADR", e1, 8, r);
     const char* tlacitka[] = {"Sídlo firmy", "Poštovní adresa", "Adresa dodání", "Vymazat adresu"};
     QPushButton** cile[] = {&btnAdr1, &btnAdr2, &btnAdr3, &btnAdr4};
     for (int i = 0; i < 4; ++i) {
