@@ -73,15 +73,19 @@ void OtevriLog(const QString& workDir)
     log->dir = workDir;
     QFile f(QDir(workDir).filePath(QStringLiteral("log.txt")));
     if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(("Nelze číst soubor " + f.fileName() + ": " + f.errorString()).toStdString());
-        QTextStream in(&f);
+        const QByteArray obsah = f.readAll();
+        f.close();
+        QTextStream in(obsah);
         while (!in.atEnd()) log->lines << in.readLine();
         log->written = log->lines.size();
-        f.close();
+        // The copy of the last run's log is only a convenience: the same bytes,
+        // written without a disk sync, which would hold up every start.
         const QString zal = QDir(workDir).filePath(QStringLiteral("log.zal"));
         QFile::remove(zal);
-        if (!QFile::copy(f.fileName(), zal))
+        QFile z(zal);
+        if (!z.open(QIODevice::WriteOnly) || z.write(obsah) != obsah.size() || !z.flush())
             throw std::runtime_error(("Nelze zapsat soubor " + zal).toStdString());
     }
     g_log = std::move(log);
