@@ -7,8 +7,8 @@
 //            the next entry);
 //   raw      per document: the series row locked and read, the highest number
 //            handed out, the number recorded, two rows, the history row and the
-//            change-log row (every column the program writes, its list of
-//            changes a text blob as the program's is) through statements
+//            change-log row, each the program's own statement with every column
+//            it writes (the list of changes a text blob as the program's is),
 //            prepared once, then commit.
 // Forced writes are set on the database before either side attaches, so both
 // sides write under the same setting: KORVAN_BENCH_FORCED_WRITES=0 turns them
@@ -23,6 +23,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <QUuid>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
@@ -91,9 +92,14 @@ double rawRound()
     lock.prepare(st, env->raw, tra, "SELECT AKTCISLO, MAXCISLO FROM H015 WHERE TYPKNIHY = ? AND KOD = ? WITH LOCK");
     max.prepare(st, env->raw, tra, "SELECT MAX(CISDOK) FROM H016 WHERE TYP = ? AND KOD = ?");
     number.prepare(st, env->raw, tra, "INSERT INTO H016 (TYP, KOD, CISDOK, CU) VALUES (?, ?, ?, ?)");
+    // The row statement the program's journal writes, every column it names.
     row.prepare(st, env->raw, tra,
-                "INSERT INTO H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, uuid_to_char(gen_uuid()), ?)");
+                "INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,CISLO,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,ANALM,"
+                "VYKONM,ZAKAZKAM,FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CM,MENA,KURZ,KOEFKURZU,VARSYM,DATPLATBY,"
+                "CMPlatby,MenaPlatby,Radek_H044,GUID,CU)"
+                " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    int64_t jednaKurzu = 1;
+    for (int i = row.in->getScale(&st, 24); i < 0; ++i) jednaKurzu *= 10;
     history.prepare(st, env->raw, tra, "INSERT INTO H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU) VALUES (?, ?, ?, ?, ?, ?, ?)");
     // The change-log row with every column the program's change log writes.
     log.prepare(st, env->raw, tra,
@@ -124,11 +130,16 @@ double rawRound()
             row.setInt(st, 2, ++n);
             row.setDate(st, 3, datum);
             row.setInt(st, 4, 202403);
-            row.setText(st, 5, "501000");
-            row.setText(st, 6, "395000");
-            row.setText(st, 7, "");
-            row.setInt(st, 8, kc);
-            row.setInt(st, 9, 1);
+            for (unsigned i : {5u, 6u, 25u, 26u, 27u, 28u, 29u}) row.setNull(st, i);
+            row.setText(st, 7, "501000");
+            row.setText(st, 8, "395000");
+            for (unsigned i : {9u, 11u, 12u, 13u, 16u, 17u, 18u, 22u}) row.setText(st, i, "");
+            for (unsigned i : {10u, 14u, 15u, 19u, 21u, 23u}) row.setInt(st, i, 0);
+            row.setInt(st, 20, kc);
+            row.setInt(st, 24, jednaKurzu);
+            // The row's GUID is made on the client, as the program makes it.
+            row.setText(st, 30, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+            row.setInt(st, 31, 1);
             row.execute(st, tra);
         }
         history.setText(st, 0, "U9");
