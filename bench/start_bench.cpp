@@ -43,8 +43,9 @@ struct Env {
     QString programDir, korvan, other, bare, sysDb, firmDb;
     QProcessEnvironment environment;
     Times program, comparison, baseline;
-    // Statements the measured program's last start prepared (it prints the number).
-    int statements = -1;
+    // Statements the measured program's last start prepared and transactions
+    // it started (it prints both).
+    int statements = -1, transactions = -1;
 
     void copy(const QString& from, const QString& to) const
     {
@@ -133,8 +134,14 @@ struct Env {
         out += p.readAllStandardOutput();
         if (window < 0 && out.contains("okno\n")) window = end;
         // the measured build's count, not the compared one's
-        if (const int i = out.indexOf("prikazy "); i >= 0 && program == korvan)
-            statements = out.mid(i + 8, out.indexOf('\n', i) - i - 8).toInt();
+        if (program == korvan) {
+            const auto pocet = [&out](const QByteArray& slovo) {
+                const int i = out.indexOf(slovo + ' ');
+                return i < 0 ? -1 : out.mid(i + slovo.size() + 1, out.indexOf('\n', i) - i - slovo.size() - 1).toInt();
+            };
+            statements = pocet("prikazy");
+            transactions = pocet("transakce");
+        }
         if (window < 0 || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             throw std::runtime_error(QFileInfo(program).fileName().toStdString() + " did not show its window: exit "
                                      + std::to_string(p.exitCode()) + " "
@@ -195,6 +202,8 @@ int summary(Env& e)
                 e.program.window.size(), pw.median, pw.best, bw.median, bw.best, ratio, kGoal, pe.median, pe.best,
                 be.median, be.best, pe.median / be.median);
     if (e.statements >= 0) std::printf("  statements prepared by the last start: %d\n", e.statements);
+    if (e.transactions >= 0)
+        std::printf("  transactions started by the last start: %d (the bare window: none)\n", e.transactions);
     if (!e.comparison.window.empty()) {
         const bench::BestMedian ow = bench::bestMedian(e.comparison.window), oe = bench::bestMedian(e.comparison.end);
         std::printf("  the compared build:    %.0f ms median to the window (best %.0f), ratio %.2f; %.0f ms to the end,"

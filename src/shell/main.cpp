@@ -16,7 +16,7 @@ namespace {
 // With KORVAN_KONEC_PO_STARTU=1 the program measures its own start: once the
 // start-up has finished and the main window has painted itself, "okno" goes to
 // standard output (then "prikazy" and the number of statements prepared
-// since the program started) and the program ends with 0 as at any end (the log closed,
+// since the program started, and "transakce" and the transactions started) and the program ends with 0 as at any end (the log closed,
 // the databases detached).
 class KonecPoStartu : public QObject {
 public:
@@ -38,8 +38,10 @@ protected:
             okno_.removeEventFilter(this);
             QCoreApplication::sendEvent(&okno_, e);
             std::puts("okno");
-            // How many statements the start prepared: the start benchmark reports it.
+            // How many statements the start prepared and how many transactions
+            // it started: the start benchmark reports both.
             std::printf("prikazy %llu\n", static_cast<unsigned long long>(db::Database::preparedCount()));
+            std::printf("transakce %llu\n", static_cast<unsigned long long>(db::Database::startedTransactionCount()));
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return true;

@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 #include "platform/db/fbapi.h"
 #include "platform/db/query_p.h"
+#include <atomic>
 #include <ibase.h>
 #include <algorithm>
 
@@ -165,6 +166,12 @@ void Transaction::volej(Volani&& volani)
     }
 }
 
+namespace {
+std::atomic<uint64_t> g_zahajeno{0};
+}
+
+uint64_t Database::startedTransactionCount() { return g_zahajeno.load(); }
+
 void Transaction::start()
 {
     if (tra_) throw DbError(QStringLiteral("Transakce již běží"));
@@ -176,6 +183,7 @@ void Transaction::start()
                                             isc_tpb_read_committed, isc_tpb_rec_version};
     const unsigned char* tpb = mode_ == ReadWrite ? tpbWrite : tpbRead;
     volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb); });
+    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Transaction::beforeCommit()
@@ -212,6 +220,7 @@ void Transaction::commitRetaining()
     if (!tra_) return;
     beforeCommit();
     volej([&](fb::Status& st) { tra_->commitRetaining(&st); });
+    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Transaction::rollback()
@@ -225,6 +234,7 @@ void Transaction::rollbackRetaining()
 {
     if (!tra_) return;
     volej([&](fb::Status& st) { tra_->rollbackRetaining(&st); });
+    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Transaction::prepare()

@@ -58,6 +58,10 @@ public:
     const std::shared_ptr<detail::StatementCache>& statementCache() const { return statements_; }
     // Statements this process has had the server prepare so far (for benchmarks).
     static uint64_t preparedCount();
+    // Transactions started in this process on any database, a retaining
+    // commit or rollback counting as one too: each rewrites the header page,
+    // a synchronous write when forced writes are on (for benchmarks).
+    static uint64_t startedTransactionCount();
 
     // Called when a statement finds the attachment gone (the error is still
     // raised to the caller); the owner decides how to reconnect.
