@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,15 +69,18 @@ inline QString copyTemplate(const QTemporaryDir& dir, const QString& name, const
 
 // The system and firm databases, fresh copies of the templates in a temporary
 // folder, attached to a data module as the program's own account (the embedded
-// engine trusts the name), with firm 1 on workstation 1.
+// engine trusts the name), with firm 1 on workstation 1. `predPripojenim` gets
+// the firm database's path before anything attaches to it (a benchmark sets
+// its forced-writes setting there).
 struct FirmDatabases {
     QTemporaryDir dir;
     std::unique_ptr<TDataModule1> dm;
 
-    void open()
+    void open(const std::function<void(const QString&)>& predPripojenim = {})
     {
         const QString syst = copyTemplate(dir, QStringLiteral("SYST.FDB"));
         const QString data = copyTemplate(dir, QStringLiteral("DATA.FDB"));
+        if (predPripojenim) predPripojenim(data);
         dm = std::make_unique<TDataModule1>();
         dm->pFIBDBSys.connect({}, syst, QString::fromLatin1(kUser), {});
         dm->pFIBDBData.connect({}, data, QString::fromLatin1(kUser), {});

@@ -117,14 +117,7 @@ struct Env : bench::FirmDatabases {
 
     void setUp()
     {
-        const QString syst = bench::copyTemplate(dir, QStringLiteral("SYST.FDB"));
-        const QString data = bench::copyTemplate(dir, QStringLiteral("DATA.FDB"));
-        setForcedWrites(data);
-        dm = std::make_unique<TDataModule1>();
-        dm->pFIBDBSys.connect({}, syst, QString::fromLatin1(bench::kUser), {});
-        dm->pFIBDBData.connect({}, data, QString::fromLatin1(bench::kUser), {});
-        TH002.CU = 1;
-        TH002.LanCisloPC = 1;
+        open([this](const QString& data) { setForcedWrites(data); });
         TH002.Rok = "2024";
         TH002.DatumZapis = QDate(2024, 3, 15);
         dm->workDir = dir.path();

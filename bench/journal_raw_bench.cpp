@@ -56,21 +56,13 @@ struct Env : bench::FirmDatabases {
     std::vector<double> windowRates, rawRates;
     double preparesPerDocument = 0;
     double windowTransactionsPerDocument = 0, rawTransactionsPerDocument = 0;
-    int64_t rawNext = 0;
 
     void setForcedWrites(const QString& path) { raw = rawapi::attachWithForcedWrites(master, path, kForcedWrites); }
 
     void setUp()
     {
-        const QString syst = bench::copyTemplate(dir, QStringLiteral("SYST.FDB"));
-        const QString data = bench::copyTemplate(dir, QStringLiteral("DATA.FDB"));
         // The setting is the database's own: both attachments write under it.
-        setForcedWrites(data);
-        dm = std::make_unique<TDataModule1>();
-        dm->pFIBDBSys.connect({}, syst, QString::fromLatin1(bench::kUser), {});
-        dm->pFIBDBData.connect({}, data, QString::fromLatin1(bench::kUser), {});
-        TH002.CU = 1;
-        TH002.LanCisloPC = 1;
+        open([this](const QString& data) { setForcedWrites(data); });
         dm->workDir = dir.path();
         u01 = bench::pripravDenikovouFirmu(dm->pFIBDBData);
     }
