@@ -65,6 +65,12 @@ void FakturyTest::TearDown()
     }
 }
 
+void FakturyTest::bezTiskuAZauctovani()
+{
+    TU002.FVTiskFa = 0;
+    TU001.FVUctPoZap = 0;
+}
+
 void FakturyTest::typyDPH(bool druhaSnizena)
 {
     std::vector<const char*> typy = {"('009', 'Mimo DPH', '0', 'S0')", "('210', 'Základní sazba', '2', 'P1')",

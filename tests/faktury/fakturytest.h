@@ -45,6 +45,9 @@ protected:
     // `druhaSnizena` also 218 at the second reduced rate), which a fresh test
     // firm lacks, and the code-list cache reloaded.
     void typyDPH(bool druhaSnizena = false);
+    // "Zapsat" neither prints the invoice at once nor offers to post it, as
+    // the write tests want unless they ask for either.
+    void bezTiskuAZauctovani();
     // Opens the book by its menu command; nullptr (and a failure) when it did not open.
     TFormU13* otevriKnihu();
     TFormU13* kniha() const { return kniha_; }

@@ -32,8 +32,7 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        TU002.FVTiskFa = 0;
-        TU001.FVUctPoZap = 0;
+        bezTiskuAZauctovani();
         // Totals to the hundredth, as the lines give them.
         TU001.FVZaokr = 2;
         TS001.ZaokAut = 0;

@@ -44,8 +44,7 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        TU002.FVTiskFa = 0;
-        TU001.FVUctPoZap = 0;
+        bezTiskuAZauctovani();
     }
 
     // The invoices written, as the list of their numbers in H023.

@@ -279,8 +279,7 @@ TEST_F(PorizeniFakturyTest, AnOpeningBalanceIsTypedWithItsOwnNumberAndDate)
 
 TEST_F(PorizeniFakturyTest, ACopyWrittenByZapsatGetsANewNumberAndIsNoLongerAStockInvoice)
 {
-    TU002.FVTiskFa = 0;
-    TU001.FVUctPoZap = 0;
+    bezTiskuAZauctovani();
     const QDate dnes = QDate::currentDate();
     vlozFakturu({76, {{"PUVOD", "S"}, {"DATVYST", dnes.addDays(-10)}, {"DATDPH", dnes.addDays(-10)}, {"FORMAUHR", "F"},
                       {"KCZAPL", 1210}, {"DATZAPL", dnes.addDays(-5)}, {"ZAUCT", "A"}, {"VARSYM", 76},

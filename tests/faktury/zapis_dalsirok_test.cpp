@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        TU002.FVTiskFa = 0;
-        TU001.FVUctPoZap = 0;
+        bezTiskuAZauctovani();
         dalsi = std::make_unique<testsupport::TempDatabase>("DATA.FDB", "dalsi.fdb");
         d2().connect({}, dalsi->path(), testsupport::dbUser(), testsupport::dbPassword());
         // The year being written is the one before the firm's current year.

@@ -34,8 +34,7 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        TU002.FVTiskFa = 0;
-        TU001.FVUctPoZap = 0;
+        bezTiskuAZauctovani();
         TU001.FVZak = "";
         TU001.FVZaokr = 0;
         TS001.ZaokAut = 1;

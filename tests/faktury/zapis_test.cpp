@@ -25,9 +25,7 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        // No print at once and no posting offer unless a test asks for them.
-        TU002.FVTiskFa = 0;
-        TU001.FVUctPoZap = 0;
+        bezTiskuAZauctovani();
     }
 
     // The number the series FV of book 1 gives next (not reserved).
