@@ -16,9 +16,10 @@ cmake_minimum_required(VERSION 3.25)
 set(LAYER_0 platform)
 set(LAYER_1 shared)
 set(LAYER_2 books reports)
-set(LAYER_3 addresses accounting stock payroll assets production admin setup transfer)
-set(LAYER_4 shell)
-set(LAYER_COUNT 5)
+set(LAYER_3 documents)
+set(LAYER_4 addresses accounting stock payroll assets production admin setup transfer)
+set(LAYER_5 shell)
+set(LAYER_COUNT 6)
 # ----
 
 if(NOT SRC_DIR)
