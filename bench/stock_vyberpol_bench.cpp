@@ -13,7 +13,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
-#include "stock/obchod/vyberpolozek.h"
+#include "documents/obchod/vyberpolozek.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "stock/forms01.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 #include "support/castky.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 class TFrameUF3;
 class QButtonGroup;

@@ -20,7 +20,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // in step with the invoice total; the book window adds the head buttons.
 #include <QHash>
 #include <functional>
-#include "stock/obchod/framesf0.h"
+#include "documents/obchod/framesf0.h"
 
 class QAction;
 class QCheckBox;

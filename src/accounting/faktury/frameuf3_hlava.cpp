@@ -16,7 +16,7 @@
 #include "platform/ui.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace {
 

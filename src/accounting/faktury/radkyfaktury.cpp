@@ -5,7 +5,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 #include "shared/text/rounding.h"
-#include "stock/obchod/dphradku.h"
+#include "documents/obchod/dphradku.h"
 
 namespace fv {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/prikaz.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace db { class Query; class Transaction; }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 #include "platform/currency.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 class MemTable;
 

@@ -13,7 +13,7 @@
 #include "shared/records/ts001.h"
 #include "shared/text/texts.h"
 #include "stock/forms01.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace stock {
 

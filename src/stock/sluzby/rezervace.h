@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 #include "platform/currency.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 class MemTable;
 namespace db { class Transaction; }

@@ -17,7 +17,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"

@@ -7,7 +7,7 @@
 #include "documents/obchod/ramec_fixture.h"
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
-#include "stock/obchod/hlavickadokladu.h"
+#include "documents/obchod/hlavickadokladu.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 

@@ -13,7 +13,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/records/ts001.h"
-#include "stock/obchod/dphradku.h"
+#include "documents/obchod/dphradku.h"
 #include "support/prostredi.h"
 
 using namespace obchodtest;

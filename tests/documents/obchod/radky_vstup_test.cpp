@@ -2,7 +2,7 @@
 // the texts refused with a message.
 #include <gtest/gtest.h>
 #include <QDate>
-#include "stock/obchod/vstupradku.h"
+#include "documents/obchod/vstupradku.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
-#include "stock/obchod/radekpolozky.h"
+#include "documents/obchod/radekpolozky.h"
 #include "support/prostredi.h"
 
 using namespace obchodtest;

@@ -12,7 +12,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
-#include "stock/obchod/framesf5.h"
+#include "documents/obchod/framesf5.h"
 #include "support/prostredi.h"
 
 namespace obchodtest {

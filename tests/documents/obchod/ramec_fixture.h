@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <memory>
 #include "platform/memtable/memtable.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/ts003.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/ts003.h"
 #include "support/uzivatel.h"
 
 namespace db { class Database; }

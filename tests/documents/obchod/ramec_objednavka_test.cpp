@@ -13,7 +13,7 @@
 #include "documents/obchod/ramec_fixture.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/ts001.h"
-#include "stock/obchod/framesf5.h"
+#include "documents/obchod/framesf5.h"
 #include "support/castky.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"

@@ -9,8 +9,8 @@
 #include "documents/obchod/ramec_fixture.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/ts001.h"
-#include "stock/obchod/forms03.h"
-#include "stock/obchod/prepocetcen.h"
+#include "documents/obchod/forms03.h"
+#include "documents/obchod/prepocetcen.h"
 #include "support/castky.h"
 #include "support/modalni.h"
 

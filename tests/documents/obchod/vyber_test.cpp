@@ -16,7 +16,7 @@
 #include "shared/codelists/ciselniky.h"
 #include "shared/dialogs/statusbar.h"
 #include "stock/forms01.h"
-#include "stock/obchod/vyberpolozek.h"
+#include "documents/obchod/vyberpolozek.h"
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
 #include "support/modalni.h"

@@ -17,7 +17,7 @@
 #include "stock/forms01.h"
 #include "stock/sluzby/polozky.h"
 #include "stock/sluzby/radky.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 #include "platform/currency.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 class MemTable;
 

@@ -1,7 +1,7 @@
 // A supplier order shows the state of the item under the picker's cursor.
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
-#include "stock/obchod/framesf0.h"
+#include "documents/obchod/framesf0.h"
 
 void TFrameSF0::pripojStavVyberu()
 {

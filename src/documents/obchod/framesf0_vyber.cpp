@@ -18,8 +18,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/records/ts001.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/vyberpolozek.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/vyberpolozek.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // with the order head (customer and delivery address, order number, dates,
 // terms), a notes page, an item-state display for supplier orders, a drawing
 // style of the lines and the keyword search of alternative items (Alt+F3).
-#include "stock/obchod/framesf0.h"
+#include "documents/obchod/framesf0.h"
 
 class QCheckBox;
 class QComboBox;

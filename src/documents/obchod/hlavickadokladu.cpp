@@ -1,7 +1,7 @@
-#include "stock/obchod/hlavickadokladu.h"
+#include "documents/obchod/hlavickadokladu.h"
 #include "platform/format.h"
 #include "platform/ui.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace obchod {
 

@@ -17,9 +17,9 @@
 #include "shared/records/ts001.h"
 #include "shared/text/systemove.h"
 #include "shared/text/filtryklaves.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/hlavickadokladu.h"
-#include "stock/ts003.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/hlavickadokladu.h"
+#include "documents/ts003.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "shared/context/globaly.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
-#include "stock/obchod/framesf0.h"
+#include "documents/obchod/framesf0.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the line, whether it found rows, the row found and its columns.
 #include <QTableView>
 #include "platform/memtable/memtable.h"
-#include "stock/obchod/framesf0.h"
+#include "documents/obchod/framesf0.h"
 
 void TFrameSF0::hledejProRadek(int druh, int trideni)
 {

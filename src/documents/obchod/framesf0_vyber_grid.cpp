@@ -7,8 +7,8 @@
 #include <QLabel>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/vyberpolozek.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/vyberpolozek.h"
 
 namespace {
 

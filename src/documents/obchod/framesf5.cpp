@@ -1,4 +1,4 @@
-#include "stock/obchod/framesf5.h"
+#include "documents/obchod/framesf5.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 #include "shared/context/datamodule1.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/records/ts001.h"
-#include "stock/obchod/vyberpolozek.h"
+#include "documents/obchod/vyberpolozek.h"
 
 namespace {
 

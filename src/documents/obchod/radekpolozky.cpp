@@ -1,4 +1,4 @@
-#include "stock/obchod/radekpolozky.h"
+#include "documents/obchod/radekpolozky.h"
 #include <QSet>
 #include "books/vyber.h"
 #include "platform/db/database.h"
@@ -10,7 +10,7 @@
 #include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
-#include "stock/obchod/dphradku.h"
+#include "documents/obchod/dphradku.h"
 #include "stock/sluzby/ceny.h"
 
 namespace obchod {

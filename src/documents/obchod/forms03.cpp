@@ -1,4 +1,4 @@
-#include "stock/obchod/forms03.h"
+#include "documents/obchod/forms03.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

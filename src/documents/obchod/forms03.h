@@ -5,7 +5,7 @@
 // the choice. Created for one use.
 #include <QDialog>
 #include "platform/memtable/memtable.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 class QCheckBox;
 class QComboBox;

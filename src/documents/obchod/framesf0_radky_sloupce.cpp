@@ -18,10 +18,10 @@
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
-#include "stock/obchod/dphradku.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/vstupradku.h"
-#include "stock/ts003.h"
+#include "documents/obchod/dphradku.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/vstupradku.h"
+#include "documents/ts003.h"
 
 // The cell editor of the lines grid: a typed text goes into the line only
 // when it is a value of the column; otherwise the user is told at once and

@@ -1,4 +1,4 @@
-#include "stock/obchod/vstupradku.h"
+#include "documents/obchod/vstupradku.h"
 #include <QDate>
 #include <QRegularExpression>
 #include "shared/text/dates.h"

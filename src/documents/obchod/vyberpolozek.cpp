@@ -2,7 +2,7 @@
 // warehouse list from the settings only as the whole numbers it holds, so that
 // a name such as O'NEIL finds its rows and a stray character in a setting
 // cannot change the statement.
-#include "stock/obchod/vyberpolozek.h"
+#include "documents/obchod/vyberpolozek.h"
 #include "stock/sluzby/sklady.h"
 #include <utility>
 #include <vector>

@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <functional>
 #include "platform/currency.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 class MemTable;
 

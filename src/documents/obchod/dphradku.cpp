@@ -1,4 +1,4 @@
-#include "stock/obchod/dphradku.h"
+#include "documents/obchod/dphradku.h"
 #include <cmath>
 #include <cstdint>
 #include "shared/codelists/ciselniky.h"

@@ -21,8 +21,8 @@
 #include "shared/text/filtryklaves.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/radekpolozky.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/radekpolozky.h"
 #include "books/vyber.h"
 
 namespace {

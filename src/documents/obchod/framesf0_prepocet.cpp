@@ -10,10 +10,10 @@
 #include "platform/ui.h"
 #include "shared/context/hlavniokno.h"
 #include "shared/records/ts001.h"
-#include "stock/obchod/forms03.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/prepocetcen.h"
-#include "stock/ts003.h"
+#include "documents/obchod/forms03.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/prepocetcen.h"
+#include "documents/ts003.h"
 
 void TFrameSF0::btnB4Click()
 {

@@ -17,10 +17,10 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/vyberpolozek.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/vyberpolozek.h"
 #include "stock/sluzby/polozky.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/text/dates.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/hlavicka_p.h"
-#include "stock/obchod/hlavickadokladu.h"
-#include "stock/ts003.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/hlavicka_p.h"
+#include "documents/obchod/hlavickadokladu.h"
+#include "documents/ts003.h"
 
 namespace hl = obchod::hlava;
 

@@ -1,4 +1,4 @@
-#include "stock/obchod/framesf0.h"
+#include "documents/obchod/framesf0.h"
 #include "platform/ui.h"
 #include <QAction>
 #include <QButtonGroup>

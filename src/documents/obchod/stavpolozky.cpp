@@ -1,4 +1,4 @@
-#include "stock/obchod/stavpolozky.h"
+#include "documents/obchod/stavpolozky.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 

@@ -19,10 +19,10 @@
 #include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
 #include "stock/forms01.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/stavpolozky.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/stavpolozky.h"
 #include "stock/sluzby/rezervace.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "stock/obchod/prepocetcen.h"
+#include "documents/obchod/prepocetcen.h"
 #include "platform/memtable/memtable.h"
 #include "shared/text/rounding.h"
-#include "stock/ts003.h"
+#include "documents/ts003.h"
 
 namespace stock {
 

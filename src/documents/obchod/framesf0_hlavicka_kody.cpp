@@ -10,9 +10,9 @@
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 #include "shared/text/texts.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/obchod/hlavicka_p.h"
-#include "stock/ts003.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/obchod/hlavicka_p.h"
+#include "documents/ts003.h"
 
 namespace hl = obchod::hlava;
 

@@ -12,9 +12,9 @@
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
-#include "stock/obchod/dphradku.h"
-#include "stock/obchod/framesf0.h"
-#include "stock/ts003.h"
+#include "documents/obchod/dphradku.h"
+#include "documents/obchod/framesf0.h"
+#include "documents/ts003.h"
 
 namespace {
 
