@@ -208,20 +208,20 @@ TEST(TiskDialog, TemplateListFromFilesAndNames)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    zapis(QStringLiteral("accounting/faktury/Faktura1.PTS"), "I,0,\"Faktura tuzemská\",1\r\n");
-    zapis(QStringLiteral("accounting/faktury/Dobropis.pts"), "X,1\r\n");
-    zapis(QStringLiteral("accounting/faktury/jiny.txt"), "I,0,Ne\r\n");
+    zapis(QStringLiteral("faktury/Faktura1.PTS"), "I,0,\"Faktura tuzemská\",1\r\n");
+    zapis(QStringLiteral("faktury/Dobropis.pts"), "X,1\r\n");
+    zapis(QStringLiteral("faktury/jiny.txt"), "I,0,Ne\r\n");
     TComboBoxPredloha c;
-    c.setReportMask(QStringLiteral("accounting/faktury/*.xyz"));
-    EXPECT_EQ(c.ReportMask(), QStringLiteral("accounting/faktury/*.pts"));
+    c.setReportMask(QStringLiteral("faktury/*.xyz"));
+    EXPECT_EQ(c.ReportMask(), QStringLiteral("faktury/*.pts"));
     c.setReportDir(dir.path());
     EXPECT_TRUE(c.ReportDir().endsWith('/'));
     c.ReportDirIgnore = false;
     c.setReportName(QStringLiteral("FAKTURY/faktura1.pts"));
     ASSERT_EQ(c.count(), 2);
-    EXPECT_EQ(c.ReportName(), QStringLiteral("accounting/faktury/faktura1.pts"));
+    EXPECT_EQ(c.ReportName(), QStringLiteral("faktury/faktura1.pts"));
     EXPECT_EQ(c.currentText(), QStringLiteral("Faktura tuzemská"));
-    EXPECT_EQ(c.itemText(c.IndexPredlohy(QStringLiteral("accounting/faktury/dobropis.pts"))), QStringLiteral("dobropis.pts"));
+    EXPECT_EQ(c.itemText(c.IndexPredlohy(QStringLiteral("faktury/dobropis.pts"))), QStringLiteral("dobropis.pts"));
     c.setReportName(QStringLiteral("neni.pts"));
     EXPECT_EQ(c.ReportName(), QString());
     // A handler supplies the entries instead; the mask stays as given.

@@ -123,14 +123,14 @@ TEST_F(PrenosyTest, UploadRenamesInvoicesIntoACreatedSubfolder)
     PosliNaFtp(adresa, QStringLiteral("jan"), QStringLiteral("Tajne-42"), QStringLiteral("faktury"),
                QStringLiteral("2024"), f1 + QLatin1Char('\n') + f2, QString(), chyba);
     EXPECT_FALSE(chyba);
-    EXPECT_EQ(Server::read(ftp.file(QStringLiteral("accounting/faktury/2024/FV_2024_15.pdf"))), QByteArray("%PDF 15"));
-    EXPECT_EQ(Server::read(ftp.file(QStringLiteral("accounting/faktury/2024/FV_2024_16.pdf"))), QByteArray("%PDF 16"));
+    EXPECT_EQ(Server::read(ftp.file(QStringLiteral("faktury/2024/FV_2024_15.pdf"))), QByteArray("%PDF 15"));
+    EXPECT_EQ(Server::read(ftp.file(QStringLiteral("faktury/2024/FV_2024_16.pdf"))), QByteArray("%PDF 16"));
     // the folder is found the second time, the file replaced
     zapis(f1, "%PDF 15 znovu");
     PosliNaFtp(adresa, QStringLiteral("jan"), QStringLiteral("Tajne-42"), QStringLiteral("faktury"),
                QStringLiteral("2024"), f1, QString(), chyba);
     EXPECT_FALSE(chyba);
-    EXPECT_EQ(Server::read(ftp.file(QStringLiteral("accounting/faktury/2024/FV_2024_15.pdf"))), QByteArray("%PDF 15 znovu"));
+    EXPECT_EQ(Server::read(ftp.file(QStringLiteral("faktury/2024/FV_2024_15.pdf"))), QByteArray("%PDF 15 znovu"));
 
     // a file that is not there: reported, chyba stays true, the others go
     PosliNaFtp(adresa, QStringLiteral("jan"), QStringLiteral("Tajne-42"), QString(), QString(),
