@@ -17,6 +17,7 @@
 using testsupport::proved;
 
 struct AdresarTest : testsupport::PripojenaInstalace {
+    explicit AdresarTest(const testsupport::VolbyInstalace& volby = {}) : PripojenaInstalace(volby) {}
     void SetUp() override;
     void TearDown() override;
 

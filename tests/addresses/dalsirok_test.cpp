@@ -10,14 +10,22 @@
 
 namespace {
 
+// The next year's firm database is the installation's second firm database.
+testsupport::VolbyInstalace sDalsimRokem()
+{
+    testsupport::VolbyInstalace v;
+    v.druhaFirmaSoubor = QStringLiteral("dalsi.fdb");
+    return v;
+}
+
 struct DalsiRokTest : AdresarTest {
-    testsupport::TempDatabase dalsi{"DATA.FDB", "dalsi.fdb"};
+    DalsiRokTest() : AdresarTest(sDalsimRokem()) {}
     db::Database& d2() { return inst.dm().DBDalsiRok; }
 
     void SetUp() override
     {
         AdresarTest::SetUp();
-        d2().connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+        d2().connect({}, druhaFirma->path(), testsupport::dbUser(), testsupport::dbPassword());
         // The open year 2023 is an archive year: the firm's current year is 2024.
         TH002.Rok = "2023";
         // The next year has numbered more firms already.

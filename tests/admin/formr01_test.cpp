@@ -6,12 +6,12 @@
 namespace {
 
 struct RealityTest : firmatest::FirmaTest {
-    testsupport::TempDatabase real{QStringLiteral("REAL.FDB")};
+    RealityTest() : FirmaTest(sRealitami()) {}
     void SetUp() override
     {
         FirmaTest::SetUp();
         TR001 = TR001Rec{};
-        pripojReality(real);
+        pripojReality();
     }
     int cisloR(const QString& sql) { return cislo(dm.DBReal, sql); }
 };

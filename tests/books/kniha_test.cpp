@@ -34,7 +34,7 @@
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
 #include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/soubory.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include "platform/settings.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "support/instalace.h"
@@ -40,6 +41,33 @@ TEST(ZkusebniInstalace, HoldsFreshCopiesOfTheTemplatesInOneDatabaseFolder)
         EXPECT_EQ(testsupport::pocet(*s, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'H011'")), 1);
     }
     EXPECT_FALSE(QDir(slozka).exists());
+}
+
+// The program folder holds the templates and the code-list scripts either way;
+// the program's objects are made over it unless the program runs elsewhere
+// (a process of its own), and everything goes with the installation.
+TEST(ZkusebniInstalace, ProgramFolderWithOrWithoutTheProgramsObjects)
+{
+    for (const bool program : {true, false}) {
+        SCOPED_TRACE(program);
+        VolbyInstalace v;
+        v.program = program;
+        QString slozka;
+        {
+            ZkusebniInstalace i(v);
+            slozka = i.programDir();
+            for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
+                EXPECT_TRUE(QFileInfo::exists(slozka + QLatin1String(f))) << f;
+            EXPECT_FALSE(QDir(slozka + QStringLiteral("updatedb")).entryList({QStringLiteral("HC01*.sql")}, QDir::Files).isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(slozka + QStringLiteral("korvan.ini")));
+            EXPECT_EQ(i.inst.maProgram(), program);
+            if (program) {
+                EXPECT_EQ(DataModule1, &i.dm());
+                EXPECT_EQ(i.dataDir(), slozka + QStringLiteral("data/"));
+            }
+        }
+        EXPECT_FALSE(QDir(slozka).exists());
+    }
 }
 
 // What each option of attaching sets while attached, and that detaching takes it back.

@@ -13,7 +13,6 @@
 #include "shared/journal/log.h"
 #include "support/fixtures.h"
 #include "support/instalace.h"
-#include "support/installation.h"
 #include "support/prostredi.h"
 
 namespace {

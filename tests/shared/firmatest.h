@@ -56,6 +56,8 @@ inline QStringList popisTabulek(db::Database& d, const QString& vyber)
 
 class FirmaTest : public testsupport::ZkusebniInstalaceTest {
 protected:
+    explicit FirmaTest(const testsupport::VolbyInstalace& volby = {}) : ZkusebniInstalaceTest(volby) {}
+
     TDataModule1& dm = inst.dm();
     ui::Responder odpovedi;
 
@@ -95,10 +97,18 @@ protected:
         ZkusebniInstalaceTest::TearDown();
     }
 
-    // Attaches the real-estate database of the installation.
-    void pripojReality(const testsupport::TempDatabase& real)
+    // The installation with a real-estate database beside the firm's.
+    static testsupport::VolbyInstalace sRealitami()
     {
-        dm.DBReal.connect({}, real.path(), testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::VolbyInstalace v;
+        v.realitySoubor = QStringLiteral("real.fdb");
+        return v;
+    }
+    // Attaches the real-estate database of the installation (made with `sRealitami`).
+    void pripojReality()
+    {
+        ASSERT_NE(reality, nullptr);
+        dm.DBReal.connect({}, reality->path(), testsupport::dbUser(), testsupport::dbPassword());
     }
 
     // One number from a statement on a database (the firm's by default).

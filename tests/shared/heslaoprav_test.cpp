@@ -18,7 +18,7 @@
 #include "shared/text/sluzby.h"
 #include "support/modalni.h"
 #include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "sysdb_support.h"
 
 using namespace sysdbtest;
@@ -45,7 +45,7 @@ QStringList radkyPrevodu()
 
 TEST(HeslaOprav, OldSystemDatabaseGetsDigestsWhenOpenedAndKeepsNoClearText)
 {
-    testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+    testsupport::ZkusebniInstalace inst{{.ini = {"ServerName=", "DBpathName=/x/"}}};
     QTemporaryDir logDir;
     OtevriLog(logDir.path());
     ui::Responder r;

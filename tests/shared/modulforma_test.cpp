@@ -3,7 +3,6 @@
 // status text, parameters, code-list reset and load; the first failing form
 // stops the rest.
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
 #include "platform/db/query.h"
@@ -13,7 +12,7 @@
 #include "shared/journal/log.h"
 #include "shared/context/modulforma.h"
 #include "shared/dialogs/statusbar.h"
-#include "support/fixtures.h"
+#include "support/instalace.h"
 
 namespace {
 
@@ -68,26 +67,26 @@ QStringList celeNacteni(const QString& modul, bool sDaty)
             modul + QStringLiteral(":po číselnících")};
 }
 
-struct NacteniModulu : ::testing::Test {
-    testsupport::TempDatabase data{QStringLiteral("DATA.FDB")};
-    QTemporaryDir prac;
-    std::unique_ptr<TDataModule1> dm;
-    std::unique_ptr<TFormH02> h02;
+// The firm database of the installation attached to its data module, the log
+// in its folder; no system database, no settings, nobody logged in.
+struct NacteniModulu : testsupport::ZkusebniInstalaceTest {
+    TDataModule1* dm = &inst.dm();
+    TFormH02* h02 = &inst.h02();
     ui::Responder r;
 
+    testsupport::Pripojeni pripojeni() const override
+    {
+        testsupport::Pripojeni p;
+        p.system = false;
+        p.nastaveni = false;
+        p.dotazy = false;
+        p.uzivatel = -1;
+        return p;
+    }
     void SetUp() override
     {
         ASSERT_TRUE(ModuloveFormy().empty());
-        dm = std::make_unique<TDataModule1>();
-        dm->pFIBDBData.connect({}, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-        h02 = std::make_unique<TFormH02>(prac.path(), QString());
-        OtevriLog(prac.path());
-    }
-    void TearDown() override
-    {
-        UzavriLog();
-        h02.reset();
-        dm.reset();
+        ZkusebniInstalaceTest::SetUp();
     }
 
     // The change-log rows of the loading: change|description|error text.

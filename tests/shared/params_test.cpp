@@ -164,11 +164,11 @@ TEST(ParametrickeZaznamy, FieldsConvertTheirColumns)
 namespace {
 
 struct ParametryTest : firmatest::FirmaTest {
-    testsupport::TempDatabase real{QStringLiteral("REAL.FDB")};
+    ParametryTest() : FirmaTest(sRealitami()) {}
     void SetUp() override
     {
         FirmaTest::SetUp();
-        pripojReality(real);
+        pripojReality();
         TU001 = TU001Rec{};
         TU002 = TU002Rec{};
         TS001 = TS001Rec{};

@@ -7,7 +7,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/dialogs/formhdy.h"
 #include "shared/transfer/polecsv.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/modalni.h"
 #include "shared/text/sluzby.h"
 #include "shared/text/systemove.h"

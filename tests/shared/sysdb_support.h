@@ -8,7 +8,6 @@
 #include "platform/db/database.h"
 #include "support/fixtures.h"
 #include "support/instalace.h"
-#include "support/installation.h"
 
 namespace sysdbtest {
 

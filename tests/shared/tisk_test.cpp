@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "platform/ui.h"
 #include "shared/startup/formh02.h"
 #include "shared/dialogs/formtd1.h"
@@ -341,7 +341,7 @@ TEST_F(Tisk, CatalogueRowsWithoutTemplateAreFilledFromTheirFiles)
 
 TEST(OtevreniSysKatalog, OpeningTheSystemDatabaseFillsTemplatesFromTheTemplateFolder)
 {
-    testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+    testsupport::ZkusebniInstalace inst{{.ini = {"ServerName=", "DBpathName=/x/"}}};
     QTemporaryDir logDir;
     OtevriLog(logDir.path());
     {

@@ -617,7 +617,7 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
 
 TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
 {
-    testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+    testsupport::ZkusebniInstalace inst{{.ini = {"ServerName=", "DBpathName=/x/"}}};
     QTemporaryDir logDir;
     OtevriLog(logDir.path());
     ui::Responder r;
@@ -681,7 +681,7 @@ TEST(OtevreniSys, UnusableFolderOrDatabaseEndsTheApplicationWithItsMessage)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        testsupport::TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+        testsupport::ZkusebniInstalace inst{{.ini = {"ServerName=", "DBpathName=/x/"}}};
         ui::Responder r;
         const QString dbDir = inst.programDir() + "db/";
         TH002.ServerName = QString();

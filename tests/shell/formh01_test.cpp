@@ -24,7 +24,6 @@
 #include "shell/formh01.h"
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
-#include "support/installation.h"
 #include "support/instalace.h"
 
 namespace {
@@ -215,7 +214,7 @@ TEST_F(H01Test, CloseAsksAndNoKeepsTheWindow)
 // comes first where this workstation asks for it and the backup is allowed.
 struct KonecDb : H01Test {
     testsupport::ZkusebniInstalace instalace;
-    testsupport::TempInstallation& inst = instalace.inst;
+    testsupport::ZkusebniInstalace& inst = instalace;
     void SetUp() override
     {
         H01Test::SetUp();
@@ -470,7 +469,7 @@ TEST_F(H01Test, BooksAreReopenedInOrderWhenTheirItemsAreEnabled)
 
 struct OtevriKnihyDb : H01Test {
     testsupport::ZkusebniInstalace instalace;
-    testsupport::TempInstallation& inst = instalace.inst;
+    testsupport::ZkusebniInstalace& inst = instalace;
     void SetUp() override
     {
         H01Test::SetUp();

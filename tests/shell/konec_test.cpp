@@ -23,6 +23,7 @@
 #include "shell/formh01.h"
 #include "shell/program.h"
 #include "shell/ukonceni.h"
+#include "support/instalace.h"
 
 // The program run by the test below in a process of its own.
 TEST(KonecProgramu, BeziDoSignalu)
@@ -52,12 +53,12 @@ TEST(KonecProgramu, BeziDoSignalu)
 
 namespace {
 
-QString pripravInstalaci(const QTemporaryDir& inst)
+// The program folder alone: the program runs in a process of its own.
+testsupport::VolbyInstalace bezProgramu()
 {
-    const QString programDir = inst.path() + "/";
-    for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
-        QFile::copy(testsupport::templatePath(f), programDir + f);
-    return programDir;
+    testsupport::VolbyInstalace v;
+    v.program = false;
+    return v;
 }
 
 // Starts the program on the installation, sends the signal once it waits in
@@ -105,8 +106,8 @@ TEST(KonecProgramu, SigtermSighupAndSigintCloseTheProgramAsItsOwnEndDoes)
 {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
-        QTemporaryDir inst;
-        const QString programDir = pripravInstalaci(inst);
+        testsupport::ZkusebniInstalace inst(bezProgramu());
+        const QString programDir = inst.programDir();
         ASSERT_NO_FATAL_FAILURE(ukonciSignalem(programDir, signal));
 
         QFile log(programDir + "work/log.txt");
@@ -133,8 +134,8 @@ TEST(KonecProgramu, SigtermSighupAndSigintCloseTheProgramAsItsOwnEndDoes)
 // while the engine unloaded. Every one of many ends must be whole.
 TEST(KonecProgramu, EverySigtermOfManyEndsNormallyWithTheEndRowWritten)
 {
-    QTemporaryDir inst;
-    const QString programDir = pripravInstalaci(inst);
+    testsupport::ZkusebniInstalace inst(bezProgramu());
+    const QString programDir = inst.programDir();
     constexpr int kBehu = 20;
     for (int i = 1; i <= kBehu; ++i) {
         SCOPED_TRACE(i);

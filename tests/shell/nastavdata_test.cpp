@@ -11,16 +11,16 @@
 #include "shell/formh01.h"
 #include "shell/modulovyformy.h"
 #include "shared/context/th002.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/prostredi.h"
 
-using testsupport::TempInstallation;
+using testsupport::ZkusebniInstalace;
 using testsupport::pocet;
 
 namespace {
 
 struct NastavDataTest : ::testing::Test {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     ui::Responder r;
     void SetUp() override
     {

@@ -19,7 +19,7 @@
 #include "reports/nahledpdf.h"
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/prihlaseni.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST(OdlozeneKnihovny, VlastniProces)
 {
     if (!qEnvironmentVariableIsSet(kDite)) GTEST_SKIP() << "only in the process started by the test below";
     ASSERT_EQ(nactene(), QStringList());
-    testsupport::TempInstallation inst;
+    testsupport::ZkusebniInstalace inst;
     ui::Responder r;
     testsupport::Prihlaseni login({"pelmik"});
     PrvniVykresleni v(inst.h01());

@@ -11,7 +11,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/startup/poobrazovce.h"
 #include "shell/formh01.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/prihlaseni.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST(PoPrvniObrazovce, RunsAfterThePendingRepaintAndNotForAContextGone)
 // first paint after it waits for that commit.
 TEST(PoPrvniObrazovce, TheStartIsLoggedAfterTheMainWindowIsDrawn)
 {
-    testsupport::TempInstallation inst;
+    testsupport::ZkusebniInstalace inst;
     ui::Responder r;
     testsupport::Prihlaseni login({"pelmik"});
     int priKonciStartu = -1, priPrvnimVykresleni = -1;

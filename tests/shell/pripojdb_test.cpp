@@ -14,16 +14,16 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/prostredi.h"
 
-using testsupport::TempInstallation;
+using testsupport::ZkusebniInstalace;
 using testsupport::pocet;
 
 namespace {
 
 struct PripojTest : ::testing::Test {
-    TempInstallation inst{{"ServerName=", "DBpathName=/x/"}};
+    ZkusebniInstalace inst{{.ini = {"ServerName=", "DBpathName=/x/"}}};
     QTemporaryDir logDir;
     void SetUp() override
     {

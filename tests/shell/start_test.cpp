@@ -12,20 +12,20 @@
 #include "shell/formh01.h"
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/prihlaseni.h"
 #include "shell/formhd1.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-using testsupport::TempInstallation;
+using testsupport::ZkusebniInstalace;
 
 using testsupport::Prihlaseni;
 
 TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
 {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     ui::Responder r;
     inst.h02().H02_Init();
 
@@ -69,7 +69,7 @@ TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
 
 TEST(StartUp, AdministratorLogsInAndTheTestFirmOpens)
 {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     ui::Responder r;
     Prihlaseni login({"pelmik"});
     inst.h02().H02_Init();
@@ -97,7 +97,7 @@ TEST(StartUp, AdministratorLogsInAndTheTestFirmOpens)
 
 TEST(StartUp, ThreeWrongPasswordsEndTheProgram)
 {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     ui::Responder r;
     Prihlaseni login({"spatne", "zase", "jeste"});
     inst.h02().H02_Init();
@@ -110,7 +110,7 @@ TEST(StartUp, ThreeWrongPasswordsEndTheProgram)
 
 TEST(StartUp, SecondStartKeepsTheAdministratorAndTheDatabase)
 {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     {
         ui::Responder r;
         inst.h02().H02_Init();
@@ -132,7 +132,7 @@ TEST(StartUp, SecondStartKeepsTheAdministratorAndTheDatabase)
 TEST(StartUp, UnreachableDatabaseFolderEndsWithTheCheckList)
 {
     // the database folder lies under a plain file: nothing can be created there
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     QFile blok(inst.programDir() + "blok");
     ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
     blok.close();
@@ -149,7 +149,7 @@ TEST(StartUp, SystemDatabaseThatCannotOpenShowsTheCheckList)
 {
     // a local folder without templates, and a server path elsewhere: the
     // connection fails and no template backup can help
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     inst.writeIni({"ServerName=", "DBpathName=" + inst.programDir() + "prazdna/", "ServerPath=/nonexistent/x/"});
     ui::Responder r;
     inst.h02().H02_Init();

@@ -18,7 +18,7 @@ using namespace testsupport;
 
 namespace {
 
-QStringList ini(const TempInstallation& inst, const QStringList& dalsi)
+QStringList ini(const ZkusebniInstalace& inst, const QStringList& dalsi)
 {
     return QStringList{QStringLiteral("[DATABASE]"), QStringLiteral("ServerName="),
                        QStringLiteral("DBpathName=") + inst.dataDir()}
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
 {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     inst.writeIni(ini(inst, {}));
     ui::Responder r;
     ModalniSkript s;
@@ -66,7 +66,7 @@ TEST_F(StartLogin, FirstStartOffersTheAdministratorAndItsInitialPasswordLogsIn)
 
 TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
 {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     inst.writeIni(ini(inst, {QStringLiteral("CUzivatele=0"),
                              QStringLiteral("KUzivatele=") + DigestHesla(QStringLiteral("pelmik"))}));
     ui::Responder r;
@@ -78,7 +78,7 @@ TEST_F(StartLogin, StoredKeyLogsInAtTheStartWithoutTheDialog)
 
 TEST_F(StartLogin, WrongPasswordsAtTheStartEndTheProgramWithoutLoggingIn)
 {
-    TempInstallation inst;
+    ZkusebniInstalace inst;
     inst.writeIni(ini(inst, {}));
     ui::Responder r;
     ModalniSkript s;

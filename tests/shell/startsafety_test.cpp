@@ -26,7 +26,7 @@
 #include "shell/program.h"
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 #include "support/prihlaseni.h"
 #include "support/soubory.h"
 
@@ -149,15 +149,11 @@ Vysledek spustProgram(const QString& programDir, const QStringList& env = {}, co
     return cekej(*startProgram(programDir, env, predpona));
 }
 
-// A program folder with the templates, as the build lays it out.
+// A program folder with the templates, as the build lays it out; the program
+// runs on it in a process of its own.
 struct Instalace {
-    QTemporaryDir dir;
-    Instalace()
-    {
-        for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
-            QFile::copy(testsupport::templatePath(f), programDir() + f);
-    }
-    QString programDir() const { return dir.path() + "/"; }
+    testsupport::ZkusebniInstalace inst{{.program = false}};
+    QString programDir() const { return inst.programDir(); }
     QString dataDir() const { return programDir() + "data/"; }
     QString sysDb() const { return dataDir() + "sys/syst.fdb"; }
     QString firmDb() const { return dataDir() + "d00/data" + QString::number(QDate::currentDate().year()) + ".fdb"; }
@@ -375,7 +371,7 @@ TEST(StartSafety, DatabaseWithoutReadRightIsLeftAlone)
 TEST(StartSafety, SecondProgramOnTheSameDataWorksAlongsideTheFirst)
 {
     // the first program: started here, logged in, in its main window
-    testsupport::TempInstallation inst;
+    testsupport::ZkusebniInstalace inst;
     ui::Responder r;
     testsupport::Prihlaseni login({"pelmik"});
     inst.h02().H02_Init();

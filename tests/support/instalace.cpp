@@ -1,10 +1,12 @@
 #include "support/instalace.h"
 #include <QDir>
+#include <QFile>
 #include "platform/settings.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
+#include "shell/formh01.h"
 
 namespace testsupport {
 
@@ -16,10 +18,49 @@ std::unique_ptr<TempDatabase> kopie(const QString& vzor, const QString& soubor, 
     return std::make_unique<TempDatabase>(vzor, soubor, slozka);
 }
 
+// Attaches the databases as the program's account (an empty path leaves that one unattached).
+void pripojDatabaze(TDataModule1& dm, const QString& sysPath, const QString& dataPath, const QString& server)
+{
+    if (!sysPath.isEmpty()) dm.pFIBDBSys.connect(server, sysPath, dbUser(), dbPassword());
+    if (!dataPath.isEmpty()) dm.pFIBDBData.connect(server, dataPath, dbUser(), dbPassword());
+}
+
 } // namespace
 
+ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& parametr, bool program)
+{
+    for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
+        QFile::copy(templatePath(QString::fromLatin1(f)), programDir() + QString::fromLatin1(f));
+    // The code-list templates that ship in the program folder's updatedb/.
+    const QDir vzory(templatePath(QStringLiteral("updatedb")));
+    const QStringList nazvy = vzory.entryList({QStringLiteral("HC01*.sql"), QStringLiteral("UC10*.sql"),
+                                               QStringLiteral("HC06*.sql"), QStringLiteral("MC*.sql")},
+                                              QDir::Files);
+    if (!nazvy.isEmpty()) QDir().mkpath(programDir() + QStringLiteral("updatedb"));
+    for (const QString& n : nazvy)
+        QFile::copy(vzory.filePath(n), programDir() + QStringLiteral("updatedb/") + n);
+    if (!iniLines.isEmpty()) writeIni(iniLines, parametr);
+    if (!program) return;
+    TH002 = TH002Rec();
+    Volby = InstallOptions();
+    ZrusPozadavekKonce();
+    program_ = std::make_unique<Program>(programDir(), parametr);
+}
+
+ProgramovaSlozka::~ProgramovaSlozka()
+{
+    if (!program_) return;
+    program_.reset();
+    ZrusPozadavekKonce();
+}
+
+void ProgramovaSlozka::writeIni(const QStringList& lines, const QString& parametr) const
+{
+    zapisIni(programDir(), lines, parametr);
+}
+
 ZkusebniInstalace::ZkusebniInstalace(const VolbyInstalace& volby)
-    : inst(volby.ini, volby.parametr),
+    : inst(volby.ini, volby.parametr, volby.program),
       sys(QStringLiteral("SYST.FDB"), volby.sysSoubor, databaze_.path()),
       data(QStringLiteral("DATA.FDB"), volby.dataSoubor, databaze_.path()),
       druhaFirma(kopie(QStringLiteral("DATA.FDB"), volby.druhaFirmaSoubor, databaze_.path())),
@@ -30,10 +71,11 @@ ZkusebniInstalace::ZkusebniInstalace(const VolbyInstalace& volby)
 ZkusebniInstalace::~ZkusebniInstalace()
 {
     if (pripojeno_) odpoj();
+    if (!inst.maProgram()) return;
     // Detached before the copies go, whatever a test left open on them.
-    inst.dm().DBReal.disconnect();
-    inst.dm().pFIBDBData.disconnect();
-    inst.dm().pFIBDBSys.disconnect();
+    TDataModule1& dm = inst.dm();
+    for (db::Database* d : {&dm.DBReal, &dm.DBDalsiRok, &dm.DBArchiv, &dm.DBDataR, &dm.DBFirma2, &dm.pFIBDBData, &dm.pFIBDBSys})
+        d->disconnect();
 }
 
 void ZkusebniInstalace::pripoj(const Pripojeni& p)
@@ -48,7 +90,7 @@ void ZkusebniInstalace::pripoj(const Pripojeni& p)
         OtevriLog(p.logVPraci ? pracovniDir() : logDir.path());
         logOtevren_ = true;
     }
-    pripojDatabaze(inst, p.system ? (p.sysPath.isEmpty() ? sys.path() : p.sysPath) : QString(),
+    pripojDatabaze(inst.dm(), p.system ? (p.sysPath.isEmpty() ? sys.path() : p.sysPath) : QString(),
                    p.data ? (p.dataPath.isEmpty() ? data.path() : p.dataPath) : QString(), p.server);
     if (p.dotazy) inst.h02().pripravDotazy();
     if (p.uzivatel >= 0) {

@@ -8,20 +8,54 @@
 // where the log goes, and who is logged in to which firm. `odpoj` takes all
 // that back; the object's end does it as well and removes every file.
 //
-// Tests use it as an object (`ZkusebniInstalace`) or as their fixture
+// Tests use it as an object (`ZkusebniInstalace`; left unattached, a test
+// starts the program on it as a user does) or as their fixture
 // (`ZkusebniInstalaceTest`); a folder whose tests need more derives a thin fixture
-// that puts its own tables, rows, rights and login values on top.
+// that puts its own tables, rows, rights and login values on top. Every test
+// that needs an installation builds it here; `TempDatabase` (support/fixtures.h)
+// is a lone copy of one template database for tests of the databases themselves.
 #include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include "shell/program.h"
 #include "support/fixtures.h"
-#include "support/installation.h"
+#include "support/soubory.h"
 
 namespace db { class Database; }
 
 namespace testsupport {
+
+class ZkusebniInstalace;
+
+// The installation's program folder: the templates, the code-list scripts of
+// updatedb/, korvan.ini when lines are given, and the data module, main window
+// and shared-routine form created over it as the program block creates them.
+// Only the installation makes one (its member `inst`).
+class ProgramovaSlozka {
+public:
+    ~ProgramovaSlozka();
+    ProgramovaSlozka(const ProgramovaSlozka&) = delete;
+    ProgramovaSlozka& operator=(const ProgramovaSlozka&) = delete;
+
+    QString programDir() const { return dir_.path() + QLatin1Char('/'); }
+    QString dataDir() const { return programDir() + QStringLiteral("data/"); }
+    void writeIni(const QStringList& lines, const QString& parametr = {}) const;
+
+    // The program's objects; only with VolbyInstalace::program.
+    TDataModule1& dm() const { return program_->dm(); }
+    TFormH01& h01() const { return program_->h01(); }
+    TFormH02& h02() const { return program_->h02(); }
+    bool maProgram() const { return program_ != nullptr; }
+
+private:
+    friend class ZkusebniInstalace;
+    // iniLines empty: no INI file (the program writes a new one).
+    ProgramovaSlozka(const QStringList& iniLines, const QString& parametr, bool program);
+    QTemporaryDir dir_;
+    std::unique_ptr<Program> program_;
+};
 
 // What the installation holds.
 struct VolbyInstalace {
@@ -29,8 +63,10 @@ struct VolbyInstalace {
     QString parametr;                                 // the program's start parameter
     QString sysSoubor = QStringLiteral("syst.fdb");   // file names in the database folder
     QString dataSoubor = QStringLiteral("data.fdb");
-    QString druhaFirmaSoubor;                         // set: a second firm database of that name
+    QString druhaFirmaSoubor;                         // set: a second firm database of that name (another firm, or the next year)
     QString realitySoubor;                            // set: a real-estate database of that name
+    bool program = true;                              // false: the program folder alone, for a test that
+                                                      // starts the program in a process of its own
 };
 
 // How the installation is attached and who works in it.
@@ -56,7 +92,7 @@ public:
     ZkusebniInstalace(const ZkusebniInstalace&) = delete;
     ZkusebniInstalace& operator=(const ZkusebniInstalace&) = delete;
 
-    TempInstallation inst;
+    ProgramovaSlozka inst;
     TempDatabase sys;
     TempDatabase data;
     std::unique_ptr<TempDatabase> druhaFirma;   // with VolbyInstalace::druhaFirmaSoubor
@@ -72,7 +108,13 @@ public:
 
     db::Database& sysDb();
     db::Database& datDb();
+    // The program's objects and folders, as a test that starts the program itself uses them.
+    TDataModule1& dm() const { return inst.dm(); }
+    TFormH01& h01() const { return inst.h01(); }
+    TFormH02& h02() const { return inst.h02(); }
     QString programDir() const { return inst.programDir(); }
+    QString dataDir() const { return inst.dataDir(); }   // the INI's data path of a first start
+    void writeIni(const QStringList& lines, const QString& parametr = {}) const { inst.writeIni(lines, parametr); }
     QString pracovniDir() const;   // the work folder of the program folder (made on first use)
     QString databazeDir() const { return databaze_.path() + QLatin1Char('/'); }
 

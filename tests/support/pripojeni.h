@@ -12,6 +12,8 @@ namespace testsupport {
 struct PripojenaInstalace : ZkusebniInstalaceTest {
     static constexpr int kUzivatel = 3;   // the user the rights and change-log rows name
 
+    explicit PripojenaInstalace(const VolbyInstalace& volby = {}) : ZkusebniInstalaceTest(volby) {}
+
     void SetUp() override { pripoj(); }
 
     // Attaches the databases (these copies unless others are named), on the

@@ -127,8 +127,8 @@ Prostredi::Prostredi() : ZkusebniInstalace([] {
 
 void Prostredi::prepniFirmu(int cislo)
 {
-    inst.dm().pFIBDBData.disconnect();
-    pripojDatabaze(inst, {}, cislo == 0 ? firma0.path() : firma1.path());
+    datDb().disconnect();
+    datDb().connect({}, cislo == 0 ? firma0.path() : firma1.path(), dbUser(), dbPassword());
     TH002.CisloFirmy = cislo;
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include "support/fixtures.h"
 #include "support/instalace.h"
-#include "support/installation.h"
 #include "support/modalni.h"
 
 namespace db { class Database; class Query; }

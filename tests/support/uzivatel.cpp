@@ -34,7 +34,7 @@ QAction* polozka(const QList<QAction*>& akce, const QString& text)
 
 UzivatelskyProgram::UzivatelskyProgram()
 {
-    inst_ = std::make_unique<TempInstallation>();
+    inst_ = std::make_unique<ZkusebniInstalace>();
     // The report templates lie in the program folder, as the build puts them there.
     nakopirujPredlohy(inst_->programDir());
     prihlaseni_ = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});

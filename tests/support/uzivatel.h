@@ -13,7 +13,7 @@
 #include <memory>
 #include "platform/ui.h"
 #include "shared/context/seznamoken.h"
-#include "support/installation.h"
+#include "support/instalace.h"
 
 namespace testsupport {
 
@@ -26,7 +26,7 @@ public:
     UzivatelskyProgram(const UzivatelskyProgram&) = delete;
     UzivatelskyProgram& operator=(const UzivatelskyProgram&) = delete;
 
-    TempInstallation& instalace() { return *inst_; }
+    ZkusebniInstalace& instalace() { return *inst_; }
     TFormH01& h01() const { return inst_->h01(); }
     ui::Responder& odpovedi() { return odpovedi_; }
 
@@ -52,7 +52,7 @@ public:
 
 private:
     ui::Responder odpovedi_;
-    std::unique_ptr<TempInstallation> inst_;
+    std::unique_ptr<ZkusebniInstalace> inst_;
     std::unique_ptr<Prihlaseni> prihlaseni_;
 };
 
