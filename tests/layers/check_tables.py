@@ -128,6 +128,7 @@ def check(root, allowed=None):
     tables = module_tables(root)
     allowed = NOT_MOVED_YET if allowed is None else allowed
     faults = []
+    named = {}
     for folder in CHECKED:
         base = os.path.join(root, "src", folder)
         for dirpath, _, files in os.walk(base):
@@ -140,8 +141,14 @@ def check(root, allowed=None):
                 rel = os.path.relpath(path, root)
                 for no, line in enumerate(text.split("\n"), 1):
                     for t in TOKEN.findall(line):
+                        if t in tables:
+                            named.setdefault(rel.replace(os.sep, "/"), set()).add(t)
                         if t in tables and t not in allowed.get(rel.replace(os.sep, "/"), ()):
                             faults.append(f"{rel}:{no}: {folder} names the module table {t}")
+    # The table of files still to be moved only shrinks.
+    for rel, names in allowed.items():
+        for t in sorted(set(names) - named.get(rel, set())):
+            faults.append(f"{rel}: names no module table {t} any more: remove it from NOT_MOVED_YET")
     return sorted(faults)
 
 
@@ -179,8 +186,9 @@ def selftest(work):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
-    got = check(work, {"src/shared/b.h": {"K031"}})
-    expected_allowed = [e for e in expected if not e.startswith("src/shared/b.h")]
+    got = check(work, {"src/shared/b.h": {"K031", "S017"}})
+    expected_allowed = sorted([e for e in expected if not e.startswith("src/shared/b.h")] +
+                              ["src/shared/b.h: names no module table S017 any more: remove it from NOT_MOVED_YET"])
     if got != expected_allowed:
         print("check_tables selftest (allowed list): expected\n  " + "\n  ".join(expected_allowed)
               + "\ngot\n  " + "\n  ".join(got))

@@ -62,6 +62,7 @@ NOT_MOVED_YET = {
     "src/stock/polozky/framesf1.cpp",
     "src/stock/polozky/framesf1_alternativni.cpp",
     "src/stock/polozky/framesf1_lokal.cpp",
+    "src/stock/polozky/framesf1_nazev.cpp",
     "src/stock/polozky/framesf1_pole.cpp",
     "src/stock/polozky/framesf1_radek.cpp",
     "src/stock/polozky/pneusf1_varianty.cpp",
@@ -75,6 +76,11 @@ SQL_RES = [re.compile(p, re.IGNORECASE | re.DOTALL) for p in (
     r"\bdelete\s+from\s*(?:$|[\w$]+\s*(?:$|where\b|;|\w+\s+where\b))",
     r"\bexecute\s+(?:procedure|block)\b",
     r"\bmerge\s+into\s+\w",
+    # a statement put together from pieces: its SELECT alone, a clause that
+    # begins a piece, a condition on a bound parameter
+    r"^\s*select\s*$",
+    r"^\s*(?:from|where|order\s+by|group\s+by|(?:left\s+|inner\s+)?join)\s+[\w(]",
+    r"\bwhere\b.*?[=<>]\s*:\w",
     r"\b(?:create|alter|drop|recreate)\s+(?:global\s+temporary\s+)?(?:table|index|trigger|procedure|view|generator|sequence|domain)\s+\w",
 )]
 COMMIT_RE = re.compile(r"(?:\.|->)\s*commit\s*\(|\bcommitRetaining\b|\brollback\w*\s*\(|\bcommitTwoPhase\b")
@@ -153,6 +159,9 @@ SAMPLE = {
     "src/stock/model.cpp": 'int Model::radky() { return q("select count(*) from S010"); }\n',
     # a helper that lays out a panel of a window is part of the view
     "src/stock/panel.cpp": 'void Panel::postav() { auto* g = new QGroupBox(w);\n  q("select A, B from S112"); }\n',
+    # a statement put together from pieces
+    "src/stock/kusy.cpp": 'void TFormS12::kusy()\n{\n    q(QStringLiteral("SELECT ") + pole + QStringLiteral(" FROM ") + t\n'
+                          '      + QStringLiteral(" WHERE (Cislo = :C)"));\n    label->setText("Vyber z nabídky");\n}\n',
     # a module's widget file that was moved already, and one listed still
     "src/stock/hotovo.cpp": "void TFormS12::hotovo() {}\n",
     "src/stock/zbyva.cpp": 'void TFormS12::zbyva() { q("execute procedure S_PREPOCET"); }\n',
@@ -171,6 +180,8 @@ def selftest(work):
         "src/stock/dialog.cpp:4: a commit or rollback in a widget file: commitTwoPhase",
         'src/stock/forms12_zapis.cpp:5: SQL text in a widget file: "select Cislo from S011 where Sklad = :S"',
         "src/stock/forms12_zapis.cpp:7: a commit or rollback in a widget file: .commit(",
+        'src/stock/kusy.cpp:3: SQL text in a widget file: "SELECT"',
+        'src/stock/kusy.cpp:4: SQL text in a widget file: "WHERE (Cislo = :C)"',
         'src/stock/panel.cpp:2: SQL text in a widget file: "select A, B from S112"',
         "src/stock/hotovo.cpp: no SQL or commit any more: remove it from the table of files to be moved",
     ]
