@@ -8,8 +8,14 @@ caller gives; only a window, frame or dialog speaks to the user.
     check_service_messages.py --list-violations <src>    the files that break it, in NOT_MOVED_YET's format
     check_service_messages.py --selftest <work>          the check on a small tree made there
 
-Which files are widget files, and so which are service files, is written at
-the top of widgetfiles.py. In a service file's code (not its comments and
+The widget files are those of src/documents/** and src/<module>/** that declare
+a widget class (deriving, directly or through our own classes, from QWidget,
+QDialog, QFrame or another Qt widget: TFormH90, OknoModulu and the frames
+are such classes), define a member of one outside its class
+(`TFormS12::zapis(` at namespace level), or build widgets (`new QGroupBox(`);
+every other file there is a service file. The full rule is written at the
+top of widgetfiles.py.
+In a service file's code (not its comments and
 texts) it finds ui::ShowMessage, ui::WarningBox, ui::ErrorBox, ui::Question,
 ui::QuestionDefaultNo, ui::QuestionCancel, ui::MessageDlg, QMessageBox and
 HlasChybu (the failure report that shows its message). Prints one line per

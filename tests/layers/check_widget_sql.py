@@ -7,8 +7,14 @@ its service reads and writes, the piece-of-work runner commits.
     check_widget_sql.py --list-violations <src>    the files that break it, in NOT_MOVED_YET's format
     check_widget_sql.py --selftest <work>          the check on a small tree made there
 
-Which files are widget files is written at the top of widgetfiles.py. In a
-widget file it finds
+The widget files are those of src/documents/** and src/<module>/** that declare
+a widget class (deriving, directly or through our own classes, from QWidget,
+QDialog, QFrame or another Qt widget: TFormH90, OknoModulu and the frames
+are such classes), define a member of one outside its class
+(`TFormS12::zapis(` at namespace level), or build widgets (`new QGroupBox(`);
+every other file there is a service file. The full rule is written at the
+top of widgetfiles.py.
+In a widget file it finds
   - SQL text: a string literal (adjacent literals joined) that reads as a
     statement: SELECT ... FROM, INSERT INTO, UPDATE <table> SET, DELETE FROM,
     EXECUTE PROCEDURE, EXECUTE BLOCK, MERGE INTO, or CREATE/ALTER/DROP of a
