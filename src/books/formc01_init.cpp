@@ -41,16 +41,6 @@ const Seznam kSeznamy[] = {
     {"HC53", "Číselník výkonů", "SELECT * FROM HC53", false},
     {"HC54", "Číselník středisko-výkon", "SELECT * FROM HC54", false},
     {"HC56", "Číselník odpovědnostních míst", "SELECT * FROM HC56", false},
-    {"SC01", "Číselník účetních skupin zásob", "SELECT * FROM SC01", false},
-    {"SC03", "Číselník zaúčtování pohybu zásob", "SELECT * FROM SC03", false},
-    {"SC05", "Číselník názvů položek", "SELECT * FROM SC05", false},
-    {"SC08", "Číselník obchodních zástupců", "SELECT * FROM SC08", false},
-    {"SC091", "Číselník statistických skupin - 1", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='1'", false},
-    {"SC092", "Číselník statistických skupin - 2", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='2'", false},
-    {"SC093", "Číselník statistických skupin - 3", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='3'", false},
-    {"SC10", "Číselník dopravců", "SELECT * FROM SC10", false},
-    {"SC11", "Číselník kategorií slev", "SELECT KATSLEV,NAZEV FROM SC11", false},
-    {"S11B", "Číselník skladových karet", "SELECT CISLO,NAZEV,POPIS,MJ,PCENAD FROM S11B", true},
     {"I020", "Karty IM", "SELECT InvCis, Nazev, DatZaraz, PorizCena, Druh, OdpSkup from I020", false},
     {"DC01", "Druh DM", "SELECT * FROM DC01", false},
     {"DC02", "Seznamy DM", "SELECT * FROM DC02", false},
@@ -104,17 +94,6 @@ void TFormC01::C01Init()
             c01param[QStringLiteral("S")] = n ? d.mid(1).toUpper() : d.mid(1);
             c01where = true;
         }
-    } else if (kod == QLatin1String("SC02")) {
-        titulek = QStringLiteral("Číselník druhu pohybu zásob");
-        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT DP,NAZEV FROM SC02");
-        else if (d.toUpper().contains(QLatin1String("WHERE DP IN ("))) c01where = true;
-    } else if (kod == QLatin1String("SC04")) {
-        titulek = QStringLiteral("Číselník skladů");
-        if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT SKLAD,NAZEV,MAILADRESA FROM SC04");
-        else if (druh == QLatin1Char('#')) {
-            c01dotaz = d.mid(1);
-            c01where = true;
-        }
     } else if (kod == QLatin1String("R021") || kod == QLatin1String("R031")) {
         const bool byty = kod == QLatin1String("R021");
         titulek = byty ? QStringLiteral("Číselník bytů") : QStringLiteral("Číselník NP");
@@ -137,7 +116,6 @@ void TFormC01::C01Init()
             if (s.vzdyFiltr) c01where = true;
             break;
         }
-        if (kod == QLatin1String("SC05")) btnF8->setEnabled(true);
         if (!znamy) {
             titulek = kod;
             if (d.isEmpty()) c01dotaz = QStringLiteral("SELECT * FROM ") + kod;

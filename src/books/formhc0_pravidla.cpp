@@ -1,6 +1,7 @@
 // The rules of particular lists in the code-list window: tabs, column layouts,
 // values of a new row, required fields and the Enter checks against other
 // code lists.
+#include <algorithm>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabBar>
@@ -85,35 +86,10 @@ SadaZalozek zalozky(const QString& tab, const QString& nazev)
     if (tab == QLatin1String("HC01")) return rozlozeni({"Základní", "Výkazy"});
     if (tab == QLatin1String("HC04"))
         return filtr({"Vtah", "Stav", "Zkratka", "Typ události"}, 0, "DRUH", {"VZTAH", "STAV", "ZKRAT", "TYPU"});
-    if (tab == QLatin1String("SC09")) return filtr({"Skupina 1", "Skupina 2", "Skupina 3"}, 0, "DRUH", {"1", "2", "3"});
-    if (tab == QLatin1String("SC07"))
-        return rozlozeni({"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"});
     if (nazev == QStringLiteral("Měny, kurzy")) return seznamy({"Měny", "Historie kurzů"}, {"HS03", "HS04"}, {"KOD", "KOD"});
     if (nazev == QStringLiteral("Územní členění"))
         return seznamy({"Obce", "Okresy", "Území"}, {"HS06", "HS08", "HS05"}, {"MISTO", "OKRES", "UZEMI"});
     return {};
-}
-
-// The discount list SC07 by tab: a row belongs to a dealer level (DEALER) or
-// to a customer (NAZEVDO), and to a discount category (KATSLEV) or an item
-// (CISLO). The list is read in the order of the tab's sort keys.
-struct ZalozkaSlev {
-    bool dealer;            // DEALER filled (else empty)
-    bool kategorie;         // KATSLEV filled (else empty)
-    const char* trideni;
-    QStringList povinne;
-    QStringList prazdne;    // emptied in a new row
-};
-
-const ZalozkaSlev* zalozkaSlev(int i)
-{
-    static const ZalozkaSlev slevy[] = {
-        {true, true, "DEALER;KATSLEV", {"DEALER", "KATSLEV"}, {"NAZEVDO"}},
-        {true, false, "DEALER;CISLO", {"DEALER", "CISLO"}, {"NAZEVDO", "KATSLEV"}},
-        {false, true, "NAZEVDO;KATSLEV", {"NAZEVDO", "KATSLEV"}, {"DEALER"}},
-        {false, false, "NAZEVDO;CISLO", {"NAZEVDO", "CISLO"}, {"DEALER", "KATSLEV"}},
-    };
-    return i >= 0 && i < 4 ? &slevy[i] : nullptr;
 }
 
 using Kdy = KdyKontrolaCiselniku;
@@ -123,11 +99,6 @@ using Kdy = KdyKontrolaCiselniku;
 const TKontrolaCiselniku kKontrolyEnter[] = {
     {"HC06", "UCETDPH", "HC01", "UCET", false, Kdy::Vzdy},
     {"HC07", "KOD", "HC03", "KOD", false, Kdy::Vzdy},
-    {"SC03", "DP", "SC02", "DP", true, Kdy::Vzdy},
-    {"SC03", "SK", "SC01", "SK", true, Kdy::Vzdy},
-    {"SC03", "UCETMD", "HC01", "UCET", true, Kdy::Vzdy},
-    {"SC03", "UCETDAL", "HC01", "UCET", true, Kdy::Vzdy},
-    {"SC07", "KATSLEV", "SC11", "KATSLEV", false, Kdy::Vzdy},
 };
 
 // Whether the firm database has the table: lists of modules that are not
@@ -160,11 +131,10 @@ void TFormHC0::nastavZalozky()
 void TFormHC0::pripravZalozku()
 {
     const int i = TabControl1->currentIndex();
-    if (Tabulka == QLatin1String("SC07")) {
-        if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(i)) Trideni = QLatin1String(z->trideni);
-        // The customers' discounts may be deleted customer by customer.
-        btnVymazat->setEnabled(i >= 2);
-    }
+    const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
+    if (p.trideni)
+        if (const QString t = p.trideni(i); !t.isEmpty()) Trideni = t;
+    if (p.mazaniNaZalozce) btnVymazat->setEnabled(p.mazaniNaZalozce(i));
     trid1 = Trideni.section(u';', 0, 0).trimmed().toUpper();
 }
 
@@ -174,16 +144,15 @@ void TFormHC0::pouzijZalozku()
 {
     const hc0::SadaZalozek s = hc0::zalozky(Tabulka, NazevTabulky);
     const int i = TabControl1->currentIndex();
-    if (PravidlaCiselniku(Tabulka).podleTypuVykazu && DatCis.hasField(QStringLiteral("TYP"))) {
+    const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
+    const auto maPole = [this](const QStringList& pole) {
+        return std::all_of(pole.begin(), pole.end(), [this](const QString& f) { return DatCis.hasField(f); });
+    };
+    if (p.podleTypuVykazu && DatCis.hasField(QStringLiteral("TYP"))) {
         const QString typ = QString::number(TypVykazu);
         DatCis.setFilter([typ](const MemTable& t) { return t.FieldByName(QStringLiteral("TYP")).AsString() == typ; });
-    } else if (Tabulka == QLatin1String("SC07") && hc0::zalozkaSlev(i) && DatCis.hasField(QStringLiteral("DEALER"))
-               && DatCis.hasField(QStringLiteral("KATSLEV"))) {
-        const hc0::ZalozkaSlev z = *hc0::zalozkaSlev(i);
-        DatCis.setFilter([z](const MemTable& t) {
-            return hc0::jePrazdne(t, QStringLiteral("DEALER")) != z.dealer
-                && hc0::jePrazdne(t, QStringLiteral("KATSLEV")) != z.kategorie;
-        });
+    } else if (p.radekNaZalozce && i >= 0 && i < p.zalozky.size() && maPole(p.poleFiltru)) {
+        DatCis.setFilter([radek = p.radekNaZalozce, i](const MemTable& t) { return radek(t, i); });
     } else if (!s.pole.isEmpty() && i >= 0 && i < s.hodnoty.size() && DatCis.hasField(s.pole)) {
         const QString pole = s.pole, hodnota = s.hodnoty[i];
         DatCis.setFilter([pole, hodnota](const MemTable& t) {
@@ -216,7 +185,6 @@ QString TFormHC0::variantaSloupcu() const
     const int i = TabControl1->currentIndex();
     if (Tabulka == QLatin1String("HC01")) return i == 1 ? QStringLiteral("B") : QStringLiteral("A");
     if (const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka); p.varianta) return p.varianta(i);
-    if (Tabulka == QLatin1String("SC07") && i >= 0 && i < 4) return QString(QChar(u'A' + i));
     return QStringLiteral("A");
 }
 
@@ -262,9 +230,9 @@ QStringList TFormHC0::povinnaPole() const
     const QStringList klice = klicePole();
     if (!klice.isEmpty()) r << klice.first();
     if (Tabulka == QLatin1String("HC04")) r << QStringLiteral("KOD");
-    r << PravidlaCiselniku(Tabulka).povinnaPole;
-    if (Tabulka == QLatin1String("SC07"))
-        if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(TabControl1->currentIndex())) r << z->povinne;
+    const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka);
+    r << p.povinnaPole;
+    if (p.povinnaPoleZalozky) r << p.povinnaPoleZalozky(TabControl1->currentIndex());
     r.removeDuplicates();
     return r;
 }
@@ -292,11 +260,10 @@ void TFormHC0::nastavUdalosti()
             for (const QString& pole : p.prazdneNove)
                 if (t.hasField(pole)) t.FieldByName(pole).Clear();
             if (p.podleTypuVykazu) hc0::nastav(t, "TYP", QString::number(TypVykazu));
-        } else if (Tabulka == QLatin1String("SC07")) {
-            if (const hc0::ZalozkaSlev* z = hc0::zalozkaSlev(i))
-                for (const QString& p : z->prazdne)
-                    if (t.hasField(p)) t.FieldByName(p).Clear();
         }
+        if (p.prazdneNoveZalozky)
+            for (const QString& pole : p.prazdneNoveZalozky(i))
+                if (t.hasField(pole)) t.FieldByName(pole).Clear();
     };
     // A row without a required field is not taken: the user is told which, and
     // the row stays in editing so that nothing typed is lost.
@@ -369,8 +336,8 @@ bool TFormHC0::pravidlaEnter(const QString& pole)
         case hc0::Kdy::MimoCtvrtouZalozku:
             if (TabControl1->currentIndex() == 3) continue;
             break;
-        case hc0::Kdy::JsouNazvyPolozek:
-            if (VratPocetCis(QStringLiteral("SC05")) <= 0) continue;
+        case hc0::Kdy::NeprazdnyCiselnik:
+            if (VratPocetCis(k.ciselnik) <= 0) continue;
             break;
         case hc0::Kdy::JednoducheUcetnictvi:
             if (!TH002.JU) continue;

@@ -1,5 +1,6 @@
 #include "books/formhf5.h"
 #include "books/pravidlatabulek.h"
+#include "books/pravidlavyberu.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -197,9 +198,9 @@ bool TFormHF5::eventFilter(QObject* o, QEvent* e)
     if (text.size() != 1) return false;
     QChar c = text[0];
     if (c == QLatin1Char('+')) {
-        // "+" picks from the statistics code lists; it is never typed.
-        const QString nazev = z.Nazev.str().trimmed().toUpper();
-        if (nazev == QLatin1String("STAT1") || nazev == QLatin1String("STAT2") || nazev == QLatin1String("STAT3")) {
+        // "+" picks from the code list a module gave the field; it is never typed.
+        const QString seznam = SeznamPole(z.Nazev.str().trimmed());
+        if (!seznam.isEmpty()) {
             const QString pole = z.Typ == 2 ? QStringLiteral("A2") : z.Typ == 3 ? QStringLiteral("A3")
                                : z.Typ == 4 ? QStringLiteral("A4") : z.Typ == 5 ? QStringLiteral("A5") : QStringLiteral("A1");
             uint8_t stav = 9;
@@ -209,7 +210,7 @@ bool TFormHF5::eventFilter(QObject* o, QEvent* e)
             } catch (...) {
                 Dat1->FieldByName(pole).Clear();
             }
-            VyberZCiselniku(*Dat1, pole, QStringLiteral("Kod"), QStringLiteral("SC09") + nazev.right(1), QString(), true, stav);
+            VyberZCiselniku(*Dat1, pole, QStringLiteral("Kod"), seznam, QString(), true, stav);
             if (stav < 2) Edit[n]->setText(Dat1->FieldByName(pole).AsString());
         }
         return true;

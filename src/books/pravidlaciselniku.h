@@ -17,7 +17,7 @@ class MemTable;
 enum class KdyKontrolaCiselniku {
     Vzdy,
     MimoCtvrtouZalozku,     // on every tab but the fourth
-    JsouNazvyPolozek,       // the cached list of item names has rows
+    NeprazdnyCiselnik,      // the list checked against has rows
     JednoducheUcetnictvi,
     PodvojneUcetnictvi,
 };
@@ -42,6 +42,13 @@ struct TPravidlaCiselniku {
     QStringList hodnotyZalozek = {};
     // The column layout by the tab shown (empty function: "A").
     std::function<QString(int zalozka)> varianta = {};
+    // The sort keys of the tab shown ("A;B"; empty: the list's own).
+    std::function<QString(int zalozka)> trideni = {};
+    // The rows a tab shows, when the list has every column of `poleFiltru`.
+    std::function<bool(const MemTable& radek, int zalozka)> radekNaZalozce = {};
+    QStringList poleFiltru = {};
+    // Whether "Vymazat" is offered on the tab shown (no function: left as it is).
+    std::function<bool(int zalozka)> mazaniNaZalozce = {};
     // The list holds the rows of every statement type: column TYP filters it
     // by the window's type, and a new row takes that type.
     bool podleTypuVykazu = false;
@@ -53,10 +60,13 @@ struct TPravidlaCiselniku {
     // the message telling the value is taken, or empty when it is free.
     QString jedinecnySloupec = {};
     std::function<QString(const MemField& hodnota)> obsazeno = {};
-    // Columns a row must have filled besides the key (the user is told which).
+    // Columns a row must have filled besides the key (the user is told which),
+    // and those the tab shown requires as well.
     QStringList povinnaPole = {};
-    // Columns a new row starts empty in.
+    std::function<QStringList(int zalozka)> povinnaPoleZalozky = {};
+    // Columns a new row starts empty in, and those it starts empty in on the tab shown.
     QStringList prazdneNove = {};
+    std::function<QStringList(int zalozka)> prazdneNoveZalozky = {};
     // The list's own check of a row before it is taken: it tells the user and
     // aborts the post when the row does not hold together.
     std::function<void(MemTable& radek)> kontrolaRadku = {};

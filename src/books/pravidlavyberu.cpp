@@ -9,6 +9,12 @@ std::map<QString, TSeznamVyberu>& registrSeznamu()
     return r;
 }
 
+std::map<QString, QString>& registrPoli()
+{
+    static std::map<QString, QString> r;
+    return r;
+}
+
 }   // namespace
 
 void RegistrujSeznamVyberu(const QString& kod, TSeznamVyberu seznam)
@@ -24,4 +30,16 @@ const TSeznamVyberu* SeznamVyberu(const QString& kod)
     for (const auto& [vlastni, s] : r)
         if (s.predpona && k.startsWith(vlastni)) return &s;
     return nullptr;
+}
+
+void RegistrujSeznamPole(const QString& pole, const QString& seznam)
+{
+    registrPoli()[pole.toUpper()] = seznam;
+}
+
+QString SeznamPole(const QString& pole)
+{
+    const auto& r = registrPoli();
+    const auto it = r.find(pole.toUpper());
+    return it == r.end() ? QString() : it->second;
 }

@@ -50,3 +50,9 @@ void RegistrujSeznamVyberu(const QString& kod, TSeznamVyberu seznam);
 // The rules of the code (case-sensitive): its own entry, else an entry standing for a code
 // it begins with; nullptr when no module registered one.
 const TSeznamVyberu* SeznamVyberu(const QString& kod);
+
+// A field of the query dialog (F5) whose "+" picks its value from a list
+// instead of typing the sign: the field's upper-cased name and the list code.
+void RegistrujSeznamPole(const QString& pole, const QString& seznam);
+// The list of the field (upper-cased name), or empty when none was registered.
+QString SeznamPole(const QString& pole);

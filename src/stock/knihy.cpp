@@ -94,7 +94,7 @@ void RegistrujKnihySkladu()
             },
         .obnov = QStringLiteral("SELECT * FROM S11B WHERE (SKLAD = :OLD_SKLAD) AND (CISLO = :OLD_CISLO)"),
         // "Zůstatky": only the cards with a balance, when the book asks for them.
-        .podminkaSeznamu = [] { return TFormS12::podminkaZustatku; },
+        .podminkaSeznamu = [] { return TFormS12::PodminkaZustatku(); },
         // The card list is read with the alias A: the columns of the order need it.
         .poradiSeznamu =
             [](const QString& poradi) {

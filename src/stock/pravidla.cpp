@@ -11,6 +11,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formhd0.h"
 #include "shared/startup/formh02_knihy.h"
 #include "shared/transfer/posta.h"
 
@@ -97,6 +98,66 @@ void seznamyVyberuSkladu()
                                                    .prevzatePole = QStringLiteral("KODVYR"),
                                                    .textDoPoli = {QStringLiteral("NAZEVD1")},
                                                    .prazdnaPole = {QStringLiteral("ROK"), QStringLiteral("MES")}});
+    // The stock code lists: caption and default query; the item names may be added with F8.
+    struct Seznam {
+        const char* kod;
+        const char* titulek;
+        const char* dotaz;
+    };
+    const Seznam seznamy[] = {
+        {"SC01", "Číselník účetních skupin zásob", "SELECT * FROM SC01"},
+        {"SC03", "Číselník zaúčtování pohybu zásob", "SELECT * FROM SC03"},
+        {"SC05", "Číselník názvů položek", "SELECT * FROM SC05"},
+        {"SC08", "Číselník obchodních zástupců", "SELECT * FROM SC08"},
+        {"SC091", "Číselník statistických skupin - 1", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='1'"},
+        {"SC092", "Číselník statistických skupin - 2", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='2'"},
+        {"SC093", "Číselník statistických skupin - 3", "SELECT KOD,NAZEV FROM SC09 WHERE DRUH='3'"},
+        {"SC10", "Číselník dopravců", "SELECT * FROM SC10"},
+        {"SC11", "Číselník kategorií slev", "SELECT KATSLEV,NAZEV FROM SC11"},
+    };
+    for (const Seznam& s : seznamy)
+        RegistrujSeznamVyberu(QLatin1String(s.kod), {.titulek = QString::fromUtf8(s.titulek),
+                                                     .dotaz = QString::fromUtf8(s.dotaz),
+                                                     .doplnovani = QLatin1String(s.kod) == QLatin1String("SC05")});
+    RegistrujSeznamVyberu(QStringLiteral("S11B"), {.titulek = QStringLiteral("Číselník skladových karet"),
+                                                   .dotaz = QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENAD FROM S11B"),
+                                                   .vzdyFiltr = true});
+    // The movement types: a caller's query of chosen types is a filtered list.
+    TSeznamVyberu pohyby{.titulek = QStringLiteral("Číselník druhu pohybu zásob")};
+    pohyby.priprav = [](TFormC01& c01) {
+        const QString d = c01.c01dotaz;
+        if (d.isEmpty()) c01.c01dotaz = QStringLiteral("SELECT DP,NAZEV FROM SC02");
+        else if (d.toUpper().contains(QLatin1String("WHERE DP IN ("))) c01.c01where = true;
+    };
+    RegistrujSeznamVyberu(QStringLiteral("SC02"), std::move(pohyby));
+    // The warehouses: a query kind "#" brings the caller's own filtered query.
+    TSeznamVyberu sklady{.titulek = QStringLiteral("Číselník skladů")};
+    sklady.priprav = [](TFormC01& c01) {
+        const QString d = c01.c01dotaz;
+        if (d.isEmpty()) c01.c01dotaz = QStringLiteral("SELECT SKLAD,NAZEV,MAILADRESA FROM SC04");
+        else if (d.at(0) == QLatin1Char('#')) {
+            c01.c01dotaz = d.mid(1);
+            c01.c01where = true;
+        }
+    };
+    RegistrujSeznamVyberu(QStringLiteral("SC04"), std::move(sklady));
+    // "+" in the statistics fields of a query dialog picks from their code lists.
+    for (const char* pole : {"STAT1", "STAT2", "STAT3"})
+        RegistrujSeznamPole(QLatin1String(pole), QStringLiteral("SC09") + QLatin1String(pole).back());
+}
+
+// The entry dialogs check the stock's fields against its code lists: movement
+// types, sales representatives, warehouses, item names and the statistics.
+void ciselnikyZadani()
+{
+    RegistrujCiselnikZadani(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("SC02"),
+                            [](const QString&) { return QStringLiteral("SELECT * FROM SC02"); });
+    RegistrujCiselnikZadani(QStringLiteral("KODOZ"), QStringLiteral("KOD"), QStringLiteral("SC08"));
+    RegistrujCiselnikZadani(QStringLiteral("SKLAD"), QStringLiteral("SKLAD"), QStringLiteral("SC04"));
+    RegistrujCiselnikZadani(QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("SC05"), {}, true);
+    for (const char* pole : {"STAT1", "STAT2", "STAT3"})
+        RegistrujCiselnikZadani(QLatin1String(pole), QStringLiteral("KOD"), QStringLiteral("SC09") + QLatin1String(pole).back(),
+                                {}, true);
 }
 
 // The items as a code list: a tab per kind of item, the values of a new item,
@@ -137,7 +198,7 @@ void ciselnikPolozek()
     RegistrujCiselnik(QStringLiteral("S010"), std::move(p));
     using Kdy = KdyKontrolaCiselniku;
     const TKontrolaCiselniku kontroly[] = {
-        {"S010", "NAZEV", "SC05", "NAZEV", false, Kdy::JsouNazvyPolozek},
+        {"S010", "NAZEV", "SC05", "NAZEV", false, Kdy::NeprazdnyCiselnik},
         {"S010", "MJ", "HC05", "MJ", true, Kdy::MimoCtvrtouZalozku},
         {"S010", "TYPDPH", "HC06", "TYPDPH", true, Kdy::Vzdy},
         {"S010", "UCETPOL", "HC01", "UCET", false, Kdy::Vzdy},
@@ -153,14 +214,75 @@ void ciselnikPolozek()
     for (const TKontrolaCiselniku& k : kontroly) RegistrujKontroluCiselniku(k);
 }
 
+// The discount list SC07 by tab: a row belongs to a dealer level (DEALER) or
+// to a customer (NAZEVDO), and to a discount category (KATSLEV) or an item
+// (CISLO). The list is read in the order of the tab's sort keys.
+struct ZalozkaSlev {
+    bool dealer;            // DEALER filled (else empty)
+    bool kategorie;         // KATSLEV filled (else empty)
+    const char* trideni;
+    QStringList povinne;
+    QStringList prazdne;    // emptied in a new row
+};
+
+const ZalozkaSlev* zalozkaSlev(int i)
+{
+    static const ZalozkaSlev slevy[] = {
+        {true, true, "DEALER;KATSLEV", {"DEALER", "KATSLEV"}, {"NAZEVDO"}},
+        {true, false, "DEALER;CISLO", {"DEALER", "CISLO"}, {"NAZEVDO", "KATSLEV"}},
+        {false, true, "NAZEVDO;KATSLEV", {"NAZEVDO", "KATSLEV"}, {"DEALER"}},
+        {false, false, "NAZEVDO;CISLO", {"NAZEVDO", "CISLO"}, {"DEALER", "KATSLEV"}},
+    };
+    return i >= 0 && i < 4 ? &slevy[i] : nullptr;
+}
+
+bool jePrazdne(const MemTable& t, const QString& pole)
+{
+    return !t.hasField(pole) || t.FieldByName(pole).isNull() || t.FieldByName(pole).AsString().trimmed().isEmpty();
+}
+
+void slevy()
+{
+    TPravidlaCiselniku p;
+    p.zalozky = {"Dealer - kategorie", "Dealer - položka", "Odběratel - kategorie", "Odběratel - položka"};
+    p.varianta = [](int i) { return i >= 0 && i < 4 ? QString(QChar(u'A' + i)) : QStringLiteral("A"); };
+    p.trideni = [](int i) { return zalozkaSlev(i) ? QLatin1String(zalozkaSlev(i)->trideni) : QString(); };
+    p.poleFiltru = {"DEALER", "KATSLEV"};
+    p.radekNaZalozce = [](const MemTable& t, int i) {
+        const ZalozkaSlev* z = zalozkaSlev(i);
+        return !z || (jePrazdne(t, QStringLiteral("DEALER")) != z->dealer
+                      && jePrazdne(t, QStringLiteral("KATSLEV")) != z->kategorie);
+    };
+    // The customers' discounts may be deleted customer by customer.
+    p.mazaniNaZalozce = [](int i) { return i >= 2; };
+    p.povinnaPoleZalozky = [](int i) { return zalozkaSlev(i) ? zalozkaSlev(i)->povinne : QStringList(); };
+    p.prazdneNoveZalozky = [](int i) { return zalozkaSlev(i) ? zalozkaSlev(i)->prazdne : QStringList(); };
+    RegistrujCiselnik(QStringLiteral("SC07"), std::move(p));
+}
+
 // The posting rules of the stock: several rules of one movement type and
-// group are told apart by their order, which a new rule starts at 1.
+// group are told apart by their order, which a new rule starts at 1; a rule's
+// movement type, group and accounts are checked against their lists. The
+// statistics groups have a tab per group; the discounts their four tabs.
 void ciselnikySkladu()
 {
     TPravidlaCiselniku p;
     p.noveHodnoty = {{"POR", "1"}, {"TYPCENY", "1"}, {"MINUS", "N"}, {"NULFA", "N"}};
     p.povinnaPole = {"SK", "POR"};
     RegistrujCiselnik(QStringLiteral("SC03"), std::move(p));
+    RegistrujCiselnik(QStringLiteral("SC09"), {.zalozky = {"Skupina 1", "Skupina 2", "Skupina 3"},
+                                               .poleZalozky = QStringLiteral("DRUH"),
+                                               .hodnotyZalozek = {"1", "2", "3"}});
+    slevy();
+    using Kdy = KdyKontrolaCiselniku;
+    const TKontrolaCiselniku kontroly[] = {
+        {"SC03", "DP", "SC02", "DP", true, Kdy::Vzdy},
+        {"SC03", "SK", "SC01", "SK", true, Kdy::Vzdy},
+        {"SC03", "UCETMD", "HC01", "UCET", true, Kdy::Vzdy},
+        {"SC03", "UCETDAL", "HC01", "UCET", true, Kdy::Vzdy},
+        {"SC07", "KATSLEV", "SC11", "KATSLEV", false, Kdy::Vzdy},
+    };
+    for (const TKontrolaCiselniku& k : kontroly) RegistrujKontroluCiselniku(k);
 }
 
 // The books the rows of the stock tables point to.
@@ -218,6 +340,7 @@ void RegistrujPravidlaSkladu()
     polozky();
     karty();
     seznamyVyberuSkladu();
+    ciselnikyZadani();
     ciselnikPolozek();
     ciselnikySkladu();
     // Barcodes and JK codes of the items: the search finds the item's number.

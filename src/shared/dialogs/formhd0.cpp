@@ -65,6 +65,7 @@ const MemFieldSpec PoleHD01[] = {
 struct CiselnikModulu {
     QString predpona, klic, tabulka;
     std::function<QString(const QString&)> dotaz;
+    bool celyNazev = false;   // the field's whole name, not its start
 };
 
 std::vector<CiselnikModulu>& ciselnikyModulu()
@@ -76,7 +77,7 @@ std::vector<CiselnikModulu>& ciselnikyModulu()
 const CiselnikModulu* ciselnikModulu(const QString& n)
 {
     for (const CiselnikModulu& m : ciselnikyModulu())
-        if (n.startsWith(m.predpona)) return &m;
+        if (m.celyNazev ? n == m.predpona : n.startsWith(m.predpona)) return &m;
     return nullptr;
 }
 
@@ -84,15 +85,8 @@ const CiselnikModulu* ciselnikModulu(const QString& n)
 struct Ciselnik { QString klic, tabulka, dotaz; };
 bool ciselnikPole(const QString& n, const QString& hodnota, Ciselnik& c)
 {
-    if (n.startsWith(QLatin1String("DP"))) c = {"DP", "SC02", "SELECT * FROM SC02"};
-    else if (const CiselnikModulu* m = ciselnikModulu(n)) c = {m->klic, m->tabulka, m->dotaz(hodnota)};
+    if (const CiselnikModulu* m = ciselnikModulu(n)) c = {m->klic, m->tabulka, m->dotaz ? m->dotaz(hodnota) : QString()};
     else if (n.startsWith(QLatin1String("STRED"))) c = {"STRED", "HC51", {}};
-    else if (n.startsWith(QLatin1String("KODOZ"))) c = {"KOD", "SC08", {}};
-    else if (n.startsWith(QLatin1String("SKLAD"))) c = {"SKLAD", "SC04", {}};
-    else if (n == QLatin1String("NAZEV")) c = {"NAZEV", "SC05", {}};
-    else if (n == QLatin1String("STAT1")) c = {"KOD", "SC091", {}};
-    else if (n == QLatin1String("STAT2")) c = {"KOD", "SC092", {}};
-    else if (n == QLatin1String("STAT3")) c = {"KOD", "SC093", {}};
     else if (n.startsWith(QLatin1String("VZTAH"))) c = {"KOD", "HC041", {}};
     else if (n.startsWith(QLatin1String("TYPU"))) c = {"KOD", "HC044", {}};
     else if (n == QLatin1String("UZIVATEL")) c = {"UZIVATEL", "H011", "select CU,Uzivatel from H011"};
@@ -111,11 +105,11 @@ QString textPole(const MemTable& t, const QString& pole)
 } // namespace
 
 void RegistrujCiselnikZadani(const QString& predpona, const QString& klic, const QString& tabulka,
-                             std::function<QString(const QString& hodnota)> dotaz)
+                             std::function<QString(const QString& hodnota)> dotaz, bool celyNazev)
 {
     auto& r = ciselnikyModulu();
     std::erase_if(r, [&](const CiselnikModulu& m) { return m.predpona == predpona; });
-    r.push_back({predpona, klic, tabulka, std::move(dotaz)});
+    r.push_back({predpona, klic, tabulka, std::move(dotaz), celyNazev});
 }
 
 void NastavVyberProZadani(VyberProZadani v)

@@ -114,7 +114,8 @@ private:
 };
 
 // A module's code list that checks the entry fields whose upper-cased name
-// begins with `predpona`: the list's key column and code, and the picker's
-// query kind made of the typed value. The dialogs' own lists go first.
+// begins with `predpona` (is `predpona` with `celyNazev`): the list's key
+// column and code, and the picker's query kind made of the typed value (no
+// function: the list's default query). The lists registered first go first.
 void RegistrujCiselnikZadani(const QString& predpona, const QString& klic, const QString& tabulka,
-                             std::function<QString(const QString& hodnota)> dotaz);
+                             std::function<QString(const QString& hodnota)> dotaz = {}, bool celyNazev = false);

@@ -19,6 +19,7 @@
 #include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
 #include "shared/context/th002.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
@@ -55,7 +56,6 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormS12"));
     setWindowTitle(QStringLiteral("Skladové karty"));
     Tabulka = "S011";
-    podminkaZustatku.clear();
     postavStranky();
     postavFiltry();
     postavPrikazy();
@@ -91,8 +91,13 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
 TFormS12::~TFormS12()
 {
-    podminkaZustatku.clear();
     if (FormS01) FormS01->SklPolZpusob = 0;
+}
+
+QString TFormS12::PodminkaZustatku()
+{
+    const TFormS12* okno = OtevreneOkno<TFormS12>();
+    return okno ? okno->podminkaZustatku : QString();
 }
 
 void TFormS12::postavStranky()

@@ -42,8 +42,9 @@ public:
                    StrDiagnostika = 6 };
 
     // The list's condition of "Zůstatky" ("(ZUST<>0)" for "Nenulové"); the
-    // card table's rules add it to the list at every opening.
-    inline static QString podminkaZustatku;
+    // card table's rules add that of the open window to the list at every opening.
+    QString podminkaZustatku;
+    static QString PodminkaZustatku();
 
     // ---- components
     QLabel* LabelMena = nullptr;

@@ -416,3 +416,41 @@ TEST(OknoCiselnikuSkladu, WithoutTheRightDiscountsAreNeitherLoadedNorDeleted)
     EXPECT_EQ(g->model()->rowCount(), 2);
     EXPECT_EQ(firma.radky(slevy), (QStringList{"Alfa|A1", "Beta|A2"}));
 }
+
+// The statistics groups show one group per tab; a row added on a tab belongs
+// to its group, and a movement-type posting rule starts at order 1.
+TEST(OknoCiselnikuSkladu, StatisticsGroupsHaveATabPerGroup)
+{
+    testsupport::UzivatelskyProgram program;
+    FirmaProgramu firma;
+    for (const char* s : {"insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'A', 'Jedna A')",
+                          "insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'B', 'Jedna B')",
+                          "insert into SC09 (DRUH, KOD, NAZEV) values ('3', 'C', 'Tři C')"})
+        firma.proved(QString::fromUtf8(s));
+    program.odpovedi().clear();   // what the first start told
+    ASSERT_TRUE(program.menu({"Číselníky", "Sklady"}));
+    auto* okno = program.okno<TFormSC1>();
+    ASSERT_TRUE(okno);
+    program.klikni(tlacitko(okno, QStringLiteral("Statistické skupiny")));
+    QTabBar* z = okno->TabControl1;
+    ASSERT_EQ(z->count(), 3);
+    EXPECT_EQ(z->tabText(0), QStringLiteral("Skupina 1"));
+    EXPECT_EQ(z->tabText(2), QStringLiteral("Skupina 3"));
+    EXPECT_EQ(z->currentIndex(), 0);
+    const int radky[] = {2, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        klikniNaZalozku(z, i);
+        EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), radky[i]);
+    }
+    klikniNaZalozku(z, 1);
+    okno->DatCis.Append();
+    EXPECT_EQ(okno->DatCis.FieldByName(QStringLiteral("DRUH")).AsString(), QStringLiteral("2"));
+    okno->DatCis.Cancel();
+
+    program.klikni(tlacitko(okno, QStringLiteral("Účtování pohybu zásob")));
+    okno->DatCis.Append();
+    EXPECT_EQ(okno->DatCis.FieldByName(QStringLiteral("POR")).AsInteger(), 1);
+    okno->DatCis.Cancel();
+    EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
+}
