@@ -76,6 +76,10 @@ TVysledekUkonu TProvadecUkonu::Proved(const TUkonKnihy& u, const QString& tabulk
         v.stav = TVysledekUkonu::Stav::Odmitnuto;
         v.chyba = QString::fromUtf8(e.what());
         v.zprava = e.zprava;
+        if (!e.zaznamenat) {
+            vratDalsiTransakce();
+            return v;
+        }
     } catch (const TChybaKnihy& e) {
         v.stav = TVysledekUkonu::Stav::Selhalo;
         v.chyba = QString::fromUtf8(e.what());

@@ -53,10 +53,14 @@ struct TVysledekUkonu {
 
 // A refusal raised by the work: the rules forbid it, nothing is wrong with
 // the database. The runner rolls back and returns Odmitnuto with the message
-// (the change-log error row and the log line are written as for a failure).
+// (the change-log error row and the log line are written as for a failure,
+// unless `zaznamenat` is false: the work found nothing to write and what it
+// reserved on the way goes back with the rollback).
 class TOdmitnutiUkonu : public TChybaKnihy {
 public:
-    explicit TOdmitnutiUkonu(const QString& zprava) : TChybaKnihy(zprava, zprava) {}
+    explicit TOdmitnutiUkonu(const QString& zprava, bool zaznamenat_ = true)
+        : TChybaKnihy(zprava, zprava), zaznamenat(zaznamenat_) {}
+    bool zaznamenat = true;
 };
 
 class TProvadecUkonu {
