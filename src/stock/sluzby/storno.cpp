@@ -5,7 +5,6 @@
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -268,7 +267,7 @@ void StornoDokl1(db::Query& QryZrus, const QString& doklad, bool dalsiRok)
     QryZrus.Close();
 }
 
-bool StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok)
+TVysledekUkonu StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok)
 {
     const QString cislo = doklad.trimmed();
     if (dalsiRok && !DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
@@ -287,9 +286,7 @@ bool StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok)
         // The cards the cancellation changed start the next year as they end this one.
         if (t.dalsiRok) ZapisDalsiRokZust(t.rok);
     };
-    const TVysledekUkonu v = ProvedUkonSluzby(data, u, QStringLiteral("S021"), cislo);
-    if (!v.hotovo() && !v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
-    return v.hotovo();
+    return ProvedUkonSluzby(data, u, QStringLiteral("S021"), cislo);
 }
 
 } // namespace stock
