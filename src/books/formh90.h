@@ -11,7 +11,9 @@
 // descendant implements DetailSetFocus, StartProhlizeni, StartPorizeni,
 // PripravZapis (or ZapisData) and PripravDataTisk.
 //
-// Every write, delete and cancel runs through ProvedUkon: it starts the update
+// Every write, delete and cancel runs through ProvedUkon, which hands it to
+// the piece-of-work runner (books/provadecukonu.h) and shows the message of
+// a refusal or failure: the runner starts the update
 // transaction pFIBTransactionU1 afresh (and the next year's where the work
 // mirrors), writes the change-log row, runs the work (a book service's, see
 // books/sluzbaknihy.h), and commits both years together; on any failure both
@@ -194,9 +196,9 @@ public:
     // A failure was reported and the window's state is left to the caller.
     bool ProvedUkon(const TUkonKnihy& ukon);
     // Called when set right after the work, before its checks and its commit:
-    // lets a test make any book's work fail or break the rules of the write,
+    // lets a test make this book's work fail or break the rules of the write,
     // or stop the program where a crash would hurt most.
-    inline static std::function<void(TTransakceKnihy&)> poPraciUkonu;
+    std::function<void(TTransakceKnihy&)> poPraciUkonu;
 
     // ---- definitions and the list
     void NactiPoradiF4();
@@ -434,7 +436,6 @@ private:
     // the write sequence (formh90_zapis.cpp)
     void zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit);
     void zrusRadek();
-    QString porusenaPravidla(db::Transaction& tr, qint64 cislo) const;
     void tlacitkaProhlizeni();
     void tlacitkaPorizeni(const QString& zrusitText);
     void otevriNaRadku();

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include "books/formh90.h"
+#include "books/provadecukonu.h"
 #include "books/pravidlaknih.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "platform/db/twophase.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
@@ -130,70 +130,32 @@ void TFormH90::PridejTransakciZapisu(db::Transaction& t)
         transakceZapisu_.push_back(&t);
 }
 
-// How the work broke the rules of the write, when it did: it must leave this
-// year's update transaction pending in the one that was started (or commit it
-// itself when the book says so) and no further transaction pending.
-QString TFormH90::porusenaPravidla(db::Transaction& tr, qint64 cislo) const
-{
-    if (zapisPotvrzujePotomek) {
-        if (tr.active()) return QStringLiteral("ZapisData nechal zápis nepotvrzený, ač ho měl potvrdit sám");
-    } else if (!tr.active()) {
-        return QStringLiteral("ZapisData sám ukončil transakci zápisu, kterou potvrzuje kniha");
-    } else if (tr.id() != cislo) {
-        return QStringLiteral("ZapisData ukončil transakci zápisu a nechal nepotvrzený zápis v nové");
-    }
-    for (db::Transaction* t : transakceZapisu_)
-        if (t->active()) return QStringLiteral("ZapisData nechal nepotvrzený zápis v další transakci");
-    return {};
-}
-
 bool TFormH90::ProvedUkon(const TUkonKnihy& u)
 {
-    db::Transaction& tr = *pFIBTransactionU1;
-    db::Transaction* dalsi = u.dalsiRok && DataModule1 ? &DataModule1->TransDalsiRok : nullptr;
+    TProvadecUkonu provadec(*pFIBTransactionU1, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
+    provadec.poPraci = poPraciUkonu;
+    provadec.pracePotvrzujeSama = zapisPotvrzujePotomek;
+    provadec.dalsiTransakce = transakceZapisu_;
     errText.clear();
     msgText.clear();
-    try {
-        // Whatever an earlier failure left on either database is discarded
-        // now; whatever leaves this block uncommitted is rolled back.
-        db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
-        std::optional<db::TransactionGuard> zarukaDalsi;
-        if (dalsi) zarukaDalsi.emplace(*dalsi, db::TransactionGuard::Fresh);
-        const qint64 cislo = tr.id();
-        const auto zapisRadekDeniku = [&](const QString& klice) {
-            if (u.zmena.isEmpty()) return;
-            ZapisDenikQry(QryDenik.get(), Tabulka, klice, u.zmena, u.popis, u.seznam);
-        };
-        if (!u.klicePoPraci) zapisRadekDeniku(u.klice);
-        TTransakceKnihy t{tr, dalsi};
-        u.prace(t);
-        if (u.klicePoPraci && tr.active()) zapisRadekDeniku(u.klicePoPraci());
-        if (poPraciUkonu) poPraciUkonu(t);
-        errText = porusenaPravidla(tr, cislo);
-        if (errText.isEmpty()) {
-            if (!zapisPotvrzujePotomek) {
-                // Both years or neither.
-                if (dalsi) db::commitTwoPhase(tr, *dalsi);
-                else zaruka.commit();
-            }
-            return true;
+    // A work without a service (ZapisData) names the message of its failure
+    // in msgText before it throws.
+    TUkonKnihy ukon = u;
+    ukon.prace = [this, &u](TTransakceKnihy& t) {
+        try {
+            if (u.prace) u.prace(t);
+        } catch (const TChybaKnihy&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (msgText.isEmpty()) throw;
+            throw TChybaKnihy(msgText, QString::fromUtf8(e.what()));
         }
-    } catch (const TChybaKnihy& e) {
-        errText = QString::fromUtf8(e.what());
-        msgText = e.zprava;
-    } catch (const std::exception& e) {
-        errText = QString::fromUtf8(e.what());
-    } catch (...) {
-        for (db::Transaction* t : transakceZapisu_) t->rollbackQuietly();
-        throw;
-    }
-    // Nothing of the work stays on either database (the guards rolled both
-    // years back as they ended), and the failure is reported once.
-    for (db::Transaction* t : transakceZapisu_) t->rollbackQuietly();
-    if (msgText.isEmpty()) msgText = u.zprava;
-    HlasChybu(u.tabulkaChyby.isEmpty() ? Tabulka.str() : u.tabulkaChyby, u.kliceChyby ? u.kliceChyby() : klic123(),
-              u.rutina, msgText, errText);
-    return false;
+    };
+    const TVysledekUkonu v = provadec.Proved(ukon, Tabulka, klic123());
+    errText = v.chyba;
+    msgText = v.hotovo() ? QString() : v.zprava;
+    if (!v.hotovo() && !v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
+    return v.hotovo();
 }
 
 void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit)

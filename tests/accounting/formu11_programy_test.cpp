@@ -13,15 +13,15 @@ TEST_F(DenikTest, WriterProgramOfTheTestsWithSeveralPrograms)
     if (qEnvironmentVariableIsEmpty("KORVAN_TEST_DENIK_DATA")) GTEST_SKIP() << "started only by the tests below";
     inst.dm().workDir = logDir.path();
     const int pocet = qEnvironmentVariableIntValue("KORVAN_TEST_DENIK_POCET");
+    ui::Responder odpovedi;
+    TFormU11* k = novyDoklad(TypObecny2);
     if (qEnvironmentVariableIsSet("KORVAN_TEST_DENIK_ZABIJ"))
         // Stopped between the whole write and its commit, where a crash would hurt most.
-        TFormH90::poPraciUkonu = [](TTransakceKnihy&) {
+        k->poPraciUkonu = [](TTransakceKnihy&) {
             printf("PRED_POTVRZENIM\n");
             fflush(stdout);
             for (;;) QThread::sleep(1);   // the test ends this program now
         };
-    ui::Responder odpovedi;
-    TFormU11* k = novyDoklad(TypObecny2);
     for (int i = 0; i < pocet; ++i) {
         vlozRadky(k, {{"501000", "395000", "10.00"}, {"501000", "395000", "5.00"}});
         odpovedi.clear();

@@ -49,7 +49,7 @@ struct Zpusobi {
     {
         k.zapisPotvrzujePotomek = zpusob == Zpusob::PotvrdiSam || zpusob == Zpusob::NechaNepotvrzene;
         k.PridejTransakciZapisu(dalsi);
-        TFormH90::poPraciUkonu = [zpusob, &dalsi, vlozDalsi](TTransakceKnihy& t) {
+        k.poPraciUkonu = [zpusob, &dalsi, vlozDalsi](TTransakceKnihy& t) {
             switch (zpusob) {
             case Zpusob::Selze: throw std::runtime_error("zápis selhal");
             case Zpusob::PotvrdiSam:
@@ -70,7 +70,7 @@ struct Zpusobi {
     }
     ~Zpusobi()
     {
-        TFormH90::poPraciUkonu = nullptr;
+        kniha.poPraciUkonu = nullptr;
         kniha.zapisPotvrzujePotomek = false;
     }
     TFormH90& kniha;

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include "shared/context/datamodule1.h"
 #include "books/formhf3.h"
 #include "books/formhf5.h"
 #include "shell/formh01.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 #include "platform/db/database.h"
-#include "platform/db/twophase.h"
+#include "platform/ui.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -158,34 +158,24 @@ bool ZapisUhraduFV(int64_t cisFa, const QDateTime& datUhr, Currency castkaUhr, C
     p.slovo = p.kartou ? QStringLiteral("kartou") : QStringLiteral("hotově");
     p.kniha = TS002.KnihaUhrF > 0 ? TS002.KnihaUhrF : TS002.KnihaSPok;
 
-    const bool dalsiRok = FormH02 && FormH02->ArchivniRok(TU001.Rok) && DataModule1->DBDalsiRok.connected();
-    db::Transaction tr(DataModule1->pFIBDBData);
-    db::Transaction* dalsi = dalsiRok ? &DataModule1->TransDalsiRok : nullptr;
-    QString zprava = QStringLiteral("Úhradu faktury se nepodařilo zapsat !");
-    QString chyba;
-    try {
-        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
-        std::optional<db::TransactionGuard> gDalsi;
-        if (dalsi) gDalsi.emplace(*dalsi, db::TransactionGuard::Fresh);
-        db::Query q(tr);
-        p.vypis = cisloRady(q, QStringLiteral("PD"), p.kniha, false);
-        p.doklad = cisloRady(q, QStringLiteral("PX"), p.kniha, true);
-        zapisRadekDeniku(q, p, nazevOdberatele(q, cisFa));
-        zapisFakturu(q, p, dalsiRok);
-        if (dalsi)
-            db::commitTwoPhase(tr, *dalsi);
-        else
-            g.commit();
-    } catch (const UctovaniOdmitnuto& e) {
-        zprava = e.zprava;
-        chyba = e.zprava;
-    } catch (const std::exception& e) {
-        chyba = errorText(e);
-    }
-    if (!chyba.isEmpty()) {
-        tr.rollbackQuietly();
-        if (dalsi) dalsi->rollbackQuietly();
-        HlasChybuSluzby(QStringLiteral("S017"), QString::number(cisFa), QStringLiteral("TFormS01.ZapisUhradyH"), zprava, chyba);
+    TUkonKnihy u;
+    u.dalsiRok = FormH02 && FormH02->ArchivniRok(TU001.Rok) && DataModule1->DBDalsiRok.connected();
+    u.rutina = QStringLiteral("TFormS01.ZapisUhradyH");
+    u.zprava = QStringLiteral("Úhradu faktury se nepodařilo zapsat !");
+    u.prace = [&p, cisFa](TTransakceKnihy& t) {
+        try {
+            db::Query q(t.rok);
+            p.vypis = cisloRady(q, QStringLiteral("PD"), p.kniha, false);
+            p.doklad = cisloRady(q, QStringLiteral("PX"), p.kniha, true);
+            zapisRadekDeniku(q, p, nazevOdberatele(q, cisFa));
+            zapisFakturu(q, p, t.dalsiRok != nullptr);
+        } catch (const UctovaniOdmitnuto& e) {
+            throw TOdmitnutiUkonu(e.zprava);
+        }
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S017"), QString::number(cisFa));
+    if (!v.hotovo()) {
+        if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
         return false;
     }
 

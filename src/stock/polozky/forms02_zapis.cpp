@@ -2,11 +2,10 @@
 // its variants, its stock card and its copy in the next year written as one.
 #include <QPushButton>
 #include <exception>
-#include <optional>
+#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "books/vyber.h"
 #include "platform/db/query.h"
-#include "platform/db/twophase.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -119,36 +118,37 @@ void TFormS02::zapis(const QString& cislo)
                   (zpusob_ == 1 || zpusob_ == 4) ? QStringLiteral("nová položka") : QStringLiteral("oprava položky"),
                   QString(), QString());
     const int sklad = potvrdSklad(s01_.SklPolSklad);
-    const bool dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
-    db::Transaction tr(DataModule1->pFIBDBData);
-    db::Transaction& dalsi = DataModule1->TransDalsiRok;
-    try {
-        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
-        std::optional<db::TransactionGuard> gDalsi;
-        if (dalsiRok) gDalsi.emplace(dalsi, db::TransactionGuard::Fresh);
-        stock::ZapisPolozku(tr, p, nova);
-        if (FrameSF1->Varianty().isActive()) stock::ZapisVarianty(tr, cislo, FrameSF1->Varianty());
-        if (dalsiRok) {
+    TUkonKnihy u;
+    u.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    u.rutina = QStringLiteral("TFormS02.btnZapsatClick");
+    u.zprava = QStringLiteral("Položku ") + cislo + QStringLiteral(" se nepodařilo zapsat !");
+    // The next year's failure has a report of its own, shown before the write's.
+    QString zpravaDalsiRok;
+    u.prace = [&](TTransakceKnihy& t) {
+        stock::ZapisPolozku(t.rok, p, nova);
+        if (FrameSF1->Varianty().isActive()) stock::ZapisVarianty(t.rok, cislo, FrameSF1->Varianty());
+        if (t.dalsiRok) {
             try {
-                stock::ZapisPolDalsiRok(dalsi, p);
+                stock::ZapisPolDalsiRok(*t.dalsiRok, p);
             } catch (const std::exception& e) {
-                HlasChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.ZapisPolDalsiRok"),
-                          QStringLiteral("Nelze zapsat položku v dalším roce !"), QString::fromUtf8(e.what()));
+                zpravaDalsiRok = QStringLiteral("Nelze zapsat položku v dalším roce !");
+                ZaznamenejChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.ZapisPolDalsiRok"),
+                                zpravaDalsiRok, QString::fromUtf8(e.what()));
                 throw;
             }
         }
-        stock::ZalozKartu(tr, stock::KartaZPolozky(p), sklad);
-        if (FrameSF1->bF9AP) stock::ZapisAlternativni(tr, cislo, FrameSF1->P012);
-        stock::ZapisHP21(tr, cislo, (zpusob_ == 2 || zpusob_ == 3) ? QStringLiteral("oprava položky")
-                                                                  : QStringLiteral("zápis položky"));
-        if (dalsiRok) db::commitTwoPhase(tr, dalsi);
-        else g.commit();
-    } catch (const std::exception& e) {
-        tr.rollbackQuietly();
-        if (dalsiRok) dalsi.rollbackQuietly();
-        errText = QString::fromUtf8(e.what());
-        msgText = QStringLiteral("Položku ") + cislo + QStringLiteral(" se nepodařilo zapsat !");
-        HlasChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.btnZapsatClick"), msgText, errText);
+        stock::ZalozKartu(t.rok, stock::KartaZPolozky(p), sklad);
+        if (FrameSF1->bF9AP) stock::ZapisAlternativni(t.rok, cislo, FrameSF1->P012);
+        stock::ZapisHP21(t.rok, cislo, (zpusob_ == 2 || zpusob_ == 3) ? QStringLiteral("oprava položky")
+                                                                     : QStringLiteral("zápis položky"));
+    };
+    db::Transaction tr(DataModule1->pFIBDBData);
+    const TVysledekUkonu v = TProvadecUkonu(tr, &DataModule1->TransDalsiRok).Proved(u, QStringLiteral("S010"));
+    if (!v.hotovo()) {
+        errText = v.chyba;
+        msgText = v.zprava;
+        if (!zpravaDalsiRok.isEmpty()) ui::ShowMessage(zpravaDalsiRok);
+        if (!msgText.isEmpty()) ui::ShowMessage(msgText);
         done(92);
         return;
     }

@@ -1,5 +1,7 @@
 #include "stock/sluzby/chyba.h"
+#include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
 #include "stock/forms01.h"
 
@@ -20,6 +22,18 @@ void HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString
 {
     const auto* dbe = dynamic_cast<const db::DbError*>(&e);
     HlasChybuSluzby(tabulka, klice, rutina, zprava, dbe ? dbe->text() : QString::fromUtf8(e.what()));
+}
+
+TVysledekUkonu ProvedUkonSluzby(db::Database& data, const TUkonKnihy& ukon, const QString& tabulka, const QString& klice)
+{
+    db::Transaction rok(data);
+    TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
+    TVysledekUkonu v = provadec.Proved(ukon, tabulka, klice);
+    if (!v.hotovo() && FormS01) {
+        FormS01->errText = v.chyba;
+        FormS01->msgText = v.zprava;
+    }
+    return v;
 }
 
 } // namespace stock

@@ -2,6 +2,9 @@
 // The failure report of the stock service form's routines.
 #include <QString>
 #include <exception>
+#include "books/provadecukonu.h"
+
+namespace db { class Database; }
 
 namespace stock {
 
@@ -14,5 +17,14 @@ void HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString
 // The same with the error text of an exception (a database error's own text).
 void HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
                      const std::exception& e);
+
+// Runs one piece of work of a stock service through the runner: in a
+// transaction of its own on `data` and, when the work mirrors
+// (ukon.dalsiRok), in the data module's next-year transaction, both years as
+// one. A failure is recorded by the runner (change-log error row, log line)
+// and kept in the stock service form's errText and msgText; nothing is shown:
+// the outcome's message is the caller's to show.
+TVysledekUkonu ProvedUkonSluzby(db::Database& data, const TUkonKnihy& ukon, const QString& tabulka,
+                                const QString& klice = {});
 
 } // namespace stock

@@ -71,9 +71,10 @@ public:
     static QDate KonecSkladovehoMesice(int rok, int mes);
 
 private:
-    // The run in `TransN1` (and `dalsiRok`, the next year's transaction, when
-    // the year is an archive year): the number of the document written and
-    // committed, 0 when none was (everything rolled back).
+    // The run as one piece of work in `TransN1` (and `dalsiRok`, the next
+    // year's transaction, when the year is an archive year), neither committed
+    // here: the number of the document written. When there is nothing to
+    // write it raises a refusal that is not recorded, with the message to show.
     int64_t zauctujCenRozPrace(db::Transaction& TransN1, db::Transaction* dalsiRok, const QDate& aDatum,
                                const QDate& datum, int aSklad, const QString& aCislo, bool ukazVysl,
                                QProgressBar* pBar, QPlainTextEdit* log1);

@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <exception>
 #include "platform/db/query.h"
-#include "platform/db/twophase.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
@@ -313,23 +312,20 @@ void OceneniSkladu::ZauctujCenRoz(const QDate& aDatum, int aSklad, const QString
     const QDate datum = aDatum > dnes ? dnes : aDatum;
     const bool kurzor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (kurzor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    db::Transaction TransN1(DataModule1->pFIBDBData);
-    db::Transaction* dalsi = nullptr;
     int64_t cislo = 0;
-    try {
-        // An archive year: what is written here is written in the next year too, and both commit as one.
-        if (DataModule1->DBDalsiRok.connected() && FormH02 && FormH02->ArchivniRok(TU001.Rok)) {
-            dalsi = &DataModule1->TransDalsiRok;
-            dalsi->restart();
-        }
-        cislo = zauctujCenRozPrace(TransN1, dalsi, aDatum, datum, aSklad, aCislo, ukazVysl, pBar, log1);
-    } catch (const std::exception& e) {
-        TransN1.rollbackQuietly();
-        if (dalsi) dalsi->rollbackQuietly();
-        HlasChybuSluzby(QString(), QString(), QStringLiteral("TFormS01.ZauctujCenRoz"),
-                         QStringLiteral("Při doúčtování cenových rozdílů došlo k chybě !"), e);
+    TUkonKnihy u;
+    // An archive year: what is written here is written in the next year too, and both commit as one.
+    u.dalsiRok = DataModule1->DBDalsiRok.connected() && FormH02 && FormH02->ArchivniRok(TU001.Rok);
+    u.rutina = QStringLiteral("TFormS01.ZauctujCenRoz");
+    u.zprava = QStringLiteral("Při doúčtování cenových rozdílů došlo k chybě !");
+    u.prace = [&](TTransakceKnihy& t) {
+        cislo = zauctujCenRozPrace(t.rok, t.dalsiRok, aDatum, datum, aSklad, aCislo, ukazVysl, pBar, log1);
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QString());
+    if (!v.hotovo()) {
+        cislo = 0;
+        if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
     }
-    if (dalsi) dalsi->rollbackQuietly();
     if (pBar) pBar->hide();
     if (kurzor) QGuiApplication::restoreOverrideCursor();
     if (cislo <= 0) return;
@@ -355,16 +351,14 @@ int64_t OceneniSkladu::zauctujCenRozPrace(db::Transaction& TransN1, db::Transact
         if (stav != 0) d.typDp.clear();
     }
     DatP1.clear();
-    TransN1.restart();
     logCenRoz(log1, QStringLiteral("Výpočet cenových rozdílů ke dni ") + aDatum.toString(QStringLiteral("d.M.yyyy")));
 
     db::Query QryN1(TransN1);
     d.cislo = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, QryN1);
     if (d.cislo <= 0) {
         // Without a number of the series nothing is written (the range warning was shown already).
-        TransN1.rollbackQuietly();
-        if (d.cislo == 0) ui::ShowMessage(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení"));
-        return 0;
+        throw TOdmitnutiUkonu(d.cislo == 0 ? QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení") : QString(),
+                              false);
     }
 
     RozsahCenRoz r{aSklad, aCislo, aSklad == 0 && aCislo.isEmpty() && TS001.CenRozZp1 == 2};
@@ -391,15 +385,11 @@ int64_t OceneniSkladu::zauctujCenRozPrace(db::Transaction& TransN1, db::Transact
     zapisRadky(TransN1, dalsiRok != nullptr, d, DatP1, prubeh);
     if (d.radku == 0) {
         // Nothing found: the reserved number goes back with the rollback.
-        TransN1.rollbackQuietly();
-        if (ukazVysl) ui::ShowMessage(QStringLiteral("Nebyly nalezeny žádné cenové rozdíly !"));
-        return 0;
+        throw TOdmitnutiUkonu(ukazVysl ? QStringLiteral("Nebyly nalezeny žádné cenové rozdíly !") : QString(), false);
     }
     zapisHlavu(TransN1, dalsiRok != nullptr, d);
     if (dalsiRok && kartyKPrenosu(TransN1)) ZapisDalsiRokZust(TransN1);
     zapisLogDokladu(TransN1, dalsiRok != nullptr, d);
-    if (dalsiRok) db::commitTwoPhase(TransN1, *dalsiRok);
-    else TransN1.commit();
     return d.cislo;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/db/twophase.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -268,41 +267,26 @@ void StornoDokl1(db::Query& QryZrus, const QString& doklad, bool dalsiRok)
     QryZrus.Close();
 }
 
-bool StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok)
+TVysledekUkonu StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok)
 {
-    db::Transaction tr(data);
-    db::Transaction* dalsi = dalsiRok ? &DataModule1->TransDalsiRok : nullptr;
-    QString zprava = QStringLiteral("Při stornování dokladu došlo k chybě !");
-    QString chyba;
-    try {
-        if (dalsi && !DataModule1->DBDalsiRok.connected()) {
-            DataModule1->OtevriDalsiRok();
-            if (!DataModule1->DBDalsiRok.connected())
-                throw std::runtime_error("Databáze dalšího roku není připojena");
+    const QString cislo = doklad.trimmed();
+    if (dalsiRok && !DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
+    TUkonKnihy u;
+    u.dalsiRok = dalsiRok;
+    u.rutina = QStringLiteral("TFormS01.StornoDokl1");
+    u.zprava = QStringLiteral("Při stornování dokladu došlo k chybě !");
+    // A next year that cannot be attached fails the start of its transaction, before any work.
+    u.prace = [&doklad](TTransakceKnihy& t) {
+        db::Query q(t.rok);
+        try {
+            StornoDokl1(q, doklad, t.dalsiRok != nullptr);
+        } catch (const StornoOdmitnuto& e) {
+            throw TOdmitnutiUkonu(e.zprava);
         }
-        db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
-        std::optional<db::TransactionGuard> zarukaDalsi;
-        if (dalsi) zarukaDalsi.emplace(*dalsi, db::TransactionGuard::Fresh);
-        db::Query q(tr);
-        StornoDokl1(q, doklad, dalsiRok);
-        if (dalsi) {
-            // The cards the cancellation changed start the next year as they end this one.
-            ZapisDalsiRokZust(tr);
-            db::commitTwoPhase(tr, *dalsi);
-        } else {
-            zaruka.commit();
-        }
-        return true;
-    } catch (const StornoOdmitnuto& e) {
-        zprava = e.zprava;
-        chyba = e.zprava;
-    } catch (const std::exception& e) {
-        chyba = QString::fromUtf8(e.what());
-    }
-    tr.rollbackQuietly();
-    if (dalsi) dalsi->rollbackQuietly();
-    HlasChybuSluzby(QStringLiteral("S021"), doklad.trimmed(), QStringLiteral("TFormS01.StornoDokl1"), zprava, chyba);
-    return false;
+        // The cards the cancellation changed start the next year as they end this one.
+        if (t.dalsiRok) ZapisDalsiRokZust(t.rok);
+    };
+    return ProvedUkonSluzby(data, u, QStringLiteral("S021"), cislo);
 }
 
 } // namespace stock

@@ -5,6 +5,7 @@
 // transfer issue, its receipt is cancelled with it.
 #include <QString>
 #include <stdexcept>
+#include "books/provadecukonu.h"
 
 namespace db { class Database; class Query; }
 
@@ -28,11 +29,13 @@ public:
 // nothing.
 void StornoDokl1(db::Query& QryZrus, const QString& doklad, bool dalsiRok);
 
-// The whole cancellation as a window asks for it: in a transaction of its own on
-// the firm database `data`; with `dalsiRok` also in the next year's database
-// together with the carry-over of the changed cards, both years committed as one
-// (a failure in either leaves both as they were). A failure is reported once
-// (change-log row, application log, message) and gives false.
-bool StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok);
+// The whole cancellation as a window asks for it, run by the piece-of-work
+// runner: in a transaction of its own on the firm database `data`; with
+// `dalsiRok` also in the next year's database together with the carry-over of
+// the changed cards, both years committed as one (a failure in either leaves
+// both as they were). A refusal or failure is recorded once (change-log row,
+// application log) and nothing is shown: the outcome carries the message for
+// the window to show.
+TVysledekUkonu StornoDokladu(db::Database& data, const QString& doklad, bool dalsiRok);
 
 } // namespace stock

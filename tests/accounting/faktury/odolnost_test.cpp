@@ -160,16 +160,16 @@ TEST_F(OdolnostTest, WriterProgramOfTheTestsWithSeveralPrograms)
     const int pocetFaktur = qEnvironmentVariableIntValue("KORVAN_TEST_FV_POCET");
     const int zabij = qEnvironmentVariableIntValue("KORVAN_TEST_FV_ZABIJ");
     int zapis = 0;
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
     if (zabij > 0)
         // Stopped between the whole write and its commit, where a crash would hurt most.
-        TFormH90::poPraciUkonu = [&zapis, zabij](TTransakceKnihy&) {
+        k->poPraciUkonu = [&zapis, zabij](TTransakceKnihy&) {
             if (++zapis < zabij) return;
             printf("PRED_POTVRZENIM\n");
             fflush(stdout);
             for (;;) QThread::sleep(1);   // the test ends this program now
         };
-    TFormU13* k = otevriKnihu();
-    ASSERT_TRUE(k);
     const QString dalsi = qEnvironmentVariable("KORVAN_TEST_FV_DALSI");
     if (!dalsi.isEmpty()) {
         // The year before the firm's current one, with the next year's database open:
@@ -210,7 +210,7 @@ TEST_F(OdolnostTest, WriterProgramOfTheTestsWithSeveralPrograms)
             klavesa(Qt::Key_F2);
         }
     }
-    TFormH90::poPraciUkonu = nullptr;
+    k->poPraciUkonu = nullptr;
 }
 
 namespace {

@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        TFormH90::poPraciUkonu = nullptr;
+        if (k) k->poPraciUkonu = nullptr;
         FakturyTest::TearDown();
     }
 
@@ -269,10 +269,12 @@ TEST_F(StornoTest, AFailedStornoChangesNothing)
                                        {"DODLIST", "DL-501"}, {"BF", "0"}, {"BH", "A"}});
     testsupport::vloz(data(), "H024", {{"FAKTURA", kFaktura}, {"RADEK", 3}, {"DRUH", "9"}, {"CISLO", "DL-501"}});
     const QString predtim = hlava("*");
-    TFormH90::poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
     program->odpovedi().answer(ui::Yes);
     storno();
-    TFormH90::poPraciUkonu = nullptr;
+    k->poPraciUkonu = nullptr;
     EXPECT_EQ(zpravy().value(2), QStringLiteral("STORNO faktury se nepovedlo zapsat !")) << vypis().toStdString();
     EXPECT_TRUE(zpravy().filter(QStringLiteral("dodací listy")).isEmpty()) << vypis().toStdString();
     EXPECT_EQ(hlava("*"), predtim);

@@ -300,9 +300,9 @@ TEST_F(ZapisPripadyTest, AFailedWriteLeavesTheEntryOpenForAnotherAttempt)
 {
     zacni();
     radek({{"POPIS", "Služba"}, {"MNOZ", 1}, {"PCENA", "100.70"}, {"TYPDPH", "009"}});
-    TFormH90::poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
+    k->poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
     zapsat();
-    TFormH90::poPraciUkonu = nullptr;
+    k->poPraciUkonu = nullptr;
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Fakturu se nepodařilo zapsat !")));
     EXPECT_EQ(hodnota(data(), "select count(*) from H023"), "0");
     EXPECT_EQ(hodnota(data(), "select count(*) from H016"), "0");

@@ -282,7 +282,7 @@ TEST(AkcePolozek, AFailedCardRunLeavesNoCardOfTheRun)
     TFormS11* k = pdt::otevri(p);
     ASSERT_TRUE(k);
     // The run fails after its cards were inserted.
-    TFormH90::poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
+    k->poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
     {
         ModalniSkript s;
         s.pak([](QWidget* w) {
@@ -292,7 +292,7 @@ TEST(AkcePolozek, AFailedCardRunLeavesNoCardOfTheRun)
         });
         akPrikaz(k, pdt::u("S&kladové karty"));
     }
-    TFormH90::poPraciUkonu = nullptr;
+    k->poPraciUkonu = nullptr;
     EXPECT_TRUE(p.odpovedi().saw(pdt::u("Zápis skladových karet se nepodařil !"))) << pdt::zpravy(p).toStdString();
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S011")), QStringLiteral("0"));
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from H005 where ZMENA = 'TFormS11.mnuF8A1Click'")), QStringLiteral("1"));

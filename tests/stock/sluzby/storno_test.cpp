@@ -170,8 +170,12 @@ TEST_F(StornoSkladu, ARefusedCancellationChangesNothing)
         testsupport::proved(dm.pFIBDBData, "delete from H005");
         const QStringList stav = r(stavSql);
         ui::Responder odp;
-        EXPECT_FALSE(stock::StornoDokladu(dm.pFIBDBData, QString::fromLatin1(p.doklad), false));
-        EXPECT_EQ(odp.texts(), QStringList{p.zprava});
+        const TVysledekUkonu v = stock::StornoDokladu(dm.pFIBDBData, QString::fromLatin1(p.doklad), false);
+        EXPECT_FALSE(v);
+        EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+        // the message is the window's to show; the service shows nothing
+        EXPECT_EQ(v.zprava, p.zprava);
+        EXPECT_TRUE(odp.texts().isEmpty()) << odp.texts().join('\n').toStdString();
         EXPECT_EQ(r(stavSql), stav);
         // only the refusal is in the change log
         EXPECT_EQ(r("select TABULKA, KLICE, ZMENA, POPISZMENY from H005"),
@@ -277,8 +281,10 @@ TEST_F(StornoArchivu, TheNextYearGetsTheCancellationOrNeitherYearChanges)
 
     const QStringList tento = r("select NAZEVDO || BS from S021 where DOKLAD = 240005");
     const QStringList dalsiPred = r("select NAZEV || FAKTCELK from H023 where FAKTURA = 2410005", &d2());
-    EXPECT_FALSE(stock::StornoDokladu(dm.pFIBDBData, "240005", true));
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Při stornování dokladu došlo k chybě !")});
+    const TVysledekUkonu v = stock::StornoDokladu(dm.pFIBDBData, "240005", true);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Selhalo);
+    EXPECT_EQ(v.zprava, QStringLiteral("Při stornování dokladu došlo k chybě !"));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
     EXPECT_EQ(r("select NAZEVDO || BS from S021 where DOKLAD = 240005"), tento);
     EXPECT_EQ(h("select count(*) from S071 where DOKLAD = 240005"), "0");
     EXPECT_EQ(h("select count(*) from H073 where FAKTURA = 2410005 and KC < 0"), "0");
