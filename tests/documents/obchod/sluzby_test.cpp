@@ -42,7 +42,7 @@ TEST(SluzbyModulu, TheStockRegistrationGivesEveryServiceTheFrameCalls)
 // the accounting services, and finds none once the accounting form is gone.
 TEST_F(RamecTest, TheRateButtonReadsTheDaysRateThroughTheAccountingForm)
 {
-    testsupport::proved(data(), QStringLiteral("insert into HS04 (KOD, DATUM, KURZ) values ('EUR', :D, 25.125)"),
+    testsupport::proved(data(), QStringLiteral("insert into HS04 (KOD, DATUM, KURZ) values ('EUR', :P1, 25.125)"),
                         QVariantList{QDate(2024, 3, 15)});
     std::unique_ptr<TFormU01> vlastni;
     if (!FormU01) vlastni = std::make_unique<TFormU01>();

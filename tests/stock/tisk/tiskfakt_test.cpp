@@ -216,7 +216,7 @@ TEST_F(DanovyDokladTest, UploadPutsTheZippedPdfIntoTheFolderOfTheDocumentsDate)
     TH002.FTP1_dire = QStringLiteral("faktury");
     TH002.FTP1_pasw = QString();
     secrets::setValue(QStringLiteral("FTP1_pasw"), QStringLiteral("Tajne-42"));
-    const QDir slozka(ftp.file(QStringLiteral("accounting/faktury/2024-03-05")));
+    const QDir slozka(ftp.file(QStringLiteral("faktury/2024-03-05")));
     const struct {
         const char* nazev;
         bool ulozene;        // the password in the store, else in the INI only
@@ -270,7 +270,7 @@ TEST_F(DanovyDokladTest, UploadPutsTheZippedPdfIntoTheFolderOfTheDocumentsDate)
                QStringLiteral("faktury"), QStringLiteral("chybi"), dir.filePath(QStringLiteral("Faktura_9.pdf")), zip, chyba);
     EXPECT_TRUE(chyba);
     EXPECT_FALSE(QFileInfo::exists(zip));
-    EXPECT_FALSE(QDir(ftp.file(QStringLiteral("accounting/faktury/chybi"))).exists());
+    EXPECT_FALSE(QDir(ftp.file(QStringLiteral("faktury/chybi"))).exists());
 }
 
 // Mode 31 goes to the receipt printer's slot and never mails; from 10 copies
