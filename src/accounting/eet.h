@@ -1,40 +1,5 @@
 #pragma once
-// The registration of sales with EET (the electronic registration of cash
-// sales): filling a sale record's message fields, sending it, and writing it
-// into the EET book U161. The program registers nothing until the sending is
-// put in place: with no sender installed the three steps leave the record as
-// it is and write nothing (EET off), so the desk works without it.
-//
-// The record is an in-memory table with the columns of U161 (NaplnFieldDefs)
-// plus EET_PlatCert (the certificate's expiry, date and time), see
-// NovyZaznamEET.
-#include <QString>
-#include <cstdint>
-#include <functional>
-
-class MemTable;
-
-struct OdesilacEET {
-    // The message fields of the record: FIK cleared, EET_Datum now, the firm's
-    // VAT numbers, premises, till, mode and user.
-    std::function<void(MemTable& zaznam)> naplnParam;
-    // Sends the record and stores PKP, BKP, FIK, warnings, EET_CasZprac and
-    // EET_PlatCert in it; `ukazZpravy` shows its messages to the user.
-    std::function<void(MemTable& zaznam, bool ukazZpravy)> odeslat;
-    // Writes the record into U161 (and queues an unconfirmed first send);
-    // with a queue id and a FIK it marks that queue row done.
-    std::function<void(MemTable& zaznam, int64_t idFronty)> zapisU161;
-};
-
-// Installs the sender (an empty one switches EET off again).
-void NastavOdesilacEET(OdesilacEET odesilac);
-// Whether a sender is installed.
-bool OdesilacEETNastaven();
-
-// A new sale record: the columns of U161 plus EET_PlatCert, one empty row in
-// insert state. False when the definition of U161 cannot be read.
-bool NovyZaznamEET(MemTable& zaznam);
-
-void NaplnParamEET(MemTable& zaznam);
-void OdeslatTrzbuEET(MemTable& zaznam, bool ukazZpravy);
-void ZapisU161(MemTable& zaznam, int64_t idFronty = 0);
+// The registration of sales with EET moved to the trade document layer, which
+// the stock cash desk shares; this name stays for the code that still
+// includes it here.
+#include "documents/obchod/eet.h"

@@ -288,6 +288,14 @@ void TFormU01::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
     TModulForma::NastavCis(kod, tabulka, klice);
 }
 
+MemTable* TFormU01::SeznamUzlu()
+{
+    MemTable* tabulka = nullptr;
+    QString klice;
+    NastavCis(QStringLiteral("H014"), tabulka, klice);
+    return tabulka;
+}
+
 // The print transaction outlives the print routines: the report's start (or a
 // print that stops short) ends it here.
 void TFormU01::UkonciTransTisk()

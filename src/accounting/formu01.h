@@ -24,8 +24,9 @@
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
 #include "shared/printing/tisk.h"
-#include "accounting/odpocty.h"
-#include "accounting/qrplatba.h"
+#include "documents/obchod/odpocty.h"
+#include "documents/obchod/qrplatba.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include <optional>
 #include <QStringList>
 #include <functional>
@@ -52,7 +53,7 @@ void UlozHesloEET(int cu, const QString& heslo);
 // A password a row still holds moves to the store; the column is cleared.
 void PresunHesloEET(db::Transaction& tr, ParamRow& radek);
 
-class TFormU01 : public TModulForma {
+class TFormU01 : public TModulForma, public TSluzbyUcetnictvi {
     Q_OBJECT
 public:
     // Works on the firm database of `DataModule1`, which must exist.
@@ -82,7 +83,7 @@ public:
     // rates of the currencies marked for loading in HS03, and moves `datum`
     // to the date of the text); 0 when there is none. A text that cannot be
     // read stores nothing and is reported.
-    void NactiKurz(QDate& datum, const QString& mena, Currency& kurz);
+    void NactiKurz(QDate& datum, const QString& mena, Currency& kurz) override;
     // Today's rates of the currencies shown in the rate panel (HS03.Ukazat > 0,
     // by code) into the in-memory HS04; sets TH002.DatumKurzu and DTimeKurzu.
     // Gives the panel's rows: code and rate as text.
@@ -94,7 +95,7 @@ public:
     // The next receipt ("P") or expense ("V") number of cash book `aKniha` and
     // the book's account; with `posun` the series moves on, in the caller's
     // transaction of `aQry` (nothing is committed here).
-    int64_t CisloPVdok(int16_t aKniha, const QString& aZnak, QString& ucetPok, bool posun, db::Query& aQry);
+    int64_t CisloPVdok(int16_t aKniha, const QString& aZnak, QString& ucetPok, bool posun, db::Query& aQry) override;
     // Accounting vouchers of source `zdr` numbered `dok1` to `dok2`, or with
     // `dok1` 0 those of `seznamDok` (source and number, "U224000001"), which
     // the print empties; nothing chosen is refused. Output mode `zpus`,
@@ -119,6 +120,8 @@ public:
 
     // The users H011 (the shared-routine form's table) besides the declared lists.
     void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice) override;
+    // The cached node list H014, for the trade documents and the stock module.
+    MemTable* SeznamUzlu() override;
 
     MemTable H014{QStringLiteral("H014")}, H015{QStringLiteral("H015")}, HC01{QStringLiteral("HC01")},
         HC05{QStringLiteral("HC05")}, HC06{QStringLiteral("HC06")}, HC07{QStringLiteral("HC07")},
@@ -176,6 +179,14 @@ public:
     bool sifrovatPdf = false;
     QString hesloPdf;
     QString mailAdresa, mailPredmet, mailPartner, mailZeme;
+    // The same state for the modules that print through the hub.
+    QString& PosledniPdf() override { return posledniPdf; }
+    void NastavSifrovaniPdf(bool sifrovat, const QString& heslo) override
+    {
+        sifrovatPdf = sifrovat;
+        hesloPdf = heslo;
+    }
+    void OznacTiskNaPapir() override { tiskNaPapir = true; }
     QString tabulkaHistorie;   // the document history a sent mail is logged into
     int64_t dokladHistorie = 0;   // and the document's number there
 
@@ -222,7 +233,7 @@ public:
     // language ("?" or empty: Czech) chooses the template variant; fewer than
     // 6 copies as asked, otherwise one. The print data hold no partner's PDF
     // password: it goes to `hesloPdf` for the run only.
-    void TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet);
+    void TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet) override;
     // The tax document print of the stock sale an invoice was made from (stock
     // document number, mode, copies, language), set by the stock module at start-up.
     inline static std::function<void(const QString& doklad, int zpus, int pocet, const QString& jazyk)> tiskFaktSkladu;

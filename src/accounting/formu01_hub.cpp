@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 #include "accounting/formu01.h"
-#include "accounting/qrplatba.h"
+#include "documents/obchod/qrplatba.h"
 #include "accounting/tiskdokladu.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"

@@ -1,5 +1,7 @@
 #include "accounting/knihy.h"
 #include "accounting/pravidla.h"
+#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
 #include "books/formhc0.h"
@@ -26,6 +28,10 @@ std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetD
 void RegistrujKnihyUcetnictvi()
 {
     RegistrujPravidlaUcetnictvi();
+    // The trade documents and the stock module reach the accounting service
+    // form (rates, cash numbers, nodes, the invoice print) through the
+    // document layer, while it exists.
+    RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
     // The journal. Its menu item opens the cash journal instead for a
     // single-entry firm; that one comes with the cash books.
     RegistrujPopisKnihy({

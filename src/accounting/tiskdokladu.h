@@ -9,26 +9,17 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include "accounting/odpocty.h"
+#include "documents/obchod/cisladokladu.h"
+#include "documents/obchod/odpocty.h"
 #include "platform/currency.h"
 
 class MemTable;
 struct UdajeQrPlatby;
 
-// The invoice numbers of a print: one number or several separated by commas
-// ("123,124"), blanks allowed. nullopt when an item is no whole positive
-// number (so no caller text ever reaches the SQL).
-std::optional<QList<int64_t>> CislaDokladu(const QString& cis);
-
 // The payment orders of a print: items "book++number" ("1++25"). nullopt
 // when an item is malformed or its numbers are out of range (book 1..99,
 // order 1..9999: the book and order keys of the order table).
 std::optional<QList<QPair<int, int64_t>>> PolozkyPrikazu(const QStringList& sezn1);
-
-// From the invoice's lines (fields DRUH, TYPDPH, KCBD, MNOZ, PCENA, PCENAD):
-// the advance lines (DRUH "A") by their VAT type, and the bases of the types
-// 213, 219, 216 and 211 with their VAT. The table's cursor ends on its first row.
-OdpoctyFaktury VypocetOdpoctu1(MemTable& radky);
 
 // The print decision of a template element by its identifier over the
 // current row of the print data ("STORNO", "DOBROPIS", "FAKTURA",

@@ -1,4 +1,5 @@
 #include "shell/knihymodulu.h"
+#include "shell/modulovyformy.h"
 #include "accounting/knihy.h"
 #include "addresses/knihy.h"
 #include "admin/knihy.h"
@@ -12,6 +13,7 @@ void RegistrujKnihyModulu()
     RegistrujKnihyAdresare();
     RegistrujKnihyUcetnictvi();
     RegistrujKnihySkladu();
+    PropojTiskFakturSkladu();
     RegistrujKnihyVyroby();
     RegistrujKnihyMezd();
     RegistrujKnihyKancelare();

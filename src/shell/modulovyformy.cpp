@@ -10,19 +10,32 @@
 #include "stock/forms01.h"
 #include "stock/tisk/pokladna.h"
 #include "stock/tisk/sdph.h"
+#include "stock/tisk/paragon.h"
+#include "stock/tisk/tiskfakt.h"
 
 void VytvorModuloveFormy(QObject* vlastnik)
 {
     auto* u01 = new TFormU01(vlastnik);
-    // the accounting invoice print fills its VAT recapitulation through the stock printouts' routine
-    u01->naplnUDPH = &stock::NaplnUDPH;
     RegistrujModulovouFormu(u01);
     RegistrujModulovouFormu(new TFormS01(vlastnik));
-    // the print hub sends receipts and raw text through the stock services' devices
-    stock::RegistrujZarizeni();
+    PropojZarizeniSkladu(*u01);
     RegistrujModulovouFormu(new TFormV01(vlastnik));
     RegistrujModulovouFormu(new TFormM01(vlastnik));
     RegistrujModulovouFormu(new TFormI01(vlastnik));
     RegistrujModulovouFormu(new TFormK01(vlastnik));
     if (TH002.QXRealOpen == 1) RegistrujModulovouFormu(new TFormR01(vlastnik));
+}
+
+void PropojZarizeniSkladu(TFormU01& u01)
+{
+    u01.naplnUDPH = &stock::NaplnUDPH;
+    u01.tiskParagon = [](TiskovaUloha& s, const stock::ZapisTextu& zapis) { stock::TiskParagon(s, zapis); };
+    u01.tiskTextuUSB1 = [](TiskovaUloha& s, const stock::ZapisTextu& zapis) { stock::TiskTextuUSB1(s, zapis); };
+}
+
+void PropojTiskFakturSkladu()
+{
+    TFormU01::tiskFaktSkladu = [](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
+        stock::TiskFakt(doklad, zpus, pocet, false, false, jazyk);
+    };
 }

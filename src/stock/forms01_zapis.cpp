@@ -12,8 +12,6 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 
-QString TypyCenSDPH;
-
 namespace {
 
 // The tyre coefficients and margins of S001 that the statistical groups of

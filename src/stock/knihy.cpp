@@ -1,5 +1,6 @@
 #include "stock/knihy.h"
 #include "stock/pravidla.h"
+#include "stock/sluzbyobchodu.h"
 #include "books/pravidlaknih.h"
 #include "books/popisknihy.h"
 #include "stock/forms01.h"
@@ -34,11 +35,13 @@ void objednavky(TZakladniFiltr& f)
 void RegistrujKnihySkladu()
 {
     RegistrujPravidlaSkladu();
+    // The trade frame reaches the item and card dialogs, the prices and the
+    // reservations through the document layer.
+    RegistrujSluzbyObchodu();
     // The books' search formats a typed tyre size in the "Název+popis" field.
     ::UpravNazevPol = stock::UpravNazevHledani;
-    // The accounting invoice print hands invoices of stock sales to the stock
-    // printout, and the stock documents' print list prints tax documents through it.
-    stock::RegistrujTiskFaktur();
+    // The stock documents' print list prints tax documents through the stock
+    // printout (the accounting invoice print is wired to it by the shell).
     stock::NastavTiskFaktDokl2([](stock::RamecTisku& r, const QString& c, int z, int p, bool pp, bool a,
                                   const QString& j) { stock::TiskFakt(r, c, z, p, pp, a, j); });
     // "Sklady → Nastavení parametrů": the settings dialog of the stock service form.

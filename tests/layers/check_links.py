@@ -38,11 +38,7 @@ import sys
 
 # ---- Pairs of folders of one layer that may use each other, one line each
 # ---- with its reason; a new cycle gets its line here first.
-ALLOWED_CYCLES = {
-    # The invoice books are built on the stock's trade document frame, and the
-    # stock's cash desk posts into the journal through the accounting routines.
-    ("accounting", "stock"),
-}
+ALLOWED_CYCLES: set[tuple[str, str]] = set()
 # ----
 
 WEAK = set("WVu")

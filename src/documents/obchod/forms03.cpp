@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -267,9 +267,10 @@ void TFormS03::ComboBoxMenaChange()
 void TFormS03::btnNactiKurzClick()
 {
     QDate datum = QDate::fromString(DoplnDatum(DBEdit1->text()), QStringLiteral("d.M.yyyy"));
-    if (!datum.isValid() || !FormU01) return;
+    TSluzbyUcetnictvi* ucetnictvi = SluzbyUcetnictvi();
+    if (!datum.isValid() || !ucetnictvi) return;
     Currency kurz;
-    FormU01->NactiKurz(datum, ComboBoxMena->currentText().left(3), kurz);
+    ucetnictvi->NactiKurz(datum, ComboBoxMena->currentText().left(3), kurz);
     if (kurz > Currency()) {
         EditKurz->setText(textCisla(kurz));
         DBEdit1->setStyleSheet(QStringLiteral("color: red"));

@@ -2,7 +2,7 @@
 // against its list through the value picker, the related head fields filled
 // from the chosen row. Lists of one partner or one cost centre are asked with
 // the partner number or centre as a bound value.
-#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "books/formc01.h"
 #include "books/vyber.h"
 #include "platform/memtable/memtable.h"
@@ -78,12 +78,13 @@ void TFrameSF0::hlavaPlatba(const QString& pole, bool zmena)
         const bool shift = shiftKey;
         VyberZCiselniku(h, pole, QStringLiteral("KOD"), QStringLiteral("HS03"), QString(), false, stav);
         if (stav < 2 && h.hasField(QStringLiteral("KURZ"))) {
-            if (shift && FormU01) {
+            TSluzbyUcetnictvi* ucetnictvi = shift ? SluzbyUcetnictvi() : nullptr;
+            if (ucetnictvi) {
                 QDate d = h.hasField(QStringLiteral("DATVYST")) ? h.FieldByName(QStringLiteral("DATVYST")).AsDate() : QDate();
                 if (!d.isValid() && h.hasField(QStringLiteral("DATUM"))) d = h.FieldByName(QStringLiteral("DATUM")).AsDate();
                 if (!d.isValid()) d = QDate::currentDate();
                 Currency kurz;
-                FormU01->NactiKurz(d, hl::sloupec(h, "MENA"), kurz);
+                ucetnictvi->NactiKurz(d, hl::sloupec(h, "MENA"), kurz);
                 if (kurz > Currency()) h.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kurz);
             } else if (!shift && !h.FieldByName(QStringLiteral("KURZ")).isNull()) {
                 const MemTable& r = radekVyberu();

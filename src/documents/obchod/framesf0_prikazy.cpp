@@ -18,10 +18,9 @@
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
-#include "stock/forms01.h"
 #include "documents/obchod/framesf0.h"
 #include "documents/obchod/stavpolozky.h"
-#include "stock/sluzby/rezervace.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include "documents/ts003.h"
 
 namespace {
@@ -114,7 +113,10 @@ void TFrameSF0::btnB5Click()
 void TFrameSF0::btnB6Click()
 {
     QWidget* grid = aktivniGrid();
-    stock::PolozkaRezervace p;
+    struct {
+        int Sklad = 0;
+        QString Cislo, Nazev, Popis, MJ;
+    } p;
     if (ukazPolx == 2 && DBGridA3->model() && DBGridA3->model()->rowCount() > 0 && MaVyberPole(QStringLiteral("SKLAD"))) {
         p.Sklad = HodnotaVyberu(QStringLiteral("SKLAD")).toInt();
         p.Cislo = HodnotaVyberu(QStringLiteral("CISLO")).toString();
@@ -130,7 +132,8 @@ void TFrameSF0::btnB6Click()
     }
     int eb = 31;
     TS003Rec prazdny;
-    stock::RezervaceZbozi(eb, p.Sklad, p.Cislo, p.Nazev, p.Popis, p.MJ, QString(), S003 ? *S003 : prazdny);
+    if (const auto& rezervace = obchod::SluzbySkladu().rezervaceZbozi)
+        rezervace(eb, p.Sklad, p.Cislo, p.Nazev, p.Popis, p.MJ, S003 ? *S003 : prazdny);
     grid->setFocus(Qt::OtherFocusReason);
 }
 
@@ -154,9 +157,8 @@ void TFrameSF0::btnB8Click()
         sklad = HodnotaVyberu(QStringLiteral("SKLAD")).toInt();
         cislo = HodnotaVyberu(QStringLiteral("CISLO")).toString();
     }
-    if (FormS01)
-        FormS01->UkazSklKar(sklad, cislo, QStringLiteral("CZK"), Currency::fromInt(1), S003 ? S003->NazevDO.str() : QString(),
-                            tabA2 == QLatin1String("S044") ? 1 : 0);
+    if (const auto& karta = obchod::SluzbySkladu().ukazSkladovouKartu)
+        karta(sklad, cislo, S003 ? S003->NazevDO.str() : QString(), tabA2 == QLatin1String("S044") ? 1 : 0);
     grid->setFocus(Qt::OtherFocusReason);
 }
 
@@ -164,7 +166,7 @@ void TFrameSF0::btnB9Click()
 {
     QWidget* grid = aktivniGrid();
     VratAktPol();
-    if (FormS01) FormS01->ZapisSklPol(3, aktCislo, QString(), aktSklad, 0, QString(), QString());
+    if (const auto& zapis = obchod::SluzbySkladu().zapisPolozku) zapis(3, aktCislo, aktSklad, 0, nullptr);
     grid->setFocus(Qt::OtherFocusReason);
 }
 

@@ -16,10 +16,9 @@
 #include "platform/ui.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
-#include "stock/forms01.h"
 #include "documents/obchod/framesf0.h"
 #include "documents/obchod/vyberpolozek.h"
-#include "stock/sluzby/polozky.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include "documents/ts003.h"
 
 namespace {
@@ -72,7 +71,8 @@ void TFrameSF0::PripojVyber()
         });
     if (EditNazev)
         connect(EditNazev, &QLineEdit::textEdited, this, [this] {
-            if (upravNazev) stock::UpravNazevPol(EditNazev, upravNazev);
+            const auto& sluzby = obchod::SluzbySkladu();
+            if (upravNazev && sluzby.upravNazev) sluzby.upravNazev(EditNazev, upravNazev);
         });
     if (btnAF3) connect(btnAF3, &QPushButton::clicked, this, [this] { btnAF3Click(); });
     if (btnAF4) connect(btnAF4, &QPushButton::clicked, this, [this] { btnAF4Click(); });
@@ -175,7 +175,8 @@ void TFrameSF0::RadioGroupAClick(bool zeSkupiny)
 // Ctrl+F2) is the template; afterwards the picker is asked again and stands on it.
 void TFrameSF0::btnAF2Click()
 {
-    if (!FormS01) return;
+    const auto& sluzby = obchod::SluzbySkladu();
+    if (!sluzby.formaSkladu || !sluzby.formaSkladu() || !sluzby.zapisPolozku) return;
     const bool otevreny = DatPol && DatPol->isActive() && !DatPol->IsEmpty();
     QString cisloSablony, nazevSablony;
     if (otevreny) {
@@ -185,35 +186,39 @@ void TFrameSF0::btnAF2Click()
     const int cisDod = tabA2 == QLatin1String("S044") && S003 ? S003->CisDod : 0;
     QString cislo = cisloSablony;
     quint8 zpusob = 1;
+    std::optional<obchod::VzorPolozky> vzor;
     if (!cisloNovePol.isEmpty()) {
         cislo = cisloNovePol;
         const bool radky = DSA2 && DSA2->isActive() && !DSA2->IsEmpty();
         if (radky && otevreny) {
-            FormS01->SklPolNazev = nazevSablony;
-            if (DSA2->hasField(QStringLiteral("POPIS"))) FormS01->SklPolPopis = DSA2->FieldByName(QStringLiteral("POPIS")).AsString();
-            if (DatPol->hasField(QStringLiteral("MJ"))) FormS01->SklPolMJ = DatPol->FieldByName(QStringLiteral("MJ")).AsString();
-            FormS01->SklPolCena = Currency();
-            if (DSA2->hasField(QStringLiteral("PCENA"))) FormS01->SklPolPCena = DSA2->FieldByName(QStringLiteral("PCENA")).AsCurrency();
-            if (DSA2->hasField(QStringLiteral("PCENAD"))) FormS01->SklPolPCenaD = DSA2->FieldByName(QStringLiteral("PCENAD")).AsCurrency();
+            obchod::VzorPolozky v;
+            v.nazev = nazevSablony;
+            if (DSA2->hasField(QStringLiteral("POPIS"))) v.popis = DSA2->FieldByName(QStringLiteral("POPIS")).AsString();
+            if (DatPol->hasField(QStringLiteral("MJ"))) v.mj = DatPol->FieldByName(QStringLiteral("MJ")).AsString();
+            if (DSA2->hasField(QStringLiteral("PCENA"))) v.pcena = DSA2->FieldByName(QStringLiteral("PCENA")).AsCurrency();
+            if (DSA2->hasField(QStringLiteral("PCENAD"))) v.pcenaD = DSA2->FieldByName(QStringLiteral("PCENAD")).AsCurrency();
+            vzor = v;
             zpusob = 4;
         }
     }
     cisloNovePol.clear();
-    const quint8 vysledek = FormS01->ZapisSklPol(zpusob, cislo, QString(), TS001.SkladNP, cisDod, QString(), QString());
+    const obchod::ZapsanaPolozka zapsana =
+        sluzby.zapisPolozku(zpusob, cislo, TS001.SkladNP, cisDod, vzor ? &*vzor : nullptr);
+    const quint8 vysledek = zapsana.vysledek;
     if (textHledani(EditCislo).isEmpty() && textHledani(EditNazev).isEmpty() && textHledani(EditPopis).isEmpty() && textHledani(EditCena).isEmpty()) {
         if (!nazevSablony.isEmpty()) {
             if (EditNazev) EditNazev->setText(nazevSablony);
         } else if (EditCislo) {
-            EditCislo->setText(FormS01->SklPolCislo);
+            EditCislo->setText(zapsana.cislo);
         }
     }
     if (otevreny) {
         OpenPol();
         if (vysledek == 1 && DatPol->isActive()) {
             if (DruhVyberu() == obchod::SkladoveKarty)
-                DatPol->Locate(QStringLiteral("SKLAD;CISLO"), QVariantList{FormS01->SklPolSklad, FormS01->SklPolCislo});
+                DatPol->Locate(QStringLiteral("SKLAD;CISLO"), QVariantList{zapsana.sklad, zapsana.cislo});
             else
-                DatPol->Locate(QStringLiteral("CISLO"), FormS01->SklPolCislo);
+                DatPol->Locate(QStringLiteral("CISLO"), zapsana.cislo);
             ukazPolx = 2;
         }
     }

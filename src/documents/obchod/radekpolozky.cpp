@@ -11,7 +11,7 @@
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 #include "documents/obchod/dphradku.h"
-#include "stock/sluzby/ceny.h"
+#include "documents/obchod/sluzbyskladu.h"
 
 namespace obchod {
 
@@ -121,8 +121,10 @@ Currency cenaZakaznika(MemTable& radky, const QVariantMap& pol, const KontextRad
     const bool sDPHObj = objP && TS001.ObjPPCena == 1;
     Currency sleva = castkaRadku(radky, QStringLiteral("PROC"));
     if (sleva.isZero() && k.S003->FUhrSleva > Currency()) sleva = k.S003->FUhrSleva;
-    const Currency p = stock::CenaSDPH(k.typCeny) ? castkaRadku(radky, QStringLiteral("PCENAD"))
-                                                  : castkaRadku(radky, QStringLiteral("PCENA"));
+    const auto& sluzby = obchod::SluzbySkladu();
+    const bool sDPH = sluzby.cenaSDPH && sluzby.cenaSDPH(k.typCeny);
+    const Currency p = sDPH ? castkaRadku(radky, QStringLiteral("PCENAD"))
+                            : castkaRadku(radky, QStringLiteral("PCENA"));
     nastav(radky, QStringLiteral("PCENA"), QVariant::fromValue(p));
     if (sDPHObj) nastav(radky, QStringLiteral("PCENAD"), QVariant::fromValue(p));
     const QString kat = radky.hasField(QStringLiteral("KATSLEV")) ? textRadku(radky, QStringLiteral("KATSLEV"))
@@ -130,8 +132,11 @@ Currency cenaZakaznika(MemTable& radky, const QVariantMap& pol, const KontextRad
     const QString stat1 = radky.hasField(QStringLiteral("STAT1")) ? textRadku(radky, QStringLiteral("STAT1"))
                                                                  : text(pol.value(QStringLiteral("STAT1")));
     const int sklad = radky.hasField(QStringLiteral("SKLAD")) ? radky.FieldByName(QStringLiteral("SKLAD")).AsInteger() : 0;
-    Currency dcena = stock::DealerCena(p, sklad, textRadku(radky, QStringLiteral("CISLO")).trimmed(), kat, stat1, *k.S003,
-                                       sleva, castkaRadku(radky, QStringLiteral("SAZBADPH")), false);
+    // Without the stock module's price rules the level price stands.
+    Currency dcena = sluzby.dealerCena
+                         ? sluzby.dealerCena(p, sklad, textRadku(radky, QStringLiteral("CISLO")).trimmed(), kat, stat1,
+                                             *k.S003, sleva, castkaRadku(radky, QStringLiteral("SAZBADPH")), false)
+                         : p;
     nastav(radky, QStringLiteral("PROC"), QVariant::fromValue(sleva));
     const QString prodejni = sDPHObj ? QStringLiteral("PCENAD") : QStringLiteral("PCENA");
     if (dcena == Currency::fromInt(-1)) {

@@ -3,7 +3,7 @@
 // a name such as O'NEIL finds its rows and a stray character in a setting
 // cannot change the statement.
 #include "documents/obchod/vyberpolozek.h"
-#include "stock/sluzby/sklady.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include <utility>
 #include <vector>
 #include "platform/currency.h"
@@ -227,8 +227,10 @@ QString SeznamSkladu(const QString& seznam)
 {
     // Each comma part on its own: a part that is no warehouse drops out alone.
     QStringList cisla;
+    const auto& rozeber = obchod::SluzbySkladu().seznamSkladu;
+    if (!rozeber) return {};
     for (const QString& cast : seznam.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        for (const int n : stock::SeznamSkladu(cast).value_or(QList<int>{}))
+        for (const int n : rozeber(cast).value_or(QList<int>{}))
             if (!cisla.contains(QString::number(n))) cisla << QString::number(n);
     return cisla.join(QLatin1Char(','));
 }

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QWidget>
 #include <iterator>
-#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "books/formc01.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
@@ -61,9 +61,8 @@ QString dalsiCisloKnihy(const QString& typ, int kniha)
 QString nazevUzlu(int uzel, int* mistni = nullptr)
 {
     MemTable* tabulka = nullptr;
-    QString klice;
     try {
-        if (FormU01) FormU01->NastavCis(QStringLiteral("H014"), tabulka, klice);
+        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) tabulka = u->SeznamUzlu();
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         tabulka = nullptr;

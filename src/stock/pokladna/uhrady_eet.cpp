@@ -1,7 +1,7 @@
 // The EET registration of payments at the desk and of sales written earlier.
 #include "stock/pokladna/uhrady.h"
 
-#include "accounting/eet.h"
+#include "documents/obchod/eet.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"

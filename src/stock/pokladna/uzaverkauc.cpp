@@ -1,7 +1,7 @@
 #include "stock/pokladna/uzaverkauc.h"
 #include "stock/pokladna/uzaverkauc_p.h"
 
-#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -216,7 +216,8 @@ void PoklUzaverkaUc(db::Transaction& tr, int64_t vypis)
     const QString karty = QString(TS001.UcetPlatKar).trimmed();
     p.ucetKaret = karty == QLatin1String("000000") ? QStringLiteral("261000") : karty;
     kontrolaZapsani(p.q, vypis);
-    if (!FormU01) throw std::runtime_error("Účetní služby nejsou k dispozici.");
+    TSluzbyUcetnictvi* ucetnictvi = SluzbyUcetnictvi();
+    if (!ucetnictvi) throw std::runtime_error("Účetní služby nejsou k dispozici.");
 
     pripravInsert(p.h025, QStringLiteral("H025"), QStringLiteral(","));
     pripravInsert(p.h026, QStringLiteral("H026"), QStringLiteral(",ID,"));
@@ -254,7 +255,7 @@ void PoklUzaverkaUc(db::Transaction& tr, int64_t vypis)
     for (const Skupina& s : skupiny) {
         Doklad d;
         if (dalsiCislo == 0) {
-            d.cislo = FormU01->CisloPVdok(p.kniha, QStringLiteral("P"), ucetPokladny, true, p.q);
+            d.cislo = ucetnictvi->CisloPVdok(p.kniha, QStringLiteral("P"), ucetPokladny, true, p.q);
             // A book without a series would give every receipt the number 0.
             if (d.cislo <= 0)
                 throw UctovaniOdmitnuto(QStringLiteral("Pokladní kniha č. ") + QString::number(p.kniha) +

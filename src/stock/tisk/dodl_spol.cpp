@@ -1,6 +1,6 @@
 // What the delivery, issue and stock-document printouts share.
 #include <QFileInfo>
-#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -167,7 +167,11 @@ QString JazykTisku(const QString& jazyk, const QString& zeme)
 
 namespace {
 
-QString& dodPosledniPdf() { return FormU01 ? FormU01->posledniPdf : PdfNahledu.PosledniPdf; }
+QString& dodPosledniPdf()
+{
+    TSluzbyUcetnictvi* u = SluzbyUcetnictvi();
+    return u ? u->PosledniPdf() : PdfNahledu.PosledniPdf;
+}
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <stdexcept>
-#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "platform/zarizeni.h"
@@ -65,7 +65,7 @@ bool textSestavy(TiskovaUloha& s, const ZapisTextu& zapisText, const QString& pr
 
 void oznacVytisteno()
 {
-    if (FormU01) FormU01->tiskNaPapir = true;
+    if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->OznacTiskNaPapir();
 }
 
 // The copy's file in the drop folder: the copy number before the extension.

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <cstdlib>
-#include "accounting/formu01.h"
+#include "shared/printing/tisk.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "platform/zarizeni.h"
@@ -215,13 +215,6 @@ void TD025_Disp(Currency k)
     PauzaZarizeni(port, 300);
     TD025_Com1();
     PauzaZarizeni(port, 300);
-}
-
-void RegistrujZarizeni()
-{
-    if (!FormU01) return;
-    FormU01->tiskParagon = [](TiskovaUloha& s, const ZapisTextu& zapis) { TiskParagon(s, zapis); };
-    FormU01->tiskTextuUSB1 = [](TiskovaUloha& s, const ZapisTextu& zapis) { TiskTextuUSB1(s, zapis); };
 }
 
 } // namespace stock

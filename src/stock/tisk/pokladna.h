@@ -39,7 +39,4 @@ bool PosliNaPort(const QString& port, const QByteArray& data, int baud = 0);
 // for anything that is not a device, or when the workstation turned pauses off).
 void PauzaZarizeni(const QString& port, int ms);
 
-// Puts the sales-desk routines in place: the print hub's receipt modes (25 and 31).
-void RegistrujZarizeni();
-
 } // namespace stock

@@ -1,7 +1,7 @@
 // The print frame of the stock service form: resets, firm header, copies,
 // print context and the print sequence.
 #include "stock/tisk/ramec.h"
-#include "accounting/formu01.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "reports/nahledpdf.h"
@@ -127,9 +127,10 @@ void RamecTisku::kontextTisku(const PrubehTisku& p)
     const auto pole = [&h](const QString& n) { return h.hasField(n) ? h.FieldByName(n).AsString().trimmed() : QString(); };
     TS002.NazevDO = pole(p.polePartnera);
     if (TS002.MailAdr.isEmpty() && !TS002.NazevDO.isEmpty()) TS002.MailAdr = NajdiMailAdr(TS002.NazevDO);
-    if (h.hasField(QStringLiteral("ZAPISPDF")) && FormU01) {
-        FormU01->sifrovatPdf = h.FieldByName(QStringLiteral("ZAPISPDF")).AsInteger() > 0;
-        FormU01->hesloPdf = FormU01->sifrovatPdf ? pole(QStringLiteral("HESLOPDF")) : QString();
+    TSluzbyUcetnictvi* ucetnictvi = SluzbyUcetnictvi();
+    if (h.hasField(QStringLiteral("ZAPISPDF")) && ucetnictvi) {
+        const bool sifrovat = h.FieldByName(QStringLiteral("ZAPISPDF")).AsInteger() > 0;
+        ucetnictvi->NastavSifrovaniPdf(sifrovat, sifrovat ? pole(QStringLiteral("HESLOPDF")) : QString());
     }
     TS002.Predmet = p.predmet;
     if (!p.kodZeme.isEmpty()) TS002.KodZeme = p.kodZeme;
@@ -143,7 +144,8 @@ void RamecTisku::kontextTisku(const PrubehTisku& p)
 
 void RamecTisku::poMailu(const PrubehTisku& p)
 {
-    const QString pdf = FormU01 ? FormU01->posledniPdf : PdfNahledu.PosledniPdf;
+    TSluzbyUcetnictvi* ucetnictvi = SluzbyUcetnictvi();
+    const QString pdf = ucetnictvi ? ucetnictvi->PosledniPdf() : PdfNahledu.PosledniPdf;
     if (pdf.isEmpty() || !OdesliMail) return;
     QString telo = TH002.PodpisJmeno.str().trimmed();
     if (telo.isEmpty()) telo = TH002.Uzivatel.str();

@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
-#include "accounting/qrplatba.h"
+#include "documents/obchod/qrplatba.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"

@@ -1,6 +1,6 @@
 // The VAT recapitulation of a printed trade document.
 #include "stock/tisk/sdph.h"
-#include "accounting/tiskdokladu.h"
+#include "documents/obchod/odpocty.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"

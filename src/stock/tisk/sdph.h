@@ -7,7 +7,7 @@
 // sub-report of their templates prints it under the document's lines.
 #include <QString>
 #include <variant>
-#include "accounting/odpocty.h"
+#include "documents/obchod/odpocty.h"
 #include "platform/currency.h"
 
 class MemTable;

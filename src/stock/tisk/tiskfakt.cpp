@@ -3,8 +3,8 @@
 // output, and then the mail or the upload of the written PDF.
 #include "stock/tisk/tiskfakt.h"
 #include <QRegularExpression>
-#include "accounting/formu01.h"
-#include "accounting/tiskdokladu.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
+#include "documents/obchod/cisladokladu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -341,7 +341,11 @@ bool tfNaplnData(RamecTisku& r, PrubehTisku& p, StavTisku& s, const Zadani& z)
     return true;
 }
 
-QString tfPosledniPdf() { return FormU01 ? FormU01->posledniPdf : PdfNahledu.PosledniPdf; }
+QString tfPosledniPdf()
+{
+    TSluzbyUcetnictvi* u = SluzbyUcetnictvi();
+    return u ? u->PosledniPdf() : PdfNahledu.PosledniPdf;
+}
 
 } // namespace
 } // namespace tiskfakt
@@ -384,12 +388,12 @@ void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool p
         return tfNaplnData(ramec, p, s, z);
     };
     // no PDF of an earlier print is ever taken for this one's
-    if (FormU01) FormU01->posledniPdf.clear();
+    if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->PosledniPdf().clear();
     PdfNahledu.PosledniPdf.clear();
     ramec.Tiskni(p);
     ramec.SDPH.Close();
     if (s.predatFakturu > 0) {
-        if (FormU01) FormU01->TiskFakt(QString::number(s.predatFakturu), zpus, QString(), pocet);
+        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->TiskFakt(QString::number(s.predatFakturu), zpus, QString(), pocet);
         return;
     }
     if (!s.vytisteno || zpus == 31) return;

@@ -55,9 +55,6 @@ QString AdresaZPoznamky(const QString& poznamka);
 using ZapisIsdocFaktury = std::function<QString(int64_t faktura, const QString& slozka)>;
 void NastavZapisIsdoc(ZapisIsdocFaktury zapis);
 
-// Hands the accounting invoice print the tax document of a stock sale.
-void RegistrujTiskFaktur();
-
 // The FTP password of server 1 or 2: the secrets store's ("FTP1_pasw",
 // "FTP2_pasw"); one the INI still gave is moved into the store.
 QString HesloFtpFaktur(int server);

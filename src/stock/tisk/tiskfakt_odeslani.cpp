@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include "accounting/formu01.h"
+#include "shared/printing/tisk.h"
 #include "platform/secrets.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
@@ -79,13 +79,6 @@ QString AdresaZPoznamky(const QString& poznamka)
 }
 
 void NastavZapisIsdoc(ZapisIsdocFaktury zapis) { zapisIsdoc() = std::move(zapis); }
-
-void RegistrujTiskFaktur()
-{
-    TFormU01::tiskFaktSkladu = [](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
-        TiskFakt(doklad, zpus, pocet, false, false, jazyk);
-    };
-}
 
 QString HesloFtpFaktur(int server)
 {

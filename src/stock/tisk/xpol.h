@@ -19,7 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include "accounting/odpocty.h"
+#include "documents/obchod/odpocty.h"
 #include "platform/currency.h"
 
 class MemTable;

@@ -27,6 +27,7 @@
 #include "shared/firmatest.h"
 #include "stock/tisk/paragon.h"
 #include "stock/tisk/pokladna.h"
+#include "shell/modulovyformy.h"
 #include "stock/tisk/ramec.h"
 #include "support/fixtures.h"
 
@@ -65,7 +66,7 @@ struct PokladnaTest : firmatest::FirmaTest {
         Volby.SuplikEscP1 = false;
         u01 = std::make_unique<TFormU01>();
         u01->NastavStrojSestav(&sp);
-        stock::RegistrujZarizeni();
+        PropojZarizeniSkladu(*u01);
         // the receipt: one text line a row, wide enough for 45 characters
         sp.NactiPredlohu = [](TSestava& s) {
             s.setPredloha({"I,3,2,1,20,0", R"~(T,2,NAZEV,0,0,800,20,Courier New,10,0,0,0,0,238,"",0,0,0,"",0,"")~"});

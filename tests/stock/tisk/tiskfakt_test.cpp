@@ -27,6 +27,7 @@
 #include "stock/forms01.h"
 #include "stock/tisk/ramec.h"
 #include "stock/tisk/tiskfakt.h"
+#include "shell/modulovyformy.h"
 #include "support/fixtures.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
@@ -503,7 +504,7 @@ TEST_F(DanovyDokladTest, InvoicesGoToThePrintoutOfWhereTheyWereMade)
     s01.Ramec().Predej = ramec.Predej;
     prodej(240022, "51", 2024022);
     const auto predtim = TFormU01::tiskFaktSkladu;
-    stock::RegistrujTiskFaktur();
+    PropojTiskFakturSkladu();
     TS002.Predmet = QStringLiteral("#") + dir.filePath(QStringLiteral("predano.pdf"));
     u01->TiskFakt(QStringLiteral("2024022"), 44, QString(), 1);
     TFormU01::tiskFaktSkladu = predtim;

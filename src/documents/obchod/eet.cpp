@@ -1,4 +1,4 @@
-#include "accounting/eet.h"
+#include "documents/obchod/eet.h"
 
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"

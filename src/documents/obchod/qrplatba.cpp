@@ -1,4 +1,4 @@
-#include "accounting/qrplatba.h"
+#include "documents/obchod/qrplatba.h"
 #include <zint.h>
 #include <QHash>
 #include <QRegularExpression>

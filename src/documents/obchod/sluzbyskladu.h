@@ -1,0 +1,64 @@
+#pragma once
+// What the trade frame and its line services ask of the stock module: the
+// tyre-size typing help, warehouse lists, the price levels with VAT, the
+// dealer price, the reservation dialog, the stock card and the item entry
+// dialog. The stock module fills these at start-up (its registration); until
+// then, or where it leaves one empty, the frame goes without that step.
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include "platform/currency.h"
+
+class QLineEdit;
+struct TS003Rec;
+
+namespace obchod {
+
+// The values a new item takes from the document's line it is made from; an
+// empty one leaves what the item dialog held before.
+struct VzorPolozky {
+    QString nazev;
+    std::optional<QString> popis, mj;
+    std::optional<Currency> pcena, pcenaD;
+};
+
+// What the item entry dialog wrote: the result (1 written, 2 cancelled, 9x a
+// failure) and, after 1, the warehouse and the number of the item.
+struct ZapsanaPolozka {
+    quint8 vysledek = 0;
+    int sklad = 0;
+    QString cislo;
+};
+
+struct TSluzbySkladu {
+    // Whether the stock service form exists (the item and card dialogs need it).
+    std::function<bool()> formaSkladu;
+    // The tyre-size typing help on the name edit; `upravNazev` becomes false
+    // when the text cannot be a tyre size.
+    std::function<void(QLineEdit* edit, bool& upravNazev)> upravNazev;
+    // The warehouse numbers of a list text ("1,3-5"); nullopt when malformed.
+    std::function<std::optional<QList<int>>(const QString& text)> seznamSkladu;
+    // Whether prices of the one-character level `typ` include VAT.
+    std::function<bool(const QString& typ)> cenaSDPH;
+    // The dealer price of an item for the partner, its discount into `sleva`.
+    std::function<Currency(Currency cen1, int skl1, const QString& cis1, const QString& kat1, const QString& stat1,
+                           const TS003Rec& S003, Currency& sleva, Currency sazbaDPH, bool ukaz)>
+        dealerCena;
+    // The reservation dialog of an item for the partner (who may change).
+    std::function<void(int& eb, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
+                       const QString& mj, TS003Rec& S003)>
+        rezervaceZbozi;
+    // The stock card dialog of an item; `zpus` 1 the supplier side.
+    std::function<void(int sklad, const QString& cislo, const QString& nazevDO, int zpus)> ukazSkladovouKartu;
+    // The item entry dialog: `zpusob` 1 new, 3 view, 4 new from `vzor`.
+    std::function<ZapsanaPolozka(quint8 zpusob, const QString& cislo, int sklad, int cisDod, const VzorPolozky* vzor)>
+        zapisPolozku;
+};
+
+// Gives the stock module's services (registering again replaces them).
+void RegistrujSluzbySkladu(TSluzbySkladu sluzby);
+// The services as registered; every member may be empty.
+const TSluzbySkladu& SluzbySkladu();
+
+} // namespace obchod

@@ -1,0 +1,45 @@
+#include "stock/sluzbyobchodu.h"
+#include "documents/obchod/sluzbyskladu.h"
+#include "documents/ts003.h"
+#include "stock/forms01.h"
+#include "stock/sluzby/ceny.h"
+#include "stock/sluzby/polozky.h"
+#include "stock/sluzby/rezervace.h"
+#include "stock/sluzby/sklady.h"
+
+void RegistrujSluzbyObchodu()
+{
+    obchod::TSluzbySkladu s;
+    s.formaSkladu = [] { return FormS01 != nullptr; };
+    s.upravNazev = [](QLineEdit* edit, bool& upravNazev) { stock::UpravNazevPol(edit, upravNazev); };
+    s.seznamSkladu = [](const QString& text) { return stock::SeznamSkladu(text); };
+    s.cenaSDPH = [](const QString& typ) { return stock::CenaSDPH(typ); };
+    s.dealerCena = [](Currency cen1, int skl1, const QString& cis1, const QString& kat1, const QString& stat1,
+                      const TS003Rec& S003, Currency& sleva, Currency sazbaDPH, bool ukaz) {
+        return stock::DealerCena(cen1, skl1, cis1, kat1, stat1, S003, sleva, sazbaDPH, ukaz);
+    };
+    s.rezervaceZbozi = [](int& eb, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
+                          const QString& mj, TS003Rec& S003) {
+        stock::RezervaceZbozi(eb, sklad, cislo, nazev, popis, mj, QString(), S003);
+    };
+    s.ukazSkladovouKartu = [](int sklad, const QString& cislo, const QString& nazevDO, int zpus) {
+        if (FormS01) FormS01->UkazSklKar(sklad, cislo, QStringLiteral("CZK"), Currency::fromInt(1), nazevDO, zpus);
+    };
+    s.zapisPolozku = [](quint8 zpusob, const QString& cislo, int sklad, int cisDod, const obchod::VzorPolozky* vzor) {
+        obchod::ZapsanaPolozka z;
+        if (!FormS01) return z;
+        if (vzor) {
+            FormS01->SklPolNazev = vzor->nazev;
+            if (vzor->popis) FormS01->SklPolPopis = *vzor->popis;
+            if (vzor->mj) FormS01->SklPolMJ = *vzor->mj;
+            FormS01->SklPolCena = Currency();
+            if (vzor->pcena) FormS01->SklPolPCena = *vzor->pcena;
+            if (vzor->pcenaD) FormS01->SklPolPCenaD = *vzor->pcenaD;
+        }
+        z.vysledek = FormS01->ZapisSklPol(zpusob, cislo, QString(), sklad, cisDod, QString(), QString());
+        z.sklad = FormS01->SklPolSklad;
+        z.cislo = FormS01->SklPolCislo;
+        return z;
+    };
+    obchod::RegistrujSluzbySkladu(std::move(s));
+}
