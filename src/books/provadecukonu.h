@@ -14,7 +14,9 @@
 // caller gives: a window answers them with message boxes, a test or a
 // headless run with its own answers.
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 #include "books/sluzbaknihy.h"
 
 namespace db { class Transaction; }
@@ -63,21 +65,24 @@ public:
     // used when a piece of work mirrors (TUkonKnihy::dalsiRok).
     explicit TProvadecUkonu(db::Transaction& rok, db::Transaction* dalsiRok = nullptr);
 
-    // Runs one piece of work. `tabulka` and `klice` name the change-log rows
-    // (the work's own and, on failure, the error row unless the work names
-    // others: TUkonKnihy::tabulkaChyby, kliceChyby).
+    // Runs one piece of work. `tabulka` names its change-log rows; `klice` are
+    // the keys of the error row unless the work names others
+    // (TUkonKnihy::tabulkaChyby, kliceChyby).
     TVysledekUkonu Proved(const TUkonKnihy& ukon, const QString& tabulka, const QString& klice = {});
 
-    // Checked after the work, before the commit: a non-empty text is a broken
-    // rule of the caller (a transaction ended or left pending) and fails the work.
-    std::function<QString(db::Transaction& rok, qint64 cisloTransakce)> kontrolaPoPraci;
     // Runs after the work and its change-log row, in the same transactions.
     std::function<void(TTransakceKnihy&)> poPraci;
     // The work commits this year's transaction itself (books that write
-    // through ZapisData and commit on their own).
+    // through ZapisData and commit on their own); the runner checks it did.
     bool pracePotvrzujeSama = false;
+    // Further transactions the work writes through: none may stay pending
+    // after the work, and on failure they are rolled back with it.
+    std::vector<db::Transaction*> dalsiTransakce;
 
 private:
+    // How the work broke the rules of the write, when it did.
+    QString porusenaPravidla(qint64 cisloTransakce) const;
+    void vratDalsiTransakce() noexcept;
     db::Transaction& rok_;
     db::Transaction* dalsiRok_;
 };

@@ -59,10 +59,16 @@ void ZapisDenikQry(db::Query* qry, const QString& tabulka, const QString& klice,
     }
 }
 
-void HlasChybu(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
-               const QString& chyba)
+void ZaznamenejChybu(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+                     const QString& chyba)
 {
     if (DataModule1) DataModule1->ZapisDenik1(tabulka, klice, rutina, zprava, chyba);
     ZapisLog(chyba);
+}
+
+void HlasChybu(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+               const QString& chyba)
+{
+    ZaznamenejChybu(tabulka, klice, rutina, zprava, chyba);
     if (!zprava.isEmpty()) ui::ShowMessage(zprava);
 }

@@ -19,9 +19,14 @@ void NaplnRadekDeniku(db::Query& q, const QString& tabulka, const QString& klice
 void ZapisDenikQry(db::Query* qry, const QString& tabulka, const QString& klice, const QString& zmena,
                    const QString& popisZmeny, const QString& seznamZmen);
 
-// The one report of a failed piece of work: the change-log error row (table,
-// keys, the routine that failed, the user's message, the error), the error in
-// the application log and the message shown to the user. Empty `zprava` shows
-// nothing (the caller speaks to the user itself). Never raises.
+// The record of a failed piece of work, without showing anything: the
+// change-log error row (table, keys, the routine that failed, the user's
+// message, the error) and the error in the application log. Never raises.
+void ZaznamenejChybu(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+                     const QString& chyba);
+
+// The one report of a failed piece of work in a window: the record above and
+// the message shown to the user. Empty `zprava` shows nothing (the caller
+// speaks to the user itself). Never raises.
 void HlasChybu(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
                const QString& chyba);
