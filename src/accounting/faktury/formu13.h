@@ -144,8 +144,6 @@ public:
     void U224AfterOpen();
     // "Přepočet DPH (F5)" on the current line.
     void PrepoctiDPHRadku();
-    // Appends the rounding line of amount `a` (including VAT); used by the write.
-    void PridejZaokrouhleni(Currency a);
     // The derived head totals, then the frame's totals display.
     void SectiHlavicku();
     // Leaving a typed band field of the head (KCDPH1..3, FAKTCELK ...).
