@@ -28,7 +28,8 @@ class QPushButton;
 class QWidget;
 class QKeyEvent;
 class MemTableModel;
-namespace fv { class RadkyFaktury; struct ParametryRadku; struct UdajeKontroly; struct ZadaniStorna; }
+namespace fv { class RadkyFaktury; struct ParametryRadku; struct UdajeKontroly; struct ZadaniStorna; class ZapisFakturyModelu; }
+namespace doklad { class TDoklad; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -143,8 +144,6 @@ public:
     void U224AfterOpen();
     // "Přepočet DPH (F5)" on the current line.
     void PrepoctiDPHRadku();
-    // Appends the rounding line of amount `a` (including VAT); used by the write.
-    void PridejZaokrouhleni(Currency a);
     // The derived head totals, then the frame's totals display.
     void SectiHlavicku();
     // Leaving a typed band field of the head (KCDPH1..3, FAKTCELK ...).
@@ -243,6 +242,10 @@ private:
     QList<QVariant> hlavaPredZapisem_;
     int radkuPredZapisem_ = 0;
     bool objednavkaNeoznacena_ = false;
+    // The document the write takes (built from the buffers before it, read
+    // back into them after the commit) and the writer, made at the first write.
+    std::shared_ptr<doklad::TDoklad> dokladZapisu_;
+    std::shared_ptr<fv::ZapisFakturyModelu> zapisovac_;
     void obnovPoChybe();
     // What follows a committed write: the print at once, the posting mark.
     void poZapisu();

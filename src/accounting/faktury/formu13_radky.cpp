@@ -170,13 +170,6 @@ void TFormU13::PrepoctiDPHRadku()
         FrameUF3->DBGridA2->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormU13::PridejZaokrouhleni(Currency a)
-{
-    if (!radkyFV) return;
-    radkyFV->param = ParametryRadku();
-    radkyFV->PridejZaokrouhleni(a);
-}
-
 void TFormU13::SectiHlavicku()
 {
     if (U223.isActive() && !U223.IsEmpty()) fv::SectiHlavicku(U223);

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/modelfaktury.h"
 #include "accounting/faktury/radkyfaktury.h"
 #include "accounting/faktury/zapisfv.h"
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
+#include "documents/doklad.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
@@ -87,6 +89,12 @@ void TFormU13::ZapisData(bool& dokoncit)
         obnovPoChybe();
         return;
     }
+    // The buffers show what was written: the number, the head's defaults and
+    // the rounding line the write added to the document.
+    if (dokladZapisu_) {
+        fv::BufferyZModelu(*dokladZapisu_, U223, U224);
+        SectiHlavicku();
+    }
     poZapisu();
 }
 
@@ -128,8 +136,12 @@ void TFormU13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     u.zprava = QStringLiteral("Fakturu se nepodařilo zapsat !");
     u.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
     u.klicePoPraci = [this] { return QString::number(cisloFa); };
+    // The write takes the document, not the window: nothing in it touches a widget.
+    if (!zapisovac_) zapisovac_ = std::make_shared<fv::ZapisFakturyModelu>();
+    dokladZapisu_ = std::make_shared<doklad::TDoklad>(fv::NastaveniModelu(ParametryRadku()));
+    fv::ModelZBufferu(*dokladZapisu_, U223, U224);
     u.prace = [this, s, p, &dokoncit](TTransakceKnihy& t) {
-        const fv::VysledekZapisu v = fv::ZapisFakturu(t, U223, U224, s, p, [this](Currency a) { PridejZaokrouhleni(a); });
+        const fv::VysledekZapisu v = zapisovac_->Zapis(t, *dokladZapisu_, s, p);
         cisloFa = v.faktura;
         objednavkaNeoznacena_ = v.objednavkaNeoznacena;
         dokoncit = true;

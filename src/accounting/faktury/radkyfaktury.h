@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include "platform/currency.h"
+#include "documents/doklad.h"
 
 class MemTable;
 
@@ -35,12 +36,12 @@ struct ParametryRadku {
     int64_t zakZaok = 0;
 };
 
-// Text of a line whose quantity times price is too large for an amount.
-inline const QString textVelkyZaklad = QStringLiteral("Množství krát cena je příliš velká částka !\rŘádek nelze zapsat.");
-// Text of lines whose sum is too large for an amount.
-inline const QString textVelkySoucet = QStringLiteral("Součet řádků faktury je příliš velká částka !");
-// Text of the VAT split on a line without quantity.
-inline const QString textNuloveMnozstvi = QStringLiteral("Řádek nemá množství, cenu bez DPH nelze určit.");
+// The texts of the document model's refusals: a line whose quantity times
+// price is too large, lines whose sum is too large, the VAT split of a line
+// without quantity.
+inline const QString& textVelkyZaklad = doklad::textVelkyZaklad;
+inline const QString& textVelkySoucet = doklad::textVelkySoucet;
+inline const QString& textNuloveMnozstvi = doklad::textNuloveMnozstvi;
 
 // ---- one line (U224 in Edit or Insert)
 // Defaults of a new line; `rad2` is the last line number handed out and grows by one.

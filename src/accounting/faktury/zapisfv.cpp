@@ -3,6 +3,9 @@
 #include "accounting/faktury/zapisfv.h"
 #include <QDateTime>
 #include "accounting/faktury/zapisfv_p.h"
+#include "accounting/faktury/modelfaktury.h"
+#include "accounting/faktury/radkyfaktury.h"
+#include "documents/doklad.h"
 #include "accounting/formu11_uhrady.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
@@ -263,6 +266,43 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u223, MemTable& u224, 
         }
     }
     return v;
+}
+
+ZapisFakturyModelu::ZapisFakturyModelu() : u223_(std::make_unique<MemTable>()), u224_(std::make_unique<MemTable>())
+{
+    DefinujU223(*u223_);
+    DefinujU224(*u224_);
+    u223_->Open();
+    u224_->Open();
+}
+
+ZapisFakturyModelu::~ZapisFakturyModelu() = default;
+
+VysledekZapisu ZapisFakturyModelu::Zapis(TTransakceKnihy& t, doklad::TDoklad& d, const StavZapisu& s,
+                                          const ParametryZapisu& p)
+{
+    const doklad::HlavaDokladu hlavaPred = d.hlava();
+    const std::vector<doklad::RadekDokladu> radkyPred = d.radky();
+    try {
+        // The rounding of a CZK invoice becomes a line of the model before
+        // anything is written, so the bands written include it.
+        const Currency zaok = d.hlava().soucty.kczaok;
+        if (p.zaokAut > 0 && !zaok.isZero() && JeMenaKc(d.hlava().mena.trimmed())) d.PridejZaokrouhleni(zaok);
+        u223_->EmptyTable();
+        u223_->Append();
+        HlavaDoBufferu(d.hlava(), *u223_);
+        u223_->Post();
+        RadkyDoBufferu(d.radky(), *u224_);
+        u224_->First();
+        const VysledekZapisu v = ZapisFakturu(t, *u223_, *u224_, s, p, {});
+        // The head as written back into the model; the lines are the model's own.
+        doklad::HlavaDokladu h = HlavaZBufferu(*u223_);
+        d.Nacti(h, d.radky(), false);
+        return v;
+    } catch (...) {
+        d.Nacti(hlavaPred, radkyPred, false);
+        throw;
+    }
 }
 
 } // namespace fv

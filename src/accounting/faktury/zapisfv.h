@@ -13,9 +13,11 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include "platform/currency.h"
 
 class MemTable;
+namespace doklad { class TDoklad; }
 struct TTransakceKnihy;
 
 namespace fv {
@@ -62,6 +64,26 @@ inline const QString textCisloNula = QStringLiteral("Nelze zapsat fakturu s čí
 // address); the lines stay as they were, but for an appended rounding line.
 VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u223, MemTable& u224, const StavZapisu& s,
                             const ParametryZapisu& p, const PridejZaokrouhleni& zaokrouhleni);
+
+// The invoice write from the document model, without a window: the rounding
+// of a CZK invoice becomes a line in the model, the head and lines are
+// written, and the model is completed as written (number, defaults, rates,
+// user, postal address). The row buffers its statements bind from are
+// defined once, when the writer is made (it reads the columns of H023).
+class ZapisFakturyModelu {
+public:
+    ZapisFakturyModelu();
+    ~ZapisFakturyModelu();
+    ZapisFakturyModelu(const ZapisFakturyModelu&) = delete;
+    ZapisFakturyModelu& operator=(const ZapisFakturyModelu&) = delete;
+
+    // Writes the invoice of `d` in the caller's transactions. On a failure
+    // (an exception) the model is as it was before.
+    VysledekZapisu Zapis(TTransakceKnihy& t, doklad::TDoklad& d, const StavZapisu& s, const ParametryZapisu& p);
+
+private:
+    std::unique_ptr<MemTable> u223_, u224_;
+};
 
 // The history text of the write: "Zápis faktury", "Zápis poč.stavu faktury", "Oprava faktury".
 QString TextHistorie(const StavZapisu& s);

@@ -1,25 +1,13 @@
 #include "documents/obchod/dphradku.h"
-#include <cmath>
 #include <cstdint>
+#include "documents/pravidladph.h"
 #include "shared/codelists/ciselniky.h"
-#include "shared/text/rounding.h"
 
 namespace obchod {
 
 namespace {
 
 Currency sazba(float s) { return Currency::fromDouble(double(s)); }
-
-// An amount rounded to hellers with halves to even, on the exact ten-thousandths
-// (the rounding of computed numbers the VAT of a line has always had).
-Currency naHaleruSudo(Currency c)
-{
-    const int64_t r = c.raw();
-    int64_t q = r / 100, z = r % 100;
-    if (z < 0) { z += 100; q -= 1; }   // floor division
-    if (z > 50 || (z == 50 && (q % 2) != 0)) q += 1;
-    return Currency::fromRaw(q * 100);
-}
 
 bool jeden(const QString& typ, std::initializer_list<const char*> seznam)
 {
@@ -70,7 +58,7 @@ QString TridaTypuDPH(const QString& typDPH)
 
 Currency DPHZakladu(Currency zaklad, Currency sazba)
 {
-    return naHaleruSudo(zaklad * sazba / Currency::fromInt(100));
+    return doklad::DPHRadku(zaklad, sazba);
 }
 
 bool DPHSeLisi(Currency zadaneDPH, Currency zaklad, Currency sazba)
@@ -82,18 +70,12 @@ bool DPHSeLisi(Currency zadaneDPH, Currency zaklad, Currency sazba)
 
 std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString& mj)
 {
-    // Amounts hold up to about 9.2e14; a product beyond 1e14 is refused
-    // before it could wrap around.
-    if (std::fabs(mnoz.toDouble() * cena.toDouble()) >= 1e14) return std::nullopt;
-    Currency z = mnoz * cena;
-    if (mj.trimmed() == QLatin1String("%")) z = z / Currency::fromInt(100);
-    return Zaokrouhli(-2, z);
+    return doklad::ZakladRadku(mnoz, cena, mj);
 }
 
 Currency CenaZeZakladu(Currency zaklad, Currency mnoz, int desetinna)
 {
-    if (mnoz.isZero()) return zaklad;
-    return Zaokrouhli(int8_t(-desetinna), zaklad / mnoz);
+    return doklad::CenaZeZakladu(zaklad, mnoz, desetinna);
 }
 
 bool TypPrenesenePovinnosti(const QString& typDPH)

@@ -27,7 +27,7 @@ Currency SazbaTypuDPH(const QString& typDPH, const QString& trida, const TS003Re
 // or the list is missing).
 QString TridaTypuDPH(const QString& typDPH);
 
-// The VAT of a base at a rate, rounded to hellers.
+// The VAT of a line's base at a rate, rounded to hellers (halves to even).
 Currency DPHZakladu(Currency zaklad, Currency sazba);
 
 // An entered VAT that differs from the VAT computed from the base by more

@@ -1,4 +1,5 @@
 #include "stock/doklady/odvozeni.h"
+#include "documents/pravidladph.h"
 #include "shared/text/rounding.h"
 
 namespace stock::doklady {
@@ -39,6 +40,9 @@ QString VyvozTyp(const QString& typDph, bool faktPar92, Currency kcZboz1, Curren
 
 Currency KcRadku(Currency cena, Currency mnoz, const QString& mj)
 {
+    // The line base of the document model; only the exact unit "%" counts here.
+    const QString jednotka = mj == u"%" ? mj : QString();
+    if (const std::optional<Currency> kc = doklad::ZakladRadku(mnoz, cena, jednotka)) return *kc;
     Currency kc = cena * mnoz;
     if (mj == u"%") kc = kc / Currency::fromInt(100);
     return Zaokrouhli(-2, kc);
@@ -54,7 +58,11 @@ QString BzRadku(const QString& typ, int zapisPohybu, const QString& typCenyP)
 Currency KcCelC(Currency faktCelk, Currency kurz, bool uhradaKc, const QString& typ, int zaFaCelKC)
 {
     if (uhradaKc) return Zaokrouhli(int8_t(-zaFaCelKC), faktCelk * kurz);
-    if (typ == u"PR" && kurz != Currency::fromInt(1)) return Zaokrouhli(-2, faktCelk * kurz);
+    if (typ == u"PR" && kurz != Currency::fromInt(1)) {
+        // Total × rate rounded once to hellers, as the document model's CZK total.
+        if (kurz.isZero()) return {};
+        return doklad::CelkemKc(faktCelk, kurz, Currency::fromInt(1)).value_or(Zaokrouhli(-2, faktCelk * kurz));
+    }
     return faktCelk;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
+#include "accounting/faktury/modelfaktury.h"
 #include "accounting/faktury/radkyfaktury.h"
+#include "documents/doklad.h"
 #include "platform/memtable/memtable.h"
 
 namespace radkytest {
@@ -347,6 +349,77 @@ TEST(RadkyFaktury, SpatnyVstupNezmeniSoucty)
     }
     EXPECT_TRUE(f.hlaseni.contains(fv::textVelkySoucet));
     EXPECT_EQ(f.h("FAKTCELK"), pred);
+}
+
+// The VAT of an amount that includes VAT is rounded once, to hellers, both in
+// "Přepočet DPH" and in the rounding line.
+TEST(RadkyFaktury, DanZCastkySDaniSeZaokrouhlujeJednou)
+{
+    Faktura f;
+    f.radky.param.zaokrouhleni = 2;
+    ASSERT_TRUE(f.radek("210", "1", "99.94"));
+    ASSERT_TRUE(f.radky.PrepoctiDPH());
+    EXPECT_EQ(f.r("KCDPH"), K("17.34"));
+    EXPECT_EQ(f.r("KCBD"), K("82.60"));
+    EXPECT_EQ(f.r("PCENA"), K("82.60"));
+    EXPECT_EQ(f.h("KCBD2"), K("82.60"));
+
+    Faktura z;
+    z.radky.param.zaokrouhleni = 9;
+    z.radky.param.dph2 = K("21");
+    ASSERT_TRUE(z.radek("210", "1", "825.85"));   // 825.85 + 173.43 = 999.28, + 0.49 -> 1000
+    EXPECT_EQ(z.h("KCZAOK"), K("0.72"));
+    z.radky.PridejZaokrouhleni(K("0.72"));
+    z.u224.Last();
+    EXPECT_EQ(z.u224.FieldByName("CISLO").AsString(), "ZAOK");
+    EXPECT_EQ(z.r("KCBD"), K("0.60"));
+    EXPECT_EQ(z.r("KCDPH"), K("0.12"));
+    EXPECT_EQ(z.h("KCBD2"), K("826.45"));
+    EXPECT_EQ(z.h("KCDPH2"), K("173.55"));
+    EXPECT_EQ(z.h("FAKTCELK"), K("1000"));
+    EXPECT_EQ(z.h("KCZAOK"), Currency());
+}
+
+// The buffers carried into the document model and back: what the model
+// changed is written, an empty column it read as zero stays empty.
+TEST(RadkyFaktury, BufferyDoModeluAZpet)
+{
+    Faktura f;
+    f.radky.param.zaokrouhleni = 0;
+    f.radky.param.dph2 = K("21");
+    ASSERT_TRUE(f.radek("210", "1", "826.78"));
+    f.u223.Edit();
+    f.u223.FieldByName("KOEFKURZU").Clear();
+    f.u223.Post();
+    f.u224.Edit();
+    f.u224.FieldByName("POZNAMKA3").Clear();
+    f.u224.Post();
+    doklad::TDoklad d(fv::NastaveniModelu(f.radky.param));
+    fv::ModelZBufferu(d, f.u223, f.u224);
+    EXPECT_EQ(d.pocetRadku(), 1);
+    EXPECT_EQ(d.hlava().soucty.kczaok, K("-0.40"));
+    EXPECT_EQ(d.radek(0).kcbd, K("826.78"));
+    d.PridejZaokrouhleni(d.hlava().soucty.kczaok);
+    fv::BufferyZModelu(d, f.u223, f.u224);
+    EXPECT_TRUE(f.u223.FieldByName("KOEFKURZU").isNull());
+    EXPECT_EQ(f.h("KCBD2"), K("826.45"));
+    EXPECT_EQ(f.h("KCDPH2"), K("173.55"));
+    EXPECT_EQ(f.h("FAKTCELK"), K("1000"));
+    EXPECT_EQ(f.h("KCZAOK"), Currency());
+    ASSERT_EQ(f.u224.RecordCount(), 2);
+    f.u224.First();
+    EXPECT_TRUE(f.u224.FieldByName("POZNAMKA3").isNull());
+    EXPECT_EQ(f.u224.FieldByName("POPIS").AsString(), QStringLiteral("zboží"));
+    f.u224.Last();
+    EXPECT_EQ(f.u224.FieldByName("CISLO").AsString(), "ZAOK");
+    EXPECT_EQ(f.u224.FieldByName("RADEK").AsInteger(), 2);
+    EXPECT_EQ(f.r("KCBD"), K("-0.33"));
+    EXPECT_EQ(f.r("KCDPH"), K("-0.07"));
+    EXPECT_EQ(f.r("PROC"), Currency());
+    EXPECT_FALSE(f.u224.FieldByName("PROC").isNull());
+    // The buffers' events stay bound after the refresh: a typed line recomputes the head.
+    ASSERT_TRUE(f.radek("210", "1", "100"));
+    EXPECT_EQ(f.h("KCBD2"), K("926.45"));
 }
 
 } // namespace radkytest

@@ -1,0 +1,299 @@
+#include "documents/doklad.h"
+#include <algorithm>
+#include "documents/obchod/vstupradku.h"
+
+namespace doklad {
+
+namespace {
+
+Currency& poleRadku(RadekDokladu& r, PoleRadku p)
+{
+    switch (p) {
+    case PoleRadku::MNOZ: return r.mnoz;
+    case PoleRadku::PCENA: return r.pcena;
+    case PoleRadku::PCENAD: return r.pcenad;
+    case PoleRadku::KCBD: return r.kcbd;
+    case PoleRadku::KCDPH: return r.kcdph;
+    case PoleRadku::SAZBADPH: break;
+    }
+    return r.sazbaDPH;
+}
+
+// The column name and the caption a message names the field by.
+std::pair<const char*, const char*> jmenoPole(PoleRadku p)
+{
+    switch (p) {
+    case PoleRadku::MNOZ: return {"MNOZ", "Množství"};
+    case PoleRadku::PCENA: return {"PCENA", "Cena"};
+    case PoleRadku::PCENAD: return {"PCENAD", "Cena s DPH"};
+    case PoleRadku::KCBD: return {"KCBD", "Základ"};
+    case PoleRadku::KCDPH: return {"KCDPH", "DPH"};
+    case PoleRadku::SAZBADPH: break;
+    }
+    return {"SAZBADPH", "Sazba DPH"};
+}
+
+bool prilisVelka(Currency c) { return (c.raw() < 0 ? -c.raw() : c.raw()) >= MezCastky; }
+
+} // namespace
+
+Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava)
+{
+    if (r.popis.trimmed().isEmpty()) return Dokonceni::Zahodit;
+    Currency kcbd = r.kcbd;
+    if (!n.zapisCelk) {
+        const std::optional<Currency> z = ZakladRadku(r.mnoz, r.pcena, r.mj);
+        if (!z) {
+            zprava = textVelkyZaklad;
+            return Dokonceni::Odmitnout;
+        }
+        kcbd = *z;
+    } else if (prilisVelka(kcbd)) {
+        zprava = textVelkyZaklad;
+        return Dokonceni::Odmitnout;
+    }
+    // PUVPCENA keeps the first price the line had; an empty account is the default one.
+    const QVariant puv = r.ostatni.value(QStringLiteral("PUVPCENA"));
+    if (!puv.isValid() || puv.isNull() || puv.value<Currency>().isZero())
+        r.ostatni.insert(QStringLiteral("PUVPCENA"), QVariant::fromValue(r.pcena));
+    if (r.ostatni.value(QStringLiteral("UCET")).toString().trimmed().isEmpty())
+        r.ostatni.insert(QStringLiteral("UCET"), QStringLiteral("000000"));
+    r.kcbd = kcbd;
+    if (r.kcdph.isZero() && r.sazbaDPH > Currency() && r.vypKoef == 0) r.kcdph = DPHRadku(r.kcbd, r.sazbaDPH);
+    return Dokonceni::Hotovo;
+}
+
+bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, const NastaveniDokladu& n,
+                   bool& fakturaceDL, QString& zprava)
+{
+    std::vector<RadekPasma> vstup;
+    vstup.reserve(radky.size());
+    for (const RadekDokladu& r : radky) vstup.push_back({r.typDPH, r.kcbd, r.cislo, r.poznamka2});
+    const std::optional<Pasma> p = SpoctiPasma(vstup, h.sazby);
+    if (!p) {
+        zprava = textVelkySoucet;
+        return false;
+    }
+    const bool cizi = h.cizi();
+    const Currency faktCelk = ZaokrouhliCelek(p->soucet, cizi ? n.zaokrouhleniCM : n.zaokrouhleni, cizi);
+    const std::optional<Currency> kcCelc = CelkemKc(faktCelk, h.kurz, h.koefKurzu);
+    if (!kcCelc) {
+        zprava = textVelkySoucet;
+        return false;
+    }
+    SouctyHlavy& s = h.soucty;
+    s.kcnd = p->zaklad(Sloupec::KCND);
+    s.kcbd10 = p->zaklad(Sloupec::KCBD10);
+    s.kcbd11 = p->zaklad(Sloupec::KCBD11);
+    s.kcbd12 = p->zaklad(Sloupec::KCBD12);
+    s.kcbd13 = p->zaklad(Sloupec::KCBD13);
+    s.kcbd14 = p->zaklad(Sloupec::KCBD14);
+    s.kcbd1 = p->zaklad(Sloupec::KCBD1);
+    s.kcbd2 = p->zaklad(Sloupec::KCBD2);
+    s.kcbd3 = p->zaklad(Sloupec::KCBD3);
+    s.kcdph1 = p->kcdph1;
+    s.kcdph2 = p->kcdph2;
+    s.kcdph3 = p->kcdph3;
+    s.faktCelk = faktCelk;
+    SectiHlavicku(s);
+    h.vyvozTyp = p->vyvozTyp;
+    h.kcCelc = *kcCelc;
+    fakturaceDL = p->fakturaceDL;
+    return true;
+}
+
+RadekDokladu RadekZaokrouhleni(const HlavaDokladu& h, Currency a, const NastaveniDokladu& n, int radek)
+{
+    const PasmoZaokrouhleni pasmo = PasmoZaokrouhleniHlavy(h.soucty, n.sazbyFirmy);
+    const CastkaSDani s = RozdelCastkuSDani(a, pasmo.sazba);
+    RadekDokladu r;
+    r.radek = radek;
+    r.druh = QStringLiteral("9");
+    r.cislo = QStringLiteral("ZAOK");
+    r.popis = QStringLiteral("zaokrouhlení");
+    r.mj = QStringLiteral("ks");
+    r.typDPH = pasmo.typDPH;
+    r.sazbaDPH = pasmo.sazba;
+    r.mnoz = Currency::fromInt(1);
+    r.pcena = s.zaklad;
+    r.pcenad = a;
+    r.kcbd = s.zaklad;
+    r.kcdph = s.dph;
+    r.ostatni = {
+        {QStringLiteral("NAZEV"), QString()},
+        {QStringLiteral("STRED"), n.stredZaok},
+        {QStringLiteral("ANAL"), n.analZaok},
+        {QStringLiteral("VYKON"), n.vykonZaok},
+        {QStringLiteral("ZAKAZKA"), qlonglong(n.zakZaok)},
+        {QStringLiteral("UCET"), n.ucetZaok},
+        {QStringLiteral("DP"), QStringLiteral("60")},
+        {QStringLiteral("TISKPARAM"), QStringLiteral("0000000000")},
+    };
+    return r;
+}
+
+TDoklad::TDoklad(const NastaveniDokladu& n, QObject* parent) : QObject(parent), nastaveni_(n) {}
+
+void TDoklad::Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool prepocitat)
+{
+    hlava_ = h;
+    radky_ = radky;
+    rad2_ = 0;
+    for (const RadekDokladu& r : radky_) rad2_ = std::max(rad2_, r.radek);
+    if (prepocitat) {
+        QString zprava;
+        PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);
+    }
+    emit zmenen();
+}
+
+bool TDoklad::NastavHlavu(const HlavaDokladu& h, QString& zprava)
+{
+    HlavaDokladu nova = h;
+    bool dl = false;
+    if (!PrepoctiHlavu(nova, radky_, nastaveni_, dl, zprava)) return false;
+    hlava_ = nova;
+    fakturaceDL_ = dl;
+    emit zmenen();
+    return true;
+}
+
+RadekDokladu TDoklad::NovyRadek() const
+{
+    RadekDokladu r;
+    r.radek = rad2_ + 1;
+    if (!nastaveni_.platceDPH) r.typDPH = QStringLiteral("009");
+    r.ostatni = {
+        {QStringLiteral("SKLAD"), 0},
+        {QStringLiteral("BS"), QStringLiteral("N")},
+        {QStringLiteral("BU"), QStringLiteral("N")},
+        {QStringLiteral("VYB"), QStringLiteral("N")},
+        {QStringLiteral("TISKPARAM"), QStringLiteral("0000000000")},
+        {QStringLiteral("PROC"), QVariant::fromValue(Currency())},
+        {QStringLiteral("CENA"), QVariant::fromValue(Currency())},
+        {QStringLiteral("PCENAP"), QVariant::fromValue(Currency())},
+        {QStringLiteral("PCENAPD"), QVariant::fromValue(Currency())},
+    };
+    return r;
+}
+
+bool TDoklad::UlozRadek(int i, const RadekDokladu& vstup, QString& zprava)
+{
+    if (i < 0 || i > pocetRadku()) return false;
+    RadekDokladu r = vstup;
+    if (sazbaRadku) r.sazbaDPH = sazbaRadku(r);
+    switch (DoplnRadek(r, nastaveni_, zprava)) {
+    case Dokonceni::Zahodit: return true;
+    case Dokonceni::Odmitnout: return false;
+    case Dokonceni::Hotovo: break;
+    }
+    // The bands are computed on a copy, so a refusal leaves everything as it was.
+    std::vector<RadekDokladu> radky = radky_;
+    if (i == pocetRadku()) radky.push_back(r);
+    else radky[size_t(i)] = r;
+    HlavaDokladu h = hlava_;
+    bool dl = false;
+    if (!PrepoctiHlavu(h, radky, nastaveni_, dl, zprava)) return false;
+    radky_ = std::move(radky);
+    hlava_ = std::move(h);
+    fakturaceDL_ = dl;
+    rad2_ = std::max(rad2_, r.radek);
+    emit zmenen();
+    return true;
+}
+
+bool TDoklad::ZadejCislo(int i, PoleRadku pole, const QString& text, QString& zprava)
+{
+    if (i < 0 || i > pocetRadku()) return false;
+    const auto [jmeno, nazev] = jmenoPole(pole);
+    MemFieldDef def;
+    def.name = QLatin1String(jmeno);
+    def.type = MemFieldType::Currency;
+    const obchod::VstupBunky v = obchod::ZkontrolujVstup(def, QString::fromUtf8(nazev), text);
+    if (!v.chyba.isEmpty()) {
+        zprava = v.chyba;
+        return false;
+    }
+    RadekDokladu r = i == pocetRadku() ? NovyRadek() : radky_[size_t(i)];
+    poleRadku(r, pole) = v.hodnota.value<Currency>();
+    // A changed quantity or price computes the line's VAT afresh.
+    if (pole != PoleRadku::KCDPH && pole != PoleRadku::SAZBADPH) r.kcdph = Currency();
+    if (r.popis.trimmed().isEmpty()) {
+        // A line without text is not stored yet; its value is still checked.
+        if (!nastaveni_.zapisCelk && !ZakladRadku(r.mnoz, r.pcena, r.mj)) {
+            zprava = textVelkyZaklad;
+            return false;
+        }
+        return true;
+    }
+    return UlozRadek(i, r, zprava);
+}
+
+void TDoklad::SmazRadek(int i)
+{
+    if (i < 0 || i >= pocetRadku()) return;
+    radky_.erase(radky_.begin() + i);
+    QString zprava;
+    PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);
+    emit zmenen();
+}
+
+bool TDoklad::PrepoctiDPH(int i, QString& zprava)
+{
+    if (i < 0 || i >= pocetRadku()) return false;
+    RadekDokladu r = radky_[size_t(i)];
+    if (r.mnoz.isZero()) {
+        zprava = textNuloveMnozstvi;
+        return false;
+    }
+    const std::optional<RozdelenyRadek> s = RozdelDPHRadku(r.mnoz, r.pcena, r.mj, r.sazbaDPH);
+    if (!s) {
+        zprava = textVelkyZaklad;
+        return false;
+    }
+    r.kcbd = s->kcbd;
+    r.pcena = s->pcena;
+    r.kcdph = s->kcdph;
+    r.vypKoef = 0;
+    std::vector<RadekDokladu> radky = radky_;
+    radky[size_t(i)] = r;
+    HlavaDokladu h = hlava_;
+    bool dl = false;
+    if (!PrepoctiHlavu(h, radky, nastaveni_, dl, zprava)) return false;
+    radky_ = std::move(radky);
+    hlava_ = std::move(h);
+    fakturaceDL_ = dl;
+    emit zmenen();
+    return true;
+}
+
+bool TDoklad::Prepocti(QString& zprava)
+{
+    HlavaDokladu h = hlava_;
+    bool dl = false;
+    if (!PrepoctiHlavu(h, radky_, nastaveni_, dl, zprava)) return false;
+    hlava_ = std::move(h);
+    fakturaceDL_ = dl;
+    emit zmenen();
+    return true;
+}
+
+void TDoklad::PridejZaokrouhleni(Currency a)
+{
+    // A new line with its defaults, filled as the rounding line and completed
+    // as any stored line is.
+    RadekDokladu r = NovyRadek();
+    RadekDokladu z = RadekZaokrouhleni(hlava_, a, nastaveni_, r.radek);
+    for (auto it = r.ostatni.cbegin(); it != r.ostatni.cend(); ++it)
+        if (!z.ostatni.contains(it.key())) z.ostatni.insert(it.key(), it.value());
+    if (sazbaRadku) z.sazbaDPH = sazbaRadku(z);
+    QString zprava;
+    if (DoplnRadek(z, nastaveni_, zprava) != Dokonceni::Hotovo) return;
+    radky_.push_back(z);
+    rad2_ = z.radek;
+    PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);
+    RozpustZbytekZaokrouhleni(hlava_.soucty);
+    emit zmenen();
+}
+
+} // namespace doklad

@@ -1,0 +1,140 @@
+#pragma once
+// A trade document as typed data, without widgets: its head (currency, rate,
+// the head's VAT rates, the VAT bands and totals), its lines, and what
+// follows from a change of a line (the line completed, the bands and totals
+// recomputed from all lines), the VAT split of a price that includes VAT and
+// the rounding line. The arithmetic is the rules of pravidladph.h; the
+// firm's settings come in as one typed value. Views edit the document
+// through its operations and refresh when it signals a change.
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <cstdint>
+#include <functional>
+#include <vector>
+#include "documents/pravidladph.h"
+
+namespace doklad {
+
+// Text of a line whose quantity times price is too large for an amount.
+inline const QString textVelkyZaklad = QStringLiteral("Množství krát cena je příliš velká částka !\rŘádek nelze zapsat.");
+// Text of lines whose sum is too large for an amount.
+inline const QString textVelkySoucet = QStringLiteral("Součet řádků faktury je příliš velká částka !");
+// Text of the VAT split on a line without quantity.
+inline const QString textNuloveMnozstvi = QStringLiteral("Řádek nemá množství, cenu bez DPH nelze určit.");
+
+// What the document's computations read of the firm's settings.
+struct NastaveniDokladu {
+    bool platceDPH = true;        // the firm is a VAT payer
+    bool zapisCelk = false;       // line bases are typed, not computed from quantity and price
+    int zaokrouhleni = 0;         // rounding mode of a CZK total (0 whole, 1/5 tenths, 9 up, else hundredths)
+    int zaokrouhleniCM = 2;       // rounding mode of a foreign-currency total
+    int desetinnychMnoz = 2;      // decimals of quantities
+    int desetinnychCena = 2;      // decimals of unit prices
+    Sazby sazbyFirmy;             // the firm's reduced, basic and second reduced rates (the rounding line's)
+    // Codes the rounding line is posted with.
+    QString stredZaok, analZaok, vykonZaok, ucetZaok = QStringLiteral("648000");
+    int64_t zakZaok = 0;
+};
+
+struct HlavaDokladu {
+    QString mena;                                  // currency code (empty: CZK)
+    Currency kurz = Currency::fromInt(1);          // KURZ
+    Currency koefKurzu = Currency::fromInt(1);     // KOEFKURZU: units the rate is for
+    Sazby sazby;                                   // DPH1, DPH2, DPH3 of the head
+    QString vyvozTyp;                              // VYVOZ_TYP
+    SouctyHlavy soucty;                            // bands, FAKTCELK and the derived totals
+    Currency kcCelc;                               // KCCELC
+    // Columns by name the model does not compute; an adapter may keep every
+    // column as it read it there (the typed members above win where they differ).
+    QVariantMap ostatni;
+    bool cizi() const { return !kurz.isZero() && kurz != Currency::fromInt(1); }
+};
+
+struct RadekDokladu {
+    int radek = 0;                                 // RADEK
+    QString cislo, popis, mj, typDPH, druh, poznamka2;
+    Currency mnoz, pcena, pcenad, kcbd, kcdph, sazbaDPH;
+    int vypKoef = 0;                               // VYPKOEF: the line's VAT is not computed from its base
+    QVariantMap ostatni;                           // other columns by name, as for the head
+};
+
+// The numeric line fields a user types.
+enum class PoleRadku { MNOZ, PCENA, PCENAD, KCBD, KCDPH, SAZBADPH };
+
+// What completing a line before it is stored gives.
+enum class Dokonceni {
+    Hotovo,      // the line is complete and may be stored
+    Zahodit,     // no text: the line is to be dropped without a word
+    Odmitnout,   // the line cannot be stored as it is (the message says why)
+};
+// Completes a line: the base from quantity and price (unless bases are
+// typed), then the line VAT from the base unless one was typed or the line
+// says it is not computed. The line is unchanged when dropped or refused.
+Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava);
+
+// The head's bands, regime code, total and CZK total from all lines, then the
+// derived totals. False (the head unchanged, `zprava` says why) when the sums
+// do not fit an amount.
+bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, const NastaveniDokladu& n,
+                   bool& fakturaceDL, QString& zprava);
+
+// The rounding line of amount `a` including VAT, in the band the head gives;
+// its number is `radek`.
+RadekDokladu RadekZaokrouhleni(const HlavaDokladu& h, Currency a, const NastaveniDokladu& n, int radek);
+
+class TDoklad : public QObject {
+    Q_OBJECT
+public:
+    explicit TDoklad(const NastaveniDokladu& n = {}, QObject* parent = nullptr);
+
+    const NastaveniDokladu& nastaveni() const { return nastaveni_; }
+    void NastavNastaveni(const NastaveniDokladu& n) { nastaveni_ = n; }
+    const HlavaDokladu& hlava() const { return hlava_; }
+    const std::vector<RadekDokladu>& radky() const { return radky_; }
+    const RadekDokladu& radek(int i) const { return radky_.at(size_t(i)); }
+    int pocetRadku() const { return int(radky_.size()); }
+    bool fakturaceDL() const { return fakturaceDL_; }
+    int posledniRadek() const { return rad2_; }
+
+    // The rate of a line from its VAT type (the caller's look-up of the
+    // document's rates); without one the line keeps the rate it has.
+    std::function<Currency(const RadekDokladu&)> sazbaRadku;
+
+    // A loaded document: head and lines as they are stored, then one
+    // recomputation of the bands when `prepocitat`.
+    void Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool prepocitat);
+    // A head value other than the bands (currency, rate, units, rates): the bands follow.
+    bool NastavHlavu(const HlavaDokladu& h, QString& zprava);
+
+    // A new line with its defaults (number, zeros, "009" for a non-payer).
+    RadekDokladu NovyRadek() const;
+    // Stores a line at `i` (pocetRadku() appends): completed, then the bands
+    // recomputed. Dropped (no text) or refused lines change nothing; false
+    // with the message for a refusal, true otherwise.
+    bool UlozRadek(int i, const RadekDokladu& r, QString& zprava);
+    // A number typed into a line's field: refused with the field's message
+    // (letters, too large, more than four decimals, a product too large) and
+    // the line keeps its value; else stored as UlozRadek stores it.
+    bool ZadejCislo(int i, PoleRadku pole, const QString& text, QString& zprava);
+    void SmazRadek(int i);
+    // "Přepočet DPH" of line `i`.
+    bool PrepoctiDPH(int i, QString& zprava);
+    // The bands and totals from all lines again.
+    bool Prepocti(QString& zprava);
+    // Appends the rounding line of amount `a` and settles what rounding remains.
+    void PridejZaokrouhleni(Currency a);
+
+signals:
+    // The head or the lines changed: views show them again.
+    void zmenen();
+
+private:
+    NastaveniDokladu nastaveni_;
+    HlavaDokladu hlava_;
+    std::vector<RadekDokladu> radky_;
+    bool fakturaceDL_ = false;
+    int rad2_ = 0;
+};
+
+} // namespace doklad

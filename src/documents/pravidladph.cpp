@@ -1,0 +1,226 @@
+#include "documents/pravidladph.h"
+#include "shared/text/rounding.h"
+
+namespace doklad {
+
+namespace {
+
+using i128 = __int128;
+
+i128 abs128(i128 x) { return x < 0 ? -x : x; }
+
+// citatel / jmenovatel (in ten-thousandths) rounded once to a multiple of
+// `krok` ten-thousandths, halves away from zero.
+int64_t podilNaKrok(i128 citatel, i128 jmenovatel, int64_t krok)
+{
+    if (jmenovatel < 0) citatel = -citatel, jmenovatel = -jmenovatel;
+    const i128 d = jmenovatel * krok;
+    i128 q = citatel / d, r = citatel % d;
+    if (2 * abs128(r) >= d) q += citatel < 0 ? -1 : 1;
+    return int64_t(q * krok);
+}
+
+constexpr int64_t kHaler = 100;                // a heller in ten-thousandths
+constexpr i128 kSto = i128(100) * Currency::Scale;
+
+// The 4-decimal amount to hellers with halves to even.
+Currency naHaleruSudo(Currency c)
+{
+    const int64_t r = c.raw();
+    int64_t q = r / 100, z = r % 100;
+    if (z < 0) { z += 100; q -= 1; }
+    if (z > 50 || (z == 50 && (q % 2) != 0)) q += 1;
+    return Currency::fromRaw(q * 100);
+}
+
+bool jeProcento(const QString& mj) { return mj.trimmed() == QLatin1String("%"); }
+
+} // namespace
+
+std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString& mj)
+{
+    const i128 soucin = i128(mnoz.raw()) * cena.raw();   // in 10^-8
+    // A product of a hundred trillion or more does not fit the line.
+    if (abs128(soucin) >= i128(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
+    const i128 d = jeProcento(mj) ? 100 : 1;
+    return Currency::fromRaw(podilNaKrok(soucin, Currency::Scale * d, kHaler));
+}
+
+Currency DPHZakladu(Currency zaklad, Currency sazba)
+{
+    return Currency::fromRaw(podilNaKrok(i128(zaklad.raw()) * sazba.raw(), kSto, kHaler));
+}
+
+Currency DPHRadku(Currency zaklad, Currency sazba)
+{
+    return naHaleruSudo(zaklad * sazba / Currency::fromInt(100));
+}
+
+Currency CenaZeZakladu(Currency zaklad, Currency mnoz, int desetinna)
+{
+    if (mnoz.isZero()) return zaklad;
+    if (desetinna < 0) desetinna = 0;
+    if (desetinna > 4) desetinna = 4;
+    int64_t krok = 1;
+    for (int k = desetinna; k < 4; ++k) krok *= 10;
+    return Currency::fromRaw(podilNaKrok(i128(zaklad.raw()) * Currency::Scale, mnoz.raw(), krok));
+}
+
+CastkaSDani RozdelCastkuSDani(Currency castka, Currency sazba)
+{
+    const i128 delitel = kSto + sazba.raw();
+    const Currency dph =
+        delitel == 0 ? Currency() : Currency::fromRaw(podilNaKrok(i128(castka.raw()) * sazba.raw(), delitel, kHaler));
+    return {castka - dph, dph};
+}
+
+std::optional<RozdelenyRadek> RozdelDPHRadku(Currency mnoz, Currency cena, const QString& mj, Currency sazba)
+{
+    if (mnoz.isZero()) return std::nullopt;
+    const std::optional<Currency> brutto = ZakladRadku(mnoz, cena, mj);
+    if (!brutto) return std::nullopt;
+    const CastkaSDani s = RozdelCastkuSDani(*brutto, sazba);
+    const i128 d = jeProcento(mj) ? 100 : 1;
+    const Currency pcena = Currency::fromRaw(podilNaKrok(d * s.zaklad.raw() * Currency::Scale, mnoz.raw(), kHaler));
+    return RozdelenyRadek{s.zaklad, pcena, s.dph};
+}
+
+const char* JmenoSloupce(Sloupec s)
+{
+    static const char* const jmena[PocetSloupcu] = {"KCND",   "KCBD10", "KCBD11", "KCBD12", "KCBD13",
+                                                    "KCBD14", "KCBD1",  "KCBD2",  "KCBD3"};
+    return jmena[int(s)];
+}
+
+Pasmo PasmoTypu(int typ)
+{
+    using S = Sloupec;
+    switch (typ) {
+    case 210: case 211: case 213: case 445: return {S::KCBD2, nullptr};
+    case 240: return {S::KCBD2, "01"};
+    case 710: return {S::KCBD2, "71"};
+    case 910: return {S::KCBD2, "91"};
+    case 215: case 216: case 219: case 444: return {S::KCBD1, nullptr};
+    case 245: return {S::KCBD1, "01"};
+    case 715: return {S::KCBD1, "71"};
+    case 915: return {S::KCBD1, "91"};
+    case 218: return {S::KCBD3, nullptr};
+    case 410: return {S::KCBD11, nullptr};
+    case 415: return {S::KCBD12, "05"};
+    case 420: case 425: return {S::KCBD12, "02"};
+    case 435: return {S::KCBD12, "06"};
+    case 440: return {S::KCBD12, "04"};
+    case 450: return {S::KCBD12, "03"};
+    case 790: return {S::KCBD12, "79"};
+    case 430: return {S::KCBD13, nullptr};
+    case 530: return {S::KCBD10, nullptr};
+    case 815: return {S::KCBD14, nullptr};
+    case 830: return {S::KCBD14, "10"};
+    case 833: return {S::KCBD14, "12"};
+    case 835: return {S::KCBD14, "11"};
+    case 838: return {S::KCBD14, "13"};
+    default: return {S::KCND, nullptr};
+    }
+}
+
+int TypJakoCislo(const QString& typDPH)
+{
+    bool ok = false;
+    const int typ = typDPH.trimmed().toInt(&ok);
+    return ok && typ >= 0 && typ < 1000 ? typ : 9;
+}
+
+std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Sazby& sazby)
+{
+    i128 podleTypu[1000] = {};
+    Pasma p;
+    i128 absSoucet = 0;
+    for (const RadekPasma& r : radky) {
+        const int typ = TypJakoCislo(r.typDPH);
+        podleTypu[typ] += r.kcbd.raw();
+        absSoucet += abs128(r.kcbd.raw());
+        if (const char* kod = PasmoTypu(typ).vyvoz) p.vyvozTyp = QLatin1String(kod);
+        if (r.cislo.startsWith(QLatin1String("DL")) && r.poznamka2.startsWith(QLatin1String("##"))) p.fakturaceDL = true;
+    }
+    if (absSoucet >= MezCastky / 4) return std::nullopt;
+    auto typy = [&](std::initializer_list<int> seznam) {
+        i128 s = 0;
+        for (int t : seznam) s += podleTypu[t];
+        return Currency::fromRaw(int64_t(s));
+    };
+    const Currency c10 = Currency::fromInt(10), c14 = Currency::fromInt(14), c19 = Currency::fromInt(19),
+                   c20 = Currency::fromInt(20);
+    p.kcdph1 = DPHZakladu(typy({215, 245, 444, 915}), sazby.dph1) + DPHZakladu(typy({216}), c14) +
+               DPHZakladu(typy({219}), c10) + DPHZakladu(typy({715}), c10);
+    p.kcdph2 = DPHZakladu(typy({210, 240, 445, 910}), sazby.dph2) + DPHZakladu(typy({213}), c19) +
+               DPHZakladu(typy({211}), c20) + DPHZakladu(typy({710}), c20);
+    p.kcdph3 = DPHZakladu(typy({218}), sazby.dph3);
+    p.soucet = p.kcdph1 + p.kcdph2 + p.kcdph3;
+    for (int t = 0; t < 1000; ++t) {
+        if (podleTypu[t] == 0) continue;
+        const Currency z = Currency::fromRaw(int64_t(podleTypu[t]));
+        p.zaklady[int(PasmoTypu(t).zaklad)] += z;
+        p.soucet += z;
+    }
+    return p;
+}
+
+Currency ZaokrouhliCelek(Currency soucet, int rezim, bool cizi)
+{
+    // A foreign-currency total is kept to hundredths; the 0.49 of mode 9 only
+    // makes sense before rounding to whole units, so it is not added there.
+    if (cizi) return Zaokrouhli(-2, soucet);
+    switch (rezim) {
+    case 9: return Zaokrouhli(0, soucet + Currency::fromRaw(4900));
+    case 0: return Zaokrouhli(0, soucet);
+    case 1: case 5: return Zaokrouhli(-1, soucet);
+    default: return Zaokrouhli(-2, soucet);
+    }
+}
+
+std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu)
+{
+    if (kurz.isZero()) kurz = Currency::fromInt(1);
+    if (koefKurzu.isZero()) koefKurzu = Currency::fromInt(1);
+    const i128 citatel = i128(faktCelk.raw()) * kurz.raw();
+    const i128 jmenovatel = koefKurzu.raw();
+    if (abs128(citatel / jmenovatel) >= MezCastky) return std::nullopt;
+    return Currency::fromRaw(podilNaKrok(citatel, jmenovatel, kHaler));
+}
+
+void SectiHlavicku(SouctyHlavy& h)
+{
+    h.kccel1 = h.kcbd1 + h.kcdph1;
+    h.kccel2 = h.kcbd2 + h.kcdph2;
+    h.kccel3 = h.kcbd3 + h.kcdph3;
+    h.kcbd = h.kcbd1 + h.kcbd2 + h.kcbd3;
+    h.kcdph = h.kcdph1 + h.kcdph2 + h.kcdph3;
+    h.kcdcel = h.kcbd + h.kcdph;
+    h.kcosvob = h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcbd14;
+    h.kcbdcel = h.kcbd + h.kcosvob;
+    h.kccel = h.kcbdcel + h.kcdph + h.kcnd;
+    h.kczaok = h.faktCelk - h.kccel;
+}
+
+PasmoZaokrouhleni PasmoZaokrouhleniHlavy(const SouctyHlavy& h, const Sazby& sazbyFirmy)
+{
+    if (!h.kcdph2.isZero()) return {QStringLiteral("210"), sazbyFirmy.dph2};
+    if (!h.kcdph1.isZero()) return {QStringLiteral("215"), sazbyFirmy.dph1};
+    if (!h.kcdph3.isZero()) return {QStringLiteral("218"), sazbyFirmy.dph3};
+    return {QStringLiteral("009"), Currency()};
+}
+
+void RozpustZbytekZaokrouhleni(SouctyHlavy& h)
+{
+    if (h.kczaok.isZero()) return;
+    Currency* cil = &h.kcnd;
+    for (Currency* c : {&h.kcdph2, &h.kcdph1, &h.kcdph3})
+        if (!c->isZero()) {
+            cil = c;
+            break;
+        }
+    *cil += h.kczaok;
+    SectiHlavicku(h);
+}
+
+} // namespace doklad

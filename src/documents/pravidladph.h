@@ -1,0 +1,131 @@
+#pragma once
+// The arithmetic of a trade document, each rule once: the base of a line, the
+// VAT of a base, the unit price from a base, the split of an amount that
+// includes VAT, the VAT bands of all lines, the rounding of the total, the
+// CZK total of a foreign-currency document, the derived totals and the
+// rounding line. Plain functions on typed values; no widgets, no globals.
+//
+// Every product or quotient of amounts is taken exactly (128-bit integers of
+// ten-thousandths) and rounded once, to the step the rule names.
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+#include "platform/currency.h"
+
+namespace doklad {
+
+// Amounts beyond a hundred trillion are refused before any sum or product of
+// them could leave an amount's range.
+inline constexpr int64_t MezCastky = int64_t(1000000000000000000LL);   // in ten-thousandths
+
+// ---- one line
+// The base of a line: quantity × unit price, per hundred for the unit "%",
+// rounded once to hellers (halves away from zero); nothing when the product
+// reaches a hundred trillion.
+std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString& mj);
+
+// The VAT of a base at a rate, rounded once to hellers (halves away from
+// zero): one term of a band's VAT.
+Currency DPHZakladu(Currency zaklad, Currency sazba);
+
+// The VAT a line gets when it is completed: base × rate / 100 to ten-thousandths,
+// then to hellers with halves to even (the rounding the line VAT has always had).
+Currency DPHRadku(Currency zaklad, Currency sazba);
+
+// The unit price from a line base and its quantity (the base itself for no
+// quantity), rounded once to `desetinna` decimals.
+Currency CenaZeZakladu(Currency zaklad, Currency mnoz, int desetinna);
+
+// An amount that includes VAT split into its base and VAT:
+// VAT = amount × rate / (100 + rate), rounded once to hellers; base = amount − VAT.
+struct CastkaSDani {
+    Currency zaklad, dph;
+};
+CastkaSDani RozdelCastkuSDani(Currency castka, Currency sazba);
+
+// "Přepočet DPH" of a line: quantity × price taken as an amount including
+// VAT. The new base, unit price (d × base / quantity to hellers, d = 100 for
+// the unit "%") and VAT; nothing for no quantity or a product too large.
+struct RozdelenyRadek {
+    Currency kcbd, pcena, kcdph;
+};
+std::optional<RozdelenyRadek> RozdelDPHRadku(Currency mnoz, Currency cena, const QString& mj, Currency sazba);
+
+// ---- the bands
+// The head columns a line's base can go into.
+enum class Sloupec { KCND, KCBD10, KCBD11, KCBD12, KCBD13, KCBD14, KCBD1, KCBD2, KCBD3 };
+inline constexpr int PocetSloupcu = 9;
+const char* JmenoSloupce(Sloupec s);
+
+// Where the band table puts a VAT type's base and which regime code
+// (VYVOZ_TYP) the type sets (nullptr: none).
+struct Pasmo {
+    Sloupec zaklad;
+    const char* vyvoz;
+};
+Pasmo PasmoTypu(int typ);
+// A line's VAT type as a number: 9 when it is not one (or out of range).
+int TypJakoCislo(const QString& typDPH);
+
+// What the band recomputation reads of one line.
+struct RadekPasma {
+    QString typDPH;
+    Currency kcbd;
+    QString cislo, poznamka2;   // an invoiced delivery note: CISLO "DL…", POZNAMKA2 "##…"
+};
+
+// The rates of the document's head.
+struct Sazby {
+    Currency dph1, dph2, dph3;   // reduced, basic, second reduced
+};
+
+// The bands of a document computed from all its lines.
+struct Pasma {
+    Currency zaklady[PocetSloupcu];          // by Sloupec
+    Currency kcdph1, kcdph2, kcdph3;
+    QString vyvozTyp;                        // the last line's regime code that sets one
+    bool fakturaceDL = false;
+    Currency soucet;                         // all bases and band VATs
+    Currency zaklad(Sloupec s) const { return zaklady[int(s)]; }
+};
+// Bases summed by column; each band's VAT computed from the base sums of its
+// types, every term rounded to hellers on its own. Nothing when the sums
+// could leave an amount's range.
+std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Sazby& sazby);
+
+// ---- the totals
+// The total rounded by a rounding mode: 9 adds 0.49 then rounds to whole
+// units, 0 whole units, 1 and 5 tenths, others hundredths. A foreign-currency
+// total is always kept to hundredths (and gets no 0.49).
+Currency ZaokrouhliCelek(Currency soucet, int rezim, bool cizi);
+
+// The CZK total: total × rate / units, rounded once to hellers; a rate or unit
+// count of 0 counts as 1. Nothing when it leaves an amount's range.
+std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu);
+
+// The head's band values and the totals derived from them.
+struct SouctyHlavy {
+    Currency kcbd1, kcbd2, kcbd3, kcbd10, kcbd11, kcbd12, kcbd13, kcbd14, kcnd;
+    Currency kcdph1, kcdph2, kcdph3;
+    Currency faktCelk;
+    // derived
+    Currency kccel1, kccel2, kccel3, kcbd, kcdph, kcdcel, kcosvob, kcbdcel, kccel, kczaok;
+};
+// The derived totals from the bands and the total.
+void SectiHlavicku(SouctyHlavy& h);
+
+// ---- the rounding line
+// The band the rounding line of a head goes into: the basic VAT band when it
+// has VAT, else the reduced, else the second reduced, else outside VAT.
+struct PasmoZaokrouhleni {
+    QString typDPH;
+    Currency sazba;
+};
+PasmoZaokrouhleni PasmoZaokrouhleniHlavy(const SouctyHlavy& h, const Sazby& sazbyFirmy);
+
+// What rounding is left goes into the first band with VAT (basic, reduced,
+// second reduced), else outside VAT; the derived totals follow.
+void RozpustZbytekZaokrouhleni(SouctyHlavy& h);
+
+} // namespace doklad
