@@ -52,7 +52,6 @@ NOT_MOVED_YET = {
     "src/documents/obchod/framesf0_radky.cpp",
     "src/documents/obchod/framesf0_radky_sloupce.cpp",
     "src/documents/obchod/framesf0_vyber.cpp",
-    "src/stock/ciselniky/formsc1.cpp",
     "src/stock/karty/forms04.cpp",
     "src/stock/karty/forms12_seznam.cpp",
     "src/stock/karty/forms12_stranky.cpp",
