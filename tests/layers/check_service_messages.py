@@ -42,7 +42,6 @@ NOT_MOVED_YET = {
     "src/accounting/formu01_tisk.cpp",
     "src/accounting/knihy.cpp",
     "src/accounting/tiskdokladu.cpp",
-    "src/addresses/zapisfirmy.cpp",
     "src/documents/obchod/hlavickadokladu.cpp",
     "src/documents/obchod/radekpolozky.cpp",
     "src/payroll/pravidla.cpp",
