@@ -44,7 +44,6 @@ NOT_MOVED_YET = {
     "src/accounting/tiskdokladu.cpp",
     "src/documents/obchod/hlavickadokladu.cpp",
     "src/documents/obchod/radekpolozky.cpp",
-    "src/payroll/pravidla.cpp",
     "src/stock/forms01_zapis.cpp",
     "src/stock/pokladna/dialogypokladny.cpp",
     "src/stock/pokladna/uhrady_eet.cpp",
