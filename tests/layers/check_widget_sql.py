@@ -36,10 +36,6 @@ import widgetfiles  # noqa: E402
 # Widget files whose SQL and commits have not moved into services yet, one a
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/accounting/formu11.cpp",
-    "src/accounting/formu11_nacteni.cpp",
-    "src/accounting/formu11_pravidla.cpp",
-    "src/accounting/formud2.cpp",
     "src/documents/obchod/forms03.cpp",
     "src/documents/obchod/framesf0_dph.cpp",
     "src/documents/obchod/framesf0_hlavicka.cpp",
