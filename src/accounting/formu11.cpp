@@ -38,14 +38,6 @@
 
 namespace {
 
-const char* const dotazDokladu =
-    "select Zdroj, Doklad, max(Obdobi) as Obdobi, max(Datum) as Datum, sum(Kc) as Kc, max(Radek) as Radek, "
-    "count(1) as PocetRad from H052 group by 1,2";
-
-// The rows of the journal when the book definitions name no query of their own.
-const char* const dotazPolozek = "select * from H052";
-const char* const poradiPolozek = "ZDROJ,DOKLAD,RADEK";
-
 const char* const nazvyZalozek[6] = {"Obecné 1", "Obecné 2", "Obecné 3", "Bankovní výpisy", "Pokladna", "Faktury"};
 
 // The header edits of each tab, by field.
@@ -430,7 +422,7 @@ void TFormU11::NastavQ1()
     if (nazevKnihy2.isEmpty()) nazevKnihy2 = QStringLiteral("Účetní deník");
     TSloupce s;
     if (rezimDoklady()) {
-        Q1dotazX = QString::fromLatin1(dotazDokladu);
+        Q1dotazX = TSluzbaDeniku::DotazDokladu();
         int vyber = f4por;
         const QString por = Q1order.trimmed().toUpper();
         if (por == QLatin1String("OBDOBI")) vyber = 2;
@@ -441,18 +433,18 @@ void TFormU11::NastavQ1()
                  : vyber == 4 ? QStringLiteral("5,1,2")
                               : QStringLiteral("Zdroj,Doklad");
         TabKeyF = QStringLiteral("Zdroj;Doklad");
-        Q1obnov = QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD)");
+        Q1obnov = TSluzbaDeniku::ObnovaDokladu();
         klic1a = QStringLiteral("ZDROJ");
         klic1b = QStringLiteral("DOKLAD");
         klic1c.clear();
         pklic = 2;
         ColumnsInit(s, QStringLiteral("H051"), QString(), QString(), 1, Q1orderX);
     } else {
-        Q1dotazX = Q1dotaz.isEmpty() ? QString::fromLatin1(dotazPolozek) : Q1dotaz;
-        Q1orderX = Q1order.isEmpty() ? QString::fromLatin1(poradiPolozek) : Q1order;
+        // The lines of the journal when the book definitions name no query of their own.
+        Q1dotazX = Q1dotaz.isEmpty() ? TSluzbaDeniku::DotazPolozek() : Q1dotaz;
+        Q1orderX = Q1order.isEmpty() ? TSluzbaDeniku::PoradiPolozek() : Q1order;
         TabKeyF = QStringLiteral("Zdroj;Doklad;Radek");
-        Q1obnov = QStringLiteral(
-            "SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)");
+        Q1obnov = TSluzbaDeniku::ObnovaPolozky();
         klic1a = QStringLiteral("ZDROJ");
         klic1b = QStringLiteral("DOKLAD");
         klic1c = QStringLiteral("RADEK");
@@ -553,11 +545,8 @@ void TFormU11::NastavCisloSest(int& c)
     if (pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed() != QLatin1String("BV")) return;
     // A statement of an account in a foreign currency preselects the currency report.
     try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select Mena from HC03 where Kod = :Kod"));
-        q.ParamByName(QStringLiteral("Kod")).setInt64(pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong() / 10000);
-        q.ExecQuery();
-        if (!q.Eof() && UpravMenu(q.FieldByName(QStringLiteral("MENA")).AsString()) != QLatin1String("CZK")) c = 1;
+        const auto mena = TSluzbaDeniku::MenaUctu(pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong() / 10000);
+        if (mena && UpravMenu(*mena) != QLatin1String("CZK")) c = 1;
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

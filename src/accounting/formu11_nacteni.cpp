@@ -40,7 +40,7 @@ void TFormU11::NactiDoklad()
     // document's other side.
     const QString pom = TU001.PomUcet.str().trimmed();
     static const char* const strany[] = {"UCET", "FAKTURA", "STRED", "ANAL", "VYKON", "ZAKAZKA"};
-    auto stranaDoLinky = [this](db::Query& q, const char* ze) {
+    auto stranaDoLinky = [this](const MemTable& q, const char* ze) {
         for (const char* p : strany)
             U052.FieldByName(QLatin1String(p) + QLatin1String("M")).setValue(q.FieldByName(QLatin1String(p) + QLatin1String(ze)).AsVariant());
     };
@@ -48,11 +48,8 @@ void TFormU11::NactiDoklad()
     U052.DisableControls();
     startPor = true;
     try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("SELECT * FROM H052\n WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)\n order by Radek"));
-        q.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
-        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
-        q.ExecQuery();
+        MemTable q(QStringLiteral("H052"));
+        TSluzbaDeniku::NactiRadky(q, zdroj, doklad);
         Currency suma, sumaCm;
         int n = 0;
         for (; !q.Eof(); q.Next()) {
@@ -68,17 +65,12 @@ void TFormU11::NactiDoklad()
                     const int kod = int(doklad / 10000);
                     U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(kod);
                     U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(doklad);
-                    db::Query b(t, QStringLiteral("select UCET, MENA, POCSTAV, POCSTAV_CM from HC03 where KOD = :KOD"));
-                    b.ParamByName(QStringLiteral("KOD")).setInteger(kod);
-                    b.ExecQuery();
                     // An account no longer in the list leaves the header's bank side empty.
-                    if (!b.Eof()) {
-                        U051.FieldByName(QStringLiteral("UCETD")).setAsString(b.FieldByName(QStringLiteral("UCET")).AsString().trimmed());
-                        const QString mena = b.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
-                        U051.FieldByName(QStringLiteral("MENA")).setAsString(mena.isEmpty() ? QStringLiteral("CZK") : mena);
-                        zust = b.FieldByName(QStringLiteral("POCSTAV")).isNull() ? Currency() : b.FieldByName(QStringLiteral("POCSTAV")).AsCurrency();
-                        zustCM = b.FieldByName(QStringLiteral("POCSTAV_CM")).isNull() ? Currency()
-                                                                                       : b.FieldByName(QStringLiteral("POCSTAV_CM")).AsCurrency();
+                    if (const TSluzbaDeniku::TUcetVypisu b = TSluzbaDeniku::UcetVypisu(kod); b.nalezen) {
+                        U051.FieldByName(QStringLiteral("UCETD")).setAsString(b.ucet);
+                        U051.FieldByName(QStringLiteral("MENA")).setAsString(b.mena.isEmpty() ? QStringLiteral("CZK") : b.mena);
+                        zust = b.pocStav;
+                        zustCM = b.pocStavCM;
                     }
                     break;
                 }

@@ -262,7 +262,7 @@ void TFormU11::overAnalytiku(MemTable& t, const QString& pole, const QString& st
     if (nalezeno) return;
     // The typed centre travels as a value, never as part of the statement.
     uint8_t stav = 0;
-    VyberZCiselniku(t, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"), QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"),
+    VyberZCiselniku(t, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"), TSluzbaDeniku::DotazAnalytikStrediska(),
                     false, stav, {{QStringLiteral("STRED"), stred}});
 }
 
@@ -281,7 +281,7 @@ void TFormU11::overVykon(MemTable& t, const QString& pole, const QString& strana
     pravHodnotaCis("HC54", stred, pravText(t, pole), "VYKON", &nalezeno);
     if (nalezeno || stred.isEmpty()) return;
     VyberZCiselniku(t, pole, QStringLiteral("VYKON"), QStringLiteral("HC54"),
-                    QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED order by A.Vykon"),
+                    TSluzbaDeniku::DotazVykonuStrediska(),
                     false, stav, {{QStringLiteral("STRED"), stred}});
     if (stav == 1 && stred.isEmpty() && FormC01().pFIBDataSetC.isActive()) {
         if (t.state() == MemTable::State::Browse) t.Edit();
@@ -301,25 +301,19 @@ void TFormU11::overZakazku(MemTable& t, const QString& pole)
 void TFormU11::zalohaFaktury(const QString& ucet)
 {
     // An advance paid on the same partner's invoice: its amount goes back with a minus.
-    const QString tabulka = ucet.startsWith(QLatin1String("314")) ? QStringLiteral("H021") : QStringLiteral("H023");
+    const bool vydane = ucet.startsWith(QLatin1String("314"));
+    const QString tabulka = vydane ? QStringLiteral("H021") : QStringLiteral("H023");
     const qint64 faktura = U051.FieldByName(QStringLiteral("FAKTURAD")).AsInt64();
     QString nazev;
     try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select Nazev  from ") + tabulka + QStringLiteral(" where Faktura = :Faktura"));
-        q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-        q.ExecQuery();
-        if (!q.Eof()) nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed().toUpper();
+        nazev = TSluzbaDeniku::NazevPartneraFaktury(vydane, faktura);
     } catch (const std::exception&) {
         return;   // the invoice books are not there
     }
     // The partner's name is bound as a value: a name with an apostrophe is a name like any other.
     uint8_t stav = 0;
     VyberZCiselniku(U052, QStringLiteral("FAKTURAM"), QStringLiteral("Faktura"), tabulka,
-                    QStringLiteral("select Faktura,Nazev,DatVyst,DatSplat,FormaUhr,KcCelC,KcZapl,DatZapl,VarSym,Znak,DIC  from ")
-                        + tabulka
-                        + QStringLiteral(" where (upper(Nazev collate PXW_CSY) = :NAZEV)   and (Faktura <> :FAKTURA)"
-                                         "   and (DatVyst > (current_date - 730))"),
+                    TSluzbaDeniku::DotazFakturPartnera(vydane),
                     true, stav, {{QStringLiteral("NAZEV"), nazev}, {QStringLiteral("FAKTURA"), faktura}});
     if (stav == 1 && FormC01().pFIBDataSetC.isActive()) {
         const Currency kcZapl = FormC01().pFIBDataSetC.FieldByName(QStringLiteral("KCZAPL")).AsCurrency();
@@ -354,8 +348,7 @@ void TFormU11::DBGridColExit(const QString& sloupecX)
     } else if (sloupec == QLatin1String("CISLO")) {
         uint8_t stav = 0;
         VyberZCiselniku(U052, sloupec, QStringLiteral("CISLO"), QStringLiteral("S010B"),
-                        QStringLiteral("select A.Cislo, A.Popis, A.UcetPol, A.Dp, A.Stred, A.Anal, A.Vykon, C.PU  from S010 A "
-                                       "left join UC21 C on C.Dp = A.Dp where A.Druh = '4' order by A.Cislo"),
+                        TSluzbaDeniku::DotazPredkontaci(),
                         false, stav);
         if (stav == 1 && FormC01().pFIBDataSetC.isActive()) {
             const auto& v = FormC01().pFIBDataSetC;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "accounting/formu01.h"
+#include "accounting/sluzbadeniku.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -475,7 +476,7 @@ void TFormUD2::pravidlaPole(const QString& pole)
         // journal; until the firm database has that table nothing is looked up.
         if (dp != QLatin1String("00") && dp != QLatin1String("99") && maTabulku(QStringLiteral("UC11")))
             VyberZCiselniku(Par, pole, QStringLiteral("DP"), QStringLiteral("UC11"),
-                            QStringLiteral("select DP,NAZEVDP,ZNAK,DAN from UC11 order by DP"), false, stav);
+                            TSluzbaDeniku::DotazDruhuPohybu(), false, stav);
     } else if (pole.startsWith(QLatin1String("STRED"))) {
         // Stub: the centres, analytics, outputs and job orders (HC51, HC52, HC53,
         // V021) wait for their code lists; without cached rows nothing is looked up.
@@ -486,7 +487,7 @@ void TFormUD2::pravidlaPole(const QString& pole)
         // The centre travels as a bound value, never as text of the statement.
         if (maRadky("HC52") && !jeVCiselniku(QStringLiteral("HC52"), stred, hodnota(pole), QStringLiteral("ANAL")))
             VyberZCiselniku(Par, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"),
-                            QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"), false, stav,
+                            TSluzbaDeniku::DotazAnalytikStrediska(), false, stav,
                             {{QStringLiteral("STRED"), stred}});
     } else if (pole.startsWith(QLatin1String("VYKON"))) {
         if (maRadky("HC53") && !jeVCiselniku(QStringLiteral("HC53"), hodnota(pole), {}, QStringLiteral("VYKON")))

@@ -9,9 +9,111 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
+#include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 
 using namespace denik;
+
+QString TSluzbaDeniku::DotazDokladu()
+{
+    return QStringLiteral("select Zdroj, Doklad, max(Obdobi) as Obdobi, max(Datum) as Datum, sum(Kc) as Kc, max(Radek) as Radek, "
+                          "count(1) as PocetRad from H052 group by 1,2");
+}
+
+QString TSluzbaDeniku::DotazPolozek()
+{
+    return QStringLiteral("select * from H052");
+}
+
+QString TSluzbaDeniku::PoradiPolozek()
+{
+    return QStringLiteral("ZDROJ,DOKLAD,RADEK");
+}
+
+QString TSluzbaDeniku::ObnovaDokladu()
+{
+    return QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD)");
+}
+
+QString TSluzbaDeniku::ObnovaPolozky()
+{
+    return QStringLiteral("SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)");
+}
+
+void TSluzbaDeniku::NactiRadky(MemTable& radky, const QString& zdroj, int64_t doklad)
+{
+    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("SELECT * FROM H052\n WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)\n order by Radek"));
+    q.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
+}
+
+TSluzbaDeniku::TUcetVypisu TSluzbaDeniku::UcetVypisu(int kod)
+{
+    TUcetVypisu u;
+    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query b(t, QStringLiteral("select UCET, MENA, POCSTAV, POCSTAV_CM from HC03 where KOD = :KOD"));
+    b.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+    b.ExecQuery();
+    if (b.Eof()) return u;
+    u.nalezen = true;
+    u.ucet = b.FieldByName(QStringLiteral("UCET")).AsString().trimmed();
+    u.mena = b.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
+    if (!b.FieldByName(QStringLiteral("POCSTAV")).isNull()) u.pocStav = b.FieldByName(QStringLiteral("POCSTAV")).AsCurrency();
+    if (!b.FieldByName(QStringLiteral("POCSTAV_CM")).isNull()) u.pocStavCM = b.FieldByName(QStringLiteral("POCSTAV_CM")).AsCurrency();
+    return u;
+}
+
+std::optional<QString> TSluzbaDeniku::MenaUctu(int64_t kod)
+{
+    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select Mena from HC03 where Kod = :Kod"));
+    q.ParamByName(QStringLiteral("Kod")).setInt64(kod);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    return q.FieldByName(QStringLiteral("MENA")).AsString();
+}
+
+QString TSluzbaDeniku::NazevPartneraFaktury(bool vydane, int64_t faktura)
+{
+    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(t, vydane ? QStringLiteral("select Nazev  from H021 where Faktura = :Faktura")
+                          : QStringLiteral("select Nazev  from H023 where Faktura = :Faktura"));
+    q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    q.ExecQuery();
+    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed().toUpper();
+}
+
+QString TSluzbaDeniku::DotazAnalytikStrediska()
+{
+    return QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED");
+}
+
+QString TSluzbaDeniku::DotazVykonuStrediska()
+{
+    return QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED order by A.Vykon");
+}
+
+QString TSluzbaDeniku::DotazFakturPartnera(bool vydane)
+{
+    return QStringLiteral("select Faktura,Nazev,DatVyst,DatSplat,FormaUhr,KcCelC,KcZapl,DatZapl,VarSym,Znak,DIC  from ")
+           + (vydane ? QStringLiteral("H021") : QStringLiteral("H023"))
+           + QStringLiteral(" where (upper(Nazev collate PXW_CSY) = :NAZEV)   and (Faktura <> :FAKTURA)"
+                            "   and (DatVyst > (current_date - 730))");
+}
+
+QString TSluzbaDeniku::DotazPredkontaci()
+{
+    return QStringLiteral("select A.Cislo, A.Popis, A.UcetPol, A.Dp, A.Stred, A.Anal, A.Vykon, C.PU  from S010 A "
+                          "left join UC21 C on C.Dp = A.Dp where A.Druh = '4' order by A.Cislo");
+}
+
+QString TSluzbaDeniku::DotazDruhuPohybu()
+{
+    return QStringLiteral("select DP,NAZEVDP,ZNAK,DAN from UC11 order by DP");
+}
 
 // The posted year is an archive year with the next year's database connected:
 // the writer then repeats there what a payment changes.

@@ -8,6 +8,7 @@
 // marks and history, the bank account's opening balance).
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 #include "books/sluzbaknihy.h"
 #include "platform/currency.h"
@@ -38,6 +39,51 @@ struct TZapisDokladu {
 
 class TSluzbaDeniku : public TSluzbaKnihy {
 public:
+    // ---- the list's statements
+    // The documents, one row each (source, number, period, date, amount, first
+    // line, line count); the lines when the book definitions name no statement
+    // of their own, with their order; the refresh of a document's lines and of
+    // one line after a write.
+    static QString DotazDokladu();
+    static QString DotazPolozek();
+    static QString PoradiPolozek();
+    static QString ObnovaDokladu();
+    static QString ObnovaPolozky();
+
+    // ---- what the entry and its dialogs read, each in a read-only
+    // transaction of its own; a database failure is thrown
+    // The lines of written document ZDROJ-DOKLAD in their order, into `radky`
+    // (its fields after the journal's columns).
+    static void NactiRadky(MemTable& radky, const QString& zdroj, int64_t doklad);
+    // The bank account KOD of a statement: its account, currency and opening
+    // balances; `nalezen` false when the account is no longer in the list.
+    struct TUcetVypisu {
+        bool nalezen = false;
+        QString ucet, mena;
+        Currency pocStav, pocStavCM;
+    };
+    static TUcetVypisu UcetVypisu(int kod);
+    // The currency of bank account KOD as the list holds it; none when the
+    // account is not there.
+    static std::optional<QString> MenaUctu(int64_t kod);
+    // The partner's name on invoice `faktura` of the issued (H021) or received
+    // (H023) invoices as `vydane` says, upper-cased; empty when there is no such
+    // invoice. Throws when the firm has no invoice books.
+    static QString NazevPartneraFaktury(bool vydane, int64_t faktura);
+
+    // ---- the code-list picker's statements
+    // The analytics of centre STRED.
+    static QString DotazAnalytikStrediska();
+    // The outputs of centre STRED with their names.
+    static QString DotazVykonuStrediska();
+    // The same partner's (NAZEV) other invoices (not FAKTURA) of the last two
+    // years, issued or received as `vydane` says.
+    static QString DotazFakturPartnera(bool vydane);
+    // The posting templates of the cash documents.
+    static QString DotazPredkontaci();
+    // The posting kinds of single-entry books.
+    static QString DotazDruhuPohybu();
+
     bool ZrcadliDalsiRok() const override;
     // Writes the document; throws TChybaKnihy with the user's message when the
     // document cannot be written as it is, any error on a database failure.

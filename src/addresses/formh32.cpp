@@ -89,12 +89,6 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     strUdalosti_ = new QWidget;
     strUdalosti_->setObjectName(QStringLiteral("strUdalosti"));
     PageControl1->addTab(strUdalosti_, S("Události"));
-    H034select = S("select D.*, A.NAZEV, C.Jmeno as NazevCKP, E.Nazev as NazevTyp"
-                   "  from H034 D join H031 A on A.CISLO = D.CISLO"
-                   "         left join H033 C on C.Cislo = D.Cislo and C.CKP = D.CKP"
-                   "         left join HC04 E on E.Kod = D.Typ and E.Druh = 'TYPU'");
-    H034order = QStringLiteral(" order by D.DATUM desc, A.NAZEV");
-    H034where = QStringLiteral(" WHERE (SPLNENO IS NULL)");
     // The unpaid invoices and the trade evaluation read the invoice and stock books.
     for (const char* t : {"INFO", "Obchodní vztah"}) {
         auto* w = new QWidget;
@@ -311,14 +305,7 @@ void TFormH32::postavUdalosti()
 void TFormH32::naplnVolby()
 {
     // The countries; the change of the country fills its code.
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("select Zeme, KodZeme from HS09 order by Zeme"));
-        for (q.ExecQuery(); !q.Eof(); q.Next()) ComboZeme->addItem(q.field(0).AsString(), q.field(1).AsString().trimmed());
-    } catch (const db::DbError& e) {
-        ZapisLog(e.text());
-    }
+    for (const auto& [zeme, kod] : sluzba.Zeme()) ComboZeme->addItem(zeme, kod);
     connect(ComboZeme, &QComboBox::currentTextChanged, this, [this](const QString& zeme) {
         if (!upravy() || zobrazuji_) return;
         MemTable& h = firma.H031;
@@ -327,14 +314,7 @@ void TFormH32::naplnVolby()
         h.FieldByName(QStringLiteral("KODZEME")).setAsString(ComboZeme->currentData().toString());
         zmeny.H031 = true;
     });
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("select Typ from HS31 order by Por"));
-        for (q.ExecQuery(); !q.Eof(); q.Next()) ComboTypGDPR->addItem(q.field(0).AsString());
-    } catch (const db::DbError& e) {
-        ZapisLog(e.text());
-    }
+    ComboTypGDPR->addItems(sluzba.TypyGDPR());
     if (ComboTypGDPR->count() > 0) ComboTypGDPR->setCurrentIndex(0);
     connect(ComboTypGDPR, &QComboBox::textActivated, this, [this](const QString& typ) { TypGDPRZmenen(typ); });
     connect(CheckSifrovat, &QCheckBox::toggled, this, [this] {
@@ -479,18 +459,7 @@ void TFormH32::nastavUdalostiTabulek()
     firma.H033.OnNewRecord = [this](MemTable& t) {
         if (nacitani_) return;
         // The next number after the contacts stored for the firm.
-        int ckp = 0;
-        const int cislo = firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger();
-        try {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            tr.start();
-            db::Query q(tr, QStringLiteral("select max(CKP) from H033 where Cislo = :Cislo"));
-            q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
-            q.ExecQuery();
-            ckp = q.field(0).isNull() ? 0 : q.field(0).AsInteger();
-        } catch (const db::DbError& e) {
-            ZapisLog(e.text());
-        }
+        const int ckp = sluzba.PosledniKontakt(firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger());
         t.FieldByName(QStringLiteral("CKP")).setAsInteger(ckp > 0 ? ckp + 1 : t.RecordCount() + 1);
         t.FieldByName(QStringLiteral("CU")).setAsInteger(TH002.CU);
     };

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include "addresses/sluzbaadresare.h"
 #include "books/formh90.h"
+#include "books/provadecukonu.h"
 
 class QLineEdit;
 class QComboBox;
@@ -28,6 +29,13 @@ class ModelDetailu;
 void OtevriAdresar(const QString& aText = QStringLiteral("Adresář"), const QString& aKlic1 = {},
                    const QString& aKlic2 = {}, const QString& aKlic3 = {});
 
+// The address book's routines ask and tell the user through message boxes.
+class TDotazyAdresare : public TDotazyUkonu {
+public:
+    bool Otazka(const QString& text, bool vychozi) override;
+    void Oznameni(const QString& text) override;
+};
+
 class TFormH32 : public TFormH90 {
     Q_OBJECT
 public:
@@ -36,12 +44,13 @@ public:
 
     // ---- the data work and the working copy with its state
     TSluzbaAdresare sluzba;
+    TDotazyAdresare dotazy;
     FirmaAdresare firma;
     ZmenyFirmy zmeny;
     QString puvNazev, ico1, naz1;
     MemTable DatH034{QStringLiteral("DatH034")};   // the events of all firms (page "Události")
     MemTable P034{QStringLiteral("P034")};         // the event edited on that page
-    QString H034select, H034where, H034order;
+    int filtrUdalosti = 0;                         // the events shown (TSluzbaAdresare::NactiUdalosti)
     QStringList H034key;                           // marked events (their ID2), sorted
     qint64 idH034 = 0;
 

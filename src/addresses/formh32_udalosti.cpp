@@ -39,14 +39,8 @@
 void TFormH32::NastavFiltrUdalosti(int polozka)
 {
     pripravDetail();
-    static const char* const podminky[] = {
-        " WHERE (SPLNENO IS NULL)",
-        " WHERE (SPLNENO IS NULL) AND (TERMIN >= CURRENT_DATE) AND (TERMIN < CURRENT_DATE + 2)",
-        " WHERE (SPLNENO IS NULL) AND (TERMIN < CURRENT_DATE)",
-        "",
-    };
     if (polozka < 0 || polozka > 3) return;
-    H034where = QString::fromLatin1(podminky[polozka]);
+    filtrUdalosti = polozka;
     if (QAbstractButton* b = RadioGroupUdalosti->button(polozka)) b->setChecked(true);
     OtevriUdalosti();
 }
@@ -58,18 +52,8 @@ void TFormH32::OtevriUdalosti()
     if (idH034 == 0 && !DatH034.IsEmpty() && DatH034.hasField(QStringLiteral("ID")))
         idH034 = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
     try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, H034select + H034where + H034order);
-        q.prepare();
         DatH034.DisableControls();
-        KopirujFieldDefs(DatH034, q);
-        DatH034.Open();
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            DatH034.Append();
-            KopirujZDotazu(DatH034, q);
-            DatH034.Post();
-        }
+        sluzba.NactiUdalosti(DatH034, filtrUdalosti);
         DatH034.First();
         if (idH034 > 0) DatH034.Locate(QStringLiteral("ID"), idH034);
         idH034 = 0;
@@ -137,12 +121,7 @@ void TFormH32::vyberKontaktUdalosti(int cislo)
     pripravDetail();
     int pocet = 0;
     try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("select count(*) as Pocet from H033 where Cislo = :Cislo"));
-        q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
-        q.ExecQuery();
-        pocet = q.field(0).AsInteger();
+        pocet = sluzba.PocetKontaktu(cislo);
     } catch (const db::DbError& e) {
         ui::ErrorBox(e.text());
         return;
@@ -151,7 +130,7 @@ void TFormH32::vyberKontaktUdalosti(int cislo)
     uint8_t stav = 9;
     try {
         VyberZCiselniku(P034, QStringLiteral("CKP"), QStringLiteral("CKP"), QStringLiteral("H033"),
-                        QStringLiteral("select CKP,Jmeno,Misto,Telefon from H033 where Cislo = :CISLO"), true, stav,
+                        TSluzbaAdresare::DotazKontaktu(), true, stav,
                         QVariantMap{{QStringLiteral("CISLO"), cislo}});
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));

@@ -33,6 +33,16 @@
 
 // Loading the firm, the states of entry, the field checks, writing and deleting.
 
+bool TDotazyAdresare::Otazka(const QString& text, bool vychozi)
+{
+    return vychozi ? ui::Question(text) : ui::QuestionDefaultNo(text);
+}
+
+void TDotazyAdresare::Oznameni(const QString& text)
+{
+    ui::ShowMessage(text);
+}
+
 namespace {
 
 // A look-up of a firm field in a code list: the list's key column, its code and
@@ -276,8 +286,7 @@ void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
         // The reasons of the record's processing type.
         const QString typ = t.FieldByName(QStringLiteral("TYP")).AsString().isEmpty()
                                 ? ComboTypGDPR->currentText() : t.FieldByName(QStringLiteral("TYP")).AsString();
-        hledejVCiselniku(t, n, n, QStringLiteral("HS32"), QString(), false,
-                         QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por"),
+        hledejVCiselniku(t, n, n, QStringLiteral("HS32"), QString(), false, TSluzbaAdresare::DotazDuvoduGDPR(),
                          QVariantMap{{QStringLiteral("TYP"), typ}});
     }
     if (ulozeny && t.state() == MemTable::State::Edit && !t.Post()) t.Cancel();
@@ -291,11 +300,7 @@ void TFormH32::TypGDPRZmenen(const QString& typ)
     g.FieldByName(QStringLiteral("TYP")).setAsString(typ);
     QStringList duvody;
     try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("select Nazev from HS32 where Typ = :Typ order by Por"));
-        q.ParamByName(QStringLiteral("Typ")).setString(typ);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) duvody << q.field(0).AsString();
+        duvody = sluzba.DuvodyGDPR(typ);
     } catch (const db::DbError& e) {
         ui::ErrorBox(e.text());
         return;
@@ -311,7 +316,7 @@ void TFormH32::TypGDPRZmenen(const QString& typ)
         uint8_t stav = 9;
         try {
             VyberZCiselniku(g, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("HS32"),
-                            QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por"), true, stav,
+                            TSluzbaAdresare::DotazDuvoduGDPR(), true, stav,
                             QVariantMap{{QStringLiteral("TYP"), typ}});
         } catch (const std::exception& e) {
             ui::ErrorBox(QString::fromUtf8(e.what()));
@@ -325,7 +330,7 @@ bool TFormH32::KontrolaNazvu(const QString& zaver)
     pripravDetail();
     const QString nazev = firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString();
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    return ::KontrolaNazvu(tr, nazev, bF9, firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger(), naz1, zaver);
+    return ::KontrolaNazvu(tr, nazev, bF9, firma.H031.FieldByName(QStringLiteral("CISLO")).AsInteger(), naz1, dotazy, zaver);
 }
 
 void TFormH32::KontrolaPole(const QString& nazevPole)
@@ -347,7 +352,7 @@ void TFormH32::KontrolaPole(const QString& nazevPole)
         QString dic = h.FieldByName(QStringLiteral("DIC")).AsString();
         const QString puvodniDic = dic;
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        KontrolaICOFirmy(tr, hodnota, ComboZeme->currentText(), bF2, ico1, dic);
+        KontrolaICOFirmy(tr, hodnota, ComboZeme->currentText(), bF2, ico1, dic, dotazy);
         if (dic != puvodniDic) {
             if (h.state() == MemTable::State::Browse) h.Edit();
             h.FieldByName(QStringLiteral("DIC")).setAsString(dic);
@@ -468,7 +473,7 @@ void TFormH32::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         return;
     }
     u.prace = [this, &dokoncit](TTransakceKnihy& t) {
-        klic1 = sluzba.ZapisFirmu(t, firma, zmeny, bF2, CheckSifrovat->isChecked(), TH002.CU);
+        klic1 = sluzba.ZapisFirmu(t, firma, zmeny, bF2, CheckSifrovat->isChecked(), TH002.CU, dotazy);
         dokoncit = true;
     };
 }

@@ -2,7 +2,10 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "books/provadecukonu.h"
+#include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/fields.h"
 #include "shared/journal/log.h"
 
 bool TSluzbaAdresare::ZrcadliDalsiRok() const
@@ -22,7 +25,7 @@ void TSluzbaAdresare::NactiFirmu(db::Transaction& tr, FirmaAdresare& firma, int 
 }
 
 QString TSluzbaAdresare::ZapisFirmu(TTransakceKnihy& t, FirmaAdresare& firma, const ZmenyFirmy& zmeny, bool nova,
-                                    bool sifrovat, int cu) const
+                                    bool sifrovat, int cu, TDotazyUkonu& dotazy) const
 {
     const QString nazev = ProDatabazi(firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString());
     try {
@@ -30,7 +33,7 @@ QString TSluzbaAdresare::ZapisFirmu(TTransakceKnihy& t, FirmaAdresare& firma, co
     } catch (const db::DbError& e) {
         if (!JeDuplicitniNazev(e)) throw TChybaKnihy(QStringLiteral("Chyba při zápisu změn"), QString::fromUtf8(e.what()));
         // Another workstation has stored the same name a moment ago.
-        HlasDuplicitniNazev(nazev);
+        dotazy.Oznameni(TextDuplicitnihoNazvu(nazev));
         throw TChybaKnihy(QStringLiteral("Nelze provést zápis do adresáře !"), QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
         throw TChybaKnihy(QStringLiteral("Chyba při zápisu změn"), QString::fromUtf8(e.what()));
@@ -61,4 +64,119 @@ void TSluzbaAdresare::ZrusUdalost(TTransakceKnihy& t, qint64 id2) const
         q.ParamByName(QStringLiteral("ID2")).setInt64(id2);
         q.ExecQuery();
     }
+}
+
+namespace {
+
+// Runs `cti` over a read-only transaction of the firm database started for it.
+template <typename F> void vCteni(F&& cti)
+{
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    cti(tr);
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> TSluzbaAdresare::Zeme() const
+{
+    QList<QPair<QString, QString>> zeme;
+    try {
+        vCteni([&](db::Transaction& tr) {
+            db::Query q(tr, QStringLiteral("select Zeme, KodZeme from HS09 order by Zeme"));
+            for (q.ExecQuery(); !q.Eof(); q.Next()) zeme.append({q.field(0).AsString(), q.field(1).AsString().trimmed()});
+        });
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    return zeme;
+}
+
+QStringList TSluzbaAdresare::TypyGDPR() const
+{
+    QStringList typy;
+    try {
+        vCteni([&](db::Transaction& tr) {
+            db::Query q(tr, QStringLiteral("select Typ from HS31 order by Por"));
+            for (q.ExecQuery(); !q.Eof(); q.Next()) typy << q.field(0).AsString();
+        });
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    return typy;
+}
+
+QStringList TSluzbaAdresare::DuvodyGDPR(const QString& typ) const
+{
+    QStringList duvody;
+    vCteni([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral("select Nazev from HS32 where Typ = :Typ order by Por"));
+        q.ParamByName(QStringLiteral("Typ")).setString(typ);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) duvody << q.field(0).AsString();
+    });
+    return duvody;
+}
+
+QString TSluzbaAdresare::DotazDuvoduGDPR()
+{
+    return QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por");
+}
+
+int TSluzbaAdresare::PosledniKontakt(int cislo) const
+{
+    int ckp = 0;
+    try {
+        vCteni([&](db::Transaction& tr) {
+            db::Query q(tr, QStringLiteral("select max(CKP) from H033 where Cislo = :Cislo"));
+            q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
+            q.ExecQuery();
+            ckp = q.field(0).isNull() ? 0 : q.field(0).AsInteger();
+        });
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    return ckp;
+}
+
+int TSluzbaAdresare::PocetKontaktu(int cislo) const
+{
+    int pocet = 0;
+    vCteni([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral("select count(*) as Pocet from H033 where Cislo = :Cislo"));
+        q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
+        q.ExecQuery();
+        pocet = q.field(0).AsInteger();
+    });
+    return pocet;
+}
+
+QString TSluzbaAdresare::DotazKontaktu()
+{
+    return QStringLiteral("select CKP,Jmeno,Misto,Telefon from H033 where Cislo = :CISLO");
+}
+
+void TSluzbaAdresare::NactiUdalosti(MemTable& udalosti, int filtr) const
+{
+    static const char* const podminky[] = {
+        " WHERE (SPLNENO IS NULL)",
+        " WHERE (SPLNENO IS NULL) AND (TERMIN >= CURRENT_DATE) AND (TERMIN < CURRENT_DATE + 2)",
+        " WHERE (SPLNENO IS NULL) AND (TERMIN < CURRENT_DATE)",
+        "",
+    };
+    const char* podminka = filtr >= 0 && filtr <= 3 ? podminky[filtr] : podminky[0];
+    vCteni([&](db::Transaction& tr) {
+        db::Query q(tr, QString::fromUtf8("select D.*, A.NAZEV, C.Jmeno as NazevCKP, E.Nazev as NazevTyp"
+                                          "  from H034 D join H031 A on A.CISLO = D.CISLO"
+                                          "         left join H033 C on C.Cislo = D.Cislo and C.CKP = D.CKP"
+                                          "         left join HC04 E on E.Kod = D.Typ and E.Druh = 'TYPU'") +
+                               QLatin1String(podminka) + QStringLiteral(" order by D.DATUM desc, A.NAZEV"));
+        q.prepare();
+        KopirujFieldDefs(udalosti, q);
+        udalosti.Open();
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            udalosti.Append();
+            KopirujZDotazu(udalosti, q);
+            udalosti.Post();
+        }
+    });
 }

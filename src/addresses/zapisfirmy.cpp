@@ -9,7 +9,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/secrets.h"
-#include "platform/ui.h"
+#include "books/provadecukonu.h"
 #include "shared/journal/denik.h"
 #include "shared/records/fields.h"
 #include "shared/text/texts.h"
@@ -282,7 +282,7 @@ bool UpravTextyVety(MemTable& t)
     return zmeneno;
 }
 
-void HlasDuplicitniNazev(const QString& nazev, const QString& udaje, const QString& zaver)
+QString TextDuplicitnihoNazvu(const QString& nazev, const QString& udaje, const QString& zaver)
 {
     // One message: the stored firm of that name, the rule, and the refusal when there is one.
     QString text = tx("Firma se zadaným názvem ") + nazev + QLatin1Char('\r') + tx("již je v adresáři zapsána:") +
@@ -290,7 +290,7 @@ void HlasDuplicitniNazev(const QString& nazev, const QString& udaje, const QStri
                    tx("Můžete zapsat více firem se stejným obchodním názvem,\rale interní název firmy musí být "
                       "jednoznačný !\rZa název přidejte rozlišení (město, poř.číslo, ap.) !");
     if (!zaver.isEmpty()) text += QStringLiteral("\r\r") + zaver;
-    ui::ShowMessage(text);
+    return text;
 }
 
 bool JeDuplicitniNazev(const db::DbError& e)
@@ -305,7 +305,7 @@ QString ProDatabazi(const QString& text)
 }
 
 bool KontrolaNazvu(db::Transaction& tr, const QString& nazevText, bool oprava, int cislo, const QString& puvodni,
-                   const QString& zaver)
+                   TDotazyUkonu& dotazy, const QString& zaver)
 {
     const QString nazev = ProDatabazi(nazevText);
     if (oprava && nazev == puvodni) return false;
@@ -327,12 +327,12 @@ bool KontrolaNazvu(db::Transaction& tr, const QString& nazevText, bool oprava, i
                 udaje += q.FieldByName(QLatin1String(n)).AsString() + QLatin1Char('\r');
         q.Close();
     }
-    if (nalezeno) HlasDuplicitniNazev(nazev, udaje, zaver);
+    if (nalezeno) dotazy.Oznameni(TextDuplicitnihoNazvu(nazev, udaje, zaver));
     return nalezeno;
 }
 
 bool KontrolaICOFirmy(db::Transaction& tr, const QString& icoText, const QString& zeme, bool novaFirma,
-                      const QString& ico1, QString& dic)
+                      const QString& ico1, QString& dic, TDotazyUkonu& dotazy)
 {
     const QString ico = ProDatabazi(icoText.trimmed());
     if (ico.isEmpty()) return false;
@@ -341,7 +341,7 @@ bool KontrolaICOFirmy(db::Transaction& tr, const QString& icoText, const QString
         if (KontrolaICO(ico)) {
             if (dic.isEmpty() && novaFirma) dic = QStringLiteral("CZ") + ico;
         } else {
-            ui::ShowMessage(tx("Chybné IČ - kontrola modulo !"));
+            dotazy.Oznameni(tx("Chybné IČ - kontrola modulo !"));
             chyba = true;
         }
     }
@@ -360,7 +360,7 @@ bool KontrolaICOFirmy(db::Transaction& tr, const QString& icoText, const QString
         }
         q.Close();
     }
-    if (!zapsana.isEmpty()) ui::ShowMessage(zapsana);
+    if (!zapsana.isEmpty()) dotazy.Oznameni(zapsana);
     return chyba;
 }
 

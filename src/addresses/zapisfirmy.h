@@ -9,6 +9,7 @@
 #include "platform/memtable/memtable.h"
 
 namespace db { class Transaction; class DbError; }
+class TDotazyUkonu;
 
 // Which parts of the firm changed since its entry or edit started.
 struct ZmenyFirmy {
@@ -45,15 +46,15 @@ QString ProDatabazi(const QString& text);
 bool UpravTextyVety(MemTable& t);
 
 // The duplicate short-name check: a stored firm other than `cislo` (0 for a
-// new firm) named `nazev`. When one is found the duplicate message is shown
-// (ending with `zaver` when given) and the result is true. In an edit that keeps
-// the name `puvodni` nothing is checked.
+// new firm) named `nazev`. When one is found the duplicate message (ending
+// with `zaver` when given) goes to `dotazy` and the result is true. In an edit
+// that keeps the name `puvodni` nothing is checked.
 bool KontrolaNazvu(db::Transaction& tr, const QString& nazev, bool oprava, int cislo, const QString& puvodni,
-                   const QString& zaver = {});
+                   TDotazyUkonu& dotazy, const QString& zaver = {});
 // The duplicate message for a name: the stored firm's data `udaje` (none for a
 // name another workstation has just stored, whose row is not visible yet) and
-// the rule of unique names, then `zaver` when given; one message box.
-void HlasDuplicitniNazev(const QString& nazev, const QString& udaje = {}, const QString& zaver = {});
+// the rule of unique names, then `zaver` when given; one message.
+QString TextDuplicitnihoNazvu(const QString& nazev, const QString& udaje = {}, const QString& zaver = {});
 // The database refused a second firm of the same name.
 bool JeDuplicitniNazev(const db::DbError& e);
 
@@ -61,9 +62,9 @@ bool JeDuplicitniNazev(const db::DbError& e);
 // check ("Chybné IČ - kontrola modulo !"), for every firm the warning about
 // another firm with the same ID (unless the ID is that of the correction's
 // start `ico1`). `dic` gets "CZ" + ID for a new Czech firm without one.
-// Messages only inform. True when the Czech check failed.
+// The messages only inform; they go to `dotazy`. True when the Czech check failed.
 bool KontrolaICOFirmy(db::Transaction& tr, const QString& ico, const QString& zeme, bool novaFirma,
-                      const QString& ico1, QString& dic);
+                      const QString& ico1, QString& dic, TDotazyUkonu& dotazy);
 
 // Writes the firm: in a new firm it is inserted (its number from the database,
 // or from the next year's database when `dalsiRok` is given), in an edit updated

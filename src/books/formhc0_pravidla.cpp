@@ -273,7 +273,11 @@ void TFormHC0::nastavUdalosti()
                 ui::ShowMessage(QStringLiteral("Není vyplněn povinný údaj ") + p + QStringLiteral(" !"));
                 MemTable::Abort();
             }
-        if (const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka); p.kontrolaRadku) p.kontrolaRadku(t);
+        if (const TPravidlaCiselniku& p = PravidlaCiselniku(Tabulka); p.kontrolaRadku)
+            if (const QString zprava = p.kontrolaRadku(t); !zprava.isEmpty()) {
+                ui::ShowMessage(zprava);
+                MemTable::Abort();
+            }
         if (t.FieldByName(kPoleId).isNull()) {
             t.FieldByName(kPoleId).setAsInteger(pristiId_);
             nove_.insert(pristiId_++);

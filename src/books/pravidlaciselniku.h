@@ -67,9 +67,10 @@ struct TPravidlaCiselniku {
     // Columns a new row starts empty in, and those it starts empty in on the tab shown.
     QStringList prazdneNove = {};
     std::function<QStringList(int zalozka)> prazdneNoveZalozky = {};
-    // The list's own check of a row before it is taken: it tells the user and
-    // aborts the post when the row does not hold together.
-    std::function<void(MemTable& radek)> kontrolaRadku = {};
+    // The list's own check of a row before it is taken: the message when the
+    // row does not hold together (the window shows it and aborts the post),
+    // empty when it does.
+    std::function<QString(const MemTable& radek)> kontrolaRadku = {};
     // The grid's popup menu offers "Naplnit podle osnovy" (filling the list
     // from the chart of accounts).
     bool naplnitPodleOsnovy = false;

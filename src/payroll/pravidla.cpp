@@ -5,7 +5,6 @@
 #include "books/pravidlatabulek.h"
 #include "books/pravidlavyberu.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/codelists/vzoryciselniku.h"
 #include "shared/text/dates.h"
 
@@ -23,18 +22,16 @@ void RegistrujPravidlaMezd()
                           {.titulek = QStringLiteral("Mzdové složky"),
                            .dotaz = QStringLiteral("select DruhMzd,NazDrMz,ZpusVyp,Sazba,MJ,Koef,PrizPrebSaz,Sazba2,DruhMzd2 from MC04")});
     // The month's working days, holidays and days off must add up to its days.
-    RegistrujCiselnik(QStringLiteral("MC01"), {.kontrolaRadku = [](MemTable& t) {
-                          if (!t.hasField(QStringLiteral("POCETDNU"))) return;
+    RegistrujCiselnik(QStringLiteral("MC01"), {.kontrolaRadku = [](const MemTable& t) {
+                          if (!t.hasField(QStringLiteral("POCETDNU"))) return QString();
                           auto cislo = [&t](const char* p) {
                               const QString n = QLatin1String(p);
                               return t.hasField(n) ? t.FieldByName(n).AsInteger() : 0;
                           };
                           const int soucet = cislo("POCETPRACDNU") + cislo("POCETSVATKU") + cislo("POCETVOLNYCHDNU");
-                          if (soucet != cislo("POCETDNU")) {
-                              ui::ShowMessage(QStringLiteral("Pozor ! Součet dnů (") + QString::number(soucet)
-                                              + QStringLiteral(") je různý od celkového počtu dnů !"));
-                              MemTable::Abort();
-                          }
+                          if (soucet == cislo("POCETDNU")) return QString();
+                          return QStringLiteral("Pozor ! Součet dnů (") + QString::number(soucet)
+                                 + QStringLiteral(") je různý od celkového počtu dnů !");
                       }});
     // The holidays the date routines skip.
     RegistrujSeznamSvatku(QStringLiteral("MC02"));

@@ -36,13 +36,6 @@ import widgetfiles  # noqa: E402
 # Widget files whose SQL and commits have not moved into services yet, one a
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/accounting/formu11.cpp",
-    "src/accounting/formu11_nacteni.cpp",
-    "src/accounting/formu11_pravidla.cpp",
-    "src/accounting/formud2.cpp",
-    "src/addresses/formh32.cpp",
-    "src/addresses/formh32_udalosti.cpp",
-    "src/addresses/formh32_zapis.cpp",
     "src/documents/obchod/forms03.cpp",
     "src/documents/obchod/framesf0_dph.cpp",
     "src/documents/obchod/framesf0_hlavicka.cpp",
@@ -52,7 +45,6 @@ NOT_MOVED_YET = {
     "src/documents/obchod/framesf0_radky.cpp",
     "src/documents/obchod/framesf0_radky_sloupce.cpp",
     "src/documents/obchod/framesf0_vyber.cpp",
-    "src/stock/ciselniky/formsc1.cpp",
     "src/stock/karty/forms04.cpp",
     "src/stock/karty/forms12_seznam.cpp",
     "src/stock/karty/forms12_stranky.cpp",

@@ -6,16 +6,14 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/codelists/vzoryciselniku.h"
-#include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
 #include "shared/records/fields.h"
 #include "shared/records/paramrow.h"
 #include "shared/startup/formh02.h"
+#include "stock/ciselniky/slevyodberatelu.h"
 
 namespace {
 
@@ -227,14 +225,7 @@ void TFormSC1::btnVymazClick()
         if (MaZmeny()) return;
     }
     try {
-        db::Transaction tr(DataModule1->pFIBDBData);
-        db::TransactionGuard vymaz(tr, db::TransactionGuard::Fresh);
-        {
-            db::Query q(tr, QStringLiteral("delete from SC07 where NazevDO = :Nazev"));
-            q.ParamByName(QStringLiteral("Nazev")).setString(nazev);
-            q.ExecQuery();
-        }
-        vymaz.commit();
+        VymazSlevyOdberatele(nazev);
     } catch (const std::exception& e) {
         errText = errorText(e);
         msgText = QStringLiteral("Při výmazu slev odběratele došlo k chybě !");

@@ -14,9 +14,13 @@
 #include "shared/context/modulforma.h"
 #include "shared/firmatest.h"
 #include "shared/records/ts001.h"
+#include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
 #include "stock/ciselniky/formsc1.h"
+#include "stock/ciselniky/slevyodberatelu.h"
 #include "stock/forms01.h"
 #include "support/fixtures.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace {
@@ -294,6 +298,35 @@ TEST(OknoCiselnikuSkladu, EachListOpensFromItsButtonAndATypedRowIsSaved)
     FirmaProgramu firma;
     EXPECT_EQ(firma.radky("select KOD, NAZEV from SC08"), QStringList{"7|Jan Novák"});
     EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
+}
+
+// A customer's discounts deleted without the window: only the rows named for
+// that customer go (not a dealer level's, not another customer's), nothing
+// before the transaction given commits, and the piece of work alone commits
+// its deletion.
+TEST_F(CiselnikySkladu, ACustomersDiscountsAreDeletedByTheServiceAlone)
+{
+    for (const char* s : {"insert into SC07 (NAZEVDO, KATSLEV, SLEVA) values ('Beta', 'A1', 5)",
+                          "insert into SC07 (NAZEVDO, KATSLEV, SLEVA) values ('Beta', 'A2', 7)",
+                          "insert into SC07 (NAZEVDO, KATSLEV, SLEVA) values ('Betaplus', 'A2', 3)",
+                          "insert into SC07 (DEALER, KATSLEV, SLEVA) values ('B', 'A1', 10)"})
+        proved(QString::fromUtf8(s));
+    const QString slevy = QStringLiteral("select coalesce(DEALER, '-'), coalesce(NAZEVDO, '-'), KATSLEV from SC07 order by 2, 1, 3");
+    const QStringList vsechny{"B|-|A1", "-|Beta|A1", "-|Beta|A2", "-|Betaplus|A2"};
+    ASSERT_EQ(testsupport::radky(dm.pFIBDBData, slevy), vsechny);
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        tr.start();
+        TTransakceKnihy t{tr};
+        VymazSlevyOdberatele(t, QStringLiteral("Beta"));
+        tr.rollback();
+    }
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, slevy), vsechny);
+    VymazSlevyOdberatele(QStringLiteral("Beta"));
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, slevy), (QStringList{"B|-|A1", "-|Betaplus|A2"}));
+    // a customer without discounts: nothing to delete, nothing fails
+    EXPECT_NO_THROW(VymazSlevyOdberatele(QStringLiteral("Gama")));
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, slevy), (QStringList{"B|-|A1", "-|Betaplus|A2"}));
 }
 
 // The customer discounts: one customer's copied onto another without writing a
