@@ -11,7 +11,7 @@
 #include <QVariantMap>
 #include "addresses/sluzbaadresare.h"
 #include "books/formh90.h"
-#include "books/provadecukonu.h"
+#include "books/dotazyokna.h"
 
 class QLineEdit;
 class QComboBox;
@@ -29,13 +29,6 @@ class ModelDetailu;
 void OtevriAdresar(const QString& aText = QStringLiteral("Adresář"), const QString& aKlic1 = {},
                    const QString& aKlic2 = {}, const QString& aKlic3 = {});
 
-// The address book's routines ask and tell the user through message boxes.
-class TDotazyAdresare : public TDotazyUkonu {
-public:
-    bool Otazka(const QString& text, bool vychozi) override;
-    void Oznameni(const QString& text) override;
-};
-
 class TFormH32 : public TFormH90 {
     Q_OBJECT
 public:
@@ -44,7 +37,7 @@ public:
 
     // ---- the data work and the working copy with its state
     TSluzbaAdresare sluzba;
-    TDotazyAdresare dotazy;
+    TDotazyOkna dotazy;
     FirmaAdresare firma;
     ZmenyFirmy zmeny;
     QString puvNazev, ico1, naz1;

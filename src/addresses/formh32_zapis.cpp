@@ -33,16 +33,6 @@
 
 // Loading the firm, the states of entry, the field checks, writing and deleting.
 
-bool TDotazyAdresare::Otazka(const QString& text, bool vychozi)
-{
-    return vychozi ? ui::Question(text) : ui::QuestionDefaultNo(text);
-}
-
-void TDotazyAdresare::Oznameni(const QString& text)
-{
-    ui::ShowMessage(text);
-}
-
 namespace {
 
 // A look-up of a firm field in a code list: the list's key column, its code and

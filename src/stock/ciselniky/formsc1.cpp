@@ -224,12 +224,11 @@ void TFormSC1::btnVymazClick()
         btnUlozClick();
         if (MaZmeny()) return;
     }
-    try {
-        VymazSlevyOdberatele(nazev);
-    } catch (const std::exception& e) {
-        errText = errorText(e);
-        msgText = QStringLiteral("Při výmazu slev odběratele došlo k chybě !");
-        HlasChybu(kSlevy, nazev, QStringLiteral("TFormSC1.btnVymazClick"), msgText, errText);
+    const TVysledekUkonu v = VymazSlevyOdberatele(nazev);
+    if (!v) {
+        errText = v.chyba;
+        msgText = v.zprava;
+        ui::ShowMessage(msgText);
     }
     // The list as the database holds it now, on the customer's rows if any are left.
     btnZrusClick();

@@ -1,6 +1,5 @@
 // The deletion of one customer's discounts, outside the window that offers it.
 #include "stock/ciselniky/slevyodberatelu.h"
-#include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -12,11 +11,12 @@ void VymazSlevyOdberatele(TTransakceKnihy& t, const QString& nazev)
     q.ExecQuery();
 }
 
-void VymazSlevyOdberatele(const QString& nazev)
+TVysledekUkonu VymazSlevyOdberatele(const QString& nazev)
 {
     db::Transaction tr(DataModule1->pFIBDBData);
-    db::TransactionGuard vymaz(tr, db::TransactionGuard::Fresh);
-    TTransakceKnihy t{tr};
-    VymazSlevyOdberatele(t, nazev);
-    vymaz.commit();
+    TUkonKnihy u;
+    u.prace = [&nazev](TTransakceKnihy& t) { VymazSlevyOdberatele(t, nazev); };
+    u.rutina = QStringLiteral("TFormSC1.btnVymazClick");
+    u.zprava = QStringLiteral("Při výmazu slev odběratele došlo k chybě !");
+    return TProvadecUkonu(tr).Proved(u, QStringLiteral("SC07"), nazev);
 }

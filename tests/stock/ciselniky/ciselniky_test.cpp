@@ -322,10 +322,10 @@ TEST_F(CiselnikySkladu, ACustomersDiscountsAreDeletedByTheServiceAlone)
         tr.rollback();
     }
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, slevy), vsechny);
-    VymazSlevyOdberatele(QStringLiteral("Beta"));
+    EXPECT_TRUE(VymazSlevyOdberatele(QStringLiteral("Beta")).hotovo());
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, slevy), (QStringList{"B|-|A1", "-|Betaplus|A2"}));
     // a customer without discounts: nothing to delete, nothing fails
-    EXPECT_NO_THROW(VymazSlevyOdberatele(QStringLiteral("Gama")));
+    EXPECT_TRUE(VymazSlevyOdberatele(QStringLiteral("Gama")).hotovo());
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, slevy), (QStringList{"B|-|A1", "-|Betaplus|A2"}));
 }
 
