@@ -49,9 +49,6 @@ const MemFieldSpec kDodCenySF2[] = {
     {"CENAKCR", MemFieldType::Currency, 0}, {"CARKOD", MemFieldType::String, 15}, {"POREAN", MemFieldType::Integer, 0},
 };
 
-// The groups of tyres whose recycling fee is charged by weight.
-const QString kSkupinyPneuSF2 = QStringLiteral(",OL,OZ,OU,CL,CZ,CU,4L,4S,4Z,4U,M,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,AS,");
-
 // The header fields that show purchase prices, hidden when the user may not see them.
 const char* const kNakupniSF2[] = {"KMNOZ", "KPRIJEM", "KVYDEJ", "KZUST", "PNMNOZ", "PNPRIJEM", "PNVYDEJ", "PNZUST",
                                 "CENA", "POSLPRUMC", "PRUMCENA", "PRIRAZKA"};
@@ -138,14 +135,9 @@ void TFrameSF2::naplnCeny(db::Transaction& tr)
         const Currency koef = a.koef;
         Ceny.FieldByName(QStringLiteral("KOEFALTMJ")).setAsCurrency(koef);
         Ceny.FieldByName(QStringLiteral("ALTMJ")).setAsString(a.altMJ);
-        if (koef > Currency())
-            Ceny.FieldByName(QStringLiteral("PCENAAMJ")).setAsCurrency(Zaokrouhli(-2, a.pcena * koef));
-        // the EU tyre label: the three classes and the noise, one space apart
-        const QString& i8 = a.info8;
-        QStringList casti;
-        for (int i = 0; i < 3 && i < i8.size(); ++i) casti << i8.mid(i, 1);
-        if (i8.size() > 3) casti << i8.mid(3, 5);
-        Ceny.FieldByName(QStringLiteral("STITEK")).setAsString(casti.join(QLatin1Char(' ')).left(10));
+        if (const auto cena = stock::CenaAltJednotky(a.pcena, koef))
+            Ceny.FieldByName(QStringLiteral("PCENAAMJ")).setAsCurrency(*cena);
+        Ceny.FieldByName(QStringLiteral("STITEK")).setAsString(stock::StitekEU(a.info8));
     }
     // the wholesale and retail prices of the item
     try {
@@ -185,18 +177,13 @@ void TFrameSF2::PrepocetKurzem()
 void TFrameSF2::naplnPneu(db::Transaction& tr)
 {
     const stock::SouhrnPolozky p = stock::NactiSouhrnPolozky(tr, cislo_, QDate::currentDate());
-    QString stav;
-    for (Currency v : {p.zust, p.rez, p.objV, p.prodej30, p.prodej365})
-        stav += QString::number(qRound64(v.toDouble())).rightJustified(5);
     Ceny.Edit();
-    Ceny.FieldByName(QStringLiteral("STAVPOL")).setAsString(stav.left(30));
+    Ceny.FieldByName(QStringLiteral("STAVPOL")).setAsString(stock::TextSouhrnu(p));
     for (int i = 1; i <= 8; ++i) Ceny.FieldByName(QStringLiteral("MNOZ%1").arg(i)).Clear();
     // the recycling fee of a tyre by its weight
-    const QString stat1 = DatS11C.FieldByName(QStringLiteral("STAT1")).AsString().trimmed();
-    Currency poplatek;
-    if (!stat1.isEmpty() && kSkupinyPneuSF2.contains(QLatin1Char(',') + stat1 + QLatin1Char(',')))
-        poplatek = Zaokrouhli(-2, DatS11C.FieldByName(QStringLiteral("VAHA")).AsCurrency() * TS001.SazbaRPneuKg);
-    Ceny.FieldByName(QStringLiteral("RECPOPL")).setAsCurrency(poplatek);
+    Ceny.FieldByName(QStringLiteral("RECPOPL"))
+        .setAsCurrency(stock::RecyklacniPoplatek(DatS11C.FieldByName(QStringLiteral("STAT1")).AsString(),
+                                                 DatS11C.FieldByName(QStringLiteral("VAHA")).AsCurrency(), TS001.SazbaRPneuKg));
     Ceny.Post();
     naplnDodavatele();
 }

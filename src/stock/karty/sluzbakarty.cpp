@@ -4,6 +4,8 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
+#include "shared/text/rounding.h"
+#include <QStringList>
 
 namespace stock {
 
@@ -164,6 +166,37 @@ SouhrnPolozky NactiSouhrnPolozky(db::Transaction& tr, const QString& cislo, cons
     s.prodej30 = prodej(30);
     s.prodej365 = prodej(365);
     return s;
+}
+
+std::optional<Currency> CenaAltJednotky(Currency pcena, Currency koef)
+{
+    if (!(koef > Currency())) return std::nullopt;
+    return Zaokrouhli(-2, pcena * koef);
+}
+
+QString StitekEU(const QString& info8)
+{
+    QStringList casti;
+    for (int i = 0; i < 3 && i < info8.size(); ++i) casti << info8.mid(i, 1);
+    if (info8.size() > 3) casti << info8.mid(3, 5);
+    return casti.join(QLatin1Char(' ')).left(10);
+}
+
+QString TextSouhrnu(const SouhrnPolozky& s)
+{
+    QString text;
+    for (Currency v : {s.zust, s.rez, s.objV, s.prodej30, s.prodej365})
+        text += QString::number(qRound64(v.toDouble())).rightJustified(5);
+    return text.left(30);
+}
+
+Currency RecyklacniPoplatek(const QString& stat1, Currency vaha, Currency sazbaZaKg)
+{
+    // The statistical groups of tyres that carry the fee.
+    static const QString skupiny = QStringLiteral(",OL,OZ,OU,CL,CZ,CU,4L,4S,4Z,4U,M,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,AS,");
+    const QString s = stat1.trimmed();
+    if (s.isEmpty() || !skupiny.contains(QLatin1Char(',') + s + QLatin1Char(','))) return Currency();
+    return Zaokrouhli(-2, vaha * sazbaZaKg);
 }
 
 std::vector<std::pair<QString, QString>> NactiKodyVariant(db::Transaction& tr, const QString& cislo)

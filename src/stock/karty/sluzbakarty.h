@@ -7,6 +7,7 @@
 // the caller gives the transaction and the memory table to fill.
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "platform/currency.h"
@@ -48,6 +49,19 @@ struct SouhrnPolozky {
     Currency zust, rez, objV, prodej30, prodej365;
 };
 SouhrnPolozky NactiSouhrnPolozky(db::Transaction& tr, const QString& cislo, const QDate& dnes);
+
+// ---- what the card frame's header derives from them
+
+// The selling price of the alternative unit: the price times the unit's
+// coefficient, to hundredths; null when the coefficient is not above zero.
+std::optional<Currency> CenaAltJednotky(Currency pcena, Currency koef);
+// The EU tyre label as shown: the three classes and the noise, one space apart, at most 10 characters.
+QString StitekEU(const QString& info8);
+// The summary as one text: each figure rounded to whole units, five characters wide.
+QString TextSouhrnu(const SouhrnPolozky& s);
+// The recycling fee of a tyre of the statistical group by its weight, to
+// hundredths; zero for a group that is no tyre.
+Currency RecyklacniPoplatek(const QString& stat1, Currency vaha, Currency sazbaZaKg);
 
 // The item's barcode variants: barcode and code, in the order stored.
 std::vector<std::pair<QString, QString>> NactiKodyVariant(db::Transaction& tr, const QString& cislo);

@@ -88,3 +88,24 @@ TEST_F(SluzbaKarty, TheSummaryCountsEveryWarehouseAndTheSalesOfItsPeriods)
     const QString zust = testsupport::hodnota(*d, QStringLiteral("select sum(ZUSTSKUT) from S011 where CISLO = 'A1'"));
     EXPECT_EQ(s.zust, *Currency::parse(zust));
 }
+
+TEST(SluzbaKartyHlavicka, TheHeaderFiguresDerivedFromTheItem)
+{
+    auto c = [](const char* s) { return *Currency::parse(QString::fromLatin1(s)); };
+    // the alternative unit's price, to hundredths, only for a coefficient above zero
+    EXPECT_EQ(stock::CenaAltJednotky(c("12.345"), c("2.5")), std::optional<Currency>(c("30.86")));
+    EXPECT_EQ(stock::CenaAltJednotky(c("10"), c("0")), std::nullopt);
+    EXPECT_EQ(stock::CenaAltJednotky(c("10"), c("-1")), std::nullopt);
+    // the EU label: three classes and the noise
+    const std::pair<const char*, const char*> stitky[] = {
+        {"CBB72dB", "C B B 72dB"}, {"CB", "C B"}, {"", ""}, {"ABC123456789", "A B C 1234"}};
+    for (const auto& [info8, stitek] : stitky)
+        EXPECT_EQ(stock::StitekEU(QString::fromLatin1(info8)), QString::fromLatin1(stitek)) << info8;
+    // the summary: whole units, five characters each
+    stock::SouhrnPolozky s{c("12.6"), c("0"), c("3"), c("-1.4"), c("123456")};
+    EXPECT_EQ(stock::TextSouhrnu(s), QStringLiteral("   13    0    3   -1123456"));
+    // the recycling fee of tyre groups only
+    const std::pair<const char*, const char*> poplatky[] = {{"OL", "11.36"}, {" 4S ", "11.36"}, {"O", "0"}, {"", "0"}, {"XOL", "0"}};
+    for (const auto& [stat1, fee] : poplatky)
+        EXPECT_EQ(stock::RecyklacniPoplatek(QString::fromLatin1(stat1), c("8.115"), c("1.4")), c(fee)) << stat1;
+}
