@@ -33,26 +33,19 @@ void TFrameSF1::P010Init()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         for (const stock::PopisCeny& c : stock::NactiPopisyCen(tr, kodC)) {
-            const QString& druh = c.druh;
-            const QString& text = c.text;
+            const QString sloupec = stock::SloupecDruhuCeny(c.druh);
+            if (sloupec.isEmpty()) continue;
             const QColor barva = c.cervena ? QColor(Qt::red) : stock::editor::fialova();
-            QString sloupec;
-            if (druh == QLatin1String("C0")) {
-                sloupec = QStringLiteral("PCENA");
+            if (c.druh == QLatin1String("C0")) {
                 bC0 = true;
-            } else if (druh == QLatin1String("C8")) {
-                sloupec = QStringLiteral("PCENAD");
+            } else if (c.druh == QLatin1String("C8")) {
                 bC8 = true;
-            } else if (druh.size() == 2 && druh.at(0) == QLatin1Char('C') && druh.at(1) >= QLatin1Char('1') &&
-                       druh.at(1) <= QLatin1Char('5')) {
-                const int i = druh.at(1).digitValue();
-                sloupec = QStringLiteral("PCENA%1").arg(i);
+            } else {
+                const int i = c.druh.at(1).digitValue();
                 *priznaky[i - 1] = true;
                 d->menaPCeny[i - 1]->setText(c.mena);
-            } else {
-                continue;
             }
-            if (QLabel* l = d->popisky.value(sloupec)) l->setText(text);
+            if (QLabel* l = d->popisky.value(sloupec)) l->setText(c.text);
             if (QLineEdit* e = pole(sloupec)) {
                 QPalette p = e->palette();
                 p.setColor(QPalette::Text, barva);
@@ -90,12 +83,7 @@ void TFrameSF1::UkazLokal()
             for (const auto& [n, b] : ceny)
                 if (b) P010.FieldByName(QLatin1String(n)).Clear();
             for (const auto& [druh, cena] : stock::NactiLokalniCeny(tr, cislo, kodC)) {
-                QString sloupec;
-                if (druh == QLatin1String("C0")) sloupec = QStringLiteral("PCENA");
-                else if (druh == QLatin1String("C8")) sloupec = QStringLiteral("PCENAD");
-                else if (druh.size() == 2 && druh.at(0) == QLatin1Char('C') && druh.at(1) >= QLatin1Char('1') &&
-                         druh.at(1) <= QLatin1Char('5'))
-                    sloupec = QStringLiteral("PCENA") + druh.at(1);
+                const QString sloupec = stock::SloupecDruhuCeny(druh);
                 if (!sloupec.isEmpty()) P010.FieldByName(sloupec).setAsCurrency(cena);
             }
         }

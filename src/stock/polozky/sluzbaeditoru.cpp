@@ -116,6 +116,15 @@ QString DotazZnacek() { return QStringLiteral("select KodZ,Znacka from SC18"); }
 
 // ============================================================================ the price list of the price code
 
+QString SloupecDruhuCeny(const QString& druh)
+{
+    if (druh == QLatin1String("C0")) return QStringLiteral("PCENA");
+    if (druh == QLatin1String("C8")) return QStringLiteral("PCENAD");
+    if (druh.size() == 2 && druh.at(0) == QLatin1Char('C') && druh.at(1) >= QLatin1Char('1') && druh.at(1) <= QLatin1Char('5'))
+        return QStringLiteral("PCENA") + druh.at(1);
+    return {};
+}
+
 std::vector<PopisCeny> NactiPopisyCen(db::Transaction& tr, const QString& kodC)
 {
     std::vector<PopisCeny> v;

@@ -59,6 +59,9 @@ struct PopisCeny {
     QString mena;    // the currency of a price C1 … C5
     bool cervena = false;   // shown in red rather than violet
 };
+// The item's price column a price kind stands for: C0 PCENA, C8 PCENAD,
+// C1 … C5 PCENA1 … PCENA5; empty for any other kind.
+QString SloupecDruhuCeny(const QString& druh);
 std::vector<PopisCeny> NactiPopisyCen(db::Transaction& tr, const QString& kodC);
 // The item's texts in the language: column name and text.
 std::vector<std::pair<QString, QString>> NactiLokalniTexty(db::Transaction& tr, const QString& cislo,

@@ -139,3 +139,12 @@ TEST(SluzbaEditoru, ComposedTextsCheckEveryTableAndColumnBeforeReading)
         EXPECT_EQ(ok ? text : chyba, QString::fromUtf8(c.vysledek)) << c.sablona;
     }
 }
+
+TEST(SluzbaEditoru, EachPriceKindHasItsColumnOfTheItem)
+{
+    const std::pair<const char*, const char*> pripady[] = {
+        {"C0", "PCENA"}, {"C8", "PCENAD"}, {"C1", "PCENA1"}, {"C5", "PCENA5"},
+        {"C6", ""},      {"C9", ""},       {"C10", ""},      {"X1", ""},     {"", ""}};
+    for (const auto& [druh, sloupec] : pripady)
+        EXPECT_EQ(stock::SloupecDruhuCeny(QString::fromLatin1(druh)), QString::fromLatin1(sloupec)) << druh;
+}
