@@ -63,8 +63,6 @@ void RegistrujKnihySkladu()
     });
     // "Sklady → Položky": the items book.
     stock::RegistrujKnihuPolozek();
-    // A corrected item written under another number takes its cards, lines and rows along.
-    TFormS11::PrecislujPolozku = stock::PrecislujPolozku;
     RegistrujKnihu(QStringLiteral("S010"), {
         .zakladniFiltr = [](TZakladniFiltr& f) { f.f5editW1 = QStringLiteral("(coalesce(KoefMJ,0) >= 0)"); },
         .obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)"),

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include "platform/memtable/memtablemodel.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
@@ -28,6 +27,7 @@
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
 #include "stock/karty/framesf2.h"
+#include "stock/karty/sluzbakarty.h"
 #include "stock/polozky/forms11.h"
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
@@ -258,15 +258,11 @@ void TFormS04::NaplnDotazDostupnosti(MemTable& dotaz)
     if (!karta.isActive() || karta.IsEmpty()) return;
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     tr.start();
-    db::Query q(tr, QStringLiteral("select A.Cislo, C.Nazev, C.Popis, C.Cena, A.CarKod as EAN, A.JK"
-                                   "  from S112 A left join S010 C on C.Cislo = A.Cislo"
-                                   " where A.Cislo = :Cislo"));
-    q.ParamByName(QStringLiteral("Cislo")).setString(FrameSF2->Cislo());
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+    for (const auto& [ean, jk] : stock::NactiKodyVariant(tr, FrameSF2->Cislo())) {
         dotaz.Append();
         KopirujVetu(dotaz, karta);
-        dotaz.FieldByName(QStringLiteral("EAN")).setAsString(q.FieldByName(QStringLiteral("EAN")).AsString());
-        dotaz.FieldByName(QStringLiteral("JK")).setAsString(q.FieldByName(QStringLiteral("JK")).AsString());
+        dotaz.FieldByName(QStringLiteral("EAN")).setAsString(ean);
+        dotaz.FieldByName(QStringLiteral("JK")).setAsString(jk);
         dotaz.FieldByName(QStringLiteral("MNOZOBJ")).setAsCurrency(Currency::fromInt(50));
         dotaz.Post();
     }

@@ -8,7 +8,6 @@
 #include <QTableView>
 #include "books/sloupce.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -17,6 +16,7 @@
 #include "shared/context/th002.h"
 #include "stock/forms01.h"
 #include "stock/karty/framesf2_p.h"
+#include "stock/karty/sluzbakarty.h"
 #include "stock/sluzby/radky.h"
 
 namespace {
@@ -39,53 +39,6 @@ protected:
 };
 
 const char* const kNazvyMrizek[] = {"S22A", "S22A", "S13A", "S42A", "S44A"};
-
-QString sqlKarty()
-{
-    return QStringLiteral(
-        "select S011.SKLAD, S011.CISLO, S010.NAZEV, S010.POPIS, S010.MJ,"
-        "       S010.SK, S010.DRUH, S010.TYP1, S010.TYP2, S010.TYPD, S010.KATSLEV,"
-        "       S011.CENA, S011.POSLPRUMC, S011.PCENA as SPCena, S011.PCENAD as SPCenaD,"
-        "       (S011.ZUST * S011.PCENA) AS PKC, (S011.ZUST * S011.PCENAD) AS PKCD,"
-        "       S011.MNOZ, S011.PRIJEM, S011.VYDEJ, S011.KMNOZ, S011.KPRIJEM, S011.KVYDEJ,"
-        "       S011.PNMNOZ, S011.PNPRIJEM, S011.PNVYDEJ, S011.ZUST, S011.KZUST, S011.PNZUST,"
-        "       S011.NPRIJEM, S011.NVYDEJ, S011.ZUSTSKUT, S011.MNOZREZ, S011.MIN_1, S011.MAX_1,"
-        "       S011.DATPOH, S011.POLOHA, S011.ZKR,"
-        "       S010.PCENA, S010.PCENA1, S010.PCENA2, S010.PCENA3, S010.PCENA4, S010.PCENA5, S010.PCENAD,"
-        "       S010.STAT1, S010.STAT2, S010.STAT3, S010.INFO1, S010.POZNAMKA1, S010.CARKOD, S010.DCK,"
-        "       S010.JK, S010.OZNACENI, S010.CISDOD, S010.PrumCena1, S010.VAHA,"
-        "       (S011.ZUST * S010.VAHA) AS CELKVAHA, S010.OBJEM, (S011.ZUST * S010.OBJEM) AS CELKOBJEM,"
-        "       S010.KOEFMJ, S010.BALMJ, S010.Obrazek, S010.NazevFoto, S010.ZpusobFoto, S010.InfoJ"
-        "  from S011 left join S010 on S010.CISLO = S011.CISLO"
-        " where (S011.Sklad = :SKLAD) and (S011.Cislo = :CISLO)");
-}
-
-// The movements of the card (or of the item in all warehouses) from the
-// current lines or from the archive; the book of price-difference documents
-// is left out by a bound value.
-QString sqlPohybu(bool archiv, bool jenSklad, bool sCenou, bool bezDp2)
-{
-    const QString t = archiv ? QStringLiteral("SA22") : QStringLiteral("S022");
-    const QString h = archiv ? QStringLiteral("SA21") : QStringLiteral("S021");
-    QString s = QStringLiteral("SELECT %1.DATUM, %1.DOKLAD, %1.DP, %1.TYPDP, %1.SKLAD,"
-                               "       %1.MNOZ,%3 %1.PCENA, %1.PCENAD,"
-                               "       %2.NAZEVDO, %2.FAKTURA, %2.DODLIST, %1.CISLOOBJ"
-                               "  FROM %1 LEFT JOIN %2 ON (%1.DOKLAD = %2.DOKLAD)"
-                               " WHERE (%1.CISLO = :CISLO)")
-                    .arg(t, h, sCenou ? QStringLiteral(" %1.CENA,").arg(t) : QString());
-    if (jenSklad || archiv) s += QStringLiteral("   and (%1.SKLAD = :SKLAD)").arg(t);
-    s += QStringLiteral("   and (%1.TypDp <> 'IN') and (%1.BS = 'N')").arg(t);
-    if (bezDp2 && !archiv) s += QStringLiteral("   and (%1.Dp <> :DP2)").arg(t);
-    s += QStringLiteral(" ORDER BY %1.DATUM DESC").arg(t);
-    return s;
-}
-
-bool maTabulky(db::Transaction& tr, std::initializer_list<const char*> tabulky)
-{
-    for (const char* t : tabulky)
-        if (!db::tableExists(tr, QLatin1String(t))) return false;
-    return true;
-}
 
 // An empty table without fields: the tab shows nothing.
 void vyprazdni(MemTable& t)
@@ -129,11 +82,7 @@ bool TFrameSF2::Otevri(int sklad, const QString& cislo)
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, sqlKarty());
-        q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
-        q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-        q.ExecQuery();
-        NaplnZDotazu(DatS11C, q);
+        stock::NactiKartu(tr, sklad, cislo, DatS11C);
         if (DatS11C.IsEmpty()) {
             vyplnHlavicku();
             return false;
@@ -202,54 +151,12 @@ void TFrameSF2::otevriZalozku(int index)
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        QString sql;
-        switch (index) {
-        case ZalPohyby:
-            sql = sqlPohybu(false, jenSklad_, TH002.UkazCeny != 1, !TS001.CenRozDp2.trimmed().isEmpty());
-            break;
-        case ZalArchiv:
-            if (maTabulky(tr, {"SA22", "SA21"})) sql = sqlPohybu(true, true, TH002.UkazCeny != 1, false);
-            break;
-        case ZalDodCeny:
-            if (maTabulky(tr, {"S13A"}))
-                sql = QStringLiteral("SELECT * FROM S13A WHERE CISLO = :CISLO ORDER BY NAZEVDO");
-            break;
-        case ZalObjP:
-            if (maTabulky(tr, {"S42A"}))
-                sql = QStringLiteral("select * from S42A"
-                                     " where (CISLO = :CISLO) and (DATVYRIZ IS NULL) and (Datum is not null)"
-                                     " and (MNOZOBJ > MNOZDOD)"
-                                     " order by DATUM");
-            break;
-        case ZalObjV:
-            if (maTabulky(tr, {"S043", "S044"})) {
-                const bool s074 = maTabulky(tr, {"S074"});
-                sql = QStringLiteral(
-                          "select A.DATUM, A.EVIDCIS, B.SKLAD, B.CISLO, B.MNOZOBJ, B.MNOZDOD,"
-                          "       case when (A.DATVYRIZ is null) then (B.MNOZOBJ - B.MNOZDOD) else 0 end as MnozPoz,"
-                          "       B.CENA, B.CenaCM, A.NAZEVDO, A.DATVYRIZ, A.Stav,"
-                          "       %1 as DatZapis"
-                          "  from S044 B left join S043 A on (A.EVIDCIS = B.EVIDCIS)"
-                          " where (B.CISLO = :CISLO)"
-                          "   and B.MnozObj > B.MnozDod"
-                          "   and A.DatVyriz is null"
-                          "   and A.Datum is not null")
-                          .arg(s074 ? QStringLiteral("(select min(Datum) from S074 where EvidCis = B.EvidCis)")
-                                    : QStringLiteral("cast(null as date)"));
-            }
-            break;
-        default: return;
-        }
-        if (sql.isEmpty()) {
-            vyprazdni(t);
-        } else {
-            db::Query q(tr, sql);
-            q.ParamByName(QStringLiteral("CISLO")).setString(cislo_);
-            if (q.hasParam(QStringLiteral("SKLAD"))) q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad_);
-            if (q.hasParam(QStringLiteral("DP2"))) q.ParamByName(QStringLiteral("DP2")).setString(TS001.CenRozDp2.trimmed());
-            q.ExecQuery();
-            NaplnZDotazu(t, q);
-        }
+        if (index < ZalPohyby || index > ZalObjV) return;
+        stock::VolbyZalozky v;
+        v.jenSklad = jenSklad_;
+        v.sCenou = TH002.UkazCeny != 1;
+        v.dp2 = TS001.CenRozDp2.trimmed();
+        if (!stock::NactiZalozkuKarty(tr, stock::ZalozkaKarty(index - ZalPohyby), sklad_, cislo_, v, t)) vyprazdni(t);
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         vyprazdni(t);

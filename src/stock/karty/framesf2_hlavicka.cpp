@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/format.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -19,6 +18,8 @@
 #include "shared/text/rounding.h"
 #include "stock/forms01.h"
 #include "stock/karty/framesf2_p.h"
+#include "stock/karty/sluzbakarty.h"
+#include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/ceny.h"
 
 namespace {
@@ -47,9 +48,6 @@ const MemFieldSpec kDodCenySF2[] = {
     {"KODYPOL", MemFieldType::String, 30}, {"CENAKC2", MemFieldType::Currency, 0}, {"RECPOPL", MemFieldType::Currency, 0},
     {"CENAKCR", MemFieldType::Currency, 0}, {"CARKOD", MemFieldType::String, 15}, {"POREAN", MemFieldType::Integer, 0},
 };
-
-// The groups of tyres whose recycling fee is charged by weight.
-const QString kSkupinyPneuSF2 = QStringLiteral(",OL,OZ,OU,CL,CZ,CU,4L,4S,4Z,4U,M,NN,NNX,NV,NVX,NVZ,NXX,NZ,NZN,NZX,AS,");
 
 // The header fields that show purchase prices, hidden when the user may not see them.
 const char* const kNakupniSF2[] = {"KMNOZ", "KPRIJEM", "KVYDEJ", "KZUST", "PNMNOZ", "PNPRIJEM", "PNVYDEJ", "PNZUST",
@@ -119,10 +117,7 @@ void TFrameSF2::DatS11CAfterOpen(db::Transaction& tr)
     // the last supplier of the item
     d->dodavatel.clear();
     if (!c("CISDOD").isNull()) {
-        db::Query q(tr, QStringLiteral("select NAZEV from H031 where CISLO = :CISDOD"));
-        q.ParamByName(QStringLiteral("CISDOD")).setInteger(c("CISDOD").AsInteger());
-        q.ExecQuery();
-        if (!q.Eof()) d->dodavatel = q.FieldByName(QStringLiteral("NAZEV")).AsString();
+        d->dodavatel = stock::NazevFirmy(tr, c("CISDOD").AsInteger());
     }
     naplnCeny(tr);
     if (Volby.ObchodPneu) naplnPneu(tr);
@@ -135,22 +130,14 @@ void TFrameSF2::naplnCeny(db::Transaction& tr)
     if (!Ceny.isActive()) Ceny.Open();
     Ceny.EmptyTable();
     Ceny.Append();
-    db::Query q(tr, QStringLiteral("select KoefAltMJ, AltMJ, PCena, PCenaD, Info8 from S010 where CISLO = :CISLO"));
-    q.ParamByName(QStringLiteral("CISLO")).setString(cislo_);
-    q.ExecQuery();
-    if (!q.Eof()) {
-        const Currency koef = q.FieldByName(QStringLiteral("KOEFALTMJ")).AsCurrency();
+    const stock::AltJednotka a = stock::NactiAltJednotku(tr, cislo_);
+    if (a.nalezena) {
+        const Currency koef = a.koef;
         Ceny.FieldByName(QStringLiteral("KOEFALTMJ")).setAsCurrency(koef);
-        Ceny.FieldByName(QStringLiteral("ALTMJ")).setAsString(q.FieldByName(QStringLiteral("ALTMJ")).AsString());
-        if (koef > Currency())
-            Ceny.FieldByName(QStringLiteral("PCENAAMJ"))
-                .setAsCurrency(Zaokrouhli(-2, q.FieldByName(QStringLiteral("PCENA")).AsCurrency() * koef));
-        // the EU tyre label: the three classes and the noise, one space apart
-        const QString i8 = q.FieldByName(QStringLiteral("INFO8")).AsString();
-        QStringList casti;
-        for (int i = 0; i < 3 && i < i8.size(); ++i) casti << i8.mid(i, 1);
-        if (i8.size() > 3) casti << i8.mid(3, 5);
-        Ceny.FieldByName(QStringLiteral("STITEK")).setAsString(casti.join(QLatin1Char(' ')).left(10));
+        Ceny.FieldByName(QStringLiteral("ALTMJ")).setAsString(a.altMJ);
+        if (const auto cena = stock::CenaAltJednotky(a.pcena, koef))
+            Ceny.FieldByName(QStringLiteral("PCENAAMJ")).setAsCurrency(*cena);
+        Ceny.FieldByName(QStringLiteral("STITEK")).setAsString(stock::StitekEU(a.info8));
     }
     // the wholesale and retail prices of the item
     try {
@@ -189,49 +176,14 @@ void TFrameSF2::PrepocetKurzem()
 
 void TFrameSF2::naplnPneu(db::Transaction& tr)
 {
-    const QString cislo = cislo_;
-    auto soucet = [&](const QString& sql, const char* pole, auto nastav) {
-        db::Query q(tr, sql);
-        q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-        nastav(q);
-        q.ExecQuery();
-        return q.Eof() ? Currency() : q.FieldByName(QLatin1String(pole)).AsCurrency();
-    };
-    const auto nic = [](db::Query&) {};
-    const Currency zust = soucet(QStringLiteral("select sum(ZustSkut) as ZustSkut from S011 where Cislo = :CISLO"),
-                                 "ZUSTSKUT", nic);
-    Currency rez = soucet(QStringLiteral("select sum(MnozRez) as MnozRez from S011 where Cislo = :CISLO"), "MNOZREZ", nic);
-    if (rez < Currency()) rez = Currency();
-    Currency objV;
-    if (db::tableExists(tr, QStringLiteral("S044")) && db::tableExists(tr, QStringLiteral("S043")))
-        objV = soucet(QStringLiteral("select sum(MnozObj - MnozDod) as MnozObj"
-                                     "  from S044 B join S043 A on A.EvidCis = B.EvidCis"
-                                     " where B.Cislo = :CISLO"
-                                     "   and (A.Datum is not null) and (A.DatVyriz is null)"
-                                     "   and B.MnozObj > B.MnozDod"),
-                      "MNOZOBJ", nic);
-    const QDate dnes = QDate::currentDate();
-    auto prodej = [&](int dni) {
-        return soucet(QStringLiteral("select sum(Mnoz) as MnozProd from S022 B"
-                                     " where B.Cislo = :CISLO and B.Datum >= :Datum1 and B.Datum <= :Datum2"
-                                     "   and (B.TypDp = 'PR')"),
-                      "MNOZPROD", [&](db::Query& q) {
-                          q.ParamByName(QStringLiteral("Datum1")).setDate(dnes.addDays(-dni));
-                          q.ParamByName(QStringLiteral("Datum2")).setDate(dnes);
-                      });
-    };
-    QString stav;
-    for (Currency v : {zust, rez, objV, prodej(30), prodej(365)})
-        stav += QString::number(qRound64(v.toDouble())).rightJustified(5);
+    const stock::SouhrnPolozky p = stock::NactiSouhrnPolozky(tr, cislo_, QDate::currentDate());
     Ceny.Edit();
-    Ceny.FieldByName(QStringLiteral("STAVPOL")).setAsString(stav.left(30));
+    Ceny.FieldByName(QStringLiteral("STAVPOL")).setAsString(stock::TextSouhrnu(p));
     for (int i = 1; i <= 8; ++i) Ceny.FieldByName(QStringLiteral("MNOZ%1").arg(i)).Clear();
     // the recycling fee of a tyre by its weight
-    const QString stat1 = DatS11C.FieldByName(QStringLiteral("STAT1")).AsString().trimmed();
-    Currency poplatek;
-    if (!stat1.isEmpty() && kSkupinyPneuSF2.contains(QLatin1Char(',') + stat1 + QLatin1Char(',')))
-        poplatek = Zaokrouhli(-2, DatS11C.FieldByName(QStringLiteral("VAHA")).AsCurrency() * TS001.SazbaRPneuKg);
-    Ceny.FieldByName(QStringLiteral("RECPOPL")).setAsCurrency(poplatek);
+    Ceny.FieldByName(QStringLiteral("RECPOPL"))
+        .setAsCurrency(stock::RecyklacniPoplatek(DatS11C.FieldByName(QStringLiteral("STAT1")).AsString(),
+                                                 DatS11C.FieldByName(QStringLiteral("VAHA")).AsCurrency(), TS001.SazbaRPneuKg));
     Ceny.Post();
     naplnDodavatele();
 }

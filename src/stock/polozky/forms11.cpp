@@ -17,7 +17,6 @@
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -29,6 +28,7 @@
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1.h"
 #include "stock/sluzby/rezervace.h"
+#include "stock/polozky/sluzbaokenpolozek.h"
 
 void OtevriPolozky(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
@@ -115,6 +115,8 @@ void TFormS11::pripravEditor()
     dl->setContentsMargins(0, 0, 0, 0);
     FrameSF1 = new TFrameSF1(TabList2);
     FrameSF1->setObjectName(QStringLiteral("FrameSF1"));
+    // The editor's own writes are pieces of work of the book.
+    FrameSF1->ProvedUkon = [this](const TUkonKnihy& u) { return ProvedUkon(u); };
     dl->addWidget(FrameSF1);
     FrameSF1->TextInfoInit();
     FrameSF1->S010Init();
@@ -180,14 +182,7 @@ void TFormS11::nactiTypOzn()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("SELECT S013.TYPOZN, S013.CISLO, S010.NAZEV, S010.POPIS, S010.MJ, S010.CENA,"
-                                       " (H031.NAZEV) AS NAZEVDO"
-                                       "  FROM (S013 LEFT JOIN H031 ON H031.CISLO = S013.CISDOD)"
-                                       " LEFT JOIN S010 ON S010.CISLO = S013.CISLO"
-                                       " WHERE (S013.TYPOZN IS NOT NULL)"
-                                       " ORDER BY 1,2"));
-        q.ExecQuery();
-        NaplnZDotazu(typOzn_, q);
+        stock::NactiTypyOznaceni(tr, typOzn_);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -112,8 +112,6 @@ public:
 
     // ---- hooks of work that comes with later windows; unset, each says
     // "<caption> zatím není k dispozici." and goes on as a cancel would.
-    // The renumbering of an item (old number, new number) in the write's transaction.
-    inline static std::function<void(db::Transaction&, const QString&, const QString&)> PrecislujPolozku;
     // The supplier data (S013) and the packaging contents (S029) dialogs of an item.
     inline static std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> OpravyS013;
     inline static std::function<void(const QString& cislo, const QStringList& oznacene)> OpravyS029;

@@ -21,7 +21,6 @@
 #include <exception>
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -33,6 +32,7 @@
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/sluzbapolozek_hromadne.h"
+#include "stock/polozky/sluzbaokenpolozek.h"
 
 namespace {
 
@@ -201,22 +201,7 @@ void TFormS11::NactiS012()
         try {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             tr.start();
-            db::Query q(tr, QStringLiteral("select S012.CISLO, S012.POLOZKA, S012.TYP, S012.KOEF, S012.SKLAD, S012.ZpusZaok,"
-                                           " S012.Nasobek, S012.CisPolS,"
-                                           "       S010.NAZEV, S010.POPIS, S010.MJ"
-                                           "  from S012 left join S010 on S010.CISLO = S012.POLOZKA"
-                                           " where (S012.CISLO = :CISLO)"
-                                           " order by S012.ID"));
-            q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                try {
-                    TabS012.Append();
-                    KopirujVetu(TabS012, q);
-                    if (!TabS012.Post()) TabS012.Cancel();
-                } catch (const MemTableError&) {   // a row the table cannot hold is not shown
-                    TabS012.Cancel();
-                }
-            }
+            stock::NactiAlternativniPolozky(tr, cislo, TabS012);
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }
@@ -307,7 +292,6 @@ void TFormS11::hledejPolozky(const QString& sloupec, const QString& text)
     // The column is one of ours; the text goes in as a value.
     const QString s = sloupec == QLatin1String("POLOZKA") ? QStringLiteral("CISLO") : sloupec;
     if (s != QLatin1String("CISLO") && s != QLatin1String("NAZEV") && s != QLatin1String("POPIS")) return;
-    const QString op = s == QLatin1String("POPIS") ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING");
     if (modelHledane_) DBGridAltSeznam->setModel(nullptr);
     delete modelHledane_;
     modelHledane_ = nullptr;
@@ -315,12 +299,7 @@ void TFormS11::hledejPolozky(const QString& sloupec, const QString& text)
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD FROM S010") + QStringLiteral("  WHERE (UPPER(")
-                            + s + QStringLiteral(" COLLATE PXW_CSY) ") + op + QStringLiteral(" :HLEDANY)")
-                            + QStringLiteral("  ORDER BY ") + s);
-        q.ParamByName(QStringLiteral("HLEDANY")).setString(text.toUpper());
-        q.ExecQuery();
-        NaplnZDotazu(hledane_, q);
+        stock::HledejPolozky(tr, s, text, hledane_);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         return;

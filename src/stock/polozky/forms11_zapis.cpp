@@ -9,7 +9,6 @@
 #include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -21,6 +20,7 @@
 #include "stock/sluzby/cenydealeru.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
+#include "stock/polozky/precislovani.h"
 #include "stock/polozky/framesf1.h"
 #include "stock/polozky/pneusf1.h"
 #include "stock/polozky/sluzbapolozek.h"
@@ -57,11 +57,6 @@ void TFormS11::KontrolaPredZap()
         chybaZap = true;
         return;
     }
-    const QString cislo = p.FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
-    if (cislo != puvCisPol && !PrecislujPolozku) {
-        stock::NeniKDispozici(QStringLiteral("Přečíslování položky"));
-        chybaZap = true;
-    }
 }
 
 void TFormS11::zapisPolozky(TTransakceKnihy& t)
@@ -70,7 +65,7 @@ void TFormS11::zapisPolozky(TTransakceKnihy& t)
     // A row the editor still holds in edit is posted; a refused post fails the write.
     if (p.state() == MemTable::State::Edit || p.state() == MemTable::State::Insert) p.Post();
     const QString cislo = p.FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
-    if (cislo != puvCisPol && PrecislujPolozku) PrecislujPolozku(t.rok, puvCisPol, cislo);
+    if (cislo != puvCisPol) stock::PrecislujPolozku(t.rok, puvCisPol, cislo);
     stock::ZapisPolozku(t.rok, p, false);
     MemTable& v = FrameSF1->Varianty();
     if (stock::PneuSF1::RozlozeniPneu() && v.fieldCount() > 0) {

@@ -5,12 +5,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "stock/polozky/sluzbapolozek_hromadne.h"
+#include "stock/polozky/sluzbaokenpolozek.h"
 
 TFormSD1::TFormSD1(const QString& cisloPolozky, bool jsouOznacene, const QList<int>& sklady, QWidget* parent)
     : QDialog(parent)
@@ -45,11 +45,7 @@ TFormSD1::TFormSD1(const QString& cisloPolozky, bool jsouOznacene, const QList<i
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select Sklad, Nazev  from SC04") + (sklady.isEmpty() ? QString() : QStringLiteral(" where (1 = 1)"))
-                            + stock::PodminkaSkladu(QStringLiteral("Sklad"), sklady) + QStringLiteral(" order by Sklad"));
-        stock::SkladyParametry(sklady).nastav(q);
-        q.ExecQuery();
-        NaplnZDotazu(sc04_, q);
+        stock::NactiSkladyKVyberu(tr, sklady, sc04_);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include "books/sloupce.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -25,6 +24,7 @@
 #include "stock/forms01.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/sluzby/rezervace.h"
+#include "stock/polozky/sluzbaokenpolozek.h"
 
 void TFormS01::StavPolozky(const QString& cislo, Currency celkMnoz)
 {
@@ -172,22 +172,8 @@ void TFormSDK::Zobraz()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         s_ = stock::SouctyStavu(tr, cislo_, sklady_, pocetDnu);
-        db::Query q(tr, QStringLiteral("select B.*  from S011 B where B.Cislo = :Cislo order by B.Sklad"));
-        q.ParamByName(QStringLiteral("Cislo")).setString(cislo_);
-        q.ExecQuery();
-        NaplnZDotazu(s011_, q);
-        const bool s125 = db::tableExists(tr, QStringLiteral("S125"));
-        db::Query d(tr, s125 ? QStringLiteral("select distinct A.*, C.MJ, N.NazevDO, N.Mena"
-                                              "  from S123 A left join S010 C on C.Cislo = A.Cislo"
-                                              "              left join S125 N on N.CisDod = A.CisDod"
-                                              " where A.Cislo = :Cislo order by N.NazevDO")
-                             : QStringLiteral("select distinct A.*, C.MJ, N.Nazev as NazevDO"
-                                              "  from S123 A left join S010 C on C.Cislo = A.Cislo"
-                                              "              left join H031 N on N.Cislo = A.CisDod"
-                                              " where A.Cislo = :Cislo order by N.Nazev"));
-        d.ParamByName(QStringLiteral("Cislo")).setString(cislo_);
-        d.ExecQuery();
-        NaplnZDotazu(s123_, d);
+        stock::NactiKartyPolozky(tr, cislo_, s011_);
+        stock::NactiCenikyDodavatelu(tr, cislo_, s123_);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -18,6 +18,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
@@ -25,6 +26,7 @@
 #include "shared/text/texts.h"
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1_p.h"
+#include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/polozky.h"
 
 DialogyEditoruPolozky& dialogyEditoruPolozky()
@@ -284,10 +286,16 @@ void TFrameSF1::Private::zacniUpravy()
 
 void TFrameSF1::Private::zapisIhned()
 {
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    stock::ZapisPolozku(tr, f.S010, f.Nova());
-    tr.commit();
+    TUkonKnihy u;
+    const bool nova = f.Nova();
+    u.prace = [this, nova](TTransakceKnihy& t) { stock::ZapisPolozku(t.rok, f.S010, nova); };
+    // Only the active variant is written this way: a failure is reported as its change.
+    u.rutina = QStringLiteral("TFormSF1.mnuS112AktivniClick");
+    u.tabulkaChyby = QStringLiteral("S112");
+    const QString klic = f.S010.FieldByName(QStringLiteral("CARKOD")).AsString();
+    u.kliceChyby = [klic] { return klic; };
+    u.zprava = QStringLiteral("Změnu aktivní varianty položky se nepodařilo zapsat !");
+    if (!f.provedUkon(u)) return;
     const QString cislo = f.S010.FieldByName(QStringLiteral("CISLO")).AsString();
     f.S010.Cancel();
     db::Transaction tc(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -315,4 +323,15 @@ void TFrameSF1::Private::prebarviCarKod()
     QPalette p = e->palette();
     p.setColor(QPalette::Base, c.isValid() ? c : QColor(Qt::white));
     e->setPalette(p);
+}
+
+bool TFrameSF1::provedUkon(const TUkonKnihy& u)
+{
+    if (ProvedUkon) return ProvedUkon(u);
+    const TVysledekUkonu v = stock::ProvedUkonEditoru(u);
+    if (v) return true;
+    errText = v.chyba;
+    msgText = v.zprava;
+    HlasChybu(u.tabulkaChyby, u.kliceChyby ? u.kliceChyby() : QString(), u.rutina, msgText, errText);
+    return false;
 }

@@ -7,7 +7,8 @@
 // variants. Two hosts embed it: the items book (its detail page) and the item
 // entry dialog. The host decides when a row is new or corrected and writes it;
 // the frame writes nothing itself but the alternative items and an active
-// variant chosen outside a correction.
+// variant chosen outside a correction, and those as pieces of work of its
+// host (ProvedUkon).
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -18,6 +19,8 @@
 #include <vector>
 #include "platform/memtable/memtable.h"
 #include "stock/polozky/sluzbapolozek.h"
+
+struct TUkonKnihy;
 
 class QLineEdit;
 class QComboBox;
@@ -96,6 +99,10 @@ public:
     void NastavS112();
 
     // ---- the frame's fields the hosts read or set
+    // The host's runner of the frame's own writes (the items book gives its
+    // ProvedUkon); true when the work was written. Without one the frame runs
+    // them alone in this year's database and shows the failure itself.
+    std::function<bool(const TUkonKnihy&)> ProvedUkon;
     QString errText, msgText;
     int fc = 0;                 // columns of the item row (set by the host)
     bool zobrazeno = false;     // the host has finished showing the frame
@@ -176,6 +183,8 @@ private:
     bool klavesaVPoli(QLineEdit* e, QKeyEvent* k);
     void PCenaDzPCeny();
     void PCenazPCenyD();
+    // the frame's own writes through the host's runner (framesf1.cpp)
+    bool provedUkon(const TUkonKnihy& u);
     // the alternative items (framesf1_alternativni.cpp)
     void ukazAlternativni();
     void opravyAP();

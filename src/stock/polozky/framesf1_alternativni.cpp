@@ -17,7 +17,6 @@
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -25,6 +24,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "stock/polozky/framesf1_p.h"
+#include "stock/polozky/sluzbaeditoru.h"
 
 namespace {
 
@@ -145,20 +145,7 @@ void TFrameSF1::NactiP012()
         try {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             tr.start();
-            db::Query q(tr, QStringLiteral("select A.*, B.Nazev, B.Popis, B.MJ"
-                                           "  from S012 A left join S010 B on B.Cislo = A.Polozka"
-                                           " where (A.Cislo = :Cislo)"
-                                           " order by A.Polozka"));
-            q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                try {
-                    P012.Append();
-                    KopirujVetu(P012, q);
-                    if (!P012.Post()) P012.Cancel();
-                } catch (const MemTableError&) {   // a row the table cannot hold is skipped
-                    P012.Cancel();
-                }
-            }
+            stock::NactiAlternativniEditoru(tr, cislo, P012);
         } catch (const db::DbError& e) {
             ZapisLog(e.text());
         }
@@ -206,31 +193,13 @@ void TFrameSF1::zapsatAP()
         P012.Cancel();
     }
     const QString cislo = cisloPol;
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData);
-        db::TransactionGuard g(tr);
-        db::Query del(tr, QStringLiteral("delete from S012 where Cislo = :Cislo"));
-        del.ParamByName(QStringLiteral("Cislo")).setString(cislo);
-        del.ExecQuery();
-        db::Query ins(tr, QStringLiteral("insert into S012 (Cislo,Polozka,Typ,Koef,Sklad,ZpusZaok,Nasobek,CisPolS)"
-                                         "  values (:Cislo,:Polozka,:Typ,:Koef,:Sklad,:ZpusZaok,:Nasobek,:CisPolS)"));
-        for (int r = 0; r < P012.RecordCount(); ++r) {
-            P012.setRecNo(r + 1);
-            // a row without its item is not kept
-            if (P012.FieldByName(QStringLiteral("POLOZKA")).AsString().trimmed().isEmpty()) continue;
-            NastavParamDotazu(P012, ins);
-            ins.ParamByName(QStringLiteral("Cislo")).setString(cislo);
-            ins.ExecQuery();
-        }
-        g.commit();
-    } catch (const std::exception& e) {
-        errText = QString::fromUtf8(e.what());
-        if (const auto* db = dynamic_cast<const db::DbError*>(&e)) errText = db->text();
-        msgText = QStringLiteral("Změnu alternativních položek se nepodařilo zapsat !");
-        DataModule1->ZapisDenik1(QStringLiteral("S012"), cislo, QStringLiteral("TFormSF1.btnZapsatAPClick"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
-    }
+    TUkonKnihy u;
+    u.prace = [this, cislo](TTransakceKnihy& t) { stock::ZapisAlternativni(t.rok, cislo, P012); };
+    u.rutina = QStringLiteral("TFormSF1.btnZapsatAPClick");
+    u.tabulkaChyby = QStringLiteral("S012");
+    u.kliceChyby = [cislo] { return cislo; };
+    u.zprava = QStringLiteral("Změnu alternativních položek se nepodařilo zapsat !");
+    provedUkon(u);
     P012.First();
 }
 
@@ -247,8 +216,7 @@ void TFrameSF1::opustSloupecAP(const QString& sloupec)
         op = QStringLiteral("CONTAINING");
         if (text.startsWith(QLatin1Char('*'))) text.remove(0, 1);
     }
-    const QString dotaz = QStringLiteral("select CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD from S010 where (upper(") + sl +
-                          QStringLiteral(" collate PXW_CSY) ") + op + QStringLiteral(" :HLEDANY)");
+    const QString dotaz = stock::DotazHledaniAlternativni(sl, op);
     d->hledamAP = true;
     struct Konec {
         bool& b;

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
-#include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts002.h"
 #include "stock/polozky/framesf1_p.h"
+#include "stock/polozky/sluzbaeditoru.h"
 
 void TFrameSF1::P010Init()
 {
@@ -32,29 +32,20 @@ void TFrameSF1::P010Init()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select * from SC13 where KodC = :KodC"));
-        q.ParamByName(QStringLiteral("KodC")).setString(kodC);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            const QString druh = q.FieldByName(QStringLiteral("DRUH")).AsString().trimmed().toUpper();
-            const QString text = q.FieldByName(QStringLiteral("TEXT")).AsString();
-            const QColor barva = q.FieldByName(QStringLiteral("TYPC")).AsInteger() == 1 ? QColor(Qt::red) : stock::editor::fialova();
-            QString sloupec;
-            if (druh == QLatin1String("C0")) {
-                sloupec = QStringLiteral("PCENA");
+        for (const stock::PopisCeny& c : stock::NactiPopisyCen(tr, kodC)) {
+            const QString sloupec = stock::SloupecDruhuCeny(c.druh);
+            if (sloupec.isEmpty()) continue;
+            const QColor barva = c.cervena ? QColor(Qt::red) : stock::editor::fialova();
+            if (c.druh == QLatin1String("C0")) {
                 bC0 = true;
-            } else if (druh == QLatin1String("C8")) {
-                sloupec = QStringLiteral("PCENAD");
+            } else if (c.druh == QLatin1String("C8")) {
                 bC8 = true;
-            } else if (druh.size() == 2 && druh.at(0) == QLatin1Char('C') && druh.at(1) >= QLatin1Char('1') &&
-                       druh.at(1) <= QLatin1Char('5')) {
-                const int i = druh.at(1).digitValue();
-                sloupec = QStringLiteral("PCENA%1").arg(i);
-                *priznaky[i - 1] = true;
-                d->menaPCeny[i - 1]->setText(q.FieldByName(QStringLiteral("MENA")).AsString());
             } else {
-                continue;
+                const int i = c.druh.at(1).digitValue();
+                *priznaky[i - 1] = true;
+                d->menaPCeny[i - 1]->setText(c.mena);
             }
-            if (QLabel* l = d->popisky.value(sloupec)) l->setText(text);
+            if (QLabel* l = d->popisky.value(sloupec)) l->setText(c.text);
             if (QLineEdit* e = pole(sloupec)) {
                 QPalette p = e->palette();
                 p.setColor(QPalette::Text, barva);
@@ -83,37 +74,17 @@ void TFrameSF1::UkazLokal()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         if (!jazyk.isEmpty() && !cislo.isEmpty()) {
-            db::Query q(tr, QStringLiteral("select Nazev, Text1, Text2 from S037"
-                                           " where Cislo = :Cislo"
-                                           "   and Jazyk = :Jazyk"));
-            q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
-            q.ParamByName(QStringLiteral("Jazyk")).setString(jazyk);
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const QString sloupec = q.field(0).AsString().trimmed();
-                if (!P010.hasField(sloupec)) continue;
-                const QString t2 = q.field(2).AsString();
-                P010.FieldByName(sloupec).setAsString(t2.isEmpty() ? q.field(1).AsString() : t2);
-            }
+            for (const auto& [sloupec, text] : stock::NactiLokalniTexty(tr, cislo, jazyk))
+                if (P010.hasField(sloupec)) P010.FieldByName(sloupec).setAsString(text);
         }
         if (!kodC.isEmpty() && !cislo.isEmpty()) {
             const std::pair<const char*, bool> ceny[] = {{"PCENA", bC0},  {"PCENAD", bC8}, {"PCENA1", bC1}, {"PCENA2", bC2},
                                                          {"PCENA3", bC3}, {"PCENA4", bC4}, {"PCENA5", bC5}};
             for (const auto& [n, b] : ceny)
                 if (b) P010.FieldByName(QLatin1String(n)).Clear();
-            db::Query q(tr, QStringLiteral("select Druh, Cena from S039"
-                                           " where Cislo = :Cislo"
-                                           "   and KodC = :KodC"));
-            q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
-            q.ParamByName(QStringLiteral("KodC")).setString(kodC);
-            for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const QString druh = q.field(0).AsString().trimmed().toUpper();
-                QString sloupec;
-                if (druh == QLatin1String("C0")) sloupec = QStringLiteral("PCENA");
-                else if (druh == QLatin1String("C8")) sloupec = QStringLiteral("PCENAD");
-                else if (druh.size() == 2 && druh.at(0) == QLatin1Char('C') && druh.at(1) >= QLatin1Char('1') &&
-                         druh.at(1) <= QLatin1Char('5'))
-                    sloupec = QStringLiteral("PCENA") + druh.at(1);
-                if (!sloupec.isEmpty()) P010.FieldByName(sloupec).setAsCurrency(q.field(1).AsCurrency());
+            for (const auto& [druh, cena] : stock::NactiLokalniCeny(tr, cislo, kodC)) {
+                const QString sloupec = stock::SloupecDruhuCeny(druh);
+                if (!sloupec.isEmpty()) P010.FieldByName(sloupec).setAsCurrency(cena);
             }
         }
     } catch (const db::DbError& e) {

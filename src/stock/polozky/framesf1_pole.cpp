@@ -13,7 +13,6 @@
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
-#include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -25,6 +24,7 @@
 #include "shared/text/texts.h"
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1_p.h"
+#include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/polozky.h"
 
 namespace {
@@ -242,7 +242,7 @@ void TFrameSF1::akceOpusteni(const QString& n)
     }
     if (n.startsWith(QLatin1String("INFO"))) VytvorNazevPopis();
     if (n == QLatin1String("INFO2") && Volby.CenikyZahranici)
-        vyberZeSeznamu(n, QStringLiteral("Znacka"), QStringLiteral("SC18"), false, QStringLiteral("select KodZ,Znacka from SC18"));
+        vyberZeSeznamu(n, QStringLiteral("Znacka"), QStringLiteral("SC18"), false, stock::DotazZnacek());
     // The tyre side acts last and may ask for the focus elsewhere.
     const QString dalsi = d->pneu->PoOpusteni(n);
     zobrazPole();
@@ -314,14 +314,10 @@ bool TFrameSF1::klavesaVPoli(QLineEdit* e, QKeyEvent* k)
             if (!cislo.isEmpty()) {
                 db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
                 tr.start();
-                db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS FROM S010 WHERE CISLO=:CISLO"));
-                q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-                q.ExecQuery();
-                if (!q.Eof()) {
+                QString nazev, popis;
+                if (stock::NajdiPolozku(tr, cislo, nazev, popis)) {
                     ui::ShowMessage(QStringLiteral("Položka číslo ") + cislo + QStringLiteral(" již existuje !\r") +
-                                    QStringLiteral(">") + q.FieldByName(QStringLiteral("NAZEV")).AsString() +
-                                    QStringLiteral(" ") + q.FieldByName(QStringLiteral("POPIS")).AsString() +
-                                    QStringLiteral("<"));
+                                    QStringLiteral(">") + nazev + QStringLiteral(" ") + popis + QStringLiteral("<"));
                     e->setFocus();
                     return true;
                 }

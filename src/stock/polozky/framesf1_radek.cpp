@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
-#include "platform/db/query.h"
 #include "platform/ui.h"
 #include "books/formc01.h"
 #include "books/vyber.h"
@@ -20,6 +19,7 @@
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1_p.h"
+#include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/ceny.h"
 
 namespace {
@@ -47,15 +47,7 @@ bool TFrameSF1::Otevri(db::Transaction& tr, const QString& cislo)
     if (Upravy()) S010.Cancel();
     if (!S010.isActive()) S010.Open();
     S010.EmptyTable();
-    db::Query q(tr, QStringLiteral("SELECT * FROM S010 WHERE CISLO = :CISLO"));
-    q.ParamByName(kCisloSF1).setString(cislo.trimmed().toUpper());
-    q.ExecQuery();
-    const bool nalezeno = !q.Eof();
-    if (nalezeno) {
-        S010.Append();
-        KopirujVetu(S010, q);
-        S010.Post();
-    }
+    const bool nalezeno = stock::NactiPolozku(tr, cislo, S010);
     aktivniPole_.clear();
     zobrazPolozku();
     nastavEditovatelnost();
@@ -186,10 +178,8 @@ void TFrameSF1::zobrazPolozku()
             try {
                 db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
                 tr.start();
-                db::Query q(tr, QStringLiteral("SELECT NAZEV FROM H031  WHERE (CISLO = :CISLO)"));
-                q.ParamByName(kCisloSF1).setInteger(S010.FieldByName(QStringLiteral("CISDOD")).AsInteger());
-                q.ExecQuery();
-                if (!q.Eof()) l->setText(q.field(0).AsString());
+                const QString nazev = stock::NazevFirmy(tr, S010.FieldByName(QStringLiteral("CISDOD")).AsInteger());
+                if (!nazev.isEmpty()) l->setText(nazev);
             } catch (const db::DbError& e) {
                 ZapisLog(e.text());
             }
@@ -261,13 +251,7 @@ void TFrameSF1::zobrazKody()
 void TFrameSF1::zobrazNazvy()
 {
     if (!S010.isActive() || (S010.IsEmpty() && !Nova())) return;
-    const std::pair<const char*, const char*> kody[] = {
-        {"KATSLEV", "SELECT KATSLEV,NAZEV FROM SC11"},
-        {"STAT1", "SELECT DRUH,KOD,NAZEV FROM SC09 WHERE DRUH='1'"},
-        {"STAT2", "SELECT DRUH,KOD,NAZEV FROM SC09 WHERE DRUH='2'"},
-        {"STAT3", "SELECT DRUH,KOD,NAZEV FROM SC09 WHERE DRUH='3'"},
-    };
-    for (const auto& [n, dotaz] : kody) {
+    for (const char* n : {"KATSLEV", "STAT1", "STAT2", "STAT3"}) {
         QLabel* l = d->nazvy.value(QLatin1String(n));
         if (!l) continue;
         l->clear();
@@ -276,7 +260,7 @@ void TFrameSF1::zobrazNazvy()
         QString nazev;
         try {
             NajdiVCiselniku(S010, QLatin1String(n), QLatin1String(n[0] == 'K' ? "KATSLEV" : "KOD"), QStringLiteral("NAZEV"),
-                            QLatin1String(dotaz), stav, nazev);
+                            stock::DotazNazvuKodu(QLatin1String(n)), stav, nazev);
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }

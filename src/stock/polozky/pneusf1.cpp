@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include "books/vyber.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -14,6 +13,7 @@
 #include "shared/text/rounding.h"
 #include "stock/forms01.h"
 #include "stock/polozky/pneusf1_p.h"
+#include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/polozky.h"
 
 namespace stock::pneu {
@@ -95,10 +95,7 @@ QString pnNazevVyrobce(const QString& kod)
     if (kod.trimmed().isEmpty() || !DataModule1) return {};
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     tr.start();
-    db::Query q(tr, QStringLiteral("SELECT NAZEV FROM SC09 WHERE DRUH = '2' AND KOD = :KOD"));
-    q.ParamByName(QStringLiteral("KOD")).setString(kod.trimmed());
-    q.ExecQuery();
-    return q.Eof() ? QString() : q.field(0).AsString().trimmed();
+    return stock::NazevVyrobce(tr, kod);
 }
 
 }   // namespace
@@ -147,11 +144,9 @@ void PneuSF1::CisloPneu()
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select max(Cislo) as MaxCislo  from S010 where Cislo starting :Cis14"));
-        q.ParamByName(QStringLiteral("Cis14")).setString(predpona);
-        q.ExecQuery();
+        const QVariant nejvyssi = stock::NejvyssiCisloPolozky(tr, predpona);
         // The serial number follows the prefix: six digits.
-        if (!q.Eof() && !q.field(0).isNull()) dalsi = q.field(0).AsString().mid(predpona.size(), 6).toInt() + 1;
+        if (!nejvyssi.isNull()) dalsi = nejvyssi.toString().mid(predpona.size(), 6).toInt() + 1;
     }
     p.FieldByName(QStringLiteral("CISLO")).setAsString(predpona + QStringLiteral("%1").arg(dalsi, 6, 10, QLatin1Char('0')));
 }
@@ -198,13 +193,7 @@ static void pnNactiRokDezenu(MemTable& polozka, MemTable& ceny)
     if (!dezen.isEmpty()) {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select Rok,Mes from S111 where Dezen = :Dezen"));
-        q.ParamByName(QStringLiteral("Dezen")).setString(dezen);
-        q.ExecQuery();
-        if (!q.Eof()) {
-            if (!q.field(0).isNull()) rok = q.field(0).AsInteger();
-            if (!q.field(1).isNull()) mes = q.field(1).AsInteger();
-        }
+        stock::RokDezenu(tr, dezen, rok, mes);
     }
     pneu::nastavCeny(ceny, QStringLiteral("ROKD"), rok);
     pneu::nastavCeny(ceny, QStringLiteral("MESD"), mes);
@@ -260,8 +249,7 @@ static void pnDezen(MemTable& p, MemTable& ceny)
     const QString vyrobce = pneu::text(p, "CISLO").left(2);
     uint8_t stav = 0;
     VyberZCiselniku(p, QStringLiteral("INFO4"), QStringLiteral("DEZEN"), QStringLiteral("S111"),
-                    QStringLiteral("select Dezen,Rok,Mes,NazevD1,NazevD2,PopisD,KodVyr,NazevFoto from S111"
-                                   " where (KodVyr = :KODVYR)"),
+                    stock::DotazDezenu(),
                     false, stav, {{QStringLiteral("KODVYR"), vyrobce}});
     pnNactiRokDezenu(p, ceny);
     const QString dezen = pneu::text(p, "INFO4");
@@ -270,11 +258,7 @@ static void pnDezen(MemTable& p, MemTable& ceny)
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select NazevFoto from S111 where (KodVyr = :KODVYR) and (Dezen = :DEZEN)"));
-        q.ParamByName(QStringLiteral("KODVYR")).setString(vyrobce);
-        q.ParamByName(QStringLiteral("DEZEN")).setString(dezen);
-        q.ExecQuery();
-        if (!q.Eof()) foto = q.field(0).AsString().trimmed();
+        foto = stock::FotoDezenu(tr, vyrobce, dezen);
     }
     pneu::nastav(p, "NAZEVFOTO", foto);
     if (p.hasField("ZPUSOBFOTO")) p.FieldByName(QStringLiteral("ZPUSOBFOTO")).setAsInteger(3);

@@ -29,9 +29,9 @@ public:
     virtual bool zobrazeno() const = 0;      // the host has finished showing the editor
     // Puts the item into editing when it is browsed (the variants change it).
     virtual void zacniUpravy() = 0;
-    // Writes the item row at once in the editor's transaction, commits and
-    // rereads it (an active variant chosen outside a correction); on failure
-    // rolls its transaction back and throws (the caller reports it).
+    // Writes the item row at once as one piece of work of the editor's host
+    // and rereads it (an active variant chosen outside a correction); a
+    // failure is rolled back and reported as the variant's change.
     virtual void zapisIhned() = 0;
     // The edits show the row's values again (after the tyre side changed it).
     virtual void obnovPole() = 0;

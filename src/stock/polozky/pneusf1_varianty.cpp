@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include "books/sloupce.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -23,6 +22,7 @@
 #include "stock/forms01.h"
 #include "stock/polozky/pneusf1.h"
 #include "stock/polozky/pneusf1_p.h"
+#include "stock/polozky/sluzbaeditoru.h"
 #include "stock/sluzby/polozky.h"
 
 namespace stock {
@@ -399,18 +399,7 @@ void VariantySF1::NactiS112()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select A.*  from S112 A where (A.Cislo = :Cislo) order by A.Por"));
-        q.ParamByName(QStringLiteral("Cislo")).setString(pneu::text(d->h.polozka(), "CISLO"));
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            try {
-                t.Append();
-                for (int i = 0; i < q.fieldCount(); ++i)
-                    if (t.hasField(q.fieldName(i))) t.FieldByName(q.fieldName(i)).setValue(q.field(i).AsVariant());
-                if (!t.Post()) t.Cancel();
-            } catch (const MemTableError&) {
-                t.Cancel();
-            }
-        }
+        stock::NactiVariantyPolozky(tr, pneu::text(d->h.polozka(), "CISLO"), t);
     } catch (...) {
         t.EnableControls();
         throw;

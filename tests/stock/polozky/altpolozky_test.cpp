@@ -9,6 +9,7 @@
 #include <QTableView>
 #include "platform/memtable/memtablemodel.h"
 #include "stock/polozky/dalsipolozky.h"
+#include "stock/polozky/framesf1.h"
 #include "support/modalni.h"
 
 using testsupport::UzivatelskyProgram;
@@ -164,4 +165,53 @@ TEST(AlternativniPolozky, CopiedRowsArePastedByKindIntoOneItemAndAppendedToTheMa
               QStringList({QStringLiteral("M2|B2|3"), QStringLiteral("M2|C3|3"), QStringLiteral("M3|A1|1"),
                            QStringLiteral("M3|B2|3"), QStringLiteral("M3|C3|3")}));
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S012 where CISLO = 'A1'")), QStringLiteral("2"));
+}
+
+// The item editor's own page of alternative items inside the items book: its
+// "Zapsat" is a piece of work of the book, written or reported as the
+// alternative items' change with nothing of it left behind.
+TEST(AlternativniPolozky, TheEditorsPageInTheBookWritesThroughTheBooksWriteRoutine)
+{
+    UzivatelskyProgram p;
+    apPolozky();
+    TFormS11* k = pdt::otevri(p);
+    ASSERT_TRUE(k);
+    pdt::naPolozku(k, QStringLiteral("C3"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(k->PageControl1->currentIndex(), TFormS11::StrDetail);
+    TFrameSF1* f = k->FrameSF1;
+    ASSERT_TRUE(f);
+    QTabBar* taby = f->PageControlSF1->tabBar();
+    QTest::mouseClick(taby, Qt::LeftButton, {}, taby->tabRect(2).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(f->PageControlSF1->currentIndex(), 2);
+    QTableView* g = f->CRDBGrid31;
+
+    pdt::klikni(f->btnOpravyAP);
+    ASSERT_TRUE(f->bF9AP);
+    g->setFocus();
+    UzivatelskyProgram::pis(QStringLiteral("B2"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    QTest::qWait(20);
+    UzivatelskyProgram::zpracujUdalosti();
+    pdt::klikni(f->btnZapsatAP);
+    EXPECT_EQ(pdt::radky(QStringLiteral("select POLOZKA, TYP from S012 where CISLO = 'C3'")), QStringList{QStringLiteral("B2|1")});
+    EXPECT_TRUE(pdt::zpravy(p).isEmpty()) << pdt::zpravy(p).toStdString();
+
+    // An item number longer than the table holds: the message, the change-log
+    // error row of the alternative items, and the stored row as it was.
+    pdt::klikni(f->btnOpravyAP);
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    ASSERT_TRUE(m);
+    g->setCurrentIndex(m->index(0, m->columnOf(QStringLiteral("POLOZKA"))));
+    g->setFocus();
+    UzivatelskyProgram::pis(QStringLiteral("DLOUHECISLO12345678"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    QTest::qWait(20);
+    UzivatelskyProgram::zpracujUdalosti();
+    pdt::klikni(f->btnZapsatAP);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{pdt::u("Změnu alternativních položek se nepodařilo zapsat !")});
+    EXPECT_EQ(pdt::radky(QStringLiteral("select TABULKA, KLICE from H005 where ZMENA = 'TFormSF1.btnZapsatAPClick'")),
+              QStringList{QStringLiteral("S012|C3")});
+    EXPECT_EQ(pdt::radky(QStringLiteral("select POLOZKA, TYP from S012 where CISLO = 'C3'")), QStringList{QStringLiteral("B2|1")});
 }
