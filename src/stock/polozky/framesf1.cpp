@@ -332,6 +332,7 @@ bool TFrameSF1::provedUkon(const TUkonKnihy& u)
     if (v) return true;
     errText = v.chyba;
     msgText = v.zprava;
-    HlasChybu(u.tabulkaChyby, u.kliceChyby ? u.kliceChyby() : QString(), u.rutina, msgText, errText);
+    // The runner has recorded the failure; the user reads its message.
+    ui::ShowMessage(msgText);
     return false;
 }

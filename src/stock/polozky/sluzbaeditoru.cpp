@@ -14,27 +14,8 @@ namespace stock {
 
 TVysledekUkonu ProvedUkonEditoru(const TUkonKnihy& ukon)
 {
-    TVysledekUkonu v;
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData);
-        db::TransactionGuard zaruka(tr);
-        TTransakceKnihy t{tr, nullptr};
-        ukon.prace(t);
-        zaruka.commit();
-        return v;
-    } catch (const TChybaKnihy& e) {
-        v.chyba = QString::fromUtf8(e.what());
-        v.zprava = e.zprava;
-        v.stav = dynamic_cast<const TOdmitnutiUkonu*>(&e) ? TVysledekUkonu::Stav::Odmitnuto : TVysledekUkonu::Stav::Selhalo;
-    } catch (const db::DbError& e) {
-        v.chyba = e.text();
-        v.stav = TVysledekUkonu::Stav::Selhalo;
-    } catch (const std::exception& e) {
-        v.chyba = QString::fromUtf8(e.what());
-        v.stav = TVysledekUkonu::Stav::Selhalo;
-    }
-    if (v.zprava.isEmpty()) v.zprava = ukon.zprava;
-    return v;
+    db::Transaction tr(DataModule1->pFIBDBData);
+    return TProvadecUkonu(tr).Proved(ukon, ukon.tabulkaChyby, ukon.kliceChyby ? ukon.kliceChyby() : QString());
 }
 
 // ============================================================================ the item row

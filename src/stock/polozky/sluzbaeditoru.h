@@ -19,10 +19,10 @@ namespace stock {
 
 // ---- one piece of work of a host without a book
 
-// Runs the work in a fresh update transaction of this year's database and
-// commits it; on failure everything is rolled back and the outcome carries
-// the message (the work's own, or `ukon.zprava`) and the technical report.
-// For the editor's own writes when its host gives no runner of its own.
+// Runs the work through the piece-of-work runner in this year's database
+// (a failure is rolled back and recorded; the outcome carries the message
+// for the window to show). For the editor's own writes when its host gives
+// no book's write routine of its own.
 TVysledekUkonu ProvedUkonEditoru(const TUkonKnihy& ukon);
 
 // ---- the item row
