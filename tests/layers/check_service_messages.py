@@ -43,8 +43,6 @@ NOT_MOVED_YET = {
     "src/accounting/knihy.cpp",
     "src/accounting/tiskdokladu.cpp",
     "src/addresses/zapisfirmy.cpp",
-    "src/documents/obchod/hlavickadokladu.cpp",
-    "src/documents/obchod/radekpolozky.cpp",
     "src/payroll/pravidla.cpp",
     "src/stock/forms01_zapis.cpp",
     "src/stock/pokladna/dialogypokladny.cpp",

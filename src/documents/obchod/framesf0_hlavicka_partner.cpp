@@ -98,7 +98,9 @@ void TFrameSF0::hlavaPartnerDoklad(MemTable& firma)
     }
     const bool objednavka = tabA2 == QLatin1String("S042");
     if (objednavka || vydana) {
-        if (obchod::UkazInfoFirmyDokladu(s, 1) == 21) {
+        const std::optional<int> info = obchod::UkazInfoFirmyDokladu(s, 1);
+        if (!info) ui::ShowMessage(obchod::ZpravaBezKartyFirmy());
+        if (info.value_or(0) == 21) {
             const QString dod[] = {QString(s.DodNazev1), QString(s.DodNazev2), QString(s.DodUlice),
                                    QString(s.DodMisto), QString(s.DodPSC), QString(s.DodZeme)};
             const char* cil[] = {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"};

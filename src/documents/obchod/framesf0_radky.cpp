@@ -43,6 +43,17 @@ QString cisloPodle(bool celniKod, const QString& hodnota)
     });
 }
 
+// The line service asks the user through the frame: questions and notices
+// as message boxes.
+class DotazyRamce final : public TDotazyUkonu {
+public:
+    bool Otazka(const QString& text, bool vychozi) override
+    {
+        return vychozi ? ui::Question(text) : ui::QuestionDefaultNo(text);
+    }
+    void Oznameni(const QString& text) override { ui::WarningBox(text); }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- keys of the lines grid
@@ -300,7 +311,8 @@ void TFrameSF0::NaplnPol()
     k.blokPCena = blokPCena;
     k.ukazPDP = ukazPDP;
     k.hlavicka = DSA1;
-    const obchod::VysledekRadku v = obchod::NaplnRadek(*DSA2, [this](const QString& p) { return poleVyberu(p); }, k);
+    DotazyRamce dotazy;
+    const obchod::VysledekRadku v = obchod::NaplnRadek(*DSA2, [this](const QString& p) { return poleVyberu(p); }, k, dotazy);
     if (!v.vyplneno) return;
     ukazPDP = v.ukazPDP;
     if (k.kartySkladu) stat_1 = v.stat_1, stat_2 = v.stat_2, stat_3 = v.stat_3, cisd_1 = v.cisd_1;
