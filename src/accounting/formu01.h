@@ -235,8 +235,9 @@ public:
     // password: it goes to `hesloPdf` for the run only.
     void TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, int pocet) override;
     // The tax document print of the stock sale an invoice was made from (stock
-    // document number, mode, copies, language), set by the stock module at start-up.
-    inline static std::function<void(const QString& doklad, int zpus, int pocet, const QString& jazyk)> tiskFaktSkladu;
+    // document number, mode, copies, language), set on this form by the shell at
+    // start-up (PropojTiskFakturSkladu); a form without it says so.
+    std::function<void(const QString& doklad, int zpus, int pocet, const QString& jazyk)> tiskFaktSkladu;
     // Payment orders: order `cislo` of book `kod`, or the items "book++number"
     // of `sezn1` (each a bound pair; a malformed item finds nothing).
     void TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int zpus, const QStringList& sezn1);

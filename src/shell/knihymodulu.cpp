@@ -1,5 +1,4 @@
 #include "shell/knihymodulu.h"
-#include "shell/modulovyformy.h"
 #include "accounting/knihy.h"
 #include "addresses/knihy.h"
 #include "admin/knihy.h"
@@ -13,7 +12,6 @@ void RegistrujKnihyModulu()
     RegistrujKnihyAdresare();
     RegistrujKnihyUcetnictvi();
     RegistrujKnihySkladu();
-    PropojTiskFakturSkladu();
     RegistrujKnihyVyroby();
     RegistrujKnihyMezd();
     RegistrujKnihyKancelare();

@@ -19,6 +19,7 @@ void VytvorModuloveFormy(QObject* vlastnik)
     RegistrujModulovouFormu(u01);
     RegistrujModulovouFormu(new TFormS01(vlastnik));
     PropojZarizeniSkladu(*u01);
+    PropojTiskFakturSkladu(*u01);
     RegistrujModulovouFormu(new TFormV01(vlastnik));
     RegistrujModulovouFormu(new TFormM01(vlastnik));
     RegistrujModulovouFormu(new TFormI01(vlastnik));
@@ -33,9 +34,9 @@ void PropojZarizeniSkladu(TFormU01& u01)
     u01.tiskTextuUSB1 = [](TiskovaUloha& s, const stock::ZapisTextu& zapis) { stock::TiskTextuUSB1(s, zapis); };
 }
 
-void PropojTiskFakturSkladu()
+void PropojTiskFakturSkladu(TFormU01& u01)
 {
-    TFormU01::tiskFaktSkladu = [](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
+    u01.tiskFaktSkladu = [](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
         stock::TiskFakt(doklad, zpus, pocet, false, false, jazyk);
     };
 }

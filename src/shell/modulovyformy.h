@@ -18,4 +18,4 @@ void VytvorModuloveFormy(QObject* vlastnik);
 void PropojZarizeniSkladu(TFormU01& u01);
 // The accounting invoice print hands an invoice made from a stock sale to the
 // stock's tax document printout.
-void PropojTiskFakturSkladu();
+void PropojTiskFakturSkladu(TFormU01& u01);

@@ -119,9 +119,9 @@ TEST_F(TiskFaktTest, OneInvoiceLanguageCopiesAndRefusedNumbers)
     // An invoice made from a stock document that is gone prints here; one whose
     // sale document is there goes to the stock services' print with its number.
     odpovedi.clear();
-    const auto predtim = TFormU01::tiskFaktSkladu;
+    const auto predtim = f.tiskFaktSkladu;
     QStringList predano;
-    TFormU01::tiskFaktSkladu = [&predano](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
+    f.tiskFaktSkladu = [&predano](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
         predano << QStringLiteral("%1|%2|%3|%4").arg(doklad).arg(zpus).arg(pocet).arg(jazyk);
     };
     f.TiskFakt(QStringLiteral("125"), 21, QString(), 1);
@@ -133,7 +133,7 @@ TEST_F(TiskFaktTest, OneInvoiceLanguageCopiesAndRefusedNumbers)
     EXPECT_EQ(z.behy.size(), 3);
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
     EXPECT_FALSE(f.TransTisk->active());
-    TFormU01::tiskFaktSkladu = predtim;
+    f.tiskFaktSkladu = predtim;
 }
 
 TEST_F(TiskFaktTest, LiquidationSheetShowsTheFirstTenPostings)

@@ -42,8 +42,6 @@ NOT_MOVED_YET = {
     "src/accounting/formu01_tisk.cpp",
     "src/accounting/knihy.cpp",
     "src/accounting/tiskdokladu.cpp",
-    "src/documents/obchod/hlavickadokladu.cpp",
-    "src/documents/obchod/radekpolozky.cpp",
     "src/stock/forms01_zapis.cpp",
     "src/stock/pokladna/dialogypokladny.cpp",
     "src/stock/pokladna/uhrady_eet.cpp",

@@ -26,8 +26,6 @@ HEADER = "shared/context/globaly.h"
 
 # Files that still hold a mutable class-static, with the members each may keep.
 NOT_MOVED_YET = {
-    # the stock printout of an invoice's tax document, set by the stock module at start-up
-    "src/accounting/formu01.h": {"tiskFaktSkladu"},
     # the base's hook after the work of a write
     "src/books/formh90.h": {"poPraciUkonu"},
     # the item window's hooks of work that comes with later windows

@@ -36,15 +36,6 @@ import widgetfiles  # noqa: E402
 # Widget files whose SQL and commits have not moved into services yet, one a
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/documents/obchod/forms03.cpp",
-    "src/documents/obchod/framesf0_dph.cpp",
-    "src/documents/obchod/framesf0_hlavicka.cpp",
-    "src/documents/obchod/framesf0_hlavicka_data.cpp",
-    "src/documents/obchod/framesf0_hlavicka_kody.cpp",
-    "src/documents/obchod/framesf0_hlavicka_partner.cpp",
-    "src/documents/obchod/framesf0_radky.cpp",
-    "src/documents/obchod/framesf0_radky_sloupce.cpp",
-    "src/documents/obchod/framesf0_vyber.cpp",
     "src/stock/karty/forms04.cpp",
     "src/stock/karty/forms12_seznam.cpp",
     "src/stock/karty/forms12_stranky.cpp",

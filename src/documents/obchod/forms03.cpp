@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/records/fields.h"
@@ -183,23 +183,12 @@ void TFormS03::FormCreate()
     ComboBoxOSS->clear();
     if (DataModule1 && DataModule1->pFIBDBData.connected()) {
         try {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            tr.start();
-            QStringList meny;
-            db::Query q(tr, QStringLiteral("SELECT KOD FROM HS03 ORDER BY KOD"));
-            for (q.ExecQuery(); !q.Eof(); q.Next()) meny << q.FieldByName(QStringLiteral("KOD")).AsString().left(3);
-            meny.sort();
-            ComboBoxMena->addItems(meny);
-            db::Query o(tr, QStringLiteral("select KodZeme, ZaklSazba, SnizSazba"
-                                           "  from HS09"
-                                           " where ZaklSazba > 0"
-                                           " order by KodZeme"));
-            for (o.ExecQuery(); !o.Eof(); o.Next())
-                ComboBoxOSS->addItem(o.FieldByName(QStringLiteral("KodZeme")).AsString().trimmed() + QStringLiteral(" - ") +
-                                     textCisla(o.FieldByName(QStringLiteral("ZaklSazba")).AsCurrency()) +
-                                     QLatin1Char('/') +
-                                     textCisla(o.FieldByName(QStringLiteral("SnizSazba")).AsCurrency()) +
-                                     QStringLiteral(" %"));
+            obchod::ramec::VeCteni(DataModule1->pFIBDBData, [&](db::Transaction& tr) {
+                ComboBoxMena->addItems(obchod::ramec::Meny(tr));
+                for (const auto& z : obchod::ramec::SazbyZemi(tr))
+                    ComboBoxOSS->addItem(z.kodZeme + QStringLiteral(" - ") + textCisla(z.zakladni) + QLatin1Char('/') +
+                                         textCisla(z.snizena) + QStringLiteral(" %"));
+            });
         } catch (const std::exception&) {
             // Without the lists the rate and country choices stay empty.
         }
@@ -252,13 +241,10 @@ void TFormS03::ComboBoxMenaChange()
 {
     if (!DataModule1) return;
     try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("select Kurz from HS03"
-                                       " where (Kod = :Kod)"));
-        q.ParamByName(QStringLiteral("Kod")).setString(ComboBoxMena->currentText().left(3).toUpper());
-        q.ExecQuery();
-        if (!q.Eof() && !q.field(0).isNull()) EditKurz->setText(textCisla(q.field(0).AsCurrency()));
+        const auto kurz = obchod::ramec::VeCteni(DataModule1->pFIBDBData, [&](db::Transaction& tr) {
+            return obchod::ramec::KurzMeny(tr, ComboBoxMena->currentText());
+        });
+        if (kurz) EditKurz->setText(textCisla(*kurz));
     } catch (const std::exception&) {
         // An unreadable rate leaves the edit as it was.
     }

@@ -5,7 +5,7 @@
 #include "books/formc01.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -33,14 +33,7 @@ void zapisDph(MemTable& t, const char* pole, Currency v)
 bool seznamMaRadky(const char* tabulka)
 {
     try {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"));
-        q.ParamByName(QStringLiteral("T")).setString(QLatin1String(tabulka));
-        q.ExecQuery();
-        if (q.field(0).AsInteger() == 0) return false;
-        db::Query p(t, QStringLiteral("select first 1 1 from ") + QLatin1String(tabulka));
-        p.ExecQuery();
-        return !p.Eof();
+        return obchod::ramec::MaRadky(DataModule1->pFIBDBData, QLatin1String(tabulka));
     } catch (const std::exception&) {
         return false;
     }
@@ -108,7 +101,7 @@ void TFrameSF0::sloupecKodu(const QString& pole)
         if (!seznamMaRadky("HC51") || !seznamMaRadky("HC52")) return;
         const QString stred = t.hasField(QStringLiteral("STRED")) ? t.FieldByName(QStringLiteral("STRED")).AsString() : QString();
         VyberZCiselniku(t, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"),
-                        QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"), true, stav,
+                        obchod::ramec::DotazVyberu(obchod::ramec::Vyber::AnalytikyStrediska), true, stav,
                         QVariantMap{{QStringLiteral("STRED"), stred}});
     } else if (pole == QLatin1String("VYKON")) {
         sloupecVykonu();
@@ -117,9 +110,8 @@ void TFrameSF0::sloupecKodu(const QString& pole)
             VyberZCiselniku(t, pole, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), {}, false, stav);
     } else if (pole == QLatin1String("DP")) {
         if (!seznamMaRadky("UC11")) return;
-        const QString znak = tabA2 == QLatin1String("H022") ? QStringLiteral("'V'") : QStringLiteral("'P'");
         VyberZCiselniku(t, pole, QStringLiteral("DP"), QStringLiteral("UC11"),
-                        QStringLiteral("select Dp,Znak,NazevDp from UC11 where Znak = ") + znak, true, stav);
+                        obchod::ramec::DotazDruhuPohybu(tabA2 == QLatin1String("H022")), true, stav);
     }
 }
 
@@ -144,6 +136,6 @@ void TFrameSF0::sloupecVykonu()
         return;
     }
     VyberZCiselniku(t, QStringLiteral("VYKON"), QStringLiteral("VYKON"), QStringLiteral("HC54"),
-                    QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED"),
+                    obchod::ramec::DotazVyberu(obchod::ramec::Vyber::VykonyStrediska),
                     true, stav, QVariantMap{{QStringLiteral("STRED"), stred}});
 }

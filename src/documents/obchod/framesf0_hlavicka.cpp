@@ -7,7 +7,7 @@
 #include <QTableView>
 #include "books/formc01.h"
 #include "books/vyber.h"
-#include "platform/db/query.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/codelists/cisrady.h"
@@ -217,13 +217,7 @@ void TFrameSF0::hlavaKniha(bool zmena)
     const QString poleCisla = PoleEditu(DBEditA01B);
     if (stav >= 2 || !bF2a || zapisPSFa || poleCisla.isEmpty() || !DSA1->hasField(poleCisla)) return;
     const int kod = hodnotaPole(*DSA1, QStringLiteral("KNIHA")).toInt();
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    db::Query q(tr);
-    const int64_t cislo = tabA2 == QLatin1String("H022")
-        ? VolneCislo(TypK, kod, true, q, QStringLiteral("H021"), QStringLiteral("FAKTURA"))
-        : DalsiCislo(TypK, kod, false, q);
     // Only shown: the number is reserved when the document is written.
-    tr.rollback();
+    const int64_t cislo = obchod::ramec::NahledCislaDokladu(DataModule1->pFIBDBData, TypK, kod, tabA2 == QLatin1String("H022"));
     if (cislo > 0) DSA1->FieldByName(poleCisla).setAsInteger(cislo);
 }

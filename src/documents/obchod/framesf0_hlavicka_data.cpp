@@ -65,7 +65,7 @@ void TFrameSF0::prepocetSplatnosti(bool ptatSe, bool podleFormyUhrady)
     const QString forma = hl::sloupec(h, "FORMAUHR");
     if (!forma.isEmpty()) {
         MemTable f(QStringLiteral("HC07"));
-        if (hl::nacti(f, QStringLiteral("select SPLATNOST from HC07 where FORMAUHR = :F"), QStringLiteral("F"), forma))
+        if (hl::nacti(f, obchod::ramec::Zaznam::FormaUhrady, forma))
             dnyFormy = hl::cislo(hl::sloupec(f, "SPLATNOST"));
     }
     const QDate nove = vyst.addDays(obchod::DnySplatnosti(dnyFormy, S003 ? S003->FirSplat : 0));

@@ -40,7 +40,7 @@ void TFrameSF0::hlavaPlatba(const QString& pole, bool zmena)
         if (!zmena || firma <= 0) return;
         const QString napsany = hl::sloupec(h, "CISLOUCTU");
         VyberZCiselniku(h, pole, QStringLiteral("CISLOUCTU"), QStringLiteral("H032"),
-                        QStringLiteral("SELECT CISLOUCTU,SMER,MENA,IBAN,BIC FROM H032 WHERE CISLO = :CISLO ORDER BY RADEK DESCENDING"),
+                        obchod::ramec::DotazVyberu(obchod::ramec::Vyber::UctyFirmy),
                         true, stav, {{QStringLiteral("CISLO"), firma}});
         if (stav < 2) {
             const QString u = hl::sloupec(radekVyberu(), "CISLOUCTU");
@@ -113,55 +113,36 @@ void TFrameSF0::hlavaKody(const QString& pole, bool zmena)
     if (pole == QLatin1String("STRED")) {
         if (!hl::maRadky(QStringLiteral("HC51")) || (jeVnitro(tabA2) && hodnota.isEmpty())) return;
         MemTable r(QStringLiteral("HC51"));
-        if (!hodnota.isEmpty() && hl::nacti(r, QStringLiteral("select STRED from HC51 where STRED = :S"), QStringLiteral("S"), hodnota))
+        if (!hodnota.isEmpty() && hl::nacti(r, obchod::ramec::Zaznam::Stredisko, hodnota))
             return;
         VyberZCiselniku(h, pole, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), true, stav);
     } else if (pole == QLatin1String("ANAL")) {
         if (!hl::maRadky(QStringLiteral("HC51")) || !hl::maRadky(QStringLiteral("HC52"))) return;
-        MemTable r(QStringLiteral("HC52"));
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("select 1 from HC52 where STRED = :S and ANAL = :A"));
-        q.ParamByName(QStringLiteral("S")).setString(stred);
-        q.ParamByName(QStringLiteral("A")).setString(hodnota);
-        q.ExecQuery();
-        const bool je = !q.Eof();
-        q.Close();
-        tr.commit();
-        if (!je)
+        if (!obchod::ramec::AnalytikaStrediska(DataModule1->pFIBDBData, stred, hodnota))
             VyberZCiselniku(h, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"),
-                            QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"), true, stav, {{QStringLiteral("STRED"), stred}});
+                            obchod::ramec::DotazVyberu(obchod::ramec::Vyber::AnalytikyStrediska), true, stav, {{QStringLiteral("STRED"), stred}});
     } else if (pole == QLatin1String("VYKON")) {
         if (!hl::maRadky(QStringLiteral("HC53"))) return;
         if (!hl::maRadky(QStringLiteral("HC54"))) {
             MemTable r(QStringLiteral("HC53"));
-            if (!hl::nacti(r, QStringLiteral("select VYKON from HC53 where VYKON = :V"), QStringLiteral("V"), hodnota))
+            if (!hl::nacti(r, obchod::ramec::Zaznam::Vykon, hodnota))
                 VyberZCiselniku(h, pole, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), true, stav);
             return;
         }
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        tr.start();
-        db::Query q(tr, QStringLiteral("select 1 from HC54 where STRED = :S and VYKON = :V"));
-        q.ParamByName(QStringLiteral("S")).setString(stred);
-        q.ParamByName(QStringLiteral("V")).setString(hodnota);
-        q.ExecQuery();
-        const bool je = !q.Eof();
-        q.Close();
-        tr.commit();
-        if (je) return;
+        if (obchod::ramec::VykonStrediska(DataModule1->pFIBDBData, stred, hodnota)) return;
         if (stred.isEmpty()) {
             VyberZCiselniku(h, pole, QStringLiteral("VYKON"), QStringLiteral("HC54"), QString(), true, stav);
             if (stav < 2) hl::doHlavy(h, "STRED", hl::sloupec(radekVyberu(), "STRED"));
         } else {
             VyberZCiselniku(h, pole, QStringLiteral("VYKON"), QStringLiteral("HC54"),
-                            QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED"),
+                            obchod::ramec::DotazVyberu(obchod::ramec::Vyber::VykonyStrediska),
                             true, stav, {{QStringLiteral("STRED"), stred}});
         }
     } else if (pole == QLatin1String("ZAKAZKA")) {
         if (!hl::maRadky(QStringLiteral("V021")) || (jeVnitro(tabA2) && hodnota.isEmpty())) return;
         MemTable r(QStringLiteral("V021"));
         const bool znama = !hodnota.isEmpty()
-                           && hl::nacti(r, QStringLiteral("select * from V021 where ZAKAZKA = :Z"), QStringLiteral("Z"), hodnota);
+                           && hl::nacti(r, obchod::ramec::Zaznam::Zakazka, hodnota);
         if (znama) {
             if (jeVnitro(tabA2)) hl::doHlavy(h, "STRED", hl::sloupec(r, "STRED"));
             if (h.hasField(QStringLiteral("NAZEVZAK")))
@@ -209,7 +190,7 @@ void TFrameSF0::hlavaDodaciAdresa()
     const bool objV = tabA2 == QLatin1String("S044");
     if (hodnota == QLatin1String("/")) {
         VyberZCiselniku(h, QStringLiteral("DODNAZEV1"), QStringLiteral("JMENO"), QStringLiteral("H033"),
-                        QStringLiteral("select CKP,JMENO,TELEFON,MISTO,ULICE,PSC,EMAIL from H033 where CISLO = :CISLO order by JMENO"),
+                        obchod::ramec::DotazVyberu(obchod::ramec::Vyber::KontaktyDodani),
                         false, stav, {{QStringLiteral("CISLO"), S003 ? S003->CisDod : 0}});
         if (stav >= 2) return;
         const MemTable& k = radekVyberu();
@@ -229,8 +210,7 @@ void TFrameSF0::hlavaDodaciAdresa()
         MemTable firma(QStringLiteral("H031"));
         const MemTable& v = radekVyberu();
         if (!v.hasField(QStringLiteral("CISLO"))
-            || !hl::nacti(firma, QStringLiteral("select * from H031 where CISLO = :CISLO"), QStringLiteral("CISLO"),
-                          v.FieldByName(QStringLiteral("CISLO")).AsInteger()))
+            || !hl::nacti(firma, obchod::ramec::Zaznam::Firma, v.FieldByName(QStringLiteral("CISLO")).AsInteger()))
             return;
         const char* cil[] = {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"};
         const char* zdroj[] = {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"};
@@ -254,7 +234,7 @@ void TFrameSF0::hlavaKontakt(const QString& pole, bool zmena)
         if (zmena && hodnota.toUpper().startsWith(QLatin1String("CZ"))) KontrolaDIC(hodnota);
     } else if (pole == QLatin1String("JMENO")) {
         VyberZCiselniku(h, pole, QStringLiteral("JMENO"), QStringLiteral("H033"),
-                        QStringLiteral("select CKP,JMENO,TELEFON,MISTO,ULICE,EMAIL from H033 where CISLO = :CISLO order by JMENO"),
+                        obchod::ramec::DotazVyberu(obchod::ramec::Vyber::KontaktyFirmy),
                         false, stav, {{QStringLiteral("CISLO"), S003 ? S003->CisDod : 0}});
         if (stav >= 2) return;
         const MemTable& k = radekVyberu();
@@ -280,29 +260,6 @@ void TFrameSF0::hlavaKontakt(const QString& pole, bool zmena)
 void TFrameSF0::NaplnPolReklamace(int64_t reklamace)
 {
     if (!DSA2 || !DSA2->isActive()) return;
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
-    if (!db::tableExists(tr, QStringLiteral("V807"))) return;
-    db::Query q(tr, QStringLiteral("select A.*, C.Nazev, C.Popis, C.MJ, C.Cena, C.PCena, C.PCenaD,"
-                                   "       C.Sk, C.Druh, C.Typ1, C.Typ2, C.TypD, C.KatSlev"
-                                   "  from V807 A left join S010 C on C.Cislo = A.Cislo"
-                                   " where CisRekl = :CisRekl"
-                                   " order by ID"));
-    q.ParamByName(QStringLiteral("CisRekl")).setInteger(reklamace);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        try {
-            DSA2->Append();
-            for (int i = 0; i < q.fieldCount(); ++i) {
-                const QString n = q.fieldName(i).toUpper();
-                const QString cil = n == QLatin1String("MNOZSTVI") ? QStringLiteral("MNOZ") : n;
-                if (DSA2->hasField(cil) && !q.field(i).isNull()) DSA2->FieldByName(cil).setValue(q.field(i).AsVariant());
-            }
-            DSA2->Post();
-        } catch (const std::exception&) {
-            if (DSA2->state() != MemTable::State::Browse) DSA2->Cancel();
-        }
-    }
-    q.Close();
-    tr.commit();
+    obchod::ramec::VeCteni(DataModule1->pFIBDBData,
+                           [&](db::Transaction& tr) { obchod::ramec::NactiPolozkyReklamace(tr, reklamace, *DSA2); });
 }

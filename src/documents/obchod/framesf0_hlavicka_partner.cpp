@@ -28,8 +28,7 @@ void TFrameSF0::hlavaPartner(const QString& pole)
     MemTable& vybrany = FormC01().pFIBDataSetC;
     MemTable firma(QStringLiteral("H031"));
     if (vybrany.hasField(QStringLiteral("CISLO")))
-        hl::nacti(firma, QStringLiteral("select * from H031 where CISLO = :CISLO"), QStringLiteral("CISLO"),
-                   vybrany.FieldByName(QStringLiteral("CISLO")).AsInteger());
+        hl::nacti(firma, obchod::ramec::Zaznam::Firma, vybrany.FieldByName(QStringLiteral("CISLO")).AsInteger());
     if (firma.IsEmpty()) return;
     hlavaPartnerDoklad(firma);
 }
@@ -56,7 +55,7 @@ void TFrameSF0::hlavaPartnerDoklad(MemTable& firma)
     const QString firFUhr = QString(s.FirFUhr).trimmed();
     if (!firFUhr.isEmpty()) {
         MemTable forma(QStringLiteral("HC07"));
-        if (hl::nacti(forma, QStringLiteral("select * from HC07 where FORMAUHR = :F"), QStringLiteral("F"), firFUhr)) {
+        if (hl::nacti(forma, obchod::ramec::Zaznam::FormaUhrady, firFUhr)) {
             hl::doHlavy(h, "NAZEVFUHR", hl::sloupec(forma, "NAZEV"));
             if (tabA2 == QLatin1String("S042")) s.FUhrSleva = forma.FieldByName(QStringLiteral("SLEVA")).AsCurrency();
         }
@@ -93,13 +92,15 @@ void TFrameSF0::hlavaPartnerDoklad(MemTable& firma)
         h.FieldByName(QStringLiteral("KODOZ")).setAsInteger(s.FirKodOZ);
         if (h.hasField(QStringLiteral("NAZEVOZ"))) {
             MemTable oz(QStringLiteral("SC08"));
-            hl::nacti(oz, QStringLiteral("select NAZEV from SC08 where KOD = :KOD"), QStringLiteral("KOD"), int(s.FirKodOZ));
+            hl::nacti(oz, obchod::ramec::Zaznam::ObchodniZastupce, int(s.FirKodOZ));
             hl::doHlavy(h, "NAZEVOZ", oz.IsEmpty() ? QString() : hl::sloupec(oz, "NAZEV"));
         }
     }
     const bool objednavka = tabA2 == QLatin1String("S042");
     if (objednavka || vydana) {
-        if (obchod::UkazInfoFirmyDokladu(s, 1) == 21) {
+        const std::optional<int> info = obchod::UkazInfoFirmyDokladu(s, 1);
+        if (!info) ui::ShowMessage(obchod::ZpravaBezKartyFirmy());
+        if (info.value_or(0) == 21) {
             const QString dod[] = {QString(s.DodNazev1), QString(s.DodNazev2), QString(s.DodUlice),
                                    QString(s.DodMisto), QString(s.DodPSC), QString(s.DodZeme)};
             const char* cil[] = {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"};
@@ -145,13 +146,12 @@ void TFrameSF0::hlavaUcetPartnera(const QString& cisloFirmy)
 {
     MemTable& h = *DSA1;
     MemTable ucty(QStringLiteral("H032"));
-    hl::nacti(ucty, QStringLiteral("select CISLOUCTU, SMER, MENA, IBAN, BIC from H032 where CISLO = :CISLO order by RADEK descending"),
-               QStringLiteral("CISLO"), hl::cislo(cisloFirmy));
+    hl::nacti(ucty, obchod::ramec::Zaznam::UctyFirmy, hl::cislo(cisloFirmy));
     MemTable* zdroj = &ucty;
     if (ucty.RecordCount() > 1) {
         uint8_t stav = 9;
         VyberZCiselniku(h, QStringLiteral("CISLOUCTU"), QStringLiteral("CISLOUCTU"), QStringLiteral("H032"),
-                        QStringLiteral("SELECT CISLOUCTU,SMER,MENA,IBAN,BIC FROM H032 WHERE CISLO = :CISLO ORDER BY RADEK DESCENDING"),
+                        obchod::ramec::DotazVyberu(obchod::ramec::Vyber::UctyFirmy),
                         true, stav, {{QStringLiteral("CISLO"), hl::cislo(cisloFirmy)}});
         if (stav >= 2) return;
         zdroj = &FormC01().pFIBDataSetC;

@@ -9,7 +9,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "books/provadecukonu.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kDelkaCarKodu = 15;   // S010.CARKOD
+using obchod::ramec::kDelkaCarKodu;
 
 QString txt(const MemTable& t, const char* pole)
 {
@@ -35,14 +36,23 @@ QString txt(const MemTable& t, const char* pole)
 }
 
 // The item number of a "+" (customs code) or "/" (designation) look-up; empty without a hit.
-QString cisloPodle(const char* sloupec, const QString& hodnota)
+QString cisloPodle(bool celniKod, const QString& hodnota)
 {
-    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(t, QStringLiteral("select Cislo from S010 where %1 = :HODNOTA").arg(QLatin1String(sloupec)));
-    q.ParamByName(QStringLiteral("HODNOTA")).setString(hodnota);
-    q.ExecQuery();
-    return q.Eof() ? QString() : q.field(0).AsString();
+    return obchod::ramec::VeCteni(DataModule1->pFIBDBData, [&](db::Transaction& tr) {
+        return obchod::ramec::CisloKartyPodle(tr, celniKod, hodnota);
+    });
 }
+
+// The line service asks the user through the frame: questions and notices
+// as message boxes.
+class DotazyRamce final : public TDotazyUkonu {
+public:
+    bool Otazka(const QString& text, bool vychozi) override
+    {
+        return vychozi ? ui::Question(text) : ui::QuestionDefaultNo(text);
+    }
+    void Oznameni(const QString& text) override { ui::WarningBox(text); }
+};
 
 } // namespace
 
@@ -130,9 +140,7 @@ void TFrameSF0::enterVRadku(const QString& pole)
         const QString seznam = obchod::PovoleneSklady(tabA2, navratka);
         uint8_t stav = 0;
         VyberZCiselniku(t, pole, QStringLiteral("SKLAD"), QStringLiteral("SC04"),
-                        seznam.isEmpty() ? QString()
-                                         : QStringLiteral("select Sklad,Nazev from SC04 where Sklad in (") + seznam +
-                                               QStringLiteral(") order by Sklad"),
+                        seznam.isEmpty() ? QString() : obchod::ramec::DotazSkladu(seznam),
                         true, stav);
     }
     // The picker's search takes what the line holds.
@@ -213,7 +221,7 @@ bool TFrameSF0::enterCislo(bool shiftDrzen)
     int hledani = 0;
     if (cislo.startsWith(QLatin1Char('+')) || cislo.startsWith(QLatin1Char('/'))) {
         const QString bez = cislo.mid(1);
-        const QString nalez = cislo.startsWith(QLatin1Char('+')) ? cisloPodle("JK", bez) : cisloPodle("Oznaceni", bez);
+        const QString nalez = cislo.startsWith(QLatin1Char('+')) ? cisloPodle(true, bez) : cisloPodle(false, bez);
         cislo = nalez.isEmpty() ? bez : nalez;
         if (!nalez.isEmpty()) hledani = 9;
         t.FieldByName(QStringLiteral("CISLO")).setAsString(cislo);
@@ -303,7 +311,8 @@ void TFrameSF0::NaplnPol()
     k.blokPCena = blokPCena;
     k.ukazPDP = ukazPDP;
     k.hlavicka = DSA1;
-    const obchod::VysledekRadku v = obchod::NaplnRadek(*DSA2, [this](const QString& p) { return poleVyberu(p); }, k);
+    DotazyRamce dotazy;
+    const obchod::VysledekRadku v = obchod::NaplnRadek(*DSA2, [this](const QString& p) { return poleVyberu(p); }, k, dotazy);
     if (!v.vyplneno) return;
     ukazPDP = v.ukazPDP;
     if (k.kartySkladu) stat_1 = v.stat_1, stat_2 = v.stat_2, stat_3 = v.stat_3, cisd_1 = v.cisd_1;
@@ -376,21 +385,13 @@ void TFrameSF0::ZapisCarKod(const QString& cisPol1)
     const QString kod = carKod1.trimmed();
     const QString cislo = cisPol1.trimmed();
     if (kod.isEmpty() || cislo.isEmpty()) return;
-    try {
-        if (kod.size() > kDelkaCarKodu)
-            throw std::runtime_error(QStringLiteral("Čárový kód je delší než %1 znaků.").arg(kDelkaCarKodu).toStdString());
-        db::Transaction t(DataModule1->pFIBDBData);
-        db::Query q(t, QStringLiteral("UPDATE S010 SET CARKOD = :CARKOD  WHERE CISLO = :CISLO"));
-        q.ParamByName(QStringLiteral("CARKOD")).setString(kod);
-        q.ParamByName(QStringLiteral("CISLO")).setString(cislo.left(15));
-        q.ExecQuery();
-        t.commit();
+    const TVysledekUkonu v = obchod::ramec::ZapisCarovyKod(DataModule1->pFIBDBData, cislo, kod);
+    if (v.hotovo()) {
         carKod1.clear();
-    } catch (const std::exception& e) {
-        errText = errorText(e);
-        msgText = QStringLiteral("Čárový kód se nepodařilo zapsat !");
-        DataModule1->ZapisDenik1(cislo, kod, QStringLiteral("TFrameSF0.ZapisCarKod"), msgText, errText);
-        ZapisLog(errText);
-        ui::ShowMessage(msgText);
+        return;
     }
+    // The runner has recorded the failure; the frame shows it.
+    errText = v.chyba;
+    msgText = v.zprava;
+    ui::ShowMessage(msgText);
 }

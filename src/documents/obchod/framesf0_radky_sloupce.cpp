@@ -18,6 +18,7 @@
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "documents/obchod/dphradku.h"
 #include "documents/obchod/framesf0.h"
 #include "documents/obchod/vstupradku.h"
@@ -223,12 +224,7 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
     MemTable& t = *DSA2;
     uint8_t stav = 0;
     if (pole == QLatin1String("TYPDPH")) {
-        QString dotaz = QStringLiteral("SELECT TYPDPH,POPIS,NAROK,S_1 FROM HC06");
-        if (druhDPH == QLatin1String("P"))
-            dotaz += QStringLiteral(" WHERE (DRUH='S0') OR (DRUH STARTING 'N')") +
-                     (TH002.Osvob ? QStringLiteral(" OR (DRUH STARTING 'X')") : QString());
-        else if (druhDPH == QLatin1String("U"))
-            dotaz += QStringLiteral(" WHERE (DRUH='S0') OR (DRUH STARTING 'P')");
+        const QString dotaz = obchod::ramec::DotazTypuDPH(druhDPH, TH002.Osvob);
         VyberZCiselniku(t, QStringLiteral("TYPDPH"), QStringLiteral("TYPDPH"), QStringLiteral("HC06"), dotaz, true, stav);
         const QString typ = t.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed();
         if ((typ == QLatin1String("910") || typ == QLatin1String("915")) && DSA1 && DSA1->hasField(QStringLiteral("VYVOZ_TYP")) &&

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include "platform/db/query.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -103,10 +103,10 @@ void TFrameSF0::zajistiVyber()
 // One pass of the query: the kind's select, the search and the warehouses.
 void TFrameSF0::nactiVyber(int pruchod, int& trideni)
 {
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
     if (DruhVyberu() == obchod::SkladoveKarty && hledej == obchod::HledCislo && pruchod == 0) {
-        const QString druh = obchod::DruhPolozky(tr, textVyberu(EditCislo));
+        const QString cislo = textVyberu(EditCislo);
+        const QString druh = obchod::ramec::VeCteni(DataModule1->pFIBDBData,
+                                                    [&](db::Transaction& tr) { return obchod::DruhPolozky(tr, cislo); });
         if (druh == QLatin1String("8") || druh == QLatin1String("9")) {
             NastavDruhVyberu(obchod::FakturPolozky);
             prepnutoNaKatalog = true;
@@ -139,9 +139,8 @@ void TFrameSF0::nactiVyber(int pruchod, int& trideni)
         DatPol->Close();
         DatPol->Open();
     } else {
-        obchod::NactiPolozky(tr, d, *DatPol);
+        obchod::ramec::VeCteni(DataModule1->pFIBDBData, [&](db::Transaction& tr) { obchod::NactiPolozky(tr, d, *DatPol); });
     }
-    tr.commit();
     if (z.druh == obchod::SkladoveKarty) {
         dnuFiltru_ = (tabA2 == QLatin1String("S044") || tabA2 == QLatin1String("S048")) ? TS001.S011_PocDnuNA : TS001.S011_PocDnu;
         const int n = dnuFiltru_;
@@ -263,8 +262,7 @@ void TFrameSF0::NastavText()
 void TFrameSF0::VyhledatPol()
 {
     slovaPol_.clear();
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
-    slovaPol_ = obchod::KlicovaSlova(tr, textVyberu(EditPopis));
-    tr.commit();
+    const QString text = textVyberu(EditPopis);
+    slovaPol_ = obchod::ramec::VeCteni(DataModule1->pFIBDBData,
+                                       [&](db::Transaction& tr) { return obchod::KlicovaSlova(tr, text); });
 }

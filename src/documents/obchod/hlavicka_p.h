@@ -1,9 +1,10 @@
 #pragma once
 // Small helpers of the head exits: columns of a looked-up row as text, head
-// fields written only where the head has them, one row read by a key.
+// fields written only where the head has them, one row read by a key
+// through the frame's service.
 #include <QString>
 #include <QVariant>
-#include "platform/db/query.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
@@ -32,31 +33,16 @@ inline int cislo(const QString& t)
     return ok ? n : 0;
 }
 
-// The rows of a select with one bound value into `cil`; false when there are none.
-inline bool nacti(MemTable& cil, const QString& sql, const QString& param, const QVariant& hodnota)
+// The rows of `co` with key `klic` into `cil`; false when there are none.
+inline bool nacti(MemTable& cil, ramec::Zaznam co, const QVariant& klic)
 {
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr, sql);
-    if (!param.isEmpty()) q.ParamByName(param).setValue(hodnota);
-    q.ExecQuery();
-    NaplnZDotazu(cil, q);
-    tr.commit();
-    return !cil.IsEmpty();
+    return ramec::NactiZaznam(DataModule1->pFIBDBData, co, klic, cil);
 }
 
 // Whether a table of the firm database exists and holds a row.
 inline bool maRadky(const QString& tabulka)
 {
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
-    if (!PlatnyNazevTabulky(tabulka) || !db::tableExists(tr, tabulka)) return false;
-    db::Query q(tr, QStringLiteral("select first 1 1 from ") + tabulka);
-    q.ExecQuery();
-    const bool ma = !q.Eof();
-    q.Close();
-    tr.commit();
-    return ma;
+    return ramec::MaRadky(DataModule1->pFIBDBData, tabulka);
 }
 
 } // namespace obchod::hlava

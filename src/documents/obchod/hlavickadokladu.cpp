@@ -1,6 +1,5 @@
 #include "documents/obchod/hlavickadokladu.h"
 #include "platform/format.h"
-#include "platform/ui.h"
 #include "documents/ts003.h"
 
 namespace obchod {
@@ -34,11 +33,15 @@ InfoFirmyFn& InfoFirmyDokladu()
     return f;
 }
 
-int UkazInfoFirmyDokladu(TS003Rec& s003, int rezim)
+std::optional<int> UkazInfoFirmyDokladu(TS003Rec& s003, int rezim)
 {
     if (InfoFirmyDokladu()) return InfoFirmyDokladu()(s003, rezim);
-    ui::ShowMessage(QStringLiteral("Karta firmy zatím není k dispozici."));
-    return 0;
+    return std::nullopt;
+}
+
+QString ZpravaBezKartyFirmy()
+{
+    return QStringLiteral("Karta firmy zatím není k dispozici.");
 }
 
 } // namespace obchod

@@ -4,7 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
+#include "books/provadecukonu.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
@@ -55,16 +55,16 @@ QString textRadku(const MemTable& t, const QString& pole)
 bool interniObjednavky(const QString& tabA2) { return tabA2 == QLatin1String("S042") && TS001.ObjPVnitro == 9; }
 
 // The item's usage marks: false when the item is refused (the line loses its number).
-bool povolitPouziti(MemTable& radky, const QString& poznamka1, const QString& tabA2)
+bool povolitPouziti(MemTable& radky, const QString& poznamka1, const QString& tabA2, TDotazyUkonu& dotazy)
 {
     const QString p = poznamka1.toUpper();
     if (!p.contains(QLatin1String("NEOBJ")) && !p.contains(QLatin1String("NEVYD")) && !p.contains(QLatin1String("NEPOU")))
         return true;
     bool ano = false;
     if (interniObjednavky(tabA2))
-        ui::WarningBox(QStringLiteral("POZOR ! Položka je označena \"NEPOUŽÍVAT\" !\rMusíte použít náhradu této položky !"));
+        dotazy.Oznameni(QStringLiteral("POZOR ! Položka je označena \"NEPOUŽÍVAT\" !\rMusíte použít náhradu této položky !"));
     else
-        ano = ui::Question(QStringLiteral("POZOR ! Položka je označena \"NEPOUŽÍVAT\" !\rOpravdu chcete použít tuto položku ?"));
+        ano = dotazy.Otazka(QStringLiteral("POZOR ! Položka je označena \"NEPOUŽÍVAT\" !\rOpravdu chcete použít tuto položku ?"), true);
     if (ano) return true;
     if (radky.state() == MemTable::State::Edit || radky.state() == MemTable::State::Insert)
         nastav(radky, QStringLiteral("CISLO"), QString());
@@ -240,14 +240,14 @@ QVariantMap NactiPolozku(const QString& cislo)
     return out;
 }
 
-VysledekRadku NaplnRadek(MemTable& radky, const CteniPole& radek, KontextRadku& k)
+VysledekRadku NaplnRadek(MemTable& radky, const CteniPole& radek, KontextRadku& k, TDotazyUkonu& dotazy)
 {
     VysledekRadku v;
     v.ukazPDP = k.ukazPDP;
     const QString tab = k.tabA2;
-    if (!povolitPouziti(radky, text(radek(QStringLiteral("POZNAMKA1"))), tab)) return v;
+    if (!povolitPouziti(radky, text(radek(QStringLiteral("POZNAMKA1"))), tab, dotazy)) return v;
     if (radky.state() == MemTable::State::Browse) {
-        if (!ui::Question(QStringLiteral("Opravdu přepsat položku ?"))) return v;
+        if (!dotazy.Otazka(QStringLiteral("Opravdu přepsat položku ?"), true)) return v;
         radky.Edit();
         if (tab == QLatin1String("S042") && textRadku(radky, QStringLiteral("VYKON")) == QLatin1String("**"))
             nastav(radky, QStringLiteral("VYKON"), QStringLiteral("OP"));
@@ -316,7 +316,7 @@ VysledekRadku NaplnRadek(MemTable& radky, const CteniPole& radek, KontextRadku& 
         nastav(radky, QStringLiteral("DCENA"),
                TS001.ObjPPCena == 1 ? pol.value(QStringLiteral("PCENAD")) : pol.value(QStringLiteral("PCENA")));
         if (poznamka.startsWith(QLatin1String("ZAKAZ OBJ")))
-            ui::WarningBox(QStringLiteral("POZOR ! Je zakázáno objednat tuto položku !\rVyberte náhradu položky !"));
+            dotazy.Oznameni(QStringLiteral("POZOR ! Je zakázáno objednat tuto položku !\rVyberte náhradu položky !"));
     }
     // Reverse charge: the code column is shown from the first such item on.
     if (TypPrenesenePovinnosti(text(pol.value(QStringLiteral("TYPDPH"))))) {

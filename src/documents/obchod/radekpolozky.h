@@ -4,7 +4,8 @@
 // and rate, the partner's dealer price and discount, the customer and
 // supplier catalogue texts. The trade document frame calls it when the user
 // takes an item from the picker or types its number or barcode; it asks the
-// user what the item's marks require and reads the firm database.
+// user what the item's marks require through the caller's questions and
+// reads the firm database.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include "documents/ts003.h"
 
 class MemTable;
+class TDotazyUkonu;
 
 namespace obchod {
 
@@ -51,8 +53,9 @@ QString TextSkladu(const QList<int>& sklady);
 QString PovoleneSklady(const QString& tabA2, bool navratka);
 
 // Fills the current line of `radky` from the picker row `radek`. The line's
-// columns that the table lacks are skipped.
-VysledekRadku NaplnRadek(MemTable& radky, const CteniPole& radek, KontextRadku& k);
+// columns that the table lacks are skipped. What the item's marks require the
+// user to confirm or read goes through `dotazy`.
+VysledekRadku NaplnRadek(MemTable& radky, const CteniPole& radek, KontextRadku& k, TDotazyUkonu& dotazy);
 
 // The item master data by number, read from S010 (the columns a line takes).
 QVariantMap NactiPolozku(const QString& cislo);

@@ -4,7 +4,7 @@
 // and of a sale registered afterwards, refused when it has its confirmation.
 #include <QMap>
 #include <QVariant>
-#include "accounting/eet.h"
+#include "documents/obchod/eet.h"
 #include "pokladna_fixture.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"

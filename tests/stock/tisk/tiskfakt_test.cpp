@@ -503,11 +503,11 @@ TEST_F(DanovyDokladTest, InvoicesGoToThePrintoutOfWhereTheyWereMade)
     TFormS01 s01;
     s01.Ramec().Predej = ramec.Predej;
     prodej(240022, "51", 2024022);
-    const auto predtim = TFormU01::tiskFaktSkladu;
-    PropojTiskFakturSkladu();
+    const auto predtim = u01->tiskFaktSkladu;
+    PropojTiskFakturSkladu(*u01);
     TS002.Predmet = QStringLiteral("#") + dir.filePath(QStringLiteral("predano.pdf"));
     u01->TiskFakt(QStringLiteral("2024022"), 44, QString(), 1);
-    TFormU01::tiskFaktSkladu = predtim;
+    u01->tiskFaktSkladu = predtim;
     EXPECT_EQ(behu, 1) << zpravy().join('|').toStdString();
     EXPECT_EQ(parametry.value(0), QStringLiteral("TSKLFAK9"));
     ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("predano.pdf"))));

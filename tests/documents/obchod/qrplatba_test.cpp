@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "accounting/qrplatba.h"
+#include "documents/obchod/qrplatba.h"
 
 namespace {
 
