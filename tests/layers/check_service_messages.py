@@ -50,7 +50,6 @@ NOT_MOVED_YET = {
     "src/stock/pokladna/dialogypokladny.cpp",
     "src/stock/polozky/pneusf1.cpp",
     "src/stock/polozky/sluzbapolozek.cpp",
-    "src/stock/sluzby/ceny.cpp",
     "src/stock/sluzby/ceny_dialogy.cpp",
     "src/stock/sluzby/radky.cpp",
     "src/stock/sluzby/rezervace.cpp",
