@@ -47,7 +47,6 @@ NOT_MOVED_YET = {
     "src/documents/obchod/radekpolozky.cpp",
     "src/payroll/pravidla.cpp",
     "src/stock/forms01_zapis.cpp",
-    "src/stock/pokladna/dialogypokladny.cpp",
     "src/stock/polozky/pneusf1.cpp",
     "src/stock/polozky/sluzbapolozek.cpp",
     "src/stock/sluzby/ceny_dialogy.cpp",

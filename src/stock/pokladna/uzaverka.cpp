@@ -145,7 +145,7 @@ void PoklUzaverka(int typ, TDotazyUkonu& dotazy)
                                         QStringLiteral("TFormS01.PoklUzaverka"), kChyba, e));
         return;
     }
-    const int vysledek = UkazOknoUzaverky(d);
+    const int vysledek = UkazOknoUzaverky(d, dotazy);
     if (vysledek == 21) {
         tr.rollbackQuietly();
         xVypis(d);
