@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 #include "benchprostredi.h"
+#include "books/provadecukonu.h"
 #include "platform/ui.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/ts001.h"
@@ -104,7 +105,8 @@ double timeRun()
     QElapsedTimer clock;
     clock.start();
     stock::OceneniSkladu o;
-    o.ZauctujCenRoz(kDatum, 0, QString(), true, nullptr, nullptr);
+    TDotazyBezObsluhy dotazy;
+    o.ZauctujCenRoz(kDatum, 0, QString(), true, nullptr, nullptr, dotazy);
     const double ms = clock.nsecsElapsed() / 1e6;
     // The document goes again (the cards follow its lines), so that the next round finds the same.
     db::Transaction t(env->d());

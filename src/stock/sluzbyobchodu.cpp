@@ -1,4 +1,5 @@
 #include "stock/sluzbyobchodu.h"
+#include "books/dotazyoknem.h"
 #include "documents/obchod/sluzbyskladu.h"
 #include "documents/ts003.h"
 #include "stock/forms01.h"
@@ -16,7 +17,8 @@ void RegistrujSluzbyObchodu()
     s.cenaSDPH = [](const QString& typ) { return stock::CenaSDPH(typ); };
     s.dealerCena = [](Currency cen1, int skl1, const QString& cis1, const QString& kat1, const QString& stat1,
                       const TS003Rec& S003, Currency& sleva, Currency sazbaDPH, bool ukaz) {
-        return stock::DealerCena(cen1, skl1, cis1, kat1, stat1, S003, sleva, sazbaDPH, ukaz);
+        TDotazyOknem okno;
+        return stock::DealerCena(cen1, skl1, cis1, kat1, stat1, S003, sleva, sazbaDPH, ukaz ? &okno : nullptr);
     };
     s.rezervaceZbozi = [](int& eb, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
                           const QString& mj, TS003Rec& S003) {

@@ -1,7 +1,6 @@
 // The slots of the cash desk's dialogs and the count table they share.
 #include "stock/pokladna/dialogypokladny.h"
 #include <QVariant>
-#include "platform/ui.h"
 #include "stock/pokladna/formsev.h"
 
 namespace stock {
@@ -91,10 +90,10 @@ void NastavOknoUzaverky(OknoUzaverky okno) { slotUzaverky() = std::move(okno); }
 
 void NastavOknoMincovky(OknoMincovky okno) { slotMincovky() = okno ? std::move(okno) : OknoMincovky(zadaniMincovky); }
 
-int UkazOknoUzaverky(DialogUzaverky& d)
+int UkazOknoUzaverky(DialogUzaverky& d, TDotazyUkonu& dotazy)
 {
     if (!slotUzaverky()) {
-        ui::ShowMessage(QStringLiteral("Pokladní uzávěrka zatím není k dispozici."));
+        dotazy.Oznameni(QStringLiteral("Pokladní uzávěrka zatím není k dispozici."));
         return 2;
     }
     return slotUzaverky()(d);
@@ -102,10 +101,7 @@ int UkazOknoUzaverky(DialogUzaverky& d)
 
 int UkazOknoMincovky(MemTable& p018)
 {
-    if (!slotMincovky()) {
-        ui::ShowMessage(QStringLiteral("Zadání mincovky zatím není k dispozici."));
-        return 2;
-    }
+    // the slot always holds a dialog: an empty one puts the desk's own back
     return slotMincovky()(p018);
 }
 

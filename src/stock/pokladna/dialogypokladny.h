@@ -10,6 +10,7 @@
 #include <functional>
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "books/provadecukonu.h"
 
 namespace stock {
 
@@ -48,12 +49,12 @@ using OknoUzaverky = std::function<int(DialogUzaverky&)>;
 // The coin-count dialog over the caller's count table: 1 confirmed ("Zapsat"), 2 cancelled.
 using OknoMincovky = std::function<int(MemTable& p018)>;
 
-// An empty closing slot says "Pokladní uzávěrka zatím není k dispozici." and
-// gives a cancel; the coin-count slot holds the desk's own dialog TFormSEV
+// An empty closing slot tells `dotazy` "Pokladní uzávěrka zatím není k
+// dispozici." and gives a cancel; the coin-count slot holds the desk's own dialog TFormSEV
 // until another is put in, and an empty one puts that dialog back.
 void NastavOknoUzaverky(OknoUzaverky okno);
 void NastavOknoMincovky(OknoMincovky okno);
-int UkazOknoUzaverky(DialogUzaverky& d);
+int UkazOknoUzaverky(DialogUzaverky& d, TDotazyUkonu& dotazy);
 int UkazOknoMincovky(MemTable& p018);
 
 } // namespace stock

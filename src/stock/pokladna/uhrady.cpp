@@ -5,7 +5,6 @@
 
 #include <optional>
 #include "platform/db/database.h"
-#include "platform/ui.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -142,11 +141,11 @@ void zapisFakturu(db::Query& q, const Platba& p, bool dalsiRok)
 } // namespace
 } // namespace uhrady
 
-bool ZapisUhraduFV(int64_t cisFa, const QDateTime& datUhr, Currency castkaUhr, Currency prijato, Currency kurzUhr,
-                   const QString& mena, int zpusUhr)
+TVysledekUkonu ZapisUhraduFV(int64_t cisFa, const QDateTime& datUhr, Currency castkaUhr, Currency prijato,
+                             Currency kurzUhr, const QString& mena, int zpusUhr)
 {
     using namespace uhrady;
-    if (!DataModule1) return false;
+    if (!DataModule1) return TVysledekUkonu{TVysledekUkonu::Stav::Selhalo, {}, {}};
     Platba p;
     p.faktura = cisFa;
     p.datum = datUhr;
@@ -174,17 +173,16 @@ bool ZapisUhraduFV(int64_t cisFa, const QDateTime& datUhr, Currency castkaUhr, C
         }
     };
     const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S017"), QString::number(cisFa));
-    if (!v.hotovo()) {
-        if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
-        return false;
-    }
+    if (!v.hotovo()) return v;
 
-    // The payment stays written whatever the registration and the print do.
+    // The payment stays written whatever the registration and the print do;
+    // a failed registration leaves its message for the caller to show.
+    TVysledekUkonu hotovo;
     const QDate od = TU002.EET_DatumOd;
     if (od.isValid() && (datUhr.date() >= od || TU002.EET_Rezim > 1))
-        ZapisUhraduEET(p.doklad, cisFa, 1, 0, zpusUhr);
+        hotovo.zprava = ZapisUhraduEET(p.doklad, cisFa, 1, 0, zpusUhr).zprava;
     TiskPVdoklad(p.doklad, p.doklad, 21);
-    return true;
+    return hotovo;
 }
 
 } // namespace stock

@@ -4,7 +4,6 @@
 #include "documents/obchod/eet.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/dialogs/statusbar.h"
@@ -55,14 +54,16 @@ QString JednotkaDnu(int64_t dnu)
     return QStringLiteral("dnů");
 }
 
-bool ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typUhr, int zpusUhr)
+TVysledekUkonu ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typUhr, int zpusUhr)
 {
     using namespace uhradyeet;
-    if (!DataModule1) return false;
-    db::Transaction tr(DataModule1->pFIBDBData);
-    try {
-        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
-        MemTable z;
+    if (!DataModule1) return TVysledekUkonu{TVysledekUkonu::Stav::Selhalo, {}, {}};
+    MemTable z;
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.ZapisUhraduEET");
+    u.zprava = QStringLiteral("Při odeslání dokladu do EET došlo k chybě !");
+    u.prace = [&](TTransakceKnihy& t) {
+        db::Transaction& tr = t.rok;
         if (!NovyZaznamEET(z)) throw std::runtime_error("Záznam EET nelze připravit");
         db::Query radek(tr, QStringLiteral("select B.*\n  from S017 B\n where B.Faktura = :Doklad\n   and (Typ in ('OP','OK'))"));
         radek.ParamByName(QStringLiteral("Doklad")).setInt64(cisDok);
@@ -104,24 +105,22 @@ bool ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typUhr, int zp
         NaplnParamEET(z);
         OdeslatTrzbuEET(z, true);
         ZapisU161(z);
-        g.commit();
-        UkazPanel(2, QStringLiteral("Komunikace EET: čas zpracování ") + casZpracovani(z));
-        return true;
-    } catch (const std::exception& e) {
-        tr.rollbackQuietly();
-        HlasChybuSluzby(QStringLiteral("S017"), QString::number(cisDok), QStringLiteral("TFormS01.ZapisUhraduEET"),
-                        QStringLiteral("Při odeslání dokladu do EET došlo k chybě !"), e);
-        return false;
-    }
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S017"), QString::number(cisDok));
+    if (v.hotovo()) UkazPanel(2, QStringLiteral("Komunikace EET: čas zpracování ") + casZpracovani(z));
+    return v;
 }
 
-bool ZapisDokEET(int zpus, int64_t cisDok)
+TVysledekUkonu ZapisDokEET(int zpus, int64_t cisDok)
 {
     using namespace uhradyeet;
-    if (!DataModule1) return false;
-    db::Transaction tr(DataModule1->pFIBDBData);
-    try {
-        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+    if (!DataModule1) return TVysledekUkonu{TVysledekUkonu::Stav::Selhalo, {}, {}};
+    MemTable z;
+    TUkonKnihy ukon;
+    ukon.rutina = QStringLiteral("TFormS01.ZapisDokEET");
+    ukon.zprava = QStringLiteral("Při odeslání dokladu do EET došlo k chybě !");
+    ukon.prace = [&](TTransakceKnihy& t) {
+        db::Transaction& tr = t.rok;
         db::Query dok(tr, QStringLiteral("select A.*, C.DanDokl\n  from S021 A left join SC02 C on C.Dp = A.Dp\n"
                                          " where A.Doklad = :Doklad"));
         dok.ParamByName(QStringLiteral("Doklad")).setInt64(cisDok);
@@ -140,10 +139,11 @@ bool ZapisDokEET(int zpus, int64_t cisDok)
             u.ExecQuery();
             if (!u.Eof()) {
                 if (!u.field(0).AsString().trimmed().isEmpty()) {
-                    ui::ShowMessage(QStringLiteral("Doklad již byl odeslán ") +
-                                    u.field(2).AsDateTime().toString(QStringLiteral("d.M.yyyy h:mm:ss")) +
-                                    QStringLiteral("\rDodatečné odeslání dokladu není možné provést !"));
-                    return false;
+                    // A refusal, not a failure: nothing went wrong, so no change-log row.
+                    throw TOdmitnutiUkonu(QStringLiteral("Doklad již byl odeslán ") +
+                                              u.field(2).AsDateTime().toString(QStringLiteral("d.M.yyyy h:mm:ss")) +
+                                              QStringLiteral("\rDodatečné odeslání dokladu není možné provést !"),
+                                          false);
                 }
                 prvni = u.field(1).AsString().trimmed().isEmpty();
             }
@@ -156,7 +156,6 @@ bool ZapisDokEET(int zpus, int64_t cisDok)
         const Currency platby = pl.field(0).AsCurrency();
         pl.Close();
 
-        MemTable z;
         if (!NovyZaznamEET(z)) throw std::runtime_error("Záznam EET nelze připravit");
         nulujCastky(z);
         KopirujZDotazu(z, dok);
@@ -180,20 +179,16 @@ bool ZapisDokEET(int zpus, int64_t cisDok)
         z.FieldByName(QStringLiteral("EET_PRVNI")).setAsInteger(prvni ? 1 : 0);
         OdeslatTrzbuEET(z, true);
         if (zpus == 1) ZapisU161(z);
-        g.commit();
-
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, ukon, QStringLiteral("S021"), QString::number(cisDok));
+    if (v.hotovo()) {
         const QDateTime platnost = z.FieldByName(QStringLiteral("EET_PLATCERT")).AsDateTime();
         const int64_t dnu = platnost.isValid() ? QDate::currentDate().daysTo(platnost.date()) : 0;
         UkazPanel(2, QStringLiteral("Cert.platný do ") + platnost.toString(QStringLiteral("d.M.yyyy h:mm:ss")) +
                          QStringLiteral(" (") + QString::number(dnu) + QLatin1Char(' ') + JednotkaDnu(dnu) +
                          QStringLiteral("), čas zpracování ") + casZpracovani(z));
-        return true;
-    } catch (const std::exception& e) {
-        tr.rollbackQuietly();
-        HlasChybuSluzby(QStringLiteral("S021"), QString::number(cisDok), QStringLiteral("TFormS01.ZapisDokEET"),
-                        QStringLiteral("Při odeslání dokladu do EET došlo k chybě !"), e);
-        return false;
     }
+    return v;
 }
 
 } // namespace stock

@@ -7,7 +7,6 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -117,10 +116,11 @@ Cisla CislaVypisu(db::Transaction& tr, int64_t vypis, const QDate& doDne)
     return c;
 }
 
-void PoklUzaverka(int typ)
+void PoklUzaverka(int typ, TDotazyUkonu& dotazy)
 {
     if (!DataModule1) return;
-    // the whole closing, from the figures shown to the last write, in one transaction
+    // the figures shown are read in a transaction that only reads; the closing
+    // writes through the runner and reads again what it checks
     db::Transaction tr(DataModule1->pFIBDBData);
     DialogUzaverky d;
     int64_t vypis = 0;
@@ -130,28 +130,30 @@ void PoklUzaverka(int typ)
         vypis = DalsiCislo(QStringLiteral("PD"), TS002.KnihaSPok, false, q);
         if (vypis <= 0) {
             // past its maximum the series has said so itself
-            if (vypis == 0) ui::ShowMessage(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení"));
+            if (vypis == 0) dotazy.Oznameni(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení"));
             return;
         }
         if (komisBezCeny(tr, vypis)) {
-            ui::ShowMessage(QStringLiteral("Byly nalezeny položky komisního zboží") + QLatin1Char('\r') +
+            dotazy.Oznameni(QStringLiteral("Byly nalezeny položky komisního zboží") + QLatin1Char('\r') +
                             QStringLiteral("bez zadané nákupní ceny ! - Doplňte !"));
             return;
         }
         pripravDialog(tr, d, vypis, typ);
     } catch (const std::exception& e) {
         tr.rollbackQuietly();
-        HlasChybuSluzby(QStringLiteral("S017"), QString::number(vypis), QStringLiteral("TFormS01.PoklUzaverka"), kChyba, e);
+        dotazy.Oznameni(HlasChybuSluzby(QStringLiteral("S017"), QString::number(vypis),
+                                        QStringLiteral("TFormS01.PoklUzaverka"), kChyba, e));
         return;
     }
-    const int vysledek = UkazOknoUzaverky(d);
+    const int vysledek = UkazOknoUzaverky(d, dotazy);
     if (vysledek == 21) {
         tr.rollbackQuietly();
         xVypis(d);
         return;
     }
+    tr.rollbackQuietly();
     if (vysledek != 22) return;
-    if (!ProvedUzaverku(tr, d)) return;
+    if (!ProvedUzaverku(d, dotazy)) return;
     if (TS001.TiskPoklUz == 1) TiskZVypis(d.vypisUz, d.vypisUz, TS002.TypProdPP > 10 ? 31 : 21, QString(), QDate());
     else TiskPoklDenik(d.vypisUz, d.vypisUz, 21, QString(), QDate());
 }

@@ -6,6 +6,7 @@
 #include "platform/currency.h"
 
 namespace db { class Transaction; }
+class TDotazyUkonu;
 
 namespace stock {
 
@@ -19,8 +20,9 @@ struct Cisla {
 Cisla CislaVypisu(db::Transaction& tr, int64_t vypis, const QDate& doDne);
 
 // Checks the cashier, the count and the takeout, then writes the closing of
-// `d.vypisUz` in `tr` and commits. False, after its message (a failure also
-// in the change log and the application log), when nothing was written.
-bool ProvedUzaverku(db::Transaction& tr, DialogUzaverky& d);
+// `d.vypisUz` through the runner in one transaction of its own. False, after
+// its message to `dotazy` (a failure also in the change log and the
+// application log), when nothing was written.
+bool ProvedUzaverku(DialogUzaverky& d, TDotazyUkonu& dotazy);
 
 } // namespace stock

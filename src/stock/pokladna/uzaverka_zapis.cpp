@@ -6,7 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -57,11 +57,13 @@ QString kontrola(db::Transaction& tr, const DialogUzaverky& d)
     return {};
 }
 
-// A number of the cash book's series, reserved; 0 or less stops the closing.
+// A number of the cash book's series, reserved; none stops the closing with
+// nothing written (past its maximum the series has said so itself).
 int64_t cisloRady(db::Query& q, const QString& typ)
 {
     const int64_t c = DalsiCislo(typ, TS002.KnihaSPok, true, q);
-    if (c == 0) ui::ShowMessage(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení"));
+    if (c == 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada - zkontrolujte nastavení"), false);
+    if (c < 0) throw TOdmitnutiUkonu(QString(), false);
     return c;
 }
 
@@ -128,21 +130,19 @@ int pocetProdejuKartou(db::Transaction& tr, int64_t vypis)
     return q.field(0).AsInteger();
 }
 
-// The writes themselves; false (after its message) when a number cannot be had.
-bool zapis(db::Transaction& tr, DialogUzaverky& d)
+// The writes themselves; a number that cannot be had refuses the closing.
+void zapis(db::Transaction& tr, DialogUzaverky& d)
 {
     const int64_t vypis = d.vypisUz;
     db::Query q(tr);
     const int64_t n = cisloRady(q, QStringLiteral("PD"));
-    if (n <= 0) return false;
     if (n != vypis) {
         // another desk of the same cash book closed the statement while the dialog was open
-        ui::ShowMessage(QStringLiteral("Výpis ") + QString::number(vypis) +
-                        QStringLiteral(" byl mezitím uzavřen jinde - uzávěrka nebyla provedena !"));
-        return false;
+        throw TOdmitnutiUkonu(QStringLiteral("Výpis ") + QString::number(vypis) +
+                                  QStringLiteral(" byl mezitím uzavřen jinde - uzávěrka nebyla provedena !"),
+                              false);
     }
     const int64_t f1 = cisloRady(q, QStringLiteral("PX"));
-    if (f1 <= 0) return false;
     QDateTime datUz = d.DatumUz;
     if (datUz.time() == QTime(0, 0)) datUz.setTime(QTime::currentTime());
     const int64_t idS018 = TS001.PPMincovka > 0 ? zapisMincovku(tr, d.S018) : 0;
@@ -151,49 +151,43 @@ bool zapis(db::Transaction& tr, DialogUzaverky& d)
     d.Zust2 = d.Zust1 - d.Odvod;
     if (d.Zust2 != Currency{}) {
         const int64_t f2 = cisloRady(q, QStringLiteral("PX"));
-        if (f2 <= 0) return false;
         zapisRadek(tr, vypis + 1, QStringLiteral("PS"), datUz, QStringLiteral("Převod zůstatku po uzávěrce"), f2,
                    QStringLiteral("POCSTAV"), d.Zust2, 0, d.CU);
     }
     if (TS001.UzavPokl.str() == QLatin1String("1")) presunPoDni(tr, vypis, datUz.date());
     if (TS001.UzavPoklKar > 0 && pocetProdejuKartou(tr, vypis) > 0) ZapisFaktKar(tr, vypis, datUz);
     if (TS001.UzavPoklUcto >= 1 && TS001.UzavPoklUcto <= 19) PoklUzaverkaUc(tr, vypis);
-    return true;
 }
 
 } // namespace
 
-bool ProvedUzaverku(db::Transaction& tr, DialogUzaverky& d)
+bool ProvedUzaverku(DialogUzaverky& d, TDotazyUkonu& dotazy)
 {
-    try {
-        // the balance as the closing writes it, read again in its transaction for
-        // the closing day the dialog ended with: the balance carried over never
-        // counts rows that the move by date takes into the next statement as well
-        const bool poDni = TS001.UzavPokl.str() == QLatin1String("1");
-        d.Zust1 = CislaVypisu(tr, d.vypisUz, poDni ? d.DatumUz.date() : QDate()).zustatek;
-        const QString chyba = kontrola(tr, d);
-        if (!chyba.isEmpty()) {
-            tr.rollbackQuietly();
-            ui::ShowMessage(chyba);
-            return false;
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.PoklUzaverka");
+    u.zprava = QStringLiteral("Chyba ! Uzávěrka nemohla být dokončena !");
+    u.prace = [&d](TTransakceKnihy& t) {
+        db::Transaction& tr = t.rok;
+        try {
+            // the balance as the closing writes it, read again in its transaction for
+            // the closing day the dialog ended with: the balance carried over never
+            // counts rows that the move by date takes into the next statement as well
+            const bool poDni = TS001.UzavPokl.str() == QLatin1String("1");
+            d.Zust1 = CislaVypisu(tr, d.vypisUz, poDni ? d.DatumUz.date() : QDate()).zustatek;
+            const QString chyba = kontrola(tr, d);
+            if (!chyba.isEmpty()) throw TOdmitnutiUkonu(chyba, false);
+            zapis(tr, d);
+        } catch (const UctovaniOdmitnuto& e) {
+            // a posting that must not be made stops the whole closing, said as it is
+            throw TOdmitnutiUkonu(e.zprava, false);
         }
-        if (!zapis(tr, d)) {
-            tr.rollbackQuietly();
-            return false;
-        }
-        tr.commit();
-    } catch (const UctovaniOdmitnuto& e) {
-        // a posting that must not be made stops the whole closing, said as it is
-        tr.rollbackQuietly();
-        ui::ShowMessage(e.zprava);
-        return false;
-    } catch (const std::exception& e) {
-        tr.rollbackQuietly();
-        HlasChybuSluzby(QStringLiteral("S017"), QString::number(d.vypisUz), QStringLiteral("TFormS01.PoklUzaverka"),
-                        QStringLiteral("Chyba ! Uzávěrka nemohla být dokončena !"), e);
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S017"), QString::number(d.vypisUz));
+    if (!v.hotovo()) {
+        if (!v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
         return false;
     }
-    ui::ShowMessage(QStringLiteral("Uzávěrka provedena - následuje tisk pokladního deníku"));
+    dotazy.Oznameni(QStringLiteral("Uzávěrka provedena - následuje tisk pokladního deníku"));
     return true;
 }
 

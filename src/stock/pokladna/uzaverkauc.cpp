@@ -3,7 +3,6 @@
 
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -286,27 +285,30 @@ bool PravoZapsatUzaverku()
     return FormH02->PravoTab(QStringLiteral("H025"), QStringLiteral("F2"));
 }
 
-void PoklUzaverkaUc1(int64_t vypis)
+void PoklUzaverkaUc1(int64_t vypis, TDotazyUkonu& dotazy)
 {
     if (!PravoZapsatUzaverku()) {
-        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis pokladní uzávěrky do účetnictví !"));
+        dotazy.Oznameni(QStringLiteral("Nemáte oprávnění pro zápis pokladní uzávěrky do účetnictví !"));
         return;
     }
     if (!DataModule1) return;
-    db::Transaction tr(DataModule1->pFIBDBData);
-    try {
-        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
-        PoklUzaverkaUc(tr, vypis);
-        g.commit();
-    } catch (const UctovaniOdmitnuto& e) {
-        ui::ShowMessage(e.zprava);
-        return;
-    } catch (const std::exception& e) {
-        HlasChybuSluzby(QStringLiteral("S017"), QString::number(vypis), QStringLiteral("TFormS01.PoklUzaverkaUc1"),
-                        QStringLiteral("Při zápisu pokladní uzávěrky do účetnictví došlo k chybě !"), e);
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.PoklUzaverkaUc1");
+    u.zprava = QStringLiteral("Při zápisu pokladní uzávěrky do účetnictví došlo k chybě !");
+    u.prace = [vypis](TTransakceKnihy& t) {
+        try {
+            PoklUzaverkaUc(t.rok, vypis);
+        } catch (const UctovaniOdmitnuto& e) {
+            // a posting that must not be made is said as it is, not recorded as a failure
+            throw TOdmitnutiUkonu(e.zprava, false);
+        }
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S017"), QString::number(vypis));
+    if (!v.hotovo()) {
+        if (!v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
         return;
     }
-    ui::ShowMessage(QStringLiteral("Pokladní uzávěrka č. ") + QString::number(vypis) +
+    dotazy.Oznameni(QStringLiteral("Pokladní uzávěrka č. ") + QString::number(vypis) +
                     QStringLiteral(" byla zapsána do účetnictví !"));
 }
 

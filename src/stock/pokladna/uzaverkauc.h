@@ -9,6 +9,8 @@
 
 namespace db { class Transaction; }
 
+class TDotazyUkonu;
+
 namespace stock {
 
 // A posting that must not be made (the statement is posted already, the cash
@@ -23,9 +25,9 @@ public:
 // on database errors and leaves the rollback to the caller. A statement posted
 // before is refused (UctovaniOdmitnuto).
 void PoklUzaverkaUc(db::Transaction& tr, int64_t vypis);
-// The same in a transaction of its own, with the result reported; a user
+// The same through the runner, the result told to `dotazy`; a user
 // without the right to post is refused before anything is read.
-void PoklUzaverkaUc1(int64_t vypis);
+void PoklUzaverkaUc1(int64_t vypis, TDotazyUkonu& dotazy);
 // Whether the logged-in user may post a closing: the closing's right ("FX" on
 // S017) for users above the first level, and writing cash documents ("F2" on H025).
 bool PravoZapsatUzaverku();

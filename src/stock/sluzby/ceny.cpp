@@ -1,7 +1,7 @@
 #include "stock/sluzby/ceny.h"
+#include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -103,7 +103,7 @@ void dcCenaZKarty(db::Transaction& tr, int skl1, const QString& cislo, QChar& r,
 
 // The price of level `r` ("0"-"5", "8") from the item; a zero price of a
 // level other than "0" is either the marker -1 or 0, with its warning.
-void dcCenaZPolozky(db::Transaction& tr, const QString& cislo, QChar r, bool ukaz, Currency& vysledek)
+void dcCenaZPolozky(db::Transaction& tr, const QString& cislo, QChar r, TDotazyUkonu* ukaz, Currency& vysledek)
 {
     if (!dcVejdeSe(cislo, dcDelkaCisla)) return;
     db::Query q(tr, QStringLiteral("SELECT PCENA,PCENA1,PCENA2,PCENA3,PCENA4,PCENA5,PCENAD FROM S010"
@@ -120,9 +120,9 @@ void dcCenaZPolozky(db::Transaction& tr, const QString& cislo, QChar r, bool uka
     if (!vysledek.isZero() || r == u'0') return;
     if (TS001.NaplnDPCena == 1) {
         vysledek = Currency::fromInt(-1);
-        if (ukaz) ui::ShowMessage(QStringLiteral("POZOR ! Dealerská cena je nulová - doplňte prodejní cenu !"));
+        if (ukaz) ukaz->Oznameni(QStringLiteral("POZOR ! Dealerská cena je nulová - doplňte prodejní cenu !"));
     } else if (ukaz) {
-        ui::ShowMessage(QStringLiteral("POZOR ! Dealerská cena je nulová - použije se běžná cena !"));
+        ukaz->Oznameni(QStringLiteral("POZOR ! Dealerská cena je nulová - použije se běžná cena !"));
     }
 }
 
@@ -135,7 +135,7 @@ bool CenaSDPH(const QString& typ)
 }
 
 Currency DealerCena(Currency cen1, int skl1, const QString& cis1, const QString& kat1, const QString& stat1,
-                    const TS003Rec& S003, Currency& sleva, Currency sazbaDPH, bool ukaz)
+                    const TS003Rec& S003, Currency& sleva, Currency sazbaDPH, TDotazyUkonu* ukaz)
 {
     const QString cislo = cis1.toUpper();
     Currency extraSleva;

@@ -9,6 +9,8 @@
 #include "platform/currency.h"
 #include "documents/ts003.h"
 
+class TDotazyUkonu;
+
 class MemTable;
 
 namespace stock {
@@ -21,12 +23,12 @@ namespace stock {
 // between with and without VAT (rate `sazbaDPH` %) to suit the document's price
 // type. 0 when nothing was found, `cen1` after a SC07 row with a discount only,
 // -1 for a level price of 0 under TS001.NaplnDPCena = 1. `sleva` takes the
-// discount of the SC07 row found and keeps the caller's value otherwise; `ukaz`
-// shows the warnings about a zero level price. Reads the firm database of
+// discount of the SC07 row found and keeps the caller's value otherwise; the
+// warnings about a zero level price go to `ukaz` (none when null). Reads the firm database of
 // DataModule1 in a short read transaction of its own; a number, category or
 // partner name longer than its column matches nothing.
 Currency DealerCena(Currency cen1, int skl1, const QString& cis1, const QString& kat1, const QString& stat1,
-                    const TS003Rec& S003, Currency& sleva, Currency sazbaDPH, bool ukaz);
+                    const TS003Rec& S003, Currency& sleva, Currency sazbaDPH, TDotazyUkonu* ukaz);
 
 // Whether prices of the one-character level `typ` include VAT (TypyCenSDPH); a
 // blank or longer text never does.

@@ -7,21 +7,34 @@
 
 namespace stock {
 
-void HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
-                     const QString& chyba)
+QString HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+                        const QString& chyba)
 {
     if (FormS01) {
         FormS01->errText = chyba;
         FormS01->msgText = zprava;
     }
-    HlasChybu(tabulka, klice, rutina, zprava, chyba);
+    ZaznamenejChybu(tabulka, klice, rutina, zprava, chyba);
+    return zprava;
 }
 
-void HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
-                     const std::exception& e)
+QString HlasChybuSluzby(const QString& tabulka, const QString& klice, const QString& rutina, const QString& zprava,
+                        const std::exception& e)
 {
     const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-    HlasChybuSluzby(tabulka, klice, rutina, zprava, dbe ? dbe->text() : QString::fromUtf8(e.what()));
+    return HlasChybuSluzby(tabulka, klice, rutina, zprava, dbe ? dbe->text() : QString::fromUtf8(e.what()));
+}
+
+TVysledekUkonu SelhaniSluzby(const QString& tabulka, const QString& klice, const QString& rutina,
+                             const QString& zprava, const std::exception& e)
+{
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    const QString chyba = dbe ? dbe->text() : QString::fromUtf8(e.what());
+    TVysledekUkonu v;
+    v.stav = TVysledekUkonu::Stav::Selhalo;
+    v.zprava = HlasChybuSluzby(tabulka, klice, rutina, zprava, chyba);
+    v.chyba = chyba;
+    return v;
 }
 
 TVysledekUkonu ProvedUkonSluzby(db::Database& data, const TUkonKnihy& ukon, const QString& tabulka, const QString& klice)

@@ -7,7 +7,6 @@
 #include <exception>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/journal/denik.h"
@@ -129,14 +128,13 @@ void ZapisDalsiRokZust(db::Transaction& aktualni)
         }
 }
 
-void NaplnStav2F(bool& firma2)
+QString NaplnStav2F(bool& firma2)
 {
     firma2 = false;
     TDataModule1& dm = *DataModule1;
     if (!dm.DBFirma2.connected()) dm.OtevriFirmu2();
     if (!dm.DBFirma2.connected()) {
-        ui::ShowMessage(QStringLiteral("Nepodařilo se otevřít DB 2.firmy"));
-        return;
+        return QStringLiteral("Nepodařilo se otevřít DB 2.firmy");
     }
     db::Transaction tr(dm.pFIBDBData);
     try {
@@ -155,9 +153,10 @@ void NaplnStav2F(bool& firma2)
         z.Close();
         zaruka.commit();
         firma2 = true;
+        return {};
     } catch (const std::exception& e) {
-        HlasChybuSluzby(QStringLiteral("S011"), QString(), QStringLiteral("TFormS01.NaplnStav2F"),
-                        QStringLiteral("Chyba při naplnění stavu 2.firmy !"), e);
+        return HlasChybuSluzby(QStringLiteral("S011"), QString(), QStringLiteral("TFormS01.NaplnStav2F"),
+                               QStringLiteral("Chyba při naplnění stavu 2.firmy !"), e);
     }
 }
 

@@ -18,7 +18,8 @@ void ZapisDalsiRokZust(db::Transaction& aktualni);
 // actual quantity, value and acquisition cost), connecting that firm's
 // database when it is not connected. `firma2` is true when SK11 was filled; on
 // any failure it stays false, SK11 keeps what it had and the failure is
-// reported (change-log row, application log, message).
-void NaplnStav2F(bool& firma2);
+// recorded (change-log row, application log). Shows nothing: gives the
+// user's message (empty when all went well) for the caller to show.
+[[nodiscard]] QString NaplnStav2F(bool& firma2);
 
 } // namespace stock

@@ -19,17 +19,18 @@ namespace oceneni_mistni {
 
 const QString kChybaNVydej = QStringLiteral("Chyba při doúčtování výdeje do mínusu !");
 
-// Runs `prace` in `tr` started afresh and commits it; a failure rolls it back
-// and is reported once as the routine's.
-void vTransakci(db::Transaction& tr, const QString& rutina, const std::function<void()>& prace)
+// Runs `prace` in `tr` started afresh and commits it; a failure rolls it back,
+// is recorded once as the routine's and its message comes back in the outcome.
+TVysledekUkonu vTransakci(db::Transaction& tr, const QString& rutina, const std::function<void()>& prace)
 {
     try {
         db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
         prace();
         zaruka.commit();
+        return {};
     } catch (const std::exception& e) {
         tr.rollbackQuietly();
-        stock::HlasChybuSluzby(QString(), QString(), rutina, kChybaNVydej, e);
+        return stock::SelhaniSluzby(QString(), QString(), rutina, kChybaNVydej, e);
     }
 }
 
@@ -113,11 +114,11 @@ QDate OceneniSkladu::KonecSkladovehoMesice(int rok, int mes)
     return prvni.addMonths(1).addDays(-1);
 }
 
-void OceneniSkladu::DouctNVydej(int aSklad)
+TVysledekUkonu OceneniSkladu::DouctNVydej(int aSklad)
 {
     using namespace oceneni_mistni;
     db::Transaction pFIBTransactionNVyd(DataModule1->pFIBDBData);
-    vTransakci(pFIBTransactionNVyd, QStringLiteral("TFormS01.DouctNVydej"), [&] {
+    return vTransakci(pFIBTransactionNVyd, QStringLiteral("TFormS01.DouctNVydej"), [&] {
         db::Query q(pFIBTransactionNVyd);
         q.setSql(QStringLiteral("SELECT SKLAD,CISLO FROM S011"
                                 " WHERE (NVYDEJ <> 0) AND (ZUST>0)"
@@ -164,11 +165,11 @@ void OceneniSkladu::DouctNVydej(int aSklad)
     });
 }
 
-void OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
+TVysledekUkonu OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
 {
     using namespace oceneni_mistni;
     db::Transaction TransN1(DataModule1->pFIBDBData);
-    vTransakci(TransN1, QStringLiteral("TFormS01.ZauctujDokPM"), [&] {
+    return vTransakci(TransN1, QStringLiteral("TFormS01.ZauctujDokPM"), [&] {
         db::Query q(TransN1);
         vyberKarty(q, QStringLiteral("(NPrijem <> 0)"), aSklad, aCislo);
         const std::vector<KartaOceneni> karty = nactiKarty(q);
@@ -210,11 +211,11 @@ void OceneniSkladu::ZauctujDokPM(int aSklad, const QString& aCislo)
     });
 }
 
-void OceneniSkladu::ZauctujDokVM(int aSklad, const QString& aCislo)
+TVysledekUkonu OceneniSkladu::ZauctujDokVM(int aSklad, const QString& aCislo)
 {
     using namespace oceneni_mistni;
     db::Transaction TransN1(DataModule1->pFIBDBData);
-    vTransakci(TransN1, QStringLiteral("TFormS01.ZauctujDokVM"), [&] {
+    return vTransakci(TransN1, QStringLiteral("TFormS01.ZauctujDokVM"), [&] {
         db::Query q(TransN1);
         vyberKarty(q, QStringLiteral("(NVYDEJ <> 0)"), aSklad, aCislo);
         const std::vector<KartaOceneni> karty = nactiKarty(q);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 #include "platform/currency.h"
+#include "books/provadecukonu.h"
 
 class QProgressBar;
 class QPlainTextEdit;
@@ -43,20 +44,23 @@ public:
     // balance covers its quantity; lines of the current stock month and
     // earlier go before later ones. The queue rows of the lines valued are
     // stamped processed; the rest of the queue waits.
-    void DouctNVydej(int aSklad);
+    TVysledekUkonu DouctNVydej(int aSklad);
     // Values, at the receiving card's price, the issuing lines behind the
     // pending transfer receipts of the cards with a pending receipt quantity
     // (`aSklad` 0 = every warehouse, `aCislo` empty = every item).
-    void ZauctujDokPM(int aSklad, const QString& aCislo);
+    TVysledekUkonu ZauctujDokPM(int aSklad, const QString& aCislo);
     // Values every pending issue line of the cards with a pending issue
     // quantity at the card's price and clears that quantity (logged).
-    void ZauctujDokVM(int aSklad, const QString& aCislo);
+    // Each of the three runs in one transaction; a failure is recorded and
+    // its message comes back in the outcome, nothing is shown.
+    TVysledekUkonu ZauctujDokVM(int aSklad, const QString& aCislo);
     // Computes each card's balance as of `aDatum` (today when later) and writes
     // one price-difference document for the cards whose value has no quantity
     // or the wrong sign, then shows it. `ukazVysl`: say when nothing was found.
-    // `pBar` and `log1` may be null.
+    // `pBar` and `log1` may be null. Shows nothing itself: what the user is
+    // told (the result, a failure) goes to `dotazy` in order.
     void ZauctujCenRoz(const QDate& aDatum, int aSklad, const QString& aCislo, bool ukazVysl, QProgressBar* pBar,
-                       QPlainTextEdit* log1);
+                       QPlainTextEdit* log1, TDotazyUkonu& dotazy);
 
     // The cards of the last price-difference run with their balances.
     std::vector<RadekCenRoz> DatP1;

@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <exception>
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
@@ -305,7 +304,7 @@ bool kartyKPrenosu(db::Transaction& tr)
 void NastavNahledDokladu(NahledDokladuFn nahled) { ocenroz_mistni::nahledDokladu() = std::move(nahled); }
 
 void OceneniSkladu::ZauctujCenRoz(const QDate& aDatum, int aSklad, const QString& aCislo, bool ukazVysl,
-                                  QProgressBar* pBar, QPlainTextEdit* log1)
+                                  QProgressBar* pBar, QPlainTextEdit* log1, TDotazyUkonu& dotazy)
 {
     using namespace ocenroz_mistni;
     const QDate dnes = QDate::currentDate();
@@ -324,15 +323,15 @@ void OceneniSkladu::ZauctujCenRoz(const QDate& aDatum, int aSklad, const QString
     const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QString());
     if (!v.hotovo()) {
         cislo = 0;
-        if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
+        if (!v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
     }
     if (pBar) pBar->hide();
     if (kurzor) QGuiApplication::restoreOverrideCursor();
     if (cislo <= 0) return;
-    ui::ShowMessage(QStringLiteral("Byl zapsán doklad ") + QString::number(cislo) + QStringLiteral(" ") + kNazevCenRoz
+    dotazy.Oznameni(QStringLiteral("Byl zapsán doklad ") + QString::number(cislo) + QStringLiteral(" ") + kNazevCenRoz
                     + QStringLiteral(" !"));
     if (nahledDokladu()) nahledDokladu()(cislo);
-    else ui::ShowMessage(QStringLiteral("Náhled dokladu zatím není k dispozici."));
+    else dotazy.Oznameni(QStringLiteral("Náhled dokladu zatím není k dispozici."));
 }
 
 int64_t OceneniSkladu::zauctujCenRozPrace(db::Transaction& TransN1, db::Transaction* dalsiRok, const QDate& aDatum,

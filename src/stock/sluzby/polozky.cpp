@@ -239,7 +239,7 @@ QString TabulkaZnacek(int typZ)
     return {};
 }
 
-bool PripravZnacky(int typZ, QString& tabZ)
+TVysledekUkonu PripravZnacky(int typZ, QString& tabZ)
 {
     tabZ = TabulkaZnacek(typZ);
     db::Transaction t(DataModule1->pFIBDBData);
@@ -250,12 +250,11 @@ bool PripravZnacky(int typZ, QString& tabZ)
         db::Query q(t, QStringLiteral("delete from ") + tabZ);
         q.ExecQuery();
         t.commit();
-        return true;
+        return {};
     } catch (const std::exception& e) {
         t.rollbackQuietly();
-        HlasChybuSluzby(tabZ, QString(), QStringLiteral("TFormS01.PripravZnacky"),
-                        QStringLiteral("Při vytváření tabulky značek došlo k chybě !"), errorText(e));
-        return false;
+        return SelhaniSluzby(tabZ, QString(), QStringLiteral("TFormS01.PripravZnacky"),
+                             QStringLiteral("Při vytváření tabulky značek došlo k chybě !"), e);
     }
 }
 

@@ -5,6 +5,7 @@
 // advance-payment items, the mark tables, the count of unprocessed negative
 // issues and the one-stop-shop VAT rates of a partner's country.
 #include <QString>
+#include "books/provadecukonu.h"
 
 class MemField;
 class QLineEdit;
@@ -54,8 +55,9 @@ void PripravPolZal(int typ, QString& pol1);
 // connection, so each program sees only its own marks.
 QString TabulkaZnacek(int typZ);
 // Empties the mark table of kind `typZ` (1 or 2) and gives its name in `tabZ`.
-// A failure is reported to the user (and logged); false then.
-bool PripravZnacky(int typZ, QString& tabZ);
+// A failure is recorded (change-log row, log line) and its message comes back
+// in the outcome for the caller to show.
+TVysledekUkonu PripravZnacky(int typZ, QString& tabZ);
 
 // The unprocessed rows of the negative-issue queue S005.
 int PocetS005N();

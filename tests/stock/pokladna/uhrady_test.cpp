@@ -152,8 +152,11 @@ TEST_F(UhradyNaPokladne, ASaleRegisteredAfterwardsIsRefusedOnceConfirmed)
     proved("insert into U161 (ZDROJ, DOKLAD, EET_FIK, EET_BKP, EET_DATUM, EET_OVERENI)"
            " values ('PH', 31, 'f1f1f1f1-aaaa', 'BKP1', '2024-03-10 11:20:00', 0)");
 
-    EXPECT_FALSE(stock::ZapisDokEET(1, 31));
-    EXPECT_EQ(zpravy(), QStringList{"Doklad již byl odeslán 10.3.2024 11:20:00\rDodatečné odeslání dokladu není možné provést !"});
+    // The service shows nothing: the refusal comes back with its message.
+    const TVysledekUkonu odmitnuto = stock::ZapisDokEET(1, 31);
+    EXPECT_FALSE(odmitnuto);
+    EXPECT_TRUE(zpravy().isEmpty());
+    EXPECT_EQ(QStringList{odmitnuto.zprava}, QStringList{"Doklad již byl odeslán 10.3.2024 11:20:00\rDodatečné odeslání dokladu není možné provést !"});
     EXPECT_TRUE(odeslani.empty());
 
     ASSERT_TRUE(stock::ZapisDokEET(0, 31));
@@ -198,14 +201,18 @@ TEST_F(UhradyNaPokladne, AFailedPaymentWritesNothing)
 {
     proved("delete from H015 where TYPKNIHY = 'PX'");
     TU001.FVUhradaH = 1;
-    EXPECT_FALSE(stock::ZapisUhraduFV(2410001, kUhrada, kc("1000"), kc("1000"), kc("1"), "CZK", 0));
-    EXPECT_EQ(zpravy(), QStringList{"Číselná řada PX-1 nedala číslo dokladu !"});
+    const TVysledekUkonu nezapsano = stock::ZapisUhraduFV(2410001, kUhrada, kc("1000"), kc("1000"), kc("1"), "CZK", 0);
+    EXPECT_FALSE(nezapsano);
+    EXPECT_TRUE(zpravy().isEmpty());
+    EXPECT_EQ(QStringList{nezapsano.zprava}, QStringList{"Číselná řada PX-1 nedala číslo dokladu !"});
     for (const char* t : {"S017", "H073", "H074"}) EXPECT_EQ(text(QStringLiteral("select count(*) from ") + t), "0") << t;
     EXPECT_EQ(text("select ZMENA from H005 where TABULKA = 'S017'"), "TFormS01.ZapisUhradyH");
 
     zapniEET();
-    EXPECT_FALSE(stock::ZapisUhraduEET(77, 2410001, 1, 0, 0));
-    EXPECT_EQ(zpravy().value(1), "Při odeslání dokladu do EET došlo k chybě !");
+    const TVysledekUkonu neodeslano = stock::ZapisUhraduEET(77, 2410001, 1, 0, 0);
+    EXPECT_FALSE(neodeslano);
+    EXPECT_EQ(neodeslano.zprava, "Při odeslání dokladu do EET došlo k chybě !");
+    EXPECT_EQ(text("select count(*) from H005 where ZMENA = 'TFormS01.ZapisUhraduEET'"), "1");
     EXPECT_TRUE(odeslani.empty());
 }
 
@@ -241,8 +248,8 @@ struct UhradyArchivu : UhradyNaPokladne {
 // keeps anything of it.
 TEST_F(UhradyArchivu, ThePaymentReachesTheNextYearOrNeitherYearChanges)
 {
-    ASSERT_TRUE(stock::ZapisUhraduFV(2410001, kUhrada, kc("1000"), kc("1000"), kc("1"), "CZK", 0))
-        << zpravy().join('\n').toStdString();
+    const TVysledekUkonu zapsano = stock::ZapisUhraduFV(2410001, kUhrada, kc("1000"), kc("1000"), kc("1"), "CZK", 0);
+    ASSERT_TRUE(zapsano) << zapsano.zprava.toStdString();
     EXPECT_FALSE(dm.TransDalsiRok.active());
     EXPECT_EQ(testsupport::orezaneRadky(d2(), "select KC, TEXT from H073"), QStringList{"1000|Úhrada hotově - 1000 CZK - výpis 5"});
     EXPECT_EQ(testsupport::hodnota(d2(), "select KCZAPL from H023"), "1000");
@@ -253,8 +260,10 @@ TEST_F(UhradyArchivu, ThePaymentReachesTheNextYearOrNeitherYearChanges)
     testsupport::proved(d2(), "CREATE EXCEPTION E_UHRADA_ODMITNUTA 'odmítnuto'");
     testsupport::proved(d2(), "CREATE TRIGGER T_UHRADA_COMMIT ON TRANSACTION COMMIT AS BEGIN "
                               "IF ((SELECT count(*) FROM H073) > 1) THEN EXCEPTION E_UHRADA_ODMITNUTA; END");
-    EXPECT_FALSE(stock::ZapisUhraduFV(2410001, kUhrada, kc("210"), kc("210"), kc("1"), "CZK", 0));
-    EXPECT_EQ(zpravy().value(0), "Úhradu faktury se nepodařilo zapsat !");
+    const TVysledekUkonu odmitnutoDalsimRokem =
+        stock::ZapisUhraduFV(2410001, kUhrada, kc("210"), kc("210"), kc("1"), "CZK", 0);
+    EXPECT_FALSE(odmitnutoDalsimRokem);
+    EXPECT_EQ(odmitnutoDalsimRokem.zprava, "Úhradu faktury se nepodařilo zapsat !");
     EXPECT_EQ(text("select count(*) from S017"), "1");
     EXPECT_EQ(text("select count(*) from H073"), "1");
     EXPECT_EQ(testsupport::hodnota(d2(), "select count(*) from H073"), "1");

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include "books/dotazyoknem.h"
 #include "stock/pokladna/pokladna_fixture.h"
 #include "platform/format.h"
 #include "stock/pokladna/formsev.h"
@@ -14,6 +15,9 @@
 #include "stock/pokladna/uzaverka.h"
 
 namespace {
+
+// The window's answers: what the closing tells the user reaches the scripted message boxes.
+TDotazyOknem oknem;
 
 using namespace pokladnatest;
 
@@ -104,7 +108,7 @@ TEST_F(Uzaverka, ClosingTakesOutTheTakingsAndCarriesTheBalance)
     TS001.OdvodTrzby = 3;
     TS001.TiskPoklUz = 1;
     dialog(22);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
 
     EXPECT_EQ(videno.titulek, QStringLiteral("Pokladní uzávěrka - výpis 12"));
     EXPECT_EQ(videno.Pocet, 4);
@@ -138,8 +142,8 @@ TEST_F(Uzaverka, XReportAndCancelWriteNothing)
     vypis12();
     const QStringList predtim = stav();
     dialog(21);
-    stock::PoklUzaverka(1);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(otevreno, 2);
     EXPECT_EQ(videno.vypisUz, 12);
     EXPECT_EQ(stav(), predtim);
@@ -147,7 +151,7 @@ TEST_F(Uzaverka, XReportAndCancelWriteNothing)
     EXPECT_EQ(zpusoby, (QList<int>{21, 21}));
 
     dialog(2);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(stav(), predtim);
 
     // the narrow report chosen for print goes to the workstation's receipt printer
@@ -156,7 +160,7 @@ TEST_F(Uzaverka, XReportAndCancelWriteNothing)
     QStringList naUzkou;
     s01->Ramec().TiskParagon = [&](stock::RamecTisku& r) { naUzkou << r.Sestava.parametry.value(0); };
     dialog(21, 1, [](stock::DialogUzaverky& d) { d.RadioGroup1 = 1; });
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(naUzkou, QStringList{QStringLiteral("TSKZVYP1")});
     EXPECT_EQ(stav(), predtim);
     TS001.TiskPoklUz = 0;
@@ -164,7 +168,7 @@ TEST_F(Uzaverka, XReportAndCancelWriteNothing)
 
     TS001.OdvodTrzby = 0;
     dialog(22);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(text("select ODVODTRZEB from S017 where TYP = 'OT'"), QStringLiteral("5000"));
     EXPECT_EQ(pocet("select count(*) from S017 where VYPIS = 13"), 0);
     EXPECT_EQ(pocet("select count(*) from H016 where TYP = 'PX'"), 2);
@@ -181,7 +185,7 @@ TEST_F(Uzaverka, ClosingByDateMovesTheNextDayIntoTheNextStatement)
     TS001.OdvodTrzby = 2;
     TH002.DatumZapis = QDate(2024, 3, 10);
     dialog(22);
-    stock::PoklUzaverka(2);
+    stock::PoklUzaverka(2, oknem);
     EXPECT_EQ(videno.DatumUz.date(), QDate(2024, 3, 10));
     // the figures the dialog opens with are those of the closing day
     EXPECT_EQ(videno.Zust1, kc("5000"));
@@ -209,7 +213,7 @@ TEST_F(Uzaverka, CoinCountIsStoredWithTheTakeout)
         // a closing time typed by the cashier stays as typed
         d.DatumUz = QDateTime(QDate(2024, 3, 10), QTime(17, 45));
     });
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(pocet("select count(*) from S017 where TYP = 'OT' and DATUMUZ = '2024-03-10 17:45:00'"), 1);
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select M.TYP, M.MENA, M.P1000, M.P200, M.P1 from S017 A"
                                                 " join S018 M on M.ID2 = A.ID_S018 where A.TYP = 'OT'"),
@@ -260,7 +264,7 @@ TEST_F(Uzaverka, RefusalsWriteNothing)
         dialog(22, p.cu, [this, &p](stock::DialogUzaverky& d) {
             if (p.uprav) p.uprav(*this, d);
         });
-        stock::PoklUzaverka(1);
+        stock::PoklUzaverka(1, oknem);
         EXPECT_EQ(zpravy(), QStringList{p.zprava});
         EXPECT_TRUE(predlohy.isEmpty());
         if (QLatin1String(p.nazev) == QLatin1String("closed meanwhile")) {
@@ -273,7 +277,7 @@ TEST_F(Uzaverka, RefusalsWriteNothing)
     TS001.UzavPokl3 = 1;
     TS001.PPMincovka = 0;
     dialog(22, 3);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(pocet("select count(*) from S017 where TYP = 'OT' and CU = 3"), 1);
 }
 
@@ -304,7 +308,7 @@ TEST_F(Uzaverka, NoSeriesConsignmentOrDialogStopsBeforeTheDialog)
         odpovedi.clear();
         otevreno = 0;
         p.priprav(*this);
-        stock::PoklUzaverka(1);
+        stock::PoklUzaverka(1, oknem);
         EXPECT_EQ(zpravy(), QStringList{p.zprava});
         EXPECT_EQ(otevreno, 0);
         EXPECT_EQ(stav(), predtim);
@@ -321,7 +325,7 @@ TEST_F(Uzaverka, UsedUpSeriesStopsTheClosing)
     TS001.OdvodTrzby = 2;
     const QStringList predtim = stav();
     dialog(22);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(stav(), predtim);
     EXPECT_FALSE(odpovedi.saw(QStringLiteral("Uzávěrka provedena - následuje tisk pokladního deníku")));
     EXPECT_TRUE(predlohy.isEmpty());
@@ -337,7 +341,7 @@ TEST_F(Uzaverka, FailureInTheMiddleUndoesEverything)
     TS001.OdvodTrzby = 2;
     const QStringList predtim = stav();
     dialog(22);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(stav(), predtim);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Chyba ! Uzávěrka nemohla být dokončena !")});
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select TABULKA, KLICE, ZMENA, POPISZMENY from H005"),
@@ -455,7 +459,7 @@ TEST_F(Uzaverka, RefusedPostingStopsTheClosing)
     TS001.UzavPoklUcto = 1;
     const QStringList predtim = stav();
     dialog(22);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(stav(), predtim);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Pokladní kniha č. 0 nemá číselnou řadu příjmových dokladů !")});
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select count(*) from H005"), QStringList{QStringLiteral("0")});
@@ -476,12 +480,12 @@ TEST_F(Uzaverka, CardInvoiceGoesWithTheClosing)
     proved("CREATE EXCEPTION E_TEST 'zkušební chyba'");
     proved("CREATE TRIGGER S017_TEST FOR S017 BEFORE INSERT AS BEGIN IF (NEW.TYP = 'PS') THEN EXCEPTION E_TEST; END");
     dialog(22);
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Chyba ! Uzávěrka nemohla být dokončena !")});
     EXPECT_EQ(pocet("select count(*) from H023"), 0);
     proved("DROP TRIGGER S017_TEST");
     odpovedi.clear();
-    stock::PoklUzaverka(1);
+    stock::PoklUzaverka(1, oknem);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Uzávěrka provedena - následuje tisk pokladního deníku")});
     EXPECT_EQ(text("select NAZEV from H023"), QStringLiteral("PRODEJ NA KARTU"));
     EXPECT_EQ(pocet("select count(*) from S017 where TYP = 'OT'"), 1);

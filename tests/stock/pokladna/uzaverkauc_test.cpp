@@ -2,6 +2,7 @@
 // statement or per sale, its VAT and card lines, the journal rows whose
 // credits make up the cash part, the single-entry twins, and a statement
 // that is refused a second posting or posted by a user without the right.
+#include "books/dotazyoknem.h"
 #include "pokladna_fixture.h"
 #include <QRegularExpression>
 #include "platform/db/database.h"
@@ -16,6 +17,9 @@
 #include "support/qtprint.h"
 
 namespace {
+
+// The window's answers: what the closing tells the user reaches the scripted message boxes.
+TDotazyOknem oknemUc;
 
 using pokladnatest::kc;
 
@@ -184,12 +188,12 @@ TEST_F(UctovaniUzaverky, AStatementIsPostedOnceAndOnlyByAUserWithTheRight)
     prodej(1, 24001, 5, kDen, kc("1000"));
     uzavri(5);
 
-    stock::PoklUzaverkaUc1(5);
+    stock::PoklUzaverkaUc1(5, oknemUc);
     EXPECT_EQ(zpravy(), QStringList{"Pokladní uzávěrka č. 5 byla zapsána do účetnictví !"});
     const QStringList h026 = r("select * from H026");
     const QStringList h052 = r("select * from H052");
 
-    stock::PoklUzaverkaUc1(5);
+    stock::PoklUzaverkaUc1(5, oknemUc);
     EXPECT_EQ(zpravy().value(1), "Výpis č.5 již byl zapsán do účetnictví !");
     EXPECT_EQ(r("select * from H026"), h026);
     EXPECT_EQ(r("select * from H052"), h052);
@@ -207,7 +211,7 @@ TEST_F(UctovaniUzaverky, AStatementIsPostedOnceAndOnlyByAUserWithTheRight)
     FormH02->Prava->FieldByName("Pravo").setAsString("N");
     FormH02->Prava->Post();
     ASSERT_FALSE(stock::PravoZapsatUzaverku());
-    stock::PoklUzaverkaUc1(6);
+    stock::PoklUzaverkaUc1(6, oknemUc);
     EXPECT_EQ(zpravy().value(2), "Nemáte oprávnění pro zápis pokladní uzávěrky do účetnictví !");
     EXPECT_EQ(text("select count(*) from H025"), "1");
     FormH02->Prava.reset();
@@ -251,7 +255,7 @@ TEST_F(UctovaniUzaverky, ACashBookWithoutItsSeriesIsRefused)
     proved("delete from H015 where TYPKNIHY = 'PP'");
     prodej(1, 24001, 5, kDen, kc("1000"));
     uzavri(5);
-    stock::PoklUzaverkaUc1(5);
+    stock::PoklUzaverkaUc1(5, oknemUc);
     EXPECT_EQ(zpravy(), QStringList{"Pokladní kniha č. 1 nemá číselnou řadu příjmových dokladů !"});
     EXPECT_EQ(text("select count(*) from H025"), "0");
     EXPECT_EQ(text("select count(*) from H026"), "0");

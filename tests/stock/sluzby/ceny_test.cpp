@@ -3,6 +3,7 @@
 // the tyre wholesale and retail prices; the quantity discount by currency; the
 // dialogs of an item's prices behind their slots; values that fit no column.
 #include <array>
+#include "books/dotazyoknem.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -14,6 +15,9 @@
 #include "support/qtprint.h"
 
 namespace {
+
+// The window's answers: the price warnings reach the scripted message boxes.
+TDotazyOknem oknoCen;
 
 using testsupport::kc;
 
@@ -108,7 +112,7 @@ TEST_F(ZakaznickeCenyTest, DealerPriceFollowsItsCases)
         s.FUhrTypC = p.fuhrTypC;
         s.TypCeny = p.typCeny;
         Currency sleva = kc("3");
-        const Currency cena = stock::DealerCena(kc(p.cen1), p.sklad, p.cislo, QString::fromLatin1(p.kat), "", s, sleva, kc("21"), p.ukaz);
+        const Currency cena = stock::DealerCena(kc(p.cen1), p.sklad, p.cislo, QString::fromLatin1(p.kat), "", s, sleva, kc("21"), p.ukaz ? &oknoCen : nullptr);
         EXPECT_EQ(cena, kc(p.cena)) << cena.toString().toStdString();
         EXPECT_EQ(sleva, kc(p.sleva)) << sleva.toString().toStdString();
         EXPECT_EQ(zpravy(), p.zprava ? QStringList{QString::fromUtf8(p.zprava)} : QStringList());
@@ -123,17 +127,17 @@ TEST_F(ZakaznickeCenyTest, CategoryRowOnlyWhenNoItemRowAndSeasonalDiscount)
     Currency sleva;
     // an item of category K1 with no row of its own takes the partner's category price
     proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, KATSLEV, PCENA) values ('C3', 'Ventil', 'ks', '1', 'K1', 5)");
-    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "C3", "K1", "OL", s, sleva, kc("21"), true), kc("80"));
+    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "C3", "K1", "OL", s, sleva, kc("21"), &oknoCen), kc("80"));
     EXPECT_EQ(sleva, kc("0"));
     // with the seasonal discounts a summer tyre of the wholesale level adds the summer discount to the row's
     Volby.SezonniSlevy = true;
     TS001.SlevaLetni = kc("2");
     TS001.SlevaZimni = kc("4");
-    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "A1", "K1", "OL", s, sleva, kc("21"), true), kc("250"));
+    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "A1", "K1", "OL", s, sleva, kc("21"), &oknoCen), kc("250"));
     EXPECT_EQ(sleva, kc("12"));
-    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "A1", "K1", "OZ", s, sleva, kc("21"), true), kc("250"));
+    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "A1", "K1", "OZ", s, sleva, kc("21"), &oknoCen), kc("250"));
     EXPECT_EQ(sleva, kc("14"));
-    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "A1", "K1", "", s, sleva, kc("21"), true), kc("250"));
+    EXPECT_EQ(stock::DealerCena(kc("250"), 1, "A1", "K1", "", s, sleva, kc("21"), &oknoCen), kc("250"));
     EXPECT_EQ(sleva, kc("10"));
 }
 

@@ -168,9 +168,11 @@ TEST_F(DalsiRokSkladu, TheSecondFirmsStockFillsSK11OrLeavesItAlone)
         p.priprava();
         ui::Responder odp;
         bool firma2 = !p.naplneno;
-        stock::NaplnStav2F(firma2);
+        // The routine shows nothing; the message it gives is the window's to show.
+        const QString zprava = stock::NaplnStav2F(firma2);
         EXPECT_EQ(firma2, p.naplneno);
-        EXPECT_EQ(odp.texts(), p.zpravy);
+        EXPECT_TRUE(odp.texts().isEmpty());
+        EXPECT_EQ(zprava.isEmpty() ? QStringList{} : QStringList{zprava}, p.zpravy);
         EXPECT_EQ(r(d1(), sk11), p.sk11);
     }
     EXPECT_EQ(r(d1(), "select TABULKA, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormS01.NaplnStav2F'"),

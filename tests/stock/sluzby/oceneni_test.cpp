@@ -4,6 +4,7 @@
 // get a difference line, the number series, and the archive year whose
 // document goes into the next year's database with one two-phase commit.
 #include <stdexcept>
+#include "books/dotazyoknem.h"
 #include "platform/db/query.h"
 #include "platform/db/twophase.h"
 #include "shared/codelists/ciselniky.h"
@@ -38,6 +39,8 @@ struct OcenRadek {
 struct OceneniTest : firmatest::FirmaTest {
     std::unique_ptr<TFormS01> s01;
     stock::OceneniSkladu oceneni;
+    // The window's answers: what the service tells the user reaches the scripted message boxes.
+    TDotazyOknem oknem;
     std::vector<int64_t> nahledy;
 
     // No card is queued for the carry-over into the next year (its trigger goes first).
@@ -110,7 +113,7 @@ struct OceneniTest : firmatest::FirmaTest {
     }
     void cenoveRozdily(bool ukazVysl = true)
     {
-        oceneni.ZauctujCenRoz(QDate(2024, 6, 30), 0, QString(), ukazVysl, nullptr, nullptr);
+        oceneni.ZauctujCenRoz(QDate(2024, 6, 30), 0, QString(), ukazVysl, nullptr, nullptr, oknem);
     }
 };
 
@@ -348,7 +351,7 @@ TEST_F(OceneniTest, ItemNumbersThatNameNoCardFindNothing)
         odpovedi.clear();
         oceneni.ZauctujDokPM(0, polozka);
         oceneni.ZauctujDokVM(0, polozka);
-        oceneni.ZauctujCenRoz(QDate(2024, 6, 30), 1, polozka, true, nullptr, nullptr);
+        oceneni.ZauctujCenRoz(QDate(2024, 6, 30), 1, polozka, true, nullptr, nullptr, oknem);
         EXPECT_EQ(zpravy(), QStringList{QString::fromUtf8("Nebyly nalezeny žádné cenové rozdíly !")});
         EXPECT_EQ(cislo("select count(*) from S021") + cislo("select count(*) from H016"), 0);
     }

@@ -244,8 +244,11 @@ TEST_F(PolSluzbyTest, MarkTablesAreEmptiedPerConnection)
     druha.disconnect();
     EXPECT_TRUE(zpravy().isEmpty());
 
-    EXPECT_FALSE(stock::PripravZnacky(3, tab));
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Při vytváření tabulky značek došlo k chybě !")});
+    // The failure shows nothing itself: its message comes back for the window.
+    const TVysledekUkonu chybne = stock::PripravZnacky(3, tab);
+    EXPECT_FALSE(chybne);
+    EXPECT_TRUE(zpravy().isEmpty());
+    EXPECT_EQ(QStringList{chybne.zprava}, QStringList{QStringLiteral("Při vytváření tabulky značek došlo k chybě !")});
     EXPECT_EQ(cislo("select count(*) from H005 where ZMENA = 'TFormS01.PripravZnacky'"), 1);
 }
 
