@@ -11,7 +11,7 @@
 #include <QVariantMap>
 #include "addresses/sluzbaadresare.h"
 #include "books/formh90.h"
-#include "books/dotazyokna.h"
+#include "books/dotazyoknem.h"
 
 class QLineEdit;
 class QComboBox;
@@ -37,7 +37,7 @@ public:
 
     // ---- the data work and the working copy with its state
     TSluzbaAdresare sluzba;
-    TDotazyOkna dotazy;
+    TDotazyOknem dotazy;
     FirmaAdresare firma;
     ZmenyFirmy zmeny;
     QString puvNazev, ico1, naz1;

@@ -199,7 +199,7 @@ TEST_F(AdresarTest, CompanyIdCheck)
         ui::Responder r;
         QString dic;
         db::Transaction tr(inst.dm().pFIBDBData);
-        TDotazyOkna dotazy;
+        TDotazyOknem dotazy;
         KontrolaICOFirmy(tr, QString::fromLatin1(p.ico), p.zeme, p.nova, QString::fromLatin1(p.ico1), dic, dotazy);
         ASSERT_EQ(r.texts().size(), p.zpravy.size());
         for (int i = 0; i < p.zpravy.size(); ++i) EXPECT_TRUE(r.texts()[i].startsWith(p.zpravy[i])) << r.texts()[i].toStdString();
