@@ -26,10 +26,8 @@ HEADER = "shared/context/globaly.h"
 
 # Files that still hold a mutable class-static, with the members each may keep.
 NOT_MOVED_YET = {
-    # the base's hook after the work of a write
-    "src/books/formh90.h": {"poPraciUkonu"},
     # the item window's hooks of work that comes with later windows
-    "src/stock/polozky/forms11.h": {"OpravyS013", "OpravyS029", "PrecislujPolozku"},
+    "src/stock/polozky/forms11.h": {"OpravyS013", "OpravyS029"},
 }
 
 STATIC_RE = re.compile(r"\b(?:inline\s+static|static\s+inline)\b")

@@ -36,25 +36,11 @@ import widgetfiles  # noqa: E402
 # Widget files whose SQL and commits have not moved into services yet, one a
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/stock/karty/forms04.cpp",
     "src/stock/karty/forms12_seznam.cpp",
     "src/stock/karty/forms12_stranky.cpp",
-    "src/stock/karty/framesf2_data.cpp",
-    "src/stock/karty/framesf2_hlavicka.cpp",
     "src/stock/nastaveni/dialogs01_knihy.cpp",
     "src/stock/polozky/forms02.cpp",
     "src/stock/polozky/forms02_zapis.cpp",
-    "src/stock/polozky/forms11.cpp",
-    "src/stock/polozky/forms11_altpol.cpp",
-    "src/stock/polozky/formsd1.cpp",
-    "src/stock/polozky/formsdk.cpp",
-    "src/stock/polozky/framesf1.cpp",
-    "src/stock/polozky/framesf1_alternativni.cpp",
-    "src/stock/polozky/framesf1_lokal.cpp",
-    "src/stock/polozky/framesf1_nazev.cpp",
-    "src/stock/polozky/framesf1_pole.cpp",
-    "src/stock/polozky/framesf1_radek.cpp",
-    "src/stock/polozky/pneusf1_varianty.cpp",
 }
 
 SELECT_RE = re.compile(r"\bselect\s+(.*?)\s+from\s+[\w$(]|^\s*select\s+(.*)$", re.IGNORECASE | re.DOTALL)
