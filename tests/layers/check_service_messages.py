@@ -29,6 +29,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import checkrun  # noqa: E402
 import widgetfiles  # noqa: E402
 
 # Service files whose message boxes have not moved to their callers yet, one
@@ -110,31 +111,13 @@ def selftest(work):
         "src/stock/sluzba.cpp:6: a message box in a service file: HlasChybu",
         "src/stock/hotovo.cpp: no message box any more: remove it from the table of files to be moved",
     ]
-    if got != expected:
-        print("check_service_messages selftest: expected\n  " + "\n  ".join(expected) + "\ngot\n  " + "\n  ".join(got))
-        return 1
-    return 0
+    return checkrun.expect("check_service_messages", expected, got)
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--selftest":
-        return selftest(argv[2])
-    if len(argv) == 3 and argv[1] == "--list-violations":
-        for rel in sorted(violations(argv[2])):
-            print('    "%s",' % rel)
-        return 0
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    faults = check(argv[1])
-    for f in faults:
-        print(f)
-    if faults:
-        print("check_service_messages: %d fault(s); a file still to be moved stands in NOT_MOVED_YET" % len(faults))
-        return 1
-    print("check_service_messages: no message box in the service files but those still to be moved (%d)"
-          % len(NOT_MOVED_YET))
-    return 0
+    return checkrun.run(argv, __doc__, check, widgetfiles.print_table(violations), selftest,
+                        "check_service_messages: no message box in the service files but those still to be moved (%d)" % len(NOT_MOVED_YET),
+                        lambda n: "check_service_messages: %d fault(s); a file still to be moved stands in NOT_MOVED_YET" % n)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,9 @@ import re
 import shutil
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import checkrun  # noqa: E402
+
 HEADER = "shared/context/globaly.h"
 
 # Files that still hold a mutable class-static, with the members each may keep.
@@ -169,29 +172,13 @@ def selftest(work):
         "src/b/hotova.h: holds no mutable class-static zbyva any more: remove it from NOT_MOVED_YET",
     ]
     got = check(os.path.join(work, "src"), allowed)
-    if got != expected:
-        print("check_statics selftest: expected\n  " + "\n  ".join(expected) + "\ngot\n  " + "\n  ".join(got))
-        return 1
-    return 0
+    return checkrun.expect("check_statics", expected, got)
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--selftest":
-        return selftest(argv[2])
-    if len(argv) == 3 and argv[1] == "--list-violations":
-        list_violations(argv[2])
-        return 0
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    faults = check(argv[1])
-    for f in faults:
-        print(f)
-    if faults:
-        print("check_statics: %d fault(s)" % len(faults))
-        return 1
-    print("check_statics: no mutable class-static outside %s" % HEADER)
-    return 0
+    return checkrun.run(argv, __doc__, check, list_violations, selftest,
+                        "check_statics: no mutable class-static outside %s" % HEADER,
+                        lambda n: "check_statics: %d fault(s)" % n)
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import checkrun  # noqa: E402
 import widgetfiles  # noqa: E402
 
 # Widget files whose SQL and commits have not moved into services yet, one a
@@ -161,31 +162,13 @@ def selftest(work):
         "src/stock/hotovo.cpp: no SQL or commit any more: remove it from the table of files to be moved",
     ]
     got = check(src, allowed)
-    if got != expected:
-        print("check_widget_sql selftest: expected\n  " + "\n  ".join(expected) + "\ngot\n  " + "\n  ".join(got))
-        return 1
-    return 0
+    return checkrun.expect("check_widget_sql", expected, got)
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--selftest":
-        return selftest(argv[2])
-    if len(argv) == 3 and argv[1] == "--list-violations":
-        for rel in sorted(violations(argv[2])):
-            print('    "%s",' % rel)
-        return 0
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    faults = check(argv[1])
-    for f in faults:
-        print(f)
-    if faults:
-        print("check_widget_sql: %d fault(s); a file still to be moved stands in NOT_MOVED_YET" % len(faults))
-        return 1
-    print("check_widget_sql: no SQL and no commit in the widget files but those still to be moved (%d)"
-          % len(NOT_MOVED_YET))
-    return 0
+    return checkrun.run(argv, __doc__, check, widgetfiles.print_table(violations), selftest,
+                        "check_widget_sql: no SQL and no commit in the widget files but those still to be moved (%d)" % len(NOT_MOVED_YET),
+                        lambda n: "check_widget_sql: %d fault(s); a file still to be moved stands in NOT_MOVED_YET" % n)
 
 
 if __name__ == "__main__":

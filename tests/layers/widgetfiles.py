@@ -194,3 +194,11 @@ def write_tree(work, files):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
+
+
+def print_table(violations):
+    """The --list-violations of a check: the files still violating, in its table's format."""
+    def show(src):
+        for rel in sorted(violations(src)):
+            print('    "%s",' % rel)
+    return show
