@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "books/pravidlaciselniku.h"
 #include "books/stromy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -157,7 +158,8 @@ void TFormHC0::vytvor()
     hlavni->addLayout(horni);
 
     auto* stred = new QHBoxLayout;
-    // Left of the grid the item-tree panel behind a splitter, hidden but for SC15.
+    // Left of the grid the item-tree panel behind a splitter, hidden but for a list
+    // whose rules ask for it.
     SplitterStrom = new QSplitter(Qt::Horizontal, this);
     PanelStrom = new QWidget(SplitterStrom);
     PanelStrom->setObjectName(QStringLiteral("PanelStrom"));
@@ -318,7 +320,7 @@ void TFormHC0::PrepniCis(const QString& tab, const QString& nazevTab, const QStr
     // The window's reading transaction outlives each routine; another list is
     // read in a fresh one.
     pFIBTransR1->rollbackQuietly();
-    if (tab == QLatin1String("SC15")) UkazStrom(tab);
+    if (PravidlaCiselniku(tab).stromPolozek) UkazStrom(tab);
     else SkryjStrom();
     const bool jinyNazev = nazevTab.left(30) != NazevTabulky;
     Tabulka = tab.left(20);

@@ -5,7 +5,7 @@
 // template, search and filter by the search column, the rules of particular
 // lists (tabs, column layouts, values of a new row, required fields, the keys
 // typed and the Enter checks against other lists), the copy of the previous
-// row (F4), the item tree of SC15 and the grid's popup menu. A descendant
+// row (F4), the item tree beside a list whose rules ask for it and the grid's popup menu. A descendant
 // names its lists: it overrides btn11Click and gives each further list button
 // a call of PrepniCis.
 //
@@ -87,7 +87,7 @@ public:
     QPushButton *btnOpravy = nullptr, *btnUloz = nullptr, *btnZrus = nullptr, *btnImport = nullptr,
                 *btnTisk = nullptr, *btnZavrit = nullptr;
     QPushButton *btn11 = nullptr, *btnKopirovat = nullptr, *btnNacist = nullptr, *btnVymazat = nullptr;
-    // The item-tree panel left of the grid (the stock list SC15 only).
+    // The item-tree panel left of the grid (only beside a list whose rules ask for it).
     QSplitter* SplitterStrom = nullptr;
     QWidget* PanelStrom = nullptr;
     QTreeWidget* TreeView1 = nullptr;

@@ -1,6 +1,7 @@
 // Writing the code list's changes: the columns that identify a row, and the
 // deletes, updates and inserts of an edit in the window's transaction.
 #include "books/formhc0.h"
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -18,8 +19,7 @@ QStringList TFormHC0::najdiKlicZapisu() const
     for (; !q.Eof(); q.Next()) klic << q.field(0).AsString().trimmed().toUpper();
     if (!klic.isEmpty()) return klic;
     // Lists numbered by a generator, whose sort keys may repeat.
-    static const QStringList podleId = {"HC04", "SC07", "SC15", "KC07"};
-    if (podleId.contains(Tabulka)) return {QStringLiteral("ID")};
+    if (CteSePodleId(Tabulka)) return {QStringLiteral("ID")};
     return klicePole();
 }
 

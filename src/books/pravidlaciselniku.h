@@ -49,6 +49,11 @@ struct TPravidlaCiselniku {
     QStringList poleFiltru = {};
     // Whether "Vymazat" is offered on the tab shown (no function: left as it is).
     std::function<bool(int zalozka)> mazaniNaZalozce = {};
+    // The list is numbered by a generator and its sort keys may repeat: a row
+    // is read and written by its ID.
+    bool podleId = false;
+    // The item-tree panel shows left of the list's grid.
+    bool stromPolozek = false;
     // The list holds the rows of every statement type: column TYP filters it
     // by the window's type, and a new row takes that type.
     bool podleTypuVykazu = false;

@@ -1,5 +1,6 @@
 #include "books/sloupce.h"
 #include "books/pametdefinic.h"
+#include "books/pravidlaciselniku.h"
 #include <QRegularExpression>
 #include <QTableView>
 #include "platform/memtable/memtable.h"
@@ -230,6 +231,11 @@ bool JeIdentifikator(const QString& s)
     return re.match(s).hasMatch();
 }
 
+bool CteSePodleId(const QString& tabulka)
+{
+    return tabulka == QLatin1String("HC04") || tabulka == QLatin1String("KC07") || PravidlaCiselniku(tabulka).podleId;
+}
+
 void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& klicUdaje)
 {
     dataSet.Close();
@@ -242,9 +248,7 @@ void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& k
         if (!klice.isEmpty())
             dataSet.SelectSQL << QStringLiteral(" ORDER BY ") + QString(klicUdaje).replace(QLatin1Char(';'), QLatin1Char(','));
         dataSet.UpdateTableName = tabulka;
-        dataSet.KeyFields = QStringLiteral("HC04,SC07,SC15,KC07").contains(tabulka) && !tabulka.isEmpty()
-                                ? QStringLiteral("ID")
-                                : klicUdaje;
+        dataSet.KeyFields = CteSePodleId(tabulka) ? QStringLiteral("ID") : klicUdaje;
     } catch (const std::exception& e) {
         HlasChybu(tabulka, QString(), QStringLiteral("TDataModule1.DataSetInit"),
                   QStringLiteral("Nelze provést inicializaci DataSet - ") + tabulka, textVyjimky(e));

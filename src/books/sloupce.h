@@ -32,6 +32,10 @@ void ObarviPodlePoradi(TSloupce& columns, const QString& q1order);
 // Makes the dataset show the whole table ordered by its keys ("A;B"); the key
 // is "ID" for the tables keyed so. The table code must be a plain identifier.
 void DataSetInit(TSeznamKnihy& dataSet, const QString& tabulka, const QString& klicUdaje);
+// Whether a list numbered by a generator, whose sort keys may repeat, is read
+// and written by its ID: the small lists of the address book (HC04), the
+// office's routes (KC07) and a module's list whose rules say so.
+bool CteSePodleId(const QString& tabulka);
 
 // True for a plain SQL identifier (letters, digits, underscore, not starting with a digit).
 bool JeIdentifikator(const QString& s);

@@ -257,13 +257,16 @@ void slevy()
     p.mazaniNaZalozce = [](int i) { return i >= 2; };
     p.povinnaPoleZalozky = [](int i) { return zalozkaSlev(i) ? zalozkaSlev(i)->povinne : QStringList(); };
     p.prazdneNoveZalozky = [](int i) { return zalozkaSlev(i) ? zalozkaSlev(i)->prazdne : QStringList(); };
+    // Several discounts share the keys of a tab; each row is its own by its ID.
+    p.podleId = true;
     RegistrujCiselnik(QStringLiteral("SC07"), std::move(p));
 }
 
 // The posting rules of the stock: several rules of one movement type and
 // group are told apart by their order, which a new rule starts at 1; a rule's
 // movement type, group and accounts are checked against their lists. The
-// statistics groups have a tab per group; the discounts their four tabs.
+// statistics groups have a tab per group; the discounts their four tabs; the
+// search tree shows with its items' tree.
 void ciselnikySkladu()
 {
     TPravidlaCiselniku p;
@@ -274,6 +277,9 @@ void ciselnikySkladu()
                                                .poleZalozky = QStringLiteral("DRUH"),
                                                .hodnotyZalozek = {"1", "2", "3"}});
     slevy();
+    // The search tree's nodes, numbered by a generator, are edited beside the
+    // item-tree panel.
+    RegistrujCiselnik(QStringLiteral("SC15"), {.podleId = true, .stromPolozek = true});
     using Kdy = KdyKontrolaCiselniku;
     const TKontrolaCiselniku kontroly[] = {
         {"SC03", "DP", "SC02", "DP", true, Kdy::Vzdy},

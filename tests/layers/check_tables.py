@@ -61,11 +61,6 @@ NOT_MOVED_YET = {
     "src/shared/codelists/ciselniky.cpp": {"V021"},
     # the payroll months imported from the templates when a firm is created
     "src/shared/startup/formh02_sys.cpp": {"MC01"},
-    # the item-tree panel the code-list window shows beside the stock's tree list
-    "src/books/formhc0.cpp": {"SC15"},
-    # the stock lists numbered by a generator, written and read by their ID
-    "src/books/formhc0_zapis.cpp": {"SC07", "SC15"},
-    "src/books/sloupce.cpp": {"SC07", "SC15"},
 }
 
 CREATE = re.compile(r"create\s+(?:global\s+temporary\s+)?table\s+([A-Za-z0-9_]+)", re.IGNORECASE)
