@@ -199,5 +199,10 @@ void TFormU13::HlavickaPasmaExit(const QString& pole)
     static const QStringList pasma = {QStringLiteral("KCDPH1"), QStringLiteral("KCDPH2"), QStringLiteral("KCDPH3"),
                                       QStringLiteral("FAKTCELK")};
     if (!pasma.contains(p)) return;
+    if (radkyFV && U223.isActive() && !U223.IsEmpty()) {
+        radkyFV->param = ParametryRadku();
+        radkyFV->PasmaZHlavy();
+        return;
+    }
     SectiHlavicku();
 }

@@ -96,6 +96,8 @@ public:
     // totals derived from them): an invoice shown, an entry started, a failed
     // write put back.
     void NactiZBufferu();
+    // Band values typed into the head: the model takes them and derives the totals.
+    void PasmaZHlavy();
     // Before a write: the head's own values taken over, the lines checked
     // column by column against the buffer and read again only when they differ.
     void SrovnejProZapis();

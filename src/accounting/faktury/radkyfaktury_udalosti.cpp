@@ -290,6 +290,18 @@ void RadkyFaktury::NactiZBufferu()
     mimoModel_ = false;
 }
 
+void RadkyFaktury::PasmaZHlavy()
+{
+    if (mimoModel_) {
+        NactiZBufferu();
+        return;
+    }
+    nastaveni();
+    const doklad::HlavaDokladu h = HlavaZBufferu(u223_);
+    model_->PrevezmiHlavu(h);
+    model_->NastavPasma(h.soucty);
+}
+
 void RadkyFaktury::SrovnejProZapis()
 {
     nastaveni();

@@ -3,6 +3,7 @@
 // includes VAT, a line left without text disappears.
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
@@ -238,6 +239,22 @@ TEST_F(RadkyKnihyTest, TheHeadOnScreenShowsTheModelAndBadNumbersLeaveItAsItWas)
     EXPECT_EQ(model.hlava().soucty.faktCelk, K("1573"));
     EXPECT_EQ(naObrazovce(), model.hlava().soucty.faktCelk);
     EXPECT_EQ(hlava("FAKTCELK"), model.hlava().soucty.faktCelk);
+
+    // A stored change of a line is one change of the model and one refresh of the head, not two.
+    QSignalSpy zmeny(&k->radkyFV->model(), &doklad::TDoklad::zmenen);
+    k->U224.First();
+    k->U224.Edit();
+    k->U224.FieldByName("MNOZ").setAsCurrency(K("3"));
+    ASSERT_TRUE(k->U224.Post());
+    zpracuj();
+    EXPECT_EQ(zmeny.count(), 1);
+    EXPECT_EQ(model.hlava().soucty.faktCelk, K("2178"));
+    EXPECT_EQ(naObrazovce(), K("2178"));
+    k->U224.Edit();
+    k->U224.FieldByName("MNOZ").setAsCurrency(K("2"));
+    ASSERT_TRUE(k->U224.Post());
+    zpracuj();
+    EXPECT_EQ(naObrazovce(), K("1573"));
 
     const struct {
         const char* text;
