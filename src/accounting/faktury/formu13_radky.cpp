@@ -1,6 +1,7 @@
 // Lines and VAT totals of the issued-invoice window: the line buffer's
-// events handed to the line computation (radkyfaktury.h), the head shown
-// again after each recomputation, F5 in the lines grid, typed band values.
+// events hand each line to the invoice's document model (radkyfaktury.h),
+// the head is shown again when the model signals a change, F5 in the lines
+// grid, typed band values of the head.
 #include "accounting/faktury/formu13.h"
 #include <QEvent>
 #include <QKeyEvent>
