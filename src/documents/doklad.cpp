@@ -134,7 +134,7 @@ RadekDokladu RadekZaokrouhleni(const HlavaDokladu& h, Currency a, const Nastaven
 
 TDoklad::TDoklad(const NastaveniDokladu& n, QObject* parent) : QObject(parent), nastaveni_(n) {}
 
-void TDoklad::Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool prepocitat)
+void TDoklad::Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool prepocitat, bool odvodit)
 {
     hlava_ = h;
     radky_ = radky;
@@ -143,7 +143,39 @@ void TDoklad::Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radk
     if (prepocitat) {
         QString zprava;
         PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);
+    } else if (odvodit) {
+        SectiHlavicku(hlava_.soucty);
     }
+    emit zmenen();
+}
+
+void TDoklad::PrevezmiHlavu(const HlavaDokladu& h)
+{
+    hlava_.mena = h.mena;
+    hlava_.kurz = h.kurz;
+    hlava_.koefKurzu = h.koefKurzu;
+    hlava_.sazby = h.sazby;
+    hlava_.ostatni = h.ostatni;
+}
+
+bool TDoklad::NactiRadky(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava)
+{
+    HlavaDokladu nova = h;
+    bool dl = false;
+    if (!PrepoctiHlavu(nova, radky, nastaveni_, dl, zprava)) return false;
+    hlava_ = std::move(nova);
+    radky_ = radky;
+    fakturaceDL_ = dl;
+    rad2_ = 0;
+    for (const RadekDokladu& r : radky_) rad2_ = std::max(rad2_, r.radek);
+    emit zmenen();
+    return true;
+}
+
+void TDoklad::NastavPasma(const SouctyHlavy& s)
+{
+    hlava_.soucty = s;
+    SectiHlavicku(hlava_.soucty);
     emit zmenen();
 }
 

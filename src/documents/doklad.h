@@ -102,10 +102,20 @@ public:
     std::function<Currency(const RadekDokladu&)> sazbaRadku;
 
     // A loaded document: head and lines as they are stored, then one
-    // recomputation of the bands when `prepocitat`.
-    void Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool prepocitat);
+    // recomputation of the bands when `prepocitat`; else the stored bands
+    // stay, and with `odvodit` the totals derived from them follow.
+    void Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool prepocitat, bool odvodit = false);
     // A head value other than the bands (currency, rate, units, rates): the bands follow.
     bool NastavHlavu(const HlavaDokladu& h, QString& zprava);
+    // The head's own values (currency, rate, units, rates, the other columns)
+    // taken over as the view has them, the bands kept: the next change of a
+    // line computes with them. No signal: nothing shown changed.
+    void PrevezmiHlavu(const HlavaDokladu& h);
+    // Head and lines replaced by what a view holds, the bands recomputed once.
+    // False (everything unchanged, `zprava` says why) when the sums do not fit.
+    bool NactiRadky(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava);
+    // Band values typed into the head: the derived totals follow.
+    void NastavPasma(const SouctyHlavy& s);
 
     // A new line with its defaults (number, zeros, "009" for a non-payer).
     RadekDokladu NovyRadek() const;

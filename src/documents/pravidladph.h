@@ -111,6 +111,7 @@ struct SouctyHlavy {
     Currency faktCelk;
     // derived
     Currency kccel1, kccel2, kccel3, kcbd, kcdph, kcdcel, kcosvob, kcbdcel, kccel, kczaok;
+    bool operator==(const SouctyHlavy&) const = default;
 };
 // The derived totals from the bands and the total.
 void SectiHlavicku(SouctyHlavy& h);

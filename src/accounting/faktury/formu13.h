@@ -150,7 +150,8 @@ public:
     void HlavickaPasmaExit(const QString& pole);
     // The firm's settings the line computation reads, as they stand now.
     fv::ParametryRadku ParametryRadku() const;
-    // The line computation bound to U223/U224 (made by NavazRadky).
+    // The invoice's document model and the line buffer's events bound to it
+    // (made by NavazRadky); radkyFV->model() is the invoice being edited.
     std::shared_ptr<fv::RadkyFaktury> radkyFV;
     // ==== end of lines section ====
 
@@ -242,9 +243,10 @@ private:
     QList<QVariant> hlavaPredZapisem_;
     int radkuPredZapisem_ = 0;
     bool objednavkaNeoznacena_ = false;
-    // The document the write takes (built from the buffers before it, read
-    // back into them after the commit) and the writer, made at the first write.
-    std::shared_ptr<doklad::TDoklad> dokladZapisu_;
+    // The document the write takes (the window's model, read back into the
+    // buffers after the commit) and the writer, made at the first write.
+    doklad::TDoklad* dokladZapisu_ = nullptr;
+    std::shared_ptr<doklad::TDoklad> zalozniDoklad_;   // before the lines are bound only
     std::shared_ptr<fv::ZapisFakturyModelu> zapisovac_;
     void obnovPoChybe();
     // What follows a committed write: the print at once, the posting mark.

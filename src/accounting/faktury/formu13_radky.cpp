@@ -1,6 +1,7 @@
 // Lines and VAT totals of the issued-invoice window: the line buffer's
-// events handed to the line computation (radkyfaktury.h), the head shown
-// again after each recomputation, F5 in the lines grid, typed band values.
+// events hand each line to the invoice's document model (radkyfaktury.h),
+// the head is shown again when the model signals a change, F5 in the lines
+// grid, typed band values of the head.
 #include "accounting/faktury/formu13.h"
 #include <QEvent>
 #include <QKeyEvent>
@@ -86,12 +87,19 @@ void TFormU13::NavazRadky()
         if (FrameUF3) FrameUF3->NaplnSazbuDPH(t);
     };
     radkyFV->porizeni = [this] { return bF2 || bF9; };
-    radkyFV->poPrepoctu = [this] { SectiHlavicku(); };
+    // The model signals once per change; the frame shows the head's totals again.
+    radkyFV->poPrepoctu = [this] {
+        if (FrameUF3) FrameUF3->UkazHlavicku();
+    };
     radkyFV->hlaseni = [](const QString& text) { ui::ShowMessage(text); };
     U224.AfterInsert = [this](MemTable&) { U224AfterInsert(); };
     U224.BeforePost = [this](MemTable&) { U224BeforePost(); };
     U224.AfterPost = [this](MemTable&) { U224AfterPost(); };
-    U224.AfterDelete = [this](MemTable&) { U224AfterPost(); };
+    U224.AfterDelete = [this](MemTable&) {
+        if (!radkyFV || !(bF2 || bF9)) return;
+        radkyFV->param = ParametryRadku();
+        radkyFV->PoSmazani();
+    };
     U224.BeforeEdit = [this](MemTable&) { U224BeforeEdit(); };
     U224.AfterScroll = [this](MemTable&) { U224AfterScroll(); };
     if (FrameUF3 && FrameUF3->DBGridA2) {
@@ -112,7 +120,9 @@ void TFormU13::U224AfterInsert()
 
 void TFormU13::U224BeforePost()
 {
-    if (radkyFV) radkyFV->PredZapisem();
+    if (!radkyFV) return;
+    radkyFV->param = ParametryRadku();
+    radkyFV->PredZapisem();
 }
 
 void TFormU13::U224AfterPost()
@@ -172,10 +182,15 @@ void TFormU13::PrepoctiDPHRadku()
 
 void TFormU13::SectiHlavicku()
 {
-    if (U223.isActive() && !U223.IsEmpty()) fv::SectiHlavicku(U223);
-    if (!FrameUF3) return;
+    // The model takes the buffers as they stand and signals: the head's
+    // derived totals are written back and the frame shows them.
+    if (radkyFV && U223.isActive() && !U223.IsEmpty()) {
+        radkyFV->param = ParametryRadku();
+        radkyFV->NactiZBufferu();
+        return;
+    }
     // The frame shows the totals and "CELKEM" with the total in its status panel.
-    FrameUF3->UkazHlavicku();
+    if (FrameUF3) FrameUF3->UkazHlavicku();
 }
 
 void TFormU13::HlavickaPasmaExit(const QString& pole)
@@ -185,5 +200,10 @@ void TFormU13::HlavickaPasmaExit(const QString& pole)
     static const QStringList pasma = {QStringLiteral("KCDPH1"), QStringLiteral("KCDPH2"), QStringLiteral("KCDPH3"),
                                       QStringLiteral("FAKTCELK")};
     if (!pasma.contains(p)) return;
+    if (radkyFV && U223.isActive() && !U223.IsEmpty()) {
+        radkyFV->param = ParametryRadku();
+        radkyFV->PasmaZHlavy();
+        return;
+    }
     SectiHlavicku();
 }

@@ -2,6 +2,7 @@
 #include "accounting/faktury/formu13.h"
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/modelfaktury.h"
 #include "accounting/faktury/radkyfaktury.h"
@@ -138,9 +139,21 @@ void TFormU13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     u.klicePoPraci = [this] { return QString::number(cisloFa); };
     // The write takes the document, not the window: nothing in it touches a widget.
     if (!zapisovac_) zapisovac_ = std::make_shared<fv::ZapisFakturyModelu>();
-    dokladZapisu_ = std::make_shared<doklad::TDoklad>(fv::NastaveniModelu(ParametryRadku()));
-    fv::ModelZBufferu(*dokladZapisu_, U223, U224);
+    // The window's own model, current with every posted line; it is read
+    // again from the buffers only where they changed beside it.
+    if (radkyFV) {
+        radkyFV->param = ParametryRadku();
+        radkyFV->SrovnejProZapis();
+        dokladZapisu_ = &radkyFV->model();
+    } else {
+        zalozniDoklad_ = std::make_shared<doklad::TDoklad>(fv::NastaveniModelu(ParametryRadku()));
+        fv::ModelZBufferu(*zalozniDoklad_, U223, U224);
+        dokladZapisu_ = zalozniDoklad_.get();
+    }
     u.prace = [this, s, p, &dokoncit](TTransakceKnihy& t) {
+        // Nothing inside the write shows anything: the model's changes (its
+        // number, the rounding line) reach the screen after the commit.
+        const QSignalBlocker tichy(dokladZapisu_);
         const fv::VysledekZapisu v = zapisovac_->Zapis(t, *dokladZapisu_, s, p);
         cisloFa = v.faktura;
         objednavkaNeoznacena_ = v.objednavkaNeoznacena;

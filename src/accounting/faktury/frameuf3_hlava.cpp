@@ -11,11 +11,11 @@
 #include <QTableView>
 #include <QTimer>
 #include "accounting/faktury/frameuf3.h"
+#include "documents/pravidladph.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/text/dates.h"
-#include "shared/text/rounding.h"
 #include "documents/ts003.h"
 
 namespace {
@@ -302,15 +302,15 @@ void TFrameUF3::sazbyPodleData()
 }
 
 // KCCELC = FAKTCELK × KURZ / KOEFKURZU to hundredths; an empty or zero rate
-// or coefficient counts as 1.
+// or coefficient counts as 1; a result too large for an amount changes nothing.
 void TFrameUF3::PrepoctiKc()
 {
     MemTable& h = *DSA1;
     if (!h.hasField(QStringLiteral("KCCELC"))) return;
-    Currency kurz = castka(h, "KURZ"), koef = castka(h, "KOEFKURZU");
-    if (kurz.isZero()) kurz = Currency::fromInt(1);
-    if (koef.isZero()) koef = Currency::fromInt(1);
-    const Currency kc = Zaokrouhli(-2, castka(h, "FAKTCELK") * kurz / koef);
+    // The document model's rule: rounded once to hellers.
+    const std::optional<Currency> vysledek = doklad::CelkemKc(castka(h, "FAKTCELK"), castka(h, "KURZ"), castka(h, "KOEFKURZU"));
+    if (!vysledek) return;
+    const Currency kc = *vysledek;
     if (castka(h, "KCCELC") == kc && !h.FieldByName(QStringLiteral("KCCELC")).isNull()) return;
     if (!upravuje(&h)) h.Edit();
     h.FieldByName(QStringLiteral("KCCELC")).setAsCurrency(kc);

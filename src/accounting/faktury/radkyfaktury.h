@@ -1,15 +1,17 @@
 #pragma once
 // The issued invoice in its edit buffers, without widgets: the head buffer
-// U223 (the columns of H023 and the derived totals), the line buffer U224,
-// and what happens to the head when its lines change (defaults of a new
-// line, completing a line, the VAT bands and totals recomputed from all
-// lines, the VAT split of a price that includes VAT, the rounding line).
+// U223 (the columns of H023 and the derived totals) and the line buffer U224
+// as the grid's display and edit buffers of one document model. The line
+// buffer's events hand each posted or deleted line to the model; the model
+// completes it, recomputes the bands and totals and signals, and the head's
+// band and total columns are refreshed from it.
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include "platform/currency.h"
 #include "documents/doklad.h"
+#include <memory>
 
 class MemTable;
 
@@ -47,51 +49,16 @@ inline const QString& textNuloveMnozstvi = doklad::textNuloveMnozstvi;
 // Defaults of a new line; `rad2` is the last line number handed out and grows by one.
 void NovyRadek(MemTable& u224, int& rad2, const ParametryRadku& p);
 
-enum class Dokonceni {
-    Hotovo,      // the line is complete and may be stored
-    Zahodit,     // no text: the line is to be dropped without a word
-    Odmitnout,   // the line cannot be stored as it is (the message says why)
-};
-// Completes the line before it is stored: the first price, the default
-// account, the base from quantity and price, the rate (by `sazbaRadku`,
-// which fills SAZBADPH from the line's VAT type) and the line VAT unless the
-// user typed one. Nothing changes when the line is to be dropped or refused.
-Dokonceni DoplnRadek(MemTable& u224, const ParametryRadku& p, const std::function<void(MemTable&)>& sazbaRadku,
-                     QString& zprava);
-
-// "Přepočet DPH": quantity × price of the line in edit taken as an amount
-// including VAT and split into the base and the VAT at the line's rate.
-// False (nothing changed, `zprava` says why) for a line without quantity.
-bool RozdelDPHRadku(MemTable& u224, QString& zprava);
-
-// ---- the head from all lines
-// The VAT bands, bases, regime code, total and CZK total of the head from
-// every line of `u224`, then the derived totals. `fakturaceDL` tells whether
-// invoiced delivery notes are among the lines. False when the sums do not fit
-// an amount: the head stays as it was and `zprava` says why.
-bool PrepoctiPasma(MemTable& u223, const MemTable& u224, const ParametryRadku& p, bool& fakturaceDL,
-                   QString& zprava);
-// The derived totals of the head (band totals, VAT, bases, total, rounding).
-void SectiHlavicku(MemTable& u223);
-// The CZK total from the invoice total and the exchange rate (a rate or unit
-// count of 0 counts as 1), to hellers; nothing when it is too large for an amount.
-std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu);
-
-// ---- the rounding line
-// Fills the appended line (U224 in Insert) as the rounding line of amount `a`
-// including VAT, in the band of the head's basic, reduced or second reduced VAT.
-void VyplnZaokrouhleni(MemTable& u224, const MemTable& u223, Currency a, const ParametryRadku& p);
-// What rounding is left in KCZAOK after the rounding line goes into the first
-// band with VAT (else outside VAT); the derived totals follow.
-void RozpustZbytekZaokrouhleni(MemTable& u223);
-
-// ---- the line buffer's events, bound to the service
+// ---- the line buffer's events, bound to the document model
 // The handlers of U224 that the invoice window binds: what it supplies (the
 // rate of a line, whether the invoice is being entered, the display refresh,
 // messages) it hands in as callbacks, so the handlers run without widgets.
 class RadkyFaktury {
 public:
     RadkyFaktury(MemTable& u223, MemTable& u224, MemTable* u224F4, int& rad2, bool& fakturaceDL);
+    ~RadkyFaktury();
+    RadkyFaktury(const RadkyFaktury&) = delete;
+    RadkyFaktury& operator=(const RadkyFaktury&) = delete;
 
     ParametryRadku param;
     std::function<void(MemTable&)> sazbaRadku;       // fills SAZBADPH of the line in edit
@@ -99,21 +66,41 @@ public:
     std::function<void()> poPrepoctu;                // the head changed: show it
     std::function<void(const QString&)> hlaseni;     // shows a message to the user
 
+    // The invoice being entered or corrected. Its signal refreshes the head
+    // buffer's band and total columns, then `poPrepoctu`.
+    doklad::TDoklad& model() { return *model_; }
+
     // Binds U224's insert, post, delete, edit and scroll events to the handlers below.
     void Navaz();
     void PoVlozeni();          // defaults of a new line
-    // Completes the line, drops or refuses it (aborts the post); entry or correction only.
+    // The line goes to the model, which completes it (or refuses it: the post
+    // is aborted with the message) and recomputes the head; entry or
+    // correction only. While U224's controls are disabled the line is only
+    // completed: whoever disabled them brings the model up to date after.
     void PredZapisem();
-    // The band recomputation of the head over all lines (entry or correction
-    // only, not while U224's controls are disabled). False when it did not run
-    // or the sums did not fit.
+    // After a post: the model brought up to date with the buffers when lines
+    // changed beside it (loaded, copied, repriced with the events off); the
+    // bands are recomputed then, once. Entry or correction only, not while
+    // U224's controls are disabled. False when it did not run or the sums did
+    // not fit.
     bool Prepocti();
+    // After a delete: the deleted line leaves the model.
+    void PoSmazani();
     void PredUpravou();        // the line being left into U224F4
     void PoPosunu();           // while browsing, the current line into U224F4
     // "Přepočet DPH (F5)" on the current line (a new one when there are none).
     bool PrepoctiDPH();
     // Appends the rounding line of amount `a` and settles what rounding remains.
     void PridejZaokrouhleni(Currency a);
+    // The model loaded from the buffers as they stand (the stored bands, the
+    // totals derived from them): an invoice shown, an entry started, a failed
+    // write put back.
+    void NactiZBufferu();
+    // Band values typed into the head: the model takes them and derives the totals.
+    void PasmaZHlavy();
+    // Before a write: the head's own values taken over, the lines checked
+    // column by column against the buffer and read again only when they differ.
+    void SrovnejProZapis();
 
 private:
     MemTable& u223_;
@@ -122,7 +109,15 @@ private:
     int& rad2_;
     bool& fakturaceDL_;
     bool vPrepoctu_ = false;
+    bool zModelu_ = false;     // the model's line is being written into the buffer
+    bool mimoModel_ = false;   // a line went into the buffer beside the model: read them again
+    std::unique_ptr<doklad::TDoklad> model_;
     void ukaz(const QString& text);
+    void ukazHlavu();
+    void nastaveni();
+    int indexRadku(int radek) const;
+    bool shodne(bool uplne) const;
+    void radekZModelu(int i);
 };
 
 } // namespace fv

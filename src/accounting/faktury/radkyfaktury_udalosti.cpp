@@ -1,4 +1,5 @@
 #include "accounting/faktury/radkyfaktury.h"
+#include "accounting/faktury/modelfaktury.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 
@@ -20,16 +21,106 @@ void ulozBezChyb(MemTable& t)
     }
 }
 
+void zapis(MemTable& t, const char* pole, const QVariant& hodnota)
+{
+    const QString jmeno = QLatin1String(pole);
+    if (t.hasField(jmeno)) t.FieldByName(jmeno).setValue(hodnota);
+}
+
+// What the bands read of a line, and what the write reads besides.
+bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
+{
+    return a.radek == b.radek && a.typDPH == b.typDPH && a.kcbd == b.kcbd && a.cislo == b.cislo &&
+           a.poznamka2 == b.poznamka2;
+}
+
+bool stejnyUplne(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
+{
+    if (!stejnyProPasma(a, b) || a.popis != b.popis || a.mj != b.mj || a.druh != b.druh || a.mnoz != b.mnoz ||
+        a.pcena != b.pcena || a.pcenad != b.pcenad || a.kcdph != b.kcdph || a.sazbaDPH != b.sazbaDPH ||
+        a.vypKoef != b.vypKoef)
+        return false;
+    for (auto it = a.ostatni.cbegin(); it != a.ostatni.cend(); ++it) {
+        const QVariant v = b.ostatni.value(it.key());
+        if (it->isNull() != v.isNull() || it->toString() != v.toString()) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 RadkyFaktury::RadkyFaktury(MemTable& u223, MemTable& u224, MemTable* u224F4, int& rad2, bool& fakturaceDL)
-    : u223_(u223), u224_(u224), u224F4_(u224F4), rad2_(rad2), fakturaceDL_(fakturaceDL)
+    : u223_(u223), u224_(u224), u224F4_(u224F4), rad2_(rad2), fakturaceDL_(fakturaceDL),
+      model_(std::make_unique<doklad::TDoklad>())
 {
+    QObject::connect(model_.get(), &doklad::TDoklad::zmenen, [this] { ukazHlavu(); });
 }
+
+RadkyFaktury::~RadkyFaktury() = default;
 
 void RadkyFaktury::ukaz(const QString& text)
 {
     if (hlaseni) hlaseni(text);
+}
+
+void RadkyFaktury::nastaveni()
+{
+    // The settings may have changed since the last line (parameters window).
+    model_->NastavNastaveni(NastaveniModelu(param));
+}
+
+void RadkyFaktury::ukazHlavu()
+{
+    if (u223_.isActive() && !u223_.IsEmpty()) {
+        const doklad::HlavaDokladu& h = model_->hlava();
+        ZapisSoucty(u223_, h.soucty);
+        // ZapisSoucty left the row stored or in its edit; the two columns follow the same way.
+        const bool prochazi = u223_.state() == MemTable::State::Browse;
+        if (prochazi) u223_.Edit();
+        // An empty column the model read as nothing stays empty.
+        if (u223_.hasField(QStringLiteral("VYVOZ_TYP")) && u223_.TextPole(QStringLiteral("VYVOZ_TYP")) != h.vyvozTyp)
+            zapis(u223_, "VYVOZ_TYP", h.vyvozTyp);
+        if (u223_.hasField(QStringLiteral("KCCELC")) && u223_.CastkaPole(QStringLiteral("KCCELC")) != h.kcCelc)
+            zapis(u223_, "KCCELC", QVariant::fromValue(h.kcCelc));
+        if (prochazi) u223_.Post();
+    }
+    if (poPrepoctu) poPrepoctu();
+}
+
+int RadkyFaktury::indexRadku(int radek) const
+{
+    for (int i = 0; i < model_->pocetRadku(); ++i)
+        if (model_->radek(i).radek == radek) return i;
+    return -1;
+}
+
+bool RadkyFaktury::shodne(bool uplne) const
+{
+    const int n = u224_.isActive() ? u224_.RecordCount() : 0;
+    if (n != model_->pocetRadku()) return false;
+    const QStringList pole = u224_.fieldNames();
+    for (int r = 0; r < n; ++r) {
+        const doklad::RadekDokladu b = RadekZBufferu(u224_, r);
+        if (!(uplne ? stejnyUplne(b, model_->radek(r)) : stejnyProPasma(b, model_->radek(r)))) return false;
+    }
+    const doklad::HlavaDokladu h = HlavaZBufferu(u223_);
+    const doklad::HlavaDokladu& m = model_->hlava();
+    return h.kurz == m.kurz && h.koefKurzu == m.koefKurzu && h.sazby.dph1 == m.sazby.dph1 &&
+           h.sazby.dph2 == m.sazby.dph2 && h.sazby.dph3 == m.sazby.dph3;
+}
+
+void RadkyFaktury::radekZModelu(int i)
+{
+    // The model's line is complete: the buffer's post must not hand it back.
+    zModelu_ = true;
+    try {
+        RadekDoBufferu(model_->radek(i), u224_);
+        if (upravuje(u224_)) ulozBezChyb(u224_);
+    } catch (...) {
+        zModelu_ = false;
+        throw;
+    }
+    zModelu_ = false;
 }
 
 void RadkyFaktury::Navaz()
@@ -39,7 +130,7 @@ void RadkyFaktury::Navaz()
     u224_.AfterInsert = [this](MemTable&) { PoVlozeni(); };
     u224_.BeforePost = [this](MemTable&) { PredZapisem(); };
     u224_.AfterPost = [this](MemTable&) { Prepocti(); };
-    u224_.AfterDelete = [this](MemTable&) { Prepocti(); };
+    u224_.AfterDelete = [this](MemTable&) { PoSmazani(); };
     u224_.BeforeEdit = [this](MemTable&) { PredUpravou(); };
     u224_.AfterScroll = [this](MemTable&) { PoPosunu(); };
 }
@@ -52,12 +143,8 @@ void RadkyFaktury::PoVlozeni()
 void RadkyFaktury::PredZapisem()
 {
     // A browsed invoice's lines are shown as they were stored.
-    if (porizeni && !porizeni()) return;
-    QString zprava;
-    switch (DoplnRadek(u224_, param, sazbaRadku, zprava)) {
-    case Dokonceni::Hotovo:
-        return;
-    case Dokonceni::Zahodit: {
+    if (zModelu_ || (porizeni && !porizeni())) return;
+    if (u224_.TextPole(QStringLiteral("POPIS")).trimmed().isEmpty()) {
         // Only a new line gives its number back; an emptied existing line
         // keeps the numbers of the lines after it apart.
         const bool novy = u224_.state() == MemTable::State::Insert &&
@@ -66,26 +153,79 @@ void RadkyFaktury::PredZapisem()
         if (novy && rad2_ > 0) --rad2_;
         MemTable::Abort();
     }
-    case Dokonceni::Odmitnout:
-        ukaz(zprava);
+    nastaveni();
+    // The rate is the frame's (it reads the line's type); a refused line keeps the one it had.
+    const QVariant sazba = u224_.FieldByName(QStringLiteral("SAZBADPH")).AsVariant();
+    if (sazbaRadku) sazbaRadku(u224_);
+    const doklad::RadekDokladu r = RadekZBufferu(u224_);
+    QString zprava;
+    if (!u224_.ControlsDisabled() && !mimoModel_) {
+        model_->PrevezmiHlavu(HlavaZBufferu(u223_));
+        const int i = indexRadku(r.radek);
+        const int kam = i >= 0 ? i : model_->pocetRadku();
+        if (model_->UlozRadek(kam, r, zprava)) {
+            fakturaceDL_ = model_->fakturaceDL();
+            RadekDoBufferu(model_->radek(kam), u224_);
+            return;
+        }
+    }
+    // Lines loaded or copied with the controls off, or a line the model did
+    // not take: the line alone completed. A line that is fine by itself is
+    // stored even when the sums no longer fit (the head stays as it was).
+    doklad::RadekDokladu sam = r;
+    QString chybaRadku;
+    if (doklad::DoplnRadek(sam, model_->nastaveni(), chybaRadku) == doklad::Dokonceni::Odmitnout) {
+        u224_.FieldByName(QStringLiteral("SAZBADPH")).setValue(sazba);
+        ukaz(chybaRadku);
         MemTable::Abort();
     }
+    RadekDoBufferu(sam, u224_);
+    mimoModel_ = true;
+    if (!zprava.isEmpty()) ukaz(zprava);
 }
 
 bool RadkyFaktury::Prepocti()
 {
-    if (vPrepoctu_ || (porizeni && !porizeni()) || u224_.ControlsDisabled() || !u224_.isActive()) return false;
+    if (zModelu_ || vPrepoctu_ || (porizeni && !porizeni()) || u224_.ControlsDisabled() || !u224_.isActive())
+        return false;
     vPrepoctu_ = true;
     if (upravuje(u224_)) ulozBezChyb(u224_);
+    bool ok = true;
     QString zprava;
-    bool dl = fakturaceDL_;
-    const bool ok = PrepoctiPasma(u223_, u224_, param, dl, zprava);
-    if (ok) fakturaceDL_ = dl;
+    if (mimoModel_ || !shodne(false)) {
+        nastaveni();
+        ok = model_->NactiRadky(HlavaZBufferu(u223_), RadkyZBufferu(u224_), zprava);
+        if (ok) {
+            fakturaceDL_ = model_->fakturaceDL();
+            mimoModel_ = false;
+        }
+    }
     vPrepoctu_ = false;
     if (!ok) ukaz(zprava);
     if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) PridejVetu(u224_, *u224F4_);
-    if (poPrepoctu) poPrepoctu();
     return ok;
+}
+
+void RadkyFaktury::PoSmazani()
+{
+    if (zModelu_ || vPrepoctu_ || (porizeni && !porizeni()) || u224_.ControlsDisabled() || !u224_.isActive())
+        return;
+    // The one line the buffer lost leaves the model; anything else reads the buffer again.
+    const int n = u224_.RecordCount();
+    if (!mimoModel_ && n + 1 == model_->pocetRadku()) {
+        int i = 0;
+        while (i < n && stejnyProPasma(RadekZBufferu(u224_, i), model_->radek(i))) ++i;
+        bool zbytek = true;
+        for (int j = i; j < n && zbytek; ++j) zbytek = stejnyProPasma(RadekZBufferu(u224_, j), model_->radek(j + 1));
+        if (zbytek) {
+            nastaveni();
+            model_->SmazRadek(i);
+            fakturaceDL_ = model_->fakturaceDL();
+            if (u224F4_ && u224F4_->isActive() && !u224_.IsEmpty() && !upravuje(u224_)) PridejVetu(u224_, *u224F4_);
+            return;
+        }
+    }
+    Prepocti();
 }
 
 void RadkyFaktury::PredUpravou()
@@ -105,27 +245,75 @@ void RadkyFaktury::PoPosunu()
 bool RadkyFaktury::PrepoctiDPH()
 {
     if (!u224_.isActive() || u224_.ControlsDisabled()) return false;
-    if (!upravuje(u224_)) {
-        if (u224_.IsEmpty()) u224_.Append();
-        else u224_.Edit();
+    if (u224_.IsEmpty()) {
+        // A new line has no quantity yet: nothing to split.
+        u224_.Append();
+        ukaz(textNuloveMnozstvi);
+        return false;
     }
+    // A line being typed goes to the model first.
+    if (upravuje(u224_)) {
+        ulozBezChyb(u224_);
+        if (upravuje(u224_)) return false;
+    }
+    Prepocti();
+    const int i = indexRadku(u224_.FieldByName(QStringLiteral("RADEK")).AsInteger());
+    if (i < 0) return false;
+    nastaveni();
     QString zprava;
-    if (!RozdelDPHRadku(u224_, zprava)) {
+    if (!model_->PrepoctiDPH(i, zprava)) {
         ukaz(zprava);
         return false;
     }
-    ulozBezChyb(u224_);
+    fakturaceDL_ = model_->fakturaceDL();
+    u224_.Edit();
+    radekZModelu(i);
     return true;
 }
 
 void RadkyFaktury::PridejZaokrouhleni(Currency a)
 {
     if (upravuje(u224_)) ulozBezChyb(u224_);
+    Prepocti();
+    nastaveni();
+    model_->PrevezmiHlavu(HlavaZBufferu(u223_));
+    model_->PridejZaokrouhleni(a);
+    fakturaceDL_ = model_->fakturaceDL();
     u224_.Append();
-    VyplnZaokrouhleni(u224_, u223_, a, param);
-    ulozBezChyb(u224_);
-    RozpustZbytekZaokrouhleni(u223_);
-    if (poPrepoctu) poPrepoctu();
+    radekZModelu(model_->pocetRadku() - 1);
+}
+
+void RadkyFaktury::NactiZBufferu()
+{
+    nastaveni();
+    model_->Nacti(HlavaZBufferu(u223_), RadkyZBufferu(u224_), false, true);
+    mimoModel_ = false;
+}
+
+void RadkyFaktury::PasmaZHlavy()
+{
+    if (mimoModel_) {
+        NactiZBufferu();
+        return;
+    }
+    nastaveni();
+    const doklad::HlavaDokladu h = HlavaZBufferu(u223_);
+    model_->PrevezmiHlavu(h);
+    model_->NastavPasma(h.soucty);
+}
+
+void RadkyFaktury::SrovnejProZapis()
+{
+    nastaveni();
+    // The head's bands as the buffer shows them count too (a band typed into the head).
+    const doklad::HlavaDokladu h = HlavaZBufferu(u223_);
+    const doklad::HlavaDokladu& m = model_->hlava();
+    if (mimoModel_ || !shodne(true) || !(h.soucty == m.soucty) || h.vyvozTyp != m.vyvozTyp || h.kcCelc != m.kcCelc) {
+        ModelZBufferu(*model_, u223_, u224_);
+        mimoModel_ = false;
+        return;
+    }
+    model_->PrevezmiHlavu(h);
 }
 
 } // namespace fv

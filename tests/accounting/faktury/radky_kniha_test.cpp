@@ -3,11 +3,13 @@
 // includes VAT, a line left without text disappears.
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/radkyfaktury.h"
+#include "documents/doklad.h"
 #include "accounting/faktury/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
@@ -209,6 +211,79 @@ TEST_F(RadkyKnihyTest, AnAmountTooLargeIsRefusedAndTheTotalsStay)
     EXPECT_TRUE(program->odpovedi().saw(fv::textVelkyZaklad)) << zpravy().join(" | ").toStdString();
     k->U224.Cancel();
     EXPECT_EQ(hlava("FAKTCELK"), celkem);
+    opustZadani();
+}
+
+// The window is a view on the invoice's document model: every stored line
+// goes into the model, and the head on screen shows the model's total; a bad
+// number typed into the grid is refused with the field's message and the
+// model keeps what it had.
+TEST_F(RadkyKnihyTest, TheHeadOnScreenShowsTheModelAndBadNumbersLeaveItAsItWas)
+{
+    zacniFakturu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(k->radkyFV);
+    const doklad::TDoklad& model = k->radkyFV->model();
+    const auto naObrazovce = [this] { return Currency::parse(edit("FAKTCELK").remove(' ')).value_or(K("-1")); };
+
+    radek(QStringLiteral("Montaz"), "2", "500", "210");
+    ASSERT_EQ(model.pocetRadku(), 1) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(model.hlava().soucty.faktCelk, K("1210"));
+    EXPECT_EQ(naObrazovce(), model.hlava().soucty.faktCelk);
+    EXPECT_EQ(hlava("FAKTCELK"), model.hlava().soucty.faktCelk);
+
+    radek(QStringLiteral("Material"), "3", "100", "210");
+    ASSERT_EQ(model.pocetRadku(), 2) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(model.radek(1).kcbd, K("300"));
+    EXPECT_EQ(model.hlava().soucty.kcbd2, K("1300"));
+    EXPECT_EQ(model.hlava().soucty.faktCelk, K("1573"));
+    EXPECT_EQ(naObrazovce(), model.hlava().soucty.faktCelk);
+    EXPECT_EQ(hlava("FAKTCELK"), model.hlava().soucty.faktCelk);
+
+    // A stored change of a line is one change of the model and one refresh of the head, not two.
+    QSignalSpy zmeny(&k->radkyFV->model(), &doklad::TDoklad::zmenen);
+    k->U224.First();
+    k->U224.Edit();
+    k->U224.FieldByName("MNOZ").setAsCurrency(K("3"));
+    ASSERT_TRUE(k->U224.Post());
+    zpracuj();
+    EXPECT_EQ(zmeny.count(), 1);
+    EXPECT_EQ(model.hlava().soucty.faktCelk, K("2178"));
+    EXPECT_EQ(naObrazovce(), K("2178"));
+    k->U224.Edit();
+    k->U224.FieldByName("MNOZ").setAsCurrency(K("2"));
+    ASSERT_TRUE(k->U224.Post());
+    zpracuj();
+    EXPECT_EQ(naObrazovce(), K("1573"));
+
+    const struct {
+        const char* text;
+        QString zprava;
+    } spatne[] = {
+        {"abc", QStringLiteral("Hodnota \"abc\" ve sloupci Cena není platné číslo !")},
+        {"1e308", QStringLiteral("Hodnota \"1e308\" ve sloupci Cena není platné číslo !")},
+        {"1.12345", QStringLiteral("Hodnota ve sloupci Cena má víc než 4 desetinná místa !")},
+        {"1000000000000000", QStringLiteral("Hodnota ve sloupci Cena je příliš velká !")},
+    };
+    for (const auto& c : spatne) {
+        SCOPED_TRACE(c.text);
+        // The user goes to the second line's price and types over it.
+        const QModelIndex cena = ramec()->DataSourceA2->index(1, ramec()->DataSourceA2->columnOf(QStringLiteral("PCENA")));
+        grid()->setFocus();
+        grid()->scrollTo(cena);
+        klikni(grid()->viewport(), grid()->visualRect(cena).center());
+        zpracuj();
+        napis(QString::fromLatin1(c.text));
+        EXPECT_TRUE(program->odpovedi().saw(c.zprava)) << zpravy().join(" | ").toStdString();
+        ulozRadek();
+        // Nothing half-written: the model's line, bands and total are as before, and so is the screen.
+        ASSERT_EQ(model.pocetRadku(), 2);
+        EXPECT_EQ(model.radek(1).pcena, K("100"));
+        EXPECT_EQ(model.radek(1).kcbd, K("300"));
+        EXPECT_EQ(model.hlava().soucty.faktCelk, K("1573"));
+        EXPECT_EQ(naObrazovce(), K("1573"));
+        EXPECT_EQ(hlava("FAKTCELK"), K("1573"));
+    }
     opustZadani();
 }
 

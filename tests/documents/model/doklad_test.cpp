@@ -391,4 +391,52 @@ TEST(DokladModel, PrilisVelkySoucetNechaDokladJakByl)
     EXPECT_EQ(d.d.NovyRadek().radek, 3);
 }
 
+// What a view hands in whole: its lines read again (one recomputation, one
+// signal; nothing changed when the sums do not fit), band values typed into
+// the head (the derived totals follow), and the head's own values taken over
+// silently for the next line.
+TEST(DokladModel, CoPohledPredaCely)
+{
+    Doklad d(2);
+    d.radky(QStringLiteral("210 2x100; 215 1x50"));
+    ASSERT_EQ(d.d.pocetRadku(), 2);
+    std::vector<RadekDokladu> radky = d.d.radky();
+    radky[0].kcbd = kc("300");
+    radky[0].radek = 7;
+    QSignalSpy zmeny(&d.d, &TDoklad::zmenen);
+    QString zprava;
+    ASSERT_TRUE(d.d.NactiRadky(d.d.hlava(), radky, zprava)) << zprava.toStdString();
+    EXPECT_EQ(zmeny.count(), 1);
+    EXPECT_EQ(d.d.hlava().soucty.kcbd2, kc("300"));
+    EXPECT_EQ(d.d.hlava().soucty.faktCelk, kc("419"));   // 300 + 63 + 50 + 6
+    EXPECT_EQ(d.d.NovyRadek().radek, 8);
+
+    std::vector<RadekDokladu> velke = radky;
+    for (RadekDokladu& r : velke) {
+        r.typDPH = QStringLiteral("210");
+        r.kcbd = kc("60000000000000");
+    }
+    EXPECT_FALSE(d.d.NactiRadky(d.d.hlava(), velke, zprava));
+    EXPECT_EQ(zprava, textVelkySoucet);
+    EXPECT_EQ(zmeny.count(), 1);
+    EXPECT_EQ(d.d.radek(0).kcbd, kc("300"));
+    EXPECT_EQ(d.d.hlava().soucty.faktCelk, kc("419"));
+
+    SouctyHlavy s = d.d.hlava().soucty;
+    s.kcdph2 = kc("60");
+    d.d.NastavPasma(s);
+    EXPECT_EQ(zmeny.count(), 2);
+    EXPECT_EQ(d.d.hlava().soucty.kcdph, kc("66"));
+    EXPECT_EQ(d.d.hlava().soucty.kccel, kc("416"));
+    EXPECT_EQ(d.d.hlava().soucty.kczaok, kc("3"));
+
+    HlavaDokladu h = d.d.hlava();
+    h.sazby.dph2 = kc("15");
+    h.soucty = {};
+    d.d.PrevezmiHlavu(h);
+    EXPECT_EQ(zmeny.count(), 2);
+    EXPECT_EQ(d.d.hlava().sazby.dph2, kc("15"));
+    EXPECT_EQ(d.d.hlava().soucty.kcdph2, kc("60"));
+}
+
 } // namespace
