@@ -20,6 +20,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
+#include "shared/text/dates.h"
 #include "stock/forms01.h"
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
@@ -429,6 +430,10 @@ TEST_F(OknoZapisu, TheArchiveYearWritesTheNextYearOrNeither)
                         QVariantList{QString::number(TU001.Rok + 1), TH002.CisloFirmy});
     // The next year refuses one name, as a damaged or stricter database would.
     testsupport::proved(d2, QStringLiteral("alter table S010 add constraint S010_ZKOUSKA check (NAZEV <> 'Vadný')"));
+    // The main window's minute timer reads the holidays' list when it first
+    // ticks, and its loading notice stays on the status panel; read it now, so
+    // that a slow run cannot have that first reading land inside the write.
+    NactiSvatky();
     for (const char* nazev : {"Šroub", "Vadný"}) {
         SCOPED_TRACE(nazev);
         program.odpovedi().clear();
