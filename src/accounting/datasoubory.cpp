@@ -10,9 +10,9 @@
 #include <QXmlStreamWriter>
 #include <memory>
 #include <optional>
+#include "books/provadecukonu.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/journal/log.h"
 #include "shared/text/texts.h"
 
@@ -20,31 +20,31 @@ namespace {
 
 // ---------------------------------------------------------------- common
 
-void hlasChybuSouboru(const QString& fname, const QString& chyba)
+void hlasChybuSouboru(TDotazyUkonu& dotazy, const QString& fname, const QString& chyba)
 {
     ZapisLog(QStringLiteral("Soubor ") + fname + QStringLiteral(": ") + chyba);
-    ui::ShowMessage(QStringLiteral("Soubor ") + fname + QStringLiteral(" nelze zpracovat: ") + chyba);
+    dotazy.Oznameni(QStringLiteral("Soubor ") + fname + QStringLiteral(" nelze zpracovat: ") + chyba);
 }
 
-bool ulozCely(const QString& fname, const QByteArray& data)
+bool ulozCely(const QString& fname, const QByteArray& data, TDotazyUkonu& dotazy)
 {
     QSaveFile f(fname);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        hlasChybuSouboru(fname, f.errorString());
+        hlasChybuSouboru(dotazy, fname, f.errorString());
         return false;
     }
     return true;
 }
 
-std::optional<QByteArray> prectiCely(const QString& fname)
+std::optional<QByteArray> prectiCely(const QString& fname, TDotazyUkonu& dotazy)
 {
     QFile f(fname);
     if (!f.exists()) {
-        hlasChybuSouboru(fname, QStringLiteral("soubor neexistuje"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("soubor neexistuje"));
         return std::nullopt;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        hlasChybuSouboru(fname, f.errorString());
+        hlasChybuSouboru(dotazy, fname, f.errorString());
         return std::nullopt;
     }
     return f.readAll();
@@ -301,7 +301,7 @@ bool adresaBunky(const QString& r, int& sloupec, int& radek)
 
 // ---------------------------------------------------------------- CSV
 
-bool UlozSouborCSV(const QString& fname, MemTable& ds1)
+bool UlozSouborCSV(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
 {
     QStringList radky;
     QStringList hlavicka;
@@ -315,17 +315,17 @@ bool UlozSouborCSV(const QString& fname, MemTable& ds1)
         }
         ds1.First();
     }
-    return ulozCely(fname, codepage::encode(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "CP1250"));
+    return ulozCely(fname, codepage::encode(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "CP1250"), dotazy);
 }
 
-bool NactiSouborCSV(const QString& fname, MemTable& ds1)
+bool NactiSouborCSV(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
 {
-    const std::optional<QByteArray> data = prectiCely(fname);
+    const std::optional<QByteArray> data = prectiCely(fname, dotazy);
     if (!data) return false;
     QString text;
     if (data->startsWith("\xEF\xBB\xBF")) text = QString::fromUtf8(data->mid(3));
     else if (data->startsWith("\xFF\xFE") || data->startsWith("\xFE\xFF")) {
-        hlasChybuSouboru(fname, QStringLiteral("kódování UTF-16 není podporováno"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("kódování UTF-16 není podporováno"));
         return false;
     } else text = codepage::decode(*data, "CP1250");
     const QString prvni = text.section(QLatin1Char('\n'), 0, 0);
@@ -338,11 +338,11 @@ bool NactiSouborCSV(const QString& fname, MemTable& ds1)
     QList<QStringList> zaznamy;
     QString chyba;
     if (!rozdelCSV(text, oddelovac, zaznamy, chyba)) {
-        hlasChybuSouboru(fname, chyba);
+        hlasChybuSouboru(dotazy, fname, chyba);
         return false;
     }
     if (zaznamy.isEmpty()) {
-        hlasChybuSouboru(fname, QStringLiteral("soubor nemá řádek s názvy sloupců"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("soubor nemá řádek s názvy sloupců"));
         return false;
     }
     NactenaData d;
@@ -352,7 +352,7 @@ bool NactiSouborCSV(const QString& fname, MemTable& ds1)
     for (const QString& n : nazvy) {
         QString nazev = OdstranDiakritiku(n.trimmed()).replace(QLatin1Char(' '), QLatin1Char('_'));
         if (nazev.isEmpty() || d.nazvy.contains(nazev, Qt::CaseInsensitive)) {
-            hlasChybuSouboru(fname, QStringLiteral("prázdný nebo opakovaný název sloupce \"%1\"").arg(n));
+            hlasChybuSouboru(dotazy, fname, QStringLiteral("prázdný nebo opakovaný název sloupce \"%1\"").arg(n));
             return false;
         }
         d.nazvy << nazev;
@@ -363,7 +363,7 @@ bool NactiSouborCSV(const QString& fname, MemTable& ds1)
         QStringList r = zaznamy[i];
         if (r.size() == d.nazvy.size() + 1 && r.last().isEmpty()) r.removeLast();
         if (r.size() > d.nazvy.size()) {
-            hlasChybuSouboru(fname, QStringLiteral("záznam %1 má více hodnot (%2) než je sloupců (%3)")
+            hlasChybuSouboru(dotazy, fname, QStringLiteral("záznam %1 má více hodnot (%2) než je sloupců (%3)")
                                         .arg(i + 1)
                                         .arg(r.size())
                                         .arg(d.nazvy.size()));
@@ -379,7 +379,7 @@ bool NactiSouborCSV(const QString& fname, MemTable& ds1)
 
 // ---------------------------------------------------------------- XML data packet
 
-bool UlozSouborXML(const QString& fname, MemTable& ds1)
+bool UlozSouborXML(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
 {
     QByteArray xml;
     QXmlStreamWriter w(&xml);
@@ -416,12 +416,12 @@ bool UlozSouborXML(const QString& fname, MemTable& ds1)
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return ulozCely(fname, xml);
+    return ulozCely(fname, xml, dotazy);
 }
 
-bool NactiSouborXML(const QString& fname, MemTable& ds1)
+bool NactiSouborXML(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
 {
-    const std::optional<QByteArray> data = prectiCely(fname);
+    const std::optional<QByteArray> data = prectiCely(fname, dotazy);
     if (!data) return false;
     QXmlStreamReader r(*data);
     NactenaData d;
@@ -465,7 +465,7 @@ bool NactiSouborXML(const QString& fname, MemTable& ds1)
         }
     }
     if (r.hasError() || !paket || !pole) {
-        hlasChybuSouboru(fname, r.hasError() ? r.errorString() : QStringLiteral("soubor není datový paket XML"));
+        hlasChybuSouboru(dotazy, fname, r.hasError() ? r.errorString() : QStringLiteral("soubor není datový paket XML"));
         return false;
     }
     naplnTabulku(d, ds1);
@@ -490,7 +490,7 @@ void RozdelHlavickuXLS(const QString& hlavicka, QString& nazev, int& velikost)
     if (!ok || velikost <= 0) velikost = 100;
 }
 
-bool UlozSouborXLS(const QString& fname, MemTable& ds1)
+bool UlozSouborXLS(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
 {
     // The workbook is written beside the target and renamed when it is whole.
     const QFileInfo cil(fname);
@@ -499,7 +499,7 @@ bool UlozSouborXLS(const QString& fname, MemTable& ds1)
     const QByteArray tmp8 = QFile::encodeName(tmp);
     lxw_workbook* wb = workbook_new(tmp8.constData());
     if (!wb) {
-        hlasChybuSouboru(fname, QStringLiteral("sešit nelze vytvořit"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("sešit nelze vytvořit"));
         return false;
     }
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Překlad 1");
@@ -540,23 +540,23 @@ bool UlozSouborXLS(const QString& fname, MemTable& ds1)
     else if (!QFile::rename(tmp, fname)) chyba = QStringLiteral("soubor nelze uložit");
     if (!chyba.isEmpty()) {
         QFile::remove(tmp);
-        hlasChybuSouboru(fname, chyba);
+        hlasChybuSouboru(dotazy, fname, chyba);
         return false;
     }
     return true;
 }
 
-bool NactiSouborXLS(const QString& fname, MemTable& ds1)
+bool NactiSouborXLS(const QString& fname, MemTable& ds1, TDotazyUkonu& dotazy)
 {
     if (!QFile::exists(fname)) {
-        hlasChybuSouboru(fname, QStringLiteral("soubor neexistuje"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("soubor neexistuje"));
         return false;
     }
     int zrc = 0;
     std::unique_ptr<zip_t, void (*)(zip_t*)> z(zip_open(QFile::encodeName(fname).constData(), ZIP_RDONLY, &zrc),
                                                [](zip_t* p) { if (p) zip_discard(p); });
     if (!z) {
-        hlasChybuSouboru(fname, QStringLiteral("soubor není sešit .xlsx"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("soubor není sešit .xlsx"));
         return false;
     }
     // The shared texts, then the first sheet.
@@ -578,13 +578,13 @@ bool NactiSouborXLS(const QString& fname, MemTable& ds1)
             }
         }
         if (r.hasError()) {
-            hlasChybuSouboru(fname, QStringLiteral("poškozené texty sešitu: ") + r.errorString());
+            hlasChybuSouboru(dotazy, fname, QStringLiteral("poškozené texty sešitu: ") + r.errorString());
             return false;
         }
     }
     const std::optional<QByteArray> list = zipPolozka(z.get(), "xl/worksheets/sheet1.xml");
     if (!list) {
-        hlasChybuSouboru(fname, QStringLiteral("sešit nemá první list"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("sešit nemá první list"));
         return false;
     }
     QMap<int, QMap<int, QString>> bunky;   // row → column → text
@@ -616,7 +616,7 @@ bool NactiSouborXLS(const QString& fname, MemTable& ds1)
         if (radek <= 10001 && sloupec <= 101) bunky[radek][sloupec] = hodnota;
     }
     if (r.hasError()) {
-        hlasChybuSouboru(fname, QStringLiteral("poškozený list sešitu: ") + r.errorString());
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("poškozený list sešitu: ") + r.errorString());
         return false;
     }
     NactenaData d;
@@ -627,7 +627,7 @@ bool NactiSouborXLS(const QString& fname, MemTable& ds1)
         RozdelHlavickuXLS(hlava.value(c).trimmed(), nazev, velikost);
         nazev = nazev.toUpper();
         if (nazev.isEmpty() || d.nazvy.contains(nazev)) {
-            hlasChybuSouboru(fname, QStringLiteral("prázdný nebo opakovaný název sloupce \"%1\"").arg(hlava.value(c)));
+            hlasChybuSouboru(dotazy, fname, QStringLiteral("prázdný nebo opakovaný název sloupce \"%1\"").arg(hlava.value(c)));
             return false;
         }
         d.nazvy << nazev;
@@ -635,7 +635,7 @@ bool NactiSouborXLS(const QString& fname, MemTable& ds1)
         d.typy << MemFieldType::String;
     }
     if (d.nazvy.isEmpty()) {
-        hlasChybuSouboru(fname, QStringLiteral("první řádek listu nemá názvy sloupců"));
+        hlasChybuSouboru(dotazy, fname, QStringLiteral("první řádek listu nemá názvy sloupců"));
         return false;
     }
     for (int radek = 2; radek <= 10001 && !bunky.value(radek).value(1).isEmpty(); ++radek) {
@@ -643,7 +643,7 @@ bool NactiSouborXLS(const QString& fname, MemTable& ds1)
         for (int c = 1; c <= d.nazvy.size(); ++c) {
             const QString h = bunky.value(radek).value(c);
             if (d.velikosti[c - 1] > 0 && h.size() > d.velikosti[c - 1]) {
-                hlasChybuSouboru(fname, QStringLiteral("hodnota v řádku %1 je delší než %2 znaků sloupce %3")
+                hlasChybuSouboru(dotazy, fname, QStringLiteral("hodnota v řádku %1 je delší než %2 znaků sloupce %3")
                                             .arg(radek)
                                             .arg(d.velikosti[c - 1])
                                             .arg(d.nazvy[c - 1]));

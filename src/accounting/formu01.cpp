@@ -9,7 +9,6 @@
 #include "shared/context/th002.h"
 #include "shared/context/hlavniokno.h"
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/journal/log.h"
 #include "platform/settings.h"
 #include <QAction>
@@ -220,7 +219,8 @@ bool TFormU01::zapisRadek(const char* tabulka, const char* klic, const QVariant&
         // The record is read again from what the database holds; the user learns that the change was lost.
         const QString zprava = QStringLiteral("Nastavení modulu účetnictví (%1) se nepodařilo uložit !").arg(QLatin1String(tabulka));
         const QString text = errorText(e);
-        HlasChybu(QLatin1String(tabulka), QString(), rutina, zprava, text);
+        ZaznamenejChybu(QLatin1String(tabulka), QString(), rutina, zprava, text);
+        Dotazy->Oznameni(zprava);
         return false;
     }
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "books/dotazyoknem.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
 #include "shared/printing/tisk.h"
@@ -59,6 +60,11 @@ public:
     // Works on the firm database of `DataModule1`, which must exist.
     explicit TFormU01(QObject* parent = nullptr);
     ~TFormU01() override;
+
+    // Where the form's notices go (a document not found, nothing chosen, a
+    // failed write): message boxes, unless a test or a headless run puts its
+    // own answerer here.
+    TDotazyUkonu* Dotazy = &dotazyOknem_;
 
     bool NactiU001(bool otevrit);
     // Called again after a change of the workstation number.
@@ -275,6 +281,7 @@ public:
     QString klicDatTisk;
 
 private:
+    TDotazyOknem dotazyOknem_;
     std::unique_ptr<db::Transaction>& TransU01 = transakce_;
     SpoustecSestav* stroj_ = nullptr;
     SpoustecSestav* predchoziSpoustec_ = nullptr;

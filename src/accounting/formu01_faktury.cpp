@@ -4,7 +4,6 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/records/fields.h"
@@ -54,7 +53,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
     // The invoice numbers are bound, never pasted into the statement.
     const std::optional<QList<int64_t>> cisla = CislaDokladu(cis);
     if (!cisla) {
-        ui::ShowMessage(QStringLiteral("Doklad ") + cis + QStringLiteral(" nenalezen !"));
+        Dotazy->Oznameni(QStringLiteral("Doklad ") + cis + QStringLiteral(" nenalezen !"));
         return;
     }
     seznamFaktur = cisla->size() > 1;
@@ -72,7 +71,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
     }
     if (DatTisk.IsEmpty()) {
         UkonciTransTisk();
-        ui::ShowMessage(QStringLiteral("Doklad ") + cis + QStringLiteral(" nenalezen !"));
+        Dotazy->Oznameni(QStringLiteral("Doklad ") + cis + QStringLiteral(" nenalezen !"));
         return;
     }
     // An invoice made from a stock document is printed by the stock services.
@@ -86,7 +85,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
         UkonciTransTisk();
         if (zpus == 44) TS002.Predmet = predmet;
         if (!tiskFaktSkladu) {
-            ui::ShowMessage(QStringLiteral("Tisk faktury ze skladového dokladu zatím není k dispozici."));
+            Dotazy->Oznameni(QStringLiteral("Tisk faktury ze skladového dokladu zatím není k dispozici."));
             return;
         }
         tiskFaktSkladu(doklad, zpus, pocet, jazykTisk);
@@ -137,7 +136,7 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
         // each invoice's VAT recapitulation
         if (naplnUDPH) naplnUDPH(UDPH, DatTisk, DatTisk1, jazyk);
     } catch (const std::exception& e) {
-        ui::ShowMessage(QString::fromUtf8(e.what()));
+        Dotazy->Oznameni(QString::fromUtf8(e.what()));
         return;
     }
     TiskSestavy(Sestava, zpus);
@@ -201,7 +200,7 @@ void TFormU01::TiskPrikaz(const QString& rname, int16_t kod, int64_t cislo, int 
     Sestava.nazev = rname;
     Sestava.parametry = {rname, TH002.Nazev.str(), TH002.Misto.str(), TH002.Ulice.str(), TH002.PSC.str(), TH002.ICO.str()};
     const auto nenalezen = [&] {
-        ui::ShowMessage(QStringLiteral("Příkaz číslo ") + QString::number(kod) + QLatin1Char('-') + QString::number(cislo) +
+        Dotazy->Oznameni(QStringLiteral("Příkaz číslo ") + QString::number(kod) + QLatin1Char('-') + QString::number(cislo) +
                         QStringLiteral(" nenalezen !"));
     };
     const std::optional<QList<QPair<int, int64_t>>> polozky = PolozkyPrikazu(sezn1);
@@ -267,7 +266,7 @@ void TFormU01::TiskSaldo1(const QString& naz, const QString& mena, int zpus)
         NaplnZDotazu(DatTisk, q);
     }
     if (DatTisk.IsEmpty()) {
-        ui::ShowMessage(QStringLiteral("Zákazník nemá neuhrazené faktury !"));
+        Dotazy->Oznameni(QStringLiteral("Zákazník nemá neuhrazené faktury !"));
         return;
     }
     Sestava.radky = &DatTisk;
@@ -283,7 +282,7 @@ void TFormU01::TiskPruvSeznamZ(const QStringList& sezn1, int zpus)
                          TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str()};
     const std::optional<QList<int64_t>> cisla = CislaDokladu(sezn1.join(QLatin1Char(',')));
     if (sezn1.isEmpty() || !cisla) {
-        ui::ShowMessage(QStringLiteral("Doklad ") + sezn1.join(QLatin1Char(',')) + QStringLiteral(" nenalezen !"));
+        Dotazy->Oznameni(QStringLiteral("Doklad ") + sezn1.join(QLatin1Char(',')) + QStringLiteral(" nenalezen !"));
         return;
     }
     const KonecTransTisk konec{*this};
@@ -331,7 +330,7 @@ void TFormU01::TiskVypis(int16_t kniha, int64_t vypis, int zpus)
         NaplnZDotazu(DatTisk, q);
     }
     if (DatTisk.IsEmpty()) {
-        ui::ShowMessage(QStringLiteral("Výpis ") + QString::number(kniha) + QLatin1Char('-') + QString::number(vypis) +
+        Dotazy->Oznameni(QStringLiteral("Výpis ") + QString::number(kniha) + QLatin1Char('-') + QString::number(vypis) +
                         QStringLiteral(" nenalezen !"));
         return;
     }

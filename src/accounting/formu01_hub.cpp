@@ -13,7 +13,6 @@
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "reports/nahledpdf.h"
 #include "reports/udalostitisku.h"
 #include "shared/context/datamodule1.h"
@@ -38,11 +37,11 @@ private:
     TFormU01& f_;
 };
 
-void nedostupne(const QString& co, const QString& sestava, int zpus)
+void nedostupne(TDotazyUkonu& dotazy, const QString& co, const QString& sestava, int zpus)
 {
     ZapisLog(co + QStringLiteral(" (sestava ") + sestava + QStringLiteral(", způsob ") + QString::number(zpus) +
              QStringLiteral(") zatím není k dispozici"));
-    ui::ShowMessage(co + QStringLiteral(" zatím není k dispozici."));
+    dotazy.Oznameni(co + QStringLiteral(" zatím není k dispozici."));
 }
 
 // The rows of a book's list as an in-memory table, for the data export.
@@ -141,7 +140,7 @@ void TFormU01::SestavaInit()
 void TFormU01::spustStroj(TiskovaUloha& sestava, int zpus)
 {
     if (!stroj_) {
-        nedostupne(QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
+        nedostupne(*Dotazy, QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
         return;
     }
     // The preview's PDF follows this run's settings: written on closing, encrypted with the
@@ -189,11 +188,11 @@ void TFormU01::spustSUdalostmi(TiskovaUloha& sestava, int zpus)
     u.Obraz = [this, hlaseno](const QString& nazev) {
         const std::optional<UdajeQrPlatby> platba = platbaFaktury();
         QString chyba;
-        const QImage obraz = ObrazSestavy(nazev, platba ? &*platba : nullptr, seznamFaktur, &chyba);
+        const QImage obraz = ObrazSestavy(nazev, platba ? &*platba : nullptr, seznamFaktur, chyba);
         if (!chyba.isEmpty() && !hlaseno->contains(platba->faktura)) {
             hlaseno->insert(platba->faktura);
             ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
-            ui::ShowMessage(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+            Dotazy->Oznameni(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
         }
         return obraz;
     };
@@ -271,7 +270,7 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
         const QString soubor = VratDocasnySoubor(QStringLiteral("email"), QStringLiteral("rtf"), 1);
         sestava.soubor = soubor;
         if (!stroj_) {
-            nedostupne(QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
+            nedostupne(*Dotazy, QStringLiteral("Tisk sestav"), sestava.nazev, zpus);
             break;
         }
         QFile::remove(soubor);
@@ -280,12 +279,12 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
             // an empty or missing attachment is never sent as if the pages went out
             ZapisLog(QStringLiteral("Tisk sestavy ") + sestava.nazev + QStringLiteral(" e-mailem: příloha ") + soubor +
                      QStringLiteral(" nebyla vytvořena"));
-            ui::ShowMessage(QStringLiteral("Přílohu e-mailu se nepodařilo vytvořit, e-mail nebyl odeslán."));
+            Dotazy->Oznameni(QStringLiteral("Přílohu e-mailu se nepodařilo vytvořit, e-mail nebyl odeslán."));
             break;
         }
         if (!odesliMail) {
             // Waits for the mail services.
-            nedostupne(QStringLiteral("Odeslání e-mailu"), sestava.nazev, zpus);
+            nedostupne(*Dotazy, QStringLiteral("Odeslání e-mailu"), sestava.nazev, zpus);
             break;
         }
         odesliMail(sestava.mailAdresa, sestava.mailPredmet, QLatin1Char('"') + soubor + QLatin1Char('"'),
@@ -301,7 +300,7 @@ void TFormU01::TiskSestavy(TiskovaUloha& sestava, int zpus)
         // receipt by the workstation's connection; both read the pages the engine writes as text.
         const auto& tisk = zpus == 25 ? tiskTextuUSB1 : tiskParagon;
         if (!tisk || !stroj_) {
-            nedostupne(zpus == 25 ? QStringLiteral("Tisk na pokladní tiskárnu") : QStringLiteral("Tisk paragonu"),
+            nedostupne(*Dotazy, zpus == 25 ? QStringLiteral("Tisk na pokladní tiskárnu") : QStringLiteral("Tisk paragonu"),
                        sestava.nazev, zpus);
             break;
         }

@@ -5,7 +5,6 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/records/paramrow.h"
@@ -111,7 +110,7 @@ void TFormU01::NactiKurz(QDate& datum, const QString& mena, Currency& kurz)
         const QString text = errorText(e);
         DataModule1->ZapisDenik1(QStringLiteral("HS04"), zpracovavany, QStringLiteral("TFormU01.NactiKurz"), zprava, text);
         ZapisLog(text);
-        ui::ShowMessage(zprava + QLatin1Char('\n') + text);
+        Dotazy->Oznameni(zprava + QLatin1Char('\n') + text);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "accounting/formu01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
 #include "shared/journal/log.h"
@@ -32,10 +31,10 @@ QStringList zacniTisk(TFormU01& f)
 
 // Without a range and without a listed document nothing is chosen: said, and
 // the whole journal is never printed by mistake.
-bool nicNezvoleno(int64_t dok1, bool seznamPrazdny)
+bool nicNezvoleno(int64_t dok1, bool seznamPrazdny, TDotazyUkonu& dotazy)
 {
     if (dok1 > 0 || !seznamPrazdny) return false;
-    ui::ShowMessage(nicNevybrano());
+    dotazy.Oznameni(nicNevybrano());
     return true;
 }
 
@@ -102,7 +101,7 @@ QString TFormU01::SqlUcetnichDokladu(bool rozsah, int polozekSeznamu)
 int TFormU01::TiskUcDokl(const QString& zdr, int64_t dok1, int64_t dok2, int zpus, const QString& typDok)
 {
     const QStringList seznam = zacniTisk(*this);
-    if (nicNezvoleno(dok1, seznam.isEmpty())) return 0;
+    if (nicNezvoleno(dok1, seznam.isEmpty(), *Dotazy)) return 0;
     const auto navaz = [&](db::Query& q) {
         if (dok1 > 0) {
             q.ParamByName(QStringLiteral("ZDROJ")).setString(zdr);
@@ -144,7 +143,7 @@ int TFormU01::TiskDoklPD(const QString& typ, int kod, int64_t dok1, int64_t dok2
 {
     // Only the entries that name a document count as chosen.
     const QList<DokladPD> seznam = DokladySeznamuPD(zacniTisk(*this));
-    if (nicNezvoleno(dok1, seznam.isEmpty())) return 0;
+    if (nicNezvoleno(dok1, seznam.isEmpty(), *Dotazy)) return 0;
     const auto navaz = [&](db::Query& q) {
         if (dok1 > 0) {
             q.ParamByName(QStringLiteral("Typ")).setString(typ);
@@ -175,12 +174,12 @@ int TFormU01::TiskDatTisk(const QString& sql, const std::function<void(db::Query
         NaplnZDotazu(DatTisk, q);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
+        Dotazy->Oznameni(QString::fromUtf8(e.what()));
         return 0;
     }
     const int radku = DatTisk.RecordCount();
     if (radku == 0) {
-        ui::ShowMessage(nicNenalezeno);
+        Dotazy->Oznameni(nicNenalezeno);
         return 0;
     }
     Sestava.nazev = parametry.value(0);

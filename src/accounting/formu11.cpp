@@ -33,6 +33,7 @@
 #include "shared/dialogs/statusbar.h"
 #include "shared/text/texts.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02_knihy.h"
 #include "shared/records/tu001.h"
 #include "shared/context/zpravy.h"
 
@@ -86,6 +87,13 @@ QString popisPole(const QString& pole)
 void OtevriUcetniDenik(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
     OtevriKnihu<TFormU11>(aText, aKlic1, aKlic2, aKlic3);
+}
+
+void OtevriDenikZMenu()
+{
+    if (!TH002.JU) OtevriKnihuTridy(QStringLiteral("TFormU11"), QStringLiteral("Účetní deník"));
+    else if (!OtevriKnihuTridy(QStringLiteral("TFormU21"), QStringLiteral("Peněžní deník")))
+        ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
 }
 
 TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)

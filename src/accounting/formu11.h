@@ -33,6 +33,9 @@ class MemTableModel;
 // Opens the journal book from the menu (or brings it to the front).
 void OtevriUcetniDenik(const QString& aText = QStringLiteral("Účetní deník"), const QString& aKlic1 = {},
                        const QString& aKlic2 = {}, const QString& aKlic3 = {});
+// The journal menu item: the journal book, or for a single-entry firm the
+// cash journal (the user is told when that book is not there).
+void OtevriDenikZMenu();
 
 class TFormU11 : public TFormH90 {
     Q_OBJECT

@@ -6,7 +6,6 @@
 #include "accounting/faktury/formu13.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
-#include "platform/ui.h"
 #include "shared/records/tu001.h"
 #include "shared/context/th002.h"
 
@@ -46,12 +45,7 @@ void RegistrujKnihyUcetnictvi()
                               "SELECT * FROM H052 WHERE (ZDROJ = :OLD_ZDROJ) AND (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),
                           .zapisNaStrance = true,
                       }}},
-        .zMenu =
-            [] {
-                if (!TH002.JU) OtevriKnihuTridy(QStringLiteral("TFormU11"), QStringLiteral("Účetní deník"));
-                else if (!OtevriKnihuTridy(QStringLiteral("TFormU21"), QStringLiteral("Peněžní deník")))
-                    ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
-            },
+        .zMenu = OtevriDenikZMenu,
     });
     // The issued invoices.
     RegistrujPopisKnihy({

@@ -1,9 +1,9 @@
 #include "accounting/tiskdokladu.h"
 #include <QFileInfo>
 #include <QStringList>
+#include "books/provadecukonu.h"
 #include "documents/obchod/qrplatba.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/globaly.h"
@@ -66,7 +66,7 @@ QString DicFaktury(const QString& vyvozTyp)
     return t == QLatin1String("71") || t == QLatin1String("79") ? TH002.DICSK.str() : TH002.DIC.str();
 }
 
-QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, QString* chybaQr)
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, QString& chybaQr)
 {
     const QString n = nazev.toUpper();
     QImage obraz;
@@ -83,13 +83,19 @@ QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool sezn
             obraz = QrObrazek(*text);
         } else if (platba->faktCelk > Currency{}) {
             // a payable invoice whose account a bank app would refuse: said, and printed without a code
-            if (chybaQr) {
-                *chybaQr = chyba;
-            } else {
-                ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
-                ui::ShowMessage(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
-            }
+            chybaQr = chyba;
         }
+    }
+    return obraz;
+}
+
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, TDotazyUkonu& dotazy)
+{
+    QString chyba;
+    const QImage obraz = ObrazSestavy(nazev, platba, seznamFaktur, chyba);
+    if (!chyba.isEmpty()) {
+        ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
+        dotazy.Oznameni(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
     }
     return obraz;
 }

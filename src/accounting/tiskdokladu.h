@@ -14,6 +14,7 @@
 #include "platform/currency.h"
 
 class MemTable;
+class TDotazyUkonu;
 struct UdajeQrPlatby;
 
 // The payment orders of a print: items "book++number" ("1++25"). nullopt
@@ -36,5 +37,7 @@ QString DicFaktury(const QString& vyvozTyp);
 // none), "QRPLATBA" the QR payment code of the invoice (none for a credit
 // note or a list of invoices). A null image: the element keeps its own. A payable
 // invoice whose payment data a bank app would refuse gets no code: the reason goes to
-// `chyba` when given, else it is logged and shown.
-QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, QString* chyba = nullptr);
+// `chyba`, which the caller says once per invoice.
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, QString& chyba);
+// The same for a caller that prints one document: the reason is logged and told to `dotazy`.
+QImage ObrazSestavy(const QString& nazev, const UdajeQrPlatby* platba, bool seznamFaktur, TDotazyUkonu& dotazy);

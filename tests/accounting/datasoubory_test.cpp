@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include "accounting/datasoubory.h"
+#include "books/dotazyoknem.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -16,6 +17,7 @@ namespace {
 struct DataSouboryTest : ::testing::Test {
     QTemporaryDir tmp;
     ui::Responder odpovedi;
+    TDotazyOknem okno;   // its notices are the message boxes odpovedi answers
     MemTable polozky{QStringLiteral("S011T")};
 
     void SetUp() override
@@ -77,7 +79,7 @@ struct DataSouboryTest : ::testing::Test {
 
 TEST_F(DataSouboryTest, CsvWrittenByRfc4180InCp1250)
 {
-    ASSERT_TRUE(UlozSouborCSV(soubor("p.csv"), polozky));
+    ASSERT_TRUE(UlozSouborCSV(soubor("p.csv"), polozky, okno));
     QFile f(soubor("p.csv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray data = f.readAll();
@@ -91,9 +93,9 @@ TEST_F(DataSouboryTest, CsvWrittenByRfc4180InCp1250)
 
 TEST_F(DataSouboryTest, CsvReadBackKeepsEveryValue)
 {
-    ASSERT_TRUE(UlozSouborCSV(soubor("p.csv"), polozky));
+    ASSERT_TRUE(UlozSouborCSV(soubor("p.csv"), polozky, okno));
     MemTable t(QStringLiteral("IMPORT"));
-    ASSERT_TRUE(NactiSouborCSV(soubor("p.csv"), t));
+    ASSERT_TRUE(NactiSouborCSV(soubor("p.csv"), t, okno));
     EXPECT_TRUE(odpovedi.texts().isEmpty());
     ASSERT_EQ(t.fieldCount(), 5);
     EXPECT_EQ(t.fieldDef(1).size, 300);
@@ -125,7 +127,7 @@ TEST_F(DataSouboryTest, CsvOfOtherProgramsDelimitersAndHeads)
         SCOPED_TRACE(p.co);
         zapis(soubor("x.csv"), p.text);
         MemTable t(QStringLiteral("IMPORT"));
-        ASSERT_TRUE(NactiSouborCSV(soubor("x.csv"), t));
+        ASSERT_TRUE(NactiSouborCSV(soubor("x.csv"), t, okno));
         QStringList pole;
         for (int i = 0; i < t.fieldCount(); ++i) pole << t.fieldDef(i).name;
         EXPECT_EQ(pole, p.pole);
@@ -151,7 +153,7 @@ TEST_F(DataSouboryTest, MalformedFilesAreRefusedWhole)
     zapis(soubor("nezip.xlsx"), "PK\x03\x04 to není sešit");
     const struct {
         const char* soubor;
-        bool (*nacti)(const QString&, MemTable&);
+        bool (*nacti)(const QString&, MemTable&, TDotazyUkonu&);
         const char* chyba;   // part of the message
     } pripady[] = {
         {"dlouhy.csv", NactiSouborCSV, "záznam 3 má více hodnot (3) než je sloupců (2)"},
@@ -171,7 +173,7 @@ TEST_F(DataSouboryTest, MalformedFilesAreRefusedWhole)
         odpovedi.clear();
         MemTable t(QStringLiteral("IMPORT"));
         predchozi(t);
-        EXPECT_FALSE(p.nacti(soubor(p.soubor), t));
+        EXPECT_FALSE(p.nacti(soubor(p.soubor), t, okno));
         ASSERT_EQ(odpovedi.texts().size(), 1);
         EXPECT_TRUE(odpovedi.texts()[0].contains(QString::fromUtf8(p.chyba))) << odpovedi.texts()[0].toStdString();
         EXPECT_TRUE(odpovedi.texts()[0].contains(soubor(p.soubor)));
@@ -181,9 +183,9 @@ TEST_F(DataSouboryTest, MalformedFilesAreRefusedWhole)
 
 TEST_F(DataSouboryTest, XmlPacketKeepsTypesAndValues)
 {
-    ASSERT_TRUE(UlozSouborXML(soubor("p.xml"), polozky));
+    ASSERT_TRUE(UlozSouborXML(soubor("p.xml"), polozky, okno));
     MemTable t(QStringLiteral("IMPORT"));
-    ASSERT_TRUE(NactiSouborXML(soubor("p.xml"), t));
+    ASSERT_TRUE(NactiSouborXML(soubor("p.xml"), t, okno));
     ASSERT_EQ(t.fieldCount(), 5);
     EXPECT_EQ(t.fieldDef(0).type, MemFieldType::Integer);
     EXPECT_EQ(t.fieldDef(1).type, MemFieldType::String);
@@ -204,10 +206,10 @@ TEST_F(DataSouboryTest, XmlPacketKeepsTypesAndValues)
 
 TEST_F(DataSouboryTest, WorkbookHeadsAndRowsReadBack)
 {
-    ASSERT_TRUE(UlozSouborXLS(soubor("p.xlsx"), polozky));
+    ASSERT_TRUE(UlozSouborXLS(soubor("p.xlsx"), polozky, okno));
     EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral(".p.xlsx.tmp"))));
     MemTable t(QStringLiteral("IMPORT"));
-    ASSERT_TRUE(NactiSouborXLS(soubor("p.xlsx"), t));
+    ASSERT_TRUE(NactiSouborXLS(soubor("p.xlsx"), t, okno));
     EXPECT_TRUE(odpovedi.texts().isEmpty());
     // The heads carry the kinds of the fields: CISLO_Int, NAZEV_50, CENA_Float, DATUM_0, POZNAMKA_Memo.
     ASSERT_EQ(t.fieldCount(), 5);
@@ -230,8 +232,8 @@ TEST_F(DataSouboryTest, WorkbookHeadsAndRowsReadBack)
     polozky.Edit();
     polozky.FieldByName(QStringLiteral("CISLO")).setAsString(QString());
     polozky.Post();
-    ASSERT_TRUE(UlozSouborXLS(soubor("p.xlsx"), polozky));
-    ASSERT_TRUE(NactiSouborXLS(soubor("p.xlsx"), t));
+    ASSERT_TRUE(UlozSouborXLS(soubor("p.xlsx"), polozky, okno));
+    ASSERT_TRUE(NactiSouborXLS(soubor("p.xlsx"), t, okno));
     EXPECT_EQ(t.RecordCount(), 1);
 }
 
@@ -258,13 +260,13 @@ TEST_F(DataSouboryTest, WorkbookColumnHeads)
 TEST_F(DataSouboryTest, SaveIntoAFolderThatIsNotThereLeavesNothing)
 {
     const QString f = tmp.filePath(QStringLiteral("neni/p.csv"));
-    EXPECT_FALSE(UlozSouborCSV(f, polozky));
-    EXPECT_FALSE(UlozSouborXLS(tmp.filePath(QStringLiteral("neni/p.xlsx")), polozky));
-    EXPECT_FALSE(UlozSouborXML(tmp.filePath(QStringLiteral("neni/p.xml")), polozky));
+    EXPECT_FALSE(UlozSouborCSV(f, polozky, okno));
+    EXPECT_FALSE(UlozSouborXLS(tmp.filePath(QStringLiteral("neni/p.xlsx")), polozky, okno));
+    EXPECT_FALSE(UlozSouborXML(tmp.filePath(QStringLiteral("neni/p.xml")), polozky, okno));
     EXPECT_EQ(odpovedi.texts().size(), 3);
     // A name that is a folder is not overwritten.
     ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("slozka.csv")));
-    EXPECT_FALSE(UlozSouborCSV(soubor("slozka.csv"), polozky));
+    EXPECT_FALSE(UlozSouborCSV(soubor("slozka.csv"), polozky, okno));
     EXPECT_TRUE(QFileInfo(soubor("slozka.csv")).isDir());
     EXPECT_EQ(odpovedi.texts().size(), 4);
 }

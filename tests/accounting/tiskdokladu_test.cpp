@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include "documents/obchod/qrplatba.h"
 #include "accounting/tiskdokladu.h"
+#include "books/dotazyoknem.h"
 #include "platform/ui.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
@@ -73,32 +74,33 @@ TEST(TiskDokladu, VatNumberOfAnExportInvoice)
 
 TEST(TiskDokladu, PicturesOfTheTemplate)
 {
+    TDotazyOknem okno;   // a refused QR code is told with a message box
     UdajeQrPlatby platba{.iban = QStringLiteral("CZ6508000000192000145399"),
                          .bic = QString(),
                          .faktCelk = Currency::fromInt(100),
                          .mena = QStringLiteral("CZK"),
                          .varSym = QStringLiteral("1"),
                          .faktura = QStringLiteral("1")};
-    EXPECT_FALSE(ObrazSestavy(QStringLiteral("qrplatba"), &platba, false).isNull());
+    EXPECT_FALSE(ObrazSestavy(QStringLiteral("qrplatba"), &platba, false, okno).isNull());
     // A list of invoices keeps the element's own content (the paint box draws one code per invoice).
-    EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, true).isNull());
+    EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, true, okno).isNull());
     {
         // an account with wrong check digits: no code, and the user is told why
         ui::Responder odpovedi;
         UdajeQrPlatby chybna = platba;
         chybna.iban = QStringLiteral("CZ6608000000192000145399");
-        EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &chybna, false).isNull());
+        EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &chybna, false, okno).isNull());
         EXPECT_TRUE(odpovedi.saw(QStringLiteral("QR platbu nelze vytisknout. IBAN účtu není platný: CZ6608000000192000145399")))
             << odpovedi.texts().join(QLatin1Char('|')).toStdString();
     }
     platba.faktCelk = Currency::fromInt(-100);
-    EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, false).isNull());
+    EXPECT_TRUE(ObrazSestavy(QStringLiteral("QRPLATBA"), &platba, false, okno).isNull());
     QTemporaryDir tmp;
     QImage png(4, 4, QImage::Format_RGB32);
     png.fill(Qt::red);
     const QString f = tmp.filePath(QStringLiteral("logo.png"));
     ASSERT_TRUE(png.save(f));
-    EXPECT_EQ(ObrazSestavy(f, nullptr, false).size(), QSize(4, 4));
-    EXPECT_TRUE(ObrazSestavy(tmp.filePath(QStringLiteral("chybi.png")), nullptr, false).isNull());
-    EXPECT_TRUE(ObrazSestavy(QStringLiteral("JINY"), nullptr, false).isNull());
+    EXPECT_EQ(ObrazSestavy(f, nullptr, false, okno).size(), QSize(4, 4));
+    EXPECT_TRUE(ObrazSestavy(tmp.filePath(QStringLiteral("chybi.png")), nullptr, false, okno).isNull());
+    EXPECT_TRUE(ObrazSestavy(QStringLiteral("JINY"), nullptr, false, okno).isNull());
 }

@@ -136,6 +136,25 @@ TEST_F(TiskFaktTest, OneInvoiceLanguageCopiesAndRefusedNumbers)
     f.tiskFaktSkladu = predtim;
 }
 
+// Without a user (a batch, a headless run) the form's notices go to the answerer
+// put in its place: nothing is shown, the texts are kept in their order.
+TEST_F(TiskFaktTest, NoticesOfAHeadlessRunGoToItsAnswerer)
+{
+    TFormU01 f;
+    Zaznam z;
+    z.f = &f;
+    f.NastavStrojSestav(&z);
+    TDotazyBezObsluhy bezObsluhy;
+    f.Dotazy = &bezObsluhy;
+    f.TiskFakt(QStringLiteral("999"), 21, QString(), 1);
+    f.TiskFakt(QStringLiteral("124"), 21, QString(), 1);
+    f.TiskFakt(QStringLiteral("123,,124"), 21, QString(), 1);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+    EXPECT_EQ(bezObsluhy.texty,
+              QStringList({QStringLiteral("Doklad 999 nenalezen !"), QStringLiteral("Doklad 123,,124 nenalezen !")}));
+    EXPECT_EQ(z.behy.size(), 1);   // the invoice that is there still prints
+}
+
 TEST_F(TiskFaktTest, LiquidationSheetShowsTheFirstTenPostings)
 {
     for (int r = 1; r <= 12; ++r)

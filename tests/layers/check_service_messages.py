@@ -35,14 +35,6 @@ import widgetfiles  # noqa: E402
 # Service files whose message boxes have not moved to their callers yet, one
 # a line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/accounting/datasoubory.cpp",
-    "src/accounting/formu01.cpp",
-    "src/accounting/formu01_faktury.cpp",
-    "src/accounting/formu01_hub.cpp",
-    "src/accounting/formu01_kurzy.cpp",
-    "src/accounting/formu01_tisk.cpp",
-    "src/accounting/knihy.cpp",
-    "src/accounting/tiskdokladu.cpp",
     "src/stock/forms01_zapis.cpp",
     "src/stock/polozky/pneusf1.cpp",
     "src/stock/polozky/sluzbapolozek.cpp",
