@@ -30,7 +30,6 @@ HEADER = "shared/context/globaly.h"
 # Files that still hold a mutable class-static, with the members each may keep.
 NOT_MOVED_YET = {
     # the item window's hooks of work that comes with later windows
-    "src/stock/polozky/forms11.h": {"OpravyS013", "OpravyS029"},
 }
 
 STATIC_RE = re.compile(r"\b(?:inline\s+static|static\s+inline)\b")

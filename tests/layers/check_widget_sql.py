@@ -37,11 +37,6 @@ import widgetfiles  # noqa: E402
 # Widget files whose SQL and commits have not moved into services yet, one a
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/stock/karty/forms12_seznam.cpp",
-    "src/stock/karty/forms12_stranky.cpp",
-    "src/stock/nastaveni/dialogs01_knihy.cpp",
-    "src/stock/polozky/forms02.cpp",
-    "src/stock/polozky/forms02_zapis.cpp",
 }
 
 SELECT_RE = re.compile(r"\bselect\s+(.*?)\s+from\s+[\w$(]|^\s*select\s+(.*)$", re.IGNORECASE | re.DOTALL)

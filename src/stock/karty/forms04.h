@@ -23,6 +23,8 @@ struct SluzbyKartyS04 {
     std::function<void(MemTable& dotaz)> dostupnost;
     // The calculator over the focused field's value.
     std::function<void(QWidget* pole)> kalkulacka;
+    // The supplier data dialog (S013) of the item, with its name and description.
+    std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> opravyDodavatelu;
 };
 SluzbyKartyS04& sluzbyKartyS04();
 

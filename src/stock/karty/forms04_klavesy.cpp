@@ -44,13 +44,13 @@ bool TFormS04::klavesa(QKeyEvent* e)
         case Qt::Key_F8: FrameSF2->PrepniPohyby(); return true;
         case Qt::Key_F12: btnDostupnostClick(); return true;
         case Qt::Key_F9:
-            if (TFormS11::OpravyS013) {
+            if (sluzbyKartyS04().opravyDodavatelu) {
                 const auto t = [this](const char* n) {
                     return FrameSF2->DatS11C.isActive() && !FrameSF2->DatS11C.IsEmpty()
                                ? FrameSF2->DatS11C.FieldByName(QLatin1String(n)).AsString()
                                : QString();
                 };
-                TFormS11::OpravyS013(cislo, t("NAZEV"), t("POPIS"));
+                sluzbyKartyS04().opravyDodavatelu(cislo, t("NAZEV"), t("POPIS"));
                 FrameSF2->ObnovDodCeny();
                 vratFokus();
             } else {

@@ -453,8 +453,8 @@ void TFormS12::btnOpravitClick(QObject* sender)
         const int n = vybranaVarianta();
         if (n <= 0 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
         const QString tab = TableQ2[n].TableName.toUpper();
-        if (tab == QLatin1String("S13A") && TFormS11::OpravyS013) {
-            TFormS11::OpravyS013(pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+        if (tab == QLatin1String("S13A") && OpravyS013) {
+            OpravyS013(pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
                                  pFIBDataSet1->FieldText(QStringLiteral("POPIS")));
             OtevriVariantu();
             SetFocus1();

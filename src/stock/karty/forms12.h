@@ -6,6 +6,7 @@
 // list (marks, physical stock under its minimum, prices in the chosen
 // currency, hidden cards), the balance and movement filters and the filter by
 // the item tree. The pages whose contents come with later work say so.
+#include <functional>
 #include <QColor>
 #include <QHash>
 #include <QVariant>
@@ -37,6 +38,10 @@ class TFormS12 : public TFormH90 {
 public:
     TFormS12(TFormH90::Vznik vznik, QWidget* parent);
     ~TFormS12() override;
+
+    // The supplier data dialog (S013) of an item, set by whoever opens this
+    // window; unset, F9 on a supplier-price list says it is not there yet.
+    std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> OpravyS013;
 
     enum Stranka { StrSeznam = 0, StrDetail = 1, StrCeny = 2, StrLimity = 3, StrPoloha = 4, StrStavy = 5,
                    StrDiagnostika = 6 };

@@ -375,10 +375,7 @@ void TFormS12::btnUkazStromClick()
     if (DataModule1) try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select STROM, NAZEV from SC14 where (TABULKA = 'S010') order by STROM"));
-        for (q.ExecQuery(); !q.Eof(); q.Next())
-            ComboBoxStrom->addItem(q.FieldByName(QStringLiteral("STROM")).AsString() + QLatin1Char(' ')
-                                   + q.FieldByName(QStringLiteral("NAZEV")).AsString());
+        ComboBoxStrom->addItems(stock::NactiStromyPolozek(tr));
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

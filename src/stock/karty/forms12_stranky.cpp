@@ -287,11 +287,8 @@ void TFormS12::nactiPohyby()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("SELECT * FROM S22A\n WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO)\n ORDER BY DATUM DESC"));
-        q.ParamByName(QStringLiteral("SKLAD")).setInteger(DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("SKLAD"))).toInt());
-        q.ParamByName(QStringLiteral("CISLO")).setString(DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("CISLO"))));
-        q.ExecQuery();
-        NaplnZDotazu(DatA42, q);
+        stock::NactiHistoriiLimitu(tr, DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("SKLAD"))).toInt(),
+                                   DatLimity->text(r, DatLimity->fieldIndex(QStringLiteral("CISLO"))), DatA42);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         return;
@@ -362,10 +359,7 @@ QString TFormS12::typD(const QString& cislo)
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query q(tr, QStringLiteral("select TYPD from S010 where CISLO = :CISLO"));
-        q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-        q.ExecQuery();
-        if (!q.Eof()) t = q.FieldByName(QStringLiteral("TYPD")).AsString().trimmed();
+        t = stock::NactiTypDPolozky(tr, cislo);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
 #include "shared/text/rounding.h"
 #include "stock/karty/kontext.h"
 #include "stock/polozky/sluzbas11.h"
@@ -298,6 +300,35 @@ QString PodminkaStromu(int zpusob, const QList<int>& uzly, const std::vector<Uze
     }
     return QStringLiteral("(exists (select 1 from S010 P where (P.Cislo = A.Cislo) and ") + casti.join(QStringLiteral(" and "))
            + QStringLiteral("))");
+}
+
+QStringList NactiStromyPolozek(db::Transaction& tr)
+{
+    QStringList stromy;
+    db::Query q(tr, QStringLiteral("select STROM, NAZEV from SC14 where (TABULKA = 'S010') order by STROM"));
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        stromy << q.FieldByName(QStringLiteral("STROM")).AsString() + QLatin1Char(' ')
+                      + q.FieldByName(QStringLiteral("NAZEV")).AsString();
+    return stromy;
+}
+
+// ============================================================================ beside the grids
+
+void NactiHistoriiLimitu(db::Transaction& tr, int sklad, const QString& cislo, MemTable& cil)
+{
+    db::Query q(tr, QStringLiteral("SELECT * FROM S22A\n WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO)\n ORDER BY DATUM DESC"));
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    NaplnZDotazu(cil, q);
+}
+
+QString NactiTypDPolozky(db::Transaction& tr, const QString& cislo)
+{
+    db::Query q(tr, QStringLiteral("select TYPD from S010 where CISLO = :CISLO"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("TYPD")).AsString().trimmed();
 }
 
 }   // namespace stock

@@ -15,6 +15,7 @@
 #include <vector>
 #include "platform/currency.h"
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace stock {
@@ -119,5 +120,14 @@ QString PodminkaStromu(int zpusob, const QList<int>& uzly, const std::vector<Uze
                        int stromID, const QSet<QString>& sloupcePolozek, QVariantMap& parametry);
 // The columns of the items' table.
 QSet<QString> SloupcePolozek(db::Transaction& tr);
+// The item trees, each as the tree list offers it: its number, a blank and its name, by number.
+QStringList NactiStromyPolozek(db::Transaction& tr);
+
+// ---- what the pages show beside the grids
+
+// The limit history of the card `cislo` in warehouse `sklad`, newest first.
+void NactiHistoriiLimitu(db::Transaction& tr, int sklad, const QString& cislo, MemTable& cil);
+// The VAT type of the item, trimmed; empty when there is no such item.
+QString NactiTypDPolozky(db::Transaction& tr, const QString& cislo);
 
 }   // namespace stock

@@ -8,10 +8,7 @@
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "books/formc01.h"
 #include "books/vyber.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/hlavniokno.h"
@@ -19,6 +16,7 @@
 #include "shared/journal/log.h"
 #include "stock/forms01.h"
 #include "stock/nastaveni/dialogs01.h"
+#include "stock/nastaveni/polenastaveni.h"
 
 namespace {
 
@@ -34,22 +32,7 @@ const char* typKnihy(const QString& sloupec)
 QString dalsiCisloKnihy(const QString& typ, int kniha)
 {
     try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(tr);
-        int64_t cislo = 0;
-        if (typ == QLatin1String("PP")) {
-            tr.start();
-            q.setSql(QStringLiteral("select CisPD from H015 where (TypKnihy = :TYPKNIHY) and (Kod = :KOD)"));
-            q.ParamByName(QStringLiteral("TYPKNIHY")).setString(typ);
-            q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
-            q.ExecQuery();
-            if (!q.Eof()) cislo = q.field(0).AsInt64();
-            q.Close();
-        } else {
-            cislo = DalsiCislo(typ, kniha, false, q);
-        }
-        tr.rollbackQuietly();
-        return QString::number(cislo);
+        return QString::number(DalsiCisloKnihyNastaveni(DataModule1->pFIBDBData, typ, kniha));
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         return {};

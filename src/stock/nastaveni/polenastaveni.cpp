@@ -1,6 +1,9 @@
 // The field table of the stock settings dialog.
 #include "stock/nastaveni/polenastaveni.h"
 #include <iterator>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/codelists/cisrady.h"
 
 namespace {
 
@@ -455,3 +458,24 @@ const KnihaNastaveni knihy[] = {
 std::span<const char* const> ZalozkyNastaveniSkladu() { return zalozky; }
 std::span<const PoleNastaveni> PoleNastaveniSkladu() { return pole; }
 std::span<const KnihaNastaveni> KnihyNastaveniSkladu() { return knihy; }
+
+int64_t DalsiCisloKnihyNastaveni(db::Database& data, const QString& typ, int kniha)
+{
+    db::Transaction tr(data, db::Transaction::ReadOnly);
+    db::Query q(tr);
+    int64_t cislo = 0;
+    if (typ == QLatin1String("PP")) {
+        tr.start();
+        q.setSql(QStringLiteral("select CisPD from H015 where (TypKnihy = :TYPKNIHY) and (Kod = :KOD)"));
+        q.ParamByName(QStringLiteral("TYPKNIHY")).setString(typ);
+        q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
+        q.ExecQuery();
+        if (!q.Eof()) cislo = q.field(0).AsInt64();
+        q.Close();
+    } else {
+        // only read: the number stays free for the document that takes it
+        cislo = DalsiCislo(typ, kniha, false, q);
+    }
+    tr.rollbackQuietly();
+    return cislo;
+}

@@ -4,8 +4,11 @@
 // this workstation) and the column it edits, and the kind of value it takes.
 // The dialog builds its tabs, groups, labels and edits from this table alone;
 // adding an edit is adding its line.
+#include <QString>
 #include <cstdint>
 #include <span>
+
+namespace db { class Database; }
 
 // What an edit takes; it chooses the key filter, the check before saving and
 // the value written into the row.
@@ -52,3 +55,7 @@ struct KnihaNastaveni {
     const char* typ;
 };
 std::span<const KnihaNastaveni> KnihyNastaveniSkladu();
+// The number a new document of the book `kniha` of type `typ` would get, read
+// without reserving it; for the cash book (PP) the number of its next receipt.
+// Throws what the database throws.
+int64_t DalsiCisloKnihyNastaveni(db::Database& data, const QString& typ, int kniha);

@@ -88,7 +88,8 @@ TFormS02::TFormS02(TFormS01& s01, QWidget* parent)
     setMinimumSize(MinSirka, MinVyska);
 }
 
-TFormS02::~TFormS02() { pFIBTransR1.rollbackQuietly(); }
+// The reading transaction ends (rolled back) with the dialog, before its frame goes.
+TFormS02::~TFormS02() = default;
 
 int TFormS02::Priprav()
 {

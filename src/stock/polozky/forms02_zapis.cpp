@@ -5,7 +5,6 @@
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "books/vyber.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -17,6 +16,7 @@
 #include "stock/forms01.h"
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
+#include "stock/polozky/sluzbaeditoru.h"
 #include "stock/polozky/sluzbapolozek.h"
 #include "stock/polozky/sluzbapolozek_p.h"
 
@@ -34,16 +34,11 @@ void TFormS02::btnZapsatClick()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         db::TransactionGuard g(tr);
         if (zpusob_ == 1) {
-            db::Query q(tr, QStringLiteral("SELECT CISLO,NAZEV,POPIS FROM S010 WHERE CISLO=:CISLO"));
-            q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
-            q.ExecQuery();
-            if (!q.Eof()) {
-                const QString nazev = q.field(1).AsString(), popis = q.field(2).AsString();
-                q.Close();
+            QString nazev, popis;
+            if (stock::NajdiPolozku(tr, cislo, nazev, popis)) {
                 existujiciPolozka(cislo, nazev, popis);
                 return;
             }
-            q.Close();
         }
         if (!stock::KontrolaPneu(tr, p, FrameSF1->Znaky())) return;
     } catch (const std::exception& e) {
@@ -74,17 +69,20 @@ void TFormS02::existujiciPolozka(const QString& cislo, const QString& nazev, con
         return;
     }
     const int sklad = potvrdSklad(s01_.SklPolSklad);
-    db::Transaction tr(DataModule1->pFIBDBData);
-    try {
-        db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS02.btnZapsatClick");
+    u.zprava = QStringLiteral("Položku ") + cislo + QStringLiteral(" se nepodařilo zapsat !");
+    u.prace = [&](TTransakceKnihy& t) {
         stock::KartaPolozky k;
-        stock::NactiKartuPolozky(tr, cislo, k);
-        stock::ZalozKartu(tr, k, sklad);
-        g.commit();
-    } catch (const std::exception& e) {
-        errText = QString::fromUtf8(e.what());
-        msgText = QStringLiteral("Položku ") + cislo + QStringLiteral(" se nepodařilo zapsat !");
-        HlasChybu(QStringLiteral("S010"), QString(), QStringLiteral("TFormS02.btnZapsatClick"), msgText, errText);
+        stock::NactiKartuPolozky(t.rok, cislo, k);
+        stock::ZalozKartu(t.rok, k, sklad);
+    };
+    db::Transaction tr(DataModule1->pFIBDBData);
+    const TVysledekUkonu v = TProvadecUkonu(tr).Proved(u, QStringLiteral("S010"));
+    if (!v.hotovo()) {
+        errText = v.chyba;
+        msgText = v.zprava;
+        if (!msgText.isEmpty()) ui::ShowMessage(msgText);
         done(92);
         return;
     }

@@ -112,9 +112,10 @@ public:
 
     // ---- hooks of work that comes with later windows; unset, each says
     // "<caption> zatím není k dispozici." and goes on as a cancel would.
-    // The supplier data (S013) and the packaging contents (S029) dialogs of an item.
-    inline static std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> OpravyS013;
-    inline static std::function<void(const QString& cislo, const QStringList& oznacene)> OpravyS029;
+    // The supplier data (S013) and the packaging contents (S029) dialogs of an
+    // item, set by whoever opens this window.
+    std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> OpravyS013;
+    std::function<void(const QString& cislo, const QStringList& oznacene)> OpravyS029;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
