@@ -41,16 +41,8 @@ NOT_MOVED_YET = {
     "src/stock/sluzby/ceny_dialogy.cpp",
     "src/stock/sluzby/radky.cpp",
     "src/stock/sluzby/rezervace.cpp",
-    "src/stock/tisk/dodl.cpp",
-    "src/stock/tisk/dodl_spol.cpp",
     "src/stock/tisk/paragon.cpp",
     "src/stock/tisk/pokladna.cpp",
-    "src/stock/tisk/ramec.cpp",
-    "src/stock/tisk/sdph.cpp",
-    "src/stock/tisk/tiskdokl.cpp",
-    "src/stock/tisk/tiskfakt.cpp",
-    "src/stock/tisk/tiskfakt_odeslani.cpp",
-    "src/stock/tisk/xpol.cpp",
 }
 
 MESSAGE_RE = re.compile(r"\bui\s*::\s*(?:ShowMessage|WarningBox|ErrorBox|Question|QuestionDefaultNo|QuestionCancel"

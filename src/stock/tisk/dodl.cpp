@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
+#include "books/provadecukonu.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/printing/soubory.h"
@@ -99,7 +99,7 @@ void TiskListu::proved()
     td::Tiskni(r_, p_, mail_);
     td::OdesliPoTisku(z_.zpus, mail_, predmet_, podpisCu_, QStringLiteral("Zasíláme vám dodací list."),
                   QStringLiteral("Dodací list nelze odeslat mailem - není zadán email !"),
-                  QStringLiteral("Dodací list byl odeslán mailem"));
+                  QStringLiteral("Dodací list byl odeslán mailem"), *r_.Dotazy);
 }
 
 bool TiskListu::naplnData()
@@ -139,7 +139,7 @@ bool TiskListu::nactiHlavu()
     }
     cisla_ = td::RozeberCisla(z_.cis);
     if (!cisla_.chyba.isEmpty()) {
-        ui::ShowMessage(cisla_.chyba);
+        r_.Dotazy->Oznameni(cisla_.chyba);
         return false;
     }
     const QString tabulka = z_.archiv ? QStringLiteral("SA21") : QStringLiteral("S021");
@@ -176,7 +176,7 @@ bool TiskListu::nactiHlavu()
                              "  from ") + tabulka + QStringLiteral(" A left join SC02 C on C.Dp = A.Dp");
     }
     if (!td::NactiHlavy(r_, sql, cisla_, QStringLiteral(" order by A.DOKLAD"))) {
-        ui::ShowMessage(QStringLiteral("Doklad ") + z_.cis + QStringLiteral(" nenalezen !"));
+        r_.Dotazy->Oznameni(QStringLiteral("Doklad ") + z_.cis + QStringLiteral(" nenalezen !"));
         return false;
     }
     return true;
@@ -225,11 +225,11 @@ bool TiskListu::druhDokladu()
     }
     const bool znamy = dodaci() ? dodlJe(typ_, {"PR", "PV", "SP", "VY"}) : dodlJe(typ_, {"PR", "PV", "SP"});
     if (!znamy) {
-        ui::ShowMessage(QStringLiteral("Doklad není typ PRODEJ, SPOTŘEBA ani PŘEVODKA !"));
+        r_.Dotazy->Oznameni(QStringLiteral("Doklad není typ PRODEJ, SPOTŘEBA ani PŘEVODKA !"));
         return false;
     }
     if (dodaci() && typ_ == QLatin1String("PR") && dodList < QLatin1String("1")) {
-        ui::ShowMessage(QStringLiteral("Pro DP=\"") + pole("DP") + QStringLiteral("\" není nastaven tisk dodacích listů !"));
+        r_.Dotazy->Oznameni(QStringLiteral("Pro DP=\"") + pole("DP") + QStringLiteral("\" není nastaven tisk dodacích listů !"));
         return false;
     }
     return true;

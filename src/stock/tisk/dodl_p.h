@@ -12,6 +12,7 @@
 #include "platform/currency.h"
 
 class MemTable;
+class TDotazyUkonu;
 namespace db { class Transaction; }
 
 namespace stock {
@@ -86,9 +87,9 @@ QString PodpisMailu(int cu);
 // Modes 41 and 42 with a PDF of this run: no address says `bezAdresy`;
 // otherwise the PDF goes by the installation's mail server with the body
 // `uvod` + two line breaks + the signature of user `cuPodpisu`, and a sent
-// mail says `odeslano` + "na adresu: " + the address.
+// mail says `odeslano` + "na adresu: " + the address. The messages go to `dotazy`.
 void OdesliPoTisku(int zpus, const MailTisku& mail, const QString& predmet, int cuPodpisu, const QString& uvod,
-                   const QString& bezAdresy, const QString& odeslano);
+                   const QString& bezAdresy, const QString& odeslano, TDotazyUkonu& dotazy);
 
 } // namespace tiskdod
 } // namespace stock

@@ -1,11 +1,11 @@
 // What the delivery, issue and stock-document printouts share.
 #include <QFileInfo>
+#include "books/provadecukonu.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "reports/nahledpdf.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -212,12 +212,12 @@ QString PodpisMailu(int cu)
 }
 
 void OdesliPoTisku(int zpus, const MailTisku& mail, const QString& predmet, int cuPodpisu, const QString& uvod,
-                   const QString& bezAdresy, const QString& odeslano)
+                   const QString& bezAdresy, const QString& odeslano, TDotazyUkonu& dotazy)
 {
     if ((zpus != 41 && zpus != 42) || mail.pdf.isEmpty()) return;
     const QString adresa = mail.adresa.trimmed();
     if (adresa.isEmpty()) {
-        ui::ShowMessage(bezAdresy);
+        dotazy.Oznameni(bezAdresy);
         return;
     }
     const QString telo = uvod + QStringLiteral("\r\r") + PodpisMailu(cuPodpisu);
@@ -228,7 +228,7 @@ void OdesliPoTisku(int zpus, const MailTisku& mail, const QString& predmet, int 
                                       TH002.CU, QString());
     MailHistTabulka.clear();
     // a failure was told by the mail routine itself
-    if (stav == StavMailu::Odeslano) ui::ShowMessage(odeslano + QStringLiteral("\rna adresu: ") + adresa);
+    if (stav == StavMailu::Odeslano) dotazy.Oznameni(odeslano + QStringLiteral("\rna adresu: ") + adresa);
 }
 
 } // namespace stock::tiskdod

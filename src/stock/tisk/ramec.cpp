@@ -1,9 +1,9 @@
 // The print frame of the stock service form: resets, firm header, copies,
 // print context and the print sequence.
 #include "stock/tisk/ramec.h"
+#include "books/dotazyoknem.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
-#include "platform/ui.h"
 #include "reports/nahledpdf.h"
 #include "reports/udalostitisku.h"
 #include "shared/context/datamodule1.h"
@@ -24,11 +24,13 @@ int PocetKopiiTisku(int pocet)
     return pocet <= 5 ? pocet : 1;
 }
 
-RamecTisku::RamecTisku()
+RamecTisku::RamecTisku() : oknem_(std::make_unique<TDotazyOknem>())
 {
+    Dotazy = oknem_.get();
     Popis = QStringLiteral("Tisk dokladu");
     DefinujSDPH(SDPH);
     NaplnSDPH = [this](MemTable& zdroj, MemTable& sdph, const QString& jazyk) {
+        PoleDPH.dotazy = Dotazy;
         stock::NaplnSDPH(sdph, HlavaSDPH(zdroj), jazyk, PoleDPH);
     };
     Predej = [](TiskovaUloha& u, int zpus) { SpustSestavu(u, zpus); };
@@ -46,7 +48,8 @@ RamecTisku::~RamecTisku() { UkonciTransakci(); }
 bool RamecTisku::NaplnXpol(const HlavaXpol& hlava, const ZadaniXpol& zadani)
 {
     PoleRadku = PoleXpol{};
-    const bool ok = stock::NaplnXpol(pFIBTransaction(), hlava, zadani, Sestava.parametry, CdsXpol, DatP1, PoleRadku);
+    const bool ok = stock::NaplnXpol(pFIBTransaction(), hlava, zadani, Sestava.parametry, CdsXpol, DatP1, PoleRadku,
+                                        *Dotazy);
     PoleDPH.odpocty = PoleRadku.odpocty;
     PoleDPH.uhrada_zaloh = PoleRadku.uhrada_zaloh;
     PoleDPH.tiskBezCen = PoleRadku.tiskBezCen != 0;
@@ -173,7 +176,7 @@ void RamecTisku::Tiskni(PrubehTisku& p)
     if (!PlatnyNazevSestavy(p.nazevSestavy)) {
         const QString nazev = p.nazevSestavy.size() > 40 ? p.nazevSestavy.left(40) + QStringLiteral("…") : p.nazevSestavy;
         ZapisLog(QStringLiteral("TFormS01.Tisk: neplatný název tiskové předlohy ") + nazev);
-        ui::ShowMessage(QStringLiteral("Tisková předloha \"") + nazev + QStringLiteral("\" nemá platný název, doklad nebyl vytištěn."));
+        Dotazy->Oznameni(QStringLiteral("Tisková předloha \"") + nazev + QStringLiteral("\" nemá platný název, doklad nebyl vytištěn."));
         return;
     }
     try {
@@ -182,7 +185,7 @@ void RamecTisku::Tiskni(PrubehTisku& p)
         // the failure is told once; the print's reading ends with the scope
         const QString text = QString::fromUtf8(e.what());
         ZapisLog(QStringLiteral("TFormS01.Tisk (") + p.nazevSestavy + QStringLiteral("): ") + text);
-        ui::ShowMessage(QStringLiteral("Tisk dokladu se nezdařil.\r") + text);
+        Dotazy->Oznameni(QStringLiteral("Tisk dokladu se nezdařil.\r") + text);
     }
 }
 
@@ -199,7 +202,7 @@ void RamecTisku::tiskni(PrubehTisku& p)
     pFIBTransaction();
     const bool data = p.naplnData ? p.naplnData() : true;
     if (!data || !DataSourceQ1 || !DataSourceQ1->isActive() || DataSourceQ1->IsEmpty()) {
-        if (!p.prazdnyText.isEmpty()) ui::ShowMessage(p.prazdnyText);
+        if (!p.prazdnyText.isEmpty()) Dotazy->Oznameni(p.prazdnyText);
         return;
     }
     pFIBDataSet1AfterOpen(*DataSourceQ1);

@@ -23,6 +23,8 @@
 #include "stock/tisk/xpol.h"
 
 class QPainter;
+class TDotazyUkonu;
+class TDotazyOknem;
 struct ReportFont;
 struct OddilTisku;
 struct UdalostiUlohy;
@@ -66,6 +68,11 @@ public:
     ~RamecTisku();
     RamecTisku(const RamecTisku&) = delete;
     RamecTisku& operator=(const RamecTisku&) = delete;
+
+    // Where the printouts' notices and questions go. By default the frame's
+    // own TDotazyOknem (the user's message boxes); a caller without a window,
+    // or a test, sets its own answerer (which must outlive the print).
+    TDotazyUkonu* Dotazy = nullptr;
 
     // ---- the components
     TiskovaUloha Sestava;          // the report; its `parametry` are the parameter lines
@@ -159,6 +166,7 @@ public:
     void Tiskni(PrubehTisku& p);
 
 private:
+    std::unique_ptr<TDotazyOknem> oknem_;
     std::unique_ptr<db::Transaction> transakce_;
     void poKonciTransakce();
     void tiskni(PrubehTisku& p);

@@ -1,10 +1,10 @@
 // The VAT recapitulation of a printed trade document.
 #include "stock/tisk/sdph.h"
+#include "books/dotazyoknem.h"
 #include "documents/obchod/odpocty.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
@@ -123,8 +123,10 @@ bool PlnicSDPH::prepocetKc(bool uhradaKc)
     if (uhradaKc) return true;
     if (!p_.dotazPrepKc) {
         // asked at the run's first foreign-currency document; the answer serves the rest of the run
+        TDotazyOknem oknem;
+        TDotazyUkonu& dotazy = p_.dotazy ? *p_.dotazy : oknem;
         p_.prepocetKc = TS001.TiskKcFaCM == 1 ||
-                        (TS001.TiskKcFaCM == 2 && ui::Question(QStringLiteral("Tisknout přepočet na Kč ?")));
+                        (TS001.TiskKcFaCM == 2 && dotazy.Otazka(QStringLiteral("Tisknout přepočet na Kč ?"), true));
         p_.dotazPrepKc = true;
     }
     return p_.prepocetKc;

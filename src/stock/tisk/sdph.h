@@ -11,6 +11,7 @@
 #include "platform/currency.h"
 
 class MemTable;
+class TDotazyUkonu;
 namespace db { class Query; }
 
 namespace stock {
@@ -45,6 +46,8 @@ struct PoleSDPH {
     // The question was answered in this print run; its answer: print CZK rows.
     bool dotazPrepKc = false;
     bool prepocetKc = true;
+    // Who answers the question; none: the user's message boxes.
+    TDotazyUkonu* dotazy = nullptr;
     // A print run starts: the question is asked again at its first foreign-currency document.
     void NovyTisk()
     {

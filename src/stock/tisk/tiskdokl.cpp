@@ -1,7 +1,7 @@
 // The stock document printouts and the dispatcher of the documents' print list.
 #include "stock/tisk/tiskdokl.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
+#include "books/provadecukonu.h"
 #include "shared/context/th002.h"
 #include "shared/printing/soubory.h"
 #include "shared/records/ts001.h"
@@ -29,7 +29,7 @@ bool dokNaplnData(RamecTisku& r, PrubehTisku& p, td::MailTisku& mail, const QStr
 {
     const td::CislaDokladu cisla = td::RozeberCisla(cis1, cis2);
     if (!cisla.chyba.isEmpty()) {
-        ui::ShowMessage(cisla.chyba);
+        r.Dotazy->Oznameni(cisla.chyba);
         return false;
     }
     const QString sql = QStringLiteral(
@@ -44,7 +44,7 @@ bool dokNaplnData(RamecTisku& r, PrubehTisku& p, td::MailTisku& mail, const QStr
         "  from ") + (archiv ? QStringLiteral("SA21") : QStringLiteral("S021")) +
         QStringLiteral(" A left join SC02 C on C.Dp = A.Dp");
     if (!td::NactiHlavy(r, sql, cisla, QStringLiteral(" order by A.DOKLAD"))) {
-        ui::ShowMessage(QStringLiteral("Doklad ") + cis1 + QStringLiteral(" nenalezen !"));
+        r.Dotazy->Oznameni(QStringLiteral("Doklad ") + cis1 + QStringLiteral(" nenalezen !"));
         return false;
     }
     const MemTable& h = r.pFIBDataSet1;
@@ -114,22 +114,22 @@ void TiskDokl(RamecTisku& r, const QString& cis1, const QString& cis2, int zpus,
     td::Tiskni(r, p, mail);
     td::OdesliPoTisku(zpus, mail, p.predmet, cu, QStringLiteral("Zasíláme vám skladový doklad"),
                   QStringLiteral("Skladový doklad nelze odeslat mailem - není zadán email !"),
-                  QStringLiteral("Skladový doklad byl odeslán mailem"));
+                  QStringLiteral("Skladový doklad byl odeslán mailem"), *r.Dotazy);
 }
 
 void TiskDokl2(RamecTisku& r, TPoleTisku& pole, int& pocet, const MemTable* doklady, QObject* zdrojDat, bool archiv)
 {
     int zpus = 99;
     if (!doklady || !doklady->isActive()) {
-        ui::ShowMessage(QStringLiteral("Není otevřen soubor skladových dokladů !"));
+        r.Dotazy->Oznameni(QStringLiteral("Není otevřen soubor skladových dokladů !"));
         return;
     }
     if (doklady->IsEmpty()) {
-        ui::ShowMessage(QStringLiteral("Nejsou zobrazeny žádné doklady !"));
+        r.Dotazy->Oznameni(QStringLiteral("Nejsou zobrazeny žádné doklady !"));
         return;
     }
     if (!doklady->hasField(QStringLiteral("DOKLAD"))) {
-        ui::ShowMessage(QStringLiteral("Není zvoleno prohlížení skladových dokladů !"));
+        r.Dotazy->Oznameni(QStringLiteral("Není zvoleno prohlížení skladových dokladů !"));
         return;
     }
     TiskInit(QStringLiteral("S021"), pole, pocet);
@@ -145,7 +145,7 @@ void TiskDokl2(RamecTisku& r, TPoleTisku& pole, int& pocet, const MemTable* dokl
         const bool pp = rodina == QLatin1String("TSKLPAR");
         if (pp && TS002.TypProdPP > 10 && zpus == TiskTiskarna) zpus = 31;
         if (dokTiskFakt()) dokTiskFakt()(r, cislo, zpus, 1, pp, archiv, QString());
-        else ui::ShowMessage(QStringLiteral("Tisk daňového dokladu zatím není k dispozici."));
+        else r.Dotazy->Oznameni(QStringLiteral("Tisk daňového dokladu zatím není k dispozici."));
         zpus = 0;
     } else if (rodina == QLatin1String("TSKLDOD")) {
         TiskDodL(r, cislo, zpus, 1, false, archiv, QString());

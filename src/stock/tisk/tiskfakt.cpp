@@ -9,7 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
+#include "books/dotazyoknem.h"
 #include "reports/nahledpdf.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -252,7 +252,7 @@ struct Zadani {
 bool tfNaplnData(RamecTisku& r, PrubehTisku& p, StavTisku& s, const Zadani& z)
 {
     if (!tfNactiHlavy(r, z.cisla, z.archiv)) {
-        if (s.zpravy) ui::ShowMessage(QStringLiteral("Doklad ") + z.cis + QStringLiteral(" nenalezen !"));
+        if (s.zpravy) r.Dotazy->Oznameni(QStringLiteral("Doklad ") + z.cis + QStringLiteral(" nenalezen !"));
         return false;
     }
     MemTable& h = r.pFIBDataSet1;
@@ -263,7 +263,7 @@ bool tfNaplnData(RamecTisku& r, PrubehTisku& p, StavTisku& s, const Zadani& z)
     s.odberatel = tfOdberatel(h);
     s.formaUhr = tfPole(h, "FORMAUHR");
     if (tfPole(h, "TYPDP") != QLatin1String("PR")) {
-        if (s.zpravy) ui::ShowMessage(QStringLiteral("Doklad není typ PRODEJ !"));
+        if (s.zpravy) r.Dotazy->Oznameni(QStringLiteral("Doklad není typ PRODEJ !"));
         return false;
     }
     s.danDokl = tfPole(h, "DANDOKL");
@@ -356,6 +356,7 @@ void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool p
 {
     StavTisku s;
     s.zpravy = pocet < 10;
+    s.dotazy = ramec.Dotazy;
     Zadani z;
     z.cis = cis.trimmed();
     z.seznam = z.cis.contains(QLatin1Char(','));
@@ -368,8 +369,8 @@ void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool p
     if (!cisla) {
         ZapisLog(QStringLiteral("TFormS01.TiskFakt: neplatný seznam dokladů ") + z.cis);
         if (s.zpravy)
-            ui::ShowMessage(z.seznam ? QStringLiteral("Seznam dokladů \"") + z.cis + QStringLiteral("\" obsahuje neplatné číslo dokladu, nic nebylo vytištěno.")
-                                     : QStringLiteral("Doklad ") + z.cis + QStringLiteral(" nenalezen !"));
+            ramec.Dotazy->Oznameni(z.seznam ? QStringLiteral("Seznam dokladů \"") + z.cis + QStringLiteral("\" obsahuje neplatné číslo dokladu, nic nebylo vytištěno.")
+                                            : QStringLiteral("Doklad ") + z.cis + QStringLiteral(" nenalezen !"));
         return;
     }
     z.cisla = *cisla;
@@ -406,7 +407,7 @@ void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool p
 void TiskFakt(const QString& cis, int zpus, int pocet, bool pp, bool archiv, const QString& jazykTisk)
 {
     if (!FormS01) {
-        ui::ShowMessage(QStringLiteral("Tisk daňového dokladu zatím není k dispozici."));
+        TDotazyOknem().Oznameni(QStringLiteral("Tisk daňového dokladu zatím není k dispozici."));
         return;
     }
     TiskFakt(FormS01->Ramec(), cis, zpus, pocet, pp, archiv, jazykTisk);

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include "books/dotazyoknem.h"
 #include "shared/printing/tisk.h"
 #include "platform/secrets.h"
-#include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
@@ -149,12 +149,19 @@ QString tfPrilohy(const StavTisku& s, const QString& pdf)
     return prilohy;
 }
 
+// A message of the mail or the upload to whoever the print's messages go to.
+void tfOznam(const StavTisku& s, const QString& text)
+{
+    if (s.dotazy) s.dotazy->Oznameni(text);
+    else TDotazyOknem().Oznameni(text);
+}
+
 } // namespace
 
 void PosliMailem(const StavTisku& s, const QString& pdf)
 {
     if (s.mailAdr.isEmpty()) {
-        if (s.zpravy) ui::ShowMessage(QStringLiteral("Fakturu nelze odeslat mailem - není zadán email !"));
+        if (s.zpravy) tfOznam(s, QStringLiteral("Fakturu nelze odeslat mailem - není zadán email !"));
         return;
     }
     const QString telo = tfTelo(s);
@@ -166,7 +173,7 @@ void PosliMailem(const StavTisku& s, const QString& pdf)
     const StavMailu stav = OdesliMail(s.mailAdr, QString(), QString(), s.predmet, prilohy, telo, kodObr, s.kodZeme);
     MailHistTabulka.clear();
     if (stav == StavMailu::Odeslano && s.zpravy)
-        ui::ShowMessage(QStringLiteral("Faktura byla odeslána mailem") + QLatin1Char('\r') + QStringLiteral("na adresu: ") + s.mailAdr);
+        tfOznam(s, QStringLiteral("Faktura byla odeslána mailem") + QLatin1Char('\r') + QStringLiteral("na adresu: ") + s.mailAdr);
 }
 
 namespace {
@@ -181,15 +188,15 @@ void tfNaServer(const StavTisku& s, int server, const QString& host, const QStri
         const QString zprava = QStringLiteral("FTP server ") + host + QStringLiteral(" nemá uložené heslo, faktura ") +
                                s.faktura + QStringLiteral(" nebyla odeslána (přenos jen přes FTPS).");
         ZapisLog(QStringLiteral("TFormS01.TiskFakt: ") + zprava);
-        if (s.zpravy) ui::ShowMessage(zprava);
+        if (s.zpravy) tfOznam(s, zprava);
         return;
     }
     bool chyba = false;
     PosliNaFtp(host, user, heslo, dire, slozka, pdf, zip, chyba);
     // the transfer wrote its change-log row; the user hears of it here
     if (chyba && s.zpravy)
-        ui::ShowMessage(QStringLiteral("Fakturu ") + s.faktura + QStringLiteral(" se nepodařilo odeslat na FTP server ") + host +
-                        QStringLiteral("."));
+        tfOznam(s, QStringLiteral("Fakturu ") + s.faktura + QStringLiteral(" se nepodařilo odeslat na FTP server ") + host +
+                       QStringLiteral("."));
 }
 
 } // namespace

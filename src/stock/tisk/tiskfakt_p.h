@@ -6,10 +6,13 @@
 #include <QString>
 #include <cstdint>
 
+class TDotazyUkonu;
+
 namespace stock::tiskfakt {
 
 struct StavTisku {
     bool zpravy = true;          // messages allowed (fewer than 10 copies asked)
+    TDotazyUkonu* dotazy = nullptr;   // where they go (the frame's); none: the user's message boxes
     bool vytisteno = false;      // the data were prepared and handed to the output
     int64_t predatFakturu = 0;   // an accounting invoice: printed there instead
     QString danDokl;             // "1" invoice, "2" cash-sale receipt

@@ -3,9 +3,9 @@
 // totals of cash sales. The rows themselves are made in xpol_radky.cpp.
 #include "stock/tisk/xpol.h"
 #include "stock/tisk/xpol_plnic.h"
+#include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
@@ -37,8 +37,9 @@ const QString kZacatekSeznamu =
 } // namespace
 
 Plnic::Plnic(db::Transaction& tr, const HlavaXpol& hlava, const ZadaniXpol& zadani, QStringList& parametry,
-             MemTable& cds, MemTable& datP1, PoleXpol& pole)
-    : tr_(tr), hlava_(hlava), zadani_(zadani), parametry_(parametry), cds_(cds), datP1_(datP1), pole_(pole)
+             MemTable& cds, MemTable& datP1, PoleXpol& pole, TDotazyUkonu& dotazy)
+    : tr_(tr), hlava_(hlava), zadani_(zadani), parametry_(parametry), cds_(cds), datP1_(datP1), pole_(pole),
+      dotazy_(dotazy)
 {
     if (parametry_.isEmpty()) parametry_ << QString();
     sablona_ = parametry_.at(0);
@@ -66,7 +67,7 @@ void Plnic::cenyDodacihoListu()
         bezCen = ok ? n : 2;
     }
     if (Volby.DodListDp81BezCen && hlava_.text(QStringLiteral("DP")) == QLatin1String("81")) bezCen = 1;
-    if (bezCen == 2) bezCen = ui::Question(QStringLiteral("Tisk dodacího listu bez cen ?")) ? 1 : 0;
+    if (bezCen == 2) bezCen = dotazy_.Otazka(QStringLiteral("Tisk dodacího listu bez cen ?"), true) ? 1 : 0;
     pole_.tiskBezCen = int16_t(bezCen);
     if (bezCen == 1) {
         while (parametry_.size() < 19) parametry_ << QString();
@@ -99,7 +100,7 @@ QString Plnic::vyberCasti(int& zakazka, QString& vyrobniCislo)
     if (!Volby.VyberCastiDokladu || TH002.CU != 0) return {};
     const DotazTextuXpol& dotaz = vyberCastiDokladu();
     if (!dotaz) {
-        ui::ShowMessage(QStringLiteral("Výběr části dokladu podle zakázky zatím není k dispozici."));
+        dotazy_.Oznameni(QStringLiteral("Výběr části dokladu podle zakázky zatím není k dispozici."));
         return {};
     }
     QString poznamka, text;
@@ -202,7 +203,7 @@ bool Plnic::proved()
     if (chyba.isEmpty() && zadani_.archiv && !db::tableExists(tr_, QStringLiteral("SA22")))
         chyba = QStringLiteral("Archiv řádků dokladů zatím není k dispozici.");
     if (!chyba.isEmpty()) {
-        ui::ShowMessage(chyba);
+        dotazy_.Oznameni(chyba);
         return false;
     }
     db::Query q(tr_, dotaz.sql);
@@ -231,9 +232,9 @@ bool Plnic::proved()
 void NastavVyberCastiDokladu(DotazTextuXpol dotaz) { xpol::vyberCastiDokladu() = std::move(dotaz); }
 
 bool NaplnXpol(db::Transaction& tr, const HlavaXpol& hlava, const ZadaniXpol& zadani, QStringList& parametry,
-               MemTable& CdsXpol, MemTable& DatP1, PoleXpol& pole)
+               MemTable& CdsXpol, MemTable& DatP1, PoleXpol& pole, TDotazyUkonu& dotazy)
 {
-    xpol::Plnic p(tr, hlava, zadani, parametry, CdsXpol, DatP1, pole);
+    xpol::Plnic p(tr, hlava, zadani, parametry, CdsXpol, DatP1, pole, dotazy);
     return p.proved();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/currency.h"
 
 class MemTable;
+class TDotazyUkonu;
 namespace db {
 class Query;
 class Transaction;
@@ -98,8 +99,9 @@ void NastavVyberCastiDokladu(DotazTextuXpol dotaz);
 // empty). The tables are left open on their first rows. Database errors go to
 // the caller. False, after a message, when the document numbers are no
 // numbers or the archive lines cannot be read; the tables are then empty.
+// The question and the messages go to `dotazy`.
 bool NaplnXpol(db::Transaction& tr, const HlavaXpol& hlava, const ZadaniXpol& zadani, QStringList& parametry,
-               MemTable& CdsXpol, MemTable& DatP1, PoleXpol& pole);
+               MemTable& CdsXpol, MemTable& DatP1, PoleXpol& pole, TDotazyUkonu& dotazy);
 
 // The statement that reads the lines (for the printout and for comparisons):
 // built from the head's rates, the sort setting and the documents' numbers,

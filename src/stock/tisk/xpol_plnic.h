@@ -35,7 +35,7 @@ struct Seriove {
 class Plnic {
 public:
     Plnic(db::Transaction& tr, const HlavaXpol& hlava, const ZadaniXpol& zadani, QStringList& parametry,
-          MemTable& cds, MemTable& datP1, PoleXpol& pole);
+          MemTable& cds, MemTable& datP1, PoleXpol& pole, TDotazyUkonu& dotazy);
     bool proved();
 
 private:
@@ -80,6 +80,7 @@ private:
     MemTable& cds_;
     MemTable& datP1_;
     PoleXpol& pole_;
+    TDotazyUkonu& dotazy_;
 
     QString sablona_, sablona7_, typDp_;
     bool sp_ = false;

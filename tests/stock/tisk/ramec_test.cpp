@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "accounting/formu01.h"
+#include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "reports/generatorutils.h"
 #include "reports/katalogpredloh.h"
@@ -369,6 +370,29 @@ TEST_F(RamecTiskuTest, BadNamesAndNothingToPrintAreSaid)
     ramec.Tiskni(p);
     EXPECT_EQ(behu, 0);
     EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Doklad nenalezen !")});
+}
+
+// A caller without a window gives the frame its own answerer: the refusal
+// and the empty print come to it in the same words, and no box is shown.
+TEST_F(RamecTiskuTest, HeadlessCallerReadsTheMessagesItself)
+{
+    naplnFaktury({{"2024001", 10, "", "P"}});
+    int behu = 0;
+    ramec.Predej = [&behu](TiskovaUloha&, int) { ++behu; };
+    TDotazyBezObsluhy bezObsluhy;
+    ramec.Dotazy = &bezObsluhy;
+    odpovedi.clear();
+    stock::PrubehTisku spatny = prubeh(QString(), dir.filePath(QStringLiteral("x.pdf")));
+    ramec.Tiskni(spatny);
+    ramec.pFIBDataSet1.EmptyTable();
+    stock::PrubehTisku prazdny = prubeh(QStringLiteral("TPROBJ01"), dir.filePath(QStringLiteral("nic.pdf")));
+    prazdny.prazdnyText = QStringLiteral("Doklad nenalezen !");
+    ramec.Tiskni(prazdny);
+    EXPECT_EQ(behu, 0);
+    EXPECT_EQ(bezObsluhy.texty, (QStringList{QStringLiteral("Tisková předloha \"\" nemá platný název, doklad nebyl vytištěn."),
+                                             QStringLiteral("Doklad nenalezen !")}));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+    EXPECT_FALSE(ramec.transakceBezi());
 }
 
 TEST_F(RamecTiskuTest, LineElementHookByPrintCode)

@@ -2,6 +2,7 @@
 // written into a firm database made from the template: prices hidden on
 // delivery notes, excise, receipt rows, serial numbers, advance deductions,
 // the rows around a line, cash-sale totals, and bad input from callers.
+#include "books/dotazyoknem.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
@@ -99,7 +100,8 @@ struct XpolTisk : firmatest::FirmaTest {
         z.cis2 = cis2.isEmpty() && !cis1.contains(',') ? cis1 : cis2;
         z.paragon = paragon;
         z.jazykTisk = jazyk;
-        return NaplnXpol(tr, h, z, parametry, cds, datP1, pole);
+        TDotazyOknem oknem;   // the scripted answers stand in for the user
+        return NaplnXpol(tr, h, z, parametry, cds, datP1, pole, oknem);
     }
     // Every row's fields as "CISLO|NAZEV|POPIS|TISKPARAM".
     QStringList radkyCds()
@@ -463,7 +465,8 @@ TEST_F(XpolTisk, ArchiveLinesWaitForTheirTable)
     z.cis1 = z.cis2 = "1";
     z.archiv = true;
     parametry = QStringList{"TSKLFAK1"};
-    EXPECT_FALSE(NaplnXpol(tr, HlavaXpol::nacti(tr, 1), z, parametry, cds, datP1, pole));
+    TDotazyOknem oknem;
+    EXPECT_FALSE(NaplnXpol(tr, HlavaXpol::nacti(tr, 1), z, parametry, cds, datP1, pole, oknem));
     EXPECT_EQ(zpravy(), QStringList{"Archiv řádků dokladů zatím není k dispozici."});
     EXPECT_EQ(cds.RecordCount(), 0);
 }
