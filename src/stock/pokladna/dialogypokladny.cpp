@@ -1,6 +1,7 @@
 // The slots of the cash desk's dialogs and the count table they share.
 #include "stock/pokladna/dialogypokladny.h"
 #include <QVariant>
+#include "platform/ui.h"
 #include "stock/pokladna/formsev.h"
 
 namespace stock {
