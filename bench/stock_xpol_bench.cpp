@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 #include "benchprostredi.h"
+#include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
@@ -110,7 +111,8 @@ double table()
     QElapsedTimer clock;
     clock.start();
     const stock::HlavaXpol h = stock::HlavaXpol::nacti(t, 1);
-    if (!stock::NaplnXpol(t, h, zadani(), parametry, cds, datP1, pole)) throw std::runtime_error("NaplnXpol refused");
+    TDotazyBezObsluhy dotazy;   // the question of a list without prices is answered by its default
+    if (!stock::NaplnXpol(t, h, zadani(), parametry, cds, datP1, pole, dotazy)) throw std::runtime_error("NaplnXpol refused");
     const double ms = clock.nsecsElapsed() / 1e6;
     env->rows = cds.RecordCount();
     return ms;
