@@ -28,8 +28,8 @@ class QPushButton;
 class QWidget;
 class QKeyEvent;
 class MemTableModel;
-namespace fv { class RadkyFaktury; struct ParametryRadku; struct UdajeKontroly; struct ZadaniStorna; class ZapisFakturyModelu; }
-namespace doklad { class TDoklad; }
+namespace doklad { class TDoklad; struct NastaveniDokladu; }
+namespace fv { class RadkyFaktury; using ParametryRadku = doklad::NastaveniDokladu; struct UdajeKontroly; struct ZadaniStorna; class ZapisFakturyModelu; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT

@@ -68,9 +68,7 @@ fv::ParametryRadku TFormU13::ParametryRadku() const
     p.zaokrouhleniCM = TS001.ZaFaCelCM;
     p.desetinnychMnoz = TS001.PocDmMnoz;
     p.desetinnychCena = TS001.PocDmPCena;
-    p.dph1 = Currency::fromDouble(TH002.DPH1);
-    p.dph2 = Currency::fromDouble(TH002.DPH2);
-    p.dph3 = Currency::fromDouble(TH002.DPH3);
+    p.sazbyFirmy = {Currency::fromDouble(TH002.DPH1), Currency::fromDouble(TH002.DPH2), Currency::fromDouble(TH002.DPH3)};
     p.stredZaok = TU001.FVStredZaok.str();
     p.analZaok = TU001.FVAnalZaok.str();
     p.vykonZaok = TU001.FVVykonZaok.str();

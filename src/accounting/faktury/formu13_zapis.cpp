@@ -146,7 +146,7 @@ void TFormU13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         radkyFV->SrovnejProZapis();
         dokladZapisu_ = &radkyFV->model();
     } else {
-        zalozniDoklad_ = std::make_shared<doklad::TDoklad>(fv::NastaveniModelu(ParametryRadku()));
+        zalozniDoklad_ = std::make_shared<doklad::TDoklad>(ParametryRadku());
         fv::ModelZBufferu(*zalozniDoklad_, U223, U224);
         dokladZapisu_ = zalozniDoklad_.get();
     }

@@ -150,24 +150,6 @@ RadekDokladu radekZ(const Cteni& c, const QStringList& pole)
 
 } // namespace
 
-doklad::NastaveniDokladu NastaveniModelu(const ParametryRadku& p)
-{
-    doklad::NastaveniDokladu n;
-    n.platceDPH = p.platceDPH;
-    n.zapisCelk = p.zapisCelk;
-    n.zaokrouhleni = p.zaokrouhleni;
-    n.zaokrouhleniCM = p.zaokrouhleniCM;
-    n.desetinnychMnoz = p.desetinnychMnoz;
-    n.desetinnychCena = p.desetinnychCena;
-    n.sazbyFirmy = {p.dph1, p.dph2, p.dph3};
-    n.stredZaok = p.stredZaok;
-    n.analZaok = p.analZaok;
-    n.vykonZaok = p.vykonZaok;
-    n.ucetZaok = p.ucetZaok;
-    n.zakZaok = p.zakZaok;
-    return n;
-}
-
 SouctyHlavy CtiSoucty(const MemTable& u223) { return souctyZ(aktualni(u223)); }
 
 void ZapisSoucty(MemTable& u223, const SouctyHlavy& s)

@@ -9,11 +9,6 @@ class MemTable;
 
 namespace fv {
 
-struct ParametryRadku;
-
-// The document settings the line parameters give.
-doklad::NastaveniDokladu NastaveniModelu(const ParametryRadku& p);
-
 // The bands and totals of the head's current row, and back (the band columns
 // and the derived totals; the row is edited in place or edited and stored).
 doklad::SouctyHlavy CtiSoucty(const MemTable& u223);

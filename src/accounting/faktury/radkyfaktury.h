@@ -23,20 +23,10 @@ bool DefinujU223(MemTable& u223);
 // Defines (and leaves closed) the line buffer with the editor's line fields.
 void DefinujU224(MemTable& u224);
 
-// What the line computation reads of the firm's settings. The window fills it
-// from the accounting, stock and login parameters; tests vary it freely.
-struct ParametryRadku {
-    bool platceDPH = true;        // the firm is a VAT payer
-    bool zapisCelk = false;       // line bases are typed, not computed from quantity and price
-    int zaokrouhleni = 0;         // rounding mode of a CZK total (0 whole, 1/5 tenths, 9 up, else hundredths)
-    int zaokrouhleniCM = 2;       // rounding mode of a foreign-currency total
-    int desetinnychMnoz = 2;      // decimals of quantities
-    int desetinnychCena = 2;      // decimals of unit prices
-    Currency dph1, dph2, dph3;    // the firm's reduced, basic and second reduced rates
-    // Codes the rounding line is posted with.
-    QString stredZaok, analZaok, vykonZaok, ucetZaok = QStringLiteral("648000");
-    int64_t zakZaok = 0;
-};
+// What the line computation reads of the firm's settings: the document
+// model's settings. The window fills them from the accounting, stock and login
+// parameters; tests vary them freely.
+using ParametryRadku = doklad::NastaveniDokladu;
 
 // The texts of the document model's refusals: a line whose quantity times
 // price is too large, lines whose sum is too large, the VAT split of a line

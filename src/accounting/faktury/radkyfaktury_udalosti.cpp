@@ -66,7 +66,7 @@ void RadkyFaktury::ukaz(const QString& text)
 void RadkyFaktury::nastaveni()
 {
     // The settings may have changed since the last line (parameters window).
-    model_->NastavNastaveni(NastaveniModelu(param));
+    model_->NastavNastaveni(param);
 }
 
 void RadkyFaktury::ukazHlavu()

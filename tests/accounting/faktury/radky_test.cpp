@@ -275,7 +275,7 @@ TEST(RadkyFaktury, ZaokrouhlovaciRadek)
 {
     Faktura f;
     f.radky.param.zaokrouhleni = 0;
-    f.radky.param.dph2 = K("21");
+    f.radky.param.sazbyFirmy.dph2 = K("21");
     f.radky.param.ucetZaok = "648100";
     f.radky.param.stredZaok = "S1";
     ASSERT_TRUE(f.radek("210", "1", "826.77"));   // 826.77 + 173.62 = 1000.39 -> 1000
@@ -366,7 +366,7 @@ TEST(RadkyFaktury, DanZCastkySDaniSeZaokrouhlujeJednou)
 
     Faktura z;
     z.radky.param.zaokrouhleni = 9;
-    z.radky.param.dph2 = K("21");
+    z.radky.param.sazbyFirmy.dph2 = K("21");
     ASSERT_TRUE(z.radek("210", "1", "825.85"));   // 825.85 + 173.43 = 999.28, + 0.49 -> 1000
     EXPECT_EQ(z.h("KCZAOK"), K("0.72"));
     z.radky.PridejZaokrouhleni(K("0.72"));
@@ -386,7 +386,7 @@ TEST(RadkyFaktury, BufferyDoModeluAZpet)
 {
     Faktura f;
     f.radky.param.zaokrouhleni = 0;
-    f.radky.param.dph2 = K("21");
+    f.radky.param.sazbyFirmy.dph2 = K("21");
     ASSERT_TRUE(f.radek("210", "1", "826.78"));
     f.u223.Edit();
     f.u223.FieldByName("KOEFKURZU").Clear();
@@ -394,7 +394,7 @@ TEST(RadkyFaktury, BufferyDoModeluAZpet)
     f.u224.Edit();
     f.u224.FieldByName("POZNAMKA3").Clear();
     f.u224.Post();
-    doklad::TDoklad d(fv::NastaveniModelu(f.radky.param));
+    doklad::TDoklad d(f.radky.param);
     fv::ModelZBufferu(d, f.u223, f.u224);
     EXPECT_EQ(d.pocetRadku(), 1);
     EXPECT_EQ(d.hlava().soucty.kczaok, K("-0.40"));

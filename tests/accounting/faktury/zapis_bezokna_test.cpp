@@ -90,15 +90,14 @@ TEST_F(ZapisBezOknaTest, TheServiceWithoutAWindowWritesTheRowsTheWindowWrites)
     ASSERT_EQ(u224.RecordCount(), 3);
     fv::ParametryRadku pr;
     pr.zaokrouhleni = 0;
-    pr.dph1 = Currency::fromDouble(double(TH002.DPH1));
-    pr.dph2 = Currency::fromDouble(double(TH002.DPH2));
-    pr.dph3 = Currency::fromDouble(double(TH002.DPH3));
+    pr.sazbyFirmy = {Currency::fromDouble(double(TH002.DPH1)), Currency::fromDouble(double(TH002.DPH2)),
+                     Currency::fromDouble(double(TH002.DPH3))};
     pr.ucetZaok = TU001.FVUcetZaok.str();
     pr.stredZaok = TU001.FVStredZaok.str();
     pr.analZaok = TU001.FVAnalZaok.str();
     pr.vykonZaok = TU001.FVVykonZaok.str();
     pr.zakZaok = TU001.FVZakZaok;
-    doklad::TDoklad d(fv::NastaveniModelu(pr));
+    doklad::TDoklad d(pr);
     doklad::HlavaDokladu h = fv::HlavaZBufferu(u223);
     h.ostatni.insert(QStringLiteral("FAKTURA"), QVariant());
     h.ostatni.insert(QStringLiteral("VARSYM"), QVariant());
