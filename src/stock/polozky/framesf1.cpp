@@ -27,6 +27,7 @@
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1_p.h"
 #include "stock/polozky/sluzbaeditoru.h"
+#include "stock/sluzby/chyba.h"
 #include "stock/sluzby/polozky.h"
 
 DialogyEditoruPolozky& dialogyEditoruPolozky()
@@ -328,7 +329,9 @@ void TFrameSF1::Private::prebarviCarKod()
 bool TFrameSF1::provedUkon(const TUkonKnihy& u)
 {
     if (ProvedUkon) return ProvedUkon(u);
-    const TVysledekUkonu v = stock::ProvedUkonEditoru(u);
+    // A host without a book's write routine (the item entry dialog) runs the
+    // editor's writes as a stock service's piece of work.
+    const TVysledekUkonu v = stock::ProvedUkonSluzby(DataModule1->pFIBDBData, u, u.tabulkaChyby);
     if (v) return true;
     errText = v.chyba;
     msgText = v.zprava;

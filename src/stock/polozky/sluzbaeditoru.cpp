@@ -10,14 +10,6 @@
 
 namespace stock {
 
-// ============================================================================ one piece of work
-
-TVysledekUkonu ProvedUkonEditoru(const TUkonKnihy& ukon)
-{
-    db::Transaction tr(DataModule1->pFIBDBData);
-    return TProvadecUkonu(tr).Proved(ukon, ukon.tabulkaChyby, ukon.kliceChyby ? ukon.kliceChyby() : QString());
-}
-
 // ============================================================================ the item row
 
 bool NactiPolozku(db::Transaction& tr, const QString& cislo, MemTable& s010)

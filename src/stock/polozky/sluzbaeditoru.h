@@ -17,14 +17,6 @@ namespace db { class Transaction; }
 
 namespace stock {
 
-// ---- one piece of work of a host without a book
-
-// Runs the work through the piece-of-work runner in this year's database
-// (a failure is rolled back and recorded; the outcome carries the message
-// for the window to show). For the editor's own writes when its host gives
-// no book's write routine of its own.
-TVysledekUkonu ProvedUkonEditoru(const TUkonKnihy& ukon);
-
 // ---- the item row
 
 // The item `cislo` (upper case, trimmed) appended to `s010`; false when not stored.

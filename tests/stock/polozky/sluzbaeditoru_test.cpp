@@ -10,6 +10,8 @@
 #include "stock/polozky/dalsipolozky.h"
 #include "stock/polozky/sluzbaeditoru.h"
 #include "stock/polozky/sluzbapolozek.h"
+#include "shared/context/datamodule1.h"
+#include "stock/sluzby/chyba.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -67,7 +69,7 @@ TEST(SluzbaEditoru, AlternativeItemsAreWrittenAsOnePieceOfWorkOrNotAtAll)
     TUkonKnihy u;
     u.prace = [&](TTransakceKnihy& t) { stock::ZapisAlternativni(t.rok, QStringLiteral("A"), p012); };
     u.zprava = pdt::u("Změnu alternativních položek se nepodařilo zapsat !");
-    EXPECT_TRUE(stock::ProvedUkonEditoru(u).hotovo());
+    EXPECT_TRUE(stock::ProvedUkonSluzby(DataModule1->pFIBDBData, u, u.tabulkaChyby).hotovo());
     EXPECT_EQ(alternativni(QStringLiteral("A")), QStringLiteral("B/3 C/1"));
 
     // A work that fails after its statements leaves the rows as they were, with
@@ -94,7 +96,7 @@ TEST(SluzbaEditoru, AlternativeItemsAreWrittenAsOnePieceOfWorkOrNotAtAll)
             stock::ZapisAlternativni(t.rok, QStringLiteral("A"), p012);
             c.chyba();
         };
-        const TVysledekUkonu r = stock::ProvedUkonEditoru(v);
+        const TVysledekUkonu r = stock::ProvedUkonSluzby(DataModule1->pFIBDBData, v, v.tabulkaChyby);
         EXPECT_EQ(r.stav, c.stav) << c.nazev;
         EXPECT_EQ(r.zprava, c.zprava) << c.nazev;
         EXPECT_FALSE(r.chyba.isEmpty()) << c.nazev;
