@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "stock/sluzby/chyba.h"
 
 void VymazSlevyOdberatele(TTransakceKnihy& t, const QString& nazev)
 {
@@ -13,10 +14,9 @@ void VymazSlevyOdberatele(TTransakceKnihy& t, const QString& nazev)
 
 TVysledekUkonu VymazSlevyOdberatele(const QString& nazev)
 {
-    db::Transaction tr(DataModule1->pFIBDBData);
     TUkonKnihy u;
     u.prace = [&nazev](TTransakceKnihy& t) { VymazSlevyOdberatele(t, nazev); };
     u.rutina = QStringLiteral("TFormSC1.btnVymazClick");
     u.zprava = QStringLiteral("Při výmazu slev odběratele došlo k chybě !");
-    return TProvadecUkonu(tr).Proved(u, QStringLiteral("SC07"), nazev);
+    return stock::ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("SC07"), nazev);
 }
