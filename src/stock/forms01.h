@@ -4,7 +4,9 @@
 // workstation's stock settings (S002), loaded into TS001 and TS002; the
 // settings dialog that edits both rows; the caches of the stock code lists
 // SC01 to SC11. The trade windows reach its services through FormS01.
+#include <exception>
 #include <memory>
+#include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
@@ -30,10 +32,15 @@ public:
     bool NactiParametry() override;
     // Writes RadekS001 (the row the dialog edits), recomputes the statistical
     // groups' coefficients when they changed, stores the workstation values,
-    // and reloads TS001. False after a failure (reported, nothing written).
-    bool ZapisS001();
-    // Writes RadekS002 and reloads TS002.
-    bool ZapisS002();
+    // and reloads TS001. Whether to overwrite a row another workstation saved
+    // since the load is asked through `dotazy`. Shows nothing: a refusal (no
+    // right to correct, a value that cannot be saved) comes back with its
+    // message, the user's "no" to overwriting without one; a failure is
+    // recorded (change log, log) and comes back with its message; nothing is
+    // written then.
+    TVysledekUkonu ZapisS001(TDotazyUkonu& dotazy);
+    // Writes RadekS002 and reloads TS002; refusals and failures as ZapisS001.
+    TVysledekUkonu ZapisS002();
     // Drops the pending changes of both rows: they are the stored ones again.
     void ZrusZmeny();
     // The rows as loaded and edited by the dialog (the open settings rows);
@@ -117,6 +124,8 @@ private:
     ParamRow ulozenyS001_, nactenyS001_, nactenyS002_;
     HodnotyPracovisteS nactenePracoviste_;
     void nactiHodnotyPracoviste();
+    // A failed write of S001 or S002: recorded, kept in errText and msgText, its message in the outcome.
+    TVysledekUkonu selhaniZapisu(const QString& tabulka, const QString& rutina, const std::exception& e);
     // The parts of NactiS001 and NactiS002 after their reads.
     void prevezmiS001(ParamRow& radek);
     void naplnTS001(const QString& podminka);

@@ -4,7 +4,6 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/journal/denik.h"
 #include "shared/records/parametry.h"
@@ -62,16 +61,34 @@ bool stejneRadky(const ParamRow& a, const ParamRow& b)
     return true;
 }
 
-bool maPravoOprav(const QString& tabulka)
+TVysledekUkonu odmitnuti(const QString& zprava)
 {
-    if (!FormH02 || FormH02->PravoTab(tabulka, QStringLiteral("F9"))) return true;
-    ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
-    return false;
+    TVysledekUkonu v;
+    v.stav = TVysledekUkonu::Stav::Odmitnuto;
+    v.zprava = zprava;
+    return v;
 }
 
-// The dialog's row made ready for writing; false (with the message shown)
-// when a value cannot be saved.
-bool pripravRadekS001(ParamRow& r)
+// The row is written; a reload that fails leaves the records as they were and
+// has nothing of its own to say.
+TVysledekUkonu poZapisu(bool nacteno)
+{
+    TVysledekUkonu v;
+    if (!nacteno) v.stav = TVysledekUkonu::Stav::Selhalo;
+    return v;
+}
+
+// The refusal of a user without the right to correct the table; nothing when
+// the user has it.
+QString bezPravaOprav(const QString& tabulka)
+{
+    if (!FormH02 || FormH02->PravoTab(tabulka, QStringLiteral("F9"))) return {};
+    return QStringLiteral("Nemáte oprávnění pro opravy !");
+}
+
+// The dialog's row made ready for writing; the message of the first value
+// that cannot be saved, or nothing.
+QString pripravRadekS001(ParamRow& r)
 {
     OpravTextyVCislech<TS001Rec>(r, NaplnS001);
     // Prices are divided by 100 minus these percentages.
@@ -81,8 +98,7 @@ bool pripravRadekS001(ParamRow& r)
     };
     for (const auto& p : procenta)
         if (r.has(QLatin1String(p.sloupec)) && r.money(QLatin1String(p.sloupec)) >= Currency::fromInt(100)) {
-            ui::ShowMessage(QString::fromUtf8(p.zprava));
-            return false;
+            return QString::fromUtf8(p.zprava);
         }
     for (const char* c : {"CESTADOK", "CESTACEN"}) {
         const QString sloupec = QLatin1String(c);
@@ -90,8 +106,7 @@ bool pripravRadekS001(ParamRow& r)
         const QString cesta = CestaSJednimOddelovacem(r.text(sloupec).trimmed());
         r.set(sloupec, cesta);
         if (r.text(sloupec) != cesta) {
-            ui::ShowMessage(QStringLiteral("Cesta ") + cesta.left(60) + QStringLiteral("... je příliš dlouhá !"));
-            return false;
+            return QStringLiteral("Cesta ") + cesta.left(60) + QStringLiteral("... je příliš dlouhá !");
         }
     }
     // A day typed as text must be a day of the calendar ("31.2.2025" is none); empty is no day.
@@ -101,24 +116,36 @@ bool pripravRadekS001(ParamRow& r)
         const QString text = r.text(sloupec).trimmed();
         const QDate den = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
         if (!text.isEmpty() && !den.isValid()) {
-            ui::ShowMessage(QStringLiteral("Chybně zadané datum ") + text + QStringLiteral(" !"));
-            return false;
+            return QStringLiteral("Chybně zadané datum ") + text + QStringLiteral(" !");
         }
         r.set(sloupec, den.isValid() ? QVariant(den) : QVariant());
     }
     r.set(QStringLiteral("ROK"), qlonglong(firmYear(2007)));
     for (const char* c : {"SKLADREKL", "SKLADNP"})
         if (prazdnaHodnota(r, QLatin1String(c))) r.set(QLatin1String(c), qlonglong(0));
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool TFormS01::ZapisS001()
+TVysledekUkonu TFormS01::selhaniZapisu(const QString& tabulka, const QString& rutina, const std::exception& e)
 {
-    if (!nactenoS001_ || !maPravoOprav(QStringLiteral("S001"))) return false;
+    errText = errorText(e);
+    msgText = QStringLiteral("Nastavení modulu sklad (%1) se nepodařilo uložit !").arg(tabulka);
+    ZaznamenejChybu(tabulka, QString(), rutina, msgText, errText);
+    TVysledekUkonu v;
+    v.stav = TVysledekUkonu::Stav::Selhalo;
+    v.zprava = msgText;
+    v.chyba = errText;
+    return v;
+}
+
+TVysledekUkonu TFormS01::ZapisS001(TDotazyUkonu& dotazy)
+{
+    if (!nactenoS001_) return odmitnuti({});
+    if (const QString z = bezPravaOprav(QStringLiteral("S001")); !z.isEmpty()) return odmitnuti(z);
     ParamRow radek = RadekS001;
-    if (!pripravRadekS001(radek)) return false;
+    if (const QString z = pripravRadekS001(radek); !z.isEmpty()) return odmitnuti(z);
     bool koef = zmenaKoefMarze;
     for (const char* c : SloupceKoefMarzi)
         if (radek.text(QLatin1String(c)) != nactenyS001_.text(QLatin1String(c))) koef = true;
@@ -150,14 +177,12 @@ bool TFormS01::ZapisS001()
                 porovnat = ted;
             }
         } catch (const std::exception& e) {
-            errText = errorText(e);
-            msgText = QStringLiteral("Nastavení modulu sklad (S001) se nepodařilo uložit !");
-            HlasChybu(QStringLiteral("S001"), QString(), QStringLiteral("TFormS01.ZapisS001"), msgText, errText);
-            return false;
+            return selhaniZapisu(QStringLiteral("S001"), QStringLiteral("TFormS01.ZapisS001"), e);
         }
         if (zapsano) break;
-        if (!ui::Question(QStringLiteral("Nastavení skladu mezitím uložil jiný uživatel.\rPřepsat jeho změny ?")))
-            return false;
+        // the user who keeps the other save has been told already: nothing more to say
+        if (!dotazy.Otazka(QStringLiteral("Nastavení skladu mezitím uložil jiný uživatel.\rPřepsat jeho změny ?"), true))
+            return odmitnuti({});
     }
 
     const int pc = TH002.LanCisloPC;
@@ -167,12 +192,13 @@ bool TFormS01::ZapisS001()
     ZapisParam(pc, QStringLiteral("POHZFSIZE2"), QString::number(Pracoviste.pismoPohyb2));
     ZapisParam(pc, QStringLiteral("POKPFSIZE1"), QString::number(Pracoviste.pismoProdej1));
     ZapisParam(pc, QStringLiteral("POKPFSIZE2"), QString::number(Pracoviste.pismoProdej2));
-    return NactiS001(true);
+    return poZapisu(NactiS001(true));
 }
 
-bool TFormS01::ZapisS002()
+TVysledekUkonu TFormS01::ZapisS002()
 {
-    if (!nactenoS002_ || !maPravoOprav(QStringLiteral("S002"))) return false;
+    if (!nactenoS002_) return odmitnuti({});
+    if (const QString z = bezPravaOprav(QStringLiteral("S002")); !z.isEmpty()) return odmitnuti(z);
     ParamRow radek = RadekS002;
     // A book left empty is the first book of its kind.
     for (const QString& c : radek.columns())
@@ -184,13 +210,11 @@ bool TFormS01::ZapisS002()
         updateRow(*TransS01, "S002", "CU", qlonglong(TH002.LanCisloPC), radek);
         g.commit();
     } catch (const std::exception& e) {
-        errText = errorText(e);
-        msgText = QStringLiteral("Nastavení modulu sklad (S002) se nepodařilo uložit !");
-        HlasChybu(QStringLiteral("S002"), QString(), QStringLiteral("TFormS01.ZapisS002"), msgText, errText);
-        return false;
+        return selhaniZapisu(QStringLiteral("S002"), QStringLiteral("TFormS01.ZapisS002"), e);
     }
-    return NactiS002(true);
+    return poZapisu(NactiS002(true));
 }
+
 
 void TFormS01::ZrusZmeny()
 {

@@ -4,6 +4,7 @@
 // by another workstation in the meantime.
 #include <QAction>
 #include <QTemporaryDir>
+#include "books/dotazyoknem.h"
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
 #include "shared/context/datamodule1.h"
@@ -24,6 +25,8 @@ using testsupport::kc;
 
 struct Parametry : firmatest::FirmaTest {
     Parametry() { sSystemem = true; }
+    // The saves run without a user unless a case says otherwise.
+    TDotazyBezObsluhy dotazy;
     void SetUp() override
     {
         FirmaTest::SetUp();
@@ -166,7 +169,7 @@ TEST_F(Parametry, TextInANumberColumnGivesTheDefault)
     f.RadekS001.set("PROCPRIR", QStringLiteral("12,5"));
     f.RadekS001.set("ZAOKPC0", QStringLiteral("sto"));
     f.RadekS002.set("PRODSKLAD", QStringLiteral("?"));
-    ASSERT_TRUE(f.ZapisS001());
+    ASSERT_TRUE(f.ZapisS001(dotazy));
     ASSERT_TRUE(f.ZapisS002());
     EXPECT_EQ(textS001("SYNC"), QStringLiteral("3"));
     EXPECT_EQ(textS001("PROCPRIR"), QStringLiteral("12.5000"));
@@ -201,13 +204,13 @@ TEST_F(Parametry, SaveRecomputesTheTyreGroupsOnlyForTheirCoefficients)
 
     // Another field: the groups stay.
     f.RadekS001.set("SYNC", qlonglong(2));
-    ASSERT_TRUE(f.ZapisS001());
+    ASSERT_TRUE(f.ZapisS001(dotazy));
     EXPECT_EQ(cislo("select SYNC from S001"), 2);
     EXPECT_EQ(sc09("1", "OL", "KOEFVO"), QStringLiteral("9.0000"));
 
     // Only KOEFVOL changed.
     f.RadekS001.set("KOEFVOL", kc("1.25"));
-    ASSERT_TRUE(f.ZapisS001());
+    ASSERT_TRUE(f.ZapisS001(dotazy));
     EXPECT_EQ(TS001.KoefVOL, kc("1.25"));
     for (const Skupina& s : skupiny) {
         SCOPED_TRACE(std::string(s.druh) + s.kod);
@@ -220,7 +223,7 @@ TEST_F(Parametry, SaveRecomputesTheTyreGroupsOnlyForTheirCoefficients)
     Volby.SezonniSlevy = false;
     proved("update SC09 set KOEFVO = 9");
     f.RadekS001.set("KOEFVOL", kc("2"));
-    ASSERT_TRUE(f.ZapisS001());
+    ASSERT_TRUE(f.ZapisS001(dotazy));
     EXPECT_EQ(sc09("1", "OL", "KOEFVO"), QStringLiteral("9.0000"));
     EXPECT_TRUE(zpravy().isEmpty());
 }
@@ -245,10 +248,11 @@ TEST_F(Parametry, SaveChecksItsValues)
         odpovedi.clear();
         f.RadekS001.set("SYNC", qlonglong(1));
         f.RadekS001.set(QLatin1String(o.sloupec), o.hodnota);
-        EXPECT_FALSE(f.ZapisS001());
-        ASSERT_EQ(zpravy().size(), 1);
-        if (o.zprava) EXPECT_EQ(zpravy().first(), QString::fromUtf8(o.zprava));
-        else EXPECT_TRUE(zpravy().first().endsWith(QStringLiteral("je příliš dlouhá !")));
+        const TVysledekUkonu v = f.ZapisS001(dotazy);
+        EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+        if (o.zprava) EXPECT_EQ(v.zprava, QString::fromUtf8(o.zprava));
+        else EXPECT_TRUE(v.zprava.endsWith(QStringLiteral("je příliš dlouhá !"))) << v.zprava.toStdString();
+        EXPECT_TRUE(zpravy().isEmpty()) << "the caller shows the refusal";
         EXPECT_EQ(cislo("select SYNC from S001"), 3);   // nothing written
         f.ZrusZmeny();
         EXPECT_EQ(f.RadekS001.integer("SYNC"), 3);
@@ -264,7 +268,7 @@ TEST_F(Parametry, SaveChecksItsValues)
     f.Pracoviste.otevritPohyb = true;
     f.Pracoviste.poradiPohyb = 2;
     f.Pracoviste.pismoProdej2 = 14;
-    ASSERT_TRUE(f.ZapisS001());
+    ASSERT_TRUE(f.ZapisS001(dotazy));
     EXPECT_EQ(textS001("CESTADOK"), QStringLiteral("/data/dok/"));
     EXPECT_EQ(textS001("CESTACEN"), QStringLiteral("C:\\ceniky/"));
     EXPECT_EQ(textS001("EPROCVO"), QStringLiteral("99.9900"));
@@ -291,8 +295,13 @@ TEST_F(Parametry, SaveChecksItsValues)
     proved("insert into SC09 (DRUH, KOD, NAZEV, KOEFVO) values ('1', 'OL', 'x', 9)");
     f.RadekS001.set("SYNC", qlonglong(60));
     f.RadekS001.set("KOEFVOL", kc("3"));
-    EXPECT_FALSE(f.ZapisS001());
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Nastavení modulu sklad (S001) se nepodařilo uložit !")});
+    const TVysledekUkonu selhani = f.ZapisS001(dotazy);
+    EXPECT_EQ(selhani.stav, TVysledekUkonu::Stav::Selhalo);
+    EXPECT_EQ(selhani.zprava, QStringLiteral("Nastavení modulu sklad (S001) se nepodařilo uložit !"));
+    EXPECT_EQ(f.msgText, selhani.zprava);
+    EXPECT_FALSE(f.errText.isEmpty());
+    EXPECT_TRUE(zpravy().isEmpty()) << "recorded, not shown";
+    EXPECT_TRUE(dotazy.texty.isEmpty());
     EXPECT_EQ(cislo("select SYNC from S001"), 3);
     EXPECT_EQ(sc09("1", "OL", "KOEFVO"), QStringLiteral("9.0000"));
     EXPECT_EQ(cislo("select count(*) from H005 where TABULKA = 'S001' and ZMENA = 'TFormS01.ZapisS001'"), 1);
@@ -309,27 +318,34 @@ TEST_F(Parametry, RowSavedElsewhereMeanwhileIsOverwrittenOnlyOnYes)
         TFormS01 jinde;
         ASSERT_TRUE(jinde.NactiS001(true));
         jinde.RadekS001.set("ZAPISPOHYBU", qlonglong(2));
-        ASSERT_TRUE(jinde.ZapisS001());
+        ASSERT_TRUE(jinde.ZapisS001(dotazy));
     }
     const QString otazka = QStringLiteral("Nastavení skladu mezitím uložil jiný uživatel.\rPřepsat jeho změny ?");
+    // A window asks with a message box: "no" keeps the other save, and there is nothing more to say.
+    TDotazyOknem okno;
     odpovedi.answer(ui::No);
-    EXPECT_FALSE(tady.ZapisS001());
+    const TVysledekUkonu ne = tady.ZapisS001(okno);
+    EXPECT_EQ(ne.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(ne.zprava.isEmpty());
     EXPECT_EQ(zpravy(), QStringList{otazka});
     EXPECT_EQ(cislo("select SYNC from S001"), 3);
     EXPECT_EQ(cislo("select ZAPISPOHYBU from S001"), 2);
 
+    // Without a user the question gets its default answer, "yes".
     odpovedi.clear();
-    odpovedi.answer(ui::Yes);
-    EXPECT_TRUE(tady.ZapisS001());
-    EXPECT_EQ(zpravy(), QStringList{otazka});
+    EXPECT_TRUE(tady.ZapisS001(dotazy));
+    EXPECT_EQ(dotazy.texty, QStringList{otazka});
+    EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_EQ(cislo("select SYNC from S001"), 1);
     EXPECT_EQ(cislo("select ZAPISPOHYBU from S001"), 0);   // the whole row as this dialog held it
 
     // Its own save is no one else's.
     odpovedi.clear();
     tady.RadekS001.set("SYNC", qlonglong(2));
-    EXPECT_TRUE(tady.ZapisS001());
+    dotazy.texty.clear();
+    EXPECT_TRUE(tady.ZapisS001(dotazy));
     EXPECT_TRUE(zpravy().isEmpty());
+    EXPECT_TRUE(dotazy.texty.isEmpty());
     EXPECT_EQ(cislo("select SYNC from S001"), 2);
 }
 
@@ -347,9 +363,12 @@ TEST_F(Parametry, SaveNeedsTheRightToCorrect)
     FormH02->NactiVzorPrav();
     f.RadekS001.set("SYNC", qlonglong(1));
     f.RadekS002.set("KNIHASDOK", qlonglong(5));
-    EXPECT_FALSE(f.ZapisS001());
-    EXPECT_FALSE(f.ZapisS002());
-    EXPECT_EQ(zpravy(), QStringList(2, QStringLiteral("Nemáte oprávnění pro opravy !")));
+    const TVysledekUkonu s1 = f.ZapisS001(dotazy), s2 = f.ZapisS002();
+    for (const TVysledekUkonu& v : {s1, s2}) {
+        EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+        EXPECT_EQ(v.zprava, QStringLiteral("Nemáte oprávnění pro opravy !"));
+    }
+    EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_EQ(cislo("select SYNC from S001"), 3);
     EXPECT_EQ(cislo("select KNIHASDOK from S002 where CU = 1"), 1);
 }

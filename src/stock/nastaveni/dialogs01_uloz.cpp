@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <limits>
+#include "books/dotazyoknem.h"
 #include "platform/currency.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -135,8 +136,13 @@ bool TNastaveniSkladu::Uloz()
         // the workstation's own values go with the firm's row
         ulozHodnotyPracoviste();
         // the firm's row first: its load resets the print variants that this workstation's row overrides
-        if (!FormS01->ZapisS001()) return false;
-        if (!FormS01->ZapisS002()) return false;
+        TDotazyOknem dotazy;
+        TVysledekUkonu v = FormS01->ZapisS001(dotazy);
+        if (v) v = FormS01->ZapisS002();
+        if (!v) {
+            if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
+            return false;
+        }
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS01.EditS002: ") + QString::fromUtf8(e.what()));
         ui::ShowMessage(QStringLiteral("Nastavení skladu se nepodařilo uložit !\r") + QString::fromUtf8(e.what()));
