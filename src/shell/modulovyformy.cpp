@@ -1,4 +1,5 @@
 #include "shell/modulovyformy.h"
+#include <QPointer>
 #include "accounting/formu01.h"
 #include "admin/formk01.h"
 #include "admin/formr01.h"
@@ -29,6 +30,11 @@ void VytvorModuloveFormy(QObject* vlastnik)
 
 void PropojZarizeniSkladu(TFormU01& u01)
 {
+    // The desk's devices say their failures through the accounting form's answerer, as the print hub
+    // that runs the receipts says its own: message boxes, or the answers of a run without a user.
+    stock::NastavHlaseniZarizeni([u = QPointer<TFormU01>(&u01)](const QString& zprava) {
+        if (u && u->Dotazy) u->Dotazy->Oznameni(zprava);
+    });
     u01.naplnUDPH = &stock::NaplnUDPH;
     u01.tiskParagon = [](TiskovaUloha& s, const stock::ZapisTextu& zapis) { stock::TiskParagon(s, zapis); };
     u01.tiskTextuUSB1 = [](TiskovaUloha& s, const stock::ZapisTextu& zapis) { stock::TiskTextuUSB1(s, zapis); };

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/codepage.h"
-#include "platform/ui.h"
 #include "platform/zarizeni.h"
 #include "reports/udalostitisku.h"
 #include "reports/znakovepole.h"
@@ -45,22 +44,24 @@ QList<QByteArray> nactiRadky(const QString& soubor)
 }
 
 // The job's pages as text from the report engine, in the code page the
-// workstation's printer reads; the work file is gone afterwards.
-bool textSestavy(TiskovaUloha& s, const ZapisTextu& zapisText, const QString& predpona, QList<QByteArray>& radky,
-                 QString& docasny)
+// workstation's printer reads; the work file is gone afterwards. The message
+// (said already) when no work file can be made, else empty.
+QString textSestavy(TiskovaUloha& s, const ZapisTextu& zapisText, const QString& predpona, QList<QByteArray>& radky,
+                    QString& docasny)
 {
     docasny = VratDocasnySoubor(predpona, QStringLiteral("txt"), 1);
     if (docasny.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("Do pracovní složky ") + VratPracovniSlozku() +
-                        QStringLiteral(" nelze zapsat, tisk paragonu nebyl proveden."));
-        return false;
+        const QString zprava = QStringLiteral("Do pracovní složky ") + VratPracovniSlozku() +
+                               QStringLiteral(" nelze zapsat, tisk paragonu nebyl proveden.");
+        OznamZarizeni(zprava);
+        return zprava;
     }
     s.soubor = docasny;
     if (zapisText) zapisText(s);
     radky = nactiRadky(docasny);
     QFile::remove(docasny);
     s.soubor.clear();
-    return true;
+    return {};
 }
 
 void oznacVytisteno()
@@ -75,8 +76,9 @@ QString jmenoKopie(const QString& jmeno, int kopie)
     return j.replace(QStringLiteral(".txt"), QString::number(kopie) + QStringLiteral(".txt"));
 }
 
-// One copy by the connection; false when the route failed (said already) and no more copies go.
-bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QString& jmeno, int kopie)
+// One copy by the connection; false when the route failed (said already, its
+// message in `zprava`) and no more copies go.
+bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QString& jmeno, int kopie, QString& zprava)
 {
     const int typ = TS002.TypProdPP;
     if (typ <= 60) {
@@ -85,14 +87,15 @@ bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QStrin
             ZapisLog(QStringLiteral("Tisk paragonu: připojení ") + QString::number(typ) + QStringLiteral(" neurčuje port"));
             return false;
         }
-        return PosliNaPort(port, spojRadky(radky));
+        zprava = PosliNaPort(port, spojRadky(radky));
+        return zprava.isEmpty();
     }
     if (typ <= 70) {
-        TiskParagonUSB(radky);
+        zprava = TiskParagonUSB(radky);
         return true;
     }
     if (typ <= 80) {
-        TiskUSB1(TS002.ParagonName, spojRadky(radky));
+        zprava = TiskUSB1(TS002.ParagonName, spojRadky(radky));
         return true;
     }
     if (typ <= 90) {
@@ -104,8 +107,9 @@ bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QStrin
         s.parametry = parametry;
         return true;
     }
-    return HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
-                             zarizeni::zapisDoSlozky(TS002.ParagonName, jmenoKopie(jmeno, kopie), spojRadky(radky)));
+    zprava = HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
+                               zarizeni::zapisDoSlozky(TS002.ParagonName, jmenoKopie(jmeno, kopie), spojRadky(radky)));
+    return zprava.isEmpty();
 }
 
 } // namespace
@@ -157,23 +161,28 @@ QList<QByteArray> RadkyParagonu(QList<QByteArray> radky)
     return radky;
 }
 
-void TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
+QString TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
 {
     const int kopii = std::max(1, aSestava.kopie);
     aSestava.kopie = 1;
     QList<QByteArray> text;
     QString docasny;
-    if (!textSestavy(aSestava, zapisText, QStringLiteral("par"), text, docasny)) return;
+    if (QString z = textSestavy(aSestava, zapisText, QStringLiteral("par"), text, docasny); !z.isEmpty()) return z;
     const int jazyk = JazykParagonu(TS002.PPkodCS.str());
     if (jazyk != slUndefinedLanguage && jazyk != slCp1250Language)
         for (QByteArray& r : text) r = PrevedKodovani(slCp1250Language, jazyk, r);
     const QList<QByteArray> radky = RadkyParagonu(text);
     const QString jmeno = QFileInfo(docasny).fileName();
+    QString zprava;
     for (int k = 1; k <= kopii; ++k) {
         if (k > 1) PauzaZarizeni(PortParagonu(TS002.TypProdPP), 2500);
-        if (!vytiskniKopii(aSestava, radky, jmeno, k)) break;
+        QString z;
+        const bool dal = vytiskniKopii(aSestava, radky, jmeno, k, z);
+        if (zprava.isEmpty()) zprava = z;
+        if (!dal) break;
     }
     oznacVytisteno();
+    return zprava;
 }
 
 void TiskParagonRamce(RamecTisku& ramec)
@@ -183,40 +192,46 @@ void TiskParagonRamce(RamecTisku& ramec)
     SpustSestavu(ramec.Sestava, 31);
 }
 
-void TiskTextuUSB1(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
+QString TiskTextuUSB1(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
 {
     QList<QByteArray> radky;
     QString docasny;
-    if (!textSestavy(aSestava, zapisText, QStringLiteral("sest1_"), radky, docasny)) return;
-    TiskUSB1(TS002.ParagonName, spojRadky(radky));
+    if (QString z = textSestavy(aSestava, zapisText, QStringLiteral("sest1_"), radky, docasny); !z.isEmpty()) return z;
+    return TiskUSB1(TS002.ParagonName, spojRadky(radky));
 }
 
-void TiskParagonUSB(const QList<QByteArray>& SL)
+namespace {
+
+// A printer name that names no installed printer: said, and handed back.
+QString chybnyNazevTiskarny(const QString& nazev)
+{
+    const QString zprava = QStringLiteral("Chybný název tiskárny \"") + nazev + QStringLiteral("\" !");
+    OznamZarizeni(zprava);
+    return zprava;
+}
+
+} // namespace
+
+QString TiskParagonUSB(const QList<QByteArray>& SL)
 {
     const QString nazev = TS002.ParagonName;
     const QString tiskarna = zarizeni::najdiTiskarnu(nazev);
-    if (tiskarna.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("Chybný název tiskárny \"") + nazev + QStringLiteral("\" !"));
-        return;
-    }
+    if (tiskarna.isEmpty()) return chybnyNazevTiskarny(nazev);
     QStringList radky;
     for (const QByteArray& r : SL) radky << codepage::decode(r, codepage::CP1250);
     radky << QString();   // one empty line feeds the paper past the tear-off edge
-    HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
-                      zarizeni::tiskniRadky(tiskarna, radky, TS002.ParagonFont, TS002.ParagonSize,
-                                            RidiciZnakZasuvky(TS002.Suplik)));
+    return HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
+                             zarizeni::tiskniRadky(tiskarna, radky, TS002.ParagonFont, TS002.ParagonSize,
+                                                   RidiciZnakZasuvky(TS002.Suplik)));
 }
 
-void TiskUSB1(const QString& APrinterName, const QByteArray& APrintData)
+QString TiskUSB1(const QString& APrinterName, const QByteArray& APrintData)
 {
-    if (APrintData.isEmpty()) return;
+    if (APrintData.isEmpty()) return {};
     const QString tiskarna = zarizeni::najdiTiskarnu(APrinterName);
-    if (tiskarna.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("Chybný název tiskárny \"") + APrinterName + QStringLiteral("\" !"));
-        return;
-    }
+    if (tiskarna.isEmpty()) return chybnyNazevTiskarny(APrinterName);
     const QString chyba = zarizeni::tiskniSurove(tiskarna, APrintData, QStringLiteral("POS"));
-    if (chyba.isEmpty()) return;
+    if (chyba.isEmpty()) return {};
     ZapisLog(QStringLiteral("Tisk na tiskárnu ") + tiskarna + QStringLiteral(": ") + chyba);
     throw std::runtime_error((QStringLiteral("Error opening printer \"") + APrinterName + QStringLiteral("\"\r") + chyba)
                                  .toStdString());

@@ -31,21 +31,25 @@ QList<QByteArray> RadkyParagonu(QList<QByteArray> radky);
 // Prints a prepared report on the receipt printer by the workstation's
 // connection, as many times as the report's copies ask (0 counts as 1); each
 // copy of a folder drop is a file of its own, numbered before its extension.
-// Ends with the report marked as printed. Failures are said to the user.
-void TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText);
+// Ends with the report marked as printed. A failure ends the copies; it is
+// said where the devices' messages go (NastavHlaseniZarizeni) and its message
+// handed back. Empty when every copy went out.
+QString TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText);
 // The print frame's receipt route: the frame's report through the print hub.
 void TiskParagonRamce(RamecTisku& ramec);
-// The report as text sent as one raw job to the workstation's receipt printer.
-void TiskTextuUSB1(TiskovaUloha& aSestava, const ZapisTextu& zapisText);
+// The report as text sent as one raw job to the workstation's receipt printer;
+// failures as TiskParagon's (a printer that does not take the job throws, as TiskUSB1).
+QString TiskTextuUSB1(TiskovaUloha& aSestava, const ZapisTextu& zapisText);
 
 // Text lines (Windows-1250 bytes) through the driver of the printer ParagonName
 // in the font ParagonFont of size ParagonSize; drawer kinds 21-30 first send
-// their control character.
-void TiskParagonUSB(const QList<QByteArray>& SL);
+// their control character. The message of a failure (said as TiskParagon's), or empty.
+QString TiskParagonUSB(const QList<QByteArray>& SL);
 // The bytes as one raw job to the printer of that name; nothing for no bytes.
-// An unknown printer is said to the user; a printer that does not take the job
-// throws std::runtime_error ("Error opening printer" and the name).
-void TiskUSB1(const QString& APrinterName, const QByteArray& APrintData);
+// An unknown printer is said as the devices' failures are and its message
+// handed back; a printer that does not take the job throws std::runtime_error
+// ("Error opening printer" and the name).
+QString TiskUSB1(const QString& APrinterName, const QByteArray& APrintData);
 // Makes the installed printer of that name (letter case aside) the current
 // printer; false, the current printer unchanged, when there is none.
 bool NastavTiskarnu(const QString& nazevTisk);

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include "shared/printing/tisk.h"
 #include "platform/codepage.h"
-#include "platform/ui.h"
 #include "platform/zarizeni.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -109,14 +108,28 @@ QString portSupliku()
     return PortParagonu(TS002.TypProdPP);
 }
 
+// The place the shell set for the devices' messages; one for the process, as the devices are.
+HlaseniZarizeni& hlaseniZarizeni()
+{
+    static HlaseniZarizeni hlaseni;
+    return hlaseni;
+}
+
 } // namespace
 
-bool HlasChybuZarizeni(const QString& kde, const QString& chyba)
+void NastavHlaseniZarizeni(HlaseniZarizeni hlaseni) { hlaseniZarizeni() = std::move(hlaseni); }
+
+void OznamZarizeni(const QString& zprava)
 {
-    if (chyba.isEmpty()) return true;
+    if (const HlaseniZarizeni& h = hlaseniZarizeni()) h(zprava);
+}
+
+QString HlasChybuZarizeni(const QString& kde, const QString& chyba)
+{
+    if (chyba.isEmpty()) return {};
     ZapisLog(kde + QStringLiteral(": ") + chyba);
-    ui::ShowMessage(chyba);
-    return false;
+    OznamZarizeni(chyba);
+    return chyba;
 }
 
 QChar RidiciZnakZasuvky(int suplik)
@@ -126,7 +139,7 @@ QChar RidiciZnakZasuvky(int suplik)
     return {};
 }
 
-bool PosliNaPort(const QString& port, const QByteArray& data, int baud)
+QString PosliNaPort(const QString& port, const QByteArray& data, int baud)
 {
     return HlasChybuZarizeni(QStringLiteral("Pokladní zařízení"), zarizeni::zapisNaPort(port, data, baud));
 }

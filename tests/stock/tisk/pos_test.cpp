@@ -95,6 +95,7 @@ struct PokladnaTest : firmatest::FirmaTest {
         qputenv("PATH", path);
         for (const auto& [p, pty] : porty) zarizeni::nastavCestuPortu(p, QString());
         zarizeni::nastavProdlevy(true);
+        stock::NastavHlaseniZarizeni({});
         TS001 = TS001Rec{};
         TS002 = TS002Rec{};
         Volby.SuplikEscP1 = false;
@@ -273,6 +274,51 @@ TEST_F(PokladnaTest, MissingFolderFullDeviceAndUnknownPrinterAreSaidAndLeaveNoth
     EXPECT_FALSE(stock::NastavTiskarnu(QStringLiteral("Neni")));
     EXPECT_EQ(AktualniTiskarna(), QStringLiteral("Pokladna_USB"));
     AktualniTiskarna().clear();
+}
+
+// A device that cannot be opened (its port names a file in a missing folder):
+// the routines hand the message back, and only the place the shell set says
+// it. With no place, or with the hub's answerer of a run without a user, no
+// message box opens; the window's answerer shows the same text.
+TEST_F(PokladnaTest, DeviceFailureComesBackAndOnlyTheWindowShowsIt)
+{
+    const QString cesta = dir.filePath(QStringLiteral("chybi/com1"));
+    zarizeni::nastavCestuPortu(QStringLiteral("COM1"), cesta);
+    const QString zacatek = QStringLiteral("Zařízení COM1 (") + cesta + QStringLiteral(") nelze otevřít: ");
+    TS002.Suplik = 0;
+    TS002.TypProdPP = 51;
+    TS002.Displej = 1;
+    TiskovaUloha uloha;
+    uloha.kopie = 2;
+    const auto radek = [](TiskovaUloha& u) {
+        QFile f(u.soubor);
+        if (f.open(QIODevice::WriteOnly)) f.write("Celkem 1,00\r\n");
+    };
+
+    // no place to say it: the receipt, the raw job and the customer display hand it back
+    stock::NastavHlaseniZarizeni({});
+    const QString zprava = stock::TiskParagon(uloha, radek);
+    EXPECT_TRUE(zprava.startsWith(zacatek)) << zprava.toStdString();
+    EXPECT_EQ(stock::PosliNaPort(QStringLiteral("COM1"), "x"), zprava);
+    EXPECT_EQ(stock::TiskUSB1(QStringLiteral("Neni"), "x"), QStringLiteral("Chybný název tiskárny \"Neni\" !"));
+    stock::DispLCD(false, QStringLiteral("a"), QStringLiteral("b"), {});
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+
+    // the shell's place with the hub's answerer of a run without a user: it keeps the texts, one per failed receipt
+    PropojZarizeniSkladu(*u01);
+    TDotazyUkonu* okno = u01->Dotazy;
+    TDotazyBezObsluhy bezObsluhy;
+    u01->Dotazy = &bezObsluhy;
+    tiskni(2);
+    stock::DispLCD(false, QStringLiteral("a"), QStringLiteral("b"), {});
+    EXPECT_EQ(bezObsluhy.texty, QStringList(2, zprava));
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('|').toStdString();
+
+    // the window's answerer: a message box with the same text
+    u01->Dotazy = okno;
+    tiskni(1);
+    EXPECT_EQ(zpravy(), QStringList{zprava});
+    EXPECT_TRUE(prectiPorty().empty());
 }
 
 TEST_F(PokladnaTest, DrawerKindsDisplayAndTd025)
