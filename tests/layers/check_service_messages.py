@@ -36,11 +36,6 @@ import widgetfiles  # noqa: E402
 # a line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
     "src/stock/forms01_zapis.cpp",
-    "src/stock/polozky/pneusf1.cpp",
-    "src/stock/polozky/sluzbapolozek.cpp",
-    "src/stock/sluzby/ceny_dialogy.cpp",
-    "src/stock/sluzby/radky.cpp",
-    "src/stock/sluzby/rezervace.cpp",
     "src/stock/tisk/paragon.cpp",
     "src/stock/tisk/pokladna.cpp",
 }
