@@ -22,7 +22,8 @@ void RegistrujSluzbyObchodu()
     };
     s.rezervaceZbozi = [](int& eb, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
                           const QString& mj, TS003Rec& S003) {
-        stock::RezervaceZbozi(eb, sklad, cislo, nazev, popis, mj, QString(), S003);
+        TDotazyOknem okno;
+        stock::RezervaceZbozi(eb, sklad, cislo, nazev, popis, mj, QString(), S003, okno);
     };
     s.ukazSkladovouKartu = [](int sklad, const QString& cislo, const QString& nazevDO, int zpus) {
         if (FormS01) FormS01->UkazSklKar(sklad, cislo, QStringLiteral("CZK"), Currency::fromInt(1), nazevDO, zpus);

@@ -35,11 +35,6 @@ import widgetfiles  # noqa: E402
 # Service files whose message boxes have not moved to their callers yet, one
 # a line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/stock/polozky/pneusf1.cpp",
-    "src/stock/polozky/sluzbapolozek.cpp",
-    "src/stock/sluzby/ceny_dialogy.cpp",
-    "src/stock/sluzby/radky.cpp",
-    "src/stock/sluzby/rezervace.cpp",
 }
 
 MESSAGE_RE = re.compile(r"\bui\s*::\s*(?:ShowMessage|WarningBox|ErrorBox|Question|QuestionDefaultNo|QuestionCancel"

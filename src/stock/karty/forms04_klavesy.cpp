@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include "books/dotazyoknem.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -60,7 +61,8 @@ bool TFormS04::klavesa(QKeyEvent* e)
         case Qt::Key_C:
             // the price information of a tyre (the order quantities take digits only)
             if (Volby.ObchodPneu) {
-                stock::UkazInfoCeny(cislo);
+                TDotazyOknem dotazy;
+                stock::UkazInfoCeny(cislo, dotazy);
                 return true;
             }
             return false;
@@ -81,7 +83,8 @@ bool TFormS04::klavesa(QKeyEvent* e)
             };
             int eb = 12;
             TS003Rec s003{};
-            stock::RezervaceZbozi(eb, FrameSF2->Sklad(), cislo, t("NAZEV"), t("POPIS"), t("MJ"), QString(), s003);
+            TDotazyOknem dotazy;
+            stock::RezervaceZbozi(eb, FrameSF2->Sklad(), cislo, t("NAZEV"), t("POPIS"), t("MJ"), QString(), s003, dotazy);
             vratFokus();
             return true;
         }

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "books/dotazyoknem.h"
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -248,9 +249,10 @@ void TFormS12::postavPrikazy()
             int eb = 0;
             QString cisloP;
             Currency mnozP;
+            TDotazyOknem dotazy;
             stock::CenikSF1(eb, 0, 0, pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(),
                             pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
-                            cisloP, mnozP);
+                            cisloP, mnozP, dotazy);
             SetFocus1();
             return;
         }
@@ -260,10 +262,11 @@ void TFormS12::postavPrikazy()
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
         int eb = 12;
         TS003Rec s003{};
+        TDotazyOknem dotazy;
         stock::RezervaceZbozi(eb, pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(),
                               pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
                               pFIBDataSet1->FieldText(QStringLiteral("POPIS")), pFIBDataSet1->FieldText(QStringLiteral("MJ")),
-                              QString(), s003);
+                              QString(), s003, dotazy);
         btnObnovitClick(nullptr);
     });
     connect(btnSF9, &QPushButton::clicked, this, [this] { btnSF9Click(); });
@@ -273,8 +276,9 @@ void TFormS12::postavPrikazy()
         const auto castka = [this](const char* pole) {
             return Currency::parse(pFIBDataSet1->FieldText(QLatin1String(pole))).value_or(Currency());
         };
+        TDotazyOknem dotazy;
         stock::VypocetRabatu(pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(), pFIBDataSet1->FieldText(QStringLiteral("CISLO")),
-                             castka("PCENA"), castka("PCENAD"), Currency());
+                             castka("PCENA"), castka("PCENAD"), Currency(), dotazy);
         SetFocus1();
     });
     connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
@@ -593,8 +597,10 @@ void TFormS12::keyPressEvent(QKeyEvent* e)
         if (alt) return btnUkazStromClick();
         break;
     case Qt::Key_C:
-        if (m == Qt::NoModifier && prohlizeni && Volby.ObchodPneu && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
-            return stock::UkazInfoCeny(pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
+        if (m == Qt::NoModifier && prohlizeni && Volby.ObchodPneu && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+            TDotazyOknem dotazy;
+            return stock::UkazInfoCeny(pFIBDataSet1->FieldText(QStringLiteral("CISLO")), dotazy);
+        }
         break;
     case Qt::Key_PageUp: case Qt::Key_PageDown:
         if (shift) {

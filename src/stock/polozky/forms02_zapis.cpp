@@ -2,6 +2,7 @@
 // its variants, its stock card and its copy in the next year written as one.
 #include <QPushButton>
 #include <exception>
+#include "books/dotazyoknem.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "books/vyber.h"
@@ -25,7 +26,10 @@ void TFormS02::btnZapsatClick()
     if (!btnZapsat->isEnabled()) return;
     FrameSF1->PrevezmiPole();
     MemTable& p = FrameSF1->Polozka();
-    if (!stock::KontrolaPolozky(p)) return;
+    if (const QString odmitnuti = stock::KontrolaPolozky(p); !odmitnuti.isEmpty()) {
+        ui::ShowMessage(odmitnuti);
+        return;
+    }
     const QString cislo = stock::polozka::text(p, QStringLiteral("CISLO"));
     s01_.SklPolCislo = cislo;
     s01_.SklPolUkaz = cislo;
@@ -40,7 +44,8 @@ void TFormS02::btnZapsatClick()
                 return;
             }
         }
-        if (!stock::KontrolaPneu(tr, p, FrameSF1->Znaky())) return;
+        TDotazyOknem dotazy;
+        if (!stock::KontrolaPneu(tr, p, FrameSF1->Znaky(), dotazy)) return;
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Položku ") + s01_.SklPolCislo + QStringLiteral(" se nepodařilo zapsat !");

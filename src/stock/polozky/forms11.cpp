@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "books/dotazyoknem.h"
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
@@ -230,10 +231,11 @@ void TFormS11::postavPrikazy()
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
         int eb = 11;
         TS003Rec s003{};
+        TDotazyOknem dotazy;
         stock::RezervaceZbozi(eb, TS001.SkladNP, pFIBDataSet1->FieldText(QStringLiteral("CISLO")),
                               pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
                               pFIBDataSet1->FieldText(QStringLiteral("POPIS")),
-                              pFIBDataSet1->FieldText(QStringLiteral("MJ")), QString(), s003);
+                              pFIBDataSet1->FieldText(QStringLiteral("MJ")), QString(), s003, dotazy);
         SetFocus1();
     });
     connect(btnDodC, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include "books/dotazyoknem.h"
 #include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -39,14 +40,16 @@ void TFormS11::KontrolaPredZap()
     MemTable& p = FrameSF1->Polozka();
     // The item's own checks, then under the tyre trade the tyre questions;
     // a refusal leaves the correction open with nothing written.
-    if (!stock::KontrolaPolozky(p)) {
+    if (const QString odmitnuti = stock::KontrolaPolozky(p); !odmitnuti.isEmpty()) {
+        ui::ShowMessage(odmitnuti);
         chybaZap = true;
         return;
     }
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        const bool dal = stock::KontrolaPneu(tr, p, FrameSF1->Znaky());
+        TDotazyOknem dotazy;
+        const bool dal = stock::KontrolaPneu(tr, p, FrameSF1->Znaky(), dotazy);
         if (!dal) {
             chybaZap = true;
             return;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "books/dotazyoknem.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
@@ -127,7 +128,8 @@ TFormSDK::TFormSDK(const QString& cislo, Currency celkMnoz, QWidget* parent)
     connect(btnRezervace, &QPushButton::clicked, this, [this] {
         int eb = 0;
         TS003Rec s003{};
-        stock::RezervaceZbozi(eb, 1, cislo_, s_.nazev, s_.popis, s_.mj, QString(), s003);
+        TDotazyOknem dotazy;
+        stock::RezervaceZbozi(eb, 1, cislo_, s_.nazev, s_.popis, s_.mj, QString(), s003, dotazy);
         DBGridS011->setFocus();
     });
     // The suppliers' availability services are asked through the stock

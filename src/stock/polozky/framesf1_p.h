@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include "books/dotazyoknem.h"
 #include "stock/polozky/framesf1.h"
 #include "stock/polozky/pneusf1.h"
 
@@ -55,6 +56,8 @@ struct TFrameSF1::Private : stock::HostitelPneu {
     void fokusNa(const QString& sloupec) override;
     void prebarviCarKod() override;
     bool akcePole(const QString& sloupec) override;
+    TDotazyUkonu& dotazy() override { return oknem; }
+    TDotazyOknem oknem;   // the editor tells the user with message boxes
 };
 
 namespace stock::editor {

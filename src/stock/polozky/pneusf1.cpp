@@ -3,9 +3,9 @@
 // name and description composed for a new tyre.
 #include "stock/polozky/pneusf1.h"
 #include <QFileInfo>
+#include "books/provadecukonu.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -244,7 +244,7 @@ void PneuSF1::PoNove()
 
 // The pattern among the patterns of the maker that the item number begins
 // with; its picture becomes the item's, with a warning when the file is missing.
-static void pnDezen(MemTable& p, MemTable& ceny)
+static void pnDezen(MemTable& p, MemTable& ceny, TDotazyUkonu& dotazy)
 {
     const QString vyrobce = pneu::text(p, "CISLO").left(2);
     uint8_t stav = 0;
@@ -267,7 +267,7 @@ static void pnDezen(MemTable& p, MemTable& ceny)
         slozka += QLatin1Char('/');
     const QString cesta = slozka + foto;
     if (!QFileInfo(QString(cesta).replace(QLatin1Char('\\'), QLatin1Char('/'))).isFile())
-        ui::ShowMessage(QStringLiteral("Soubor z obrázkem dezénu nebyl nalezen - doplňte !\r") + cesta);
+        dotazy.Oznameni(QStringLiteral("Soubor z obrázkem dezénu nebyl nalezen - doplňte !\r") + cesta);
 }
 
 QString PneuSF1::PoOpusteni(const QString& sloupecVstup)
@@ -284,7 +284,7 @@ QString PneuSF1::PoOpusteni(const QString& sloupecVstup)
     };
     if (s == QLatin1String("STAT1") && pnVSeznamu(",OZ,OU,CZ,CU,4Z,4U,", pneu::text(p, "STAT1"))) d->ms->setChecked(true);
     if (je({"INFO1", "INFO2", "INFO3"})) Objem();
-    if (s == QLatin1String("INFO4")) pnDezen(p, d->h.ceny());
+    if (s == QLatin1String("INFO4")) pnDezen(p, d->h.ceny(), d->h.dotazy());
     if (je({"NAZEV", "POPIS"})) pneu::nastav(p, "URL1", NazevPopisURL(pneu::text(p, "NAZEV"), pneu::text(p, "POPIS")));
     QString fokus;
     if (RozlozeniPneu()) {

@@ -14,6 +14,7 @@
 
 class MemTable;
 class QTableView;
+class TDotazyUkonu;
 class QGroupBox;
 
 namespace stock {
@@ -46,6 +47,8 @@ public:
     // it asks for) and returns true. A host that returns false leaves the
     // panel to run the tyre actions and the focus move alone.
     virtual bool akcePole(const QString& sloupec) { (void)sloupec; return false; }
+    // Tells the user what the tyre side found (the editor with message boxes).
+    virtual TDotazyUkonu& dotazy() = 0;
 };
 
 // The tyre behaviour and the tyre panel.

@@ -1,10 +1,10 @@
 #include "stock/polozky/sluzbapolozek.h"
 #include <QStringList>
 #include <cstdint>
+#include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -23,12 +23,6 @@ void sp_nastav(MemTable& t, const QString& pole, const QString& hodnota)
     if (t.hasField(pole)) t.FieldByName(pole).setAsString(hodnota);
 }
 
-bool sp_odmitni(const QString& text)
-{
-    ui::ShowMessage(text);
-    return false;
-}
-
 // A key of a cached code list; "#" would ask for the list's current row, which is no key.
 bool sp_vCiselniku(const QString& kod, const QString& klic, const QString& pole)
 {
@@ -39,8 +33,8 @@ bool sp_vCiselniku(const QString& kod, const QString& klic, const QString& pole)
     return stav == 0;
 }
 
-// A warning question with No as the answer when the user just confirms.
-bool sp_pokracovat(const QString& text) { return ui::Question(text, QStringLiteral("Upozornění")); }
+// A warning question whose answer, when the user just confirms, is No.
+bool sp_pokracovat(TDotazyUkonu& dotazy, const QString& text) { return dotazy.Otazka(text, false); }
 
 // A price in its shortest form with the decimal comma ("80", "80,5").
 QString sp_cenaText(Currency c)
@@ -70,33 +64,33 @@ int sp_jina(db::Transaction& tr, const QString& podminka, const QString& cislo,
 
 } // namespace
 
-bool KontrolaPolozky(const MemTable& polozka)
+QString KontrolaPolozky(const MemTable& polozka)
 {
     const QString cislo = polozka::text(polozka, QStringLiteral("CISLO"));
-    if (cislo.trimmed().isEmpty()) return sp_odmitni(QStringLiteral("Není zadáno číslo položky !\r") + kNelzeZapsat);
+    if (cislo.trimmed().isEmpty()) return QStringLiteral("Není zadáno číslo položky !\r") + kNelzeZapsat;
     // The number is the key every other table repeats: longer than the column
     // it would be cut or refused by the database, in lower case it would not
     // be found by the upper-case look-ups of the documents.
     if (cislo.size() > DelkaCislaPolozky)
-        return sp_odmitni(QStringLiteral("Číslo položky (") + cislo + QStringLiteral(") je delší než ")
-                          + QString::number(DelkaCislaPolozky) + QStringLiteral(" znaků !\r") + kNelzeZapsat);
+        return QStringLiteral("Číslo položky (") + cislo + QStringLiteral(") je delší než ")
+               + QString::number(DelkaCislaPolozky) + QStringLiteral(" znaků !\r") + kNelzeZapsat;
     if (cislo != cislo.toUpper())
-        return sp_odmitni(QStringLiteral("Číslo položky (") + cislo + QStringLiteral(") obsahuje malá písmena !\r")
-                          + kNelzeZapsat);
+        return QStringLiteral("Číslo položky (") + cislo + QStringLiteral(") obsahuje malá písmena !\r")
+               + kNelzeZapsat;
     const QString sk = polozka::text(polozka, QStringLiteral("SK"));
     if (!sp_vCiselniku(QStringLiteral("SC01"), sk, QStringLiteral("SK")))
-        return sp_odmitni(QStringLiteral("Účetní skupina zásob (") + sk + QStringLiteral(") nenalezena v číselníku !\r")
-                          + kNelzeZapsat);
+        return QStringLiteral("Účetní skupina zásob (") + sk + QStringLiteral(") nenalezena v číselníku !\r")
+               + kNelzeZapsat;
     const QString mj = polozka::text(polozka, QStringLiteral("MJ"));
     if (!sp_vCiselniku(QStringLiteral("HC05"), mj, QStringLiteral("MJ")))
-        return sp_odmitni(QStringLiteral("Měrná jednotka (") + mj + QStringLiteral(") nenalezena v číselníku !\r")
-                          + kNelzeZapsat);
+        return QStringLiteral("Měrná jednotka (") + mj + QStringLiteral(") nenalezena v číselníku !\r")
+               + kNelzeZapsat;
     if (polozka::text(polozka, QStringLiteral("DRUH")).trimmed().isEmpty())
-        return sp_odmitni(QStringLiteral("Není zadán druh položky !\r") + kNelzeZapsat);
-    return true;
+        return QStringLiteral("Není zadán druh položky !\r") + kNelzeZapsat;
+    return {};
 }
 
-bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
+bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky, TDotazyUkonu& dotazy)
 {
     if (!Volby.ObchodPneu) return true;
     const QString cislo = polozka::text(p, QStringLiteral("CISLO"));
@@ -105,7 +99,7 @@ bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
     if (!carKod.trimmed().isEmpty()
         && sp_jina(tr, QStringLiteral(" where CarKod = :CarKod"), cislo,
                    [&](db::Query& q) { q.ParamByName(QStringLiteral("CarKod")).setString(carKod); }, jina) > 0
-        && !sp_pokracovat(QStringLiteral("Položka se zadaným čárovým kódem již existuje:\r") + jina
+        && !sp_pokracovat(dotazy, QStringLiteral("Položka se zadaným čárovým kódem již existuje:\r") + jina
                           + QStringLiteral("\rPokračovat v zápisu položky ?")))
         return false;
     const QString nazev = polozka::text(p, QStringLiteral("NAZEV")).toUpper(), popis = polozka::text(p, QStringLiteral("POPIS")).toUpper();
@@ -116,7 +110,7 @@ bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
                     q.ParamByName(QStringLiteral("Popis")).setString(popis);
                 },
                 jina) > 0
-        && !sp_pokracovat(QStringLiteral("Položka se zadaným rozměrem a popisem již existuje:\r") + jina
+        && !sp_pokracovat(dotazy, QStringLiteral("Položka se zadaným rozměrem a popisem již existuje:\r") + jina
                           + QStringLiteral("\rPokračovat v zápisu položky ?")))
         return false;
     if (polozka::text(p, QStringLiteral("POZNAMKA1")).toUpper().contains(QLatin1String("AKCE"))) sp_nastav(p, QStringLiteral("ANAL"), QStringLiteral("AKCE"));
@@ -132,7 +126,7 @@ bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
     if (!url.trimmed().isEmpty()
         && sp_jina(tr, QStringLiteral(" where URL1 = :URL1 and coalesce(KoefMJ,0) >= 0"), cislo,
                    [&](db::Query& q) { q.ParamByName(QStringLiteral("URL1")).setString(url); }, jina) > 0)
-        ui::ShowMessage(QStringLiteral("POZOR ! Duplicita položky podle URL !"));
+        dotazy.Oznameni(QStringLiteral("POZOR ! Duplicita položky podle URL !"));
     const auto an = [](bool b) { return b ? QStringLiteral("A") : QStringLiteral("N"); };
     sp_nastav(p, QStringLiteral("INFO7"), znaky.xl ? QStringLiteral("XL") : QString());
     sp_nastav(p, QStringLiteral("INFO9"), znaky.ms ? QStringLiteral("M+S") : QString());
@@ -147,7 +141,7 @@ bool KontrolaPneu(db::Transaction& tr, MemTable& p, const ZnakyPneu& znaky)
     const Currency cena = polozka::castka(p, QStringLiteral("CENA")), prumer = polozka::castka(p, QStringLiteral("PRUMCENA1"));
     // 0.9 × price above the average price, exactly in ten-thousandths
     if (cena.raw() * 9 > prumer.raw() * 10
-        && !sp_pokracovat(QStringLiteral("Průměrná cena položky ") + sp_cenaText(prumer) + QStringLiteral(" je menší než 90%\r")
+        && !sp_pokracovat(dotazy, QStringLiteral("Průměrná cena položky ") + sp_cenaText(prumer) + QStringLiteral(" je menší než 90%\r")
                           + QStringLiteral("poslední nákupní ceny ") + sp_cenaText(cena) + QStringLiteral(" !\r")
                           + QStringLiteral("Pokračovat v zápisu položky ?")))
         return false;

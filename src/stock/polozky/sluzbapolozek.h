@@ -4,10 +4,13 @@
 // fields they derive, the write of the item row and of its barcode variants;
 // and what the entry dialog writes with a new item: its stock card, the sync
 // of its cards and its copy in the next year's database.
-// No widgets: questions and refusals go through the message functions.
+// No widgets: a refusal is returned for the caller to show, questions go
+// through the caller's answerer (a window passes TDotazyOknem).
 #include <QString>
 #include <functional>
 #include "platform/currency.h"
+
+class TDotazyUkonu;
 
 class MemTable;
 namespace db { class Transaction; }
@@ -22,15 +25,17 @@ struct ZnakyPneu {
     QString alcar;                          // the wheel catalogue code
 };
 
-// Number, accounting group (SC01), unit (HC05), kind: the first refusal is
-// shown ("… Položku nelze zapsat !") and false returned. A number longer than
-// the column holds or with lower-case letters is refused as well.
-bool KontrolaPolozky(const MemTable& polozka);
+// Number, accounting group (SC01), unit (HC05), kind: the message of the
+// first refusal ("… Položku nelze zapsat !"), empty when the item may be
+// written. A number longer than the column holds or with lower-case letters
+// is refused as well.
+[[nodiscard]] QString KontrolaPolozky(const MemTable& polozka);
 // Under the tyre-trade option: the duplicate barcode and size questions, AKCE,
 // the pattern's picture name, the URL warning, the tyre flags, Info8 and the
-// 90 % average-price question. False when a question is not answered Yes.
-// Does nothing (true) without the option.
-bool KontrolaPneu(db::Transaction& tr, MemTable& polozka, const ZnakyPneu& znaky);
+// 90 % average-price question. The questions are warnings whose default is
+// No, asked through `dotazy`, as is the URL notice. False when a question is
+// not answered Yes. Does nothing (true) without the option.
+bool KontrolaPneu(db::Transaction& tr, MemTable& polozka, const ZnakyPneu& znaky, TDotazyUkonu& dotazy);
 // The item row as a bound insert (nova) or update by CISLO naming its columns.
 // An update that finds no row raises: nothing was written.
 void ZapisPolozku(db::Transaction& tr, const MemTable& polozka, bool nova);

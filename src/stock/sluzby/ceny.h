@@ -113,8 +113,8 @@ struct VysledekNabidky {
 };
 
 // The dialogs of the price services, filled by the subsystems that build
-// them; a slot left empty makes its service say that the dialog is not
-// available yet and go on as if the user had cancelled it.
+// them; a slot left empty makes its service tell the caller's answerer that
+// the dialog is not available yet and go on as if the user had cancelled it.
 struct DialogyCen {
     // "Výpočet rabatů položky": computes its table for the item and shows it modally.
     std::function<void(const VstupRabatu&)> vypocetRabatu;
@@ -126,12 +126,13 @@ struct DialogyCen {
 DialogyCen& dialogyCen();
 
 // The discount calculator of an item for the customer's price and discount.
-void VypocetRabatu(int sklad, const QString& cislo, Currency zpcena, Currency zpcenad, Currency zsleva);
+void VypocetRabatu(int sklad, const QString& cislo, Currency zpcena, Currency zpcenad, Currency zsleva,
+                   TDotazyUkonu& dotazy);
 // The quick offer price list: `eb` its modal result; on 21 `cisloP` and
 // `mnozP` take the chosen item and quantity, otherwise they are empty.
 void CenikSF1(int& eb, int vybSkl, int vybCen, int sklad, const QString& cislo, const QString& nazev, QString& cisloP,
-              Currency& mnozP);
+              Currency& mnozP, TDotazyUkonu& dotazy);
 // The price information of an item.
-void UkazInfoCeny(const QString& cislo);
+void UkazInfoCeny(const QString& cislo, TDotazyUkonu& dotazy);
 
 } // namespace stock

@@ -1,6 +1,7 @@
 // The dialogs of an item's prices opened from the trade windows, and the
 // quantity discount over the stock service form's cache.
 #include "platform/format.h"
+#include "books/provadecukonu.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
@@ -11,9 +12,9 @@ namespace stock {
 
 namespace {
 
-void cdNeniKDispozici(const char* titulek)
+void cdNeniKDispozici(TDotazyUkonu& dotazy, const char* titulek)
 {
-    ui::ShowMessage(QString::fromUtf8(titulek) + QStringLiteral(" zatím není k dispozici."));
+    dotazy.Oznameni(QString::fromUtf8(titulek) + QStringLiteral(" zatím není k dispozici."));
 }
 
 } // namespace
@@ -39,10 +40,11 @@ Currency MnozSleva(const QString& mena, Currency kc)
     return sc06 ? MnozSleva(*sc06, mena, kc) : Currency();
 }
 
-void VypocetRabatu(int sklad, const QString& cislo, Currency zpcena, Currency zpcenad, Currency zsleva)
+void VypocetRabatu(int sklad, const QString& cislo, Currency zpcena, Currency zpcenad, Currency zsleva,
+                   TDotazyUkonu& dotazy)
 {
     const DialogyCen& d = dialogyCen();
-    if (!d.vypocetRabatu) return cdNeniKDispozici("Výpočet rabatů položky");
+    if (!d.vypocetRabatu) return cdNeniKDispozici(dotazy, "Výpočet rabatů položky");
     VstupRabatu v;
     v.Sklad = sklad;
     v.Cislo = cislo;
@@ -54,14 +56,14 @@ void VypocetRabatu(int sklad, const QString& cislo, Currency zpcena, Currency zp
 }
 
 void CenikSF1(int& eb, int vybSkl, int vybCen, int sklad, const QString& cislo, const QString& nazev, QString& cisloP,
-              Currency& mnozP)
+              Currency& mnozP, TDotazyUkonu& dotazy)
 {
     cisloP.clear();
     mnozP = Currency();
     const DialogyCen& d = dialogyCen();
     if (!d.cenovaNabidka) {
         eb = ui::Cancel;
-        return cdNeniKDispozici("Cenová nabídka");
+        return cdNeniKDispozici(dotazy, "Cenová nabídka");
     }
     VstupNabidky v;
     v.vyberSkl = vybSkl;
@@ -80,10 +82,10 @@ void CenikSF1(int& eb, int vybSkl, int vybCen, int sklad, const QString& cislo, 
     }
 }
 
-void UkazInfoCeny(const QString& cislo)
+void UkazInfoCeny(const QString& cislo, TDotazyUkonu& dotazy)
 {
     const DialogyCen& d = dialogyCen();
-    if (!d.infoCeny) return cdNeniKDispozici("Informace o cenách položky");
+    if (!d.infoCeny) return cdNeniKDispozici(dotazy, "Informace o cenách položky");
     d.infoCeny(cislo);
 }
 

@@ -2,10 +2,10 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -105,7 +105,7 @@ void radDoEditace(MemTable& ds2)
 
 } // namespace
 
-void DuplicitaPol(MemTable& ds)
+void DuplicitaPol(MemTable& ds, TDotazyUkonu& dotazy)
 {
     if (!ds.isActive() || ds.ControlsDisabled() || !ds.hasField(QStringLiteral("CISLO"))) return;
     const bool editace = ds.state() == MemTable::State::Edit || ds.state() == MemTable::State::Insert;
@@ -138,7 +138,7 @@ void DuplicitaPol(MemTable& ds)
     const QString otazka = QStringLiteral("Položka č. ") + cislo + QStringLiteral(" již je na řádku č. ") + n +
                            QStringLiteral(" !\rUkázat řádek č. ") + n + QStringLiteral(" ?");
     const bool mazat = Volby.MazatDuplicitniRadek && ds.tableName.compare(QLatin1String("S242"), Qt::CaseInsensitive) == 0;
-    if (!ui::Question(otazka, QStringLiteral("Upozornění"))) {
+    if (!dotazy.Otazka(otazka, false)) {
         // The new line stays as the user entered it.
         radZpetNaRadek(ds, radek, editace);
         return;
@@ -194,7 +194,7 @@ void NastavPCenaPohyby(std::vector<SloupecMrizky>& sloupce)
     }
 }
 
-void ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2)
+QString ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2)
 {
     ZadaniJineMJ z;
     radCtiPolozku(ds2, QStringLiteral("Vaha,Objem,KoefAltMJ,AltMJ,KoefMJ,BalMJ,KoefMJ2,Rozbal"),
@@ -211,11 +211,8 @@ void ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2)
                       z.balMJ = p.text("BALMJ");
                       z.koefMJ2 = p.castka("KOEFMJ2");
                   });
-    if (!DialogJineMJ()) {
-        ui::ShowMessage(QStringLiteral("Zadání množství v jiné MJ zatím není k dispozici."));
-        return;
-    }
-    if (!DialogJineMJ()(z)) return;
+    if (!DialogJineMJ()) return QStringLiteral("Zadání množství v jiné MJ zatím není k dispozici.");
+    if (!DialogJineMJ()(z)) return {};
     radDoEditace(ds2);
     radNastavCastku(ds2, "MNOZ", z.mnoz);
     if (typDP == QLatin1String("NA")) radNastavCastku(ds2, "CENA", z.cena);
@@ -230,6 +227,7 @@ void ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2)
         radNastavCastku(ds2, "ZMNOZ", z.mnozPalet);
     }
     radPotvrdVMrizce(dbg2);
+    return {};
 }
 
 Currency CelkemBaleni(const ZadaniBaleni& z)
@@ -240,7 +238,7 @@ Currency CelkemBaleni(const ZadaniBaleni& z)
     return z.zadani == 2 ? z.mnozBal : z.mnozMJ;
 }
 
-void ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2)
+QString ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2)
 {
     ZadaniBaleni z;
     radCtiPolozku(ds2, QStringLiteral("KOEFMJ,BALMJ,ROZBAL"), [&](RadPolozka& p, const QString& cislo) {
@@ -267,11 +265,8 @@ void ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2)
         z.zadani = 1;
     }
     z.mnoz = CelkemBaleni(z);
-    if (!DialogBaleni()) {
-        ui::ShowMessage(QStringLiteral("Zadání množství položky zatím není k dispozici."));
-        return;
-    }
-    if (!DialogBaleni()(z)) return;
+    if (!DialogBaleni()) return QStringLiteral("Zadání množství položky zatím není k dispozici.");
+    if (!DialogBaleni()(z)) return {};
     radDoEditace(ds2);
     radNastavCastku(ds2, "MNOZ", z.mnoz);
     if (z.mnozBal > Currency()) {
@@ -279,6 +274,7 @@ void ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2)
         radNastavCastku(ds2, "ZMNOZ", z.mnozBal);
     }
     radPotvrdVMrizce(dbg2);
+    return {};
 }
 
 } // namespace stock

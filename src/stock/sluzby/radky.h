@@ -11,15 +11,16 @@
 
 class MemTable;
 class QAbstractItemView;
+class TDotazyUkonu;
 
 namespace stock {
 
 // Looks for another line of `ds` with the item of the current line. Found, it
-// asks whether to show that line: Yes moves there, No returns to the line being
-// entered. For the received-order lines (S242) under the installation option
-// of deleting duplicates, Yes also deletes the new line; nothing is deleted
-// before the user answered.
-void DuplicitaPol(MemTable& ds);
+// asks `dotazy` whether to show that line (a warning whose default is No): Yes
+// moves there, No returns to the line being entered. For the received-order
+// lines (S242) under the installation option of deleting duplicates, Yes also
+// deletes the new line; nothing is deleted before the user answered.
+void DuplicitaPol(MemTable& ds, TDotazyUkonu& dotazy);
 
 // Display formats of the quantity and price fields of `ds` (four decimals of
 // quantities when `mnoz4`, else the parameters' formats).
@@ -49,8 +50,10 @@ struct ZadaniJineMJ {
 std::function<bool(ZadaniJineMJ&)>& DialogJineMJ();
 // Quantity entry in another unit for the current line of `ds2` (fields CISLO,
 // MNOZ, MJ, ZMJ, ZMNOZ, optionally SKLAD and CENA); `typDP` is the document
-// type ("NA" takes the price too). On OK the grid gets the Enter key.
-void ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2);
+// type ("NA" takes the price too). On OK the grid gets the Enter key. Without
+// the dialog the line stays and the message saying so comes back for the
+// caller to show; empty otherwise.
+[[nodiscard]] QString ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2);
 
 // ---- quantity entry in packages ("Zadání množství položky")
 struct ZadaniBaleni {
@@ -74,7 +77,8 @@ Currency CelkemBaleni(const ZadaniBaleni& z);
 std::function<bool(ZadaniBaleni&)>& DialogBaleni();
 // Quantity entry in packages for the current line of `ds2`; `mnozTxt` a number
 // of packages already typed (empty: split the line's quantity). On OK the grid
-// gets the Enter key.
-void ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2);
+// gets the Enter key. Without the dialog the line stays and the message saying
+// so comes back for the caller to show; empty otherwise.
+[[nodiscard]] QString ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2);
 
 } // namespace stock

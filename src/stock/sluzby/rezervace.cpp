@@ -1,4 +1,5 @@
 #include "stock/sluzby/rezervace.h"
+#include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -8,7 +9,10 @@ namespace stock {
 
 namespace {
 
-void rzNeniKDispozici(const QString& titulek) { ui::ShowMessage(titulek + QStringLiteral(" zatím není k dispozici.")); }
+void rzNeniKDispozici(TDotazyUkonu& dotazy, const QString& titulek)
+{
+    dotazy.Oznameni(titulek + QStringLiteral(" zatím není k dispozici."));
+}
 
 int64_t rzCislo(const QString& text)
 {
@@ -19,22 +23,22 @@ int64_t rzCislo(const QString& text)
 
 // The order of the chosen reservation is invoiced in the correction window,
 // unless that window is busy with other work, which must be finished first.
-void rzFakturujObjednavku(const TS003Rec& S003)
+void rzFakturujObjednavku(const TS003Rec& S003, TDotazyUkonu& dotazy)
 {
     const OknaRezervaci& o = oknaRezervaci();
     if (o.otevrenaOprava) {
         if (const std::optional<OpravaDokladu> oprava = o.otevrenaOprava()) {
             switch (oprava->DruhZap) {
-            case 2: ui::ShowMessage(QStringLiteral("Musíte dokončit opravu dokladu ") + oprava->OprDoklad + QStringLiteral(" !")); break;
-            case 4: ui::ShowMessage(QStringLiteral("Musíte dokončit fakturaci objednávky !")); break;
-            case 5: ui::ShowMessage(QStringLiteral("Musíte dokončit spotřebu materiálu !")); break;
-            case 7: ui::ShowMessage(QStringLiteral("Musíte dokončit převodku reklamace !")); break;
+            case 2: dotazy.Oznameni(QStringLiteral("Musíte dokončit opravu dokladu ") + oprava->OprDoklad + QStringLiteral(" !")); break;
+            case 4: dotazy.Oznameni(QStringLiteral("Musíte dokončit fakturaci objednávky !")); break;
+            case 5: dotazy.Oznameni(QStringLiteral("Musíte dokončit spotřebu materiálu !")); break;
+            case 7: dotazy.Oznameni(QStringLiteral("Musíte dokončit převodku reklamace !")); break;
             default: break;
             }
             return;
         }
     }
-    if (!o.fakturaceObjednavky) return rzNeniKDispozici(QStringLiteral("Fakturace objednávky"));
+    if (!o.fakturaceObjednavky) return rzNeniKDispozici(dotazy, QStringLiteral("Fakturace objednávky"));
     o.fakturaceObjednavky(S003.EvidC, S003.IDrez);
 }
 
@@ -47,43 +51,40 @@ OknaRezervaci& oknaRezervaci()
 }
 
 void RezervaceZbozi(int& eb, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
-                    const QString& mj, const QString& nazevDO, TS003Rec& S003)
+                    const QString& mj, const QString& nazevDO, TS003Rec& S003, TDotazyUkonu& dotazy)
 {
     const int ebVstup = eb;
     S003.EvidC = 0;
     S003.IDrez = 0;
     const OknaRezervaci& o = oknaRezervaci();
-    std::unique_ptr<DialogRezervaceZbozi> dialog = o.rezervaceZbozi ? o.rezervaceZbozi() : nullptr;
-    if (!dialog) {
+    if (!o.rezervaceZbozi) {
         eb = ui::Cancel;
-        return rzNeniKDispozici(QStringLiteral("Rezervace zboží"));
+        return rzNeniKDispozici(dotazy, QStringLiteral("Rezervace zboží"));
     }
-    dialog->nastav(S003, PolozkaRezervace{sklad, cislo, nazev, popis, mj}, nazevDO, ebVstup > 0);
-    eb = dialog->exec();
-    S003 = dialog->S003();
+    const VolbaRezervaceZbozi volba =
+        o.rezervaceZbozi(ZadaniRezervaceZbozi{S003, PolozkaRezervace{sklad, cislo, nazev, popis, mj}, nazevDO, ebVstup > 0});
+    eb = volba.eb;
+    S003 = volba.S003;
     if (eb == kRezervaceKProdeji) {
-        const RadekRezervace r = dialog->aktualniRezervace();
+        const RadekRezervace& r = volba.rezervace;
         S003.NazDO = r.Poznamka2;
         S003.EvidC = rzCislo(r.EVIDCIS);
         S003.IDrez = rzCislo(r.ID);
         S003.MnozR = r.MnozRez;
+        if (ebVstup < kRezimDokladu) rzFakturujObjednavku(S003, dotazy);
     }
-    dialog.reset();
-    if (eb == kRezervaceKProdeji && ebVstup < kRezimDokladu) rzFakturujObjednavku(S003);
 }
 
-void UkazRezervaci(const TS003Rec& S003, bool vynechId, MemTable& Dat, int64_t idRez)
+void UkazRezervaci(const TS003Rec& S003, bool vynechId, MemTable& Dat, int64_t idRez, TDotazyUkonu& dotazy)
 {
     // The window leaves out reservation `idRez` whatever `vynechId` says: the
     // document windows pass true, and no caller asks for anything else.
     (void)vynechId;
     if (S003.NazevDO.isEmpty()) return;
     const OknaRezervaci& o = oknaRezervaci();
-    std::unique_ptr<OknoRezervaci> okno = o.rezervace ? o.rezervace() : nullptr;
-    if (!okno) return rzNeniKDispozici(QStringLiteral("Rezervace"));
-    okno->DatOpen(S003, idRez);
-    const std::vector<int64_t> rezervace = okno->DatRez();
-    if (rezervace.empty() || okno->exec() != ui::Ok) return;
+    if (!o.rezervace) return rzNeniKDispozici(dotazy, QStringLiteral("Rezervace"));
+    const VybraneRezervace vybrane = o.rezervace(S003, idRez);
+    if (!vybrane.potvrzeno) return;
     if (Dat.state() == MemTable::State::Edit || Dat.state() == MemTable::State::Insert) {
         try {
             Dat.Post();
@@ -96,8 +97,8 @@ void UkazRezervaci(const TS003Rec& S003, bool vynechId, MemTable& Dat, int64_t i
         MemTable& t;
         ~Povoleni() { t.EnableControls(); }
     } povoleni{Dat};
-    for (const int64_t id : rezervace)
-        if (okno->vybrana(id)) okno->NaplnPol(id, Dat);
+    if (vybrane.naplnPol)
+        for (const int64_t id : vybrane.id) vybrane.naplnPol(id, Dat);
     Dat.First();
 }
 

@@ -6,13 +6,13 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 #include "platform/currency.h"
 #include "documents/ts003.h"
 
 class MemTable;
+class TDotazyUkonu;
 namespace db { class Transaction; }
 
 namespace stock {
@@ -33,32 +33,26 @@ struct RadekRezervace {
     Currency MnozRez;
 };
 
-// The reservation dialog of an item ("Rezervace zboží"), alive for one call.
-class DialogRezervaceZbozi {
-public:
-    virtual ~DialogRezervaceZbozi() = default;
-    // The partner record, the item, the partner's name and whether the sale button is on.
-    virtual void nastav(const TS003Rec& S003, const PolozkaRezervace& polozka, const QString& nazevJmeno,
-                        bool btnF8enable) = 0;
-    virtual int exec() = 0;
-    // The partner record as the dialog left it (it may change the partner).
-    virtual TS003Rec S003() const = 0;
-    virtual RadekRezervace aktualniRezervace() const = 0;
+// What the reservation dialog of an item ("Rezervace zboží") is given.
+struct ZadaniRezervaceZbozi {
+    TS003Rec S003;              // the partner record
+    PolozkaRezervace polozka;
+    QString nazevJmeno;         // the partner's name
+    bool btnF8enable = false;   // the sale button is on
+};
+// What the dialog gives back when it closes.
+struct VolbaRezervaceZbozi {
+    int eb = 2;                 // its modal result (2: cancelled)
+    TS003Rec S003;              // the partner record as the dialog left it (it may change the partner)
+    RadekRezervace rezervace;   // the reservation row current when it closed
 };
 
-// A customer's reservations window ("Rezervace"), alive for one call.
-class OknoRezervaci {
-public:
-    virtual ~OknoRezervaci() = default;
-    // Loads the partner's reservations, leaving out reservation `vynechID`.
-    virtual void DatOpen(const TS003Rec& S003, int64_t vynechID) = 0;
-    // The IDs of the reservations listed, in their order; empty shows nothing.
-    virtual std::vector<int64_t> DatRez() const = 0;
-    virtual int exec() = 0;
-    // The reservations the user ticked.
-    virtual bool vybrana(int64_t id) const = 0;
-    // Adds reservation `id` as a line of the document's lines.
-    virtual void NaplnPol(int64_t id, MemTable& Dat) = 0;
+// What a customer's reservations window ("Rezervace") gives back.
+struct VybraneRezervace {
+    bool potvrzeno = false;            // the window was shown and confirmed with OK
+    std::vector<int64_t> id;           // the reservations ticked, in the window's order
+    // Adds reservation `id` as a line of the document's lines `Dat`.
+    std::function<void(int64_t id, MemTable& Dat)> naplnPol;
 };
 
 // The correction window of stock documents as far as a reservation's
@@ -68,12 +62,16 @@ struct OpravaDokladu {
     QString OprDoklad;
 };
 
-// The windows of reservations, filled by the subsystems that build them; a
-// slot left empty makes its service say that the window is not available yet
-// and go on as if the user had cancelled it.
+// The windows of reservations, filled by the subsystems that build them: each
+// slot shows its window modally and gives what the user chose, so that the
+// services below only read the choice. A slot left empty makes its service
+// tell the caller's answerer that the window is not available yet and go on
+// as if the user had cancelled it.
 struct OknaRezervaci {
-    std::function<std::unique_ptr<DialogRezervaceZbozi>()> rezervaceZbozi;
-    std::function<std::unique_ptr<OknoRezervaci>()> rezervace;
+    std::function<VolbaRezervaceZbozi(const ZadaniRezervaceZbozi&)> rezervaceZbozi;
+    // The partner's reservations but `vynechID`; nothing is shown (and
+    // nothing confirmed) when the partner has none.
+    std::function<VybraneRezervace(const TS003Rec& S003, int64_t vynechID)> rezervace;
     // The open correction window of stock documents, none when it is not open.
     std::function<std::optional<OpravaDokladu>()> otevrenaOprava;
     // Opens the correction window in its order-invoicing mode for the order
@@ -86,13 +84,15 @@ OknaRezervaci& oknaRezervaci();
 // selling is offered) and takes the dialog's result. The dialog's partner
 // record comes back into `S003`; a reservation chosen to be sold comes in
 // `S003.NazDO`, `EvidC`, `IDrez` and `MnozR`, and, unless the caller is a
-// document window, its order is invoiced at once.
+// document window, its order is invoiced at once. What the user must be told
+// (a window not available yet, a correction to finish first) goes to `dotazy`.
 void RezervaceZbozi(int& eb, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
-                    const QString& mj, const QString& nazevDO, TS003Rec& S003);
+                    const QString& mj, const QString& nazevDO, TS003Rec& S003, TDotazyUkonu& dotazy);
 
 // Shows the reservations of the partner of `S003` (but `idRez`) and adds the
 // ticked ones as lines of `Dat`. Nothing for a document without a partner.
-void UkazRezervaci(const TS003Rec& S003, bool vynechId, MemTable& Dat, int64_t idRez);
+// A window not available yet is told to `dotazy`.
+void UkazRezervaci(const TS003Rec& S003, bool vynechId, MemTable& Dat, int64_t idRez, TDotazyUkonu& dotazy);
 
 // Carries a reservation of `aMnoz` of item `aCis` in warehouse `aSkl` to the
 // cards of its linked items (S012 types "6" × coefficient and "7" ÷

@@ -9,6 +9,7 @@
 #include <QTest>
 #include "documents/obchod/ramec_fixture.h"
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
 #include "shared/records/ts001.h"
 #include "stock/karty/forms04.h"
 #include "stock/karty/framesf2.h"
@@ -30,25 +31,18 @@ struct ZaznamRezervace {
     bool prodej = false;
 };
 
-class DialogZaznamu : public stock::DialogRezervaceZbozi {
-public:
-    explicit DialogZaznamu(ZaznamRezervace& z) : z_(z) {}
-    void nastav(const TS003Rec& s, const stock::PolozkaRezervace& p, const QString& jmeno, bool prodej) override
-    {
-        ++z_.volani;
-        s_ = s;
-        z_.polozka = p;
-        z_.partner = jmeno;
-        z_.prodej = prodej;
-    }
-    int exec() override { return ui::Cancel; }
-    TS003Rec S003() const override { return s_; }
-    stock::RadekRezervace aktualniRezervace() const override { return {}; }
-
-private:
-    ZaznamRezervace& z_;
-    TS003Rec s_;
-};
+// The dialog as the stock services' slot shows it: remembered, then cancelled.
+stock::VolbaRezervaceZbozi zaznamenej(ZaznamRezervace& z, const stock::ZadaniRezervaceZbozi& zadani)
+{
+    ++z.volani;
+    z.polozka = zadani.polozka;
+    z.partner = zadani.nazevJmeno;
+    z.prodej = zadani.btnF8enable;
+    stock::VolbaRezervaceZbozi v;
+    v.eb = ui::Cancel;
+    v.S003 = zadani.S003;
+    return v;
+}
 
 struct PrikazyTest : RamecTest {
     ZaznamRezervace zaznam;
@@ -76,7 +70,7 @@ TEST_F(PrikazyTest, ReservationsOfThePickerRowOrOfTheLine)
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_EQ(zpravy().size(), 1);
     EXPECT_TRUE(zpravy().value(0).contains(QStringLiteral("zatím není k dispozici"))) << zpravy().value(0).toStdString();
-    stock::oknaRezervaci().rezervaceZbozi = [this] { return std::make_unique<DialogZaznamu>(zaznam); };
+    stock::oknaRezervaci().rezervaceZbozi = [this](const stock::ZadaniRezervaceZbozi& z) { return zaznamenej(zaznam, z); };
     o.pridejRadek({{"SKLAD", 1}, {"CISLO", "B2"}, {"NAZEV", "Matice"}, {"MJ", "ks"}});
     testsupport::UzivatelskyProgram::klikni(o.frame->DBGridA2->viewport(), QPoint(20, 10));
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F8, Qt::ShiftModifier);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
+#include "books/dotazyoknem.h"
 #include "books/formc01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -86,8 +87,8 @@ struct PolozkyF02 : ::testing::Test {
 
 } // namespace
 
-// Each refusal names what is wrong and the item cannot be written; a sound
-// row passes. A number too long for the column or in lower case is refused
+// Each refusal names what is wrong and the item cannot be written (the
+// caller shows it: the dialog's own test below); a sound row passes. A number too long for the column or in lower case is refused
 // too, before anything reaches the database.
 TEST_F(PolozkyF02, TheChecksRefuseTheFirstFaultWithItsMessage)
 {
@@ -108,8 +109,8 @@ TEST_F(PolozkyF02, TheChecksRefuseTheFirstFaultWithItsMessage)
         MemTable t(QStringLiteral("S010"));
         novyRadek(t, QString::fromUtf8(p.cislo), QString::fromUtf8(p.sk), QString::fromUtf8(p.mj), QString::fromUtf8(p.druh));
         program.odpovedi().clear();
-        EXPECT_EQ(stock::KontrolaPolozky(t), p.zprava == nullptr);
-        EXPECT_EQ(txt(program.odpovedi().texts()), p.zprava ? std::string(p.zprava) : std::string());
+        EXPECT_EQ(stock::KontrolaPolozky(t).toStdString(), p.zprava ? std::string(p.zprava) : std::string());
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << "the caller shows the refusal";
     }
 }
 
@@ -511,7 +512,8 @@ TEST_F(PolozkyF02, TheTyreChecksAskAndDeriveTheTyreFields)
         for (ui::Answer a : p.odpovedi) program.odpovedi().answer(a);
         db::Transaction tr(data(), db::Transaction::ReadOnly);
         db::TransactionGuard g(tr);
-        EXPECT_EQ(stock::KontrolaPneu(tr, t, znaky), p.vysledek);
+        TDotazyOknem oknem;
+        EXPECT_EQ(stock::KontrolaPneu(tr, t, znaky, oknem), p.vysledek);
         QStringList ocekavane;
         for (const char* z : p.zpravy) ocekavane << QString::fromUtf8(z);
         EXPECT_EQ(txt(program.odpovedi().texts()), txt(ocekavane));
@@ -521,6 +523,37 @@ TEST_F(PolozkyF02, TheTyreChecksAskAndDeriveTheTyreFields)
                 info << t.FieldByName(QLatin1String(n)).AsString();
             EXPECT_EQ(info.join(QLatin1Char('|')).toStdString(), p.info);
         }
+    }
+
+    // A run without a user: every question is answered No (its default), the
+    // texts stay with the answerer and nothing is shown.
+    struct BezObsluhy {
+        const char *carKod, *nazev;
+        bool vysledek;
+        std::vector<const char*> texty;
+    };
+    const BezObsluhy bezObsluhy[] = {
+        {"8590000000019", "hřebík", false, {carKod}},
+        {"", "matice", true, {url}},
+    };
+    Volby.ObchodPneu = true;
+    for (const BezObsluhy& p : bezObsluhy) {
+        SCOPED_TRACE(p.nazev);
+        MemTable t(QStringLiteral("S010"));
+        novyRadek(t, QStringLiteral("P1"));
+        for (auto [pole, hodnota] : {std::pair{"CARKOD", p.carKod}, {"NAZEV", p.nazev}, {"POPIS", "hřebík 80 mm"},
+                                     {"URL1", "HREBIK-80"}, {"STAT1", "OL"}})
+            t.FieldByName(QLatin1String(pole)).setAsString(QString::fromUtf8(hodnota));
+        t.FieldByName(QStringLiteral("PRUMCENA1")).setAsCurrency(Currency::fromInt(3));   // the price asks nothing
+        program.odpovedi().clear();
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        TDotazyBezObsluhy dotazy;
+        EXPECT_EQ(stock::KontrolaPneu(tr, t, znaky, dotazy), p.vysledek);
+        QStringList ocekavane;
+        for (const char* z : p.texty) ocekavane << QString::fromUtf8(z);
+        EXPECT_EQ(txt(dotazy.texty), txt(ocekavane));
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty());
     }
     Volby.ObchodPneu = false;
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QPalette>
 #include <QVBoxLayout>
+#include "books/dotazyoknem.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -72,6 +73,10 @@ struct PnHostitel : stock::HostitelPneu {
         var->PoOpusteni(s, puvCarKod);
         return false;
     }
+    // The editor's message boxes, unless a test answers without a user.
+    TDotazyOknem oknem;
+    TDotazyUkonu* odpovedi = &oknem;
+    TDotazyUkonu& dotazy() override { return *odpovedi; }
 };
 
 struct PneuTest : firmatest::FirmaTest {
@@ -408,6 +413,19 @@ TEST_F(PneuTest, PatternOfTheMakerWithItsPicture)
             EXPECT_EQ(zpravy(), QStringList{"Soubor z obrázkem dezénu nebyl nalezen - doplňte !\r" + TS001.SlozkaFoto +
                                             p.foto});
     }
+    // A host without a user keeps the warning; nothing is shown.
+    TDotazyBezObsluhy bezObsluhy;
+    h->odpovedi = &bezObsluhy;
+    odpovedi.clear();
+    polozka("MI21000002", {{"STAT1", "OL"}});
+    ukaz("MI21000002");
+    oprava();
+    napis("INFO4", "PRIMACY 4");
+    EXPECT_EQ(pole("NAZEVFOTO"), "primacy4.jpg");
+    EXPECT_EQ(bezObsluhy.texty, QStringList{"Soubor z obrázkem dezénu nebyl nalezen - doplňte !\r" + TS001.SlozkaFoto +
+                                            "primacy4.jpg"});
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+    h->odpovedi = &h->oknem;
 }
 
 // Showing an item: the label from Info8 for a tyre, the wheel code for a

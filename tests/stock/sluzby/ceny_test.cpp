@@ -259,14 +259,25 @@ TEST_F(ZakaznickeCenyTest, PriceDialogsThroughTheirSlots)
     int eb = 9;
     QString cisloP = "staré";
     Currency mnozP = kc("1");
-    stock::VypocetRabatu(1, "A1", kc("100"), kc("121"), kc("5"));
-    stock::CenikSF1(eb, 1, 2, 1, "A1", "Pneu", cisloP, mnozP);
-    stock::UkazInfoCeny("A1");
-    EXPECT_EQ(zpravy(), (QStringList{"Výpočet rabatů položky zatím není k dispozici.", "Cenová nabídka zatím není k dispozici.",
-                                     "Informace o cenách položky zatím není k dispozici."}));
-    EXPECT_TRUE(cisloP.isEmpty());
-    EXPECT_EQ(mnozP, Currency());
-    EXPECT_NE(eb, 21);
+    // Slots still empty: the answerer is told (the window's message boxes, or
+    // the texts kept by a run without a user), and nothing is chosen.
+    const QStringList neni{"Výpočet rabatů položky zatím není k dispozici.", "Cenová nabídka zatím není k dispozici.",
+                           "Informace o cenách položky zatím není k dispozici."};
+    TDotazyBezObsluhy bezObsluhy;
+    for (TDotazyUkonu* dotazy : {static_cast<TDotazyUkonu*>(&oknoCen), static_cast<TDotazyUkonu*>(&bezObsluhy)}) {
+        odpovedi.clear();
+        eb = 9;
+        cisloP = "staré";
+        mnozP = kc("1");
+        stock::VypocetRabatu(1, "A1", kc("100"), kc("121"), kc("5"), *dotazy);
+        stock::CenikSF1(eb, 1, 2, 1, "A1", "Pneu", cisloP, mnozP, *dotazy);
+        stock::UkazInfoCeny("A1", *dotazy);
+        EXPECT_EQ(zpravy(), dotazy == &oknoCen ? neni : QStringList());
+        EXPECT_TRUE(cisloP.isEmpty());
+        EXPECT_EQ(mnozP, Currency());
+        EXPECT_NE(eb, 21);
+    }
+    EXPECT_EQ(bezObsluhy.texty, neni);
 
     stock::VstupRabatu rabat;
     stock::VstupNabidky nabidka;
@@ -281,12 +292,12 @@ TEST_F(ZakaznickeCenyTest, PriceDialogsThroughTheirSlots)
     stock::menaPolozek().SklPolMena = "EUR";
     stock::menaPolozek().SklPolKurz = kc("25.125");
     odpovedi.clear();
-    stock::VypocetRabatu(3, "A1", kc("100"), kc("121"), kc("5"));
+    stock::VypocetRabatu(3, "A1", kc("100"), kc("121"), kc("5"), oknoCen);
     EXPECT_EQ(rabat.Sklad, 3);
     EXPECT_EQ(rabat.ZakPCenaD, kc("121"));
     EXPECT_EQ(rabat.ZakSleva, kc("5"));
     EXPECT_EQ(rabat.minProcPri, kc("15"));
-    stock::CenikSF1(eb, 1, 2, 3, "A1", "Pneu", cisloP, mnozP);
+    stock::CenikSF1(eb, 1, 2, 3, "A1", "Pneu", cisloP, mnozP, oknoCen);
     EXPECT_EQ(eb, 21);
     EXPECT_EQ(cisloP, "B2");
     EXPECT_EQ(mnozP, kc("4"));
@@ -294,10 +305,10 @@ TEST_F(ZakaznickeCenyTest, PriceDialogsThroughTheirSlots)
     EXPECT_EQ(nabidka.kurz, "  25,1250");
     EXPECT_TRUE(nabidka.vypoc);
     vysledek = 2;
-    stock::CenikSF1(eb, 1, 2, 3, "A1", "Pneu", cisloP, mnozP);
+    stock::CenikSF1(eb, 1, 2, 3, "A1", "Pneu", cisloP, mnozP, oknoCen);
     EXPECT_EQ(eb, 2);
     EXPECT_TRUE(cisloP.isEmpty());
-    stock::UkazInfoCeny("A1");
+    stock::UkazInfoCeny("A1", oknoCen);
     EXPECT_EQ(info, QStringList{"A1"});
     EXPECT_TRUE(zpravy().isEmpty());
     stock::menaPolozek() = stock::MenaPolozek{};

@@ -6,6 +6,7 @@
 // database made from the template.
 #include <QFocusEvent>
 #include <QTableView>
+#include "books/dotazyoknem.h"
 #include "books/formhf3.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -325,22 +326,41 @@ TEST_F(PolSluzbyTest, DuplicateLineIsShownAndDeletedOnlyAfterTheAnswer)
         t.FieldByName("CISLO").setAsString("C'3");
         odpovedi.clear();
         odpovedi.answer(p.odpoved);
-        stock::DuplicitaPol(t);
+        TDotazyOknem oknem;
+        stock::DuplicitaPol(t, oknem);
         EXPECT_EQ(zpravy(), QStringList{otazka});
         EXPECT_EQ(t.RecordCount(), p.radku);
         EXPECT_EQ(t.RecNo(), p.naRadku);
         EXPECT_EQ(t.state() == MemTable::State::Edit, p.editace);
         EXPECT_FALSE(t.ControlsDisabled());
     }
+    // without a user the question is answered No, its default: nothing deleted, back on the new line
+    {
+        Volby.MazatDuplicitniRadek = true;
+        MemTable t(QStringLiteral("S242"));
+        psRadky(t, {"A1", "B2", "C'3"});
+        t.Append();
+        t.FieldByName("RADEK").setAsInteger(4);
+        t.FieldByName("CISLO").setAsString("C'3");
+        odpovedi.clear();
+        TDotazyBezObsluhy bezObsluhy;
+        stock::DuplicitaPol(t, bezObsluhy);
+        EXPECT_EQ(bezObsluhy.texty, QStringList{otazka});
+        EXPECT_TRUE(zpravy().isEmpty());
+        EXPECT_EQ(t.RecordCount(), 4);
+        EXPECT_EQ(t.RecNo(), 4);
+    }
     // no duplicate, and a line without an item: no question
     MemTable t(QStringLiteral("S242"));
     psRadky(t, {"A1", "B2", ""});
     odpovedi.clear();
+    TDotazyBezObsluhy bezObsluhy;
     t.Edit();
-    stock::DuplicitaPol(t);
+    stock::DuplicitaPol(t, bezObsluhy);
     t.First();
     t.Edit();
-    stock::DuplicitaPol(t);
+    stock::DuplicitaPol(t, bezObsluhy);
+    EXPECT_TRUE(bezObsluhy.texty.isEmpty());
     EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_EQ(t.RecNo(), 1);
     EXPECT_EQ(t.state(), MemTable::State::Edit);
@@ -460,7 +480,7 @@ TEST_F(PolSluzbyTest, QuantityInPackages)
             return true;
         };
         const int predtim = entery.pocet;
-        EXPECT_NO_THROW(stock::ZadejBaleni(QString::fromLatin1(p.zadano), t, &grid));
+        EXPECT_EQ(stock::ZadejBaleni(QString::fromLatin1(p.zadano), t, &grid), QString());
         EXPECT_EQ(videno.mnozBal, psKc(p.bal));
         EXPECT_EQ(videno.mnozMJ, psKc(p.mj));
         EXPECT_EQ(videno.zadani, p.zadani);
@@ -480,7 +500,7 @@ TEST_F(PolSluzbyTest, QuantityInPackages)
     psRadky(t, {"PNEU1"});
     stock::ZadaniBaleni videno;
     stock::DialogBaleni() = [&](stock::ZadaniBaleni& z) { videno = z; return false; };
-    stock::ZadejBaleni("", t, &grid);
+    EXPECT_EQ(stock::ZadejBaleni("", t, &grid), QString());
     EXPECT_EQ(videno.titulek, "Položka: PNEU1");
     EXPECT_EQ(videno.popisek, "Zimní  205/55 R16");
     EXPECT_EQ(videno.zust, psKc("40"));
@@ -492,10 +512,10 @@ TEST_F(PolSluzbyTest, QuantityInPackages)
     EXPECT_TRUE(t.FieldByName("ZMJ").isNull());
     EXPECT_EQ(t.state(), MemTable::State::Browse);
 
-    // the dialog is not there yet: the user is told, the line stays
+    // the dialog is not there yet: the caller gets the message, the line stays
     stock::DialogBaleni() = nullptr;
-    stock::ZadejBaleni("2", t, &grid);
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Zadání množství položky zatím není k dispozici.")});
+    EXPECT_EQ(stock::ZadejBaleni("2", t, &grid), QStringLiteral("Zadání množství položky zatím není k dispozici."));
+    EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_TRUE(t.FieldByName("ZMJ").isNull());
 }
 
@@ -540,7 +560,7 @@ TEST_F(PolSluzbyTest, QuantityInAnotherUnit)
             z.mnozPalet = psKc(p.palet);
             return true;
         };
-        stock::ZadejAltMJ(QString::fromLatin1(p.typDP), t, &grid);
+        EXPECT_EQ(stock::ZadejAltMJ(QString::fromLatin1(p.typDP), t, &grid), QString());
         EXPECT_EQ(videno.titulek, "Položka: BARVA");
         EXPECT_EQ(videno.popisek, "Barva  bílá");
         EXPECT_EQ(videno.altMJ, "kg");
@@ -561,7 +581,7 @@ TEST_F(PolSluzbyTest, QuantityInAnotherUnit)
     stock::DialogJineMJ() = nullptr;
     MemTable t(QStringLiteral("S022"));
     psRadky(t, {"BARVA"});
-    stock::ZadejAltMJ("NA", t, &grid);
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Zadání množství v jiné MJ zatím není k dispozici.")});
+    EXPECT_EQ(stock::ZadejAltMJ("NA", t, &grid), QStringLiteral("Zadání množství v jiné MJ zatím není k dispozici."));
+    EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_TRUE(t.FieldByName("MNOZ").isNull());
 }

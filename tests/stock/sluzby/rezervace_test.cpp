@@ -4,7 +4,9 @@
 // filled into a document, and the windows behind their slots.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
+#include "books/dotazyoknem.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -35,57 +37,58 @@ struct RezervaceZboziTest : firmatest::FirmaTest {
     }
 };
 
-// What the reservation dialog was given, kept beyond its life.
+// What the reservation dialog was given.
 struct RzZadani {
     TS003Rec S003;
     stock::PolozkaRezervace polozka;
     QString nazevJmeno;
     bool prodej = false;
-    bool uvolnen = false;
+    int zobrazeno = 0;
 };
 
 // The reservation dialog as its user leaves it: the result, the partner and the current row.
-struct RzDialogZbozi : stock::DialogRezervaceZbozi {
+struct RzDialogZbozi {
     int vysledek = 1;
     stock::RadekRezervace radek;
     QString novyPartner;
     RzZadani* zadani = nullptr;
-    TS003Rec zadany;
-    ~RzDialogZbozi() override
+    stock::VolbaRezervaceZbozi operator()(const stock::ZadaniRezervaceZbozi& z) const
     {
-        if (zadani) zadani->uvolnen = true;
+        if (zadani) *zadani = {z.S003, z.polozka, z.nazevJmeno, z.btnF8enable, zadani->zobrazeno + 1};
+        stock::VolbaRezervaceZbozi v;
+        v.eb = vysledek;
+        v.S003 = z.S003;
+        if (!novyPartner.isEmpty()) v.S003.NazevDO = novyPartner;
+        v.rezervace = radek;
+        return v;
     }
-    void nastav(const TS003Rec& S003, const stock::PolozkaRezervace& p, const QString& n, bool btnF8enable) override
-    {
-        zadany = S003;
-        if (zadani) *zadani = {S003, p, n, btnF8enable, false};
-    }
-    int exec() override { return vysledek; }
-    TS003Rec S003() const override
-    {
-        TS003Rec r = zadany;
-        if (!novyPartner.isEmpty()) r.NazevDO = novyPartner;
-        return r;
-    }
-    stock::RadekRezervace aktualniRezervace() const override { return radek; }
 };
 
 // A customer's reservations window with its list, its ticks and its answer.
-struct RzOknoRezervaci : stock::OknoRezervaci {
+struct RzOknoRezervaci {
     std::vector<int64_t> seznam;
     std::vector<int64_t> zaskrtnute;
     int vysledek = ui::Ok;
-    int* zobrazeno = nullptr;
-    int64_t* vynechano = nullptr;
-    void DatOpen(const TS003Rec&, int64_t vynechID) override { *vynechano = vynechID; }
-    std::vector<int64_t> DatRez() const override { return seznam; }
-    int exec() override { return ++*zobrazeno, vysledek; }
-    bool vybrana(int64_t id) const override { return std::find(zaskrtnute.begin(), zaskrtnute.end(), id) != zaskrtnute.end(); }
-    void NaplnPol(int64_t id, MemTable& Dat) override
+    int vytvoreno = 0;   // asked for
+    int zobrazeno = 0;   // shown
+    int64_t vynechano = -1;
+    stock::VybraneRezervace operator()(const TS003Rec&, int64_t vynechID)
     {
-        Dat.Append();
-        Dat.FieldByName("CISLO").setAsString(QStringLiteral("R%1").arg(id));
-        Dat.Post();
+        ++vytvoreno;
+        vynechano = vynechID;
+        stock::VybraneRezervace v;
+        if (seznam.empty()) return v;   // nothing to show
+        ++zobrazeno;
+        if (vysledek != ui::Ok) return v;
+        v.potvrzeno = true;
+        for (const int64_t id : seznam)
+            if (std::find(zaskrtnute.begin(), zaskrtnute.end(), id) != zaskrtnute.end()) v.id.push_back(id);
+        v.naplnPol = [](int64_t id, MemTable& Dat) {
+            Dat.Append();
+            Dat.FieldByName("CISLO").setAsString(QStringLiteral("R%1").arg(id));
+            Dat.Post();
+        };
+        return v;
     }
 };
 
@@ -164,20 +167,15 @@ TEST_F(RezervaceZboziTest, ChosenReservationComesBackOrItsOrderIsInvoiced)
          "Musíte dokončit převodku reklamace !"},
         {"correction in another mode", 5, 28, stock::OpravaDokladu{1, ""}, true, true, false, nullptr},
     };
+    TDotazyOknem oknem;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
         odpovedi.clear();
         RzZadani zadani;
         std::vector<std::pair<int64_t, int64_t>> faktury;
         stock::OknaRezervaci& o = stock::oknaRezervaci();
-        o.rezervaceZbozi = [&]() {
-            auto d = std::make_unique<RzDialogZbozi>();
-            d->vysledek = p.vysledek;
-            d->novyPartner = QStringLiteral("Pneu Servis Brno");
-            d->radek = {QString(50, QLatin1Char('p')), " 4711 ", "88", kc("2.5")};
-            d->zadani = &zadani;
-            return d;
-        };
+        o.rezervaceZbozi = RzDialogZbozi{p.vysledek, {QString(50, QLatin1Char('p')), " 4711 ", "88", kc("2.5")},
+                                         QStringLiteral("Pneu Servis Brno"), &zadani};
         o.otevrenaOprava = [&]() { return p.oprava; };
         o.fakturaceObjednavky = [&](int64_t evidC, int64_t idRez) { faktury.emplace_back(evidC, idRez); };
 
@@ -186,8 +184,8 @@ TEST_F(RezervaceZboziTest, ChosenReservationComesBackOrItsOrderIsInvoiced)
         s.EvidC = 5;
         s.IDrez = 6;
         int eb = p.ebVstup;
-        stock::RezervaceZbozi(eb, 3, "A1", "Pneu", "Letní", "ks", "Novák Jan", s);
-        EXPECT_TRUE(zadani.uvolnen);
+        stock::RezervaceZbozi(eb, 3, "A1", "Pneu", "Letní", "ks", "Novák Jan", s, oknem);
+        EXPECT_EQ(zadani.zobrazeno, 1);
         EXPECT_EQ(eb, p.vysledek);
         EXPECT_EQ(zadani.prodej, p.prodej);
         EXPECT_EQ(zadani.S003.EvidC, 0) << "cleared before the dialog";
@@ -210,33 +208,30 @@ TEST_F(RezervaceZboziTest, ChosenReservationComesBackOrItsOrderIsInvoiced)
 
     // numbers that are not numbers come back as 0
     odpovedi.clear();
-    stock::oknaRezervaci().rezervaceZbozi = [&]() {
-        auto d = std::make_unique<RzDialogZbozi>();
-        d->vysledek = 28;
-        d->radek = {"", "12'3", "", kc("1")};
-        return d;
-    };
+    stock::oknaRezervaci().rezervaceZbozi = RzDialogZbozi{28, {"", "12'3", "", kc("1")}, {}, nullptr};
     TS003Rec s;
     int eb = 21;
-    stock::RezervaceZbozi(eb, 1, "A1", "", "", "", "", s);
+    stock::RezervaceZbozi(eb, 1, "A1", "", "", "", "", s, oknem);
     EXPECT_EQ(s.EvidC, 0);
     EXPECT_EQ(s.IDrez, 0);
 
-    // windows not there yet: said so, and nothing chosen
-    stock::oknaRezervaci() = stock::OknaRezervaci{};
-    eb = 5;
-    s.EvidC = 3;
-    stock::RezervaceZbozi(eb, 1, "A1", "", "", "", "", s);
-    EXPECT_NE(eb, 28);
-    EXPECT_EQ(s.EvidC, 0);
-    stock::oknaRezervaci().rezervaceZbozi = [&]() {
-        auto d = std::make_unique<RzDialogZbozi>();
-        d->vysledek = 28;
-        d->radek = {"", "7", "8", kc("1")};
-        return d;
-    };
-    stock::RezervaceZbozi(eb, 1, "A1", "", "", "", "", s);
-    EXPECT_EQ(zpravy(), (QStringList{"Rezervace zboží zatím není k dispozici.", "Fakturace objednávky zatím není k dispozici."}));
+    // windows not there yet: the window's answerer says so, one without a
+    // user keeps the same texts and shows nothing; nothing chosen
+    const QStringList neni{"Rezervace zboží zatím není k dispozici.", "Fakturace objednávky zatím není k dispozici."};
+    TDotazyBezObsluhy bezObsluhy;
+    for (TDotazyUkonu* dotazy : {static_cast<TDotazyUkonu*>(&oknem), static_cast<TDotazyUkonu*>(&bezObsluhy)}) {
+        odpovedi.clear();
+        stock::oknaRezervaci() = stock::OknaRezervaci{};
+        eb = 5;
+        s.EvidC = 3;
+        stock::RezervaceZbozi(eb, 1, "A1", "", "", "", "", s, *dotazy);
+        EXPECT_NE(eb, 28);
+        EXPECT_EQ(s.EvidC, 0);
+        stock::oknaRezervaci().rezervaceZbozi = RzDialogZbozi{28, {"", "7", "8", kc("1")}, {}, nullptr};
+        stock::RezervaceZbozi(eb, 1, "A1", "", "", "", "", s, *dotazy);
+        EXPECT_EQ(zpravy(), dotazy == &oknem ? neni : QStringList());
+    }
+    EXPECT_EQ(bezObsluhy.texty, neni);
 }
 
 TEST_F(RezervaceZboziTest, CustomersReservationsFillTheDocument)
@@ -247,44 +242,35 @@ TEST_F(RezervaceZboziTest, CustomersReservationsFillTheDocument)
     dat.Append();
     dat.FieldByName("CISLO").setAsString("X1");   // a line being typed
 
-    int vytvoreno = 0, zobrazeno = 0;
-    int64_t vynechano = -1;
-    std::vector<int64_t> seznam{11, 12, 13};
-    int odpoved = ui::Ok;
-    stock::oknaRezervaci().rezervace = [&]() {
-        ++vytvoreno;
-        auto o = std::make_unique<RzOknoRezervaci>();
-        o->seznam = seznam;
-        o->zaskrtnute = {13, 11};
-        o->vysledek = odpoved;
-        o->zobrazeno = &zobrazeno;
-        o->vynechano = &vynechano;
-        return o;
-    };
+    RzOknoRezervaci okno;
+    okno.seznam = {11, 12, 13};
+    okno.zaskrtnute = {13, 11};
+    stock::oknaRezervaci().rezervace = std::ref(okno);
+    TDotazyOknem oknem;
     TS003Rec s;
     // no partner: no window
-    stock::UkazRezervaci(s, true, dat, 0);
-    EXPECT_EQ(vytvoreno, 0);
+    stock::UkazRezervaci(s, true, dat, 0, oknem);
+    EXPECT_EQ(okno.vytvoreno, 0);
 
     s.NazevDO = QStringLiteral("Stavby Novák");
     // a partner without reservations: the window is not shown
-    seznam.clear();
-    stock::UkazRezervaci(s, true, dat, 11);
-    EXPECT_EQ(vytvoreno, 1);
-    EXPECT_EQ(zobrazeno, 0);
+    okno.seznam.clear();
+    stock::UkazRezervaci(s, true, dat, 11, oknem);
+    EXPECT_EQ(okno.vytvoreno, 1);
+    EXPECT_EQ(okno.zobrazeno, 0);
     EXPECT_EQ(dat.state(), MemTable::State::Insert);
 
     // cancelled: nothing added
-    seznam = {11, 12, 13};
-    odpoved = ui::Cancel;
-    stock::UkazRezervaci(s, true, dat, 12);
-    EXPECT_EQ(zobrazeno, 1);
+    okno.seznam = {11, 12, 13};
+    okno.vysledek = ui::Cancel;
+    stock::UkazRezervaci(s, true, dat, 12, oknem);
+    EXPECT_EQ(okno.zobrazeno, 1);
     EXPECT_EQ(dat.state(), MemTable::State::Insert);
 
     // OK: the line being typed is posted and the ticked reservations follow in the list's order
-    odpoved = ui::Ok;
-    stock::UkazRezervaci(s, false, dat, 12);
-    EXPECT_EQ(vynechano, 12) << "the window leaves out the given reservation";
+    okno.vysledek = ui::Ok;
+    stock::UkazRezervaci(s, false, dat, 12, oknem);
+    EXPECT_EQ(okno.vynechano, 12) << "the window leaves out the given reservation";
     EXPECT_EQ(dat.state(), MemTable::State::Browse);
     EXPECT_EQ(dat.RecNo(), 1);
     EXPECT_FALSE(dat.ControlsDisabled());
@@ -292,9 +278,16 @@ TEST_F(RezervaceZboziTest, CustomersReservationsFillTheDocument)
     for (dat.First(); !dat.Eof(); dat.Next()) cisla << dat.FieldByName("CISLO").AsString();
     EXPECT_EQ(cisla, (QStringList{"X1", "R11", "R13"}));
 
-    // the window not there yet: said so, the document untouched
+    // the window not there yet: said so, the document untouched; without a
+    // user the text stays with the answerer
     stock::oknaRezervaci() = stock::OknaRezervaci{};
-    stock::UkazRezervaci(s, true, dat, 0);
+    stock::UkazRezervaci(s, true, dat, 0, oknem);
     EXPECT_EQ(zpravy(), QStringList{"Rezervace zatím není k dispozici."});
+    EXPECT_EQ(dat.RecordCount(), 3);
+    odpovedi.clear();
+    TDotazyBezObsluhy bezObsluhy;
+    stock::UkazRezervaci(s, true, dat, 0, bezObsluhy);
+    EXPECT_EQ(bezObsluhy.texty, QStringList{"Rezervace zatím není k dispozici."});
+    EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_EQ(dat.RecordCount(), 3);
 }
