@@ -4,6 +4,7 @@
 // receipt printer's text rows.
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "documents/pravidladph.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
@@ -354,7 +355,8 @@ void Plnic::plnyRadek(const QString (&tridy)[4])
                          QStringLiteral("</TD>\r        <TD><B>") + (strucne(k(MNOZ)) + QLatin1Char(' ') + t(MJ)).toHtmlEscaped() +
                          QStringLiteral("</B></TD></TR>\r");
     if (sp_) {
-        const Currency zaklad = Zaokrouhli(-2, k(MNOZ) * k(PCENA)), sazba = k(SAZBADPH);
+        const Currency zaklad = doklad::ZakladRadku(k(MNOZ), k(PCENA), QString()).value_or(Currency()),
+                       sazba = k(SAZBADPH);
         if (sazba == sazbaDatP1_[1]) zakladSP_[1] += zaklad;
         else if (sazba == sazbaDatP1_[2]) zakladSP_[2] += zaklad;
         else if (sazba == sazbaDatP1_[3]) zakladSP_[3] += zaklad;
