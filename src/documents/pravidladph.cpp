@@ -128,6 +128,16 @@ std::optional<Currency> CenaPoSleve(Currency cena, Currency sleva, const Zaokrou
     return pomerCeny(cena, kSto - sleva.raw(), kSto, z);
 }
 
+std::optional<Currency> CenaPredSlevou(Currency cena, Currency sleva, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(cena, kSto, kSto - sleva.raw(), z);
+}
+
+std::optional<Currency> ProcentoSlevy(Currency cena, Currency puvodni, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(puvodni - cena, kSto, puvodni.raw(), z);
+}
+
 const char* JmenoSloupce(Sloupec s)
 {
     static const char* const jmena[PocetSloupcu] = {"KCND",   "KCBD10", "KCBD11", "KCBD12", "KCBD13",
@@ -221,14 +231,11 @@ Currency ZaokrouhliCelek(Currency soucet, int rezim, bool cizi)
     }
 }
 
-std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jednotky)
+std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jednotky, int desetinna)
 {
     if (kurz.isZero()) kurz = Currency::fromInt(1);
     if (jednotky.isZero()) jednotky = Currency::fromInt(1);
-    const i128 citatel = i128(castka.raw()) * kurz.raw();
-    const i128 jmenovatel = jednotky.raw();
-    if (abs128(citatel / jmenovatel) >= MezCastky) return std::nullopt;
-    return Currency::fromRaw(podilNaKrok(citatel, jmenovatel, kHaler));
+    return pomerCeny(castka, kurz.raw(), jednotky.raw(), NaDesetinna(desetinna));
 }
 
 std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu)

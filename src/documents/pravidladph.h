@@ -82,11 +82,16 @@ std::optional<Currency> CenaPriZmeneSazby(Currency cenaSDani, Currency stara, Cu
 std::optional<Currency> CenaSPrirazkou(Currency cena, Currency procento, const ZaokrouhleniCeny& z = NaDesetinna(2));
 // A price after a discount of `sleva` per cent: price × (100 − discount) / 100.
 std::optional<Currency> CenaPoSleve(Currency cena, Currency sleva, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// The price before a discount of `sleva` per cent: price × 100 / (100 − discount).
+std::optional<Currency> CenaPredSlevou(Currency cena, Currency sleva, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// The discount of a price from its price before the discount, in per cent:
+// (before − price) × 100 / before; nothing for a price before of 0.
+std::optional<Currency> ProcentoSlevy(Currency cena, Currency puvodni, const ZaokrouhleniCeny& z = NaDesetinna(2));
 
 // A foreign-currency amount in CZK: amount × rate / units, rounded once to
-// hellers; a rate or unit count of 0 counts as 1. Nothing when it leaves an
-// amount's range.
-std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jednotky);
+// `desetinna` decimals (0 to 4; hellers unless told), halves away from zero; a
+// rate or unit count of 0 counts as 1. Nothing when it leaves an amount's range.
+std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jednotky, int desetinna = 2);
 
 // ---- the bands
 // The head columns a line's base can go into.

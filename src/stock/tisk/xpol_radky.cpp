@@ -298,10 +298,12 @@ void Plnic::plnyRadek(const QString (&tridy)[4])
     if (hlava_.ma(QStringLiteral("MENA")) && hlava_.text(QStringLiteral("MENA")) == QLatin1String("EUR")) {
         const Currency proc = k(PROC), sto = Currency::fromInt(100);
         const bool sleva = proc > Currency() && proc < sto;
-        nastav(PCENAP, QVariant::fromValue(sleva ? k(PCENA) / (Currency::fromInt(1) - proc / sto) : k(PCENA)));
+        // to four decimals as a unit price; a price the rule refuses stays as it is
+        nastav(PCENAP, QVariant::fromValue(sleva ? doklad::CenaPredSlevou(k(PCENA), proc, doklad::NaDesetinna(4)).value_or(k(PCENA))
+                                                 : k(PCENA)));
     }
     if (Volby.SlevaZPuvodniCeny && k(PCENA) < k(PCENAP) && !k(PCENAP).isZero())
-        nastav(PROC, QVariant::fromValue(Zaokrouhli(-2, (Currency::fromInt(1) - k(PCENA) / k(PCENAP)) * Currency::fromInt(100))));
+        if (const std::optional<Currency> proc = doklad::ProcentoSlevy(k(PCENA), k(PCENAP))) nastav(PROC, QVariant::fromValue(*proc));
     if (TS001.ZpusRecPri < 3) {
         nastav(RECPRI, QVariant::fromValue(Currency()));
         nastav(AUTPRI, QVariant::fromValue(Currency()));

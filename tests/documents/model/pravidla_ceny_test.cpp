@@ -27,7 +27,7 @@ const StupneCen stupne{kc("1000"), kc("100"), kc("10")};
 
 TEST(PravidlaCen, CenySDaniABezDaneZaokrouhleneJednou)
 {
-    enum Pravidlo { SDani, BezDane, ZmenaSazby, Prirazka, Sleva };
+    enum Pravidlo { SDani, BezDane, ZmenaSazby, Prirazka, Sleva, PredSlevou, Procento };
     struct Pripad {
         const char* nazev;
         Pravidlo pravidlo;
@@ -66,6 +66,15 @@ TEST(PravidlaCen, CenySDaniABezDaneZaokrouhleneJednou)
         {"discount once: 8.04945, not 8.0495 then 8.050", Sleva, "10.42", "22.75", "", PoStupnichCen(stupne),
          castka("8.049")},
         {"discount out of range", Sleva, "-99999999999999", "-20", "", NaDesetinna(2), nic},
+        {"before a discount once: 100, not 87.655 / (1 − 0.1235) = 100.0057", PredSlevou, "87.655", "12.345", "",
+         NaDesetinna(4), castka("100.0000")},
+        {"before a discount of 100 % has no divisor", PredSlevou, "0", "100", "", NaDesetinna(4), nic},
+        {"before a discount out of range", PredSlevou, "90000000000000", "99.99", "", NaDesetinna(4), nic},
+        // here the second amount is the price before the discount
+        {"discount in per cent", Procento, "75", "100", "", NaDesetinna(2), castka("25")},
+        {"discount in per cent once: 12.345 is 12.35, not 1 − 0.8766 = 12.34", Procento, "87.655", "100", "",
+         NaDesetinna(2), castka("12.35")},
+        {"discount in per cent from no price", Procento, "10", "0", "", NaDesetinna(2), nic},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -77,6 +86,8 @@ TEST(PravidlaCen, CenySDaniABezDaneZaokrouhleneJednou)
         case ZmenaSazby: v = CenaPriZmeneSazby(cena, sazba, kc(p.nova), p.z); break;
         case Prirazka: v = CenaSPrirazkou(cena, sazba, p.z); break;
         case Sleva: v = CenaPoSleve(cena, sazba, p.z); break;
+        case PredSlevou: v = CenaPredSlevou(cena, sazba, p.z); break;
+        case Procento: v = ProcentoSlevy(cena, sazba, p.z); break;
         }
         EXPECT_EQ(v, p.vysledek) << (v ? v->toString().toStdString() : "nothing");
     }
@@ -92,6 +103,7 @@ TEST(PravidlaCen, CiziMenaNaKcZaokrouhlenaJednou)
         const char* kurz;
         const char* jednotky;
         std::optional<Currency> vysledek;
+        int desetinna = 2;
     } const pripady[] = {
         {"EUR", "121", "25.125", "1", castka("3040.13")},
         {"HUF per 100: 1237.25 × 6.451 / 100 = 79.8149975 once, not 79.8150 then 79.82", "1237.25", "6.451", "100",
@@ -102,12 +114,14 @@ TEST(PravidlaCen, CiziMenaNaKcZaokrouhlenaJednou)
         {"below zero, a half away from zero", "-0.5", "0.01", "1", castka("-0.01")},
         {"a rate and a unit count of 0 count as 1", "12.34", "0", "0", castka("12.34")},
         {"out of range", "10000000000000", "100", "1", nic},
+        {"to whole crowns once: 25479.499995, not 25479.5000 then 25480", "1014.17", "25.1235", "1", castka("25479"), 0},
+        {"to four decimals", "1014.17", "25.1235", "1", castka("25479.5000"), 4},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        EXPECT_EQ(CastkaVKc(kc(p.castka), kc(p.kurz), kc(p.jednotky)), p.vysledek);
-        // the document's CZK total is the same conversion
-        EXPECT_EQ(CelkemKc(kc(p.castka), kc(p.kurz), kc(p.jednotky)), p.vysledek);
+        EXPECT_EQ(CastkaVKc(kc(p.castka), kc(p.kurz), kc(p.jednotky), p.desetinna), p.vysledek);
+        // the document's CZK total is the same conversion to hellers
+        if (p.desetinna == 2) EXPECT_EQ(CelkemKc(kc(p.castka), kc(p.kurz), kc(p.jednotky)), p.vysledek);
     }
 }
 
