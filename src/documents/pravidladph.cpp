@@ -1,5 +1,6 @@
 #include "documents/pravidladph.h"
 #include "shared/text/rounding.h"
+#include <algorithm>
 
 namespace doklad {
 
@@ -34,6 +35,23 @@ Currency naHaleruSudo(Currency c)
 }
 
 bool jeProcento(const QString& mj) { return mj.trimmed() == QLatin1String("%"); }
+
+// castka × citatel / jmenovatel (the two in ten-thousandths) rounded once as `z` says.
+std::optional<Currency> pomerCeny(Currency castka, i128 citatel, i128 jmenovatel, const ZaokrouhleniCeny& z)
+{
+    if (jmenovatel == 0) return std::nullopt;
+    const i128 soucin = i128(castka.raw()) * citatel;
+    if (abs128(soucin / jmenovatel) >= MezCastky) return std::nullopt;
+    int desetinna = z.desetinna;
+    if (z.stupne) {
+        const Currency c4 = Currency::fromRaw(podilNaKrok(soucin, jmenovatel, 1));
+        desetinna = c4 > z.stupne->t0 ? 0 : c4 > z.stupne->t1 ? 1 : c4 > z.stupne->t2 ? 2 : 3;
+    }
+    desetinna = std::clamp(desetinna, 0, 4);
+    int64_t krok = 1;
+    for (int k = desetinna; k < 4; ++k) krok *= 10;
+    return Currency::fromRaw(podilNaKrok(soucin, jmenovatel, krok));
+}
 
 } // namespace
 
@@ -83,6 +101,41 @@ std::optional<RozdelenyRadek> RozdelDPHRadku(Currency mnoz, Currency cena, const
     const i128 d = jeProcento(mj) ? 100 : 1;
     const Currency pcena = Currency::fromRaw(podilNaKrok(d * s.zaklad.raw() * Currency::Scale, mnoz.raw(), kHaler));
     return RozdelenyRadek{s.zaklad, pcena, s.dph};
+}
+
+std::optional<Currency> CenaSDani(Currency cena, Currency sazba, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(cena, kSto + sazba.raw(), kSto, z);
+}
+
+std::optional<Currency> CenaBezDane(Currency cenaSDani, Currency sazba, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(cenaSDani, kSto, kSto + sazba.raw(), z);
+}
+
+std::optional<Currency> CenaPriZmeneSazby(Currency cenaSDani, Currency stara, Currency nova, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(cenaSDani, kSto + nova.raw(), kSto + stara.raw(), z);
+}
+
+std::optional<Currency> CenaSPrirazkou(Currency cena, Currency procento, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(cena, kSto + procento.raw(), kSto, z);
+}
+
+std::optional<Currency> CenaPoSleve(Currency cena, Currency sleva, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(cena, kSto - sleva.raw(), kSto, z);
+}
+
+std::optional<Currency> CenaPredSlevou(Currency cena, Currency sleva, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(cena, kSto, kSto - sleva.raw(), z);
+}
+
+std::optional<Currency> ProcentoSlevy(Currency cena, Currency puvodni, const ZaokrouhleniCeny& z)
+{
+    return pomerCeny(puvodni - cena, kSto, puvodni.raw(), z);
 }
 
 const char* JmenoSloupce(Sloupec s)
@@ -178,14 +231,16 @@ Currency ZaokrouhliCelek(Currency soucet, int rezim, bool cizi)
     }
 }
 
-std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu)
+std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jednotky, int desetinna)
 {
     if (kurz.isZero()) kurz = Currency::fromInt(1);
-    if (koefKurzu.isZero()) koefKurzu = Currency::fromInt(1);
-    const i128 citatel = i128(faktCelk.raw()) * kurz.raw();
-    const i128 jmenovatel = koefKurzu.raw();
-    if (abs128(citatel / jmenovatel) >= MezCastky) return std::nullopt;
-    return Currency::fromRaw(podilNaKrok(citatel, jmenovatel, kHaler));
+    if (jednotky.isZero()) jednotky = Currency::fromInt(1);
+    return pomerCeny(castka, kurz.raw(), jednotky.raw(), NaDesetinna(desetinna));
+}
+
+std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu)
+{
+    return CastkaVKc(faktCelk, kurz, koefKurzu);
 }
 
 void SectiHlavicku(SouctyHlavy& h)

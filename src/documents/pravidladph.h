@@ -52,6 +52,47 @@ struct RozdelenyRadek {
 };
 std::optional<RozdelenyRadek> RozdelDPHRadku(Currency mnoz, Currency cena, const QString& mj, Currency sazba);
 
+// ---- prices
+// How a price rule rounds its one result: to `desetinna` decimals (0 to 4),
+// halves away from zero; or, with the firm's price steps, to whole units above
+// t0, tenths above t1, hundredths above t2 and thousandths below (the step
+// chosen by the price to four decimals, as the firm's price rounding does).
+struct StupneCen {
+    Currency t0, t1, t2;
+};
+struct ZaokrouhleniCeny {
+    int desetinna = 2;
+    std::optional<StupneCen> stupne;
+};
+inline ZaokrouhleniCeny NaDesetinna(int desetinna) { return {desetinna, std::nullopt}; }
+inline ZaokrouhleniCeny PoStupnichCen(const StupneCen& s) { return {2, s}; }
+
+// Each price rule takes the product and quotient exactly and rounds once; it
+// gives nothing when the result would reach a hundred trillion or the divisor
+// is zero (a rate of −100).
+
+// A price with VAT from a price without: price × (100 + rate) / 100.
+std::optional<Currency> CenaSDani(Currency cena, Currency sazba, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// A price without VAT from a price with: price × 100 / (100 + rate).
+std::optional<Currency> CenaBezDane(Currency cenaSDani, Currency sazba, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// A price with VAT moved from one rate to another: price × (100 + new) / (100 + old).
+std::optional<Currency> CenaPriZmeneSazby(Currency cenaSDani, Currency stara, Currency nova,
+                                          const ZaokrouhleniCeny& z = NaDesetinna(2));
+// A price with a markup of `procento` per cent: price × (100 + markup) / 100.
+std::optional<Currency> CenaSPrirazkou(Currency cena, Currency procento, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// A price after a discount of `sleva` per cent: price × (100 − discount) / 100.
+std::optional<Currency> CenaPoSleve(Currency cena, Currency sleva, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// The price before a discount of `sleva` per cent: price × 100 / (100 − discount).
+std::optional<Currency> CenaPredSlevou(Currency cena, Currency sleva, const ZaokrouhleniCeny& z = NaDesetinna(2));
+// The discount of a price from its price before the discount, in per cent:
+// (before − price) × 100 / before; nothing for a price before of 0.
+std::optional<Currency> ProcentoSlevy(Currency cena, Currency puvodni, const ZaokrouhleniCeny& z = NaDesetinna(2));
+
+// A foreign-currency amount in CZK: amount × rate / units, rounded once to
+// `desetinna` decimals (0 to 4; hellers unless told), halves away from zero; a
+// rate or unit count of 0 counts as 1. Nothing when it leaves an amount's range.
+std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jednotky, int desetinna = 2);
+
 // ---- the bands
 // The head columns a line's base can go into.
 enum class Sloupec { KCND, KCBD10, KCBD11, KCBD12, KCBD13, KCBD14, KCBD1, KCBD2, KCBD3 };
@@ -100,8 +141,7 @@ std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Saz
 // total is always kept to hundredths (and gets no 0.49).
 Currency ZaokrouhliCelek(Currency soucet, int rezim, bool cizi);
 
-// The CZK total: total × rate / units, rounded once to hellers; a rate or unit
-// count of 0 counts as 1. Nothing when it leaves an amount's range.
+// The CZK total: the document total converted as any amount (CastkaVKc).
 std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu);
 
 // The head's band values and the totals derived from them.

@@ -1,6 +1,7 @@
 #include "accounting/faktury/sluzbafv.h"
 #include <limits>
 #include <optional>
+#include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -155,8 +156,8 @@ SazbaPP SazbaDanDokladuPP(const MemTable& u223)
 void RadkyDanDokladuPP(const MemTable& u223, MemTable& u224, const SazbaPP& s)
 {
     const Currency celkem = pole(u223, "FAKTCELK");
-    const Currency sto = Currency::fromInt(100);
-    const Currency bezDph = celkem * sto / (s.sazba + sto);
+    // the base of the paid amount kept to four decimals, as the payment's tax document states it
+    const Currency bezDph = doklad::CenaBezDane(celkem, s.sazba, doklad::NaDesetinna(4)).value();
     const MemField zapl = u223.FieldByName(QStringLiteral("DATZAPL"));
     const QString datum = zapl.isNull() ? QString() : format::dateToStr(zapl.AsDate());
     const QString cislo = u223.FieldByName(QStringLiteral("FAKTURA")).AsString();

@@ -2,10 +2,12 @@
 // the head, the history and the customer order (see zapisfv.h).
 #include "accounting/faktury/zapisfv.h"
 #include <QDateTime>
+#include <stdexcept>
 #include "accounting/faktury/zapisfv_p.h"
 #include "accounting/faktury/modelfaktury.h"
 #include "accounting/faktury/radkyfaktury.h"
 #include "documents/doklad.h"
+#include "documents/pravidladph.h"
 #include "accounting/formu11_uhrady.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
@@ -23,7 +25,9 @@ namespace zapis {
 
 Currency sDani(Currency castka, Currency sazba)
 {
-    return Zaokrouhli(-2, castka * (sazba + Currency::fromInt(100)) / Currency::fromInt(100));
+    const std::optional<Currency> c = doklad::CenaSDani(castka, sazba);
+    if (!c) throw std::range_error("price with VAT out of range");
+    return *c;
 }
 
 } // namespace zapis

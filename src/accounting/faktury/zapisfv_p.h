@@ -11,7 +11,8 @@ namespace db { class Query; }
 
 namespace fv::zapis {
 
-// An amount × (rate + 100) / 100 in hundredths.
+// An amount with VAT in hundredths (the model's CenaSDani); an amount out of
+// range fails the write.
 Currency sDani(Currency castka, Currency sazba);
 
 // What the lines need of the written head.

@@ -3,7 +3,7 @@
 #include <QPair>
 #include <QString>
 #include "platform/memtable/memtable.h"
-#include "shared/text/rounding.h"
+#include "documents/pravidladph.h"
 
 OdpoctyFaktury VypocetOdpoctu1(MemTable& radky)
 {
@@ -38,7 +38,7 @@ OdpoctyFaktury VypocetOdpoctu1(MemTable& radky)
         else if (typ == QLatin1String("211")) o.kcBD[8] += zaklad;
     }
     const struct { int i; int sazba; } sazby[] = {{4, 19}, {5, 9}, {6, 10}, {7, 14}, {8, 20}};
-    for (const auto& s : sazby) o.kcDPH[s.i] = Zaokrouhli(-2, o.kcBD[s.i] * Currency::fromInt(s.sazba) / Currency::fromInt(100));
+    for (const auto& s : sazby) o.kcDPH[s.i] = doklad::DPHZakladu(o.kcBD[s.i], Currency::fromInt(s.sazba));
     radky.First();
     return o;
 }

@@ -2,6 +2,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/text/rounding.h"
 #include "documents/ts003.h"
+#include "documents/pravidladph.h"
 
 namespace stock {
 
@@ -24,10 +25,12 @@ void nastav(MemTable& t, const char* jmeno, const QVariant& v)
     if (t.hasField(QLatin1String(jmeno))) t.FieldByName(QLatin1String(jmeno)).setValue(v);
 }
 
-// Per-unit divisor: a line in per cent ("%") prices a hundredth per unit.
-Currency dleMJ(const MemTable& t, Currency c)
+// The line's base at price `cena` by the model's line rule; only the exact
+// unit "%" prices per hundred here. Nothing for a product out of range.
+std::optional<Currency> zakladRadku(const MemTable& t, Currency cena)
 {
-    return textPole(t, "MJ") == QLatin1String("%") ? c / k100 : c;
+    const QString mj = textPole(t, "MJ") == QLatin1String("%") ? QStringLiteral("%") : QString();
+    return doklad::ZakladRadku(pole(t, "MNOZ"), cena, mj);
 }
 
 // Items of goods and materials (kinds and types below 3) take a markup over
@@ -57,13 +60,14 @@ Currency novaCena(MemTable& t, const NastaveniPrepoctu& n, Currency p)
     case Sleva:
         nastav(t, "PROC", QVariant::fromValue(v));
         return ZaokrouhliCenu(p * (k100 - v) / k100);
-    case BezDPH: return Zaokrouhli(-2, p * k100 / (k100 + pole(t, "SAZBADPH")));
+    // A price the rules refuse (out of range) throws: the line keeps its old values.
+    case BezDPH: return doklad::CenaBezDane(p, pole(t, "SAZBADPH")).value();
     case SnizenaMontaz: {
         const Currency stara = pole(t, "SAZBADPH");
         nastav(t, "TYPD", QStringLiteral("1"));
         nastav(t, "TYPDPH", QStringLiteral("215"));
         nastav(t, "SAZBADPH", QVariant::fromValue(n.dph1));
-        if (n.cenySDPH && stara != n.dph1) return Zaokrouhli(-2, p * (k100 + n.dph1) / (k100 + stara));
+        if (n.cenySDPH && stara != n.dph1) return doklad::CenaPriZmeneSazby(p, stara, n.dph1).value();
         return p;
     }
     case Paragraf92a:
@@ -73,9 +77,8 @@ Currency novaCena(MemTable& t, const NastaveniPrepoctu& n, Currency p)
     case PrirazkaPosledni: {
         if (!jeZbozi(t)) return p;
         const Currency zaklad = pole(t, n.vysledek == PrirazkaPrumer ? "MPRUMCENA" : "CENA");
-        Currency c = Zaokrouhli(-2, zaklad * (k100 + v) / k100);
-        if (n.cenySDPH) c = Zaokrouhli(-2, c * (k100 + pole(t, "SAZBADPH")) / k100);
-        return c;
+        const Currency c = doklad::CenaSPrirazkou(zaklad, v).value();
+        return n.cenySDPH ? doklad::CenaSDani(c, pole(t, "SAZBADPH")).value() : c;
     }
     default: return p;
     }
@@ -145,7 +148,7 @@ void PreceneniRadku(MemTable& radky, const NastaveniPrepoctu& n)
     if (rozpocet) {
         Currency s;
         for (radky.First(); !radky.Eof(); radky.Next())
-            s += Zaokrouhli(-2, dleMJ(radky, pole(radky, "MNOZ") * pole(radky, sl.constData())));
+            s += zakladRadku(radky, pole(radky, sl.constData())).value_or(Currency());
         r = s / n.v;
     }
     const int posledni = radky.RecordCount();
@@ -187,8 +190,7 @@ void PreceneniRadku(MemTable& radky, const NastaveniPrepoctu& n)
             else if (nova != p && !n.nakupni && !presne) nova = ZaokrouhliCenu(nova);
             if (nova != p) nastav(radky, sl.constData(), QVariant::fromValue(nova));
             if (n.faktura)
-                nastav(radky, "KCBD", QVariant::fromValue(Zaokrouhli(
-                                          -2, dleMJ(radky, pole(radky, "MNOZ") * pole(radky, sl.constData())))));
+                nastav(radky, "KCBD", QVariant::fromValue(zakladRadku(radky, pole(radky, sl.constData())).value()));
             if (!radky.Post()) radky.Cancel();
         } catch (const std::exception&) {
             // A line that cannot take the new values keeps its old ones.

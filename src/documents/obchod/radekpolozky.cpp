@@ -8,9 +8,9 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
-#include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 #include "documents/obchod/dphradku.h"
+#include "documents/pravidladph.h"
 #include "documents/obchod/sluzbyskladu.h"
 
 namespace obchod {
@@ -151,8 +151,12 @@ Currency cenaZakaznika(MemTable& radky, const QVariantMap& pol, const KontextRad
     }
     nastav(radky, QStringLiteral("DCENA"), QVariant::fromValue(dcena));
     if (!sleva.isZero()) {
-        const Currency po = ZaokrouhliCenu(castkaRadku(radky, QStringLiteral("PCENA")) * (Currency::fromInt(100) - sleva) /
-                                           Currency::fromInt(100));
+        // the discounted price to the firm's price steps; a price the discount
+        // would take out of range stays as it is
+        const Currency cena = castkaRadku(radky, QStringLiteral("PCENA"));
+        const Currency po =
+            doklad::CenaPoSleve(cena, sleva, doklad::PoStupnichCen({TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2}))
+                .value_or(cena);
         nastav(radky, QStringLiteral("PCENA"), QVariant::fromValue(po));
         if (sDPHObj) nastav(radky, QStringLiteral("PCENAD"), QVariant::fromValue(po));
     }

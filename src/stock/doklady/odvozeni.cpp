@@ -57,7 +57,15 @@ QString BzRadku(const QString& typ, int zapisPohybu, const QString& typCenyP)
 
 Currency KcCelC(Currency faktCelk, Currency kurz, bool uhradaKc, const QString& typ, int zaFaCelKC)
 {
-    if (uhradaKc) return Zaokrouhli(int8_t(-zaFaCelKC), faktCelk * kurz);
+    if (uhradaKc) {
+        // Paid in CZK: total × rate rounded once to the decimals the firm keeps
+        // such totals in.
+        if (kurz.isZero()) return {};
+        if (zaFaCelKC >= 0 && zaFaCelKC <= 4)
+            if (const std::optional<Currency> kc = doklad::CastkaVKc(faktCelk, kurz, Currency::fromInt(1), zaFaCelKC))
+                return *kc;
+        return Zaokrouhli(int8_t(-zaFaCelKC), faktCelk * kurz);
+    }
     if (typ == u"PR" && kurz != Currency::fromInt(1)) {
         // Total × rate rounded once to hellers, as the document model's CZK total.
         if (kurz.isZero()) return {};

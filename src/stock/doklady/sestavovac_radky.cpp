@@ -2,12 +2,13 @@
 // transfer, fee rows and their totals, the cash advance, acquisition costs,
 // serial numbers and supplier prices.
 #include <QDateTime>
+#include <stdexcept>
 #include "platform/db/query.h"
+#include "documents/pravidladph.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/text/dates.h"
-#include "shared/text/rounding.h"
 #include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
 
@@ -224,15 +225,17 @@ void SestavovacDokladu::zapisPoplatek(const QString& polozka, Currency mnoz, Cur
     s.Close();
     const Currency sazba = SazbaPodleTypD(typD, Currency::fromDouble(s003_.DPH1), Currency::fromDouble(s003_.DPH2),
                                           Currency::fromDouble(s003_.DPH3));
-    const Currency sDph = Zaokrouhli(-2, poplatek * (Currency::fromInt(100) + sazba) / Currency::fromInt(100));
+    const std::optional<Currency> sDph = doklad::CenaSDani(poplatek, sazba);
+    const std::optional<Currency> kc = doklad::ZakladRadku(mnoz, poplatek, QString());
+    if (!sDph || !kc) throw std::range_error("fee amount out of range");
     q.nastav(QStringLiteral("RADEK"), ++radek_);
     q.nastav(QStringLiteral("SKLAD"), skladHlavy_);
     q.nastav(QStringLiteral("MNOZ"), QVariant::fromValue(mnoz));
     for (const char* pole : {"CENA", "PCENA", "PCENAP"}) q.nastav(QLatin1String(pole), QVariant::fromValue(poplatek));
-    q.nastav(QStringLiteral("KC"), QVariant::fromValue(Zaokrouhli(-2, poplatek * mnoz)));
+    q.nastav(QStringLiteral("KC"), QVariant::fromValue(*kc));
     q.nastav(QStringLiteral("PORIZNAK"), 0);
-    q.nastav(QStringLiteral("PCENAD"), QVariant::fromValue(sDph));
-    q.nastav(QStringLiteral("PCENAPD"), QVariant::fromValue(sDph));
+    q.nastav(QStringLiteral("PCENAD"), QVariant::fromValue(*sDph));
+    q.nastav(QStringLiteral("PCENAPD"), QVariant::fromValue(*sDph));
     q.nastav(QStringLiteral("SAZBADPH"), QVariant::fromValue(sazba));
     for (const char* pole : {"PROC", "RADEVCIS", "RECPRI", "AUTPRI", "CISLOOBJ", "RADEKOBJ"}) q.nastav(QLatin1String(pole), 0);
     q.nastav(QStringLiteral("VARSYMOBJ"), QVariant());

@@ -2,6 +2,7 @@
 #include "stock/tisk/sdph.h"
 #include "books/dotazyoknem.h"
 #include "documents/obchod/odpocty.h"
+#include "documents/pravidladph.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
@@ -9,7 +10,6 @@
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
-#include "shared/text/rounding.h"
 #include "stock/tisk/sdph_texty.h"
 #include <array>
 
@@ -78,7 +78,10 @@ private:
     void radek(const QString& text, Currency bd, Currency dph, const std::optional<Currency>& celk, const QString& mena,
                const char* styl = "0");
     void radek(const QString& text, Currency celk) { radek(text, {}, {}, celk, mena_); }
-    Currency naKc(Currency c) const { return Zaokrouhli(-2, c * r_ / u_); }
+    // An amount of the document in CZK by the model's conversion (an amount past
+    // its range is kept out of the converted rows by prepocetMozny()).
+    Currency naKc(Currency c) const { return doklad::CastkaVKc(c, r_, u_).value_or(Currency()); }
+    bool prepocetMozny() const;
     bool prepocet() const { return r_ != Currency::fromInt(1) && c_; }
     // A row with its base and VAT, and the same in CZK when the print converts.
     void radekSazby(const QString& text, Currency bd, Currency dph, bool sKc);
@@ -130,6 +133,27 @@ bool PlnicSDPH::prepocetKc(bool uhradaKc)
         p_.dotazPrepKc = true;
     }
     return p_.prepocetKc;
+}
+
+// Whether every amount the print converts stays in range once converted: the
+// head's amounts and deductions taken together bound each of them.
+bool PlnicSDPH::prepocetMozny() const
+{
+    Currency soucet;
+    for (const char* p : {"KCND", "KCBD10", "KCBD11", "KCBD12", "KCBD13", "KCBD14", "KCBD1", "KCDPH1", "KCBD2",
+                          "KCDPH2", "KCBD3", "KCDPH3", "FAKTCELK"}) {
+        const Currency c = k(p);
+        if (c.raw() <= -doklad::MezCastky || c.raw() >= doklad::MezCastky) return false;
+        soucet += c < Currency() ? -c : c;
+        if (soucet.raw() >= doklad::MezCastky) return false;
+    }
+    for (int n = 1; n <= 8; ++n)
+        for (const Currency c : {o_.odecet_KcBD[n], o_.odecet_KcDPH[n], o_.kcBD[n], o_.kcDPH[n]}) {
+            if (c.raw() <= -doklad::MezCastky || c.raw() >= doklad::MezCastky) return false;
+            soucet += c < Currency() ? -c : c;
+            if (soucet.raw() >= doklad::MezCastky) return false;
+        }
+    return doklad::CastkaVKc(soucet, r_, u_).has_value();
 }
 
 void PlnicSDPH::radkyBezDane(int rezim, int obdobi)
@@ -224,7 +248,7 @@ void PlnicSDPH::napln()
     bool cislo = false;
     const int rezim = h_.ma(QStringLiteral("VYVOZ_TYP")) ? h_.text(QStringLiteral("VYVOZ_TYP")).trimmed().toInt(&cislo) : 0;
     const auto obdobi = [this] { return h_.text(QStringLiteral("OBDOBIDPH")).trimmed().toInt(); };
-    c_ = prepocetKc(uhradaKc);
+    c_ = prepocetKc(uhradaKc) && prepocetMozny();
 
     radkyBezDane(cislo ? rezim : 0, k("KCBD12").isZero() ? 0 : obdobi());
     radkySazeb();

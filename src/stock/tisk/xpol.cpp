@@ -4,13 +4,13 @@
 #include "stock/tisk/xpol.h"
 #include "stock/tisk/xpol_plnic.h"
 #include "books/provadecukonu.h"
+#include "documents/pravidladph.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
-#include "shared/text/rounding.h"
 
 namespace stock {
 
@@ -157,7 +157,7 @@ void Plnic::uzavriSP()
     Currency celkem = zakladSP_[0];
     datP1_.FieldByName(QStringLiteral("KCND")).setAsCurrency(zakladSP_[0]);
     for (int k = 1; k <= 3; ++k) {
-        const Currency dph = Zaokrouhli(-2, zakladSP_[k] * sazbaDatP1_[k] / Currency::fromInt(100));
+        const Currency dph = doklad::DPHZakladu(zakladSP_[k], sazbaDatP1_[k]);
         datP1_.FieldByName(QStringLiteral("KCBD%1").arg(k)).setAsCurrency(zakladSP_[k]);
         datP1_.FieldByName(QStringLiteral("KCDPH%1").arg(k)).setAsCurrency(dph);
         celkem += zakladSP_[k] + dph;

@@ -1,5 +1,6 @@
 // Excise of a line and the text rows of the receipt printer.
 #include "stock/tisk/xpol_p.h"
+#include "documents/pravidladph.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -67,7 +68,7 @@ namespace {
 QStringList hlavniRadky(const RadekParagonu& r)
 {
     const int dm = TS001.PocDmMnoz, dc = TS001.PocDmPCena;
-    const Currency castka = Zaokrouhli(-2, r.mnoz * r.pcenaD);
+    const Currency castka = doklad::ZakladRadku(r.mnoz, r.pcenaD, QString()).value_or(Currency());
     switch (TS001.TiskPolPar) {
     case 3:   // narrow paper
         return {vlevo(r.nazev + QLatin1Char(' ') + r.popis, 32),

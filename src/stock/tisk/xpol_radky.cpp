@@ -4,6 +4,7 @@
 // receipt printer's text rows.
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "documents/pravidladph.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
@@ -297,10 +298,12 @@ void Plnic::plnyRadek(const QString (&tridy)[4])
     if (hlava_.ma(QStringLiteral("MENA")) && hlava_.text(QStringLiteral("MENA")) == QLatin1String("EUR")) {
         const Currency proc = k(PROC), sto = Currency::fromInt(100);
         const bool sleva = proc > Currency() && proc < sto;
-        nastav(PCENAP, QVariant::fromValue(sleva ? k(PCENA) / (Currency::fromInt(1) - proc / sto) : k(PCENA)));
+        // to four decimals as a unit price; a price the rule refuses stays as it is
+        nastav(PCENAP, QVariant::fromValue(sleva ? doklad::CenaPredSlevou(k(PCENA), proc, doklad::NaDesetinna(4)).value_or(k(PCENA))
+                                                 : k(PCENA)));
     }
     if (Volby.SlevaZPuvodniCeny && k(PCENA) < k(PCENAP) && !k(PCENAP).isZero())
-        nastav(PROC, QVariant::fromValue(Zaokrouhli(-2, (Currency::fromInt(1) - k(PCENA) / k(PCENAP)) * Currency::fromInt(100))));
+        if (const std::optional<Currency> proc = doklad::ProcentoSlevy(k(PCENA), k(PCENAP))) nastav(PROC, QVariant::fromValue(*proc));
     if (TS001.ZpusRecPri < 3) {
         nastav(RECPRI, QVariant::fromValue(Currency()));
         nastav(AUTPRI, QVariant::fromValue(Currency()));
@@ -354,7 +357,8 @@ void Plnic::plnyRadek(const QString (&tridy)[4])
                          QStringLiteral("</TD>\r        <TD><B>") + (strucne(k(MNOZ)) + QLatin1Char(' ') + t(MJ)).toHtmlEscaped() +
                          QStringLiteral("</B></TD></TR>\r");
     if (sp_) {
-        const Currency zaklad = Zaokrouhli(-2, k(MNOZ) * k(PCENA)), sazba = k(SAZBADPH);
+        const Currency zaklad = doklad::ZakladRadku(k(MNOZ), k(PCENA), QString()).value_or(Currency()),
+                       sazba = k(SAZBADPH);
         if (sazba == sazbaDatP1_[1]) zakladSP_[1] += zaklad;
         else if (sazba == sazbaDatP1_[2]) zakladSP_[2] += zaklad;
         else if (sazba == sazbaDatP1_[3]) zakladSP_[3] += zaklad;

@@ -77,6 +77,10 @@ TEST(OdvozeniDokladu, EachDerivedValueFollowsItsCases)
     EXPECT_EQ(KcCelC(K("100"), K("25.125"), true, "NA", 0), K("2513"));
     EXPECT_EQ(KcCelC(K("100"), K("25.1235"), false, "PR", 0), K("2512.35"));
     EXPECT_EQ(KcCelC(K("100"), K("25"), false, "NA", 0), K("100"));
+    // paid in CZK, rounded once to the firm's decimals: 1014.17 × 25.1235 = 25479.499995,
+    // not 25479.5000 then 25480
+    EXPECT_EQ(KcCelC(K("1014.17"), K("25.1235"), true, "NA", 0), K("25479"));
+    EXPECT_EQ(KcCelC(K("1014.17"), K("25.1235"), true, "NA", 2), K("25479.50"));
 
     EXPECT_EQ(CuDokladu(7, 0, 1, "PR", 3), 7);
     EXPECT_EQ(CuDokladu(7, 0, 2, "PR", 3), 3);

@@ -192,6 +192,15 @@ TEST_F(SdphTest, RowsOfEachRegimeRateAndLanguage)
          {"DPH základní sazba    (21% )|100.00|21.00|121.00|EUR|0", "DPH základní sazba    (21% )|2512.50|527.63|3040.13|CZK|0",
           "Zaokrouhlení|0.00|0.00|-0.13|CZK|0", "Celkem k úhradě|0.00|0.00|3040.00|CZK|1",
           "(Kurz pro přepočet =   25,1250)|0.00|0.00|-||0"}},
+        {"HUF per 100 units paid in CZK: each amount converted once (1237.25 × 6.451 / 100 = 79.8149975 is 79.81)",
+         {13, "HUF", "KURZ=6.451;KOEFKURZU=100;KCBD2=1022.52;KCDPH2=214.73;FAKTCELK=1237.25;KCCELC=80;UHRADA_KC=A"}, "", {},
+         {"DPH základní sazba    (21% )|1022.52|214.73|1237.25|HUF|0", "DPH základní sazba    (21% )|65.96|13.85|79.81|CZK|0",
+          "Zaokrouhlení|0.00|0.00|0.19|CZK|0", "Celkem k úhradě|0.00|0.00|80.00|CZK|1",
+          "(Kurz pro přepočet =    6,4510)|0.00|0.00|-||0"}},
+        {"amounts whose CZK values would leave the range print without the converted rows",
+         {14, "EUR", "KURZ=20000;KCBD2=90000000000000;KCDPH2=1;FAKTCELK=90000000000001;UHRADA_KC=A"}, "", {},
+         {"DPH základní sazba    (21% )|90000000000000.00|1.00|90000000000001.00|EUR|0",
+          "Celkem k úhradě|0.00|0.00|0.00|CZK|1"}},
         {"a rate of 0 and a unit of 0 count as 1",
          {12, "EUR", "KURZ=0;KOEFKURZU=0;KCBD2=100;KCDPH2=21;FAKTCELK=121"}, "", {},
          {"DPH základní sazba    (21% )|100.00|21.00|121.00|EUR|0", "Celkem k úhradě|0.00|0.00|121.00|EUR|1"}},
@@ -299,6 +308,10 @@ struct SdphFakturaTest : SdphTest {
         NastaveniStrany = puvodniStrana;
         SdphTest::TearDown();
     }
+    // Prints the invoices through the accounting invoice print into `pdf` and gives its text.
+    QString tiskni(TFormU01& f, const QString& faktury, const QString& pdf);
+    // The recapitulation rows of a piece of the PDF text as "TEXT|CELK|MENA".
+    static QStringList radkySouhrnu(const QString& cast);
 };
 
 QString sdphPrvek(const QString& oddil, int typ, const QString& id, int left, int width)
@@ -312,6 +325,38 @@ QString sdphPrvek(const QString& oddil, int typ, const QString& id, int left, in
 }
 
 } // namespace
+
+QString SdphFakturaTest::tiskni(TFormU01& f, const QString& faktury, const QString& pdf)
+{
+    // as the start-up hands it in
+    f.naplnUDPH = &stock::NaplnUDPH;
+    SpoustecTisku sp;
+    sp.NactiPredlohu = [](TSestava& s) {
+        s.setPredloha({"I,3,2,1,75,0", sdphPrvek("T", 2, "FAKTURA", 10, 100), "T,15,0,10,25,600,20",
+                       "D0,I,3,2,1,20,0", sdphPrvek("D0,T", 2, "TEXT", 0, 300), "T,15,1,10,50,700,20",
+                       "D1,I,3,2,1,20,0", sdphPrvek("D1,T", 2, "TEXT", 0, 420), sdphPrvek("D1,T", 2, "CELK", 430, 120),
+                       sdphPrvek("D1,T", 2, "MENA", 560, 50)});
+        return true;
+    };
+    f.NastavStrojSestav(&sp);
+    f.mailPredmet = QStringLiteral("#") + pdf;
+    f.TiskFakt(faktury, 44, QStringLiteral("?"), 1);
+    f.NastavStrojSestav(nullptr);
+    if (!QFileInfo::exists(pdf)) return {};
+    return testsupport::textPdf(pdf, true);
+}
+
+QStringList SdphFakturaTest::radkySouhrnu(const QString& cast)
+{
+    const QRegularExpression radek(QStringLiteral("([^\\n]*?)\\s{2,}(-?[\\d\\s\\x{a0}]+,\\d\\d)\\s+(CZK|EUR|HUF)"));
+    QStringList r;
+    for (auto m = radek.globalMatch(cast); m.hasNext();) {
+        const QRegularExpressionMatch x = m.next();
+        r << x.captured(1).simplified() + QLatin1Char('|') + x.captured(2).remove(QRegularExpression(QStringLiteral("[\\s\\x{a0}]"))) +
+                 QLatin1Char('|') + x.captured(3);
+    }
+    return r;
+}
 
 // The accounting invoice print fills each invoice's recapitulation (with the advance
 // deducted on its lines) and the template's second detail report prints it under the
@@ -331,41 +376,19 @@ TEST_F(SdphFakturaTest, InvoicePrintShowsItsRecapitulationInThePdf)
     odpovedi.fallback = ui::Yes;
 
     TFormU01 f;
-    // as the start-up hands it in
-    f.naplnUDPH = &stock::NaplnUDPH;
-    SpoustecTisku sp;
-    sp.NactiPredlohu = [](TSestava& s) {
-        s.setPredloha({"I,3,2,1,75,0", sdphPrvek("T", 2, "FAKTURA", 10, 100), "T,15,0,10,25,600,20",
-                       "D0,I,3,2,1,20,0", sdphPrvek("D0,T", 2, "TEXT", 0, 300), "T,15,1,10,50,700,20",
-                       "D1,I,3,2,1,20,0", sdphPrvek("D1,T", 2, "TEXT", 0, 420), sdphPrvek("D1,T", 2, "CELK", 430, 120),
-                       sdphPrvek("D1,T", 2, "MENA", 560, 50)});
-        return true;
-    };
-    f.NastavStrojSestav(&sp);
     for (int tisk = 1; tisk <= 2; ++tisk) {
         SCOPED_TRACE(tisk);
         const QString pdf = dir.filePath(QStringLiteral("faktury%1.pdf").arg(tisk));
-        f.mailPredmet = QStringLiteral("#") + pdf;
-        f.TiskFakt(QStringLiteral("700123,700124,700125"), 44, QStringLiteral("?"), 1);
+        const QString text = tiskni(f, QStringLiteral("700123,700124,700125"), pdf);
         ASSERT_TRUE(QFileInfo::exists(pdf)) << odpovedi.texts().join('|').toStdString();
         EXPECT_EQ(otazek(sdphDotaz), tisk) << "asked once in each print run";
-        const QString text = testsupport::textPdf(pdf, true);
         const qsizetype a = text.indexOf(QLatin1String("700123")), b = text.indexOf(QLatin1String("700124")),
                         c = text.indexOf(QLatin1String("700125"));
         ASSERT_TRUE(a >= 0 && a < b && b < c) << text.toStdString();
         // each invoice's rows under its own lines
         const QStringList casti{text.mid(a, b - a), text.mid(b, c - b), text.mid(c)};
-        const QRegularExpression radek(QStringLiteral("([^\\n]*?)\\s{2,}(-?[\\d\\s\\x{a0}]+,\\d\\d)\\s+(CZK|EUR)"));
         QList<QStringList> nalezeno;
-        for (const QString& cast : casti) {
-            QStringList r;
-            for (auto m = radek.globalMatch(cast); m.hasNext();) {
-                const QRegularExpressionMatch x = m.next();
-                r << x.captured(1).simplified() + QLatin1Char('|') + x.captured(2).remove(QRegularExpression(QStringLiteral("[\\s\\x{a0}]"))) +
-                         QLatin1Char('|') + x.captured(3);
-            }
-            nalezeno << r;
-        }
+        for (const QString& cast : casti) nalezeno << radkySouhrnu(cast);
         EXPECT_EQ(nalezeno.value(0), (QStringList{"Odečet daň.dokladu k přijaté platbě ( 21% )|-605,00|CZK",
                                                   "DPH snížená sazba (12% )|1120,00|CZK", "DPH základní sazba (21% )|2420,00|CZK",
                                                   "Zaokrouhlení|0,40|CZK", "Celkem k úhradě|2935,40|CZK"}))
@@ -376,4 +399,25 @@ TEST_F(SdphFakturaTest, InvoicePrintShowsItsRecapitulationInThePdf)
         EXPECT_EQ(nalezeno.value(2).size(), 4) << casti.value(2).toStdString();
         EXPECT_TRUE(casti.value(2).contains(QStringLiteral("Poštovné"))) << casti.value(2).toStdString();
     }
+}
+
+// A currency quoted per 100 units prints its CZK rows converted once from each
+// amount: 1237.25 HUF at 6.451 CZK per 100 is 79.8149975, printed 79,81 (not
+// 79.8150 rounded again to 79,82).
+TEST_F(SdphFakturaTest, CurrencyPerHundredUnitsPrintsItsCzkRowsRoundedOnce)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    vloz({700126, "HUF", "KURZ=6.451;KOEFKURZU=100;KCBD2=1022.52;KCDPH2=214.73;FAKTCELK=1237.25"});
+    proved("insert into H024 values (700126, 1, 'Konzultace', 1022.52, 'N', '210', 1, 1022.52, 1237.25)");
+    TS001.TiskKcFaCM = 1;
+
+    TFormU01 f;
+    const QString pdf = dir.filePath(QStringLiteral("huf.pdf"));
+    const QString text = tiskni(f, QStringLiteral("700126"), pdf);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << odpovedi.texts().join('|').toStdString();
+    EXPECT_EQ(otazek(sdphDotaz), 0) << "converted without asking";
+    EXPECT_EQ(radkySouhrnu(text.mid(text.indexOf(QLatin1String("700126")))),
+              (QStringList{"DPH základní sazba (21% )|1237,25|HUF", "DPH základní sazba (21% )|79,81|CZK",
+                           "Celkem k úhradě|1237,25|HUF", "Celkem přepočteno (kurz = 6,4510)|79,81|CZK"}))
+        << text.toStdString();
 }
