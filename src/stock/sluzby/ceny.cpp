@@ -1,5 +1,6 @@
 #include "stock/sluzby/ceny.h"
 #include "books/provadecukonu.h"
+#include "documents/pravidladph.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -23,8 +24,6 @@ QChar dcUroven(const QString& typ) { return typ.size() == 1 ? typ.at(0) : QChar(
 
 bool dcCislice(QChar c) { return c >= u'0' && c <= u'9'; }
 bool dcCisliceNeboZavinac(QChar c) { return dcCislice(c) || c == u'@'; }
-
-const Currency dcSto = Currency::fromInt(100);
 
 // The result and the discount of the SC07 look-ups, in their order: a partner's
 // item row, a partner's category row, a dealer level's item row, its category row.
@@ -168,8 +167,9 @@ Currency DealerCena(Currency cen1, int skl1, const QString& cis1, const QString&
 
     if (dcCisliceNeboZavinac(r) && vysledek > Currency()) {
         const bool rSDPH = CenaSDPH(QString(r));
-        if (!rSDPH && tcSDPH) vysledek = Zaokrouhli(-2, vysledek * (dcSto + sazbaDPH) / dcSto);
-        else if (rSDPH && !tcSDPH && !(dcSto + sazbaDPH).isZero()) vysledek = Zaokrouhli(-2, vysledek * dcSto / (dcSto + sazbaDPH));
+        // A refused conversion (a rate of -100, an absurd price) leaves the price as read.
+        if (!rSDPH && tcSDPH) vysledek = doklad::CenaSDani(vysledek, sazbaDPH).value_or(vysledek);
+        else if (rSDPH && !tcSDPH) vysledek = doklad::CenaBezDane(vysledek, sazbaDPH).value_or(vysledek);
     }
     return vysledek;
 }

@@ -1,6 +1,7 @@
 // The wholesale (VO) and retail (MO) prices of tyre items: from the price list
 // with the levels' discounts, or from the average purchase price with the
 // groups' coefficients, the extra percentages and the margin limits.
+#include "documents/pravidladph.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -139,7 +140,10 @@ Currency xCena(bool sDPH, const QString& dealer, Currency& sleva, const PolozkaX
     const XcZaklady cm = xcVyber(x.bM1, x.bM2, p1, em, m.minM, m.maxM);
 
     const Currency d = Currency::fromDouble(TH002.DPH2);
-    auto sDani = [&](Currency c) { return n(c * (xcSto + d) / xcSto); };
+    // The price with VAT rounded once, to the decimals of the selling price.
+    auto sDani = [&](Currency c) {
+        return doklad::CenaSDani(c, d, doklad::NaDesetinna(-mistaProdeje)).value_or(n(c * (xcSto + d) / xcSto));
+    };
     auto zCeniku = [&](Currency zaklad, Currency slevy) { return n(zaklad * (xcJedna - slevy / xcSto)); };
     if (kv >= xcJedna) {
         x.PCenaVO = zCeniku(pcd, x.SlevaV + zs + ls);
