@@ -375,4 +375,49 @@ TEST_F(RadkyKnihyTest, LeavingACellShowsTheModelsBaseAndVatBeforeTheLineIsStored
     opustZadani();
 }
 
+// Where lines are entered by their amount, a base typed into the line gives
+// the unit price and VAT on screen as the cell is left, and the stored line
+// keeps the base as typed.
+TEST_F(RadkyKnihyTest, ATypedBaseShowsTheModelsUnitPriceAndVat)
+{
+    typyDPH();
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    TU001.FVZapisCelk = 1;
+    TS001.PocDmPCena = 2;
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    const doklad::TDoklad& model = k->radkyFV->model();
+    const auto naObrazovce = [this](const char* pole) {
+        return k->U224.FieldByName(QLatin1String(pole)).AsCurrency();
+    };
+    grid()->setFocus();
+    zpracuj();
+    if (k->U224.state() == MemTable::State::Browse) k->U224.Append();
+    naSloupec(QStringLiteral("POPIS"));
+    napis(QStringLiteral("Projekt"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("3"));
+    naSloupec(QStringLiteral("TYPDPH"));
+    napis(QStringLiteral("210"));
+    naSloupec(QStringLiteral("KCBD"));
+    napis(QStringLiteral("1000"));
+    naSloupec(QStringLiteral("POPIS"));
+    EXPECT_NE(k->U224.state(), MemTable::State::Browse);
+    EXPECT_EQ(naObrazovce("KCBD"), K("1000")) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(naObrazovce("PCENA"), K("333.33"));
+    EXPECT_EQ(naObrazovce("KCDPH"), K("210"));
+    EXPECT_EQ(model.pocetRadku(), 0);
+
+    ulozRadek();
+    ASSERT_EQ(model.pocetRadku(), 1) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(model.radek(0).kcbd, K("1000"));
+    EXPECT_EQ(model.radek(0).pcena, K("333.33"));
+    EXPECT_EQ(model.radek(0).kcdph, K("210"));
+    EXPECT_EQ(hlava("KCBD2"), K("1000"));
+    EXPECT_EQ(hlava("FAKTCELK"), K("1210"));
+    opustZadani();
+}
+
 } // namespace radkyknihytest
