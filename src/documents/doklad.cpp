@@ -190,6 +190,28 @@ bool TDoklad::NastavHlavu(const HlavaDokladu& h, QString& zprava)
     return true;
 }
 
+bool TDoklad::DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const
+{
+    if (pole == PoleRadku::KCDPH) return true;
+    RadekDokladu n = r;
+    if (sazbaRadku) n.sazbaDPH = sazbaRadku(n);
+    if (pole == PoleRadku::MNOZ || pole == PoleRadku::PCENA || pole == PoleRadku::PCENAD) {
+        // Also where bases are typed: a new quantity or price proposes the base.
+        const std::optional<Currency> z = ZakladRadku(n.mnoz, n.pcena, n.mj);
+        if (!z) {
+            zprava = textVelkyZakladRadku;
+            return false;
+        }
+        n.kcbd = *z;
+    } else if (pole == PoleRadku::KCBD && nastaveni_.zapisCelk) {
+        n.pcena = CenaZeZakladu(n.kcbd, n.mnoz, nastaveni_.desetinnychCena);
+    }
+    // The rule the stored line's VAT follows, applied to the base just shown.
+    if (n.vypKoef == 0) n.kcdph = n.sazbaDPH > Currency() ? DPHRadku(n.kcbd, n.sazbaDPH) : Currency();
+    r = std::move(n);
+    return true;
+}
+
 RadekDokladu TDoklad::NovyRadek() const
 {
     RadekDokladu r;
@@ -214,7 +236,7 @@ bool TDoklad::UlozRadek(int i, const RadekDokladu& vstup, QString& zprava)
     if (i < 0 || i > pocetRadku()) return false;
     RadekDokladu r = vstup;
     if (sazbaRadku) r.sazbaDPH = sazbaRadku(r);
-    switch (DoplnRadek(r, nastaveni_, zprava)) {
+    switch (doklad::DoplnRadek(r, nastaveni_, zprava)) {
     case Dokonceni::Zahodit: return true;
     case Dokonceni::Odmitnout: return false;
     case Dokonceni::Hotovo: break;
@@ -320,7 +342,7 @@ void TDoklad::PridejZaokrouhleni(Currency a)
         if (!z.ostatni.contains(it.key())) z.ostatni.insert(it.key(), it.value());
     if (sazbaRadku) z.sazbaDPH = sazbaRadku(z);
     QString zprava;
-    if (DoplnRadek(z, nastaveni_, zprava) != Dokonceni::Hotovo) return;
+    if (doklad::DoplnRadek(z, nastaveni_, zprava) != Dokonceni::Hotovo) return;
     radky_.push_back(z);
     rad2_ = z.radek;
     PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);

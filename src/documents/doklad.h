@@ -18,6 +18,9 @@ namespace doklad {
 
 // Text of a line whose quantity times price is too large for an amount.
 inline const QString textVelkyZaklad = QStringLiteral("Množství krát cena je příliš velká částka !\rŘádek nelze zapsat.");
+// Text of a line being typed whose quantity times price is too large for an
+// amount: nothing is being stored yet, so the line's values stay as they were.
+inline const QString textVelkyZakladRadku = QStringLiteral("Množství krát cena je příliš velká částka !");
 // Text of lines whose sum is too large for an amount.
 inline const QString textVelkySoucet = QStringLiteral("Součet řádků faktury je příliš velká částka !");
 // Text of the VAT split on a line without quantity.
@@ -117,6 +120,15 @@ public:
     // Band values typed into the head: the derived totals follow.
     void NastavPasma(const SouctyHlavy& s);
 
+    // A line being typed, after the user changed its field `pole`, completed
+    // as a view shows it before the line is stored (nothing is stored, no
+    // signal): a changed quantity or price gives the base from quantity ×
+    // price; a base typed where bases are typed gives the unit price; then the
+    // rate (sazbaRadku) and, unless the line's VAT is not computed from its
+    // base, the VAT from base and rate. A typed VAT stays as typed. False, the
+    // line unchanged and `zprava` saying why, when quantity times price is too
+    // large for an amount.
+    bool DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const;
     // A new line with its defaults (number, zeros, "009" for a non-payer).
     RadekDokladu NovyRadek() const;
     // Stores a line at `i` (pocetRadku() appends): completed, then the bands

@@ -115,6 +115,7 @@ TFormU13::~TFormU13()
     // store an open cell as it goes); the frame's models go before the buffers they watch.
     U224.ZrusUdalosti();
     U223.ZrusUdalosti();
+    if (FrameUF3) FrameUF3->Doklad = nullptr;
     delete FrameUF3;
     FrameUF3 = nullptr;
     delete ModelH083;

@@ -90,6 +90,8 @@ void TFormU13::NavazRadky()
         if (FrameUF3) FrameUF3->UkazHlavicku();
     };
     radkyFV->hlaseni = [](const QString& text) { ui::ShowMessage(text); };
+    // The frame's line cells compute through the invoice's model.
+    if (FrameUF3) FrameUF3->Doklad = &radkyFV->model();
     U224.AfterInsert = [this](MemTable&) { U224AfterInsert(); };
     U224.BeforePost = [this](MemTable&) { U224BeforePost(); };
     U224.AfterPost = [this](MemTable&) { U224AfterPost(); };

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/faktury/modelfaktury.h"
+#include "documents/bufferdokladu.h"
 #include "accounting/faktury/radkyfaktury.h"
 #include "accounting/faktury/zapisfv.h"
 #include "accounting/formu01.h"
@@ -93,7 +93,7 @@ void TFormU13::ZapisData(bool& dokoncit)
     // The buffers show what was written: the number, the head's defaults and
     // the rounding line the write added to the document.
     if (dokladZapisu_) {
-        fv::BufferyZModelu(*dokladZapisu_, U223, U224);
+        doklad::BufferyZModelu(*dokladZapisu_, U223, U224);
         SectiHlavicku();
     }
     poZapisu();
@@ -147,7 +147,7 @@ void TFormU13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         dokladZapisu_ = &radkyFV->model();
     } else {
         zalozniDoklad_ = std::make_shared<doklad::TDoklad>(ParametryRadku());
-        fv::ModelZBufferu(*zalozniDoklad_, U223, U224);
+        doklad::ModelZBufferu(*zalozniDoklad_, U223, U224);
         dokladZapisu_ = zalozniDoklad_.get();
     }
     u.prace = [this, s, p, &dokoncit](TTransakceKnihy& t) {

@@ -1,5 +1,5 @@
 #include "accounting/faktury/radkyfaktury.h"
-#include "accounting/faktury/modelfaktury.h"
+#include "documents/bufferdokladu.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 
@@ -73,7 +73,7 @@ void RadkyFaktury::ukazHlavu()
 {
     if (u223_.isActive() && !u223_.IsEmpty()) {
         const doklad::HlavaDokladu& h = model_->hlava();
-        ZapisSoucty(u223_, h.soucty);
+        doklad::ZapisSoucty(u223_, h.soucty);
         // ZapisSoucty left the row stored or in its edit; the two columns follow the same way.
         const bool prochazi = u223_.state() == MemTable::State::Browse;
         if (prochazi) u223_.Edit();
@@ -100,10 +100,10 @@ bool RadkyFaktury::shodne(bool uplne) const
     if (n != model_->pocetRadku()) return false;
     const QStringList pole = u224_.fieldNames();
     for (int r = 0; r < n; ++r) {
-        const doklad::RadekDokladu b = RadekZBufferu(u224_, r);
+        const doklad::RadekDokladu b = doklad::RadekZBufferu(u224_, r);
         if (!(uplne ? stejnyUplne(b, model_->radek(r)) : stejnyProPasma(b, model_->radek(r)))) return false;
     }
-    const doklad::HlavaDokladu h = HlavaZBufferu(u223_);
+    const doklad::HlavaDokladu h = doklad::HlavaZBufferu(u223_);
     const doklad::HlavaDokladu& m = model_->hlava();
     return h.kurz == m.kurz && h.koefKurzu == m.koefKurzu && h.sazby.dph1 == m.sazby.dph1 &&
            h.sazby.dph2 == m.sazby.dph2 && h.sazby.dph3 == m.sazby.dph3;
@@ -114,7 +114,7 @@ void RadkyFaktury::radekZModelu(int i)
     // The model's line is complete: the buffer's post must not hand it back.
     zModelu_ = true;
     try {
-        RadekDoBufferu(model_->radek(i), u224_);
+        doklad::RadekDoBufferu(model_->radek(i), u224_);
         if (upravuje(u224_)) ulozBezChyb(u224_);
     } catch (...) {
         zModelu_ = false;
@@ -137,6 +137,8 @@ void RadkyFaktury::Navaz()
 
 void RadkyFaktury::PoVlozeni()
 {
+    // The line about to be typed is computed with the settings of now.
+    nastaveni();
     NovyRadek(u224_, rad2_, param);
 }
 
@@ -157,15 +159,15 @@ void RadkyFaktury::PredZapisem()
     // The rate is the frame's (it reads the line's type); a refused line keeps the one it had.
     const QVariant sazba = u224_.FieldByName(QStringLiteral("SAZBADPH")).AsVariant();
     if (sazbaRadku) sazbaRadku(u224_);
-    const doklad::RadekDokladu r = RadekZBufferu(u224_);
+    const doklad::RadekDokladu r = doklad::RadekZBufferu(u224_);
     QString zprava;
     if (!u224_.ControlsDisabled() && !mimoModel_) {
-        model_->PrevezmiHlavu(HlavaZBufferu(u223_));
+        model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
         if (model_->UlozRadek(kam, r, zprava)) {
             fakturaceDL_ = model_->fakturaceDL();
-            RadekDoBufferu(model_->radek(kam), u224_);
+            doklad::RadekDoBufferu(model_->radek(kam), u224_);
             return;
         }
     }
@@ -179,7 +181,7 @@ void RadkyFaktury::PredZapisem()
         ukaz(chybaRadku);
         MemTable::Abort();
     }
-    RadekDoBufferu(sam, u224_);
+    doklad::RadekDoBufferu(sam, u224_);
     mimoModel_ = true;
     if (!zprava.isEmpty()) ukaz(zprava);
 }
@@ -194,7 +196,7 @@ bool RadkyFaktury::Prepocti()
     QString zprava;
     if (mimoModel_ || !shodne(false)) {
         nastaveni();
-        ok = model_->NactiRadky(HlavaZBufferu(u223_), RadkyZBufferu(u224_), zprava);
+        ok = model_->NactiRadky(doklad::HlavaZBufferu(u223_), doklad::RadkyZBufferu(u224_), zprava);
         if (ok) {
             fakturaceDL_ = model_->fakturaceDL();
             mimoModel_ = false;
@@ -214,9 +216,9 @@ void RadkyFaktury::PoSmazani()
     const int n = u224_.RecordCount();
     if (!mimoModel_ && n + 1 == model_->pocetRadku()) {
         int i = 0;
-        while (i < n && stejnyProPasma(RadekZBufferu(u224_, i), model_->radek(i))) ++i;
+        while (i < n && stejnyProPasma(doklad::RadekZBufferu(u224_, i), model_->radek(i))) ++i;
         bool zbytek = true;
-        for (int j = i; j < n && zbytek; ++j) zbytek = stejnyProPasma(RadekZBufferu(u224_, j), model_->radek(j + 1));
+        for (int j = i; j < n && zbytek; ++j) zbytek = stejnyProPasma(doklad::RadekZBufferu(u224_, j), model_->radek(j + 1));
         if (zbytek) {
             nastaveni();
             model_->SmazRadek(i);
@@ -276,7 +278,7 @@ void RadkyFaktury::PridejZaokrouhleni(Currency a)
     if (upravuje(u224_)) ulozBezChyb(u224_);
     Prepocti();
     nastaveni();
-    model_->PrevezmiHlavu(HlavaZBufferu(u223_));
+    model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
     model_->PridejZaokrouhleni(a);
     fakturaceDL_ = model_->fakturaceDL();
     u224_.Append();
@@ -286,7 +288,7 @@ void RadkyFaktury::PridejZaokrouhleni(Currency a)
 void RadkyFaktury::NactiZBufferu()
 {
     nastaveni();
-    model_->Nacti(HlavaZBufferu(u223_), RadkyZBufferu(u224_), false, true);
+    model_->Nacti(doklad::HlavaZBufferu(u223_), doklad::RadkyZBufferu(u224_), false, true);
     mimoModel_ = false;
 }
 
@@ -297,7 +299,7 @@ void RadkyFaktury::PasmaZHlavy()
         return;
     }
     nastaveni();
-    const doklad::HlavaDokladu h = HlavaZBufferu(u223_);
+    const doklad::HlavaDokladu h = doklad::HlavaZBufferu(u223_);
     model_->PrevezmiHlavu(h);
     model_->NastavPasma(h.soucty);
 }
@@ -306,10 +308,10 @@ void RadkyFaktury::SrovnejProZapis()
 {
     nastaveni();
     // The head's bands as the buffer shows them count too (a band typed into the head).
-    const doklad::HlavaDokladu h = HlavaZBufferu(u223_);
+    const doklad::HlavaDokladu h = doklad::HlavaZBufferu(u223_);
     const doklad::HlavaDokladu& m = model_->hlava();
     if (mimoModel_ || !shodne(true) || !(h.soucty == m.soucty) || h.vyvozTyp != m.vyvozTyp || h.kcCelc != m.kcCelc) {
-        ModelZBufferu(*model_, u223_, u224_);
+        doklad::ModelZBufferu(*model_, u223_, u224_);
         mimoModel_ = false;
         return;
     }

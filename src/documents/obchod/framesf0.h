@@ -29,6 +29,10 @@ class QTimer;
 class QEvent;
 struct TS003Rec;
 namespace db { class Transaction; }
+namespace doklad {
+class TDoklad;
+enum class PoleRadku;
+}
 
 class TFrameSF0 : public QWidget {
     Q_OBJECT
@@ -83,6 +87,12 @@ public:
     bool bF2a = false, bF9a = false, zapisPSFa = false, tridPol = false, ukazMnoz = true,
          ukazPDP = false, navratka = false, neshody = false, blokPCena = false;
     QString ucet, smer;
+    // The document model the owner keeps its document in (nullptr: none yet).
+    // With one, what leaving a line's cell computes (the base from quantity
+    // and price, the unit price from a typed base, the VAT from base and
+    // rate) is the model's completion of the line; without one the frame
+    // computes it in the line buffer itself.
+    doklad::TDoklad* Doklad = nullptr;
 
     // ---- state read by owners
     int ukazPolx = 0, eb1 = 0;
@@ -265,6 +275,13 @@ private:
     bool klavesaMnozstvi(QChar key);
     void sloupecPoPolozce();
     void prepocitejRadek();
+    // Whether the line's computations go through Doklad: a model is set and
+    // the lines are priced by PCENA with their base in KCBD (received invoices
+    // price by CENA, orders total in CENACELK: the frame computes those).
+    bool radkyModelem() const;
+    // The current line as the model completes it after field `pole` changed,
+    // back into the line buffer; a refusal is shown and the line keeps what it had.
+    bool doplnRadekModelem(doklad::PoleRadku pole);
     void sloupecKodu(const QString& pole);
     void sloupecVykonu();
     void zobrazCenuMJ(Currency dcena);

@@ -14,6 +14,8 @@
 #include "shared/text/rounding.h"
 #include "documents/obchod/dphradku.h"
 #include "documents/obchod/framesf0.h"
+#include "documents/bufferdokladu.h"
+#include "documents/doklad.h"
 #include "documents/ts003.h"
 
 namespace {
@@ -87,6 +89,33 @@ void TFrameSF0::prepocitejRadek()
         VypoctiDPH();
         sloupecA2_ = pole;
     }
+}
+
+bool TFrameSF0::radkyModelem() const
+{
+    return Doklad && tabA2 != QLatin1String("H022") && tabA2 != QLatin1String("S042");
+}
+
+bool TFrameSF0::doplnRadekModelem(doklad::PoleRadku pole)
+{
+    if (!DSA2 || !Doklad || !DSA2->isActive()) return false;
+    MemTable& t = *DSA2;
+    doklad::RadekDokladu r = doklad::RadekZBufferu(t);
+    QString zprava;
+    if (!Doklad->DoplnRadek(r, pole, zprava)) {
+        ui::WarningBox(zprava);
+        return false;
+    }
+    if (t.state() == MemTable::State::Browse) t.Edit();
+    // Only what the completion computed goes back: the other columns keep
+    // what the user typed, and an empty column the model read as zero stays empty.
+    const struct {
+        const char* pole;
+        Currency hodnota;
+    } vypocteno[] = {{"PCENA", r.pcena}, {"KCBD", r.kcbd}, {"KCDPH", r.kcdph}, {"SAZBADPH", r.sazbaDPH}};
+    for (const auto& v : vypocteno)
+        if (t.hasField(QLatin1String(v.pole)) && castkaDph(t, v.pole) != v.hodnota) zapisDph(t, v.pole, v.hodnota);
+    return true;
 }
 
 // Centre, analytics, job order and posting kind checked against their lists.

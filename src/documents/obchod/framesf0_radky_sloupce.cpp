@@ -21,6 +21,7 @@
 #include "documents/obchod/sluzbaramce.h"
 #include "documents/obchod/dphradku.h"
 #include "documents/obchod/framesf0.h"
+#include "documents/doklad.h"
 #include "documents/obchod/vstupradku.h"
 #include "documents/ts003.h"
 
@@ -236,6 +237,8 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
             ui::ShowMessage(QStringLiteral("Sazby DPH zemí režimu OSS zatím nejsou k dispozici."));
         }
         NaplnSazbuDPH(t);
+        // The new rate gives the line's VAT at once where the model computes the line.
+        if (radkyModelem()) doplnRadekModelem(doklad::PoleRadku::SAZBADPH);
         if (obchod::TypPrenesenePovinnosti(typ)) {
             const bool bylo = ukazPDP;
             ukazPDP = true;
@@ -258,6 +261,8 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
         QString typ = t.hasField(QStringLiteral("TYPDPH")) ? t.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed() : QString();
         if (typ.isEmpty()) typ = QStringLiteral("009");
         if (obchod::TypProSeznamKoduPP(typ)) VyberZCiselniku(t, pole, QStringLiteral("KOD"), QStringLiteral("HC09"), {}, true, stav);
+    } else if (pole == QLatin1String("KCBD") && radkyModelem()) {
+        doplnRadekModelem(doklad::PoleRadku::KCBD);
     } else if (pole == QLatin1String("KCBD")) {
         if (tabA2 == QLatin1String("H022")) VypoctiDPH();
         else if (tabA2 == QLatin1String("H024") && TU001.FVZapisCelk >= 1)
@@ -279,6 +284,10 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
                 zapisSl(t, "MPCENA", Zaokrouhli(-2, d * sto / (sto + sazba)));
             }
         }
+    } else if (radkyModelem() && (pole == QLatin1String("MNOZ") || pole == QLatin1String("PCENA") || pole == QLatin1String("PCENAD"))) {
+        doplnRadekModelem(pole == QLatin1String("MNOZ")    ? doklad::PoleRadku::MNOZ
+                          : pole == QLatin1String("PCENA") ? doklad::PoleRadku::PCENA
+                                                           : doklad::PoleRadku::PCENAD);
     } else if (pole == QLatin1String("MNOZ") || pole == QLatin1String("CENA") || pole == QLatin1String("PCENA") ||
                pole == QLatin1String("PCENAD")) {
         prepocitejRadek();

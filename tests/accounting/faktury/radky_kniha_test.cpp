@@ -256,34 +256,167 @@ TEST_F(RadkyKnihyTest, TheHeadOnScreenShowsTheModelAndBadNumbersLeaveItAsItWas)
     zpracuj();
     EXPECT_EQ(naObrazovce(), K("1573"));
 
+    // The quantity's messages name the column by its title in the grid.
+    const QString mnozstvi =
+        ramec()->DataSourceA2->headerData(ramec()->DataSourceA2->columnOf(QStringLiteral("MNOZ")), Qt::Horizontal).toString();
+    ASSERT_FALSE(mnozstvi.isEmpty());
     const struct {
+        const char* pole;
         const char* text;
         QString zprava;
     } spatne[] = {
-        {"abc", QStringLiteral("Hodnota \"abc\" ve sloupci Cena není platné číslo !")},
-        {"1e308", QStringLiteral("Hodnota \"1e308\" ve sloupci Cena není platné číslo !")},
-        {"1.12345", QStringLiteral("Hodnota ve sloupci Cena má víc než 4 desetinná místa !")},
-        {"1000000000000000", QStringLiteral("Hodnota ve sloupci Cena je příliš velká !")},
+        {"PCENA", "abc", QStringLiteral("Hodnota \"abc\" ve sloupci Cena není platné číslo !")},
+        {"PCENA", "1e308", QStringLiteral("Hodnota \"1e308\" ve sloupci Cena není platné číslo !")},
+        {"PCENA", "1.12345", QStringLiteral("Hodnota ve sloupci Cena má víc než 4 desetinná místa !")},
+        {"PCENA", "1000000000000000", QStringLiteral("Hodnota ve sloupci Cena je příliš velká !")},
+        {"MNOZ", "abc", QStringLiteral("Hodnota \"abc\" ve sloupci %1 není platné číslo !").arg(mnozstvi)},
+        {"MNOZ", "1e308", QStringLiteral("Hodnota \"1e308\" ve sloupci %1 není platné číslo !").arg(mnozstvi)},
+        {"MNOZ", "1.12345", QStringLiteral("Hodnota ve sloupci %1 má víc než 4 desetinná místa !").arg(mnozstvi)},
+        {"MNOZ", "1000000000000000", QStringLiteral("Hodnota ve sloupci %1 je příliš velká !").arg(mnozstvi)},
     };
     for (const auto& c : spatne) {
-        SCOPED_TRACE(c.text);
-        // The user goes to the second line's price and types over it.
-        const QModelIndex cena = ramec()->DataSourceA2->index(1, ramec()->DataSourceA2->columnOf(QStringLiteral("PCENA")));
+        SCOPED_TRACE(std::string(c.pole) + " " + c.text);
+        // The user goes to the second line's cell and types over it.
+        const QModelIndex bunka =
+            ramec()->DataSourceA2->index(1, ramec()->DataSourceA2->columnOf(QLatin1String(c.pole)));
         grid()->setFocus();
-        grid()->scrollTo(cena);
-        klikni(grid()->viewport(), grid()->visualRect(cena).center());
+        grid()->scrollTo(bunka);
+        klikni(grid()->viewport(), grid()->visualRect(bunka).center());
         zpracuj();
         napis(QString::fromLatin1(c.text));
         EXPECT_TRUE(program->odpovedi().saw(c.zprava)) << zpravy().join(" | ").toStdString();
+        // Leaving the cell computes nothing new: the line shows what it had.
+        EXPECT_EQ(k->U224.valueAt(1, k->U224.fieldIndex(QStringLiteral("MNOZ"))).value<Currency>(), K("3"));
+        EXPECT_EQ(k->U224.valueAt(1, k->U224.fieldIndex(QStringLiteral("KCBD"))).value<Currency>(), K("300"));
         ulozRadek();
         // Nothing half-written: the model's line, bands and total are as before, and so is the screen.
         ASSERT_EQ(model.pocetRadku(), 2);
+        EXPECT_EQ(model.radek(1).mnoz, K("3"));
         EXPECT_EQ(model.radek(1).pcena, K("100"));
         EXPECT_EQ(model.radek(1).kcbd, K("300"));
         EXPECT_EQ(model.hlava().soucty.faktCelk, K("1573"));
         EXPECT_EQ(naObrazovce(), K("1573"));
         EXPECT_EQ(hlava("FAKTCELK"), K("1573"));
     }
+    opustZadani();
+}
+
+// Leaving a cell of the line being typed shows the base and VAT the invoice's
+// model gives the line, before the line is stored; the stored line and the
+// head then carry the same figures.
+TEST_F(RadkyKnihyTest, LeavingACellShowsTheModelsBaseAndVatBeforeTheLineIsStored)
+{
+    zacniFakturu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(k->radkyFV);
+    ASSERT_EQ(ramec()->Doklad, &k->radkyFV->model());
+    const doklad::TDoklad& model = k->radkyFV->model();
+    // The cell of the line being typed as the grid shows it.
+    const auto naObrazovce = [this](const char* pole) {
+        const QModelIndex i = ramec()->DataSourceA2->index(std::max(0, k->U224.shownCurrentRow()),
+                                                           ramec()->DataSourceA2->columnOf(QLatin1String(pole)));
+        QString t = ramec()->DataSourceA2->data(i, Qt::DisplayRole).toString();
+        t.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).replace(QLatin1Char(','), QLatin1Char('.'));
+        return Currency::parse(t).value_or(K("-1"));
+    };
+    const auto rozepsany = [this] { return k->U224.state() != MemTable::State::Browse; };
+
+    grid()->setFocus();
+    zpracuj();
+    if (k->U224.state() == MemTable::State::Browse) k->U224.Append();
+    naSloupec(QStringLiteral("POPIS"));
+    napis(QStringLiteral("Montaz"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("3"));
+    naSloupec(QStringLiteral("PCENA"));
+    napis(QStringLiteral("100"));
+    naSloupec(QStringLiteral("TYPDPH"));
+    // Quantity × price: the base on screen, no VAT without a type yet.
+    EXPECT_TRUE(rozepsany());
+    EXPECT_EQ(naObrazovce("KCBD"), K("300")) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(model.pocetRadku(), 0);
+    napis(QStringLiteral("210"));
+    naSloupec(QStringLiteral("MNOZ"));
+    // The type gives the rate and the VAT of the base.
+    EXPECT_TRUE(rozepsany());
+    EXPECT_EQ(naObrazovce("SAZBADPH"), K("21"));
+    EXPECT_EQ(naObrazovce("KCDPH"), K("63")) << zpravy().join(" | ").toStdString();
+    // A new quantity: base and VAT follow as soon as the cell is left.
+    napis(QStringLiteral("4"));
+    naSloupec(QStringLiteral("PCENA"));
+    EXPECT_TRUE(rozepsany());
+    EXPECT_EQ(naObrazovce("KCBD"), K("400"));
+    EXPECT_EQ(naObrazovce("KCDPH"), K("84"));
+    EXPECT_EQ(model.pocetRadku(), 0);
+    EXPECT_FALSE(program->odpovedi().saw(doklad::textVelkyZakladRadku));
+
+    // Stored, the model's line and the head carry what the screen showed.
+    ulozRadek();
+    ASSERT_EQ(model.pocetRadku(), 1) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(model.radek(0).kcbd, K("400"));
+    EXPECT_EQ(model.radek(0).kcdph, K("84"));
+    EXPECT_EQ(hlava("KCBD2"), K("400"));
+    EXPECT_EQ(hlava("FAKTCELK"), K("484"));
+
+    // A quantity whose product with the price does not fit an amount: the
+    // model's refusal is shown and the line keeps its base and VAT.
+    k->U224.First();
+    naSloupec(QStringLiteral("PCENA"));
+    napis(QStringLiteral("999999999"));
+    naSloupec(QStringLiteral("MNOZ"));
+    EXPECT_EQ(naObrazovce("KCBD"), K("3999999996"));
+    EXPECT_EQ(naObrazovce("KCDPH"), K("839999999.16"));
+    EXPECT_FALSE(program->odpovedi().saw(doklad::textVelkyZakladRadku));
+    napis(QStringLiteral("999999999"));
+    naSloupec(QStringLiteral("PCENA"));
+    EXPECT_TRUE(program->odpovedi().saw(doklad::textVelkyZakladRadku)) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(naObrazovce("KCBD"), K("3999999996"));
+    EXPECT_EQ(naObrazovce("KCDPH"), K("839999999.16"));
+    opustZadani();
+}
+
+// Where lines are entered by their amount, a base typed into the line gives
+// the unit price and VAT on screen as the cell is left, and the stored line
+// keeps the base as typed.
+TEST_F(RadkyKnihyTest, ATypedBaseShowsTheModelsUnitPriceAndVat)
+{
+    typyDPH();
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    TU001.FVZapisCelk = 1;
+    TS001.PocDmPCena = 2;
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    const doklad::TDoklad& model = k->radkyFV->model();
+    const auto naObrazovce = [this](const char* pole) {
+        return k->U224.FieldByName(QLatin1String(pole)).AsCurrency();
+    };
+    grid()->setFocus();
+    zpracuj();
+    if (k->U224.state() == MemTable::State::Browse) k->U224.Append();
+    naSloupec(QStringLiteral("POPIS"));
+    napis(QStringLiteral("Projekt"));
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("3"));
+    naSloupec(QStringLiteral("TYPDPH"));
+    napis(QStringLiteral("210"));
+    naSloupec(QStringLiteral("KCBD"));
+    napis(QStringLiteral("1000"));
+    naSloupec(QStringLiteral("POPIS"));
+    EXPECT_NE(k->U224.state(), MemTable::State::Browse);
+    EXPECT_EQ(naObrazovce("KCBD"), K("1000")) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(naObrazovce("PCENA"), K("333.33"));
+    EXPECT_EQ(naObrazovce("KCDPH"), K("210"));
+    EXPECT_EQ(model.pocetRadku(), 0);
+
+    ulozRadek();
+    ASSERT_EQ(model.pocetRadku(), 1) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(model.radek(0).kcbd, K("1000"));
+    EXPECT_EQ(model.radek(0).pcena, K("333.33"));
+    EXPECT_EQ(model.radek(0).kcdph, K("210"));
+    EXPECT_EQ(hlava("KCBD2"), K("1000"));
+    EXPECT_EQ(hlava("FAKTCELK"), K("1210"));
     opustZadani();
 }
 

@@ -369,6 +369,87 @@ TEST(DokladModel, SpatnyVstupSeOdmitneAHodnotaZustane)
     EXPECT_EQ(d.d.hlava().soucty.faktCelk, kc("363"));
 }
 
+// A line being typed, completed for the screen after one of its fields
+// changed: the base, unit price, rate and VAT it shows before it is stored;
+// nothing is stored and the views are not told.
+TEST(DokladModel, RadekPriPsaniDoplniModelBezUlozeni)
+{
+    struct Pripad {
+        const char* popis;
+        bool zapisCelk;
+        const char *typ, *mj, *mnoz, *pcena, *kcbd, *kcdph;   // the line as typed ("-" with a rate of 21 whatever the type)
+        int vypKoef;
+        PoleRadku pole;
+        const char *ocPcena, *ocKcbd, *ocKcdph, *ocSazba;     // the line completed; ocPcena nullptr: refused
+    } const pripady[] = {
+        {"a new quantity", false, "210", "ks", "3", "100", "100", "21", 0, PoleRadku::MNOZ, "100", "300", "63", "21"},
+        {"a new price per cent", false, "210", "%", "10", "500", "0", "0", 0, PoleRadku::PCENA, "500", "50", "10.5", "21"},
+        {"the price with VAT: the base still from the price", false, "210", "ks", "2", "49.90", "0", "0", 0,
+         PoleRadku::PCENAD, "49.90", "99.8", "20.96", "21"},
+        {"VAT not computed from the base stays", false, "210", "ks", "3", "100", "100", "5", 1, PoleRadku::MNOZ,
+         "100", "300", "5", "21"},
+        {"outside VAT", false, "009", "ks", "3", "100", "0", "7", 0, PoleRadku::MNOZ, "100", "300", "0", "0"},
+        {"the rate follows the type", false, "215", "ks", "1", "100", "100", "21", 0, PoleRadku::SAZBADPH, "100",
+         "100", "12", "12"},
+        {"a credit line", false, "210", "ks", "-1", "826.78", "0", "0", 0, PoleRadku::MNOZ, "826.78", "-826.78",
+         "-173.62", "21"},
+        {"a typed base gives the unit price", true, "210", "ks", "3", "0", "1000", "0", 0, PoleRadku::KCBD, "333.33",
+         "1000", "210", "21"},
+        {"a typed base without quantity is the price", true, "210", "ks", "0", "0", "1000", "0", 0, PoleRadku::KCBD,
+         "1000", "1000", "210", "21"},
+        {"a new quantity where bases are typed proposes the base", true, "210", "ks", "2", "150", "1000", "210", 0,
+         PoleRadku::MNOZ, "150", "300", "63", "21"},
+        {"a base not typed by the user leaves the price", false, "210", "ks", "3", "100", "250", "0", 0,
+         PoleRadku::KCBD, "100", "250", "52.5", "21"},
+        {"a typed VAT stays as typed", false, "210", "ks", "3", "100", "100", "99", 0, PoleRadku::KCDPH, "100", "100",
+         "99", "21"},
+        {"quantity × price too large", false, "210", "ks", "999999999", "999999999", "100", "21", 0, PoleRadku::PCENA,
+         nullptr, "100", "21", "21"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Doklad d;
+        NastaveniDokladu n = d.d.nastaveni();
+        n.zapisCelk = p.zapisCelk;
+        d.d.NastavNastaveni(n);
+        d.radky(QStringLiteral("210 1x100"));
+        const SouctyHlavy hlava = d.d.hlava().soucty;
+        RadekDokladu r = d.d.NovyRadek();   // no text yet: computed all the same
+        r.typDPH = QLatin1String(p.typ);
+        r.mj = QLatin1String(p.mj);
+        r.mnoz = kc(p.mnoz);
+        r.pcena = kc(p.pcena);
+        r.pcenad = kc("121");
+        r.kcbd = kc(p.kcbd);
+        r.kcdph = kc(p.kcdph);
+        r.sazbaDPH = kc("21");
+        r.vypKoef = p.vypKoef;
+        const RadekDokladu pred = r;
+        QSignalSpy zmeny(&d.d, &TDoklad::zmenen);
+        QString zprava;
+        const bool ok = d.d.DoplnRadek(r, p.pole, zprava);
+        EXPECT_EQ(ok, p.ocPcena != nullptr);
+        if (!p.ocPcena) EXPECT_EQ(zprava, doklad::textVelkyZakladRadku);
+        else EXPECT_TRUE(zprava.isEmpty()) << zprava.toStdString();
+        EXPECT_EQ(r.pcena, p.ocPcena ? kc(p.ocPcena) : pred.pcena);
+        EXPECT_EQ(r.kcbd, kc(p.ocKcbd));
+        EXPECT_EQ(r.kcdph, kc(p.ocKcdph));
+        EXPECT_EQ(r.sazbaDPH, kc(p.ocSazba));
+        EXPECT_EQ(r.mnoz, pred.mnoz);
+        EXPECT_EQ(r.pcenad, pred.pcenad);
+        EXPECT_EQ(zmeny.count(), 0);
+        EXPECT_EQ(d.d.pocetRadku(), 1);
+        EXPECT_EQ(d.d.hlava().soucty.faktCelk, hlava.faktCelk);
+        // Stored afterwards with a text, the line keeps what the screen showed.
+        if (ok && p.pole != PoleRadku::KCBD && p.pole != PoleRadku::KCDPH && !p.zapisCelk) {
+            r.popis = QStringLiteral("zboží");
+            ASSERT_TRUE(d.d.UlozRadek(1, r, zprava)) << zprava.toStdString();
+            EXPECT_EQ(d.d.radek(1).kcbd, r.kcbd);
+            EXPECT_EQ(d.d.radek(1).kcdph, r.kcdph);
+        }
+    }
+}
+
 TEST(DokladModel, PrilisVelkySoucetNechaDokladJakByl)
 {
     Doklad d(2);

@@ -189,6 +189,9 @@ struct RamecTest::Ulozene {
     TH002Rec th002 = TH002;
 };
 
+RamecTest::RamecTest() = default;
+RamecTest::~RamecTest() = default;
+
 void RamecTest::SetUp()
 {
     program = std::make_unique<testsupport::UzivatelskyProgram>();

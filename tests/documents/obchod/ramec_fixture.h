@@ -55,6 +55,9 @@ protected:
     std::unique_ptr<OknoDokladu> okno;
     TFrameSF0* frame = nullptr;
 
+    // Out of line, where the saved settings' type is complete.
+    RamecTest();
+    ~RamecTest() override;
     void SetUp() override;
     void TearDown() override;
 

@@ -1,15 +1,10 @@
-#include "accounting/faktury/modelfaktury.h"
+#include "documents/bufferdokladu.h"
 #include <functional>
-#include "accounting/faktury/radkyfaktury.h"
 #include "platform/memtable/memtable.h"
 
-namespace fv {
+namespace doklad {
 
 namespace {
-
-using doklad::HlavaDokladu;
-using doklad::RadekDokladu;
-using doklad::SouctyHlavy;
 
 // The band and total columns of the head and where they live in the totals.
 struct PoleSouctu {
@@ -150,111 +145,111 @@ RadekDokladu radekZ(const Cteni& c, const QStringList& pole)
 
 } // namespace
 
-SouctyHlavy CtiSoucty(const MemTable& u223) { return souctyZ(aktualni(u223)); }
+SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy)); }
 
-void ZapisSoucty(MemTable& u223, const SouctyHlavy& s)
+void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
 {
-    UpravaHlavy uprava(u223);
-    for (const PoleSouctu& p : kSoucty) zapisKc(u223, p.jmeno, s.*p.clen);
+    UpravaHlavy uprava(tHlavy);
+    for (const PoleSouctu& p : kSoucty) zapisKc(tHlavy, p.jmeno, s.*p.clen);
 }
 
-HlavaDokladu HlavaZBufferu(const MemTable& u223) { return hlavaZ(aktualni(u223), u223.fieldNames()); }
+HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(aktualni(tHlavy), tHlavy.fieldNames()); }
 
-void HlavaDoBufferu(const HlavaDokladu& h, MemTable& u223)
+void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 {
-    UpravaHlavy uprava(u223);
+    UpravaHlavy uprava(tHlavy);
     for (auto it = h.ostatni.cbegin(); it != h.ostatni.cend(); ++it)
-        if (u223.hasField(it.key())) u223.FieldByName(it.key()).setValue(it.value());
+        if (tHlavy.hasField(it.key())) tHlavy.FieldByName(it.key()).setValue(it.value());
     const QVariantMap& o = h.ostatni;
-    zapisZmenu(u223, "MENA", h.mena, o);
-    zapisZmenu(u223, "KURZ", h.kurz, o);
-    zapisZmenu(u223, "KOEFKURZU", h.koefKurzu, o);
-    zapisZmenu(u223, "DPH1", h.sazby.dph1, o);
-    zapisZmenu(u223, "DPH2", h.sazby.dph2, o);
-    zapisZmenu(u223, "DPH3", h.sazby.dph3, o);
-    zapisZmenu(u223, "VYVOZ_TYP", h.vyvozTyp, o);
-    zapisZmenu(u223, "KCCELC", h.kcCelc, o);
-    for (const PoleSouctu& p : kSoucty) zapisZmenu(u223, p.jmeno, h.soucty.*p.clen, o);
+    zapisZmenu(tHlavy, "MENA", h.mena, o);
+    zapisZmenu(tHlavy, "KURZ", h.kurz, o);
+    zapisZmenu(tHlavy, "KOEFKURZU", h.koefKurzu, o);
+    zapisZmenu(tHlavy, "DPH1", h.sazby.dph1, o);
+    zapisZmenu(tHlavy, "DPH2", h.sazby.dph2, o);
+    zapisZmenu(tHlavy, "DPH3", h.sazby.dph3, o);
+    zapisZmenu(tHlavy, "VYVOZ_TYP", h.vyvozTyp, o);
+    zapisZmenu(tHlavy, "KCCELC", h.kcCelc, o);
+    for (const PoleSouctu& p : kSoucty) zapisZmenu(tHlavy, p.jmeno, h.soucty.*p.clen, o);
 }
 
-RadekDokladu RadekZBufferu(const MemTable& u224) { return radekZ(aktualni(u224), u224.fieldNames()); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(aktualni(tRadku), tRadku.fieldNames()); }
 
-RadekDokladu RadekZBufferu(const MemTable& u224, int r) { return radekZ(radkem(u224, r), u224.fieldNames()); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku, int r) { return radekZ(radkem(tRadku, r), tRadku.fieldNames()); }
 
-std::vector<RadekDokladu> RadkyZBufferu(const MemTable& u224)
+std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
 {
     std::vector<RadekDokladu> radky;
-    const int n = u224.isActive() ? u224.RecordCount() : 0;
-    const QStringList pole = u224.fieldNames();
+    const int n = tRadku.isActive() ? tRadku.RecordCount() : 0;
+    const QStringList pole = tRadku.fieldNames();
     radky.reserve(size_t(n));
-    for (int r = 0; r < n; ++r) radky.push_back(radekZ(radkem(u224, r), pole));
+    for (int r = 0; r < n; ++r) radky.push_back(radekZ(radkem(tRadku, r), pole));
     return radky;
 }
 
-void RadekDoBufferu(const RadekDokladu& r, MemTable& u224)
+void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
 {
     for (auto it = r.ostatni.cbegin(); it != r.ostatni.cend(); ++it)
-        if (u224.hasField(it.key())) u224.FieldByName(it.key()).setValue(it.value());
+        if (tRadku.hasField(it.key())) tRadku.FieldByName(it.key()).setValue(it.value());
     const QVariantMap& o = r.ostatni;
-    zapisZmenu(u224, "RADEK", r.radek, o);
-    zapisZmenu(u224, "CISLO", r.cislo, o);
-    zapisZmenu(u224, "POPIS", r.popis, o);
-    zapisZmenu(u224, "MJ", r.mj, o);
-    zapisZmenu(u224, "TYPDPH", r.typDPH, o);
-    zapisZmenu(u224, "DRUH", r.druh, o);
-    zapisZmenu(u224, "POZNAMKA2", r.poznamka2, o);
-    zapisZmenu(u224, "MNOZ", r.mnoz, o);
-    zapisZmenu(u224, "PCENA", r.pcena, o);
-    zapisZmenu(u224, "PCENAD", r.pcenad, o);
-    zapisZmenu(u224, "KCBD", r.kcbd, o);
-    zapisZmenu(u224, "KCDPH", r.kcdph, o);
-    zapisZmenu(u224, "SAZBADPH", r.sazbaDPH, o);
-    zapisZmenu(u224, "VYPKOEF", r.vypKoef, o);
+    zapisZmenu(tRadku, "RADEK", r.radek, o);
+    zapisZmenu(tRadku, "CISLO", r.cislo, o);
+    zapisZmenu(tRadku, "POPIS", r.popis, o);
+    zapisZmenu(tRadku, "MJ", r.mj, o);
+    zapisZmenu(tRadku, "TYPDPH", r.typDPH, o);
+    zapisZmenu(tRadku, "DRUH", r.druh, o);
+    zapisZmenu(tRadku, "POZNAMKA2", r.poznamka2, o);
+    zapisZmenu(tRadku, "MNOZ", r.mnoz, o);
+    zapisZmenu(tRadku, "PCENA", r.pcena, o);
+    zapisZmenu(tRadku, "PCENAD", r.pcenad, o);
+    zapisZmenu(tRadku, "KCBD", r.kcbd, o);
+    zapisZmenu(tRadku, "KCDPH", r.kcdph, o);
+    zapisZmenu(tRadku, "SAZBADPH", r.sazbaDPH, o);
+    zapisZmenu(tRadku, "VYPKOEF", r.vypKoef, o);
 }
 
-void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& u224)
+void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku)
 {
     // The buffer's handlers (defaults of a new line, completion, the band
     // recomputation) belong to typing; the model's lines are complete already.
-    const MemTable::Event vlozeni = u224.AfterInsert, novy = u224.OnNewRecord, pred = u224.BeforePost,
-                          po = u224.AfterPost, smazani = u224.AfterDelete, posun = u224.AfterScroll,
-                          uprava = u224.BeforeEdit;
-    u224.AfterInsert = nullptr;
-    u224.OnNewRecord = nullptr;
-    u224.BeforePost = nullptr;
-    u224.AfterPost = nullptr;
-    u224.AfterDelete = nullptr;
-    u224.AfterScroll = nullptr;
-    u224.BeforeEdit = nullptr;
-    const int pozice = u224.RecNo();
-    u224.DisableControls();
-    if (u224.state() != MemTable::State::Browse) u224.Cancel();
-    u224.EmptyTable();
+    const MemTable::Event vlozeni = tRadku.AfterInsert, novy = tRadku.OnNewRecord, pred = tRadku.BeforePost,
+                          po = tRadku.AfterPost, smazani = tRadku.AfterDelete, posun = tRadku.AfterScroll,
+                          uprava = tRadku.BeforeEdit;
+    tRadku.AfterInsert = nullptr;
+    tRadku.OnNewRecord = nullptr;
+    tRadku.BeforePost = nullptr;
+    tRadku.AfterPost = nullptr;
+    tRadku.AfterDelete = nullptr;
+    tRadku.AfterScroll = nullptr;
+    tRadku.BeforeEdit = nullptr;
+    const int pozice = tRadku.RecNo();
+    tRadku.DisableControls();
+    if (tRadku.state() != MemTable::State::Browse) tRadku.Cancel();
+    tRadku.EmptyTable();
     for (const RadekDokladu& r : radky) {
-        u224.Append();
-        RadekDoBufferu(r, u224);
-        u224.Post();
+        tRadku.Append();
+        RadekDoBufferu(r, tRadku);
+        tRadku.Post();
     }
-    if (pozice > 0 && pozice <= u224.RecordCount()) u224.setRecNo(pozice);
-    u224.EnableControls();
-    u224.AfterInsert = vlozeni;
-    u224.OnNewRecord = novy;
-    u224.BeforePost = pred;
-    u224.AfterPost = po;
-    u224.AfterDelete = smazani;
-    u224.AfterScroll = posun;
-    u224.BeforeEdit = uprava;
+    if (pozice > 0 && pozice <= tRadku.RecordCount()) tRadku.setRecNo(pozice);
+    tRadku.EnableControls();
+    tRadku.AfterInsert = vlozeni;
+    tRadku.OnNewRecord = novy;
+    tRadku.BeforePost = pred;
+    tRadku.AfterPost = po;
+    tRadku.AfterDelete = smazani;
+    tRadku.AfterScroll = posun;
+    tRadku.BeforeEdit = uprava;
 }
 
-void ModelZBufferu(doklad::TDoklad& d, const MemTable& u223, const MemTable& u224)
+void ModelZBufferu(TDoklad& d, const MemTable& tHlavy, const MemTable& tRadku)
 {
-    d.Nacti(HlavaZBufferu(u223), RadkyZBufferu(u224), false);
+    d.Nacti(HlavaZBufferu(tHlavy), RadkyZBufferu(tRadku), false);
 }
 
-void BufferyZModelu(const doklad::TDoklad& d, MemTable& u223, MemTable& u224)
+void BufferyZModelu(const TDoklad& d, MemTable& tHlavy, MemTable& tRadku)
 {
-    HlavaDoBufferu(d.hlava(), u223);
-    RadkyDoBufferu(d.radky(), u224);
+    HlavaDoBufferu(d.hlava(), tHlavy);
+    RadkyDoBufferu(d.radky(), tRadku);
 }
 
-} // namespace fv
+} // namespace doklad

@@ -1,0 +1,39 @@
+#pragma once
+// A trade document's edit buffers (the head buffer and the line buffer a
+// window keeps for its grids and controls) and the typed document model,
+// each into the other: every document window shows and edits its buffers,
+// the computations and the write work on the model. Columns the model does
+// not type travel by name, so a buffer of any document keeps its own columns.
+#include <vector>
+#include "documents/doklad.h"
+
+class MemTable;
+
+namespace doklad {
+
+// The bands and totals of the head's current row, and back (the band columns
+// and the derived totals; the row is edited in place or edited and stored).
+SouctyHlavy CtiSoucty(const MemTable& tHlavy);
+void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s);
+
+// The head's current row as a typed head; every other column by name.
+HlavaDokladu HlavaZBufferu(const MemTable& tHlavy);
+// The typed head into the head's current row (every column the buffer has).
+void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy);
+
+// The line buffer's current row, or row `r` (0-based) without moving its cursor.
+RadekDokladu RadekZBufferu(const MemTable& tRadku);
+RadekDokladu RadekZBufferu(const MemTable& tRadku, int r);
+std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku);
+// A typed line into the line buffer's current row (in Edit or Insert).
+void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku);
+// The lines of the buffer replaced by the model's, without its events.
+void RadkyDoBufferu(const std::vector<RadekDokladu>& radky, MemTable& tRadku);
+
+// The model loaded from the buffers as they stand (no recomputation: the
+// head's bands are what the window shows).
+void ModelZBufferu(TDoklad& d, const MemTable& tHlavy, const MemTable& tRadku);
+// The buffers refreshed from the model (after a write completed them).
+void BufferyZModelu(const TDoklad& d, MemTable& tHlavy, MemTable& tRadku);
+
+} // namespace doklad

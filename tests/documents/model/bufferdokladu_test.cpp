@@ -1,0 +1,306 @@
+// A document's edit buffers into the typed model and back: every kind of
+// column a head or line buffer has (texts, whole numbers, amounts, dates,
+// flags, floats, empty cells) comes back as it went in, a foreign-currency
+// head keeps its rate, and what the model changed is the only thing that
+// changes in the buffer.
+#include <gtest/gtest.h>
+#include <QDate>
+#include "documents/bufferdokladu.h"
+#include "documents/doklad.h"
+#include "platform/memtable/memtable.h"
+#include "support/castky.h"
+
+namespace {
+
+using testsupport::kc;
+using namespace doklad;
+
+const MemFieldSpec kHlava[] = {
+    {"KNIHA", MemFieldType::String, 4},     {"CISLO", MemFieldType::LargeInt, 0},
+    {"DATVYST", MemFieldType::Date, 0},     {"MENA", MemFieldType::String, 3},
+    {"KURZ", MemFieldType::Currency, 0},    {"KOEFKURZU", MemFieldType::Currency, 0},
+    {"DPH1", MemFieldType::Currency, 0},    {"DPH2", MemFieldType::Currency, 0},
+    {"DPH3", MemFieldType::Currency, 0},    {"VYVOZ_TYP", MemFieldType::String, 2},
+    {"KCBD1", MemFieldType::Currency, 0},   {"KCBD2", MemFieldType::Currency, 0},
+    {"KCDPH1", MemFieldType::Currency, 0},  {"KCDPH2", MemFieldType::Currency, 0},
+    {"KCND", MemFieldType::Currency, 0},    {"FAKTCELK", MemFieldType::Currency, 0},
+    {"KCCEL", MemFieldType::Currency, 0},   {"KCZAOK", MemFieldType::Currency, 0},
+    {"KCCELC", MemFieldType::Currency, 0},  {"TEXT1", MemFieldType::Memo, 0},
+    {"UHRAZENO", MemFieldType::Boolean, 0}, {"PROCSLEVY", MemFieldType::Float, 0},
+};
+
+const MemFieldSpec kRadky[] = {
+    {"RADEK", MemFieldType::Integer, 0},      {"CISLO", MemFieldType::String, 20},
+    {"POPIS", MemFieldType::String, 60},      {"MJ", MemFieldType::String, 5},
+    {"TYPDPH", MemFieldType::String, 3},      {"DRUH", MemFieldType::String, 1},
+    {"POZNAMKA2", MemFieldType::String, 20},  {"MNOZ", MemFieldType::Currency, 0},
+    {"PCENA", MemFieldType::Currency, 0},     {"PCENAD", MemFieldType::Currency, 0},
+    {"KCBD", MemFieldType::Currency, 0},      {"KCDPH", MemFieldType::Currency, 0},
+    {"SAZBADPH", MemFieldType::Currency, 0},  {"VYPKOEF", MemFieldType::SmallInt, 0},
+    {"SKLAD", MemFieldType::Integer, 0},      {"ZAKAZKA", MemFieldType::LargeInt, 0},
+    {"DATDOD", MemFieldType::Date, 0},        {"KOEF", MemFieldType::Float, 0},
+    {"VYB", MemFieldType::Boolean, 0},        {"POZNAMKA", MemFieldType::Memo, 0},
+};
+
+void otevri(MemTable& t, std::span<const MemFieldSpec> pole)
+{
+    t.addFields(pole);
+    t.Open();
+}
+
+// Cells equal as the user sees them: both empty, or the same value.
+bool stejne(const QVariant& a, const QVariant& b)
+{
+    const bool na = !a.isValid() || a.isNull(), nb = !b.isValid() || b.isNull();
+    if (na || nb) return na == nb;
+    if (a.metaType() == QMetaType::fromType<Currency>() || b.metaType() == QMetaType::fromType<Currency>())
+        return a.value<Currency>() == b.value<Currency>();
+    return a == b;
+}
+
+void porovnej(const MemTable& a, const MemTable& b)
+{
+    ASSERT_EQ(a.RecordCount(), b.RecordCount());
+    for (int r = 0; r < a.RecordCount(); ++r)
+        for (int f = 0; f < a.fieldCount(); ++f) {
+            const QString jmeno = a.fieldDef(f).name;
+            const QVariant va = a.valueAt(r, f), vb = b.valueAt(r, b.fieldIndex(jmeno));
+            EXPECT_TRUE(stejne(va, vb)) << "row " << r << " column " << jmeno.toStdString() << ": "
+                                        << va.toString().toStdString() << " / " << vb.toString().toStdString();
+        }
+}
+
+// One line per case; an empty text leaves the cell empty.
+struct Radek {
+    const char* nazev;
+    int radek;
+    const char *cislo, *popis, *mj, *typ, *druh, *pozn2, *mnoz, *pcena, *pcenad, *kcbd, *kcdph, *sazba;
+    int vypKoef;
+    int sklad;
+    qlonglong zakazka;
+    QDate datum;
+    double koef;
+    bool vyb;
+    const char* poznamka;
+};
+const Radek kRadkyPripady[] = {
+    {"a whole line", 1, "A-100", "Šroub M8 žárově zinkovaný", "ks", "210", "1", "DL 5", "12.5", "3.3333", "4.0333",
+     "41.67", "8.75", "21", 0, 3, 4711, QDate(2024, 2, 29), 1.25, true, "víceřádková\npoznámka"},
+    {"a credit line in per cent", 2, "", "Sleva", "%", "215", "", "", "-10", "2500", "2800", "-250", "-30", "12", 0,
+     0, 0, QDate(), 0.0, false, ""},
+    {"a line with VAT typed by hand", 3, "B", "Služba", "hod", "210", "2", "", "1.5", "999999.9999", "",
+     "1499999.99", "315000", "21", 1, -1, -9000000000LL, QDate(1999, 12, 31), -0.5, false, ""},
+    {"an almost empty line", 4, "", "", "", "", "", "", "", "", "", "", "", "", 0, 0, 0, QDate(), 0.0, false, ""},
+};
+
+void zapisRadek(MemTable& t, const Radek& c)
+{
+    const auto text = [&t](const char* pole, const char* v) {
+        if (*v) t.FieldByName(QLatin1String(pole)).setAsString(QString::fromUtf8(v));
+    };
+    const auto castka = [&t](const char* pole, const char* v) {
+        if (*v) t.FieldByName(QLatin1String(pole)).setAsCurrency(kc(v));
+    };
+    t.Append();
+    t.FieldByName("RADEK").setAsInteger(c.radek);
+    text("CISLO", c.cislo);
+    text("POPIS", c.popis);
+    text("MJ", c.mj);
+    text("TYPDPH", c.typ);
+    text("DRUH", c.druh);
+    text("POZNAMKA2", c.pozn2);
+    castka("MNOZ", c.mnoz);
+    castka("PCENA", c.pcena);
+    castka("PCENAD", c.pcenad);
+    castka("KCBD", c.kcbd);
+    castka("KCDPH", c.kcdph);
+    castka("SAZBADPH", c.sazba);
+    if (c.vypKoef) t.FieldByName("VYPKOEF").setAsInteger(c.vypKoef);
+    if (c.sklad) t.FieldByName("SKLAD").setAsInteger(c.sklad);
+    if (c.zakazka) t.FieldByName("ZAKAZKA").setAsInteger(c.zakazka);
+    if (c.datum.isValid()) t.FieldByName("DATDOD").setAsDate(c.datum);
+    if (c.koef != 0.0) t.FieldByName("KOEF").setAsDouble(c.koef);
+    if (c.vyb) t.FieldByName("VYB").setAsBoolean(true);
+    text("POZNAMKA", c.poznamka);
+    ASSERT_TRUE(t.Post());
+}
+
+void zapisHlavu(MemTable& t, const char* mena, const char* kurz, const char* koef)
+{
+    t.Append();
+    t.FieldByName("KNIHA").setAsString(QStringLiteral("FV"));
+    t.FieldByName("CISLO").setAsInteger(240000123);
+    t.FieldByName("DATVYST").setAsDate(QDate(2024, 3, 15));
+    if (*mena) t.FieldByName("MENA").setAsString(QLatin1String(mena));
+    t.FieldByName("KURZ").setAsCurrency(kc(kurz));
+    t.FieldByName("KOEFKURZU").setAsCurrency(kc(koef));
+    t.FieldByName("DPH1").setAsCurrency(kc("12"));
+    t.FieldByName("DPH2").setAsCurrency(kc("21"));
+    t.FieldByName("KCBD2").setAsCurrency(kc("1000"));
+    t.FieldByName("KCDPH2").setAsCurrency(kc("210"));
+    t.FieldByName("FAKTCELK").setAsCurrency(kc("1210"));
+    t.FieldByName("KCCELC").setAsCurrency(kc("30250"));
+    t.FieldByName("TEXT1").setAsString(QStringLiteral("Fakturujeme Vám"));
+    t.FieldByName("UHRAZENO").setAsBoolean(false);
+    t.FieldByName("PROCSLEVY").setAsDouble(2.5);
+    ASSERT_TRUE(t.Post());
+}
+
+TEST(BufferDokladu, LinesOfEveryColumnKindComeBackAsTheyWent)
+{
+    MemTable puvodni, kopie;
+    otevri(puvodni, kRadky);
+    otevri(kopie, kRadky);
+    for (const Radek& c : kRadkyPripady) zapisRadek(puvodni, c);
+
+    const std::vector<RadekDokladu> radky = RadkyZBufferu(puvodni);
+    ASSERT_EQ(radky.size(), std::size(kRadkyPripady));
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const Radek& c = kRadkyPripady[i];
+        SCOPED_TRACE(c.nazev);
+        const RadekDokladu& r = radky[i];
+        // The typed members read what the row holds; an empty amount is zero.
+        EXPECT_EQ(r.radek, c.radek);
+        EXPECT_EQ(r.popis, QString::fromUtf8(c.popis));
+        EXPECT_EQ(r.mj, QString::fromUtf8(c.mj));
+        EXPECT_EQ(r.mnoz, *c.mnoz ? kc(c.mnoz) : Currency());
+        EXPECT_EQ(r.pcenad, *c.pcenad ? kc(c.pcenad) : Currency());
+        EXPECT_EQ(r.kcdph, *c.kcdph ? kc(c.kcdph) : Currency());
+        EXPECT_EQ(r.vypKoef, c.vypKoef);
+        // Row by row without moving the cursor gives the same line.
+        EXPECT_EQ(RadekZBufferu(puvodni, int(i)).kcbd, r.kcbd);
+        EXPECT_EQ(r.ostatni.value(QStringLiteral("ZAKAZKA")).toLongLong(), c.zakazka);
+    }
+
+    RadkyDoBufferu(radky, kopie);
+    porovnej(puvodni, kopie);
+    // Back again, and the lines read from the copy are the lines read from the original.
+    const std::vector<RadekDokladu> znovu = RadkyZBufferu(kopie);
+    ASSERT_EQ(znovu.size(), radky.size());
+    for (size_t i = 0; i < radky.size(); ++i) {
+        EXPECT_EQ(znovu[i].kcbd, radky[i].kcbd);
+        EXPECT_EQ(znovu[i].sazbaDPH, radky[i].sazbaDPH);
+        EXPECT_EQ(znovu[i].poznamka2, radky[i].poznamka2);
+    }
+}
+
+TEST(BufferDokladu, RefillingTheLinesRunsNoneOfTheBuffersHandlersAndKeepsThePlace)
+{
+    MemTable t;
+    otevri(t, kRadky);
+    for (const Radek& c : kRadkyPripady) zapisRadek(t, c);
+    t.setRecNo(2);
+    int udalosti = 0;
+    t.BeforePost = [&udalosti](MemTable&) { ++udalosti; };
+    t.AfterInsert = [&udalosti](MemTable&) { ++udalosti; };
+    t.AfterScroll = [&udalosti](MemTable&) { ++udalosti; };
+    std::vector<RadekDokladu> radky = RadkyZBufferu(t);
+    radky[0].popis = QStringLiteral("Jiný text");
+    RadkyDoBufferu(radky, t);
+    EXPECT_EQ(udalosti, 0);
+    EXPECT_EQ(t.RecNo(), 2);
+    EXPECT_EQ(t.RecordCount(), int(std::size(kRadkyPripady)));
+    EXPECT_EQ(t.valueAt(0, t.fieldIndex("POPIS")).toString(), QStringLiteral("Jiný text"));
+    // The handlers are the buffer's again.
+    t.Edit();
+    ASSERT_TRUE(t.Post());
+    EXPECT_EQ(udalosti, 1);
+}
+
+TEST(BufferDokladu, OnlyWhatTheModelChangedChangesInTheLine)
+{
+    MemTable t;
+    otevri(t, kRadky);
+    zapisRadek(t, kRadkyPripady[1]);   // no quantity price, VAT-included price or number
+    RadekDokladu r = RadekZBufferu(t);
+    r.kcbd = kc("-275.5");
+    t.Edit();
+    RadekDoBufferu(r, t);
+    ASSERT_TRUE(t.Post());
+    EXPECT_EQ(t.FieldByName("KCBD").AsCurrency(), kc("-275.5"));
+    // Columns left empty stay empty, though the line read them as zero or nothing.
+    for (const char* pole : {"CISLO", "DRUH", "POZNAMKA2", "DATDOD", "ZAKAZKA", "KOEF", "POZNAMKA"})
+        EXPECT_TRUE(t.FieldByName(QLatin1String(pole)).isNull()) << pole;
+    // An amount set to zero by the model is written, not left as it was.
+    r = RadekZBufferu(t);
+    r.kcdph = Currency();
+    t.Edit();
+    RadekDoBufferu(r, t);
+    ASSERT_TRUE(t.Post());
+    EXPECT_EQ(t.FieldByName("KCDPH").AsCurrency(), Currency());
+    EXPECT_FALSE(t.FieldByName("KCDPH").isNull());
+}
+
+struct Hlava {
+    const char* nazev;
+    const char *mena, *kurz, *koef;
+    bool cizi;
+};
+const Hlava kHlavy[] = {
+    {"CZK", "", "1", "1", false},
+    {"EUR", "EUR", "25.125", "1", true},
+    {"HUF for a hundred", "HUF", "6.5", "100", true},
+};
+
+TEST(BufferDokladu, AHeadOfEveryKindComesBackAsItWentAndKeepsItsRate)
+{
+    for (const Hlava& c : kHlavy) {
+        SCOPED_TRACE(c.nazev);
+        MemTable puvodni, kopie;
+        otevri(puvodni, kHlava);
+        otevri(kopie, kHlava);
+        zapisHlavu(puvodni, c.mena, c.kurz, c.koef);
+
+        const HlavaDokladu h = HlavaZBufferu(puvodni);
+        EXPECT_EQ(h.mena, QLatin1String(c.mena));
+        EXPECT_EQ(h.kurz, kc(c.kurz));
+        EXPECT_EQ(h.koefKurzu, kc(c.koef));
+        EXPECT_EQ(h.cizi(), c.cizi);
+        EXPECT_EQ(h.sazby.dph2, kc("21"));
+        EXPECT_EQ(h.sazby.dph3, Currency());
+        EXPECT_EQ(CtiSoucty(puvodni).faktCelk, kc("1210"));
+        EXPECT_EQ(h.soucty.kcbd2, kc("1000"));
+        EXPECT_EQ(h.kcCelc, kc("30250"));
+
+        HlavaDoBufferu(h, kopie);   // an empty browsing buffer gets the row appended
+        ASSERT_EQ(kopie.state(), MemTable::State::Browse);
+        porovnej(puvodni, kopie);
+
+        // Totals written alone change the band columns and nothing else.
+        SouctyHlavy s = h.soucty;
+        s.kcbd1 = kc("50");
+        s.kcdph1 = kc("6");
+        ZapisSoucty(kopie, s);
+        EXPECT_EQ(kopie.FieldByName("KCBD1").AsCurrency(), kc("50"));
+        EXPECT_EQ(kopie.FieldByName("KCDPH1").AsCurrency(), kc("6"));
+        EXPECT_EQ(kopie.FieldByName("MENA").AsString(), QLatin1String(c.mena));
+        EXPECT_EQ(kopie.FieldByName("DATVYST").AsDate(), QDate(2024, 3, 15));
+        EXPECT_EQ(kopie.RecordCount(), 1);
+    }
+}
+
+TEST(BufferDokladu, TheModelTakesTheBuffersAndGivesThemBack)
+{
+    MemTable hlava, radky, hlava2, radky2;
+    otevri(hlava, kHlava);
+    otevri(radky, kRadky);
+    otevri(hlava2, kHlava);
+    otevri(radky2, kRadky);
+    zapisHlavu(hlava, "EUR", "24.655", "1");
+    for (const Radek& c : kRadkyPripady) zapisRadek(radky, c);
+
+    TDoklad d;
+    ModelZBufferu(d, hlava, radky);
+    // Loaded as shown: the bands are the head's, not recomputed from the lines.
+    EXPECT_EQ(d.hlava().soucty.kcbd2, kc("1000"));
+    EXPECT_EQ(d.hlava().soucty.faktCelk, kc("1210"));
+    EXPECT_TRUE(d.hlava().cizi());
+    EXPECT_EQ(d.pocetRadku(), int(std::size(kRadkyPripady)));
+    EXPECT_EQ(d.posledniRadek(), 4);
+
+    BufferyZModelu(d, hlava2, radky2);
+    porovnej(hlava, hlava2);
+    porovnej(radky, radky2);
+}
+
+} // namespace
