@@ -17,11 +17,11 @@
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "shared/text/dates.h"
-#include "shared/text/rounding.h"
 #include "documents/obchod/sluzbaramce.h"
 #include "documents/obchod/dphradku.h"
 #include "documents/obchod/framesf0.h"
 #include "documents/doklad.h"
+#include "documents/pravidladph.h"
 #include "documents/obchod/vstupradku.h"
 #include "documents/ts003.h"
 
@@ -275,13 +275,15 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
         sloupecKodu(pole);
     } else if (pole == QLatin1String("DCENA")) {
         if (TS001.UkazCenaJedn == 1) {
-            const Currency d = castkaSl(t, "DCENA"), sazba = castkaSl(t, "SAZBADPH"), sto = Currency::fromInt(100);
+            // The other of the two unit prices, rounded once; an absurd price
+            // or rate leaves it as it was.
+            const Currency d = castkaSl(t, "DCENA"), sazba = castkaSl(t, "SAZBADPH");
             if (TS001.ObjPPCena != 1) {
                 zapisSl(t, "MPCENA", d);
-                zapisSl(t, "MPCENAD", Zaokrouhli(-2, d * (sto + sazba) / sto));
+                zapisSl(t, "MPCENAD", doklad::CenaSDani(d, sazba).value_or(castkaSl(t, "MPCENAD")));
             } else {
                 zapisSl(t, "MPCENAD", d);
-                zapisSl(t, "MPCENA", Zaokrouhli(-2, d * sto / (sto + sazba)));
+                zapisSl(t, "MPCENA", doklad::CenaBezDane(d, sazba).value_or(castkaSl(t, "MPCENA")));
             }
         }
     } else if (radkyModelem() && (pole == QLatin1String("MNOZ") || pole == QLatin1String("PCENA") || pole == QLatin1String("PCENAD"))) {

@@ -121,7 +121,9 @@ TEST(PravidlaCen, CiziMenaNaKcZaokrouhlenaJednou)
         SCOPED_TRACE(p.nazev);
         EXPECT_EQ(CastkaVKc(kc(p.castka), kc(p.kurz), kc(p.jednotky), p.desetinna), p.vysledek);
         // the document's CZK total is the same conversion to hellers
-        if (p.desetinna == 2) EXPECT_EQ(CelkemKc(kc(p.castka), kc(p.kurz), kc(p.jednotky)), p.vysledek);
+        if (p.desetinna == 2) {
+            EXPECT_EQ(CelkemKc(kc(p.castka), kc(p.kurz), kc(p.jednotky)), p.vysledek);
+        }
     }
 }
 
