@@ -19,6 +19,11 @@ endif()
 # includes what it uses).
 option(KORVAN_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(KORVAN_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
+# The test programs are one per folder and mostly small, so a batch of 16 would
+# split a folder's tests into two or three batches that each read the same
+# fixtures and the headers of the code under test again; a test folder is
+# batched whole up to this size.
+set(KORVAN_TEST_UNITY_BATCH 40 CACHE STRING "Sources per batch of a test program's unity build")
 if(KORVAN_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${KORVAN_UNITY_BATCH})
@@ -48,6 +53,11 @@ function(korvan_unity_by_folder target)
   if(NOT KORVAN_UNITY_BUILD)
     return()
   endif()
+  # An optional second argument: the sources per batch (KORVAN_UNITY_BATCH).
+  set(_size ${KORVAN_UNITY_BATCH})
+  if(ARGC GREATER 1)
+    set(_size ${ARGV1})
+  endif()
   get_target_property(_sources ${target} SOURCES)
   get_target_property(_dir ${target} SOURCE_DIR)
   set(_cpp "")
@@ -75,7 +85,7 @@ function(korvan_unity_by_folder target)
     if(_top)
       set(_f "${_top}")
     endif()
-    if(NOT _f STREQUAL _folder OR _count EQUAL KORVAN_UNITY_BATCH)
+    if(NOT _f STREQUAL _folder OR _count EQUAL _size)
       set(_folder "${_f}")
       set(_count 0)
       math(EXPR _batch "${_batch} + 1")
