@@ -119,3 +119,14 @@ foreach(_ld mold lld gold)
     break()
   endif()
 endforeach()
+
+# A program that borrows a precompiled header (REUSE_FROM) compiles its
+# AUTOMOC collection file with it too, and loading the header costs seconds
+# even when the file is empty, as it is for every test and benchmark program
+# (their few moc outputs are included by their own sources). The collection
+# file is compiled without it: its moc outputs include what they need.
+function(korvan_moc_without_pch target)
+  get_target_property(_dir ${target} BINARY_DIR)
+  set_property(SOURCE "${_dir}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+               PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
