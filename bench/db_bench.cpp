@@ -27,6 +27,7 @@
 #include <vector>
 #include <unistd.h>
 #include "benchprostredi.h"
+#include "rawapi.h"
 #include "platform/currency.h"
 
 using namespace Firebird;
@@ -220,16 +221,7 @@ struct Env {
 
     void close()
     {
-        if (raw) {
-            ThrowStatusWrapper st(master->getStatus());
-            try {
-                raw->detach(&st);
-            } catch (const FbException&) {
-                raw->release();   // a failed run may leave a transaction behind
-            }
-            st.dispose();
-            raw = nullptr;
-        }
+        rawapi::detach(master, raw);
         layer.disconnect();
     }
 

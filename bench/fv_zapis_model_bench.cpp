@@ -237,16 +237,7 @@ int summary(Env& e)
         status = wBest >= kGoal * rBest ? 0 : 1;
         if (status) std::printf("GOAL MISSED\n");
     }
-    if (e.raw) {
-        ThrowStatusWrapper st(e.master->getStatus());
-        try {
-            e.raw->detach(&st);
-        } catch (const FbException&) {
-            e.raw->release();
-        }
-        st.dispose();
-        e.raw = nullptr;
-    }
+    rawapi::detach(e.master, e.raw);
     return status;
 }
 

@@ -219,16 +219,7 @@ int summary(Env& e)
                 kRounds, kDocuments, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median, wBest / rBest,
                 w.median / r.median, goal, e.preparesPerDocument, e.windowTransactionsPerDocument,
                 e.rawTransactionsPerDocument);
-    if (e.raw) {
-        ThrowStatusWrapper st(e.master->getStatus());
-        try {
-            e.raw->detach(&st);
-        } catch (const FbException&) {
-            e.raw->release();
-        }
-        st.dispose();
-        e.raw = nullptr;
-    }
+    rawapi::detach(e.master, e.raw);
     return wBest >= goal * rBest ? 0 : 1;
 }
 

@@ -186,6 +186,21 @@ inline IAttachment* attachWithForcedWrites(IMaster* master, const QString& path,
     return att;
 }
 
+// Detaches the raw side's attachment and leaves the pointer null; one that a
+// failed run left a transaction on is released instead.
+inline void detach(IMaster* master, IAttachment*& att)
+{
+    if (!att) return;
+    ThrowStatusWrapper st(master->getStatus());
+    try {
+        att->detach(&st);
+    } catch (const FbException&) {
+        att->release();
+    }
+    st.dispose();
+    att = nullptr;
+}
+
 // The number the database gives its next transaction: the difference over a
 // round counts the transactions both sides started.
 inline int64_t nextTransaction(IMaster* master, IAttachment* att)
