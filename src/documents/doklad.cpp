@@ -158,14 +158,20 @@ void TDoklad::PrevezmiHlavu(const HlavaDokladu& h)
     hlava_.ostatni = h.ostatni;
 }
 
+bool TDoklad::prijmi(HlavaDokladu h, std::vector<RadekDokladu>* radky, QString& zprava)
+{
+    bool dl = false;
+    if (!PrepoctiHlavu(h, radky ? *radky : radky_, nastaveni_, dl, zprava)) return false;
+    hlava_ = std::move(h);
+    if (radky) radky_ = std::move(*radky);
+    fakturaceDL_ = dl;
+    return true;
+}
+
 bool TDoklad::NactiRadky(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava)
 {
-    HlavaDokladu nova = h;
-    bool dl = false;
-    if (!PrepoctiHlavu(nova, radky, nastaveni_, dl, zprava)) return false;
-    hlava_ = std::move(nova);
-    radky_ = radky;
-    fakturaceDL_ = dl;
+    std::vector<RadekDokladu> nove = radky;
+    if (!prijmi(h, &nove, zprava)) return false;
     rad2_ = 0;
     for (const RadekDokladu& r : radky_) rad2_ = std::max(rad2_, r.radek);
     emit zmenen();
@@ -181,11 +187,7 @@ void TDoklad::NastavPasma(const SouctyHlavy& s)
 
 bool TDoklad::NastavHlavu(const HlavaDokladu& h, QString& zprava)
 {
-    HlavaDokladu nova = h;
-    bool dl = false;
-    if (!PrepoctiHlavu(nova, radky_, nastaveni_, dl, zprava)) return false;
-    hlava_ = nova;
-    fakturaceDL_ = dl;
+    if (!prijmi(h, nullptr, zprava)) return false;
     emit zmenen();
     return true;
 }
@@ -245,12 +247,7 @@ bool TDoklad::UlozRadek(int i, const RadekDokladu& vstup, QString& zprava)
     std::vector<RadekDokladu> radky = radky_;
     if (i == pocetRadku()) radky.push_back(r);
     else radky[size_t(i)] = r;
-    HlavaDokladu h = hlava_;
-    bool dl = false;
-    if (!PrepoctiHlavu(h, radky, nastaveni_, dl, zprava)) return false;
-    radky_ = std::move(radky);
-    hlava_ = std::move(h);
-    fakturaceDL_ = dl;
+    if (!prijmi(hlava_, &radky, zprava)) return false;
     rad2_ = std::max(rad2_, r.radek);
     emit zmenen();
     return true;
@@ -311,23 +308,14 @@ bool TDoklad::PrepoctiDPH(int i, QString& zprava)
     r.vypKoef = 0;
     std::vector<RadekDokladu> radky = radky_;
     radky[size_t(i)] = r;
-    HlavaDokladu h = hlava_;
-    bool dl = false;
-    if (!PrepoctiHlavu(h, radky, nastaveni_, dl, zprava)) return false;
-    radky_ = std::move(radky);
-    hlava_ = std::move(h);
-    fakturaceDL_ = dl;
+    if (!prijmi(hlava_, &radky, zprava)) return false;
     emit zmenen();
     return true;
 }
 
 bool TDoklad::Prepocti(QString& zprava)
 {
-    HlavaDokladu h = hlava_;
-    bool dl = false;
-    if (!PrepoctiHlavu(h, radky_, nastaveni_, dl, zprava)) return false;
-    hlava_ = std::move(h);
-    fakturaceDL_ = dl;
+    if (!prijmi(hlava_, nullptr, zprava)) return false;
     emit zmenen();
     return true;
 }

@@ -152,6 +152,11 @@ signals:
     void zmenen();
 
 private:
+    // Head `h` recomputed over `radky` (the model's own lines when null); both
+    // taken over when the sums fit, nothing changed on a refusal. No signal:
+    // the caller finishes its change and signals once.
+    bool prijmi(HlavaDokladu h, std::vector<RadekDokladu>* radky, QString& zprava);
+
     NastaveniDokladu nastaveni_;
     HlavaDokladu hlava_;
     std::vector<RadekDokladu> radky_;
