@@ -1,0 +1,53 @@
+#pragma once
+// Czech bank account numbers and IBANs: the national bank's rules for the
+// domestic form "prefix-number/code" and the international one, so that every
+// window and every payment text checks an account the same way.
+#include <QString>
+
+// A domestic account split into its parts (digits only, without leading zeros
+// removed: as typed).
+struct CeskyUcet {
+    QString predcisli;   // the prefix, up to 6 digits, may be empty
+    QString cislo;       // the number, 2 to 10 digits
+    QString kodBanky;    // the bank code, 4 digits, empty when not typed
+};
+
+// The weighted modulo-11 check of the national bank: the prefix (weights
+// 10,5,8,4,2,1 from the left of its 6 places) and the number (weights
+// 6,3,7,9,10,5,8,4,2,1 of its 10 places), each weighted sum divisible by 11;
+// digits only, the number neither empty nor all zeros.
+bool KontrolaPredcisli(const QString& predcisli);
+bool KontrolaCislaUctu(const QString& cislo);
+
+// Splits "prefix-number/code" (blanks around the parts allowed; the prefix and
+// the code may be missing) into its parts; false when the text is not of that
+// form: anything else than digits, a part too long, a number shorter than 2.
+bool RozdelCeskyUcet(const QString& text, CeskyUcet& ucet);
+
+// A domestic account as a user types it: of that form and passing the
+// modulo-11 check of both parts; with `kodBanky` (when not empty) as the code
+// it belongs to (4 digits). Gives the reason in `chyba` when it fails.
+bool KontrolaCeskehoUctu(const QString& text, QString* chyba = nullptr);
+
+// Whether the text looks like a domestic account at all (digits with an
+// optional "prefix-" and "/code"), i.e. the check above applies to it; a
+// foreign account or an IBAN does not.
+bool JeCeskyTvarUctu(const QString& text);
+
+// An IBAN without blanks, in upper case.
+QString NormalizujIban(const QString& iban);
+
+// The IBAN rules: letters of a country, two check digits 02 to 98, the length
+// of the country's IBAN, letters and digits only, the number modulo 97 equal
+// to 1; a Czech IBAN (24 characters) moreover carries a 4-digit bank code, a
+// 6-digit prefix and a 10-digit number, digits only, the prefix and the
+// number passing the modulo-11 check. Blanks are allowed as typed. Gives the
+// reason in `chyba` when it fails.
+bool KontrolaIban(const QString& iban, QString* chyba = nullptr);
+
+// The length of an IBAN of the country (its two letters); 0 when the country has none.
+int DelkaIbanZeme(const QString& zeme);
+
+// The Czech IBAN of a domestic account with its bank code; empty when the
+// account fails its checks or has no code.
+QString CeskyIban(const QString& ucet);
