@@ -146,13 +146,76 @@ CREATE TABLE HC14 (
   CONSTRAINT PK_HC14 PRIMARY KEY (KODEET)
 );
 
--- Bank codes.
+-- Bank codes of the domestic payment system: the code that follows an account
+-- number, the provider's name (cut to the column), a short name and its BIC
+-- for payments from abroad (empty where the provider has none).
 CREATE TABLE HS01 (
   KOD      VARCHAR(4) NOT NULL COLLATE PXW_CSY,
   NAZEV    VARCHAR(40) COLLATE PXW_CSY,
   ZKRATKA  VARCHAR(20) COLLATE PXW_CSY,
+  SWIFT    VARCHAR(11) COLLATE PXW_CSY,
   CONSTRAINT PK_HS01 PRIMARY KEY (KOD)
 );
+-- The national bank's list of payment-system codes, so that an account typed
+-- with its bank code finds the bank in a new firm at once. The same rows come
+-- to older firm databases by the upgrade script d534.isq.
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('0100', 'Komerční banka, a.s.', 'Komerční banka', 'KOMBCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('0300', 'Československá obchodní banka, a. s.', 'ČSOB', 'CEKOCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('0600', 'MONETA Money Bank, a.s.', 'MONETA', 'AGBACZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('0710', 'ČESKÁ NÁRODNÍ BANKA', 'ČNB', 'CNBACZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('0800', 'Česká spořitelna, a.s.', 'Česká spořitelna', 'GIBACZPX');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2010', 'Fio banka, a.s.', 'Fio banka', 'FIOBCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2060', 'Citfin, spořitelní družstvo', 'Citfin', 'CITFCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2070', 'TRINITY BANK a.s.', 'Trinity Bank', 'MPUBCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2100', 'Hypoteční banka, a.s.', 'Hypoteční banka', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2200', 'Peněžní dům, spořitelní družstvo', 'Peněžní dům', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2220', 'Artesa, spořitelní družstvo', 'Artesa', 'ARTTCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2250', 'Banka CREDITAS a.s.', 'Banka CREDITAS', 'CTASCZ22');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2260', 'NEY spořitelní družstvo', 'NEY', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2275', 'Podnikatelská družstevní záložna', 'PDZ', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2600', 'Citibank Europe plc, organizační složka', 'Citibank', 'CITICZPX');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('2700', 'UniCredit Bank Czech Republic and Slovak', 'UniCredit Bank', 'BACXCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('3030', 'Air Bank a.s.', 'Air Bank', 'AIRACZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('3050', 'BNP Paribas Personal Finance SA, odštěpn', 'Hello bank!', 'BPPFCZP1');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('3060', 'PKO BP S.A., Czech Branch', 'PKO BP', 'BPKOCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('3500', 'ING Bank N.V.', 'ING Bank', 'INGBCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('4000', 'Max banka a.s.', 'Max banka', 'EXPNCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('4300', 'Národní rozvojová banka, a.s.', 'NRB', 'CMZRCZP1');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('5500', 'Raiffeisenbank a.s.', 'Raiffeisenbank', 'RZBCCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('5800', 'J&T BANKA, a.s.', 'J&T BANKA', 'JTBPCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6000', 'PPF banka a.s.', 'PPF banka', 'PMBPCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6100', 'Raiffeisenbank a.s.', 'Raiffeisenbank/Equa', 'EQBKCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6200', 'COMMERZBANK Aktiengesellschaft, pobočka', 'COMMERZBANK', 'COBACZPX');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6210', 'mBank S.A., organizační složka', 'mBank', 'BREXCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6300', 'BNP Paribas S.A., pobočka Česká republik', 'BNP Paribas', 'GEBACZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6363', 'Partners Banka, a.s.', 'Partners Banka', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6700', 'Všeobecná úverová banka a.s., pobočka Pr', 'VÚB', 'SUBACZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('6800', 'Sberbank CZ, a.s. v likvidaci', 'Sberbank CZ', 'VBOECZ2X');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('7910', 'Deutsche Bank Aktiengesellschaft Filiale', 'Deutsche Bank', 'DEUTCZPX');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('7950', 'Raiffeisen stavební spořitelna a.s.', 'Raiffeisen SS', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('7960', 'ČSOB Stavební spořitelna, a.s.', 'ČSOB SS', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('7970', 'MONETA Stavební Spořitelna, a.s.', 'MONETA SS', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('7990', 'Modrá pyramida stavební spořitelna, a.s.', 'Modrá pyramida', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8030', 'Volksbank Raiffeisenbank Nordoberpfalz e', 'VR Nordoberpfalz', 'GENODEF1WEV');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8040', 'Oberbank AG pobočka Česká republika', 'Oberbank', 'OBKLCZ2X');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8060', 'Stavební spořitelna České spořitelny, a.', 'Buřinka', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8090', 'Česká exportní banka, a.s.', 'ČEB', 'CZEECZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8150', 'HSBC Continental Europe, Czech Republic', 'HSBC', 'MIDLCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8190', 'Sparkasse Oberlausitz-Niederschlesien', 'Sparkasse OL-NS', 'WELADED1GRL');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8198', 'FAS finance company s.r.o.', 'FAS finance', 'FFCSCZP1');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8199', 'MoneyPolo Europe s.r.o.', 'MoneyPolo', 'MOPOCZP1');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8200', 'PRIVAT BANK der Raiffeisenlandesbank Obe', 'PRIVAT BANK', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8220', 'Payment execution s.r.o.', 'Payment execution', 'PAERCZP1');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8230', 'ABAPAY s.r.o.', 'ABAPAY', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8240', 'Družstevní záložna Kredit, v likvidaci', 'DZ Kredit', NULL);
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8250', 'Bank of China (CEE) Ltd. Prague Branch', 'Bank of China', 'BKCHCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8255', 'Bank of Communications Co., Ltd., Prague', 'BoCom', 'COMMCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8265', 'Industrial and Commercial Bank of China', 'ICBC', 'ICBKCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8270', 'Fairplay Pay s.r.o.', 'Fairplay Pay', 'FAPOCZP1');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8280', 'B-Efekt a.s.', 'B-Efekt', 'BEFKCZP1');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8293', 'Mercurius partners s.r.o.', 'Mercurius partners', 'MRPSCZPP');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8299', 'BESTPAY s.r.o.', 'BESTPAY', 'BEORCZP2');
+INSERT INTO HS01 (KOD, NAZEV, ZKRATKA, SWIFT) VALUES ('8500', 'Multitude Bank p.l.c.', 'Multitude Bank', NULL);
 
 -- Constant symbols of payments.
 CREATE TABLE HS02 (

@@ -56,6 +56,7 @@ TEST_F(HesloMezd, OldClearPasswordBecomesItsDigestAndOnlyTheRightOneIsAccepted)
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(updatedb);
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d534.isq")), updatedb + "d534.isq"));
     inst.h02().UpgradeDatDB();
     EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(sirka(), "40");

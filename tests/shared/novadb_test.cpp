@@ -101,7 +101,7 @@ TEST_F(NovaDB, FirmDatabaseRestoredFromTheTemplateBackupIsPrepared)
     ins.inst.dm().PripojDB(1, {}, nova);
     ASSERT_TRUE(ins.datDb().connected());
     EXPECT_EQ(ins.datDb().path(), nova);
-    EXPECT_EQ(ins.inst.h02().verzeDat, 534);
+    EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(radky(ins.datDb(), "select TYPKNIHY || '-' || KOD || ' ' || UCET from H015 order by TYPKNIHY"),
               (QStringList{"FP-1 321000", "FV-1 311000", "PP-1 211000", "SD-1 395000"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();

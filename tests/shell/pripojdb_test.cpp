@@ -43,7 +43,7 @@ TEST_F(PripojTest, MissingFirmDatabaseIsRestoredFromTheTemplateBackup)
     inst.dm().PripojDB(1, {}, firmDb());
     EXPECT_TRUE(inst.dm().pFIBDBData.connected());
     EXPECT_TRUE(QFileInfo::exists(firmDb()));
-    EXPECT_EQ(inst.h02().verzeDat, 534);
+    EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB);
     // the connection is the program's account, and the database is a data template
     EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from HVER"), 1);
 }
@@ -149,7 +149,7 @@ TEST_F(PripojTest, ChangeLogRowsGoWithTheirTransactions)
     EXPECT_EQ(h023[4], "5000");
     EXPECT_EQ(h023[5], "3");
     EXPECT_EQ(h023[6], "2");
-    EXPECT_EQ(h023.mid(7), (QStringList{"2.1.60.9", "534", "566"}));
+    EXPECT_EQ(h023.mid(7), (QStringList{"2.1.60.9", QString::number(VerzeDatDB), QString::number(VerzeSysDB)}));
     EXPECT_FALSE(find("VANQ", 30).isEmpty()) << "the data module's writer keeps 30 characters of the change";
     EXPECT_FALSE(find("VANQ", QString("Spuštění aplikace").size()).isEmpty());
 }

@@ -287,6 +287,7 @@ TEST_F(ModelTest, TheUpgradeBringsAnOlderFirmDatabaseToTheTemplate)
                      "DROP TRIGGER H073_AIUD1"});
     skript("d532.isq");
     skript("d533.isq");
+    skript("d534.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");
