@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,32 @@ bool chybiHodnota(const MemTable& t, const QString& tabulka)
     if (tabulka == QLatin1String("H033")) return prazdne(t, "JMENO");
     if (tabulka == QLatin1String("H034")) return t.FieldByName(QStringLiteral("DATUM")).isNull() || prazdne(t, "TEXT");
     return prazdne(t, "NAZEV");
+}
+
+// The column titles of the detail grids, as a user reads them (a field not
+// named here shows its name).
+QString TitulekSloupce(const QString& pole)
+{
+    static const QHash<QString, QString> titulky = [] {
+        const std::pair<const char*, const char*> t[] = {
+            // bank accounts
+            {"RADEK", "Řádek"}, {"CISLOUCTU", "Číslo účtu"}, {"SMER", "Kód banky"}, {"SIDLOBANKY", "Sídlo banky"},
+            {"IBAN", "IBAN"}, {"BIC", "BIC"}, {"MENA", "Měna"},
+            // contacts and branches
+            {"CKP", "Číslo"}, {"JMENO", "Jméno"}, {"FUNKCE", "Funkce"}, {"TELEFON", "Telefon"}, {"EMAIL", "E-mail"},
+            {"MISTO", "Místo"},
+            // events
+            {"DATUM", "Datum"}, {"TYP", "Typ"}, {"TEXT", "Text"}, {"NAZEVCKP", "Kontakt"}, {"TERMIN", "Termín"},
+            {"SPLNENO", "Splněno"}, {"STAV", "Stav"},
+            // GDPR records
+            {"NAZEV", "Důvod zpracování"}, {"DATPLAT", "Platnost od"}, {"DATUKON", "Ukončení"}, {"DATODV", "Odvolání"},
+            {"UZIVATEL", "Uživatel"},
+        };
+        QHash<QString, QString> h;
+        for (const auto& [pole, titulek] : t) h.insert(QLatin1String(pole), QString::fromUtf8(titulek));
+        return h;
+    }();
+    return titulky.value(pole.toUpper());
 }
 
 bool pravo(const char* tabulka, const char* kod)
@@ -360,6 +387,10 @@ QTableView* TFormH32::pridejMrizku(QWidget* stranka, MemTable& t, const QStringL
                        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     auto* m = new ModelDetailu(&t, g);
     m->setColumns(sloupce);
+    for (const QString& pole : sloupce) {
+        const QString titulek = TitulekSloupce(pole);
+        if (!titulek.isEmpty() && t.hasField(pole)) t.fieldDef(t.fieldIndex(pole)).displayLabel = titulek;
+    }
     m->setReadOnly(true);
     g->setModel(m);
     g->setItemDelegate(new DelegatDetailu(g));

@@ -89,6 +89,15 @@ public:
     void KontrolaPole(const QString& nazevPole);
     // The checks when a cell of a detail grid was typed (by its field name).
     void KontrolaPoleDetailu(MemTable& t, const QString& nazevPole);
+    // A bank account's bank code (H032.SMER) looked up in the bank-code list:
+    // a code the list lacks is kept as typed with a warning; a code found
+    // fills the bank's name and BIC where they are empty.
+    void KontrolaKoduBanky(MemTable& t);
+    // A bank account of a domestic bank (its code in the list) against the
+    // national bank's modulo-11 rule, and a typed IBAN against the IBAN rules:
+    // a warning, the value stays as typed.
+    void KontrolaCislaUctu(MemTable& t);
+    void KontrolaIbanUctu(MemTable& t);
     // The events list by H034select + H034where + H034order; filter 0..3.
     void OtevriUdalosti();
     void NastavFiltrUdalosti(int polozka);

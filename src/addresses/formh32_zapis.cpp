@@ -24,6 +24,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/banka/ucet.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
 #include "shared/startup/formh02.h"
@@ -47,9 +48,14 @@ constexpr CiselnikPole kCiselniky[] = {
     {"STAV", "KOD", "HC042", "NazevStav", false},         {"ZKRATKA", "KOD", "HC043", "NazevZkratka", false},
 };
 
-// The look-ups of the bank-account grid's codes: bank code, currency, constant symbol.
+// The look-ups of the bank-account grid's codes: currency, constant symbol (the
+// bank code has a check of its own, TFormH32::KontrolaKoduBanky).
 struct CiselnikUctu { const char* pole; const char* klic; const char* tabulka; };
-constexpr CiselnikUctu kCiselnikyUctu[] = {{"SMER", "KOD", "HS01"}, {"MENA", "KOD", "HS03"}, {"KSYM", "KSYM", "HS02"}};
+constexpr CiselnikUctu kCiselnikyUctu[] = {{"MENA", "KOD", "HS03"}, {"KSYM", "KSYM", "HS02"}};
+
+// The width of the bank's name taken from the bank-code list into an account,
+// as the invoices take it.
+constexpr int kSirkaSidlaBanky = 30;
 
 // Whether the firm database has the table (a code list that comes with a later module).
 bool tabulkaExistuje(const char* tabulka)
@@ -272,6 +278,9 @@ void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
         for (const CiselnikUctu& c : kCiselnikyUctu)
             if (n == QLatin1String(c.pole) && t.hasField(n))
                 hledejVCiselniku(t, n, QLatin1String(c.klic), QLatin1String(c.tabulka), QString());
+        if (n == QLatin1String("SMER")) KontrolaKoduBanky(t);
+        if (n == QLatin1String("SMER") || n == QLatin1String("CISLOUCTU")) KontrolaCislaUctu(t);
+        if (n == QLatin1String("IBAN")) KontrolaIbanUctu(t);
     } else if (&t == &firma.H131 && n == QLatin1String("NAZEV")) {
         // The reasons of the record's processing type.
         const QString typ = t.FieldByName(QStringLiteral("TYP")).AsString().isEmpty()
@@ -280,6 +289,51 @@ void TFormH32::KontrolaPoleDetailu(MemTable& t, const QString& nazevPole)
                          QVariantMap{{QStringLiteral("TYP"), typ}});
     }
     if (ulozeny && t.state() == MemTable::State::Edit && !t.Post()) t.Cancel();
+}
+
+void TFormH32::KontrolaKoduBanky(MemTable& t)
+{
+    const MemField smer = t.FieldByName(QStringLiteral("SMER"));
+    const QString zadany = smer.AsString().trimmed();
+    if (zadany.isEmpty()) return;
+    // Not in the list: the list is offered; closing it keeps the code as typed.
+    hledejVCiselniku(t, QStringLiteral("SMER"), QStringLiteral("KOD"), QStringLiteral("HS01"), QString());
+    if (t.state() == MemTable::State::Browse) t.Edit();
+    // An empty list takes the typed code away; a code the user typed is never lost.
+    if (smer.AsString().trimmed().isEmpty()) smer.setAsString(zadany);
+    const QString kod = smer.AsString().trimmed();
+    QString nazev, swift;
+    if (!sluzba.NajdiBanku(kod, nazev, swift)) {
+        ui::WarningBox(S("Kód banky ") + kod + S(" není v číselníku kódů bank.\rZůstává zapsán tak, jak byl zadán."));
+        return;
+    }
+    // The bank's name and BIC where the user left them empty.
+    const MemField sidlo = t.FieldByName(QStringLiteral("SIDLOBANKY"));
+    if (sidlo.AsString().trimmed().isEmpty() && !nazev.isEmpty()) sidlo.setAsString(nazev.left(kSirkaSidlaBanky).trimmed());
+    if (t.hasField(QStringLiteral("BIC"))) {
+        const MemField bic = t.FieldByName(QStringLiteral("BIC"));
+        if (bic.AsString().trimmed().isEmpty() && !swift.trimmed().isEmpty()) bic.setAsString(swift.trimmed());
+    }
+}
+
+void TFormH32::KontrolaCislaUctu(MemTable& t)
+{
+    const QString ucet = t.FieldByName(QStringLiteral("CISLOUCTU")).AsString().trimmed();
+    const QString kod = t.FieldByName(QStringLiteral("SMER")).AsString().trimmed();
+    if (ucet.isEmpty() || kod.isEmpty()) return;
+    // Only an account of a domestic bank follows the national bank's rule; a
+    // foreign account keeps the form its bank gives it.
+    QString nazev, swift;
+    if (!sluzba.NajdiBanku(kod, nazev, swift)) return;
+    QString chyba;
+    if (!KontrolaCeskehoUctu(ucet, &chyba)) ui::WarningBox(S("Chybné číslo účtu - kontrola modulo 11 !\r") + chyba);
+}
+
+void TFormH32::KontrolaIbanUctu(MemTable& t)
+{
+    const QString iban = t.FieldByName(QStringLiteral("IBAN")).AsString().trimmed();
+    QString chyba;
+    if (!iban.isEmpty() && !KontrolaIban(iban, &chyba)) ui::WarningBox(S("Chybný IBAN !\r") + chyba);
 }
 
 void TFormH32::TypGDPRZmenen(const QString& typ)

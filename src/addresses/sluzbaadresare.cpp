@@ -138,6 +138,28 @@ int TSluzbaAdresare::PosledniKontakt(int cislo) const
     return ckp;
 }
 
+bool TSluzbaAdresare::NajdiBanku(const QString& kod, QString& nazev, QString& swift) const
+{
+    bool nalezena = false;
+    nazev.clear();
+    swift.clear();
+    if (kod.trimmed().isEmpty()) return false;
+    try {
+        vCteni([&](db::Transaction& tr) {
+            db::Query q(tr, QStringLiteral("select NAZEV, SWIFT from HS01 where KOD = :KOD"));
+            q.ParamByName(QStringLiteral("KOD")).setString(kod.trimmed());
+            q.ExecQuery();
+            if (q.Eof()) return;
+            nalezena = true;
+            nazev = q.field(0).AsString();
+            swift = q.field(1).AsString();
+        });
+    } catch (const db::DbError& e) {
+        ZapisLog(e.text());
+    }
+    return nalezena;
+}
+
 int TSluzbaAdresare::PocetKontaktu(int cislo) const
 {
     int pocet = 0;

@@ -49,6 +49,10 @@ public:
     int PocetKontaktu(int cislo) const;
     // The code-list picker's statement of the firm's contacts (parameter CISLO).
     static QString DotazKontaktu();
+    // The bank of a domestic bank code in the bank-code list: its name and BIC
+    // (empty when it has none); false when the list has no such code or it
+    // cannot be read (the failure goes to the log).
+    bool NajdiBanku(const QString& kod, QString& nazev, QString& swift) const;
     // The events of all firms, with the firm's, the contact's and the type's
     // names, newest first, into `udalosti` (its fields after the statement):
     // filter 0 the open ones, 1 those due today or tomorrow, 2 the overdue,

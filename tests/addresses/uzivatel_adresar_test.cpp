@@ -103,7 +103,7 @@ QString sloupecAktualni(QTableView* g)
 TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWrittenWhole)
 {
     UzivatelskyProgram p;
-    ulozVeFirme(u("insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka')"));
+    ulozVeFirme(u("update or insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka') matching (KOD)"));
     TFormH32* k = otevriAdresar(p);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->windowTitle(), u("Adresář firem"));
@@ -126,10 +126,10 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     EXPECT_EQ(sloupecAktualni(ucty), QStringLiteral("SMER"));
     UzivatelskyProgram::pis(QStringLiteral("0100"));
     UzivatelskyProgram::klavesa(Qt::Key_Backtab);
-    UzivatelskyProgram::pis(QStringLiteral("123456789"));
+    UzivatelskyProgram::pis(QStringLiteral("1234567899"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     ASSERT_EQ(ucty->model()->rowCount(), 1);
-    EXPECT_EQ(bunka(ucty, 0, "CISLOUCTU"), QStringLiteral("123456789"));
+    EXPECT_EQ(bunka(ucty, 0, "CISLOUCTU"), QStringLiteral("1234567899"));
     EXPECT_EQ(bunka(ucty, 0, "SMER"), QStringLiteral("0100"));
     EXPECT_EQ(bunka(ucty, 0, "SIDLOBANKY"), u("Komerční banka"));
 
@@ -150,7 +150,7 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
     ASSERT_EQ(firmy.size(), 1);
     const int cislo = firmy.first().toInt();
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select RADEK, CISLOUCTU, SMER, SIDLOBANKY from H032 where CISLO = :P1"), {cislo}),
-              QStringList{u("1|123456789|0100|Komerční banka")});
+              QStringList{u("1|1234567899|0100|Komerční banka")});
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select JMENO from H033 where CISLO = :P1"), {cislo}), QStringList{u("Jan Novák")});
     // The written firm shows with its account and contact.
     EXPECT_EQ(ucty->model()->rowCount(), 1);
@@ -186,7 +186,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
 {
     UzivatelskyProgram p;
     ulozVeFirme(u("insert into HC07 (FORMAUHR, NAZEV) values ('P', 'Převodem')"));
-    ulozVeFirme(u("insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka')"));
+    ulozVeFirme(u("update or insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka') matching (KOD)"));
     ulozVeFirme(u("insert into HS31 (POR, TYP) values (1, 'Souhlas')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (1, 'Souhlas', 'Marketing')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (2, 'Souhlas', 'Newsletter')"));
@@ -257,7 +257,12 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
         UzivatelskyProgram::pis(QStringLiteral("7777"));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
     }
-    EXPECT_EQ(nabidnuto, 1);
+    EXPECT_EQ(nabidnuto, testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from HS01")));
+    EXPECT_GE(nabidnuto, 50) << "the national bank's list";
+    // Closed without a choice: the code stays as typed, and the user is told it is not in the list.
+    EXPECT_EQ(bunka(k->GridH032, 0, "SMER"), QStringLiteral("7777"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Kód banky 7777 není v číselníku kódů bank.\rZůstává zapsán tak, jak byl zadán.")});
+    p.odpovedi().clear();
     // The closed list gives the activation back to the main window, as a window manager does.
     QApplication::setActiveWindow(&p.h01());
     UzivatelskyProgram::zpracujUdalosti();
@@ -340,4 +345,123 @@ TEST(UzivatelAdresare, ANewEventTakesItsFirmAndThenItsContact)
     EXPECT_EQ(kontakt->text(), u("Jan Novák"));
     p.odpovedi().answer(ui::Yes);
     klikni(k->btnZrusit);
+}
+
+// A bank account typed into a new firm of a fresh installation: the account,
+// then the code of its bank. The code is found in the bank-code list the
+// firm template brings, the bank's name and BIC come with it, and the firm is
+// written with the code; the grid's columns are titled in words a user reads.
+TEST(UzivatelAdresare, AnAccountTypedWithItsBankCodeIsWrittenWithTheCodeAndTheBank)
+{
+    UzivatelskyProgram p;
+    TFormH32* k = otevriAdresar(p);
+    ASSERT_TRUE(k);
+    klikni(k->btnNova);
+    ASSERT_TRUE(k->bF2);
+    UzivatelskyProgram::pis(u("Účetní kancelář Dvořák"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zalozka(k->PageControl2, u("Obchodní"));
+
+    QTableView* ucty = k->GridH032;
+    auto* m = qobject_cast<MemTableModel*>(ucty->model());
+    ASSERT_TRUE(m);
+    QStringList titulky;
+    for (int c = 0; c < m->columnCount(); ++c) titulky << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulky, (QStringList{u("Řádek"), u("Číslo účtu"), u("Kód banky"), u("Sídlo banky"), u("IBAN"), u("BIC"),
+                                    u("Měna")}));
+    // the other detail grids show no field names either
+    for (QTableView* g : {k->GridH033, k->GridH034, k->GridH131}) {
+        auto* mg = qobject_cast<MemTableModel*>(g->model());
+        ASSERT_TRUE(mg);
+        for (int c = 0; c < mg->columnCount(); ++c)
+            EXPECT_NE(mg->headerData(c, Qt::Horizontal).toString(), mg->fieldName(c))
+                << g->objectName().toStdString() << " " << mg->fieldName(c).toStdString();
+    }
+
+    klikni(k->findChild<QPushButton*>(QStringLiteral("GridH032Pridat")));
+    ASSERT_EQ(sloupecAktualni(ucty), QStringLiteral("SIDLOBANKY"));
+    UzivatelskyProgram::klavesa(Qt::Key_Backtab);
+    UzivatelskyProgram::klavesa(Qt::Key_Backtab);
+    ASSERT_EQ(sloupecAktualni(ucty), QStringLiteral("CISLOUCTU"));
+    UzivatelskyProgram::pis(QStringLiteral("19-2000145399"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    ASSERT_EQ(sloupecAktualni(ucty), QStringLiteral("SMER"));
+    UzivatelskyProgram::pis(QStringLiteral("0800"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(bunka(ucty, 0, "SMER"), QStringLiteral("0800"));
+    EXPECT_EQ(bunka(ucty, 0, "SIDLOBANKY"), u("Česká spořitelna, a.s."));
+
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData,
+                                        u("select A.RADEK, A.CISLOUCTU, A.SMER, A.SIDLOBANKY, A.BIC from H032 A "
+                                          "join H031 F on F.CISLO = A.CISLO where F.NAZEV = 'Účetní kancelář Dvořák'")),
+              QStringList{u("1|19-2000145399|0800|Česká spořitelna, a.s.|GIBACZPX")});
+}
+
+// What the bank-account grid says of accounts typed with a code of a domestic
+// bank (the national bank's modulo-11 rule), of IBANs, and what it lets pass
+// without a word: a foreign account without a domestic code. The values stay
+// as typed in every case.
+TEST(UzivatelAdresare, TheAccountGridWarnsOfAccountsAndIbansThatCannotExist)
+{
+    UzivatelskyProgram p;
+    TFormH32* k = otevriAdresar(p);
+    ASSERT_TRUE(k);
+    klikni(k->btnNova);
+    ASSERT_TRUE(k->bF2);
+    UzivatelskyProgram::pis(u("Kontrola účtů"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zalozka(k->PageControl2, u("Obchodní"));
+    QTableView* ucty = k->GridH032;
+
+    const struct {
+        const char* ucet;
+        const char* kod;
+        const char* iban;
+        const char* zprava;   // the start of the one warning, nullptr: none
+    } pripady[] = {
+        {"4070478221", "0100", "", "Chybné číslo účtu - kontrola modulo 11 !"},
+        {"12-2000145399", "0800", "", "Chybné číslo účtu - kontrola modulo 11 !"},
+        {"19-20001A5399", "0800", "", "Chybné číslo účtu - kontrola modulo 11 !"},
+        {"35-1234567899", "0100", "", nullptr},
+        {"400123456789", "", "", nullptr},                        // a foreign account, no domestic code
+        {"", "", "CZ8608000000192000A45399", "Chybný IBAN !"},
+        {"", "", "CZ0401000000004070478221", "Chybný IBAN !"},
+        {"", "", "CZ6508000000192000145399", nullptr},
+        {"", "", "DE89370400440532013000", nullptr},
+    };
+    int radek = 0;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.ucet) + "/" + c.kod + " " + c.iban);
+        p.odpovedi().clear();
+        klikni(k->findChild<QPushButton*>(QStringLiteral("GridH032Pridat")));
+        ASSERT_EQ(ucty->model()->rowCount(), radek + 1);
+        UzivatelskyProgram::pis(u("Banka"));
+        UzivatelskyProgram::klavesa(Qt::Key_Backtab);
+        UzivatelskyProgram::klavesa(Qt::Key_Backtab);
+        ASSERT_EQ(sloupecAktualni(ucty), QStringLiteral("CISLOUCTU"));
+        if (*c.ucet) UzivatelskyProgram::pis(QString::fromUtf8(c.ucet));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        if (*c.kod) UzivatelskyProgram::pis(QString::fromUtf8(c.kod));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        ASSERT_EQ(sloupecAktualni(ucty), QStringLiteral("IBAN"));
+        if (*c.iban) UzivatelskyProgram::pis(QString::fromUtf8(c.iban));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        const QStringList texty = p.odpovedi().texts();
+        if (c.zprava) {
+            ASSERT_EQ(texty.size(), 1) << texty.join(" / ").toStdString();
+            EXPECT_TRUE(texty[0].startsWith(u(c.zprava))) << texty[0].toStdString();
+        } else {
+            EXPECT_TRUE(texty.isEmpty()) << texty.join(" / ").toStdString();
+        }
+        EXPECT_EQ(bunka(ucty, radek, "CISLOUCTU"), QString::fromUtf8(c.ucet));
+        EXPECT_EQ(bunka(ucty, radek, "IBAN"), QString::fromUtf8(c.iban));
+        ++radek;
+    }
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusit);
+    EXPECT_FALSE(k->bF2);
 }
