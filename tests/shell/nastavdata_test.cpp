@@ -57,7 +57,7 @@ TEST_F(NastavDataTest, CurrentYearOfAFirmIsCreatedFromTheTemplateAndPrepared)
     EXPECT_FLOAT_EQ(TH002.DPH2, 21);
     EXPECT_FLOAT_EQ(TH002.DPH3, 3);    // the firm's own value
     EXPECT_EQ(inst.h01().windowTitle(), QStringLiteral("Korvantis - Sedmá s.r.o. - Rok: 2024"));
-    EXPECT_EQ(TextPanelu(2), file + " (D534/S566)");
+    EXPECT_EQ(TextPanelu(2), file + QStringLiteral(" (D%1/S%2)").arg(VerzeDatDB).arg(VerzeSysDB));
     // the number series were filled from the book types, one per type
     EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015"), pocet(inst.dm().pFIBDBSys, "select count(*) from HC15"));
     EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015 where MINCISLO = 20240001 and MAXCISLO = 20249999 "

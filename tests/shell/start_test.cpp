@@ -59,7 +59,8 @@ TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
     EXPECT_EQ(r.messages().back().text, QStringLiteral("Nemáte přístup k aplikaci !\rAplikace bude ukončena"));
     const QStringList log = LogRadky();
     ASSERT_FALSE(log.isEmpty());
-    EXPECT_TRUE(log.first().endsWith(" Start aplikace - verze 2.1.60.9 (D534/S566)")) << log.first().toStdString();
+    EXPECT_TRUE(log.first().endsWith(QStringLiteral(" Start aplikace - verze 2.1.60.9 (D%1/S%2)").arg(VerzeDatDB).arg(VerzeSysDB)))
+        << log.first().toStdString();
     EXPECT_TRUE(log.contains("Pokus o spuštění aplikace - špatné jméno nebo heslo"));
     UzavriLog();
     const QStringList saved = testsupport::readLines(inst.programDir() + "work/log.txt");
