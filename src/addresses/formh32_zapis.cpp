@@ -307,13 +307,14 @@ void TFormH32::KontrolaKoduBanky(MemTable& t)
         ui::WarningBox(S("Kód banky ") + kod + S(" není v číselníku kódů bank.\rZůstává zapsán tak, jak byl zadán."));
         return;
     }
-    // The bank's name and BIC where the user left them empty.
-    const MemField sidlo = t.FieldByName(QStringLiteral("SIDLOBANKY"));
-    if (sidlo.AsString().trimmed().isEmpty() && !nazev.isEmpty()) sidlo.setAsString(nazev.left(kSirkaSidlaBanky).trimmed());
-    if (t.hasField(QStringLiteral("BIC"))) {
-        const MemField bic = t.FieldByName(QStringLiteral("BIC"));
-        if (bic.AsString().trimmed().isEmpty() && !swift.trimmed().isEmpty()) bic.setAsString(swift.trimmed());
-    }
+    // The bank's name and BIC where the user left them empty and may write them.
+    const auto doplnit = [&t](const char* pole, const QString& hodnota) {
+        if (!t.hasField(QLatin1String(pole)) || hodnota.isEmpty()) return;
+        const MemField f = t.FieldByName(QLatin1String(pole));
+        if (!f.def().readOnly && f.AsString().trimmed().isEmpty()) f.setAsString(hodnota);
+    };
+    doplnit("SIDLOBANKY", nazev.left(kSirkaSidlaBanky).trimmed());
+    doplnit("BIC", swift.trimmed());
 }
 
 void TFormH32::KontrolaCislaUctu(MemTable& t)
