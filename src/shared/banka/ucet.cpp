@@ -80,16 +80,6 @@ bool RozdelCeskyUcet(const QString& text, CeskyUcet& ucet)
            ucet.cislo.size() <= 10 && jenCislice(ucet.cislo);
 }
 
-bool JeCeskyTvarUctu(const QString& text)
-{
-    const QString s = text.trimmed();
-    if (s.isEmpty()) return false;
-    // Digits, at most one dash and one slash: what remains to be told right or wrong by the checks.
-    for (const QChar c : s)
-        if (!(c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char(' '))) return false;
-    return true;
-}
-
 bool KontrolaCeskehoUctu(const QString& text, QString* chyba)
 {
     CeskyUcet u;

@@ -4,18 +4,17 @@
 // window and every payment text checks an account the same way.
 #include <QString>
 
-// A domestic account split into its parts (digits only, without leading zeros
-// removed: as typed).
+// A domestic account split into its parts, as typed (leading zeros kept).
 struct CeskyUcet {
     QString predcisli;   // the prefix, up to 6 digits, may be empty
     QString cislo;       // the number, 2 to 10 digits
     QString kodBanky;    // the bank code, 4 digits, empty when not typed
 };
 
-// The weighted modulo-11 check of the national bank: the prefix (weights
-// 10,5,8,4,2,1 from the left of its 6 places) and the number (weights
-// 6,3,7,9,10,5,8,4,2,1 of its 10 places), each weighted sum divisible by 11;
-// digits only, the number neither empty nor all zeros.
+// The weighted modulo-11 check of the national bank: the prefix filled to
+// its 6 places with leading zeros (weights 10,5,8,4,2,1) and the number to
+// its 10 places (weights 6,3,7,9,10,5,8,4,2,1), each weighted sum divisible
+// by 11; digits only, the number neither empty nor all zeros.
 bool KontrolaPredcisli(const QString& predcisli);
 bool KontrolaCislaUctu(const QString& cislo);
 
@@ -24,15 +23,10 @@ bool KontrolaCislaUctu(const QString& cislo);
 // form: anything else than digits, a part too long, a number shorter than 2.
 bool RozdelCeskyUcet(const QString& text, CeskyUcet& ucet);
 
-// A domestic account as a user types it: of that form and passing the
-// modulo-11 check of both parts; with `kodBanky` (when not empty) as the code
-// it belongs to (4 digits). Gives the reason in `chyba` when it fails.
+// A domestic account as a user types it ("19-2000145399", with "/0800" or
+// without a code): of that form and passing the modulo-11 check of both
+// parts. Gives the reason in `chyba` when it fails.
 bool KontrolaCeskehoUctu(const QString& text, QString* chyba = nullptr);
-
-// Whether the text looks like a domestic account at all (digits with an
-// optional "prefix-" and "/code"), i.e. the check above applies to it; a
-// foreign account or an IBAN does not.
-bool JeCeskyTvarUctu(const QString& text);
 
 // An IBAN without blanks, in upper case.
 QString NormalizujIban(const QString& iban);
