@@ -12,9 +12,9 @@
 --   NVYDEJ                  = MNOZ of pending issues (DRUHDP 2 and 3, BZ 'N'),
 -- over the live lines (BS 'N') of stock kinds (DRUH below '4') dated from the
 -- first day of the stock year (S001.DATUM0101; when empty, 1 January of the
--- stock year S001.ROK) on. Lines of other classes
--- (0 opening, 4 tax document, 5 stock-taking, 7 and 8 not counting yet) count
--- on no card.
+-- stock year S001.ROK, else of the year the database file is named after) on.
+-- Lines of other classes (0 opening, 4 tax document, 5 stock-taking, 7 and 8
+-- not counting yet) count on no card.
 --
 -- Every trigger here does nothing in a transaction whose context holds
 -- KORVAN_BEZ_KARET = '1' (bulk maintenance that rebuilds the cards itself); no
