@@ -11,9 +11,10 @@
 --   VYDEJ/KVYDEJ/PNVYDEJ    = the same of valued issues (DRUHDP 2 and 3, BZ 'A'),
 --   NVYDEJ                  = MNOZ of pending issues (DRUHDP 2 and 3, BZ 'N'),
 -- over the live lines (BS 'N') of stock kinds (DRUH below '4') dated from the
--- first day of the stock year (S001.DATUM0101) on. Lines of other classes
--- (0 opening, 4 tax document, 5 stock-taking, 7 and 8 not counting yet) count
--- on no card.
+-- first day of the stock year (S001.DATUM0101; when empty, 1 January of the
+-- stock year S001.ROK, else of the year the database file is named after) on.
+-- Lines of other classes (0 opening, 4 tax document, 5 stock-taking, 7 and 8
+-- not counting yet) count on no card.
 --
 -- Every trigger here does nothing in a transaction whose context holds
 -- KORVAN_BEZ_KARET = '1' (bulk maintenance that rebuilds the cards itself); no
@@ -166,6 +167,8 @@ RETURNS (
   VYDEJ NUMERIC(18,4), KVYDEJ NUMERIC(18,4), PNVYDEJ NUMERIC(18,4), NVYDEJ NUMERIC(18,4), PLATI SMALLINT)
 AS
 DECLARE D0101 DATE;
+DECLARE ROK SMALLINT;
+DECLARE SOUBOR VARCHAR(255);
 DECLARE T VARCHAR(255);
 BEGIN
   PRIJEM = 0; KPRIJEM = 0; PNPRIJEM = 0; NPRIJEM = 0;
@@ -176,10 +179,21 @@ BEGIN
   -- The first day of the stock year, read once a transaction (S001_AIUD_KARTY
   -- forgets it when the transaction changes it) and through a statement of its
   -- own, so that the parameter table does not depend on the stock triggers.
+  -- An empty DATUM0101 means 1 January of the stock year, as the program reads
+  -- it: S001.ROK (the stock module keeps it equal to the firm's year), else the
+  -- year in the name of this year's database file ("data2024.fdb").
   T = RDB$GET_CONTEXT('USER_TRANSACTION', 'KORVAN_DATUM0101');
   IF (T IS NULL) THEN
   BEGIN
-    EXECUTE STATEMENT 'SELECT FIRST 1 DATUM0101 FROM S001' INTO :D0101;
+    EXECUTE STATEMENT 'SELECT FIRST 1 DATUM0101, ROK FROM S001' INTO :D0101, :ROK;
+    IF (D0101 IS NULL AND ROK IS NULL) THEN
+    BEGIN
+      SOUBOR = UPPER(RDB$GET_CONTEXT('SYSTEM', 'DB_NAME'));
+      IF (SOUBOR SIMILAR TO '%DATA[0-9]{4}.FDB') THEN
+        ROK = CAST(SUBSTRING(SOUBOR FROM CHAR_LENGTH(SOUBOR) - 7 FOR 4) AS SMALLINT);
+    END
+    IF (D0101 IS NULL AND ROK BETWEEN 1900 AND 9999) THEN
+      D0101 = CAST(ROK || '-01-01' AS DATE);
     T = COALESCE(CAST(D0101 AS VARCHAR(10)), '');
     RDB$SET_CONTEXT('USER_TRANSACTION', 'KORVAN_DATUM0101', T);
   END

@@ -19,6 +19,7 @@
 #include "books/sloupce.h"
 #include "books/znacky.h"
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -52,6 +53,57 @@ QStringList prunikZnacek(const QStringList& a, const QStringList& b, bool ponech
         if (je == ponechat) r << k;
     }
     return r;
+}
+
+// A value the database cannot take for its column: a text it cannot convert,
+// a number too large for the column or a text too long for it.
+bool chybnaHodnota(const std::exception& e)
+{
+    const auto* d = dynamic_cast<const db::DbError*>(&e);
+    return d && (d->sqlCode() == -413 || d->sqlCode() == -802 || d->hasCode(335544334L) || d->hasCode(335544321L));
+}
+
+// The typed value of the filter that the database refuses, as the line the
+// message adds: the field's caption, the value and what is wrong with it.
+// Each typed bound is tried alone in a statement that reads no row (FIRST 0):
+// a value is converted to its column's type as it is bound, so trying it costs
+// no reading of the table. Empty when each value alone passes (the fault is in
+// the administrator's SQL or the basic filter, not in a typed value).
+QString chybnePole(db::Database& data, const TVstupF5& v)
+{
+    for (int i = 1; i <= v.pocet && v.podminky; ++i) {
+        const TZadaniF5& z = v.podminky[i];
+        for (const bool dolni : {true, false}) {
+            const QString hodnota = (dolni ? z.Min : z.Max).trimmed();
+            if (hodnota.isEmpty()) continue;
+            TZadaniF5 jen[2];
+            jen[1] = z;
+            (dolni ? jen[1].Max : jen[1].Min).clear();
+            TVstupF5 w;
+            w.tabulka = v.tabulka;
+            w.klice = v.klice;
+            w.podminky = jen;
+            w.pocet = 1;
+            w.kod = 11;
+            try {
+                const TDotazF5 d = SestavDotazF5(w);
+                if (d.parametry.empty() || !d.sql.startsWith(QLatin1String("SELECT "))) continue;
+                db::Transaction t(data, db::Transaction::ReadOnly);
+                db::Query q(t, QStringLiteral("SELECT FIRST 0 ") + d.sql.mid(7));
+                for (const auto& [jmeno, h] : d.parametry) q.ParamByName(jmeno).setString(h);
+                q.ExecQuery();
+            } catch (const std::exception& e) {
+                if (!chybnaHodnota(e)) continue;
+                const auto* chyba = dynamic_cast<const db::DbError*>(&e);
+                const QString proc = chyba->sqlCode() == -802 ? QStringLiteral("je pro toto pole příliš velká nebo dlouhá")
+                                     : z.Typ == 5              ? QStringLiteral("není platné datum")
+                                     : z.Typ == 3 || z.Typ == 4 ? QStringLiteral("není platné číslo")
+                                                                : QStringLiteral("nelze v tomto poli použít");
+                return QStringLiteral("Pole „%1“: hodnota „%2“ %3.").arg(z.Popis.str().trimmed(), hodnota, proc);
+            }
+        }
+    }
+    return {};
 }
 
 }   // namespace
@@ -239,6 +291,11 @@ bool TFormH90::Dotaz1(int kod, QStringList& klice)
         klice.clear();
         errText = QString::fromUtf8(e.what());
         msgText = QStringLiteral("Chybné zadání dotazu !");
+        // The user is told which typed value the database refused.
+        if (chybnaHodnota(e)) {
+            const QString pole = chybnePole(DataModule1->pFIBDBData, v);
+            if (!pole.isEmpty()) msgText += QLatin1Char('\r') + pole;
+        }
         DataModule1->ZapisDenik1(Tabulka, klic123(), QStringLiteral("TFormH90.Dotaz1"), msgText, errText);
         ZapisLog(errText);
         ui::ShowMessage(msgText);

@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include "platform/safefile.h"
 #include "platform/settings.h"
 
@@ -29,23 +30,56 @@ bool ownerOnly(const QString& path)
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QByteArray readKey(const QString& path)
+// A folder shared by a group: its group may write into it, or it gives its
+// group to every file made in it (set-group-ID). A folder that its group may
+// only read (0755, what any folder made under the usual umask is) is no
+// sharing; nor does anything its others may do count.
+bool sharedByGroup(const struct stat& folder)
+{
+    return S_ISDIR(folder.st_mode) && (folder.st_mode & (S_IWGRP | S_ISGID));
+}
+
+// The rights of the installation's key: the users of a data folder shared by
+// a group all read the key, so it is readable by that folder's group (0640,
+// the folder's group); in any other folder it is the owner's alone (0600).
+// Others never get a right. Only the owner can change a file's rights: a key
+// of another user is left as it is. A key whose group cannot be made the
+// folder's (the owner is no member) stays the owner's alone.
+void setSharedKeyRights(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat f {}, d {};
+    if (::stat(file.constData(), &f) != 0 || f.st_uid != ::geteuid()) return;
+    mode_t mode = S_IRUSR | S_IWUSR;
+    if (::stat(folder.constData(), &d) == 0 && sharedByGroup(d)
+        && (f.st_gid == d.st_gid || ::chown(file.constData(), uid_t(-1), d.st_gid) == 0))
+        mode |= S_IRGRP;
+    if ((f.st_mode & 07777) != mode) ::chmod(file.constData(), mode);
+}
+
+// `shared`: the installation's key, whose rights follow its folder; this
+// user's key is the owner's alone.
+QByteArray readKey(const QString& path, bool shared = false)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray key = f.read(kKeyBytes + 1);
     if (key.size() != kKeyBytes) return {};
-    // a key file that others may read is made the owner's alone again
-    if (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                           | QFileDevice::WriteOther))
+    if (shared) {
+        setSharedKeyRights(path);
+    } else if (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                  | QFileDevice::WriteOther)) {
+        // a key file that others may read is made the owner's alone again
         ownerOnly(path);
+    }
     return key;
 }
 
 // Writes a fresh key under a temporary name, owner-only, and gives it the
 // name only when no key is there yet (an empty file counts as none): two
 // programs making it at once agree on one. False when it cannot be written.
-bool makeKey(const QString& path, QString* error)
+bool makeKey(const QString& path, QString* error, bool shared = false)
 {
     QByteArray fresh(kKeyBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()), kKeyBytes) != 1)
@@ -64,6 +98,7 @@ bool makeKey(const QString& path, QString* error)
         }
     }
     ownerOnly(tmp);
+    if (shared) setSharedKeyRights(tmp);
     safefile::sync(tmp);
     if (!safefile::publishNoReplace(tmp, path)) QFile::remove(tmp);
     return true;
@@ -103,7 +138,7 @@ QByteArray sharedKey(bool make, QString* problem)
             return {};
         }
         QString err;
-        if (!makeKey(path, &err)) {
+        if (!makeKey(path, &err, true)) {
             *problem = nazev + QStringLiteral(" nelze vytvořit: ") + err;
             return {};
         }
@@ -114,7 +149,7 @@ QByteArray sharedKey(bool make, QString* problem)
         return {};
     }
     f.close();
-    const QByteArray k = readKey(path);
+    const QByteArray k = readKey(path, true);
     if (k.isEmpty()) *problem = nazev + QStringLiteral(" je poškozen.");
     return k;
 }

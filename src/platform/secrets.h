@@ -12,7 +12,10 @@
 // A password kept in a database row is read by every workstation of the
 // installation, so it is sealed under the key of the installation instead: a
 // key file beside the databases (its path a setting of the installation),
-// readable by its owner only and made on the first sealing. Such a text starts
+// made on the first sealing. It is readable by its owner only, and also by the
+// group of its folder when that folder is shared by a group (the group may
+// write into it, or it is set-group-ID): then every user of the group reads
+// the stored passwords. Others never read it. Such a text starts
 // with "encd:". Without that key file nothing is sealed for a row (an error
 // with a message, never a clear value) and nothing sealed opens.
 #include <QString>

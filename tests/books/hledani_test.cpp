@@ -321,11 +321,12 @@ TEST_F(HledaniTest, FilterConditionsSelectRowsInTheDatabase)
     EXPECT_FALSE(d.sql.contains("1=1"));
     EXPECT_EQ(d.parametry.size(), 1u);
 
-    // A number that is none: "Chybné zadání dotazu !", logged with the routine's name.
+    // A number that is none: "Chybné zadání dotazu !" with the field and the
+    // value, logged with the routine's name.
     for (int i = 1; i <= 4; ++i) k->f5par[i].Min = k->f5par[i].Max = QString();
     k->f5par[3].Min = "abc";
     k->ProvedF5(11, false, false, QString());
-    EXPECT_TRUE(r.saw("Chybné zadání dotazu !"));
+    EXPECT_TRUE(r.saw("Chybné zadání dotazu !\rPole „CISLO“: hodnota „abc“ není platné číslo.")) << r.texts().join("|").toStdString();
     EXPECT_FALSE(denik().filter("TFormH90.Dotaz1").isEmpty());
 }
 

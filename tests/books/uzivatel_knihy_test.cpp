@@ -298,3 +298,47 @@ TEST(UzivatelKnihy, OnlyAnAdministratorWritesTheBasicFilter)
         EXPECT_EQ(potom, p.lzePsat ? podvrh : vlastni);
     }
 }
+
+// A filter condition the database refuses names the field and the value the
+// user typed under the message's first line, so that the user sees what to
+// correct: a date that is none (also a 29 February of a common year, as the
+// upper bound) and a number that is none.
+TEST(UzivatelKnihy, ARefusedFilterValueIsNamedWithItsField)
+{
+    struct Pripad {
+        int edit;             // the dialog's edit: 2 * condition - 1 from, 2 * condition to
+        const char* hodnota;
+        const char* radek;    // the message's second line
+    };
+    const Pripad pripady[] = {
+        {5, "32.13.2025", "Pole „Datum“: hodnota „32.13.2025“ není platné datum."},
+        {6, "29.2.2025", "Pole „Datum“: hodnota „29.2.2025“ není platné datum."},
+        {13, "1.2.3", "Pole „Částka Kč“: hodnota „1.2.3“ není platné číslo."},
+    };
+    UzivatelskyProgram program;
+    doklady(program, {5, 7});
+    ASSERT_TRUE(program.menu({"Účetnictví", "Účetní deník"}));
+    QWidget* u11 = okno(program, "FormU11");
+    ASSERT_TRUE(u11);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.hodnota);
+        program.odpovedi().clear();
+        ModalniSkript s;
+        QString napsano;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHF5*>(w);
+            ASSERT_TRUE(d);
+            QTest::mouseClick(d->Button[11], Qt::LeftButton);   // "Vyčistit zadání": only this value
+            d->Edit[p.edit]->setFocus();
+            QTest::keyClicks(d->Edit[p.edit], QString::fromUtf8(p.hodnota));
+            napsano = d->Edit[p.edit]->text();
+            QTest::mouseClick(d->Button[1], Qt::LeftButton);
+        });
+        klavesaVOkne(u11, Qt::Key_F5);
+        EXPECT_EQ(napsano, QString::fromUtf8(p.hodnota));
+        const QStringList texty = program.odpovedi().texts();
+        ASSERT_FALSE(texty.isEmpty());
+        EXPECT_EQ(texty.first(), QStringLiteral("Chybné zadání dotazu !\r") + QString::fromUtf8(p.radek))
+            << texty.join(" | ").toStdString();
+    }
+}

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/secrets.h"
 #include "platform/settings.h"
@@ -234,4 +235,88 @@ TEST_F(InstallationKeyTest, MissingUnreadableOrDamagedKeyFileIsNamedAndNothingIs
         }
         QFile::setPermissions(klic(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+namespace {
+
+// A group the folder of the test can be given: another group than this
+// user's own when there is one this user may give (root: any), else its own.
+gid_t skupinaSlozky()
+{
+    if (geteuid() == 0) return getegid() == 100 ? 101 : 100;
+    gid_t skupiny[64];
+    const int n = getgroups(64, skupiny);
+    for (int i = 0; i < n; ++i)
+        if (skupiny[i] != getegid()) return skupiny[i];
+    return getegid();
+}
+
+struct PravaKlice {
+    mode_t mode = 0;
+    gid_t gid = 0;
+};
+
+PravaKlice prava(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return {mode_t(st.st_mode & 07777), st.st_gid};
+}
+
+} // namespace
+
+// The installation's key in a data folder that a group shares (its group may
+// write into it, or it is set-group-ID) is readable by that group, so that
+// every user of the group opens the stored passwords; in a private folder, or
+// one its group may only read, it is the owner's alone. Others never get a
+// right: a key made now, and a key found with other rights, which the next
+// use sets right (a 0600 key of a shared folder is widened, a wider one narrowed).
+TEST_F(InstallationKeyTest, TheKeyIsReadByTheGroupOfASharedDataFolderAndNeverByOthers)
+{
+    const gid_t skupina = skupinaSlozky();
+    const QByteArray slozka = QFile::encodeName(data.path());
+    ASSERT_EQ(::chown(slozka.constData(), uid_t(-1), skupina), 0);
+    struct Pripad {
+        const char* nazev;
+        mode_t slozky;      // the data folder's rights
+        mode_t nalezeny;    // the rights of a key found there (0: none, it is made)
+        mode_t cekane;      // the key's rights after its use
+    };
+    const Pripad pripady[] = {
+        {"group may write, new key", 0770, 0, 0640},
+        {"set-group-ID, new key", 02750, 0, 0640},
+        {"everyone may write, new key", 01777, 0, 0640},
+        {"private, new key", 0700, 0, 0600},
+        {"group may read only, new key", 0755, 0, 0600},
+        {"group may write, owner's key found", 0770, 0600, 0640},
+        {"group may write, key for everyone found", 0770, 0666, 0640},
+        {"private, group's key found", 0700, 0640, 0600},
+        {"group may read only, key for everyone found", 0755, 0644, 0600},
+    };
+    QByteArray klicSoubor;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ASSERT_EQ(::chmod(slozka.constData(), p.slozky), 0);
+        QFile::remove(klic());
+        if (p.nalezeny) {
+            ASSERT_FALSE(klicSoubor.isEmpty());
+            QFile f(klic());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(klicSoubor);
+            f.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(klic()).constData(), p.nalezeny), 0);
+            EXPECT_EQ(secrets::sharedKeyProblem(), QString());
+        } else {
+            const QString sealed = secrets::sealShared(QStringLiteral("Heslo-skupiny"));
+            EXPECT_EQ(secrets::open(sealed), QStringLiteral("Heslo-skupiny"));
+            QFile f(klic());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            klicSoubor = f.readAll();
+        }
+        const PravaKlice k = prava(klic());
+        EXPECT_EQ(k.mode, p.cekane) << std::oct << k.mode;
+        EXPECT_EQ(k.mode & 07, 0u) << "others never read or write the key";
+        if (p.cekane & S_IRGRP) EXPECT_EQ(k.gid, skupina) << "the group of the data folder";
+    }
+    ::chmod(slozka.constData(), 0700);
 }

@@ -80,11 +80,14 @@ int SkladNoveKarty(db::Transaction& tr, const QString& sk, int sklad)
     return cislem && jediny > 0 ? jediny : 0;
 }
 
+// A new card starts as the card triggers start one: the item's texts and
+// prices, and the item's purchase price as its last average price, so that a
+// card without movements is valued at the item's price and not at 0.
 void VlozKartu(db::Transaction& tr, const KartaPolozky& k, int sklad)
 {
     db::Query c(tr, QStringLiteral("INSERT INTO S011"
-                                   "        ( SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, PCENA, PCENAD)"
-                                   " VALUES (:SKLAD,:CISLO,:NAZEV,:POPIS,:MJ,:CENA,:PCENA,:PCENAD)"));
+                                   "        ( SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, POSLPRUMC, PCENA, PCENAD)"
+                                   " VALUES (:SKLAD,:CISLO,:NAZEV,:POPIS,:MJ,:CENA,:CENA,:PCENA,:PCENAD)"));
     c.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
     c.ParamByName(QStringLiteral("CISLO")).setString(k.cislo);
     c.ParamByName(QStringLiteral("NAZEV")).setString(k.nazev);

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
+#include "shared/startup/skripty.h"
 #include "stock/karty/kontext.h"
 #include "stock/karty/nahradnicena.h"
 #include "support/fixtures.h"
@@ -553,4 +554,90 @@ TEST_F(StarsiFirma, GetsTheStockCardsAndTriggersFromItsUpgrade)
     proved("insert into S022 (DOKLAD, RADEK, DATUM, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, DRUH, MNOZ, CENA, KC)"
            " values (1, 1, '2024-02-01', 'NA', 1, 'A', 'N', 1, 'U1', '1', 2, 5, 10)");
     EXPECT_EQ(cislo("select ZUST from S011 where SKLAD = 1 and CISLO = 'U1'"), 2);
+}
+
+// ---------------------------------------------------------------- the stock year of the cards
+
+namespace {
+
+// A receipt of 10 dated in the previous year and one of 3 in the stock year
+// 2024, written into a fresh firm database; the receipts the card counts.
+QString prijemKarty(db::Database& d)
+{
+    testsupport::proved(d, "insert into S010 (CISLO, NAZEV, MJ, DRUH, CENA) values ('A1', 'Hřebík', 'ks', '1', 7)");
+    Radek stary{.datum = QDate(2023, 6, 1), .mnoz = "10", .kcRadku = "80"};
+    Radek novy{.doklad = 2, .datum = QDate(2024, 3, 1), .mnoz = "3", .kcRadku = "24"};
+    for (const Radek& r : {stary, novy}) testsupport::proved(d, kVlozRadek, hodnoty(r));
+    return testsupport::hodnota(d, "select PRIJEM from S011 where SKLAD = 1 and CISLO = 'A1'");
+}
+
+} // namespace
+
+// The cards count the lines of the stock year only: from S001.DATUM0101 on,
+// and when that is empty from 1 January of the stock year S001.ROK, else of
+// the year the database file is named after; a line of another year counts
+// nowhere. Only a database that tells no year at all counts every line.
+TEST(RokKaret, OnlyTheLinesOfTheStockYearCountAlsoWithoutItsFirstDay)
+{
+    struct Pripad {
+        const char* nazev;
+        const char* soubor;
+        const char* s001;   // the parameter row, nullptr: none
+        const char* prijem;
+    };
+    const Pripad pripady[] = {
+        {"first day given", "test.fdb", "insert into S001 (ROK, DATUM0101) values (2024, '2024-01-01')", "3"},
+        {"first day empty, stock year 2024", "test.fdb", "insert into S001 (ROK) values (2024)", "3"},
+        {"first day and year empty, file of 2024", "data2024.fdb", "insert into S001 (MES) values (1)", "3"},
+        {"no parameter row, file of 2024", "DATA2024.FDB", nullptr, "3"},
+        {"no year anywhere", "test.fdb", "insert into S001 (MES) values (1)", "13"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::TempDatabase data(QStringLiteral("DATA.FDB"), QLatin1String(p.soubor));
+        auto d = data.connect();
+        testsupport::proved(*d, "delete from S001");
+        if (p.s001) testsupport::proved(*d, QLatin1String(p.s001));
+        EXPECT_EQ(prijemKarty(*d), QLatin1String(p.prijem));
+    }
+}
+
+// The upgrade gives a firm database of an earlier version the same rule: its
+// script replaces the procedure every card trigger calls by the template's
+// text, also when run a second time.
+TEST(RokKaret, TheUpgradeGivesTheCardTriggersTheStockYearRule)
+{
+    testsupport::TempDatabase vzor(QStringLiteral("DATA.FDB"));
+    const QString zdroj = QStringLiteral(
+        "select cast(RDB$PROCEDURE_SOURCE as varchar(8000)) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'S022_PODIL'");
+    const QString ocekavany = testsupport::hodnota(*vzor.connect(), zdroj);
+    ASSERT_TRUE(ocekavany.contains(QLatin1String("ROK")));
+
+    testsupport::TempDatabase data(QStringLiteral("DATA.FDB"));
+    auto d = data.connect();
+    // The procedure as an earlier version had it: every line of any date counts.
+    testsupport::proved(*d,
+        "CREATE OR ALTER PROCEDURE S022_PODIL (DRUHDP SMALLINT, BZ CHAR(1), BS CHAR(1), DRUH VARCHAR(1), DATUM DATE,"
+        " MNOZ NUMERIC(18,4), KC NUMERIC(18,4), PORIZNAK NUMERIC(18,4))"
+        " RETURNS (PRIJEM NUMERIC(18,4), KPRIJEM NUMERIC(18,4), PNPRIJEM NUMERIC(18,4), NPRIJEM NUMERIC(18,4),"
+        " VYDEJ NUMERIC(18,4), KVYDEJ NUMERIC(18,4), PNVYDEJ NUMERIC(18,4), NVYDEJ NUMERIC(18,4), PLATI SMALLINT)"
+        " AS BEGIN PRIJEM = MNOZ; KPRIJEM = KC; PNPRIJEM = 0; NPRIJEM = 0; VYDEJ = 0; KVYDEJ = 0; PNVYDEJ = 0;"
+        " NVYDEJ = 0; PLATI = 1; END");
+    const std::vector<PrikazSkriptu> prikazy =
+        RozdelSkript(NactiSkript(testsupport::templatePath(QStringLiteral("updatedb/d535.isq"))));
+    ASSERT_FALSE(prikazy.empty());
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        db::Transaction t(*d);
+        db::TransactionGuard g(t);
+        QStringList chyby;
+        EXPECT_EQ(ProvedPrikazy(t, prikazy, RezimSkriptu::Cely,
+                                [&](const PrikazSkriptu& p, const QString& z) { chyby << QString::number(p.radek) + ": " + z; }),
+                  0) << chyby.join('\n').toStdString();
+        g.commit();
+        EXPECT_EQ(testsupport::hodnota(*d, zdroj), ocekavany);
+    }
+    testsupport::proved(*d, "delete from S001");
+    testsupport::proved(*d, "insert into S001 (ROK) values (2024)");
+    EXPECT_EQ(prijemKarty(*d), "3");
 }

@@ -326,6 +326,23 @@ TEST_F(OknoZapisu, ANewItemIsWrittenWithItsCard)
     }
 }
 
+// The card the entry makes for a new item is valued at the item's purchase
+// price, as a card the stock triggers make from the item is: its last average
+// price is the item's price, so that a card without movements is not at 0.
+TEST_F(OknoZapisu, TheNewItemsCardTakesTheItemsPriceAsItsAveragePrice)
+{
+    const int v = zapis(1, QString(), 1, [&](TFormS02& d) {
+        napis(d, "CISLO", QStringLiteral("S8"));
+        napis(d, "NAZEV", QStringLiteral("Šroub"));
+        napis(d, "SK", QStringLiteral("30"));
+        napis(d, "CENA", QStringLiteral("7,25"));
+        zapsat(d);
+    });
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(r("select CENA from S010 where CISLO = 'S8'"), "7.25");
+    EXPECT_EQ(r("select SKLAD, CENA, POSLPRUMC from S011 where CISLO = 'S8'"), "1|7.25|7.25");
+}
+
 // Mode 1 with the number of a stored item: its card in the caller's
 // warehouse is offered; Yes writes only that card (and the stored texts go
 // to all its cards), No writes nothing and says the number exists (93).
