@@ -57,6 +57,7 @@ TEST_F(HesloMezd, OldClearPasswordBecomesItsDigestAndOnlyTheRightOneIsAccepted)
     QDir().mkpath(updatedb);
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d534.isq")), updatedb + "d534.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d535.isq")), updatedb + "d535.isq"));
     inst.h02().UpgradeDatDB();
     EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(sirka(), "40");

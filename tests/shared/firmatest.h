@@ -189,8 +189,10 @@ protected:
     {
         const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
         QDir().mkpath(updatedb);
-        QFile::remove(updatedb + "d533.isq");
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d533.isq")), updatedb + "d533.isq"));
+        for (const char* s : {"d533.isq", "d534.isq", "d535.isq"}) {
+            QFile::remove(updatedb + s);
+            ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), updatedb + s));
+        }
         for (const PripadUpgradu& p : pripady) {
             SCOPED_TRACE(p.nazev);
             for (const QString& s : p.odstranit) proved(s);

@@ -79,7 +79,8 @@ TEST(KodyBank, TheUpgradeAddsTheMissingCodesAndKeepsTheUsersRows)
     db::Database& d = ins.datDb();
     const QString updatedb = ins.programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(updatedb);
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d534.isq")), updatedb + "d534.isq"));
+    for (const char* s : {"d534.isq", "d535.isq"})
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), updatedb + s));
 
     // A firm database of the previous version: the list without its BIC column,
     // empty but for a code the users typed in and a bank they renamed.
