@@ -26,7 +26,7 @@ inline const QString textVelkySoucet = QStringLiteral("Součet řádků faktury 
 // Text of a write refused because the head's bands are not the sums of the
 // document's lines (or the sums do not fit an amount).
 inline const QString textHlavaNeniSouctemRadku =
-    QStringLiteral("Součty v hlavičce dokladu nejsou součtem jeho řádků !\rDoklad nebyl zapsán, přepočtěte jeho řádky.");
+    QStringLiteral("Součty v hlavičce dokladu nejsou součtem jeho řádků !\rDoklad nebyl zapsán, opravte řádky nebo součty v hlavičce.");
 // Text of the VAT split on a line without quantity.
 inline const QString textNuloveMnozstvi = QStringLiteral("Řádek nemá množství, cenu bez DPH nelze určit.");
 

@@ -125,8 +125,9 @@ private:
     QGroupBox* skupinaSouctu(QWidget* rodic, const char* jmeno, bool upravy, int kolik);
     void sazbyPodleData();
     bool vse_ = false;
-    // The rate edit shows a text the head refused: the head's rate is not shown over it.
-    // The head's rate then: a rate that comes into the head another way replaces the text.
+    // The rate edit shows a text the head refused (the head's rate is not
+    // shown over it), and the head's rate at that moment: a rate that comes
+    // into the head another way replaces the text.
     bool kurzOdmitnut_ = false;
     QString kurzHlavy_;
     QString kurzVHlave() const;

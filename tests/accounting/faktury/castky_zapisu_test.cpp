@@ -30,7 +30,7 @@ const QString kDotazAdresar = QStringLiteral("Odběratel nenalezen v adresáři 
 const QString kDotazNula = QStringLiteral("Celková částka faktury je 0,00 !\rZapsat fakturu s nulovou částkou ?");
 const QString kKurz = QStringLiteral("Kurz musí být kladné číslo !");
 const QString kHlavaNeniSouctem =
-    QStringLiteral("Součty v hlavičce dokladu nejsou součtem jeho řádků !\rDoklad nebyl zapsán, přepočtěte jeho řádky.");
+    QStringLiteral("Součty v hlavičce dokladu nejsou součtem jeho řádků !\rDoklad nebyl zapsán, opravte řádky nebo součty v hlavičce.");
 
 class CastkyZapisuTest : public fakturytest::FakturyTest {
 protected:
