@@ -102,6 +102,33 @@ bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, cons
     return true;
 }
 
+bool HlavaJeSouctemRadku(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava)
+{
+    if (radky.empty()) return true;
+    std::vector<RadekPasma> vstup;
+    vstup.reserve(radky.size());
+    for (const RadekDokladu& r : radky) vstup.push_back({r.typDPH, r.kcbd, r.cislo, r.poznamka2});
+    const std::optional<Pasma> p = SpoctiPasma(vstup, h.sazby);
+    const SouctyHlavy& s = h.soucty;
+    const auto shoda = [&] {
+        if (!p) return false;
+        const std::pair<Currency, Sloupec> zaklady[] = {
+            {s.kcbd10, Sloupec::KCBD10}, {s.kcbd11, Sloupec::KCBD11}, {s.kcbd12, Sloupec::KCBD12},
+            {s.kcbd13, Sloupec::KCBD13}, {s.kcbd14, Sloupec::KCBD14}, {s.kcbd1, Sloupec::KCBD1},
+            {s.kcbd2, Sloupec::KCBD2},   {s.kcbd3, Sloupec::KCBD3}};
+        for (const auto& [hlava, sloupec] : zaklady)
+            if (hlava != p->zaklad(sloupec)) return false;
+        const Currency zbytek = s.kcnd - p->zaklad(Sloupec::KCND);
+        if (zbytek.isZero()) return true;
+        // What rounding is left goes into KCND when no band has VAT.
+        const bool bezDane = s.kcdph1.isZero() && s.kcdph2.isZero() && s.kcdph3.isZero();
+        return bezDane && (zbytek.raw() < 0 ? -zbytek.raw() : zbytek.raw()) < Currency::fromInt(1).raw();
+    };
+    if (shoda()) return true;
+    zprava = textHlavaNeniSouctemRadku;
+    return false;
+}
+
 RadekDokladu RadekZaokrouhleni(const HlavaDokladu& h, Currency a, const NastaveniDokladu& n, int radek)
 {
     const PasmoZaokrouhleni pasmo = PasmoZaokrouhleniHlavy(h.soucty, n.sazbyFirmy);

@@ -23,6 +23,10 @@ inline const QString textVelkyZaklad = QStringLiteral("Množství krát cena je 
 inline const QString textVelkyZakladRadku = QStringLiteral("Množství krát cena je příliš velká částka !");
 // Text of lines whose sum is too large for an amount.
 inline const QString textVelkySoucet = QStringLiteral("Součet řádků faktury je příliš velká částka !");
+// Text of a write refused because the head's bands are not the sums of the
+// document's lines (or the sums do not fit an amount).
+inline const QString textHlavaNeniSouctemRadku =
+    QStringLiteral("Součty v hlavičce dokladu nejsou součtem jeho řádků !\rDoklad nebyl zapsán, opravte řádky nebo součty v hlavičce.");
 // Text of the VAT split on a line without quantity.
 inline const QString textNuloveMnozstvi = QStringLiteral("Řádek nemá množství, cenu bez DPH nelze určit.");
 
@@ -81,6 +85,14 @@ Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava
 // do not fit an amount.
 bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, const NastaveniDokladu& n,
                    bool& fakturaceDL, QString& zprava);
+
+// Whether a document may be written as its head stands: without lines the
+// head's typed bands stand alone; with lines every base band of the head
+// (KCND, KCBD10 to KCBD14, KCBD1 to KCBD3) is what the lines sum to, and the
+// sums fit an amount. The VAT of a band and the total may be typed, so they
+// are not compared; KCND may hold a remainder of the rounding below a crown
+// when no band has VAT. False with `zprava` saying why.
+bool HlavaJeSouctemRadku(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava);
 
 // The rounding line of amount `a` including VAT, in the band the head gives;
 // its number is `radek`.
@@ -146,6 +158,9 @@ public:
     bool Prepocti(QString& zprava);
     // Appends the rounding line of amount `a` and settles what rounding remains.
     void PridejZaokrouhleni(Currency a);
+    // The check every write of a document makes before it writes anything
+    // (HlavaJeSouctemRadku of the model's head and lines).
+    bool KontrolaZapisu(QString& zprava) const { return HlavaJeSouctemRadku(hlava_, radky_, zprava); }
 
 signals:
     // The head or the lines changed: views show them again.

@@ -3,6 +3,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/kontrolafv.h"
+#include "books/dotazyoknem.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -15,6 +16,15 @@ void TFormU13::KontrolaPredZap()
 {
     chybaZap = true;
     if (!U223.isActive() || U223.IsEmpty()) return;
+    // A rate the head refused is shown as typed: nothing is written with the
+    // rate the head kept instead.
+    if (FrameUF3) {
+        const QString kurz = FrameUF3->NeprectenyKurz();
+        if (!kurz.isEmpty()) {
+            ui::ShowMessage(kurz);
+            return;
+        }
+    }
     // The head and the line being typed as the user left them; a line without
     // a text is dropped, as the write drops it.
     if (U223.state() != MemTable::State::Browse) U223.Post();
@@ -34,6 +44,8 @@ void TFormU13::KontrolaPredZap()
         ui::ShowMessage(odmitnuti);
         return;
     }
+    TDotazyOknem dotazy;
+    if (!fv::PotvrzeniNuloveFaktury(u, dotazy)) return;
     for (const QString& varovani : fv::VarovaniKH(u, firma))
         if (!ui::QuestionDefaultNo(varovani)) return;
     if (!kontrolaProdejce()) return;

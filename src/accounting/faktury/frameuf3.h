@@ -90,6 +90,11 @@ public:
     // (leaving the text) the memo is cut too and the user is told.
     void ZapisMemo(QPlainTextEdit* memo, bool upravitText = true);
 
+    // The message that refuses a write while the rate edit holds a text that
+    // is no positive number (a refused text stays shown until it is typed
+    // over); empty when the rate may be written.
+    QString NeprectenyKurz() const;
+
     // The head buffer as a grid model: its changes reach the window's handler.
     MemTableModel* DataSourceA1 = nullptr;
 
@@ -120,6 +125,12 @@ private:
     QGroupBox* skupinaSouctu(QWidget* rodic, const char* jmeno, bool upravy, int kolik);
     void sazbyPodleData();
     bool vse_ = false;
+    // The rate edit shows a text the head refused (the head's rate is not
+    // shown over it), and the head's rate at that moment: a rate that comes
+    // into the head another way replaces the text.
+    bool kurzOdmitnut_ = false;
+    QString kurzHlavy_;
+    QString kurzVHlave() const;
     bool kontrolaVstupu(QLineEdit* e, const QString& pole);
     void naplanujObnovu();
     void textPole(QLineEdit* e, const QString& pole);

@@ -16,6 +16,7 @@
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/text/dates.h"
+#include "shared/text/filtryklaves.h"
 #include "documents/ts003.h"
 
 namespace {
@@ -103,9 +104,13 @@ void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
 void TFrameUF3::UkazHlavicku()
 {
     obnovaNaplanovana_ = false;
+    // A rate filled by a button, or no entry any more, replaces a refused text.
+    if (vse_ || !(bF2a || bF9a) || kurzVHlave() != kurzHlavy_) kurzOdmitnut_ = false;
     for (QLineEdit* e : std::as_const(zobrazeni_)) {
         // What the user is typing stays until the edit is left.
         if (!vse_ && e->hasFocus() && !e->isReadOnly()) continue;
+        // A refused rate stays as typed, so the user sees what to correct.
+        if (kurzOdmitnut_ && e == DBEditA16B) continue;
         QString pole = e->property("pole").toString();
         if (pole.isEmpty()) pole = e->property("zobraz").toString();
         if (e == DBEditA01) pole = QStringLiteral("KNIHA");
@@ -203,9 +208,12 @@ void TFrameUF3::OdchodZHlavicky(QWidget* edit)
 
 // A date or rate the head cannot take is refused before the frame's exit
 // sees it: the user is told and the edit shows the head's value again, so
-// nothing downstream (rates, totals) is computed from it.
+// nothing downstream (rates, totals) is computed from it. A refused rate
+// stays shown as typed (the head keeps its rate) and no invoice is written
+// until it is corrected (NeprectenyKurz).
 bool TFrameUF3::kontrolaVstupu(QLineEdit* e, const QString& pole)
 {
+    if (e == DBEditA16B) kurzOdmitnut_ = false;
     const QString t = e->text().trimmed();
     QString zprava;
     if (kDatumy.contains(pole)) {
@@ -219,9 +227,31 @@ bool TFrameUF3::kontrolaVstupu(QLineEdit* e, const QString& pole)
         zprava = QStringLiteral("Chybná částka \"") + t + QStringLiteral("\" !");
     }
     if (zprava.isEmpty()) return true;
-    textPole(e, pole);
+    if (e == DBEditA16B) {
+        kurzOdmitnut_ = true;
+        kurzHlavy_ = kurzVHlave();
+    } else {
+        textPole(e, pole);
+    }
     ui::ErrorBox(zprava);
     return false;
+}
+
+QString TFrameUF3::kurzVHlave() const
+{
+    return DSA1 && maRadek(DSA1) && DSA1->hasField(QStringLiteral("KURZ")) ? DSA1->FieldByName(QStringLiteral("KURZ")).AsString()
+                                                                            : QString();
+}
+
+QString TFrameUF3::NeprectenyKurz() const
+{
+    if (!DBEditA16B || !(bF2a || bF9a)) return {};
+    const QString t = DBEditA16B->text().trimmed();
+    // The edit being typed into is read as leaving it would read it.
+    if (!kurzOdmitnut_ && !DBEditA16B->hasFocus()) return {};
+    const std::optional<Currency> c = Currency::parse(t);
+    if (!kurzOdmitnut_ && c && *c > Currency{}) return {};
+    return QStringLiteral("Kurz \"") + t + QStringLiteral("\" není kladné číslo, faktura nebyla zapsána.\rOpravte kurz !");
 }
 
 void TFrameUF3::DBEditA01Exit(QWidget* edit)
@@ -234,7 +264,12 @@ void TFrameUF3::DBEditA01Exit(QWidget* edit)
     QString puvodni;
     if (vstup && !nahrada) {
         if (!kontrolaVstupu(e, pole)) {
+            // The frame's exit sees the head's value, never the refused text;
+            // a refused rate is shown again as typed after it.
+            const QString odmitnuty = e->text();
+            if (kurzOdmitnut_ && e == DBEditA16B) textPole(e, pole);
             TFrameSF0::DBEditA01Exit(edit);
+            if (kurzOdmitnut_ && e == DBEditA16B) e->setText(odmitnuty);
             return;
         }
         // A shown amount the user left as it was is no change of the head.
@@ -352,6 +387,17 @@ bool TFrameUF3::eventFilter(QObject* obj, QEvent* ev)
                 ZapisMemo(static_cast<QPlainTextEdit*>(obj));
         }
         return ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape;
+    }
+    if (obj == DBEditA16B && ev->type() == QEvent::KeyPress) {
+        // The rate takes what is typed as it is typed: a letter the number
+        // filter would drop stays, so "1e308" is refused whole when the edit
+        // is left instead of being read as 1308.
+        const QString t = static_cast<QKeyEvent*>(ev)->text();
+        if (t.size() == 1 && t.at(0).isPrint()) {
+            QChar c = t.at(0);
+            FiltrujDesetinne(c);
+            if (c.isNull()) return false;
+        }
     }
     if (obj == DBEditA01C && ev->type() == QEvent::KeyPress && KlavesaDatumuVystaveni
         && KlavesaDatumuVystaveni(static_cast<QKeyEvent*>(ev)->key()))

@@ -1,4 +1,5 @@
 #include "accounting/faktury/kontrolafv.h"
+#include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -50,10 +51,16 @@ UdajeKontroly CtiUdajeKontroly(const MemTable& u223, const MemTable& u224)
     u.kcDph3 = u223.CastkaPole(QStringLiteral("KCDPH3"));
     u.kcCelc = u223.CastkaPole(QStringLiteral("KCCELC"));
     u.kcNd = u223.CastkaPole(QStringLiteral("KCND"));
+    u.faktCelk = u223.CastkaPole(QStringLiteral("FAKTCELK"));
     u.obdobiKH = int(cisloKontroly(u223, "OBDOBIKH"));
     u.dic = u223.TextPole(QStringLiteral("DIC"));
     u.ico = u223.TextPole(QStringLiteral("ICO"));
     return u;
+}
+
+bool PotvrzeniNuloveFaktury(const UdajeKontroly& u, TDotazyUkonu& dotazy)
+{
+    return !u.faktCelk.isZero() || dotazy.Otazka(textNulovaFaktura, false);
 }
 
 QString OdmitnutiFaktury(const UdajeKontroly& u, const FirmaKontroly& f)

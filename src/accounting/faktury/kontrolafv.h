@@ -13,6 +13,7 @@
 #include "platform/currency.h"
 
 class MemTable;
+class TDotazyUkonu;
 namespace db { class Database; }
 
 namespace fv {
@@ -25,7 +26,7 @@ struct UdajeKontroly {
     int64_t faktura = 0;          // 0 for an empty number
     // A new invoice whose number the write takes from its series.
     bool cisloZeZapisu = false;
-    Currency kcDph1, kcDph2, kcDph3, kcCelc, kcNd;
+    Currency kcDph1, kcDph2, kcDph3, kcCelc, kcNd, faktCelk;
     int obdobiKH = 0;             // 0 for an empty period
     QString dic, ico;
 };
@@ -47,6 +48,13 @@ QString OdmitnutiFaktury(const UdajeKontroly& u, const FirmaKontroly& f);
 // of its DATDPH, as a date typed into the head gives it; a period the user
 // entered stays as it is. False when nothing was filled.
 bool DoplnObdobiKH(MemTable& u223, const FirmaKontroly& f);
+
+// The question before an invoice whose total is 0 is written.
+inline const QString textNulovaFaktura = QStringLiteral("Celková částka faktury je 0,00 !\rZapsat fakturu s nulovou částkou ?");
+// An invoice whose total is 0 is written only when the user says so; the
+// answer Enter gives is No, as such a total mostly follows a refused
+// quantity or price. True to go on with the write.
+bool PotvrzeniNuloveFaktury(const UdajeKontroly& u, TDotazyUkonu& dotazy);
 
 // The warnings about the control statement, each asked in turn (Yes goes on).
 QStringList VarovaniKH(const UdajeKontroly& u, const FirmaKontroly& f);

@@ -172,8 +172,7 @@ void RadkyFaktury::PredZapisem()
         }
     }
     // Lines loaded or copied with the controls off, or a line the model did
-    // not take: the line alone completed. A line that is fine by itself is
-    // stored even when the sums no longer fit (the head stays as it was).
+    // not take: the line alone completed.
     doklad::RadekDokladu sam = r;
     QString chybaRadku;
     if (doklad::DoplnRadek(sam, model_->nastaveni(), chybaRadku) == doklad::Dokonceni::Odmitnout) {
@@ -181,9 +180,20 @@ void RadkyFaktury::PredZapisem()
         ukaz(chybaRadku);
         MemTable::Abort();
     }
+    if (!zprava.isEmpty()) {
+        // The line is fine by itself but the head's sums cannot hold it: it
+        // does not stay, or the head would stand beside lines it does not sum.
+        // A new line is dropped (its number given back), a changed one gets
+        // back what it had.
+        const bool novy = u224_.state() == MemTable::State::Insert &&
+                          u224_.FieldByName(QStringLiteral("RADEK")).AsInteger() == rad2_;
+        u224_.Cancel();
+        if (novy && rad2_ > 0) --rad2_;
+        ukaz(zprava);
+        MemTable::Abort();
+    }
     doklad::RadekDoBufferu(sam, u224_);
     mimoModel_ = true;
-    if (!zprava.isEmpty()) ukaz(zprava);
 }
 
 bool RadkyFaktury::Prepocti()

@@ -9,6 +9,7 @@
 #include "documents/doklad.h"
 #include "documents/pravidladph.h"
 #include "accounting/formu11_uhrady.h"
+#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -285,6 +286,10 @@ ZapisFakturyModelu::~ZapisFakturyModelu() = default;
 VysledekZapisu ZapisFakturyModelu::Zapis(TTransakceKnihy& t, doklad::TDoklad& d, const StavZapisu& s,
                                           const ParametryZapisu& p)
 {
+    // A head that is not the sum of its lines is never written: its bands
+    // would stand in the books beside lines that say otherwise.
+    QString zprava;
+    if (!d.KontrolaZapisu(zprava)) throw TOdmitnutiUkonu(zprava);
     const doklad::HlavaDokladu hlavaPred = d.hlava();
     const std::vector<doklad::RadekDokladu> radkyPred = d.radky();
     try {

@@ -78,7 +78,9 @@ public:
     ZapisFakturyModelu& operator=(const ZapisFakturyModelu&) = delete;
 
     // Writes the invoice of `d` in the caller's transactions. On a failure
-    // (an exception) the model is as it was before.
+    // (an exception) the model is as it was before. A head that is not the
+    // sum of its lines (doklad::HlavaJeSouctemRadku) is refused before
+    // anything is written (TOdmitnutiUkonu with the model's message).
     VysledekZapisu Zapis(TTransakceKnihy& t, doklad::TDoklad& d, const StavZapisu& s, const ParametryZapisu& p);
 
 private:

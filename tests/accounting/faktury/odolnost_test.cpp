@@ -99,10 +99,10 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
          {"Hodnota \"3abc\" ve sloupci Množství není platné číslo !",
           "Hodnota \"1x2\" ve sloupci Cena není platné číslo !"},
          "Písmena s.r.o.", "Zboží", "3", "36"},
-        // The rate's edit takes no letters at all; a date that is none is refused.
-        {"letters in the rate are not taken, a date that is none is refused",
-         {{"NAZEV", "Hlava s.r.o."}, {"KURZ", "abc"}, {"DATSPLAT", "31.02.2024"}}, {{"Služba", "1", "100"}}, {},
-         {"Chybné datum \"31.02.2024\" !"}, "Hlava s.r.o.", "Služba", "1", "100"},
+        // Letters in the rate are refused whole, then the rate typed again; a date that is none is refused.
+        {"letters in the rate are refused, a date that is none is refused",
+         {{"NAZEV", "Hlava s.r.o."}, {"KURZ", "abc"}, {"KURZ", "1"}, {"DATSPLAT", "31.02.2024"}}, {{"Služba", "1", "100"}}, {},
+         {"Kurz musí být kladné číslo !", "Chybné datum \"31.02.2024\" !"}, "Hlava s.r.o.", "Služba", "1", "100"},
     };
     ASSERT_TRUE(zacniNovou());
     for (const Pripad& p : pripady) {

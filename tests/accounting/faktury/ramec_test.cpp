@@ -316,7 +316,10 @@ TEST_F(RamecFakturyTest, BadRateOrDateIsRefusedAndChangesNothing)
         EXPECT_EQ(castka("KCCELC"), kc);
         EXPECT_EQ(castka("DPH2"), dph2);
         EXPECT_TRUE(host->pasma.isEmpty());
-        EXPECT_NE(e->text(), QLatin1String(p.text));
+        // A refused rate stays shown as typed (what the user corrects); any
+        // other refused text gives way to the head's value.
+        if (QLatin1String(p.pole) == QLatin1String("KURZ")) EXPECT_EQ(e->text(), QLatin1String(p.text));
+        else EXPECT_NE(e->text(), QLatin1String(p.text));
     }
 }
 

@@ -201,10 +201,11 @@ TEST_F(ZapisPripadyTest, DeliveryNotesBilledByTheInvoiceAreMarkedInvoiced)
         for (qint64 d : {d1, d2}) {
             radek({{"CISLO", QString("DL%1").arg(d)}, {"POPIS", QString("Dodací list č. %1").arg(d)}, {"MNOZ", 0},
                    {"TYPDPH", "210"}, {"POZNAMKA2", QString("##%1").arg(d)}});
-            radek({{"POPIS", "Zboží z listu"}, {"MNOZ", 1}, {"PCENA", 100}, {"TYPDPH", "210"}});
+            // Goods supplied outside Czech VAT: the invoice's base goes to KCBD11.
+            radek({{"POPIS", "Zboží z listu"}, {"MNOZ", 1}, {"PCENA", 100}, {"TYPDPH", "410"}});
         }
         // An invoice with a base outside Czech VAT moves the notes' VAT bands there too.
-        hlava({{"KCBD11", 200}});
+        ASSERT_EQ(k->U223.CastkaPole("KCBD11"), Currency::fromInt(200));
         zapsat();
         const QString n = posledni();
         const QString z = QString("|%1|0|%2|N|100|0|0|100").arg(n, QLatin1String(p.s021));

@@ -521,3 +521,71 @@ TEST(DokladModel, CoPohledPredaCely)
 }
 
 } // namespace
+
+namespace {
+
+// What a write checks before it writes: the head's bases are the sums of the
+// lines; the VAT and total a user may type are not compared; a document
+// without lines has its head alone; KCND may carry the rounding remainder
+// below a crown of a document without VAT.
+TEST(DokladZapis, AHeadIsWrittenOnlyAsTheSumOfItsLines)
+{
+    const auto radek = [](const char* typ, const char* zaklad) {
+        RadekDokladu r;
+        r.popis = QStringLiteral("zboží");
+        r.typDPH = QLatin1String(typ);
+        r.kcbd = kc(zaklad);
+        return r;
+    };
+    struct Pripad {
+        const char* nazev;
+        std::vector<RadekDokladu> radky;
+        SouctyHlavy soucty;
+        bool zapsat;
+    };
+    SouctyHlavy spravne;
+    spravne.kcbd2 = kc("300");
+    spravne.kcbd1 = kc("50");
+    spravne.kcnd = kc("7");
+    SouctyHlavy dphNapsana = spravne;
+    dphNapsana.kcdph2 = kc("60");
+    dphNapsana.faktCelk = kc("420");
+    SouctyHlavy nula;
+    SouctyHlavy prohozene = spravne;
+    std::swap(prohozene.kcbd1, prohozene.kcbd2);
+    SouctyHlavy zbytek = spravne;
+    zbytek.kcbd1 = zbytek.kcbd2 = {};
+    zbytek.kcnd = kc("7.40");
+    SouctyHlavy zbytekSDani = zbytek;
+    zbytekSDani.kcdph2 = kc("1");
+    SouctyHlavy bezRadku;
+    bezRadku.kcbd2 = kc("1000");
+    const std::vector<RadekDokladu> tri = {radek("210", "100"), radek("210", "200"), radek("215", "50"), radek("009", "7")};
+    const std::vector<RadekDokladu> obri = {radek("210", "99999980000001"), radek("210", "99999980000001")};
+    const std::vector<RadekDokladu> jenND = {radek("009", "7")};
+    SouctyHlavy obriHlava;
+    obriHlava.kcbd2 = kc("99999980000001");
+    const Pripad pripady[] = {
+        {"the bases are the lines' sums", tri, spravne, true},
+        {"typed VAT and total stand", tri, dphNapsana, true},
+        {"a zero head under lines", tri, nula, false},
+        {"bases in the wrong bands", tri, prohozene, false},
+        {"sums that do not fit an amount", obri, obriHlava, false},
+        {"a head without lines", {}, bezRadku, true},
+        {"a rounding remainder in KCND without VAT", jenND, zbytek, true},
+        {"a remainder in KCND beside VAT", jenND, zbytekSDani, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        HlavaDokladu h;
+        h.sazby = {kc("12"), kc("21"), kc("0")};
+        h.soucty = p.soucty;
+        TDoklad d;
+        d.Nacti(h, p.radky, false, true);
+        QString zprava;
+        EXPECT_EQ(d.KontrolaZapisu(zprava), p.zapsat);
+        EXPECT_EQ(zprava, p.zapsat ? QString() : textHlavaNeniSouctemRadku);
+    }
+}
+
+} // namespace
