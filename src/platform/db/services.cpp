@@ -459,6 +459,110 @@ void addUser(const ServiceLogin& login, const QString& userName, const QString& 
     }, isc_action_svc_add_user, false, {}, false);
 }
 
+namespace {
+
+qint64 littleEndian(const unsigned char* p, int len)
+{
+    quint64 n = 0;
+    for (int i = 0; i < len; ++i) n |= quint64(p[i]) << (8 * i);
+    return len == 4 ? qint64(qint32(quint32(n))) : qint64(n);
+}
+
+} // namespace
+
+std::vector<ListedLimboTransaction> readLimboList(const QByteArray& reply)
+{
+    std::vector<ListedLimboTransaction> list;
+    const auto* p = reinterpret_cast<const unsigned char*>(reply.constData());
+    const unsigned char* const end = p + reply.size();
+    auto need = [&](qsizetype n) {
+        if (end - p < n) throw DbError(QStringLiteral("Seznam transakcí v limbu je neúplný"), -902);
+    };
+    auto text = [&]() {
+        need(2);
+        const int len = int(p[0]) | (int(p[1]) << 8);
+        p += 2;
+        need(len);
+        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(p), len);
+        p += len;
+        return t;
+    };
+    auto number = [&](int len) {
+        need(len);
+        const qint64 n = littleEndian(p, len);
+        p += len;
+        return n;
+    };
+    while (p < end) {
+        const unsigned char tag = *p++;
+        switch (tag) {
+        case isc_spb_single_tra_id:
+        case isc_spb_multi_tra_id:
+        case isc_spb_single_tra_id_64:
+        case isc_spb_multi_tra_id_64:
+            list.push_back({number(tag == isc_spb_single_tra_id || tag == isc_spb_multi_tra_id ? 4 : 8), {}});
+            break;
+        case isc_spb_tra_id:
+        case isc_spb_tra_id_64: {
+            const qint64 n = number(tag == isc_spb_tra_id ? 4 : 8);
+            if (!list.empty()) list.back().parts.push_back({QString(), n});
+            break;
+        }
+        case isc_spb_tra_db_path: {
+            const QString path = text();
+            if (!list.empty() && !list.back().parts.empty()) list.back().parts.back().first = path;
+            break;
+        }
+        case isc_spb_tra_host_site:
+        case isc_spb_tra_remote_site:
+            text();
+            break;
+        case isc_spb_tra_state:
+        case isc_spb_tra_advise:
+            need(1);
+            ++p;
+            break;
+        case isc_info_end:
+        case isc_info_flag_end:
+            return list;
+        default:
+            throw DbError(QStringLiteral("Seznam transakcí v limbu má neznámou položku %1").arg(int(tag)), -902);
+        }
+    }
+    return list;
+}
+
+std::vector<ListedLimboTransaction> listLimboTransactions(const ServiceLogin& login, const QString& dbPath)
+{
+    Service svc(login);
+    fb::Status st;
+    IXpbBuilder* spb = nullptr;
+    QByteArray reply;
+    try {
+        spb = startSpb(st, isc_action_svc_repair);
+        spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
+        spb->insertInt(&st, isc_spb_options, isc_spb_rpr_list_limbo_trans);
+        svc.start(spb, st);
+        spb->dispose();
+        spb = nullptr;
+        // The reply comes in pieces until an empty one after the action's end.
+        const unsigned char req[] = {isc_info_svc_limbo_trans};
+        std::vector<unsigned char> buf(65536);
+        for (;;) {
+            svc.handle()->query(&st, 0, nullptr, sizeof req, req, unsigned(buf.size()), buf.data());
+            const unsigned char* q = buf.data();
+            if (*q != isc_info_svc_limbo_trans) break;
+            const unsigned len = unsigned(q[1]) | (unsigned(q[2]) << 8);
+            reply.append(reinterpret_cast<const char*>(q + 3), qsizetype(len));
+            if (len == 0 && q[3] != isc_info_data_not_ready && q[3] != isc_info_truncated) break;
+        }
+    } catch (const FbException& e) {
+        if (spb) spb->dispose();
+        fb::raise(e);
+    }
+    return readLimboList(reply);
+}
+
 void shutdownDatabase(const ServiceLogin& login, const QString& dbPath)
 {
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
