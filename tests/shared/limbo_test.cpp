@@ -172,7 +172,6 @@ TEST_F(Limbo, ATransactionWithoutItsDescriptionIsFinishedByItsOtherSide)
             db::finishLimbo(d1, vLimbu[0].transaction, true);
         }
         EXPECT_THROW(radku(rok2), db::DbError);
-
         const qsizetype odRadku = LogRadky().size();
         const VysledekLimba v = DokonciTransakceVLimbu(datDb(), testsupport::dbUser(), testsupport::dbPassword());
         const QStringList log = LogRadky().mid(odRadku);

@@ -2,9 +2,6 @@
 // The server's service interface: backup, restore, users and shutdown.
 // An empty server name uses the embedded engine's own service manager.
 #include <functional>
-#include <utility>
-#include <vector>
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include "platform/db/dberror.h"
@@ -54,22 +51,6 @@ void restoreDatabaseSafely(const ServiceLogin& login, const QString& backupFile,
 int countUsers(const ServiceLogin& login, const QString& userName);
 void addUser(const ServiceLogin& login, const QString& userName, const QString& password,
              const QString& firstName, const QString& middleName, const QString& lastName);
-
-// One transaction in limbo of a database as the server's repair list names it
-// (what `gfix -list` shows: the list comes from the transaction inventory, not
-// from the system table of descriptions).
-struct ListedLimboTransaction {
-    qint64 transaction = 0;
-    // The databases and transaction numbers of its description, as far as the
-    // server could read it; empty when the server showed it without one.
-    std::vector<std::pair<QString, qint64>> parts;
-};
-// The database's transactions in limbo, prepared ones of running programs
-// included. The server reads every database a description names; one out of
-// its reach ends the list with an error.
-std::vector<ListedLimboTransaction> listLimboTransactions(const ServiceLogin& login, const QString& dbPath);
-// Reads the repair list's reply items (exposed for its tests).
-std::vector<ListedLimboTransaction> readLimboList(const QByteArray& reply);
 
 void shutdownDatabase(const ServiceLogin& login, const QString& dbPath);
 void onlineDatabase(const ServiceLogin& login, const QString& dbPath);

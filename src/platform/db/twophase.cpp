@@ -1,7 +1,6 @@
 #include "platform/db/twophase.h"
 #include "platform/db/fbapi.h"
 #include "platform/db/query.h"
-#include "platform/db/services.h"
 #include <QFileInfo>
 #include <QSysInfo>
 #include <ibase.h>
@@ -222,17 +221,10 @@ std::set<qint64> runningTransactions(Database& d)
     return ids;
 }
 
-std::vector<LimboTransaction> listLimbo(Database& d, const std::vector<ListedLimboTransaction>& listed)
+std::vector<LimboTransaction> listLimbo(Database& d, const std::vector<qint64>& inventory)
 {
     std::map<qint64, std::vector<TwoPhasePart>> found;
-    for (const ListedLimboTransaction& l : listed) {
-        std::vector<TwoPhasePart> parts;
-        for (const auto& [path, n] : l.parts)
-            if (!path.isEmpty() && n > 0) parts.push_back({path, n});
-        if (parts.size() != l.parts.size()) parts.clear();
-        found[l.transaction] = std::move(parts);
-    }
-    for (qint64 id : inventoryLimbo(d)) found.try_emplace(id);
+    for (qint64 id : inventory) found.try_emplace(id);
     std::vector<LimboTransaction> list;
     if (found.empty()) return list;
     const std::set<qint64> running = runningTransactions(d);
@@ -262,19 +254,7 @@ bool sameDatabase(const QString& described, const QString& database)
 
 std::vector<LimboTransaction> limboTransactions(Database& d)
 {
-    return listLimbo(d, {});
-}
-
-std::vector<LimboTransaction> limboTransactions(Database& d, const QString& password)
-{
-    // The server's list: a failure of the service (a database a description
-    // names out of its reach) leaves the inventory's list, which still holds every one.
-    std::vector<ListedLimboTransaction> listed;
-    try {
-        listed = listLimboTransactions({d.server(), d.user(), password}, d.path());
-    } catch (const DbError&) {
-    }
-    return listLimbo(d, listed);
+    return listLimbo(d, inventoryLimbo(d));
 }
 
 std::vector<TwoPhasePart> findTwoPhasePartner(Database& other, const QString& database, qint64 transaction)

@@ -55,15 +55,11 @@ struct LimboTransaction {
 };
 // The database's transactions in limbo. A prepared transaction of a program
 // still running (between its two phases at this moment) is not listed.
-// The list is the database's transaction inventory (what the attachment's
-// information on limbo gives), not the system table of descriptions, whose
-// index can miss the row of a writer killed inside its commit; descriptions
-// are read from that table without its index.
+// The list is the database's transaction inventory (the attachment's
+// information on limbo, the list `gfix -list` reads too), not the system table
+// of descriptions, whose index can miss the row of a writer killed inside its
+// commit; descriptions are read from that table without its index.
 std::vector<LimboTransaction> limboTransactions(Database& d);
-// The same through the server's repair list (`gfix -list`) too, attached to
-// the service manager with the attachment's user and `password`: its list
-// and the descriptions the server read are joined with the above.
-std::vector<LimboTransaction> limboTransactions(Database& d, const QString& password);
 // The description of a prepared transaction in `other` that names the
 // transaction `transaction` of the database `database`: the parts of the
 // commit it belonged to; empty when `other` holds none (its side committed,

@@ -30,7 +30,6 @@ public:
     Pripojeni(QString uzivatel, QString heslo) : uzivatel_(std::move(uzivatel)), heslo_(std::move(heslo)) {}
     // An attachment the program holds already serves the check too.
     void pridej(db::Database& d) { pujcene_[d.databaseName()] = &d; }
-    const QString& heslo() const { return heslo_; }
     // Whether the database exists (or lies on a server) but could not be opened.
     bool nedostupna(const QString& spojeni) const { return nedostupne_.count(spojeni) > 0; }
     // The database, or null when it cannot be opened (a file that is not there).
@@ -175,7 +174,7 @@ VysledekLimba DokonciTransakceVLimbu(db::Database& data, const QString& uzivatel
         try {
             db::Database* d = pripojeni.databaze(spojeni);
             if (!d) continue;
-            for (const db::LimboTransaction& t : db::limboTransactions(*d, pripojeni.heslo())) dokonci(pripojeni, *d, t, v);
+            for (const db::LimboTransaction& t : db::limboTransactions(*d)) dokonci(pripojeni, *d, t, v);
         } catch (const db::DbError& e) {
             // The start goes on; what stays in limbo is tried again at the next start.
             ZapisLog(CasLogu() + QStringLiteral(" Nelze dokončit transakce v limbu databáze ") + spojeni + QStringLiteral(": ")
