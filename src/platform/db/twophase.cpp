@@ -1,8 +1,11 @@
 #include "platform/db/twophase.h"
 #include "platform/db/fbapi.h"
 #include "platform/db/query.h"
+#include <QFileInfo>
 #include <QSysInfo>
 #include <ibase.h>
+#include <map>
+#include <set>
 
 using namespace Firebird;
 
@@ -83,6 +86,8 @@ ITransaction* reconnect(Database& d, qint64 transaction)
 
 } // namespace
 
+void prepareTwoPhase(Transaction& t, const QByteArray& description) { prepareDescribed(t, description); }
+
 void setTwoPhaseTestHook(std::function<void(TwoPhaseStep)> hook) { testHook() = std::move(hook); }
 
 QByteArray describeTwoPhase(const std::vector<TwoPhasePart>& parts)
@@ -161,25 +166,105 @@ void commitTwoPhase(Transaction& first, Transaction& second)
     if (chyba) std::rethrow_exception(chyba);
 }
 
-std::vector<LimboTransaction> limboTransactions(Database& d)
+namespace {
+
+// The transactions the database's inventory holds in limbo.
+std::vector<qint64> inventoryLimbo(Database& d)
 {
-    std::vector<LimboTransaction> list;
+    if (!d.connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902);
+    std::vector<qint64> ids;
+    const unsigned char items[] = {isc_info_limbo, isc_info_end};
+    std::vector<unsigned char> buf(65536);
+    try {
+        fb::Status st;
+        d.handle()->getInfo(&st, sizeof items, items, unsigned(buf.size()), buf.data());
+    } catch (const FbException& e) {
+        fb::raise(e);
+    }
+    for (size_t i = 0; i + 3 <= buf.size();) {
+        const unsigned char tag = buf[i];
+        if (tag == isc_info_end) break;
+        if (tag == isc_info_truncated) throw DbError(QStringLiteral("Transakcí v limbu je víc, než lze zjistit"), -902);
+        const unsigned len = unsigned(buf[i + 1]) | (unsigned(buf[i + 2]) << 8);
+        if (i + 3 + len > buf.size()) break;
+        if (tag == isc_info_limbo && len > 0 && len <= 8) {
+            quint64 n = 0;
+            for (unsigned k = 0; k < len; ++k) n |= quint64(buf[i + 3 + k]) << (8 * k);
+            ids.push_back(qint64(n));
+        }
+        i += 3 + len;
+    }
+    return ids;
+}
+
+// Every description the database holds, by transaction, read without the
+// table's index (a record of a transaction in limbo is passed over).
+std::map<qint64, QByteArray> descriptions(Database& d)
+{
+    std::map<qint64, QByteArray> map;
     Transaction t(d, Transaction::ReadOnly);
     t.start();
-    // The prepare records each described transaction here (state 1: in limbo);
-    // its commit or rollback removes the record again.
     Query q(t, QStringLiteral("select T.RDB$TRANSACTION_ID, T.RDB$TRANSACTION_DESCRIPTION from RDB$TRANSACTIONS T\n"
-                              " where T.RDB$TRANSACTION_STATE = 1\n"
-                              "   and not exists (select 1 from MON$TRANSACTIONS M\n"
-                              "                    where M.MON$TRANSACTION_ID = T.RDB$TRANSACTION_ID)\n"
-                              " order by T.RDB$TRANSACTION_ID"));
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                              " plan (T natural)"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) map[q.field(0).AsInt64()] = q.field(1).AsBytes();
+    return map;
+}
+
+// The transactions running in some program at this moment.
+std::set<qint64> runningTransactions(Database& d)
+{
+    std::set<qint64> ids;
+    Transaction t(d, Transaction::ReadOnly);
+    t.start();
+    Query q(t, QStringLiteral("select MON$TRANSACTION_ID from MON$TRANSACTIONS"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) ids.insert(q.field(0).AsInt64());
+    return ids;
+}
+
+std::vector<LimboTransaction> listLimbo(Database& d, const std::vector<qint64>& inventory)
+{
+    std::map<qint64, std::vector<TwoPhasePart>> found;
+    for (qint64 id : inventory) found.try_emplace(id);
+    std::vector<LimboTransaction> list;
+    if (found.empty()) return list;
+    const std::set<qint64> running = runningTransactions(d);
+    const std::map<qint64, QByteArray> described = descriptions(d);
+    for (auto& [id, parts] : found) {
+        if (id <= 0 || running.count(id)) continue;
         LimboTransaction l;
-        l.transaction = q.field(0).AsInt64();
-        l.parts = readTwoPhaseDescription(q.field(1).AsBytes());
+        l.transaction = id;
+        if (auto it = described.find(id); it != described.end()) l.parts = readTwoPhaseDescription(it->second);
+        if (l.parts.empty()) l.parts = std::move(parts);
         list.push_back(std::move(l));
     }
     return list;
+}
+
+// Whether a description's database names the given one (the same string, or
+// the same file reached by another path).
+bool sameDatabase(const QString& described, const QString& database)
+{
+    if (described == database) return true;
+    if (!described.startsWith(QLatin1Char('/')) || !database.startsWith(QLatin1Char('/'))) return false;
+    const QString a = QFileInfo(described).canonicalFilePath(), b = QFileInfo(database).canonicalFilePath();
+    return !a.isEmpty() && a == b;
+}
+
+} // namespace
+
+std::vector<LimboTransaction> limboTransactions(Database& d)
+{
+    return listLimbo(d, inventoryLimbo(d));
+}
+
+std::vector<TwoPhasePart> findTwoPhasePartner(Database& other, const QString& database, qint64 transaction)
+{
+    for (const auto& [id, popis] : descriptions(other)) {
+        std::vector<TwoPhasePart> parts = readTwoPhaseDescription(popis);
+        for (const TwoPhasePart& p : parts)
+            if (p.transaction == transaction && sameDatabase(p.database, database)) return parts;
+    }
+    return {};
 }
 
 LimboFate transactionFate(Database& d, qint64 transaction)

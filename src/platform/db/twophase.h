@@ -35,6 +35,10 @@ struct TwoPhasePart {
 // database the host, the database and the transaction number, each item a
 // tag byte, a length byte and the value (the number in little-endian order).
 QByteArray describeTwoPhase(const std::vector<TwoPhasePart>& parts);
+// The first phase of one transaction alone, with the given description (none
+// when empty), for tools that finish a commit by hand and for tests that set
+// up what a writer of another program left behind.
+void prepareTwoPhase(Transaction& t, const QByteArray& description);
 // The parts a description names; empty for a description that is not one.
 std::vector<TwoPhasePart> readTwoPhaseDescription(const QByteArray& description);
 
@@ -51,7 +55,16 @@ struct LimboTransaction {
 };
 // The database's transactions in limbo. A prepared transaction of a program
 // still running (between its two phases at this moment) is not listed.
+// The list is the database's transaction inventory (the attachment's
+// information on limbo, the list `gfix -list` reads too), not the system table
+// of descriptions, whose index can miss the row of a writer killed inside its
+// commit; descriptions are read from that table without its index.
 std::vector<LimboTransaction> limboTransactions(Database& d);
+// The description of a prepared transaction in `other` that names the
+// transaction `transaction` of the database `database`: the parts of the
+// commit it belonged to; empty when `other` holds none (its side committed,
+// which removes the description, or it never took part).
+std::vector<TwoPhasePart> findTwoPhasePartner(Database& other, const QString& database, qint64 transaction);
 
 enum class LimboFate { InLimbo, Committed, NotCommitted };
 // What became of a transaction of the database: still in limbo, committed, or

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <map>
+#include <set>
 #include <memory>
 
 namespace {
@@ -29,6 +30,8 @@ public:
     Pripojeni(QString uzivatel, QString heslo) : uzivatel_(std::move(uzivatel)), heslo_(std::move(heslo)) {}
     // An attachment the program holds already serves the check too.
     void pridej(db::Database& d) { pujcene_[d.databaseName()] = &d; }
+    // Whether the database exists (or lies on a server) but could not be opened.
+    bool nedostupna(const QString& spojeni) const { return nedostupne_.count(spojeni) > 0; }
     // The database, or null when it cannot be opened (a file that is not there).
     db::Database* databaze(const QString& spojeni)
     {
@@ -44,6 +47,7 @@ public:
                 d->connect(server, cesta, uzivatel_, heslo_);
             } catch (const db::DbError&) {
                 d.reset();
+                nedostupne_.insert(spojeni);
             }
         }
         return (otevrene_[spojeni] = std::move(d)).get();
@@ -53,6 +57,7 @@ private:
     QString uzivatel_, heslo_;
     std::map<QString, std::unique_ptr<db::Database>> otevrene_;
     std::map<QString, db::Database*> pujcene_;
+    std::set<QString> nedostupne_;
 };
 
 // One transaction in limbo and the other databases of its commit.
@@ -60,16 +65,55 @@ void dokonci(Pripojeni& pripojeni, db::Database& d, const db::LimboTransaction& 
 {
     const QString nazev = d.databaseName();
     const QString cislo = QString::number(t.transaction);
-    if (t.parts.empty()) {
-        ZapisLog(CasLogu() + QStringLiteral(" Transakce ") + cislo + QStringLiteral(" databáze ") + nazev
-                 + QStringLiteral(" zůstává nedokončena: nemá popis druhé databáze"));
-        ++v.ponechano;
-        return;
+    std::vector<db::TwoPhasePart> casti = t.parts;
+    if (casti.empty()) {
+        // Without a description of its own, the other year's database may hold
+        // the description of its side of the same commit, naming this one.
+        QStringList prohledane, nedostupne;
+        for (const QString& jina : DatabazeSousednichRoku(d.server(), d.path()).mid(1)) {
+            db::Database* jd = pripojeni.databaze(jina);
+            if (!jd) {
+                if (pripojeni.nedostupna(jina)) nedostupne << jina;
+                continue;
+            }
+            prohledane << jina;
+            casti = db::findTwoPhasePartner(*jd, nazev, t.transaction);
+            if (!casti.empty()) break;
+        }
+        if (casti.empty() && (!nedostupne.isEmpty() || prohledane.isEmpty())) {
+            // The other side cannot be looked at: what it did decides, so nothing is guessed.
+            const QString proc = !nedostupne.isEmpty()
+                                     ? QStringLiteral("nelze otevřít databázi ") + nedostupne.join(QStringLiteral(", "))
+                                           + QStringLiteral(", v níž může být popis druhé strany")
+                                     : QStringLiteral("databáze sousedního roku, v níž by byla druhá strana, neexistuje");
+            ZapisLog(CasLogu() + QStringLiteral(" Transakce ") + cislo + QStringLiteral(" databáze ") + nazev
+                     + QStringLiteral(" zůstává nedokončena: nemá popis druhé databáze a ") + proc
+                     + QStringLiteral("; záznamy transakce nelze číst, dokud ji správce nedokončí (gfix -commit nebo -rollback)"));
+            ++v.ponechano;
+            return;
+        }
+        if (casti.empty()) {
+            // Every prepare of this program carries a description, and only a
+            // commit removes it again: with none here nor on the other side, this
+            // transaction's own commit had begun, which the writer starts only
+            // after both databases prepared (the other side then committed and
+            // took its description away with it). The commit is finished.
+            db::finishLimbo(d, t.transaction, true);
+            ++v.potvrzeno;
+            const QString popis = QStringLiteral("Nedokončený zápis do dvou databází potvrzen");
+            const QString text = QStringLiteral("Transakce ") + cislo + QStringLiteral(" databáze ") + nazev
+                                 + QStringLiteral(": její popis odstranilo její vlastní potvrzení, druhá strana v databázích ")
+                                 + prohledane.join(QStringLiteral(", "))
+                                 + QStringLiteral(" už je potvrzena");
+            ZapisLog(CasLogu() + QLatin1Char(' ') + popis + QStringLiteral(": ") + text);
+            if (DataModule1) DataModule1->ZapisDenik1(QStringLiteral("RDB$TRANSACTIONS"), cislo, QStringLiteral("DokonciTransakceVLimbu"), popis, text);
+            return;
+        }
     }
     bool potvrdit = false, znamo = true;
     std::vector<std::pair<db::Database*, qint64>> dalsiVLimbu;
     QStringList druhe;
-    for (const db::TwoPhasePart& p : t.parts) {
+    for (const db::TwoPhasePart& p : casti) {
         if (p.database == nazev && p.transaction == t.transaction) continue;
         druhe << p.database;
         db::Database* pd = pripojeni.databaze(p.database);
@@ -86,7 +130,8 @@ void dokonci(Pripojeni& pripojeni, db::Database& d, const db::LimboTransaction& 
     // Without a side that committed, a side out of reach may have: undecided.
     if (!potvrdit && !znamo) {
         ZapisLog(CasLogu() + QStringLiteral(" Transakce ") + cislo + QStringLiteral(" databáze ") + nazev
-                 + QStringLiteral(" zůstává nedokončena: nelze otevřít databázi ") + druhe.join(QStringLiteral(", ")));
+                 + QStringLiteral(" zůstává nedokončena: nelze otevřít databázi ") + druhe.join(QStringLiteral(", "))
+                 + QStringLiteral(", v níž se rozhoduje, zda byl zápis potvrzen"));
         ++v.ponechano;
         return;
     }
