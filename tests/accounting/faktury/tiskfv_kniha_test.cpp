@@ -3,6 +3,7 @@
 // prints, the book's own list), the marked invoices print when the user says
 // so, and a foreign customer's invoice prints in the language picked in the
 // variant chooser.
+#include <QFont>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -12,6 +13,8 @@
 #include "accounting/faktury/tiskfv.h"
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/tu001.h"
 #include "reports/nahledpdf.h"
 #include "reports/spoustectisku.h"
 #include "reports/tsestava.h"
@@ -219,6 +222,82 @@ TEST_F(TiskFVKnihaTest, TheDispatchListWantsMarkedInvoices)
     klavesa(Qt::Key_Space);
     k->PripravDataTisk(21, QStringLiteral("TSKPPL11"), konec);
     EXPECT_EQ(predlohy, QStringList{QStringLiteral("TSKPPL11")});
+}
+
+} // namespace tiskfvkniha
+
+namespace tiskfvkniha {
+
+TEST_F(TiskFVKnihaTest, TheRevaluationListPrintsTheYearsRowsWithTheirInvoices)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    // the revaluations of the year as the year-end revaluation writes them
+    testsupport::proved(data(), "recreate table H078 (ROK integer, FAKTURA bigint, KCROZDIL numeric(18,4))");
+    testsupport::proved(data(), QStringLiteral("insert into H078 values (%1, 23, -12.5)").arg(TU001.Rok));
+    testsupport::proved(data(), QStringLiteral("insert into H078 values (%1, 21, 40)").arg(TU001.Rok));
+    testsupport::proved(data(), QStringLiteral("insert into H078 values (%1, 22, 99)").arg(TU001.Rok - 1));
+    tiskni(22, QStringLiteral("Přecenění pohledávek kurzem"));
+    EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Preceneni));
+    ASSERT_EQ(predlohy, QStringList{QStringLiteral("TKNPOH41")}) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(pdf.size(), 1);
+    // by invoice, with the invoice's customer; last year's row left out
+    const QString t = text(0);
+    EXPECT_TRUE(t.contains(QLatin1String("ALFA")) && t.contains(QLatin1String("BRITA"))) << t.toStdString();
+    EXPECT_LT(t.indexOf(QLatin1String("21")), t.indexOf(QLatin1String("23"))) << t.toStdString();
+    EXPECT_GE(t.indexOf(QLatin1String("21")), 0);
+    EXPECT_FALSE(t.contains(QLatin1String("22"))) << t.toStdString();
+}
+
+TEST_F(TiskFVKnihaTest, LetterEventsCountPagesAndHideTheFirstContinuationHead)
+{
+    // a letter of three pages, then the next letter
+    QStringList parametry{QStringLiteral("TUPOMIN1"), TH002.Nazev.str()};
+    const struct {
+        const char* udalost;   // "AAA" element, or section number
+        bool tisk;             // the section prints
+        const char* strana;    // parameter 22 afterwards
+    } kroky[] = {
+        {"AAA", true, ""}, {"1", false, ""}, {"4", true, "1"}, {"1", true, "1"}, {"4", true, "2"},
+        {"1", true, "2"},  {"4", true, "3"}, {"5", true, "3"}, {"AAA", true, "3"}, {"1", false, "3"}, {"4", true, "1"},
+    };
+    QFont pismo;
+    for (const auto& s : kroky) {
+        SCOPED_TRACE(s.udalost);
+        bool tisk = true;
+        if (QLatin1String(s.udalost) == QLatin1String("AAA")) k->SestavaPrintElement(nullptr, pismo, QStringLiteral("AAA"));
+        else k->SestavaTiskOddilu(parametry, QString::fromLatin1(s.udalost).toInt(), tisk);
+        EXPECT_EQ(tisk, s.tisk);
+        EXPECT_EQ(parametry.value(22), QString::fromLatin1(s.strana));
+    }
+    // other templates and an empty list are left as they are
+    for (QStringList p : {QStringList{QStringLiteral("TKNPOH01")}, QStringList{}}) {
+        bool tisk = true;
+        k->tiskHlavaStrUpom = false;
+        k->SestavaTiskOddilu(p, 1, tisk);
+        EXPECT_TRUE(tisk);
+        EXPECT_LE(p.size(), 1);
+    }
+}
+
+TEST_F(TiskFVKnihaTest, AnOverdueDateIsBold)
+{
+    MemTable t(QStringLiteral("T"));
+    t.addField(QStringLiteral("DATSPLAT"), MemFieldType::Date);
+    t.Open();
+    const QDate dnes = QDate::currentDate();
+    for (const auto& [splatnost, tucne] : {std::pair{dnes.addDays(-1), true}, {dnes, false}, {dnes.addDays(3), false}}) {
+        t.Append();
+        t.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(splatnost);
+        t.Post();
+        QFont pismo;
+        pismo.setBold(!tucne);
+        k->SestavaPrintElement(&t, pismo, QStringLiteral("POSPLATNOSTI"));
+        EXPECT_EQ(pismo.bold(), tucne) << splatnost.toString().toStdString();
+        // another element keeps its font
+        QFont jine;
+        k->SestavaPrintElement(&t, jine, QStringLiteral("DATSPLAT"));
+        EXPECT_FALSE(jine.bold());
+    }
 }
 
 } // namespace tiskfvkniha
