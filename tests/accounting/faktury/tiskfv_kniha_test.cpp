@@ -301,3 +301,23 @@ TEST_F(TiskFVKnihaTest, AnOverdueDateIsBold)
 }
 
 } // namespace tiskfvkniha
+
+namespace tiskfvkniha {
+
+TEST_F(TiskFVKnihaTest, TheCashReceiptGoesToTheStockPrintOfTheInvoicesPayment)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    // the receipt of the payment of the list's invoice, by the stock cash desk's print
+    ASSERT_TRUE(naFakturu(23));
+    program->odpovedi().clear();
+    bool konec = false;
+    k->PripravDataTisk(21, QStringLiteral("TSKPOKD2"), konec);
+    EXPECT_TRUE(konec);
+    EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::PokladniDoklad));
+    ASSERT_EQ(predlohy, QStringList{QStringLiteral("TSKPOKD2")}) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_TRUE(text(0).contains(QLatin1String("23"))) << text(0).toStdString();
+    EXPECT_FALSE(text(0).contains(QLatin1String("21"))) << text(0).toStdString();
+}
+
+} // namespace tiskfvkniha
