@@ -209,6 +209,14 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 -- entry, with the line VAT of the edit buffer), the payments, the history and
 -- the sending queue's tab ("H083").
 
+-- The reports the issued-invoice book offers in its print dialog (F6): the
+-- invoice itself (in the customer's language), the receivables lists in
+-- crowns and in the invoices' currency, and the exchange-rate revaluation list.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H023', 1, 'TKNPOH01', 'Faktura');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H023', 2, 'TKNPOH11', 'Kniha pohledávek');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H023', 3, 'TKNPOH13', 'Kniha pohledávek v měně faktur');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H023', 4, 'TKNPOH41', 'Přecenění pohledávek kurzem');
+
 INSERT INTO HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, POPIS, PORADI)
   VALUES ('H023', '', 'select * from H023', '', 'FAKTURA', 'FAKTURA', 'Faktury vystavené', 1);
 

@@ -250,9 +250,3 @@ void TFormU13::rozvrhniRadky(const QString& varianta)
         FrameUF3->DataSourceA2->setColumns({});
     FrameUF3->DBGridA2Init(FrameUF3->DBGridA2, QStringLiteral("H024"));
 }
-
-void TFormU13::PripravDataTisk(int, const QString&, bool& konec)
-{
-    konec = true;
-    PrikazPozdeji(QStringLiteral("Tisk faktur"));
-}

@@ -253,4 +253,32 @@ private:
     void poZapisu();
 public:
     // ==== end of write section ====
+public:
+    // ==== the book's prints (owner: tisk; formu13_tisk.cpp) ====
+    // The language invoice `faktura` prints in: "" the default template with
+    // nothing asked, "?" the default template, else the variant's code; the
+    // user picks it in the variant chooser where the customer is foreign.
+    QString VyberJazykDokladu(int64_t faktura);
+    // The receivables prints and exports ("TKNPOH1…").
+    void TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTisk);
+    // The job the last F6 print of the book started (what the log names).
+    int variantaTisku = 0;
+    // Events of the book's reports. An element: "AAA" opens a letter (its
+    // continuation head is left out on the letter's first page); the due date
+    // "POSPLATNOSTI" of a row of `data` with DATSPLAT prints bold once today
+    // is past it. A section of the letter templates ("TUPOMIN1", "TKNPOH35",
+    // parameter 0): the page head (1) prints on the letter's later pages, the
+    // page foot (4) counts its pages into parameter 22, the letter's end (5)
+    // starts the count again.
+    void SestavaPrintElement(const MemTable* data, class QFont& pismo, const QString& nazev);
+    void SestavaTiskOddilu(QStringList& parametry, int index, bool& tisknout);
+    bool tiskHlavaStrUpom = false;   // the continuation head of a letter may print
+    int cisloStrUpom = 0;            // the page within the current letter
+private:
+    // The invoice print: the marked invoices, or the current one in its language.
+    void tiskFaktury(int zpus);
+    // The exchange-rate revaluation list of the year, printed by the print service.
+    void tiskPreceneni(int zpus);
+public:
+    // ==== end of prints section ====
 };

@@ -116,6 +116,7 @@ struct TH002Rec {
     X(ObjednavkaPolskyPL) X(SlevaZPuvodniCeny) X(ZakazkaMistoObjednavky) X(ParagonBezCislaASlevy)       \
     X(TextyIVA) X(UhradaFakturyDnes) X(RezervaceSkladUzlu) X(MazatDuplicitniRadek) X(TerminyDoHP21)     \
     X(SuplikEscP1) X(SkladDlePrefixuCisla) X(SpolecnyDotazDostupnosti) X(InfoMailyDleOZ)                \
+    X(FakturyVychoziJazyk)                                                                              \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)
@@ -134,4 +135,4 @@ struct InstallOptions {
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
 inline constexpr int VerzeDatDB = 536;
-inline constexpr int VerzeSysDB = 566;
+inline constexpr int VerzeSysDB = 567;

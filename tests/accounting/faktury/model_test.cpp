@@ -322,6 +322,7 @@ TEST_F(ModelTest, TheUpgradeBringsTheInvoiceBookDefinitionsAndKeepsOwnLayouts)
     ocekavane << "HCD1|0|10|FAKTURA|Moje faktura|70";
     ocekavane.sort();
     skript("s565.isq");
+    skript("s566.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(sysDb(), "update HVER set VERZE = 565");

@@ -1,0 +1,168 @@
+// The issued-invoice book's prints (F6): which job the chosen template starts,
+// the invoice print in the customer's language, the exchange-rate revaluation
+// list, the parcel dispatch list and the cash receipt of an invoice's payment;
+// and the events of the book's letter templates.
+#include <QDate>
+#include <QFont>
+#include <QSpinBox>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/tiskfv.h"
+#include "accounting/formu01.h"
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/journal/log.h"
+#include "shared/printing/predlohy.h"
+#include "shared/records/tu001.h"
+#include "stock/pokladna/tiskpokl.h"
+
+namespace {
+
+// The copies asked for in the print dialog that started this print.
+int kopieTisku()
+{
+    TFormTD1* d = VratFormTD1();
+    return d && d->SpinEditKopie ? std::max(1, d->SpinEditKopie->value()) : 1;
+}
+
+} // namespace
+
+void TFormU13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    if (FormU01) FormU01->SestavaInit();
+    konecTisk = false;
+    const fv::TiskKnihyFV v = fv::VariantaTisku(rname);
+    variantaTisku = int(v);
+    switch (v) {
+    case fv::TiskKnihyFV::Faktura:
+        tiskFaktury(zpus);
+        konecTisk = true;
+        break;
+    case fv::TiskKnihyFV::Pohledavky:
+        TiskKnihyPohledavek(zpus, rname, konecTisk);
+        break;
+    case fv::TiskKnihyFV::Preceneni:
+        // The list's rows are the year's revaluations, not the book's invoices.
+        tiskPreceneni(zpus);
+        konecTisk = true;
+        break;
+    case fv::TiskKnihyFV::PruvodniSeznam:
+        konecTisk = true;
+        if (f5key.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Pro tisk průvodního seznamu není označena žádná faktura !"));
+            break;
+        }
+        if (FormU01) FormU01->TiskPruvSeznamZ(f5key, zpus);
+        break;
+    case fv::TiskKnihyFV::PokladniDoklad:
+        if (pFIBDataSet1->current() >= 0)
+            stock::TiskPVdoklad(pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed().toLongLong(), 0, zpus);
+        konecTisk = true;
+        break;
+    case fv::TiskKnihyFV::InventuraDopisy:
+    case fv::TiskKnihyFV::KontrolaRad:
+    case fv::TiskKnihyFV::Upominky:
+    case fv::TiskKnihyFV::NavrhZapoctu:
+        // Their jobs are not offered yet: a template of that name prints over the list.
+        ZapisLog(QStringLiteral("Tisk ") + rname + QStringLiteral(" (") + fv::PopisVarianty(v) +
+                 QStringLiteral("): tiskne se seznam knihy"));
+        break;
+    case fv::TiskKnihyFV::Kniha:
+        break;
+    }
+}
+
+void TFormU13::tiskFaktury(int zpus)
+{
+    if (!FormU01) return;
+    const int pocet = kopieTisku();
+    if (!f5key.isEmpty() &&
+        ui::Question(QStringLiteral("Vytisknout označené (") + QString::number(f5key.size()) + QStringLiteral(") faktury ?"))) {
+        FormU01->TiskFakt(seznamKlicu(QChar()), zpus, QString(), pocet);
+        return;
+    }
+    if (pFIBDataSet1->current() < 0) return;
+    const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed();
+    FormU01->TiskFakt(cislo, zpus, VyberJazykDokladu(cislo.toLongLong()), pocet);
+}
+
+QString TFormU13::VyberJazykDokladu(int64_t faktura)
+{
+    fv::ZemeAJazyk z;
+    if (!Volby.FakturyVychoziJazyk && DataModule1) {
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::TransactionGuard g(tr);
+            z = fv::NactiZemiAJazyk(tr, faktura);
+        } catch (const std::exception& e) {
+            // Unread, the invoice prints in the default language.
+            ZapisLog(QString::fromUtf8(e.what()));
+            return QStringLiteral("?");
+        }
+    }
+    const fv::VolbaJazyka v = fv::NabidkaJazyka(Volby.FakturyVychoziJazyk, z.kodZeme, z.jazykDok);
+    if (!v.zeptat) return v.vysledek;
+    QString zvoleny;
+    bool zruseno = false;
+    VyberVariantu(zvoleny, v.nabidka.join(QLatin1Char(',')), v.predvybrany, zruseno);
+    return fv::JazykZVolby(zvoleny, zruseno);
+}
+
+void TFormU13::tiskPreceneni(int zpus)
+{
+    if (!FormU01) return;
+    TFormU01& u = *FormU01;
+    u.SestavaInit();
+    const TFormU01::KonecTransTisk konec{u};
+    try {
+        u.TransTisk->start();
+        fv::NaplnPreceneni(*u.TransTisk, u.DatTisk, TU001.Rok);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    u.Sestava.nazev = QStringLiteral("TKNPOH41");
+    u.Sestava.parametry = {QStringLiteral("TKNPOH41"), TH002.Nazev.str(), QString::number(TU001.Rok)};
+    u.Sestava.radky = &u.DatTisk;
+    u.Sestava.kopie = kopieTisku();
+    u.TiskSestavy(u.Sestava, zpus);
+}
+
+void TFormU13::SestavaPrintElement(const MemTable* data, QFont& pismo, const QString& nazev)
+{
+    if (nazev == QLatin1String("AAA")) {
+        tiskHlavaStrUpom = false;
+        return;
+    }
+    if (nazev != QLatin1String("POSPLATNOSTI") || !data || !data->hasField(QStringLiteral("DATSPLAT"))) return;
+    const QDate splatnost = data->FieldByName(QStringLiteral("DATSPLAT")).AsDate();
+    pismo.setBold(splatnost.isValid() && QDate::currentDate() > splatnost);
+}
+
+void TFormU13::SestavaTiskOddilu(QStringList& parametry, int index, bool& tisknout)
+{
+    if (parametry.isEmpty()) return;
+    if (parametry[0] != QLatin1String("TUPOMIN1") && parametry[0] != QLatin1String("TKNPOH35")) return;
+    switch (index) {
+    case 1:
+        tisknout = tiskHlavaStrUpom;
+        tiskHlavaStrUpom = true;
+        break;
+    case 4:
+        ++cisloStrUpom;
+        while (parametry.size() <= 22) parametry.append(QString());
+        parametry[22] = QString::number(cisloStrUpom);
+        break;
+    case 5:
+        cisloStrUpom = 0;
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,162 @@
+// The invoice print with the program's own invoice template, as a user meets
+// it: an invoice typed into "Účetnictví → Faktury vystavené" and written is
+// shown at once; printed again by F6 "Faktura" and written as a PDF, its text
+// holds the number, both firms with their IČO and DIČ, the seller's bank
+// account and IBAN, the lines, the VAT recapitulation and the totals, and its
+// QR payment reads back as the amount to the seller's IBAN.
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include "accounting/faktury/fakturytest.h"
+#include "accounting/faktury/formu13.h"
+#include "accounting/formu01.h"
+#include "reports/nahledpdf.h"
+#include "reports/nastavenistrany.h"
+#include "reports/spoustectisku.h"
+#include "reports/tsestava.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/records/tu001.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/soubory.h"
+
+using testsupport::hodnota;
+
+namespace uzivateltiskfv {
+
+class UzivatelTiskFVTest : public fakturytest::FakturyTest {
+protected:
+    QTemporaryDir dir;
+    SpoustecTisku sp;   // the program's runner with the program folder's templates
+    SpoustecSestav* puvodni = nullptr;
+    TNastaveniStrany strana;
+    QStringList pdf;
+
+    void SetUp() override
+    {
+        FakturyTest::SetUp();
+        strana = NastaveniStrany;
+        TU001.FVUctPoZap = 0;
+        TU002.FVTiskFa = 1;
+        // the firm as its settings describe it, and its bank account
+        TH002.Nazev = QStringLiteral("Korvantis Test s.r.o.");
+        TH002.Ulice = QStringLiteral("Dlouhá 12");
+        TH002.Misto = QStringLiteral("Brno");
+        TH002.PSC = QStringLiteral("60200");
+        TH002.ICO = QStringLiteral("27074358");
+        TH002.DIC = QStringLiteral("CZ27074358");
+        testsupport::proved(data(), "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, SIDLOBANKY, SWIFTCODE, IBAN, MENA) "
+                                    "values (1, 'Běžný účet', '19-2000145399', '0800', 'Česká spořitelna', 'GIBACZPX', "
+                                    "'CZ65 0800 0000 1920 0014 5399', 'CZK')");
+        // the preview's "save as PDF"
+        sp.Nahled = [this](TSestava& s) {
+            QString f = dir.filePath(QStringLiteral("nahled%1.pdf").arg(pdf.size()));
+            WritePDF1(s.Vystup(), false, f, false);
+            pdf << f;
+        };
+        ASSERT_TRUE(FormU01);
+        puvodni = FormU01->strojSestav();
+        FormU01->NastavStrojSestav(&sp);
+    }
+    void TearDown() override
+    {
+        if (FormU01) FormU01->NastavStrojSestav(puvodni);
+        NastaveniStrany = strana;
+        FakturyTest::TearDown();
+    }
+    // What zbarimg reads on the first page of a PDF.
+    QString carovyKod(const QString& soubor)
+    {
+        QProcess ppm;
+        const QString png = dir.filePath(QStringLiteral("strana"));
+        ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                               QStringLiteral("-singlefile"), soubor, png});
+        if (!ppm.waitForFinished(60000)) return {};
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")});
+        if (!zbar.waitForFinished(60000)) return {};
+        return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+    }
+};
+
+TEST_F(UzivatelTiskFVTest, AWrittenInvoicePrintsWithFirmsBankLinesVatAndQrPayment)
+{
+    for (const char* p : {"pdftotext", "pdftoppm", "zbarimg"})
+        if (!testsupport::maProgram(QLatin1String(p))) GTEST_SKIP() << "no " << p;
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Delta s.r.o."));
+    napisDoHlavy(QStringLiteral("ULICE"), QStringLiteral("Krátká 3"));
+    napisDoHlavy(QStringLiteral("MISTO"), QStringLiteral("Olomouc"));
+    napisDoHlavy(QStringLiteral("ICO"), QStringLiteral("25596641"));
+    napisDoHlavy(QStringLiteral("DIC"), QStringLiteral("CZ25596641"));
+    napisDoHlavy(QStringLiteral("KU1"), QStringLiteral("1"));
+    pridejRadek(QStringLiteral("Montáž regálů"), QStringLiteral("2"), QStringLiteral("250"), QStringLiteral("210"));
+    zapsat();
+    const QString n = hodnota(data(), "select max(FAKTURA) from H023");
+    ASSERT_FALSE(n.isEmpty()) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(hodnota(data(), "select KU1 from H023 where FAKTURA = " + n), "1");
+    // shown at once after the write
+    ASSERT_EQ(pdf.size(), 1) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(testsupport::textPdf(pdf.first()).contains(n));
+
+    // the next entry the write opened is left, back to the list
+    if (k->bF2) {
+        program->odpovedi().answer(ui::Yes);
+        klikni(k->btnZrusit);
+        zpracuj();
+    }
+    ASSERT_FALSE(k->bF2);
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    // F6 "Faktura" in the preview, its PDF, and the same invoice written as PDF without preview (mode 44)
+    ASSERT_TRUE(naFakturu(n.toLongLong())) << n.toStdString();
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            const auto polozky = d->ListBox1->findItems(QStringLiteral("Faktura"), Qt::MatchExactly);
+            ASSERT_EQ(polozky.size(), 1);
+            d->ListBox1->setCurrentItem(polozky.first());
+            d->btnPreview->click();
+        });
+        k->window()->activateWindow();
+        zpracuj();
+        k->DBGrid1->setFocus();
+        klavesa(Qt::Key_F6);
+        zpracuj();
+    }
+    ASSERT_EQ(pdf.size(), 2) << zpravy().join('\n').toStdString();
+    const QString soubor = dir.filePath(QStringLiteral("faktura.pdf"));
+    FormU01->mailPredmet = QStringLiteral("#") + soubor;
+    bool konec = false;
+    k->PripravDataTisk(44, QStringLiteral("TKNPOH01"), konec);
+    EXPECT_TRUE(konec);
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << zpravy().join('\n').toStdString();
+
+    for (const QString& f : {pdf.at(1), soubor}) {
+        SCOPED_TRACE(f.toStdString());
+        const QString text = testsupport::textPdf(f);
+        for (const char* co : {"Faktura - daňový doklad", "Korvantis Test s.r.o.", "27074358", "CZ27074358", "Delta s.r.o.",
+                               "25596641", "CZ25596641", "19-2000145399", "0800", "CZ65 0800 0000 1920 0014 5399",
+                               "Montáž regálů", "Rekapitulace DPH", "Celkem k úhradě"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(co))) << co << " in\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(n)) << text.toStdString();
+        // the base, the VAT and the total
+        for (const char* castka : {"500", "105", "605"})
+            EXPECT_TRUE(text.contains(QLatin1String(castka))) << castka << " in\n" << text.toStdString();
+        const QString qr = carovyKod(f);
+        EXPECT_TRUE(qr.startsWith(QLatin1String("QR-Code:SPD*1.0*"))) << qr.toStdString();
+        EXPECT_TRUE(qr.contains(QLatin1String("ACC:CZ6508000000192000145399"))) << qr.toStdString();
+        EXPECT_TRUE(qr.contains(QLatin1String("*AM:605.00*"))) << qr.toStdString();
+    }
+}
+
+} // namespace uzivateltiskfv
