@@ -253,4 +253,14 @@ private:
     void poZapisu();
 public:
     // ==== end of write section ====
+
+public:
+    // ==== receivables lists: the range dialog, the statement, ageing, saldo CSV (owner: pohledavky; formu13_pohledavky.cpp) ====
+    // The templates "TKNPOH1…": asks the range ("Zadání rozsahu tisku"), reads
+    // the receivables and prints or exports them itself; konecTisk is always
+    // true (nothing is left for the framework to print).
+    void TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTisk);
+    MemTable P223{QStringLiteral("P223")};   // the ageing of the last list
+    MemTable DatP1{QStringLiteral("DATP1")};   // the saldo of the last CSV export
+    // ==== end of receivables lists section ====
 };
