@@ -53,6 +53,8 @@ void TFormU13::TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTi
     }
 
     TFormU01& u01 = *FormU01;
+    // The subject names the PDF file of mode 44; ending the print transaction clears the form's.
+    const QString predmet = u01.mailPredmet;
     u01.SestavaInit();
     u01.DatTisk1.Close();
     try {
@@ -89,6 +91,6 @@ void TFormU13::TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTi
     u.parametry = parametry;
     u.radky = radky;
     u.kopie = 1;
-    u.mailPredmet = u01.mailPredmet;
+    u.mailPredmet = predmet;
     u01.TiskSestavy(u, zpus);
 }
