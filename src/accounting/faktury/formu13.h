@@ -259,7 +259,9 @@ public:
     // nothing asked, "?" the default template, else the variant's code; the
     // user picks it in the variant chooser where the customer is foreign.
     QString VyberJazykDokladu(int64_t faktura);
-    // The receivables prints and exports ("TKNPOH1…").
+    // The receivables prints and exports ("TKNPOH1…"): asks the range
+    // ("Zadání rozsahu tisku"), reads the receivables and prints or exports
+    // them itself; konecTisk is always true.
     void TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTisk);
     // The job the last F6 print of the book started (what the log names).
     int variantaTisku = 0;
@@ -281,4 +283,10 @@ private:
     void tiskPreceneni(int zpus);
 public:
     // ==== end of prints section ====
+
+public:
+    // ==== receivables lists: the range dialog, the statement, ageing, saldo CSV (owner: pohledavky; formu13_pohledavky.cpp) ====
+    MemTable P223{QStringLiteral("P223")};   // the ageing of the last list
+    MemTable DatP1{QStringLiteral("DATP1")};   // the saldo of the last CSV export
+    // ==== end of receivables lists section ====
 };
