@@ -254,7 +254,7 @@ private:
 public:
     // ==== end of write section ====
 public:
-    // ==== the book's prints (owner: tisk; formu13_tisk.cpp) ====
+    // ==== the book's prints ====
     // The language invoice `faktura` prints in: "" the default template with
     // nothing asked, "?" the default template, else the variant's code; the
     // user picks it in the variant chooser where the customer is foreign.
@@ -285,7 +285,7 @@ public:
     // ==== end of prints section ====
 
 public:
-    // ==== receivables lists: the range dialog, the statement, ageing, saldo CSV (owner: pohledavky; formu13_pohledavky.cpp) ====
+    // ==== receivables lists: the range dialog, the statement, ageing, saldo CSV ====
     MemTable P223{QStringLiteral("P223")};   // the ageing of the last list
     MemTable DatP1{QStringLiteral("DATP1")};   // the saldo of the last CSV export
     // ==== end of receivables lists section ====

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include "accounting/faktury/fakturytest.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/formud4.h"
 #include "accounting/faktury/tiskfv.h"
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
@@ -128,7 +129,12 @@ TEST_F(TiskFVKnihaTest, TheTemplateChoosesTheJob)
         SCOPED_TRACE(popis);
         predlohy.clear();
         k->variantaTisku = -1;
-        tiskni(21, QString::fromUtf8(popis));
+        // their range dialog comes up and prints its list on "Tisk"
+        tiskni(21, QString::fromUtf8(popis), {[](QWidget* w) {
+                   auto* d = qobject_cast<TFormUD4*>(w);
+                   ASSERT_TRUE(d);
+                   d->btnTisk->click();
+               }});
         EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Pohledavky));
         EXPECT_TRUE(predlohy.value(0).startsWith(QLatin1String("TKNPOH1"))) << predlohy.join(',').toStdString();
     }
