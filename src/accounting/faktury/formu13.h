@@ -253,4 +253,36 @@ private:
     void poZapisu();
 public:
     // ==== end of write section ====
+
+    // ==== the offsets page "Zápočty" (owner: zapocty; formu13_zapocty.cpp) ====
+    // A view over the offsets service (zapocty.h): the settings, the firms
+    // with both sides, their payables and receivables with the amounts offset.
+    QWidget* TabSheet3 = nullptr;
+    QLineEdit *EditZapDatSplat = nullptr, *EditZapDatZap = nullptr, *EditZapMena = nullptr;
+    class QCheckBox *CheckBoxZapIco = nullptr, *CheckBoxA32 = nullptr;   // "Párovat podle IČ", "Firmy k zápočtu"
+    QPushButton *btnVypocet = nullptr, *btnZapisZapocet = nullptr;
+    class QProgressBar* ProgressBarZap = nullptr;
+    QLabel* LabelStavZap = nullptr;
+    QTableView *CRDBGridA31 = nullptr, *CRDBGridA32 = nullptr, *CRDBGridA33 = nullptr;
+    QLabel *LabelSoucetA32 = nullptr, *LabelSoucetA33 = nullptr;
+    class QMenu* PopupMenuA32 = nullptr;
+    bool vyrovnavat = false;       // balance a firm when it becomes current
+    bool zapsanZapocet = false;    // the offset of this calculation is written
+    void btnVypocetClick();
+    void btnZapisZapocetClick();
+    // The firm grid's current firm: its rows in both grids, balanced when due.
+    void DatA31AfterScroll();
+    // The popup menu's commands on the focused invoice grid.
+    void mnuA32_ZClick();          // "Započíst (částka)"
+    void mnuA32_VClick();          // "Vyrovnat zápočet"
+    void mnuA32_1Click(bool vse);  // "Vyber vše" / "Zruš vše"
+    // Space in an invoice grid: the row toggled, the next one current.
+    void OznacRadekGridu(QTableView* grid);
+private:
+    void postavZapocty();
+    void ukazZapocty();
+    QTableView* gridMenu() const;
+    std::shared_ptr<struct StrankaZapoctu> zapocty_;
+public:
+    // ==== end of offsets section ====
 };
