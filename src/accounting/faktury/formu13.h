@@ -30,6 +30,7 @@ class QKeyEvent;
 class MemTableModel;
 namespace doklad { class TDoklad; struct NastaveniDokladu; }
 namespace fv { class RadkyFaktury; using ParametryRadku = doklad::NastaveniDokladu; struct UdajeKontroly; struct ZadaniStorna; class ZapisFakturyModelu; }
+namespace fv { struct DokladZapoctu; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -270,6 +271,12 @@ public:
     bool zapsanZapocet = false;    // the offset of this calculation is written
     void btnVypocetClick();
     void btnZapisZapocetClick();
+    // The offset of the current firm written into the invoices: kind 1 from
+    // "Zápis do faktur", kind 2 before the offset document prints. True when
+    // it was written (then zapsanZapocet is set).
+    bool ZapisZapocet(int druh);
+    // The current firm's offset as the page shows it, for its document.
+    fv::DokladZapoctu DokladZapoctu() const;
     // The firm grid's current firm: its rows in both grids, balanced when due.
     void DatA31AfterScroll();
     // The popup menu's commands on the focused invoice grid.

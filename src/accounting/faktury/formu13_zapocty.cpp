@@ -518,19 +518,24 @@ void TFormU13::mnuA32_1Click(bool vse)
 
 void TFormU13::btnZapisZapocetClick()
 {
+    ZapisZapocet(1);
+}
+
+bool TFormU13::ZapisZapocet(int druh)
+{
     StrankaZapoctu& s = *zapocty_;
     if (!s.aktualni()) {
         ui::ShowMessage(QStringLiteral("Nebyl proveden výpočet nebo je prázdná tabulka !"));
-        return;
+        return false;
     }
     fv::ZadaniZapisuZapoctu z;
-    z.druh = 1;
+    z.druh = druh;
     z.menaZap = s.v.menaZap;
     z.datZap = format::strToDate(EditZapDatZap->text().trimmed()).value_or(QDate());
     if (!z.datZap.isValid()) {
         ui::ShowMessage(QStringLiteral("Chybně zadané datum zápočtu !"));
         EditZapDatZap->setFocus();
-        return;
+        return false;
     }
     z.cu = TH002.CU;
     z.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
@@ -541,11 +546,27 @@ void TFormU13::btnZapisZapocetClick()
     const TVysledekUkonu v = fv::ZapisZapocet(DataModule1->pFIBDBData, z, dotazy);
     if (!v.hotovo()) {
         if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
-        return;
+        return false;
     }
     zapsanZapocet = true;
     for (const auto* strana : {&s.zavazky, &s.pohledavky})
         for (fv::RadekZapoctu* r : *strana)
             if (!r->castkaZap.isZero()) r->znak = QStringLiteral("ZAP");
     ukazZapocty();
+    return true;
+}
+
+fv::DokladZapoctu TFormU13::DokladZapoctu() const
+{
+    fv::DokladZapoctu d;
+    if (!zapocty_) return d;
+    StrankaZapoctu& s = *zapocty_;
+    if (!s.aktualni()) return d;
+    d.vypocteno = true;
+    d.firma = *s.aktualni();
+    for (const fv::RadekZapoctu* r : s.zavazky) d.zavazky.push_back(*r);
+    for (const fv::RadekZapoctu* r : s.pohledavky) d.pohledavky.push_back(*r);
+    d.menaZap = s.v.menaZap;
+    d.datZap = format::strToDate(EditZapDatZap->text().trimmed()).value_or(QDate());
+    return d;
 }

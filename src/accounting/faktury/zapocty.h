@@ -90,6 +90,17 @@ struct ZadaniZapisuZapoctu {
     std::vector<RadekZapoctu> radky;   // the current firm's rows of both sides
 };
 
+// What the offset document of the current firm prints: the firm, its rows
+// of both sides as the page holds them, the currency and the offset date.
+// `vypocteno` false when nothing was computed or no firm is current.
+struct DokladZapoctu {
+    bool vypocteno = false;
+    FirmaZapoctu firma;
+    std::vector<RadekZapoctu> zavazky, pohledavky;
+    QString menaZap;
+    QDate datZap;
+};
+
 // The question before the write of kind `druh`.
 QString OtazkaZapoctu(int druh);
 

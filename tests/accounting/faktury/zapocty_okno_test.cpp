@@ -2,6 +2,7 @@
 // book opened from its menu on a fresh installation, the page chosen, the
 // offset computed, rows marked and balanced, and "Zápis do faktur" answered.
 #include <QAction>
+#include <QInputDialog>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +13,12 @@
 #include <QTableView>
 #include "accounting/faktury/fakturytest.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/zapocty.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "shared/startup/formh02.h"
 #include "support/instalace.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 
 namespace {
@@ -164,6 +167,74 @@ TEST_F(ZapoctyOknoTest, ComputedBalancedMarkedAndWrittenIntoTheInvoices)
     EXPECT_EQ(radky(data(), "select FAKTURA, TEXT from H074 order by FAKTURA"),
               (QStringList{"1001|" + text(4000), "1002|" + text(6000)}));
     EXPECT_EQ(sloupec(g, "ZNAK"), (QStringList{"ZAP", "ZAP", ""}));
+}
+
+// "Započíst (částka)" replaces the amount of the focused grid's row with the
+// number typed (a text that is no number gives 0, Cancel keeps it); the
+// offset document takes the current firm's rows as shown, and the write
+// before it asks its own question.
+TEST_F(ZapoctyOknoTest, AmountTypedIntoTheCurrentRowAndTheOffsetDocument)
+{
+    prijata(240001, "Omega s.r.o.", "10000", 3);
+    vydana(1001, "Omega s.r.o.", "12000", 4);
+    vydana(1002, "Omega s.r.o.", "13000", 5);
+    TFormU13* k = otevriZapocty();
+    ASSERT_TRUE(k);
+    EXPECT_FALSE(k->DokladZapoctu().vypocteno);
+    klikni(k->btnVypocet);
+    QTableView* g = k->CRDBGridA33;
+    klikni(g->viewport(), g->visualRect(g->model()->index(1, 1)).center());
+    QAction* zmena = k->PopupMenuA32->findChild<QAction*>("mnuA32_Z");
+    ASSERT_TRUE(zmena);
+    const auto napis = [](const QString& text, bool ok) {
+        return [text, ok](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), "Změna částky k započtení");
+            EXPECT_EQ(d->labelText(), "Zadej částku pro zápočet");
+            auto* e = d->findChild<QLineEdit*>();
+            ASSERT_TRUE(e);
+            e->selectAll();
+            if (ok) testsupport::napisAOdesli(e, text);
+            else d->reject();
+        };
+    };
+    struct Pripad {
+        const char* co;
+        QString text;
+        bool ok;
+        QStringList castky;
+    };
+    const QString castka = format::formatN(*Currency::parse("2500.5"), 12).trimmed();
+    const std::vector<Pripad> pripady = {
+        {"a number", "2500,5", true, {kc(10000), castka}},
+        {"cancelled", "999", false, {kc(10000), castka}},
+        {"letters", "abc", true, {kc(10000), "0,00"}},
+    };
+    EXPECT_EQ(sloupec(g, "CASTKAZAP"), (QStringList{kc(10000), "0,00"}));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        testsupport::ModalniSkript skript;
+        skript.pak(napis(p.text, p.ok));
+        zmena->trigger();
+        EXPECT_EQ(sloupec(g, "CASTKAZAP"), p.castky);
+        EXPECT_EQ(sloupec(k->CRDBGridA32, "CASTKAZAP"), QStringList{kc(10000)});
+    }
+
+    const fv::DokladZapoctu d = k->DokladZapoctu();
+    ASSERT_TRUE(d.vypocteno);
+    EXPECT_EQ(d.firma.nazev, "Omega s.r.o.");
+    EXPECT_EQ(d.menaZap, "CZK");
+    EXPECT_EQ(d.datZap, dnes);
+    ASSERT_EQ(d.zavazky.size(), 1u);
+    ASSERT_EQ(d.pohledavky.size(), 2u);
+    EXPECT_EQ(d.pohledavky[1].faktura, 1002);
+    EXPECT_EQ(d.pohledavky[1].castkaZap, Currency());
+
+    program->odpovedi().answer(ui::No);
+    EXPECT_FALSE(k->ZapisZapocet(2));
+    EXPECT_TRUE(program->odpovedi().saw("Zapsat zápočet do faktur ?"));
+    EXPECT_EQ(radky(data(), "select count(*) from H074"), QStringList{"0"});
 }
 
 // Without the right of corrections on either invoice book the write is
