@@ -126,6 +126,41 @@ public:
         return {};
     }
 
+    // Orders the rows by a column as the grid sorts them locally: by the
+    // column's value (dates, amounts and numbers as such), keeping the list
+    // order among equal values. The offset is distributed in this order.
+    static void serad(std::vector<fv::RadekZapoctu*>& radky, int sloupec, bool czk)
+    {
+        const auto klic = [sloupec, czk](const fv::RadekZapoctu& r) -> QVariant {
+            switch (Sloupec(sloupec)) {
+            case ZDROJ: return r.zdroj;
+            case FAKTURA: return qlonglong(r.faktura);
+            case NAZEV: return r.nazev;
+            case DATVYST: return r.datVyst;
+            case DATSPLAT: return r.datSplat;
+            case FORMAUHR: return r.formaUhr;
+            case CELKEM: return qlonglong((czk ? r.kcCelc : r.faktCelk).raw());
+            case UHRAZENO: return qlonglong((czk ? r.kcZapl : r.cmZapl).raw());
+            case KCNEZAPL: return qlonglong(r.kcNezapl.raw());
+            case CASTKAZAP: return qlonglong(r.castkaZap.raw());
+            case VARSYM: return r.varsym;
+            case ZNAK: return r.znak;
+            case DATZAPL: return r.datZapl;
+            case DATPP: return r.datPP;
+            case KCPP: return qlonglong(r.kcPP.raw());
+            case MENA: return r.mena;
+            case POCET: break;
+            }
+            return {};
+        };
+        std::stable_sort(radky.begin(), radky.end(), [&klic](const fv::RadekZapoctu* a, const fv::RadekZapoctu* b) {
+            const QVariant x = klic(*a), y = klic(*b);
+            if (x.typeId() == QMetaType::QString)
+                return QString::localeAwareCompare(x.toString(), y.toString()) < 0;
+            return QVariant::compare(x, y) == QPartialOrdering::Less;
+        });
+    }
+
 private:
     const std::vector<fv::RadekZapoctu*>& radky_;
     const QString& mena_;
@@ -238,6 +273,7 @@ struct StrankaZapoctu {
     std::vector<int> firmy;
     int firma = -1;
     std::vector<fv::RadekZapoctu*> zavazky, pohledavky;
+    int razeniZavazku = -1, razeniPohledavek = -1;   // the column each grid is sorted by, -1 list order
     QString mena = QStringLiteral("CZK");
     ModelFiremZapoctu* mFirmy = nullptr;
     ModelRadkuZapoctu *mZavazky = nullptr, *mPohledavky = nullptr;
@@ -331,6 +367,16 @@ void TFormU13::postavZapocty()
             g->setFocus();
             PopupMenuA32->popup(g->viewport()->mapToGlobal(p));
         });
+        // A click on a column title sorts the firm's rows by it.
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, g](int c) {
+            StrankaZapoctu& z = *zapocty_;
+            const bool zav = g == CRDBGridA32;
+            (zav ? z.razeniZavazku : z.razeniPohledavek) = c;
+            ModelRadkuZapoctu::serad(zav ? z.zavazky : z.pohledavky, c, fv::JeMenaCZK(z.mena));
+            (zav ? z.mZavazky : z.mPohledavky)->obnov();
+            ukazZapocty();
+        });
+        g->horizontalHeader()->setSectionsClickable(true);
         bl->addWidget(g, 1);
         soucet = new QLabel;
         soucet->setObjectName(QStringLiteral("LabelSoucet") + QLatin1String(jmeno).right(3));
@@ -407,6 +453,7 @@ void TFormU13::btnVypocetClick()
     DatA31AfterScroll();
     s.v = fv::VypocetZapoctu{};
     s.mena = z.mena;
+    s.razeniZavazku = s.razeniPohledavek = -1;
     ProgressBarZap->setValue(0);
     ProgressBarZap->setVisible(true);
     LabelStavZap->setText(QStringLiteral("Výběr závazků"));
@@ -436,6 +483,9 @@ void TFormU13::DatA31AfterScroll()
     s.firma = i.isValid() && i.row() < int(s.firmy.size()) ? s.firmy[size_t(i.row())] : -1;
     s.zavazky = s.v.radkyFirmy(s.v.zavazky, s.firma);
     s.pohledavky = s.v.radkyFirmy(s.v.pohledavky, s.firma);
+    const bool czk = fv::JeMenaCZK(s.mena);
+    if (s.razeniZavazku >= 0) ModelRadkuZapoctu::serad(s.zavazky, s.razeniZavazku, czk);
+    if (s.razeniPohledavek >= 0) ModelRadkuZapoctu::serad(s.pohledavky, s.razeniPohledavek, czk);
     if (vyrovnavat && s.aktualni()) fv::VyrovnejZapocet(*s.aktualni(), s.zavazky, s.pohledavky, false);
     s.mZavazky->obnov();
     s.mPohledavky->obnov();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -235,6 +236,38 @@ TEST_F(ZapoctyOknoTest, AmountTypedIntoTheCurrentRowAndTheOffsetDocument)
     EXPECT_FALSE(k->ZapisZapocet(2));
     EXPECT_TRUE(program->odpovedi().saw("Zapsat zápočet do faktur ?"));
     EXPECT_EQ(radky(data(), "select count(*) from H074"), QStringList{"0"});
+}
+
+// A grid sorted by a column title distributes the offset in that order; a
+// new calculation lists the rows by due date again.
+TEST_F(ZapoctyOknoTest, SortedGridDistributesInItsOrder)
+{
+    prijata(240001, "Omega s.r.o.", "10000", 3);
+    vydana(1001, "Omega s.r.o.", "12000", 1);
+    vydana(1002, "Omega s.r.o.", "3000", 5);
+    TFormU13* k = otevriZapocty();
+    ASSERT_TRUE(k);
+    klikni(k->btnVypocet);
+    QTableView* g = k->CRDBGridA33;
+    EXPECT_EQ(sloupec(g, "FAKTURA"), (QStringList{"1001", "1002"}));
+    EXPECT_EQ(sloupec(g, "CASTKAZAP", true), (QStringList{kc(10000) + " A", "0,00 -"}));
+    klikni(g->viewport(), g->visualRect(g->model()->index(0, 1)).center());
+    QHeaderView* h = g->horizontalHeader();
+    int c = -1;
+    for (int i = 0; i < g->model()->columnCount(); ++i)
+        if (g->model()->headerData(i, Qt::Horizontal).toString() == "Nezaplaceno") c = i;
+    ASSERT_GE(c, 0);
+    g->scrollTo(g->model()->index(0, c));
+    klikni(h->viewport(), QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2));
+    EXPECT_EQ(sloupec(g, "FAKTURA"), (QStringList{"1002", "1001"}));
+    klikni(g->viewport(), g->visualRect(g->model()->index(0, c)).center());
+    QAction* vyrovnat = k->PopupMenuA32->findChild<QAction*>("mnuA32_V");
+    ASSERT_TRUE(vyrovnat);
+    klavesa(Qt::Key_Space);   // 1002 taken in again
+    vyrovnat->trigger();
+    EXPECT_EQ(sloupec(g, "CASTKAZAP", true), (QStringList{kc(3000) + " A", kc(7000) + " A"}));
+    klikni(k->btnVypocet);
+    EXPECT_EQ(sloupec(g, "FAKTURA"), (QStringList{"1001", "1002"}));
 }
 
 // Without the right of corrections on either invoice book the write is
