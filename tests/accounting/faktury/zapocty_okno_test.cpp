@@ -17,7 +17,11 @@
 #include "accounting/faktury/zapocty.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "support/fixtures.h"
 #include "support/instalace.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -306,6 +310,72 @@ TEST_F(ZapoctyOknoTest, RefusedWithoutTheRightOfCorrectionsAndOnABadDate)
         EXPECT_FALSE(k->zapsanZapocet);
         pravoF9(tabulka, "A");
     }
+}
+
+// In an archive year the offset is written into this year's and the next
+// year's database together: a next year that refuses the commit leaves both
+// without it, with the message; then both get it.
+struct ZapoctyDalsiRokTest : ZapoctyOknoTest {
+    std::unique_ptr<testsupport::TempDatabase> dalsi;
+    db::Database& d2() { return DataModule1->DBDalsiRok; }
+    void SetUp() override
+    {
+        ZapoctyOknoTest::SetUp();
+        dalsi = std::make_unique<testsupport::TempDatabase>("DATA.FDB", "dalsi.fdb");
+        d2().connect({}, dalsi->path(), testsupport::dbUser(), testsupport::dbPassword());
+        const int aktualni = testsupport::hodnota(DataModule1->pFIBDBSys, "select ROK from H003 where CISLOFIRMY = :P1",
+                                                  {TH002.CisloFirmy}).trimmed().toInt();
+        ASSERT_GT(aktualni, 0);
+        TU001.Rok = int16_t(aktualni - 1);
+    }
+    void TearDown() override
+    {
+        if (DataModule1) d2().disconnect();
+        ZapoctyOknoTest::TearDown();
+        dalsi.reset();
+    }
+    QStringList stav(db::Database& d)
+    {
+        return radky(d, "select 'FP', FAKTURA, coalesce(ZNAK, '-'), (select count(*) from H072 h where h.FAKTURA = f.FAKTURA) "
+                        "from H021 f union all "
+                        "select 'FV', FAKTURA, coalesce(ZNAK, '-'), (select count(*) from H074 h where h.FAKTURA = f.FAKTURA) "
+                        "from H023 f order by 1, 2");
+    }
+};
+
+TEST_F(ZapoctyDalsiRokTest, BothYearsOrNeither)
+{
+    prijata(240001, "Omega s.r.o.", "10000", 3);
+    vydana(1001, "Omega s.r.o.", "25000", 4);
+    // The invoices carried into the next year.
+    testsupport::proved(d2(), "insert into H021 (FAKTURA, NAZEV, DATVYST, DATSPLAT, MENA, KURZ, FAKTCELK, KCCELC) "
+                              "values (240001, 'Omega s.r.o.', :P1, :P1, 'CZK', 1, 10000, 10000)", {dnes});
+    testsupport::proved(d2(), "insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, MENA, KURZ, FAKTCELK, KCCELC) "
+                              "values (1001, 'Omega s.r.o.', :P1, :P1, 'CZK', 1, 25000, 25000)", {dnes});
+    testsupport::proved(d2(), "CREATE EXCEPTION E_ODMITNUTO 'odmítnuto'");
+    testsupport::proved(d2(), "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                              "IF (EXISTS (SELECT 1 FROM H072)) THEN EXCEPTION E_ODMITNUTO; END");
+    TFormU13* k = otevriZapocty();
+    ASSERT_TRUE(k);
+    klikni(k->btnVypocet);
+    ASSERT_EQ(sloupec(k->CRDBGridA33, "CASTKAZAP"), QStringList{kc(10000)});
+    const QStringList nic = {"FP|240001|-|0", "FV|1001|-|0"};
+
+    program->odpovedi().answer(ui::Yes);
+    klikni(k->btnZapisZapocet);
+    EXPECT_TRUE(program->odpovedi().saw("Zápočet se nepovedl zapsat !")) << zpravy().join(" | ").toStdString();
+    EXPECT_FALSE(k->zapsanZapocet);
+    EXPECT_EQ(stav(data()), nic);
+    EXPECT_EQ(stav(d2()), nic);
+
+    testsupport::proved(d2(), "DROP TRIGGER T_COMMIT");
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klikni(k->btnZapisZapocet);
+    EXPECT_TRUE(k->zapsanZapocet) << zpravy().join(" | ").toStdString();
+    const QStringList zapsano = {"FP|240001|ZAP|1", "FV|1001|ZAP|1"};
+    EXPECT_EQ(stav(data()), zapsano);
+    EXPECT_EQ(stav(d2()), zapsano);
 }
 
 } // namespace
