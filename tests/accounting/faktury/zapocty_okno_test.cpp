@@ -243,15 +243,17 @@ TEST_F(ZapoctyOknoTest, AmountTypedIntoTheCurrentRowAndTheOffsetDocument)
 }
 
 // A grid sorted by a column title distributes the offset in that order; a
-// new calculation lists the rows by due date again.
+// new calculation lists the rows by due date again. A name with an
+// apostrophe pairs as any other.
 TEST_F(ZapoctyOknoTest, SortedGridDistributesInItsOrder)
 {
-    prijata(240001, "Omega s.r.o.", "10000", 3);
-    vydana(1001, "Omega s.r.o.", "12000", 1);
-    vydana(1002, "Omega s.r.o.", "3000", 5);
+    prijata(240001, "O'Brien & syn", "10000", 3);
+    vydana(1001, "O'Brien & syn", "12000", 1);
+    vydana(1002, "O'Brien & syn", "3000", 5);
     TFormU13* k = otevriZapocty();
     ASSERT_TRUE(k);
     klikni(k->btnVypocet);
+    EXPECT_EQ(sloupec(k->CRDBGridA31, "NAZEV"), QStringList{"O'Brien & syn"});
     QTableView* g = k->CRDBGridA33;
     EXPECT_EQ(sloupec(g, "FAKTURA"), (QStringList{"1001", "1002"}));
     EXPECT_EQ(sloupec(g, "CASTKAZAP", true), (QStringList{kc(10000) + " A", "0,00 -"}));
