@@ -491,30 +491,4 @@ BEGIN
   END
 END^
 
--- The paid amounts of an invoice follow its payment records: KCZAPL the sum of
--- KC, CMZAPL the sum of CM, DATZAPL the last payment date, for the invoice of
--- the changed record (received invoices H021 from H071; issued H023 from H073
--- by the trigger that comes with H023, issuedinvoices.sql). The received
--- invoices come with their book; until a database has them there is nothing
--- to keep.
-CREATE TRIGGER H071_AIUD1 FOR H071 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
-DECLARE VARIABLE F BIGINT;
-DECLARE VARIABLE I INTEGER;
-BEGIN
-  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'H021')) THEN EXIT;
-  I = 0;
-  WHILE (I < 2) DO
-  BEGIN
-    F = NULL;
-    -- first the invoice the record left, then the one it came to
-    IF (I = 0 AND NOT INSERTING) THEN F = OLD.FAKTURA;
-    IF (I = 1 AND (INSERTING OR (UPDATING AND NEW.FAKTURA IS DISTINCT FROM OLD.FAKTURA))) THEN F = NEW.FAKTURA;
-    IF (F IS NOT NULL) THEN
-      EXECUTE STATEMENT ('UPDATE H021 SET KCZAPL = (SELECT COALESCE(SUM(KC), 0) FROM H071 WHERE FAKTURA = :F), '
-                         || 'CMZAPL = (SELECT COALESCE(SUM(CM), 0) FROM H071 WHERE FAKTURA = :F), '
-                         || 'DATZAPL = (SELECT MAX(DATUM) FROM H071 WHERE FAKTURA = :F) WHERE FAKTURA = :F') (F := F);
-    I = I + 1;
-  END
-END^
-
 SET TERM ; ^

@@ -100,7 +100,6 @@ void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
         q.ExecQuery();
     } else if (z == QLatin1String("FP") || z == QLatin1String("FV")) {
         const char* tab = z == QLatin1String("FP") ? "H021" : "H023";
-        if (!db::tableExists(t, tab)) return;
         db::Query q(t, QStringLiteral("update %1 set ZAUCT = 'N', UCETUC = null where FAKTURA = :FAKTURA").arg(QLatin1String(tab)));
         q.ParamByName(QStringLiteral("FAKTURA")).setInt64(d);
         q.ExecQuery();

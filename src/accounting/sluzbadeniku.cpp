@@ -223,8 +223,8 @@ void TSluzbaDeniku::zapisZdroj(TTransakceKnihy& t, TZapisDokladu& d) const
     case TypFakturaV: {
         const bool prijata = d.typDok == TypFakturaP;
         const char* tab = prijata ? "H021" : "H023";
-        // The invoice's posted mark where the invoice books are installed.
-        if (db::tableExists(tr, tab)) {
+        // The invoice's posted mark.
+        {
             db::Query q(tr, QStringLiteral("UPDATE %1 SET\n  UCETUC = :UCETUC,\n  ZAUCT = :ZAUCT\n  WHERE (FAKTURA = :FAKTURA)")
                                 .arg(QLatin1String(tab)));
             q.ParamByName(QStringLiteral("UCETUC")).setString(zapisText(U051, "UCETD"));
@@ -285,7 +285,7 @@ void TSluzbaDeniku::zapisRadky(TTransakceKnihy& t, TZapisDokladu& d) const
             if (d.typDok == TypObecny3) r.datPlatby = dd.datum;
             zapisUhradu(t, d, r, tu.platby, tu.historie, tu.prijata, n);
         }
-        if (d.typDok == TypBanka && zapisCislo(U052, "ID_H047") > 0 && db::tableExists(tr, "H047")) {
+        if (d.typDok == TypBanka && zapisCislo(U052, "ID_H047") > 0) {
             db::Query s(tr, QStringLiteral("update H047 set\n  DatZapl = :DatZapl\n where ID = :ID"));
             s.ParamByName(QStringLiteral("DatZapl")).setDate(U052.FieldByName(QStringLiteral("DATUM")).AsDate());
             s.ParamByName(QStringLiteral("ID")).setInt64(zapisCislo(U052, "ID_H047"));

@@ -512,10 +512,7 @@ TEST_F(DenikTest, TheVoucherPrintTakesARangeOrTheListAndRefusesAnEmptySelection)
 
 TEST_F(DenikTest, CancellingResetsTheMarksWritingSetInTheSourceBooks)
 {
-    // The source books' tables as far as the journal marks them (the cash
-    // documents' table is the template's).
-    proved(firma(), "create table H021 (FAKTURA bigint, ZAUCT char(1), UCETUC varchar(6), KCZAPL numeric(18,4) default 0,"
-                    " CMZAPL numeric(18,4) default 0, DATZAPL date)");
+    // The source books' tables as the template makes them.
     proved(firma(), "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUMUC) values (3, 'V', 12, date '2024-03-03')");
     proved(firma(), "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUMUC) values (3, 'P', 12, date '2024-03-03')");
     proved(firma(), "insert into H021 (FAKTURA, ZAUCT, UCETUC) values (240077, 'A', '321000')");

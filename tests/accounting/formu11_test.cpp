@@ -623,12 +623,12 @@ TEST_F(DenikTest, CopyingTakesOnlyInternalDocumentsAsNewLines)
 
 TEST_F(DenikTest, TheAdvanceOfAPartnerWithAnApostropheIsFoundByABoundName)
 {
-    proved(firma(), "create table H021 (FAKTURA bigint, NAZEV varchar(60) character set WIN1250 collate PXW_CSY, DATVYST date,"
-                    " DATSPLAT date, FORMAUHR varchar(10), KCCELC numeric(18,4), KCZAPL numeric(18,4), DATZAPL date,"
-                    " VARSYM varchar(10), ZNAK varchar(2), DIC varchar(14))");
-    proved(firma(), "insert into H021 values (24001, 'O''Brien a syn', current_date, current_date, 'P', 1210, 0, null, '1', 'Z', '')");
-    proved(firma(), "insert into H021 values (23050, 'O''Brien a syn', current_date - 10, current_date, 'P', 500, 500, current_date, '2', 'Z', '')");
-    proved(firma(), "insert into H021 values (23051, 'Jiná firma', current_date - 10, current_date, 'P', 700, 700, current_date, '3', 'Z', '')");
+    proved(firma(), "insert into H021 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KCZAPL, DATZAPL, VARSYM, ZNAK, DIC)"
+                    " values (24001, 'O''Brien a syn', current_date, current_date, 'P', 1210, 0, null, '1', 'Z', '')");
+    proved(firma(), "insert into H021 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KCZAPL, DATZAPL, VARSYM, ZNAK, DIC)"
+                    " values (23050, 'O''Brien a syn', current_date - 10, current_date, 'P', 500, 500, current_date, '2', 'Z', '')");
+    proved(firma(), "insert into H021 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KCZAPL, DATZAPL, VARSYM, ZNAK, DIC)"
+                    " values (23051, 'Jiná firma', current_date - 10, current_date, 'P', 700, 700, current_date, '3', 'Z', '')");
     proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('314000', 'Zálohy', '0')");
     u01->NactiCiselniky(true);
     ui::Responder odpovedi;

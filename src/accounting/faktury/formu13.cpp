@@ -40,6 +40,7 @@ TFormU13::TFormU13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     kresleniSeznamu();
     postavKlavesy();
     UkazSouctyOznacenych();
+    postavZapocty();
     // The send-log tab is filled when it is first shown.
     TabSheet5 = new QWidget;
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));

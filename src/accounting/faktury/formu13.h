@@ -30,6 +30,7 @@ class QKeyEvent;
 class MemTableModel;
 namespace doklad { class TDoklad; struct NastaveniDokladu; }
 namespace fv { class RadkyFaktury; using ParametryRadku = doklad::NastaveniDokladu; struct UdajeKontroly; struct ZadaniStorna; class ZapisFakturyModelu; }
+namespace fv { struct DokladZapoctu; }
 
 class TFormU13 : public TFormH90 {
     Q_OBJECT
@@ -289,4 +290,42 @@ public:
     MemTable P223{QStringLiteral("P223")};   // the ageing of the last list
     MemTable DatP1{QStringLiteral("DATP1")};   // the saldo of the last CSV export
     // ==== end of receivables lists section ====
+
+    // ==== the offsets page "Zápočty" ====
+    // A view over the offsets service (zapocty.h): the settings, the firms
+    // with both sides, their payables and receivables with the amounts offset.
+    QWidget* TabSheet3 = nullptr;
+    QLineEdit *EditZapDatSplat = nullptr, *EditZapDatZap = nullptr, *EditZapMena = nullptr;
+    class QCheckBox *CheckBoxZapIco = nullptr, *CheckBoxA32 = nullptr;   // "Párovat podle IČ", "Firmy k zápočtu"
+    QPushButton *btnVypocet = nullptr, *btnZapisZapocet = nullptr;
+    class QProgressBar* ProgressBarZap = nullptr;
+    QLabel* LabelStavZap = nullptr;
+    QTableView *CRDBGridA31 = nullptr, *CRDBGridA32 = nullptr, *CRDBGridA33 = nullptr;
+    QLabel *LabelSoucetA32 = nullptr, *LabelSoucetA33 = nullptr;
+    class QMenu* PopupMenuA32 = nullptr;
+    bool vyrovnavat = false;       // balance a firm when it becomes current
+    bool zapsanZapocet = false;    // the offset of this calculation is written
+    void btnVypocetClick();
+    void btnZapisZapocetClick();
+    // The offset of the current firm written into the invoices: kind 1 from
+    // "Zápis do faktur", kind 2 before the offset document prints. True when
+    // it was written (then zapsanZapocet is set).
+    bool ZapisZapocet(int druh);
+    // The current firm's offset as the page shows it, for its document.
+    fv::DokladZapoctu DokladZapoctu() const;
+    // The firm grid's current firm: its rows in both grids, balanced when due.
+    void DatA31AfterScroll();
+    // The popup menu's commands on the focused invoice grid.
+    void mnuA32_ZClick();          // "Započíst (částka)"
+    void mnuA32_VClick();          // "Vyrovnat zápočet"
+    void mnuA32_1Click(bool vse);  // "Vyber vše" / "Zruš vše"
+    // Space in an invoice grid: the row toggled, the next one current.
+    void OznacRadekGridu(QTableView* grid);
+private:
+    void postavZapocty();
+    void ukazZapocty();
+    QTableView* gridMenu() const;
+    std::shared_ptr<struct StrankaZapoctu> zapocty_;
+public:
+    // ==== end of offsets section ====
 };

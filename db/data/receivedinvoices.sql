@@ -1,0 +1,216 @@
+-- Received invoices (payables): heads, their VAT recapitulation lines, the
+-- schedule of alternative due dates or instalments, the approvers, and the
+-- trigger that keeps their paid sums from the payments in H071. Also the
+-- year-end revaluations of foreign-currency receivables (H078).
+--
+-- The received-invoice book writes a head by deleting and inserting it again
+-- under the same number, so every column it does not insert takes its default
+-- here. KCZAPL, CMZAPL and DATZAPL follow the payments (H071_AIUD1); KCPP and
+-- DATPP are written only by the payment-order book.
+
+-- One row per received invoice; FAKTURA comes from the number series "FP".
+CREATE TABLE H021 (
+  FAKTURA       BIGINT NOT NULL,
+  KNIHA         SMALLINT,
+  DRUH          VARCHAR(1) COLLATE PXW_CSY,        -- B ordinary, A alternative due dates, S instalments
+  CISLO         INTEGER,                           -- supplier in the address book (H031.CISLO)
+  NAZEV         VARCHAR(40) COLLATE PXW_CSY,
+  NAZEV1        VARCHAR(50) COLLATE PXW_CSY,
+  NAZEV2        VARCHAR(50) COLLATE PXW_CSY,
+  ULICE         VARCHAR(30) COLLATE PXW_CSY,
+  MISTO         VARCHAR(30) COLLATE PXW_CSY,
+  PSC           VARCHAR(10) COLLATE PXW_CSY,
+  ZEME          VARCHAR(32) COLLATE PXW_CSY,
+  ICO           VARCHAR(10) COLLATE PXW_CSY,
+  DIC           VARCHAR(20) COLLATE PXW_CSY,
+  CISLOUCTU     VARCHAR(40) COLLATE PXW_CSY,       -- supplier's bank account
+  SMER          VARCHAR(4) COLLATE PXW_CSY,        -- its bank code (HS01)
+  VARSYM        BIGINT,
+  KSYM          VARCHAR(4) COLLATE PXW_CSY,
+  SPECSYM       VARCHAR(10) COLLATE PXW_CSY,
+  PUVDOKLAD     VARCHAR(20) COLLATE PXW_CSY,       -- the supplier's own document number
+  DRUHDOD       VARCHAR(20) COLLATE PXW_CSY,
+  CISLOOBJ      VARCHAR(30) COLLATE PXW_CSY,
+  KODOZ         INTEGER DEFAULT 0,
+  STRED         VARCHAR(4) COLLATE PXW_CSY,
+  ANAL          VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA       BIGINT,
+  ZNAK          VARCHAR(3) COLLATE PXW_CSY,        -- user mark: 'ZAP' taken into an offset
+  TEXTFA        VARCHAR(300) COLLATE PXW_CSY,
+  DATDPH        DATE,
+  DATVYST       DATE,
+  DATSPLAT      DATE,
+  FORMAUHR      VARCHAR(1) COLLATE PXW_CSY,
+  KCND          NUMERIC(18,4) DEFAULT 0,
+  KCND1         NUMERIC(18,4) DEFAULT 0,
+  KCBD0         NUMERIC(18,4) DEFAULT 0,           -- bases of the VAT types 360 to 369
+  KCBD1         NUMERIC(18,4) DEFAULT 0,
+  KCDPH1        NUMERIC(18,4) DEFAULT 0,
+  KCBD2         NUMERIC(18,4) DEFAULT 0,
+  KCDPH2        NUMERIC(18,4) DEFAULT 0,
+  KCBD3         NUMERIC(18,4) DEFAULT 0,
+  KCDPH3        NUMERIC(18,4) DEFAULT 0,
+  FAKTCELK      NUMERIC(18,4) DEFAULT 0,           -- total in the invoice's currency
+  KCCELC        NUMERIC(18,4) DEFAULT 0,           -- total in CZK
+  KRCM          NUMERIC(18,4) DEFAULT 0,           -- exchange-rate difference in CZK
+  DPH1          NUMERIC(18,4) DEFAULT 0,
+  DPH2          NUMERIC(18,4) DEFAULT 0,
+  DPH3          NUMERIC(18,4) DEFAULT 0,
+  OBDOBIDPH     INTEGER DEFAULT 0,
+  OBDOBIKH      INTEGER DEFAULT 0,
+  KHRADEK       SMALLINT DEFAULT 0,
+  KHPOMER       SMALLINT DEFAULT 0,
+  HLASENIDPH    CHAR(1) DEFAULT 'N' COLLATE PXW_CSY,
+  HLASITFU      CHAR(1) DEFAULT 'N' COLLATE PXW_CSY,
+  UCETUC        VARCHAR(6) DEFAULT '000000' COLLATE PXW_CSY,
+  ZAUCT         CHAR(1) DEFAULT 'N' COLLATE PXW_CSY,
+  DATZAPL       DATE,
+  KCZAPL        NUMERIC(18,4) DEFAULT 0,
+  CMZAPL        NUMERIC(18,4) DEFAULT 0,
+  KCPP          NUMERIC(18,4) DEFAULT 0,           -- committed to payment orders
+  DATPP         DATE,
+  TEXT1         VARCHAR(2000) COLLATE PXW_CSY,
+  BP            CHAR(1) DEFAULT 'N' COLLATE PXW_CSY,
+  CU            INTEGER,
+  MENA          VARCHAR(3) DEFAULT 'CZK' COLLATE PXW_CSY,
+  KURZ          NUMERIC(18,4) DEFAULT 1,
+  KOEFKURZU     NUMERIC(18,4) DEFAULT 1,
+  POZNAMKAFU    VARCHAR(300) COLLATE PXW_CSY,
+  KONTROLA      VARCHAR(1) COLLATE PXW_CSY,
+  SCHVALIL      VARCHAR(1) COLLATE PXW_CSY,        -- A approved, Z rejected
+  UCETJISTINA   VARCHAR(6) COLLATE PXW_CSY,
+  UCETUROKY     VARCHAR(6) DEFAULT '562000' COLLATE PXW_CSY,
+  UCETPOJISTNE  VARCHAR(6) DEFAULT '548000' COLLATE PXW_CSY,
+  DATZAPIS      TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  CONSTRAINT PK_H021 PRIMARY KEY (FAKTURA)
+);
+CREATE INDEX H021_NAZEV ON H021 (NAZEV);
+CREATE INDEX H021_ICO ON H021 (ICO);
+CREATE INDEX H021_DATVYST ON H021 (DATVYST);
+CREATE INDEX H021_DATSPLAT ON H021 (DATSPLAT);
+CREATE INDEX H021_VARSYM ON H021 (VARSYM);
+CREATE INDEX H021_OBDOBIDPH ON H021 (OBDOBIDPH);
+CREATE DESCENDING INDEX H021_FAKTURA_D ON H021 (FAKTURA);
+
+-- The VAT recapitulation of a received invoice, numbered 1..n at every write.
+CREATE GENERATOR H022_ID;
+CREATE TABLE H022 (
+  ID          INTEGER NOT NULL,
+  FAKTURA     BIGINT NOT NULL,
+  RADEK       INTEGER NOT NULL,
+  CISLO       VARCHAR(15) COLLATE PXW_CSY,
+  NAZEV       VARCHAR(15) COLLATE PXW_CSY,
+  POPIS       VARCHAR(300) COLLATE PXW_CSY,
+  MJ          VARCHAR(3) COLLATE PXW_CSY,
+  MNOZ        NUMERIC(18,4) DEFAULT 0,
+  CENA        NUMERIC(18,4) DEFAULT 0,
+  TYPDPH      VARCHAR(3) COLLATE PXW_CSY,
+  SAZBADPH    NUMERIC(18,4) DEFAULT 0,
+  KCBD        NUMERIC(18,4) DEFAULT 0,
+  KCDPH       NUMERIC(18,4) DEFAULT 0,
+  UCET        VARCHAR(6) DEFAULT '000000' COLLATE PXW_CSY,
+  STRED       VARCHAR(4) COLLATE PXW_CSY,
+  ANAL        VARCHAR(4) COLLATE PXW_CSY,
+  VYKON       VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA     BIGINT,
+  KODPP       SMALLINT,
+  CONSTRAINT PK_H022 PRIMARY KEY (ID)
+);
+CREATE UNIQUE INDEX H022_FAKTURA ON H022 (FAKTURA, RADEK);
+
+-- Alternative due dates (TYP 1) or an instalment calendar (TYP 2) of a
+-- received invoice. DATPP: put into a payment order; DATZAPL: paid.
+CREATE GENERATOR H047_ID;
+CREATE TABLE H047 (
+  ID          INTEGER NOT NULL,
+  FAKTURA     BIGINT NOT NULL,
+  DATSPLAT    DATE,
+  CASTKA      NUMERIC(18,4) DEFAULT 0,
+  JISTINA     NUMERIC(18,4) DEFAULT 0,
+  UROKY       NUMERIC(18,4) DEFAULT 0,
+  POJISTNE    NUMERIC(18,4) DEFAULT 0,
+  MENA        VARCHAR(3) COLLATE PXW_CSY,
+  TEXT        VARCHAR(40) COLLATE PXW_CSY,
+  TYP         SMALLINT DEFAULT 1,
+  DATPP       DATE,
+  DATZAPL     DATE,
+  CONSTRAINT PK_H047 PRIMARY KEY (ID)
+);
+CREATE INDEX H047_FAKTURA ON H047 (FAKTURA, DATSPLAT);
+
+-- The approvers of a received invoice in order: TYP 1 checker, 2 manager;
+-- STAV 0 waiting, 1 approved, 2 rejected.
+CREATE GENERATOR H046_ID;
+CREATE TABLE H046 (
+  ID          INTEGER NOT NULL,
+  FAKTURA     BIGINT NOT NULL,
+  POR         SMALLINT,
+  JMENO       VARCHAR(30) COLLATE PXW_CSY,
+  TYP         SMALLINT,
+  CUS         INTEGER,
+  STAV        SMALLINT DEFAULT 0,
+  POZNAMKA    VARCHAR(300) COLLATE PXW_CSY,
+  DATZMENY    TIMESTAMP,
+  CONSTRAINT PK_H046 PRIMARY KEY (ID)
+);
+CREATE INDEX H046_FAKTURA ON H046 (FAKTURA, POR);
+CREATE INDEX H046_CUS ON H046 (CUS);
+
+-- Year-end revaluations of open foreign-currency issued invoices: one row per
+-- year, invoice and currency; KURZ1 the rate before, KURZ2 the new one.
+CREATE TABLE H078 (
+  ROK         SMALLINT NOT NULL,
+  FAKTURA     BIGINT NOT NULL,
+  MENA        VARCHAR(3) NOT NULL COLLATE PXW_CSY,
+  FAKTCELK    NUMERIC(18,4) DEFAULT 0,
+  CMNEZAPL    NUMERIC(18,4) DEFAULT 0,
+  KURZ1       NUMERIC(18,4) DEFAULT 0,
+  KURZ2       NUMERIC(18,4) DEFAULT 0,
+  KCROZDIL    NUMERIC(18,4) DEFAULT 0,
+  CU          INTEGER,
+  CONSTRAINT PK_H078 PRIMARY KEY (ROK, FAKTURA, MENA)
+);
+CREATE INDEX H078_FAKTURA ON H078 (FAKTURA);
+
+SET TERM ^ ;
+
+-- Keys filled by the database: the writers insert every column but ID.
+CREATE TRIGGER H022_BI FOR H022 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H022_ID, 1);
+END^
+
+CREATE TRIGGER H047_BI FOR H047 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H047_ID, 1);
+END^
+
+CREATE TRIGGER H046_BI FOR H046 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H046_ID, 1);
+END^
+
+-- The paid amounts of a received invoice follow its payment records (H071):
+-- KCZAPL the sum of KC, CMZAPL the sum of CM, DATZAPL the last payment date,
+-- for the invoice the changed record left and the one it came to.
+CREATE TRIGGER H071_AIUD1 FOR H071 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
+DECLARE VARIABLE F BIGINT;
+DECLARE VARIABLE I INTEGER;
+BEGIN
+  I = 0;
+  WHILE (I < 2) DO
+  BEGIN
+    F = NULL;
+    -- first the invoice the record left, then the one it came to
+    IF (I = 0 AND NOT INSERTING) THEN F = OLD.FAKTURA;
+    IF (I = 1 AND (INSERTING OR (UPDATING AND NEW.FAKTURA IS DISTINCT FROM OLD.FAKTURA))) THEN F = NEW.FAKTURA;
+    IF (F IS NOT NULL) THEN
+      UPDATE H021 SET KCZAPL = (SELECT COALESCE(SUM(KC), 0) FROM H071 WHERE FAKTURA = :F),
+                      CMZAPL = (SELECT COALESCE(SUM(CM), 0) FROM H071 WHERE FAKTURA = :F),
+                      DATZAPL = (SELECT MAX(DATUM) FROM H071 WHERE FAKTURA = :F)
+       WHERE FAKTURA = :F;
+    I = I + 1;
+  END
+END^
+
+SET TERM ; ^

@@ -1,0 +1,245 @@
+#include "accounting/faktury/zapocty.h"
+#include <QStringList>
+#include <algorithm>
+#include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+
+namespace fv {
+
+namespace {
+
+// The open invoices of one book due by the date in the currency. Every value
+// is bound; the currency condition is one of two fixed texts.
+QString dotazFaktur(const char* tabulka, bool prijate, bool czk)
+{
+    QString sql = QStringLiteral(
+                      "select FAKTURA, NAZEV, NAZEV1, NAZEV2, ULICE, MISTO, PSC, ICO, DIC, DATVYST, DATSPLAT, FORMAUHR, "
+                      "coalesce(FAKTCELK, 0) as FAKTCELK, MENA, coalesce(KCCELC, 0) + coalesce(KRCM, 0) as KCCELC, "
+                      "DATZAPL, coalesce(KCZAPL, 0) as KCZAPL, coalesce(CMZAPL, 0) as CMZAPL, VARSYM, ZNAK, %1 "
+                      "from %2 where (coalesce(KCCELC, 0) + coalesce(KRCM, 0) <> coalesce(KCZAPL, 0)) "
+                      "and (DATVYST > :DAT1900) and (DATSPLAT <= :DATSPLAT) ")
+                      .arg(prijate ? QStringLiteral("DATPP, coalesce(KCPP, 0) as KCPP")
+                                   : QStringLiteral("cast(null as date) as DATPP, cast(0 as numeric(18,4)) as KCPP"),
+                           QLatin1String(tabulka));
+    if (prijate)
+        sql += QStringLiteral(
+            "and ((coalesce(KURZ, 1) = 1 and coalesce(KCCELC, 0) + coalesce(KRCM, 0) <> coalesce(KCPP, 0)) "
+            "or (coalesce(KURZ, 1) <> 1 and coalesce(FAKTCELK, 0) <> coalesce(KCPP, 0))) ");
+    sql += czk ? QStringLiteral("and (upper(coalesce(MENA, 'CZK') collate PXW_CSY) in ('CZK', 'KC', 'KČ')) ")
+               : QStringLiteral("and (upper(MENA collate PXW_CSY) = :MENA) ");
+    return sql + QStringLiteral("order by DATSPLAT, FAKTURA");
+}
+
+int najdiFirmu(VypocetZapoctu& v, const db::Query& q, const QString& klic)
+{
+    for (size_t i = 0; i < v.firmy.size(); ++i)
+        if (v.klic(v.firmy[i]) == klic) return int(i);
+    FirmaZapoctu f;
+    const auto s = [&q](const char* p) { return q.FieldByName(QLatin1String(p)).AsString().trimmed(); };
+    f.nazev = s("NAZEV");
+    f.nazev1 = s("NAZEV1");
+    f.nazev2 = s("NAZEV2");
+    f.ulice = s("ULICE");
+    f.misto = s("MISTO");
+    f.psc = s("PSC");
+    f.ico = s("ICO");
+    f.dic = s("DIC");
+    v.firmy.push_back(f);
+    return int(v.firmy.size()) - 1;
+}
+
+void nactiKnihu(db::Transaction& t, VypocetZapoctu& v, const ZadaniZapoctu& z, bool prijate)
+{
+    const bool czk = JeMenaCZK(v.menaZap);
+    db::Query q(t, dotazFaktur(prijate ? "H021" : "H023", prijate, czk));
+    q.ParamByName(QStringLiteral("DAT1900")).setDate(QDate(1900, 1, 1));
+    q.ParamByName(QStringLiteral("DATSPLAT")).setDate(z.datSplat);
+    if (!czk) q.ParamByName(QStringLiteral("MENA")).setString(v.menaZap);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        RadekZapoctu r;
+        r.zdroj = prijate ? QStringLiteral("FP") : QStringLiteral("FV");
+        r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        r.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+        r.ico = q.FieldByName(QStringLiteral("ICO")).AsString().trimmed();
+        r.dic = q.FieldByName(QStringLiteral("DIC")).AsString().trimmed();
+        r.formaUhr = q.FieldByName(QStringLiteral("FORMAUHR")).AsString();
+        r.mena = q.FieldByName(QStringLiteral("MENA")).AsString();
+        r.znak = q.FieldByName(QStringLiteral("ZNAK")).AsString();
+        r.varsym = q.FieldByName(QStringLiteral("VARSYM")).AsString();
+        r.datVyst = q.FieldByName(QStringLiteral("DATVYST")).AsDate();
+        r.datSplat = q.FieldByName(QStringLiteral("DATSPLAT")).AsDate();
+        r.datZapl = q.FieldByName(QStringLiteral("DATZAPL")).AsDate();
+        r.datPP = q.FieldByName(QStringLiteral("DATPP")).AsDate();
+        r.faktCelk = q.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+        r.kcCelc = q.FieldByName(QStringLiteral("KCCELC")).AsCurrency();
+        r.kcZapl = q.FieldByName(QStringLiteral("KCZAPL")).AsCurrency();
+        r.cmZapl = q.FieldByName(QStringLiteral("CMZAPL")).AsCurrency();
+        r.kcPP = q.FieldByName(QStringLiteral("KCPP")).AsCurrency();
+        const Currency kcCelc = r.kcCelc;
+        const Currency nula;
+        // The invoice's own side: a received invoice is a payable, an issued
+        // one a receivable; an overpaid invoice or a credit note the other side.
+        const bool svojeStrana = kcCelc > r.kcZapl;
+        if (!svojeStrana && kcCelc < nula) {
+            r.faktCelk = -r.faktCelk;
+            r.kcCelc = -r.kcCelc;
+            r.kcZapl = -r.kcZapl;
+            r.cmZapl = -r.cmZapl;
+            r.kcPP = -r.kcPP;
+        }
+        Currency otevreno;
+        if (!czk) otevreno = r.faktCelk - r.cmZapl;
+        else if (prijate && r.kcPP > r.kcZapl && (svojeStrana ? r.kcCelc > nula : r.kcZapl > nula))
+            otevreno = r.kcCelc - r.kcPP;
+        else otevreno = r.kcCelc - r.kcZapl;
+        if (!svojeStrana && kcCelc > nula) otevreno = -otevreno;
+        r.kcNezapl = otevreno;
+        r.castkaZap = otevreno;
+        r.vyber = true;
+        const int f = najdiFirmu(v, q, v.klic(r));
+        const bool zavazek = svojeStrana == prijate;
+        (zavazek ? v.firmy[f].zav : v.firmy[f].poh) += otevreno;
+        (zavazek ? v.zavazky : v.pohledavky).push_back(r);
+    }
+}
+
+Currency soucetVybranych(const std::vector<RadekZapoctu*>& radky)
+{
+    Currency s;
+    for (const RadekZapoctu* r : radky)
+        if (r->vyber) s += r->kcNezapl;
+    return s;
+}
+
+} // namespace
+
+bool JeMenaCZK(const QString& mena)
+{
+    const QString m = mena.trimmed().toUpper();
+    return m == QLatin1String("CZK") || m == QLatin1String("KC") || m == QStringLiteral("KČ");
+}
+
+std::vector<int> VypocetZapoctu::firmyKZapoctu() const
+{
+    std::vector<int> out;
+    const Currency nula;
+    for (size_t i = 0; i < firmy.size(); ++i)
+        if (firmy[i].zav > nula && firmy[i].poh > nula) out.push_back(int(i));
+    std::stable_sort(out.begin(), out.end(), [this](int a, int b) {
+        return QString::localeAwareCompare(firmy[a].nazev, firmy[b].nazev) < 0;
+    });
+    return out;
+}
+
+std::vector<RadekZapoctu*> VypocetZapoctu::radkyFirmy(std::vector<RadekZapoctu>& strana, int i)
+{
+    std::vector<RadekZapoctu*> out;
+    if (i < 0 || i >= int(firmy.size())) return out;
+    const QString k = klic(firmy[i]);
+    for (RadekZapoctu& r : strana)
+        if (klic(r) == k) out.push_back(&r);
+    return out;
+}
+
+VypocetZapoctu SpocitejZapocet(db::Database& d, const ZadaniZapoctu& z)
+{
+    VypocetZapoctu v;
+    v.menaZap = z.mena.trimmed().toUpper();
+    v.klicZap = z.parovatIco ? QStringLiteral("ICO") : QStringLiteral("NAZEV");
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    nactiKnihu(t, v, z, true);
+    nactiKnihu(t, v, z, false);
+    return v;
+}
+
+void RozdelCastku(const std::vector<RadekZapoctu*>& radky, Currency limit)
+{
+    Currency s;
+    for (RadekZapoctu* r : radky) {
+        if (!r->vyber) continue;
+        r->castkaZap = limit > r->kcNezapl + s ? r->kcNezapl : limit - s;
+        if (r->castkaZap.isZero()) r->vyber = false;
+        s += r->castkaZap;
+    }
+}
+
+void VyrovnejZapocet(FirmaZapoctu& firma, const std::vector<RadekZapoctu*>& zavazky,
+                     const std::vector<RadekZapoctu*>& pohledavky, bool vynutit)
+{
+    if (!vynutit && !firma.vyrovnat) return;
+    const Currency z = soucetVybranych(zavazky), p = soucetVybranych(pohledavky);
+    if (p >= z) RozdelCastku(pohledavky, z);
+    else RozdelCastku(zavazky, p);
+    firma.vyrovnat = false;
+}
+
+void OznacRadekZapoctu(RadekZapoctu& r, int druh)
+{
+    const bool dovnitr = druh == 1 || (druh == 2 && !r.vyber);
+    r.vyber = dovnitr;
+    r.castkaZap = dovnitr ? r.kcNezapl : Currency();
+}
+
+QString TextZapoctu(Currency castka, const QString& mena, const QDate& datZap)
+{
+    return QStringLiteral("Proveden zápočet na částku ") + format::formatN(castka, 12) + mena + QStringLiteral(" ke dni ")
+           + datZap.toString(QStringLiteral("d.M.yyyy"));
+}
+
+QString OtazkaZapoctu(int druh)
+{
+    return druh == 1 ? QStringLiteral("Opravdu zapsat zápočet do faktur ?") : QStringLiteral("Zapsat zápočet do faktur ?");
+}
+
+TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDotazyUkonu& dotazy)
+{
+    TVysledekUkonu v;
+    // The offset corrects invoices of both books.
+    if (FormH02 && (!FormH02->PravoTab(QStringLiteral("H023"), QStringLiteral("F9"))
+                    || !FormH02->PravoTab(QStringLiteral("H021"), QStringLiteral("F9")))) {
+        v.stav = TVysledekUkonu::Stav::Odmitnuto;
+        v.zprava = QStringLiteral("Nemáte oprávnění pro opravy !");
+        return v;
+    }
+    if (!dotazy.Otazka(OtazkaZapoctu(z.druh), false)) {
+        v.stav = TVysledekUkonu::Stav::Odmitnuto;
+        return v;
+    }
+    auto faktura = std::make_shared<int64_t>(0);
+    TUkonKnihy u;
+    u.dalsiRok = z.dalsiRok;
+    u.rutina = QStringLiteral("TFormU13.ZapisZapocet");
+    u.tabulkaChyby = QStringLiteral("H023");
+    u.kliceChyby = [faktura] { return QString::number(*faktura); };
+    u.zprava = QStringLiteral("Zápočet se nepovedl zapsat !");
+    u.prace = [&z, faktura](TTransakceKnihy& t) {
+        const QDateTime ted = QDateTime::currentDateTime();
+        for (const RadekZapoctu& r : z.radky) {
+            if (r.castkaZap.isZero()) continue;
+            *faktura = r.faktura;
+            const bool prijata = r.zdroj == QLatin1String("FP");
+            db::Query m(t.rok, prijata ? QStringLiteral("UPDATE H021 SET ZNAK = 'ZAP' WHERE FAKTURA = :FAKTURA")
+                                       : QStringLiteral("UPDATE H023 SET ZNAK = 'ZAP' WHERE FAKTURA = :FAKTURA"));
+            m.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+            t.Proved(m);
+            db::Query h(t.rok, prijata
+                                   ? QStringLiteral("INSERT INTO H072 (FAKTURA, TEXT, CU, DATZAPIS) VALUES (:FAKTURA, :TEXT, :CU, :DATZAPIS)")
+                                   : QStringLiteral("INSERT INTO H074 (FAKTURA, TEXT, CU, DATZAPIS) VALUES (:FAKTURA, :TEXT, :CU, :DATZAPIS)"));
+            h.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+            h.ParamByName(QStringLiteral("TEXT")).setString(TextZapoctu(r.castkaZap, z.menaZap, z.datZap).left(80));
+            h.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+            h.ParamByName(QStringLiteral("DATZAPIS")).setDateTime(ted);
+            t.Proved(h);
+        }
+    };
+    db::Transaction rok(d);
+    TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
+    return provadec.Proved(u, QStringLiteral("H023"));
+}
+
+} // namespace fv

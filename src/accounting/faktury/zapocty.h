@@ -1,0 +1,113 @@
+#pragma once
+// Offsets of receivables against payables ("zápočty") without widgets: the
+// open invoices of both books due by a date in one currency gathered per
+// partner, the proposal that nets both sides of a partner to the smaller
+// total, and the write that marks every invoice taking part (ZNAK 'ZAP') and
+// gives it a history line. No payment and no journal row is written here.
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <vector>
+#include "books/provadecukonu.h"
+#include "platform/currency.h"
+
+namespace db { class Database; }
+
+namespace fv {
+
+// One open invoice on either side of an offset. `zdroj` "FP" received, "FV"
+// issued. Amounts of a credit note are shown negated (positive on its side).
+struct RadekZapoctu {
+    QString zdroj;
+    int64_t faktura = 0;
+    QString nazev, ico, dic, formaUhr, mena, znak, varsym;
+    QDate datVyst, datSplat, datZapl, datPP;
+    Currency faktCelk, kcCelc, kcZapl, cmZapl, kcPP;
+    Currency kcNezapl;     // open amount
+    Currency castkaZap;    // amount offset
+    bool vyber = false;    // taking part
+};
+
+// One partner: the open payables and receivables taking part.
+struct FirmaZapoctu {
+    QString nazev, nazev1, nazev2, ulice, misto, psc, ico, dic;
+    Currency zav, poh;
+    bool vyrovnat = true;  // its amounts are not balanced yet
+};
+
+struct ZadaniZapoctu {
+    QDate datSplat;        // "Do data splatnosti:"
+    QString mena = QStringLiteral("CZK");   // "Započíst jen měnu:"
+    bool parovatIco = false;               // "Párovat podle IČ"
+};
+
+struct VypocetZapoctu {
+    QString menaZap;       // the chosen currency, upper case
+    QString klicZap;       // "NAZEV" or "ICO": the pairing column
+    std::vector<FirmaZapoctu> firmy;
+    std::vector<RadekZapoctu> zavazky, pohledavky;
+
+    // The pairing value of a row or a firm.
+    QString klic(const RadekZapoctu& r) const { return klicZap == QLatin1String("ICO") ? r.ico : r.nazev; }
+    QString klic(const FirmaZapoctu& f) const { return klicZap == QLatin1String("ICO") ? f.ico : f.nazev; }
+    // The firms with both sides (ZAV > 0 and POH > 0), in name order.
+    std::vector<int> firmyKZapoctu() const;
+    // The rows of one side belonging to firm `i`, in list order.
+    std::vector<RadekZapoctu*> radkyFirmy(std::vector<RadekZapoctu>& strana, int i);
+};
+
+// A currency code meaning Czech crowns ("CZK", "KC", "KČ").
+bool JeMenaCZK(const QString& mena);
+
+// The calculation: payables from the received invoices and the credit notes
+// of the issued ones, receivables from the issued invoices and the credit
+// notes of the received ones, each row taking its whole open amount, the
+// firms with their sides summed. Reads without locking.
+VypocetZapoctu SpocitejZapocet(db::Database& d, const ZadaniZapoctu& z);
+
+// Distributes up to `limit` over the rows taken in, in their order: each
+// offsets its whole open amount while the limit allows, the rest of the
+// limit, or nothing (then it is taken out).
+void RozdelCastku(const std::vector<RadekZapoctu*>& radky, Currency limit);
+
+// Balances a firm when forced or while it is not balanced: the larger side is
+// distributed up to the smaller side's total.
+void VyrovnejZapocet(FirmaZapoctu& firma, const std::vector<RadekZapoctu*>& zavazky,
+                     const std::vector<RadekZapoctu*>& pohledavky, bool vynutit);
+
+// Kind 0 takes the row out, 1 takes it in with its whole open amount, 2 toggles.
+void OznacRadekZapoctu(RadekZapoctu& r, int druh);
+
+// The history line of an offset of `castka` in `mena` on `datZap`.
+QString TextZapoctu(Currency castka, const QString& mena, const QDate& datZap);
+
+struct ZadaniZapisuZapoctu {
+    int druh = 1;          // 1 "Zápis do faktur", 2 before printing the offset document
+    QString menaZap;
+    QDate datZap;
+    int cu = 0;
+    bool dalsiRok = false; // an archive year: the next year's database as well
+    std::vector<RadekZapoctu> radky;   // the current firm's rows of both sides
+};
+
+// What the offset document of the current firm prints: the firm, its rows
+// of both sides as the page holds them, the currency and the offset date.
+// `vypocteno` false when nothing was computed or no firm is current.
+struct DokladZapoctu {
+    bool vypocteno = false;
+    FirmaZapoctu firma;
+    std::vector<RadekZapoctu> zavazky, pohledavky;
+    QString menaZap;
+    QDate datZap;
+};
+
+// The question before the write of kind `druh`.
+QString OtazkaZapoctu(int druh);
+
+// Writes the offset: asks its question, refuses without the right of
+// corrections (F9) on both invoice tables, then marks every row with an
+// amount and writes its history line, through the piece-of-work runner (both
+// years in an archive year). A "No" gives Odmitnuto without a message.
+TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDotazyUkonu& dotazy);
+
+} // namespace fv
