@@ -38,7 +38,7 @@ constexpr std::array<PoleUD41, 21> PoleVstupu{{
     {nullptr, MemFieldType::String, 0},
 }};
 
-QString datum(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString textData(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
 
 } // namespace
 
@@ -200,7 +200,7 @@ bool TFormUD4::prazdne(const QString& pole) const
 
 void TFormUD4::nastavPole(const QString& pole, const QVariant& v)
 {
-    if (QLineEdit* e = editPole(pole)) e->setText(v.typeId() == QMetaType::QDate ? datum(v.toDate()) : v.toString());
+    if (QLineEdit* e = editPole(pole)) e->setText(v.typeId() == QMetaType::QDate ? textData(v.toDate()) : v.toString());
     try {
         UD41.Edit();
         UD41.FieldByName(pole).setValue(v);

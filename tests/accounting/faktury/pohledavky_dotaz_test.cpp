@@ -26,12 +26,6 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        // The revaluations of the year-end; the table comes with the received-invoice model.
-        db::Transaction t(data(), db::Transaction::ReadOnly);
-        t.start();
-        const bool je = db::tableExists(t, QStringLiteral("H078"));
-        t.rollback();
-        if (!je) testsupport::proved(data(), QStringLiteral("CREATE TABLE H078 (ROK INTEGER, FAKTURA BIGINT, KCROZDIL NUMERIC(18,4))"));
     }
 
     // The rows of the statement; a refused input or a database error fails the test.
@@ -79,7 +73,7 @@ TEST_F(PohledavkyDotazTest, TheStatusDateAddsTheRevaluationsOfTheYearsBeforeIt)
 {
     vlozFakturu({1, {{"DATVYST", QDate(2022, 6, 1)}, {"DATDPH", QDate(2022, 6, 1)}, {"KCCELC", 1000}, {"FAKTCELK", 1000}}});
     for (const auto& [rok, kc] : {std::pair{2022, -10}, {2023, -20}, {2024, -40}})
-        testsupport::proved(data(), QStringLiteral("insert into H078 (ROK, FAKTURA, KCROZDIL) values (:P1, 1, :P2)"), {rok, kc});
+        testsupport::proved(data(), QStringLiteral("insert into H078 (ROK, FAKTURA, MENA, KCROZDIL) values (:P1, 1, 'EUR', :P2)"), {rok, kc});
     const struct {
         const char* den;
         double krcm;

@@ -37,11 +37,6 @@ protected:
     void SetUp() override
     {
         FakturyTest::SetUp();
-        db::Transaction t(data(), db::Transaction::ReadOnly);
-        t.start();
-        const bool je = db::tableExists(t, QStringLiteral("H078"));
-        t.rollback();
-        if (!je) testsupport::proved(data(), QStringLiteral("CREATE TABLE H078 (ROK INTEGER, FAKTURA BIGINT, KCROZDIL NUMERIC(18,4))"));
         vlozFakturu({101, {{"NAZEV", "ALFA"}, {"DATSPLAT", dnes.addDays(5)}, {"KCCELC", 1000}, {"FAKTCELK", 1000}}});
         vlozFakturu({102, {{"NAZEV", "BETA"}, {"DATSPLAT", dnes.addDays(-45)}, {"KCCELC", 2500}, {"FAKTCELK", 2500}}});
         vlozFakturu({103, {{"NAZEV", "GAMA"}, {"DATSPLAT", dnes.addDays(-200)}, {"KCCELC", 700}, {"FAKTCELK", 700}}});

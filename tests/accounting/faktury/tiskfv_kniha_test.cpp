@@ -238,10 +238,9 @@ TEST_F(TiskFVKnihaTest, TheRevaluationListPrintsTheYearsRowsWithTheirInvoices)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     // the revaluations of the year as the year-end revaluation writes them
-    testsupport::proved(data(), "recreate table H078 (ROK integer, FAKTURA bigint, KCROZDIL numeric(18,4))");
-    testsupport::proved(data(), QStringLiteral("insert into H078 values (%1, 23, -12.5)").arg(TU001.Rok));
-    testsupport::proved(data(), QStringLiteral("insert into H078 values (%1, 21, 40)").arg(TU001.Rok));
-    testsupport::proved(data(), QStringLiteral("insert into H078 values (%1, 22, 99)").arg(TU001.Rok - 1));
+    testsupport::proved(data(), QStringLiteral("insert into H078 (ROK, FAKTURA, MENA, KCROZDIL) values (%1, 23, 'EUR', -12.5)").arg(TU001.Rok));
+    testsupport::proved(data(), QStringLiteral("insert into H078 (ROK, FAKTURA, MENA, KCROZDIL) values (%1, 21, 'EUR', 40)").arg(TU001.Rok));
+    testsupport::proved(data(), QStringLiteral("insert into H078 (ROK, FAKTURA, MENA, KCROZDIL) values (%1, 22, 'EUR', 99)").arg(TU001.Rok - 1));
     tiskni(22, QStringLiteral("Přecenění pohledávek kurzem"));
     EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Preceneni));
     ASSERT_EQ(predlohy, QStringList{QStringLiteral("TKNPOH41")}) << zpravy().join('\n').toStdString();
