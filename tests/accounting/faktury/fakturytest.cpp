@@ -7,6 +7,10 @@
 #include <cstring>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/formu01.h"
+#include "reports/nahledpdf.h"
+#include "reports/spoustectisku.h"
+#include "reports/tsestava.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
@@ -21,6 +25,32 @@
 #include "support/prostredi.h"
 
 namespace fakturytest {
+
+NahledyPdf::NahledyPdf(bool zkusebniPredloha) : stroj_(std::make_unique<SpoustecTisku>())
+{
+    if (zkusebniPredloha)
+        stroj_->NactiPredlohu = [this](TSestava& s) {
+            predlohy << s.Parametry().value(0);
+            s.setPredloha({"I,3,2,1,20,0",
+                           R"~(T,2,FAKTURA,0,0,150,20,Arial,10,0,0,0,0,238,"",0,0,0,"",0,"")~",
+                           R"~(T,2,NAZEV,160,0,300,20,Arial,10,0,0,0,0,238,"",0,0,0,"",0,"")~"});
+            return true;
+        };
+    stroj_->Nahled = [this](TSestava& s) {
+        QString f = dir.filePath(QStringLiteral("nahled%1.pdf").arg(pdf.size()));
+        WritePDF1(s.Vystup(), false, f, false);
+        pdf << f;
+    };
+    EXPECT_TRUE(FormU01);
+    if (!FormU01) return;
+    puvodni_ = FormU01->strojSestav();
+    FormU01->NastavStrojSestav(stroj_.get());
+}
+
+NahledyPdf::~NahledyPdf()
+{
+    if (FormU01 && puvodni_) FormU01->NastavStrojSestav(puvodni_);
+}
 
 namespace {
 

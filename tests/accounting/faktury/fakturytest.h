@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 #include <utility>
@@ -16,6 +18,8 @@ class TFormU13;
 class TFrameUF3;
 class QLineEdit;
 class QPushButton;
+class SpoustecTisku;
+class SpoustecSestav;
 namespace db { class Database; }
 
 namespace fakturytest {
@@ -28,6 +32,26 @@ using Sloupce = std::vector<std::pair<const char*, QVariant>>;
 struct Faktura {
     qint64 cislo = 0;
     Sloupce sloupce;
+};
+
+// The print service's previews written as PDF files of a temporary folder, in
+// the order they were shown; with `zkusebniPredloha` every report is laid out
+// by a one-row template of the invoice number and customer, the name of the
+// template it asked for kept in `predlohy`. The program's engine is put back
+// when it ends. Made after the program has started.
+class NahledyPdf {
+public:
+    explicit NahledyPdf(bool zkusebniPredloha);
+    ~NahledyPdf();
+    NahledyPdf(const NahledyPdf&) = delete;
+    NahledyPdf& operator=(const NahledyPdf&) = delete;
+    QTemporaryDir dir;
+    QStringList pdf;        // what each preview showed
+    QStringList predlohy;   // the template each report asked for (zkusebniPredloha)
+
+private:
+    std::unique_ptr<SpoustecTisku> stroj_;
+    SpoustecSestav* puvodni_ = nullptr;
 };
 
 class FakturyTest : public ::testing::Test {

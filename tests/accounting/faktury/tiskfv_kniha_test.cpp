@@ -31,32 +31,14 @@ namespace tiskfvkniha {
 
 class TiskFVKnihaTest : public fakturytest::FakturyTest {
 protected:
-    QTemporaryDir dir;
-    SpoustecTisku sp;
-    SpoustecSestav* puvodni = nullptr;
-    QStringList predlohy;   // the template of each run
-    QStringList pdf;        // what each preview showed, as a PDF
+    std::unique_ptr<fakturytest::NahledyPdf> tisk;   // the template and the PDF of each run
     TFormU13* k = nullptr;
 
     void SetUp() override
     {
         FakturyTest::SetUp();
         // A template of this test: the number and the customer of each row.
-        sp.NactiPredlohu = [this](TSestava& s) {
-            predlohy << s.Parametry().value(0);
-            s.setPredloha({"I,3,2,1,20,0",
-                           R"~(T,2,FAKTURA,0,0,150,20,Arial,10,0,0,0,0,238,"",0,0,0,"",0,"")~",
-                           R"~(T,2,NAZEV,160,0,300,20,Arial,10,0,0,0,0,238,"",0,0,0,"",0,"")~"});
-            return true;
-        };
-        sp.Nahled = [this](TSestava& s) {
-            QString f = dir.filePath(QStringLiteral("nahled%1.pdf").arg(pdf.size()));
-            WritePDF1(s.Vystup(), false, f, false);
-            pdf << f;
-        };
-        ASSERT_TRUE(FormU01);
-        puvodni = FormU01->strojSestav();
-        FormU01->NastavStrojSestav(&sp);
+        tisk = std::make_unique<fakturytest::NahledyPdf>(true);
         testsupport::proved(data(), "insert into H031 (CISLO, NAZEV, JAZYKDOK) values (901, 'ALFA', null)");
         testsupport::proved(data(), "insert into H031 (CISLO, NAZEV, JAZYKDOK) values (902, 'BRITA', 'EN')");
         vlozFakturu({21, {{"FAKTCELK", 100}, {"KCCELC", 100}}});
@@ -67,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        if (FormU01) FormU01->NastavStrojSestav(puvodni);
+        tisk.reset();
         FakturyTest::TearDown();
     }
     // F6 on the list's invoice `cislo`, the report of caption `popis` picked and
@@ -92,7 +74,7 @@ protected:
         klavesa(Qt::Key_F6);
         zpracuj();
     }
-    QString text(int i) const { return testsupport::textPdf(pdf.value(i), false, QString()); }
+    QString text(int i) const { return testsupport::textPdf(tisk->pdf.value(i), false, QString()); }
     // The variant chooser: its offer and current item seen, then `volba` picked (empty: cancelled).
     static testsupport::ModalniSkript::Krok vyber(QStringList* nabidka, QString* predvybrany, const QString& volba)
     {
@@ -117,8 +99,8 @@ TEST_F(TiskFVKnihaTest, TheTemplateChoosesTheJob)
     // "Faktura": the current invoice alone, in the default template (a Czech customer: nothing asked)
     tiskni(21, QStringLiteral("Faktura"));
     EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Faktura));
-    ASSERT_EQ(predlohy, QStringList{QStringLiteral("TKNPOH01")}) << zpravy().join('\n').toStdString();
-    ASSERT_EQ(pdf.size(), 1);
+    ASSERT_EQ(tisk->predlohy, QStringList{QStringLiteral("TKNPOH01")}) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(tisk->pdf.size(), 1);
     EXPECT_TRUE(text(0).contains(QLatin1String("21"))) << text(0).toStdString();
     EXPECT_FALSE(text(0).contains(QLatin1String("22"))) << text(0).toStdString();
     EXPECT_TRUE(program->odpovedi().texts().filter(QStringLiteral("zatím není k dispozici")).isEmpty())
@@ -127,7 +109,7 @@ TEST_F(TiskFVKnihaTest, TheTemplateChoosesTheJob)
     // the receivables prints ("TKNPOH1…") go to their own job
     for (const char* popis : {"Kniha pohledávek", "Kniha pohledávek v měně faktur"}) {
         SCOPED_TRACE(popis);
-        predlohy.clear();
+        tisk->predlohy.clear();
         k->variantaTisku = -1;
         // their range dialog comes up and prints its list on "Tisk"
         tiskni(21, QString::fromUtf8(popis), {[](QWidget* w) {
@@ -136,18 +118,18 @@ TEST_F(TiskFVKnihaTest, TheTemplateChoosesTheJob)
                    d->btnTisk->click();
                }});
         EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Pohledavky));
-        EXPECT_TRUE(predlohy.value(0).startsWith(QLatin1String("TKNPOH1"))) << predlohy.join(',').toStdString();
+        EXPECT_TRUE(tisk->predlohy.value(0).startsWith(QLatin1String("TKNPOH1"))) << tisk->predlohy.join(',').toStdString();
     }
 
     // a template of no job of its own prints the book's list, prepared by nothing
-    predlohy.clear();
-    const int nahledu = pdf.size();
+    tisk->predlohy.clear();
+    const int nahledu = tisk->pdf.size();
     bool konec = true;
     k->PripravDataTisk(21, QStringLiteral("TKNXYZ"), konec);
     EXPECT_FALSE(konec);
     EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Kniha));
-    EXPECT_TRUE(predlohy.isEmpty());
-    EXPECT_EQ(pdf.size(), nahledu);
+    EXPECT_TRUE(tisk->predlohy.isEmpty());
+    EXPECT_EQ(tisk->pdf.size(), nahledu);
 }
 
 TEST_F(TiskFVKnihaTest, MarkedInvoicesPrintOnlyWhenTheUserSaysSo)
@@ -169,16 +151,16 @@ TEST_F(TiskFVKnihaTest, MarkedInvoicesPrintOnlyWhenTheUserSaysSo)
         << zpravy().join('\n').toStdString();
     EXPECT_EQ(nabidka, (QStringList{"CZ", "EN", "SK"}));
     EXPECT_EQ(predvybrany, QStringLiteral("SK"));
-    ASSERT_EQ(predlohy, QStringList{QStringLiteral("TKNPOH01")});
-    ASSERT_EQ(pdf.size(), 1);
+    ASSERT_EQ(tisk->predlohy, QStringList{QStringLiteral("TKNPOH01")});
+    ASSERT_EQ(tisk->pdf.size(), 1);
     EXPECT_TRUE(text(0).contains(QLatin1String("22")));
     EXPECT_FALSE(text(0).contains(QLatin1String("21")) || text(0).contains(QLatin1String("23"))) << text(0).toStdString();
 
     // Yes: the three marked invoices in one run, nothing asked about the language
     program->odpovedi().answer(ui::Yes);
     tiskni(22, QStringLiteral("Faktura"));
-    ASSERT_EQ(pdf.size(), 2);
-    EXPECT_EQ(predlohy.value(1), QStringLiteral("TKNPOH01"));
+    ASSERT_EQ(tisk->pdf.size(), 2);
+    EXPECT_EQ(tisk->predlohy.value(1), QStringLiteral("TKNPOH01"));
     for (const char* c : {"21", "22", "23"}) EXPECT_TRUE(text(1).contains(QLatin1String(c))) << c << text(1).toStdString();
 }
 
@@ -198,20 +180,20 @@ TEST_F(TiskFVKnihaTest, TheCustomersLanguageIsOfferedAndTheChoiceNamesTheTemplat
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::to_string(p.faktura) + " " + p.volba);
-        predlohy.clear();
+        tisk->predlohy.clear();
         QStringList nabidka;
         QString predvybrany;
         tiskni(p.faktura, QStringLiteral("Faktura"), {vyber(&nabidka, &predvybrany, QString::fromUtf8(p.volba))});
         EXPECT_EQ(nabidka, p.nabidka);
         EXPECT_EQ(predvybrany, QString::fromUtf8(p.predvybrany));
-        EXPECT_EQ(predlohy, QStringList{QString::fromUtf8(p.predloha)});
+        EXPECT_EQ(tisk->predlohy, QStringList{QString::fromUtf8(p.predloha)});
     }
     // the installation that keeps invoices in the default language asks nothing
     Volby.FakturyVychoziJazyk = true;
-    predlohy.clear();
+    tisk->predlohy.clear();
     tiskni(22, QStringLiteral("Faktura"));
     Volby.FakturyVychoziJazyk = false;
-    EXPECT_EQ(predlohy, QStringList{QStringLiteral("TKNPOH01")});
+    EXPECT_EQ(tisk->predlohy, QStringList{QStringLiteral("TKNPOH01")});
 }
 
 TEST_F(TiskFVKnihaTest, TheDispatchListWantsMarkedInvoices)
@@ -221,13 +203,13 @@ TEST_F(TiskFVKnihaTest, TheDispatchListWantsMarkedInvoices)
     k->PripravDataTisk(21, QStringLiteral("TSKPPL11"), konec);
     EXPECT_TRUE(konec);
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Pro tisk průvodního seznamu není označena žádná faktura !")));
-    EXPECT_TRUE(predlohy.isEmpty());
+    EXPECT_TRUE(tisk->predlohy.isEmpty());
     // marked: the list of the marked invoices
     ASSERT_TRUE(naFakturu(23));
     k->DBGrid1->setFocus();
     klavesa(Qt::Key_Space);
     k->PripravDataTisk(21, QStringLiteral("TSKPPL11"), konec);
-    EXPECT_EQ(predlohy, QStringList{QStringLiteral("TSKPPL11")});
+    EXPECT_EQ(tisk->predlohy, QStringList{QStringLiteral("TSKPPL11")});
 }
 
 } // namespace tiskfvkniha
@@ -243,8 +225,8 @@ TEST_F(TiskFVKnihaTest, TheRevaluationListPrintsTheYearsRowsWithTheirInvoices)
     testsupport::proved(data(), QStringLiteral("insert into H078 (ROK, FAKTURA, MENA, KCROZDIL) values (%1, 22, 'EUR', 99)").arg(TU001.Rok - 1));
     tiskni(22, QStringLiteral("Přecenění pohledávek kurzem"));
     EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Preceneni));
-    ASSERT_EQ(predlohy, QStringList{QStringLiteral("TKNPOH41")}) << zpravy().join('\n').toStdString();
-    ASSERT_EQ(pdf.size(), 1);
+    ASSERT_EQ(tisk->predlohy, QStringList{QStringLiteral("TKNPOH41")}) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(tisk->pdf.size(), 1);
     // by invoice, with the invoice's customer; last year's row left out
     const QString t = text(0);
     EXPECT_TRUE(t.contains(QLatin1String("ALFA")) && t.contains(QLatin1String("BRITA"))) << t.toStdString();
@@ -319,8 +301,8 @@ TEST_F(TiskFVKnihaTest, TheCashReceiptGoesToTheStockPrintOfTheInvoicesPayment)
     k->PripravDataTisk(21, QStringLiteral("TSKPOKD2"), konec);
     EXPECT_TRUE(konec);
     EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::PokladniDoklad));
-    ASSERT_EQ(predlohy, QStringList{QStringLiteral("TSKPOKD2")}) << zpravy().join('\n').toStdString();
-    ASSERT_EQ(pdf.size(), 1);
+    ASSERT_EQ(tisk->predlohy, QStringList{QStringLiteral("TSKPOKD2")}) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(tisk->pdf.size(), 1);
     EXPECT_TRUE(text(0).contains(QLatin1String("23"))) << text(0).toStdString();
     EXPECT_FALSE(text(0).contains(QLatin1String("21"))) << text(0).toStdString();
 }

@@ -32,11 +32,8 @@ namespace uzivateltiskfv {
 
 class UzivatelTiskFVTest : public fakturytest::FakturyTest {
 protected:
-    QTemporaryDir dir;
-    SpoustecTisku sp;   // the program's runner with the program folder's templates
-    SpoustecSestav* puvodni = nullptr;
+    std::unique_ptr<fakturytest::NahledyPdf> tisk;   // the program folder's templates, the previews as PDFs
     TNastaveniStrany strana;
-    QStringList pdf;
 
     void SetUp() override
     {
@@ -55,18 +52,11 @@ protected:
                                     "values (1, 'Běžný účet', '19-2000145399', '0800', 'Česká spořitelna', 'GIBACZPX', "
                                     "'CZ65 0800 0000 1920 0014 5399', 'CZK')");
         // the preview's "save as PDF"
-        sp.Nahled = [this](TSestava& s) {
-            QString f = dir.filePath(QStringLiteral("nahled%1.pdf").arg(pdf.size()));
-            WritePDF1(s.Vystup(), false, f, false);
-            pdf << f;
-        };
-        ASSERT_TRUE(FormU01);
-        puvodni = FormU01->strojSestav();
-        FormU01->NastavStrojSestav(&sp);
+        tisk = std::make_unique<fakturytest::NahledyPdf>(false);
     }
     void TearDown() override
     {
-        if (FormU01) FormU01->NastavStrojSestav(puvodni);
+        tisk.reset();
         NastaveniStrany = strana;
         FakturyTest::TearDown();
     }
@@ -74,7 +64,7 @@ protected:
     QString carovyKod(const QString& soubor)
     {
         QProcess ppm;
-        const QString png = dir.filePath(QStringLiteral("strana"));
+        const QString png = tisk->dir.filePath(QStringLiteral("strana"));
         ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
                                                QStringLiteral("-singlefile"), soubor, png});
         if (!ppm.waitForFinished(60000)) return {};
@@ -103,8 +93,8 @@ TEST_F(UzivatelTiskFVTest, AWrittenInvoicePrintsWithFirmsBankLinesVatAndQrPaymen
     ASSERT_FALSE(n.isEmpty()) << zpravy().join('\n').toStdString();
     ASSERT_EQ(hodnota(data(), "select KU1 from H023 where FAKTURA = " + n), "1");
     // shown at once after the write
-    ASSERT_EQ(pdf.size(), 1) << zpravy().join('\n').toStdString();
-    EXPECT_TRUE(testsupport::textPdf(pdf.first()).contains(n));
+    ASSERT_EQ(tisk->pdf.size(), 1) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(testsupport::textPdf(tisk->pdf.first()).contains(n));
 
     // the next entry the write opened is left, back to the list
     if (k->bF2) {
@@ -133,15 +123,15 @@ TEST_F(UzivatelTiskFVTest, AWrittenInvoicePrintsWithFirmsBankLinesVatAndQrPaymen
         klavesa(Qt::Key_F6);
         zpracuj();
     }
-    ASSERT_EQ(pdf.size(), 2) << zpravy().join('\n').toStdString();
-    const QString soubor = dir.filePath(QStringLiteral("faktura.pdf"));
+    ASSERT_EQ(tisk->pdf.size(), 2) << zpravy().join('\n').toStdString();
+    const QString soubor = tisk->dir.filePath(QStringLiteral("faktura.pdf"));
     FormU01->mailPredmet = QStringLiteral("#") + soubor;
     bool konec = false;
     k->PripravDataTisk(44, QStringLiteral("TKNPOH01"), konec);
     EXPECT_TRUE(konec);
     ASSERT_TRUE(QFileInfo::exists(soubor)) << zpravy().join('\n').toStdString();
 
-    for (const QString& f : {pdf.at(1), soubor}) {
+    for (const QString& f : {tisk->pdf.at(1), soubor}) {
         SCOPED_TRACE(f.toStdString());
         const QString text = testsupport::textPdf(f);
         for (const char* co : {"Faktura - daňový doklad", "Korvantis Test s.r.o.", "27074358", "CZ27074358", "Delta s.r.o.",

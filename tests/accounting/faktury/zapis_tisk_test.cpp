@@ -22,38 +22,19 @@ namespace zapistisk {
 
 class ZapisTiskTest : public fakturytest::FakturyTest {
 protected:
-    QTemporaryDir dir;
-    SpoustecTisku sp;
-    SpoustecSestav* puvodni = nullptr;
-    QStringList predlohy;
-    QStringList pdf;
+    std::unique_ptr<fakturytest::NahledyPdf> tisk;
 
     void SetUp() override
     {
         FakturyTest::SetUp();
         TU001.FVUctPoZap = 0;
         TU002.FVTiskFa = 1;
-        // The invoice form of this test: the number and the customer per row;
-        // the preview writes what it shows as a PDF.
-        sp.NactiPredlohu = [this](TSestava& s) {
-            predlohy << s.Parametry().value(0);
-            s.setPredloha({"I,3,2,1,20,0",
-                           R"~(T,2,FAKTURA,0,0,150,20,Arial,10,0,0,0,0,238,"",0,0,0,"",0,"")~",
-                           R"~(T,2,NAZEV,160,0,300,20,Arial,10,0,0,0,0,238,"",0,0,0,"",0,"")~"});
-            return true;
-        };
-        sp.Nahled = [this](TSestava& s) {
-            QString f = dir.filePath(QStringLiteral("nahled%1.pdf").arg(pdf.size()));
-            WritePDF1(s.Vystup(), false, f, false);
-            pdf << f;
-        };
-        ASSERT_TRUE(FormU01);
-        puvodni = FormU01->strojSestav();
-        FormU01->NastavStrojSestav(&sp);
+        // The invoice form of this test: the number and the customer per row.
+        tisk = std::make_unique<fakturytest::NahledyPdf>(true);
     }
     void TearDown() override
     {
-        if (FormU01) FormU01->NastavStrojSestav(puvodni);
+        tisk.reset();
         FakturyTest::TearDown();
     }
 };
@@ -68,9 +49,9 @@ TEST_F(ZapisTiskTest, AnInvoiceSetToPrintAtOnceIsShownWithItsNumber)
     zapsat();
     const QString n = hodnota(data(), "select max(FAKTURA) from H023");
     ASSERT_FALSE(n.isEmpty()) << zpravy().join('\n').toStdString();
-    EXPECT_EQ(predlohy, QStringList{QStringLiteral("TKNPOH01")});
-    ASSERT_EQ(pdf.size(), 1) << zpravy().join('\n').toStdString();
-    const QString text = testsupport::textPdf(pdf.first(), false, QString());
+    EXPECT_EQ(tisk->predlohy, QStringList{QStringLiteral("TKNPOH01")});
+    ASSERT_EQ(tisk->pdf.size(), 1) << zpravy().join('\n').toStdString();
+    const QString text = testsupport::textPdf(tisk->pdf.first(), false, QString());
     EXPECT_TRUE(text.contains(n)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Delta s.r.o."))) << text.toStdString();
 
@@ -87,7 +68,7 @@ TEST_F(ZapisTiskTest, AnInvoiceSetToPrintAtOnceIsShownWithItsNumber)
     pridejRadek(QStringLiteral("Zůstatek"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("009"));
     zapsat();
     EXPECT_EQ(hodnota(data(), "select count(*) from H023 where FAKTURA = 2019000001"), "1");
-    EXPECT_EQ(pdf.size(), 1);
+    EXPECT_EQ(tisk->pdf.size(), 1);
 }
 
 } // namespace zapistisk
