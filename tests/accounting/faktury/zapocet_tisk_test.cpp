@@ -79,7 +79,7 @@ struct ZapocetTiskTest : fakturytest::FakturyTest {
             }
         ADD_FAILURE() << "no firm " << nazev.toStdString();
     }
-    // The proposal printed as a PDF without preview (mode 44); its text.
+    // The proposal printed as a PDF without preview (mode 44); its text in the page's layout.
     QString tiskni(TFormU13* k)
     {
         FormU01->posledniPdf.clear();
@@ -88,7 +88,7 @@ struct ZapocetTiskTest : fakturytest::FakturyTest {
         EXPECT_TRUE(konec);
         const QString f = FormU01->posledniPdf;
         if (f.isEmpty() || !QFileInfo::exists(f)) return {};
-        const QString t = mezery(testsupport::textPdf(f));
+        const QString t = mezery(testsupport::textPdf(f, true));
         QFile::remove(f);
         return t;
     }
@@ -189,12 +189,10 @@ TEST_F(ZapocetTiskTest, TheProposalHoldsBothFirmsTheInvoicesTheDifferenceAndTheD
                 if (l.contains(s)) return l;
             return QString();
         };
-        const QString rozdil = radek(QStringLiteral("Rozdíl po zápočtu"));
-        const QString dluznik = radek(QStringLiteral("Dlužník"));
-        if (rozdil.contains(kc(p.rozdil))) EXPECT_TRUE(rozdil.contains(QLatin1String("CZK"))) << rozdil.toStdString();
-        else EXPECT_TRUE(t.contains(kc(p.rozdil))) << kc(p.rozdil).toStdString() << " in\n" << t.toStdString();
-        EXPECT_TRUE(dluznik.contains(QString::fromUtf8(p.dluznik)) || t.contains(QString::fromUtf8(p.dluznik)))
-            << p.dluznik << " in\n" << t.toStdString();
+        const QString rozdil = radek(QStringLiteral("Rozdíl po zápočtu")).simplified();
+        EXPECT_TRUE(rozdil.endsWith(kc(p.rozdil) + " CZK")) << rozdil.toStdString();
+        const QString dluznik = radek(QStringLiteral("Dlužník:")).simplified();
+        EXPECT_EQ(dluznik, QStringLiteral("Dlužník: ") + QString::fromUtf8(p.dluznik)) << t.toStdString();
     }
 }
 
