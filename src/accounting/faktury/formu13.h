@@ -96,6 +96,7 @@ public:
     void DetailSetFocus() override;
     void StartProhlizeni() override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void btnF6Click(QObject* sender = nullptr) override;   // on the offsets page: the page's print list
 
     // Builds the detail page (the buffers defined and open, the frame bound)
     // unless it is built: the book builds it behind the list's first screen,
@@ -282,6 +283,8 @@ private:
     void tiskFaktury(int zpus);
     // The exchange-rate revaluation list of the year, printed by the print service.
     void tiskPreceneni(int zpus);
+    // The offset proposal of the offsets page's current partner ("TZAP…"); F6 there offers the page's list.
+    void tiskNavrhuZapoctu(int zpus, const QString& rname);
 public:
     // ==== end of prints section ====
 

@@ -64,10 +64,13 @@ void TFormU13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
             stock::TiskPVdoklad(pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed().toLongLong(), 0, zpus);
         konecTisk = true;
         break;
+    case fv::TiskKnihyFV::NavrhZapoctu:
+        tiskNavrhuZapoctu(zpus, rname);
+        konecTisk = true;
+        break;
     case fv::TiskKnihyFV::InventuraDopisy:
     case fv::TiskKnihyFV::KontrolaRad:
     case fv::TiskKnihyFV::Upominky:
-    case fv::TiskKnihyFV::NavrhZapoctu:
         // Their jobs are not offered yet: a template of that name prints over the list.
         ZapisLog(QStringLiteral("Tisk ") + rname + QStringLiteral(" (") + fv::PopisVarianty(v) +
                  QStringLiteral("): tiskne se seznam knihy"));
