@@ -110,24 +110,6 @@ void naplnRadky(MemTable& t, const std::vector<fv::RadekZapoctu>& radky)
     t.First();
 }
 
-// The partner's e-mail address from the address book, or empty.
-QString adresaPartnera(const QString& nazev)
-{
-    if (!DataModule1) return {};
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::TransactionGuard g(tr);
-        db::Query q(tr, QStringLiteral("select AdresaEmail from H031 where (NAZEV = :NAZEV)"));
-        q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
-        q.ExecQuery();
-        return q.Eof() ? QString() : q.field(0).AsString().trimmed();
-    } catch (const std::exception& e) {
-        // Without the address the proposal still prints; the mail asks for one.
-        ZapisLog(QString::fromUtf8(e.what()));
-        return {};
-    }
-}
-
 } // namespace
 
 void TFormU13::tiskNavrhuZapoctu(int zpus, const QString& rname)
@@ -148,7 +130,7 @@ void TFormU13::tiskNavrhuZapoctu(int zpus, const QString& rname)
     TFormU01& u = *FormU01;
     u.SestavaInit();
     u.mailPartner = d.firma.nazev;
-    u.mailAdresa = adresaPartnera(d.firma.nazev);
+    u.mailAdresa = DataModule1 ? fv::AdresaEmailPartnera(DataModule1->pFIBDBData, d.firma.nazev) : QString();
     u.mailPredmet = QStringLiteral("Zápočet ") + d.firma.ico + QLatin1Char(' ') + d.datZap.toString(QStringLiteral("yyyyMMdd"));
 
     MemTable firma(QStringLiteral("DATA31")), zavazky(QStringLiteral("DATA32")), pohledavky(QStringLiteral("DATA33"));

@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "shared/context/datamodule1.h"
+#include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 
 namespace fv {
@@ -240,6 +241,21 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
     db::Transaction rok(d);
     TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
     return provadec.Proved(u, QStringLiteral("H023"));
+}
+
+QString AdresaEmailPartnera(db::Database& data, const QString& nazev)
+{
+    try {
+        db::Transaction tr(data, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        db::Query q(tr, QStringLiteral("select AdresaEmail from H031 where (NAZEV = :NAZEV)"));
+        q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
+        q.ExecQuery();
+        return q.Eof() ? QString() : q.field(0).AsString().trimmed();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return {};
+    }
 }
 
 } // namespace fv

@@ -110,4 +110,9 @@ QString OtazkaZapoctu(int druh);
 // years in an archive year). A "No" gives Odmitnuto without a message.
 TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDotazyUkonu& dotazy);
 
+// The e-mail address of the firm `nazev` in the address book, or empty when
+// it has none or cannot be read (the offset proposal is then mailed to an
+// address the user types).
+QString AdresaEmailPartnera(db::Database& data, const QString& nazev);
+
 } // namespace fv

@@ -398,7 +398,9 @@ TEST_F(OdolnostTest, AProgramKilledBetweenTheCommitsOfTwoYearsLeavesTheInvoiceIn
                     EXPECT_EQ(pocet(*d, "select count(*) from H074 where FAKTURA = :P1", {c.toLongLong()}), 1);
                 }
             }
-            if (!p.zapsana) EXPECT_EQ(pocet(d2, "select count(*) from H024"), 0);
+            if (!p.zapsana) {
+                EXPECT_EQ(pocet(d2, "select count(*) from H024"), 0);
+            }
             d2.disconnect();
         }
         QFile::remove(dalsi.path());
