@@ -265,6 +265,8 @@ public:
     // ("Zadání rozsahu tisku"), reads the receivables and prints or exports
     // them itself; konecTisk is always true.
     void TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTisk);
+    // The copies asked for in the print dialog that started this print.
+    static int KopieTisku();
     // The job the last F6 print of the book started (what the log names).
     int variantaTisku = 0;
     // Events of the book's reports. An element: "AAA" opens a letter (its

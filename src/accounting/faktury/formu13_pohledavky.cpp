@@ -90,7 +90,7 @@ void TFormU13::TiskKnihyPohledavek(int zpus, const QString& rname, bool& konecTi
     u.nazev = parametry.value(0);
     u.parametry = parametry;
     u.radky = radky;
-    u.kopie = 1;
+    u.kopie = KopieTisku();
     u.mailPredmet = predmet;
     u01.TiskSestavy(u, zpus);
 }

@@ -21,16 +21,11 @@
 #include "shared/records/tu001.h"
 #include "stock/pokladna/tiskpokl.h"
 
-namespace {
-
-// The copies asked for in the print dialog that started this print.
-int kopieTisku()
+int TFormU13::KopieTisku()
 {
     TFormTD1* d = VratFormTD1();
     return d && d->SpinEditKopie ? std::max(1, d->SpinEditKopie->value()) : 1;
 }
-
-} // namespace
 
 void TFormU13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
@@ -83,7 +78,7 @@ void TFormU13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 void TFormU13::tiskFaktury(int zpus)
 {
     if (!FormU01) return;
-    const int pocet = kopieTisku();
+    const int pocet = KopieTisku();
     if (!f5key.isEmpty() &&
         ui::Question(QStringLiteral("Vytisknout označené (") + QString::number(f5key.size()) + QStringLiteral(") faktury ?"))) {
         FormU01->TiskFakt(seznamKlicu(QChar()), zpus, QString(), pocet);
@@ -133,7 +128,7 @@ void TFormU13::tiskPreceneni(int zpus)
     u.Sestava.nazev = QStringLiteral("TKNPOH41");
     u.Sestava.parametry = {QStringLiteral("TKNPOH41"), TH002.Nazev.str(), QString::number(TU001.Rok)};
     u.Sestava.radky = &u.DatTisk;
-    u.Sestava.kopie = kopieTisku();
+    u.Sestava.kopie = KopieTisku();
     u.TiskSestavy(u.Sestava, zpus);
 }
 
