@@ -90,6 +90,9 @@ CREATE TABLE HS03 (
   NACIST     SMALLINT DEFAULT 0,             -- 1: rate stored at every download
   CONSTRAINT PK_HS03 PRIMARY KEY (KOD)
 );
+-- The home currency: a new firm's accounts, invoices and cash books are in
+-- crowns, and the windows check a typed currency against this list.
+INSERT INTO HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) VALUES ('CZK', 'Česká koruna', 1, 1);
 
 -- Transfer rules: how a node receives a table's changes (1, 2 online, 3 batch files).
 CREATE TABLE HP02 (

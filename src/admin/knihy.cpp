@@ -1,4 +1,6 @@
 #include "admin/knihy.h"
+#include "admin/formh06.h"
+#include "books/popisknihy.h"
 #include "admin/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/context/th002.h"
@@ -15,4 +17,17 @@ void RegistrujKnihyKancelare()
 void RegistrujKnihyRealit()
 {
     for (const char* t : {"R011", "R021", "R031"}) RegistrujKnihu(QLatin1String(t), {.zapisNaStrance = true});
+}
+
+void RegistrujKnihySpravce()
+{
+    // The firm's bank accounts open from "Číselníky"; the list re-reads an account by its code.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormH06"),
+        .tabulka = QStringLiteral("HC03"),
+        .prikaz = QStringLiteral("mnuBUcty"),
+        .titulek = QStringLiteral("Bankovní účty"),
+        .otevri = OtevriBankovniUcty,
+        .pravidla = {{QStringLiteral("HC03"), {.obnov = QStringLiteral("SELECT * FROM HC03 WHERE (KOD = :OLD_KOD)")}}},
+    });
 }

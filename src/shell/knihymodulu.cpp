@@ -16,5 +16,6 @@ void RegistrujKnihyModulu()
     RegistrujKnihyMezd();
     RegistrujKnihyKancelare();
     RegistrujKnihyRealit();
+    RegistrujKnihySpravce();
     RegistrujPravidlaMajetku();
 }

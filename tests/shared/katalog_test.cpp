@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
+#include "shared/context/th002.h"
 #include "shared/printing/predlohy.h"
 #include "support/fixtures.h"
 #include "sysdb_support.h"
@@ -73,9 +74,10 @@ TEST(Katalog, TheUpgradeGivesAnOlderCatalogueItsKey)
     QDir().mkpath(ins.updatedb());
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), ins.updatedb() + "s565.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s566.isq"), ins.updatedb() + "s566.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), ins.updatedb() + "s567.isq"));
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
-    EXPECT_EQ(ins.inst.h02().verzeSys, 567);
+    EXPECT_EQ(ins.inst.h02().verzeSys, VerzeSysDB);
     EXPECT_EQ(radky(d, "select ID, NAZEVSESTAVY, coalesce(VARIANTA, '-'), PREDLOHA from HS07 where ID > 900 order by ID"),
               QStringList({"902|DVAKRAT||druhý", "903|DVAKRAT|EN|anglický", "904|JEDNOU||jediný"}));
     EXPECT_THROW(proved(d, {"insert into HS07 (NAZEVSESTAVY, VARIANTA) values ('JEDNOU', null)"}), db::DbError);

@@ -115,6 +115,7 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     dodany("s564.isq");
     dodany("s565.isq");
     dodany("s566.isq");
+    dodany("s567.isq");
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
@@ -430,7 +431,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq"})
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
@@ -608,6 +609,7 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
         QDir().mkpath(ins.updatedb());
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), ins.updatedb() + "s565.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s566.isq"), ins.updatedb() + "s566.isq"));
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), ins.updatedb() + "s567.isq"));
         for (int beh = 1; beh <= 2; ++beh) {   // a second run changes nothing
             proved(d, {"update HVER set VERZE = 565"});
             ins.inst.h02().UpgradeSysDB();
@@ -633,7 +635,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
-    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq"})
+    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq"})
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), inst.programDir() + "updatedb/" + skript));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();

@@ -135,4 +135,4 @@ struct InstallOptions {
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
 inline constexpr int VerzeDatDB = 537;
-inline constexpr int VerzeSysDB = 567;
+inline constexpr int VerzeSysDB = 568;
