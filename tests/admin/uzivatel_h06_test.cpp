@@ -214,8 +214,7 @@ TEST(UzivatelBankovnichUctu, TheOrderFolderLabelAndItsButtonFollowTheExportForma
             auto* d = qobject_cast<QFileDialog*>(w);
             ASSERT_TRUE(d);
             EXPECT_EQ(d->fileMode(), QFileDialog::Directory);
-            d->setDirectory(QFileInfo(slozka.path()).path());
-            d->selectFile(QFileInfo(slozka.path()).fileName());
+            d->setDirectory(slozka.path());
             QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
         });
         QTest::mouseClick(k->btnSlozkaPrikazu, Qt::LeftButton);
@@ -234,11 +233,11 @@ TEST(UzivatelBankovnichUctu, TheOrderFolderLabelAndItsButtonFollowTheExportForma
             EXPECT_EQ(d->windowTitle(), u("Zadání souboru pro export příkazů"));
             ASSERT_EQ(d->nameFilters().size(), 1);
             EXPECT_TRUE(d->nameFilters().constFirst().endsWith(QStringLiteral("(*.txt)")));
+            // The order file's name is offered; the user picks the folder.
             d->setDirectory(slozka.path());
-            d->selectFile(QStringLiteral("kb.txt"));
             QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
         });
         QTest::mouseClick(k->btnSlozkaPrikazu, Qt::LeftButton);
     }
-    EXPECT_EQ(edit(k, "ADRESO")->text(), slozka.filePath("kb.txt"));
+    EXPECT_EQ(edit(k, "ADRESO")->text(), slozka.filePath("kb"));
 }
