@@ -120,7 +120,8 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         static const QStringList spustitelne{"mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
                                              "mnuCUcto",     "mnuCSklady",      "mnuCObnov",     "mnuPosta",
                                              "mnuKalendar",  "mnuUkoly",        "mnuUcDenik",    "mnuAdresar",
-                                             "mnuParamS",    "mnuSklPol",       "mnuSklKar",     "mnuPoh"};
+                                             "mnuParamS",    "mnuSklPol",       "mnuSklKar",     "mnuPoh",
+                                             "mnuBUcty"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

@@ -38,7 +38,7 @@ TEST(StartUp, FirstStartMakesSettingsLogSystemDatabaseAndAdministrator)
     EXPECT_TRUE(QFileInfo::exists(inst.dataDir() + "data.fbk"));
     EXPECT_EQ(TH002.Sys_DBName, inst.dataDir() + "sys/syst.fdb");
     EXPECT_TRUE(inst.dm().pFIBDBSys.connected());
-    EXPECT_EQ(inst.h02().verzeSys, 567);
+    EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB);
     EXPECT_EQ(TextPanelu(4), "2.1.60.9");
 
     // the first administrator with the digest of the upper-cased initial password
