@@ -1,0 +1,129 @@
+// An issued invoice posted into the journal as a user meets it on a fresh
+// installation: after "Zapsat" the book asks "Zaúčtovat fakturu ?", the
+// journal opens with the invoice's counter-lines, "Zapsat" there writes the
+// journal rows and marks the invoice posted, and the invoice book comes back
+// to the front. A request while the journal is busy with another document is
+// refused.
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include "accounting/faktury/fakturytest.h"
+#include "accounting/faktury/formu13.h"
+#include "accounting/formu11.h"
+#include "shared/context/seznamoken.h"
+#include "shared/startup/formh02.h"
+#include "support/prostredi.h"
+
+using testsupport::hodnota;
+
+namespace uzivatelzauctovani {
+
+class UzivatelZauctovaniTest : public fakturytest::FakturyTest {
+protected:
+    // The journal's rows of the invoice, "MD|DAL|KC" in their order.
+    QStringList radkyDeniku(const QString& faktura)
+    {
+        QStringList r;
+        db::Transaction t(data(), db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select UCETM, UCETD, KC from H052 where ZDROJ = 'FV' and DOKLAD = :D order by RADEK"));
+        q.ParamByName(QStringLiteral("D")).setInt64(faktura.toLongLong());
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            r << q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed() + QLatin1Char('|')
+                     + q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed() + QLatin1Char('|')
+                     + q.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2);
+        return r;
+    }
+    // The invoice of the issue written straight into the book's tables: 3 × 10,00
+    // at 21 % and 2,5 × 5,00 at 12 %, total 50,30 to pay 50,00.
+    QString vlozFakturuVydanou()
+    {
+        const QDate dnes = QDate::currentDate();
+        vlozFakturu({240001,
+                     {{"NAZEV", QStringLiteral("Delta s.r.o.")}, {"DATVYST", dnes}, {"DATDPH", dnes},
+                      {"KCBD2", QStringLiteral("30")}, {"KCDPH2", QStringLiteral("6.30")}, {"KCBD1", QStringLiteral("12.50")},
+                      {"KCDPH1", QStringLiteral("1.50")}, {"FAKTCELK", QStringLiteral("50")}, {"KCCELC", QStringLiteral("50")}}},
+                    {{{"POPIS", QStringLiteral("Montáž")}, {"MNOZ", QStringLiteral("3")}, {"PCENA", QStringLiteral("10")},
+                      {"KCBD", QStringLiteral("30")}, {"TYPDPH", QStringLiteral("210")}, {"SAZBADPH", QStringLiteral("21")}},
+                     {{"POPIS", QStringLiteral("Materiál")}, {"MNOZ", QStringLiteral("2.5")}, {"PCENA", QStringLiteral("5")},
+                      {"KCBD", QStringLiteral("12.50")}, {"TYPDPH", QStringLiteral("215")}, {"SAZBADPH", QStringLiteral("12")}}});
+        return QStringLiteral("240001");
+    }
+    // What the book does after "Zaúčtovat fakturu ?" is answered Yes.
+    TFormU11* zauctuj(const QString& faktura)
+    {
+        ZauctujDoklad(QStringLiteral("FV"), faktura.toLongLong());
+        zpracuj();
+        return program->okno<TFormU11>();
+    }
+};
+
+TEST_F(UzivatelZauctovaniTest, RequestedInvoicePostsToJournalAndBookReturns)
+{
+    const QString n = vlozFakturuVydanou();
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    TFormU11* d = zauctuj(n);
+    ASSERT_TRUE(d) << zpravy().join('\n').toStdString();
+    ASSERT_TRUE(d->bF2) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(d->typDok, 27);
+    EXPECT_EQ(d->U051.FieldByName(QStringLiteral("FAKTURAD")).AsInt64(), n.toLongLong());
+    EXPECT_EQ(d->U051.FieldByName(QStringLiteral("UCETD")).AsString().trimmed().toStdString(), "311000");
+    // The lines on screen: VAT at the reduced and basic rate, the bases to the sales of services, the rounding.
+    QStringList radky;
+    for (d->U052.First(); !d->U052.Eof(); d->U052.Next())
+        radky << d->U052.FieldByName(QStringLiteral("UCETM")).AsString().trimmed() + QLatin1Char('|')
+                     + d->U052.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2);
+    ASSERT_EQ(radky.size(), 4) << radky.join('\n').toStdString();
+    EXPECT_TRUE(radky.at(0).startsWith(QLatin1String("343")) && radky.at(0).endsWith(QLatin1String("|1.50"))) << radky.at(0).toStdString();
+    EXPECT_TRUE(radky.at(1).startsWith(QLatin1String("343")) && radky.at(1).endsWith(QLatin1String("|6.30"))) << radky.at(1).toStdString();
+    EXPECT_EQ(radky.at(2).toStdString(), "602000|42.50");
+    EXPECT_EQ(radky.at(3).toStdString(), "648000|-0.30");
+    EXPECT_EQ(d->celkMD, d->celkDAL);
+
+    program->odpovedi().clear();
+    klikni(d->btnZapsat);
+    zpracuj();
+    const QStringList h052 = radkyDeniku(n);
+    ASSERT_EQ(h052.size(), 4) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(h052.at(0).startsWith(QLatin1String("311000|343"))) << h052.at(0).toStdString();
+    EXPECT_TRUE(h052.at(1).startsWith(QLatin1String("311000|343"))) << h052.at(1).toStdString();
+    EXPECT_EQ(h052.at(2).toStdString(), "311000|602000|42.50");
+    EXPECT_EQ(h052.at(3).toStdString(), "311000|648000|-0.30");
+    EXPECT_EQ(hodnota(data(), "select ZAUCT from H023 where FAKTURA = " + n).toStdString(), "A");
+    EXPECT_EQ(hodnota(data(), "select count(*) from H074 where FAKTURA = " + n).toStdString(), "1");
+    // Back to browsing in the journal, and the invoice book in front again.
+    EXPECT_FALSE(d->bF2);
+    EXPECT_EQ(PoziceOkna(k), PoziceHornihoOkna());
+}
+
+TEST_F(UzivatelZauctovaniTest, RequestWhileJournalIsBusyIsRefused)
+{
+    const QString n = vlozFakturuVydanou();
+    ASSERT_TRUE(program->menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    zpracuj();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d);
+    // A general document being typed.
+    d->typDokDef = 22;
+    d->btnNovaClick();
+    zpracuj();
+    ASSERT_TRUE(d->bF2);
+    program->odpovedi().clear();
+    EXPECT_EQ(zauctuj(n), d);
+    EXPECT_TRUE(program->odpovedi().saw(
+        QStringLiteral("V účetním deníku se právě zapisuje doklad !\rNení možno pokračovat v zápisu dokladu !")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_EQ(d->typDok, 22);
+    EXPECT_EQ(hodnota(data(), "select ZAUCT from H023 where FAKTURA = " + n).toStdString(), "N");
+}
+
+TEST_F(UzivatelZauctovaniTest, MissingInvoiceLeavesTheEntryEmpty)
+{
+    TFormU11* d = zauctuj(QStringLiteral("999999"));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nebyla nalezena žádná nezaúčtovaná faktura !")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(d->U052.IsEmpty());
+}
+
+} // namespace uzivatelzauctovani
