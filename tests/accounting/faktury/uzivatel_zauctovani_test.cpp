@@ -126,4 +126,37 @@ TEST_F(UzivatelZauctovaniTest, MissingInvoiceLeavesTheEntryEmpty)
     EXPECT_TRUE(d->U052.IsEmpty());
 }
 
+// The book's own road: a typed invoice written, the question answered Yes,
+// and the journal in front with the invoice's entry for the user to check.
+// The line is typed without a VAT type: choosing the output types by keys
+// comes with the fixes of the VAT-type list.
+TEST_F(UzivatelZauctovaniTest, TypedInvoiceAnsweredYesOpensItsPosting)
+{
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Delta s.r.o."));
+    pridejRadek(QStringLiteral("Montáž"), QStringLiteral("3"), QStringLiteral("10"), QString());
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;
+    zapsat();
+    program->odpovedi().fallback = ui::No;
+    const QString n = hodnota(data(), "select max(FAKTURA) from H023");
+    ASSERT_FALSE(n.isEmpty()) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?"))) << zpravy().join('\n').toStdString();
+    EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Zaúčtování faktury zatím není k dispozici.")));
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(PoziceOkna(d), PoziceHornihoOkna());
+    EXPECT_TRUE(d->bF2);
+    EXPECT_EQ(d->typDok, 27);
+    EXPECT_EQ(d->U051.FieldByName(QStringLiteral("FAKTURAD")).AsInt64(), n.toLongLong());
+    EXPECT_EQ(d->U051.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2).toStdString(), "30.00");
+    EXPECT_FALSE(d->U052.IsEmpty());
+    EXPECT_EQ(d->celkMD, d->celkDAL);
+}
+
 } // namespace uzivatelzauctovani
