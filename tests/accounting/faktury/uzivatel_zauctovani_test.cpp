@@ -80,6 +80,23 @@ TEST_F(UzivatelZauctovaniTest, RequestedInvoicePostsToJournalAndBookReturns)
     EXPECT_EQ(radky.at(3).toStdString(), "648000|-0.30");
     EXPECT_EQ(d->celkMD, d->celkDAL);
 
+    // Posting again over the lines asks first: No keeps them, Yes puts the same lines anew.
+    program->odpovedi().clear();
+    d->U052.Last();
+    d->U052.Edit();
+    d->U052.FieldByName(QStringLiteral("POZNAMKA")).setAsString(QStringLiteral("upraveno"));
+    d->U052.Post();
+    program->odpovedi().answer(ui::No);
+    d->ZauctujFakturu();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Účetní doklad není prázdný !\rPřepsat zaúčtování ?")));
+    d->U052.Last();
+    EXPECT_EQ(d->U052.FieldByName(QStringLiteral("POZNAMKA")).AsString().toStdString(), "upraveno");
+    program->odpovedi().answer(ui::Yes);
+    d->ZauctujFakturu();
+    EXPECT_EQ(d->U052.RecordCount(), 4);
+    d->U052.Last();
+    EXPECT_NE(d->U052.FieldByName(QStringLiteral("POZNAMKA")).AsString().toStdString(), "upraveno");
+
     program->odpovedi().clear();
     klikni(d->btnZapsat);
     zpracuj();
@@ -115,6 +132,48 @@ TEST_F(UzivatelZauctovaniTest, RequestWhileJournalIsBusyIsRefused)
         << zpravy().join('\n').toStdString();
     EXPECT_EQ(d->typDok, 22);
     EXPECT_EQ(hodnota(data(), "select ZAUCT from H023 where FAKTURA = " + n).toStdString(), "N");
+}
+
+// A received invoice: its lines on the debit side against the supplier account.
+TEST_F(UzivatelZauctovaniTest, RequestedReceivedInvoicePostsItsLinesOnTheDebitSide)
+{
+    const QDate dnes = QDate::currentDate();
+    testsupport::proved(data(), "insert into H021 (FAKTURA, KNIHA, NAZEV, DATVYST, DATDPH, KCBD2, KCDPH2, KCCELC, FAKTCELK)"
+                                " values (:P1, 1, 'Dodavatel a.s.', :P2, :P2, 100, 21, 121, 121)",
+                        {240007, dnes});
+    testsupport::proved(data(), "insert into H022 (ID, FAKTURA, RADEK, TYPDPH, SAZBADPH, KCBD, UCET, POPIS)"
+                                " values (1, 240007, 1, '310', 21, 100, '501000', 'Materiál')");
+    ZauctujDoklad(QStringLiteral("FP"), 240007);
+    zpracuj();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(d->typDok, 26);
+    program->odpovedi().clear();
+    klikni(d->btnZapsat);
+    zpracuj();
+    QStringList r;
+    db::Transaction t(data(), db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select UCETM, UCETD, KC from H052 where ZDROJ = 'FP' and DOKLAD = 240007 order by RADEK"));
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        r << q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed() + QLatin1Char('|')
+                 + q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed() + QLatin1Char('|')
+                 + q.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2);
+    ASSERT_EQ(r.size(), 2) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(r.at(0).startsWith(QLatin1String("343")) && r.at(0).endsWith(QLatin1String("|21.00"))) << r.at(0).toStdString();
+    EXPECT_TRUE(r.at(1).startsWith(QLatin1String("501000|")) && r.at(1).endsWith(QLatin1String("|100.00"))) << r.at(1).toStdString();
+    EXPECT_EQ(r.at(0).section(QLatin1Char('|'), 1, 1), r.at(1).section(QLatin1Char('|'), 1, 1));
+    EXPECT_EQ(hodnota(data(), "select ZAUCT from H021 where FAKTURA = 240007").toStdString(), "A");
+}
+
+// The cash books are not there yet: their request starts nothing.
+TEST_F(UzivatelZauctovaniTest, CashRequestStartsNothing)
+{
+    ZauctujDoklad(QStringLiteral("PV"), 1000001);
+    zpracuj();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->bF2);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
 
 TEST_F(UzivatelZauctovaniTest, MissingInvoiceLeavesTheEntryEmpty)
