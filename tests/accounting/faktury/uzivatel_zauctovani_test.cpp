@@ -79,6 +79,12 @@ TEST_F(UzivatelZauctovaniTest, RequestedInvoicePostsToJournalAndBookReturns)
     EXPECT_EQ(radky.at(2).toStdString(), "602000|42.50");
     EXPECT_EQ(radky.at(3).toStdString(), "648000|-0.30");
     EXPECT_EQ(d->celkMD, d->celkDAL);
+    // On screen: the invoice tab with the invoice's number and account, the lines in its grid.
+    EXPECT_EQ(d->PageControl2->currentIndex(), 5);
+    ASSERT_TRUE(d->editHlavicky(5, QStringLiteral("FAKTURAD")));
+    EXPECT_EQ(d->editHlavicky(5, QStringLiteral("FAKTURAD"))->text(), n);
+    EXPECT_EQ(d->editHlavicky(5, QStringLiteral("UCETD"))->text().toStdString(), "311000");
+    EXPECT_EQ(d->DBGridU052[5]->model()->rowCount(), 4);
 
     // Posting again over the lines asks first: No keeps them, Yes puts the same lines anew.
     program->odpovedi().clear();
