@@ -25,7 +25,8 @@ struct ZauctovaniFakturTest : testsupport::PripojenaInstalace {
         // type, two reverse-charge types with their counter suffix, a received type.
         proved(d, "delete from HC06");
         for (const char* r : {"'210', '343021', NULL", "'215', '343015', NULL", "'910', '343091', NULL",
-                              "'362', '343021', '999'", "'320', '343021', '921'", "'310', '343021', NULL"})
+                              "'362', '343021', '999'", "'320', '343021', '921'", "'367', '343015', '915'",
+                              "'310', '343021', NULL"})
             proved(d, QStringLiteral("insert into HC06 (TYPDPH, UCETDPH, R2) values (%1)").arg(QLatin1String(r)));
         proved(d, "delete from HC01");
         for (const char* u : {"602000", "604000", "648000", "343021", "343015", "311000", "501000", "324000"})
@@ -49,6 +50,9 @@ struct ZauctovaniFakturTest : testsupport::PripojenaInstalace {
         faktura(4, "KCND, FAKTCELK, KCCELC", "300, 300, 300");
         radek(4, 1, "", "362", "0", "100", "602000", "Stavební práce");
         radek(4, 2, "", "320", "0", "200", "604000", "Dodání zboží");
+        // 7: reverse charge "367" at the reduced rate: only the counter line.
+        faktura(7, "KCND, FAKTCELK, KCCELC", "100, 100, 100");
+        radek(7, 1, "", "367", "0", "100", "602000", "Odpad");
         // 5: 100 EUR at 21 % with 21 EUR VAT, rate 25 per unit.
         faktura(5, "MENA, KURZ, KOEFKURZU, KCBD2, KCDPH2, FAKTCELK, KCCELC", "'EUR', 25, 1, 100, 21, 121, 3025");
         radek(5, 1, "A1", "210", "21", "100", "602000", "Služba A");
@@ -146,6 +150,8 @@ TEST_F(ZauctovaniFakturTest, ProtiradkyPodleZpusobuKnihy)
         {"by lines with reverse charge 362 and 320", true, 4, [] { return vydane(5, 1); }, "300",
          {"343999|" + dph + "|-21.00|4", "602000|Odběratel s.r.o.|100.00|4", "343021|" + dph + "|42.00|4",
           "343921|" + dph + "|-42.00|4", "604000|Odběratel s.r.o.|200.00|4"}},
+        {"by lines with reverse charge 367 at the reduced rate", true, 7, [] { return vydane(5, 1); }, "100",
+         {"343915|" + dph + "|-12.00|7", "602000|Odběratel s.r.o.|100.00|7"}},
         {"foreign currency at the unit rate", true, 5, [] { return vydane(0, 1); }, "3025",
          {"343021|" + dph + "|525.00|5", "602000|Odběratel s.r.o.|2500.00|5"}},
         {"foreign currency by items", true, 5, [] { return vydane(1, 1); }, "3025",
