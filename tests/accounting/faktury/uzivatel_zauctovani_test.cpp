@@ -140,6 +140,39 @@ TEST_F(UzivatelZauctovaniTest, RequestWhileJournalIsBusyIsRefused)
     EXPECT_EQ(hodnota(data(), "select ZAUCT from H023 where FAKTURA = " + n).toStdString(), "N");
 }
 
+// A request left by "Zrušit zápis" is over: correcting a written document
+// afterwards keeps the journal in front.
+TEST_F(UzivatelZauctovaniTest, CancelledRequestDoesNotReturnAfterALaterCorrection)
+{
+    const QString n = vlozFakturuVydanou();
+    TFormU13* k = otevriKnihu();
+    ASSERT_TRUE(k);
+    TFormU11* d = zauctuj(n);
+    ASSERT_TRUE(d && d->bF2);
+    klikni(d->btnZapsat);
+    zpracuj();
+    ASSERT_EQ(radkyDeniku(n).size(), 4) << zpravy().join('\n').toStdString();
+    // The same invoice asked for again, and the entry left.
+    d = zauctuj(n);
+    ASSERT_TRUE(d && d->bF2);
+    program->odpovedi().answer(ui::Yes);
+    klikni(d->btnZrusit);
+    zpracuj();
+    ASSERT_FALSE(d->bF2);
+    // F9 on the written document, "Zapsat".
+    d->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    ASSERT_TRUE(d->pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD"), {QStringLiteral("FV"), n}));
+    d->DBGrid1->setFocus();
+    klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(d->bF9) << zpravy().join('\n').toStdString();
+    klikni(d->btnZapsat);
+    zpracuj();
+    EXPECT_FALSE(d->bF9) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(PoziceOkna(d), PoziceHornihoOkna());
+}
+
 // A received invoice: its lines on the debit side against the supplier account.
 TEST_F(UzivatelZauctovaniTest, RequestedReceivedInvoicePostsItsLinesOnTheDebitSide)
 {
