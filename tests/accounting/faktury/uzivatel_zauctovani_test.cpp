@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QtTest/QTest>
 #include "accounting/faktury/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu11.h"
 #include "shared/context/seznamoken.h"
 #include "shared/startup/formh02.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 
 using testsupport::hodnota;
@@ -126,10 +128,18 @@ TEST_F(UzivatelZauctovaniTest, RequestWhileJournalIsBusyIsRefused)
     zpracuj();
     TFormU11* d = program->okno<TFormU11>();
     ASSERT_TRUE(d);
-    // A general document being typed.
-    d->typDokDef = 22;
-    d->btnNovaClick();
-    zpracuj();
+    // A general document begun: F2 and "Obecné zúčtování 2" in the type dialog.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* b = w->findChild<QPushButton*>(QStringLiteral("btnU2"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        d->DBGrid1->setFocus();
+        klavesa(Qt::Key_F2);
+        zpracuj();
+    }
     ASSERT_TRUE(d->bF2);
     program->odpovedi().clear();
     EXPECT_EQ(zauctuj(n), d);
