@@ -17,7 +17,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include "accounting/sluzbadeniku.h"
+#include "accounting/zauctovanifaktury.h"
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
@@ -167,6 +169,22 @@ public:
     // Appends a line to the working document (as the grid does past its last line).
     void NovaPolozka();
 
+    // ---- posting requests of other books
+    // Starts the entry of the document another book asks to post ("FV" issued
+    // invoice, "FP" received invoice, "PP"/"PV" cash document) and fills it;
+    // the user then checks and writes it. Refused while an entry is open.
+    void ZapisDoklad1(const QString& zdrojX, int64_t dokladX);
+    // After a requested document is written: the asking book to the front.
+    void VratOkno();
+    // The invoice list of the invoice tab on the one invoice; false when there is none.
+    bool UkazFakt1(int64_t cislo);
+    // Enter on the invoice list: the header from the invoice, then its posting.
+    void PrevezmiFakturu();
+    // The counter-lines of the invoice into the working document.
+    void ZauctujFakturu();
+    // The source of the request being entered (empty for a free entry).
+    QString zdrojPozadavku;
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -218,6 +236,11 @@ private:
     void predchoziDoBuferu();
 
     void pocetDokladu(int generace, int pocet, const QString& chyba);
+    // The cash books post their documents once they are there.
+    void zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX);
+
+    std::optional<FakturaKZauctovani> faktura_;
+    CiselnikyZauctovani ciselnikyFaktury_;
 
     std::array<QHash<QString, QLineEdit*>, 6> editHlavicky_;
     QThread* pocitadlo_ = nullptr;

@@ -170,6 +170,7 @@ void TFormU11::btnZapsatClick(QObject* sender)
             FormU01->TiskUcDokl(tiskZdroj, 0, 0, 21, QStringLiteral("01"));
     }
     if (nova) ++PocetVet1;
+    const bool pozadavek = druhZapisu == 1;
     if (nova && druhZapisu == 0) {
         // The next document of an ordinary entry starts at once.
         btnZapsat->setEnabled(true);
@@ -190,6 +191,8 @@ void TFormU11::btnZapsatClick(QObject* sender)
         pFIBDataSet1->FetchAll();
         pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD"), {z, QString::number(d)});
     }
+    // A document another book asked for: that book comes back to the front.
+    if (pozadavek) VratOkno();
 }
 
 void TFormU11::ZapisDoklad(bool& dokoncit)

@@ -198,6 +198,9 @@ void TFormU11::btnZrusitClick(QObject* sender)
         && (!U052.IsEmpty() || (U052.state() == MemTable::State::Insert && U052.modified()))
         && !ui::Question(QStringLiteral("Opravdu zrušit zápis ?")))
         return;
+    // A cancelled request is over: a later write returns to no book.
+    druhZapisu = druhZapisu == 1 ? 0 : druhZapisu;
+    zdrojPozadavku.clear();
     if (porizuje()) {
         // Leaving an entry prints the vouchers of the documents written in it.
         if (FormU01 && (!FormU01->seznamDok.isEmpty() || tiskDokl1 > 0) && tiskPoOdchodu())
@@ -230,6 +233,9 @@ void TFormU11::btnOpravitClick(QObject* sender)
     tiskZdroj.clear();
     tiskDokl1 = tiskDokl2 = 0;
     if (FormU01) FormU01->seznamDok.clear();
+    // A correction is the journal's own entry, whoever asked for the last one.
+    druhZapisu = 0;
+    zdrojPozadavku.clear();
     TFormH90::btnOpravitClick(sender);
 }
 

@@ -1,4 +1,6 @@
 #include "shell/program.h"
+#include "accounting/formu11.h"
+#include "shared/context/seznamoken.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
@@ -50,6 +52,10 @@ Program::Program(const QString& programDir, const QString& parametr)
     h02_->zavriOkna = [h01] { h01->ZavriOkna(); };
     h02_->otevriKnihy = [h01] { h01->OtevriKnihy(); };
     h02_->spustPolozku = [h01](const QString& polozka) { return h01->SpustPolozku(polozka); };
+    // Other books post their documents through the journal window the menu opened.
+    h02_->zapisDokladDoDeniku = [](const QString& zdroj, qint64 doklad) {
+        if (auto* denik = OtevreneOkno<TFormU11>()) denik->ZapisDoklad1(zdroj, doklad);
+    };
     // The shell's steps of the start-up and the login.
     InstalujKrokyShellu(*h02_);
     NastavSkokNaKnihu([h01](const QString& tab, const PoleRadku& ds) { h01->OtevriKnihu2(tab, ds); });

@@ -52,11 +52,7 @@ void TFormU13::btnZapsatClick(QObject*)
     const int zpusob = TU001.FVUctPoZap;
     if (zpusob != 1 && zpusob != 2) return;
     if (zpusob == 1 && !ui::Question(QStringLiteral("Zaúčtovat fakturu ?"))) return;
-    if (!FormH02 || !FormH02->zapisDokladDoDeniku) {
-        // The journal takes documents to post with its own issue.
-        ui::ShowMessage(QStringLiteral("Zaúčtování faktury zatím není k dispozici."));
-        return;
-    }
+    // The journal window opens with the invoice's posting for the user to check and write.
     ZauctujDoklad(QStringLiteral("FV"), cislo);
 }
 

@@ -97,7 +97,7 @@
     F(FixedText<4>, FVAnalZaok, "FVANALZAOK", "", Plain)                                                        \
     F(FixedText<4>, FVVykonZaok, "FVVYKONZAOK", "", Plain)                                                      \
     F(int64_t, FVZakZaok, "FVZAKZAOK", "0", NumberText)                                                         \
-    F(FixedText<6>, FVUcetBD, "FVUCETBD", "604000", Plain)                                                      \
+    F(FixedText<6>, FVUcetBD, "FVUCETBD", "602000", Plain)                                                      \
     F(FixedText<6>, FVUcetBD0, "FVUCETBD0", "604000", Plain)                                                    \
     F(FixedText<6>, FVUcetND, "FVUCETND", "324000", Plain)                                                      \
     F(int16_t, FVZpus311, "FVZPUS311", 0, Plain)                                                                \

@@ -10,6 +10,8 @@
 #include "accounting/faktury/frameuf3.h"
 #include "books/sluzbaknihy.h"
 #include "accounting/faktury/fakturytest.h"
+#include "accounting/formu11.h"
+#include "shared/context/seznamoken.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -320,7 +322,7 @@ TEST_F(ZapisPripadyTest, AFailedWriteLeavesTheEntryOpenForAnotherAttempt)
     EXPECT_EQ(hodnota(data(), "select count(*) from H016"), "1");
 }
 
-// After the write the posting: asked, or at once; the journal's part comes later.
+// After the write the posting: asked, or at once, in the journal window.
 TEST_F(ZapisPripadyTest, ThePostingOfferFollowsTheSetting)
 {
     const struct {
@@ -336,7 +338,17 @@ TEST_F(ZapisPripadyTest, ThePostingOfferFollowsTheSetting)
         program->odpovedi().answer(ui::Yes);
         zapsat();
         EXPECT_EQ(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?")), p.otazka);
-        EXPECT_EQ(program->odpovedi().saw(QStringLiteral("Zaúčtování faktury zatím není k dispozici.")), p.zauctovani);
+        // Posting opens the journal on the invoice's entry; the user leaves it and returns to the book.
+        TFormU11* denik = program->okno<TFormU11>();
+        EXPECT_EQ(denik && denik->bF2 && denik->U051.FieldByName(QStringLiteral("FAKTURAD")).AsInt64() == posledni().toLongLong(),
+                  p.zauctovani);
+        if (denik && denik->bF2) {
+            program->odpovedi().answer(ui::Yes);
+            klikni(denik->btnZrusit);
+            zpracuj();
+            AktivujOkno(PoziceOkna(k));
+            zpracuj();
+        }
         program->odpovedi().answer(ui::Yes);
         klikni(k->btnZrusit);
         zpracuj();
