@@ -173,7 +173,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
-    EXPECT_EQ(behy().mid(behy().size() - 6), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
+    EXPECT_EQ(behy().mid(behy().size() - 7), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
                                                           " - proveden upgrade DatDB verze 533", " - proveden upgrade DatDB verze 534",
                                                           " - proveden upgrade DatDB verze 535", " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537"}));
     EXPECT_TRUE(r.messages().empty());
