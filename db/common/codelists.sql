@@ -105,6 +105,16 @@ CREATE TABLE HC07 (
   CONSTRAINT PK_HC07 PRIMARY KEY (FORMAUHR)
 );
 
+-- The usual payment forms, so that a new firm's invoices and documents take their
+-- defaults at once: F issued invoices, P received invoices (transfer), Z an
+-- advance invoice.
+INSERT INTO HC07 (FORMAUHR, NAZEV, TEXT, TYP, SLEVA, MINCASTKA, SPLATNOST, KOD, SLOZ, PRIKAZ) VALUES ('F', 'Převodem', 'Převodním příkazem', NULL, 0, 0, 14, NULL, 'B', 'A');
+INSERT INTO HC07 (FORMAUHR, NAZEV, TEXT, TYP, SLEVA, MINCASTKA, SPLATNOST, KOD, SLOZ, PRIKAZ) VALUES ('P', 'Příkazem', 'Převodním příkazem', NULL, 0, 0, 14, NULL, 'B', 'A');
+INSERT INTO HC07 (FORMAUHR, NAZEV, TEXT, TYP, SLEVA, MINCASTKA, SPLATNOST, KOD, SLOZ, PRIKAZ) VALUES ('H', 'Hotově', 'Hotově', NULL, 0, 0, 0, NULL, 'B', 'N');
+INSERT INTO HC07 (FORMAUHR, NAZEV, TEXT, TYP, SLEVA, MINCASTKA, SPLATNOST, KOD, SLOZ, PRIKAZ) VALUES ('K', 'Kartou', 'Platební kartou', NULL, 0, 0, 0, NULL, 'B', 'N');
+INSERT INTO HC07 (FORMAUHR, NAZEV, TEXT, TYP, SLEVA, MINCASTKA, SPLATNOST, KOD, SLOZ, PRIKAZ) VALUES ('D', 'Dobírkou', 'Dobírkou', NULL, 0, 0, 0, NULL, 'D', 'N');
+INSERT INTO HC07 (FORMAUHR, NAZEV, TEXT, TYP, SLEVA, MINCASTKA, SPLATNOST, KOD, SLOZ, PRIKAZ) VALUES ('Z', 'Záloha', 'Zálohová faktura', NULL, 0, 0, 14, NULL, 'B', 'A');
+
 -- Codes of supplies under the domestic reverse charge.
 CREATE TABLE HC09 (
   KOD    SMALLINT NOT NULL,

@@ -14,6 +14,10 @@ CREATE TABLE SC01 (
   CONSTRAINT PK_SC01 PRIMARY KEY (SK)
 );
 
+-- The accounting group that a new item takes by default (the stock parameter
+-- of the default group is "30"), so that a new firm's first item can be written.
+INSERT INTO SC01 (SK, NAZEV, SKLADY, STRED, UCETVYN, PLATBY) VALUES ('30', 'Zboží', '', NULL, NULL, 0);
+
 -- Stock movement types: "00"-"49" receipts, "50"-"99" issues. TYP the class (PR sale, NA purchase,
 -- PV/PP transfer ...), DANDOKL the tax-document kind, TYPCENY/TYPCENYP the price types,
 -- DP2 the counter movement type; the one-character switches NAZEVDO ... ODP tell

@@ -50,6 +50,16 @@ bool najdi(MemTable& seznam, const QString& klic, const QString& hodnota)
     return false;
 }
 
+QString ZpravaPrazdnehoCiselniku(const QString& titulek)
+{
+    // The user learns which list to fill: the picker's caption names it, most
+    // captions begin with the word itself ("Číselník názvů položek").
+    const QString t = titulek.trimmed();
+    if (t.isEmpty()) return QStringLiteral("Číselník je prázdný");
+    if (t.startsWith(QStringLiteral("Číselník"), Qt::CaseInsensitive)) return t + QStringLiteral(" je prázdný");
+    return QStringLiteral("Číselník ") + t + QStringLiteral(" je prázdný");
+}
+
 } // namespace
 
 void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& tname,
@@ -98,7 +108,7 @@ void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, c
     }
     if (seznam.IsEmpty()) {
         stav = 3;
-        if (vynutit) ui::WarningBox(QStringLiteral("Číselník je prázdný"));
+        if (vynutit) ui::WarningBox(ZpravaPrazdnehoCiselniku(c01.windowTitle()));
         if (upravuje(tab) && !c01.c01where) vratPuvodni(tab, f);
         return;
     }

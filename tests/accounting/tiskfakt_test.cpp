@@ -53,7 +53,7 @@ struct TiskFaktTest : firmatest::FirmaTest {
         proved("insert into H031 (CISLO, NAZEV, HESLOPDF, ZAPISPDF) values (1, 'Alfa s.r.o.', 'pdf-heslo', 1)");
         proved("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, SIDLOBANKY, ADRESABA, SWIFTCODE, IBAN) values "
                "(1, 'Běžný', '19-2000145399', '0800', 'Praha', 'Olbrachtova 1', 'GIBACZPX', 'CZ6508000000192000145399')");
-        proved("insert into HC07 (FORMAUHR, NAZEV, TEXT) values ('P', 'Převod', 'Převodním příkazem')");
+        proved("update or insert into HC07 (FORMAUHR, NAZEV, TEXT) values ('P', 'Převod', 'Převodním příkazem') matching (FORMAUHR)");
         TH002.PodpisJmeno = QStringLiteral("Jana Nováková");
         TH002.Telefon1 = QStringLiteral("555 123 456");
     }

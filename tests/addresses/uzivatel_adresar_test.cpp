@@ -185,7 +185,7 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
 TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
 {
     UzivatelskyProgram p;
-    ulozVeFirme(u("insert into HC07 (FORMAUHR, NAZEV) values ('P', 'Převodem')"));
+    ulozVeFirme(u("update or insert into HC07 (FORMAUHR, NAZEV) values ('P', 'Převodem') matching (FORMAUHR)"));
     ulozVeFirme(u("update or insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka') matching (KOD)"));
     ulozVeFirme(u("insert into HS31 (POR, TYP) values (1, 'Souhlas')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (1, 'Souhlas', 'Marketing')"));

@@ -79,7 +79,7 @@ TEST_F(PravidlaCiselnikuTest, KeysTypedIntoACellAreFilteredByTheFieldsType)
     auto& d = inst.dm().pFIBDBData;
     proved(d, "insert into HS03 (KOD, NAZEVMENY, KURZ) values ('EUR', 'Euro', 25)");
     proved(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', '2024-03-04', 25.2)");
-    proved(d, "insert into HC07 (FORMAUHR, NAZEV, SPLATNOST) values ('P', 'Převodem', 14)");
+    proved(d, "update or insert into HC07 (FORMAUHR, NAZEV, SPLATNOST) values ('P', 'Převodem', 14) matching (FORMAUHR)");
     const QString des(format::settings().decimalSeparator);
     struct Pripad {
         const char* tab;
@@ -163,7 +163,7 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
     proved(d, "insert into HC06 (TYPDPH, POPIS, UCETDPH) values ('100', 'Základní', '343000')");
     proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (1, 'Běžný účet')");
     proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (2, 'Devizový účet')");
-    proved(d, "insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1)");
+    proved(d, "update or insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1) matching (FORMAUHR)");
     proved(d, "delete from HC05");   // only these two units, not the template's usual ones
     proved(d, "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus') matching (MJ)");
     proved(d, "update or insert into HC05 (MJ, NAZEVMJ) values ('m', 'metr') matching (MJ)");

@@ -173,7 +173,8 @@ TEST_F(VyberTest, AnEmptyListGivesStatusThreeAndWarnsWhenForced)
     uint8_t stav = 77;
     VyberZCiselniku(doklad, "KOD", "TYPDPH", "HC06", "", true, stav);
     EXPECT_EQ(stav, 3);
-    EXPECT_TRUE(odpovedi.saw("Číselník je prázdný"));
+    // The message names the list the user has to fill.
+    EXPECT_TRUE(odpovedi.saw("Číselník Druhy DPH je prázdný")) << odpovedi.texts().join(" | ").toStdString();
     EXPECT_EQ(doklad.FieldByName("KOD").AsString(), "100");
 }
 

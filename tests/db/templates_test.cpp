@@ -26,7 +26,7 @@ const char* const kTemplates[] = {"SYST.FDB", "DATA.FDB", "REAL.FDB"};
 
 TEST(SchemaTemplates, VersionRowOfEachDatabase)
 {
-    const struct { const char* tpl; int version; } cases[] = {{"SYST.FDB", 567}, {"DATA.FDB", 537}};
+    const struct { const char* tpl; int version; } cases[] = {{"SYST.FDB", 567}, {"DATA.FDB", 538}};
     for (const auto& c : cases) {
         TempDatabase tmp{QString::fromLatin1(c.tpl)};
         auto d = tmp.connect();

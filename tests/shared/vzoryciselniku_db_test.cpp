@@ -129,7 +129,7 @@ TEST(NovaDBVzory, ShippedTemplatesFillTheCodeLists)
         const char* typOrg;
         bool ju;
         bool osnova;
-        const char* dph100;      // rate class and account of the VAT type 100
+        const char* dph210;      // rate class and account of the VAT type 210 (issued, basic rate)
         bool ucet343020;         // the 20 % account of the charts before 2016 and of type 3
         const char* vykazy;      // the statement types of the rows
     };
@@ -164,8 +164,8 @@ TEST(NovaDBVzory, ShippedTemplatesFillTheCodeLists)
                 << "every VAT type posts to an account of the chart";
         }
         EXPECT_EQ(pocet(ins.datDb(), "select count(*) from HC01 where UCET = '343020'") == 1, p.ucet343020);
-        EXPECT_EQ(hodnota(ins.datDb(), "select S_1 || '|' || UCETDPH from HC06 where TYPDPH = '100'"),
-                  QString::fromLatin1(p.dph100));
+        EXPECT_EQ(hodnota(ins.datDb(), "select S_1 || '|' || UCETDPH from HC06 where TYPDPH = '210'"),
+                  QString::fromLatin1(p.dph210));
         EXPECT_GT(pocet(ins.datDb(), "select count(*) from H015"), 0) << "the number series as before";
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -201,7 +202,12 @@ bool TFrameSF1::opustPole(const QString& sloupec)
 
 void TFrameSF1::akceOpusteni(const QString& n)
 {
-    if (n == QLatin1String("NAZEV")) vyberZeSeznamu(n, n, QStringLiteral("SC05"), true);
+    // The name is taken from the list of item names once the firm keeps one;
+    // while that list is empty (a new firm) the typed name stands, as the
+    // code-list rule of the item table has it.
+    if (n == QLatin1String("NAZEV")) {
+        if (VratPocetCis(QStringLiteral("SC05")) > 0) vyberZeSeznamu(n, n, QStringLiteral("SC05"), true);
+    }
     else if (n == QLatin1String("MJ")) vyberZeSeznamu(n, n, QStringLiteral("HC05"), true);
     else if (n == QLatin1String("SK")) vyberZeSeznamu(n, n, QStringLiteral("SC01"), true);
     else if (n == QLatin1String("DRUH") || n == QLatin1String("TYPC") || n == QLatin1String("TYP1") ||

@@ -188,6 +188,7 @@ TEST_F(ModelFpTest, TheUpgradeBringsTheReceivedInvoicesTablesAndThePlainTrigger)
          {"DROP INDEX H021_NAZEV", "DROP INDEX H022_FAKTURA", "DROP INDEX H078_FAKTURA", "DROP TRIGGER H047_BI"}},
     };
     skript("d536.isq");
+    skript("d537.isq");
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         // the old trigger first: it must not stand in the way of dropping H021

@@ -30,9 +30,9 @@ protected:
     {
         FakturyTest::SetUp();
         // Payment forms: "F" 14 days to bank account 2, "T" 3 days, "C" 14 days.
-        testsupport::proved(data(), QStringLiteral("insert into HC07 (FORMAUHR, NAZEV, TYP, SPLATNOST, KOD) values ('F', 'Fakturou', '1', 14, 2)"));
-        testsupport::proved(data(), QStringLiteral("insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, KOD) values ('T', 'Terminal', 3, 1)"));
-        testsupport::proved(data(), QStringLiteral("insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, KOD) values ('C', 'Převodem', 14, 1)"));
+        testsupport::proved(data(), QStringLiteral("update or insert into HC07 (FORMAUHR, NAZEV, TYP, SPLATNOST, KOD) values ('F', 'Fakturou', '1', 14, 2) matching (FORMAUHR)"));
+        testsupport::proved(data(), QStringLiteral("update or insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, KOD) values ('T', 'Terminal', 3, 1) matching (FORMAUHR)"));
+        testsupport::proved(data(), QStringLiteral("update or insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, KOD) values ('C', 'Převodem', 14, 1) matching (FORMAUHR)"));
         testsupport::proved(data(), QStringLiteral("insert into HC03 (KOD, CISLOUCTU, SMER) values (2, '123456789', '0100')"));
         ObnovCis(QStringLiteral("HC07"));
         typyDPH();

@@ -30,7 +30,7 @@ protected:
     // Opens an issued invoice with edits for these head fields, new or corrected.
     void otevriFakturu(const QStringList& pole, bool novy)
     {
-        testsupport::proved(data(), "insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, TYP) values ('P', 'Převodem', 10, 'B')");
+        testsupport::proved(data(), "update or insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, TYP) values ('P', 'Převodem', 10, 'B') matching (FORMAUHR)");
         OknoDokladu& o = otevri(QStringLiteral("H024"));
         o.zacni(novy);
         o.hlava.Edit();
@@ -298,7 +298,7 @@ TEST_F(HlavaTest, DeliveryAddressFromContactOrFirm)
 // correction's due date; left by a click it is not checked.
 TEST_F(HlavaTest, PaymentFormMovesDueDateOfCorrectionOnYes)
 {
-    testsupport::proved(data(), "insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, TYP, KOD) values ('H', 'Hotově', 0, 'H', 3)");
+    testsupport::proved(data(), "update or insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, TYP, KOD) values ('H', 'Hotově', 0, 'H', 3) matching (FORMAUHR)");
     otevriFakturu({QStringLiteral("FORMAUHR"), QStringLiteral("DATSPLAT")}, false);
     program->odpovedi().answer(ui::Yes);
     napis(QStringLiteral("FORMAUHR"), QStringLiteral("H"));

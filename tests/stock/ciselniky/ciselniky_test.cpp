@@ -146,7 +146,7 @@ TEST_F(CiselnikySkladu, CashDeskGroupsAreThoseWithPayments)
     proved("insert into SC01 (SK, NAZEV, PLATBY) values ('10', 'Zboží', 0)");
     proved("insert into SC01 (SK, NAZEV, PLATBY) values ('20', 'Obaly', null)");
     EXPECT_EQ(f->SeznamSkPlateb(), QString());
-    proved("insert into SC01 (SK, NAZEV, PLATBY) values ('30', 'Zálohy', 1)");
+    proved("update or insert into SC01 (SK, NAZEV, PLATBY) values ('30', 'Zálohy', 1) matching (SK)");
     proved("insert into SC01 (SK, NAZEV, PLATBY) values ('40', 'Dobropisy', 1)");
     EXPECT_EQ(f->SeznamSkPlateb(), QStringLiteral("30,40"));
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();

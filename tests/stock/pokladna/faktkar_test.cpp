@@ -25,8 +25,8 @@ struct FakturaKaret : pokladnatest::PokladnaTest {
         TH002.DPH3 = 12;
         proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO)"
                " values ('FV', 1, 'Vydané faktury', '311000', 2410001, 2419999, 2410001)");
-        proved("insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 2)");
-        proved("insert into HC07 (FORMAUHR, NAZEV, KOD) values ('K', 'Kartou', 0)");
+        proved("update or insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 2) matching (FORMAUHR)");
+        proved("update or insert into HC07 (FORMAUHR, NAZEV, KOD) values ('K', 'Kartou', 0) matching (FORMAUHR)");
     }
     // A card sale with its own amounts by band.
     void prodejKartou(int64_t doklad, int64_t faktura, const char* bd1, const char* dph1, const char* bd2, const char* dph2,

@@ -49,7 +49,7 @@ struct PolozkyF02 : ::testing::Test {
 
     void SetUp() override
     {
-        for (const char* s : {"insert into SC01 (SK, NAZEV, SKLADY) values ('30', 'Zboží', '')",
+        for (const char* s : {"update or insert into SC01 (SK, NAZEV, SKLADY) values ('30', 'Zboží', '') matching (SK)",
                               "insert into SC01 (SK, NAZEV, SKLADY) values ('40', 'Materiál', '2')",
                               "insert into SC01 (SK, NAZEV, SKLADY) values ('50', 'Obaly', '1,2')",
                               "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)",
