@@ -28,9 +28,32 @@
 // The cell editor of the lines grid: a typed text goes into the line only
 // when it is a value of the column; otherwise the user is told at once and
 // the line keeps its value (and is not posted by the Enter that follows).
+// Marks the editor of a numeric cell.
+constexpr const char* kCiselnaBunka = "ciselnaBunka";
+
 class EditorRadkuSF0 : public QStyledItemDelegate {
 public:
     explicit EditorRadkuSF0(TFrameSF0* ramec) : QStyledItemDelegate(ramec), ramec_(ramec) {}
+
+    // A numeric cell is entered with its text selected, and a click into
+    // its editor before anything was typed selects it again: the digits
+    // typed replace "0,00" instead of being appended to it. Only when the
+    // editor opens; a later refresh of an editor being typed into leaves the
+    // cursor where it is.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        auto* m = qobject_cast<const MemTableModel*>(index.model());
+        if (!e || !m || e->hasFocus()) return;
+        const MemTable* t = m->table();
+        const int f = t->fieldIndex(m->fieldName(index.column()));
+        if (f < 0) return;
+        const MemFieldType typ = t->fieldDef(f).type;
+        const bool cislo = typ != MemFieldType::String && typ != MemFieldType::Memo && typ != MemFieldType::Blob;
+        e->setProperty(kCiselnaBunka, cislo);
+        if (cislo) e->selectAll();
+    }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
@@ -58,6 +81,12 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) return false;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto* le = qobject_cast<QLineEdit*>(o);
+            // After the click has placed the cursor: an untouched number is selected whole.
+            if (le && le->property(kCiselnaBunka).toBool() && !le->isModified() && !le->hasSelectedText())
+                QMetaObject::invokeMethod(le, &QLineEdit::selectAll, Qt::QueuedConnection);
         }
         return QStyledItemDelegate::eventFilter(o, e);
     }

@@ -93,7 +93,19 @@ bool TFrameSF0::eventFilter(QObject* obj, QEvent* ev)
             if (grid == DBGridA2) DBGridA2Enter();
             else DBGridA3Enter();
         }
-        if (t == QEvent::KeyPress || t == QEvent::KeyRelease) return klavesaGridu(grid, ev);
+        if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+            // A key acting on a line the buffer refuses (its post aborted)
+            // ends here: the refusal was told by the line's own check, the
+            // document stays open and nothing may unwind through Qt's loop.
+            try {
+                return klavesaGridu(grid, ev);
+            } catch (const MemTableAbort&) {
+                return true;
+            } catch (const MemTableError& e) {
+                ui::WarningBox(QString::fromUtf8(e.what()));
+                return true;
+            }
+        }
         return false;
     }
     if (obj == EditCena && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {

@@ -1,0 +1,223 @@
+// The issued-invoice window as a user works it, where it used to trip him:
+// keys that threw out of the window, lines that vanished without a word, a
+// cancelled invoice missing from the list, a cell that kept its "0,00" under
+// the typed digit, an invoice thrown away without a question.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/fakturytest.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shell/formh01.h"
+#include "support/prostredi.h"
+
+using testsupport::hodnota;
+
+namespace {
+const QString kBezPopisu = QStringLiteral("Řádek bez popisu nebyl zapsán !");
+}
+
+namespace oknopastitest {
+
+class PastiOknaTest : public fakturytest::FakturyTest {
+protected:
+    TFormU13* k = nullptr;
+
+    void SetUp() override
+    {
+        FakturyTest::SetUp();
+        bezTiskuAZauctovani();
+    }
+
+    QTableView* grid() const { return ramec()->DBGridA2; }
+    int sloupec(const char* pole) const { return ramec()->DataSourceA2->columnOf(QLatin1String(pole)); }
+    QRect bunka(const char* pole) const
+    {
+        MemTable& t = k->U224;
+        return grid()->visualRect(ramec()->DataSourceA2->index(std::max(0, t.shownCurrentRow()), sloupec(pole)));
+    }
+    QString vypis() const { return zpravy().join(QStringLiteral(" | ")).replace('\r', ' '); }
+    // The question before a typed document is thrown away was asked.
+    bool zeptano() const
+    {
+        for (const QString& t : zpravy())
+            if (t.contains(QStringLiteral("Zrušit rozpracovaný doklad ?"))) return true;
+        return false;
+    }
+    int radku() const { return k->U224.RecordCount(); }
+    // The customer typed into the head as the user does.
+    void odberatel() { napisDoHlavy(QStringLiteral("NAZEV1"), QStringLiteral("Odběratel s.r.o.")); }
+};
+
+// Keys pressed on a line the window refuses (a line without a description)
+// never throw out of the window: the invoice stays open with the line in
+// sight, and the user is told why the line is not taken.
+TEST_F(PastiOknaTest, KeysOnARefusedLineKeepTheInvoiceAndSayWhy)
+{
+    k = zacniNovou();
+    ASSERT_TRUE(k);
+    pridejRadek(QStringLiteral("Práce"), "2", "100", "210");
+    ASSERT_EQ(radku(), 1) << vypis().toStdString();
+    program->odpovedi().clear();
+
+    grid()->setFocus();
+    zpracuj();
+    k->U224.Append();
+    zpracuj();
+    napisDoBunky(QStringLiteral("MNOZ"), QStringLiteral("3"));
+    // Insert copies the line above: the line without text is not taken first.
+    QWidget* kam = QApplication::focusWidget() ? QApplication::focusWidget() : grid();
+    QTest::keyClick(kam, Qt::Key_Insert);
+    zpracuj();
+    EXPECT_TRUE(k->bF2) << "the entry ended";
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_TRUE(program->odpovedi().saw(kBezPopisu)) << vypis().toStdString();
+    // The stored line is still there, the totals with it.
+    EXPECT_GE(radku(), 1);
+    EXPECT_EQ(k->U223.FieldByName("KCBD2").AsCurrency(), Currency::fromInt(200));
+}
+
+// A line that has a quantity but no description, left by Enter on its last
+// column or by moving off it, is not dropped without a word.
+TEST_F(PastiOknaTest, ALineWithoutDescriptionIsNotDroppedSilently)
+{
+    k = zacniNovou();
+    ASSERT_TRUE(k);
+    program->odpovedi().clear();
+    pridejRadek(QString(), "3", "10", "210");
+    EXPECT_TRUE(program->odpovedi().saw(kBezPopisu)) << vypis().toStdString();
+
+    // An item's name stands for a description the item does not have: the line stays.
+    program->odpovedi().clear();
+    grid()->setFocus();
+    zpracuj();
+    if (k->U224.state() == MemTable::State::Browse) k->U224.Append();
+    k->U224.FieldByName("NAZEV").setAsString(QStringLiteral("Šroubek M6"));
+    k->U224.FieldByName("CISLO").setAsString(QStringLiteral("SR6"));
+    napisDoBunky(QStringLiteral("MNOZ"), QStringLiteral("4"));
+    napisDoBunky(QStringLiteral("PCENA"), QStringLiteral("5"));
+    // Enter through to the last column and past it: the line is stored and a new one begun.
+    const int pred = radku();
+    for (int i = 0; i < 12 && radku() == pred; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid(), Qt::Key_Return);
+        zpracuj();
+    }
+    MemTable& t = k->U224;
+    bool nalezen = false;
+    for (int r = 0; r < t.RecordCount(); ++r)
+        nalezen = nalezen || t.valueAt(r, t.fieldIndex(QStringLiteral("POPIS"))).toString() == QStringLiteral("Šroubek M6");
+    EXPECT_TRUE(nalezen) << vypis().toStdString();
+}
+
+// Entering a numeric cell by a click or by the keys selects its text, so the
+// digit typed replaces "0,00" instead of being appended to it.
+TEST_F(PastiOknaTest, TypingIntoANumericCellReplacesItsText)
+{
+    k = zacniNovou();
+    ASSERT_TRUE(k);
+    pridejRadek(QStringLiteral("Práce"), "2", "100", "210");
+    ASSERT_EQ(radku(), 1) << vypis().toStdString();
+    // The stored line, and a new one being typed.
+    for (const bool nova : {false, true}) {
+        grid()->setFocus();
+        zpracuj();
+        if (nova && k->U224.state() == MemTable::State::Browse) k->U224.Append();
+        if (!nova) k->U224.First();
+        zpracuj();
+        for (const char* pole : {"MNOZ", "PCENA"}) {
+            const int c = sloupec(pole);
+            ASSERT_GE(c, 0);
+            grid()->scrollTo(ramec()->DataSourceA2->index(std::max(0, k->U224.shownCurrentRow()), c));
+            // From the description cell, a click into the numeric one.
+            klikni(grid()->viewport(), bunka("POPIS").center());
+            const QRect r = bunka(pole);
+            klikni(grid()->viewport(), r.center());
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(e && e->parentWidget() == grid()->viewport())
+                << pole << ": no cell editor after the click; focus "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+            // A click into the open editor, after its text, as the user clicks into the cell.
+            klikni(e, QPoint(e->width() - 3, e->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), e);
+            // The whole text is selected: what is typed replaces it.
+            EXPECT_EQ(e->selectedText(), e->text()) << pole << (nova ? " new" : " stored") << ": cursor at " << e->cursorPosition();
+            QTest::keyClick(e, '3');
+            QTest::keyClick(e, Qt::Key_Return);
+            zpracuj();
+            EXPECT_EQ(k->U224.FieldByName(QLatin1String(pole)).AsCurrency(), Currency::fromInt(3))
+                << pole << (nova ? " new" : " stored");
+        }
+        if (k->U224.state() != MemTable::State::Browse) {
+            if (nova) k->U224.FieldByName("POPIS").setAsString(QStringLiteral("Materiál"));
+            k->U224.Post();
+        }
+    }
+}
+
+// A cancelled invoice stays in the list, under its "*STORNO* " name, also
+// when it was not paid and the list shows only open and recent invoices.
+TEST_F(PastiOknaTest, ACancelledInvoiceStaysListed)
+{
+    constexpr qint64 kFaktura = 2026000031;
+    vlozFakturu({kFaktura, {{"NAZEV", "Gama"}, {"KCBD2", 100}, {"KCDPH2", 21}, {"FAKTCELK", 121}, {"KCCELC", 121}}},
+                {{{"POPIS", "Práce"}, {"MNOZ", 1}, {"KCBD", 100}, {"TYPDPH", "210"}}});
+    k = otevriKnihu();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(naFakturu(kFaktura));
+    program->odpovedi().answer(ui::Yes);
+    QPushButton* b = tlacitko(QStringLiteral("STORNO"));
+    ASSERT_TRUE(b);
+    klikni(b);
+    zpracuj();
+    ASSERT_EQ(hodnota(data(), "select NAZEV from H023 where FAKTURA = :P1", {kFaktura}), QStringLiteral("*STORNO* Gama"))
+        << vypis().toStdString();
+    EXPECT_TRUE(cislaSeznamu().contains(kFaktura));
+    k->btnObnovitClick();
+    zpracuj();
+    EXPECT_TRUE(cislaSeznamu().contains(kFaktura));
+    ASSERT_TRUE(naFakturu(kFaktura));
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed(), QStringLiteral("*STORNO* Gama"));
+}
+
+// "Zrušit zápis" and closing the program ask before a typed invoice is
+// thrown away; No keeps it open with what was typed.
+TEST_F(PastiOknaTest, ATypedInvoiceIsNotDiscardedUnasked)
+{
+    k = zacniNovou();
+    ASSERT_TRUE(k);
+    pridejRadek(QStringLiteral("Práce"), "2", "100", "210");
+    ASSERT_EQ(radku(), 1);
+
+    // "Zrušit zápis", No: the invoice stays being typed.
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::No);
+    QPushButton* zrusit = k->btnZrusit;
+    ASSERT_TRUE(zrusit);
+    klikni(zrusit);
+    EXPECT_TRUE(zeptano()) << vypis().toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(radku(), 1);
+
+    // Closing the program, No: nothing closes, the invoice stays.
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::No);
+    EXPECT_FALSE(program->h01().close());
+    EXPECT_TRUE(zeptano()) << vypis().toStdString();
+    EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Opravdu ukončit program ?"))) << vypis().toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(radku(), 1);
+
+    // "Zrušit zápis", Yes: back to the list, nothing written.
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klikni(zrusit);
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(hodnota(data(), "select count(*) from H023"), QStringLiteral("0"));
+}
+
+} // namespace oknopastitest
