@@ -236,6 +236,8 @@ void TFrameSF0::DBGridA2ColEnter()
     cisE1 = (pole == QLatin1String("CISLO") && DSA2->hasField(pole)) ? DSA2->FieldByName(pole).AsString().trimmed()
                                                                     : QString();
     if (pole == QLatin1String("MNOZ")) mnozTxt.clear();
+    typDPHVstup_ = (pole == QLatin1String("TYPDPH") && DSA2->hasField(pole)) ? DSA2->FieldByName(pole).AsString().trimmed()
+                                                                           : QString();
 }
 
 void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
@@ -256,6 +258,11 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
     if (pole == QLatin1String("TYPDPH")) {
         const QString dotaz = obchod::ramec::DotazTypuDPH(druhDPH, TH002.Osvob);
         VyberZCiselniku(t, QStringLiteral("TYPDPH"), QStringLiteral("TYPDPH"), QStringLiteral("HC06"), dotaz, true, stav);
+        // Left without a choice, the line keeps the type it had when the
+        // column was entered, never none (a new line has no stored type the
+        // picker could give back).
+        if (stav == 2 && !typDPHVstup_.isEmpty() && t.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed() != typDPHVstup_)
+            t.FieldByName(QStringLiteral("TYPDPH")).setAsString(typDPHVstup_);
         const QString typ = t.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed();
         if ((typ == QLatin1String("910") || typ == QLatin1String("915")) && DSA1 && DSA1->hasField(QStringLiteral("VYVOZ_TYP")) &&
             DSA1->FieldByName(QStringLiteral("VYVOZ_TYP")).AsString().trimmed() != QLatin1String("91")) {

@@ -14,6 +14,8 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shell/formh01.h"
+#include "books/formc01.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 
 using testsupport::hodnota;
@@ -218,6 +220,39 @@ TEST_F(PastiOknaTest, ATypedInvoiceIsNotDiscardedUnasked)
     klikni(zrusit);
     EXPECT_FALSE(k->bF2);
     EXPECT_EQ(hodnota(data(), "select count(*) from H023"), QStringLiteral("0"));
+}
+
+// An unknown VAT type typed into a line opens the picker over the output
+// types only (DRUH 'S0' or starting 'P'); Esc there leaves the line with the
+// type it had, not without VAT.
+TEST_F(PastiOknaTest, EscInTheVatTypePickerKeepsTheLinesType)
+{
+    k = zacniNovou();
+    ASSERT_TRUE(k);
+    grid()->setFocus();
+    zpracuj();
+    if (k->U224.state() == MemTable::State::Browse) k->U224.Append();
+    napisDoBunky(QStringLiteral("POPIS"), QStringLiteral("Práce"));
+    napisDoBunky(QStringLiteral("MNOZ"), QStringLiteral("2"));
+    napisDoBunky(QStringLiteral("PCENA"), QStringLiteral("100"));
+    napisDoBunky(QStringLiteral("TYPDPH"), QStringLiteral("215"));
+    ASSERT_EQ(k->U224.FieldByName("TYPDPH").AsString().trimmed(), QStringLiteral("215")) << vypis().toStdString();
+    QStringList nabidnuto;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&nabidnuto](QWidget* d) {
+            MemTable& seznam = FormC01().pFIBDataSetC;
+            for (seznam.First(); !seznam.Eof(); seznam.Next()) nabidnuto << seznam.FieldByName("TYPDPH").AsString().trimmed();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        napisDoBunky(QStringLiteral("TYPDPH"), QStringLiteral("999"));
+    }
+    ASSERT_FALSE(nabidnuto.isEmpty()) << "no picker";
+    for (const QString& typ : nabidnuto) {
+        const QString druh = hodnota(data(), "select DRUH from HC06 where TYPDPH = :P1", {typ}).trimmed();
+        EXPECT_TRUE(druh == QLatin1String("S0") || druh.startsWith(QLatin1Char('P'))) << typ.toStdString() << " " << druh.toStdString();
+    }
+    EXPECT_EQ(k->U224.FieldByName("TYPDPH").AsString().trimmed(), QStringLiteral("215"));
 }
 
 } // namespace oknopastitest
