@@ -121,8 +121,17 @@ bool TFrameSF0::eventFilter(QObject* obj, QEvent* ev)
         return false;
     }
     if (auto* w = qobject_cast<QWidget*>(obj); w && (t == QEvent::FocusIn || t == QEvent::FocusOut ||
-                                                    t == QEvent::KeyPress || t == QEvent::KeyRelease))
-        return klavesaHlavicky(w, ev);
+                                                    t == QEvent::KeyPress || t == QEvent::KeyRelease)) {
+        // As in the grids: a line refused on the way ends the key quietly.
+        try {
+            return klavesaHlavicky(w, ev);
+        } catch (const MemTableAbort&) {
+            return false;
+        } catch (const MemTableError& e) {
+            ui::WarningBox(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
     return QWidget::eventFilter(obj, ev);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "shell/formh01.h"
 #include "books/formc01.h"
+#include "shared/context/th002.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 
@@ -253,6 +254,31 @@ TEST_F(PastiOknaTest, EscInTheVatTypePickerKeepsTheLinesType)
         EXPECT_TRUE(druh == QLatin1String("S0") || druh.startsWith(QLatin1Char('P'))) << typ.toStdString() << " " << druh.toStdString();
     }
     EXPECT_EQ(k->U224.FieldByName("TYPDPH").AsString().trimmed(), QStringLiteral("215"));
+}
+
+// Every stored line carries the rate of its own VAT type, the rounding line
+// that the write adds too: 3 × 10,00 at the basic rate and 2,5 × 5,00 at the
+// reduced one, rounded to whole crowns.
+TEST_F(PastiOknaTest, EveryLineIsStoredWithTheRateOfItsOwnType)
+{
+    k = zacniNovou();
+    ASSERT_TRUE(k);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Odběratel s.r.o."));
+    pridejRadek(QStringLiteral("Práce"), QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("210"));
+    pridejRadek(QStringLiteral("Materiál"), QStringLiteral("2,5"), QStringLiteral("5"), QStringLiteral("215"));
+    ASSERT_EQ(radku(), 2) << vypis().toStdString();
+    zapsat();
+    const QString cislo = hodnota(data(), "select max(FAKTURA) from H023");
+    ASSERT_FALSE(cislo.isEmpty()) << vypis().toStdString();
+    const QStringList r = testsupport::radky(
+        data(), "select TYPDPH, cast(SAZBADPH as integer), CISLO from H024 where FAKTURA = :P1 order by RADEK", {cislo});
+    ASSERT_GE(r.size(), 2) << vypis().toStdString();
+    const QString dph1 = QString::number(qRound(TH002.DPH1)), dph2 = QString::number(qRound(TH002.DPH2));
+    EXPECT_EQ(r.value(0), QStringLiteral("210|") + dph2 + QStringLiteral("|"));
+    EXPECT_EQ(r.value(1), QStringLiteral("215|") + dph1 + QStringLiteral("|"));
+    // The rounding line (when the total was rounded) at the basic type and rate.
+    if (r.size() == 3) EXPECT_EQ(r.value(2), QStringLiteral("210|") + dph2 + QStringLiteral("|ZAOK"));
+    EXPECT_LE(r.size(), 3);
 }
 
 } // namespace oknopastitest
