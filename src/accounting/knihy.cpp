@@ -76,7 +76,13 @@ void RegistrujKnihyUcetnictvi()
             },
     });
     RegistrujKnihu(QStringLiteral("H023"), {
-        .zakladniFiltr = neuhrazeneFaktury(&TU001Rec::FVPocDnu),
+        // A cancelled invoice has no dates and no amounts left: it stays listed
+        // under its "*STORNO* " name instead of falling out with the paid ones.
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                neuhrazeneFaktury(&TU001Rec::FVPocDnu)(f);
+                if (!f.f5editW1.isEmpty()) f.f5editW1 = QStringLiteral("(") + f.f5editW1 + QStringLiteral(" OR (DATVYST IS NULL))");
+            },
         .obnov = QStringLiteral("SELECT * FROM H023 WHERE (FAKTURA = :OLD_FAKTURA)"),
     });
     RegistrujKnihu(QStringLiteral("H025"), {

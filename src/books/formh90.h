@@ -372,6 +372,12 @@ public:
     bool PageControl1Changing(int naStranku);
     void PageControl1Change(int index);
     bool FormCloseQuery();
+    // Asked by the main window before the program ends: a book with a
+    // document being typed asks whether to throw it away; Yes ends the entry,
+    // No shows the book and keeps the program running (false).
+    bool PustitPriKonciProgramu();
+    // The question before a typed document is thrown away.
+    static QString OtazkaZrusitRozpracovany(const QString& kniha);
     void NactiNastaveni();
     // The basic filter and the fixed working condition of the table, from the
     // rules its module registered.

@@ -353,6 +353,24 @@ bool TFormH90::FormCloseQuery()
     return true;
 }
 
+QString TFormH90::OtazkaZrusitRozpracovany(const QString& kniha)
+{
+    return QStringLiteral("V knize ") + kniha + QStringLiteral(" probíhá zápis !\rZrušit rozpracovaný doklad ?");
+}
+
+bool TFormH90::PustitPriKonciProgramu()
+{
+    if (!bF2 && !bF9) return true;
+    if (!ui::Question(OtazkaZrusitRozpracovany(nazevKnihy2))) {
+        show();
+        raise();
+        activateWindow();
+        return false;
+    }
+    TFormH90::btnZrusitClick(nullptr);
+    return true;
+}
+
 void TFormH90::closeEvent(QCloseEvent* e)
 {
     if (FormCloseQuery()) e->accept();

@@ -3,6 +3,7 @@
 // books reopened at the start and the closing. The menu, the side panel, the
 // keys and the placement have files of their own (formh01_*.cpp).
 #include "shell/formh01.h"
+#include "books/formh90.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
 #include "shared/startup/formh02.h"
@@ -402,6 +403,9 @@ void TFormH01::uklidPracovniSlozku()
 bool TFormH01::FormCloseQuery()
 {
     konecQX = false;
+    // A document being typed in a book is not thrown away unasked.
+    for (TFormH90* kniha : findChildren<TFormH90*>())
+        if (!kniha->PustitPriKonciProgramu()) return false;
     const QAction* zaloha = polozkaMenu(QStringLiteral("mnuZalohaDat"));
     if (DataModule1 && DataModule1->pFIBDBData.connected() && DataModule1->pFIBDBSys.connected() && zaloha
         && zaloha->isEnabled()) {

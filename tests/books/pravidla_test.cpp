@@ -64,7 +64,8 @@ TEST_F(KnihaTest, BasicFiltersAndFixedConditionsOfTheModulesTables)
         {"H031", {}, "(not (coalesce(Dp,'') starting '9'))", "", x, ""},
         {"H021", {}, "((KCCELC+KRCM<>KCZAPL) OR (DATVYST > (CURRENT_DATE - 30)))", "", x, ""},
         {"H023", {}, "", "", x, ""},
-        {"H023", [] { TU001.FVPocDnu = 15; }, "((KCCELC+KRCM<>KCZAPL) OR (DATVYST > (CURRENT_DATE - 15)))", "", x, ""},
+        // A cancelled issued invoice (no dates left) stays listed.
+        {"H023", [] { TU001.FVPocDnu = 15; }, "(((KCCELC+KRCM<>KCZAPL) OR (DATVYST > (CURRENT_DATE - 15))) OR (DATVYST IS NULL))", "", x, ""},
         {"H055", {}, "(DATVYST > (CURRENT_DATE - 90))", "", x, ""},
         {"H055", [] { TU001.Rok = 2023; }, QString("(DATVYST > (CURRENT_DATE - %1))").arg(archiv + 90), "", x, ""},
         {"U131", {}, "(Por > 0) and (Datum > (CURRENT_DATE - 185)) and ((DatVyriz is null) or (DatVyriz > (current_date - 7)))", "", x, ""},

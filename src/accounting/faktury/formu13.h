@@ -222,6 +222,10 @@ public:
     // "STORNO": cancels the current invoice in place when the user confirms;
     // zrusit stays false (the book deletes no invoice).
     void TestZrusit(bool& zrusit) override;
+    // "Zrušit zápis" clicked on a new invoice that has lines or a customer
+    // asks before the invoice is thrown away; No keeps it being typed.
+    void btnZrusitClick(QObject* sender = nullptr) override;
+    bool RozpracovanaFaktura() const;
 private:
     bool kontrolaProdejce();
     bool kontrolaAdresare(const fv::UdajeKontroly& u);

@@ -255,6 +255,25 @@ void TFormU13::FrameUF3DataSourceA1DataChange()
     if (FrameUF3) FrameUF3->UkazBarvyDatumu();
 }
 
+bool TFormU13::RozpracovanaFaktura() const
+{
+    if (!bF2) return false;
+    const bool radky = U224.isActive() && (U224.RecordCount() > 0 || U224.state() != MemTable::State::Browse);
+    const auto text = [this](const char* p) {
+        const QString j = QLatin1String(p);
+        return U223.isActive() && !U223.IsEmpty() && U223.hasField(j) && !U223.TextPole(j).trimmed().isEmpty();
+    };
+    return radky || text("NAZEV") || text("NAZEV1");
+}
+
+void TFormU13::btnZrusitClick(QObject* sender)
+{
+    if (sender && sender == btnZrusit && RozpracovanaFaktura()
+        && !ui::Question(QStringLiteral("Zrušit rozpracovaný doklad ?")))
+        return;
+    TFormH90::btnZrusitClick(sender);
+}
+
 // Esc in the issue date of an invoice without lines gives the entry up; with
 // lines the frame's own Esc (to the lines) applies.
 bool TFormU13::FrameUF3DBEditA01CKeyPress(int key)

@@ -34,6 +34,8 @@ using ParametryRadku = doklad::NastaveniDokladu;
 inline const QString& textVelkyZaklad = doklad::textVelkyZaklad;
 inline const QString& textVelkySoucet = doklad::textVelkySoucet;
 inline const QString& textNuloveMnozstvi = doklad::textNuloveMnozstvi;
+// Said when a line the user typed into is dropped for want of a description.
+inline const QString textRadekBezPopisu = QStringLiteral("Řádek bez popisu nebyl zapsán !");
 
 // ---- one line (U224 in Edit or Insert)
 // Defaults of a new line; `rad2` is the last line number handed out and grows by one.

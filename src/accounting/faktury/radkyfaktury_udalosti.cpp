@@ -28,6 +28,18 @@ void zapis(MemTable& t, const char* pole, const QVariant& hodnota)
 }
 
 // What the bands read of a line, and what the write reads besides.
+// Whether a new line holds anything the user gave it: an item, a quantity,
+// a price or an amount.
+bool NecoNapsano(const MemTable& t)
+{
+    const auto castka = [&t](const char* p) {
+        const QString j = QLatin1String(p);
+        return t.hasField(j) && t.CastkaPole(j) != Currency();
+    };
+    const bool cislo = t.hasField(QStringLiteral("CISLO")) && !t.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty();
+    return cislo || castka("MNOZ") || castka("PCENA") || castka("PCENAD") || castka("KCBD") || castka("KCDPH");
+}
+
 bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
 {
     return a.radek == b.radek && a.typDPH == b.typDPH && a.kcbd == b.kcbd && a.cislo == b.cislo &&
@@ -147,13 +159,23 @@ void RadkyFaktury::PredZapisem()
     // A browsed invoice's lines are shown as they were stored.
     if (zModelu_ || (porizeni && !porizeni())) return;
     if (u224_.TextPole(QStringLiteral("POPIS")).trimmed().isEmpty()) {
-        // Only a new line gives its number back; an emptied existing line
-        // keeps the numbers of the lines after it apart.
-        const bool novy = u224_.state() == MemTable::State::Insert &&
-                          u224_.FieldByName(QStringLiteral("RADEK")).AsInteger() == rad2_;
-        u224_.Cancel();
-        if (novy && rad2_ > 0) --rad2_;
-        MemTable::Abort();
+        // An item without a description of its own is described by its name.
+        const QString nazev = u224_.hasField(QStringLiteral("NAZEV")) ? u224_.TextPole(QStringLiteral("NAZEV")).trimmed() : QString();
+        if (!nazev.isEmpty()) {
+            u224_.FieldByName(QStringLiteral("POPIS")).setAsString(nazev);
+        } else {
+            // A line without text is dropped. Only a new line gives its number
+            // back; an emptied existing line keeps the numbers of the lines
+            // after it apart. A line the user typed something into is not
+            // dropped without a word.
+            const bool novy = u224_.state() == MemTable::State::Insert &&
+                              u224_.FieldByName(QStringLiteral("RADEK")).AsInteger() == rad2_;
+            const bool psano = !novy || NecoNapsano(u224_);
+            u224_.Cancel();
+            if (novy && rad2_ > 0) --rad2_;
+            if (psano) ukaz(textRadekBezPopisu);
+            MemTable::Abort();
+        }
     }
     nastaveni();
     // The rate is the frame's (it reads the line's type); a refused line keeps the one it had.

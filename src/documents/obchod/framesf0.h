@@ -259,6 +259,7 @@ private:
     QString sloupecA2_;              // field of the lines grid's column entered last
     QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers
     bool vstupOdmitnut_ = false;     // the last text typed into a cell was refused
+    QString typDPHVstup_;            // the line's VAT type when its column was entered
     bool vDBGridA2ColExit_ = false;
     bool preskocColExit_ = false;    // the column left was already handled before moving to the next line
     friend class EditorRadkuSF0;

@@ -98,8 +98,9 @@ void TFrameSF0::hlavaPartnerDoklad(MemTable& firma)
     }
     const bool objednavka = tabA2 == QLatin1String("S042");
     if (objednavka || vydana) {
+        // Without the partner card (not built yet) the pick goes on quietly:
+        // the user did not ask for the card.
         const std::optional<int> info = obchod::UkazInfoFirmyDokladu(s, 1);
-        if (!info) ui::ShowMessage(obchod::ZpravaBezKartyFirmy());
         if (info.value_or(0) == 21) {
             const QString dod[] = {QString(s.DodNazev1), QString(s.DodNazev2), QString(s.DodUlice),
                                    QString(s.DodMisto), QString(s.DodPSC), QString(s.DodZeme)};

@@ -28,9 +28,32 @@
 // The cell editor of the lines grid: a typed text goes into the line only
 // when it is a value of the column; otherwise the user is told at once and
 // the line keeps its value (and is not posted by the Enter that follows).
+// Marks the editor of a numeric cell.
+constexpr const char* kCiselnaBunka = "ciselnaBunka";
+
 class EditorRadkuSF0 : public QStyledItemDelegate {
 public:
     explicit EditorRadkuSF0(TFrameSF0* ramec) : QStyledItemDelegate(ramec), ramec_(ramec) {}
+
+    // A numeric cell is entered with its text selected, and a click into
+    // its editor before anything was typed selects it again: the digits
+    // typed replace "0,00" instead of being appended to it. Only when the
+    // editor opens; a later refresh of an editor being typed into leaves the
+    // cursor where it is.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        auto* m = qobject_cast<const MemTableModel*>(index.model());
+        if (!e || !m || e->hasFocus()) return;
+        const MemTable* t = m->table();
+        const int f = t->fieldIndex(m->fieldName(index.column()));
+        if (f < 0) return;
+        const MemFieldType typ = t->fieldDef(f).type;
+        const bool cislo = typ != MemFieldType::String && typ != MemFieldType::Memo && typ != MemFieldType::Blob;
+        e->setProperty(kCiselnaBunka, cislo);
+        if (cislo) e->selectAll();
+    }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
@@ -58,6 +81,12 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) return false;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto* le = qobject_cast<QLineEdit*>(o);
+            // After the click has placed the cursor: an untouched number is selected whole.
+            if (le && le->property(kCiselnaBunka).toBool() && !le->isModified() && !le->hasSelectedText())
+                QMetaObject::invokeMethod(le, &QLineEdit::selectAll, Qt::QueuedConnection);
         }
         return QStyledItemDelegate::eventFilter(o, e);
     }
@@ -207,6 +236,8 @@ void TFrameSF0::DBGridA2ColEnter()
     cisE1 = (pole == QLatin1String("CISLO") && DSA2->hasField(pole)) ? DSA2->FieldByName(pole).AsString().trimmed()
                                                                     : QString();
     if (pole == QLatin1String("MNOZ")) mnozTxt.clear();
+    typDPHVstup_ = (pole == QLatin1String("TYPDPH") && DSA2->hasField(pole)) ? DSA2->FieldByName(pole).AsString().trimmed()
+                                                                           : QString();
 }
 
 void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
@@ -227,6 +258,11 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
     if (pole == QLatin1String("TYPDPH")) {
         const QString dotaz = obchod::ramec::DotazTypuDPH(druhDPH, TH002.Osvob);
         VyberZCiselniku(t, QStringLiteral("TYPDPH"), QStringLiteral("TYPDPH"), QStringLiteral("HC06"), dotaz, true, stav);
+        // Left without a choice, the line keeps the type it had when the
+        // column was entered, never none (a new line has no stored type the
+        // picker could give back).
+        if (stav == 2 && !typDPHVstup_.isEmpty() && t.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed() != typDPHVstup_)
+            t.FieldByName(QStringLiteral("TYPDPH")).setAsString(typDPHVstup_);
         const QString typ = t.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed();
         if ((typ == QLatin1String("910") || typ == QLatin1String("915")) && DSA1 && DSA1->hasField(QStringLiteral("VYVOZ_TYP")) &&
             DSA1->FieldByName(QStringLiteral("VYVOZ_TYP")).AsString().trimmed() != QLatin1String("91")) {

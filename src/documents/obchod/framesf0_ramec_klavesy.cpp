@@ -93,7 +93,19 @@ bool TFrameSF0::eventFilter(QObject* obj, QEvent* ev)
             if (grid == DBGridA2) DBGridA2Enter();
             else DBGridA3Enter();
         }
-        if (t == QEvent::KeyPress || t == QEvent::KeyRelease) return klavesaGridu(grid, ev);
+        if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+            // A key acting on a line the buffer refuses (its post aborted)
+            // ends here: the refusal was told by the line's own check, the
+            // document stays open and nothing may unwind through Qt's loop.
+            try {
+                return klavesaGridu(grid, ev);
+            } catch (const MemTableAbort&) {
+                return true;
+            } catch (const MemTableError& e) {
+                ui::WarningBox(QString::fromUtf8(e.what()));
+                return true;
+            }
+        }
         return false;
     }
     if (obj == EditCena && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {
@@ -109,8 +121,17 @@ bool TFrameSF0::eventFilter(QObject* obj, QEvent* ev)
         return false;
     }
     if (auto* w = qobject_cast<QWidget*>(obj); w && (t == QEvent::FocusIn || t == QEvent::FocusOut ||
-                                                    t == QEvent::KeyPress || t == QEvent::KeyRelease))
-        return klavesaHlavicky(w, ev);
+                                                    t == QEvent::KeyPress || t == QEvent::KeyRelease)) {
+        // As in the grids: a line refused on the way ends the key quietly.
+        try {
+            return klavesaHlavicky(w, ev);
+        } catch (const MemTableAbort&) {
+            return false;
+        } catch (const MemTableError& e) {
+            ui::WarningBox(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
     return QWidget::eventFilter(obj, ev);
 }
 

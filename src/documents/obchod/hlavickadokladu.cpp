@@ -39,9 +39,4 @@ std::optional<int> UkazInfoFirmyDokladu(TS003Rec& s003, int rezim)
     return std::nullopt;
 }
 
-QString ZpravaBezKartyFirmy()
-{
-    return QStringLiteral("Karta firmy zatím není k dispozici.");
-}
-
 } // namespace obchod

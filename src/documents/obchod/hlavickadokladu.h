@@ -28,10 +28,9 @@ QString OtazkaSplatnosti(const QDate& ted, const QDate& nove, bool podleFormyUhr
 // The partner information card: shows the partner of `s003` (mode 1 on a
 // document head) and returns its result; 21 when the user chose a delivery
 // address (then in s003.Dod…). Until the address-book module supplies it,
-// there is no card: none comes back and the caller shows ZpravaBezKartyFirmy.
+// there is no card: none comes back and the pick goes on without it.
 using InfoFirmyFn = std::function<int(TS003Rec& s003, int rezim)>;
 InfoFirmyFn& InfoFirmyDokladu();
 std::optional<int> UkazInfoFirmyDokladu(TS003Rec& s003, int rezim);
-QString ZpravaBezKartyFirmy();
 
 } // namespace obchod

@@ -92,7 +92,7 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
          dlouhy.left(40), "Zboží", "1", "7"},
         {"a 500-character line text is refused, then the line typed again shorter", {{"NAZEV", "Dlouhý text s.r.o."}},
          {{dlouhyPopis, "1", "7"}, {dlouhyPopis.left(300), "1", "7"}}, {},
-         {"Text ve sloupci Popis je delší než 300 znaků !"},
+         {"Text ve sloupci Popis je delší než 300 znaků !", "Řádek bez popisu nebyl zapsán !"},
          "Dlouhý text s.r.o.", dlouhyPopis.left(300), "1", "7"},
         {"letters in the quantity and price are refused, then corrected", {{"NAZEV", "Písmena s.r.o."}},
          {{"Zboží", "3abc", "1x2"}}, {{"MNOZ", "3"}, {"PCENA", "12"}},

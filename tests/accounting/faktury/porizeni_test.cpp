@@ -11,6 +11,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/fakturytest.h"
+#include "platform/ui.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/ciselniky.h"
@@ -66,7 +67,11 @@ protected:
     }
     void zrus()
     {
-        if (kniha() && (kniha()->bF2 || kniha()->bF9)) klikni(kniha()->btnZrusit);
+        // A typed invoice is given up only after the question.
+        if (kniha() && (kniha()->bF2 || kniha()->bF9)) {
+            program->odpovedi().answer(ui::Yes);
+            klikni(kniha()->btnZrusit);
+        }
     }
 };
 

@@ -204,7 +204,8 @@ TEST(RadkyFaktury, RadekBezTextuSeZahodiAJehoCisloSeVrati)
     ASSERT_TRUE(f.radek("210", "1", "10"));
     EXPECT_EQ(f.u224.FieldByName("RADEK").AsInteger(), 2);
     EXPECT_EQ(f.h("KCBD2"), K("110"));
-    EXPECT_TRUE(f.hlaseni.isEmpty());
+    // The user is told why the typed line went.
+    EXPECT_EQ(f.hlaseni, QStringList{fv::textRadekBezPopisu});
 }
 
 TEST(RadkyFaktury, PrepocetJenPriPorizeni)

@@ -130,7 +130,8 @@ TEST_F(HlavaTest, PartnerTypedIntoTheHeadIsFoundAndFillsIt)
     EXPECT_EQ(okno->s003.CisDod, 1);
     EXPECT_EQ(QString(okno->s003.NazevDO), QStringLiteral("ALFA"));
     EXPECT_EQ(frame->eb1, 1);
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Karta firmy zatím není k dispozici.")));
+    // The partner card is not built yet: picking a customer does not say so.
+    EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Karta firmy zatím není k dispozici.")));
     // Leaving the partner unchanged looks nothing up.
     program->odpovedi().clear();
     {
