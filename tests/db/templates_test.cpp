@@ -11,6 +11,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "schema.h"
+#include "shared/context/th002.h"
 #include "support/fixtures.h"
 
 using db::Query;
@@ -26,7 +27,7 @@ const char* const kTemplates[] = {"SYST.FDB", "DATA.FDB", "REAL.FDB"};
 
 TEST(SchemaTemplates, VersionRowOfEachDatabase)
 {
-    const struct { const char* tpl; int version; } cases[] = {{"SYST.FDB", 567}, {"DATA.FDB", 538}};
+    const struct { const char* tpl; int version; } cases[] = {{"SYST.FDB", VerzeSysDB}, {"DATA.FDB", VerzeDatDB}};
     for (const auto& c : cases) {
         TempDatabase tmp{QString::fromLatin1(c.tpl)};
         auto d = tmp.connect();

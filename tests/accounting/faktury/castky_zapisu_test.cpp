@@ -78,7 +78,6 @@ TEST_F(CastkyZapisuTest, ALineTheTotalsCannotHoldIsRefusedAndTheHeadIsWrittenAsI
 // lines, whoever hands it over: nothing is written, the user reads why.
 TEST_F(CastkyZapisuTest, TheWriteRefusesAHeadThatIsNotTheSumOfItsLines)
 {
-    typyDPH();
     const Currency sto = Currency::fromInt(100), velky = *Currency::parse(QStringLiteral("99999980000001"));
     struct Pripad {
         const char* nazev;

@@ -101,17 +101,6 @@ void FakturyTest::bezTiskuAZauctovani()
     TU001.FVUctPoZap = 0;
 }
 
-void FakturyTest::typyDPH(bool druhaSnizena)
-{
-    std::vector<const char*> typy = {"('009', 'Mimo DPH', '0', 'S0')", "('210', 'Základní sazba', '2', 'P1')",
-                                     "('215', 'Snížená sazba', '1', 'P1')", "('440', 'Ostatní osvobozená plnění', '0', 'P4')"};
-    if (druhaSnizena) typy.push_back("('218', 'Druhá snížená sazba', '3', 'P1')");
-    for (const char* r : typy)
-        testsupport::proved(data(), QStringLiteral("update or insert into HC06 (TYPDPH, POPIS, S_1, DRUH) values ") +
-                                        QString::fromUtf8(r) + QStringLiteral(" matching (TYPDPH)"));
-    ObnovCis(QStringLiteral("HC06"));
-}
-
 db::Database& FakturyTest::data() { return DataModule1->pFIBDBData; }
 
 void FakturyTest::vlozFakturu(const Faktura& f, const std::vector<Sloupce>& radky)
@@ -192,7 +181,6 @@ QStringList FakturyTest::zpravy() const { return program->odpovedi().texts(); }
 
 TFormU13* FakturyTest::zacniNovou()
 {
-    typyDPH();
     TFormU13* k = kniha_ ? kniha_ : otevriKnihu();
     if (!k) return nullptr;
     k->DBGrid1->setFocus();

@@ -65,10 +65,6 @@ protected:
     // Inserts the head (bound values) and, when given, its lines (each line's
     // columns; RADEK numbered 1..n unless given).
     void vlozFakturu(const Faktura& f, const std::vector<Sloupce>& radky = {});
-    // The output VAT types an issued invoice offers (009, 210, 215, 440; with
-    // `druhaSnizena` also 218 at the second reduced rate), which a fresh test
-    // firm lacks, and the code-list cache reloaded.
-    void typyDPH(bool druhaSnizena = false);
     // "Zapsat" neither prints the invoice at once nor offers to post it, as
     // the write tests want unless they ask for either.
     void bezTiskuAZauctovani();
@@ -92,8 +88,7 @@ protected:
     QStringList zpravy() const;
 
     // ---- a new invoice typed as a user types it
-    // The output VAT types 009, 210, 215, 440 in the VAT-type list, the book
-    // opened by its menu command and F2 pressed; nullptr when no entry began.
+    // The book opened by its menu command and F2 pressed; nullptr when no entry began.
     TFormU13* zacniNovou();
     // Text typed into the head edit of field `pole` (its old text selected
     // first), then Tab.

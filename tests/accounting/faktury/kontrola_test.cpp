@@ -36,8 +36,6 @@ protected:
         // Totals to the hundredth, as the lines give them.
         TU001.FVZaokr = 2;
         TS001.ZaokAut = 0;
-        // The second reduced rate among the output VAT types.
-        typyDPH(true);
     }
     void TearDown() override
     {

@@ -36,7 +36,6 @@ protected:
         testsupport::proved(data(), QStringLiteral("update or insert into HC07 (FORMAUHR, NAZEV, SPLATNOST, KOD) values ('C', 'Převodem', 14, 1) matching (FORMAUHR)"));
         testsupport::proved(data(), QStringLiteral("insert into HC03 (KOD, CISLOUCTU, SMER) values (2, '123456789', '0100')"));
         ObnovCis(QStringLiteral("HC07"));
-        typyDPH();
         TU001.FVFUhr = QStringLiteral("F");
     }
     // The book opened at invoice `cislo`, the list focused, key `k` pressed.

@@ -25,7 +25,6 @@ protected:
 
     void zacniFakturu()
     {
-        typyDPH();
         k = otevriKnihu();
         ASSERT_TRUE(k);
         k->DBGrid1->setFocus();
@@ -380,7 +379,6 @@ TEST_F(RadkyKnihyTest, LeavingACellShowsTheModelsBaseAndVatBeforeTheLineIsStored
 // keeps the base as typed.
 TEST_F(RadkyKnihyTest, ATypedBaseShowsTheModelsUnitPriceAndVat)
 {
-    typyDPH();
     k = otevriKnihu();
     ASSERT_TRUE(k);
     TU001.FVZapisCelk = 1;
