@@ -158,6 +158,9 @@ public:
     virtual void btnZrusitClick(QObject* sender = nullptr);
     virtual void btnObnovitClick(QObject* sender = nullptr);
     virtual void btnZavritClick(QObject* sender = nullptr);
+    // Ends the editing of a grid cell of this window (its text into its own
+    // line) before a write works on the lines.
+    void UkonciUpravuBunky();
     virtual void btnF3Click(QObject* sender = nullptr);
     virtual void btnF6Click(QObject* sender = nullptr);
     virtual void KontrolaPredZap();

@@ -132,7 +132,10 @@ void TFormH90::propojOkno()
 {
     connect(btnNova, &QPushButton::clicked, this, [this] { btnNovaClick(btnNova); });
     connect(btnOpravit, &QPushButton::clicked, this, [this] { btnOpravitClick(btnOpravit); });
-    connect(btnZapsat, &QPushButton::clicked, this, [this] { btnZapsatClick(btnZapsat); });
+    connect(btnZapsat, &QPushButton::clicked, this, [this] {
+        UkonciUpravuBunky();
+        btnZapsatClick(btnZapsat);
+    });
     connect(btnZrusit, &QPushButton::clicked, this, [this] { btnZrusitClick(btnZrusit); });
     connect(btnObnovit, &QPushButton::clicked, this, [this] { btnObnovitClick(btnObnovit); });
     connect(btnZavrit, &QPushButton::clicked, this, [this] { btnZavritClick(btnZavrit); });

@@ -1,0 +1,314 @@
+// The first invoice of a new firm, worked as a new user works it: an empty
+// program folder started for the first time, the firm's bank account, the
+// customer and two items typed into their windows, an invoice typed by keys
+// and clicks, printed through the real preview into a PDF whose text and QR
+// payment are read back, and posted into the journal. Nothing is written into
+// the databases by the test itself: what the road needs, the first start makes.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "accounting/formu11.h"
+#include "addresses/formh32.h"
+#include "admin/formh06.h"
+#include "platform/memtable/memtablemodel.h"
+#include "reports/nahled.h"
+#include "shared/context/datamodule1.h"
+#include "shared/dialogs/formhdl.h"
+#include "shared/dialogs/formtd1.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/forms11.h"
+#include "stock/polozky/framesf1.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/soubory.h"
+#include "support/uzivatel.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+
+void zpracuj() { UzivatelskyProgram::zpracujUdalosti(); }
+
+void klikni(QWidget* w)
+{
+    ASSERT_TRUE(w);
+    UzivatelskyProgram::klikni(w);
+    zpracuj();
+}
+
+QString zpravy(UzivatelskyProgram& p) { return p.odpovedi().texts().join(QStringLiteral(" / ")); }
+
+// A click into the edit, its text selected and typed over, then `konec`.
+void napis(QLineEdit* e, const QString& text, Qt::Key konec = Qt::Key_Return)
+{
+    ASSERT_TRUE(e);
+    klikni(e);
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    zpracuj();
+    ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(konec);
+    zpracuj();
+}
+
+template <class W>
+QLineEdit* edit(W* okno, const char* nazev)
+{
+    auto* e = okno ? okno->template findChild<QLineEdit*>(QLatin1String(nazev)) : nullptr;
+    EXPECT_TRUE(e) << nazev;
+    return e;
+}
+
+QStringList radky(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
+
+// The field of the lines grid the cursor is in.
+QString sloupec(QTableView* g)
+{
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    return m ? m->fieldName(g->currentIndex().column()) : QString();
+}
+
+// What zbarimg reads on the first page of a PDF.
+QString carovyKod(const QString& pdf, const QString& slozka)
+{
+    QProcess ppm;
+    const QString png = slozka + QStringLiteral("/strana");
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), pdf, png});
+    if (!ppm.waitForFinished(60000)) return {};
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")});
+    if (!zbar.waitForFinished(60000)) return {};
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+// The preview as the user meets it: "Uložit do PDF", the file named in the
+// save dialog, then the preview closed.
+testsupport::ModalniSkript::Krok ulozNahled(const QString& slozka, const QString& jmeno)
+{
+    return [=](QWidget* w) {
+        auto* n = qobject_cast<TFormSestP*>(w);
+        ASSERT_TRUE(n) << "not the preview: " << w->metaObject()->className();
+        QAction* ulozit = nullptr;
+        for (QAction* a : n->findChildren<QAction*>())
+            if (a->text().remove(QLatin1Char('&')) == u("Uložit do PDF")) ulozit = a;
+        ASSERT_TRUE(ulozit && ulozit->isEnabled());
+        testsupport::ModalniSkript ulozeni;
+        ulozeni.pak([=](QWidget* d) {
+            auto* s = qobject_cast<TFormHDL*>(d);
+            ASSERT_TRUE(s) << d->metaObject()->className();
+            s->Edit1->setText(jmeno);
+            s->Edit2->setText(slozka);
+            QTest::mouseClick(s->btnOK, Qt::LeftButton);
+        });
+        ulozit->trigger();
+        n->reject();
+    };
+}
+
+} // namespace
+
+TEST(UzivatelPrvniFaktura, TheFirstInvoiceOfANewFirmIsPrintedWithItsQrPaymentAndPosted)
+{
+    for (const char* p : {"pdftotext", "pdftoppm", "zbarimg"})
+        if (!testsupport::maProgram(QLatin1String(p))) GTEST_SKIP() << "no " << p;
+    UzivatelskyProgram p;
+    p.odpovedi().clear();   // what the first start said
+    QTemporaryDir vystup;
+
+    // ---- the firm's bank account
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Bankovní účty")}));
+    auto* ucty = p.okno<TFormH06>();
+    ASSERT_TRUE(ucty);
+    ucty->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(ucty->bF2);
+    UzivatelskyProgram::pis(u("Běžný účet"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    napis(edit(ucty, "CISLOUCTU"), QStringLiteral("19-2000145399"));
+    napis(edit(ucty, "SMER"), QStringLiteral("0800"));
+    napis(edit(ucty, "IBAN"), QStringLiteral("CZ6508000000192000145399"));
+    napis(edit(ucty, "MENA"), QStringLiteral("CZK"));
+    klikni(ucty->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(radky(u("select CISLOUCTU, SMER, IBAN from HC03")), QStringList{u("19-2000145399|0800|CZ6508000000192000145399")});
+
+    // ---- the customer
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Adresář firem")}));
+    auto* adresar = p.okno<TFormH32>();
+    ASSERT_TRUE(adresar);
+    klikni(adresar->btnNova);
+    UzivatelskyProgram::pis(u("Delta s.r.o."));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    napis(edit(adresar, "ULICE"), u("Krátká 3"), Qt::Key_Tab);
+    napis(edit(adresar, "MISTO"), u("Olomouc"), Qt::Key_Tab);
+    napis(edit(adresar, "PSC"), u("77900"), Qt::Key_Tab);
+    napis(edit(adresar, "ICO"), u("25596641"), Qt::Key_Tab);
+    napis(edit(adresar, "DIC"), u("CZ25596641"), Qt::Key_Tab);
+    klikni(adresar->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(radky(u("select ICO, DIC from H031 where NAZEV = 'Delta s.r.o.'")), QStringList{u("25596641|CZ25596641")});
+
+    // ---- two items, 21 % and 12 %
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* polozky = p.okno<TFormS11>();
+    ASSERT_TRUE(polozky);
+    struct Polozka { const char *cislo, *nazev, *mj, *typD, *typDPH, *cena; };
+    for (const Polozka& n : {Polozka{"MONT", "Montáž", "hod", "2", "210", "10"}, Polozka{"LANO", "Lano", "m", "1", "215", "5"}}) {
+        SCOPED_TRACE(n.cislo);
+        polozky->DBGrid1->setFocus();
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            // "Druh položky" 9: an item that invoices offer
+            for (const auto& [pole, text] : {std::pair{"CISLO", n.cislo}, {"NAZEV", n.nazev}, {"MJ", n.mj}, {"DRUH", "9"},
+                                             {"TYPD", n.typD}, {"TYPDPH", n.typDPH}, {"PCENA", n.cena}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
+                if (!e) e = d->FrameSF1->poleCen(QLatin1String(pole));
+                napis(e, u(text), Qt::Key_Tab);
+            }
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(radky(u("select CISLO, DRUH, TYPDPH from S010 order by CISLO")), QStringList({u("LANO|9|215"), u("MONT|9|210")}));
+
+    // ---- the invoice
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* kniha = p.okno<TFormU13>();
+    ASSERT_TRUE(kniha);
+    TFrameUF3* f = kniha->FrameUF3;
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(kniha->bF2);
+    {
+        testsupport::ModalniSkript s;
+        // the address book's list on the firms found, Enter takes the one
+        s.pak([](QWidget* w) {
+            ASSERT_TRUE(w->inherits("TFormC01")) << w->metaObject()->className();
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+            if (w->isVisible()) ADD_FAILURE() << "Enter did not take the firm";
+        });
+        napis(f->EditPole(QStringLiteral("NAZEV")), u("Delta"));
+    }
+    EXPECT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("25596641")) << zpravy(p).toStdString();
+    // the lines: the item's number, then its quantity
+    QTableView* g = f->DBGridA2;
+    struct Radek { const char *cislo, *mnoz; };
+    klikni(g->viewport());
+    for (const Radek& r : {Radek{"MONT", "3"}, Radek{"LANO", "2,5"}}) {
+        SCOPED_TRACE(r.cislo);
+        ASSERT_EQ(sloupec(g), QStringLiteral("CISLO"));
+        UzivatelskyProgram::pis(u(r.cislo));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        ASSERT_EQ(sloupec(g), QStringLiteral("MNOZ")) << zpravy(p).toStdString();
+        UzivatelskyProgram::pis(u(r.mnoz));
+        // Enter through the rest of the line stores it and opens the next one
+        const int pred = kniha->U224.RecordCount();
+        QStringList cesta;
+        for (int i = 0; i < 20 && kniha->U224.RecordCount() == pred; ++i) {
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            cesta << sloupec(g);
+        }
+        ASSERT_EQ(kniha->U224.RecordCount(), pred + 1) << cesta.join(' ').toStdString() << " " << zpravy(p).toStdString();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(kniha->U224.RecordCount(), 2);
+    // the VAT recapitulation on screen: each band at its own rate, the total rounded to crowns
+    const auto naObrazovce = [f](const char* pole) {
+        QLineEdit* e = f->EditPole(QLatin1String(pole));
+        return e ? e->text() : QStringLiteral("<none>");
+    };
+    const QStringList obrazovka{naObrazovce("KCBD2"), naObrazovce("KCDPH2"), naObrazovce("KCBD1"), naObrazovce("KCDPH1"),
+                                naObrazovce("KCZAOK"), naObrazovce("FAKTCELK")};
+    EXPECT_EQ(obrazovka.join('|'), u("30,00|6,30|12,50|1,50|-0,30|50,00"));
+
+    // "Zapsat": the preview at once, saved as PDF; then the posting question.
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("faktura1")));
+        p.odpovedi().answer(ui::Yes);   // "Zaúčtovat fakturu ?"
+        klikni(kniha->btnZapsat);
+    }
+    const QString n = radky(u("select max(FAKTURA) from H023")).value(0);
+    ASSERT_FALSE(n.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
+    // The write appends the rounding to whole crowns as a line of the basic band
+    // (-0,30 with its VAT -0,05), so the stored bands take it in.
+    EXPECT_EQ(radky(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, KCCELC from H023")),
+              QStringList{u("29.75|6.25|12.5|1.5|50|50")});
+    EXPECT_EQ(radky(u("select CISLO, TYPDPH, SAZBADPH, MNOZ, PCENA, KCBD from H024 order by RADEK")),
+              QStringList({u("MONT|210|21|3|10|30"), u("LANO|215|12|2.5|5|12.5"), u("ZAOK|210|21|1|-0.25|-0.25")}));
+    const QString pdf1 = vystup.filePath(QStringLiteral("faktura1.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf1)) << zpravy(p).toStdString();
+
+    // ---- the posting: the journal shows the invoice's lines; "Zapsat" writes them
+    auto* denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik) << zpravy(p).toStdString();
+    EXPECT_EQ(denik->U052.RecordCount(), 3);
+    p.odpovedi().clear();
+    klikni(denik->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select UCETM, UCETD, KC from H052 order by RADEK")),
+              QStringList({u("311000|343015|1.5"), u("311000|343021|6.25"), u("311000|602000|42.25")}));
+    EXPECT_EQ(radky(u("select ZAUCT from H023")), QStringList{u("A")});
+
+    // ---- F6 "Faktura" from the book, its PDF read back
+    if (kniha->bF2) {
+        p.odpovedi().answer(ui::Yes);
+        klikni(kniha->btnZrusit);
+    }
+    ASSERT_FALSE(kniha->bF2);
+    kniha->PageControl1->setCurrentIndex(0);
+    kniha->activateWindow();
+    kniha->DBGrid1->setFocus();
+    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            const auto polozky = d->ListBox1->findItems(QStringLiteral("Faktura"), Qt::MatchExactly);
+            ASSERT_EQ(polozky.size(), 1);
+            d->ListBox1->setCurrentItem(polozky.first());
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("faktura2")));
+        UzivatelskyProgram::klavesa(Qt::Key_F6);
+        zpracuj();
+    }
+    const QString pdf2 = vystup.filePath(QStringLiteral("faktura2.pdf"));
+    for (const QString& soubor : {pdf1, pdf2}) {
+        SCOPED_TRACE(soubor.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(soubor));
+        const QString text = testsupport::textPdf(soubor);
+        for (const char* co : {"Faktura - daňový doklad", "Zkušební data", "00000001", "Delta s.r.o.", "Krátká 3", "25596641",
+                               "CZ25596641", "19-2000145399", "Montáž", "Lano", "Rekapitulace DPH", "Celkem k úhradě",
+                               "30,00", "29,75", "6,25", "12,50", "1,50", "50,00"})
+            EXPECT_TRUE(text.contains(u(co))) << co << " in\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(n)) << text.toStdString();
+        const QString qr = carovyKod(soubor, vystup.path());
+        EXPECT_TRUE(qr.startsWith(u("QR-Code:SPD*1.0*ACC:CZ6508000000192000145399*AM:50.00*CC:CZK*"))) << qr.toStdString();
+        EXPECT_TRUE(qr.contains(QStringLiteral("*X-VS:") + n)) << qr.toStdString();
+    }
+}
