@@ -333,11 +333,14 @@ TEST(UzivatelDenik, RefusedEntriesSayWhyKeepTheValueAndWriteNothing)
              OknoDeniku::klavesa(Qt::Key_Tab);
              OknoDeniku::pis(QStringLiteral("Bez účtu"));
              OknoDeniku::klavesa(Qt::Key_Tab);
+             // "Zapsat" ends the cell first: the line is refused and dropped,
+             // and the check then finds no lines
              OknoDeniku::klikni(d.tlacitko(QStringLiteral("Zapsat")));
              EXPECT_EQ(d.radku(), 0);
              OknoDeniku::klikni(d.tlacitko(QStringLiteral("Zapsat")));
          },
-         "Zadána částka Kč = 0 !|Nejsou zadány žádné položky, doklad není možné zapsat !",
+         "Zadána částka Kč = 0 !|Nejsou zadány žádné položky, doklad není možné zapsat !|"
+         "Nejsou zadány žádné položky, doklad není možné zapsat !",
          [](OknoDeniku& d) { EXPECT_EQ(d.radku(), 0); }},
         {"letters typed into a line's amount do not get in",
          [&](OknoDeniku& d) {

@@ -201,6 +201,10 @@ TEST(UzivatelPrvniFaktura, TheFirstInvoiceOfANewFirmIsPrintedWithItsQrPaymentAnd
     kniha->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(kniha->bF2);
+    // the cursor waits in the head, on the issue date; Enter on to the customer
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("DATVYST")));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("NAZEV")));
     {
         testsupport::ModalniSkript s;
         // the address book's list on the firms found, Enter takes the one
@@ -209,7 +213,8 @@ TEST(UzivatelPrvniFaktura, TheFirstInvoiceOfANewFirmIsPrintedWithItsQrPaymentAnd
             QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
             if (w->isVisible()) ADD_FAILURE() << "Enter did not take the firm";
         });
-        napis(f->EditPole(QStringLiteral("NAZEV")), u("Delta"));
+        UzivatelskyProgram::pis(u("Delta"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
     }
     EXPECT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("25596641")) << zpravy(p).toStdString();
     // the lines: the item's number, then its quantity

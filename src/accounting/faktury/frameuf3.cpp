@@ -159,6 +159,16 @@ void TFrameUF3::vytvorHlavu()
     panelA1min = 40;
     panelA1max = 8 + 6 * r + 6;
     PanelA1->setFixedHeight(panelA1max);
+    // Enter and Tab go from the book through the head fields in the order they
+    // were laid out: made after the base frame's pages, they would otherwise
+    // come after the pages and the lines grid in the focus chain, and Enter on
+    // the book field of a new invoice would land on the pages' tab bar.
+    QWidget* pred = DBEditA01;
+    for (QLineEdit* e : PanelA1->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (e == DBEditA01 || !(e->focusPolicy() & Qt::TabFocus)) continue;
+        QWidget::setTabOrder(pred, e);
+        pred = e;
+    }
 }
 
 // The frame's commands of an issued invoice; the window gives them their actions.
