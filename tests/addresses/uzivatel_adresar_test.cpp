@@ -103,7 +103,6 @@ QString sloupecAktualni(QTableView* g)
 TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWrittenWhole)
 {
     UzivatelskyProgram p;
-    ulozVeFirme(u("update or insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka') matching (KOD)"));
     TFormH32* k = otevriAdresar(p);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->windowTitle(), u("Adresář firem"));
@@ -185,8 +184,6 @@ TEST(UzivatelAdresare, ANewFirmWithAnAccountAndAContactTypedIntoTheGridsIsWritte
 TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
 {
     UzivatelskyProgram p;
-    ulozVeFirme(u("update or insert into HC07 (FORMAUHR, NAZEV) values ('P', 'Převodem') matching (FORMAUHR)"));
-    ulozVeFirme(u("update or insert into HS01 (KOD, NAZEV) values ('0100', 'Komerční banka') matching (KOD)"));
     ulozVeFirme(u("insert into HS31 (POR, TYP) values (1, 'Souhlas')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (1, 'Souhlas', 'Marketing')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (2, 'Souhlas', 'Newsletter')"));
@@ -216,7 +213,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     }
 
     doPole(k, "FORMAUHR");
-    UzivatelskyProgram::pis(QStringLiteral("P"));
+    UzivatelskyProgram::pis(QStringLiteral("F"));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     EXPECT_EQ(text(k, "NazevFUhr"), u("Převodem"));
     doPole(k, "FORMAUHR");

@@ -13,6 +13,8 @@
 #include "accounting/faktury/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu01.h"
+#include "admin/formh06.h"
+#include <QLineEdit>
 #include "reports/nahledpdf.h"
 #include "reports/nastavenistrany.h"
 #include "reports/spoustectisku.h"
@@ -39,18 +41,25 @@ protected:
     {
         FakturyTest::SetUp();
         strana = NastaveniStrany;
-        TU001.FVUctPoZap = 0;
-        TU002.FVTiskFa = 1;
-        // the firm as its settings describe it, and its bank account
-        TH002.Nazev = QStringLiteral("Korvantis Test s.r.o.");
-        TH002.Ulice = QStringLiteral("Dlouhá 12");
-        TH002.Misto = QStringLiteral("Brno");
-        TH002.PSC = QStringLiteral("60200");
-        TH002.ICO = QStringLiteral("27074358");
-        TH002.DIC = QStringLiteral("CZ27074358");
-        testsupport::proved(data(), "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, SIDLOBANKY, SWIFTCODE, IBAN, MENA) "
-                                    "values (1, 'Běžný účet', '19-2000145399', '0800', 'Česká spořitelna', 'GIBACZPX', "
-                                    "'CZ65 0800 0000 1920 0014 5399', 'CZK')");
+        // the firm's bank account, typed into its window as the user does
+        ASSERT_TRUE(program->menu({QStringLiteral("Číselníky"), QStringLiteral("Bankovní účty")}));
+        TFormH06* ucty = program->okno<TFormH06>();
+        ASSERT_TRUE(ucty);
+        ucty->DBGrid1->setFocus();
+        klavesa(Qt::Key_F2);
+        ASSERT_TRUE(ucty->bF2);
+        for (const auto& [pole, text] : {std::pair{"NAZEVUCTU", "Běžný účet"}, {"CISLOUCTU", "19-2000145399"}, {"SMER", "0800"},
+                                         {"IBAN", "CZ65 0800 0000 1920 0014 5399"}, {"MENA", "CZK"}}) {
+            auto* e = ucty->findChild<QLineEdit*>(QLatin1String(pole));
+            ASSERT_TRUE(e) << pole;
+            klikni(e);
+            e->selectAll();
+            testsupport::pis(e, QString::fromUtf8(text));
+            klavesa(Qt::Key_Return);
+        }
+        klikni(ucty->btnZapsat);
+        ASSERT_FALSE(ucty->bF2) << zpravy().join('\n').toStdString();
+        program->odpovedi().clear();
         // the preview's "save as PDF"
         tisk = std::make_unique<fakturytest::NahledyPdf>(false);
     }
@@ -134,8 +143,8 @@ TEST_F(UzivatelTiskFVTest, AWrittenInvoicePrintsWithFirmsBankLinesVatAndQrPaymen
     for (const QString& f : {tisk->pdf.at(1), soubor}) {
         SCOPED_TRACE(f.toStdString());
         const QString text = testsupport::textPdf(f);
-        for (const char* co : {"Faktura - daňový doklad", "Korvantis Test s.r.o.", "27074358", "CZ27074358", "Delta s.r.o.",
-                               "25596641", "CZ25596641", "19-2000145399", "0800", "CZ65 0800 0000 1920 0014 5399",
+        for (const char* co : {"Faktura - daňový doklad", "!!! Zkušební data !!!", "00000001", "CZ00000001", "Delta s.r.o.",
+                               "25596641", "CZ25596641", "19-2000145399", "0800", "CZ6508000000192000145399",
                                "Montáž regálů", "Rekapitulace DPH", "Celkem k úhradě"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(co))) << co << " in\n" << text.toStdString();
         EXPECT_TRUE(text.contains(n)) << text.toStdString();

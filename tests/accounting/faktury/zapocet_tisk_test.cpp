@@ -34,9 +34,6 @@ struct ZapocetTiskTest : fakturytest::FakturyTest {
     void SetUp() override
     {
         FakturyTest::SetUp();
-        TH002.Nazev = QStringLiteral("Korvantis Test s.r.o.");
-        TH002.ICO = QStringLiteral("27074358");
-        TH002.DIC = QStringLiteral("CZ27074358");
         ASSERT_TRUE(FormU01);
         puvodni = FormU01->strojSestav();
         FormU01->NastavStrojSestav(&sp);
@@ -156,7 +153,7 @@ TEST_F(ZapocetTiskTest, TheProposalHoldsBothFirmsTheInvoicesTheDifferenceAndTheD
     } pripady[] = {
         {"Omega s.r.o.", "Omega s.r.o. (sídlo)", 8000, {"240001", "1001", "1002"}, {10000, 12000, 6000, 4000}},
         {"Rovnost a.s.", "Rovnost a.s. (sídlo)", 0, {"240002", "1011"}, {10000}},
-        {"Zeta v.o.s.", "Korvantis Test s.r.o.", 11000, {"240003", "1021"}, {15000, 4000}},
+        {"Zeta v.o.s.", "!!! Zkušební data !!!", 11000, {"240003", "1021"}, {15000, 4000}},
     };
     bool prvni = true;
     for (const auto& p : pripady) {
@@ -176,7 +173,7 @@ TEST_F(ZapocetTiskTest, TheProposalHoldsBothFirmsTheInvoicesTheDifferenceAndTheD
             EXPECT_FALSE(t.contains(QLatin1String("1003"))) << t.toStdString();
             prvni = false;
         }
-        for (const char* co : {"Návrh na zápočet", "Korvantis Test s.r.o.", "27074358", "CZ27074358", "11111111",
+        for (const char* co : {"Návrh na zápočet", "!!! Zkušební data !!!", "00000001", "CZ00000001", "11111111",
                                "Závazky", "Pohledávky", "Rozdíl po zápočtu", "Dlužník"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(co))) << co << " in\n" << t.toStdString();
         EXPECT_TRUE(t.contains(QString::fromUtf8(p.firma) + " (sídlo)")) << t.toStdString();
