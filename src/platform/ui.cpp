@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -54,6 +56,34 @@ QString Responder::nextFile(const QString& caption)
     return f;
 }
 
+// The keyboard goes back where the user was when a message box closes. A grid
+// cell being typed into loses its editor while the box has the keyboard; the
+// window system then gives the window's focus to its first field (the work
+// date of the main window) instead of the grid. A caller that moves the focus
+// after the message still does so, later.
+class VratFokus {
+public:
+    VratFokus() : kde_(QApplication::focusWidget())
+    {
+        for (QWidget* p = kde_ ? kde_->parentWidget() : nullptr; p; p = p->parentWidget())
+            if (auto* v = qobject_cast<QAbstractItemView*>(p)) {
+                mrizka_ = v;
+                break;
+            }
+    }
+    ~VratFokus()
+    {
+        if (kde_ && kde_->isVisible()) kde_->setFocus(Qt::OtherFocusReason);
+        else if (mrizka_ && mrizka_->isVisible()) mrizka_->setFocus(Qt::OtherFocusReason);
+    }
+    VratFokus(const VratFokus&) = delete;
+    VratFokus& operator=(const VratFokus&) = delete;
+
+private:
+    QPointer<QWidget> kde_;
+    QPointer<QAbstractItemView> mrizka_;
+};
+
 QString displayText(const QString& text)
 {
     QString t = text;
@@ -65,24 +95,28 @@ QString displayText(const QString& text)
 void ShowMessage(const QString& text)
 {
     if (g_responder) { g_responder->next(Kind::Info, text, {}); return; }
+    VratFokus fokus;
     QMessageBox::information(activeParent(), QApplication::applicationName(), displayText(text));
 }
 
 void WarningBox(const QString& text, const QString& caption)
 {
     if (g_responder) { g_responder->next(Kind::Warning, text, caption); return; }
+    VratFokus fokus;
     QMessageBox::warning(activeParent(), caption, displayText(text));
 }
 
 void ErrorBox(const QString& text, const QString& caption)
 {
     if (g_responder) { g_responder->next(Kind::Error, text, caption); return; }
+    VratFokus fokus;
     QMessageBox::critical(activeParent(), caption, displayText(text));
 }
 
 bool Question(const QString& text, const QString& caption)
 {
     if (g_responder) return g_responder->next(Kind::Question, text, caption) == Yes;
+    VratFokus fokus;
     QMessageBox box(QMessageBox::Question, caption, displayText(text), QMessageBox::Yes | QMessageBox::No, activeParent());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
@@ -92,6 +126,7 @@ bool Question(const QString& text, const QString& caption)
 bool QuestionDefaultNo(const QString& text, const QString& caption)
 {
     if (g_responder) return g_responder->next(Kind::Question, text, caption) == Yes;
+    VratFokus fokus;
     QMessageBox box(QMessageBox::Warning, caption, displayText(text), QMessageBox::Yes | QMessageBox::No, activeParent());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
@@ -102,6 +137,7 @@ bool QuestionDefaultNo(const QString& text, const QString& caption)
 Answer QuestionCancel(const QString& text, const QString& caption)
 {
     if (g_responder) return g_responder->next(Kind::Question, text, caption);
+    VratFokus fokus;
     QMessageBox box(QMessageBox::Question, caption, displayText(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, activeParent());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
