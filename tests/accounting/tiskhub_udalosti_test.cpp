@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -164,14 +163,7 @@ TEST_F(TiskHubUdalostiTest, QrPaymentOfTheInvoiceOnlyForAValidAccount)
         odpovedi.clear();
         f.TiskFakt(QStringLiteral("123"), 44, QStringLiteral("?"), 1);
         ASSERT_TRUE(QFileInfo::exists(pdf));
-        QProcess ppm;
-        ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("qr"))});
-        ASSERT_TRUE(ppm.waitForFinished(60000));
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), dir.filePath(QStringLiteral("qr.png"))});
-        ASSERT_TRUE(zbar.waitForFinished(60000));
-        EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), p.precteno);
+        EXPECT_EQ(testsupport::carovyKodPdf(pdf, dir.filePath(QStringLiteral("qr"))), p.precteno);
         EXPECT_EQ(zpravy(), p.zpravy);
         QFile::remove(pdf);
     }

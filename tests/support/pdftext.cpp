@@ -16,4 +16,16 @@ QString textPdf(const QString& soubor, bool rozvrzeni, const QString& heslo)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QString carovyKodPdf(const QString& soubor, const QString& obrazek)
+{
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), soubor, obrazek});
+    if (!ppm.waitForFinished(60000)) return {};
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), obrazek + QStringLiteral(".png")});
+    if (!zbar.waitForFinished(60000)) return {};
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
 } // namespace testsupport

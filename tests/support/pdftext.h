@@ -9,4 +9,8 @@ namespace testsupport {
 // the file cannot be read.
 QString textPdf(const QString& soubor, bool rozvrzeni = false, const QString& heslo = {});
 
+// What zbarimg reads on the first page of a PDF file ("QR-Code:…"), the page
+// drawn at 300 dpi (pdftoppm) into `obrazek` + ".png"; empty when nothing reads.
+QString carovyKodPdf(const QString& soubor, const QString& obrazek);
+
 } // namespace testsupport

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -82,20 +81,6 @@ QString sloupec(QTableView* g)
 {
     auto* m = qobject_cast<MemTableModel*>(g->model());
     return m ? m->fieldName(g->currentIndex().column()) : QString();
-}
-
-// What zbarimg reads on the first page of a PDF.
-QString carovyKod(const QString& pdf, const QString& slozka)
-{
-    QProcess ppm;
-    const QString png = slozka + QStringLiteral("/strana");
-    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                           QStringLiteral("-singlefile"), pdf, png});
-    if (!ppm.waitForFinished(60000)) return {};
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")});
-    if (!zbar.waitForFinished(60000)) return {};
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
 // The preview as the user meets it: "Uložit do PDF", the file named in the
@@ -312,7 +297,7 @@ TEST(UzivatelPrvniFaktura, TheFirstInvoiceOfANewFirmIsPrintedWithItsQrPaymentAnd
                                "30,00", "29,75", "6,25", "12,50", "1,50", "50,00"})
             EXPECT_TRUE(text.contains(u(co))) << co << " in\n" << text.toStdString();
         EXPECT_TRUE(text.contains(n)) << text.toStdString();
-        const QString qr = carovyKod(soubor, vystup.path());
+        const QString qr = testsupport::carovyKodPdf(soubor, vystup.filePath(QStringLiteral("strana")));
         EXPECT_TRUE(qr.startsWith(u("QR-Code:SPD*1.0*ACC:CZ6508000000192000145399*AM:50.00*CC:CZK*"))) << qr.toStdString();
         EXPECT_TRUE(qr.contains(QStringLiteral("*X-VS:") + n)) << qr.toStdString();
     }

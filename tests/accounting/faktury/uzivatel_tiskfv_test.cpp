@@ -6,7 +6,6 @@
 // QR payment reads back as the amount to the seller's IBAN.
 #include <QFileInfo>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -68,19 +67,6 @@ protected:
         tisk.reset();
         NastaveniStrany = strana;
         FakturyTest::TearDown();
-    }
-    // What zbarimg reads on the first page of a PDF.
-    QString carovyKod(const QString& soubor)
-    {
-        QProcess ppm;
-        const QString png = tisk->dir.filePath(QStringLiteral("strana"));
-        ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), soubor, png});
-        if (!ppm.waitForFinished(60000)) return {};
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")});
-        if (!zbar.waitForFinished(60000)) return {};
-        return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
     }
 };
 
@@ -151,7 +137,7 @@ TEST_F(UzivatelTiskFVTest, AWrittenInvoicePrintsWithFirmsBankLinesVatAndQrPaymen
         // the base, the VAT and the total
         for (const char* castka : {"500", "105", "605"})
             EXPECT_TRUE(text.contains(QLatin1String(castka))) << castka << " in\n" << text.toStdString();
-        const QString qr = carovyKod(f);
+        const QString qr = testsupport::carovyKodPdf(f, tisk->dir.filePath(QStringLiteral("strana")));
         EXPECT_TRUE(qr.startsWith(QLatin1String("QR-Code:SPD*1.0*"))) << qr.toStdString();
         EXPECT_TRUE(qr.contains(QLatin1String("ACC:CZ6508000000192000145399"))) << qr.toStdString();
         EXPECT_TRUE(qr.contains(QLatin1String("*AM:605.00*"))) << qr.toStdString();

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "accounting/formu01.h"
@@ -119,14 +118,7 @@ struct RamecTiskuTest : firmatest::FirmaTest {
     }
     QString qrZPdf(const QString& pdf)
     {
-        QProcess ppm;
-        ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("qr"))});
-        EXPECT_TRUE(ppm.waitForFinished(60000));
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), dir.filePath(QStringLiteral("qr.png"))});
-        EXPECT_TRUE(zbar.waitForFinished(60000));
-        return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+        return testsupport::carovyKodPdf(pdf, dir.filePath(QStringLiteral("qr")));
     }
 };
 
