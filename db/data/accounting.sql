@@ -285,6 +285,26 @@ CREATE INDEX H026_PLATBA ON H026 (TYPFAKT, VARSYM);   -- the statement a closing
 CREATE INDEX H026_FAKTURA ON H026 (FAKTURA);
 CREATE INDEX H026_GUID ON H026 (GUID);
 
+-- History of a cash document: one readable line per event (written,
+-- corrected, posted, cancelled, sent to EET) with the document's date, text,
+-- partner and total as they were then, and the time of writing.
+CREATE GENERATOR H080_ID;
+CREATE TABLE H080 (
+  ID          BIGINT NOT NULL,
+  KNIHA       SMALLINT,
+  ZNAK        VARCHAR(1) COLLATE PXW_CSY,
+  DOKLAD      BIGINT,
+  TEXT        TEXT_80,
+  DATUM       DATE,
+  POPIS       VARCHAR(40) COLLATE PXW_CSY,
+  NAZEVDO     VARCHAR(40) COLLATE PXW_CSY,
+  CASTKA      NUMERIC(18,4) DEFAULT 0,
+  CU          INTEGER,
+  DATZAPIS    TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  CONSTRAINT PK_H080 PRIMARY KEY (ID)
+);
+CREATE INDEX H080_DOKLAD ON H080 (KNIHA, ZNAK, DOKLAD);
+
 -- Posting history: one row per event on a whole journal document (written,
 -- corrected, cancelled); the database adds the time of writing.
 CREATE GENERATOR H079_ID;
@@ -407,6 +427,12 @@ BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H074_ID, 1);
 END^
 
+CREATE TRIGGER H080_BI FOR H080 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H080_ID, 1);
+  IF (NEW.DATZAPIS IS NULL) THEN NEW.DATZAPIS = CURRENT_TIMESTAMP;
+END^
+
 -- The payment records of the posted year follow the journal rows that pay an
 -- invoice: a bank-statement (BV) or general document 3 (U3) row whose posting
 -- kind has payment class "1"/"2" pays the received invoice FAKTURAM (H071),
@@ -488,6 +514,67 @@ BEGIN
       VALUES (NEW.FAKTURA, 'B', NEW.KOD * 10000 + NEW.DOKLAD, NEW.RADEK, NEW.DATUM, COALESCE(NEW.CASTKA, 0),
               COALESCE(NEW.DPH, 0), COALESCE(NEW.CM, 0), NEW.MENA, IIF(COALESCE(NEW.KURZ, 0) = 0, 1, NEW.KURZ),
               IIF(COALESCE(NEW.KOEFKURZU, 0) = 0, 1, NEW.KOEFKURZU), NEW.POZNAMKA, NULLIF(NEW.GUID, ''), NEW.CU);
+  END
+END^
+
+
+-- The payment records of the year follow the cash document's lines that pay
+-- an invoice: a line with TYPFAKT "FP" pays the received invoice FAKTURA
+-- (H071), "FV" the issued one (H073), under source "P" + the sign and number
+-- book * 1000000 + document, with the line's GUID. The date, currency, rate
+-- and user are the head's (the head is written before its lines); a currency
+-- of fewer than three letters (empty, "KC") and a rate of 1 mean crowns. A
+-- receipt paying a received invoice and an expense paying an issued one are
+-- refunds and count negative. A deleted or changed line takes its record away
+-- (by its GUID, or for a line without one by source, number, line and
+-- invoice); an inserted or changed line makes its record anew, so a write that
+-- replaces the lines needs to do nothing else. The desk's takings ("PD") pay
+-- nothing here.
+CREATE TRIGGER H026_AIUD1 FOR H026 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
+DECLARE VARIABLE DATUMD DATE;
+DECLARE VARIABLE MENAD VARCHAR(3);
+DECLARE VARIABLE KURZD NUMERIC(18,4);
+DECLARE VARIABLE CUD INTEGER;
+DECLARE VARIABLE ZNAMENKO INTEGER;
+BEGIN
+  IF ((DELETING OR UPDATING) AND OLD.TYPFAKT IN ('FP', 'FV')) THEN
+  BEGIN
+    IF (COALESCE(OLD.GUID, '') <> '') THEN
+    BEGIN
+      IF (OLD.TYPFAKT = 'FP') THEN
+        DELETE FROM H071 WHERE GUID = OLD.GUID AND ZDROJ = 'P' || OLD.ZNAK;
+      ELSE
+        DELETE FROM H073 WHERE GUID = OLD.GUID AND ZDROJ = 'P' || OLD.ZNAK;
+    END
+    ELSE IF (OLD.TYPFAKT = 'FP') THEN
+      DELETE FROM H071 WHERE ZDROJ = 'P' || OLD.ZNAK AND DOKLAD = OLD.KNIHA * 1000000 + OLD.DOKLAD
+                         AND RADEK = OLD.RADEK AND FAKTURA = OLD.FAKTURA AND GUID IS NULL;
+    ELSE
+      DELETE FROM H073 WHERE ZDROJ = 'P' || OLD.ZNAK AND DOKLAD = OLD.KNIHA * 1000000 + OLD.DOKLAD
+                         AND RADEK = OLD.RADEK AND FAKTURA = OLD.FAKTURA AND GUID IS NULL;
+  END
+  IF ((INSERTING OR UPDATING) AND NEW.TYPFAKT IN ('FP', 'FV') AND COALESCE(NEW.FAKTURA, 0) <> 0) THEN
+  BEGIN
+    DATUMD = NULL;
+    MENAD = NULL;
+    KURZD = NULL;
+    CUD = NULL;
+    SELECT FIRST 1 DATUM, UPPER(TRIM(MENA)), KURZ, CU FROM H025
+     WHERE KNIHA = NEW.KNIHA AND ZNAK = NEW.ZNAK AND DOKLAD = NEW.DOKLAD
+      INTO :DATUMD, :MENAD, :KURZD, :CUD;
+    IF (COALESCE(KURZD, 0) = 0) THEN KURZD = 1;
+    IF (KURZD = 1 OR CHAR_LENGTH(COALESCE(MENAD, '')) < 3) THEN MENAD = 'CZK';
+    ZNAMENKO = IIF((NEW.ZNAK = 'P' AND NEW.TYPFAKT = 'FP') OR (NEW.ZNAK = 'V' AND NEW.TYPFAKT = 'FV'), -1, 1);
+    IF (NEW.TYPFAKT = 'FP') THEN
+      INSERT INTO H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, TEXT, GUID, CU)
+      VALUES (NEW.FAKTURA, 'P' || NEW.ZNAK, NEW.KNIHA * 1000000 + NEW.DOKLAD, NEW.RADEK, :DATUMD,
+              :ZNAMENKO * COALESCE(NEW.KCBD, 0), :ZNAMENKO * COALESCE(NEW.KCDPHPD, 0),
+              :ZNAMENKO * COALESCE(NEW.VALUTY, 0), :MENAD, :KURZD, 1, NEW.POPIS, NULLIF(NEW.GUID, ''), :CUD);
+    ELSE
+      INSERT INTO H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, TEXT, GUID, CU)
+      VALUES (NEW.FAKTURA, 'P' || NEW.ZNAK, NEW.KNIHA * 1000000 + NEW.DOKLAD, NEW.RADEK, :DATUMD,
+              :ZNAMENKO * COALESCE(NEW.KCBD, 0), :ZNAMENKO * COALESCE(NEW.KCDPHPD, 0),
+              :ZNAMENKO * COALESCE(NEW.VALUTY, 0), :MENAD, :KURZD, 1, NEW.POPIS, NULLIF(NEW.GUID, ''), :CUD);
   END
 END^
 

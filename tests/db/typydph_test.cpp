@@ -68,8 +68,10 @@ void upgrade(UzivatelskyProgram& p)
 {
     const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(dir);
-    if (!QFile::exists(dir + "d537.isq"))
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d537.isq")), dir + "d537.isq"));
+    for (const char* s : {"d537.isq", "d538.isq"}) {
+        if (!QFile::exists(dir + s))
+            ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), dir + s));
+    }
     testsupport::proved(data(), QStringLiteral("update HVER set VERZE = 537"));
     p.instalace().h02().UpgradeDatDB();
     EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);

@@ -60,6 +60,7 @@ TEST_F(HesloMezd, OldClearPasswordBecomesItsDigestAndOnlyTheRightOneIsAccepted)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d535.isq")), updatedb + "d535.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d536.isq")), updatedb + "d536.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d537.isq")), updatedb + "d537.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d538.isq")), updatedb + "d538.isq"));
     inst.h02().UpgradeDatDB();
     EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(sirka(), "40");

@@ -53,7 +53,7 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
 {
     ukazkovy("d530.isq");
     ukazkovy("d531.isq");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq");
     verzeDat(530);
     const QDateTime pred = QDateTime::currentDateTime().addSecs(-2);
     ins.inst.h02().UpgradeDatDB();
@@ -61,7 +61,8 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
     EXPECT_EQ(behy(), (QStringList{" - proveden upgrade DatDB verze 530", " - proveden upgrade DatDB verze 531",
                                    " - proveden upgrade DatDB verze 532", " - proveden upgrade DatDB verze 533",
                                    " - proveden upgrade DatDB verze 534", " - proveden upgrade DatDB verze 535",
-                                   " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537"}));
+                                   " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
+                                   " - proveden upgrade DatDB verze 538"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
     db::Transaction t(ins.datDb());
@@ -111,7 +112,7 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     }
     proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq");
     dodany("s564.isq");
     dodany("s565.isq");
     dodany("s566.isq");
@@ -153,7 +154,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
            "ALTER TABLE TESTUPG1 ADD POZN VARCHAR(20);\n"
            "-- the author forgot that a new table needs creating first\n"
            "INSERT INTO TESTUPG2 (ID) VALUES (1);\n");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq");
     verzeDat(530);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, 531);
@@ -174,9 +175,10 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
-    EXPECT_EQ(behy().mid(behy().size() - 7), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
+    EXPECT_EQ(behy().mid(behy().size() - 8), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
                                                           " - proveden upgrade DatDB verze 533", " - proveden upgrade DatDB verze 534",
-                                                          " - proveden upgrade DatDB verze 535", " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537"}));
+                                                          " - proveden upgrade DatDB verze 535", " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
+                                   " - proveden upgrade DatDB verze 538"}));
     EXPECT_TRUE(r.messages().empty());
 }
 
@@ -333,8 +335,8 @@ QStringList radkyVzoru(db::Database& d, bool firemni)
 // invoice history texts and payment records, the address book, the sent-mail
 // log and the marked keys.
 const QStringList datTabulky = {"H052", "H079", "UC21", "H072", "H074", "H071", "H073", "K031", "K032", "ZNACKY",
-                                "H031", "H032", "H033", "H034", "H039", "H037", "H131", "H076", "H042"};
-const QStringList datGeneratory = {"H052_ID", "H079_ID", "H072_ID", "H074_ID", "K031_ID", "H034_ID", "H034_ID2", "H042_ID"};
+                                "H031", "H032", "H033", "H034", "H039", "H037", "H131", "H076", "H042", "H026", "H080"};
+const QStringList datGeneratory = {"H052_ID", "H079_ID", "H072_ID", "H074_ID", "K031_ID", "H034_ID", "H034_ID2", "H042_ID", "H080_ID"};
 
 // What a database of the previous version holds instead of the address book's
 // unique index on the firms' names.
@@ -362,7 +364,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
     EXPECT_EQ(vzorDat.size(), 4) << "four posting kinds";
     EXPECT_EQ(vzorSys.size(), 14) << "the book's query, four search fields, five orders, three filters, one right";
     EXPECT_EQ(ocekDat.filter(QRegularExpression("^H031 index: H031_NAZEV\\|1\\|")).size(), 1) << "unique firm names";
-    for (const char* t : {"H052_AIUD1", "H071_AIUD1", "H073_AIUD1", "H072_BI", "H074_BI", "H034_BI", "H042_BI", "H042_AIUD1"})
+    for (const char* t : {"H052_AIUD1", "H071_AIUD1", "H073_AIUD1", "H072_BI", "H074_BI", "H034_BI", "H042_BI", "H042_AIUD1", "H026_AIUD1", "H080_BI"})
         EXPECT_EQ(ocekDat.filter(QRegularExpression(QString(" trigger: ") + t + "\\|")).size(), 1) << t;
     // every table has its columns, and the tables their keys and triggers, in the template
     for (const QString& t : datTabulky + sysTabulky)
@@ -379,11 +381,12 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                                 "H052_FAKTURAD", "H052_GUID", "H079_DOKLAD", "K031_DATUM", "ZNACKY_KLIC1",
                                 "H072_FAKTURA", "H074_FAKTURA", "H032_UCET", "H034_CISLO", "H034_ID2", "H034_DATUM",
                                 "H039_ID2", "H039_CISLO", "H037_CISLO", "H131_CISLO", "H076_CISLO",
-                                "H042_OBDOBI", "H042_DATUM", "H042_FAKTURA", "H042_GUID"};
+                                "H042_OBDOBI", "H042_DATUM", "H042_FAKTURA", "H042_GUID", "H080_DOKLAD"};
     QStringList bezIndexu = {"DROP TRIGGER H052_AIUD1", "DROP TRIGGER H071_AIUD1", "DROP TRIGGER H073_AIUD1",
                              "DROP TRIGGER H052_BI",    "DROP TRIGGER H079_BI",    "DROP TRIGGER H072_BI",
                              "DROP TRIGGER H074_BI",    "DROP TRIGGER H034_BI",    "DROP TRIGGER H042_BI",
-                             "DROP TRIGGER H042_AIUD1", "DELETE FROM UC21"};
+                             "DROP TRIGGER H042_AIUD1", "DROP TRIGGER H026_AIUD1", "DROP TRIGGER H080_BI",
+                             "DELETE FROM UC21"};
     for (const QString& i : indexy) bezIndexu << "DROP INDEX " + i;
     bezIndexu << obycejnyNazev;
     const QStringList bezKnihy = {"DELETE FROM HCQ1 WHERE TABULKA = 'H031'", "DELETE FROM HCF3 WHERE TABULKA = 'H031'",
@@ -398,14 +401,15 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                      "DROP TABLE H037", "DROP TABLE H131", "DROP TABLE H076", "DROP GENERATOR H052_ID",
                      "DROP GENERATOR H079_ID", "DROP GENERATOR H072_ID", "DROP GENERATOR H074_ID",
                      "DROP GENERATOR K031_ID", "DROP GENERATOR H034_ID", "DROP GENERATOR H034_ID2",
-                     "DROP TABLE H042", "DROP GENERATOR H042_ID"}
+                     "DROP TABLE H042", "DROP GENERATOR H042_ID", "DROP TRIGGER H026_AIUD1", "DROP TABLE H080",
+                     "DROP GENERATOR H080_ID"}
              + obycejnyNazev},
         {"firm database whose upgrade stopped after the tables", true, bezIndexu},
         {"firm database with some of the objects",
          true,
          {"DROP TABLE H079", "DROP GENERATOR H079_ID", "DROP TABLE K032", "DROP INDEX H052_GUID", "DROP INDEX ZNACKY_KLIC1",
           "DROP TABLE H074", "DROP TRIGGER H073_AIUD1", "DROP TABLE H131", "DROP TRIGGER H034_BI", "DROP GENERATOR H034_ID2",
-          "DROP INDEX H034_DATUM", "DELETE FROM UC21 WHERE DP IN ('02', '04')"}},
+          "DROP INDEX H034_DATUM", "DELETE FROM UC21 WHERE DP IN ('02', '04')", "DROP TRIGGER H026_AIUD1"}},
         {"current firm database", true, {}},
         {"system database of the previous version", false,
          QStringList{"DROP TABLE HX03", "DROP TABLE HX02", "DROP TABLE HX01"} + bezKnihy},
@@ -431,7 +435,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq"})
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
@@ -547,7 +551,7 @@ TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
             firmy << QString::number(i + 1) + "|" + p.firmy[i];
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
+        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
         proved(d, {"update HVER set VERZE = 532"});
         ins.inst.h02().UpgradeDatDB();
         EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
