@@ -464,6 +464,15 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                       QStringList{"1|B|1|3|1|250"});
             EXPECT_THROW(proved(d, {"insert into H042 (TYP, KOD, DOKLAD, RADEK) values ('B', 1, 3, 1)"}), db::DbError)
                 << "a cash journal line twice";
+            // the cash document's history and the payment its line makes
+            proved(d, {"insert into H080 (KNIHA, ZNAK, DOKLAD, TEXT) values (1, 'P', 4, 'zápis dokladu')",
+                       "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, CU) values (1, 'P', 4, '2024-03-05', 2)",
+                       "insert into H026 (KNIHA, ZNAK, DOKLAD, RADEK, TYPFAKT, FAKTURA, KCBD, GUID) "
+                       "values (1, 'P', 4, 1, 'FV', 2024001, 121, 'G1')"});
+            EXPECT_EQ(radky(d, "select ID, TEXT, iif(DATZAPIS is null, 'bez času', 's časem') from H080"),
+                      QStringList{"1|zápis dokladu|s časem"});
+            EXPECT_EQ(radky(d, "select FAKTURA, ZDROJ, DOKLAD, RADEK, cast(KC as integer), GUID, CU from H073"),
+                      QStringList{"2024001|PP|1000004|1|121|G1|2"});
             proved(d, {"insert into H072 (FAKTURA, TEXT) values (7, 'zaúčtována')",
                        "insert into H031 (CISLO, NAZEV) values (1, 'Alfa s.r.o.')",
                        "insert into H034 (CISLO, TEXT) values (1, 'schůzka')"});
@@ -487,6 +496,8 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             EXPECT_EQ(radky(d, "select ID, ZDROJ, DOKLAD, RADEK, cast(KC as integer) from H052"), QStringList{"1|U1|5|1|100"});
             EXPECT_EQ(pocet(d, "select count(*) from H079"), 1);
             EXPECT_EQ(radky(d, "select ID, FAKTURA from H072"), QStringList{"1|7"});
+            EXPECT_EQ(pocet(d, "select count(*) from H080"), 1);
+            EXPECT_EQ(pocet(d, "select count(*) from H073"), 1);
             EXPECT_EQ(radky(d, "select CISLO, NAZEV from H031"), QStringList{"1|Alfa s.r.o."});
             vzorDat[0].replace("|321100", "|321000");
             EXPECT_EQ(radky(d, "select K031.PREDMET, K032.NAZEV from K031 join K032 on K032.ID = K031.ID"),
