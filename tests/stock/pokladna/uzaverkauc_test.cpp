@@ -268,7 +268,7 @@ namespace {
 QStringList popisPokladen(db::Database& d)
 {
     QStringList out = firmatest::popisTabulek(d, QStringLiteral("in ('H025', 'H026')"));
-    out << testsupport::radky(d, "select RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, cast(RDB$TRIGGER_SOURCE as varchar(2000))"
+    out << testsupport::radky(d, "select RDB$TRIGGER_NAME, RDB$TRIGGER_TYPE, cast(RDB$TRIGGER_SOURCE as varchar(8000))"
                                  " from RDB$TRIGGERS where RDB$RELATION_NAME = 'H026' order by 1");
     out << testsupport::radky(d, "select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME = 'H026_ID'");
     return out;
