@@ -1,7 +1,6 @@
 // The commands of a book and its states browse / new entry / edit: starting
 // an entry or an edit, the write sequence with its transaction, cancelling,
 // deleting, refreshing and closing.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
@@ -338,15 +337,9 @@ void TFormH90::UkonciUpravuBunky()
 {
     // A cell editor still open in one of the window's grids hands its text to
     // its own line now: the write that follows may drop or add lines under it,
-    // and a late commit would land in whatever line is current by then. The
-    // focus goes to the grid, as leaving the cell does.
+    // and a late commit would land in whatever line is current by then.
     QWidget* f = QApplication::focusWidget();
-    if (!f || !isAncestorOf(f)) return;
-    for (QWidget* w = f->parentWidget(); w && w != this; w = w->parentWidget())
-        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
-            v->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (f && isAncestorOf(f)) ui::UkonciEditorBunky(f);
 }
 
 void TFormH90::FormKeyPress(QChar& key)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QPointer>
 #include <QMessageBox>
@@ -167,6 +168,19 @@ int SpustDialog(QDialog& dialog)
     if (g_spust) return g_spust(dialog);
     if (ui::currentResponder()) return QDialog::Rejected;
     return dialog.exec();
+}
+
+bool ui::UkonciEditorBunky(QWidget* w)
+{
+    for (QWidget* editor = w; editor && editor->parentWidget(); editor = editor->parentWidget()) {
+        auto* v = qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget());
+        if (!v || editor->parentWidget() != v->viewport()) continue;
+        QMetaObject::invokeMethod(v, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(v, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        return true;
+    }
+    return false;
 }
 
 bool ui::EnterNaDalsiPole(QWidget* okno, QObject* o, QEvent* e)

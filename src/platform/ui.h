@@ -81,6 +81,11 @@ QPushButton* Tlacitko(QWidget* rodic, QLayout* radek, const QString& jmeno, cons
 // `okno` moves the focus to the next field; true when the key was taken.
 bool EnterNaDalsiPole(QWidget* okno, QObject* o, QEvent* e);
 
+// Ends the editing of a grid cell whose editor is `w` (or holds `w`): the
+// editor's text goes into its own row of the model and the editor closes, the
+// grid keeping the keyboard. False when `w` is in no cell editor.
+bool UkonciEditorBunky(QWidget* w);
+
 } // namespace ui
 
 class QDialog;

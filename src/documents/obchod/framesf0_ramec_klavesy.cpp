@@ -1,6 +1,5 @@
 // The frame's keyboard: which handler a key of the lines grid, the picker, a
 // head edit or a search edit reaches, and entering the two grids.
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -229,10 +228,7 @@ void TFrameSF0::ZapisEditorA2()
         QWidget* f = QApplication::focusWidget();
         if (f && f->parentWidget() == DBGridA2->viewport()) editor = f;
     }
-    if (!editor) return;
-    QMetaObject::invokeMethod(DBGridA2, "commitData", Q_ARG(QWidget*, editor));
-    QMetaObject::invokeMethod(DBGridA2, "closeEditor", Q_ARG(QWidget*, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    if (editor) ui::UkonciEditorBunky(editor);
 }
 
 void TFrameSF0::DBGridA2KeyDown(int key, Qt::KeyboardModifiers mod)
