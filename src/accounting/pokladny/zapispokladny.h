@@ -1,0 +1,55 @@
+#pragma once
+// Writing a cash document, without widgets: the number of a new document
+// taken from its book's counter (UPDATE … RETURNING, so two workstations
+// never take one number), the stored head and lines replaced (H025, H026;
+// the database's trigger keeps the current year's invoice payments in step
+// with the lines), the single-entry journal rows (H042), the job-order rows
+// (V022), the payment histories of the paid invoices (H072, H074), the
+// document's history row (H080), and in an archive year with the next year
+// open the next year's payment rows (H071, H073), job-order rows, histories
+// and the book's opening balance there.
+//
+// Everything runs in the transactions the runner gives; nothing here commits.
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include "documents/pokladni.h"
+
+struct TTransakceKnihy;
+
+namespace pokl {
+
+// What the window's entry says about the document being written.
+struct StavZapisu {
+    bool nova = true;                     // a new document (else a correction of the loaded one)
+    QChar puvZnak = QLatin1Char('P');     // the sign the corrected document is stored under
+    bool zaokrouhlit = false;             // "Zaokrouhlit na koruny" ticked
+    bool odeslatEET = false;              // "Odeslat do EET" ticked (EET_STAV 'A')
+};
+
+// The firm's settings the write reads, as they stand when it starts.
+struct ParametryZapisu {
+    bool jednoduche = false;              // single-entry bookkeeping: lines go to H042
+    QString pkZapisPol = QStringLiteral("0");
+    int cu = 0;                           // the logged-in user
+};
+
+struct VysledekZapisu {
+    QChar znak = QLatin1Char('P');
+    int64_t doklad = 0;                   // the number the document was written under
+    bool zaokrouhleno = false;            // a rounding line was appended
+};
+
+// The key number of a cash document in other tables: book × 1000000 + number.
+inline int64_t KlicDokladu(int kniha, int64_t doklad) { return int64_t(kniha) * 1000000 + doklad; }
+// The source code of a cash document in other tables: 'P' + sign.
+inline QString ZdrojDokladu(QChar znak) { return QStringLiteral("P") + znak; }
+
+// Writes document `d` in the caller's transactions (t.dalsiRok set: an
+// archive year with the next year open). A new document takes its number
+// here; the model is completed as written (number, rounding line, line
+// numbers, identities). On an exception nothing of the model changed.
+VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& d, const StavZapisu& s,
+                                   const ParametryZapisu& p);
+
+} // namespace pokl
