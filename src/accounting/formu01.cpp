@@ -308,3 +308,15 @@ void TFormU01::UkonciTransTisk()
     mailPredmet.clear();
     mailZeme.clear();
 }
+
+bool TFormU01::BylDokladEET(const QString& zdroj, int64_t doklad)
+{
+    if (doklad <= 0 || !DataModule1) return false;
+    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select first 1 ID from U161 where (ZDROJ = :ZDROJ) and (DOKLAD = :DOKLAD)"));
+    q.ParamByName(QStringLiteral("ZDROJ")).setString(zdroj);
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    q.ExecQuery();
+    return !q.Eof();
+}

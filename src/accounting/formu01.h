@@ -94,6 +94,9 @@ public:
     // by code) into the in-memory HS04; sets TH002.DatumKurzu and DTimeKurzu.
     // Gives the panel's rows: code and rate as text.
     QList<QPair<QString, QString>> NactiKurzyCNB();
+    // Whether a sale of document `doklad` of source `zdroj` ("PP": a cash
+    // receipt, book × 1000000 + number) is in the EET book U161.
+    bool BylDokladEET(const QString& zdroj, int64_t doklad);
 
     // Makes the series of a book the program keeps itself (the reminders "UP")
     // for the year of the firm database: `eb` 0 existed, 1 made, 9 failed.

@@ -4,6 +4,7 @@
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/pokladny/formu14.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
 #include "shared/records/tu001.h"
@@ -56,6 +57,17 @@ void RegistrujKnihyUcetnictvi()
         .otevri =
             [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
                 OtevriKnihu<TFormU13>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
+    // The cash books.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU14"),
+        .tabulka = QStringLiteral("H025"),
+        .prikaz = QStringLiteral("mnuPokl"),
+        .titulek = QStringLiteral("Pokladní knihy"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormU14>(aText, aKlic1, aKlic2, aKlic3);
             },
     });
     // The accounting code lists, starting with the chart of accounts.

@@ -1,0 +1,130 @@
+#pragma once
+// The cash books "Pokladní knihy": the list of cash documents (H025) and,
+// on the detail page, one document edited in the head buffer U025 and the
+// line buffer U026 (bufferypokladny.h) over the typed cash document. The
+// window shows and edits; the book's balance, numbering, loading and the
+// check before writing are the cash services' (sluzbapokladny.h), the write
+// is zapispokladny.h's, run through the book's write routine.
+#include <QDate>
+#include <QHash>
+#include <QVariant>
+#include <memory>
+#include "books/formh90.h"
+#include "documents/pokladni.h"
+#include "platform/memtable/memtable.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class MemTableModel;
+
+// Opens the cash books from the main menu ("Pokladny").
+void OtevriPokladny(const QString& aText = QStringLiteral("Pokladní knihy"), const QString& aKlic1 = {},
+                    const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormU14 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormU14(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormU14() override;
+
+    // ---- buffers and the document
+    MemTable U025{QStringLiteral("U025")};
+    MemTable U026{QStringLiteral("U026")};
+    MemTable U026F4{QStringLiteral("U026F4")};
+    doklad::TPokladniDoklad dokladModel;
+
+    // ---- head controls (by field name, upper case)
+    QHash<QString, QLineEdit*> pole;
+    QComboBox* ComboBox106 = nullptr;    // "Znak (P,V)"
+    QLabel* Label3 = nullptr;            // "Příjmový doklad" / "Výdajový doklad"
+    QLabel* LabelZustatek = nullptr;
+    QCheckBox *CheckBoxCM = nullptr, *CheckBoxZaok = nullptr, *CheckBoxEET = nullptr, *CheckBoxKH = nullptr,
+              *CheckBoxPomer = nullptr;
+    QLabel* LabelKH = nullptr;
+    // ---- lines
+    QTableView* DBGrid21 = nullptr;
+    MemTableModel* ModelU026 = nullptr;
+    QList<QLabel*> StatusBar1;           // the panels of the document's status bar
+    // ---- buttons
+    QPushButton *btnDPHF5 = nullptr, *btnDPHKoef = nullptr, *btnNactiKurz = nullptr, *btnNaklady = nullptr,
+                *btnStav = nullptr, *btnZauctovat = nullptr, *btnFaktury = nullptr;
+
+    // ---- state of the entry
+    int kniha = 0;
+    QChar znak = QLatin1Char('P'), znakCisDok = QLatin1Char('P'), puvZnak = QLatin1Char('P'), znakF2 = QLatin1Char('P');
+    int64_t doklad = 0;
+    QDate datumZap;
+    QString popisPok;
+    QVariant value1;
+    bool shiftKey = false;
+    bool ukazPDP = false;
+    int radekU026 = 0;
+    Currency kc1, kc2, va1;
+    doklad::Sazby S003;
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void NastavDatumZapis() override;
+    void NastavQ1() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void btnZapsatClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // ---- the document
+    void UrciCisloDokladu();
+    void NactiDoklad(bool kopie);
+    void NaplnU025(bool kopie);
+    void NastavHledaniF3();
+    bool upravy() const { return bF2 || bF9; }
+
+    // ---- head (formu14_hlava.cpp)
+    void DBEditExit(const QString& nazevPole);
+    void ComboBox106Change();
+    void NactiKurzDokladu();
+    void ZvolKnihu();
+    void ZobrazHlavu();
+    void PrevezmiZHlavy(const QString& nazevPole, const QString& text);
+    void NastavSazby(const QDate& datDPH);
+
+    // ---- lines (formu14_radky.cpp)
+    void NastavSloupce();
+    void UlozHodnotySloupce();
+    void SloupecOpusten(const QString& nazevPole);
+    void PrepocetDPH();
+    void Soucty();
+    void DalsiBunka();
+    Currency SazbaTypu(const QString& typDPH);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavDetail();
+    void postavHlavu(class QGridLayout* g);
+    void postavRadky(class QVBoxLayout* l);
+    void navazRadky();
+    bool klavesaHlavy(QLineEdit* e, class QKeyEvent* k);
+    bool klavesaGridu(class QKeyEvent* k);
+    void vyberTextu(QLineEdit* e);
+    void ukazStav(const doklad::SouctyPokladny& s);
+    void obnovPoChybe();
+    void poZapisu(bool nova);
+    int sloupecPole(const QString& nazevPole) const;
+    QString poleSloupce() const;
+    bool zobrazuji_ = false;
+    bool nacitam_ = false;
+    int radkuPredZapisem_ = 0;
+    doklad::HlavaPokladny hlavaPredZapisem_;
+    std::shared_ptr<doklad::TPokladniDoklad> zapisovany_;
+    int64_t zapsanyDoklad_ = 0;
+    QChar zapsanyZnak_ = QLatin1Char('P');
+    int zapsanaKniha_ = 0;
+};

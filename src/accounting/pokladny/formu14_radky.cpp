@@ -1,0 +1,436 @@
+// The lines of a cash document: the grid over U026, the rules of its
+// columns, Enter and the line keys, the split of a gross amount, the totals
+// and which columns a firm and a document show.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QUuid>
+#include <QVBoxLayout>
+#include "accounting/pokladny/bufferypokladny.h"
+#include "accounting/pokladny/formu14.h"
+#include "books/formc01.h"
+#include "books/sloupce.h"
+#include "books/vyber.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/th002.h"
+#include "shared/records/fields.h"
+#include "shared/records/tu001.h"
+#include "shared/text/filtryklaves.h"
+#include "shared/text/texts.h"
+
+namespace {
+
+const QStringList kSloupceU14 = {
+    QStringLiteral("CISLO"),   QStringLiteral("POPIS"),   QStringLiteral("TYPDPH"),  QStringLiteral("SAZBADPH"),
+    QStringLiteral("KCBD"),    QStringLiteral("KCDPH"),   QStringLiteral("VALUTY"),  QStringLiteral("KODPP"),
+    QStringLiteral("TYPFAKT"), QStringLiteral("FAKTURA"), QStringLiteral("VARSYM"),  QStringLiteral("UCET"),
+    QStringLiteral("DP"),      QStringLiteral("ZAP"),     QStringLiteral("KCDPHPD"), QStringLiteral("STRED"),
+    QStringLiteral("ANAL"),    QStringLiteral("VYKON"),   QStringLiteral("ZAKAZKA"),
+};
+
+bool maRadky(const char* kod) { return VratPocetCis(QLatin1String(kod)) > 0; }
+
+Currency castka(const QVariant& v) { return v.canConvert<Currency>() ? v.value<Currency>() : Currency(); }
+
+// The effective centre or job-order setting of a sign: 11-19 on receipts
+// only, 21-29 on expenditures only.
+int ucinneNastaveni(int n, QChar znak)
+{
+    if (n >= 11 && n <= 19 && znak == QLatin1Char('V')) return 0;
+    if (n >= 21 && n <= 29 && znak == QLatin1Char('P')) return 0;
+    return n;
+}
+
+} // namespace
+
+void TFormU14::postavRadky(QVBoxLayout* l)
+{
+    DBGrid21 = new QTableView;
+    DBGrid21->setObjectName(QStringLiteral("DBGrid21"));
+    ModelU026 = new MemTableModel(&U026, DBGrid21);
+    DBGrid21->setModel(ModelU026);
+    U026.Open();
+    U025.Open();
+    if (RozvrhniMrizku(DBGrid21, ModelU026, U026, QStringLiteral("U025"), QStringLiteral("U026"), QStringLiteral("A")).isEmpty())
+        ModelU026->setColumns(kSloupceU14);
+    DBGrid21->installEventFilter(this);
+    DBGrid21->viewport()->installEventFilter(this);
+    l->addWidget(DBGrid21, 1);
+    navazRadky();
+}
+
+int TFormU14::sloupecPole(const QString& n) const { return ModelU026->columnOf(n); }
+
+QString TFormU14::poleSloupce() const
+{
+    const QModelIndex i = DBGrid21->currentIndex();
+    return i.isValid() ? ModelU026->fieldName(i.column()).toUpper() : QString();
+}
+
+void TFormU14::navazRadky()
+{
+    U026.AfterInsert = [this](MemTable& t) {
+        if (nacitam_) return;
+        ++radekU026;
+        doklad::NastaveniPokladny n;
+        n.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+        n.jednoduche = TH002.JU;
+        doklad::RadekPokladny r = doklad::NovyRadekPokladny(pokl::HlavaZBufferu(U025), n, radekU026);
+        pokl::RadekDoBufferu(r, t);
+        t.FieldByName(QStringLiteral("KCBD")).Clear();
+        if (n.platceDPH) t.FieldByName(QStringLiteral("KCDPH")).Clear();
+    };
+    U026.BeforePost = [this](MemTable& t) {
+        if (nacitam_) return;
+        // A line without an amount is never stored: it stays in edit.
+        const MemField kcbd = t.FieldByName(QStringLiteral("KCBD"));
+        if (kcbd.isNull() || kcbd.AsCurrency().isZero()) MemTable::Abort();
+        if (t.TextPole(QStringLiteral("UCET")).trimmed().isEmpty()) t.FieldByName(QStringLiteral("UCET")).setAsString(QStringLiteral("000000"));
+        if (t.TextPole(QStringLiteral("ZAP")).trimmed().isEmpty()) t.FieldByName(QStringLiteral("ZAP")).setAsString(QStringLiteral("N"));
+        if (t.TextPole(QStringLiteral("GUID")).trimmed().isEmpty())
+            t.FieldByName(QStringLiteral("GUID")).setAsString(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    };
+    U026.AfterPost = [this](MemTable&) { Soucty(); };
+    U026.AfterDelete = [this](MemTable&) { Soucty(); };
+    const auto predchozi = [this](MemTable& t) {
+        if (nacitam_) return;
+        // The line above the one being edited, for F4.
+        U026F4.Close();
+        U026F4.Open();
+        const int r = t.RecNo() - (t.state() == MemTable::State::Insert ? 0 : 1) - 1;
+        if (r < 0 || r >= t.RecordCount()) return;
+        U026F4.Append();
+        for (int i = 0; i < t.fieldCount(); ++i) U026F4.field(i).setValue(t.valueAt(r, i));
+        U026F4.Post();
+    };
+    U026.BeforeEdit = predchozi;
+    U026.AfterInsert = [this, predchozi, vlozeni = U026.AfterInsert](MemTable& t) {
+        vlozeni(t);
+        predchozi(t);
+    };
+    U026.AfterScroll = [this](MemTable&) {
+        if (!nacitam_) UlozHodnotySloupce();
+    };
+    connect(ModelU026, &MemTableModel::currentRowChanged, this, [this](int) { UlozHodnotySloupce(); });
+}
+
+// ============================================================================ column values
+
+void TFormU14::UlozHodnotySloupce()
+{
+    if (!U026.isActive() || U026.IsEmpty()) return;
+    kc1 = U026.CastkaPole(QStringLiteral("KCBD"));
+    kc2 = U026.CastkaPole(QStringLiteral("KCDPH"));
+    va1 = U026.CastkaPole(QStringLiteral("VALUTY"));
+}
+
+Currency TFormU14::SazbaTypu(const QString& typDPH)
+{
+    uint8_t stav = 1;
+    QString s1;
+    VratHodnotuCis(QStringLiteral("HC06"), typDPH, QString(), QStringLiteral("S_1"), stav, s1);
+    return doklad::SazbaTypu(typDPH, stav == 0 ? s1 : QString(), S003);
+}
+
+void TFormU14::SloupecOpusten(const QString& n)
+{
+    if (!upravy() || !U026.isActive() || U026.state() == MemTable::State::Browse) return;
+    MemTable& t = U026;
+    const bool jednoduche = TH002.JU;
+    const auto dphPD = [&] {
+        if (jednoduche && t.TextPole(QStringLiteral("TYPDPH")) != QLatin1String("009"))
+            t.FieldByName(QStringLiteral("KCDPHPD")).setAsCurrency(t.CastkaPole(QStringLiteral("KCDPH")));
+    };
+    uint8_t stav = 9;
+    try {
+        if (n == QLatin1String("CISLO")) {
+            if (t.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) return;
+            VyberZCiselniku(t, n, QStringLiteral("CISLO"), QStringLiteral("S010"), pokl::DotazPolozekPokladny(jednoduche), false, stav);
+            MemTable& f = FormC01().pFIBDataSetC;
+            if (stav >= 2 || !f.isActive() || f.IsEmpty()) return;
+            const auto sl = [&f](const char* p) { return f.hasField(QLatin1String(p)) ? f.FieldByName(QLatin1String(p)).AsString() : QString(); };
+            const auto kc = [&f](const char* p) { return f.hasField(QLatin1String(p)) ? f.FieldByName(QLatin1String(p)).AsCurrency() : Currency(); };
+            doklad::PolozkaPokladny p;
+            p.cislo = sl("CISLO");
+            p.popis = sl("POPIS");
+            p.typDPH = sl("TYPDPH");
+            p.pcena = kc("PCENA");
+            p.pcenad = kc("PCENAD");
+            p.ucet = sl("UCETPOL");
+            p.dp = sl("DP");
+            p.stred = sl("STRED");
+            p.anal = sl("ANAL");
+            p.vykon = sl("VYKON");
+            uint8_t s = 1;
+            VratHodnotuCis(QStringLiteral("HC06"), p.typDPH, QString(), QStringLiteral("S_1"), s, p.s1);
+            if (s != 0) p.s1.clear();
+            doklad::NastaveniPokladny nast;
+            nast.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+            nast.jednoduche = jednoduche;
+            nast.sazby = S003;
+            doklad::RadekPokladny r = pokl::RadekZBufferu(t);
+            doklad::PrevezmiPolozku(r, p, nast);
+            pokl::RadekDoBufferu(r, t);
+            kc1 = r.kcbd;
+            const int c = sloupecPole(QStringLiteral("KCBD"));
+            if (c >= 0) DBGrid21->setCurrentIndex(ModelU026->index(DBGrid21->currentIndex().row(), c));
+        } else if (n == QLatin1String("TYPDPH")) {
+            VyberZCiselniku(t, n, QStringLiteral("TYPDPH"), QStringLiteral("HC06"), pokl::DotazTypuDPHPokladny(znak, TH002.Osvob),
+                            false, stav);
+            const QString typ = t.TextPole(QStringLiteral("TYPDPH")).trimmed();
+            MemTable& f = FormC01().pFIBDataSetC;
+            const QString s1 = stav < 2 && f.isActive() && !f.IsEmpty() && f.hasField(QStringLiteral("S_1"))
+                                   ? f.FieldByName(QStringLiteral("S_1")).AsString()
+                                   : QString();
+            t.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(s1.isEmpty() ? SazbaTypu(typ) : doklad::SazbaTypu(typ, s1, S003));
+            if (doklad::JePrenesenaDPH(typ) && !ukazPDP) {
+                ukazPDP = true;
+                NastavSloupce();
+            }
+        } else if (n == QLatin1String("KODPP")) {
+            if (ukazPDP) VyberZCiselniku(t, n, QStringLiteral("KOD"), QStringLiteral("HC09"), QString(), false, stav);
+        } else if (n == QLatin1String("VALUTY")) {
+            const Currency v = t.CastkaPole(QStringLiteral("VALUTY"));
+            if (v != va1) {
+                const Currency kcbd = doklad::KcZValut(v, pokl::HlavaZBufferu(U025).kurz);
+                t.FieldByName(QStringLiteral("KCBD")).setAsCurrency(kcbd);
+                t.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::DPHRadkuPokladny(kcbd, t.CastkaPole(QStringLiteral("SAZBADPH"))));
+                dphPD();
+                va1 = v;
+                kc1 = kcbd;
+            }
+        } else if (n == QLatin1String("KCBD")) {
+            if (t.FieldByName(QStringLiteral("KCBD")).isNull()) return;
+            const Currency k = doklad::OrizniNaHalere(t.CastkaPole(QStringLiteral("KCBD")));
+            t.FieldByName(QStringLiteral("KCBD")).setAsCurrency(k);
+            if (k != kc1 || t.FieldByName(QStringLiteral("KCDPH")).isNull()) {
+                t.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::DPHRadkuPokladny(k, t.CastkaPole(QStringLiteral("SAZBADPH"))));
+                dphPD();
+                kc1 = k;
+            }
+        } else if (n == QLatin1String("KCDPH")) {
+            const Currency k = t.CastkaPole(QStringLiteral("KCDPH"));
+            if (k != kc2) {
+                t.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::OrizniNaHalere(k));
+                dphPD();
+                kc2 = t.CastkaPole(QStringLiteral("KCDPH"));
+            }
+        } else if (n.startsWith(QLatin1String("UCET"))) {
+            if (TU001.PKZapisPol.str() == QLatin1String("1")) {
+                t.FieldByName(n).setAsString(DoplnUcet(t.TextPole(n)));
+                VyberZCiselniku(t, n, QStringLiteral("UCET"), QStringLiteral("HC01"), QString(), false, stav);
+            }
+        } else if (n == QLatin1String("DP")) {
+            if (TU001.PKZapisPol.str() == QLatin1String("2"))
+                VyberZCiselniku(t, n, QStringLiteral("DP"), QStringLiteral("UC11"), QStringLiteral("#") + znak, false, stav);
+        } else if (n == QLatin1String("STRED")) {
+            if (maRadky("HC51") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1)
+                VyberZCiselniku(t, n, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), false, stav);
+        } else if (n == QLatin1String("ANAL")) {
+            if (maRadky("HC52") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1)
+                VyberZCiselniku(t, n, QStringLiteral("ANAL"), QStringLiteral("HC52"), pokl::DotazAnalytikStrediska(), false, stav,
+                                QVariantMap{{QStringLiteral("STRED"), t.TextPole(QStringLiteral("STRED"))}});
+        } else if (n == QLatin1String("VYKON")) {
+            if (maRadky("HC53") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1) {
+                const QString stred = t.TextPole(QStringLiteral("STRED")).trimmed();
+                if (!maRadky("HC54")) {
+                    VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
+                } else if (stred.isEmpty()) {
+                    VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), QString(), false, stav);
+                    MemTable& f = FormC01().pFIBDataSetC;
+                    if (stav == 1 && f.isActive() && f.hasField(QStringLiteral("STRED")))
+                        t.FieldByName(QStringLiteral("STRED")).setAsString(f.FieldByName(QStringLiteral("STRED")).AsString());
+                } else {
+                    VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), pokl::DotazVykonuStrediska(), false,
+                                    stav, QVariantMap{{QStringLiteral("STRED"), stred}});
+                }
+            }
+        } else if (n == QLatin1String("ZAKAZKA")) {
+            if (maRadky("V021") && ucinneNastaveni(TU001.PKZapisZak, znak) % 10 == 1)
+                VyberZCiselniku(t, n, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false, stav);
+        }
+        // FAKTURA and VARSYM open the invoice list once invoices can be picked here.
+    } catch (const MemTableError&) {
+        // a value the field refused: it keeps the one it had
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+// ============================================================================ keys
+
+void TFormU14::DalsiBunka()
+{
+    const QModelIndex i = DBGrid21->currentIndex();
+    const int sloupcu = ModelU026->columnCount();
+    int r = i.isValid() ? i.row() : 0;
+    int c = i.isValid() ? i.column() + 1 : 0;
+    while (c < sloupcu && DBGrid21->isColumnHidden(c)) ++c;
+    if (c < sloupcu) {
+        DBGrid21->setCurrentIndex(ModelU026->index(r, c));
+        return;
+    }
+    int prvni = 0;
+    while (prvni < sloupcu && DBGrid21->isColumnHidden(prvni)) ++prvni;
+    if (r + 1 < ModelU026->rowCount()) {
+        DBGrid21->setCurrentIndex(ModelU026->index(r + 1, prvni));
+        return;
+    }
+    if (!upravy()) return;
+    // Past the last line a new one is appended: the current one is stored
+    // first, and one without an amount keeps the cursor.
+    try {
+        if (U026.state() != MemTable::State::Browse && !U026.Post()) return;
+    } catch (const MemTableError&) {
+        return;
+    }
+    U026.Append();
+    DBGrid21->setCurrentIndex(ModelU026->index(ModelU026->rowCount() - 1, prvni));
+}
+
+bool TFormU14::klavesaGridu(QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enter || k->key() == Qt::Key_Tab) {
+        QWidget* editor = DBGrid21->indexWidget(DBGrid21->currentIndex());
+        if (!editor) {
+            QWidget* f = QApplication::focusWidget();
+            if (f && f->parentWidget() == DBGrid21->viewport()) editor = f;
+        }
+        if (editor) ui::UkonciEditorBunky(editor);
+        SloupecOpusten(poleSloupce());
+        Soucty();
+        if (enter) {
+            DalsiBunka();
+            return true;
+        }
+        return false;
+    }
+    if (!upravy()) return false;
+    if (mod == Qt::NoModifier && k->key() == Qt::Key_F4) {
+        if (U026F4.isActive() && !U026F4.IsEmpty()) PrevezmiHodnotu(U026, U026F4, DBGrid21);
+        return true;
+    }
+    if (mod == Qt::NoModifier && k->key() == Qt::Key_F5) {
+        PrepocetDPH();
+        return true;
+    }
+    if (mod == Qt::NoModifier && k->key() == Qt::Key_F2) {
+        if (U026.isActive() && !U026.IsEmpty() && U026.state() == MemTable::State::Browse) U026.Edit();
+        return true;
+    }
+    // The key filters of the column's type.
+    const QString n = poleSloupce();
+    if (!n.isEmpty() && U026.hasField(n) && k->text().size() == 1 && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
+        QChar c = k->text().at(0);
+        FiltrujPodleTypu(DBGrid21, U026.FieldByName(n).type(), c);
+        if (c.isNull()) return true;
+    }
+    return false;
+}
+
+// ============================================================================ F5, totals, columns
+
+void TFormU14::PrepocetDPH()
+{
+    if (!upravy() || !U026.isActive() || U026.IsEmpty()) return;
+    QWidget* editor = DBGrid21->indexWidget(DBGrid21->currentIndex());
+    if (editor) ui::UkonciEditorBunky(editor);
+    if (U026.state() == MemTable::State::Browse) U026.Edit();
+    const doklad::CastkaSDani d = doklad::RozdelCastkuPokladny(U026.CastkaPole(QStringLiteral("KCBD")),
+                                                       U026.CastkaPole(QStringLiteral("SAZBADPH")));
+    U026.FieldByName(QStringLiteral("KCBD")).setAsCurrency(d.zaklad);
+    U026.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(d.dph);
+    if (TH002.JU) U026.FieldByName(QStringLiteral("KCDPHPD")).setAsCurrency(d.dph);
+    kc1 = d.zaklad;
+    kc2 = d.dph;
+    try {
+        U026.Post();
+    } catch (const MemTableError&) {
+    }
+    const int c = sloupecPole(QStringLiteral("KCDPH"));
+    if (c >= 0) DBGrid21->setCurrentIndex(ModelU026->index(qMax(0, U026.RecNo() - 1), c));
+    Soucty();
+}
+
+void TFormU14::ukazStav(const doklad::SouctyPokladny& s)
+{
+    QStringList t;
+    const bool cm = UpravMenu(U025.isActive() && !U025.IsEmpty() ? U025.TextPole(QStringLiteral("MENA")) : QString())
+                        != QLatin1String("CZK")
+                    || CheckBoxCM->isChecked();
+    const auto c = [](Currency v) { return QString::number(v.toDouble(), 'f', 2).rightJustified(15); };
+    if (cm) t << QStringLiteral("Valuty: ") + c(s.valutyC);
+    t << QString::fromUtf8("Částka: ") + c(s.kcbd) << QStringLiteral("DPH: ") + c(s.castkaDPH);
+    for (int i = 2; i < StatusBar1.size(); ++i) StatusBar1[i]->setText(i - 2 < t.size() ? t[i - 2] : QString());
+}
+
+void TFormU14::Soucty()
+{
+    if (nacitam_ || !U026.isActive()) return;
+    std::vector<doklad::RadekPokladny> radky;
+    const int kbd = U026.fieldIndex(QStringLiteral("KCBD")), kdph = U026.fieldIndex(QStringLiteral("KCDPH")),
+              kval = U026.fieldIndex(QStringLiteral("VALUTY"));
+    for (int r = 0; r < U026.shownRowCount(); ++r) {
+        doklad::RadekPokladny x;
+        x.kcbd = castka(U026.shownValueAt(r, kbd));
+        x.kcdph = castka(U026.shownValueAt(r, kdph));
+        x.valuty = castka(U026.shownValueAt(r, kval));
+        radky.push_back(x);
+    }
+    const doklad::SouctyPokladny s = doklad::SpoctiSoucty(radky);
+    if (upravy() && !U025.IsEmpty()) {
+        if (U025.state() == MemTable::State::Browse) U025.Edit();
+        U025.FieldByName(QStringLiteral("CASTKA")).setAsCurrency(s.castka);
+        U025.FieldByName(QStringLiteral("CASTKADPH")).setAsCurrency(s.castkaDPH);
+        U025.FieldByName(QStringLiteral("VALUTYC")).setAsCurrency(s.valutyC);
+        if (U025.TextPole(QStringLiteral("POPIS")).trimmed().isEmpty() && U026.shownRowCount() > 0)
+            U025.FieldByName(QStringLiteral("POPIS")).setAsString(
+                U026.shownValueAt(0, U026.fieldIndex(QStringLiteral("POPIS"))).toString());
+        ZobrazHlavu();
+    }
+    ukazStav(s);
+}
+
+void TFormU14::NastavSloupce()
+{
+    const bool otevrena = U025.isActive() && !U025.IsEmpty();
+    const QString mena = otevrena ? UpravMenu(U025.TextPole(QStringLiteral("MENA"))) : QStringLiteral("CZK");
+    const bool vydaj = znak == QLatin1Char('V');
+    Label3->setText(vydaj ? QString::fromUtf8("Výdajový doklad") : QString::fromUtf8("Příjmový doklad"));
+    const QString barva = vydaj ? QStringLiteral("color: red;") : QString();
+    Label3->setStyleSheet(barva);
+    pole.value(QStringLiteral("DOKLAD"))->setStyleSheet(vydaj ? QStringLiteral("QLineEdit { color: red; }") : QString());
+    ComboBox106->setStyleSheet(vydaj ? QStringLiteral("QComboBox { color: red; }") : QString());
+    DBGrid21->setStyleSheet(vydaj ? QStringLiteral("QTableView { color: red; }") : QString());
+    const int str = ucinneNastaveni(TU001.PKZapisStr, znak);
+    const int zak = ucinneNastaveni(TU001.PKZapisZak, znak);
+    btnNactiKurz->setEnabled(mena != QLatin1String("CZK"));
+    const bool platce = TH002.PlatceDPH.str() != QLatin1String("N");
+    const QString zp = TU001.PKZapisPol.str();
+    const auto ukaz = [this](const char* n, bool ano) {
+        const int c = sloupecPole(QLatin1String(n));
+        if (c >= 0) DBGrid21->setColumnHidden(c, !ano);
+    };
+    ukaz("VALUTY", otevrena && (mena != QLatin1String("CZK") || CheckBoxCM->isChecked()));
+    ukaz("UCET", zp == QLatin1String("1"));
+    ukaz("DP", zp == QLatin1String("2"));
+    ukaz("ZAP", zp == QLatin1String("2"));
+    ukaz("TYPDPH", platce);
+    ukaz("KCDPH", platce);
+    ukaz("KODPP", ukazPDP);
+    ukaz("KCDPHPD", zp == QLatin1String("2") && platce);
+    ukaz("STRED", str > 0 && maRadky("HC51"));
+    ukaz("ANAL", str > 0 && maRadky("HC52"));
+    ukaz("VYKON", str > 0 && maRadky("HC53"));
+    ukaz("ZAKAZKA", zak > 0 && maRadky("V021"));
+}

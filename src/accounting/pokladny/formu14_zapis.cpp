@@ -1,0 +1,176 @@
+// The check before writing a cash document, its write through the book's
+// write routine, and what follows a write.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include "accounting/pokladny/bufferypokladny.h"
+#include "accounting/pokladny/formu14.h"
+#include "accounting/pokladny/sluzbapokladny.h"
+#include "accounting/pokladny/zapispokladny.h"
+#include "books/dotazyoknem.h"
+#include "books/sluzbaknihy.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
+#include "shared/records/tu001.h"
+
+namespace {
+
+doklad::NastaveniPokladny nastaveniU14(const doklad::Sazby& sazby)
+{
+    doklad::NastaveniPokladny n;
+    n.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+    n.jednoduche = TH002.JU;
+    n.sazby = sazby;
+    n.ucetZaok = TU001.FVUcetZaok.str().trimmed();
+    n.stredZaok = TU001.FVStredZaok.str().trimmed();
+    n.analZaok = TU001.FVAnalZaok.str().trimmed();
+    n.vykonZaok = TU001.FVVykonZaok.str().trimmed();
+    n.zakZaok = TU001.FVZakZaok;
+    return n;
+}
+
+} // namespace
+
+void TFormU14::KontrolaPredZap()
+{
+    TFormH90::KontrolaPredZap();
+    if (!upravy() || U025.IsEmpty()) {
+        chybaZap = true;
+        return;
+    }
+    // The cell being typed into goes into its line; a line without an amount is dropped.
+    if (QWidget* editor = DBGrid21->indexWidget(DBGrid21->currentIndex())) ui::UkonciEditorBunky(editor);
+    UkonciUpravuBunky();
+    if (U026.isActive() && U026.state() != MemTable::State::Browse) {
+        const MemField k = U026.FieldByName(QStringLiteral("KCBD"));
+        if (k.isNull() || k.AsCurrency().isZero()) {
+            U026.Cancel();
+        } else {
+            try {
+                U026.Post();
+            } catch (const MemTableError&) {
+                U026.Cancel();
+            }
+        }
+    }
+    if (U025.state() != MemTable::State::Browse) U025.Post();
+    dokladModel.NastavNastaveni(nastaveniU14(S003));
+    pokl::ModelZBufferu(dokladModel, U025, U026);
+    Soucty();
+    pokl::ParametryKontroly p;
+    p.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+    p.pkZapisPol = TU001.PKZapisPol.str();
+    TDotazyOknem dotazy;
+    const pokl::ChybaKontroly ch = pokl::KontrolaPredZap(dokladModel.hlava(), dokladModel.radky(), p, dotazy);
+    if (!ch) return;
+    chybaZap = true;
+    if (ch.radek >= 0 && ch.radek < ModelU026->rowCount()) {
+        U026.setRecNo(ch.radek + 1);
+        const int c = sloupecPole(ch.pole);
+        DBGrid21->setFocus();
+        DBGrid21->setCurrentIndex(ModelU026->index(ch.radek, c >= 0 ? c : 0));
+    } else if (QLineEdit* e = pole.value(ch.pole)) {
+        e->setFocus();
+    }
+    if (!ch.zprava.isEmpty()) ui::ShowMessage(ch.zprava);
+}
+
+void TFormU14::btnZapsatClick(QObject*)
+{
+    if (!upravy()) return;
+    if (bylaKontrolaPredZap) bylaKontrolaPredZap = false;
+    else KontrolaPredZap();
+    if (chybaZap) return;
+    btnZapsat->setEnabled(false);
+    const bool nova = bF2;
+    if (nova) UlozKlice();
+    autoSavePol = false;
+    TUkonKnihy u;
+    u.zmena = nova ? QStringLiteral("Nová položka") : QStringLiteral("Oprava položky");
+    u.klice = klic123();
+    u.popis = popisZmeny;
+    u.seznam = seznamZmen.join(QLatin1Char('\n'));
+    bool dokoncit = false;
+    PripravZapis(u, dokoncit);
+    if (!ProvedUkon(u) || !dokoncit) {
+        // The entry stays open with what the user typed.
+        btnZapsat->setEnabled(true);
+        obnovPoChybe();
+        return;
+    }
+    poZapisu(nova);
+}
+
+void TFormU14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    dokoncit = false;
+    hlavaPredZapisem_ = pokl::HlavaZBufferu(U025);
+    radkuPredZapisem_ = U026.RecordCount();
+    pokl::StavZapisu s;
+    s.nova = bF2;
+    s.puvZnak = puvZnak;
+    s.zaokrouhlit = CheckBoxZaok->isChecked();
+    s.odeslatEET = false;   // EET registration after the write is off
+    pokl::ParametryZapisu p;
+    p.jednoduche = TH002.JU;
+    p.pkZapisPol = TU001.PKZapisPol.str();
+    p.cu = TH002.CU;
+    u.rutina = QStringLiteral("TFormU14.ZapisData");
+    u.zprava = QStringLiteral("Při zápisu došlo k chybě !");
+    u.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    u.klicePoPraci = [this] {
+        return QString::number(zapsanaKniha_) + QLatin1Char(',') + zapsanyZnak_ + QLatin1Char(',')
+               + QString::number(zapsanyDoklad_);
+    };
+    u.prace = [this, s, p, &dokoncit](TTransakceKnihy& t) {
+        // Nothing inside the write touches the screen: the model's changes
+        // (its number, the rounding line) are shown after the commit.
+        const QSignalBlocker tichy(&dokladModel);
+        const pokl::VysledekZapisu v = pokl::ZapisPokladniDoklad(t, dokladModel, s, p);
+        zapsanaKniha_ = dokladModel.hlava().kniha;
+        zapsanyZnak_ = v.znak;
+        zapsanyDoklad_ = v.doklad;
+        dokoncit = true;
+    };
+}
+
+void TFormU14::obnovPoChybe()
+{
+    // The model as the user left it: the buffers were not touched by the
+    // write; the model is read from them again.
+    dokladModel.NastavNastaveni(nastaveniU14(S003));
+    pokl::ModelZBufferu(dokladModel, U025, U026);
+    if (U025.state() == MemTable::State::Browse) U025.Edit();
+    ZobrazHlavu();
+    Soucty();
+}
+
+void TFormU14::poZapisu(bool nova)
+{
+    // The buffers show what was written: the number and a rounding line.
+    nacitam_ = true;
+    pokl::BufferyZModelu(dokladModel, U025, U026);
+    nacitam_ = false;
+    klic1 = QString::number(zapsanaKniha_);
+    klic2 = QString(zapsanyZnak_);
+    klic3 = QString::number(zapsanyDoklad_);
+    ZapisParam(TH002.CU, QStringLiteral("H025KNIHA1"), klic1);
+    const doklad::HlavaPokladny h = dokladModel.hlava();
+    if (nova) {
+        if (h.datum.isValid()) datumZap = h.datum;
+        popisPok = TU001.PKNulPopis == 0 ? h.popis : QString();
+        znakF2 = h.znak;
+        ++PocetVet1;
+    }
+    if (nova && opakujF2 && !f2shift) {
+        btnZapsat->setEnabled(true);
+        OpenDS1();
+        StartPorizeni();
+    } else {
+        TFormH90::btnZrusitClick(nullptr);
+    }
+}
