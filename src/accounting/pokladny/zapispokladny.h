@@ -45,6 +45,11 @@ inline int64_t KlicDokladu(int kniha, int64_t doklad) { return int64_t(kniha) * 
 // The source code of a cash document in other tables: 'P' + sign.
 inline QString ZdrojDokladu(QChar znak) { return QStringLiteral("P") + znak; }
 
+// The history text a line paying an invoice leaves with the invoice:
+// "zápis"/"oprava" " úhrady - pokladní doklad " book-sign-number, the line's
+// amount, the date, and for a foreign currency its amount and code.
+QString TextHistorieUhrady(const doklad::HlavaPokladny& h, const doklad::RadekPokladny& r, bool nova);
+
 // Writes document `d` in the caller's transactions (t.dalsiRok set: an
 // archive year with the next year open). A new document takes its number
 // here; the model is completed as written (number, rounding line, line

@@ -1,0 +1,497 @@
+// Writing a cash document (see zapispokladny.h).
+#include "accounting/pokladny/zapispokladny.h"
+#include <QDateTime>
+#include <QHash>
+#include <QUuid>
+#include "accounting/pokladny/sluzbapokladny.h"
+#include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/text/texts.h"
+
+namespace pokl {
+
+namespace {
+
+using doklad::HlavaPokladny;
+using doklad::RadekPokladny;
+
+const QString kKlic = QStringLiteral("  WHERE (KNIHA = :KNIHA) AND (ZNAK = :ZNAK) AND (DOKLAD = :DOKLAD)");
+
+void nastavKlic(db::Query& q, int kniha, QChar znak, int64_t doklad)
+{
+    q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
+    q.ParamByName(QStringLiteral("ZNAK")).setString(QString(znak));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+}
+
+void textNeboNull(db::Param& p, const QString& s)
+{
+    if (s.isEmpty()) p.setNull();
+    else p.setString(s);
+}
+
+void datumNeboNull(db::Param& p, const QDate& d)
+{
+    if (d.isValid()) p.setDate(d);
+    else p.setNull();
+}
+
+// A text read as a 64-bit number: 0 when it is not one.
+int64_t jakoCislo(const QString& s)
+{
+    bool ok = false;
+    const qlonglong n = s.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+// The account of a line as stored: itself when it reads as an integer.
+QString ucetRadku(const QString& ucet)
+{
+    bool ok = false;
+    ucet.trimmed().toLongLong(&ok);
+    return ok ? ucet.trimmed() : QStringLiteral("000000");
+}
+
+bool platiFakturu(const RadekPokladny& r)
+{
+    return r.faktura && (r.typFakt == QLatin1String("FP") || r.typFakt == QLatin1String("FV"));
+}
+
+// The currency of the document as the payment rows and histories name it.
+QString menaDokladu(const HlavaPokladny& h)
+{
+    return h.kurz == Currency::fromInt(1) ? QStringLiteral("CZK") : UpravMenu(h.mena);
+}
+
+// One step of a counter of book `kniha`: the value before the raise. A
+// counter at 0 or empty starts the series at 1. False when the statement
+// changed no row (no such book, or for the expenditure counter a book of one
+// series).
+bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo)
+{
+    // The column comes from our own sign only.
+    const QString sloupec = znakCisDok == QLatin1Char('V') ? QStringLiteral("CISVD") : QStringLiteral("CISPD");
+    // The expenditure counter serves only a book of two series (CISVD not 0).
+    const QString jenDveRady = znakCisDok == QLatin1Char('V') ? QStringLiteral(" AND (COALESCE(CISVD, 0) <> 0)")
+                                                              : QString();
+    db::Query q(tr, QStringLiteral("UPDATE H015 SET %1 = COALESCE(NULLIF(%1, 0), 1) + 1\n"
+                                   "  WHERE (TYPKNIHY = 'PP') AND (KOD = :KOD)%2\n"
+                                   "  RETURNING COALESCE(NULLIF(OLD.%1, 0), 1)")
+                        .arg(sloupec, jenDveRady));
+    q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
+    q.ExecQuery();
+    if (q.RowsAffected() == 0) return false;
+    cislo = q.field(0).AsInt64();
+    return true;
+}
+
+// Whether a document of the series holds number `cislo` already (a counter
+// set back by hand): such a number is passed over, never overwritten.
+bool cisloObsazeno(db::Transaction& tr, int kniha, QChar znakCisDok, bool dveRady, int64_t cislo)
+{
+    db::Query q(tr, dveRady ? QStringLiteral("select count(*) from H025 where KNIHA = :KNIHA and ZNAK = :ZNAK and DOKLAD = :DOKLAD")
+                            : QStringLiteral("select count(*) from H025 where KNIHA = :KNIHA and DOKLAD = :DOKLAD"));
+    q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
+    if (dveRady) q.ParamByName(QStringLiteral("ZNAK")).setString(QString(znakCisDok));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(cislo);
+    q.ExecQuery();
+    return q.field(0).AsInt64() > 0;
+}
+
+// The number of a new document of sign `znak`, taken from its book's counter
+// in this transaction: the row lock of the raise keeps two workstations apart.
+int64_t noveCislo(db::Transaction& tr, int kniha, QChar znak)
+{
+    for (;;) {
+        int64_t cislo = 0;
+        bool dveRady = false;
+        if (znak == QLatin1Char('V') && posunCitac(tr, kniha, QLatin1Char('V'), cislo)) dveRady = true;
+        else if (!posunCitac(tr, kniha, QLatin1Char('P'), cislo))
+            throw TChybaKnihy(QStringLiteral("Pokladní kniha %1 není definována !").arg(kniha),
+                              QStringLiteral("cash book %1 has no H015 row").arg(kniha));
+        const QChar rada = dveRady ? QLatin1Char('V') : QLatin1Char('P');
+        if (!cisloObsazeno(tr, kniha, dveRady ? znak : rada, dveRady, cislo)) return cislo;
+    }
+}
+
+// The rate class of a VAT type for the job-order rows: from the cached list
+// where the accounting form holds it, else from the firm database.
+class TypyDPH {
+public:
+    explicit TypyDPH(db::Transaction& tr) : tr_(tr) {}
+    QString s1(const QString& typ)
+    {
+        const auto i = cache_.constFind(typ);
+        if (i != cache_.constEnd()) return *i;
+        QString h;
+        if (VlastnikCis(QStringLiteral("HC06"))) {
+            uint8_t stav = 0;
+            VratHodnotuCis(QStringLiteral("HC06"), typ, QString(), QStringLiteral("S_1"), stav, h);
+            if (stav != 0) h.clear();
+        } else {
+            db::Query q(tr_, QStringLiteral("select S_1 from HC06 where TYPDPH = :TYPDPH"));
+            q.ParamByName(QStringLiteral("TYPDPH")).setString(typ.trimmed());
+            q.ExecQuery();
+            if (!q.Eof() && !q.field(0).isNull()) h = q.field(0).AsString().trimmed();
+        }
+        cache_.insert(typ, h);
+        return h;
+    }
+
+private:
+    db::Transaction& tr_;
+    QHash<QString, QString> cache_;
+};
+
+// The next year's payment rows of the stored lines of a corrected document:
+// by the line's identity, or for a line without one by invoice, source,
+// document, line and date.
+void smazUhradyDalsihoRoku(db::Transaction& rok, db::Transaction& dalsi, int kniha, QChar puvZnak, int64_t doklad)
+{
+    db::Query q(rok, QStringLiteral("select B.*, A.Datum from H026 B left join H025 A on A.Kniha = B.Kniha and A.Znak = "
+                                    "B.Znak and A.Doklad = B.Doklad\n"
+                                    " where (B.Kniha = :Kniha) and (B.Znak = :Znak) and (B.Doklad = :Doklad)\n"
+                                    "   and ((B.TypFakt = 'FP') or (B.TypFakt = 'FV'))\n order by B.Radek"));
+    q.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
+    q.ParamByName(QStringLiteral("Znak")).setString(QString(puvZnak));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        const QString tabulka = q.FieldByName(QStringLiteral("TYPFAKT")).AsString().trimmed() == QLatin1String("FP")
+                                    ? QStringLiteral("H071")
+                                    : QStringLiteral("H073");
+        const QString guid = q.FieldByName(QStringLiteral("GUID")).AsString().trimmed();
+        if (!guid.isEmpty()) {
+            db::Query d(dalsi, QStringLiteral("delete from %1 where GUID = :GUID").arg(tabulka));
+            d.ParamByName(QStringLiteral("GUID")).setString(guid);
+            d.ExecQuery();
+            continue;
+        }
+        db::Query d(dalsi, QStringLiteral("delete from %1 where (Faktura = :Faktura) and (Zdroj = :Zdroj) and (Doklad = "
+                                          ":Doklad) and (Radek = :Radek)   and (Datum = :Datum)")
+                               .arg(tabulka));
+        d.ParamByName(QStringLiteral("Faktura")).setInt64(q.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
+        d.ParamByName(QStringLiteral("Zdroj")).setString(ZdrojDokladu(puvZnak));
+        d.ParamByName(QStringLiteral("Doklad")).setInt64(KlicDokladu(kniha, doklad));
+        d.ParamByName(QStringLiteral("Radek")).setInteger(q.FieldByName(QStringLiteral("RADEK")).AsInt64());
+        datumNeboNull(d.ParamByName(QStringLiteral("Datum")), q.FieldByName(QStringLiteral("DATUM")).AsDate());
+        d.ExecQuery();
+    }
+}
+
+void vlozHlavu(TTransakceKnihy& t, const HlavaPokladny& h, const StavZapisu& s, const ParametryZapisu& p)
+{
+    db::Query q(t.rok, QStringLiteral(
+                           "INSERT INTO H025 (KNIHA,ZNAK,DOKLAD,DATUM,POPIS,NAZEVDO,DIC,CASTKA,CASTKADPH,VALUTYC,MENA,KURZ,"
+                           "KOEFKURZU,DATUMUC,OBDOBI,DATDPH,OBDOBIDPH,OBDOBIKH,PUVDOKLAD,KHradek,KHpomer,POZNAMKAFU,BP,"
+                           "DatZapis,EET_Stav,CU)\n"
+                           "  VALUES (:KNIHA,:ZNAK,:DOKLAD,:DATUM,:POPIS,:NAZEVDO,:DIC,:CASTKA,:CASTKADPH,:VALUTYC,:MENA,"
+                           ":KURZ,:KOEFKURZU,:DATUMUC,:OBDOBI,:DATDPH,:OBDOBIDPH,:OBDOBIKH,:PUVDOKLAD,:KHradek,:KHpomer,"
+                           ":POZNAMKAFU,:BP,:DatZapis,:EET_Stav,:CU)"));
+    nastavKlic(q, h.kniha, h.znak, h.doklad);
+    datumNeboNull(q.ParamByName(QStringLiteral("DATUM")), h.datum);
+    q.ParamByName(QStringLiteral("POPIS")).setString(h.popis);
+    q.ParamByName(QStringLiteral("NAZEVDO")).setString(h.nazevDO);
+    q.ParamByName(QStringLiteral("DIC")).setString(h.dic);
+    q.ParamByName(QStringLiteral("CASTKA")).setCurrency(h.castka);
+    q.ParamByName(QStringLiteral("CASTKADPH")).setCurrency(h.castkaDPH);
+    q.ParamByName(QStringLiteral("VALUTYC")).setCurrency(h.valutyC);
+    q.ParamByName(QStringLiteral("MENA")).setString(h.mena);
+    q.ParamByName(QStringLiteral("KURZ")).setCurrency(h.kurz);
+    q.ParamByName(QStringLiteral("KOEFKURZU")).setInteger(1);
+    datumNeboNull(q.ParamByName(QStringLiteral("DATUMUC")), h.datumUc);
+    q.ParamByName(QStringLiteral("OBDOBI")).setInteger(h.obdobi);
+    datumNeboNull(q.ParamByName(QStringLiteral("DATDPH")), h.datDPH);
+    q.ParamByName(QStringLiteral("OBDOBIDPH")).setInteger(h.obdobiDPH);
+    q.ParamByName(QStringLiteral("OBDOBIKH")).setInteger(h.obdobiKH);
+    q.ParamByName(QStringLiteral("PUVDOKLAD")).setString(h.puvDoklad);
+    q.ParamByName(QStringLiteral("KHradek")).setInteger(h.khRadek ? 1 : 0);
+    q.ParamByName(QStringLiteral("KHpomer")).setInteger(h.khPomer ? 1 : 0);
+    q.ParamByName(QStringLiteral("POZNAMKAFU")).setString(h.poznamkaFU);
+    q.ParamByName(QStringLiteral("BP")).setString(QStringLiteral("N"));
+    q.ParamByName(QStringLiteral("DatZapis")).setDateTime(QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("EET_Stav")).setString(s.odeslatEET ? QStringLiteral("A") : QString());
+    q.ParamByName(QStringLiteral("CU")).setInteger(p.cu);
+    q.ExecQuery();
+}
+
+// The statements of the lines, prepared once per document.
+struct PrikazyRadku {
+    explicit PrikazyRadku(TTransakceKnihy& t)
+        : h026(t.rok, QStringLiteral("INSERT INTO H026 (KNIHA,ZNAK,DOKLAD,RADEK,CISLO,POPIS,TYPDPH,SAZBADPH,KodPP,KCBD,"
+                                     "KCDPH,VALUTY,TYPFAKT,FAKTURA,VARSYM,STRED,ANAL,VYKON,ZAKAZKA,UCET,DP,KCDPHPD,ZAP,"
+                                     "GUID)\n"
+                                     "  VALUES (:KNIHA,:ZNAK,:DOKLAD,:RADEK,:CISLO,:POPIS,:TYPDPH,:SAZBADPH,:KodPP,:KCBD,"
+                                     ":KCDPH,:VALUTY,:TYPFAKT,:FAKTURA,:VARSYM,:STRED,:ANAL,:VYKON,:ZAKAZKA,:UCET,:DP,"
+                                     ":KCDPHPD,:ZAP,:GUID)")),
+          h042(t.rok, QStringLiteral("INSERT INTO H042 (TYP,KOD,DOKLAD,RADEK,ZNAK,DP,POZNAMKA,KNIHA,VARSYM,FAKTURA,STRED,"
+                                     "ANAL,VYKON,ZAKAZKA,CASTKA,DPH,OBDOBI,DATUM,ZAP,GUID)\n"
+                                     "  VALUES (:TYP,:KOD,:DOKLAD,:RADEK,:ZNAK,:DP,:POZNAMKA,:KNIHA,:VARSYM,:FAKTURA,"
+                                     ":STRED,:ANAL,:VYKON,:ZAKAZKA,:CASTKA,:DPH,:OBDOBI,:DATUM,:ZAP,:GUID)")),
+          v022(t.rok, QStringLiteral("insert into V022 (ZAKAZKA,TYPPOL,SKLAD,CISLO,NAZEV,POPIS,MJ,MNOZ,PCENA,PCENAD,TYPD,"
+                                     "ZDROJ,DOKLAD,RADEK,DATUM)\n"
+                                     "  values (:ZAKAZKA,:TYPPOL,:SKLAD,:CISLO,:NAZEV,:POPIS,:MJ,:MNOZ,:PCENA,:PCENAD,"
+                                     ":TYPD,:ZDROJ,:DOKLAD,:RADEK,:DATUM)"))
+    {
+    }
+    db::Query h026, h042, v022;
+};
+
+void vlozRadek(db::Query& q, const HlavaPokladny& h, const RadekPokladny& r)
+{
+    nastavKlic(q, h.kniha, h.znak, h.doklad);
+    q.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
+    q.ParamByName(QStringLiteral("CISLO")).setString(r.cislo);
+    q.ParamByName(QStringLiteral("POPIS")).setString(r.popis);
+    q.ParamByName(QStringLiteral("TYPDPH")).setString(r.typDPH);
+    q.ParamByName(QStringLiteral("SAZBADPH")).setCurrency(r.sazbaDPH);
+    q.ParamByName(QStringLiteral("KodPP")).setInteger(r.kodPP);
+    q.ParamByName(QStringLiteral("KCBD")).setCurrency(r.kcbd);
+    q.ParamByName(QStringLiteral("KCDPH")).setCurrency(r.kcdph);
+    q.ParamByName(QStringLiteral("VALUTY")).setCurrency(r.valuty);
+    // A line without an invoice pays none, whatever kind it names.
+    if (r.faktura) {
+        q.ParamByName(QStringLiteral("TYPFAKT")).setString(r.typFakt);
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(*r.faktura);
+    } else {
+        q.ParamByName(QStringLiteral("TYPFAKT")).setNull();
+        q.ParamByName(QStringLiteral("FAKTURA")).setNull();
+    }
+    if (r.varSym.trimmed().isEmpty()) q.ParamByName(QStringLiteral("VARSYM")).setNull();
+    else q.ParamByName(QStringLiteral("VARSYM")).setInt64(jakoCislo(r.varSym));
+    q.ParamByName(QStringLiteral("STRED")).setString(r.stred);
+    q.ParamByName(QStringLiteral("ANAL")).setString(r.anal);
+    q.ParamByName(QStringLiteral("VYKON")).setString(r.vykon);
+    if (r.zakazka) q.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(*r.zakazka);
+    else q.ParamByName(QStringLiteral("ZAKAZKA")).setNull();
+    q.ParamByName(QStringLiteral("UCET")).setString(r.ucet);
+    q.ParamByName(QStringLiteral("DP")).setString(r.dp);
+    q.ParamByName(QStringLiteral("KCDPHPD")).setCurrency(r.kcdphpd);
+    q.ParamByName(QStringLiteral("ZAP")).setString(r.zap);
+    q.ParamByName(QStringLiteral("GUID")).setString(r.guid);
+    q.ExecQuery();
+}
+
+// The next year's payment row of a line: a refund (a receipt paying a
+// received invoice, an expenditure paying an issued one) negative.
+void vlozUhraduDalsiRok(db::Transaction& dalsi, const HlavaPokladny& h, const RadekPokladny& r, const ParametryZapisu& p)
+{
+    const bool prijata = r.typFakt == QLatin1String("FP");
+    const QString tabulka = prijata ? QStringLiteral("H071") : QStringLiteral("H073");
+    {
+        db::Query d(dalsi, QStringLiteral("delete from %1 where GUID = :GUID").arg(tabulka));
+        d.ParamByName(QStringLiteral("GUID")).setString(r.guid);
+        d.ExecQuery();
+    }
+    const bool vratka = h.znak == (prijata ? QLatin1Char('P') : QLatin1Char('V'));
+    const int64_t zn = vratka ? -1 : 1;
+    db::Query q(dalsi, QStringLiteral("insert into %1 (FAKTURA,ZDROJ,DOKLAD,RADEK,DATUM,KC,KcDPHPD,CM,MENA,KURZ,KOEFKURZU,"
+                                      "TEXT,GUID,CU)\n"
+                                      "  values (:FAKTURA,:ZDROJ,:DOKLAD,:RADEK,:DATUM,:KC,:KcDPHPD,:CM,:MENA,:KURZ,"
+                                      ":KOEFKURZU,:TEXT,:GUID,:CU)")
+                           .arg(tabulka));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(*r.faktura);
+    q.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojDokladu(h.znak));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(KlicDokladu(h.kniha, h.doklad));
+    q.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
+    datumNeboNull(q.ParamByName(QStringLiteral("DATUM")), h.datum);
+    q.ParamByName(QStringLiteral("KC")).setCurrency(r.kcbd * zn);
+    q.ParamByName(QStringLiteral("KcDPHPD")).setCurrency(r.kcdphpd * zn);
+    q.ParamByName(QStringLiteral("CM")).setCurrency(r.valuty * zn);
+    q.ParamByName(QStringLiteral("MENA")).setString(menaDokladu(h));
+    q.ParamByName(QStringLiteral("KURZ")).setCurrency(h.kurz);
+    q.ParamByName(QStringLiteral("KOEFKURZU")).setInteger(1);
+    q.ParamByName(QStringLiteral("TEXT")).setString(r.popis.left(80));
+    q.ParamByName(QStringLiteral("GUID")).setString(r.guid);
+    q.ParamByName(QStringLiteral("CU")).setInteger(p.cu);
+    q.ExecQuery();
+}
+
+void vlozHistoriiUhrady(TTransakceKnihy& t, const HlavaPokladny& h, const RadekPokladny& r, const StavZapisu& s,
+                        const ParametryZapisu& p)
+{
+    const QString tabulka = r.typFakt == QLatin1String("FP") ? QStringLiteral("H072") : QStringLiteral("H074");
+    db::Query q(t.rok, QStringLiteral("INSERT INTO %1 (FAKTURA,TEXT,CU)  VALUES (:FAKTURA,:TEXT,:CU)").arg(tabulka));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(*r.faktura);
+    q.ParamByName(QStringLiteral("TEXT")).setString(TextHistorieUhrady(h, r, s.nova).left(80));
+    q.ParamByName(QStringLiteral("CU")).setInteger(p.cu);
+    t.Proved(q);
+}
+
+void vlozH042(db::Query& q, const HlavaPokladny& h, const RadekPokladny& r)
+{
+    q.ParamByName(QStringLiteral("TYP")).setString(QString(h.znak));
+    q.ParamByName(QStringLiteral("KOD")).setInteger(h.kniha);
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(h.doklad);
+    q.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
+    q.ParamByName(QStringLiteral("ZNAK")).setString(QString(h.znak));
+    q.ParamByName(QStringLiteral("DP")).setString(r.dp);
+    q.ParamByName(QStringLiteral("POZNAMKA")).setString(r.popis);
+    q.ParamByName(QStringLiteral("KNIHA")).setString(r.faktura ? r.typFakt.left(1) : QString());
+    if (r.varSym.trimmed().isEmpty()) q.ParamByName(QStringLiteral("VARSYM")).setNull();
+    else q.ParamByName(QStringLiteral("VARSYM")).setInt64(jakoCislo(r.varSym));
+    if (r.faktura) q.ParamByName(QStringLiteral("FAKTURA")).setInt64(*r.faktura);
+    else q.ParamByName(QStringLiteral("FAKTURA")).setNull();
+    q.ParamByName(QStringLiteral("STRED")).setString(r.stred);
+    q.ParamByName(QStringLiteral("ANAL")).setString(r.anal);
+    q.ParamByName(QStringLiteral("VYKON")).setString(r.vykon);
+    if (r.zakazka) q.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(*r.zakazka);
+    else q.ParamByName(QStringLiteral("ZAKAZKA")).setNull();
+    q.ParamByName(QStringLiteral("CASTKA")).setCurrency(r.kcbd + r.kcdph);
+    q.ParamByName(QStringLiteral("DPH")).setCurrency(r.kcdphpd);
+    q.ParamByName(QStringLiteral("OBDOBI")).setInteger(h.obdobi);
+    datumNeboNull(q.ParamByName(QStringLiteral("DATUM")), h.datum);
+    q.ParamByName(QStringLiteral("ZAP")).setString(r.zap);
+    q.ParamByName(QStringLiteral("GUID")).setString(r.guid);
+    q.ExecQuery();
+}
+
+void vlozV022(TTransakceKnihy& t, db::Query& q, const HlavaPokladny& h, const RadekPokladny& r, TypyDPH& typy)
+{
+    q.ParamByName(QStringLiteral("ZAKAZKA")).setInt64(*r.zakazka);
+    const QString typPol = !r.faktura                               ? QStringLiteral("4")
+                           : r.typFakt == QLatin1String("FP") ? QStringLiteral("5")
+                           : r.typFakt == QLatin1String("FV") ? QStringLiteral("6")
+                                                              : QStringLiteral("4");
+    q.ParamByName(QStringLiteral("TYPPOL")).setString(typPol);
+    q.ParamByName(QStringLiteral("SKLAD")).setNull();
+    q.ParamByName(QStringLiteral("CISLO")).setString(r.cislo);
+    q.ParamByName(QStringLiteral("NAZEV")).setNull();
+    q.ParamByName(QStringLiteral("POPIS")).setString(r.popis);
+    q.ParamByName(QStringLiteral("MJ")).setString(QStringLiteral("Kč"));
+    q.ParamByName(QStringLiteral("MNOZ")).setInteger(1);
+    q.ParamByName(QStringLiteral("PCENA")).setCurrency(r.kcbd);
+    q.ParamByName(QStringLiteral("PCENAD")).setCurrency(r.kcbd + r.kcdph);
+    textNeboNull(q.ParamByName(QStringLiteral("TYPD")), typy.s1(r.typDPH).left(1));
+    q.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojDokladu(h.znak));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(KlicDokladu(h.kniha, h.doklad));
+    q.ParamByName(QStringLiteral("RADEK")).setInteger(r.radek);
+    datumNeboNull(q.ParamByName(QStringLiteral("DATUM")), h.datum);
+    t.Proved(q);
+}
+
+void vlozH080(db::Transaction& tr, const HlavaPokladny& h, const StavZapisu& s, const ParametryZapisu& p)
+{
+    db::Query q(tr, QStringLiteral("INSERT INTO H080 (Kniha,Znak,Doklad,Text,Datum,Popis,NazevDO,Castka,CU)\n"
+                                   "  VALUES (:Kniha,:Znak,:Doklad,:Text,:Datum,:Popis,:NazevDO,:Castka,:CU)"));
+    q.ParamByName(QStringLiteral("Kniha")).setInteger(h.kniha);
+    q.ParamByName(QStringLiteral("Znak")).setString(QString(h.znak));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(h.doklad);
+    q.ParamByName(QStringLiteral("Text")).setString((s.nova ? QStringLiteral("zápis") : QStringLiteral("oprava"))
+                                                    + QStringLiteral(" dokladu"));
+    datumNeboNull(q.ParamByName(QStringLiteral("Datum")), h.datum);
+    q.ParamByName(QStringLiteral("Popis")).setString(h.popis);
+    q.ParamByName(QStringLiteral("NazevDO")).setString(h.nazevDO);
+    q.ParamByName(QStringLiteral("Castka")).setCurrency(h.castka);
+    q.ParamByName(QStringLiteral("CU")).setInteger(p.cu);
+    q.ExecQuery();
+}
+
+// The book's closing balance of this year becomes its opening balance in the next.
+void prenesPocatecniStav(db::Transaction& rok, db::Transaction& dalsi, int kniha)
+{
+    const Zustatek z = StavPokladny(rok, kniha);
+    db::Query q(dalsi, QStringLiteral("update H015 set\n  PocStav = :PocStav,\n  PocStavV = :PocStavV\n"
+                                      " where (TypKnihy = 'PP')\n   and (Kod = :Kod)"));
+    q.ParamByName(QStringLiteral("PocStav")).setCurrency(z.kc);
+    q.ParamByName(QStringLiteral("PocStavV")).setCurrency(z.cm);
+    q.ParamByName(QStringLiteral("Kod")).setInteger(kniha);
+    q.ExecQuery();
+}
+
+} // namespace
+
+QString TextHistorieUhrady(const doklad::HlavaPokladny& h, const doklad::RadekPokladny& r, bool nova)
+{
+    QString t = (nova ? QStringLiteral("zápis") : QStringLiteral("oprava")) + QStringLiteral(" úhrady - pokladní doklad ")
+                + QString::number(h.kniha) + QLatin1Char('-') + h.znak + QLatin1Char('-') + QString::number(h.doklad)
+                + QStringLiteral(" částka ") + format::formatN(r.kcbd, 12) + QStringLiteral(" ze dne ")
+                + h.datum.toString(QStringLiteral("d.M.yyyy"));
+    const QString mena = menaDokladu(h);
+    if (mena != QLatin1String("CZK"))
+        t += QStringLiteral(" / ") + format::formatN(r.valuty, 12) + QLatin1Char(' ') + mena;
+    return t;
+}
+
+VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& d, const StavZapisu& s,
+                                   const ParametryZapisu& p)
+{
+    const HlavaPokladny hlavaPred = d.hlava();
+    const std::vector<RadekPokladny> radkyPred = d.radky();
+    try {
+        VysledekZapisu v;
+        // The rounding to whole crowns is a line of the document before anything is written.
+        v.zaokrouhleno = d.PridejZaokrouhleni(s.zaokrouhlit);
+        HlavaPokladny h = d.hlava();
+        const QChar puvZnak = s.nova ? h.znak : s.puvZnak;
+        if (s.nova) h.doklad = noveCislo(t.rok, h.kniha, h.znak);
+        if (h.doklad <= 0)
+            throw TChybaKnihy(QString(), QStringLiteral("cash document number %1").arg(h.doklad));
+        if (p.jednoduche) h.datumUc = h.datum;
+        // Direct posting of the document (PKZapisPol '1') comes with the cash
+        // posting: its journal rows and posting history are not written yet.
+
+        if (t.dalsiRok && !s.nova) smazUhradyDalsihoRoku(t.rok, *t.dalsiRok, h.kniha, puvZnak, h.doklad);
+        for (const char* tab : {"H026", "H025"}) {
+            db::Query q(t.rok, QStringLiteral("DELETE FROM %1").arg(QLatin1String(tab)) + kKlic);
+            nastavKlic(q, h.kniha, puvZnak, h.doklad);
+            q.ExecQuery();
+        }
+        if (p.jednoduche) {
+            db::Query q(t.rok, QStringLiteral("DELETE FROM H042\n  WHERE (TYP = :TYP) AND (KOD = :KOD) AND (ZNAK = :ZNAK) "
+                                              "AND (DOKLAD = :DOKLAD)"));
+            q.ParamByName(QStringLiteral("TYP")).setString(QString(puvZnak));
+            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kniha);
+            q.ParamByName(QStringLiteral("ZNAK")).setString(QString(puvZnak));
+            q.ParamByName(QStringLiteral("DOKLAD")).setInt64(h.doklad);
+            q.ExecQuery();
+        }
+        {
+            db::Query q(t.rok, QStringLiteral("delete from V022\n where (Zdroj = :Zdroj) and (Doklad = :Doklad)"));
+            q.ParamByName(QStringLiteral("Zdroj")).setString(ZdrojDokladu(puvZnak));
+            q.ParamByName(QStringLiteral("Doklad")).setInt64(KlicDokladu(h.kniha, h.doklad));
+            t.Proved(q);
+        }
+
+        // The lines as stored: numbered 1..n, each with its identity (the
+        // payment rows carry it), accounts that are numbers.
+        std::vector<RadekPokladny> radky = d.radky();
+        for (size_t i = 0; i < radky.size(); ++i) {
+            RadekPokladny& r = radky[i];
+            r.radek = int(i) + 1;
+            if (r.guid.trimmed().isEmpty()) r.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            r.ucet = ucetRadku(r.ucet);
+            if (r.zap.isEmpty()) r.zap = QStringLiteral("N");
+            if (!r.faktura) r.typFakt.clear();
+        }
+        vlozHlavu(t, h, s, p);
+        PrikazyRadku prikazy(t);
+        TypyDPH typy(t.rok);
+        for (const RadekPokladny& r : radky) {
+            vlozRadek(prikazy.h026, h, r);
+            if (platiFakturu(r)) {
+                if (t.dalsiRok) vlozUhraduDalsiRok(*t.dalsiRok, h, r, p);
+                vlozHistoriiUhrady(t, h, r, s, p);
+            }
+            if (p.jednoduche) vlozH042(prikazy.h042, h, r);
+            if (r.zakazka && *r.zakazka > 0) vlozV022(t, prikazy.v022, h, r, typy);
+        }
+        vlozH080(t.rok, h, s, p);
+        // The cost allocations of the document (keyed by the source 'P' + its
+        // sign and the key number) come with the real-estate module.
+        if (t.dalsiRok) prenesPocatecniStav(t.rok, *t.dalsiRok, h.kniha);
+
+        d.Nacti(h, radky);
+        v.znak = h.znak;
+        v.doklad = h.doklad;
+        return v;
+    } catch (...) {
+        d.Nacti(hlavaPred, radkyPred);
+        throw;
+    }
+}
+
+} // namespace pokl
