@@ -57,10 +57,6 @@ void bunka(TFormU14* k, const QString& pole, const QString& text)
     zpracuj();
 }
 
-} // namespace pokladna_uzivatel_test
-
-using namespace pokladna_uzivatel_test;
-
 TEST(UzivatelPokladna, TheFirstReceiptIsTypedWrittenRoundedToCrownsAndListed)
 {
     UzivatelskyProgram p;
@@ -96,7 +92,7 @@ TEST(UzivatelPokladna, TheFirstReceiptIsTypedWrittenRoundedToCrownsAndListed)
     EXPECT_EQ(radky(u("select RADEK, CISLO, TYPDPH, KCBD from H026 order by RADEK")),
               QStringList({u("1||009|100.4"), u("2|ZAOK|009|-0.4")}));
     EXPECT_EQ(radky(u("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1")), QStringList{u("2")});
-    EXPECT_FALSE(radky(u("select ZDROJ, DOKLAD from H080 where ZDROJ = 'PP' and DOKLAD = 1000001")).isEmpty());
+    EXPECT_EQ(radky(u("select KNIHA, ZNAK, DOKLAD from H080")), QStringList{u("1|P|1")});
 
     // The next receipt waits; the list shows the written one.
     EXPECT_TRUE(k->bF2);
@@ -109,3 +105,5 @@ TEST(UzivatelPokladna, TheFirstReceiptIsTypedWrittenRoundedToCrownsAndListed)
             nalezen = nalezen || k->DBGrid1->model()->index(r, c).data().toString().contains(u("Tržba za služby"));
     EXPECT_TRUE(nalezen);
 }
+
+} // namespace pokladna_uzivatel_test

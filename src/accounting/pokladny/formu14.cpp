@@ -122,6 +122,10 @@ void TFormU14::postavDetail()
 
 void TFormU14::StartProhlizeni()
 {
+    // The base creation set its own defaults: a written new document is
+    // followed by the next one.
+    opakujF2 = true;
+    textZap = txtU14("pokladní doklad");
     btnNova->setEnabled(true);
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
@@ -150,6 +154,8 @@ void TFormU14::StartProhlizeni()
 
 void TFormU14::StartPorizeni()
 {
+    opakujF2 = true;
+    textZap = txtU14("pokladní doklad");
     CheckBoxEET->setChecked(TU002.EET_ZapisPP == 1);
     CheckBoxZaok->setEnabled(true);
     CheckBoxZaok->setChecked(TU001.PKZaokDok > 0);

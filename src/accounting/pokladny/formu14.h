@@ -102,6 +102,7 @@ public:
     void Soucty();
     void DalsiBunka();
     Currency SazbaTypu(const QString& typDPH);
+    doklad::NastaveniPokladny nastaveniRadku() const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

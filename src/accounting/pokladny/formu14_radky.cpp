@@ -126,10 +126,19 @@ void TFormU14::navazRadky()
 
 void TFormU14::UlozHodnotySloupce()
 {
-    if (!U026.isActive() || U026.IsEmpty()) return;
+    if (!U026.isActive() || U026.shownRowCount() == 0) return;
     kc1 = U026.CastkaPole(QStringLiteral("KCBD"));
     kc2 = U026.CastkaPole(QStringLiteral("KCDPH"));
     va1 = U026.CastkaPole(QStringLiteral("VALUTY"));
+}
+
+doklad::NastaveniPokladny TFormU14::nastaveniRadku() const
+{
+    doklad::NastaveniPokladny n;
+    n.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+    n.jednoduche = TH002.JU;
+    n.sazby = S003;
+    return n;
 }
 
 Currency TFormU14::SazbaTypu(const QString& typDPH)
@@ -145,10 +154,6 @@ void TFormU14::SloupecOpusten(const QString& n)
     if (!upravy() || !U026.isActive() || U026.state() == MemTable::State::Browse) return;
     MemTable& t = U026;
     const bool jednoduche = TH002.JU;
-    const auto dphPD = [&] {
-        if (jednoduche && t.TextPole(QStringLiteral("TYPDPH")) != QLatin1String("009"))
-            t.FieldByName(QStringLiteral("KCDPHPD")).setAsCurrency(t.CastkaPole(QStringLiteral("KCDPH")));
-    };
     uint8_t stav = 9;
     try {
         if (n == QLatin1String("CISLO")) {
@@ -172,12 +177,8 @@ void TFormU14::SloupecOpusten(const QString& n)
             uint8_t s = 1;
             VratHodnotuCis(QStringLiteral("HC06"), p.typDPH, QString(), QStringLiteral("S_1"), s, p.s1);
             if (s != 0) p.s1.clear();
-            doklad::NastaveniPokladny nast;
-            nast.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
-            nast.jednoduche = jednoduche;
-            nast.sazby = S003;
             doklad::RadekPokladny r = pokl::RadekZBufferu(t);
-            doklad::PrevezmiPolozku(r, p, nast);
+            doklad::PrevezmiPolozku(r, p, nastaveniRadku());
             pokl::RadekDoBufferu(r, t);
             kc1 = r.kcbd;
             const int c = sloupecPole(QStringLiteral("KCBD"));
@@ -187,10 +188,17 @@ void TFormU14::SloupecOpusten(const QString& n)
                             false, stav);
             const QString typ = t.TextPole(QStringLiteral("TYPDPH")).trimmed();
             MemTable& f = FormC01().pFIBDataSetC;
-            const QString s1 = stav < 2 && f.isActive() && !f.IsEmpty() && f.hasField(QStringLiteral("S_1"))
-                                   ? f.FieldByName(QStringLiteral("S_1")).AsString()
-                                   : QString();
-            t.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(s1.isEmpty() ? SazbaTypu(typ) : doklad::SazbaTypu(typ, s1, S003));
+            QString s1;
+            if (stav < 2 && f.isActive() && !f.IsEmpty() && f.hasField(QStringLiteral("S_1"))) {
+                s1 = f.FieldByName(QStringLiteral("S_1")).AsString();
+            } else {
+                uint8_t s = 1;
+                VratHodnotuCis(QStringLiteral("HC06"), typ, QString(), QStringLiteral("S_1"), s, s1);
+                if (s != 0) s1.clear();
+            }
+            doklad::RadekPokladny r = pokl::RadekZBufferu(t);
+            doklad::ZadanyTypDPH(r, s1, nastaveniRadku());
+            pokl::RadekDoBufferu(r, t);
             if (doklad::JePrenesenaDPH(typ) && !ukazPDP) {
                 ukazPDP = true;
                 NastavSloupce();
@@ -198,30 +206,27 @@ void TFormU14::SloupecOpusten(const QString& n)
         } else if (n == QLatin1String("KODPP")) {
             if (ukazPDP) VyberZCiselniku(t, n, QStringLiteral("KOD"), QStringLiteral("HC09"), QString(), false, stav);
         } else if (n == QLatin1String("VALUTY")) {
-            const Currency v = t.CastkaPole(QStringLiteral("VALUTY"));
-            if (v != va1) {
-                const Currency kcbd = doklad::KcZValut(v, pokl::HlavaZBufferu(U025).kurz);
-                t.FieldByName(QStringLiteral("KCBD")).setAsCurrency(kcbd);
-                t.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::DPHRadkuPokladny(kcbd, t.CastkaPole(QStringLiteral("SAZBADPH"))));
-                dphPD();
-                va1 = v;
-                kc1 = kcbd;
+            doklad::RadekPokladny r = pokl::RadekZBufferu(t);
+            if (r.valuty != va1) {
+                doklad::ZadaneValutyRadku(r, pokl::HlavaZBufferu(U025).kurz, nastaveniRadku());
+                pokl::RadekDoBufferu(r, t);
+                va1 = r.valuty;
+                kc1 = r.kcbd;
             }
         } else if (n == QLatin1String("KCBD")) {
             if (t.FieldByName(QStringLiteral("KCBD")).isNull()) return;
-            const Currency k = doklad::OrizniNaHalere(t.CastkaPole(QStringLiteral("KCBD")));
-            t.FieldByName(QStringLiteral("KCBD")).setAsCurrency(k);
-            if (k != kc1 || t.FieldByName(QStringLiteral("KCDPH")).isNull()) {
-                t.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::DPHRadkuPokladny(k, t.CastkaPole(QStringLiteral("SAZBADPH"))));
-                dphPD();
-                kc1 = k;
-            }
+            doklad::RadekPokladny r = pokl::RadekZBufferu(t);
+            // A line whose VAT was never set gets it even when the amount is the one entered.
+            const Currency predtim = t.FieldByName(QStringLiteral("KCDPH")).isNull() ? r.kcbd + Currency::fromInt(1) : kc1;
+            doklad::ZadanaCastkaRadku(r, predtim, nastaveniRadku());
+            pokl::RadekDoBufferu(r, t);
+            kc1 = r.kcbd;
         } else if (n == QLatin1String("KCDPH")) {
-            const Currency k = t.CastkaPole(QStringLiteral("KCDPH"));
-            if (k != kc2) {
-                t.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::OrizniNaHalere(k));
-                dphPD();
-                kc2 = t.CastkaPole(QStringLiteral("KCDPH"));
+            doklad::RadekPokladny r = pokl::RadekZBufferu(t);
+            if (r.kcdph != kc2) {
+                doklad::ZadanaDPHRadku(r, nastaveniRadku());
+                pokl::RadekDoBufferu(r, t);
+                kc2 = r.kcdph;
             }
         } else if (n.startsWith(QLatin1String("UCET"))) {
             if (TU001.PKZapisPol.str() == QLatin1String("1")) {
@@ -342,7 +347,7 @@ bool TFormU14::klavesaGridu(QKeyEvent* k)
 
 void TFormU14::PrepocetDPH()
 {
-    if (!upravy() || !U026.isActive() || U026.IsEmpty()) return;
+    if (!upravy() || !U026.isActive() || U026.shownRowCount() == 0) return;
     QWidget* editor = DBGrid21->indexWidget(DBGrid21->currentIndex());
     if (editor) ui::UkonciEditorBunky(editor);
     if (U026.state() == MemTable::State::Browse) U026.Edit();

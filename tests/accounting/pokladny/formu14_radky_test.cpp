@@ -1,0 +1,96 @@
+// The lines of a cash document typed as a user types them: letters do not
+// get into an amount, F5 splits an amount that includes VAT, Enter past the
+// last column of the last line starts a new line, and the check before the
+// write refuses a foreign-currency document without a rate and a receipt
+// line of a purchase VAT type, keeping the entry and writing nothing.
+#include "accounting/pokladny/formu14_okno.h"
+#include <QPushButton>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+
+namespace formu14_test {
+
+TEST_F(OknoPokladny, LettersDoNotGetIntoAnAmountAndF5SplitsTheVat)
+{
+    nova();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("210"));
+    EXPECT_EQ(hodnota(0, "SAZBADPH"), QStringLiteral("21,00"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("1a2b1c"));
+    EXPECT_EQ(hodnota(0, "KCBD"), QStringLiteral("121,00"));
+    EXPECT_EQ(hodnota(0, "KCDPH"), QStringLiteral("25,41"));
+    naSloupec(QStringLiteral("KCBD"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F5);
+    zpracuj();
+    EXPECT_EQ(hodnota(0, "KCBD"), QStringLiteral("100,00"));
+    EXPECT_EQ(hodnota(0, "KCDPH"), QStringLiteral("21,00"));
+    EXPECT_EQ(pole("CASTKA")->text(), QStringLiteral("121,00"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+}
+
+TEST_F(OknoPokladny, EnterPastTheLastLineStartsANewLine)
+{
+    nova();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("5"));
+    // Enter from the last shown column of the line.
+    int posledni = k->ModelU026->columnCount() - 1;
+    while (posledni > 0 && k->DBGrid21->isColumnHidden(posledni)) --posledni;
+    k->DBGrid21->setCurrentIndex(k->ModelU026->index(0, posledni));
+    zpracuj();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(k->ModelU026->rowCount(), 2);
+    EXPECT_EQ(k->DBGrid21->currentIndex().row(), 1);
+    EXPECT_EQ(k->U026.RecordCount(), 1);   // the first line stored, the second being typed
+}
+
+TEST_F(OknoPokladny, AReceiptLineOfAPurchaseVatTypeIsRefusedWithTheLineSelected)
+{
+    nova();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("10"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Down);
+    k->U026.Append();
+    // A purchase type is not offered on a receipt; the picker left, the typed type stays.
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("310"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("20"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().contains(u("Chybný typ DPH - doklad nelze zapsat !"))) << zpravy().toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(k->DBGrid21->currentIndex().row(), 1);
+    EXPECT_EQ(k->ModelU026->fieldName(k->DBGrid21->currentIndex().column()).toUpper(), QStringLiteral("TYPDPH"));
+    EXPECT_EQ(radky(u("select count(*) from H025")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1")), QStringList{u("1")});
+}
+
+TEST_F(OknoPokladny, AForeignCurrencyDocumentWithoutARateIsRefusedAndNothingWritten)
+{
+    // The firm's second cash book keeps euros (the user's own book, not a code list).
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        tr.start();
+        db::Query q(tr, QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MENA, UCET, CISPD, CISVD) "
+                                       "values ('PP', 2, :N, 'EUR', '211100', 1, 0)"));
+        q.ParamByName(QStringLiteral("N")).setString(u("Pokladna EUR"));
+        q.ExecQuery();
+        tr.commit();
+    }
+    nova();
+    napis(pole("KNIHA"), QStringLiteral("2"));
+    EXPECT_EQ(pole("MENA")->text(), QStringLiteral("EUR"));
+    EXPECT_FALSE(k->DBGrid21->isColumnHidden(k->ModelU026->columnOf(QStringLiteral("VALUTY"))));
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("30"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().contains(u("Valutová pokladna (EUR) - není zadán kurz !"))) << zpravy().toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(pole("CASTKA")->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(radky(u("select count(*) from H025")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 2")), QStringList{u("1")});
+}
+
+} // namespace formu14_test
