@@ -17,6 +17,7 @@
 #include "books/formc01.h"
 #include "books/sloupce.h"
 #include "books/vyber.h"
+#include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
@@ -103,13 +104,14 @@ void TFormU14::navazRadky()
     const auto predchozi = [this](MemTable& t) {
         if (nacitam_) return;
         // The line above the one being edited, for F4.
+        if (U026F4.state() == MemTable::State::Edit || U026F4.state() == MemTable::State::Insert) U026F4.Cancel();
         U026F4.Close();
         U026F4.Open();
-        const int r = t.RecNo() - (t.state() == MemTable::State::Insert ? 0 : 1) - 1;
-        if (r < 0 || r >= t.RecordCount()) return;
+        const int r = t.shownCurrentRow() - 1;
+        if (r < 0 || r >= t.shownRowCount()) return;
         U026F4.Append();
-        for (int i = 0; i < t.fieldCount(); ++i) U026F4.field(i).setValue(t.valueAt(r, i));
-        U026F4.Post();
+        // Left unposted, as the take-over reads it.
+        for (int i = 0; i < t.fieldCount(); ++i) U026F4.field(i).setValue(t.shownValueAt(r, i));
     };
     U026.BeforeEdit = predchozi;
     U026.AfterInsert = [this, predchozi, vlozeni = U026.AfterInsert](MemTable& t) {
@@ -322,7 +324,7 @@ bool TFormU14::klavesaGridu(QKeyEvent* k)
     }
     if (!upravy()) return false;
     if (mod == Qt::NoModifier && k->key() == Qt::Key_F4) {
-        if (U026F4.isActive() && !U026F4.IsEmpty()) PrevezmiHodnotu(U026, U026F4, DBGrid21);
+        if (U026F4.isActive() && U026F4.state() != MemTable::State::Browse) PrevezmiHodnotu(U026, U026F4, DBGrid21);
         return true;
     }
     if (mod == Qt::NoModifier && k->key() == Qt::Key_F5) {
@@ -373,7 +375,7 @@ void TFormU14::ukazStav(const doklad::SouctyPokladny& s)
     const bool cm = UpravMenu(U025.isActive() && !U025.IsEmpty() ? U025.TextPole(QStringLiteral("MENA")) : QString())
                         != QLatin1String("CZK")
                     || CheckBoxCM->isChecked();
-    const auto c = [](Currency v) { return QString::number(v.toDouble(), 'f', 2).rightJustified(15); };
+    const auto c = [](Currency v) { return format::formatCurrency(QStringLiteral("#,##0.00"), v).rightJustified(15); };
     if (cm) t << QStringLiteral("Valuty: ") + c(s.valutyC);
     t << QString::fromUtf8("Částka: ") + c(s.kcbd) << QStringLiteral("DPH: ") + c(s.castkaDPH);
     for (int i = 2; i < StatusBar1.size(); ++i) StatusBar1[i]->setText(i - 2 < t.size() ? t[i - 2] : QString());

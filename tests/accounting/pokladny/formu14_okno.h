@@ -33,7 +33,10 @@ protected:
 
     static void zpracuj() { testsupport::UzivatelskyProgram::zpracujUdalosti(); }
     QString zpravy() { return p.odpovedi().texts().join(QStringLiteral(" / ")); }
-    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
+    QStringList radky(const QString& sql, const QVariantList& hodnoty = {})
+    {
+        return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql, hodnoty);
+    }
     QLineEdit* pole(const char* n) const { return k->pole.value(QLatin1String(n)); }
 
     void nova()

@@ -1,0 +1,66 @@
+// The write of a cash document from the window: a write that fails keeps
+// the entry as the user typed it (no rounding line, no number taken) and
+// reports the failure once; F4 takes a column over from the line above.
+#include "accounting/pokladny/formu14_okno.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <stdexcept>
+#include "books/sluzbaknihy.h"
+
+namespace formu14_test {
+
+TEST_F(OknoPokladny, AFailedWriteKeepsTheEntryAsTypedAndWritesNothing)
+{
+    nova();
+    ASSERT_TRUE(k->CheckBoxZaok->isChecked());
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("100,40"));
+    k->poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    k->poPraciUkonu = nullptr;
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Při zápisu došlo k chybě !")});
+    EXPECT_TRUE(k->bF2);
+    EXPECT_TRUE(k->btnZapsat->isEnabled());
+    // The user's line only, its amount as typed; the number still a proposal.
+    EXPECT_EQ(k->ModelU026->rowCount(), 1);
+    EXPECT_EQ(hodnota(0, "KCBD"), QStringLiteral("100,40"));
+    EXPECT_EQ(pole("CASTKA")->text(), QStringLiteral("100,40"));
+    EXPECT_EQ(pole("DOKLAD")->text(), QStringLiteral("1"));
+    EXPECT_EQ(radky(u("select count(*) from H025")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select count(*) from H026")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1")), QStringList{u("1")});
+    EXPECT_EQ(radky(u("select count(*) from H005 where ZMENA = 'TFormU14.ZapisData' and POPISZMENY = :P1"),
+                    {u("Při zápisu došlo k chybě !")}),
+              QStringList{u("1")});
+    // The same entry written again goes through, rounded to crowns.
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+    EXPECT_EQ(radky(u("select DOKLAD, CASTKA from H025")), QStringList{u("1|100")});
+    EXPECT_EQ(radky(u("select count(*) from H026")), QStringList{u("2")});
+}
+
+TEST_F(OknoPokladny, F4TakesTheColumnOverFromTheLineAbove)
+{
+    nova();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("210"));
+    bunka(QStringLiteral("POPIS"), u("Nájem"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("10"));
+    naSloupec(QStringLiteral("KCBD"));
+    // Enter from the last column to a new line, then F4 in its text.
+    int posledni = k->ModelU026->columnCount() - 1;
+    while (posledni > 0 && k->DBGrid21->isColumnHidden(posledni)) --posledni;
+    k->DBGrid21->setCurrentIndex(k->ModelU026->index(0, posledni));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_EQ(k->ModelU026->rowCount(), 2);
+    naSloupec(QStringLiteral("TYPDPH"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F4);
+    zpracuj();
+    EXPECT_EQ(hodnota(1, "TYPDPH"), QStringLiteral("210"));
+}
+
+} // namespace formu14_test
