@@ -337,6 +337,40 @@ INSERT INTO UC21 (DP, NAZEVDP, PU, UCET) VALUES ('02', 'Úhrada vydané faktury'
 INSERT INTO UC21 (DP, NAZEVDP, PU, UCET) VALUES ('03', 'Ostatní výdej', '3', NULL);
 INSERT INTO UC21 (DP, NAZEVDP, PU, UCET) VALUES ('04', 'Ostatní příjem', '8', NULL);
 
+-- Posting kinds of single-entry bookkeeping: the kind's name, its sign ZNAK
+-- ("P" income, "V" expense), DAN "A" when it counts for the income tax, PRUB
+-- "A" for a transit item, SL1 the analytic column (1-20) of the cash journal
+-- and RA1 the row of the statement of income and expenses.
+CREATE TABLE UC11 (
+  DP       VARCHAR(2) NOT NULL COLLATE PXW_CSY,
+  NAZEVDP  VARCHAR(40) COLLATE PXW_CSY,
+  ZNAK     VARCHAR(1) COLLATE PXW_CSY,
+  DAN      VARCHAR(1) COLLATE PXW_CSY,
+  PRUB     VARCHAR(1) COLLATE PXW_CSY,
+  SL1      SMALLINT,
+  RA1      SMALLINT,
+  CONSTRAINT PK_UC11 PRIMARY KEY (DP)
+);
+
+-- Standard texts of cash documents, offered by sign ("P" receipts, "V"
+-- expenditures) in the order PORADI, which also keys the list.
+CREATE TABLE UC23 (
+  PORADI  INTEGER NOT NULL,
+  ZNAK    VARCHAR(1) COLLATE PXW_CSY,
+  TEXT    VARCHAR(40) COLLATE PXW_CSY,
+  CONSTRAINT PK_UC23 PRIMARY KEY (PORADI)
+);
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (1, 'P', 'Tržba za hotové');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (2, 'P', 'Vklad do pokladny');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (3, 'P', 'Výběr z banky');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (4, 'P', 'Úhrada vydané faktury');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (11, 'V', 'Nákup za hotové');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (12, 'V', 'Odvod do banky');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (13, 'V', 'Úhrada přijaté faktury');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (14, 'V', 'Poštovné');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (15, 'V', 'Pohonné hmoty');
+INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (16, 'V', 'Kancelářské potřeby');
+
 -- History texts of received (H072) and issued (H074) invoices: one readable
 -- line per event (posted, paid, payment cancelled), with the time of writing.
 CREATE GENERATOR H072_ID;

@@ -65,3 +65,36 @@ CREATE TABLE HC10 (
   NAZEV  VARCHAR(40) COLLATE PXW_CSY,
   CONSTRAINT PK_HC10 PRIMARY KEY (CISD)
 );
+
+-- Cost centres: the code, its name (also in German for the group's reports)
+-- and whether it is an economic activity of a non-profit organisation.
+CREATE TABLE HC51 (
+  STRED        VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  NAZEV        VARCHAR(30) COLLATE PXW_CSY,
+  NAZEVDE      VARCHAR(30) COLLATE PXW_CSY,
+  HOSPCINNOST  SMALLINT DEFAULT 0,
+  CONSTRAINT PK_HC51 PRIMARY KEY (STRED)
+);
+
+-- Analytics within a cost centre.
+CREATE TABLE HC52 (
+  STRED  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  ANAL   VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC52 PRIMARY KEY (STRED, ANAL)
+);
+
+-- Performances (outputs) charged with costs and revenues.
+CREATE TABLE HC53 (
+  VYKON  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_HC53 PRIMARY KEY (VYKON)
+);
+
+-- The performances allowed in a cost centre; while the list is empty every
+-- performance of HC53 goes with every centre.
+CREATE TABLE HC54 (
+  STRED  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  VYKON  VARCHAR(4) NOT NULL COLLATE PXW_CSY,
+  CONSTRAINT PK_HC54 PRIMARY KEY (STRED, VYKON)
+);

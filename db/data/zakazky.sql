@@ -5,6 +5,44 @@
 -- Texts are WIN1250 with the Czech collation PXW_CSY; money, prices and
 -- quantities NUMERIC(18,4).
 
+-- Job orders: the number ZAKAZKA (charged by the books' lines and by V022),
+-- the customer (NAZEV, the address-book key, and the address), the job's name
+-- NAZEVZAK, its cost centre, the day it was received (DATPRI), promised
+-- (DATDOH) and handed over (DATPRE, empty while the job is open), the invoice
+-- that settled it and the settlement (TYPVY, KCSKUT).
+CREATE TABLE V021 (
+  ZAKAZKA    BIGINT NOT NULL,
+  KNIHA      SMALLINT,
+  NAZEV      VARCHAR(40) COLLATE PXW_CSY,
+  NAZEVZAK   VARCHAR(80) COLLATE PXW_CSY,
+  NAZEV1     VARCHAR(60) COLLATE PXW_CSY,
+  NAZEV2     VARCHAR(60) COLLATE PXW_CSY,
+  ULICE      VARCHAR(40) COLLATE PXW_CSY,
+  MISTO      VARCHAR(40) COLLATE PXW_CSY,
+  PSC        VARCHAR(10) COLLATE PXW_CSY,
+  ZEME       VARCHAR(3) COLLATE PXW_CSY,
+  ICO        VARCHAR(10) COLLATE PXW_CSY,
+  DIC        VARCHAR(15) COLLATE PXW_CSY,
+  STRED      VARCHAR(4) COLLATE PXW_CSY,
+  DATPRI     DATE,
+  DATDOH     DATE,
+  DATPRE     TIMESTAMP,
+  FAKTURA    BIGINT,
+  VYPIS      BIGINT,
+  TYPVY      VARCHAR(3) COLLATE PXW_CSY,
+  KCSKUT     NUMERIC(18,4) DEFAULT 0,
+  JMENO      VARCHAR(40) COLLATE PXW_CSY,
+  TEL1       VARCHAR(20) COLLATE PXW_CSY,
+  POCETPNEU  NUMERIC(18,4) DEFAULT 0,
+  SAZBA      NUMERIC(18,4) DEFAULT 0,
+  TYPZAK     VARCHAR(1) COLLATE PXW_CSY,
+  PROVZAK    BLOB SUB_TYPE TEXT,
+  POZNAMKA   BLOB SUB_TYPE TEXT,
+  CU         INTEGER,
+  CONSTRAINT PK_V021 PRIMARY KEY (ZAKAZKA)
+);
+CREATE INDEX V021_DATPRE ON V021 (DATPRE);
+
 -- ZAKAZKA the job, RADEK the line; TYPPOL the kind of row ("1" material,
 -- "2", "3", "9" services, "4" invoices, "5"/"6" payments, ...); TYPD the VAT
 -- kind ("0" none, "1".."3" the firm's rates); ZDROJ and DOKLAD the book and

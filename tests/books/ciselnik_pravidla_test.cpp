@@ -488,8 +488,6 @@ TEST_F(PravidlaCiselnikuTest, CtrlShiftGPutsANewGuidIntoATextColumn)
 TEST_F(PravidlaCiselnikuTest, ThePopupMenuOffersItsCommandsOnTheirListsOnly)
 {
     auto& d = inst.dm().pFIBDBData;
-    proved(d, "create table V021 (ZAKAZKA varchar(10) not null, NAZEV varchar(40), NAZEVZAK varchar(40),"
-              " DATPRE date, primary key (ZAKAZKA))");
     proved(d, "create table UC32 (UCET varchar(6) not null, primary key (UCET))");
     struct Pripad {
         const char* tab;
@@ -511,10 +509,8 @@ TEST_F(PravidlaCiselnikuTest, ThePopupMenuOffersItsCommandsOnTheirListsOnly)
 TEST_F(PravidlaCiselnikuTest, TheJobOrdersAreExportedToCsvInTheWindowsCodePage)
 {
     auto& d = inst.dm().pFIBDBData;
-    proved(d, "create table V021 (ZAKAZKA varchar(10) not null, NAZEV varchar(40), NAZEVZAK varchar(40),"
-              " DATPRE date, primary key (ZAKAZKA))");
-    proved(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values ('Z2', 'Žluťoučký kůň', null)");
-    proved(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values ('Z1', 'Alfa', 'Oprava střechy')");
+    proved(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values (2, 'Žluťoučký kůň', null)");
+    proved(d, "insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values (1, 'Alfa', 'Oprava střechy')");
     const QString soubor = inst.programDir() + "work/zakazky.csv";
     QDir().mkpath(inst.programDir() + "work");
     {
@@ -531,8 +527,8 @@ TEST_F(PravidlaCiselnikuTest, TheJobOrdersAreExportedToCsvInTheWindowsCodePage)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray obsah = csv.readAll();
     EXPECT_EQ(obsah, codepage::encode(QStringLiteral("Zakazka;Nazev;NazevZak;\r\n"
-                                                     "Z1;Alfa;Oprava střechy;\r\n"
-                                                     "Z2;Žluťoučký kůň;;\r\n"),
+                                                     "1;Alfa;Oprava střechy;\r\n"
+                                                     "2;Žluťoučký kůň;;\r\n"),
                                       codepage::CP1250));
     // "ů" is one byte of the Windows code page.
     EXPECT_TRUE(obsah.contains("k\xF9\xF2;"));

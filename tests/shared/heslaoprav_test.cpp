@@ -68,6 +68,7 @@ TEST(HeslaOprav, OldSystemDatabaseGetsDigestsWhenOpenedAndKeepsNoClearText)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), inst.programDir() + "updatedb/s565.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s566.isq"), inst.programDir() + "updatedb/s566.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), inst.programDir() + "updatedb/s567.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s568.isq"), inst.programDir() + "updatedb/s568.isq"));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;

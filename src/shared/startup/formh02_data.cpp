@@ -1,5 +1,6 @@
 // Opening a firm's data database for a year; workstation mail settings.
 #include "shared/startup/formh02.h"
+#include "shared/codelists/cisrady.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
@@ -408,11 +409,24 @@ void TFormH02::KontrolyDatabazePred()
                 "INSERT INTO H015 ( TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, CISPD, CISVD, UZEL)\n"
                 "          VALUES (:TYPKNIHY,:KOD,:NAZEVKNIHY,:UCET,:MINCISLO,:MAXCISLO,:AKTCISLO,:CISPD,:CISVD,:UZEL)"));
             const QString rok = TH002.Rok.str();
+            // The cash book 1 is the firm's cash desk: named so and, when the
+            // chart of accounts has the cash account, kept on it.
+            QString ucetPokladny = QStringLiteral("000000");
+            {
+                db::Query u(tr, QStringLiteral("SELECT UCET FROM HC01 WHERE (UCET = :UCET)"));
+                u.ParamByName(QStringLiteral("UCET")).setString(VychoziUcetRady(QStringLiteral("PP")));
+                u.ExecQuery();
+                if (!u.Eof()) ucetPokladny = u.FieldByName(QStringLiteral("UCET")).AsString().trimmed();
+                u.Close();
+            }
             for (QryS3->ExecQuery(); !QryS3->Eof(); QryS3->Next()) {
-                ins.ParamByName(QStringLiteral("TYPKNIHY")).setString(QryS3->FieldByName(QStringLiteral("TYPKNIHY")).AsString());
+                const QString typ = QryS3->FieldByName(QStringLiteral("TYPKNIHY")).AsString();
+                const bool pokladna = typ.trimmed() == QLatin1String("PP");
+                ins.ParamByName(QStringLiteral("TYPKNIHY")).setString(typ);
                 ins.ParamByName(QStringLiteral("KOD")).setInteger(1);
-                ins.ParamByName(QStringLiteral("NAZEVKNIHY")).setString(QryS3->FieldByName(QStringLiteral("NAZEVKNIHY")).AsString());
-                ins.ParamByName(QStringLiteral("UCET")).setString(QStringLiteral("000000"));
+                ins.ParamByName(QStringLiteral("NAZEVKNIHY"))
+                    .setString(pokladna ? QStringLiteral("Pokladna") : QryS3->FieldByName(QStringLiteral("NAZEVKNIHY")).AsString());
+                ins.ParamByName(QStringLiteral("UCET")).setString(pokladna ? ucetPokladny : QStringLiteral("000000"));
                 ins.ParamByName(QStringLiteral("MINCISLO")).setString(rok + QStringLiteral("0001"));
                 ins.ParamByName(QStringLiteral("MAXCISLO")).setString(rok + QStringLiteral("9999"));
                 ins.ParamByName(QStringLiteral("AKTCISLO")).setString(rok + QStringLiteral("0001"));

@@ -72,6 +72,7 @@ TEST_F(ZapisModelTest, TheUpgradeBringsTheJobOrderRowsToAnOlderFirmDatabase)
     skript("d536.isq");
     skript("d537.isq");
     skript("d538.isq");
+    skript("d539.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");

@@ -328,7 +328,6 @@ TEST_F(ZadaniRadkuTest, CostCentreOfALineIsCheckedOnlyWhenTheFirmKeepsCentres)
     naSloupec(QStringLiteral("STRED"));
     napisAEnter(QStringLiteral("99"));
     EXPECT_EQ(pole("STRED"), QStringLiteral("99"));   // no list of centres: anything goes
-    testsupport::proved(data(), QStringLiteral("create table HC51 (STRED varchar(4) not null primary key, NAZEV varchar(30))"));
     testsupport::proved(data(), QStringLiteral("insert into HC51 (STRED, NAZEV) values ('10', 'Dílna')"));
     (void)o;
     naSloupec(QStringLiteral("STRED"));
