@@ -2,10 +2,13 @@
 #include "accounting/pokladny/zapispokladny.h"
 #include <QDateTime>
 #include <QHash>
+#include <QThread>
 #include <QUuid>
 #include "accounting/pokladny/sluzbapokladny.h"
+#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "shared/codelists/ciselniky.h"
@@ -66,6 +69,8 @@ QString menaDokladu(const HlavaPokladny& h)
     return h.kurz == Currency::fromInt(1) ? QStringLiteral("CZK") : UpravMenu(h.mena);
 }
 
+const int kPokusuOCitac = 40;
+
 // One step of a counter of book `kniha`: the value before the raise. A
 // counter at 0 or empty starts the series at 1. False when the statement
 // changed no row (no such book, or for the expenditure counter a book of one
@@ -82,7 +87,19 @@ bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo
                                    "  RETURNING COALESCE(NULLIF(OLD.%1, 0), 1)")
                         .arg(sloupec, jenDveRady));
     q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
-    q.ExecQuery();
+    // Another workstation writing a document of the book holds the counter's
+    // row until it commits, which takes moments: its number is waited for
+    // (the failed statement leaves this transaction as it was), and only a
+    // counter held longer fails the write.
+    for (int pokus = 1;; ++pokus) {
+        try {
+            q.ExecQuery();
+            break;
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict() || pokus >= kPokusuOCitac) throw;
+            QThread::msleep(50);
+        }
+    }
     if (q.RowsAffected() == 0) return false;
     cislo = q.field(0).AsInt64();
     return true;
@@ -492,6 +509,31 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
         d.Nacti(hlavaPred, radkyPred);
         throw;
     }
+}
+
+TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d, const StavZapisu& s,
+                           const ParametryZapisu& p, bool dalsiRok, VysledekZapisu* vysledek)
+{
+    const HlavaPokladny hlavaPred = d.hlava();
+    const std::vector<RadekPokladny> radkyPred = d.radky();
+    const auto klice = [](int kniha, QChar znak, int64_t doklad) {
+        return QString::number(kniha) + QStringLiteral("++") + znak + QStringLiteral("++") + QString::number(doklad);
+    };
+    VysledekZapisu v;
+    TUkonKnihy u;
+    u.zmena = s.nova ? QStringLiteral("Nová položka") : QStringLiteral("Oprava položky");
+    u.rutina = QStringLiteral("TFormU14.ZapisData");
+    u.zprava = QStringLiteral("Při zápisu došlo k chybě !");
+    u.dalsiRok = dalsiRok;
+    u.klicePoPraci = [&] { return klice(hlavaPred.kniha, v.znak, v.doklad); };
+    u.prace = [&](TTransakceKnihy& t) { v = ZapisPokladniDoklad(t, d, s, p); };
+    const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("H025"),
+                                             klice(hlavaPred.kniha, s.nova ? hlavaPred.znak : s.puvZnak, hlavaPred.doklad));
+    // The work may have completed the model before the commit failed: the
+    // entry stays as the user left it.
+    if (!r.hotovo()) d.Nacti(hlavaPred, radkyPred);
+    else if (vysledek) *vysledek = v;
+    return r;
 }
 
 } // namespace pokl

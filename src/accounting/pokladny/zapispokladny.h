@@ -16,6 +16,8 @@
 #include "documents/pokladni.h"
 
 struct TTransakceKnihy;
+struct TVysledekUkonu;
+class TProvadecUkonu;
 
 namespace pokl {
 
@@ -56,5 +58,15 @@ QString TextHistorieUhrady(const doklad::HlavaPokladny& h, const doklad::RadekPo
 // numbers, identities). On an exception nothing of the model changed.
 VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& d, const StavZapisu& s,
                                    const ParametryZapisu& p);
+
+// "Zapsat" of a cash document through the runner `provadec` (whose
+// transactions are this year's and, with `dalsiRok`, the next year's): the
+// change-log row "Nová položka" or "Oprava položky" with the keys
+// book++sign++number; on a failure the error row of "TFormU14.ZapisData" with
+// "Při zápisu došlo k chybě !" (or the write's own message), and the model
+// as it was before the write, also when the database refused the commit.
+// `vysledek` gets the written number when the outcome is done.
+TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d, const StavZapisu& s,
+                           const ParametryZapisu& p, bool dalsiRok, VysledekZapisu* vysledek = nullptr);
 
 } // namespace pokl
