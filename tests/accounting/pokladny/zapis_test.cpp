@@ -207,15 +207,34 @@ TEST_F(ZapisPokladnyTest, TheLinesAreStoredAsTheBooksReadThem)
     RadekPokladny b = radek(QStringLiteral("Se symbolem"), "20");
     b.varSym = QStringLiteral("2024");
     b.zakazka = 5;
+    b.typDPH = QStringLiteral("210");
+    b.sazbaDPH = kc("21");
+    b.kcdph = kc("4.20");
     auto d = doklad(QLatin1Char('P'), {a, b});
     ASSERT_EQ(zapisNovy(*d), 20);
     EXPECT_EQ(orezaneRadky(data(), "select RADEK, coalesce(TYPFAKT, '-'), coalesce(FAKTURA, -1), UCET, coalesce(VARSYM, -1), "
                                    "char_length(GUID) from H026 order by RADEK"),
               QStringList({"1|-|-1|000000|-1|36", "2|-|-1|211000|2024|36"}));
-    EXPECT_EQ(orezaneRadky(data(), "select ZAKAZKA, TYPPOL, MJ, MNOZ, PCENA, PCENAD, ZDROJ, DOKLAD, RADEK from V022"),
-              QStringList({"5|4|Kč|1|20|20|PP|1000020|2"}));
+    EXPECT_EQ(orezaneRadky(data(), "select ZAKAZKA, TYPPOL, MJ, MNOZ, PCENA, PCENAD, TYPD, ZDROJ, DOKLAD, RADEK, "
+                                   "coalesce(SKLAD, -1), coalesce(NAZEV, '-') from V022"),
+              QStringList({"5|4|Kč|1|20|24.2|2|PP|1000020|2|-1|-"}));
     EXPECT_EQ(orezaneRadky(data(), "select KNIHA, ZNAK, DOKLAD, TEXT, POPIS, NAZEVDO, CASTKA, CU from H080"),
-              QStringList({QStringLiteral("1|P|20|zápis dokladu|Pokladní doklad|Alfa s.r.o.|30|%1").arg(TH002.CU)}));
+              QStringList({QStringLiteral("1|P|20|zápis dokladu|Pokladní doklad|Alfa s.r.o.|34.2|%1").arg(TH002.CU)}));
+
+    // Corrected into an expenditure: the receipt's rows go, the same number
+    // is written under the new sign, and the counter stays.
+    pokl::StavZapisu oprava;
+    oprava.nova = false;
+    oprava.puvZnak = QLatin1Char('P');
+    HlavaPokladny h = d->hlava();
+    h.znak = QLatin1Char('V');
+    d->NastavHlavu(h);
+    const TVysledekUkonu r = zapis(*d, oprava);
+    ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString();
+    EXPECT_EQ(orezaneRadky(data(), "select ZNAK, DOKLAD from H025"), QStringList({"V|20"}));
+    EXPECT_EQ(orezaneRadky(data(), "select distinct ZNAK, DOKLAD from H026"), QStringList({"V|20"}));
+    EXPECT_EQ(orezaneRadky(data(), "select ZDROJ, DOKLAD from V022"), QStringList({"PV|1000020"}));
+    EXPECT_EQ(hodnota(data(), "select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "21");
     EXPECT_EQ(orezaneRadky(data(), "select BP, KOEFKURZU, coalesce(DATUMUC, '-'), CU from H025"),
               QStringList({QStringLiteral("N|1|-|%1").arg(TH002.CU)}));
 }
@@ -254,6 +273,44 @@ TEST_F(ZapisPokladnyTest, ALinePayingAnInvoiceLeavesItsPaymentAndHistory)
     auto v = doklad(QLatin1Char('V'), {radek(QStringLiteral("Vratka"), "300", QStringLiteral("FV"), 2024001)});
     ASSERT_EQ(zapisNovy(*v), 32);
     EXPECT_EQ(orezaneRadky(data(), "select ZDROJ, DOKLAD, KC from H073"), QStringList({"PV|1000032|-300"}));
+
+    // An expenditure paying a received invoice is a payment, its history with that invoice.
+    faktura("H021", 2024077);
+    auto fp = doklad(QLatin1Char('V'), {radek(QStringLiteral("Dodavatel"), "80", QStringLiteral("FP"), 2024077)});
+    ASSERT_EQ(zapisNovy(*fp), 33);
+    EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, ZDROJ, DOKLAD, KC, GUID from H071"),
+              QStringList({"2024077|PV|1000033|80|" + fp->radky()[0].guid}));
+    EXPECT_EQ(hodnota(data(), "select TEXT from H072 where FAKTURA = 2024077"),
+              "zápis úhrady - pokladní doklad 1-V-33 částka        80,00 ze dne " + dnes);
+}
+
+// The history text of a paid invoice names the currency of a foreign document only.
+TEST(TextHistorieUhrady, NamesTheCurrencyOfAForeignDocument)
+{
+    struct Pripad {
+        bool nova;
+        const char* mena;
+        const char* kurz;
+        const char* text;
+    };
+    const Pripad pripady[] = {
+        {true, "CZK", "1", "zápis úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 5.3.2024"},
+        {false, "EUR", "25", "oprava úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 5.3.2024 /       100,00 EUR"},
+        {true, "EUR", "1", "zápis úhrady - pokladní doklad 2-P-7 částka     2\xC2\xA0" "500,00 ze dne 5.3.2024"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        HlavaPokladny h;
+        h.kniha = 2;
+        h.doklad = 7;
+        h.datum = QDate(2024, 3, 5);
+        h.mena = QString::fromLatin1(p.mena);
+        h.kurz = kc(p.kurz);
+        RadekPokladny r;
+        r.kcbd = kc("2500");
+        r.valuty = kc("100");
+        EXPECT_EQ(pokl::TextHistorieUhrady(h, r, p.nova).toStdString(), std::string(p.text));
+    }
 }
 
 // A single-entry firm keeps its cash journal: one row per line.
@@ -346,6 +403,10 @@ TEST_F(ZapisDalsiRokTest, ThePaymentsAndTheOpeningBalanceGoToTheNextYearOrNowher
     EXPECT_EQ(hodnota(d2(), "select count(*) from H074 where TEXT starting with 'zápis úhrady - pokladní doklad 1-P-5 '"), "1");
     EXPECT_EQ(hodnota(d2(), "select POCSTAV from H015 where TYPKNIHY = 'PP' and KOD = 1"), "1500");
     EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+    // The database's payment row of this year and the write's of the next year are one form.
+    const char* const platba = "select FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, KCDPHPD, CM, MENA, KURZ, KOEFKURZU, "
+                               "TEXT, GUID, CU from H073";
+    EXPECT_EQ(orezaneRadky(d2(), platba), orezaneRadky(data(), platba));
 
     // A receipt paying a received invoice is a refund: negative in the next year's H071.
     faktura("H021", 2024077);
