@@ -121,6 +121,44 @@ void PrevezmiPolozku(RadekPokladny& r, const PolozkaPokladny& p, const Nastaveni
         r.kcdph = !p.pcenad.isZero() ? p.pcenad - p.pcena : DPHRadkuPokladny(r.kcbd, r.sazbaDPH);
 }
 
+namespace {
+
+// The VAT a single-entry book carries into its cash journal follows the
+// line's VAT, except on lines outside VAT.
+void dphJednoduchehoUcetnictvi(RadekPokladny& r, const NastaveniPokladny& n)
+{
+    if (n.jednoduche && r.typDPH.trimmed() != QLatin1String("009")) r.kcdphpd = r.kcdph;
+}
+
+} // namespace
+
+bool ZadanaCastkaRadku(RadekPokladny& r, Currency predtim, const NastaveniPokladny& n)
+{
+    r.kcbd = OrizniNaHalere(r.kcbd);
+    if (r.kcbd == predtim) return false;
+    r.kcdph = DPHRadkuPokladny(r.kcbd, r.sazbaDPH);
+    dphJednoduchehoUcetnictvi(r, n);
+    return true;
+}
+
+void ZadanaDPHRadku(RadekPokladny& r, const NastaveniPokladny& n)
+{
+    r.kcdph = OrizniNaHalere(r.kcdph);
+    dphJednoduchehoUcetnictvi(r, n);
+}
+
+void ZadaneValutyRadku(RadekPokladny& r, Currency kurz, const NastaveniPokladny& n)
+{
+    r.kcbd = KcZValut(r.valuty, kurz);
+    r.kcdph = DPHRadkuPokladny(r.kcbd, r.sazbaDPH);
+    dphJednoduchehoUcetnictvi(r, n);
+}
+
+void ZadanyTypDPH(RadekPokladny& r, const QString& s1, const NastaveniPokladny& n)
+{
+    r.sazbaDPH = SazbaTypu(r.typDPH, s1, n.sazby);
+}
+
 RadekPokladny NovyRadekPokladny(const HlavaPokladny& h, const NastaveniPokladny& n, int radek)
 {
     RadekPokladny r;

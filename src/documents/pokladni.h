@@ -106,6 +106,22 @@ struct PolozkaPokladny {
 // zero, else the VAT of the amount.
 void PrevezmiPolozku(RadekPokladny& r, const PolozkaPokladny& p, const NastaveniPokladny& n);
 
+// What a column of a line does to the line when it is left, the view having
+// put the typed value into the line. A single-entry book (NastaveniPokladny::
+// jednoduche) also counts the new VAT in KcDPHPD for a type other than "009".
+// The amount: cut to hellers (OrizniNaHalere); when it then differs from
+// `predtim`, the amount when the column was entered, its VAT at the line's
+// rate. True when the VAT was computed again.
+bool ZadanaCastkaRadku(RadekPokladny& r, Currency predtim, const NastaveniPokladny& n);
+// The VAT, changed: cut to hellers.
+void ZadanaDPHRadku(RadekPokladny& r, const NastaveniPokladny& n);
+// The currency amount, changed: the CZK amount at the head's rate (KcZValut)
+// and its VAT.
+void ZadaneValutyRadku(RadekPokladny& r, Currency kurz, const NastaveniPokladny& n);
+// The VAT type (`s1` its rate class in HC06): the line's rate (SazbaTypu);
+// the VAT stays as it was until the amount changes or F5 splits it.
+void ZadanyTypDPH(RadekPokladny& r, const QString& s1, const NastaveniPokladny& n);
+
 // Defaults of a new line numbered `radek`: the head's description, zero
 // currency amount, 'N' flag; "009" and no VAT for a firm that is no VAT payer.
 RadekPokladny NovyRadekPokladny(const HlavaPokladny& h, const NastaveniPokladny& n, int radek);

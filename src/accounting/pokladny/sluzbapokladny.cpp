@@ -48,9 +48,11 @@ QChar znakDokladu(QChar znak) { return znak.toUpper() == QLatin1Char('V') ? QLat
 // One field of a row of a cached code list; empty when the row or the field is not there.
 QString hodnotaCis(const QString& kod, const QString& klic, const QString& pole, bool* nalezeno = nullptr)
 {
-    uint8_t stav = 0;
+    // "#" asks the cache for its current row: no typed code may mean that.
+    uint8_t stav = 1;
     QString hodnota;
-    VratHodnotuCis(kod, klic, {}, pole, stav, hodnota);
+    if (!klic.trimmed().isEmpty() && klic.trimmed() != QLatin1String("#"))
+        VratHodnotuCis(kod, klic, {}, pole, stav, hodnota);
     if (nalezeno) *nalezeno = stav == 0;
     return stav == 0 ? hodnota : QString();
 }
@@ -293,15 +295,17 @@ ChybaKontroly KontrolaPredZap(const doklad::HlavaPokladny& h, const std::vector<
     for (int i = 0; i < int(radky.size()); ++i) {
         const doklad::RadekPokladny& r = radky[size_t(i)];
         ChybaKontroly c;
-        if (p.platceDPH && !skupinaSediSeZnakem(hodnotaCis(QStringLiteral("HC06"), r.typDPH, QStringLiteral("DRUH")), h.znak))
+        const QString druh = p.platceDPH ? hodnotaCis(QStringLiteral("HC06"), r.typDPH, QStringLiteral("DRUH")) : QString();
+        if (p.platceDPH && !skupinaSediSeZnakem(druh, h.znak))
             c = zamitnuti(Druh::TypDPH, i, "TYPDPH", QStringLiteral("Chybný typ DPH - doklad nelze zapsat !"));
         if (ucty) {
             bool nalezen = false;
             const QString saldo = hodnotaCis(QStringLiteral("HC01"), r.ucet, QStringLiteral("SALDO"), &nalezen);
-            if (!nalezen || r.ucet.trimmed().isEmpty())
+            if (!nalezen)
                 c = zamitnuti(Druh::Ucet, i, "UCET", QStringLiteral("Účet není v účtové osnově !"));
             else if (saldo.trimmed() == QLatin1String("1") && (!r.faktura || *r.faktura == 0))
-                c = zamitnuti(Druh::Saldo, i, "FAKTURA", QStringLiteral("Saldokontní účet - musíte zadat párovací symbol !"));
+                c = zamitnuti(Druh::Saldo, i, "FAKTURA",
+                              QStringLiteral("Saldokontní účet - musíte zadat párovací symbol !"));
         }
         if (c) return c;
     }

@@ -150,6 +150,52 @@ TEST(PokladniRadek, ACashItemGivesItsPricesCodesAndVat)
     EXPECT_TRUE(r.ucet.isEmpty());
 }
 
+// A changed VAT type gives the rate only; the VAT follows when the amount or
+// the currency amount is left changed. Single-entry books count the VAT of a
+// line with VAT.
+TEST(PokladniRadek, WhatTheAmountTypeAndCurrencyColumnsDo)
+{
+    NastaveniPokladny n;
+    n.sazby = sazby2024();
+    RadekPokladny r = radek("100", "21");
+    r.sazbaDPH = kc("21");
+    r.typDPH = QStringLiteral("P12");
+    ZadanyTypDPH(r, QStringLiteral("1"), n);
+    EXPECT_EQ(r.sazbaDPH, kc("12"));
+    EXPECT_EQ(r.kcdph, kc("21"));
+    EXPECT_FALSE(ZadanaCastkaRadku(r, kc("100"), n));   // left unchanged
+    EXPECT_EQ(r.kcdph, kc("21"));
+    r.kcbd = kc("100.005");
+    EXPECT_FALSE(ZadanaCastkaRadku(r, kc("100"), n));   // cut back to what it was
+    r.kcbd = kc("200.0099");
+    EXPECT_TRUE(ZadanaCastkaRadku(r, kc("100"), n));
+    EXPECT_EQ(r.kcbd, kc("200.01"));
+    EXPECT_EQ(r.kcdph, kc("24.00"));
+    EXPECT_TRUE(r.kcdphpd.isZero());
+
+    r.kcdph = kc("-3.005");
+    ZadanaDPHRadku(r, n);
+    EXPECT_EQ(r.kcdph, kc("-3.01"));
+
+    r.valuty = kc("10");
+    ZadaneValutyRadku(r, kc("25.305"), n);
+    EXPECT_EQ(r.kcbd, kc("253.05"));
+    EXPECT_EQ(r.kcdph, kc("30.37"));   // 30.366
+
+    n.jednoduche = true;
+    r.kcbd = kc("50");
+    ZadanaCastkaRadku(r, kc("253.05"), n);
+    EXPECT_EQ(r.kcdphpd, kc("6.00"));
+    r.typDPH = QStringLiteral("009");
+    ZadanyTypDPH(r, QStringLiteral("0"), n);
+    r.kcdph = kc("1");
+    ZadanaDPHRadku(r, n);
+    EXPECT_EQ(r.kcdphpd, kc("6.00"));   // a line outside VAT keeps what it had
+    r.typDPH = QStringLiteral("715");
+    ZadanyTypDPH(r, QStringLiteral("2"), n);
+    EXPECT_EQ(r.sazbaDPH, kc("10"));
+}
+
 TEST(PokladniRadek, NewAndStoredLines)
 {
     HlavaPokladny h = hlavaCZK();
