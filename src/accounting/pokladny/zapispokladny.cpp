@@ -143,22 +143,29 @@ public:
     {
         const auto i = cache_.constFind(typ);
         if (i != cache_.constEnd()) return *i;
-        QString h;
-        if (VlastnikCis(QStringLiteral("HC06"))) {
-            uint8_t stav = 0;
-            VratHodnotuCis(QStringLiteral("HC06"), typ, QString(), QStringLiteral("S_1"), stav, h);
-            if (stav != 0) h.clear();
-        } else {
-            db::Query q(tr_, QStringLiteral("select S_1 from HC06 where TYPDPH = :TYPDPH"));
-            q.ParamByName(QStringLiteral("TYPDPH")).setString(typ.trimmed());
-            q.ExecQuery();
-            if (!q.Eof() && !q.field(0).isNull()) h = q.field(0).AsString().trimmed();
-        }
+        // "#" asks the cached list for its current row: a line typed so has no type.
+        const QString kod = typ.trimmed();
+        const QString h = kod.isEmpty() || kod == QLatin1String("#") ? QString() : precti(kod);
         cache_.insert(typ, h);
         return h;
     }
 
 private:
+    QString precti(const QString& kod)
+    {
+        QString h;
+        if (VlastnikCis(QStringLiteral("HC06"))) {
+            uint8_t stav = 0;
+            VratHodnotuCis(QStringLiteral("HC06"), kod, QString(), QStringLiteral("S_1"), stav, h);
+            if (stav != 0) h.clear();
+        } else {
+            db::Query q(tr_, QStringLiteral("select S_1 from HC06 where TYPDPH = :TYPDPH"));
+            q.ParamByName(QStringLiteral("TYPDPH")).setString(kod);
+            q.ExecQuery();
+            if (!q.Eof() && !q.field(0).isNull()) h = q.field(0).AsString().trimmed();
+        }
+        return h;
+    }
     db::Transaction& tr_;
     QHash<QString, QString> cache_;
 };

@@ -210,16 +210,20 @@ TEST_F(ZapisPokladnyTest, TheLinesAreStoredAsTheBooksReadThem)
     b.typDPH = QStringLiteral("210");
     b.sazbaDPH = kc("21");
     b.kcdph = kc("4.20");
-    auto d = doklad(QLatin1Char('P'), {a, b});
+    // A VAT type typed as "#" is no code: its job-order row has no rate class.
+    RadekPokladny c = radek(QStringLiteral("Neznámý typ"), "1");
+    c.typDPH = QStringLiteral("#");
+    c.zakazka = 6;
+    auto d = doklad(QLatin1Char('P'), {a, b, c});
     ASSERT_EQ(zapisNovy(*d), 20);
     EXPECT_EQ(orezaneRadky(data(), "select RADEK, coalesce(TYPFAKT, '-'), coalesce(FAKTURA, -1), UCET, coalesce(VARSYM, -1), "
                                    "char_length(GUID) from H026 order by RADEK"),
-              QStringList({"1|-|-1|000000|-1|36", "2|-|-1|211000|2024|36"}));
+              QStringList({"1|-|-1|000000|-1|36", "2|-|-1|211000|2024|36", "3|-|-1|211000|-1|36"}));
     EXPECT_EQ(orezaneRadky(data(), "select ZAKAZKA, TYPPOL, MJ, MNOZ, PCENA, PCENAD, TYPD, ZDROJ, DOKLAD, RADEK, "
-                                   "coalesce(SKLAD, -1), coalesce(NAZEV, '-') from V022"),
-              QStringList({"5|4|Kč|1|20|24.2|2|PP|1000020|2|-1|-"}));
+                                   "coalesce(SKLAD, -1), coalesce(NAZEV, '-') from V022 order by RADEK"),
+              QStringList({"5|4|Kč|1|20|24.2|2|PP|1000020|2|-1|-", "6|4|Kč|1|1|1||PP|1000020|3|-1|-"}));
     EXPECT_EQ(orezaneRadky(data(), "select KNIHA, ZNAK, DOKLAD, TEXT, POPIS, NAZEVDO, CASTKA, CU from H080"),
-              QStringList({QStringLiteral("1|P|20|zápis dokladu|Pokladní doklad|Alfa s.r.o.|34.2|%1").arg(TH002.CU)}));
+              QStringList({QStringLiteral("1|P|20|zápis dokladu|Pokladní doklad|Alfa s.r.o.|35.2|%1").arg(TH002.CU)}));
 
     // Corrected into an expenditure: the receipt's rows go, the same number
     // is written under the new sign, and the counter stays.
@@ -233,7 +237,7 @@ TEST_F(ZapisPokladnyTest, TheLinesAreStoredAsTheBooksReadThem)
     ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString();
     EXPECT_EQ(orezaneRadky(data(), "select ZNAK, DOKLAD from H025"), QStringList({"V|20"}));
     EXPECT_EQ(orezaneRadky(data(), "select distinct ZNAK, DOKLAD from H026"), QStringList({"V|20"}));
-    EXPECT_EQ(orezaneRadky(data(), "select ZDROJ, DOKLAD from V022"), QStringList({"PV|1000020"}));
+    EXPECT_EQ(orezaneRadky(data(), "select distinct ZDROJ, DOKLAD from V022"), QStringList({"PV|1000020"}));
     EXPECT_EQ(hodnota(data(), "select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "21");
     EXPECT_EQ(orezaneRadky(data(), "select BP, KOEFKURZU, coalesce(DATUMUC, '-'), CU from H025"),
               QStringList({QStringLiteral("N|1|-|%1").arg(TH002.CU)}));
