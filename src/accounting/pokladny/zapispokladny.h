@@ -1,7 +1,8 @@
 #pragma once
 // Writing a cash document, without widgets: the number of a new document
 // taken from its book's counter (UPDATE … RETURNING, so two workstations
-// never take one number), the stored head and lines replaced (H025, H026;
+// never take one number; a write waits moments for another workstation's
+// uncommitted raise of the same counter, then fails), the stored head and lines replaced (H025, H026;
 // the database's trigger keeps the current year's invoice payments in step
 // with the lines), the single-entry journal rows (H042), the job-order rows
 // (V022), the payment histories of the paid invoices (H072, H074), the

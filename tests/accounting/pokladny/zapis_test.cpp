@@ -225,22 +225,26 @@ TEST_F(ZapisPokladnyTest, TheLinesAreStoredAsTheBooksReadThem)
     EXPECT_EQ(orezaneRadky(data(), "select KNIHA, ZNAK, DOKLAD, TEXT, POPIS, NAZEVDO, CASTKA, CU from H080"),
               QStringList({QStringLiteral("1|P|20|zápis dokladu|Pokladní doklad|Alfa s.r.o.|35.2|%1").arg(TH002.CU)}));
 
+    EXPECT_EQ(orezaneRadky(data(), "select BP, KOEFKURZU, coalesce(DATUMUC, '-'), CU, coalesce(EET_STAV, '-'), KHRADEK, "
+                                   "KHPOMER from H025"),
+              QStringList({QStringLiteral("N|1|-|%1||0|0").arg(TH002.CU)}));
+
     // Corrected into an expenditure: the receipt's rows go, the same number
     // is written under the new sign, and the counter stays.
     pokl::StavZapisu oprava;
     oprava.nova = false;
     oprava.puvZnak = QLatin1Char('P');
+    oprava.odeslatEET = true;
     HlavaPokladny h = d->hlava();
     h.znak = QLatin1Char('V');
+    h.khRadek = true;
     d->NastavHlavu(h);
     const TVysledekUkonu r = zapis(*d, oprava);
     ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString();
-    EXPECT_EQ(orezaneRadky(data(), "select ZNAK, DOKLAD from H025"), QStringList({"V|20"}));
+    EXPECT_EQ(orezaneRadky(data(), "select ZNAK, DOKLAD, EET_STAV, KHRADEK, KHPOMER from H025"), QStringList({"V|20|A|1|0"}));
     EXPECT_EQ(orezaneRadky(data(), "select distinct ZNAK, DOKLAD from H026"), QStringList({"V|20"}));
     EXPECT_EQ(orezaneRadky(data(), "select distinct ZDROJ, DOKLAD from V022"), QStringList({"PV|1000020"}));
     EXPECT_EQ(hodnota(data(), "select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1"), "21");
-    EXPECT_EQ(orezaneRadky(data(), "select BP, KOEFKURZU, coalesce(DATUMUC, '-'), CU from H025"),
-              QStringList({QStringLiteral("N|1|-|%1").arg(TH002.CU)}));
 }
 
 // A line paying an invoice leaves one payment row with the line's identity
