@@ -93,7 +93,7 @@ double rawRound(int dokladu)
     RawStatement citac, obsazeno, delLines, delHead, delJob, head, line, hist, log;
     citac.prepare(st, att, tra,
                   "UPDATE H015 SET CISPD = COALESCE(NULLIF(CISPD, 0), 1) + 1 WHERE (TYPKNIHY = 'PP') AND (KOD = ?) "
-                  "RETURNING COALESCE(NULLIF(OLD.CISPD, 0), 1)");
+                  "RETURNING COALESCE(NULLIF(OLD.CISPD, 0), 1), COALESCE(OLD.CISVD, 0)");
     obsazeno.prepare(st, att, tra, "select count(*) from H025 where KNIHA = ? and DOKLAD = ?");
     delLines.prepare(st, att, tra, "DELETE FROM H026 WHERE (KNIHA = ?) AND (ZNAK = ?) AND (DOKLAD = ?)");
     delHead.prepare(st, att, tra, "DELETE FROM H025 WHERE (KNIHA = ?) AND (ZNAK = ?) AND (DOKLAD = ?)");

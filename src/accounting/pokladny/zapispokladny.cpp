@@ -71,11 +71,11 @@ QString menaDokladu(const HlavaPokladny& h)
 
 const int kPokusuOCitac = 40;
 
-// One step of a counter of book `kniha`: the value before the raise. A
-// counter at 0 or empty starts the series at 1. False when the statement
-// changed no row (no such book, or for the expenditure counter a book of one
-// series).
-bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo)
+// One step of a counter of book `kniha`: the value before the raise, and
+// whether the book numbers its signs in two series. A counter at 0 or empty
+// starts the series at 1. False when the statement changed no row (no such
+// book, or for the expenditure counter a book of one series).
+bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo, bool& dveRady)
 {
     // The column comes from our own sign only.
     const QString sloupec = znakCisDok == QLatin1Char('V') ? QStringLiteral("CISVD") : QStringLiteral("CISPD");
@@ -84,7 +84,7 @@ bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo
                                                               : QString();
     db::Query q(tr, QStringLiteral("UPDATE H015 SET %1 = COALESCE(NULLIF(%1, 0), 1) + 1\n"
                                    "  WHERE (TYPKNIHY = 'PP') AND (KOD = :KOD)%2\n"
-                                   "  RETURNING COALESCE(NULLIF(OLD.%1, 0), 1)")
+                                   "  RETURNING COALESCE(NULLIF(OLD.%1, 0), 1), COALESCE(OLD.CISVD, 0)")
                         .arg(sloupec, jenDveRady));
     q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
     // Another workstation writing a document of the book holds the counter's
@@ -102,17 +102,19 @@ bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo
     }
     if (q.RowsAffected() == 0) return false;
     cislo = q.field(0).AsInt64();
+    dveRady = q.field(1).AsInt64() != 0;
     return true;
 }
 
 // Whether a document of the series holds number `cislo` already (a counter
-// set back by hand): such a number is passed over, never overwritten.
-bool cisloObsazeno(db::Transaction& tr, int kniha, QChar znakCisDok, bool dveRady, int64_t cislo)
+// set back by hand): such a number is passed over, never overwritten. A book
+// of two series numbers each sign apart; a book of one series both together.
+bool cisloObsazeno(db::Transaction& tr, int kniha, QChar znak, bool dveRady, int64_t cislo)
 {
     db::Query q(tr, dveRady ? QStringLiteral("select count(*) from H025 where KNIHA = :KNIHA and ZNAK = :ZNAK and DOKLAD = :DOKLAD")
                             : QStringLiteral("select count(*) from H025 where KNIHA = :KNIHA and DOKLAD = :DOKLAD"));
     q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
-    if (dveRady) q.ParamByName(QStringLiteral("ZNAK")).setString(QString(znakCisDok));
+    if (dveRady) q.ParamByName(QStringLiteral("ZNAK")).setString(QString(znak));
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(cislo);
     q.ExecQuery();
     return q.field(0).AsInt64() > 0;
@@ -125,12 +127,11 @@ int64_t noveCislo(db::Transaction& tr, int kniha, QChar znak)
     for (;;) {
         int64_t cislo = 0;
         bool dveRady = false;
-        if (znak == QLatin1Char('V') && posunCitac(tr, kniha, QLatin1Char('V'), cislo)) dveRady = true;
-        else if (!posunCitac(tr, kniha, QLatin1Char('P'), cislo))
+        if (!(znak == QLatin1Char('V') && posunCitac(tr, kniha, QLatin1Char('V'), cislo, dveRady))
+            && !posunCitac(tr, kniha, QLatin1Char('P'), cislo, dveRady))
             throw TChybaKnihy(QStringLiteral("Pokladní kniha %1 není definována !").arg(kniha),
                               QStringLiteral("cash book %1 has no H015 row").arg(kniha));
-        const QChar rada = dveRady ? QLatin1Char('V') : QLatin1Char('P');
-        if (!cisloObsazeno(tr, kniha, dveRady ? znak : rada, dveRady, cislo)) return cislo;
+        if (!cisloObsazeno(tr, kniha, znak, dveRady, cislo)) return cislo;
     }
 }
 

@@ -148,6 +148,15 @@ TEST_F(ZapisPokladnyTest, EachSignTakesItsNumberFromItsCounter)
     citace(data(), 1, 0);
     auto dalsi = doklad(QLatin1Char('V'), {radek(QStringLiteral("Nákup"), "5")});
     EXPECT_EQ(zapisNovy(*dalsi), 3);
+    // In a book of two series a receipt's number is free though an expenditure holds it.
+    testsupport::proved(data(), "delete from H026");
+    testsupport::proved(data(), "delete from H025");
+    citace(data(), 1, 7);
+    auto v7 = doklad(QLatin1Char('V'), {radek(QStringLiteral("Nákup"), "5")});
+    EXPECT_EQ(zapisNovy(*v7), 7);
+    citace(data(), 7, 8);
+    auto p7 = doklad(QLatin1Char('P'), {radek(QStringLiteral("Tržba"), "5")});
+    EXPECT_EQ(zapisNovy(*p7), 7);
 }
 
 TEST_F(ZapisPokladnyTest, ABookWithoutItsRowIsRefusedAndNothingIsWritten)
