@@ -2,10 +2,13 @@
 #include "accounting/pokladny/zapispokladny.h"
 #include <QDateTime>
 #include <QHash>
+#include <QThread>
 #include <QUuid>
 #include "accounting/pokladny/sluzbapokladny.h"
+#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "shared/codelists/ciselniky.h"
@@ -66,11 +69,13 @@ QString menaDokladu(const HlavaPokladny& h)
     return h.kurz == Currency::fromInt(1) ? QStringLiteral("CZK") : UpravMenu(h.mena);
 }
 
-// One step of a counter of book `kniha`: the value before the raise. A
-// counter at 0 or empty starts the series at 1. False when the statement
-// changed no row (no such book, or for the expenditure counter a book of one
-// series).
-bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo)
+const int kPokusuOCitac = 40;
+
+// One step of a counter of book `kniha`: the value before the raise, and
+// whether the book numbers its signs in two series. A counter at 0 or empty
+// starts the series at 1. False when the statement changed no row (no such
+// book, or for the expenditure counter a book of one series).
+bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo, bool& dveRady)
 {
     // The column comes from our own sign only.
     const QString sloupec = znakCisDok == QLatin1Char('V') ? QStringLiteral("CISVD") : QStringLiteral("CISPD");
@@ -79,23 +84,37 @@ bool posunCitac(db::Transaction& tr, int kniha, QChar znakCisDok, int64_t& cislo
                                                               : QString();
     db::Query q(tr, QStringLiteral("UPDATE H015 SET %1 = COALESCE(NULLIF(%1, 0), 1) + 1\n"
                                    "  WHERE (TYPKNIHY = 'PP') AND (KOD = :KOD)%2\n"
-                                   "  RETURNING COALESCE(NULLIF(OLD.%1, 0), 1)")
+                                   "  RETURNING COALESCE(NULLIF(OLD.%1, 0), 1), COALESCE(OLD.CISVD, 0)")
                         .arg(sloupec, jenDveRady));
     q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
-    q.ExecQuery();
+    // Another workstation writing a document of the book holds the counter's
+    // row until it commits, which takes moments: its number is waited for
+    // (the failed statement leaves this transaction as it was), and only a
+    // counter held longer fails the write.
+    for (int pokus = 1;; ++pokus) {
+        try {
+            q.ExecQuery();
+            break;
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict() || pokus >= kPokusuOCitac) throw;
+            QThread::msleep(50);
+        }
+    }
     if (q.RowsAffected() == 0) return false;
     cislo = q.field(0).AsInt64();
+    dveRady = q.field(1).AsInt64() != 0;
     return true;
 }
 
 // Whether a document of the series holds number `cislo` already (a counter
-// set back by hand): such a number is passed over, never overwritten.
-bool cisloObsazeno(db::Transaction& tr, int kniha, QChar znakCisDok, bool dveRady, int64_t cislo)
+// set back by hand): such a number is passed over, never overwritten. A book
+// of two series numbers each sign apart; a book of one series both together.
+bool cisloObsazeno(db::Transaction& tr, int kniha, QChar znak, bool dveRady, int64_t cislo)
 {
     db::Query q(tr, dveRady ? QStringLiteral("select count(*) from H025 where KNIHA = :KNIHA and ZNAK = :ZNAK and DOKLAD = :DOKLAD")
                             : QStringLiteral("select count(*) from H025 where KNIHA = :KNIHA and DOKLAD = :DOKLAD"));
     q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
-    if (dveRady) q.ParamByName(QStringLiteral("ZNAK")).setString(QString(znakCisDok));
+    if (dveRady) q.ParamByName(QStringLiteral("ZNAK")).setString(QString(znak));
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(cislo);
     q.ExecQuery();
     return q.field(0).AsInt64() > 0;
@@ -108,12 +127,11 @@ int64_t noveCislo(db::Transaction& tr, int kniha, QChar znak)
     for (;;) {
         int64_t cislo = 0;
         bool dveRady = false;
-        if (znak == QLatin1Char('V') && posunCitac(tr, kniha, QLatin1Char('V'), cislo)) dveRady = true;
-        else if (!posunCitac(tr, kniha, QLatin1Char('P'), cislo))
+        if (!(znak == QLatin1Char('V') && posunCitac(tr, kniha, QLatin1Char('V'), cislo, dveRady))
+            && !posunCitac(tr, kniha, QLatin1Char('P'), cislo, dveRady))
             throw TChybaKnihy(QStringLiteral("Pokladní kniha %1 není definována !").arg(kniha),
                               QStringLiteral("cash book %1 has no H015 row").arg(kniha));
-        const QChar rada = dveRady ? QLatin1Char('V') : QLatin1Char('P');
-        if (!cisloObsazeno(tr, kniha, dveRady ? znak : rada, dveRady, cislo)) return cislo;
+        if (!cisloObsazeno(tr, kniha, znak, dveRady, cislo)) return cislo;
     }
 }
 
@@ -126,22 +144,29 @@ public:
     {
         const auto i = cache_.constFind(typ);
         if (i != cache_.constEnd()) return *i;
-        QString h;
-        if (VlastnikCis(QStringLiteral("HC06"))) {
-            uint8_t stav = 0;
-            VratHodnotuCis(QStringLiteral("HC06"), typ, QString(), QStringLiteral("S_1"), stav, h);
-            if (stav != 0) h.clear();
-        } else {
-            db::Query q(tr_, QStringLiteral("select S_1 from HC06 where TYPDPH = :TYPDPH"));
-            q.ParamByName(QStringLiteral("TYPDPH")).setString(typ.trimmed());
-            q.ExecQuery();
-            if (!q.Eof() && !q.field(0).isNull()) h = q.field(0).AsString().trimmed();
-        }
+        // "#" asks the cached list for its current row: a line typed so has no type.
+        const QString kod = typ.trimmed();
+        const QString h = kod.isEmpty() || kod == QLatin1String("#") ? QString() : precti(kod);
         cache_.insert(typ, h);
         return h;
     }
 
 private:
+    QString precti(const QString& kod)
+    {
+        QString h;
+        if (VlastnikCis(QStringLiteral("HC06"))) {
+            uint8_t stav = 0;
+            VratHodnotuCis(QStringLiteral("HC06"), kod, QString(), QStringLiteral("S_1"), stav, h);
+            if (stav != 0) h.clear();
+        } else {
+            db::Query q(tr_, QStringLiteral("select S_1 from HC06 where TYPDPH = :TYPDPH"));
+            q.ParamByName(QStringLiteral("TYPDPH")).setString(kod);
+            q.ExecQuery();
+            if (!q.Eof() && !q.field(0).isNull()) h = q.field(0).AsString().trimmed();
+        }
+        return h;
+    }
     db::Transaction& tr_;
     QHash<QString, QString> cache_;
 };
@@ -492,6 +517,31 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
         d.Nacti(hlavaPred, radkyPred);
         throw;
     }
+}
+
+TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d, const StavZapisu& s,
+                           const ParametryZapisu& p, bool dalsiRok, VysledekZapisu* vysledek)
+{
+    const HlavaPokladny hlavaPred = d.hlava();
+    const std::vector<RadekPokladny> radkyPred = d.radky();
+    const auto klice = [](int kniha, QChar znak, int64_t doklad) {
+        return QString::number(kniha) + QStringLiteral("++") + znak + QStringLiteral("++") + QString::number(doklad);
+    };
+    VysledekZapisu v;
+    TUkonKnihy u;
+    u.zmena = s.nova ? QStringLiteral("Nová položka") : QStringLiteral("Oprava položky");
+    u.rutina = QStringLiteral("TFormU14.ZapisData");
+    u.zprava = QStringLiteral("Při zápisu došlo k chybě !");
+    u.dalsiRok = dalsiRok;
+    u.klicePoPraci = [&] { return klice(hlavaPred.kniha, v.znak, v.doklad); };
+    u.prace = [&](TTransakceKnihy& t) { v = ZapisPokladniDoklad(t, d, s, p); };
+    const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("H025"),
+                                             klice(hlavaPred.kniha, s.nova ? hlavaPred.znak : s.puvZnak, hlavaPred.doklad));
+    // The work may have completed the model before the commit failed: the
+    // entry stays as the user left it.
+    if (!r.hotovo()) d.Nacti(hlavaPred, radkyPred);
+    else if (vysledek) *vysledek = v;
+    return r;
 }
 
 } // namespace pokl

@@ -1,7 +1,8 @@
 #pragma once
 // Writing a cash document, without widgets: the number of a new document
 // taken from its book's counter (UPDATE … RETURNING, so two workstations
-// never take one number), the stored head and lines replaced (H025, H026;
+// never take one number; a write waits moments for another workstation's
+// uncommitted raise of the same counter, then fails), the stored head and lines replaced (H025, H026;
 // the database's trigger keeps the current year's invoice payments in step
 // with the lines), the single-entry journal rows (H042), the job-order rows
 // (V022), the payment histories of the paid invoices (H072, H074), the
@@ -16,6 +17,8 @@
 #include "documents/pokladni.h"
 
 struct TTransakceKnihy;
+struct TVysledekUkonu;
+class TProvadecUkonu;
 
 namespace pokl {
 
@@ -56,5 +59,15 @@ QString TextHistorieUhrady(const doklad::HlavaPokladny& h, const doklad::RadekPo
 // numbers, identities). On an exception nothing of the model changed.
 VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& d, const StavZapisu& s,
                                    const ParametryZapisu& p);
+
+// "Zapsat" of a cash document through the runner `provadec` (whose
+// transactions are this year's and, with `dalsiRok`, the next year's): the
+// change-log row "Nová položka" or "Oprava položky" with the keys
+// book++sign++number; on a failure the error row of "TFormU14.ZapisData" with
+// "Při zápisu došlo k chybě !" (or the write's own message), and the model
+// as it was before the write, also when the database refused the commit.
+// `vysledek` gets the written number when the outcome is done.
+TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d, const StavZapisu& s,
+                           const ParametryZapisu& p, bool dalsiRok, VysledekZapisu* vysledek = nullptr);
 
 } // namespace pokl
