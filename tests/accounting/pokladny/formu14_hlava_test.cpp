@@ -37,7 +37,7 @@ TEST_F(OknoPokladny, TheBookBringsItsNameAndBalanceAndEscLeavesAnEmptyEntry)
     ASSERT_EQ(radky(u("select CASTKA from H025")), QStringList{u("250")}) << zpravy().toStdString();
     ASSERT_TRUE(k->bF2);
     napis(pole("KNIHA"), QStringLiteral("1"));
-    EXPECT_EQ(pole("NAZEVKNIHY")->text(), u("Pokladní knihy"));
+    EXPECT_EQ(QStringList{pole("NAZEVKNIHY")->text()}, radky(u("select NAZEVKNIHY from H015 where TYPKNIHY = 'PP' and KOD = 1")));
     EXPECT_EQ(pole("ZUSTATEK")->text(), QStringLiteral("250,00"));
     EXPECT_EQ(pole("DOKLAD")->text(), QStringLiteral("2"));
     // Esc in the book field of an entry without lines leaves it.

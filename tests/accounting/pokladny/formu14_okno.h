@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include "accounting/pokladny/formu14.h"
+#include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "support/prostredi.h"

@@ -63,4 +63,37 @@ TEST_F(OknoPokladny, F4TakesTheColumnOverFromTheLineAbove)
     EXPECT_EQ(hodnota(1, "TYPDPH"), QStringLiteral("210"));
 }
 
+TEST_F(OknoPokladny, ACorrectionFromTheListRewritesTheDocumentUnderItsNumber)
+{
+    nova();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("40"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    ASSERT_EQ(radky(u("select DOKLAD, CASTKA from H025")), QStringList{u("1|40")}) << zpravy().toStdString();
+    // Back to the list, the written receipt corrected with F9.
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    zpracuj();
+    ASSERT_FALSE(k->bF2);
+    ASSERT_TRUE(k->pFIBDataSet1->Active());
+    ASSERT_GE(k->pFIBDataSet1->current(), 0);
+    k->DBGrid1->setFocus();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9);
+    EXPECT_EQ(pole("DOKLAD")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(pole("KNIHA")->isReadOnly());
+    ASSERT_EQ(k->ModelU026->rowCount(), 1);
+    EXPECT_EQ(hodnota(0, "KCBD"), QStringLiteral("40,00"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("55"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(radky(u("select DOKLAD, CASTKA from H025")), QStringList{u("1|55")});
+    EXPECT_EQ(radky(u("select RADEK, KCBD from H026")), QStringList{u("1|55")});
+    EXPECT_EQ(radky(u("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1")), QStringList{u("2")});
+}
+
 } // namespace formu14_test
