@@ -156,7 +156,8 @@ void TFormU14::StartPorizeni()
 {
     opakujF2 = true;
     textZap = txtU14("pokladní doklad");
-    CheckBoxEET->setChecked(TU002.EET_ZapisPP == 1);
+    // EET registration after the write is off for now: the box stays unticked.
+    CheckBoxEET->setChecked(false);
     CheckBoxZaok->setEnabled(true);
     CheckBoxZaok->setChecked(TU001.PKZaokDok > 0);
     btnZrusit->setText(txtU14("Zrušit"));

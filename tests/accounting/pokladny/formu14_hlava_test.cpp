@@ -64,4 +64,30 @@ TEST_F(OknoPokladny, ATextLongerThanItsFieldIsCutAndTheDocumentWritten)
     EXPECT_EQ(radky(u("select char_length(POPIS) from H026")), QStringList{u("40")});
 }
 
+TEST_F(OknoPokladny, ASignChangedOverVatLinesAndADateOfAnotherYearWarnWithoutRefusing)
+{
+    nova();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("210"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("100"));
+    p.odpovedi().clear();
+    k->ComboBox106->setFocus();
+    zpracuj();
+    QTest::keyClicks(k->ComboBox106, QStringLiteral("v"));
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(),
+              QStringList{u("Došlo ke změně typu pokladního dokladu (P-V) !\rZkontrolujte typ DPH na řádcích dokladu !")});
+    EXPECT_EQ(k->znak, QLatin1Char('V'));
+    // A date a year back: the warnings, and the date kept with its VAT date.
+    const QDate loni = QDate::currentDate().addYears(-1);
+    p.odpovedi().clear();
+    napis(pole("DATUM"), loni.toString(QStringLiteral("d.M.yyyy")));
+    ASSERT_FALSE(p.odpovedi().texts().isEmpty());
+    EXPECT_TRUE(p.odpovedi().texts().constFirst().startsWith(u("POZOR ! Chybně zadané datum - nesouhlasí rok (")))
+        << zpravy().toStdString();
+    EXPECT_EQ(pole("DATUM")->text(), loni.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(pole("DATDPH")->text(), loni.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_TRUE(k->bF2);
+}
+
 } // namespace formu14_test
+
