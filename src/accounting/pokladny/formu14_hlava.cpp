@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -412,6 +413,10 @@ bool TFormU14::eventFilter(QObject* o, QEvent* e)
             value1 = edit->text();
             shiftKey = false;
         } else if (e->type() == QEvent::FocusOut) {
+            // A field is left when the focus moves on inside the window, not
+            // when another window (a message, a list) comes in front of it.
+            const Qt::FocusReason proc = static_cast<QFocusEvent*>(e)->reason();
+            if (proc == Qt::ActiveWindowFocusReason || proc == Qt::PopupFocusReason) return TFormH90::eventFilter(o, e);
             if (upravy() && !edit->isReadOnly()) DBEditExit(n);
             if (!n.startsWith(QLatin1String("KURZ")) || !upravy()) edit->setStyleSheet(QString());
             else if (edit->styleSheet() == kModraU14) edit->setStyleSheet(QString());

@@ -1,5 +1,6 @@
 // The check before writing a cash document, its write through the book's
 // write routine, and what follows a write.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,11 @@ void TFormU14::KontrolaPredZap()
         chybaZap = true;
         return;
     }
+    // The head field being typed into is left (its rules run), as a click on
+    // "Zapsat" keeps the focus where it is.
+    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        e && e->property("polePokladny").isValid() && pole.value(e->property("polePokladny").toString()) == e && !e->isReadOnly())
+        DBEditExit(e->property("polePokladny").toString());
     // The cell being typed into goes into its line; a line without an amount is dropped.
     if (QWidget* editor = DBGrid21->indexWidget(DBGrid21->currentIndex())) ui::UkonciEditorBunky(editor);
     UkonciUpravuBunky();
