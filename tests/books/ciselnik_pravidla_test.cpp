@@ -163,6 +163,8 @@ TEST_F(PravidlaCiselnikuTest, EnterChecksTheColumnAgainstAnotherCodeList)
     proved(d, "insert into HC06 (TYPDPH, POPIS, UCETDPH) values ('100', 'Základní', '343000')");
     proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (1, 'Běžný účet')");
     proved(d, "insert into HC03 (KOD, NAZEVUCTU) values (2, 'Devizový účet')");
+    // A firm database without the cost centres' list (the template has it, empty).
+    proved(d, "drop table HC51");
     proved(d, "update or insert into HC07 (FORMAUHR, NAZEV, KOD) values ('P', 'Převodem', 1) matching (FORMAUHR)");
     proved(d, "delete from HC05");   // only these two units, not the template's usual ones
     proved(d, "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kus') matching (MJ)");
