@@ -455,4 +455,41 @@ TEST_F(ZapisDalsiRokTest, ThePaymentsAndTheOpeningBalanceGoToTheNextYearOrNowher
     EXPECT_EQ(odmitnuty->hlava().doklad, 0);
 }
 
+// A document written before its lines had identities: its correction finds
+// the next year's payment by invoice, source, document, line and date.
+TEST_F(ZapisDalsiRokTest, ACorrectionFindsAnOldPaymentWithoutIdentityByItsKey)
+{
+    faktura("H023", 2024001);
+    const QDate den(QDate::currentDate().year() - 1, 12, 30);
+    testsupport::vloz(data(), "H025", {{"KNIHA", 1}, {"ZNAK", "P"}, {"DOKLAD", 3}, {"DATUM", den}, {"CASTKA", 500},
+                                       {"MENA", "CZK"}, {"KURZ", 1}});
+    testsupport::vloz(data(), "H026", {{"KNIHA", 1}, {"ZNAK", "P"}, {"DOKLAD", 3}, {"RADEK", 1}, {"POPIS", "Úhrada"},
+                                       {"TYPDPH", "009"}, {"KCBD", 500}, {"TYPFAKT", "FV"}, {"FAKTURA", 2024001}});
+    const char* const stara = "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (2024001, 'PP', 1000003, 1, :P1, 500)";
+    testsupport::proved(d2(), stara, {den});
+    // Another payment of the invoice, of another line, stays.
+    testsupport::proved(d2(), "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (2024001, 'PP', 1000003, 2, :P1, 7)",
+                        {den});
+    auto d = std::make_unique<doklad::TPokladniDoklad>();
+    {
+        db::Transaction tr(data());
+        tr.start();
+        ASSERT_TRUE(pokl::NactiDoklad(tr, 1, QLatin1Char('P'), 3, false, *d));
+    }
+    ASSERT_EQ(d->pocetRadku(), 1);
+    ASSERT_TRUE(d->radky()[0].guid.isEmpty());
+    RadekPokladny r = d->radky()[0];
+    r.kcbd = kc("400");
+    ASSERT_TRUE(d->UlozRadek(0, r));
+    pokl::StavZapisu oprava;
+    oprava.nova = false;
+    const TVysledekUkonu v = zapisArchiv(*d, oprava);
+    ASSERT_TRUE(v.hotovo()) << v.zprava.toStdString() << " " << v.chyba.toStdString();
+    const QString guid = d->radky()[0].guid;
+    ASSERT_FALSE(guid.isEmpty());
+    EXPECT_EQ(orezaneRadky(d2(), "select RADEK, KC, coalesce(GUID, '-') from H073 order by RADEK"),
+              QStringList({"1|400|" + guid, "2|7|-"}));
+    EXPECT_EQ(orezaneRadky(data(), "select RADEK, KC, GUID from H073"), QStringList({"1|400|" + guid}));
+}
+
 } // namespace zapis_test
