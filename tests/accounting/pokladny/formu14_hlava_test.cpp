@@ -3,6 +3,9 @@
 // currency and balance, Esc in the book field leaves an empty entry, and a
 // text longer than its field is cut, not refused.
 #include "accounting/pokladny/formu14_okno.h"
+#include <QPushButton>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 
 namespace formu14_test {
 
@@ -87,6 +90,39 @@ TEST_F(OknoPokladny, ASignChangedOverVatLinesAndADateOfAnotherYearWarnWithoutRef
     EXPECT_EQ(pole("DATUM")->text(), loni.toString(QStringLiteral("d.M.yyyy")));
     EXPECT_EQ(pole("DATDPH")->text(), loni.toString(QStringLiteral("d.M.yyyy")));
     EXPECT_TRUE(k->bF2);
+}
+
+TEST_F(OknoPokladny, ABookOfOneSeriesNumbersReceiptsAndExpendituresInOneSequence)
+{
+    // The user's book counts both signs in one series (its second counter emptied).
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        tr.start();
+        db::Query q(tr, QStringLiteral("update H015 set CISVD = 0 where TYPKNIHY = 'PP' and KOD = 1"));
+        q.ExecQuery();
+        tr.commit();
+    }
+    k->OpenDS1();
+    // The list and its search know documents by book and number alone.
+    EXPECT_EQ(k->Q1orderX, QStringLiteral("KNIHA,DOKLAD"));
+    bool hledani = false;
+    for (int i = 1; i <= k->f3pocet && i < 16; ++i)
+        hledani = hledani || (k->f3param[i].Nazev.str() == QLatin1String("KNIHA;DOKLAD") && k->f3param[i].Popis.str() == QLatin1String("Kniha+Doklad"));
+    EXPECT_TRUE(hledani);
+    for (const char* znak : {"p", "v"}) {
+        SCOPED_TRACE(znak);
+        if (!k->bF2) nova();
+        k->ComboBox106->setFocus();
+        zpracuj();
+        QTest::keyClicks(k->ComboBox106, QLatin1String(znak));
+        zpracuj();
+        bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+        bunka(QStringLiteral("KCBD"), QStringLiteral("10"));
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select ZNAK, DOKLAD from H025 order by DOKLAD")), QStringList({u("P|1"), u("V|2")})) << zpravy().toStdString();
+    EXPECT_EQ(radky(u("select CISPD, CISVD from H015 where TYPKNIHY = 'PP' and KOD = 1")), QStringList{u("3|0")});
 }
 
 } // namespace formu14_test
