@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <stdexcept>
 #include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 
 namespace formu14_test {
 
@@ -96,4 +98,41 @@ TEST_F(OknoPokladny, ACorrectionFromTheListRewritesTheDocumentUnderItsNumber)
     EXPECT_EQ(radky(u("select CISPD from H015 where TYPKNIHY = 'PP' and KOD = 1")), QStringList{u("2")});
 }
 
+TEST_F(OknoPokladny, CorrectingAReceiptInTheEetBookAsksFirst)
+{
+    nova();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("70"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    zpracuj();
+    ASSERT_FALSE(k->bF2);
+    // The receipt's sale as the EET book keeps it.
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        tr.start();
+        db::Query q(tr, QStringLiteral("insert into U161 (ID, ZDROJ, DOKLAD, KCCELK) values (1, 'PP', 1000001, 70)"));
+        q.ExecQuery();
+        tr.commit();
+    }
+    const QString otazka = u("Doklad byl zapsán do EET !\rOpravu provádějte tak, aby nebyla ovlivněna EET !\r"
+                             "Opravdu chcete opravit příjmový doklad ?");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    k->DBGrid1->setFocus();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka});
+    EXPECT_FALSE(k->bF9);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->DBGrid1->setFocus();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka});
+    EXPECT_TRUE(k->bF9);
+}
+
 } // namespace formu14_test
+
