@@ -215,6 +215,8 @@ TEST_F(UcetniDenikTest, TheLastPeriodChosenIsOfferedAgainToTheUserByTheLedgerDia
 TEST_F(UcetniDenikTest, LeavingAFieldAppliesItsRuleOnlyWhenItsValueChanged)
 {
     proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");
+    // A firm database without the posting kinds' list (the template has it, empty).
+    proved(firma(), "drop table UC11");
     ui::Responder odpovedi;
     struct Pripad {
         const char* nazev;

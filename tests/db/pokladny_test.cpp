@@ -35,6 +35,9 @@ QSet<QString> sloupceDotazu(db::Database& d, const QString& sql)
     db::Query q(t, sql);
     for (const QString& p : q.paramNames()) {
         if (p.compare(QLatin1String("ZNAK"), Qt::CaseInsensitive) == 0) q.ParamByName(p).setString(QStringLiteral("P"));
+        else if (p.compare(QLatin1String("TYPKNIHY"), Qt::CaseInsensitive) == 0) q.ParamByName(p).setString(QStringLiteral("PP"));
+        else if (p.compare(QLatin1String("STRED"), Qt::CaseInsensitive) == 0 || p.compare(QLatin1String("NAZEV"), Qt::CaseInsensitive) == 0)
+            q.ParamByName(p).setString(QStringLiteral("X"));
         else q.ParamByName(p).setInteger(1);
     }
     q.ExecQuery();
@@ -215,6 +218,21 @@ TEST(PokladniKnihy, TheFirstStartGivesTheCashBookItsBookAccountTypesAndLists)
             << druh;
 
     maCiselniky();
+    // The statements of the head and the lines run on the fresh firm.
+    for (const char* sql :
+         {"SELECT CISPD,CISVD FROM H015  WHERE (TYPKNIHY = :TYPKNIHY) AND (KOD = :KOD)",
+          "SELECT SUM(CASTKA) AS KC, SUM(VALUTYC) AS VA FROM H025 WHERE (KNIHA = :KNIHA) AND (ZNAK = :ZNAK)",
+          "select PocStav, PocStavV from H015 where (TypKnihy = 'PP') and (KOD = :KOD)",
+          "SELECT CISLO,POPIS,PCENA,PCENAD,TYPDPH,DP,STRED,ANAL,VYKON FROM S010 WHERE DRUH='6' ORDER BY CISLO",
+          "SELECT CISLO,POPIS,PCENA,PCENAD,TYPDPH,UCETPOL,STRED,ANAL,VYKON FROM S010 WHERE DRUH='6' ORDER BY CISLO",
+          "SELECT TYPDPH,POPIS,NAROK,S_1 FROM HC06 WHERE (DRUH='S0') OR (DRUH STARTING 'N') OR (DRUH STARTING 'X')",
+          "select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED",
+          "SELECT * FROM HC52 WHERE STRED = :STRED", "SELECT DP,ZNAK,NAZEVDP,DAN FROM UC11 WHERE ZNAK = :ZNAK",
+          "SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,ULICE,MISTO,PSC,ICO,DIC FROM V021 WHERE DATPRE IS NULL",
+          "select NAZEV, DIC from H031 where NAZEV = :NAZEV", "select KOD, NAZEV from HC09"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_FALSE(sloupceDotazu(data(), QLatin1String(sql)).isEmpty());
+    }
     for (const char* znak : {"P", "V"})
         EXPECT_FALSE(testsupport::orezaneRadky(data(), QStringLiteral("select TEXT from UC23 where ZNAK = :P1 order by Poradi"),
                                                {QLatin1String(znak)})
