@@ -371,6 +371,104 @@ INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (14, 'V', 'Poštovné');
 INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (15, 'V', 'Pohonné hmoty');
 INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (16, 'V', 'Kancelářské potřeby');
 
+-- Bank statements of the firm's accounts: a head per statement (KNIHA the
+-- account's code in HC03, VYPIS its number there), known to the ledger and the
+-- single-entry books as DOKLADUC = KNIHA * 10000 + VYPIS. Balances and
+-- turnovers are in the account's currency; DATUMUC is set when the statement
+-- is posted. KURZ is the rate of a foreign-currency statement, 0 for CZK.
+CREATE TABLE H043 (
+  KNIHA       SMALLINT NOT NULL,
+  VYPIS       BIGINT NOT NULL,
+  DATUM       DATE,
+  DOKLADUC    BIGINT,
+  DATUMUC     DATE,
+  POCSTAV     NUMERIC(18,4) DEFAULT 0,
+  OBRATYCR    NUMERIC(18,4) DEFAULT 0,              -- sum of the credits
+  OBRATYDB    NUMERIC(18,4) DEFAULT 0,              -- sum of the debits, positive
+  KONSTAV     NUMERIC(18,4) DEFAULT 0,
+  POL         INTEGER DEFAULT 0,                    -- lines written
+  CU          INTEGER,
+  BP          CHAR(1) DEFAULT 'N' COLLATE PXW_CSY,
+  KOD1        VARCHAR(10) COLLATE PXW_CSY,
+  KURZ        NUMERIC(18,4) DEFAULT 0,
+  CONSTRAINT PK_H043 PRIMARY KEY (KNIHA, VYPIS)
+);
+CREATE INDEX H043_DOKLADUC ON H043 (KNIHA, DOKLADUC);
+CREATE INDEX H043_DATUM ON H043 (DATUM);
+
+-- Lines of a bank statement in file order: OBRAT the signed amount in CZK
+-- (positive received, negative paid), OBRATCM in the account's currency on a
+-- foreign-currency statement; the counter-account, its bank and name, the
+-- symbols and texts as the bank gave them; FAKTURA and TYP the invoice the
+-- line was paired with ("0" none, "1"/"2" a received/issued invoice of equal
+-- amount, "3"/"4" of another amount).
+CREATE GENERATOR H044_ID;
+CREATE TABLE H044 (
+  ID          BIGINT NOT NULL,
+  KNIHA       SMALLINT NOT NULL,
+  VYPIS       BIGINT NOT NULL,
+  RADEK       INTEGER NOT NULL,
+  RADEKUC     INTEGER DEFAULT 0,
+  DATUM       DATE,
+  OBRAT       NUMERIC(18,4) DEFAULT 0,
+  OBRATCM     NUMERIC(18,4) DEFAULT 0,
+  KURZ        NUMERIC(18,4) DEFAULT 0,
+  KURZK       NUMERIC(18,4) DEFAULT 0,
+  MENA        VARCHAR(3) COLLATE PXW_CSY,
+  CISLOPUCTU  VARCHAR(40) COLLATE PXW_CSY,          -- counter-account
+  SMERP       VARCHAR(10) COLLATE PXW_CSY,          -- its bank code
+  NAZEVPUCTU  VARCHAR(60) COLLATE PXW_CSY,
+  KSYM        VARCHAR(10) COLLATE PXW_CSY,
+  VARSYM      BIGINT,
+  SPECSYM     BIGINT,
+  VSDEBET     BIGINT,
+  SSDEBET     BIGINT,
+  VALUTA      DATE,
+  DATODUCT    DATE,
+  POPIS       VARCHAR(140) COLLATE PXW_CSY,
+  POZNAMKA    VARCHAR(140) COLLATE PXW_CSY,
+  FAKTURA     BIGINT,
+  TYP         VARCHAR(1) COLLATE PXW_CSY,
+  TEXT11      VARCHAR(140) COLLATE PXW_CSY,
+  TEXT12      VARCHAR(140) COLLATE PXW_CSY,
+  TEXT13      VARCHAR(140) COLLATE PXW_CSY,
+  TEXT14      VARCHAR(140) COLLATE PXW_CSY,
+  CONSTRAINT PK_H044 PRIMARY KEY (KNIHA, VYPIS, RADEK),
+  CONSTRAINT UQ_H044_ID UNIQUE (ID)
+);
+CREATE INDEX H044_VARSYM ON H044 (VARSYM);
+CREATE INDEX H044_FAKTURA ON H044 (FAKTURA);
+
+-- Advice lines of a statement line: which invoice (TYPFAKT "FV", "FP"; "AA" a
+-- line posted straight to an account) each part of one bank payment pays:
+-- OBRATCM in the line's currency, OBRAT in CZK, UHRADA what the invoice is
+-- settled by, KURZROZDIL the difference, the fee the sender withheld, and the
+-- payment's amount and currency as the invoice counts it.
+CREATE GENERATOR H045_ID;
+CREATE TABLE H045 (
+  ID          BIGINT NOT NULL,
+  KNIHA       SMALLINT NOT NULL,
+  VYPIS       BIGINT NOT NULL,
+  RADEK       INTEGER NOT NULL,
+  POR         INTEGER NOT NULL,
+  TYPFAKT     VARCHAR(2) COLLATE PXW_CSY,
+  FAKTURA     BIGINT,
+  VARSYM      BIGINT,
+  OBRATCM     NUMERIC(18,4) DEFAULT 0,
+  OBRAT       NUMERIC(18,4) DEFAULT 0,
+  UHRADA      NUMERIC(18,4) DEFAULT 0,
+  KURZROZDIL  NUMERIC(18,4) DEFAULT 0,
+  POPLATEKCM  NUMERIC(18,4) DEFAULT 0,
+  POPLATEK    NUMERIC(18,4) DEFAULT 0,
+  CMPLATBY    NUMERIC(18,4) DEFAULT 0,
+  MENAPLATBY  VARCHAR(3) COLLATE PXW_CSY,
+  DATUMPLATBY DATE,
+  UCET        VARCHAR(6) DEFAULT '000000' COLLATE PXW_CSY,
+  CONSTRAINT PK_H045 PRIMARY KEY (KNIHA, VYPIS, RADEK, POR),
+  CONSTRAINT UQ_H045_ID UNIQUE (ID)
+);
+CREATE INDEX H045_FAKTURA ON H045 (FAKTURA);
+
 -- History texts of received (H072) and issued (H074) invoices: one readable
 -- line per event (posted, paid, payment cancelled), with the time of writing.
 CREATE GENERATOR H072_ID;
@@ -404,6 +502,16 @@ END^
 CREATE TRIGGER H026_BI FOR H026 ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H026_ID, 1);
+END^
+
+CREATE TRIGGER H044_BI FOR H044 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H044_ID, 1);
+END^
+
+CREATE TRIGGER H045_BI FOR H045 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H045_ID, 1);
 END^
 
 CREATE TRIGGER H042_BI FOR H042 ACTIVE BEFORE INSERT POSITION 0 AS
