@@ -63,12 +63,12 @@ QString Hlava(const QString& ucet, int vypis, Currency poc, Currency kon, const 
 
 // A statement line "075": a signed amount, its variable symbol and name.
 QString Radek(const QString& ucet, Currency castka, qint64 vs, const QString& nazev, const QString& datum = QStringLiteral("150324"),
-              const QString& ksym = QStringLiteral("0308"))
+              const QString& ksym = QStringLiteral("0308"), const QString& protiucet = QStringLiteral("0000001122334455"))
 {
     QString r;
     Pole(r, 1, QStringLiteral("075"));
     Pole(r, 4, ucet.rightJustified(16, QLatin1Char('0')));
-    Pole(r, 20, QStringLiteral("0000001122334455"));
+    Pole(r, 20, protiucet);
     Pole(r, 36, QStringLiteral("0000000000001"));
     Pole(r, 49, Setiny(castka, 12));
     Pole(r, 61, castka < Currency() ? QStringLiteral("1") : QStringLiteral("2"));
@@ -441,6 +441,106 @@ TEST_F(ImportVypisu, AnImportKilledInsideItsTransactionLeavesNothing)
     EXPECT_EQ(radky(datDb(), QStringLiteral("select VYPIS, POL, OBRATYCR from H043")), QStringList{QStringLiteral("4|2|3")});
     EXPECT_EQ(RadkuVypisu(), 2);
     EXPECT_FALSE(QFile::exists(s));
+}
+
+// A record of kind 3 ("03" head, "05" line): fields by position on a
+// record whose first positions carry the bank's reference.
+QString Zaznam0305(const QString& typ, const std::vector<std::pair<int, QString>>& pole)
+{
+    QString r = QStringLiteral("0000000000000001");
+    Pole(r, 17, typ);
+    for (const auto& [od, text] : pole) Pole(r, od, text);
+    return r;
+}
+
+// The other layouts: kind 2 proposes a number from the statement date and
+// adds the account's shift, takes the line date from its own place and the
+// second date as DATODUCT; kind 4 reads a three-digit number; kind 3 reads
+// decimal amounts with their own sign from its "03"/"05" records.
+TEST_F(ImportVypisu, TheOtherLayoutsReadTheirOwnPositions)
+{
+    proved(datDb(), QStringLiteral("update HC03 set ZPUSSI = '2', POSUNVYPIS = '1000' where KOD = 11"));
+    QString hlava2 = Hlava(QString(), 0, kc("0"), kc("80.00"));
+    Pole(hlava2, 4, QStringLiteral("0123456789000000"));
+    QString radek2 = Radek(Ucet1, kc("80.00"), 12, QStringLiteral("Klient"), QStringLiteral("140324"));
+    Pole(radek2, 123, QStringLiteral("130324"));
+    dotazy.zadani = QStringList{QStringLiteral("315")};
+    Importuj(11, {Soubor(QStringLiteral("k2.gpc"), {hlava2, radek2})});
+    EXPECT_TRUE(dotazy.texty.contains(QStringLiteral("Zadání čísla výpisu ke dni 15.3.2024")));
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select KNIHA, VYPIS, DOKLADUC from H043")), QStringList{QStringLiteral("11|1315|111315")});
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select DATUM, VALUTA, DATODUCT from H044 where VYPIS = 1315")),
+              QStringList{QStringLiteral("14.3.2024|14.3.2024|13.3.2024")});
+
+    // Kind 2 cancelled: the proposed month and day stand.
+    QString hlava2b = hlava2;
+    Pole(hlava2b, 109, QStringLiteral("020424"));
+    Importuj(11, {Soubor(QStringLiteral("k2b.gpc"), {hlava2b})});
+    EXPECT_EQ(hodnota(datDb(), QStringLiteral("select count(*) from H043 where VYPIS = 1402")), QStringLiteral("1"));
+
+    proved(datDb(), QStringLiteral("update HC03 set ZPUSSI = '4', POSUNVYPIS = null where KOD = 11"));
+    Importuj(11, {Soubor(QStringLiteral("k4.gpc"), {Hlava(Ucet1, 1012, kc("0"), kc("1.00")), Radek(Ucet1, kc("1.00"), 0, QStringLiteral("A"))})});
+    EXPECT_EQ(hodnota(datDb(), QStringLiteral("select count(*) from H043 where VYPIS = 12")), QStringLiteral("1"));
+
+    proved(datDb(), QStringLiteral("update HC03 set ZPUSSI = '3' where KOD = 11"));
+    const QString hlava3 = Zaznam0305(QStringLiteral("03"), {{25, QStringLiteral("00021")},
+                                                            {30, QStringLiteral("000000000000000000000000123456789")},
+                                                            {99, QStringLiteral("D")},
+                                                            {111, QStringLiteral("          1000.25")},
+                                                            {162, QStringLiteral("C")},
+                                                            {163, QStringLiteral("20240320")},
+                                                            {171, QStringLiteral("           500.25")}});
+    const QString radek3 = Zaznam0305(QStringLiteral("05"), {{135, QStringLiteral("20240319")},
+                                                            {172, QStringLiteral("         -1500.50")},
+                                                            {250, QStringLiteral("0300")},
+                                                            {285, QStringLiteral("0000000009")},
+                                                            {295, QStringLiteral("0000004444")},
+                                                            {311, QStringLiteral("0558")},
+                                                            {315, QStringLiteral("   19-2000145399")},
+                                                            {350, QStringLiteral("Dodavatel s.r.o.")},
+                                                            {405, QStringLiteral("Platba za zboží")}});
+    Importuj(11, {Soubor(QStringLiteral("k3.txt"), {hlava3, radek3})});
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select POCSTAV, KONSTAV, OBRATYDB, POL, DATUM from H043 where VYPIS = 21")),
+              QStringList{QStringLiteral("-1000.25|500.25|1500.5|1|20.3.2024")});
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select OBRAT, DATUM, SMERP, SPECSYM, VARSYM, KSYM, CISLOPUCTU, NAZEVPUCTU, POPIS "
+                                            "from H044 where VYPIS = 21")),
+              QStringList{QStringLiteral("-1500.5|19.3.2024|0300|9|4444|0558|19-2000145399|Dodavatel s.r.o.|Platba za zboží")});
+}
+
+// The rate of a foreign-currency statement the day has none for is asked;
+// a cancelled input box leaves the statement in the home-currency form.
+TEST_F(ImportVypisu, AMissingRateIsAskedFor)
+{
+    p.kurz = [](const QDate&, const QString&) { return Currency(); };
+    dotazy.zadani = QStringList{QStringLiteral("25,5")};
+    Importuj(13, {Soubor(QStringLiteral("e1.gpc"), {Hlava(UcetEur, 1, kc("0"), kc("10.00")), Radek(UcetEur, kc("10.00"), 0, QStringLiteral("A"))})});
+    EXPECT_TRUE(dotazy.texty.contains(QStringLiteral("Zadání kurzu 15.3.2024")));
+    Importuj(13, {Soubor(QStringLiteral("e2.gpc"), {Hlava(UcetEur, 2, kc("0"), kc("10.00")), Radek(UcetEur, kc("10.00"), 0, QStringLiteral("B"))})});
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select h.VYPIS, h.KURZ, r.OBRAT, r.OBRATCM, r.MENA from H043 h join H044 r on r.KNIHA = h.KNIHA "
+                                            "and r.VYPIS = h.VYPIS order by h.VYPIS")),
+              (QStringList{"1|25.5|255|10|EUR", "2|0|10|0|EUR"}));
+}
+
+// The installation's options: a repeated variable symbol without constant
+// symbol is dropped, and the lines of the overdraft account of the chosen
+// account become two summary lines.
+TEST_F(ImportVypisu, TheInstallationsOptionsSumAndDropWhatTheySay)
+{
+    p.nulujOpakovanyVS = true;
+    p.kontokorent = {true, 11, QStringLiteral("99887766"), QStringLiteral("0800")};
+    const QString kk = QStringLiteral("0000000099887766");
+    Importuj(11, {Soubor(QStringLiteral("o.gpc"),
+                         {Hlava(Ucet1, 1, kc("0"), kc("0")),
+                          Radek(Ucet1, kc("10.00"), 777, QStringLiteral("A"), QStringLiteral("150324"), QStringLiteral("0000")),
+                          Radek(Ucet1, kc("20.00"), 777, QStringLiteral("B"), QStringLiteral("150324"), QStringLiteral("0000")),
+                          Radek(Ucet1, kc("30.00"), 777, QStringLiteral("C"), QStringLiteral("150324"), QStringLiteral("0308")),
+                          Radek(Ucet1, kc("500.00"), 0, QStringLiteral("K1"), QStringLiteral("160324"), QStringLiteral("0308"), kk),
+                          Radek(Ucet1, kc("-200.00"), 0, QStringLiteral("K2"), QStringLiteral("170324"), QStringLiteral("0308"), kk),
+                          Radek(Ucet1, kc("-100.00"), 0, QStringLiteral("K3"), QStringLiteral("180324"), QStringLiteral("0308"), kk)})});
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, OBRAT, VARSYM, POPIS, NAZEVPUCTU, CISLOPUCTU, DATUM from H044 order by RADEK")),
+              (QStringList{"1|10|777|A|A|0000001122334455|15.3.2024", "2|20|0|B|B|0000001122334455|15.3.2024",
+                           "3|30|777|C|C|0000001122334455|15.3.2024", "4|500||Kontokorent obrat +|Kontokorent|99887766|18.3.2024",
+                           "5|-300||Kontokorent obrat -|Kontokorent|99887766|18.3.2024"}));
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select OBRATYCR, OBRATYDB, POL from H043")), QStringList{QStringLiteral("560|300|5")});
 }
 
 } // namespace import_test
