@@ -405,7 +405,12 @@ TEST_F(ImportVypisu, BadInputNamesTheFileAndTheLine)
         EXPECT_EQ(RadkuVypisu(), 0);
     }
     // The failure is in the change log under the import's routine.
-    EXPECT_GE(pocet(datDb(), QStringLiteral("select count(*) from H005 where ZMENA = 'TFormU15.btnImportClick'")), 1);
+    const QStringList denik = radky(datDb(), QStringLiteral("select TABULKA, POPISZMENY, SEZNAMZMEN from H005 "
+                                                            "where ZMENA = 'TFormU15.btnImportClick'"));
+    ASSERT_EQ(denik.size(), 4);
+    EXPECT_TRUE(denik[0].startsWith(QStringLiteral("H043|Nelze načíst výpis z účtu Běžný účet|Soubor ") + slozka.filePath(QStringLiteral("spatny.gpc")) +
+                                    QStringLiteral(", řádek 3: ")))
+        << denik[0].toStdString();
 }
 
 // A process killed inside a file's transaction, just before its commit,
