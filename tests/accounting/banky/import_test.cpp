@@ -366,6 +366,14 @@ TEST_F(ImportVypisu, ExtraTextsCompleteTheLineBeforeThem)
                                                    Radek(Ucet1, kc("5.00"), 0, QStringLiteral("Jiný")), QStringLiteral("079bez čárky 12")})});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, POPIS, VARSYM, FAKTURA from H044 order by RADEK")),
               (QStringList{"1|Úhrada za služby|4711|4711", "2|Jiný|0|"}));
+
+    // Kinds 2 and 4 take the symbol before the first comma and pair nothing again.
+    proved(datDb(), QStringLiteral("delete from H044"));
+    proved(datDb(), QStringLiteral("delete from H043"));
+    proved(datDb(), QStringLiteral("update HC03 set ZPUSSI = '4' where KOD = 11"));
+    Importuj(11, {Soubor(QStringLiteral("t4.gpc"), {Hlava(Ucet1, 1, kc("0"), kc("0")), Radek(Ucet1, kc("80.00"), 0, QStringLiteral("Příjem")),
+                                                    QStringLiteral("0794711,faktura")})});
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, VARSYM, FAKTURA, TYP from H044")), QStringList{QStringLiteral("1|4711||0")});
 }
 
 // Bad input stops the file with a message naming the file and the line:
