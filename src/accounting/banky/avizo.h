@@ -165,6 +165,10 @@ QString RazeniPoKliku(const QString& razeni, const QString& tabulka, const QStri
 
 // ---- stored advice lines
 
+// Statement line `radek` with its head's currency (the account's) and rate;
+// nullopt when there is no such line.
+std::optional<RadekVypisu> NactiRadekVypisu(db::Transaction& tr, int kniha, int64_t vypis, int radek);
+
 // The stored advice lines of one statement line, by POR.
 std::vector<RadekAviza> NactiAvizoRadku(db::Transaction& tr, int kniha, int64_t vypis, int radek);
 // Replaces the stored advice lines of one statement line: delete, then one
