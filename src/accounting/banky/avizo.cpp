@@ -386,6 +386,19 @@ void ZapisAvizo(TTransakceKnihy& t, int kniha, int64_t vypis, int radek, const s
     }
 }
 
+TUkonKnihy UkonZapisuAviza(const TAvizo& a)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Oprava položky");
+    u.rutina = QStringLiteral("TFormU15.btnZapsatClick");
+    u.zprava = QStringLiteral("Nelze zapsat změny !");
+    u.prace = [&a](TTransakceKnihy& t) {
+        const RadekVypisu& r = a.radekVypisu();
+        ZapisAvizo(t, r.kniha, r.vypis, r.radek, a.radky());
+    };
+    return u;
+}
+
 // ---- the window's in-memory table
 
 namespace {

@@ -81,13 +81,7 @@ protected:
     {
         db::Transaction rok(data());
         TProvadecUkonu provadec(rok);
-        TUkonKnihy u;
-        u.zmena = QStringLiteral("Oprava položky");
-        u.prace = [&](TTransakceKnihy& t) {
-            const auto& r = a.radekVypisu();
-            avizo::ZapisAvizo(t, r.kniha, r.vypis, r.radek, a.radky());
-        };
-        return provadec.Proved(u, QStringLiteral("H043"), QStringLiteral("1++5"));
+        return provadec.Proved(avizo::UkonZapisuAviza(a), QStringLiteral("H043"), QStringLiteral("1++5"));
     }
 };
 
@@ -351,6 +345,19 @@ TEST_F(AvizoTest, TheAdviceLinesOfALineAreReplacedAndNumberedAtTheWrite)
     EXPECT_EQ(zTabulky[2].datumPlatby, QDate(2024, 3, 10));
     EXPECT_EQ(zTabulky[0].obratCM, kc("250"));
     EXPECT_FALSE(zTabulky[0].datumPlatby.isValid());
+
+    // A write the database refuses keeps the stored advice as it was and
+    // reports the book's message.
+    testsupport::proved(data(), "CREATE EXCEPTION E_AVIZO 'odmítnuto'");
+    testsupport::proved(data(), "CREATE TRIGGER T_AVIZO FOR H045 BEFORE INSERT AS BEGIN "
+                                "IF (NEW.POR = 2) THEN EXCEPTION E_AVIZO; END");
+    avizo::TAvizo b;
+    b.Zacni(prijemEur(), {radek("FV", 201, "1"), radek("FV", 202, "1")});
+    const TVysledekUkonu chyba = zapis(b);
+    EXPECT_EQ(chyba.stav, TVysledekUkonu::Stav::Selhalo);
+    EXPECT_EQ(chyba.zprava, QStringLiteral("Nelze zapsat změny !"));
+    EXPECT_EQ(orezaneRadky(data(), "select FAKTURA from H045 where KNIHA = 1 and VYPIS = 5 and RADEK = 1 order by POR"),
+              QStringList({"101", "103", "104"}));
 }
 
 // The line as the advice starts from it: the statement line with the
