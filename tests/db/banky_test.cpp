@@ -221,13 +221,24 @@ TEST(BankovniVypisy, TheSystemTemplateDefinesTheStatementBookOverColumnsItReads)
         EXPECT_TRUE(seznam.contains(QLatin1String(f))) << f;
 }
 
-// A firm at the program's first start has the statement tables; the shell
-// opens the book on them from its menu command.
+// A firm at the program's first start has the statement tables, and the
+// statements the book and the ledger run on them work on the fresh firm.
 TEST(BankovniVypisy, TheFirstStartGivesAFirmTheStatementTables)
 {
     UzivatelskyProgram p;
     maTabulky();
-    EXPECT_TRUE(testsupport::orezaneRadky(sys(), QStringLiteral("select 1 from HCQ1 where TABULKA = 'H043'")).size() == 1);
+    for (const char* sql :
+         {"SELECT H043.*, HC03.MENA from H043 left join HC03 on HC03.KOD = H043.KNIHA WHERE (H043.KNIHA = :KNIHA) and "
+          "(H043.VYPIS = :VYPIS)",
+          "SELECT * from H044 WHERE (KNIHA = :KNIHA) and (VYPIS = :VYPIS) ORDER BY RADEK",
+          "SELECT * from H045 WHERE (KNIHA = :KNIHA) and (VYPIS = :VYPIS) and (RADEK = :RADEK) ORDER BY POR",
+          "select A.*, C.KontCisloUctu, C.KontUcet from H043 A left join HC03 C on C.Kod = A.Kniha "
+          "where (A.KNIHA = :KNIHA) and (A.DOKLADUC = :DOKLADUC)",
+          "select B.*, A.Kurz as H043_Kurz from H044 B left join H043 A on A.Kniha = B.Kniha and A.Vypis = B.Vypis "
+          "where B.Kniha = :Kniha and B.Vypis = :Vypis order by B.Radek"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_FALSE(sloupceDotazu(data(), QLatin1String(sql)).isEmpty());
+    }
 }
 
 // A system database of the previous version gets the statement book's
