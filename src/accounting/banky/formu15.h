@@ -34,6 +34,7 @@ public:
     MemTable H045{QStringLiteral("H045")};   // the advice lines of the current line
     MemTable P045{QStringLiteral("P045")};   // scratch record of the advice-file import
     MemTable DatF{QStringLiteral("DatF")};   // the invoice list of the advice mode
+    MemTable H43{QStringLiteral("H43")};     // the account an import was chosen for
 
     // ---- detail page
     QHash<QString, QLineEdit*> pole;         // head fields by column
@@ -50,6 +51,7 @@ public:
     // ---- the list's commands
     QPushButton *btnImport = nullptr, *btnNactiAvizo = nullptr, *btnKontrolaUhrad = nullptr, *btnZapisUhrad = nullptr;
     QGroupBox* RadioGroupUhrady = nullptr;   // "Úhrady faktur"
+    QLabel* PanelPrubeh = nullptr;           // the import's progress panel
 
     // ---- state
     int kniha = 0;

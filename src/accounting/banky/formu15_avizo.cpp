@@ -3,6 +3,7 @@
 // taken into an advice line by Enter or "+", typed numbers are looked up,
 // the remainder ZBYVACM follows every change, and the advice lines of the
 // line are written through the book's write routine.
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
