@@ -375,7 +375,9 @@ INSERT INTO UC23 (PORADI, ZNAK, TEXT) VALUES (16, 'V', 'Kancelářské potřeby'
 -- account's code in HC03, VYPIS its number there), known to the ledger and the
 -- single-entry books as DOKLADUC = KNIHA * 10000 + VYPIS. Balances and
 -- turnovers are in the account's currency; DATUMUC is set when the statement
--- is posted. KURZ is the rate of a foreign-currency statement, 0 for CZK.
+-- is posted, DATUMUHR when the invoice payments it makes were written (a
+-- statement is paid once). KURZ is the rate of a foreign-currency statement,
+-- 0 for CZK.
 CREATE TABLE H043 (
   KNIHA       SMALLINT NOT NULL,
   VYPIS       BIGINT NOT NULL,
@@ -391,6 +393,7 @@ CREATE TABLE H043 (
   BP          CHAR(1) DEFAULT 'N' COLLATE PXW_CSY,
   KOD1        VARCHAR(10) COLLATE PXW_CSY,
   KURZ        NUMERIC(18,4) DEFAULT 0,
+  DATUMUHR    DATE,
   CONSTRAINT PK_H043 PRIMARY KEY (KNIHA, VYPIS)
 );
 CREATE INDEX H043_DOKLADUC ON H043 (KNIHA, DOKLADUC);

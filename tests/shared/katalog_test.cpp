@@ -76,6 +76,7 @@ TEST(Katalog, TheUpgradeGivesAnOlderCatalogueItsKey)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s566.isq"), ins.updatedb() + "s566.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), ins.updatedb() + "s567.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s568.isq"), ins.updatedb() + "s568.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s569.isq"), ins.updatedb() + "s569.isq"));
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(ins.inst.h02().verzeSys, VerzeSysDB);

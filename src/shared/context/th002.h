@@ -134,5 +134,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 540;
-inline constexpr int VerzeSysDB = 569;
+inline constexpr int VerzeDatDB = 541;
+inline constexpr int VerzeSysDB = 570;
