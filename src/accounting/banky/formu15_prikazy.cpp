@@ -157,16 +157,16 @@ void TFormU15::btnZapisUhradClick()
     if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
     const int kn = pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt();
     const int64_t vy = pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toLongLong();
-    bool zapsano = pFIBDataSet1->FieldValue(QStringLiteral("DATUMUC")).isValid()
-                   && !pFIBDataSet1->FieldValue(QStringLiteral("DATUMUC")).isNull();
-    if (!zapsano) {
-        try {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            tr.start();
-            zapsano = uhrady::UhradyZapsany(tr, kn, vy);
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-        }
+    // The statement's own mark of written payments decides, posted or not.
+    bool zapsano = false;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        zapsano = uhrady::UhradyZapsany(tr, kn, vy);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
     }
     if (zapsano) {
         ui::ShowMessage(uhrady::TextJizZapsano());

@@ -103,13 +103,15 @@ StavVypisu ZjistiStav(db::Transaction& tr, int kniha, int64_t vypis)
 {
     StavVypisu s;
     {
-        db::Query q(tr, QStringLiteral("select DATUMUC from H043 where (KNIHA = :KNIHA) and (VYPIS = :VYPIS)"));
+        db::Query q(tr, QStringLiteral("select DATUMUC, DATUMUHR from H043 where (KNIHA = :KNIHA) and (VYPIS = :VYPIS)"));
         klic(q, kniha, vypis);
         q.ExecQuery();
         if (q.Eof()) return s;
         s.existuje = true;
         s.datumUc = q.FieldByName(QStringLiteral("DATUMUC")).AsDate();
+        s.uhradyZapsany = q.FieldByName(QStringLiteral("DATUMUHR")).AsDate().isValid();
     }
+    if (s.uhradyZapsany) return s;
     // Payment rows the statement wrote, of received or issued invoices.
     db::Query q(tr, QStringLiteral(
         "select count(*) from RDB$DATABASE where exists (select 1 from H071 where (ZDROJ = 'BV') and (DOKLAD = :DOKLAD))"
@@ -125,7 +127,7 @@ QString DuvodOdmitnuti(const StavVypisu& s, int kniha, int64_t vypis)
     const QString c = QString::number(kniha) + QLatin1Char('-') + QString::number(vypis);
     if (!s.existuje) return QStringLiteral("Výpis č.") + c + QStringLiteral(" nenalezen !");
     if (s.datumUc.isValid())
-        return QStringLiteral("Výpis č.") + c + QStringLiteral(" je zaúčtován nebo z něj byl proveden zápis úhrad - nelze jej vymazat !");
+        return QStringLiteral("Výpis č.") + c + QStringLiteral(" je zaúčtován - nelze jej vymazat !");
     if (s.uhradyZapsany)
         return QStringLiteral("Z výpisu č.") + c + QStringLiteral(" byly zapsány úhrady faktur - nelze jej vymazat !");
     return QString();

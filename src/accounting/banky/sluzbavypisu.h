@@ -47,8 +47,8 @@ Currency PodepsanaCastka(Currency obratCMRadku, const QString& typFakt, Currency
 // ---- the state of a statement and its delete
 struct StavVypisu {
     bool existuje = false;
-    QDate datumUc;                 // posted (or its payments written)
-    bool uhradyZapsany = false;    // payment rows of "BV" exist for it
+    QDate datumUc;                 // posted by the journal
+    bool uhradyZapsany = false;    // its payments were written (the mark, or payment rows of "BV")
     bool lzeSmazat() const { return existuje && !datumUc.isValid() && !uhradyZapsany; }
 };
 StavVypisu ZjistiStav(db::Transaction& tr, int kniha, int64_t vypis);

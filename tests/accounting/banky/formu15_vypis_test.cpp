@@ -72,26 +72,29 @@ TEST_F(OknoVypisu, APostedOrPaidStatementIsKeptAndAnOpenOneIsDeletedWithItsLines
 {
     ucet(1, QStringLiteral("2000145399"), QStringLiteral("CZK"));
     QStringList zaznamy;
-    for (int vypis : {5, 6, 7}) {
+    for (int vypis : {5, 6, 7, 8}) {
         zaznamy << zaznam074(QStringLiteral("2000145399"), 0, 10000, vypis, kDen.addDays(vypis))
                 << zaznam075(QStringLiteral("2000145399"), QStringLiteral("1234567"), 10000, 0, u("Platba"),
                              kDen.addDays(vypis));
     }
-    ASSERT_EQ(importuj(1, {souborVypisu(slozka, QStringLiteral("tri.gpc"), zaznamy)}).pocetVypisu, 3);
-    // Statement 5 was posted by the journal, statement 6 paid an invoice; 7 has an advice line.
+    ASSERT_EQ(importuj(1, {souborVypisu(slozka, QStringLiteral("tri.gpc"), zaznamy)}).pocetVypisu, 4);
+    // Statement 5 was posted by the journal, statement 6 paid an invoice, 7 carries the mark of
+    // its written payments (advice lines that paid nothing); 8 has an advice line.
     proved(u("update H043 set DATUMUC = current_date where VYPIS = 5"));
+    proved(u("update H043 set DATUMUHR = current_date where VYPIS = 7"));
     proved(u("insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, CM, KURZ, KOEFKURZU, CU) "
              "values (1, 'BV', 10006, 1, current_date, 100, 0, 1, 1, 1)"));
-    proved(u("insert into H045 (ID, KNIHA, VYPIS, RADEK, POR, TYPFAKT, FAKTURA, OBRAT) values (gen_id(H045_ID, 1), 1, 7, 1, 1, "
+    proved(u("insert into H045 (ID, KNIHA, VYPIS, RADEK, POR, TYPFAKT, FAKTURA, OBRAT) values (gen_id(H045_ID, 1), 1, 8, 1, 1, "
              "'FV', 1, 100)"));
     otevri();
-    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 4);
     struct Pripad {
         int radek;
         const char* zprava;
     };
-    for (const Pripad& c : {Pripad{0, "Výpis č.1-5 je zaúčtován nebo z něj byl proveden zápis úhrad - nelze jej vymazat !"},
-                            Pripad{1, "Z výpisu č.1-6 byly zapsány úhrady faktur - nelze jej vymazat !"}}) {
+    for (const Pripad& c : {Pripad{0, "Výpis č.1-5 je zaúčtován - nelze jej vymazat !"},
+                            Pripad{1, "Z výpisu č.1-6 byly zapsány úhrady faktur - nelze jej vymazat !"},
+                            Pripad{2, "Z výpisu č.1-7 byly zapsány úhrady faktur - nelze jej vymazat !"}}) {
         SCOPED_TRACE(c.radek);
         k->pFIBDataSet1->setCurrent(c.radek);
         p.odpovedi().clear();
@@ -100,31 +103,32 @@ TEST_F(OknoVypisu, APostedOrPaidStatementIsKeptAndAnOpenOneIsDeletedWithItsLines
         zpracuj();
         // Refused before the question, nothing deleted.
         EXPECT_EQ(p.odpovedi().texts(), QStringList{u(c.zprava)});
-        EXPECT_EQ(radky(u("select count(*) from H043")), QStringList{u("3")});
-        EXPECT_EQ(radky(u("select count(*) from H044")), QStringList{u("3")});
+        EXPECT_EQ(radky(u("select count(*) from H043")), QStringList{u("4")});
+        EXPECT_EQ(radky(u("select count(*) from H044")), QStringList{u("4")});
     }
     // "No" keeps the open statement.
-    k->pFIBDataSet1->setCurrent(2);
+    k->pFIBDataSet1->setCurrent(3);
     p.odpovedi().clear();
     p.odpovedi().answer(ui::No);
     QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
     zpracuj();
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Opravdu vymazat výpis č.1-7 ?")});
-    EXPECT_EQ(radky(u("select count(*) from H043")), QStringList{u("3")});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Opravdu vymazat výpis č.1-8 ?")});
+    EXPECT_EQ(radky(u("select count(*) from H043")), QStringList{u("4")});
     // "Yes" deletes its head, lines and advice lines together, logged, and the list moves on.
-    k->pFIBDataSet1->setCurrent(2);
+    k->pFIBDataSet1->setCurrent(3);
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
     QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
     zpracuj();
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Opravdu vymazat výpis č.1-7 ?")});
-    EXPECT_EQ(radky(u("select VYPIS from H043 order by VYPIS")), QStringList({u("5"), u("6")}));
-    EXPECT_EQ(radky(u("select distinct VYPIS from H044 order by VYPIS")), QStringList({u("5"), u("6")}));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Opravdu vymazat výpis č.1-8 ?")});
+    EXPECT_EQ(radky(u("select VYPIS from H043 order by VYPIS")), QStringList({u("5"), u("6"), u("7")}));
+    EXPECT_EQ(radky(u("select distinct VYPIS from H044 order by VYPIS")), QStringList({u("5"), u("6"), u("7")}));
     EXPECT_EQ(radky(u("select count(*) from H045")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from H005 where TABULKA = 'H043' and ZMENA = :P1"), {u("Výmaz položky")}),
               QStringList{u("1")});
-    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 2);
-    EXPECT_EQ(k->pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toInt(), 6);
+    // The last statement gone, the list stands on the one before it.
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    EXPECT_EQ(k->pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toInt(), 7);
 }
 
 } // namespace formu15_test
