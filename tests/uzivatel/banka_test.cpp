@@ -135,10 +135,6 @@ testsupport::ModalniSkript::Krok ulozNahled(const QString& slozka, const QString
     };
 }
 
-} // namespace banka_uzivatel_test
-
-using namespace banka_uzivatel_test;
-
 TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinted)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
@@ -296,3 +292,5 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     for (const QString& co : {u("2000145399"), u("Delta s.r.o."), u("Tiskarna Novak"), u("1 210,00"), vs})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
+
+} // namespace banka_uzivatel_test

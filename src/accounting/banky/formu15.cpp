@@ -101,13 +101,13 @@ void TFormU15::postavDetail()
     ModelH044->setReadOnly(true);
     ModelDatF = new MemTableModel(&DatF, CRDBGrid21);
     ModelDatF->setReadOnly(true);
-    CRDBGrid21->setModel(ModelH044);
     CRDBGrid21->setSelectionBehavior(QAbstractItemView::SelectRows);
     CRDBGrid21->setSelectionMode(QAbstractItemView::SingleSelection);
     CRDBGrid21->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CRDBGrid21->installEventFilter(this);
     nastavMrizkuRadku();
     spojKurzor(CRDBGrid21, ModelH044, H044);
+    spojKurzor(CRDBGrid21, ModelDatF, DatF);
     l->addWidget(CRDBGrid21, 3);
 
     auto* dole = new QHBoxLayout;
@@ -117,13 +117,14 @@ void TFormU15::postavDetail()
     CRDBGrid22 = new QTableView;
     CRDBGrid22->setObjectName(QStringLiteral("CRDBGrid22"));
     ModelH045 = new MemTableModel(&H045, CRDBGrid22);
-    CRDBGrid22->setModel(ModelH045);
     CRDBGrid22->installEventFilter(this);
+    CRDBGrid22->viewport()->installEventFilter(this);
     if (RozvrhniMrizku(CRDBGrid22, ModelH045, H045, QStringLiteral("H044"), QStringLiteral("H045"), QStringLiteral("A")).isEmpty())
         ModelH045->setColumns({QStringLiteral("TYPFAKT"), QStringLiteral("FAKTURA"), QStringLiteral("VARSYM"),
                                QStringLiteral("OBRATCM"), QStringLiteral("OBRAT"), QStringLiteral("UHRADA"),
                                QStringLiteral("KURZROZDIL"), QStringLiteral("POPLATEKCM"), QStringLiteral("POPLATEK"),
                                QStringLiteral("CMPLATBY"), QStringLiteral("MENAPLATBY"), QStringLiteral("UCET")});
+    ukazModel(CRDBGrid22, ModelH045);
     spojKurzor(CRDBGrid22, ModelH045, H045);
     avizo->addWidget(CRDBGrid22, 1);
     LabelSoucty = new QLabel;
@@ -184,7 +185,7 @@ void TFormU15::postavPrikazy()
 
 void TFormU15::nastavMrizkuRadku()
 {
-    CRDBGrid21->setModel(ModelH044);
+    ukazModel(CRDBGrid21, ModelH044);
     if (RozvrhniMrizku(CRDBGrid21, ModelH044, H044, QStringLiteral("H043"), QStringLiteral("H044"), QStringLiteral("A"),
                        2, QStringLiteral("RADEK"))
             .isEmpty())
@@ -197,9 +198,26 @@ void TFormU15::nastavMrizkuRadku()
 
 void TFormU15::spojKurzor(QTableView* g, MemTableModel* m, MemTable& t)
 {
-    // The grid's current row is the table's cursor, both ways.
-    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [m, &t, g](const QModelIndex& i) {
-        if (g->model() != m || !i.isValid() || i.row() + 1 == t.RecNo()) return;
+    // The table's cursor shown in the grid while the grid shows it.
+    connect(m, &MemTableModel::currentRowChanged, this, [m, g](int row) {
+        if (g->model() != m || row < 0) return;
+        const QModelIndex c = g->currentIndex();
+        if (c.isValid() && c.row() == row) return;
+        g->setCurrentIndex(m->index(row, c.isValid() ? c.column() : 0));
+    });
+    (void)t;
+}
+
+void TFormU15::ukazModel(QTableView* g, MemTableModel* m)
+{
+    if (g->model() == m && g->property("vyberSpojen").toBool()) return;
+    g->setModel(m);
+    g->setProperty("vyberSpojen", true);
+    // The grid's current row moves the table's cursor (a pending record posted first).
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [m, g](const QModelIndex& i) {
+        if (g->model() != m || !i.isValid()) return;
+        MemTable& t = *m->table();
+        if (i.row() + 1 == t.RecNo() && t.state() == MemTable::State::Browse) return;
         if (t.state() == MemTable::State::Insert || t.state() == MemTable::State::Edit) {
             try {
                 if (!t.Post()) t.Cancel();
@@ -207,13 +225,7 @@ void TFormU15::spojKurzor(QTableView* g, MemTableModel* m, MemTable& t)
                 t.Cancel();
             }
         }
-        if (i.row() < t.RecordCount()) t.setRecNo(i.row() + 1);
-    });
-    connect(m, &MemTableModel::currentRowChanged, this, [m, g](int row) {
-        if (g->model() != m || row < 0) return;
-        const QModelIndex c = g->currentIndex();
-        if (c.isValid() && c.row() == row) return;
-        g->setCurrentIndex(m->index(row, c.isValid() ? c.column() : 0));
+        if (i.row() < t.RecordCount() && i.row() + 1 != t.RecNo()) t.setRecNo(i.row() + 1);
     });
 }
 
@@ -236,10 +248,6 @@ void TFormU15::StartProhlizeni()
     CRDBGrid22->setSelectionBehavior(QAbstractItemView::SelectRows);
     CRDBGrid22->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ModelH045->setReadOnly(true);
-    if (CRDBGrid21->model() != ModelH044) {
-        CRDBGrid21->setModel(ModelH044);
-        spojKurzor(CRDBGrid21, ModelH044, H044);
-    }
     nastavMrizkuRadku();
     if (naDetailu()) NactiDetailVypisu();
 }
@@ -323,25 +331,24 @@ void TFormU15::NactiDetailVypisu()
 
 void TFormU15::NactiAvizoRadku()
 {
+    const bool byl = nacitam_;
     nacitam_ = true;
     if (!H045.isActive()) H045.Open();
     H045.EmptyTable();
-    sumCM = Currency();
     if (H044.isActive() && !H044.IsEmpty() && H044.RecNo() > 0) {
         try {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             tr.start();
-            // Every stored line is posted through the table, which adds it to the split.
-            nacitam_ = false;
             banky::NactiAvizo(tr, kniha, vypis, H044.FieldByName(QStringLiteral("RADEK")).AsInteger(), H045);
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
-    nacitam_ = false;
+    nacitam_ = byl;
     NastavFormatyPoli(H045);
     if (!H045.IsEmpty()) H045.First();
-    prepocitejZbyva();
+    // Every stored line counts into the split.
+    spoctiSumCM();
 }
 
 Currency TFormU15::obratCMRadku() const
@@ -451,6 +458,11 @@ void TFormU15::keyPressEvent(QKeyEvent* e)
 
 bool TFormU15::eventFilter(QObject* o, QEvent* e)
 {
+    // A cell editor of the advice grid gets the grid's keys too.
+    if (e->type() == QEvent::ChildAdded && o == CRDBGrid22->viewport()) {
+        if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) w->installEventFilter(this);
+        return false;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F8 && (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0
@@ -458,7 +470,9 @@ bool TFormU15::eventFilter(QObject* o, QEvent* e)
             btnAvizoClick();
             return true;
         }
-        if (o == CRDBGrid22 && klavesaAvizo(k)) return true;
+        const auto* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
+        const bool vAvizu = o == CRDBGrid22 || (w && w->parentWidget() == CRDBGrid22->viewport());
+        if (vAvizu && klavesaAvizo(k)) return true;
         if (o == CRDBGrid21 && CRDBGrid21->model() == ModelDatF && klavesaFaktur(k)) return true;
     }
     return TFormH90::eventFilter(o, e);

@@ -106,6 +106,8 @@ private:
     void nastavMrizkuRadku();
     void nastavMrizkuFaktur();
     void spojKurzor(QTableView* g, MemTableModel* m, MemTable& t);
+    void ukazModel(QTableView* g, MemTableModel* m);
+    void spoctiSumCM();
     void prepocitejZbyva();
     Currency obratCMRadku() const;
     bool klavesaAvizo(QKeyEvent* k);

@@ -26,16 +26,16 @@ QString txtAv(const char* t) { return QString::fromUtf8(t); }
 
 const char* const kSoucty[] = {"OBRATCM", "OBRAT", "UHRADA", "KURZROZDIL", "POPLATEKCM", "POPLATEK"};
 
-bool upravuje(const MemTable& t)
+bool upravujeU15(const MemTable& t)
 {
     return t.state() == MemTable::State::Edit || t.state() == MemTable::State::Insert;
 }
 
 // Posts a pending record; a record the table refuses (an advice line without
 // an invoice) is dropped.
-void dokonciZaznam(MemTable& t)
+void dokonciZaznamU15(MemTable& t)
 {
-    if (!upravuje(t)) return;
+    if (!upravujeU15(t)) return;
     try {
         if (!t.Post()) t.Cancel();
     } catch (const MemTableError&) {
@@ -67,15 +67,7 @@ void TFormU15::navazAvizo()
         }
     };
     const auto soucet = [this](MemTable&) {
-        // The split is the sum of the stored lines' signed amounts.
-        sumCM = Currency();
-        const Currency o = obratCMRadku();
-        for (int r = 0; r < H045.RecordCount(); ++r) {
-            const QVariant typ = H045.valueAt(r, H045.fieldIndex(QStringLiteral("TYPFAKT")));
-            const QVariant cm = H045.valueAt(r, H045.fieldIndex(QStringLiteral("OBRATCM")));
-            sumCM += banky::PodepsanaCastka(o, typ.toString(), cm.isValid() ? cm.value<Currency>() : Currency());
-        }
-        prepocitejZbyva();
+        if (!nacitam_) spoctiSumCM();
     };
     H045.AfterPost = soucet;
     H045.AfterDelete = soucet;
@@ -96,6 +88,19 @@ void TFormU15::navazAvizo()
         if (CRDBGrid21->model() != ModelDatF) return;
         SetridFaktury(ModelDatF->fieldName(c), QApplication::keyboardModifiers() & Qt::ShiftModifier);
     });
+}
+
+void TFormU15::spoctiSumCM()
+{
+    // The split is the sum of the stored lines' signed amounts.
+    sumCM = Currency();
+    const Currency o = obratCMRadku();
+    const int typ = H045.fieldIndex(QStringLiteral("TYPFAKT")), cm = H045.fieldIndex(QStringLiteral("OBRATCM"));
+    for (int r = 0; r < H045.RecordCount() && typ >= 0 && cm >= 0; ++r) {
+        const QVariant v = H045.valueAt(r, cm);
+        sumCM += banky::PodepsanaCastka(o, H045.valueAt(r, typ).toString(), v.isValid() ? v.value<Currency>() : Currency());
+    }
+    prepocitejZbyva();
 }
 
 void TFormU15::NastavSouctySloupcu()
@@ -144,7 +149,7 @@ void TFormU15::btnAvizoClick()
         nacitam_ = true;
         H044.Edit();
         H044.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kh);
-        dokonciZaznam(H044);
+        dokonciZaznamU15(H044);
         nacitam_ = byl;
     }
     if (!H045.IsEmpty()) {
@@ -167,8 +172,7 @@ void TFormU15::nastavMrizkuFaktur()
             DatF.addField(QLatin1String(n), MemFieldType::String);
         DatF.Open();
     }
-    CRDBGrid21->setModel(ModelDatF);
-    spojKurzor(CRDBGrid21, ModelDatF, DatF);
+    ukazModel(CRDBGrid21, ModelDatF);
     if (RozvrhniMrizku(CRDBGrid21, ModelDatF, DatF, QStringLiteral("H044"), QStringLiteral("H021"), QStringLiteral("A"), 2,
                        sortFaFname)
             .isEmpty())
@@ -178,7 +182,7 @@ void TFormU15::nastavMrizkuFaktur()
 
 void TFormU15::pridejRadekAviza()
 {
-    dokonciZaznam(H045);
+    dokonciZaznamU15(H045);
     H045.Append();
     const int r = H045.shownCurrentRow();
     CRDBGrid22->setCurrentIndex(ModelH045->index(std::max(0, r), std::min(1, ModelH045->columnCount() - 1)));
@@ -190,7 +194,7 @@ bool TFormU15::klavesaAvizo(QKeyEvent* k)
 {
     if (!opravaAviza) return false;
     if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
-        if (upravuje(H045)) H045.Cancel();
+        if (upravujeU15(H045)) H045.Cancel();
         else if (!H045.IsEmpty()) H045.Delete();
         return true;
     }
@@ -208,7 +212,7 @@ bool TFormU15::klavesaAvizo(QKeyEvent* k)
     // From the last column to the next advice line, a new one at the end.
     const QString n = i.isValid() ? ModelH045->fieldName(i.column()).toUpper() : QString();
     if (n == QLatin1String("FAKTURA") || n == QLatin1String("VARSYM")) sloupecAvizaOpusten(n);
-    dokonciZaznam(H045);
+    dokonciZaznamU15(H045);
     const int r = i.isValid() ? i.row() + 1 : 0;
     if (r < H045.RecordCount()) CRDBGrid22->setCurrentIndex(ModelH045->index(r, 0));
     else pridejRadekAviza();
@@ -217,7 +221,7 @@ bool TFormU15::klavesaAvizo(QKeyEvent* k)
 
 void TFormU15::sloupecAvizaOpusten(const QString& n)
 {
-    if (H045.IsEmpty() && !upravuje(H045)) return;
+    if (H045.IsEmpty() && !upravujeU15(H045)) return;
     const QString hodnota = H045.TextPole(n);
     if (hodnota.trimmed().isEmpty()) return;
     if (n == QLatin1String("FAKTURA") && hodnota != fa1) {
@@ -286,7 +290,7 @@ bool TFormU15::klavesaFaktur(QKeyEvent* k)
 void TFormU15::VyberFakturuZeSeznamu(bool plus)
 {
     if (DatF.IsEmpty() || DatF.RecNo() <= 0) return;
-    if (!upravuje(H045)) {
+    if (!upravujeU15(H045)) {
         // A stored advice line is overwritten only when the user says so.
         if (H045.IsEmpty() || !ui::Question(txtAv("Opravdu přepsat položku avíza ?"))) pridejRadekAviza();
     }
@@ -335,7 +339,7 @@ void TFormU15::PrevezmiFakturu()
         f("KURZROZDIL").setAsCurrency(H045.TextPole(QStringLiteral("TYPFAKT")).trimmed().toUpper() == QLatin1String("FP")
                                            ? uhrada - obrat : obrat - uhrada);
     f("UCET").setAsString(DatF.TextPole(QStringLiteral("UCETUC")));
-    dokonciZaznam(H045);
+    dokonciZaznamU15(H045);
     if (celyRadek) {
         const int c = ModelH045->columnOf(QStringLiteral("OBRATCM"));
         const int r = std::max(0, H045.RecNo() - 1);
@@ -372,7 +376,7 @@ void TFormU15::KontrolaPredZap()
     TFormH90::KontrolaPredZap();
     if (!opravaAviza) return;
     ui::UkonciEditorBunky(QApplication::focusWidget());
-    dokonciZaznam(H045);
+    dokonciZaznamU15(H045);
     const Currency zbyva = H043.IsEmpty() ? Currency() : H043.CastkaPole(QStringLiteral("ZBYVACM"));
     if (!zbyva.isZero() && !obratCMRadku().isZero()
         && !ui::QuestionDefaultNo(txtAv("POZOR !! Chybně rozúčtované avízo !\rOpravdu chcete avízo zapsat ?")))
