@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,8 +290,11 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     const QString pdf = vystup.filePath(QStringLiteral("vypis5.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
     const QString text = testsupport::textPdf(pdf);
-    for (const QString& co : {u("2000145399"), u("Delta s.r.o."), u("Tiskarna Novak"), u("1 210,00"), vs})
+    for (const QString& co : {u("Výpis z účtu"), u("2000145399"), u("Delta s.r.o."), u("Tiskarna Novak"), vs})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // The receipt's and the fee's amounts, whatever the thousands separator.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1\\s?210,00")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("-20,00"))) << text.toStdString();
 }
 
 } // namespace banka_uzivatel_test

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "accounting/banky/avizo.h"
 #include "accounting/banky/sluzbavypisu.h"
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
@@ -339,7 +340,8 @@ void TFormU15::NactiAvizoRadku()
         try {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             tr.start();
-            banky::NactiAvizo(tr, kniha, vypis, H044.FieldByName(QStringLiteral("RADEK")).AsInteger(), H045);
+            avizo::DoMemTable(avizo::NactiAvizoRadku(tr, kniha, vypis, H044.FieldByName(QStringLiteral("RADEK")).AsInteger()),
+                              H045);
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }

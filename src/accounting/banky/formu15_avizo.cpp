@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include "accounting/banky/formu15.h"
+#include "accounting/banky/avizo.h"
 #include "accounting/banky/sluzbavypisu.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
@@ -98,7 +99,10 @@ void TFormU15::spoctiSumCM()
     const int typ = H045.fieldIndex(QStringLiteral("TYPFAKT")), cm = H045.fieldIndex(QStringLiteral("OBRATCM"));
     for (int r = 0; r < H045.RecordCount() && typ >= 0 && cm >= 0; ++r) {
         const QVariant v = H045.valueAt(r, cm);
-        sumCM += banky::PodepsanaCastka(o, H045.valueAt(r, typ).toString(), v.isValid() ? v.value<Currency>() : Currency());
+        avizo::RadekAviza a;
+        a.typFakt = H045.valueAt(r, typ).toString();
+        a.obratCM = v.isValid() ? v.value<Currency>() : Currency();
+        sumCM += avizo::ZnamenkovanaCastka(a, o);
     }
     prepocitejZbyva();
 }
@@ -163,15 +167,8 @@ void TFormU15::btnAvizoClick()
 
 void TFormU15::nastavMrizkuFaktur()
 {
-    if (!DatF.isActive()) {
-        // The columns of the list before the first lookup fills it.
-        DatF.clearFields();
-        for (const char* n : {"FAKTURA", "VARSYM", "NAZEV"}) DatF.addField(QLatin1String(n), MemFieldType::LargeInt);
-        DatF.fieldDef(2).type = MemFieldType::String;
-        for (const char* n : {"FAKTCELK", "MENA", "KURZ", "CMZAPL", "CMNEZAPL", "DATVYST", "DATSPLAT", "KCNEZAPL", "UCETUC"})
-            DatF.addField(QLatin1String(n), MemFieldType::String);
-        DatF.Open();
-    }
+    // The columns of the list before the first lookup fills it.
+    if (!DatF.isActive()) banky::FakturyDoTabulky({}, DatF);
     ukazModel(CRDBGrid21, ModelDatF);
     if (RozvrhniMrizku(CRDBGrid21, ModelDatF, DatF, QStringLiteral("H044"), QStringLiteral("H021"), QStringLiteral("A"), 2,
                        sortFaFname)
@@ -243,13 +240,17 @@ void TFormU15::HledejFakturuAviza(int rezim)
     sortFaFname = rezim == 1 ? QStringLiteral("FAKTURA") : QStringLiteral("VARSYM");
     const int64_t hledane = H045.TextPole(rezim == 1 ? QStringLiteral("FAKTURA") : QStringLiteral("VARSYM")).trimmed().toLongLong();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<avizo::FakturaAviza> faktury;
+    bool jedna = false;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        banky::NactiFaktury(tr, typFa, rezim, hledane, false, sortFaFname, DatF);
-        if (DatF.RecordCount() != 1) {
+        faktury = avizo::HledejFakturu(tr, typFa, rezim == 1 ? avizo::Hledani::Cislo : avizo::Hledani::VarSym, hledane,
+                                       sortFaFname);
+        jedna = faktury.size() == 1;
+        if (!jedna) {
             sortFaFname = QStringLiteral("NAZEV,FAKTURA");
-            banky::NactiFaktury(tr, typFa, 0, 0, !obratCMRadku().isZero(), sortFaFname, DatF);
+            faktury = avizo::OtevreneFaktury(tr, typFa, !obratCMRadku().isZero(), sortFaFname);
         }
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
@@ -258,23 +259,21 @@ void TFormU15::HledejFakturuAviza(int rezim)
         return;
     }
     QApplication::restoreOverrideCursor();
+    banky::FakturyDoTabulky(faktury, DatF);
     NastavFormatyPoli(DatF);
     nastavMrizkuFaktur();
-    if (sortFaFname != QLatin1String("NAZEV,FAKTURA")) {
+    if (jedna) {
         DatF.First();
         PrevezmiFakturu();
         CRDBGrid22->setFocus();
         return;
     }
     // The typed invoice, else the partner nearest to the line's counter-account name.
-    if (!DatF.Locate(QStringLiteral("FAKTURA"), QVariant::fromValue<qlonglong>(hledane))) {
-        const QString nazev = H044.TextPole(QStringLiteral("NAZEVPUCTU")).trimmed().toUpper();
-        int r = 0;
-        for (; r < DatF.RecordCount(); ++r)
-            if (DatF.valueAt(r, DatF.fieldIndex(QStringLiteral("NAZEV"))).toString().trimmed().toUpper() >= nazev) break;
-        if (DatF.RecordCount() > 0) DatF.setRecNo(std::min(r, DatF.RecordCount() - 1) + 1);
+    const int r = avizo::PoziceVSeznamu(faktury, hledane, H044.TextPole(QStringLiteral("NAZEVPUCTU")));
+    if (r >= 0) {
+        DatF.setRecNo(r + 1);
+        CRDBGrid21->setCurrentIndex(ModelDatF->index(r, 0));
     }
-    if (DatF.RecNo() > 0) CRDBGrid21->setCurrentIndex(ModelDatF->index(DatF.RecNo() - 1, 0));
     CRDBGrid21->setFocus();
 }
 
@@ -351,19 +350,20 @@ void TFormU15::PrevezmiFakturu()
 
 void TFormU15::SetridFaktury(const QString& sloupec, bool shift)
 {
-    const QString s = sloupec.trimmed().toUpper();
-    if (s.isEmpty() || !banky::PlatnePoradi(s)) return;
-    if (shift && !sortFaFname.toUpper().contains(s)) sortFaFname += QLatin1Char(',') + sortFaTable + QLatin1Char('.') + s;
-    else sortFaFname = sortFaTable + QLatin1Char('.') + s;
+    const QString novy = avizo::RazeniPoKliku(sortFaFname, sortFaTable, sloupec, shift);
+    if (novy == sortFaFname) return;
+    sortFaFname = novy;
     const QVariant faktura = DatF.RecNo() > 0 ? DatF.FieldByName(QStringLiteral("FAKTURA")).AsVariant() : QVariant();
+    std::vector<avizo::FakturaAviza> faktury;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        banky::NactiFaktury(tr, typFa, 0, 0, !obratCMRadku().isZero(), sortFaFname, DatF);
+        faktury = avizo::OtevreneFaktury(tr, typFa, !obratCMRadku().isZero(), sortFaFname);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         return;
     }
+    banky::FakturyDoTabulky(faktury, DatF);
     NastavFormatyPoli(DatF);
     nastavMrizkuFaktur();
     if (faktura.isValid()) DatF.Locate(QStringLiteral("FAKTURA"), faktura);
@@ -379,7 +379,7 @@ void TFormU15::KontrolaPredZap()
     dokonciZaznamU15(H045);
     const Currency zbyva = H043.IsEmpty() ? Currency() : H043.CastkaPole(QStringLiteral("ZBYVACM"));
     if (!zbyva.isZero() && !obratCMRadku().isZero()
-        && !ui::QuestionDefaultNo(txtAv("POZOR !! Chybně rozúčtované avízo !\rOpravdu chcete avízo zapsat ?")))
+        && !ui::QuestionDefaultNo(avizo::TextChybnehoAviza()))
         chybaZap = true;
 }
 
@@ -389,12 +389,19 @@ void TFormU15::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     u.rutina = QStringLiteral("TFormU15.btnZapsatClick");
     u.zprava = txtAv("Nelze zapsat změny !");
     u.tabulkaChyby = QStringLiteral("H043");
-    const bool avizo = opravaAviza;
+    // The advice lines as typed, read before the work: nothing inside the write touches the window.
+    const bool opravuje = opravaAviza;
+    std::vector<avizo::RadekAviza> radky;
+    if (opravuje) {
+        const int zpet = H045.RecNo();
+        radky = avizo::ZMemTable(H045);
+        if (zpet > 0) H045.setRecNo(zpet);
+    }
     const int kn = kniha, radek = radekH044;
     const int64_t vy = vypis;
-    u.prace = [this, avizo, kn, vy, radek, &dokoncit](TTransakceKnihy& t) {
+    u.prace = [opravuje, kn, vy, radek, radky, &dokoncit](TTransakceKnihy& t) {
         // Outside the advice mode there is nothing to write.
-        if (avizo) banky::ZapisAvizo(t, kn, vy, radek, H045);
+        if (opravuje) avizo::ZapisAvizo(t, kn, vy, radek, radky);
         dokoncit = true;
     };
 }

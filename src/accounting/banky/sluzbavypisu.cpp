@@ -1,5 +1,4 @@
 #include "accounting/banky/sluzbavypisu.h"
-#include <QRegularExpression>
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -73,30 +72,11 @@ void NactiRadky(db::Transaction& tr, int kniha, int64_t vypis, MemTable& h044)
     pripojRadky(q, h044);
 }
 
-void NactiAvizo(db::Transaction& tr, int kniha, int64_t vypis, int radek, MemTable& h045)
-{
-    db::Query q(tr, QStringLiteral(
-        "SELECT * from H045 WHERE (KNIHA = :KNIHA) and (VYPIS = :VYPIS) and (RADEK = :RADEK) ORDER BY POR"));
-    klic(q, kniha, vypis);
-    q.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
-    q.ExecQuery();
-    pripojRadky(q, h045);
-}
-
 QString NormalizujMenu(const QString& mena)
 {
     const QString m = mena.trimmed().toUpper();
     if (m.isEmpty() || m == QLatin1String("KC") || m == QString::fromUtf8("KČ")) return QStringLiteral("CZK");
     return m;
-}
-
-Currency PodepsanaCastka(Currency obratCMRadku, const QString& typFakt, Currency obratCM)
-{
-    const QString t = typFakt.trimmed().toUpper();
-    const bool zaporna = obratCMRadku > Currency()
-                             ? (t == QLatin1String("FP") || t == QLatin1String("AA"))
-                             : t == QLatin1String("FV");
-    return zaporna ? -obratCM : obratCM;
 }
 
 StavVypisu ZjistiStav(db::Transaction& tr, int kniha, int64_t vypis)
@@ -148,89 +128,45 @@ void SmazVypis(TTransakceKnihy& t, int kniha, int64_t vypis)
     }
 }
 
-void ZapisAvizo(TTransakceKnihy& t, int kniha, int64_t vypis, int radek, MemTable& h045)
-{
-    {
-        db::Query d(t.rok, QStringLiteral(
-            "DELETE FROM H045 WHERE (KNIHA = :KNIHA) and (VYPIS = :VYPIS) and (RADEK = :RADEK)"));
-        klic(d, kniha, vypis);
-        d.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
-        t.Proved(d);
-    }
-    QString pole, parametry, vynechat = QStringLiteral(",ID,");
-    VratSeznamPoliTab(t.rok, QStringLiteral("H045"), pole, parametry, vynechat);
-    db::Query q(t.rok, QStringLiteral("INSERT INTO H045 (") + pole + QStringLiteral(")  VALUES (") + parametry
-                           + QLatin1Char(')'));
-    q.prepare();
-    const int zpet = h045.RecNo();
-    int por = 0;
-    for (h045.First(); !h045.Eof(); h045.Next()) {
-        NastavParamDotazu(h045, q);
-        klic(q, kniha, vypis);
-        q.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
-        q.ParamByName(QStringLiteral("POR")).setInteger(++por);
-        if (h045.FieldByName(QStringLiteral("UCET")).AsString().trimmed().isEmpty())
-            q.ParamByName(QStringLiteral("UCET")).setString(QStringLiteral("000000"));
-        t.Proved(q);
-    }
-    if (zpet > 0) h045.setRecNo(zpet);
-}
-
 QString DotazUctu() { return QStringLiteral("select Kod, NazevUctu, CisloUctu, Smer, MENA, IBAN from HC03"); }
 
-UcetBanky CtiUcet(db::Transaction& tr, int kod)
+void FakturyDoTabulky(const std::vector<avizo::FakturaAviza>& faktury, MemTable& datF)
 {
-    UcetBanky u;
-    db::Query q(tr, QStringLiteral(
-        "SELECT CISLOUCTU,SMER,NAZEVUCTU,MENA,ADRESI,JMENSI,PRIPSI,ZPUSSI,POSUNVYPIS FROM HC03  WHERE KOD = :KOD"));
-    q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
-    q.ExecQuery();
-    if (q.Eof()) return u;
-    u.existuje = true;
-    u.kod = kod;
-    const auto t = [&q](const char* n) { return q.FieldByName(QLatin1String(n)).AsString(); };
-    u.cisloUctu = t("CISLOUCTU").trimmed();
-    u.smer = t("SMER");
-    u.nazevUctu = t("NAZEVUCTU").trimmed();
-    u.mena = t("MENA").trimmed().toUpper();
-    u.adresI = t("ADRESI");
-    u.jmensI = t("JMENSI");
-    u.pripsI = t("PRIPSI");
-    u.zpusob = t("ZPUSSI").trimmed().toInt();
-    u.posunVypis = t("POSUNVYPIS").trimmed().toInt();
-    return u;
-}
-
-bool PlatnePoradi(const QString& poradi)
-{
-    static const QRegularExpression re(QStringLiteral(R"(^\s*([A-Za-z]\w*\.)?[A-Za-z]\w*(\s*,\s*([A-Za-z]\w*\.)?[A-Za-z]\w*)*\s*$)"));
-    return re.match(poradi).hasMatch();
-}
-
-void NactiFaktury(db::Transaction& tr, const QString& typFakt, int rezim, int64_t hodnota, bool jenCizi,
-                  const QString& poradi, MemTable& datF)
-{
-    const bool prijate = typFakt.trimmed().toUpper() == QLatin1String("FP");
-    const QString sloupce = QStringLiteral(
-        "NAZEV,FAKTCELK,MENA,KURZ,CMZAPL,(FAKTCELK-CMZAPL) as CMNEZAPL,DATVYST,DATSPLAT,"
-        "(KCCELC + KRCM - KCZAPL) as KCNEZAPL,UCETUC");
-    QString sql;
-    if (rezim == 1 || rezim == 2) {
-        sql = QStringLiteral("SELECT FAKTURA,VARSYM,") + sloupce + (prijate ? QStringLiteral("  FROM H021") : QStringLiteral("  FROM H023"))
-              + (rezim == 1 ? QStringLiteral(" WHERE (FAKTURA = :FAKTURA)") : QStringLiteral(" WHERE (VARSYM = :FAKTURA)"));
-    } else {
-        sql = prijate ? QStringLiteral("SELECT FAKTURA,VARSYM,") + sloupce + QStringLiteral(" FROM H021")
-                      : QStringLiteral("SELECT FAKTURA,FAKTURA as VARSYM,") + sloupce + QStringLiteral(" FROM H023");
-        sql += QStringLiteral(" WHERE ((KCCELC + KRCM - KCZAPL) <> 0)");
-        if (jenCizi) sql += QStringLiteral("   AND (KURZ<>1)");
+    if (datF.fieldCount() == 0) {
+        const auto pole = [&datF](const char* n, MemFieldType t, int delka = 0) { datF.addField(QLatin1String(n), t, delka); };
+        pole("FAKTURA", MemFieldType::LargeInt);
+        pole("VARSYM", MemFieldType::LargeInt);
+        pole("NAZEV", MemFieldType::String, 100);
+        pole("FAKTCELK", MemFieldType::Currency);
+        pole("MENA", MemFieldType::String, 3);
+        pole("KURZ", MemFieldType::Currency);
+        pole("CMZAPL", MemFieldType::Currency);
+        pole("CMNEZAPL", MemFieldType::Currency);
+        pole("DATVYST", MemFieldType::Date);
+        pole("DATSPLAT", MemFieldType::Date);
+        pole("KCNEZAPL", MemFieldType::Currency);
+        pole("UCETUC", MemFieldType::String, 6);
     }
-    // The order is the window's list of column names; an unexpected text
-    // never reaches the statement.
-    sql += QStringLiteral(" ORDER BY ") + (PlatnePoradi(poradi) ? poradi : QStringLiteral("FAKTURA"));
-    db::Query q(tr, sql);
-    if (rezim == 1 || rezim == 2) q.ParamByName(QStringLiteral("FAKTURA")).setInteger(hodnota);
-    q.ExecQuery();
-    NaplnZDotazu(datF, q);
+    if (!datF.isActive()) datF.Open();
+    datF.EmptyTable();
+    for (const avizo::FakturaAviza& f : faktury) {
+        datF.Append();
+        const auto p = [&datF](const char* n) { return datF.FieldByName(QLatin1String(n)); };
+        p("FAKTURA").setAsInteger(f.faktura);
+        p("VARSYM").setAsInteger(f.varsym);
+        p("NAZEV").setAsString(f.nazev);
+        p("FAKTCELK").setAsCurrency(f.faktCelk);
+        p("MENA").setAsString(f.mena);
+        p("KURZ").setAsCurrency(f.kurz);
+        p("CMZAPL").setAsCurrency(f.cmZapl);
+        p("CMNEZAPL").setAsCurrency(f.cmNezapl);
+        if (f.datVyst.isValid()) p("DATVYST").setAsDate(f.datVyst);
+        if (f.datSplat.isValid()) p("DATSPLAT").setAsDate(f.datSplat);
+        p("KCNEZAPL").setAsCurrency(f.kcNezapl);
+        p("UCETUC").setAsString(f.ucetUc);
+        datF.Post();
+    }
+    if (!datF.IsEmpty()) datF.First();
 }
 
 } // namespace banky
