@@ -24,6 +24,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
+#include "shared/text/texts.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ void TFormU15::btnOpravitClick(QObject* sender)
 
 bool TFormU15::jeCZK() const
 {
-    return banky::NormalizujMenu(H043.isActive() && !H043.IsEmpty() ? H043.TextPole(QStringLiteral("MENA")) : QString())
+    return UpravMenu(H043.isActive() && !H043.IsEmpty() ? H043.TextPole(QStringLiteral("MENA")) : QString())
            == QLatin1String("CZK");
 }
 

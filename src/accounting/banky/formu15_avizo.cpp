@@ -308,41 +308,54 @@ void TFormU15::VyberFakturuZeSeznamu(bool plus)
 void TFormU15::PrevezmiFakturu()
 {
     if (DatF.IsEmpty() || DatF.RecNo() <= 0) return;
-    const QString menaVypisu = banky::NormalizujMenu(H043.TextPole(QStringLiteral("MENA")));
-    const QString menaFaktury = banky::NormalizujMenu(DatF.TextPole(QStringLiteral("MENA")));
     if (H045.state() == MemTable::State::Browse) {
         if (H045.IsEmpty()) H045.Append();
         else H045.Edit();
     }
-    const auto f = [this](const char* n) { return H045.FieldByName(QLatin1String(n)); };
-    const auto castka = [this](const char* n) { return DatF.CastkaPole(QLatin1String(n)); };
-    f("FAKTURA").setAsInteger(DatF.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
-    f("VARSYM").setAsInteger(DatF.FieldByName(QStringLiteral("VARSYM")).AsInt64());
-    f("CMPLATBY").setAsCurrency(castka("CMNEZAPL"));
-    f("MENAPLATBY").setAsString(DatF.TextPole(QStringLiteral("MENA")));
-    // An invoice of another currency on a foreign-currency statement takes the whole line, for the user to reduce.
-    const bool celyRadek = menaFaktury != menaVypisu && menaVypisu != QLatin1String("CZK");
-    Currency cm = castka("CMNEZAPL");
-    if (celyRadek) {
-        cm = obratCMRadku();
-        if (cm < Currency()) cm = -cm;
-    }
-    f("OBRATCM").setAsCurrency(cm);
-    Currency kurz = H044.CastkaPole(QStringLiteral("KURZ"));
-    if (kurz.isZero()) kurz = Currency::fromInt(1);
-    const Currency obrat = cm * kurz;
-    const Currency uhrada = castka("KCNEZAPL");
-    f("OBRAT").setAsCurrency(obrat);
-    f("UHRADA").setAsCurrency(uhrada);
-    if (kurz != Currency::fromInt(1))
-        f("KURZROZDIL").setAsCurrency(H045.TextPole(QStringLiteral("TYPFAKT")).trimmed().toUpper() == QLatin1String("FP")
-                                           ? uhrada - obrat : obrat - uhrada);
-    f("UCET").setAsString(DatF.TextPole(QStringLiteral("UCETUC")));
+    const auto castka = [](const MemTable& t, const char* n) { return t.CastkaPole(QLatin1String(n)); };
+    // The statement line and the picked invoice as the advice service computes them.
+    avizo::RadekVypisu rv;
+    rv.kniha = kniha;
+    rv.vypis = vypis;
+    rv.radek = H044.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    rv.obrat = castka(H044, "OBRAT");
+    rv.obratCM = castka(H044, "OBRATCM");
+    rv.kurz = castka(H044, "KURZ");
+    rv.mena = H044.TextPole(QStringLiteral("MENA"));
+    rv.menaHlavy = H043.TextPole(QStringLiteral("MENA"));
+    rv.kurzHlavy = castka(H043, "KURZ");
+    avizo::FakturaAviza f;
+    f.faktura = DatF.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+    f.varsym = DatF.FieldByName(QStringLiteral("VARSYM")).AsInt64();
+    f.nazev = DatF.TextPole(QStringLiteral("NAZEV"));
+    f.mena = DatF.TextPole(QStringLiteral("MENA"));
+    f.cmNezapl = castka(DatF, "CMNEZAPL");
+    f.kcNezapl = castka(DatF, "KCNEZAPL");
+    f.ucetUc = DatF.TextPole(QStringLiteral("UCETUC"));
+    avizo::RadekAviza puvodni;
+    puvodni.typFakt = H045.TextPole(QStringLiteral("TYPFAKT"));
+    if (puvodni.typFakt.trimmed().isEmpty()) puvodni.typFakt = typFa;
+    avizo::TAvizo a;
+    a.Zacni(rv, {puvodni});
+    int i = 0;
+    const avizo::TAvizo::Dalsi dalsi = a.PrevezmiFakturu(0, f, &i);
+    const avizo::RadekAviza& r = a.radky().at(size_t(i));
+    const auto pole = [this](const char* n) { return H045.FieldByName(QLatin1String(n)); };
+    pole("FAKTURA").setAsInteger(f.faktura);
+    pole("VARSYM").setAsInteger(f.varsym);
+    pole("CMPLATBY").setAsCurrency(r.cmPlatby.value_or(Currency()));
+    pole("MENAPLATBY").setAsString(r.menaPlatby);
+    pole("OBRATCM").setAsCurrency(r.obratCM);
+    pole("OBRAT").setAsCurrency(r.obrat);
+    pole("UHRADA").setAsCurrency(r.uhrada);
+    pole("KURZROZDIL").setAsCurrency(r.kurzRozdil);
+    pole("UCET").setAsString(r.ucet);
     dokonciZaznamU15(H045);
-    if (celyRadek) {
+    if (dalsi == avizo::TAvizo::Dalsi::ObratCM) {
+        // The whole line offered: the cursor waits on the amount for the user to reduce it.
         const int c = ModelH045->columnOf(QStringLiteral("OBRATCM"));
-        const int r = std::max(0, H045.RecNo() - 1);
-        CRDBGrid22->setCurrentIndex(ModelH045->index(r, std::max(0, c)));
+        const int radek = std::max(0, H045.RecNo() - 1);
+        CRDBGrid22->setCurrentIndex(ModelH045->index(radek, std::max(0, c)));
     } else {
         pridejRadekAviza();
     }

@@ -72,13 +72,6 @@ void NactiRadky(db::Transaction& tr, int kniha, int64_t vypis, MemTable& h044)
     pripojRadky(q, h044);
 }
 
-QString NormalizujMenu(const QString& mena)
-{
-    const QString m = mena.trimmed().toUpper();
-    if (m.isEmpty() || m == QLatin1String("KC") || m == QString::fromUtf8("KČ")) return QStringLiteral("CZK");
-    return m;
-}
-
 StavVypisu ZjistiStav(db::Transaction& tr, int kniha, int64_t vypis)
 {
     StavVypisu s;

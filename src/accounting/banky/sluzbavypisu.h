@@ -33,10 +33,6 @@ bool DefinujAvizo(MemTable& h045);
 bool NactiHlavu(db::Transaction& tr, int kniha, int64_t vypis, MemTable& h043);
 // The statement's lines in the order of RADEK (the table emptied first).
 void NactiRadky(db::Transaction& tr, int kniha, int64_t vypis, MemTable& h044);
-// ---- the currency
-// The currency as the book compares it: trimmed, upper-cased; empty, "KC" and
-// "KČ" are "CZK".
-QString NormalizujMenu(const QString& mena);
 // ---- the state of a statement and its delete
 struct StavVypisu {
     bool existuje = false;
