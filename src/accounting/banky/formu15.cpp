@@ -216,10 +216,10 @@ void TFormU15::ukazModel(QTableView* g, MemTableModel* m)
     g->setModel(m);
     g->setProperty("vyberSpojen", true);
     // The grid's current row moves the table's cursor (a pending record posted first).
-    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [m, g](const QModelIndex& i) {
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [m, g](const QModelIndex& i, const QModelIndex&) {
         if (g->model() != m || !i.isValid()) return;
         MemTable& t = *m->table();
-        if (i.row() + 1 == t.RecNo() && t.state() == MemTable::State::Browse) return;
+        if (i.row() == t.shownCurrentRow()) return;
         if (t.state() == MemTable::State::Insert || t.state() == MemTable::State::Edit) {
             try {
                 if (!t.Post()) t.Cancel();
@@ -461,6 +461,7 @@ void TFormU15::keyPressEvent(QKeyEvent* e)
 
 bool TFormU15::eventFilter(QObject* o, QEvent* e)
 {
+    if (!CRDBGrid22 || !btnAvizo) return TFormH90::eventFilter(o, e);
     // A cell editor of the advice grid gets the grid's keys too.
     if (e->type() == QEvent::ChildAdded && o == CRDBGrid22->viewport()) {
         if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) w->installEventFilter(this);

@@ -196,7 +196,9 @@ bool TFormU15::klavesaAvizo(QKeyEvent* k)
         return true;
     }
     if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-    ui::UkonciEditorBunky(QApplication::focusWidget());
+    if (QWidget* editor = CRDBGrid22->indexWidget(CRDBGrid22->currentIndex())) ui::UkonciEditorBunky(editor);
+    else if (QWidget* f = QApplication::focusWidget(); f && f->parentWidget() == CRDBGrid22->viewport())
+        ui::UkonciEditorBunky(f);
     const QModelIndex i = CRDBGrid22->currentIndex();
     int posledni = ModelH045->columnCount() - 1;
     while (posledni > 0 && CRDBGrid22->isColumnHidden(posledni)) --posledni;

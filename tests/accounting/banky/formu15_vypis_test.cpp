@@ -98,7 +98,6 @@ TEST_F(OknoVypisu, APostedOrPaidStatementIsKeptAndAnOpenOneIsDeletedWithItsLines
         SCOPED_TRACE(c.radek);
         k->pFIBDataSet1->setCurrent(c.radek);
         p.odpovedi().clear();
-        p.odpovedi().answer(ui::Yes);
         QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
         zpracuj();
         // Refused before the question, nothing deleted.
