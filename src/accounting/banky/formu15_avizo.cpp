@@ -76,8 +76,10 @@ void TFormU15::navazAvizo()
             [this](const QModelIndex& nyni, const QModelIndex& predtim) {
                 if (!opravaAviza || CRDBGrid22->model() != ModelH045) return;
                 const QString odchazi = predtim.isValid() ? ModelH045->fieldName(predtim.column()).toUpper() : QString();
+                // Only a cell the user typed into and left for another column of the same line:
+                // the cursor moved by the window (a line dropped, the list reloaded) looks nothing up.
                 if (!odchazi.isEmpty() && (odchazi == QLatin1String("FAKTURA") || odchazi == QLatin1String("VARSYM"))
-                    && (nyni.column() != predtim.column() || nyni.row() != predtim.row()))
+                    && nyni.row() == predtim.row() && nyni.column() != predtim.column() && upravujeU15(H045))
                     sloupecAvizaOpusten(odchazi);
                 // The values of the invoice columns when they are entered.
                 if (nyni.isValid() && !H045.IsEmpty()) {

@@ -3,6 +3,7 @@
 // split answered both ways, the advice line written; and invoices taken one
 // after another from the list with "+".
 #include "accounting/banky/formu15_okno.h"
+#include "shared/records/tu001.h"
 
 namespace formu15_test {
 
@@ -132,6 +133,59 @@ TEST_F(AvizoVypisu, PlusOnTheInvoiceListTakesOneInvoiceAfterAnother)
         faktury << k->H045.valueAt(r, k->H045.fieldIndex(QStringLiteral("FAKTURA"))).toString();
     EXPECT_EQ(faktury, QStringList({QStringLiteral("2024010"), QStringLiteral("2024011")})) << zpravy().toStdString();
     EXPECT_EQ(k->LabelZbyvaCM->text(), QStringLiteral("100.00"));
+}
+
+} // namespace formu15_test
+
+namespace formu15_test {
+
+TEST_F(AvizoVypisu, ZapisUhradPaysTheSplitInvoiceOnceAndOnlyWhenTheParameterAllowsIt)
+{
+    // The advice of 600.00 on the EUR receipt, written.
+    f8();
+    naSloupec("FAKTURA");
+    testsupport::UzivatelskyProgram::pis(QStringLiteral("2024010"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    ASSERT_EQ(radky(u("select count(*) from H045")), QStringList{u("1")}) << zpravy().toStdString();
+    // Without the accounting parameter the command is not offered.
+    EXPECT_FALSE(k->btnZapisUhrad->isEnabled());
+    const int16_t byl = TU001.BaZapisUhrad;
+    TU001.BaZapisUhrad = 1;
+    k->StartProhlizeni();
+    ASSERT_TRUE(k->btnZapisUhrad->isEnabled());
+    struct Pripad {
+        ui::Answer odpoved;
+        const char* zpravy;
+        const char* platby;
+    };
+    for (const Pripad& c : {Pripad{ui::No, "Opravdu zapsat úhrady faktur ?", "0"},
+                            Pripad{ui::Yes, "Opravdu zapsat úhrady faktur ? / Byl proveden zápis úhrad !", "1"},
+                            Pripad{ui::Yes, "Z aktuálního výpisu již byl zápis úhrad proveden !", "1"}}) {
+        SCOPED_TRACE(c.zpravy);
+        p.odpovedi().clear();
+        p.odpovedi().answer(c.odpoved);
+        QTest::mouseClick(k->btnZapisUhrad, Qt::LeftButton);
+        zpracuj();
+        EXPECT_EQ(zpravy(), u(c.zpravy));
+        EXPECT_EQ(radky(u("select count(*) from H073 where ZDROJ = 'BV' and DOKLAD = 20001")), QStringList{u(c.platby)});
+    }
+    TU001.BaZapisUhrad = byl;
+    // The advice line paid its invoice with its settled amount.
+    EXPECT_EQ(radky(u("select FAKTURA, RADEK, KC from H073 where ZDROJ = 'BV'")), QStringList{u("2024010|1|15000")});
+    EXPECT_EQ(radky(u("select KCZAPL from H023 where FAKTURA = 2024010")), QStringList{u("15000")});
+    // A paid statement stays.
+    p.odpovedi().clear();
+    k->PageControl1->setCurrentWidget(k->TabList1);
+    zpracuj();
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Z výpisu č.2-1 byly zapsány úhrady faktur - nelze jej vymazat !")});
+    EXPECT_EQ(radky(u("select count(*) from H043")), QStringList{u("1")});
 }
 
 } // namespace formu15_test
