@@ -316,14 +316,17 @@ void TFormU01::TiskVypis(int16_t kniha, int64_t vypis, int zpus)
     const KonecTransTisk konec{*this};
     TransTisk->start();
     {
+        // The line's date and currency share their names with the head's and the
+        // account's, which the print table keeps: the line's take the names "_1".
+        // The lines print in their order on the statement.
         db::Query q(*TransTisk, QStringLiteral(
             "SELECT H043.KNIHA, H043.VYPIS, H043.DATUM, H043.DOKLADUC, H043.DATUMUC, H043.POCSTAV, H043.OBRATYCR, "
             "H043.OBRATYDB, H043.KONSTAV, H043.POL, H043.CU, HC03.NAZEVUCTU, HC03.CISLOUCTU, HC03.SMER, HC03.SIDLOBANKY, "
-            "HC03.MENA, HC03.IBAN, HC03.SWIFTCODE, HC03.ADRESABA, H044.RADEK, H044.DATUM, H044.OBRAT, H044.KSYM, "
+            "HC03.MENA, HC03.IBAN, HC03.SWIFTCODE, HC03.ADRESABA, H044.RADEK, H044.DATUM AS DATUM_1, H044.OBRAT, H044.KSYM, "
             "H044.VARSYM, H044.SPECSYM, H044.POPIS, H044.CISLOPUCTU, H044.SMERP, H044.NAZEVPUCTU, H044.POZNAMKA, "
-            "H044.OBRATCM, H044.KURZ, H044.KURZK, H044.MENA, H044.TEXT11, H044.TEXT12, H044.TEXT13, H044.TEXT14 "
+            "H044.OBRATCM, H044.KURZ, H044.KURZK, H044.MENA AS MENA_1, H044.TEXT11, H044.TEXT12, H044.TEXT13, H044.TEXT14 "
             "FROM H044 LEFT OUTER JOIN (H043 LEFT OUTER JOIN HC03 ON H043.KNIHA = HC03.KOD) ON (H043.KNIHA = H044.KNIHA) "
-            "AND (H043.VYPIS = H044.VYPIS) WHERE (H043.KNIHA = :KNIHA) AND (H043.VYPIS = :VYPIS)"));
+            "AND (H043.VYPIS = H044.VYPIS) WHERE (H043.KNIHA = :KNIHA) AND (H043.VYPIS = :VYPIS) ORDER BY H044.RADEK"));
         q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
         q.ParamByName(QStringLiteral("VYPIS")).setInteger(vypis);
         q.ExecQuery();

@@ -73,8 +73,9 @@ TabulkyUhrady tabulkyTridy(const QString& pu)
     return {};
 }
 
-// Undoes the marks that writing the document set in its source book (only
-// where that book is installed), in the cancellation's transaction: the posting date of a bank statement or cash
+// Undoes the marks that writing the document set in its source book (the
+// cash book only where it is installed), in the cancellation's transaction:
+// the posting date of a bank statement, which may then be posted again, or a cash
 // document, the posted mark and account of an invoice, and the next statement
 // number of the bank account when this statement was the last one written.
 void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
@@ -86,7 +87,7 @@ void zrusZnackyZdroje(db::Transaction& t, const QString& z, int64_t d)
         v.ParamByName(QStringLiteral("KOD")).setInt64(kod);
         v.ParamByName(QStringLiteral("DALSI")).setInt64(vypis + 1);
         v.ExecQuery();
-        if (db::tableExists(t, "H043")) {
+        {
             db::Query q(t, QStringLiteral("update H043 set DATUMUC = null where (KNIHA = :KNIHA) and (DOKLADUC = :DOKLADUC)"));
             q.ParamByName(QStringLiteral("KNIHA")).setInt64(kod);
             q.ParamByName(QStringLiteral("DOKLADUC")).setInt64(d);

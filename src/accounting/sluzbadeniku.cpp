@@ -174,7 +174,9 @@ void TSluzbaDeniku::zapisZdroj(TTransakceKnihy& t, TZapisDokladu& d) const
         q.ParamByName(QStringLiteral("DB")).setCurrency(d.celkMD - d.puvDB);
         q.ParamByName(QStringLiteral("KOD")).setInt64(zapisCislo(U051, "RADEK"));
         q.ExecQuery();
-        if (db::tableExists(tr, "H043")) {
+        {
+            // The imported statement of this document is posted now: the statement book shows it so
+            // and the ledger does not take it over a second time.
             db::Query v(tr, QStringLiteral("UPDATE H043 SET\n  DATUMUC = :DATUMUC,\n  KURZ = COALESCE(KURZ,1)\n"
                                            " WHERE (KNIHA = :KNIHA) AND (DOKLADUC = :DOKLADUC)"));
             v.ParamByName(QStringLiteral("DATUMUC")).setDate(datum);

@@ -191,10 +191,8 @@ TEST_F(DenikTest, CancellingABankStatementUndoesItsPaymentsAndTurnovers)
 TEST_F(DenikTest, ABankStatementPayingAnIssuedInvoiceMarksItsBooksAndTheNextYearAndIsCancelledWhole)
 {
     inst.dm().workDir = logDir.path();
-    // The statement book as far as the journal marks it (its own book brings
-    // the full table); the issued invoices are the template's.
-    proved(firma(), "create table H043 (KNIHA smallint, DOKLADUC bigint, DATUMUC date, KURZ numeric(18,4))");
-    proved(firma(), "insert into H043 (KNIHA, DOKLADUC) values (2, 20014)");
+    // The imported statement the journal marks; the issued invoices are the template's.
+    proved(firma(), "insert into H043 (KNIHA, VYPIS, DOKLADUC) values (2, 14, 20014)");
     proved(firma(), "insert into H023 (FAKTURA) values (2024001)");
     proved(firma(), "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, VYPIS) values (2, 'Běžný účet', '221000', 'CZK', 14)");
     proved(firma(), "insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('311000', 'Odběratelé', '1')");

@@ -132,12 +132,7 @@ TEST_F(TiskDokladuTest, DispatchListOfParcels)
 
 TEST_F(TiskDokladuTest, BankStatement)
 {
-    proved("create table H043 (KNIHA smallint, VYPIS bigint, DATUM date, DOKLADUC bigint, DATUMUC date, POCSTAV numeric(18,4),"
-           " OBRATYCR numeric(18,4), OBRATYDB numeric(18,4), KONSTAV numeric(18,4), POL integer, CU smallint)");
-    proved("create table H044 (KNIHA smallint, VYPIS bigint, RADEK integer, DATUM date, OBRAT numeric(18,4), KSYM varchar(4),"
-           " VARSYM varchar(10), SPECSYM varchar(10), POPIS varchar(40), CISLOPUCTU varchar(40), SMERP varchar(4),"
-           " NAZEVPUCTU varchar(40), POZNAMKA varchar(40), OBRATCM numeric(18,4), KURZ numeric(18,4), KURZK numeric(18,4),"
-           " MENA varchar(3), TEXT11 varchar(40), TEXT12 varchar(40), TEXT13 varchar(40), TEXT14 varchar(40))");
+    // the statement tables are the template's
     proved("insert into H043 (KNIHA, VYPIS, CU) values (1, 7, 0)");
     proved("insert into H044 (KNIHA, VYPIS, RADEK, OBRAT) values (1, 7, 1, 100)");
     proved("insert into H044 (KNIHA, VYPIS, RADEK, OBRAT) values (1, 7, 2, -40)");

@@ -286,6 +286,34 @@ QString RazeniPoKliku(const QString& razeni, const QString& tabulka, const QStri
 
 // ---- stored advice lines
 
+std::optional<RadekVypisu> NactiRadekVypisu(db::Transaction& tr, int kniha, int64_t vypis, int radek)
+{
+    db::Query q(tr, QStringLiteral("SELECT B.*, A.KURZ as H043_KURZ, HC03.MENA as H043_MENA"
+                                   "  FROM H044 B join H043 A on A.KNIHA = B.KNIHA and A.VYPIS = B.VYPIS"
+                                   "  left join HC03 on HC03.KOD = A.KNIHA"
+                                   " WHERE (B.KNIHA = :KNIHA) and (B.VYPIS = :VYPIS) and (B.RADEK = :RADEK)"));
+    q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
+    q.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
+    q.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    RadekVypisu r;
+    r.kniha = kniha;
+    r.vypis = vypis;
+    r.radek = radek;
+    r.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+    r.obrat = q.FieldByName(QStringLiteral("OBRAT")).AsCurrency();
+    r.obratCM = q.FieldByName(QStringLiteral("OBRATCM")).AsCurrency();
+    r.kurz = q.FieldByName(QStringLiteral("KURZ")).AsCurrency();
+    r.mena = q.FieldByName(QStringLiteral("MENA")).AsString();
+    r.nazevPuctu = q.FieldByName(QStringLiteral("NAZEVPUCTU")).AsString();
+    r.varsym = cislo(q.FieldByName(QStringLiteral("VARSYM")));
+    r.faktura = cislo(q.FieldByName(QStringLiteral("FAKTURA")));
+    r.menaHlavy = q.FieldByName(QStringLiteral("H043_MENA")).AsString();
+    r.kurzHlavy = q.FieldByName(QStringLiteral("H043_KURZ")).AsCurrency();
+    return r;
+}
+
 std::vector<RadekAviza> NactiAvizoRadku(db::Transaction& tr, int kniha, int64_t vypis, int radek)
 {
     db::Query q(tr, QStringLiteral("SELECT * from H045"
@@ -356,6 +384,19 @@ void ZapisAvizo(TTransakceKnihy& t, int kniha, int64_t vypis, int radek, const s
         q.ParamByName(QStringLiteral("UCET")).setString(ucet.isEmpty() ? QStringLiteral("000000") : ucet.left(6));
         q.ExecQuery();
     }
+}
+
+TUkonKnihy UkonZapisuAviza(const TAvizo& a)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Oprava položky");
+    u.rutina = QStringLiteral("TFormU15.btnZapsatClick");
+    u.zprava = QStringLiteral("Nelze zapsat změny !");
+    u.prace = [&a](TTransakceKnihy& t) {
+        const RadekVypisu& r = a.radekVypisu();
+        ZapisAvizo(t, r.kniha, r.vypis, r.radek, a.radky());
+    };
+    return u;
 }
 
 // ---- the window's in-memory table

@@ -24,6 +24,7 @@
 
 namespace db { class Transaction; }
 struct TTransakceKnihy;
+struct TUkonKnihy;
 class TDotazyUkonu;
 class MemTable;
 
@@ -165,12 +166,22 @@ QString RazeniPoKliku(const QString& razeni, const QString& tabulka, const QStri
 
 // ---- stored advice lines
 
+// Statement line `radek` with its head's currency (the account's) and rate;
+// nullopt when there is no such line.
+std::optional<RadekVypisu> NactiRadekVypisu(db::Transaction& tr, int kniha, int64_t vypis, int radek);
+
 // The stored advice lines of one statement line, by POR.
 std::vector<RadekAviza> NactiAvizoRadku(db::Transaction& tr, int kniha, int64_t vypis, int radek);
 // Replaces the stored advice lines of one statement line: delete, then one
 // insert per line with POR 1..n and an empty UCET as "000000". Runs in the
 // caller's transactions; nothing here commits.
 void ZapisAvizo(TTransakceKnihy& t, int kniha, int64_t vypis, int radek, const std::vector<RadekAviza>& radky);
+
+// The write of the advice of `a` as one piece of work for the book's write
+// routine (PripravZapis): ZapisAvizo for the line being split, the failure
+// reported as "Nelze zapsat změny !" by "TFormU15.btnZapsatClick". `a` must
+// outlive the work.
+TUkonKnihy UkonZapisuAviza(const TAvizo& a);
 
 // The window's in-memory H045 (fields named as the table's columns) to and
 // from the typed lines.

@@ -7,11 +7,15 @@
 #include <memory>
 #include "accounting/banky/parovani.h"
 #include "accounting/banky/vypisgpc.h"
+#include "accounting/formu01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/zip.h"
 #include "shared/journal/log.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/parametry.h"
+#include "shared/records/tu001.h"
 
 namespace bv {
 
@@ -112,6 +116,21 @@ QString VybranyFiltr(const NastaveniUctu& n, const QString& posledniPripona)
 QString PosledniPripona(int kniha) { return VratParam(kniha, KlicPripony); }
 
 void UlozPosledniPriponu(int kniha, const QString& pripona) { ZapisParam(kniha, KlicPripony, pripona); }
+
+ParametryImportu ParametryProgramu()
+{
+    ParametryImportu p;
+    p.cu = TH002.CU;
+    p.baFVParUhr = TU001.BaFVParUhr;
+    p.kurz = [](const QDate& datum, const QString& mena) {
+        Currency kurz;
+        if (!FormU01) return kurz;
+        QDate d = datum;
+        FormU01->NactiKurz(d, mena, kurz);
+        return kurz;
+    };
+    return p;
+}
 
 bool TDotazyImportu::Zadani(const QString&, const QString&, QString&) { return false; }
 

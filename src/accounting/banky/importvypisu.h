@@ -107,6 +107,10 @@ struct ParametryImportu {
     std::function<void(const QString& soubor)> predPotvrzenim;
 };
 
+// The settings as the running program has them: the logged-in user, the
+// firm's BaFVParUhr, the day's rates through the accounting form (FormU01).
+ParametryImportu ParametryProgramu();
+
 // How one statement file ended.
 struct VysledekSouboru {
     enum class Stav {

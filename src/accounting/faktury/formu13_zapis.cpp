@@ -9,6 +9,7 @@
 #include "accounting/faktury/zapisfv.h"
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
+#include "shared/records/ts001.h"
 #include "books/sluzbaknihy.h"
 #include "documents/doklad.h"
 #include "platform/ui.h"

@@ -37,7 +37,7 @@ const QStringList kSloupceU14 = {
     QStringLiteral("ANAL"),    QStringLiteral("VYKON"),   QStringLiteral("ZAKAZKA"),
 };
 
-bool maRadky(const char* kod) { return VratPocetCis(QLatin1String(kod)) > 0; }
+bool maRadkyCiselniku(const char* kod) { return VratPocetCis(QLatin1String(kod)) > 0; }
 
 Currency castka(const QVariant& v) { return v.canConvert<Currency>() ? v.value<Currency>() : Currency(); }
 
@@ -239,16 +239,16 @@ void TFormU14::SloupecOpusten(const QString& n)
             if (TU001.PKZapisPol.str() == QLatin1String("2"))
                 VyberZCiselniku(t, n, QStringLiteral("DP"), QStringLiteral("UC11"), QStringLiteral("#") + znak, false, stav);
         } else if (n == QLatin1String("STRED")) {
-            if (maRadky("HC51") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1)
+            if (maRadkyCiselniku("HC51") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1)
                 VyberZCiselniku(t, n, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), false, stav);
         } else if (n == QLatin1String("ANAL")) {
-            if (maRadky("HC52") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1)
+            if (maRadkyCiselniku("HC52") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1)
                 VyberZCiselniku(t, n, QStringLiteral("ANAL"), QStringLiteral("HC52"), pokl::DotazAnalytikStrediska(), false, stav,
                                 QVariantMap{{QStringLiteral("STRED"), t.TextPole(QStringLiteral("STRED"))}});
         } else if (n == QLatin1String("VYKON")) {
-            if (maRadky("HC53") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1) {
+            if (maRadkyCiselniku("HC53") && ucinneNastaveni(TU001.PKZapisStr, znak) % 10 == 1) {
                 const QString stred = t.TextPole(QStringLiteral("STRED")).trimmed();
-                if (!maRadky("HC54")) {
+                if (!maRadkyCiselniku("HC54")) {
                     VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
                 } else if (stred.isEmpty()) {
                     VyberZCiselniku(t, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), QString(), false, stav);
@@ -261,7 +261,7 @@ void TFormU14::SloupecOpusten(const QString& n)
                 }
             }
         } else if (n == QLatin1String("ZAKAZKA")) {
-            if (maRadky("V021") && ucinneNastaveni(TU001.PKZapisZak, znak) % 10 == 1)
+            if (maRadkyCiselniku("V021") && ucinneNastaveni(TU001.PKZapisZak, znak) % 10 == 1)
                 VyberZCiselniku(t, n, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false, stav);
         }
         // FAKTURA and VARSYM open the invoice list once invoices can be picked here.
@@ -436,8 +436,8 @@ void TFormU14::NastavSloupce()
     ukaz("KCDPH", platce);
     ukaz("KODPP", ukazPDP);
     ukaz("KCDPHPD", zp == QLatin1String("2") && platce);
-    ukaz("STRED", str > 0 && maRadky("HC51"));
-    ukaz("ANAL", str > 0 && maRadky("HC52"));
-    ukaz("VYKON", str > 0 && maRadky("HC53"));
-    ukaz("ZAKAZKA", zak > 0 && maRadky("V021"));
+    ukaz("STRED", str > 0 && maRadkyCiselniku("HC51"));
+    ukaz("ANAL", str > 0 && maRadkyCiselniku("HC52"));
+    ukaz("VYKON", str > 0 && maRadkyCiselniku("HC53"));
+    ukaz("ZAKAZKA", zak > 0 && maRadkyCiselniku("V021"));
 }

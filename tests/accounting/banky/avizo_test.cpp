@@ -81,13 +81,7 @@ protected:
     {
         db::Transaction rok(data());
         TProvadecUkonu provadec(rok);
-        TUkonKnihy u;
-        u.zmena = QStringLiteral("Oprava položky");
-        u.prace = [&](TTransakceKnihy& t) {
-            const auto& r = a.radekVypisu();
-            avizo::ZapisAvizo(t, r.kniha, r.vypis, r.radek, a.radky());
-        };
-        return provadec.Proved(u, QStringLiteral("H043"), QStringLiteral("1++5"));
+        return provadec.Proved(avizo::UkonZapisuAviza(a), QStringLiteral("H043"), QStringLiteral("1++5"));
     }
 };
 
@@ -351,6 +345,53 @@ TEST_F(AvizoTest, TheAdviceLinesOfALineAreReplacedAndNumberedAtTheWrite)
     EXPECT_EQ(zTabulky[2].datumPlatby, QDate(2024, 3, 10));
     EXPECT_EQ(zTabulky[0].obratCM, kc("250"));
     EXPECT_FALSE(zTabulky[0].datumPlatby.isValid());
+
+    // A write the database refuses keeps the stored advice as it was and
+    // reports the book's message.
+    testsupport::proved(data(), "CREATE EXCEPTION E_AVIZO 'odmítnuto'");
+    testsupport::proved(data(), "CREATE TRIGGER T_AVIZO FOR H045 BEFORE INSERT AS BEGIN "
+                                "IF (NEW.POR = 2) THEN EXCEPTION E_AVIZO; END");
+    avizo::TAvizo b;
+    b.Zacni(prijemEur(), {radek("FV", 201, "1"), radek("FV", 202, "1")});
+    const TVysledekUkonu chyba = zapis(b);
+    EXPECT_EQ(chyba.stav, TVysledekUkonu::Stav::Selhalo);
+    EXPECT_EQ(chyba.zprava, QStringLiteral("Nelze zapsat změny !"));
+    EXPECT_EQ(orezaneRadky(data(), "select FAKTURA from H045 where KNIHA = 1 and VYPIS = 5 and RADEK = 1 order by POR"),
+              QStringList({"101", "103", "104"}));
+}
+
+// The line as the advice starts from it: the statement line with the
+// account's currency and the statement's rate; "+" pressed on three invoices
+// of the list takes them into three lines in list order.
+TEST_F(AvizoTest, ALineReadFromTheStatementTakesConsecutiveInvoices)
+{
+    testsupport::vloz(data(), "HC03", {{"KOD", 3}, {"NAZEVUCTU", "Účet EUR"}, {"MENA", "EUR"}});
+    testsupport::vloz(data(), "H043", {{"KNIHA", 3}, {"VYPIS", 7}, {"DATUM", QDate(2024, 3, 15)}, {"KURZ", "25"}});
+    testsupport::vloz(data(), "H044", {{"KNIHA", 3}, {"VYPIS", 7}, {"RADEK", 2}, {"DATUM", QDate(2024, 3, 15)},
+                                       {"OBRAT", "25000"}, {"OBRATCM", "1000"}, {"KURZ", "0"}, {"MENA", "EUR"},
+                                       {"NAZEVPUCTU", "Beta GmbH"}, {"VARSYM", 77}});
+    for (int i = 1; i <= 3; ++i) faktura("H023", 2024100 + i, "Beta GmbH", "EUR", "25", "100", "2500");
+    db::Transaction t(data());
+    t.start();
+    EXPECT_FALSE(avizo::NactiRadekVypisu(t, 3, 7, 1).has_value());
+    const auto r = avizo::NactiRadekVypisu(t, 3, 7, 2);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->menaHlavy, "EUR");
+    EXPECT_EQ(r->kurzHlavy, kc("25"));
+    EXPECT_EQ(r->obratCM, kc("1000"));
+    EXPECT_EQ(r->varsym, 77);
+    EXPECT_FALSE(r->faktura.has_value());
+
+    avizo::TAvizo a;
+    a.Zacni(*r, {});
+    EXPECT_EQ(a.kurzRadku(), kc("25"));   // the statement's rate for a line without its own
+    const auto seznam = avizo::FakturyProRadek(t, a.radekVypisu());
+    ASSERT_EQ(seznam.size(), 3u);
+    for (const auto& f : seznam) EXPECT_EQ(a.PrevezmiFakturu(-1, f), avizo::TAvizo::Dalsi::NovyRadek);
+    QStringList radky;
+    for (const auto& l : a.radky()) radky << QString::number(*l.faktura) + "|" + l.obrat.toString(2);
+    EXPECT_EQ(radky, QStringList({"2024101|2500.00", "2024102|2500.00", "2024103|2500.00"}));
+    EXPECT_EQ(a.ZbyvaCM(), kc("700"));
 }
 
 } // namespace avizo_test
