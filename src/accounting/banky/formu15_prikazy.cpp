@@ -124,9 +124,8 @@ void TFormU15::btnImportClick()
     PanelPrubeh->show();
     PanelPrubeh->raise();
     TDotazyImportuOknem dotazy;
-    bv::ParametryImportu p;
-    p.cu = TH002.CU;
-    p.baFVParUhr = TU001.BaFVParUhr;
+    // The running program's user, pairing order and the day's rates.
+    bv::ParametryImportu p = bv::ParametryProgramu();
     p.kliceSeznamu = klic1v();
     p.prubeh = [this](const QString& text) {
         PanelPrubeh->setText(text);
