@@ -63,7 +63,7 @@ QDate posledniDenObdobi(int obdobi)
     return d.isValid() ? QDate(d.year(), d.month(), d.daysInMonth()) : QDate::currentDate();
 }
 
-bool maRadkyCiselniku(const char* ciselnik)
+bool maRadky(const char* ciselnik)
 {
     return VratPocetCis(QLatin1String(ciselnik)) > 0;
 }
@@ -223,7 +223,7 @@ TFormUD2::TFormUD2(QWidget* parent) : QDialog(parent)
         {"V021", {DBEditZakazka1, DBEditZakazka2}},
     };
     for (const auto& [cis, edity] : klice) {
-        const Qt::FocusPolicy f = maRadkyCiselniku(cis) ? Qt::StrongFocus : Qt::ClickFocus;
+        const Qt::FocusPolicy f = maRadky(cis) ? Qt::StrongFocus : Qt::ClickFocus;
         edity.first->setFocusPolicy(f);
         edity.second->setFocusPolicy(f);
     }
@@ -480,20 +480,20 @@ void TFormUD2::pravidlaPole(const QString& pole)
     } else if (pole.startsWith(QLatin1String("STRED"))) {
         // Stub: the centres, analytics, outputs and job orders (HC51, HC52, HC53,
         // V021) wait for their code lists; without cached rows nothing is looked up.
-        if (maRadkyCiselniku("HC51") && !jeVCiselniku(QStringLiteral("HC51"), hodnota(pole), {}, QStringLiteral("STRED")))
+        if (maRadky("HC51") && !jeVCiselniku(QStringLiteral("HC51"), hodnota(pole), {}, QStringLiteral("STRED")))
             VyberZCiselniku(Par, pole, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), false, stav);
     } else if (pole.startsWith(QLatin1String("ANAL"))) {
         const QString stred = hodnota(QStringLiteral("Stred1"));
         // The centre travels as a bound value, never as text of the statement.
-        if (maRadkyCiselniku("HC52") && !jeVCiselniku(QStringLiteral("HC52"), stred, hodnota(pole), QStringLiteral("ANAL")))
+        if (maRadky("HC52") && !jeVCiselniku(QStringLiteral("HC52"), stred, hodnota(pole), QStringLiteral("ANAL")))
             VyberZCiselniku(Par, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"),
                             TSluzbaDeniku::DotazAnalytikStrediska(), false, stav,
                             {{QStringLiteral("STRED"), stred}});
     } else if (pole.startsWith(QLatin1String("VYKON"))) {
-        if (maRadkyCiselniku("HC53") && !jeVCiselniku(QStringLiteral("HC53"), hodnota(pole), {}, QStringLiteral("VYKON")))
+        if (maRadky("HC53") && !jeVCiselniku(QStringLiteral("HC53"), hodnota(pole), {}, QStringLiteral("VYKON")))
             VyberZCiselniku(Par, pole, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
     } else if (pole.startsWith(QLatin1String("ZAKAZKA"))) {
-        if (maRadkyCiselniku("V021"))
+        if (maRadky("V021"))
             VyberZCiselniku(Par, pole, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false, stav);
     }
 }
