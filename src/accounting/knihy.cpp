@@ -5,6 +5,7 @@
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/pokladny/formu14.h"
+#include "accounting/banky/formu15.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
 #include "shared/records/tu001.h"
@@ -68,6 +69,17 @@ void RegistrujKnihyUcetnictvi()
         .otevri =
             [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
                 OtevriKnihu<TFormU14>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
+    // The bank statements.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU15"),
+        .tabulka = QStringLiteral("H043"),
+        .prikaz = QStringLiteral("mnuBanky"),
+        .titulek = QStringLiteral("Bankovní výpisy"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormU15>(aText, aKlic1, aKlic2, aKlic3);
             },
     });
     // The accounting code lists, starting with the chart of accounts.

@@ -155,6 +155,16 @@ QString ChooseFile(const QString& caption, const QString& folder, const QString&
                 : QFileDialog::getOpenFileName(activeParent(), caption, folder, filter);
 }
 
+QStringList ChooseFiles(const QString& caption, const QString& folder, const QString& filter, const QString& selected)
+{
+    if (g_responder) {
+        const QString f = g_responder->nextFile(caption);
+        return f.isEmpty() ? QStringList() : f.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QString vybrany = selected;
+    return QFileDialog::getOpenFileNames(activeParent(), caption, folder, filter, &vybrany);
+}
+
 } // namespace ui
 
 namespace {

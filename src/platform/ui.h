@@ -33,6 +33,11 @@ bool QuestionDefaultNo(const QString& text, const QString& caption = QStringLite
 Answer QuestionCancel(const QString& text, const QString& caption = QStringLiteral("Potvrzení"));
 // Empty when the user cancels.
 QString ChooseFile(const QString& caption, const QString& folder, const QString& filter, bool save = false);
+// Several files to open; `filter` in Qt's ";;"-separated form, `selected`
+// the filter shown first. Empty when the user cancels. A test's scripted file
+// answer may name several files separated by '\n'.
+QStringList ChooseFiles(const QString& caption, const QString& folder, const QString& filter,
+                        const QString& selected = QString());
 
 struct Record {
     Kind kind;

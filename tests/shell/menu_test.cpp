@@ -121,7 +121,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                              "mnuCUcto",     "mnuCSklady",      "mnuCObnov",     "mnuPosta",
                                              "mnuKalendar",  "mnuUkoly",        "mnuUcDenik",    "mnuAdresar",
                                              "mnuParamS",    "mnuSklPol",       "mnuSklKar",     "mnuPoh",
-                                             "mnuBUcty",     "mnuPokl"};
+                                             "mnuBUcty",     "mnuPokl",         "mnuBanky"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

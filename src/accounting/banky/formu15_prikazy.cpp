@@ -1,0 +1,193 @@
+// The statement book's commands: "Načíst výpis" (the account and the files
+// chosen here, the import service does the rest) and "Zápis úhrad" (the
+// payment writer run as one piece of work).
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include "accounting/banky/formu15.h"
+#include "accounting/banky/importvypisu.h"
+#include "accounting/banky/sluzbavypisu.h"
+#include "accounting/banky/zapisuhrad.h"
+#include "books/dotazyoknem.h"
+#include "books/provadecukonu.h"
+#include "books/seznamknihy.h"
+#include "books/sluzbaknihy.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/tu001.h"
+
+namespace {
+
+QString txtPr(const char* t) { return QString::fromUtf8(t); }
+
+// The import's questions and notices asked in message boxes, its entries in a
+// small input box.
+class TDotazyImportuOknem : public bv::TDotazyImportu {
+public:
+    bool Otazka(const QString& text, bool vychozi) override { return o_.Otazka(text, vychozi); }
+    void Oznameni(const QString& text) override { o_.Oznameni(text); }
+    bool Zadani(const QString& titulek, const QString& vyzva, QString& hodnota) override
+    {
+        QDialog d(QApplication::activeWindow());
+        d.setObjectName(QStringLiteral("ZadaniImportu"));
+        d.setWindowTitle(titulek);
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(new QLabel(vyzva));
+        auto* e = new QLineEdit(hodnota);
+        e->setObjectName(QStringLiteral("EditZadani"));
+        l->addWidget(e);
+        auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+        QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+        l->addWidget(b);
+        if (SpustDialog(d) != QDialog::Accepted) return false;
+        hodnota = e->text();
+        return true;
+    }
+
+private:
+    TDotazyOknem o_;
+};
+
+} // namespace
+
+// ============================================================================ "Načíst výpis"
+
+void TFormU15::btnImportClick()
+{
+    if (bF2 || bF9) return;
+    // The account: the picker over the firm's bank accounts.
+    H43.Close();
+    H43.clearFields();
+    H43.addField(QStringLiteral("KNIHA"), MemFieldType::SmallInt);
+    H43.addField(QStringLiteral("VYPIS"), MemFieldType::LargeInt);
+    H43.addField(QStringLiteral("KURZ"), MemFieldType::Currency);
+    H43.Open();
+    H43.Append();
+    H43.FieldByName(QStringLiteral("KNIHA")).setAsInteger(0);
+    H43.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency());
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(H43, QStringLiteral("KNIHA"), QStringLiteral("KOD"), QStringLiteral("HC03"), banky::DotazUctu(), true,
+                        stav);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        SetFocus1();
+        return;
+    }
+    if (stav >= 2) {
+        SetFocus1();
+        return;
+    }
+    const int ucet = H43.FieldByName(QStringLiteral("KNIHA")).AsInteger();
+    bv::NastaveniUctu n;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (!bv::NactiNastaveniUctu(tr, ucet, n)) {
+            SetFocus1();
+            return;
+        }
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        SetFocus1();
+        return;
+    }
+    // The files: the statement files of the account, zips of them, or any.
+    const QStringList soubory =
+        ui::ChooseFiles(bv::TitulekDialogu(n), n.adresI, bv::FiltrySouboru(n).join(QStringLiteral(";;")),
+                        bv::VybranyFiltr(n, bv::PosledniPripona(ucet)));
+    if (soubory.isEmpty()) {
+        SetFocus1();
+        return;
+    }
+    kniha = ucet;
+    if (!PanelPrubeh) {
+        PanelPrubeh = new QLabel(TabList1);
+        PanelPrubeh->setObjectName(QStringLiteral("PanelPrubeh"));
+        PanelPrubeh->setAlignment(Qt::AlignCenter);
+        PanelPrubeh->setFrameShape(QFrame::Panel);
+        PanelPrubeh->setAutoFillBackground(true);
+        PanelPrubeh->resize(220, 40);
+    }
+    PanelPrubeh->move((TabList1->width() - PanelPrubeh->width()) / 2, TabList1->height() / 2 + 50);
+    PanelPrubeh->setText(QString());
+    PanelPrubeh->show();
+    PanelPrubeh->raise();
+    TDotazyImportuOknem dotazy;
+    // The running program's user, pairing order and the day's rates.
+    bv::ParametryImportu p = bv::ParametryProgramu();
+    p.kliceSeznamu = klic1v();
+    p.prubeh = [this](const QString& text) {
+        PanelPrubeh->setText(text);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    bv::VysledekImportu v;
+    try {
+        v = bv::ImportujSoubory(DataModule1->pFIBDBData, ucet, soubory, dotazy, p);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(txtPr("Nelze načíst výpis z účtu ") + n.nazevUctu);
+    }
+    PanelPrubeh->hide();
+    // The list shows what came in, on the last statement read.
+    if (v.kniha > 0 || v.vypis > 0) {
+        kniha = v.kniha;
+        vypis = v.vypis;
+    }
+    OpenDS1();
+    if (vypis > 0) pFIBDataSet1->Locate(QStringLiteral("KNIHA;VYPIS"), {QString::number(kniha), QString::number(vypis)});
+    SetFocus1();
+}
+
+// ============================================================================ "Zápis úhrad"
+
+void TFormU15::btnZapisUhradClick()
+{
+    if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const int kn = pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt();
+    const int64_t vy = pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toLongLong();
+    // The statement's own mark of written payments decides, posted or not.
+    bool zapsano = false;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        zapsano = uhrady::UhradyZapsany(tr, kn, vy);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (zapsano) {
+        ui::ShowMessage(uhrady::TextJizZapsano());
+        return;
+    }
+    if (!ui::QuestionDefaultNo(uhrady::TextOtazky(), txtPr("Potvrzení"))) return;
+    ZapisUhradyZVypisu(kn, vy);
+}
+
+void TFormU15::ZapisUhradyZVypisu(int kn, int64_t vy)
+{
+    TProvadecUkonu provadec(*pFIBTransactionU1, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
+    uhrady::ParametryUhrad p;
+    p.cu = TH002.CU;
+    p.ico = TH002.ICO.str().trimmed();
+    const TVysledekUkonu v =
+        uhrady::ZapisUhradyZVypisu(provadec, kn, vy, p, TSluzbaKnihy::DalsiRokOtevren(TU001.Rok));
+    if (!v.hotovo()) {
+        if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
+        return;
+    }
+    OpenDS1();
+    pFIBDataSet1->Locate(QStringLiteral("KNIHA;VYPIS"), {QString::number(kn), QString::number(vy)});
+    ui::ShowMessage(uhrady::TextZapsano());
+}

@@ -1,0 +1,300 @@
+// The first bank statement of a new firm, as a user meets it: an empty program
+// folder started for the first time, the firm's bank account typed into the
+// bank accounts window with its statement import kind, an issued invoice
+// typed into the invoice window, then "Účetnictví → Banky", "Načíst výpis"
+// with the account chosen in the picker and the bank's file in the file
+// dialog, the statement listed with its receipt paired with the invoice, and
+// F6 "TBANKA01" printed through the real preview into a PDF read back.
+// Nothing is written into the databases by the test itself.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include "accounting/banky/formu15.h"
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "admin/formh06.h"
+#include "books/seznamknihy.h"
+#include "platform/memtable/memtablemodel.h"
+#include "reports/nahled.h"
+#include "shared/context/datamodule1.h"
+#include "shared/dialogs/formhdl.h"
+#include "shared/dialogs/formtd1.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/soubory.h"
+#include "support/uzivatel.h"
+
+namespace banka_uzivatel_test {
+
+using testsupport::UzivatelskyProgram;
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+void zpracuj() { UzivatelskyProgram::zpracujUdalosti(); }
+QString zpravy(UzivatelskyProgram& p) { return p.odpovedi().texts().join(QStringLiteral(" / ")); }
+QStringList radky(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
+
+void klikni(QWidget* w)
+{
+    ASSERT_TRUE(w);
+    UzivatelskyProgram::klikni(w);
+    zpracuj();
+}
+
+// A click into the edit, its text selected and typed over, then `konec`.
+void napis(QLineEdit* e, const QString& text, Qt::Key konec = Qt::Key_Return)
+{
+    ASSERT_TRUE(e);
+    klikni(e);
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    zpracuj();
+    ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(konec);
+    zpracuj();
+}
+
+template <class W>
+QLineEdit* edit(W* okno, const char* nazev)
+{
+    auto* e = okno ? okno->template findChild<QLineEdit*>(QLatin1String(nazev)) : nullptr;
+    EXPECT_TRUE(e) << nazev;
+    return e;
+}
+
+// A cell of the invoice's lines grid typed into and left with Enter.
+void bunkaFaktury(TFormU13* k, const QString& pole, const QString& text)
+{
+    QTableView* g = k->FrameUF3->DBGridA2;
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    ASSERT_TRUE(m);
+    const int c = m->columnOf(pole);
+    ASSERT_GE(c, 0) << pole.toStdString();
+    g->setColumnHidden(c, false);
+    g->setFocus();
+    g->setCurrentIndex(m->index(std::max(0, k->U224.shownCurrentRow()), c));
+    zpracuj();
+    const auto editor = [g] {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return e && e->parentWidget() == g->viewport() ? e : nullptr;
+    };
+    if (!editor()) {
+        QTest::keyClick(g, Qt::Key_F2);
+        zpracuj();
+    }
+    if (QLineEdit* e = editor()) {
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+    }
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+// Fixed records of the bank's statement file: a text at 1-based position
+// `od`, numbers right-aligned with zeros, texts left-aligned.
+void napisNa(QString& z, int od, int sirka, const QString& text, bool cislo)
+{
+    const QString t = cislo ? text.right(sirka).rightJustified(sirka, QLatin1Char('0'))
+                            : text.left(sirka).leftJustified(sirka, QLatin1Char(' '));
+    if (z.size() < od - 1 + sirka) z = z.leftJustified(od - 1 + sirka, QLatin1Char(' '));
+    z.replace(od - 1, sirka, t);
+}
+
+// The preview as the user meets it: "Uložit do PDF", the file named in the
+// save dialog, then the preview closed.
+testsupport::ModalniSkript::Krok ulozNahled(const QString& slozka, const QString& jmeno)
+{
+    return [=](QWidget* w) {
+        auto* n = qobject_cast<TFormSestP*>(w);
+        ASSERT_TRUE(n) << "not the preview: " << w->metaObject()->className();
+        QAction* ulozit = nullptr;
+        for (QAction* a : n->findChildren<QAction*>())
+            if (a->text().remove(QLatin1Char('&')) == u("Uložit do PDF")) ulozit = a;
+        ASSERT_TRUE(ulozit && ulozit->isEnabled());
+        testsupport::ModalniSkript ulozeni;
+        ulozeni.pak([=](QWidget* d) {
+            auto* s = qobject_cast<TFormHDL*>(d);
+            ASSERT_TRUE(s) << d->metaObject()->className();
+            s->Edit1->setText(jmeno);
+            s->Edit2->setText(slozka);
+            QTest::mouseClick(s->btnOK, Qt::LeftButton);
+        });
+        ulozit->trigger();
+        n->reject();
+    };
+}
+
+TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinted)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    QTemporaryDir vystup, banka;
+
+    // ---- the firm's bank account, read by import kind 1
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Bankovní účty")}));
+    auto* ucty = p.okno<TFormH06>();
+    ASSERT_TRUE(ucty);
+    ucty->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(ucty->bF2);
+    UzivatelskyProgram::pis(u("Běžný účet"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    napis(edit(ucty, "CISLOUCTU"), QStringLiteral("2000145399"));
+    napis(edit(ucty, "SMER"), QStringLiteral("0800"));
+    napis(edit(ucty, "MENA"), QStringLiteral("CZK"));
+    napis(edit(ucty, "ZPUSSI"), QStringLiteral("1"));
+    napis(edit(ucty, "PRIPSI"), QStringLiteral("gpc"));
+    klikni(ucty->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(radky(u("select KOD, CISLOUCTU, MENA, ZPUSSI from HC03")), QStringList{u("1|2000145399|CZK|1")});
+
+    // ---- an issued invoice of 1 210 Kč, typed into the invoice window
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    fv->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(fv->bF2);
+    napis(fv->FrameUF3->EditPole(QStringLiteral("NAZEV")), u("Delta s.r.o."), Qt::Key_Tab);
+    if (fv->U224.state() == MemTable::State::Browse) fv->U224.Append();
+    bunkaFaktury(fv, QStringLiteral("POPIS"), u("Montáž"));
+    bunkaFaktury(fv, QStringLiteral("MNOZ"), QStringLiteral("1"));
+    bunkaFaktury(fv, QStringLiteral("PCENA"), QStringLiteral("1000"));
+    bunkaFaktury(fv, QStringLiteral("TYPDPH"), QStringLiteral("210"));
+    QTest::keyClick(fv->FrameUF3->DBGridA2, Qt::Key_Up);
+    zpracuj();
+    p.odpovedi().clear();
+    {
+        // The preview of the new invoice is closed; it is not posted now.
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        klikni(fv->btnZapsat);
+    }
+    const QStringList faktura = radky(u("select FAKTURA, VARSYM, KCCELC from H023"));
+    ASSERT_EQ(faktura.size(), 1) << zpravy(p).toStdString();
+    const QString cislo = faktura.first().section(QLatin1Char('|'), 0, 0);
+    ASSERT_EQ(faktura.first().section(QLatin1Char('|'), 2), QStringLiteral("1210")) << faktura.first().toStdString();
+    const QString vs = faktura.first().section(QLatin1Char('|'), 1, 1);
+
+    // ---- the bank's statement file: statement 5 with the customer's payment and a fee
+    const QDate den = QDate::currentDate();
+    const auto d6 = [](const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); };
+    QString hlava = QStringLiteral("074");
+    napisNa(hlava, 4, 16, QStringLiteral("2000145399"), true);
+    napisNa(hlava, 20, 20, u("Firma"), false);
+    napisNa(hlava, 40, 6, d6(den.addDays(-1)), true);
+    napisNa(hlava, 46, 14, QStringLiteral("1000000"), true);
+    napisNa(hlava, 60, 1, QStringLiteral("+"), false);
+    napisNa(hlava, 61, 14, QStringLiteral("1119000"), true);
+    napisNa(hlava, 75, 1, QStringLiteral("+"), false);
+    napisNa(hlava, 76, 29, QString(), true);
+    napisNa(hlava, 105, 4, QStringLiteral("5"), true);
+    napisNa(hlava, 109, 6, d6(den), true);
+    const auto radek = [&](const QString& protiucet, int64_t castka, const QString& vsym, const QString& nazev) {
+        QString z = QStringLiteral("075");
+        napisNa(z, 4, 16, QStringLiteral("2000145399"), true);
+        napisNa(z, 20, 16, protiucet, true);
+        napisNa(z, 36, 13, QStringLiteral("1"), true);
+        napisNa(z, 49, 12, QString::number(std::abs(castka)), true);
+        napisNa(z, 61, 1, castka < 0 ? QStringLiteral("1") : QStringLiteral("2"), false);
+        napisNa(z, 62, 10, vsym, true);
+        napisNa(z, 72, 2, QString(), true);
+        napisNa(z, 74, 4, QStringLiteral("0100"), true);
+        napisNa(z, 78, 4, QStringLiteral("0308"), true);
+        napisNa(z, 82, 10, QString(), true);
+        napisNa(z, 92, 6, d6(den), true);
+        napisNa(z, 98, 20, nazev, false);
+        napisNa(z, 118, 5, QString(), true);
+        napisNa(z, 123, 6, d6(den), true);
+        return z;
+    };
+    const QString soubor = banka.filePath(QStringLiteral("vypis5.gpc"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringList{hlava, radek(QStringLiteral("1234567"), 121000, vs, QStringLiteral("Delta s.r.o.")),
+                             radek(QStringLiteral("7654321"), -2000, QStringLiteral("0"), QStringLiteral("Tiskarna Novak"))}
+                     .join(QStringLiteral("\r\n"))
+                 + QStringLiteral("\r\n"))
+                    .toLatin1());
+    }
+
+    // ---- "Účetnictví → Banky", "Načíst výpis": the account in the picker, the file in the dialog
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Banky")}));
+    auto* k = p.okno<TFormU15>();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 0);
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(soubor);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            ASSERT_TRUE(w->inherits("TFormC01")) << w->metaObject()->className();
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+        });
+        klikni(k->btnImport);
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Import výpisu z účtu: 2000145399 - Běžný účet"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Běžný účet č.5"))) << zpravy(p).toStdString();
+    // The file is gone once its statement is in; the statement is listed and current.
+    EXPECT_FALSE(QFileInfo::exists(soubor));
+    EXPECT_EQ(radky(u("select KNIHA, VYPIS, DOKLADUC, POCSTAV, OBRATYCR, OBRATYDB, KONSTAV, POL from H043")),
+              QStringList{u("1|5|10005|10000|1210|20|11190|2")});
+    EXPECT_EQ(radky(u("select RADEK, OBRAT, VARSYM, FAKTURA, TYP from H044 order by RADEK")),
+              QStringList({u("1|1210|") + vs + QLatin1Char('|') + cislo + u("|2"), u("2|-20|0||0")}));
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
+    EXPECT_EQ(k->pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toInt(), 5);
+
+    // ---- the detail: the lines with the paired invoice
+    k->PageControl1->setCurrentWidget(k->TabList2);
+    zpracuj();
+    ASSERT_EQ(k->CRDBGrid21->model()->rowCount(), 2);
+    EXPECT_EQ(k->H044.valueAt(0, k->H044.fieldIndex(QStringLiteral("FAKTURA"))).toString(), cislo);
+
+    // ---- F6 "TBANKA01" through the preview into a PDF
+    k->PageControl1->setCurrentWidget(k->TabList1);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TBANKA01")) break;
+            ASSERT_LT(i, d->ListBox1->count()) << "no TBANKA01 among the reports of H043";
+            d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("vypis5")));
+        UzivatelskyProgram::klavesa(Qt::Key_F6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("vypis5.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : {u("Výpis z účtu"), u("2000145399"), u("Delta s.r.o."), u("Tiskarna Novak"), vs})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // The receipt's and the fee's amounts, whatever the thousands separator.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1\\s?210,00")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("-20,00"))) << text.toStdString();
+}
+
+} // namespace banka_uzivatel_test
