@@ -52,7 +52,6 @@ struct Env : bench::FirmDatabases {
         TH002.Rok = "2024";
         dm->workDir = dir.path();
         auto& d = dm->pFIBDBData;
-        bench::exec(d, "alter table H043 add DATUMUHR DATE");
         // Accounts 1 (the write) and 2 (raw), each with the statements of
         // every round; line r of statement v pays invoice k*10^8 + v*100 + r.
         bench::exec(d, QStringLiteral(

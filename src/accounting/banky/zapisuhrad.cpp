@@ -187,11 +187,13 @@ QString TextHistorie(int kniha, int64_t vypis, int radek, Currency castka, bool 
 
 bool UhradyZapsany(db::Transaction& tr, int kniha, int64_t vypis)
 {
-    db::Query q(tr, QStringLiteral("select DATUMUHR from H043 where KNIHA = :KNIHA and VYPIS = :VYPIS"));
+    // A statement the ledger posted paid its invoices through the journal's
+    // rows: it counts as paid as well.
+    db::Query q(tr, QStringLiteral("select DATUMUHR, DATUMUC from H043 where KNIHA = :KNIHA and VYPIS = :VYPIS"));
     q.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
     q.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
     q.ExecQuery();
-    return !q.Eof() && !q.FieldByName(QStringLiteral("DATUMUHR")).isNull();
+    return !q.Eof() && (!q.FieldByName(QStringLiteral("DATUMUHR")).isNull() || !q.FieldByName(QStringLiteral("DATUMUC")).isNull());
 }
 
 SouhrnUhrad ZapisUhrady(TTransakceKnihy& t, int kniha, int64_t vypis, const ParametryUhrad& p)
@@ -204,7 +206,8 @@ SouhrnUhrad ZapisUhrady(TTransakceKnihy& t, int kniha, int64_t vypis, const Para
                                           "  DATUMUHR = current_date"
                                           " where Kniha = :Kniha"
                                           "   and Vypis = :Vypis"
-                                          "   and DATUMUHR is null"));
+                                          "   and DATUMUHR is null"
+                                          "   and DATUMUC is null"));
         m.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
         m.ParamByName(QStringLiteral("Vypis")).setInt64(vypis);
         m.ExecQuery();

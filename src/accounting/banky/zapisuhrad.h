@@ -6,7 +6,8 @@
 // H073 and H074; the invoices' paid amounts follow through the database's
 // payment triggers. The statement gets the mark of its written payments
 // (H043.DATUMUHR), which is its own and not the ledger's posting date
-// (DATUMUC): a statement is paid once, posted or not.
+// (DATUMUC). A statement the ledger has posted paid its invoices through
+// the journal and is refused like a paid one.
 //
 // Advice lines: a negative UHRADA pays a received invoice with that amount; a
 // positive UHRADA pays an issued invoice, or for an "FP" line the received

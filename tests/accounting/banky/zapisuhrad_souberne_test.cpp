@@ -58,10 +58,6 @@ protected:
     {
         ASSERT_TRUE(server.chyba.isEmpty()) << server.chyba.toStdString();
         db.connect(server.adresa, data.path(), testsupport::dbUser(), testsupport::dbPassword());
-        // The mark of written payments, until the firm template has it.
-        if (pocet(db, "select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'H043' "
-                      "and RDB$FIELD_NAME = 'DATUMUHR'") == 0)
-            testsupport::proved(db, "alter table H043 add DATUMUHR DATE");
         testsupport::vloz(db, "H043", {{"KNIHA", 1}, {"VYPIS", 5}, {"DATUM", QDate(2024, 3, 15)}, {"DOKLADUC", 10005}});
         for (int i = 1; i <= 3; ++i) {
             testsupport::vloz(db, "H023", {{"FAKTURA", 2024000 + i}, {"KNIHA", 1}, {"KCCELC", 500}, {"FAKTCELK", 500}});

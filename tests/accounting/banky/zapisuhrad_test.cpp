@@ -21,15 +21,6 @@ using testsupport::pocet;
 
 namespace zapisuhrad_test {
 
-// The mark of written payments is a column the firm template is getting;
-// until it has it, the test's database gets it here.
-void sloupecUhrad(db::Database& d)
-{
-    if (pocet(d, "select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'H043' "
-                 "and RDB$FIELD_NAME = 'DATUMUHR'") == 0)
-        testsupport::proved(d, "alter table H043 add DATUMUHR DATE");
-}
-
 const QDate kDatum(2024, 3, 15);
 
 class ZapisUhradTest : public ::testing::Test {
@@ -39,7 +30,6 @@ protected:
     void SetUp() override
     {
         program = std::make_unique<testsupport::UzivatelskyProgram>();
-        sloupecUhrad(data());
     }
     void TearDown() override { program.reset(); }
     static db::Database& data() { return DataModule1->pFIBDBData; }
@@ -135,6 +125,26 @@ TEST_F(ZapisUhradTest, ASplitCreditLinePaysItsAdviceInvoicesOnce)
     EXPECT_EQ(znovu.zprava, QStringLiteral("Z aktuálního výpisu již byl zápis úhrad proveden !"));
     EXPECT_EQ(pocet(data(), "select count(*) from H073"), 2);
     EXPECT_EQ(pocet(data(), "select count(*) from H074"), 2);
+}
+
+// A statement the ledger has posted paid its invoices through the journal:
+// "Zápis úhrad" refuses it and pays nothing.
+TEST_F(ZapisUhradTest, APostedStatementIsNotPaidAgain)
+{
+    vypis(data(), 1, 5);
+    faktura(data(), "H023", 2024010, "1000");
+    radek(data(), 1, "1000", 2024010, 2024010);
+    testsupport::proved(data(), "update H043 set DATUMUC = '2024-03-20' where KNIHA = 1 and VYPIS = 5");
+    {
+        db::Transaction t(data());
+        t.start();
+        EXPECT_TRUE(uhrady::UhradyZapsany(t, 1, 5));
+    }
+    const TVysledekUkonu r = zapis();
+    EXPECT_EQ(r.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_EQ(r.zprava, QStringLiteral("Z aktuálního výpisu již byl zápis úhrad proveden !"));
+    EXPECT_EQ(pocet(data(), "select count(*) from H073"), 0);
+    EXPECT_EQ(hodnota(data(), "select DATUMUHR from H043 where KNIHA = 1 and VYPIS = 5"), "");
 }
 
 // Whole lines without advice: a payment received pays its paired invoice; a
@@ -261,7 +271,6 @@ TEST_F(ZapisUhradTest, AnArchiveYearRepeatsThePaymentsInTheNextYear)
     testsupport::TempDatabase dalsi("DATA.FDB", "dalsi.fdb");
     db::Database& d2 = DataModule1->DBDalsiRok;
     d2.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
-    sloupecUhrad(d2);
     vypis(data(), 1, 5);
     for (db::Database* d : {&data(), &d2}) {
         faktura(*d, "H023", 2024011, "600");
