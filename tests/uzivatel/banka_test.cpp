@@ -34,44 +34,13 @@
 #include "support/prostredi.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 namespace banka_uzivatel_test {
 
 using testsupport::UzivatelskyProgram;
 
-QString u(const char* t) { return QString::fromUtf8(t); }
-void zpracuj() { UzivatelskyProgram::zpracujUdalosti(); }
-QString zpravy(UzivatelskyProgram& p) { return p.odpovedi().texts().join(QStringLiteral(" / ")); }
-QStringList radky(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
-
-void klikni(QWidget* w)
-{
-    ASSERT_TRUE(w);
-    UzivatelskyProgram::klikni(w);
-    zpracuj();
-}
-
-// A click into the edit, its text selected and typed over, then `konec`.
-void napis(QLineEdit* e, const QString& text, Qt::Key konec = Qt::Key_Return)
-{
-    ASSERT_TRUE(e);
-    klikni(e);
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    zpracuj();
-    ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(konec);
-    zpracuj();
-}
-
-template <class W>
-QLineEdit* edit(W* okno, const char* nazev)
-{
-    auto* e = okno ? okno->template findChild<QLineEdit*>(QLatin1String(nazev)) : nullptr;
-    EXPECT_TRUE(e) << nazev;
-    return e;
-}
+using namespace cesta;
 
 // A cell of the invoice's lines grid typed into and left with Enter.
 void bunkaFaktury(TFormU13* k, const QString& pole, const QString& text)
@@ -110,30 +79,6 @@ void napisNa(QString& z, int od, int sirka, const QString& text, bool cislo)
                             : text.left(sirka).leftJustified(sirka, QLatin1Char(' '));
     if (z.size() < od - 1 + sirka) z = z.leftJustified(od - 1 + sirka, QLatin1Char(' '));
     z.replace(od - 1, sirka, t);
-}
-
-// The preview as the user meets it: "Uložit do PDF", the file named in the
-// save dialog, then the preview closed.
-testsupport::ModalniSkript::Krok ulozNahled(const QString& slozka, const QString& jmeno)
-{
-    return [=](QWidget* w) {
-        auto* n = qobject_cast<TFormSestP*>(w);
-        ASSERT_TRUE(n) << "not the preview: " << w->metaObject()->className();
-        QAction* ulozit = nullptr;
-        for (QAction* a : n->findChildren<QAction*>())
-            if (a->text().remove(QLatin1Char('&')) == u("Uložit do PDF")) ulozit = a;
-        ASSERT_TRUE(ulozit && ulozit->isEnabled());
-        testsupport::ModalniSkript ulozeni;
-        ulozeni.pak([=](QWidget* d) {
-            auto* s = qobject_cast<TFormHDL*>(d);
-            ASSERT_TRUE(s) << d->metaObject()->className();
-            s->Edit1->setText(jmeno);
-            s->Edit2->setText(slozka);
-            QTest::mouseClick(s->btnOK, Qt::LeftButton);
-        });
-        ulozit->trigger();
-        n->reject();
-    };
 }
 
 TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinted)

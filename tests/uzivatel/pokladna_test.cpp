@@ -17,29 +17,13 @@
 #include "shared/context/datamodule1.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 namespace pokladna_uzivatel_test {
 
 using testsupport::UzivatelskyProgram;
 
-QString u(const char* t) { return QString::fromUtf8(t); }
-void zpracuj() { UzivatelskyProgram::zpracujUdalosti(); }
-QString zpravy(UzivatelskyProgram& p) { return p.odpovedi().texts().join(QStringLiteral(" / ")); }
-QStringList radky(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
-
-// A click into the head edit, its text typed over, then Enter.
-void napis(QLineEdit* e, const QString& text)
-{
-    ASSERT_TRUE(e);
-    UzivatelskyProgram::klikni(e);
-    e->setFocus(Qt::MouseFocusReason);
-    zpracuj();
-    ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-}
+using namespace cesta;
 
 // The cell of column `pole` of the current line, typed into and left with Enter.
 void bunka(TFormU14* k, const QString& pole, const QString& text)
