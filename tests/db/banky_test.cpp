@@ -27,63 +27,25 @@
 #include "support/prostredi.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
+#include "db/knihy.h"
 
 using testsupport::UzivatelskyProgram;
 
 namespace banky_test {
 
+using knihytest::definiceKnihy;
+using knihytest::kopirujSkript;
+using knihytest::sloupceDotazu;
+using knihytest::sloupceTabulky;
+
 db::Database& data() { return DataModule1->pFIBDBData; }
 db::Database& sys() { return DataModule1->pFIBDBSys; }
-
-// The columns a statement gives, upper-cased, its parameters bound to 1.
-QSet<QString> sloupceDotazu(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    t.start();
-    db::Query q(t, sql);
-    for (const QString& p : q.paramNames()) q.ParamByName(p).setInteger(1);
-    q.ExecQuery();
-    QSet<QString> r;
-    for (int i = 0; i < q.fieldCount(); ++i) r.insert(q.fieldName(i).toUpper());
-    q.Close();
-    t.rollback();
-    return r;
-}
-
-QSet<QString> sloupceTabulky(const char* tabulka)
-{
-    return sloupceDotazu(data(), QStringLiteral("select * from ") + QLatin1String(tabulka));
-}
 
 // The invoice list an advice line is picked from reads exactly these columns.
 const char* const kSeznamFaktur =
     "SELECT FAKTURA,VARSYM,NAZEV,FAKTCELK,MENA,KURZ,CMZAPL,(FAKTCELK-CMZAPL) as CMNEZAPL,DATVYST,DATSPLAT,"
     "(KCCELC + KRCM - KCZAPL) as KCNEZAPL,UCETUC FROM H021 WHERE ((KCCELC + KRCM - KCZAPL) <> 0)";
 
-void kopirujSkript(UzivatelskyProgram& p, const char* skript)
-{
-    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
-    QDir().mkpath(dir);
-    if (!QFile::exists(dir + QLatin1String(skript)))
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + QLatin1String(skript)),
-                                dir + QLatin1String(skript)));
-}
-
-// Every definition row of the statement book, its grids' layouts included.
-QStringList definiceH043()
-{
-    QStringList r;
-    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6"})
-        r << testsupport::orezaneRadky(sys(), QStringLiteral("select * from %1 where TABULKA = 'H043' order by 1, 2, 3, 4")
-                                                  .arg(QLatin1String(t)));
-    for (const char* t : {"HCD1", "HCD2"})
-        r << testsupport::orezaneRadky(sys(), QStringLiteral("select * from %1 where TABULKA in ('H043', 'H044') "
-                                                             "order by TABULKA, 5, 4, 6")
-                                                  .arg(QLatin1String(t)))
-                 .replaceInStrings(QRegularExpression(QStringLiteral("^\\d+\\|")), QString());
-    r.sort();
-    return r;
-}
 
 QStringList poleRozvrhu(const char* tabulka, const char* tabulka2)
 {
@@ -248,14 +210,14 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    const QStringList vzor = definiceH043();
+    const QStringList vzor = definiceKnihy("H043", "H044");
     ASSERT_GT(vzor.size(), 60);
     for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1"})
         testsupport::proved(sys(), QStringLiteral("delete from %1 where TABULKA = 'H043'").arg(QLatin1String(t)));
     testsupport::proved(sys(), QStringLiteral("delete from HCD2 where TABULKA in ('H043', 'H044')"));
     testsupport::proved(sys(), QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, "
                                               "TITLECAPTION, WIDTH) values (0, 'H044', 'H045', 'A', 10, 'FAKTURA', 'Moje faktura', 90)"));
-    ASSERT_TRUE(definiceH043().size() == 1);
+    ASSERT_TRUE(definiceKnihy("H043", "H044").size() == 1);
     kopirujSkript(p, "s569.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
@@ -266,7 +228,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
         p.instalace().h02().UpgradeSysDB();
         EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
         EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
-        EXPECT_EQ(definiceH043(), ocekavane);
+        EXPECT_EQ(definiceKnihy("H043", "H044"), ocekavane);
     }
 }
 

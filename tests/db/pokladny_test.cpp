@@ -18,40 +18,19 @@
 #include "shared/startup/formh02.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "db/knihy.h"
 
 using testsupport::UzivatelskyProgram;
 
 namespace pokladny_test {
 
+using knihytest::definiceKnihy;
+using knihytest::kopirujSkript;
+using knihytest::sloupceDotazu;
+using knihytest::sloupceTabulky;
+
 db::Database& data() { return DataModule1->pFIBDBData; }
 db::Database& sys() { return DataModule1->pFIBDBSys; }
-
-// The columns a statement gives, upper-cased, its parameters bound to a
-// cash document's key.
-QSet<QString> sloupceDotazu(db::Database& d, const QString& sql)
-{
-    db::Transaction t(d);
-    t.start();
-    db::Query q(t, sql);
-    for (const QString& p : q.paramNames()) {
-        if (p.compare(QLatin1String("ZNAK"), Qt::CaseInsensitive) == 0) q.ParamByName(p).setString(QStringLiteral("P"));
-        else if (p.compare(QLatin1String("TYPKNIHY"), Qt::CaseInsensitive) == 0) q.ParamByName(p).setString(QStringLiteral("PP"));
-        else if (p.compare(QLatin1String("STRED"), Qt::CaseInsensitive) == 0 || p.compare(QLatin1String("NAZEV"), Qt::CaseInsensitive) == 0)
-            q.ParamByName(p).setString(QStringLiteral("X"));
-        else q.ParamByName(p).setInteger(1);
-    }
-    q.ExecQuery();
-    QSet<QString> r;
-    for (int i = 0; i < q.fieldCount(); ++i) r.insert(q.fieldName(i).toUpper());
-    q.Close();
-    t.rollback();
-    return r;
-}
-
-QSet<QString> sloupceTabulky(const char* tabulka)
-{
-    return sloupceDotazu(data(), QStringLiteral("select * from ") + QLatin1String(tabulka));
-}
 
 QStringList poleRozvrhu(const QString& sql, const QVariantList& p)
 {
@@ -69,29 +48,6 @@ const char* const kStavHotovosti =
     "  from H015 A"
     " where TypKnihy = 'PP'";
 
-void kopirujSkript(UzivatelskyProgram& p, const char* skript)
-{
-    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
-    QDir().mkpath(dir);
-    if (!QFile::exists(dir + QLatin1String(skript)))
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + QLatin1String(skript)),
-                                dir + QLatin1String(skript)));
-}
-
-QStringList definiceH025()
-{
-    QStringList r;
-    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6"})
-        r << testsupport::orezaneRadky(sys(), QStringLiteral("select * from %1 where TABULKA = 'H025' order by 1, 2, 3, 4")
-                                                  .arg(QLatin1String(t)));
-    for (const char* t : {"HCD1", "HCD2"})
-        r << testsupport::orezaneRadky(sys(), QStringLiteral("select * from %1 where TABULKA in ('H025', 'U025') "
-                                                             "order by TABULKA, 5, 4, 6")
-                                                  .arg(QLatin1String(t)))
-                 .replaceInStrings(QRegularExpression(QStringLiteral("^\\d+\\|")), QString());
-    r.sort();
-    return r;
-}
 
 // The firm's own code lists the cash book checks its codes against, each with
 // the columns it reads.
@@ -246,7 +202,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderSystemDatabaseTheCashBook)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    const QStringList vzor = definiceH025();
+    const QStringList vzor = definiceKnihy("H025", "U025");
     ASSERT_GT(vzor.size(), 80);
     for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCD1"})
         testsupport::proved(sys(), QStringLiteral("delete from %1 where TABULKA = 'H025'").arg(QLatin1String(t)));
@@ -264,7 +220,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderSystemDatabaseTheCashBook)
         p.instalace().h02().UpgradeSysDB();
         EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
         EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
-        EXPECT_EQ(definiceH025(), ocekavane);
+        EXPECT_EQ(definiceKnihy("H025", "U025"), ocekavane);
     }
 }
 

@@ -1,0 +1,80 @@
+#pragma once
+// What the checks of a book's definitions share: the columns a statement of
+// the book gives, the book's definition rows in the system database, and an
+// upgrade script placed where the program looks for it.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/context/datamodule1.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+namespace knihytest {
+
+// The columns a statement gives, upper-cased. Its parameters are bound to a
+// document's key: a sign "P", a book type "PP", a text "X" for a centre or a
+// name, 1 for anything else.
+inline QSet<QString> sloupceDotazu(db::Database& d, const QString& sql)
+{
+    db::Transaction t(d);
+    t.start();
+    db::Query q(t, sql);
+    for (const QString& p : q.paramNames()) {
+        const QString n = p.toUpper();
+        if (n == QLatin1String("ZNAK")) q.ParamByName(p).setString(QStringLiteral("P"));
+        else if (n == QLatin1String("TYPKNIHY")) q.ParamByName(p).setString(QStringLiteral("PP"));
+        else if (n == QLatin1String("STRED") || n == QLatin1String("NAZEV")) q.ParamByName(p).setString(QStringLiteral("X"));
+        else q.ParamByName(p).setInteger(1);
+    }
+    q.ExecQuery();
+    QSet<QString> r;
+    for (int i = 0; i < q.fieldCount(); ++i) r.insert(q.fieldName(i).toUpper());
+    q.Close();
+    t.rollback();
+    return r;
+}
+
+inline QSet<QString> sloupceTabulky(const char* tabulka)
+{
+    return sloupceDotazu(DataModule1->pFIBDBData, QStringLiteral("select * from ") + QLatin1String(tabulka));
+}
+
+// Every definition row of book `tabulka` in the system database, sorted: its
+// list, variants, searches, orders, filters and prints, and the grid layouts
+// of the book and of `rozvrhy` (the table its entry grids are laid out under),
+// without their generated numbers.
+inline QStringList definiceKnihy(const char* tabulka, const char* rozvrhy)
+{
+    db::Database& sys = DataModule1->pFIBDBSys;
+    QStringList r;
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6"})
+        r << testsupport::orezaneRadky(sys, QStringLiteral("select * from %1 where TABULKA = :P1 order by 1, 2, 3, 4")
+                                                .arg(QLatin1String(t)),
+                                       {QLatin1String(tabulka)});
+    for (const char* t : {"HCD1", "HCD2"})
+        r << testsupport::orezaneRadky(sys, QStringLiteral("select * from %1 where TABULKA in (:P1, :P2) "
+                                                           "order by TABULKA, 5, 4, 6")
+                                                .arg(QLatin1String(t)),
+                                       {QLatin1String(tabulka), QLatin1String(rozvrhy)})
+                 .replaceInStrings(QRegularExpression(QStringLiteral("^\\d+\\|")), QString());
+    r.sort();
+    return r;
+}
+
+// An upgrade script of the templates copied into the program's "updatedb" folder.
+inline void kopirujSkript(testsupport::UzivatelskyProgram& p, const char* skript)
+{
+    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(dir);
+    if (!QFile::exists(dir + QLatin1String(skript))) {
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + QLatin1String(skript)),
+                                dir + QLatin1String(skript)));
+    }
+}
+
+} // namespace knihytest
