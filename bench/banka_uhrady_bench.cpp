@@ -297,23 +297,11 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    int status = 1;
-    if (!e.writeRates.empty() && e.rawRates.size() == e.writeRates.size()) {
-        const bench::BestMedian w = bench::bestMedian(e.writeRates), r = bench::bestMedian(e.rawRates);
-        const double wBest = *std::max_element(e.writeRates.begin(), e.writeRates.end());
-        const double rBest = *std::max_element(e.rawRates.begin(), e.rawRates.end());
-        double wSec = 0, rSec = 0;
-        for (double x : e.writeRates) wSec += kVypisu / x;
-        for (double x : e.rawRates) rSec += kVypisu / x;
-        std::printf("\n\"Zápis úhrad\", %d rounds of %d statements of %d paired lines, forced writes %s (both sides):\n"
-                    "  write path %.2f s in all (%.0f statements/s best, %.0f median);\n"
-                    "  raw API %.2f s in all (%.0f best, %.0f median);\n"
-                    "  ratio of the best %.2f, of the medians %.2f, of the totals %.2f (goal at least %.1f)\n",
-                    kRounds, kVypisu, kRadku, kForcedWrites ? "on" : "off", wSec, wBest, w.median, rSec, rBest,
-                    r.median, wBest / rBest, w.median / r.median, rSec / wSec, kGoal);
-        status = wBest >= kGoal * rBest ? 0 : 1;
-        if (status) std::printf("GOAL MISSED\n");
-    }
+    char heading[160];
+    std::snprintf(heading, sizeof heading,
+                  "\"Zápis úhrad\", %d rounds of %d statements of %d paired lines, forced writes %s (both sides)", kRounds,
+                  kVypisu, kRadku, kForcedWrites ? "on" : "off");
+    const int status = bench::writeAgainstRaw(heading, "statements", e.writeRates, e.rawRates, kVypisu, kGoal);
     rawapi::detach(e.master, e.raw);
     return status;
 }

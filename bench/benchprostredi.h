@@ -287,6 +287,33 @@ inline int medianRatioAgainstGoal(const char* what, const std::vector<double>& a
     return 1;
 }
 
+// A write path against the raw API, measured round by round in one run, each
+// round `perRound` documents (`unit`): after `heading`, the seconds in all,
+// the best and median rates of both sides and their ratios against the goal
+// of at least `goal`. Status 0 when the write's best rate reaches `goal`
+// times the raw API's best, else "GOAL MISSED" and 1; 1 without paired rounds.
+inline int writeAgainstRaw(const std::string& heading, const char* unit, const std::vector<double>& writeRates,
+                           const std::vector<double>& rawRates, int perRound, double goal)
+{
+    if (writeRates.empty() || rawRates.size() != writeRates.size()) return 1;
+    const BestMedian w = bestMedian(writeRates), r = bestMedian(rawRates);
+    // Rates: the best is the highest.
+    const double wBest = *std::max_element(writeRates.begin(), writeRates.end());
+    const double rBest = *std::max_element(rawRates.begin(), rawRates.end());
+    double wSec = 0, rSec = 0;
+    for (double x : writeRates) wSec += perRound / x;
+    for (double x : rawRates) rSec += perRound / x;
+    std::printf("\n%s:\n"
+                "  write path %.2f s in all (%.0f %s/s best, %.0f median);\n"
+                "  raw API %.2f s in all (%.0f best, %.0f median);\n"
+                "  ratio of the best %.2f, of the medians %.2f, of the totals %.2f (goal at least %.1f)\n",
+                heading.c_str(), wSec, wBest, unit, w.median, rSec, rBest, r.median, wBest / rBest,
+                w.median / r.median, rSec / wSec, goal);
+    if (wBest >= goal * rBest) return 0;
+    std::printf("GOAL MISSED\n");
+    return 1;
+}
+
 // ---------------------------------------------------------------- the program
 
 // What a benchmark program brings to `run`. Its environment `Env` is made after
