@@ -22,7 +22,6 @@
 #include "accounting/banky/formu15.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
-#include "admin/formh06.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "reports/nahled.h"
@@ -89,21 +88,11 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     QTemporaryDir vystup, banka;
 
     // ---- the firm's bank account, read by import kind 1
-    ASSERT_TRUE(p.menu({u("Číselníky"), u("Bankovní účty")}));
-    auto* ucty = p.okno<TFormH06>();
-    ASSERT_TRUE(ucty);
-    ucty->DBGrid1->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    ASSERT_TRUE(ucty->bF2);
-    UzivatelskyProgram::pis(u("Běžný účet"));
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    napis(edit(ucty, "CISLOUCTU"), QStringLiteral("2000145399"));
-    napis(edit(ucty, "SMER"), QStringLiteral("0800"));
-    napis(edit(ucty, "MENA"), QStringLiteral("CZK"));
-    napis(edit(ucty, "ZPUSSI"), QStringLiteral("1"));
-    napis(edit(ucty, "PRIPSI"), QStringLiteral("gpc"));
-    klikni(ucty->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                 {"SMER", QStringLiteral("0800")},
+                                                 {"MENA", QStringLiteral("CZK")},
+                                                 {"ZPUSSI", QStringLiteral("1")},
+                                                 {"PRIPSI", QStringLiteral("gpc")}}));
     ASSERT_EQ(radky(u("select KOD, CISLOUCTU, MENA, ZPUSSI from HC03")), QStringList{u("1|2000145399|CZK|1")});
 
     // ---- an issued invoice of 1 210 Kč, typed into the invoice window

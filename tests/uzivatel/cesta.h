@@ -1,13 +1,17 @@
 #pragma once
 // The steps a user's road through the program is made of, shared by the road
 // tests: a click, a text typed over an edit's content, an edit found by its
-// field, the rows a query gives, and the preview saved as PDF.
+// field, the rows a query gives, the firm's bank account, and the preview
+// saved as PDF.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <initializer_list>
+#include <utility>
+#include "admin/formh06.h"
 #include "reports/nahled.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/formhdl.h"
@@ -52,6 +56,24 @@ QLineEdit* edit(W* okno, const char* nazev)
     auto* e = okno ? okno->template findChild<QLineEdit*>(QLatin1String(nazev)) : nullptr;
     EXPECT_TRUE(e) << nazev;
     return e;
+}
+
+// The firm's bank account "Běžný účet" as a user makes it: "Číselníky →
+// Bankovní účty", F2, the name, then each edit named in `pole` typed over
+// in turn, and "Zapsat", which says nothing.
+inline void novyBankovniUcet(UzivatelskyProgram& p, std::initializer_list<std::pair<const char*, QString>> pole)
+{
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Bankovní účty")}));
+    auto* ucty = p.okno<TFormH06>();
+    ASSERT_TRUE(ucty);
+    ucty->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(ucty->bF2);
+    UzivatelskyProgram::pis(u("Běžný účet"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    for (const auto& [nazev, text] : pole) ASSERT_NO_FATAL_FAILURE(napis(edit(ucty, nazev), text));
+    klikni(ucty->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
 // The preview as the user meets it: "Uložit do PDF", the file named in the

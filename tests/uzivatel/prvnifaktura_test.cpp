@@ -20,7 +20,6 @@
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/formu11.h"
 #include "addresses/formh32.h"
-#include "admin/formh06.h"
 #include "platform/memtable/memtablemodel.h"
 #include "reports/nahled.h"
 #include "shared/context/datamodule1.h"
@@ -60,20 +59,10 @@ TEST(UzivatelPrvniFaktura, TheFirstInvoiceOfANewFirmIsPrintedWithItsQrPaymentAnd
     QTemporaryDir vystup;
 
     // ---- the firm's bank account
-    ASSERT_TRUE(p.menu({u("Číselníky"), u("Bankovní účty")}));
-    auto* ucty = p.okno<TFormH06>();
-    ASSERT_TRUE(ucty);
-    ucty->DBGrid1->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    ASSERT_TRUE(ucty->bF2);
-    UzivatelskyProgram::pis(u("Běžný účet"));
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    napis(edit(ucty, "CISLOUCTU"), QStringLiteral("19-2000145399"));
-    napis(edit(ucty, "SMER"), QStringLiteral("0800"));
-    napis(edit(ucty, "IBAN"), QStringLiteral("CZ6508000000192000145399"));
-    napis(edit(ucty, "MENA"), QStringLiteral("CZK"));
-    klikni(ucty->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("19-2000145399")},
+                                                 {"SMER", QStringLiteral("0800")},
+                                                 {"IBAN", QStringLiteral("CZ6508000000192000145399")},
+                                                 {"MENA", QStringLiteral("CZK")}}));
     ASSERT_EQ(radky(u("select CISLOUCTU, SMER, IBAN from HC03")), QStringList{u("19-2000145399|0800|CZ6508000000192000145399")});
 
     // ---- the customer
