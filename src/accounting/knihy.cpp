@@ -66,10 +66,7 @@ void RegistrujKnihyUcetnictvi()
         .tabulka = QStringLiteral("H025"),
         .prikaz = QStringLiteral("mnuPokl"),
         .titulek = QStringLiteral("Pokladní knihy"),
-        .otevri =
-            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
-                OtevriKnihu<TFormU14>(aText, aKlic1, aKlic2, aKlic3);
-            },
+        .otevri = OtevriPokladny,
     });
     // The bank statements.
     RegistrujPopisKnihy({

@@ -8,8 +8,8 @@
 #include <QDate>
 #include <QHash>
 #include <QVariant>
-#include <memory>
 #include "books/formh90.h"
+#include "accounting/pokladny/zapispokladny.h"
 #include "documents/pokladni.h"
 #include "platform/memtable/memtable.h"
 
@@ -122,10 +122,5 @@ private:
     QString poleSloupce() const;
     bool zobrazuji_ = false;
     bool nacitam_ = false;
-    int radkuPredZapisem_ = 0;
-    doklad::HlavaPokladny hlavaPredZapisem_;
-    std::shared_ptr<doklad::TPokladniDoklad> zapisovany_;
-    int64_t zapsanyDoklad_ = 0;
-    QChar zapsanyZnak_ = QLatin1Char('P');
-    int zapsanaKniha_ = 0;
+    pokl::VysledekZapisu zapsano_;   // the sign and number the last write gave
 };

@@ -96,7 +96,6 @@ void TFormU14::btnZapsatClick(QObject*)
     if (nova) UlozKlice();
     autoSavePol = false;
     TUkonKnihy u;
-    u.zmena = nova ? QStringLiteral("Nová položka") : QStringLiteral("Oprava položky");
     u.klice = klic123();
     u.popis = popisZmeny;
     u.seznam = seznamZmen.join(QLatin1Char('\n'));
@@ -114,8 +113,6 @@ void TFormU14::btnZapsatClick(QObject*)
 void TFormU14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 {
     dokoncit = false;
-    hlavaPredZapisem_ = pokl::HlavaZBufferu(U025);
-    radkuPredZapisem_ = U026.RecordCount();
     pokl::StavZapisu s;
     s.nova = bF2;
     s.puvZnak = puvZnak;
@@ -125,23 +122,19 @@ void TFormU14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     p.jednoduche = TH002.JU;
     p.pkZapisPol = TU001.PKZapisPol.str();
     p.cu = TH002.CU;
-    u.rutina = QStringLiteral("TFormU14.ZapisData");
-    u.zprava = QStringLiteral("Při zápisu došlo k chybě !");
-    u.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
-    u.klicePoPraci = [this] {
-        return QString::number(zapsanaKniha_) + QLatin1Char(',') + zapsanyZnak_ + QLatin1Char(',')
-               + QString::number(zapsanyDoklad_);
-    };
-    u.prace = [this, s, p, &dokoncit](TTransakceKnihy& t) {
-        // Nothing inside the write touches the screen: the model's changes
-        // (its number, the rounding line) are shown after the commit.
+    // The piece of work the service makes of the write, with the keys and
+    // changes of this entry; nothing inside it touches the screen: the
+    // model's changes (its number, the rounding line) are shown after the commit.
+    TUkonKnihy zapis = pokl::UkonZapisu(dokladModel, s, p, TSluzbaKnihy::DalsiRokOtevren(TU001.Rok), zapsano_);
+    zapis.klice = u.klice;
+    zapis.popis = u.popis;
+    zapis.seznam = u.seznam;
+    zapis.prace = [this, prace = std::move(zapis.prace), &dokoncit](TTransakceKnihy& t) {
         const QSignalBlocker tichy(&dokladModel);
-        const pokl::VysledekZapisu v = pokl::ZapisPokladniDoklad(t, dokladModel, s, p);
-        zapsanaKniha_ = dokladModel.hlava().kniha;
-        zapsanyZnak_ = v.znak;
-        zapsanyDoklad_ = v.doklad;
+        prace(t);
         dokoncit = true;
     };
+    u = std::move(zapis);
 }
 
 void TFormU14::obnovPoChybe()
@@ -161,9 +154,9 @@ void TFormU14::poZapisu(bool nova)
     nacitam_ = true;
     pokl::BufferyZModelu(dokladModel, U025, U026);
     nacitam_ = false;
-    klic1 = QString::number(zapsanaKniha_);
-    klic2 = QString(zapsanyZnak_);
-    klic3 = QString::number(zapsanyDoklad_);
+    klic1 = QString::number(dokladModel.hlava().kniha);
+    klic2 = QString(zapsano_.znak);
+    klic3 = QString::number(zapsano_.doklad);
     ZapisParam(TH002.CU, QStringLiteral("H025KNIHA1"), klic1);
     const doklad::HlavaPokladny h = dokladModel.hlava();
     if (nova) {

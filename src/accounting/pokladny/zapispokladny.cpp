@@ -519,24 +519,32 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
     }
 }
 
-TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d, const StavZapisu& s,
-                           const ParametryZapisu& p, bool dalsiRok, VysledekZapisu* vysledek)
+QString KliceDokladu(int kniha, QChar znak, int64_t doklad)
 {
-    const HlavaPokladny hlavaPred = d.hlava();
-    const std::vector<RadekPokladny> radkyPred = d.radky();
-    const auto klice = [](int kniha, QChar znak, int64_t doklad) {
-        return QString::number(kniha) + QStringLiteral("++") + znak + QStringLiteral("++") + QString::number(doklad);
-    };
-    VysledekZapisu v;
+    return QString::number(kniha) + QStringLiteral("++") + znak + QStringLiteral("++") + QString::number(doklad);
+}
+
+TUkonKnihy UkonZapisu(doklad::TPokladniDoklad& d, const StavZapisu& s, const ParametryZapisu& p, bool dalsiRok,
+                      VysledekZapisu& v)
+{
     TUkonKnihy u;
     u.zmena = s.nova ? QStringLiteral("Nová položka") : QStringLiteral("Oprava položky");
     u.rutina = QStringLiteral("TFormU14.ZapisData");
     u.zprava = QStringLiteral("Při zápisu došlo k chybě !");
     u.dalsiRok = dalsiRok;
-    u.klicePoPraci = [&] { return klice(hlavaPred.kniha, v.znak, v.doklad); };
-    u.prace = [&](TTransakceKnihy& t) { v = ZapisPokladniDoklad(t, d, s, p); };
-    const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("H025"),
-                                             klice(hlavaPred.kniha, s.nova ? hlavaPred.znak : s.puvZnak, hlavaPred.doklad));
+    u.klicePoPraci = [&d, &v] { return KliceDokladu(d.hlava().kniha, v.znak, v.doklad); };
+    u.prace = [&d, &v, s, p](TTransakceKnihy& t) { v = ZapisPokladniDoklad(t, d, s, p); };
+    return u;
+}
+
+TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d, const StavZapisu& s,
+                           const ParametryZapisu& p, bool dalsiRok, VysledekZapisu* vysledek)
+{
+    const HlavaPokladny hlavaPred = d.hlava();
+    const std::vector<RadekPokladny> radkyPred = d.radky();
+    VysledekZapisu v;
+    const TVysledekUkonu r = provadec.Proved(UkonZapisu(d, s, p, dalsiRok, v), QStringLiteral("H025"),
+                                             KliceDokladu(hlavaPred.kniha, s.nova ? hlavaPred.znak : s.puvZnak, hlavaPred.doklad));
     // The work may have completed the model before the commit failed: the
     // entry stays as the user left it.
     if (!r.hotovo()) d.Nacti(hlavaPred, radkyPred);

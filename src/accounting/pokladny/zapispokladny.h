@@ -17,6 +17,7 @@
 #include "documents/pokladni.h"
 
 struct TTransakceKnihy;
+struct TUkonKnihy;
 struct TVysledekUkonu;
 class TProvadecUkonu;
 
@@ -59,6 +60,18 @@ QString TextHistorieUhrady(const doklad::HlavaPokladny& h, const doklad::RadekPo
 // numbers, identities). On an exception nothing of the model changed.
 VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& d, const StavZapisu& s,
                                    const ParametryZapisu& p);
+
+// The keys of a cash document in the change log: book++sign++number.
+QString KliceDokladu(int kniha, QChar znak, int64_t doklad);
+
+// "Zapsat" of document `d` as one piece of work for the runner (the book's
+// window runs it through its base, ProvedZapis through a runner of its own):
+// the change-log row "Nová položka" or "Oprava položky" followed by the keys
+// of the document as written, the error row of "TFormU14.ZapisData" with
+// "Při zápisu došlo k chybě !", and the work writing `d`, which leaves its
+// outcome in `v` (`d` and `v` live until the work ran).
+TUkonKnihy UkonZapisu(doklad::TPokladniDoklad& d, const StavZapisu& s, const ParametryZapisu& p, bool dalsiRok,
+                      VysledekZapisu& v);
 
 // "Zapsat" of a cash document through the runner `provadec` (whose
 // transactions are this year's and, with `dalsiRok`, the next year's): the
