@@ -31,11 +31,7 @@ const MemFieldSpec kRadek[] = {
 QString txt(const MemTable& t, const char* n) { return t.FieldByName(QLatin1String(n)).AsString(); }
 Currency kc(const MemTable& t, const char* n) { return t.FieldByName(QLatin1String(n)).AsCurrency(); }
 int cele(const MemTable& t, const char* n) { return t.FieldByName(QLatin1String(n)).AsInteger(); }
-QDate dat(const MemTable& t, const char* n)
-{
-    const MemField f = t.FieldByName(QLatin1String(n));
-    return f.isNull() ? QDate() : f.AsDate();
-}
+QDate dat(const MemTable& t, const char* n) { return t.FieldByName(QLatin1String(n)).AsDate(); }
 
 void nastav(MemTable& t, const char* n, const QString& v)
 {

@@ -173,10 +173,7 @@ void TFormU14::DBEditExit(const QString& n)
     const QString ted = e ? e->text() : QString();
     const bool zmena = !value1.isValid() || value1.toString() != ted;
     if (U025.state() == MemTable::State::Browse) U025.Edit();
-    const auto datum = [this](const char* p) {
-        const MemField f = U025.FieldByName(QLatin1String(p));
-        return f.isNull() ? QDate() : f.AsDate();
-    };
+    const auto datum = [this](const char* p) { return U025.FieldByName(QLatin1String(p)).AsDate(); };
     if (n == QLatin1String("KNIHA")) {
         if (bF2) ZvolKnihu();
     } else if (n == QLatin1String("DATUM")) {

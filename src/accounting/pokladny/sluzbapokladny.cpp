@@ -12,35 +12,11 @@ namespace {
 // stored document (and is not bound against the shorter column).
 constexpr int kDelkaPuvDokladu = 20;
 
-Currency castkaPole(const db::Query& q, const QString& pole)
-{
-    const db::Field f = q.FieldByName(pole);
-    return f.isNull() ? Currency() : f.AsCurrency();
-}
-
-int64_t cisloPole(const db::Query& q, const QString& pole)
-{
-    const db::Field f = q.FieldByName(pole);
-    return f.isNull() ? 0 : f.AsInt64();
-}
-
 std::optional<int64_t> volitelneCislo(const db::Query& q, const QString& pole)
 {
     const db::Field f = q.FieldByName(pole);
     if (f.isNull()) return std::nullopt;
     return f.AsInt64();
-}
-
-QString textDotazu(const db::Query& q, const QString& pole)
-{
-    const db::Field f = q.FieldByName(pole);
-    return f.isNull() ? QString() : f.AsString();
-}
-
-QDate datumPole(const db::Query& q, const QString& pole)
-{
-    const db::Field f = q.FieldByName(pole);
-    return f.isNull() ? QDate() : f.AsDate();
 }
 
 QChar znakDokladu(QChar znak) { return znak.toUpper() == QLatin1Char('V') ? QLatin1Char('V') : QLatin1Char('P'); }
@@ -91,13 +67,13 @@ KnihaPokladny CtiKnihu(db::Transaction& tr, int kniha)
     q.ExecQuery();
     if (!q.Eof()) {
         k.existuje = true;
-        k.nazev = textDotazu(q, QStringLiteral("NAZEVKNIHY"));
-        k.mena = textDotazu(q, QStringLiteral("MENA")).trimmed().toUpper();
-        k.ucet = textDotazu(q, QStringLiteral("UCET"));
-        k.pocStav = castkaPole(q, QStringLiteral("POCSTAV"));
-        k.pocStavV = castkaPole(q, QStringLiteral("POCSTAVV"));
-        k.cisPD = cisloPole(q, QStringLiteral("CISPD"));
-        k.cisVD = cisloPole(q, QStringLiteral("CISVD"));
+        k.nazev = q.FieldByName(QStringLiteral("NAZEVKNIHY")).AsString();
+        k.mena = q.FieldByName(QStringLiteral("MENA")).AsString().trimmed().toUpper();
+        k.ucet = q.FieldByName(QStringLiteral("UCET")).AsString();
+        k.pocStav = q.FieldByName(QStringLiteral("POCSTAV")).AsCurrency();
+        k.pocStavV = q.FieldByName(QStringLiteral("POCSTAVV")).AsCurrency();
+        k.cisPD = q.FieldByName(QStringLiteral("CISPD")).AsInt64();
+        k.cisVD = q.FieldByName(QStringLiteral("CISVD")).AsInt64();
     }
     q.Close();
     return k;
@@ -112,8 +88,8 @@ Zustatek StavPokladny(db::Transaction& tr, int kniha)
         q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
         q.ExecQuery();
         if (!q.Eof()) {
-            z.kc = castkaPole(q, QStringLiteral("PocStav"));
-            z.cm = castkaPole(q, QStringLiteral("PocStavV"));
+            z.kc = q.FieldByName(QStringLiteral("PocStav")).AsCurrency();
+            z.cm = q.FieldByName(QStringLiteral("PocStavV")).AsCurrency();
         }
         q.Close();
     }
@@ -126,8 +102,8 @@ Zustatek StavPokladny(db::Transaction& tr, int kniha)
     q.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);
     q.ExecQuery();
     if (!q.Eof()) {
-        z.kc += castkaPole(q, QStringLiteral("PKC")) - castkaPole(q, QStringLiteral("VKC"));
-        z.cm += castkaPole(q, QStringLiteral("PCM")) - castkaPole(q, QStringLiteral("VCM"));
+        z.kc += q.FieldByName(QStringLiteral("PKC")).AsCurrency() - q.FieldByName(QStringLiteral("VKC")).AsCurrency();
+        z.cm += q.FieldByName(QStringLiteral("PCM")).AsCurrency() - q.FieldByName(QStringLiteral("VCM")).AsCurrency();
     }
     q.Close();
     return z;
@@ -163,29 +139,29 @@ bool NactiDoklad(db::Transaction& tr, int kniha, QChar znak, int64_t doklad, boo
         h.kniha = kniha;
         h.znak = znakDokladu(znak);
         h.doklad = doklad;
-        h.datum = datumPole(q, QStringLiteral("DATUM"));
-        h.popis = textDotazu(q, QStringLiteral("POPIS"));
-        h.nazevDO = textDotazu(q, QStringLiteral("NAZEVDO"));
-        h.dic = textDotazu(q, QStringLiteral("DIC"));
-        h.castka = castkaPole(q, QStringLiteral("CASTKA"));
-        h.castkaDPH = castkaPole(q, QStringLiteral("CASTKADPH"));
-        h.valutyC = castkaPole(q, QStringLiteral("VALUTYC"));
-        h.mena = UpravMenu(textDotazu(q, QStringLiteral("MENA")));
+        h.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+        h.popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
+        h.nazevDO = q.FieldByName(QStringLiteral("NAZEVDO")).AsString();
+        h.dic = q.FieldByName(QStringLiteral("DIC")).AsString();
+        h.castka = q.FieldByName(QStringLiteral("CASTKA")).AsCurrency();
+        h.castkaDPH = q.FieldByName(QStringLiteral("CASTKADPH")).AsCurrency();
+        h.valutyC = q.FieldByName(QStringLiteral("VALUTYC")).AsCurrency();
+        h.mena = UpravMenu(q.FieldByName(QStringLiteral("MENA")).AsString());
         const db::Field kurz = q.FieldByName(QStringLiteral("KURZ"));
         h.kurz = kurz.isNull() || kurz.AsCurrency().isZero() ? Currency::fromInt(1) : kurz.AsCurrency();
-        h.datumUc = datumPole(q, QStringLiteral("DATUMUC"));
-        h.obdobi = int(cisloPole(q, QStringLiteral("OBDOBI")));
-        h.datDPH = datumPole(q, QStringLiteral("DATDPH"));
-        h.obdobiDPH = int(cisloPole(q, QStringLiteral("OBDOBIDPH")));
-        h.obdobiKH = int(cisloPole(q, QStringLiteral("OBDOBIKH")));
-        h.puvDoklad = textDotazu(q, QStringLiteral("PUVDOKLAD"));
-        h.khRadek = cisloPole(q, QStringLiteral("KHRADEK")) == 1;
-        h.khPomer = cisloPole(q, QStringLiteral("KHPOMER")) == 1;
-        h.poznamkaFU = textDotazu(q, QStringLiteral("POZNAMKAFU"));
-        const QString bp = textDotazu(q, QStringLiteral("BP")).trimmed();
+        h.datumUc = q.FieldByName(QStringLiteral("DATUMUC")).AsDate();
+        h.obdobi = q.FieldByName(QStringLiteral("OBDOBI")).AsInteger();
+        h.datDPH = q.FieldByName(QStringLiteral("DATDPH")).AsDate();
+        h.obdobiDPH = q.FieldByName(QStringLiteral("OBDOBIDPH")).AsInteger();
+        h.obdobiKH = q.FieldByName(QStringLiteral("OBDOBIKH")).AsInteger();
+        h.puvDoklad = q.FieldByName(QStringLiteral("PUVDOKLAD")).AsString();
+        h.khRadek = q.FieldByName(QStringLiteral("KHRADEK")).AsInt64() == 1;
+        h.khPomer = q.FieldByName(QStringLiteral("KHPOMER")).AsInt64() == 1;
+        h.poznamkaFU = q.FieldByName(QStringLiteral("POZNAMKAFU")).AsString();
+        const QString bp = q.FieldByName(QStringLiteral("BP")).AsString().trimmed();
         h.bp = bp.isEmpty() ? QStringLiteral("N") : bp;
-        h.eetStav = textDotazu(q, QStringLiteral("EET_STAV")).trimmed();
-        h.cu = int(cisloPole(q, QStringLiteral("CU")));
+        h.eetStav = q.FieldByName(QStringLiteral("EET_STAV")).AsString().trimmed();
+        h.cu = q.FieldByName(QStringLiteral("CU")).AsInteger();
         q.Close();
     }
     std::vector<doklad::RadekPokladny> radky;
@@ -198,30 +174,30 @@ bool NactiDoklad(db::Transaction& tr, int kniha, QChar znak, int64_t doklad, boo
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         doklad::RadekPokladny r;
-        r.radek = int(cisloPole(q, QStringLiteral("RADEK")));
-        r.cislo = textDotazu(q, QStringLiteral("CISLO"));
-        r.popis = textDotazu(q, QStringLiteral("POPIS"));
-        r.typDPH = textDotazu(q, QStringLiteral("TYPDPH"));
-        r.sazbaDPH = castkaPole(q, QStringLiteral("SAZBADPH"));
-        r.kodPP = int(cisloPole(q, QStringLiteral("KODPP")));
-        r.kcbd = castkaPole(q, QStringLiteral("KCBD"));
-        r.kcdph = castkaPole(q, QStringLiteral("KCDPH"));
-        r.valuty = castkaPole(q, QStringLiteral("VALUTY"));
-        r.typFakt = textDotazu(q, QStringLiteral("TYPFAKT")).trimmed();
+        r.radek = q.FieldByName(QStringLiteral("RADEK")).AsInteger();
+        r.cislo = q.FieldByName(QStringLiteral("CISLO")).AsString();
+        r.popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
+        r.typDPH = q.FieldByName(QStringLiteral("TYPDPH")).AsString();
+        r.sazbaDPH = q.FieldByName(QStringLiteral("SAZBADPH")).AsCurrency();
+        r.kodPP = q.FieldByName(QStringLiteral("KODPP")).AsInteger();
+        r.kcbd = q.FieldByName(QStringLiteral("KCBD")).AsCurrency();
+        r.kcdph = q.FieldByName(QStringLiteral("KCDPH")).AsCurrency();
+        r.valuty = q.FieldByName(QStringLiteral("VALUTY")).AsCurrency();
+        r.typFakt = q.FieldByName(QStringLiteral("TYPFAKT")).AsString().trimmed();
         r.faktura = volitelneCislo(q, QStringLiteral("FAKTURA"));
         const std::optional<int64_t> vs = volitelneCislo(q, QStringLiteral("VARSYM"));
         r.varSym = vs ? QString::number(*vs) : QString();
-        r.stred = textDotazu(q, QStringLiteral("STRED"));
-        r.anal = textDotazu(q, QStringLiteral("ANAL"));
-        r.vykon = textDotazu(q, QStringLiteral("VYKON"));
+        r.stred = q.FieldByName(QStringLiteral("STRED")).AsString();
+        r.anal = q.FieldByName(QStringLiteral("ANAL")).AsString();
+        r.vykon = q.FieldByName(QStringLiteral("VYKON")).AsString();
         r.zakazka = volitelneCislo(q, QStringLiteral("ZAKAZKA"));
-        r.ucet = textDotazu(q, QStringLiteral("UCET"));
-        r.dp = textDotazu(q, QStringLiteral("DP"));
-        r.kcdphpd = castkaPole(q, QStringLiteral("KCDPHPD"));
-        r.zap = textDotazu(q, QStringLiteral("ZAP"));
+        r.ucet = q.FieldByName(QStringLiteral("UCET")).AsString();
+        r.dp = q.FieldByName(QStringLiteral("DP")).AsString();
+        r.kcdphpd = q.FieldByName(QStringLiteral("KCDPHPD")).AsCurrency();
+        r.zap = q.FieldByName(QStringLiteral("ZAP")).AsString();
         // A copy is a new document: its lines must not take over the payment
         // rows that the source's line identities carry.
-        r.guid = kopie ? QString() : textDotazu(q, QStringLiteral("GUID")).trimmed();
+        r.guid = kopie ? QString() : q.FieldByName(QStringLiteral("GUID")).AsString().trimmed();
         r.novyRadek = false;
         radky.push_back(std::move(r));
     }
@@ -251,12 +227,12 @@ QString KontrolaPuvDokladu(db::Transaction& tr, QChar znak, int64_t doklad, cons
     q.ExecQuery();
     QString text;
     if (!q.Eof()) {
-        const QDate datum = datumPole(q, QStringLiteral("Datum"));
-        text = QStringLiteral("V pokladní knize ") + QString::number(cisloPole(q, QStringLiteral("Kniha")))
-             + QStringLiteral(" je již zapsán doklad č.") + QString::number(cisloPole(q, QStringLiteral("Doklad")))
+        const QDate datum = q.FieldByName(QStringLiteral("Datum")).AsDate();
+        text = QStringLiteral("V pokladní knize ") + QString::number(q.FieldByName(QStringLiteral("Kniha")).AsInt64())
+             + QStringLiteral(" je již zapsán doklad č.") + QString::number(q.FieldByName(QStringLiteral("Doklad")).AsInt64())
              + QStringLiteral("\rze dne ") + (datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString())
-             + QStringLiteral(", ") + textDotazu(q, QStringLiteral("NazevDO")) + QStringLiteral(", na částku ")
-             + castkaPole(q, QStringLiteral("Castka")).toString(2, QLatin1Char(',')) + QStringLiteral(" Kč")
+             + QStringLiteral(", ") + q.FieldByName(QStringLiteral("NazevDO")).AsString() + QStringLiteral(", na částku ")
+             + q.FieldByName(QStringLiteral("Castka")).AsCurrency().toString(2, QLatin1Char(',')) + QStringLiteral(" Kč")
              + QStringLiteral("\rse stejným číslem dokladu ") + puvDoklad + QStringLiteral(" !");
     }
     q.Close();
