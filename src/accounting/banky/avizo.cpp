@@ -84,12 +84,6 @@ std::vector<FakturaAviza> nactiSeznam(db::Query& q)
     return v;
 }
 
-std::optional<int64_t> cislo(const db::Field& f)
-{
-    if (f.isNull()) return std::nullopt;
-    return f.AsInt64();
-}
-
 void nastavCislo(db::Param& p, const std::optional<int64_t>& v)
 {
     if (v) p.setInt64(*v);
@@ -307,8 +301,8 @@ std::optional<RadekVypisu> NactiRadekVypisu(db::Transaction& tr, int kniha, int6
     r.kurz = q.FieldByName(QStringLiteral("KURZ")).AsCurrency();
     r.mena = q.FieldByName(QStringLiteral("MENA")).AsString();
     r.nazevPuctu = q.FieldByName(QStringLiteral("NAZEVPUCTU")).AsString();
-    r.varsym = cislo(q.FieldByName(QStringLiteral("VARSYM")));
-    r.faktura = cislo(q.FieldByName(QStringLiteral("FAKTURA")));
+    r.varsym = q.FieldByName(QStringLiteral("VARSYM")).AsOptionalInt64();
+    r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsOptionalInt64();
     r.menaHlavy = q.FieldByName(QStringLiteral("H043_MENA")).AsString();
     r.kurzHlavy = q.FieldByName(QStringLiteral("H043_KURZ")).AsCurrency();
     return r;
@@ -327,8 +321,8 @@ std::vector<RadekAviza> NactiAvizoRadku(db::Transaction& tr, int kniha, int64_t 
         RadekAviza r;
         r.por = q.FieldByName(QStringLiteral("POR")).AsInteger();
         r.typFakt = q.FieldByName(QStringLiteral("TYPFAKT")).AsString();
-        r.faktura = cislo(q.FieldByName(QStringLiteral("FAKTURA")));
-        r.varsym = cislo(q.FieldByName(QStringLiteral("VARSYM")));
+        r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsOptionalInt64();
+        r.varsym = q.FieldByName(QStringLiteral("VARSYM")).AsOptionalInt64();
         r.obratCM = q.FieldByName(QStringLiteral("OBRATCM")).AsCurrency();
         r.obrat = q.FieldByName(QStringLiteral("OBRAT")).AsCurrency();
         r.uhrada = q.FieldByName(QStringLiteral("UHRADA")).AsCurrency();

@@ -170,12 +170,6 @@ private:
     std::unique_ptr<db::Query> historie_[2];
 };
 
-std::optional<int64_t> cislo(const db::Field& f)
-{
-    if (f.isNull()) return std::nullopt;
-    return f.AsInt64();
-}
-
 } // namespace
 
 QString TextHistorie(int kniha, int64_t vypis, int radek, Currency castka, bool avizo)
@@ -231,11 +225,11 @@ SouhrnUhrad ZapisUhrady(TTransakceKnihy& t, int kniha, int64_t vypis, const Para
             r.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
             r.obrat = q.FieldByName(QStringLiteral("OBRAT")).AsCurrency();
             r.obratCM = q.FieldByName(QStringLiteral("OBRATCM")).AsCurrency();
-            r.faktura = cislo(q.FieldByName(QStringLiteral("FAKTURA")));
+            r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsOptionalInt64();
             r.kurz = q.FieldByName(QStringLiteral("KURZ")).AsCurrency();
             r.mena = q.FieldByName(QStringLiteral("MENA")).AsString();
             r.nazevPuctu = q.FieldByName(QStringLiteral("NAZEVPUCTU")).AsString();
-            r.varsym = cislo(q.FieldByName(QStringLiteral("VARSYM")));
+            r.varsym = q.FieldByName(QStringLiteral("VARSYM")).AsOptionalInt64();
             radky.push_back(std::move(r));
         }
     }

@@ -12,13 +12,6 @@ namespace {
 // stored document (and is not bound against the shorter column).
 constexpr int kDelkaPuvDokladu = 20;
 
-std::optional<int64_t> volitelneCislo(const db::Query& q, const QString& pole)
-{
-    const db::Field f = q.FieldByName(pole);
-    if (f.isNull()) return std::nullopt;
-    return f.AsInt64();
-}
-
 QChar znakDokladu(QChar znak) { return znak.toUpper() == QLatin1Char('V') ? QLatin1Char('V') : QLatin1Char('P'); }
 
 // One field of a row of a cached code list; empty when the row or the field is not there.
@@ -184,13 +177,13 @@ bool NactiDoklad(db::Transaction& tr, int kniha, QChar znak, int64_t doklad, boo
         r.kcdph = q.FieldByName(QStringLiteral("KCDPH")).AsCurrency();
         r.valuty = q.FieldByName(QStringLiteral("VALUTY")).AsCurrency();
         r.typFakt = q.FieldByName(QStringLiteral("TYPFAKT")).AsString().trimmed();
-        r.faktura = volitelneCislo(q, QStringLiteral("FAKTURA"));
-        const std::optional<int64_t> vs = volitelneCislo(q, QStringLiteral("VARSYM"));
+        r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsOptionalInt64();
+        const std::optional<int64_t> vs = q.FieldByName(QStringLiteral("VARSYM")).AsOptionalInt64();
         r.varSym = vs ? QString::number(*vs) : QString();
         r.stred = q.FieldByName(QStringLiteral("STRED")).AsString();
         r.anal = q.FieldByName(QStringLiteral("ANAL")).AsString();
         r.vykon = q.FieldByName(QStringLiteral("VYKON")).AsString();
-        r.zakazka = volitelneCislo(q, QStringLiteral("ZAKAZKA"));
+        r.zakazka = q.FieldByName(QStringLiteral("ZAKAZKA")).AsOptionalInt64();
         r.ucet = q.FieldByName(QStringLiteral("UCET")).AsString();
         r.dp = q.FieldByName(QStringLiteral("DP")).AsString();
         r.kcdphpd = q.FieldByName(QStringLiteral("KCDPHPD")).AsCurrency();

@@ -166,6 +166,12 @@ int64_t Field::AsInt64() const
 
 int Field::AsInteger() const { return int(AsInt64()); }
 
+std::optional<int64_t> Field::AsOptionalInt64() const
+{
+    if (isNull()) return std::nullopt;
+    return AsInt64();
+}
+
 Currency Field::AsCurrency() const
 {
     RawView r = raw(q_->d_.get(), i_);

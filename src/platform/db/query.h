@@ -4,6 +4,7 @@
 // First/Next/Eof. A query belongs to one transaction; ExecQuery starts it when
 // it is not active.
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QByteArray>
 #include <QDate>
@@ -60,6 +61,7 @@ public:
     QString AsString() const;          // CHAR is given without its trailing blanks
     int AsInteger() const;
     int64_t AsInt64() const;
+    std::optional<int64_t> AsOptionalInt64() const;   // nothing for a null
     Currency AsCurrency() const;       // exact for NUMERIC(18,4)
     double AsDouble() const;
     QDate AsDate() const;
