@@ -1,0 +1,97 @@
+#pragma once
+// What the stock-movement window and its service share about the document
+// being edited: the work mode and the fields an opener sets, the partner and
+// movement-type terms, and the loaded document's values kept to compare with
+// at the write ("puv…").
+//
+// Contract of the window (the openers set these before StartZprac):
+//   DruhZap    work mode: 1 new entry, 2 correction of OprDoklad, 4 order
+//              invoicing (CisFaObj, idRez, seznObj), 5 material consumption of
+//              OprDoklad, 6 material issue after a write, 7/8 complaint transfer
+//              and return (CisReklam), 9 transfer to the invoicing warehouse,
+//              10 corrective tax document of OprDoklad (f2opravnyDD), 11 job
+//              invoicing (cisFaZak, typZak), 12 counter-document of OprDoklad
+//              (oprDokDp2), 21/22 copy of OprDoklad with the same / the opposite
+//              sign. The start turns 21 and 22 into 1 once the copy is loaded.
+//   S003       terms of the movement type and partner: Typ, TypCeny, TypCenyP,
+//              DodList, DanDokl from SC02 of the head's movement type, the
+//              partner's terms, the VAT type and the document's rates DPH1
+//              (reduced), DPH2 (basic), DPH3 (second reduced).
+// The memory tables (S091 head … S099, RP01, HS03, U161) are in pametokna.h.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include "documents/ts003.h"
+#include "platform/currency.h"
+
+namespace stock::pohyb {
+
+// Work modes.
+enum RezimPohybu : int {
+    RezimZapis = 1,
+    RezimOprava = 2,
+    RezimFakturaceObjednavky = 4,
+    RezimSpotreba = 5,
+    RezimVydejkaMaterialu = 6,
+    RezimPrevodkaReklamace = 7,
+    RezimNavratkaReklamace = 8,
+    RezimPrevodkaFakturace = 9,
+    RezimOpravnyDD = 10,
+    RezimFakturaceZakazky = 11,
+    RezimProtidoklad = 12,
+    RezimKopiePlus = 21,
+    RezimKopieMinus = 22,
+};
+
+// The mode writes a new document (every mode but the correction).
+bool ZapisRezimu(int druhZap);
+// The mode works on something that exists: the correction window's modes.
+bool RezimOpravy(int druhZap);
+
+struct StavPohybu {
+    int DruhZap = RezimZapis;
+    bool pprodej = false;     // the cash-sale variant
+    bool zapis = true;        // derived from DruhZap by the start
+    bool oprava = false;      // mode 2
+    int64_t OprDoklad = 0;    // the document the mode works on
+    int64_t cisDok1 = 0;      // the number offered for a new document (not reserved)
+    int64_t CisFaObj = 0;
+    int64_t cisFaZak = 0;
+    int typZak = 0;
+    int64_t idRez = 0;
+    QString oprDokDp2;
+    int64_t CisReklam = 0;
+    bool f2opravnyDD = false;
+    QStringList seznObj;
+    TS003Rec S003;
+
+    // Values of the loaded document (and of a new one where the start sets them).
+    QDateTime puvDatum;
+    int64_t puvFaktura = 0, puvCisloFakt = 0;
+    QString puvDodList, puvCisloDodL, puvPuvDokl, puvObjednavka;
+    bool puvBalik = false;
+    QString puvTypCenyFUhr;
+    QDate puvDatSplat;
+    int puvKU1 = 0;
+    QString puvDruhPoh, zadanyDp, puvTypDp, puvDanDokl, puvTypCeny, puvNazevDO;
+    int64_t puvVypis = 0;
+    Currency puvTrzba, puvKcND, puvFaktCelk;
+    Currency puvKcBD10, puvKcBD11, puvKcBD12, puvKcBD13, puvKcBD14;
+    Currency puvKcBD1, puvKcBD2, puvKcBD3, puvKcDPH1, puvKcDPH2, puvKcDPH3;
+    int puvKodOZ = 0;
+    int puvSklad = 0;
+    bool uhradaKc = false;    // UHRADA_KC = "A"
+
+    Currency kurzCen = Currency::fromInt(1);   // the rate the line prices were computed with
+    bool ukazNulDC = true;    // warn about a zero dealer price
+    int rad2 = 0;             // highest serial-number tag (RadEvCis) in use
+    bool faktPar92 = false;   // reverse-charge invoice (export kind "02")
+    int64_t DokladPP = 0;     // the paired transfer receipt of a transfer issue
+    bool zapisV038 = false, updateV038 = false;
+    // The partner's e-mail for sending the document's papers; kept with the
+    // document, never in the user's settings.
+    QString mailAdr;
+};
+
+} // namespace stock::pohyb
