@@ -117,6 +117,8 @@ struct TH002Rec {
     X(TextyIVA) X(UhradaFakturyDnes) X(RezervaceSkladUzlu) X(MazatDuplicitniRadek) X(TerminyDoHP21)     \
     X(SuplikEscP1) X(SkladDlePrefixuCisla) X(SpolecnyDotazDostupnosti) X(InfoMailyDleOZ)                \
     X(FakturyVychoziJazyk)                                                                              \
+    /* the stock-movement window */                                                                    \
+    X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad)                                       \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)

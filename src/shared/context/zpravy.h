@@ -4,10 +4,13 @@
 
 // The messages, by the numbers the windows know them by.
 enum CisloZpravy : int {
+    ZpravaNavratFP = 1024,       // back to the first page of a document window
     ZpravaObnov = 2025,          // reload the settings (param1 0) or refresh the list (param1 1)
     ZpravaNacteno = 2027,        // the background load of a list ended
     ZpravaAktivuj = 2028,        // activate again after a change of the entry date
     ZpravaVolajici = 2029,       // a caller lookup finished
+    ZpravaDokladDodavatele = 2030,   // a supplier invoice arrived for import
+    ZpravaZmenaParametru = 2031,     // settings changed: apply them again
     ZpravaDatumZapisu = 2032,    // the entry date changed
 };
 
