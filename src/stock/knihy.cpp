@@ -9,6 +9,7 @@
 #include "stock/karty/forms12.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
+#include "stock/pohyb/otevreni.h"
 #include "stock/sluzby/polozky.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
@@ -53,6 +54,8 @@ void RegistrujKnihySkladu()
         .otevri = [](const QString&, const QString&, const QString&, const QString&) { if (FormS01) FormS01->EditS002(); },
         .zMenu = [] { if (FormS01) FormS01->EditS002(); },
     });
+    // "Sklady → Pohyb zásob" and "Pokladní prodej": the stock-movement window.
+    stock::pohyb::RegistrujOknaPohybu();
     // The stock code lists, starting with the accounting groups.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormSC1"),

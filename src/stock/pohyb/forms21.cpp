@@ -1,0 +1,457 @@
+// The stock-movement window: its creation and layout (head, pages, picker,
+// buttons, status line) and the head edits bound to the head row.
+#include "stock/pohyb/forms21.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/context/zpravy.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/startup/formh02.h"
+
+namespace {
+
+QString txtS21(const char* t) { return QString::fromUtf8(t); }
+
+// An edit of the head: its component name, the S091 field it shows and its label.
+struct PoleHlavy {
+    const char* edit;
+    const char* pole;
+    const char* popis;
+    bool jenCteni = false;
+};
+
+// The head panel.
+const PoleHlavy kHlava[] = {
+    {"DBEdit1", "DOKLAD", "Doklad", true}, {"DBEdit2", "DP", "Dp"},           {"DBEdit3", "DATUM", "Datum"},
+    {"DBEdit3A", "DATSPLAT", "Splatnost"}, {"DBEdit4", "SKLAD", "Sklad"},      {"DBEdit5", "NAZEVDO", "Firma"},
+    {"DBEdit6", "KODOZ", "Kód OZ"},        {"DBEdit6A", "DEALER", "Dealer"},   {"DBEdit7", "FAKTURA", "Faktura"},
+    {"DBEdit8", "DODLIST", "Dodací list"}, {"DBEdit9", "OBJEDNAVKA", "Objednávka"},
+    {"DBEdit10", "FORMAUHR", "Forma úhrady"}, {"DBEdit11", "STRED", "Středisko"}, {"DBEdit12", "ANAL", "Analytika"},
+    {"DBEdit13", "VYKON", "Výkon"},        {"DBEdit14", "ZAKAZKA", "Zakázka"}, {"DBEdit15", "DRUHDOD", "Druh dod."},
+    {"DBEdit16", "MENA", "Měna"},          {"DBEdit17", "KURZ", "Kurz"},
+};
+// The page "Faktura".
+const PoleHlavy kFaktura[] = {
+    {"DBEdit21", "KNIHAFA", "Kniha faktur"}, {"DBEdit22", "KU1", "Forma úhr."}, {"DBEdit23", "MENA", "Měna"},
+    {"DBEdit24", "KURZ", "Kurz"},            {"DBEdit42", "KSYM", "Konst.symbol"}, {"DBEdit43", "CISLOOBJ", "Číslo obj."},
+    {"DBEdit44", "DATDPH", "Datum DPH"},     {"DBEdit45", "OBDOBIDPH", "Období DPH"}, {"DBEdit46", "DATSPLAT", "Splatnost"},
+    {"DBEdit38A", "ZNAK", "Znak"},           {"DBEdit37", "ZPUSDOPR", "Způsob dopravy"}, {"DBEdit41", "DRUHDOD", "Druh dod."},
+    {"DBEdit61", "NAZEV1", "Název"},         {"DBEdit62", "NAZEV2", ""},          {"DBEdit63", "ULICE", "Ulice"},
+    {"DBEdit64", "MISTO", "Místo"},          {"DBEdit65", "PSC", "PSČ"},          {"DBEdit66", "ZEME", "Země"},
+    {"DBEdit47", "ICO", "IČO"},              {"DBEdit48", "DIC", "DIČ"},          {"DBEdit67", "EMAIL", "E-mail"},
+    {"DBEdit31", "DODNAZEV1", "Dodací adresa"}, {"DBEdit32", "DODNAZEV2", ""},    {"DBEdit33", "DODULICE", "Ulice"},
+    {"DBEdit34", "DODMISTO", "Místo"},       {"DBEdit35", "DODPSC", "PSČ"},       {"DBEdit36", "DODZEME", "Země"},
+    {"DBEdit38", "TEL1", "Telefon"},         {"DBEdit39", "JMENO1", "Jméno"},
+};
+// The page "Poštovní adresa".
+const PoleHlavy kPosta[] = {
+    {"DBEdit71", "ADRNAZEV1", "Název"}, {"DBEdit72", "ADRNAZEV2", ""}, {"DBEdit73", "ADRULICE", "Ulice"},
+    {"DBEdit74", "ADRMISTO", "Místo"},  {"DBEdit75", "ADRPSC", "PSČ"}, {"DBEdit76", "ADRZEME", "Země"},
+};
+// The page "Zákazník".
+const PoleHlavy kZakaznik[] = {
+    {"DBEdit81", "NAZEVDO", "Firma"}, {"DBEdit82", "NAZEV1", "Název"},     {"DBEdit83", "NAZEV2", ""},
+    {"DBEdit84", "ULICE", "Ulice"},   {"DBEdit85", "MISTO", "Místo"},      {"DBEdit86", "PSC", "PSČ"},
+    {"DBEdit87", "ICO", "IČO"},       {"DBEdit88", "DIC", "DIČ"},          {"DBEdit89", "CISLOOBJ", "Číslo obj."},
+    {"DBEdit90", "DRUHDOD", "Druh dod."}, {"DBEdit91", "JMENO1", "Jméno"}, {"DBEdit92", "ZPUSDOPR", "Způsob dopravy"},
+    {"DBEdit93", "POZNAMKA", "Poznámka"},
+};
+
+QTableView* mrizka(const char* jmeno)
+{
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(jmeno));
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    return g;
+}
+
+QCheckBox* zaskrtavatko(const char* jmeno, const char* text)
+{
+    auto* c = new QCheckBox(txtS21(text));
+    c->setObjectName(QLatin1String(jmeno));
+    return c;
+}
+
+QPushButton* tlacitko(const char* jmeno, const char* text)
+{
+    auto* b = new QPushButton(txtS21(text));
+    b->setObjectName(QLatin1String(jmeno));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+TFormS21::TFormS21(QWidget* parent, const QString& jmeno) : OknoModulu(parent)
+{
+    setObjectName(jmeno);
+    FormCreate();
+}
+
+void TFormS21::FormCreate()
+{
+    stav.pprodej = objectName() == QLatin1String("FormS22");
+    UkazInfo1(1, stav.pprodej ? txtS21("Pokladní prodej") : txtS21("Pohyb zásob"));
+    setWindowTitle(stav.pprodej ? txtS21("Pokladní prodej")
+                   : objectName() == QLatin1String("FormS24") ? txtS21("Oprava sklad.dokladu")
+                                                             : txtS21("Pohyb zásob"));
+    sluzba = std::make_unique<stock::pohyb::SluzbaPohybu>(pamet, stav, dotazy);
+
+    if (FormH02) {
+        pravoS010F2 = FormH02->PravoTab(QStringLiteral("S010"), QStringLiteral("F2"));
+        pravoS010F9 = FormH02->PravoTab(QStringLiteral("S010"), QStringLiteral("F9"));
+    }
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->setSpacing(2);
+
+    LabelTitul = new QLabel;
+    LabelTitul->setObjectName(QStringLiteral("LabelTitul"));
+    LabelTitul->setVisible(false);
+    v->addWidget(LabelTitul);
+
+    Panel4 = new QWidget;
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* gh = new QGridLayout(Panel4);
+    gh->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(Panel4);
+
+    postavStranky();
+    v->addWidget(PageControl1, 3);
+    postavVyber();
+    v->addWidget(Panel6, 2);
+
+    auto* tl = new QWidget;
+    auto* gt = new QGridLayout(tl);
+    gt->setContentsMargins(0, 0, 0, 0);
+    postavTlacitka(gt);
+    v->addWidget(tl);
+
+    auto* stavovy = new QWidget;
+    stavovy->setObjectName(QStringLiteral("StatusBar1"));
+    auto* hs = new QHBoxLayout(stavovy);
+    hs->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+        LabelStatus[i] = new QLabel;
+        LabelStatus[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        LabelStatus[i]->setFrameShape(QFrame::Panel);
+        hs->addWidget(LabelStatus[i], 1);
+    }
+    v->addWidget(stavovy);
+
+    // The memory tables before the edits bound to them.
+    sluzba->Definuj();
+    postavHlavu(gh);
+
+    // Check boxes of a new window.
+    CheckBoxMnozSleva->setVisible(false);
+    CheckBoxSkrytDA->setVisible(Volby.ProdejPLN);
+    CheckBoxJenDod->setChecked(sluzba->JenPolozkyDodavatele());
+    CheckBoxRecPri->setVisible(!Volby.ProdejPLN && TS001.ZpusRecPri >= 1 && TS001.ZpusRecPri <= 3);
+    btnSF1->setText(Volby.ProdejPLN     ? txtS21("Cen. nabídka (SF1)")
+                    : Volby.ProdejHadic ? txtS21("Prodej hadic (SF1)")
+                                        : txtS21("Vyúčt.zakázky(SF1)"));
+    PageControl1->setCurrentIndex(0);
+    for (QLabel* l : LabelStatus) l->clear();
+
+    // The settings are applied once creation is done.
+    QCoreApplication::postEvent(this, new ZpravaOkna(ZpravaZmenaParametru));
+
+    pamet.S095.setIndexFieldNames(QStringLiteral("SKLAD;CISLO"));
+    DBGrid95->setVisible(false);
+    NastavPP();
+}
+
+void TFormS21::postavHlavu(QGridLayout* g)
+{
+    const auto pridej = [this](QGridLayout* mrizka, const PoleHlavy& p, int r, int c) {
+        auto* e = new QLineEdit;
+        const QString nazev = QLatin1String(p.pole);
+        e->setObjectName(QLatin1String(p.edit));
+        e->setProperty("poleS091", nazev);
+        e->setProperty("jenCteni", p.jenCteni);
+        const bool ma = pamet.S091.hasField(nazev);
+        e->setReadOnly(p.jenCteni || !ma);
+        if (ma && pamet.S091.FieldByName(nazev).def().size > 0) e->setMaxLength(pamet.S091.FieldByName(nazev).def().size);
+        if (*p.popis) {
+            auto* l = new QLabel(txtS21(p.popis));
+            l->setBuddy(e);
+            mrizka->addWidget(l, r, c);
+        }
+        mrizka->addWidget(e, r, c + 1);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, nazev](const QString& t) { PrevezmiZHlavy(nazev, t); });
+        if (!pole.contains(nazev)) pole.insert(nazev, e);
+        vsechnaPole_.append(e);
+    };
+    const auto rozloz = [&pridej](QGridLayout* mrizka, const auto& seznam, int sloupcu) {
+        int i = 0;
+        for (const PoleHlavy& p : seznam) {
+            pridej(mrizka, p, i / sloupcu, (i % sloupcu) * 2);
+            ++i;
+        }
+    };
+    rozloz(g, kHlava, 5);
+    rozloz(static_cast<QGridLayout*>(PageControl1->widget(3)->layout()), kFaktura, 3);
+    auto* posta = static_cast<QGridLayout*>(PageControl1->widget(4)->layout());
+    rozloz(posta, kPosta, 2);
+    posta->addWidget(DBGrid95, 4, 0, 1, 4);
+    rozloz(static_cast<QGridLayout*>(PageControl1->widget(6)->layout()), kZakaznik, 2);
+}
+
+void TFormS21::postavStranky()
+{
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    // "Položky": the lines with the serial numbers of the current line below.
+    TabPolozky = new QWidget;
+    auto* vp = new QVBoxLayout(TabPolozky);
+    vp->setContentsMargins(0, 0, 0, 0);
+    vp->setSpacing(0);
+    DBGrid1 = mrizka("DBGrid1");
+    ModelS092 = new MemTableModel(&pamet.S092, this);
+    DBGrid1->setModel(ModelS092);
+    DBGrid4 = mrizka("DBGrid4");
+    ModelS096 = new MemTableModel(&pamet.S096, this);
+    DBGrid4->setModel(ModelS096);
+    vp->addWidget(DBGrid1, 1);
+    vp->addWidget(DBGrid4);
+    PageControl1->addTab(TabPolozky, txtS21("Položky"));
+
+    auto* naklady = new QWidget;
+    auto* vn = new QVBoxLayout(naklady);
+    vn->setContentsMargins(0, 0, 0, 0);
+    DBGridNaklady = mrizka("DBGridNaklady");
+    ModelS093 = new MemTableModel(&pamet.S093, this);
+    DBGridNaklady->setModel(ModelS093);
+    vn->addWidget(DBGridNaklady);
+    PageControl1->addTab(naklady, txtS21("Pořizovací náklady"));
+
+    // "Prodejní ceny": the lines with their sale prices (the page's own
+    // columns and percentages come with the sale-price page).
+    auto* ceny = new QWidget;
+    auto* vc = new QVBoxLayout(ceny);
+    vc->setContentsMargins(0, 0, 0, 0);
+    DBGridCeny = mrizka("DBGridCeny");
+    DBGridCeny->setModel(new MemTableModel(&pamet.S092, this));
+    vc->addWidget(DBGridCeny);
+    PageControl1->addTab(ceny, txtS21("Prodejní ceny"));
+
+    auto* faktura = new QWidget;
+    faktura->setObjectName(QStringLiteral("TabList21"));
+    new QGridLayout(faktura);
+    PageControl1->addTab(faktura, txtS21("Faktura"));
+
+    auto* posta = new QWidget;
+    posta->setObjectName(QStringLiteral("TabList22"));
+    new QGridLayout(posta);
+    DBGrid95 = mrizka("DBGrid95");
+    ModelS095 = new MemTableModel(&pamet.S095, this);
+    DBGrid95->setModel(ModelS095);
+    PageControl1->addTab(posta, txtS21("Poštovní adresa"));
+
+    auto* text = new QWidget;
+    auto* vt = new QVBoxLayout(text);
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo2 = new QPlainTextEdit;
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    vt->addWidget(Memo1);
+    vt->addWidget(Memo2);
+    PageControl1->addTab(text, txtS21("Text"));
+
+    auto* zakaznik = new QWidget;
+    zakaznik->setObjectName(QStringLiteral("TabList41"));
+    new QGridLayout(zakaznik);
+    PageControl1->addTab(zakaznik, txtS21("Zákazník"));
+}
+
+void TFormS21::postavVyber()
+{
+    // The item picker: its grid and the serial numbers on stock of the picked
+    // item. Picking items comes with the picker; until then both are empty.
+    Panel6 = new QWidget;
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    auto* h = new QHBoxLayout(Panel6);
+    h->setContentsMargins(0, 0, 0, 0);
+    DBGrid2 = mrizka("DBGrid2");
+    DBGrid2->setModel(new MemTableModel(&vyber_, this));
+    DBGrid3 = mrizka("DBGrid3");
+    evidSkladu_.addField(QStringLiteral("EVCISLO"), MemFieldType::String, 30);
+    evidSkladu_.addField(QStringLiteral("DATPRIJ"), MemFieldType::Date);
+    evidSkladu_.addField(QStringLiteral("ZARLIST"), MemFieldType::String, 20);
+    evidSkladu_.addField(QStringLiteral("DATZAR"), MemFieldType::Date);
+    evidSkladu_.addField(QStringLiteral("MNOZ"), MemFieldType::Currency);
+    evidSkladu_.addField(QStringLiteral("MNOZREZ"), MemFieldType::Currency);
+    const char* const titulky[] = {"Evidenční číslo", "Datum příjmu", "Záruční list", "Datum záruky", "Množství",
+                                   "Rezerv.množ."};
+    for (int i = 0; i < 6; ++i) evidSkladu_.fieldDef(i).displayLabel = txtS21(titulky[i]);
+    evidSkladu_.Open();
+    DBGrid3->setModel(new MemTableModel(&evidSkladu_, this));
+    const int sirky[] = {160, 85, 160, 85, 85, 85};
+    for (int i = 0; i < 6; ++i) DBGrid3->setColumnWidth(i, sirky[i]);
+    h->addWidget(DBGrid2, 3);
+    h->addWidget(DBGrid3, 2);
+}
+
+void TFormS21::postavTlacitka(QGridLayout* g)
+{
+    btnZapsat = tlacitko("btnZapsat", "Zapsat doklad");
+    btnZrusit = tlacitko("btnZrusit", "Zrušit doklad");
+    btnUlozit = tlacitko("btnUlozit", "Uložit doklad");
+    btnNacist = tlacitko("btnNacist", "Načíst doklad");
+    btnZavrit = tlacitko("btnZavrit", "Zavřít knihu");
+    btnSF1 = tlacitko("btnSF1", "Vyúčt.zakázky(SF1)");
+    btnSF8 = tlacitko("btnSF8", "Rezervace    (SF8)");
+    btnTisk = tlacitko("btnTisk", "Tisk sklad.dokladu");
+    btnOdecet = tlacitko("btnOdecet", "Odečet plateb");
+    int c = 0;
+    for (QPushButton* b : {btnZapsat, btnZrusit, btnUlozit, btnNacist, btnZavrit, btnSF1, btnSF8, btnTisk, btnOdecet})
+        g->addWidget(b, 0, c++);
+    // The write, the cancel of a document, saved documents, the commands of
+    // the buttons below and the prints come with the write and the window's
+    // commands; until then they are disabled.
+    for (QPushButton* b : {btnZapsat, btnZrusit, btnUlozit, btnNacist, btnSF1, btnSF8, btnTisk, btnOdecet})
+        b->setEnabled(false);
+    connect(btnZavrit, &QPushButton::clicked, this, [this] { Uvolni(); });
+
+    RadioGroup2 = new QGroupBox(txtS21("Typ prodeje (SF4)"));
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    auto* hr = new QHBoxLayout(RadioGroup2);
+    for (const char* t : {"Prodej za hotové", "Prodej na fakturu", "Prodej na dodací list"}) {
+        auto* r = new QRadioButton(txtS21(t));
+        hr->addWidget(r);
+    }
+    static_cast<QRadioButton*>(hr->itemAt(0)->widget())->setChecked(true);
+    g->addWidget(RadioGroup2, 1, 0, 1, 4);
+
+    LabelEET1 = new QLabel(QStringLiteral("EET"));
+    LabelEET1->setObjectName(QStringLiteral("LabelEET1"));
+    LabelEET2 = new QLabel(txtS21("běžný režim"));
+    LabelEET2->setObjectName(QStringLiteral("LabelEET2"));
+    g->addWidget(LabelEET1, 1, 4);
+    g->addWidget(LabelEET2, 1, 5);
+
+    CheckBoxMnozSleva = zaskrtavatko("CheckBoxMnozSleva", "Množ.sleva");
+    CheckBoxSkrytDA = zaskrtavatko("CheckBoxSkrytDA", "Skrýt dodací adresu");
+    CheckBoxJenDod = zaskrtavatko("CheckBoxJenDod", "Jen položky dodavatele");
+    CheckBoxRecPri = zaskrtavatko("CheckBoxRecPri", "Zapsat rec.příspěvky do dokladu");
+    CheckBoxOpravnyDD = zaskrtavatko("CheckBoxOpravnyDD", "Opravný daň.doklad");
+    CheckBoxFaktPol = zaskrtavatko("CheckBoxFaktPol", "Fakturační položky");
+    CheckBoxNeplatte = zaskrtavatko("CheckBoxNeplatte", "Neplaťte, již uhrazeno");
+    c = 0;
+    for (QCheckBox* b : {CheckBoxMnozSleva, CheckBoxSkrytDA, CheckBoxJenDod, CheckBoxRecPri, CheckBoxOpravnyDD,
+                         CheckBoxFaktPol, CheckBoxNeplatte})
+        g->addWidget(b, 2, c++);
+}
+
+// ============================================================================ the head edits
+
+void TFormS21::ZobrazHlavu()
+{
+    zobrazuji_ = true;
+    const bool prazdna = !pamet.S091.isActive() || pamet.S091.IsEmpty();
+    for (QLineEdit* e : std::as_const(vsechnaPole_)) {
+        const QString n = e->property("poleS091").toString();
+        QString t;
+        if (!prazdna && pamet.S091.hasField(n)) {
+            const MemField f = pamet.S091.FieldByName(n);
+            if (f.isNull()) t.clear();
+            else if (f.type() == MemFieldType::Currency) t = f.AsCurrency().toString(2, QLatin1Char(','));
+            else if (f.type() == MemFieldType::Date || f.type() == MemFieldType::DateTime)
+                t = f.AsDate().toString(QStringLiteral("d.M.yyyy"));
+            else t = f.AsString();
+        }
+        if (e->text() != t) e->setText(t);
+    }
+    zobrazuji_ = false;
+}
+
+void TFormS21::PrevezmiZHlavy(const QString& n, const QString& t)
+{
+    if (zobrazuji_ || !pamet.S091.isActive() || pamet.S091.IsEmpty() || !pamet.S091.hasField(n)) return;
+    if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+    const MemField f = pamet.S091.FieldByName(n);
+    const QString s = t.trimmed();
+    try {
+        if (s.isEmpty()) {
+            if (f.type() == MemFieldType::Currency) f.setAsCurrency(Currency());
+            else f.Clear();
+        } else if (f.type() == MemFieldType::Currency) {
+            QString c = s;
+            c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
+            if (const auto v = Currency::parse(c)) f.setAsCurrency(*v);
+        } else if (f.type() == MemFieldType::Date || f.type() == MemFieldType::DateTime) {
+            const QDate d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
+            if (d.isValid()) f.setAsDate(d);
+        } else if (f.type() == MemFieldType::SmallInt || f.type() == MemFieldType::Integer
+                   || f.type() == MemFieldType::LargeInt) {
+            bool ok = false;
+            const qlonglong v = s.toLongLong(&ok);
+            if (ok) f.setAsInteger(v);
+        } else {
+            f.setAsString(t);
+        }
+    } catch (const std::exception&) {
+        // not a value of the field: it keeps its value
+    }
+    // Every edit of the same field shows the new value.
+    for (QLineEdit* e : std::as_const(vsechnaPole_))
+        if (e->property("poleS091").toString() == n && e->text() != t && !e->hasFocus()) {
+            zobrazuji_ = true;
+            e->setText(t);
+            zobrazuji_ = false;
+        }
+}
+
+void TFormS21::DBEditEnter(const QString& n)
+{
+    if (!pamet.S091.isActive() || pamet.S091.IsEmpty() || !pamet.S091.hasField(n)) return;
+    if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+    value1 = pamet.S091.FieldByName(n).AsVariant();
+}
+
+bool TFormS21::eventFilter(QObject* o, QEvent* e)
+{
+    auto* edit = qobject_cast<QLineEdit*>(o);
+    if (edit && !zniceno_ && edit->property("poleS091").isValid()) {
+        const QString n = edit->property("poleS091").toString();
+        if (e->type() == QEvent::FocusIn) {
+            edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #A6CAF0; }"));   // sky blue
+            DBEditEnter(n);
+        } else if (e->type() == QEvent::FocusOut) {
+            edit->setStyleSheet(QString());
+            DBEditExit(n);
+        } else if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            // Enter moves on to the next field, as the head has always done.
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ControlModifier)) {
+                focusNextChild();
+                return true;
+            }
+        }
+    }
+    return OknoModulu::eventFilter(o, e);
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The stock-movement window: one stock document at a time, edited in the
+// window's memory tables until the write. TFormS21 carries all the code; the
+// cash sale TFormS22 and the correction window TFormS24 differ only by their
+// object name and by the openers that make them (otevreni.h).
+//
+// The window is a view: the data work of starting a document (number,
+// defaults, loading a written one, currencies, terms, per-user values) is the
+// service's (sluzbapohybu.h), which works on the same memory tables and state.
+//
+// Other windows post it the messages of zpravy.h as ZpravaOkna events:
+// 1024 back to the first page, 2028 activate, 2029 caller data, 2030 supplier
+// invoice, 2031 settings changed, 2032 entry date changed.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include "books/dotazyoknem.h"
+#include "shared/context/seznamoken.h"
+#include "stock/pohyb/pametokna.h"
+#include "stock/pohyb/sluzbapohybu.h"
+#include "stock/pohyb/stavpohybu.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+class QTabWidget;
+class QTableView;
+class QWidget;
+class MemTableModel;
+
+class TFormS21 : public OknoModulu {
+public:
+    explicit TFormS21(QWidget* parent = nullptr) : TFormS21(parent, QStringLiteral("FormS21")) {}
+    ~TFormS21() override;
+
+    // ---- the document and its data work
+    stock::pohyb::PametOkna pamet;
+    stock::pohyb::StavPohybu stav;
+    TDotazyOknem dotazy;
+    std::unique_ptr<stock::pohyb::SluzbaPohybu> sluzba;
+
+    // ---- the routines other windows and the openers call
+    // Starts the window in the mode the opener set and starts its first document.
+    void StartZprac();
+    // Starts a new document in the current mode (nacist: the seller's work files).
+    void StartPorizeni(bool nacist);
+    // Lays the window out for the cash sale or not, by stav.pprodej.
+    void NastavPP();
+    void NactiHS03();
+    // The lines grid's columns shown and editable for the movement type.
+    void NastavSloupcePol();
+    // The rules of a head field, on leaving its edit or called by other code.
+    void DBEditExit(const QString& pole);
+    // Shows the head row in the edits.
+    void ZobrazHlavu();
+
+    // Message handlers.
+    void NavratFP();
+    void NastavAktivni();
+    void NastavTelU();
+    void PrijemDF1();
+    void ZmenaParametru();
+    void ZmenaDatum();
+
+    // The window was released (a failed login, no document could start): the
+    // opener that made it must not list it; it is deleted once its event ends.
+    bool uvolneno() const { return uvolneno_; }
+    void Uvolni();
+
+    // The caption text of the current mode (shown as the window caption and in the status line).
+    QString textRezimu() const;
+
+    // ---- widgets
+    QWidget* Panel4 = nullptr;              // the head
+    QHash<QString, QLineEdit*> pole;        // head edits by their S091 field (upper case)
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabPolozky = nullptr;
+    QTableView* DBGrid1 = nullptr;          // lines S092
+    QTableView* DBGrid4 = nullptr;          // serial numbers S096 of the current line
+    QTableView* DBGridNaklady = nullptr;    // acquisition costs S093
+    QTableView* DBGridCeny = nullptr;       // the lines with sale prices
+    QTableView* DBGrid95 = nullptr;         // quantity ledger S095, hidden
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QWidget* Panel6 = nullptr;              // the item picker
+    QTableView* DBGrid2 = nullptr;          // the picker grid
+    QTableView* DBGrid3 = nullptr;          // serial numbers on stock of the picked item
+    QLabel* LabelStatus[6] = {};
+    QPushButton* btnZapsat = nullptr;
+    QPushButton* btnZrusit = nullptr;
+    QPushButton* btnUlozit = nullptr;
+    QPushButton* btnNacist = nullptr;
+    QPushButton* btnZavrit = nullptr;
+    QPushButton* btnSF1 = nullptr;
+    QPushButton* btnSF8 = nullptr;          // "Rezervace    (SF8)"
+    QPushButton* btnTisk = nullptr;         // "Tisk sklad.dokladu"
+    QPushButton* btnOdecet = nullptr;       // "Odečet plateb"
+    QGroupBox* RadioGroup2 = nullptr;       // "Typ prodeje (SF4)"
+    QLabel* LabelTitul = nullptr;
+    QLabel* LabelEET1 = nullptr;
+    QLabel* LabelEET2 = nullptr;
+    QCheckBox* CheckBoxMnozSleva = nullptr;   // "Množ.sleva"
+    QCheckBox* CheckBoxSkrytDA = nullptr;     // "Skrýt dodací adresu"
+    QCheckBox* CheckBoxJenDod = nullptr;      // "Jen položky dodavatele"
+    QCheckBox* CheckBoxRecPri = nullptr;      // "Zapsat rec.příspěvky do dokladu"
+    QCheckBox* CheckBoxOpravnyDD = nullptr;   // "Opravný daň.doklad"
+    QCheckBox* CheckBoxFaktPol = nullptr;     // "Fakturační položky"
+    QCheckBox* CheckBoxNeplatte = nullptr;    // "Neplaťte, již uhrazeno"
+
+    MemTableModel* ModelS092 = nullptr;
+    MemTableModel* ModelS096 = nullptr;
+    MemTableModel* ModelS093 = nullptr;
+    MemTableModel* ModelS095 = nullptr;
+
+    int dbg4 = 90;          // height of the serial-number grid once there are serials
+    int p6Height = 0;       // height of the picker panel
+    bool pravoS010F2 = false, pravoS010F9 = false;
+    QVariant value1;        // the head field's value when its edit was entered
+
+protected:
+    TFormS21(QWidget* parent, const QString& jmeno);
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void postavHlavu(QGridLayout* g);
+    void postavStranky();
+    void postavVyber();
+    void postavTlacitka(QGridLayout* g);
+    void PrevezmiZHlavy(const QString& n, const QString& t);
+    void DBEditEnter(const QString& n);
+    void StartPorizeniOkna();
+    void PovolStart(bool povolit);
+    void VyskaEvidCisel();
+    // The change of user asked per document; false when it did not succeed.
+    bool PrihlaseniDokladu();
+    void FormDestroy();
+
+    QList<QLineEdit*> vsechnaPole_;     // every head edit, a field may have several
+    MemTable vyber_{QStringLiteral("VYBER")};          // the picker's rows (comes with the picker)
+    MemTable evidSkladu_{QStringLiteral("S014")};      // serial numbers on stock of the picked item
+    bool uvolneno_ = false;
+    bool zobrazuji_ = false;
+    bool zniceno_ = false;
+};
+
+// The cash sale at the desk.
+class TFormS22 : public TFormS21 {
+public:
+    explicit TFormS22(QWidget* parent = nullptr) : TFormS21(parent, QStringLiteral("FormS22")) {}
+};
+
+// Every mode that works on a document that exists.
+class TFormS24 : public TFormS21 {
+public:
+    explicit TFormS24(QWidget* parent = nullptr) : TFormS21(parent, QStringLiteral("FormS24")) {}
+};

@@ -1,0 +1,153 @@
+// The stock-movement window: the messages other windows post to it, the
+// head-field exit, the release and the destruction.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include "shared/journal/log.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/context/zpravy.h"
+#include "shared/records/tu001.h"
+#include "stock/pohyb/forms21.h"
+
+using namespace stock::pohyb;
+
+namespace {
+
+QString txtS21z(const char* t) { return QString::fromUtf8(t); }
+
+} // namespace
+
+bool TFormS21::event(QEvent* e)
+{
+    if (e->type() == ZpravaOkna::typ()) {
+        if (zniceno_ || uvolneno_) return true;
+        switch (static_cast<ZpravaOkna*>(e)->cislo) {
+        case ZpravaNavratFP: NavratFP(); break;
+        case ZpravaAktivuj: NastavAktivni(); break;
+        case ZpravaVolajici: NastavTelU(); break;
+        case ZpravaDokladDodavatele: PrijemDF1(); break;
+        case ZpravaZmenaParametru: ZmenaParametru(); break;
+        case ZpravaDatumZapisu: ZmenaDatum(); break;
+        default: break;
+        }
+        return true;
+    }
+    return OknoModulu::event(e);
+}
+
+void TFormS21::NavratFP()
+{
+    PageControl1->setCurrentIndex(0);
+    QLineEdit* obj = pole.value(QStringLiteral("OBJEDNAVKA"));
+    if (obj && obj->isEnabled() && obj->isVisible() && !obj->isReadOnly()) obj->setFocus();
+    else DBGrid1->setFocus();
+}
+
+void TFormS21::NastavAktivni()
+{
+    // Back in front after a change of the entry date: the window and its first field.
+    if (QWidget* p = parentWidget()) p->raise();
+    raise();
+    activateWindow();
+    if (stav.pprodej) DBGrid1->setFocus();
+    else if (QLineEdit* e = pole.value(QStringLiteral("DP"))) e->setFocus();
+}
+
+void TFormS21::NastavTelU()
+{
+    // The caller's data from the phone link comes with the phone-exchange link.
+}
+
+void TFormS21::PrijemDF1()
+{
+    // The supplier-invoice import comes with the supplier-invoice reader.
+}
+
+void TFormS21::ZmenaParametru()
+{
+    const int r = TU002.EET_Rezim;
+    QString t;
+    if (r == 0) t = txtS21z("běžný režim");
+    else if (r == 1) t = txtS21z("zjednodušený");
+    else if (r >= 2 && r <= 9) t = txtS21z("ověřovací (") + QString::number(r) + QStringLiteral(")");
+    else if (r >= 90 && r <= 99) t = txtS21z("neprodukční");
+    else t = txtS21z("neznámý stav");
+    LabelEET2->setText(t);
+    const QString barva = r > 1 ? QStringLiteral("QLabel { color: black; }") : QStringLiteral("QLabel { color: red; }");
+    LabelEET1->setStyleSheet(barva);
+    LabelEET2->setStyleSheet(barva);
+}
+
+void TFormS21::ZmenaDatum()
+{
+    // The date rules themselves come with the head rules; the date is taken over.
+    if (!pamet.S091.isActive() || pamet.S091.IsEmpty() || !TH002.DatumZapis.isValid()) return;
+    if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+    pamet.S091.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
+    value1.clear();
+    DBEditExit(QStringLiteral("DATUM"));
+    ZobrazHlavu();
+}
+
+void TFormS21::DBEditExit(const QString& n)
+{
+    if (zniceno_ || !pamet.S091.isActive() || pamet.S091.IsEmpty() || !pamet.S091.hasField(n)) return;
+    const QString nazev = n.toUpper();
+    const QVariant ted = pamet.S091.FieldByName(nazev).AsVariant();
+    const bool zmena = !value1.isValid() || value1 != ted;
+    try {
+        if (nazev == QLatin1String("DP") && zmena) {
+            // The terms of the movement type; the rest of its rules (defaults,
+            // layout, refusals) come with the head rules.
+            sluzba->NactiDruhPohybu();
+            NastavSloupcePol();
+        } else if (nazev == QLatin1String("SKLAD") && zmena) {
+            // A warehouse that is no number is the first warehouse; the check
+            // of the warehouse and its name come with the head rules.
+            if (pamet.S091.FieldByName(nazev).isNull()) {
+                if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+                pamet.S091.FieldByName(nazev).setAsInteger(1);
+            }
+        }
+        // The rules of the other head fields come with the head rules.
+    } catch (const std::exception& x) {
+        ZapisLog(QStringLiteral("TFormS21.DBEditExit ") + nazev + QStringLiteral(": ") + QString::fromUtf8(x.what()));
+    }
+    value1.clear();
+    ZobrazHlavu();
+}
+
+void TFormS21::Uvolni()
+{
+    if (uvolneno_) return;
+    uvolneno_ = true;
+    hide();
+    deleteLater();
+}
+
+void TFormS21::FormDestroy()
+{
+    // The per-user values the next window starts with.
+    try {
+        if (pamet.S091.isActive() && !pamet.S091.IsEmpty()) {
+            const QString dp = pamet.S091.FieldByName(QStringLiteral("DP")).AsString().trimmed();
+            const int sklad = pamet.S091.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+            sluzba->UlozNastaveni(dp, sklad, CheckBoxJenDod->isChecked());
+        }
+    } catch (const std::exception& x) {
+        ZapisLog(QStringLiteral("TFormS21.FormDestroy: ") + QString::fromUtf8(x.what()));
+    }
+    // The welcome on the customer display comes with the cash-desk devices;
+    // the document kept in "doklad9.091" with the saved documents. The window
+    // leaves the window list and the registry of open windows in OknoModulu.
+}
+
+TFormS21::~TFormS21()
+{
+    zniceno_ = true;
+    FormDestroy();
+}

@@ -1,0 +1,148 @@
+// The openers of the stock-movement window and its menu commands.
+#include "stock/pohyb/otevreni.h"
+#include "books/popisknihy.h"
+#include "platform/ui.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts002.h"
+#include "stock/pohyb/forms21.h"
+#include "stock/sluzby/rezervace.h"
+
+namespace stock::pohyb {
+
+namespace {
+
+QString txtOt(const char* t) { return QString::fromUtf8(t); }
+
+// The open window of class T, when it still is in use: a window released (or
+// one no longer listed) waiting for its destruction goes now.
+template <class T>
+T* ziveOkno()
+{
+    T* o = OtevreneOkno<T>();
+    if (o && (o->uvolneno() || PoziceOkna(o) == 0)) {
+        delete o;
+        o = nullptr;
+    }
+    return o;
+}
+
+void doPopredi(QWidget* o)
+{
+    if (const int i = PoziceOkna(o); i > 0) AktivujOkno(i);
+}
+
+// Makes the window of class T, starts it in `druhZap` and lists it under
+// `nazev`; a window released by its start (a failed login, no number for a
+// new document) is destroyed and not listed.
+template <class T>
+T* zalozAStartuj(int druhZap, int64_t oprDoklad, const QString& nazev, bool novyDoklad)
+{
+    auto* o = new T(PlochaOken());
+    ZapisOtevreneOkno<T>(o);
+    o->stav.DruhZap = druhZap;
+    o->stav.OprDoklad = oprDoklad;
+    o->stav.f2opravnyDD = druhZap == RezimOpravnyDD;
+    o->StartZprac();
+    if (o->uvolneno() || (novyDoklad && o->stav.cisDok1 <= 0)) {
+        delete o;
+        return nullptr;
+    }
+    RegistrujOkno(o, nazev);
+    return o;
+}
+
+// What the correction window is busy with, said when another mode would open it.
+QString rozpracovano(const TFormS21& o)
+{
+    switch (o.stav.DruhZap) {
+    case RezimOprava: return txtOt("Musíte dokončit opravu dokladu ") + QString::number(o.stav.OprDoklad) + txtOt(" !");
+    case RezimFakturaceObjednavky: return txtOt("Musíte dokončit fakturaci objednávky !");
+    case RezimSpotreba: return txtOt("Musíte dokončit spotřebu materiálu !");
+    case RezimPrevodkaReklamace: return txtOt("Musíte dokončit převodku reklamace !");
+    case RezimOpravnyDD: return txtOt("Musíte dokončit opravný daňový doklad !");
+    case RezimFakturaceZakazky: return txtOt("Musíte dokončit fakturaci zakázky !");
+    default: return {};
+    }
+}
+
+QString nazevOpravy(int druhZap)
+{
+    return druhZap == RezimOpravnyDD ? txtOt("Opravný daň.doklad") : txtOt("Oprava skl.dokladu");
+}
+
+} // namespace
+
+QString NazevPokladnihoProdeje()
+{
+    return TS002.ProdDp.str() == QLatin1String("63") ? txtOt("V Ý D E J N A") : txtOt("Pokladní prodej");
+}
+
+TFormS21* OtevriPohybZasob()
+{
+    if (auto* o = ziveOkno<TFormS21>()) {
+        doPopredi(o);
+        return o;
+    }
+    return zalozAStartuj<TFormS21>(RezimZapis, 0, txtOt("Pohyb zásob"), true);
+}
+
+TFormS22* OtevriPokladniProdej()
+{
+    if (auto* o = ziveOkno<TFormS22>()) {
+        doPopredi(o);
+        return o;
+    }
+    return zalozAStartuj<TFormS22>(RezimZapis, 0, NazevPokladnihoProdeje(), true);
+}
+
+TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad)
+{
+    if (druhZap == RezimKopiePlus || druhZap == RezimKopieMinus) {
+        if (auto* o = ziveOkno<TFormS21>()) {
+            // The open window begins the copy in place of its document.
+            ui::ShowMessage(txtOt("Pohyb zásob je již spuštěn !"));
+            o->stav.DruhZap = druhZap;
+            o->stav.OprDoklad = oprDoklad;
+            o->setWindowTitle(o->textRezimu());
+            o->StartPorizeni(false);
+            doPopredi(o);
+            return o;
+        }
+        return zalozAStartuj<TFormS21>(druhZap, oprDoklad, txtOt("Pohyb zásob"), true);
+    }
+    if (druhZap != RezimOprava && druhZap != RezimOpravnyDD) return nullptr;
+    if (auto* o = ziveOkno<TFormS24>()) {
+        const QString text = rozpracovano(*o);
+        if (!text.isEmpty()) ui::ShowMessage(text);
+        return nullptr;
+    }
+    return zalozAStartuj<TFormS24>(druhZap, oprDoklad, nazevOpravy(druhZap), false);
+}
+
+void RegistrujOknaPohybu()
+{
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS21"),
+        .tabulka = {},
+        .prikaz = QStringLiteral("mnuPohybZas"),
+        .titulek = txtOt("Pohyb zásob"),
+        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriPohybZasob(); },
+        .zMenu = [] { OtevriPohybZasob(); },
+    });
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS22"),
+        .tabulka = {},
+        .prikaz = QStringLiteral("mnuPoklProd"),
+        .titulek = txtOt("Pokladní prodej"),
+        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriPokladniProdej(); },
+        .zMenu = [] { OtevriPokladniProdej(); },
+    });
+    // The reservations ask whether a correction is open (to offer invoicing inside it).
+    stock::oknaRezervaci().otevrenaOprava = []() -> std::optional<OpravaDokladu> {
+        auto* o = OtevreneOkno<TFormS24>();
+        if (!o || o->uvolneno()) return std::nullopt;
+        return OpravaDokladu{o->stav.DruhZap, QString::number(o->stav.OprDoklad)};
+    };
+}
+
+} // namespace stock::pohyb

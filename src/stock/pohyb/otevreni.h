@@ -1,0 +1,39 @@
+#pragma once
+// The openers of the stock-movement window. Each of its three classes has at
+// most one window open (the registry of open windows, seznamoken.h):
+//   - the main menu's "Pohyb zásob" (mnuPohybZas) opens TFormS21 in mode 1, or
+//     brings the open one to the front;
+//   - "Pokladní prodej" (mnuPoklProd) the same with TFormS22, the cash sale;
+//   - the existing-document modes (2 correction, 10 corrective tax document)
+//     open TFormS24, which refuses while another of its modes is in progress;
+//     the copies (21, 22) go into TFormS21.
+// A window opened for a new document that got no number of the "SD" series
+// is released instead of being listed.
+#include <QString>
+#include <cstdint>
+
+class TFormS21;
+class TFormS22;
+
+namespace stock::pohyb {
+
+// The main menu's "Pohyb zásob"; nullptr when the window could not start.
+TFormS21* OtevriPohybZasob();
+// The main menu's "Pokladní prodej"; nullptr when the window could not start.
+TFormS22* OtevriPokladniProdej();
+// The window-list name of the cash sale: "V Ý D E J N A" for the issue desk
+// (the user's cash-sale movement type "63"), else "Pokladní prodej".
+QString NazevPokladnihoProdeje();
+
+// A mode on a written document `oprDoklad`: 2 correction and 10 corrective tax
+// document in TFormS24; 21 and 22 copies (same / opposite sign) in TFormS21.
+// While TFormS24 works in a mode the user is told which one must be finished
+// first and nothing opens; an open TFormS21 is told "Pohyb zásob je již
+// spuštěn !" and starts the copy in place. Returns the window, or nullptr.
+TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad);
+
+// Registers the menu commands and fills the stock services' slot of the open
+// correction window. Called by the stock module's registration.
+void RegistrujOknaPohybu();
+
+} // namespace stock::pohyb
