@@ -86,7 +86,8 @@ void TFormS21::StartZprac()
             DBGrid4->setColumnWidth(i, sirky[i]);
         }
     }
-    RozvrhniMrizku(DBGridNaklady, ModelS093, pamet.S093, QStringLiteral("S093"), QString(), QString(), 2,
+    // The cost grid has a layout of its one table, ordered by the item number.
+    RozvrhniMrizku(DBGridNaklady, ModelS093, pamet.S093, QStringLiteral("S093"), QString(), QString(), 1,
                    QStringLiteral("CISLO"));
 
     Panel4->setVisible(!stav.pprodej);

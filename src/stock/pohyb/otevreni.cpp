@@ -1,7 +1,6 @@
 // The openers of the stock-movement window and its menu commands.
 #include "stock/pohyb/otevreni.h"
 #include "books/popisknihy.h"
-#include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
@@ -100,7 +99,7 @@ TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad)
     if (druhZap == RezimKopiePlus || druhZap == RezimKopieMinus) {
         if (auto* o = ziveOkno<TFormS21>()) {
             // The open window begins the copy in place of its document.
-            ui::ShowMessage(txtOt("Pohyb zásob je již spuštěn !"));
+            o->dotazy.Oznameni(txtOt("Pohyb zásob je již spuštěn !"));
             o->stav.DruhZap = druhZap;
             o->stav.OprDoklad = oprDoklad;
             o->setWindowTitle(o->textRezimu());
@@ -113,7 +112,8 @@ TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad)
     if (druhZap != RezimOprava && druhZap != RezimOpravnyDD) return nullptr;
     if (auto* o = ziveOkno<TFormS24>()) {
         const QString text = rozpracovano(*o);
-        if (!text.isEmpty()) ui::ShowMessage(text);
+        // The open correction window's answerer tells the user.
+        if (!text.isEmpty()) o->dotazy.Oznameni(text);
         return nullptr;
     }
     return zalozAStartuj<TFormS24>(druhZap, oprDoklad, nazevOpravy(druhZap), false);
