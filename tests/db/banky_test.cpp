@@ -219,6 +219,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
                                               "TITLECAPTION, WIDTH) values (0, 'H044', 'H045', 'A', 10, 'FAKTURA', 'Moje faktura', 90)"));
     ASSERT_TRUE(definiceKnihy("H043", "H044").size() == 1);
     kopirujSkript(p, "s569.isq");
+    kopirujSkript(p, "s570.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
     ocekavane.sort();
@@ -240,6 +241,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderFirmTheStatementTables)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     kopirujSkript(p, "d540.isq");
+    kopirujSkript(p, "d541.isq");
     const struct {
         const char* nazev;
         std::initializer_list<const char*> odstranit;

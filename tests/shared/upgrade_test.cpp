@@ -53,7 +53,7 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
 {
     ukazkovy("d530.isq");
     ukazkovy("d531.isq");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq");
     verzeDat(530);
     const QDateTime pred = QDateTime::currentDateTime().addSecs(-2);
     ins.inst.h02().UpgradeDatDB();
@@ -63,7 +63,7 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
                                    " - proveden upgrade DatDB verze 534", " - proveden upgrade DatDB verze 535",
                                    " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
                                    " - proveden upgrade DatDB verze 538", " - proveden upgrade DatDB verze 539",
-                                   " - proveden upgrade DatDB verze 540"}));
+                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
     db::Transaction t(ins.datDb());
@@ -113,12 +113,12 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     }
     proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq");
     dodany("s564.isq");
     dodany("s565.isq");
     dodany("s566.isq");
     dodany("s567.isq");
-    dodany("s568.isq"), dodany("s569.isq");
+    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq");
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
@@ -156,7 +156,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
            "ALTER TABLE TESTUPG1 ADD POZN VARCHAR(20);\n"
            "-- the author forgot that a new table needs creating first\n"
            "INSERT INTO TESTUPG2 (ID) VALUES (1);\n");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq");
     verzeDat(530);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, 531);
@@ -177,11 +177,11 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
-    EXPECT_EQ(behy().mid(behy().size() - 10), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
+    EXPECT_EQ(behy().mid(behy().size() - 11), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
                                                           " - proveden upgrade DatDB verze 533", " - proveden upgrade DatDB verze 534",
                                                           " - proveden upgrade DatDB verze 535", " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
                                    " - proveden upgrade DatDB verze 538", " - proveden upgrade DatDB verze 539",
-                                   " - proveden upgrade DatDB verze 540"}));
+                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541"}));
     EXPECT_TRUE(r.messages().empty());
 }
 
@@ -438,7 +438,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq"})
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
@@ -630,6 +630,7 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), ins.updatedb() + "s567.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s568.isq"), ins.updatedb() + "s568.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s569.isq"), ins.updatedb() + "s569.isq"));
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), ins.updatedb() + "s570.isq"));
         for (int beh = 1; beh <= 2; ++beh) {   // a second run changes nothing
             proved(d, {"update HVER set VERZE = 565"});
             ins.inst.h02().UpgradeSysDB();
@@ -655,7 +656,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
-    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq"})
+    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq"})
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), inst.programDir() + "updatedb/" + skript));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
