@@ -30,6 +30,7 @@ constexpr MemFieldSpec kPoleHlavy[] = {
     {"KCZBOZ3", T::Currency, 0},   {"KCURCENOCZ", T::Currency, 0}, {"KCCERPZUCT", T::Currency, 0},
     {"EET_KC9", T::Currency, 0},   {"KCPLATBA", T::Currency, 0},  {"KOMISNAKUP", T::Currency, 0},
     {"BAZARNAKUP", T::Currency, 0}, {"DOKLADPRON", T::LargeInt, 0},
+    {"KNIHAFA", T::SmallInt, 0},   // the invoice book of a sale, kept with the head until the write
 };
 
 // The window's fields of a line after the columns of S022.
@@ -45,6 +46,10 @@ constexpr MemFieldSpec kPoleRadku[] = {
     {"PUVRAD", T::Integer, 0},      {"AKCNICENA", T::Currency, 0}, {"SLEVAX", T::Integer, 0},
     {"MNOZDOD", T::Currency, 0},    {"ZNACKA", T::Integer, 0},     {"DATZARDOV", T::DateTime, 0},
     {"S010MJ", T::String, 3},   // the item's own unit
+    {"KOEFMJ", T::Currency, 0},     {"PCENABAL", T::Currency, 0},  {"UCETPOL", T::String, 6},
+    {"ZAPISP", T::Integer, 0},      {"NULDC", T::Integer, 0},      {"ZAMEKCENY", T::Integer, 0},
+    {"POS", T::Integer, 0},         {"EVIDX", T::Integer, 0},      {"ZMNOZ", T::Currency, 0},
+    {"ZMJ", T::String, 3},          {"KOEFZMJ", T::Currency, 0},   {"CARKOD1", T::String, 15},
 };
 
 constexpr MemFieldSpec kPoleNakladu[] = {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 #include "platform/currency.h"
@@ -103,7 +104,21 @@ public:
     bool JenPolozkyDodavatele() const;
     void UlozNastaveni(const QString& dp, int sklad, bool jenDodavatele) const;
 
+    // What SloupcePolozek needs of the current document: the movement type's
+    // terms and SC02 columns, the head's currency and order, whether the code
+    // lists behind the cost-centre columns have rows, the settings.
+    VstupSloupcu VstupSloupcuDokladu();
+    // The SC02 column of the head's movement type as NactiDruhPohybu read it
+    // (empty for a movement type the firm does not have).
+    QString PoleDruhuPohybu(const QString& pole) const;
+
 private:
+    void zacniHlavu(bool novaHlava);
+    void nactiDoklad();
+    void nactiRadky(db::Transaction& tr, bool obratit);
+    void naplnPodleRezimu();
+    QString klicSkladu() const;
+
     struct Data;
     std::unique_ptr<Data> d_;
     PametOkna& p_;

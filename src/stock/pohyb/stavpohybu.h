@@ -52,6 +52,7 @@ bool RezimOpravy(int druhZap);
 struct StavPohybu {
     int DruhZap = RezimZapis;
     bool pprodej = false;     // the cash-sale variant
+    bool oknoOpravy = false;  // the window is the correction window (TFormS24): mode 6 goes on as 4 there
     bool zapis = true;        // derived from DruhZap by the start
     bool oprava = false;      // mode 2
     int64_t OprDoklad = 0;    // the document the mode works on
@@ -92,6 +93,8 @@ struct StavPohybu {
     // The partner's e-mail for sending the document's papers; kept with the
     // document, never in the user's settings.
     QString mailAdr;
+    // The counter movement type of the head's movement type (SC02 DP2), empty when none.
+    QString dpProtidokladu;
 };
 
 } // namespace stock::pohyb

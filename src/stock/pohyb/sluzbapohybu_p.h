@@ -1,0 +1,45 @@
+#pragma once
+// What the files of the stock-movement service share: its private data and
+// small accessors of the memory tables' fields.
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "stock/pohyb/sluzbapohybu.h"
+
+namespace stock::pohyb {
+
+struct SluzbaPohybu::Data {
+    // The document transaction: the reads of a start run in it and end with it.
+    std::unique_ptr<db::Transaction> tr;
+    // The SC02 row of the head's movement type, by column name in upper case.
+    QHash<QString, QString> sc02;
+    db::Transaction& transakce();
+};
+
+namespace sluzba_detail {
+
+inline MemField pole(const MemTable& t, const char* nazev)
+{
+    return t.FieldByName(QLatin1String(nazev));
+}
+inline QString text(const MemTable& t, const char* nazev)
+{
+    return pole(t, nazev).AsString().trimmed();
+}
+inline QDate datum(const MemTable& t, const char* nazev)
+{
+    const MemField f = pole(t, nazev);
+    return f.isNull() ? QDate() : f.AsDate();
+}
+
+// The user's payment form of an invoice, a cash-on-delivery "D" taken as "F".
+QString formaUhradyFaktury();
+// KOD of a payment form in HC07 as a number, 1 when missing or no number.
+int kodFormyUhrady(db::Transaction& tr, const QString& forma);
+
+} // namespace sluzba_detail
+
+} // namespace stock::pohyb
