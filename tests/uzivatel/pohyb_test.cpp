@@ -5,6 +5,7 @@
 // window starts with after "Zavřít knihu". The test writes nothing into the
 // databases itself but the user's own settings a settings window changes.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +94,8 @@ TEST(UzivatelPohyb, TheFirstStockDocumentStartsOnTheNextNumberAndTheUsersLastTyp
     const QString skladFirmy = TH002.CisloFirmy >= 2 ? QString::number(TH002.CisloFirmy) : QString();
     // Closed, the window keeps its type and warehouse for the next one.
     klikni(o->btnZavrit);
-    zpracuj();
+    // The window goes once the click's event is over, as the event loop does it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(p.okno<TFormS21>());
     EXPECT_EQ(PocetOken, 0);
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys,

@@ -12,7 +12,6 @@
 #include "books/sloupce.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
-#include "production/tv001.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
@@ -192,18 +191,7 @@ void TFormS21::NactiHS03()
 
 void TFormS21::NastavSloupcePol()
 {
-    VstupSloupcu v;
-    v.typ = stav.S003.Typ.str();
-    v.typCeny = stav.S003.TypCeny.str();
-    v.typCenyP = stav.S003.TypCenyP.str();
-    if (pamet.S091.isActive() && !pamet.S091.IsEmpty()) {
-        v.mena = pamet.S091.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
-        v.objednavka = pamet.S091.FieldByName(QStringLiteral("OBJEDNAVKA")).AsString().trimmed();
-    }
-    v.pprodej = stav.pprodej;
-    v.autoProtidoklad = Volby.AutoProtidoklad;
-    v.odpisMat = TV001.OdpisMat.str();
-    v.prodCeny = TH002.ProdCeny;
+    const VstupSloupcu v = sluzba->VstupSloupcuDokladu();
     for (const StavSloupce& s : SloupcePolozek(v)) {
         const int c = ModelS092->columnOf(s.pole);
         if (c >= 0) DBGrid1->setColumnHidden(c, !s.viditelny);

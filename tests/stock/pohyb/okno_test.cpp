@@ -47,8 +47,8 @@ TEST(OknoPohybu, ACorrectionInProgressRefusesAnotherAndOpensNothing)
 {
     UzivatelskyProgram p;
     // A sale on a delivery note written earlier.
-    proved(u("insert into S021 (DOKLAD, DP, TYPDP, SKLAD, DATUM, NAZEVDO, MENA, KURZ)"
-             " values (123, '52', 'PR', 1, :DATUM, :NAZEVDO, 'CZK', 1)"),
+    proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, MENA, KURZ)"
+             " values (123, '52', 'PR', :DATUM, :NAZEVDO, 'CZK', 1)"),
            [](db::Query& q) {
                q.ParamByName(QStringLiteral("DATUM")).setDate(TS001.Datum0101);
                q.ParamByName(QStringLiteral("NAZEVDO")).setString(QString::fromUtf8("Jan Novák"));
