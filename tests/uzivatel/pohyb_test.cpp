@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include "platform/memtable/memtablemodel.h"
 #include <algorithm>
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -70,6 +72,13 @@ TEST(UzivatelPohyb, TheFirstStockDocumentStartsOnTheNextNumberAndTheUsersLastTyp
     EXPECT_EQ(text(o, "KSYM"), QStringLiteral("0008"));
     EXPECT_EQ(o->stav.S003.Typ.str(), QStringLiteral("PR"));
     EXPECT_EQ(radky(u("select TYP, KOD, CISDOK from H016 order by 1, 2, 3")), h016);
+    // The lines grid laid out by the shared layout; the position column is a
+    // sale's only when the stock settings show positions.
+    ASSERT_GE(o->ModelS092->columnCount(), 3);
+    EXPECT_EQ(o->ModelS092->fieldName(1), QStringLiteral("SKLAD"));
+    EXPECT_EQ(o->ModelS092->fieldName(2), QStringLiteral("CISLO"));
+    EXPECT_TRUE(o->DBGrid1->isColumnHidden(o->ModelS092->columnOf(QStringLiteral("POS"))));
+    EXPECT_EQ(o->ModelS093->fieldName(0), QStringLiteral("CISLO"));
     // What comes later is disabled, not a message on a click.
     EXPECT_FALSE(o->btnZapsat->isEnabled());
     EXPECT_TRUE(o->btnZavrit->isEnabled());

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -213,6 +214,23 @@ void TFormS21::postavHlavu(QGridLayout* g)
         }
     };
     rozloz(g, kHlava, 5);
+    // The phone link: the caller's number and the firms it may be. Shown only
+    // in the plain stock window of a workstation with a phone-exchange host;
+    // the link and its host setting come with the phone-exchange link, so the
+    // controls stay hidden.
+    PanelTelU = new QWidget;
+    PanelTelU->setObjectName(QStringLiteral("PanelTelU"));
+    auto* gt = new QGridLayout(PanelTelU);
+    gt->setContentsMargins(0, 0, 0, 0);
+    pridej(gt, PoleHlavy{"DBEdit26", "TELU_TEL1", "Telefon"}, 0, 0);
+    gt->addWidget(new QLabel(txtS21("Firma:")), 0, 2);
+    auto* firmy = new QListWidget;
+    firmy->setObjectName(QStringLiteral("ListBoxTelU"));
+    firmy->setMaximumHeight(40);
+    gt->addWidget(firmy, 0, 3);
+    gt->addWidget(tlacitko("btnPrevzitFirmu", "Převzít firmu"), 0, 4);
+    g->addWidget(PanelTelU, g->rowCount(), 0, 1, g->columnCount());
+    PanelTelU->setVisible(false);
     rozloz(static_cast<QGridLayout*>(PageControl1->widget(3)->layout()), kFaktura, 3);
     auto* posta = static_cast<QGridLayout*>(PageControl1->widget(4)->layout());
     rozloz(posta, kPosta, 2);

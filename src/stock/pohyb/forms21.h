@@ -79,6 +79,7 @@ public:
 
     // ---- widgets
     QWidget* Panel4 = nullptr;              // the head
+    QWidget* PanelTelU = nullptr;           // the phone link's controls
     QHash<QString, QLineEdit*> pole;        // head edits by their S091 field (upper case)
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabPolozky = nullptr;
