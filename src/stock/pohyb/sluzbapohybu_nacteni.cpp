@@ -66,6 +66,23 @@ bool jeCislo(const QString& t)
     return ok;
 }
 
+// Passes the price service's warnings on and remembers that one was given:
+// a document warns about a zero dealer price once, not on every line.
+class JednoVarovani : public TDotazyUkonu {
+public:
+    explicit JednoVarovani(TDotazyUkonu& cil) : cil_(cil) {}
+    bool Otazka(const QString& text, bool vychozi) override { return cil_.Otazka(text, vychozi); }
+    void Oznameni(const QString& text) override
+    {
+        varovano = true;
+        cil_.Oznameni(text);
+    }
+    bool varovano = false;
+
+private:
+    TDotazyUkonu& cil_;
+};
+
 Currency sazbaDokladu(const TS003Rec& s3, const QString& typD)
 {
     if (typD == QLatin1String("1")) return Currency::fromDouble(s3.DPH1);
@@ -392,9 +409,11 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
             } else {
                 Currency sleva = castka(r, "PROC");
                 const Currency zaklad = sDph ? kc(q, "PCENAPD") : kc(q, "PCENAP");
+                JednoVarovani varovani(dotazy_);
                 pole(r, "DCENA").setAsCurrency(DealerCena(zaklad, pole(r, "SKLAD").AsInteger(), cislo,
                                                           pole(r, "KATSLEV").AsString(), pole(r, "STAT1").AsString(), s3,
-                                                          sleva, castka(r, "SAZBADPH"), &dotazy_));
+                                                          sleva, castka(r, "SAZBADPH"), s_.ukazNulDC ? &varovani : nullptr));
+                if (varovani.varovano) s_.ukazNulDC = false;
             }
         }
         if (prevod) {
