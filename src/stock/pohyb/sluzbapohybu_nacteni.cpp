@@ -3,6 +3,8 @@
 // invoice's data, the partner's terms, the lines with their card and item
 // values, prices and VAT types, the serial numbers, the cost lines and the
 // quantity ledger.
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <vector>
 #include "books/provadecukonu.h"
@@ -313,6 +315,10 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
     const int iSazba = q.fieldIndex(QStringLiteral("SAZBADPH"));
     std::unique_ptr<MapaPoli> mapaPol;
     bool prvni = true;
+    // The loaded quantities per warehouse and item, in the order first met:
+    // the ledger gets one row each at the end instead of a search per line.
+    QHash<QPair<int, QString>, Currency> nactene;
+    std::vector<QPair<int, QString>> poradi;
     r.DisableControls();
     struct Povoleni {
         MemTable& t;
@@ -468,8 +474,29 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
             }
             qEvid.Close();
         }
-        ZapisMnozDok(pole(r, "SKLAD").AsInteger(), cislo, Currency(), castka(r, "MNOZ"));
+        const QPair<int, QString> klic(pole(r, "SKLAD").AsInteger(), cislo);
+        auto it = nactene.find(klic);
+        if (it == nactene.end()) {
+            nactene.insert(klic, castka(r, "MNOZ"));
+            poradi.push_back(klic);
+        } else {
+            *it += castka(r, "MNOZ");
+        }
     }
+    // The ledger was emptied with the document; an issue list keeps none.
+    if (s3.DanDokl.str() == QLatin1String("4")) return;
+    MemTable& m = p_.S095;
+    m.DisableControls();
+    for (const auto& klic : poradi) {
+        m.Append();
+        pole(m, "SKLAD").setAsInteger(klic.first);
+        pole(m, "CISLO").setAsString(klic.second);
+        pole(m, "MNOZPUV").setAsCurrency(nactene.value(klic));
+        pole(m, "MNOZDOK").setAsCurrency(Currency());
+        pole(m, "MNOZREZ").setAsCurrency(Currency());
+        m.Post();
+    }
+    m.EnableControls();
 }
 
 } // namespace stock::pohyb
