@@ -3,6 +3,8 @@
 // invoice's data, the partner's terms, the lines with their card and item
 // values, prices and VAT types, the serial numbers, the cost lines and the
 // quantity ledger.
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <vector>
 #include "books/provadecukonu.h"
@@ -65,6 +67,23 @@ bool jeCislo(const QString& t)
     t.trimmed().toLongLong(&ok);
     return ok;
 }
+
+// Passes the price service's warnings on and remembers that one was given:
+// a document warns about a zero dealer price once, not on every line.
+class JednoVarovani : public TDotazyUkonu {
+public:
+    explicit JednoVarovani(TDotazyUkonu& cil) : cil_(cil) {}
+    bool Otazka(const QString& text, bool vychozi) override { return cil_.Otazka(text, vychozi); }
+    void Oznameni(const QString& text) override
+    {
+        varovano = true;
+        cil_.Oznameni(text);
+    }
+    bool varovano = false;
+
+private:
+    TDotazyUkonu& cil_;
+};
 
 Currency sazbaDokladu(const TS003Rec& s3, const QString& typD)
 {
@@ -296,6 +315,10 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
     const int iSazba = q.fieldIndex(QStringLiteral("SAZBADPH"));
     std::unique_ptr<MapaPoli> mapaPol;
     bool prvni = true;
+    // The loaded quantities per warehouse and item, in the order first met:
+    // the ledger gets one row each at the end instead of a search per line.
+    QHash<QPair<int, QString>, Currency> nactene;
+    std::vector<QPair<int, QString>> poradi;
     r.DisableControls();
     struct Povoleni {
         MemTable& t;
@@ -392,9 +415,11 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
             } else {
                 Currency sleva = castka(r, "PROC");
                 const Currency zaklad = sDph ? kc(q, "PCENAPD") : kc(q, "PCENAP");
+                JednoVarovani varovani(dotazy_);
                 pole(r, "DCENA").setAsCurrency(DealerCena(zaklad, pole(r, "SKLAD").AsInteger(), cislo,
                                                           pole(r, "KATSLEV").AsString(), pole(r, "STAT1").AsString(), s3,
-                                                          sleva, castka(r, "SAZBADPH"), &dotazy_));
+                                                          sleva, castka(r, "SAZBADPH"), s_.ukazNulDC ? &varovani : nullptr));
+                if (varovani.varovano) s_.ukazNulDC = false;
             }
         }
         if (prevod) {
@@ -449,8 +474,29 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
             }
             qEvid.Close();
         }
-        ZapisMnozDok(pole(r, "SKLAD").AsInteger(), cislo, Currency(), castka(r, "MNOZ"));
+        const QPair<int, QString> klic(pole(r, "SKLAD").AsInteger(), cislo);
+        auto it = nactene.find(klic);
+        if (it == nactene.end()) {
+            nactene.insert(klic, castka(r, "MNOZ"));
+            poradi.push_back(klic);
+        } else {
+            *it += castka(r, "MNOZ");
+        }
     }
+    // The ledger was emptied with the document; an issue list keeps none.
+    if (s3.DanDokl.str() == QLatin1String("4")) return;
+    MemTable& m = p_.S095;
+    m.DisableControls();
+    for (const auto& klic : poradi) {
+        m.Append();
+        pole(m, "SKLAD").setAsInteger(klic.first);
+        pole(m, "CISLO").setAsString(klic.second);
+        pole(m, "MNOZPUV").setAsCurrency(nactene.value(klic));
+        pole(m, "MNOZDOK").setAsCurrency(Currency());
+        pole(m, "MNOZREZ").setAsCurrency(Currency());
+        m.Post();
+    }
+    m.EnableControls();
 }
 
 } // namespace stock::pohyb
