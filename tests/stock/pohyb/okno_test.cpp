@@ -76,6 +76,32 @@ TEST(OknoPohybu, ACorrectionInProgressRefusesAnotherAndOpensNothing)
     EXPECT_EQ(o->stav.OprDoklad, 123);
 }
 
+TEST(OknoPohybu, AnOpenStockWindowTakesACopyInPlaceOfItsDocument)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, MENA, KURZ)"
+             " values (123, '52', 'PR', :DATUM, :NAZEVDO, 'CZK', 1)"),
+           [](db::Query& q) {
+               q.ParamByName(QStringLiteral("DATUM")).setDate(TS001.Datum0101);
+               q.ParamByName(QStringLiteral("NAZEVDO")).setString(QString::fromUtf8("Jan Novák"));
+           });
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    p.odpovedi().clear();
+
+    EXPECT_EQ(stock::pohyb::OtevriDoklad(stock::pohyb::RezimKopieMinus, 123), o);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Pohyb zásob je již spuštěn !")});
+    EXPECT_EQ(PocetOken, 1);
+    EXPECT_EQ(o->windowTitle(), u("Zápis (-) kopie skladového dokladu 123"));
+    // The copy is a new document of mode 1 with the partner of the copied one;
+    // it gets its number when it is written.
+    EXPECT_EQ(o->stav.DruhZap, stock::pohyb::RezimZapis);
+    EXPECT_EQ(o->pole.value(QStringLiteral("DOKLAD"))->text(), QString());
+    EXPECT_EQ(o->pole.value(QStringLiteral("NAZEVDO"))->text(), u("Jan Novák"));
+    EXPECT_EQ(o->pole.value(QStringLiteral("DP"))->text(), QStringLiteral("52"));
+}
+
 TEST(OknoPohybu, WithoutANumberSeriesTheMenuSaysSoAndLeavesNoWindow)
 {
     UzivatelskyProgram p;
