@@ -18,9 +18,11 @@
 #include "support/castky.h"
 #include "support/qtprint.h"
 
-using namespace stock::pohyb;
-
+// Every name of this file lives in its namespace, tests included: the
+// folder's files are compiled as one unit.
 namespace sluzba_test {
+
+using namespace stock::pohyb;
 
 using testsupport::kc;
 
@@ -137,9 +139,6 @@ protected:
     int64_t dalsiSD() { return cislo("select AKTCISLO from H015 where TYPKNIHY = 'SD' and KOD = 1"); }
 };
 
-} // namespace sluzba_test
-
-using namespace sluzba_test;
 
 // A new document's date is the entry date, kept inside the stock year.
 TEST(DatumNovehoDokladu, TheEntryDateIsClampedIntoTheStockYear)
@@ -658,3 +657,5 @@ TEST(RezimyPohybu, WhichModesWriteAndWhichWorkOnAWrittenDocument)
     for (int r : {2, 4, 5, 7, 8, 10, 11}) EXPECT_TRUE(RezimOpravy(r)) << r;
     for (int r : {1, 6, 9, 12, 21, 22}) EXPECT_FALSE(RezimOpravy(r)) << r;
 }
+
+} // namespace sluzba_test
