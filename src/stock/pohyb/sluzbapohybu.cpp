@@ -77,6 +77,11 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     // saved drafts; until then every start begins from empty tables.
     (void)nacist;
 
+    struct Plneni {
+        bool& f;
+        explicit Plneni(bool& x) : f(x) { f = true; }
+        ~Plneni() { f = false; }
+    } plneni(s_.zapisAltPol);
     s_.zapis = ZapisRezimu(s_.DruhZap);
     s_.oprava = s_.DruhZap == RezimOprava;
     s_.uhradaKc = false;

@@ -358,7 +358,12 @@ TEST_F(SluzbaPohybuTest, OppositeCopyNegatesLinesAndSerialsAndSortsOutTheRest)
     Okno o;
     o.s.DruhZap = RezimKopieMinus;
     o.s.OprDoklad = 500;
+    int radkuBehemStartu = 0;
+    o.p.S092.AfterPost = [&](MemTable&) { radkuBehemStartu += o.s.zapisAltPol ? 1 : 0; };
     o.sl.StartPorizeni(false);
+    o.p.S092.AfterPost = nullptr;
+    EXPECT_EQ(radkuBehemStartu, 2) << "the window's line handlers are told a start is filling the lines";
+    EXPECT_FALSE(o.s.zapisAltPol);
 
     EXPECT_EQ(o.s.DruhZap, RezimZapis);
     EXPECT_TRUE(o.p.S091.FieldByName("DOKLAD").isNull() || o.p.S091.FieldByName("DOKLAD").AsInt64() == 0);
