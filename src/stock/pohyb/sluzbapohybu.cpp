@@ -3,6 +3,7 @@
 // the quantity ledger and the per-user values. Loading a written document is
 // in sluzbapohybu_nacteni.cpp, the rules without data in sluzbapohybu_pravidla.cpp.
 #include "stock/pohyb/sluzbapohybu.h"
+#include <optional>
 #include "stock/pohyb/sluzbapohybu_p.h"
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
@@ -30,7 +31,7 @@ SluzbaPohybu::~SluzbaPohybu() = default;
 db::Transaction& SluzbaPohybu::Data::transakce()
 {
     if (!tr || &tr->database() != &DataModule1->pFIBDBData)
-        tr = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
+        tr = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     return *tr;
 }
 
@@ -76,6 +77,11 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     // saved drafts; until then every start begins from empty tables.
     (void)nacist;
 
+    struct Plneni {
+        bool& f;
+        explicit Plneni(bool& x) : f(x) { f = true; }
+        ~Plneni() { f = false; }
+    } plneni(s_.zapisAltPol);
     s_.zapis = ZapisRezimu(s_.DruhZap);
     s_.oprava = s_.DruhZap == RezimOprava;
     s_.uhradaKc = false;
@@ -245,7 +251,9 @@ void SluzbaPohybu::NactiDruhPohybu()
     // The rest of the movement type's rules (defaults of the head, layout)
     // comes with the head rules.
     db::Transaction& tr = d_->transakce();
-    db::TransactionGuard g(tr);
+    // Inside a start the start's transaction reads; alone, one of its own.
+    std::optional<db::TransactionGuard> g;
+    if (!tr.active()) g.emplace(tr);
     db::Query q(tr, QStringLiteral("SELECT * FROM SC02 WHERE DP = :DP"));
     q.ParamByName(QStringLiteral("DP")).setString(text(p_.S091, "DP"));
     q.ExecQuery();
@@ -386,7 +394,8 @@ VstupSloupcu SluzbaPohybu::VstupSloupcuDokladu()
     v.odpisMat = TV001.OdpisMat.str();
     v.prodCeny = TH002.ProdCeny;
     db::Transaction& tr = d_->transakce();
-    db::TransactionGuard g(tr);
+    std::optional<db::TransactionGuard> g;
+    if (!tr.active()) g.emplace(tr);
     for (const char* t : {"HC51", "HC52", "HC53", "V021", "HC56"}) {
         const QString nazev = QLatin1String(t);
         bool ma = false;
@@ -397,7 +406,6 @@ VstupSloupcu SluzbaPohybu::VstupSloupcuDokladu()
         }
         v.maRadky.insert(nazev, ma);
     }
-    g.commit();
     return v;
 }
 

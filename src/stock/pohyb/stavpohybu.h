@@ -93,6 +93,10 @@ struct StavPohybu {
     // The partner's e-mail for sending the document's papers; kept with the
     // document, never in the user's settings.
     QString mailAdr;
+    // True while the start fills the tables: the window's line handlers
+    // (after-insert defaults, after-post totals) leave the loaded rows alone
+    // and the totals run once when the start has finished.
+    bool zapisAltPol = false;
     // The counter movement type of the head's movement type (SC02 DP2), empty when none.
     QString dpProtidokladu;
 };

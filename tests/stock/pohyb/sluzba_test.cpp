@@ -18,9 +18,11 @@
 #include "support/castky.h"
 #include "support/qtprint.h"
 
-using namespace stock::pohyb;
-
+// Every name of this file lives in its namespace, tests included: the
+// folder's files are compiled as one unit.
 namespace sluzba_test {
+
+using namespace stock::pohyb;
 
 using testsupport::kc;
 
@@ -137,9 +139,6 @@ protected:
     int64_t dalsiSD() { return cislo("select AKTCISLO from H015 where TYPKNIHY = 'SD' and KOD = 1"); }
 };
 
-} // namespace sluzba_test
-
-using namespace sluzba_test;
 
 // A new document's date is the entry date, kept inside the stock year.
 TEST(DatumNovehoDokladu, TheEntryDateIsClampedIntoTheStockYear)
@@ -359,7 +358,12 @@ TEST_F(SluzbaPohybuTest, OppositeCopyNegatesLinesAndSerialsAndSortsOutTheRest)
     Okno o;
     o.s.DruhZap = RezimKopieMinus;
     o.s.OprDoklad = 500;
+    int radkuBehemStartu = 0;
+    o.p.S092.AfterPost = [&](MemTable&) { radkuBehemStartu += o.s.zapisAltPol ? 1 : 0; };
     o.sl.StartPorizeni(false);
+    o.p.S092.AfterPost = nullptr;
+    EXPECT_EQ(radkuBehemStartu, 2) << "the window's line handlers are told a start is filling the lines";
+    EXPECT_FALSE(o.s.zapisAltPol);
 
     EXPECT_EQ(o.s.DruhZap, RezimZapis);
     EXPECT_TRUE(o.p.S091.FieldByName("DOKLAD").isNull() || o.p.S091.FieldByName("DOKLAD").AsInt64() == 0);
@@ -468,6 +472,8 @@ TEST_F(SluzbaPohybuTest, LineOf2013WithoutVatTypeKeepsItsOldRate)
     o.s.DruhZap = RezimOprava;
     o.s.OprDoklad = 700;
     o.sl.StartPorizeni(false);
+    EXPECT_FLOAT_EQ(o.s.S003.DPH2, 21) << "the rates of the document's date";
+    EXPECT_FLOAT_EQ(o.s.S003.DPH1, 15);
     MemTable& r = o.p.S092;
     ASSERT_EQ(r.RecordCount(), 3);
     r.First();
@@ -552,6 +558,69 @@ TEST_F(SluzbaPohybuTest, OddDocumentsLoadWithDefaults)
     EXPECT_EQ(n.p.S092.RecordCount(), 0);
 }
 
+// The modes that arise after a write go on as the mode they lead to; the
+// order-invoicing movement types give the default movement type.
+TEST_F(SluzbaPohybuTest, ModesAfterAWriteGoOnAsTheirNextMode)
+{
+    struct Pripad {
+        int rezim;
+        bool okno24;
+        int dalsi;
+    };
+    for (const Pripad& p : {Pripad{RezimVydejkaMaterialu, true, RezimFakturaceObjednavky},
+                            Pripad{RezimVydejkaMaterialu, false, RezimZapis}, Pripad{RezimPrevodkaFakturace, true, RezimPrevodkaReklamace},
+                            Pripad{RezimProtidoklad, false, RezimZapis}, Pripad{RezimZapis, false, RezimZapis},
+                            Pripad{RezimSpotreba, true, RezimSpotreba}}) {
+        Okno o;
+        o.s.DruhZap = p.rezim;
+        o.s.oknoOpravy = p.okno24;
+        o.s.idRez = 5;
+        o.sl.StartPorizeni(false);
+        EXPECT_EQ(o.s.DruhZap, p.dalsi) << p.rezim << " " << p.okno24;
+        EXPECT_EQ(o.s.zapis, p.dalsi != RezimOprava);
+        EXPECT_EQ(o.s.idRez, 0) << "kept only while invoicing an order";
+        EXPECT_EQ(o.p.S091.FieldByName("DOKLAD").AsInt64(), o.s.cisDok1);
+    }
+    for (const auto& [rezim, dp] : {std::pair{RezimPrevodkaReklamace, "81"}, std::pair{RezimFakturaceZakazky, "51"}}) {
+        Okno o;
+        o.s.DruhZap = rezim;
+        ZapisParam(TH002.CU, "S021F2DP", "10");
+        o.sl.StartPorizeni(false);
+        EXPECT_EQ(o.hlava("DP"), dp) << rezim;
+        ZapisParam(TH002.CU, "S021F2DP", "");
+    }
+    TS001.ObjPDpFakt = QStringLiteral("52,54");
+    Okno o;
+    o.sl.StartPorizeni(false);
+    EXPECT_EQ(o.hlava("DP"), "52");
+    EXPECT_EQ(o.s.S003.DodList.str(), "1");
+}
+
+// Sale lines get their sale price back before the document discount; a
+// changed line keeps its stored customer price; an export of kind 71 has the
+// fixed rates.
+TEST_F(SluzbaPohybuTest, SaleLinesGetTheirPricesAndExportKind71ItsRates)
+{
+    polozka("A1");
+    const QDate d(2024, 2, 5);
+    hlava(650, "52", "PR", d, [](db::Query& q) { q.ParamByName("SLEVA3").setCurrency(kc("10")); }, ", SLEVA3, VYVOZ_TYP, TEXT1",
+          ", :SLEVA3, '71', 'Byla Vám poskytnuta sleva 10 %\nDěkujeme'");
+    radek(650, "52", d, {1, "A1", "1"});
+    proved("update S022 set ZMENA = 'Z' where DOKLAD = 650");
+    TS001.PocDmPCena = 2;
+    Okno o;
+    o.s.DruhZap = RezimOprava;
+    o.s.OprDoklad = 650;
+    o.sl.StartPorizeni(false);
+    EXPECT_EQ(o.s.S003.TypDPH.str(), "710");
+    EXPECT_FLOAT_EQ(o.s.S003.DPH1, 10);
+    EXPECT_FLOAT_EQ(o.s.S003.DPH2, 20);
+    EXPECT_EQ(o.p.S092.FieldByName("PCENA").AsCurrency(), kc("111.11")) << "100 before a discount of 10 %";
+    EXPECT_EQ(o.p.S092.FieldByName("DCENA").AsCurrency(), kc("90")) << "the stored customer price";
+    EXPECT_EQ(o.p.S092.FieldByName("MPCENA").AsCurrency(), kc("90")) << "a sale's card price is the line's own";
+    EXPECT_EQ(o.hlava("TEXT1"), "Děkujeme") << "the discount note goes, it is written again";
+}
+
 // The currencies of the rate panel, in their order.
 TEST_F(SluzbaPohybuTest, CurrenciesOfTheRatePanel)
 {
@@ -593,3 +662,5 @@ TEST(RezimyPohybu, WhichModesWriteAndWhichWorkOnAWrittenDocument)
     for (int r : {2, 4, 5, 7, 8, 10, 11}) EXPECT_TRUE(RezimOpravy(r)) << r;
     for (int r : {1, 6, 9, 12, 21, 22}) EXPECT_FALSE(RezimOpravy(r)) << r;
 }
+
+} // namespace sluzba_test
