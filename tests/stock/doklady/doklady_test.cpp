@@ -131,6 +131,7 @@ struct DokladySkladu : firmatest::FirmaTest {
         TS002.KnihaSDok = 3;
         TH002.CU = 5;
         TH002.Uzel = 1;
+        proved("delete from SC02");   // the test's own movement types only
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL, STRED, ANAL, VYKON, ZAKAZKA) "
                "values ('21', 'Příjem', 'NA', '0', '1', '2', '3', '0')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '0')");
