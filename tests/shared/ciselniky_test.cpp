@@ -116,7 +116,7 @@ TEST_F(CiselnikyTest, RowCountOfTheCachedList)
         {"H015", cislo(QStringLiteral("SELECT COUNT(*) FROM H015"))},
         {"HC01", 0},
         {"HC10", 0},    // loaded at its first use
-        {"SC02", 0},     // the stock's list, empty in a fresh firm
+        {"SC02", cislo(QStringLiteral("SELECT COUNT(*) FROM SC02"))},   // the stock's list, the standard movement types
         {"MC02", -1},
         {"XY01", -1},
     };

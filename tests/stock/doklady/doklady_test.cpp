@@ -131,11 +131,11 @@ struct DokladySkladu : firmatest::FirmaTest {
         TS002.KnihaSDok = 3;
         TH002.CU = 5;
         TH002.Uzel = 1;
-        // The firm's own terms of these movement types, over the standard ones of a fresh firm.
-        proved("update or insert into SC02 (DP, NAZEV, TYP, DANDOKL, STRED, ANAL, VYKON, ZAKAZKA) "
-               "values ('21', 'Příjem', 'NA', '0', '1', '2', '3', '0') matching (DP)");
-        proved("update or insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '0') matching (DP)");
-        proved("update or insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('61', 'Převod', 'PV', '0') matching (DP)");
+        proved("delete from SC02");   // the test's own movement types only
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL, STRED, ANAL, VYKON, ZAKAZKA) "
+               "values ('21', 'Příjem', 'NA', '0', '1', '2', '3', '0')");
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '0')");
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('61', 'Převod', 'PV', '0')");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL, STRED, ANAL, VYKON) values (1, 'Hlavní', 1, 'S1', 'A1', 'V1')");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Pobočka', 4)");
         proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('NAKL1', 'Doprava', 'Kč', '8', '30')");

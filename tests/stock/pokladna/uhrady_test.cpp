@@ -147,6 +147,7 @@ TEST_F(UhradyNaPokladne, ASaleRegisteredAfterwardsIsRefusedOnceConfirmed)
 {
     zapniEET();
     TS001.PrefixPH = "PH";
+    proved("delete from SC02");   // the test's own movement types only
     proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej za hotové', 'PR', '2')");
     prodej(31, 24031, 5, kUhrada, kc("1000"));
     proved("insert into U161 (ZDROJ, DOKLAD, EET_FIK, EET_BKP, EET_DATUM, EET_OVERENI)"

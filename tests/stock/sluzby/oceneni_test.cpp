@@ -67,6 +67,7 @@ struct OceneniTest : firmatest::FirmaTest {
         ASSERT_TRUE(s01->NactiS001(true));
         TS001.Mes = 2;
         TS001.CenRozStred = "S1";
+        proved("delete from SC02");   // the test's own movement types only
         proved("insert into SC02 (DP, NAZEV, TYP) values ('61', 'Cenové rozdíly', 'CR')");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1)");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Pobočka', 2)");

@@ -38,6 +38,7 @@ struct StornoSkladu : firmatest::FirmaTest {
     static void pripravFirmu(db::Database& d)
     {
         testsupport::proved(d, "insert into S001 (DATUM0101, DATUM3112) values ('2024-01-01', '2024-12-31')");
+        testsupport::proved(d, "delete from SC02");   // the test's own movement types only
         for (const char* s : {"insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('10', 'Prodej na fakturu', 'PR', '1')",
                               "insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('11', 'Prodej za hotové', 'PR', '2')",
                               "insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('20', 'Převod', 'PV', '0')",

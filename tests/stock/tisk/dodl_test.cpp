@@ -68,6 +68,7 @@ struct DodlTisk : netservers::SAutoritou<firmatest::FirmaTest> {
         TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
         TH002.SMTP_charset = QStringLiteral("UTF-8");
         RegistrujPravidlaSkladu();
+        proved("delete from SC02");   // the test's own movement types only
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL, DODLIST) values ('51', 'Prodej', 'PR', '0', '1')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL, DODLIST) values ('52', 'Prodej bez DL', 'PR', '0', '0')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('61', 'Převod', 'PV', '0')");

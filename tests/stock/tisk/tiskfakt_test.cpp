@@ -76,6 +76,7 @@ struct DanovyDokladTest : netservers::SAutoritou<firmatest::FirmaTest> {
             parametry = r.Sestava.parametry;
             paragony << r.parametr(0);
         };
+        proved("delete from SC02");   // the test's own movement types only
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej na fakturu', 'PR', '1')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('52', 'Prodej za hotové', 'PR', '2')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('31', 'Převod', 'PV', '0')");

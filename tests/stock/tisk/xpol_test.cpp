@@ -36,6 +36,7 @@ struct XpolTisk : firmatest::FirmaTest {
         TS002 = TS002Rec{};
         Volby = InstallOptions{};
         TS001.TiskPoznPolD = 0;
+        proved("delete from SC02");   // the test's own movement types only
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '0')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('71', 'Prodej za hotové', 'SP', '0')");
         proved("update or insert into HC05 (MJ, NAZEVMJ, KOD_EN, KOD_DE) values ('ks', 'kus', 'pcs', 'Stk') matching (MJ)");
