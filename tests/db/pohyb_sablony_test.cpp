@@ -191,7 +191,7 @@ TEST(PohybSablony, AFreshSystemDatabaseHasTheStockWindowsGridLayouts)
 
     const QStringList radky = poleRozvrhu("S091", "S092");
     ASSERT_GE(radky.size(), 25);
-    EXPECT_EQ(mnozina(radky) - mnozina(poleRadku), (QSet<QString>{"ZMNOZ", "ZMJ"}));
+    EXPECT_TRUE((mnozina(radky) - mnozina(poleRadku)).isEmpty()) << "every column of the layout is a field of the lines";
     for (const char* pole : {"POS", "SKLAD", "CISLO", "NAZEV", "MNOZ", "CENA", "PCENA", "PROC", "CENACELK", "SAZBADPH",
                              "RECPRI", "AUTPRI", "STRED", "ANAL", "VYKON", "ZAKAZKA", "ODP", "CISLOOBJ", "RADEKOBJ",
                              "VARSYMOBJ", "RADEVCIS", "MZUST", "POZNAMKA2", "CARKOD", "CENACM", "DCENA"})
