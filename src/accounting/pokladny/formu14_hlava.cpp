@@ -116,12 +116,7 @@ void TFormU14::ZobrazHlavu()
     const bool prazdna = !U025.isActive() || U025.IsEmpty();
     for (auto i = pole.cbegin(); i != pole.cend(); ++i) {
         QString t;
-        if (!prazdna && U025.hasField(i.key())) {
-            const MemField f = U025.FieldByName(i.key());
-            if (f.isNull()) t.clear();
-            else if (f.type() == MemFieldType::Currency) t = f.AsCurrency().toString(2, QLatin1Char(','));
-            else t = f.AsString();
-        }
+        if (!prazdna && U025.hasField(i.key())) t = memtable::editText(U025.FieldByName(i.key()));
         if (i.value()->text() != t) i.value()->setText(t);
     }
     zobrazuji_ = false;
@@ -131,29 +126,7 @@ void TFormU14::PrevezmiZHlavy(const QString& n, const QString& t)
 {
     if (!upravy() || zobrazuji_ || U025.IsEmpty() || !U025.hasField(n)) return;
     if (U025.state() == MemTable::State::Browse) U025.Edit();
-    const MemField f = U025.FieldByName(n);
-    const QString s = t.trimmed();
-    try {
-        if (s.isEmpty()) {
-            if (f.type() == MemFieldType::Currency) f.setAsCurrency(Currency());
-            else f.Clear();
-        } else if (f.type() == MemFieldType::Currency) {
-            QString c = s;
-            c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
-            if (const auto v = Currency::parse(c)) f.setAsCurrency(*v);
-        } else if (f.type() == MemFieldType::Date) {
-            const QDate d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
-            if (d.isValid()) f.setAsDate(d);
-        } else if (f.type() == MemFieldType::SmallInt || f.type() == MemFieldType::Integer || f.type() == MemFieldType::LargeInt) {
-            bool ok = false;
-            const qlonglong v = s.toLongLong(&ok);
-            if (ok) f.setAsInteger(v);
-        } else {
-            f.setAsString(t);
-        }
-    } catch (const std::exception&) {
-        // not a value of the field: it keeps its value
-    }
+    memtable::setFromEditText(U025.FieldByName(n), t);
 }
 
 void TFormU14::NastavSazby(const QDate& datDPH)

@@ -127,3 +127,45 @@ void MemField::Clear() const { t_->setValue(i_, QVariant()); }
 QString MemField::name() const { return def().name; }
 MemFieldType MemField::type() const { return def().type; }
 const MemFieldDef& MemField::def() const { return t_->fieldDef(i_); }
+
+namespace memtable {
+
+QString editText(const MemField& f)
+{
+    if (f.isNull()) return {};
+    switch (f.type()) {
+    case MemFieldType::Currency: return f.AsCurrency().toString(2, QLatin1Char(','));
+    case MemFieldType::Date:
+    case MemFieldType::DateTime: return f.AsDate().toString(QStringLiteral("d.M.yyyy"));
+    default: return f.AsString();
+    }
+}
+
+void setFromEditText(const MemField& f, const QString& text)
+{
+    const QString s = text.trimmed();
+    try {
+        if (s.isEmpty()) {
+            if (f.type() == MemFieldType::Currency) f.setAsCurrency(Currency());
+            else f.Clear();
+        } else if (f.type() == MemFieldType::Currency) {
+            QString c = s;
+            c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
+            if (const auto v = Currency::parse(c)) f.setAsCurrency(*v);
+        } else if (f.type() == MemFieldType::Date || f.type() == MemFieldType::DateTime) {
+            const QDate d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
+            if (d.isValid()) f.setAsDate(d);
+        } else if (f.type() == MemFieldType::SmallInt || f.type() == MemFieldType::Integer
+                   || f.type() == MemFieldType::LargeInt) {
+            bool ok = false;
+            const qlonglong v = s.toLongLong(&ok);
+            if (ok) f.setAsInteger(v);
+        } else {
+            f.setAsString(text);
+        }
+    } catch (const std::exception&) {
+        // not a value of the field: it keeps its value
+    }
+}
+
+} // namespace memtable

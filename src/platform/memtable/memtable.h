@@ -351,4 +351,11 @@ QVariant convert(const QVariant& v, MemFieldType type, int size = 0);
 // A value as text: plainly, or with a display format ("#,##0.00", "dd.mm.yyyy hh:nn").
 QString toText(const QVariant& v, MemFieldType type, const QString& format = {});
 bool isNumeric(MemFieldType t);
+// A field as a head edit of a document shows it: amounts with two decimals
+// and a decimal comma, dates as "d.M.yyyy", empty for null.
+QString editText(const MemField& f);
+// Takes what the user typed into such an edit: an empty text clears the field
+// (an amount becomes 0); an amount, date or number that cannot be read leaves
+// the field as it was.
+void setFromEditText(const MemField& f, const QString& text);
 }

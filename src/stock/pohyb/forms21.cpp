@@ -394,14 +394,7 @@ void TFormS21::ZobrazHlavu()
     for (QLineEdit* e : std::as_const(vsechnaPole_)) {
         const QString n = e->property("poleS091").toString();
         QString t;
-        if (!prazdna && pamet.S091.hasField(n)) {
-            const MemField f = pamet.S091.FieldByName(n);
-            if (f.isNull()) t.clear();
-            else if (f.type() == MemFieldType::Currency) t = f.AsCurrency().toString(2, QLatin1Char(','));
-            else if (f.type() == MemFieldType::Date || f.type() == MemFieldType::DateTime)
-                t = f.AsDate().toString(QStringLiteral("d.M.yyyy"));
-            else t = f.AsString();
-        }
+        if (!prazdna && pamet.S091.hasField(n)) t = memtable::editText(pamet.S091.FieldByName(n));
         if (e->text() != t) e->setText(t);
     }
     zobrazuji_ = false;
@@ -411,30 +404,7 @@ void TFormS21::PrevezmiZHlavy(const QString& n, const QString& t)
 {
     if (zobrazuji_ || !pamet.S091.isActive() || pamet.S091.IsEmpty() || !pamet.S091.hasField(n)) return;
     if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
-    const MemField f = pamet.S091.FieldByName(n);
-    const QString s = t.trimmed();
-    try {
-        if (s.isEmpty()) {
-            if (f.type() == MemFieldType::Currency) f.setAsCurrency(Currency());
-            else f.Clear();
-        } else if (f.type() == MemFieldType::Currency) {
-            QString c = s;
-            c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
-            if (const auto v = Currency::parse(c)) f.setAsCurrency(*v);
-        } else if (f.type() == MemFieldType::Date || f.type() == MemFieldType::DateTime) {
-            const QDate d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
-            if (d.isValid()) f.setAsDate(d);
-        } else if (f.type() == MemFieldType::SmallInt || f.type() == MemFieldType::Integer
-                   || f.type() == MemFieldType::LargeInt) {
-            bool ok = false;
-            const qlonglong v = s.toLongLong(&ok);
-            if (ok) f.setAsInteger(v);
-        } else {
-            f.setAsString(t);
-        }
-    } catch (const std::exception&) {
-        // not a value of the field: it keeps its value
-    }
+    memtable::setFromEditText(pamet.S091.FieldByName(n), t);
     // Every edit of the same field shows the new value.
     for (QLineEdit* e : std::as_const(vsechnaPole_))
         if (e->property("poleS091").toString() == n && e->text() != t && !e->hasFocus()) {
