@@ -431,7 +431,7 @@ bool TFormS21::eventFilter(QObject* o, QEvent* e)
             DBEditEnter(n);
         } else if (e->type() == QEvent::FocusOut) {
             edit->setStyleSheet(QString());
-            DBEditExit(n);
+            DBEditExit(n, edit->objectName());
         } else if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             // Enter moves on to the next field, as the head has always done.

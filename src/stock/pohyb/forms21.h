@@ -56,10 +56,52 @@ public:
     void NactiHS03();
     // The lines grid's columns shown and editable for the movement type.
     void NastavSloupcePol();
-    // The rules of a head field, on leaving its edit or called by other code.
-    void DBEditExit(const QString& pole);
+    // The rules of a head field, on leaving its edit or called by other code
+    // (clear value1 first to make the value count as changed). `edit` names
+    // the edit left when its rules depend on the component, not the field.
+    void DBEditExit(const QString& pole, const QString& edit = {});
     // Shows the head row in the edits.
     void ZobrazHlavu();
+
+    // ---- the head rules, one routine per field group, run by DBEditExit in
+    // its order. Each gets the field's name (upper case) and whether the value
+    // changed since the edit was entered, and returns false only when it
+    // refused the change and the exit must end at once.
+    using PravidloHlavy = bool (TFormS21::*)(const QString& pole, bool zmena);
+
+    // Dates and the movement type (forms21_hlava_druh.cpp).
+    bool PravidloDP(const QString& pole, bool zmena);
+    bool PravidloDatum(const QString& pole, bool zmena);
+    bool PravidloDatSplat(const QString& pole, bool zmena);
+    bool PravidloDatDPH(const QString& pole, bool zmena);
+    // (declarations of the dates and movement type go above this line)
+
+    // Partner, addresses and the layout by movement type (forms21_hlava_partner.cpp).
+    bool PravidloPartner(const QString& pole, bool zmena);          // NAZEVDO
+    bool PravidloAdresaPartnera(const QString& pole, bool zmena);   // NAZEV1, MISTO, PSC
+    bool PravidloDodaciAdresa(const QString& pole, bool zmena);     // DODNAZEV1 … DODZEME, ZPUSDOPR
+    bool PravidloPostovniAdresa(const QString& pole, bool zmena);   // ADRMISTO, ADRPSC
+    bool PravidloIcoDic(const QString& pole, bool zmena);           // ICO, DIC
+    // The head's edits, captions and bindings by the movement class.
+    void NastavRozvrzeniHlavy();
+    // (declarations of the partner and addresses go above this line)
+
+    // Warehouses, references, payment, book and currency (forms21_hlava_platba.cpp).
+    bool PravidloSklad(const QString& pole, bool zmena);            // SKLAD
+    bool PravidloPSkl(const QString& pole, bool zmena);             // PSKL
+    bool PravidloEdit6(const QString& pole, bool zmena);            // the edit DBEdit6, whatever it is bound to
+    bool PravidloDokladDodavatele(const QString& pole, bool zmena); // FAKTURA, DODLIST of a purchase
+    bool PravidloObjednavka(const QString& pole, bool zmena);
+    bool PravidloKodOZ(const QString& pole, bool zmena);
+    bool PravidloFormaUhr(const QString& pole, bool zmena);
+    bool PravidloKody(const QString& pole, bool zmena);             // STRED, ANAL, VYKON
+    bool PravidloZakazka(const QString& pole, bool zmena);
+    bool PravidloKnihaFa(const QString& pole, bool zmena);
+    bool PravidloKU1(const QString& pole, bool zmena);
+    bool PravidloKSym(const QString& pole, bool zmena);
+    bool PravidloMena(const QString& pole, bool zmena);
+    bool PravidloKurz(const QString& pole, bool zmena);
+    // (declarations of warehouses, payment and currency go above this line)
 
     // Message handlers.
     void NavratFP();

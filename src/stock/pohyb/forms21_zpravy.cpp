@@ -93,34 +93,6 @@ void TFormS21::ZmenaDatum()
     ZobrazHlavu();
 }
 
-void TFormS21::DBEditExit(const QString& n)
-{
-    if (zniceno_ || !pamet.S091.isActive() || pamet.S091.IsEmpty() || !pamet.S091.hasField(n)) return;
-    const QString nazev = n.toUpper();
-    const QVariant ted = pamet.S091.FieldByName(nazev).AsVariant();
-    const bool zmena = !value1.isValid() || value1 != ted;
-    try {
-        if (nazev == QLatin1String("DP") && zmena) {
-            // The terms of the movement type; the rest of its rules (defaults,
-            // layout, refusals) come with the head rules.
-            sluzba->NactiDruhPohybu();
-            NastavSloupcePol();
-        } else if (nazev == QLatin1String("SKLAD") && zmena) {
-            // A warehouse that is no number is the first warehouse; the check
-            // of the warehouse and its name come with the head rules.
-            if (pamet.S091.FieldByName(nazev).isNull()) {
-                if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
-                pamet.S091.FieldByName(nazev).setAsInteger(1);
-            }
-        }
-        // The rules of the other head fields come with the head rules.
-    } catch (const std::exception& x) {
-        ZapisLog(QStringLiteral("TFormS21.DBEditExit ") + nazev + QStringLiteral(": ") + QString::fromUtf8(x.what()));
-    }
-    value1.clear();
-    ZobrazHlavu();
-}
-
 void TFormS21::Uvolni()
 {
     if (uvolneno_) return;
