@@ -111,6 +111,10 @@ CREATE TABLE SC04 (
   CONSTRAINT PK_SC04 PRIMARY KEY (SKLAD)
 );
 
+-- A new firm keeps its goods in one warehouse: the stock documents, the cash
+-- sale and the item cards start in warehouse 1, which must be on the list.
+INSERT INTO SC04 (SKLAD, NAZEV) VALUES (1, 'Hlavní sklad');
+
 -- Standard item names (also the keywords of the item search).
 CREATE TABLE SC05 (
   NAZEV   VARCHAR(15) NOT NULL COLLATE PXW_CSY,

@@ -189,7 +189,7 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (2, 'Souhlas', 'Newsletter')"));
     ulozVeFirme(u("insert into HS32 (POR, TYP, NAZEV) values (3, 'Smlouva', 'Plnění smlouvy')"));
     // the stock's lists of warehouses, sales representatives and movement types
-    ulozVeFirme(u("insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní sklad')"));
+    ulozVeFirme(u("update or insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní sklad') matching (SKLAD)"));
     ulozVeFirme(u("insert into SC08 (KOD, NAZEV) values (1, 'Jan Novák')"));
     ulozVeFirme(u("insert into SC02 (DP, NAZEV) values ('1', 'Prodej')"));
     TFormH32* k = otevriAdresar(p);

@@ -112,6 +112,10 @@ TEST(PohybSablony, AFreshFirmHasTheMovementTypesTheStockWindowsStartOn)
         EXPECT_EQ(testsupport::pocet(data(), QStringLiteral("select count(*) from SC02 where DP = :P1"), {dp}), 1) << dp.toStdString();
     }
 
+    // The documents start in warehouse 1, which the warehouse list holds.
+    EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select SKLAD, NAZEV from SC04")),
+              QStringList{QStringLiteral("1|Hlavní sklad")});
+
     // Receipts are "00" to "49", issues "50" to "99"; a transfer issue's
     // receiving half is its code less 40; no type writes a counter-document
     // by itself; the switches the window reads as numbers are numbers.
@@ -138,8 +142,8 @@ TEST(PohybSablony, AFreshFirmHasTheMovementTypesTheStockWindowsStartOn)
     }
 }
 
-// A firm of the previous version whose list is empty gets the template's
-// types; a firm with a type of its own keeps its list as it is; a second run
+// A firm of the previous version whose lists are empty gets the template's
+// types and main warehouse; a firm with its own keeps its lists as they are; a second run
 // changes nothing.
 TEST(PohybSablony, TheUpgradeFillsAnEmptyMovementTypeListOnly)
 {
@@ -154,11 +158,13 @@ TEST(PohybSablony, TheUpgradeFillsAnEmptyMovementTypeListOnly)
     } pripady[] = {
         {"an empty list", {}},
         {"a list of the firm's own",
-         {QStringLiteral("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Můj prodej', 'PR', '0')")}},
+         {QStringLiteral("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Můj prodej', 'PR', '0')"),
+          QStringLiteral("insert into SC04 (SKLAD, NAZEV) values (5, 'Můj sklad')")}},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         testsupport::proved(data(), QStringLiteral("delete from SC02"));
+        testsupport::proved(data(), QStringLiteral("delete from SC04"));
         for (const QString& sql : c.pred) testsupport::proved(data(), sql);
         const QStringList po = c.pred.isEmpty() ? vzor : druhyPohybu();
         ASSERT_EQ(po.size(), c.pred.isEmpty() ? vzor.size() : 1);
@@ -169,6 +175,8 @@ TEST(PohybSablony, TheUpgradeFillsAnEmptyMovementTypeListOnly)
             EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);
             EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
             EXPECT_EQ(druhyPohybu(), po);
+            EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select SKLAD, NAZEV from SC04")),
+                      QStringList{c.pred.isEmpty() ? QStringLiteral("1|Hlavní sklad") : QStringLiteral("5|Můj sklad")});
         }
     }
 }

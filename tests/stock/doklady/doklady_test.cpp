@@ -136,7 +136,7 @@ struct DokladySkladu : firmatest::FirmaTest {
                "values ('21', 'Příjem', 'NA', '0', '1', '2', '3', '0')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '0')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('61', 'Převod', 'PV', '0')");
-        proved("insert into SC04 (SKLAD, NAZEV, UZEL, STRED, ANAL, VYKON) values (1, 'Hlavní', 1, 'S1', 'A1', 'V1')");
+        proved("update or insert into SC04 (SKLAD, NAZEV, UZEL, STRED, ANAL, VYKON) values (1, 'Hlavní', 1, 'S1', 'A1', 'V1') matching (SKLAD)");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Pobočka', 4)");
         proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('NAKL1', 'Doprava', 'Kč', '8', '30')");
         proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('A100', 'Šroub', 'ks', '1', '10')");

@@ -38,7 +38,7 @@ inline void ciselniky()
     uloz({QStringLiteral("insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Zboží', '')"),
           QStringLiteral("insert into SC01 (SK, NAZEV, SKLADY) values ('02', 'Materiál', '1,3')"),
           QStringLiteral("update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)"),
-          QStringLiteral("insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní')"),
+          QStringLiteral("update or insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní') matching (SKLAD)"),
           QStringLiteral("insert into SC04 (SKLAD, NAZEV) values (2, 'Prodejna')"),
           QStringLiteral("insert into SC04 (SKLAD, NAZEV) values (3, 'Dílna')")});
     for (const char* c : {"SC01", "HC05", "SC04"}) ObnovCis(QLatin1String(c));

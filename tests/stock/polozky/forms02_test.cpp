@@ -54,7 +54,7 @@ struct PolozkyF02 : ::testing::Test {
                               "insert into SC01 (SK, NAZEV, SKLADY) values ('50', 'Obaly', '1,2')",
                               "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)",
                               "update or insert into HC05 (MJ, NAZEVMJ) values ('m', 'metry') matching (MJ)",
-                              "insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní')",
+                              "update or insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní') matching (SKLAD)",
                               "insert into SC04 (SKLAD, NAZEV) values (2, 'Prodejna')",
                               "insert into SC05 (NAZEV) values ('Šroub')", "insert into SC05 (NAZEV) values ('Jiný')",
                               "insert into SC05 (NAZEV) values ('Vadný')",

@@ -69,7 +69,7 @@ struct OceneniTest : firmatest::FirmaTest {
         TS001.CenRozStred = "S1";
         proved("delete from SC02");   // the test's own movement types only
         proved("insert into SC02 (DP, NAZEV, TYP) values ('61', 'Cenové rozdíly', 'CR')");
-        proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1)");
+        proved("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1) matching (SKLAD)");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Pobočka', 2)");
         proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
                " values ('SD', 1, 'Skladové doklady', 2024100001, 2024199999, 2024100001)");

@@ -74,7 +74,7 @@ struct DodlTisk : netservers::SAutoritou<firmatest::FirmaTest> {
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('61', 'Převod', 'PV', '0')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('71', 'Spotřeba', 'SP', '0')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('21', 'Příjem', 'NA', '0')");
-        proved("insert into SC04 (SKLAD, NAZEV, UZEL, MAILADRESA) values (1, 'Hlavní', 1, 'hlavni@firma.cz')");
+        proved("update or insert into SC04 (SKLAD, NAZEV, UZEL, MAILADRESA) values (1, 'Hlavní', 1, 'hlavni@firma.cz') matching (SKLAD)");
         proved("insert into SC04 (SKLAD, NAZEV, UZEL, MAILADRESA) values (2, 'Pobočka', 4, 'pobocka@firma.cz')");
         proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('A100', 'Šroub', 'ks', '1', '10')");
         proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('B200', 'Matice', 'ks', '1', '10')");
