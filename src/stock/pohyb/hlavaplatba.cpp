@@ -77,7 +77,10 @@ DotazSkladu DotazSkladuHlavy(int vzdalSklad, int mistni, const QString& seznam2,
 {
     DotazSkladu d;
     d.sql = QStringLiteral("SELECT SKLAD,NAZEV,MAILADRESA FROM SC04");
-    if (vzdalSklad == 0 || (vzdalSklad == 2 && danDokl == QLatin1String("2")) || mistni == 1) {
+    const bool uzlu = vzdalSklad == 0 || (vzdalSklad == 2 && danDokl == QLatin1String("2")) || mistni == 1;
+    if (uzlu && uzel <= 0) {
+        // A workstation of no node of the firm's network: every warehouse is its own.
+    } else if (uzlu) {
         d.sql += QStringLiteral(" WHERE UZEL = :UZEL");
         d.parametry.insert(QStringLiteral("UZEL"), uzel);
     } else if (mistni == 2) {

@@ -32,7 +32,8 @@ struct DotazSkladu {
 // By the settings: `vzdalSklad` 0 (or 2 on a cash receipt, tax-document kind
 // "2") keeps to the node `uzel`; otherwise `mistni` 1 keeps to the node, 2 to
 // the user's list `seznam2` ("1,3", ranges allowed), other values offer all.
-// A user's list that is empty or not a list offers nothing.
+// A user's list that is empty or not a list offers nothing. A workstation of
+// no node (`uzel` 0, a firm without a network of nodes) is kept to none.
 DotazSkladu DotazSkladuHlavy(int vzdalSklad, int mistni, const QString& seznam2, int uzel, const QString& danDokl);
 
 // The message for the text of a head edit that is no value of its field
