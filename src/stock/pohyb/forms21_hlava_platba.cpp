@@ -110,7 +110,7 @@ bool TFormS21::PravidloSklad(const QString& n, bool zmena)
     // The picker takes the focus and gives it back, which enters an edit anew:
     // the value of this field's enter is kept before.
     const QVariant puvodni = value1;
-    const stock::pohyb::DotazSkladu d = stock::pohyb::DotazSkladuHlavy(
+    const stock::pohyb::DotazVyberu d = stock::pohyb::DotazSkladuHlavy(
         TS001.VzdalSklad, TS001.S011_Mistni, TS002.SeznamSkladu2, TH002.Uzel, stav.S003.DanDokl.str());
     // Only a user leaving the edit is offered the list; a start keeps the warehouse it set.
     if (puvodni.isValid()) {
@@ -263,21 +263,24 @@ bool TFormS21::PravidloKody(const QString& n, bool zmena)
     uint8_t st = 9;
     hpo::upravuj(h);
     // The pickers of a centre's codes list them by the centre, bound.
-    const QVariantMap strediska{{QStringLiteral("STRED"), stred}};
     if (n == QLatin1String("STRED")) {
         if (hp.MaRadky(QStringLiteral("HC51")) && !hp.ObsahujeKod(QStringLiteral("HC51"), {}, kod))
             VyberZCiselniku(h, n, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), true, st);
     } else if (n == QLatin1String("ANAL")) {
         if (hp.MaRadky(QStringLiteral("HC52")) && !hp.ObsahujeKod(QStringLiteral("HC52"), stred, kod))
-            VyberZCiselniku(h, n, QStringLiteral("ANAL"), QStringLiteral("HC52"),
-                            QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"), true, st, strediska);
+        {
+            const stock::pohyb::DotazVyberu d = stock::pohyb::DotazKoduStrediska(QStringLiteral("HC52"), stred);
+            VyberZCiselniku(h, n, QStringLiteral("ANAL"), QStringLiteral("HC52"), d.sql, true, st, d.parametry);
+        }
     } else {
         if (hp.MaRadky(QStringLiteral("HC53")) && !hp.ObsahujeKod(QStringLiteral("HC53"), {}, kod))
             VyberZCiselniku(h, n, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), true, st);
         const QString vykon = hpo::textPole(h, n);
         if (hp.MaRadky(QStringLiteral("HC54")) && !stred.isEmpty() && !hp.ObsahujeKod(QStringLiteral("HC54"), stred, vykon))
-            VyberZCiselniku(h, n, QStringLiteral("VYKON"), QStringLiteral("HC54"),
-                            QStringLiteral("SELECT * FROM HC54 WHERE STRED = :STRED"), true, st, strediska);
+        {
+            const stock::pohyb::DotazVyberu d = stock::pohyb::DotazKoduStrediska(QStringLiteral("HC54"), stred);
+            VyberZCiselniku(h, n, QStringLiteral("VYKON"), QStringLiteral("HC54"), d.sql, true, st, d.parametry);
+        }
     }
     return true;
 }
@@ -296,15 +299,9 @@ bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
     // The partner's open jobs, the name bound as the user typed it; a movement
     // type that charges jobs of its own offers them all.
     const bool zakDp2 = sluzba->PoleDruhuPohybu(QStringLiteral("ZAKAZKA")) == QLatin1String("2");
-    QString dotaz;
-    QVariantMap par;
-    const QString nazevDO = hpo::textPole(h, QStringLiteral("NAZEVDO"));
-    if (!zakDp2 && !nazevDO.isEmpty()) {
-        dotaz = QStringLiteral("select Zakazka,Nazev,NazevZak,Stred,DatPri,DatPre from V021 where (DatPre is null)"
-                               " and (upper(Nazev collate PXW_CSY) containing upper(cast(:NAZEVDO as varchar(40) character set win1250) collate PXW_CSY))");
-        par.insert(QStringLiteral("NAZEVDO"), nazevDO);
-    }
-    VyberZCiselniku(h, n, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), dotaz, false, st, par);
+    const stock::pohyb::DotazVyberu d =
+        stock::pohyb::DotazZakazekPartnera(zakDp2 ? QString() : hpo::textPole(h, QStringLiteral("NAZEVDO")));
+    VyberZCiselniku(h, n, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), d.sql, false, st, d.parametry);
     if (!hpo::vybrano(st)) return true;
     const QString nazev = hpo::sloupec("NAZEV");
     if (!(stav.S003.Typ.str() == QLatin1String("PR") && zakDp2)) {

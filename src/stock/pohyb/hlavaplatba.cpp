@@ -73,9 +73,9 @@ std::optional<int64_t> cislo(const QString& t)
 
 namespace hd = hlavaplatba_detail;
 
-DotazSkladu DotazSkladuHlavy(int vzdalSklad, int mistni, const QString& seznam2, int uzel, const QString& danDokl)
+DotazVyberu DotazSkladuHlavy(int vzdalSklad, int mistni, const QString& seznam2, int uzel, const QString& danDokl)
 {
-    DotazSkladu d;
+    DotazVyberu d;
     d.sql = QStringLiteral("SELECT SKLAD,NAZEV,MAILADRESA FROM SC04");
     const bool uzlu = vzdalSklad == 0 || (vzdalSklad == 2 && danDokl == QLatin1String("2")) || mistni == 1;
     if (uzlu && uzel <= 0) {
@@ -99,6 +99,26 @@ DotazSkladu DotazSkladuHlavy(int vzdalSklad, int mistni, const QString& seznam2,
         }
         d.sql += QStringLiteral(" WHERE SKLAD IN (") + jmena.join(QLatin1Char(',')) + QLatin1Char(')');
     }
+    return d;
+}
+
+DotazVyberu DotazKoduStrediska(const QString& tabulka, const QString& stred)
+{
+    DotazVyberu d;
+    d.sql = tabulka == QLatin1String("HC54") ? QStringLiteral("SELECT * FROM HC54 WHERE STRED = :STRED")
+                                             : QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED");
+    d.parametry.insert(QStringLiteral("STRED"), stred.trimmed());
+    return d;
+}
+
+DotazVyberu DotazZakazekPartnera(const QString& nazevDO)
+{
+    DotazVyberu d;
+    if (nazevDO.trimmed().isEmpty()) return d;
+    d.sql = QStringLiteral("select Zakazka,Nazev,NazevZak,Stred,DatPri,DatPre from V021 where (DatPre is null)"
+                           " and (upper(Nazev collate PXW_CSY) containing"
+                           " upper(cast(:NAZEVDO as varchar(40) character set win1250) collate PXW_CSY))");
+    d.parametry.insert(QStringLiteral("NAZEVDO"), nazevDO.trimmed());
     return d;
 }
 

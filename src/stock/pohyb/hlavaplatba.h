@@ -24,8 +24,8 @@ struct StavPohybu;
 
 // ---- rules without data
 
-// The select of the warehouses a head's warehouse picker offers, its numbers bound.
-struct DotazSkladu {
+// The select a head's picker offers, its values bound.
+struct DotazVyberu {
     QString sql;
     QVariantMap parametry;
 };
@@ -34,7 +34,14 @@ struct DotazSkladu {
 // the user's list `seznam2` ("1,3", ranges allowed), other values offer all.
 // A user's list that is empty or not a list offers nothing. A workstation of
 // no node (`uzel` 0, a firm without a network of nodes) is kept to none.
-DotazSkladu DotazSkladuHlavy(int vzdalSklad, int mistni, const QString& seznam2, int uzel, const QString& danDokl);
+// The warehouses of the head's warehouse picker.
+DotazVyberu DotazSkladuHlavy(int vzdalSklad, int mistni, const QString& seznam2, int uzel, const QString& danDokl);
+
+// The codes of a centre: analytics (HC52) or performances (HC54) of `stred`.
+DotazVyberu DotazKoduStrediska(const QString& tabulka, const QString& stred);
+// The partner's open jobs, their name containing `nazevDO` in any case; the
+// picker's own list of jobs when the name is empty.
+DotazVyberu DotazZakazekPartnera(const QString& nazevDO);
 
 // The message for the text of a head edit that is no value of its field
 // (letters in a number, an amount too long, a date that does not exist);

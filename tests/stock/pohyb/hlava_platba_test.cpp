@@ -90,6 +90,16 @@ void zapsanoDrive()
              " values (777, '10', 'NA', 'Dodavatel s.r.o.', 1234, 555, 'DL-1', 'OBJ/7')"));
     proved(u("insert into H021 (FAKTURA, NAZEV, VARSYM, PUVDOKLAD) values (2024001, 'Dodavatel s.r.o.', 1234, NULL)"));
     proved(u("insert into H021 (FAKTURA, NAZEV, VARSYM, PUVDOKLAD) values (2024002, 'Jiná firma', 4321, '4321')"));
+    // The cost centres, their analytics and performances as the code lists hold them.
+    for (const char* sql : {"insert into HC51 (STRED, NAZEV) values ('S1', 'Výroba')",
+                            "insert into HC51 (STRED, NAZEV) values ('S2', 'Obchod')",
+                            "insert into HC52 (STRED, ANAL, NAZEV) values ('S1', 'A1', 'Dílna')",
+                            "insert into HC52 (STRED, ANAL, NAZEV) values ('S1', 'A3', 'Sklad')",
+                            "insert into HC52 (STRED, ANAL, NAZEV) values ('S2', 'A2', 'Prodejna')",
+                            "insert into HC53 (VYKON, NAZEV) values ('V1', 'Montáž')",
+                            "insert into HC53 (VYKON, NAZEV) values ('V2', 'Servis')",
+                            "insert into HC54 (STRED, VYKON) values ('S1', 'V2')"})
+        proved(u(sql));
 }
 
 struct Pripad {
@@ -101,6 +111,7 @@ struct Pripad {
     QString text;                                           // typed over the edit instead (null: none)
     std::vector<std::pair<const char*, QString>> ocekavane;  // head fields afterwards
     QStringList zpravy;
+    QStringList nabidka = {};   // the keys a picker offers, its first row taken (empty: no picker)
 };
 
 const QString kNic;   // a null text: nothing typed over the edit
@@ -145,6 +156,17 @@ std::vector<Pripad> pripady()
          {{"FAKTURA", u("0")}}, {u("'12345678901234567890' není platné číslo !")}},
         {"letters in the warehouse", "51", "SKLAD", "DBEdit4", {}, u("1a"), {{"SKLAD", u("1")}},
          {u("'1a' není platné číslo !")}},
+        {"a centre of the list", "51", "STRED", "DBEdit11", {{"STRED", u("S2")}}, kNic, {{"STRED", u("S2")}}, {}},
+        {"a centre not in the list: the forced picker", "51", "STRED", "DBEdit11", {{"STRED", u("X'1")}}, kNic,
+         {{"STRED", u("S1")}}, {}, {u("S1"), u("S2")}},
+        {"analytics of another centre: the centre's own offered", "51", "ANAL", "DBEdit12",
+         {{"STRED", u("S1")}, {"ANAL", u("A2")}}, kNic, {{"ANAL", u("A1")}}, {}, {u("A1"), u("A3")}},
+        {"analytics of the centre", "51", "ANAL", "DBEdit12", {{"STRED", u("S2")}, {"ANAL", u("A2")}}, kNic,
+         {{"ANAL", u("A2")}}, {}},
+        {"a performance the centre does not have: the centre's offered", "51", "VYKON", "DBEdit13",
+         {{"STRED", u("S1")}, {"VYKON", u("V1")}}, kNic, {{"VYKON", u("V2")}}, {}, {u("V2")}},
+        {"a performance without a centre", "51", "VYKON", "DBEdit13", {{"STRED", u("")}, {"VYKON", u("V1")}}, kNic,
+         {{"VYKON", u("V1")}}, {}},
     };
 }
 
@@ -157,7 +179,21 @@ TEST(HlavaPlatba, EachRuleChangesItsFieldsAndTellsTheUser)
         zapsanoDrive();
         // Receipts are checked against the orders written (the order choice is the other setting).
         TS001.ObjVVyber = 0;
-        w.opust(c.pole, c.edit, c.zapis, c.text);
+        QStringList nabidnuto;
+        {
+            testsupport::ModalniSkript skript;
+            if (!c.nabidka.isEmpty())
+                skript.pak([&](QWidget* d) {
+                    auto* c01 = static_cast<TFormC01*>(d);
+                    MemTable& t = c01->pFIBDataSetC;
+                    for (int r = 0; r < t.RecordCount(); ++r)
+                        nabidnuto << t.valueAt(r, t.fieldIndex(c01->c01fname)).toString().trimmed();
+                    t.setRecNo(1);
+                    c01->accept();
+                });
+            w.opust(c.pole, c.edit, c.zapis, c.text);
+        }
+        EXPECT_EQ(nabidnuto, c.nabidka);
         for (const auto& [n, v] : c.ocekavane) EXPECT_EQ(hlava(w.o, n), v) << n;
         EXPECT_EQ(w.p.odpovedi().texts(), c.zpravy);
         // The edits show the head again, also after a refusal.
