@@ -98,7 +98,9 @@ void zapsanoDrive()
                             "insert into HC52 (STRED, ANAL, NAZEV) values ('S2', 'A2', 'Prodejna')",
                             "insert into HC53 (VYKON, NAZEV) values ('V1', 'Montáž')",
                             "insert into HC53 (VYKON, NAZEV) values ('V2', 'Servis')",
-                            "insert into HC54 (STRED, VYKON) values ('S1', 'V2')"})
+                            "insert into HC54 (STRED, VYKON) values ('S1', 'V2')",
+                            "insert into HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) values ('EUR', 'Euro', 25.1, 1)",
+                            "insert into HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) values ('USD', 'Dolar', 1, 1)"})
         proved(u(sql));
 }
 
@@ -165,6 +167,11 @@ std::vector<Pripad> pripady()
          {{"ANAL", u("A2")}}, {}},
         {"a performance the centre does not have: the centre's offered", "51", "VYKON", "DBEdit13",
          {{"STRED", u("S1")}, {"VYKON", u("V1")}}, kNic, {{"VYKON", u("V2")}}, {}, {u("V2")}},
+        {"a currency takes its listed rate", "51", "MENA", "DBEdit16", {{"MENA", u("EUR")}}, kNic,
+         {{"MENA", u("EUR")}, {"KURZ", u("25.1")}}, {}},
+        {"a currency listed at exactly 1 keeps the document's rate", "51", "MENA", "DBEdit16",
+         {{"MENA", u("USD")}, {"KURZ", QVariant::fromValue(Currency::fromInt(3))}}, kNic,
+         {{"MENA", u("USD")}, {"KURZ", u("3")}}, {}},
         {"a performance without a centre", "51", "VYKON", "DBEdit13", {{"STRED", u("")}, {"VYKON", u("V1")}}, kNic,
          {{"VYKON", u("V1")}}, {}},
     };
