@@ -11,6 +11,7 @@
 #include "shared/journal/log.h"
 #include "shared/text/filtryklaves.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/hlavadruh.h"
 
 namespace {
 
@@ -75,6 +76,25 @@ void TFormS21::DBEditExit(const QString& n, const QString& edit)
     eb1_ = 0;
     const QString nazev = n.toUpper();
     const bool jePole = pamet.S091.hasField(nazev);
+    // A text the field cannot hold (letters in a number, 31.2., a number too
+    // long) is refused with a message; the field keeps the value it had.
+    QLineEdit* e = nullptr;
+    for (QLineEdit* k : std::as_const(vsechnaPole_))
+        if ((!edit.isEmpty() && k->objectName() == edit)
+            || (edit.isEmpty() && k->property("poleS091").toString() == nazev)) {
+            e = k;
+            break;
+        }
+    if (e && jePole && !edit.isEmpty()
+        && !stock::pohyb::TextHodnotyPlatny(pamet.S091.FieldByName(nazev).type(), e->text())) {
+        dotazy.Oznameni(QString::fromUtf8("Chybně zadaná hodnota \"") + e->text() + QStringLiteral("\" !"));
+        if (value1.isValid()) {
+            if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+            const MemField f = pamet.S091.FieldByName(nazev);
+            if (value1.isNull()) f.Clear();
+            else f.setValue(value1);
+        }
+    }
     bool zmena = !value1.isValid() || !jePole || value1 != pamet.S091.FieldByName(nazev).AsVariant();
     // Shift held while typing the currency runs its rules on an unchanged value too.
     if (nazev == QLatin1String("MENA") && shift2_) zmena = true;
@@ -89,13 +109,6 @@ void TFormS21::DBEditExit(const QString& n, const QString& edit)
     }
     // The edit left gets its colour back: a disabled one the inactive border's,
     // the date the highlight of a date other than today.
-    QLineEdit* e = nullptr;
-    for (QLineEdit* k : std::as_const(vsechnaPole_))
-        if ((!edit.isEmpty() && k->objectName() == edit)
-            || (edit.isEmpty() && k->property("poleS091").toString() == nazev)) {
-            e = k;
-            break;
-        }
     if (e) {
         if (!e->isEnabled()) e->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
         else e->setStyleSheet(QString());

@@ -1,7 +1,9 @@
 // The head's date and movement-type rules that need no data.
 #include "stock/pohyb/hlavadruh.h"
 #include <QRegularExpression>
+#include "platform/currency.h"
 #include "platform/format.h"
+#include <cstdint>
 
 namespace stock::pohyb {
 
@@ -99,6 +101,35 @@ bool ZmenaDruhuPovolena(const QString& puvTyp, const QString& puvDanDokl, const 
     if (puvTyp == sp && novyTyp == pr && novyDanDokl == QLatin1String("0")) return true;
     if (puvTyp == sp && puvDanDokl == QLatin1String("4") && novyTyp == pr) return true;
     return false;
+}
+
+bool TextHodnotyPlatny(MemFieldType typ, const QString& text)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty()) return true;
+    QString c = s;
+    c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
+    bool ok = false;
+    switch (typ) {
+    case MemFieldType::SmallInt: {
+        const qlonglong v = s.toLongLong(&ok);
+        return ok && v >= -32768 && v <= 32767;
+    }
+    case MemFieldType::Integer: {
+        const qlonglong v = s.toLongLong(&ok);
+        return ok && v >= INT32_MIN && v <= INT32_MAX;
+    }
+    case MemFieldType::LargeInt:
+        s.toLongLong(&ok);
+        return ok;
+    case MemFieldType::Currency: return Currency::parse(c).has_value();
+    case MemFieldType::Float:
+        c.toDouble(&ok);
+        return ok;
+    case MemFieldType::Date:
+    case MemFieldType::DateTime: return QDate::fromString(s, QStringLiteral("d.M.yyyy")).isValid();
+    default: return true;
+    }
 }
 
 bool TypCenySDPH(const QString& seznamCenSDPH, const QString& typCeny)
