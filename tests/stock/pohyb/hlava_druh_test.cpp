@@ -307,3 +307,35 @@ TEST(HlavaDruh, TheEetModeCaption)
 }
 
 } // namespace hlava_druh_test
+
+namespace hlava_druh_test {
+
+TEST(HlavaDruh, TextsAFieldCannotHoldAreRefusedAndTheOldValueStays)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = otevri(p);
+    ASSERT_TRUE(o);
+    struct Spatne {
+        const char* pole;
+        const char* edit;
+        const char* text;
+    };
+    for (const Spatne& c : {Spatne{"SKLAD", "DBEdit4", "1a"}, Spatne{"SKLAD", "DBEdit4", "99999999999"},
+                            Spatne{"DATUM", "DBEdit3", "31.2.2024"}, Spatne{"KURZ", "DBEdit17", "12345678901234567890"},
+                            Spatne{"KURZ", "DBEdit17", "1,2x"}}) {
+        SCOPED_TRACE(c.text);
+        QLineEdit* e = o->findChild<QLineEdit*>(QLatin1String(c.edit));
+        ASSERT_TRUE(e);
+        const QString pole = QLatin1String(c.pole);
+        const QString puvodni = o->pamet.S091.FieldByName(pole).AsString();
+        o->value1 = o->pamet.S091.FieldByName(pole).AsVariant();
+        e->setText(QLatin1String(c.text));
+        p.odpovedi().clear();
+        o->DBEditExit(pole, QLatin1String(c.edit));
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná hodnota \"") + QLatin1String(c.text) + u("\" !")});
+        EXPECT_EQ(o->pamet.S091.FieldByName(pole).AsString(), puvodni);
+        EXPECT_NE(e->text(), QLatin1String(c.text));
+    }
+}
+
+} // namespace hlava_druh_test
