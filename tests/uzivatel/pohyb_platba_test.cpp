@@ -40,20 +40,22 @@ TEST(UzivatelPohybPlatba, ARateThatIsNoRateIsRefusedWithTheOldOneBack)
     ASSERT_TRUE(kurz);
     ASSERT_EQ(kurz->text(), u("1,00"));
 
+    // Letters never get into the number; a number longer than a rate and a
+    // rate of nought or below are refused with a message.
     const struct {
         const char* text;
-        const char* zprava;
+        const char* zprava;   // empty: nothing to say, the keys were not taken
     } spatne[] = {
         {"0", "Kurz musí být větší než nula !"},
         {"-3", "Kurz musí být větší než nula !"},
-        {"2x", "'2x' není platné číslo !"},
-        {"123456789012345678901", "'123456789012345678901' není platné číslo !"},
+        {"x", ""},
+        {"123456789012345678901", "Chybně zadaná hodnota \"123456789012345678901\" !"},
     };
     for (const auto& c : spatne) {
         SCOPED_TRACE(c.text);
         p.odpovedi().clear();
         napis(kurz, u(c.text));
-        EXPECT_EQ(p.odpovedi().texts(), QStringList{u(c.zprava)});
+        EXPECT_EQ(p.odpovedi().texts(), *c.zprava ? QStringList{u(c.zprava)} : QStringList());
         EXPECT_EQ(kurz->text(), u("1,00"));
         EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromInt(1));
     }

@@ -113,16 +113,9 @@ public:
     bool PravidloKurz(const QString& pole, bool zmena);
     // Asks whether the line prices follow a changed currency or rate.
     void PotvrdZmenuKurzu();
-    // The totals (0), the prices for the customer's conditions (1) or for a
-    // new rate (4); they come with the lines' computation.
-    void VypocetSouctu(int rezim);
-    // The text of the field's edits is no value of it: tells so, puts the
-    // value of the enter back and gives true.
-    bool OdmitniChybnyText(const QString& pole);
     // The field back to the value it had when its edit was entered.
     void VratHodnotu(const QString& pole, const QVariant& puvodni);
     Currency kurz1;              // the rate before a change of the currency or the rate
-    bool vyberKnihyDD = false;   // the invoice book to be chosen anew at the payment form
     // (declarations of warehouses, payment and currency go above this line)
 
     // Message handlers.

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include "books/formc01.h"
 #include "books/vyber.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -69,25 +70,6 @@ HlavaPlatba kontroly(TFormS21& o)
 
 namespace hpo = hlava_platba_okno;
 
-bool TFormS21::OdmitniChybnyText(const QString& n)
-{
-    if (!pamet.S091.hasField(n)) return false;
-    const MemField f = pamet.S091.FieldByName(n);
-    QString chyba;
-    for (QLineEdit* e : std::as_const(vsechnaPole_))
-        if (e->property("poleS091").toString() == n && e->text() != memtable::editText(f)) {
-            chyba = stock::pohyb::ChybaTextuPole(f, e->text());
-            if (!chyba.isEmpty()) break;
-        }
-    if (chyba.isEmpty()) return false;
-    // The message takes the focus and gives it back, which enters an edit
-    // anew: the value of this field's enter is kept before.
-    const QVariant puvodni = value1;
-    dotazy.Oznameni(chyba);
-    VratHodnotu(n, puvodni);
-    return true;
-}
-
 void TFormS21::VratHodnotu(const QString& n, const QVariant& puvodni)
 {
     hpo::upravuj(pamet.S091);
@@ -99,7 +81,6 @@ void TFormS21::VratHodnotu(const QString& n, const QVariant& puvodni)
 
 bool TFormS21::PravidloSklad(const QString& n, bool zmena)
 {
-    if (OdmitniChybnyText(n)) return false;
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     // A new document without a warehouse starts in the first one.
@@ -138,9 +119,10 @@ bool TFormS21::PravidloSklad(const QString& n, bool zmena)
     return true;
 }
 
-bool TFormS21::PravidloPSkl(const QString& n, bool)
+bool TFormS21::PravidloPSkl(const QString&, bool)
 {
-    return !OdmitniChybnyText(n);
+    // The note column of a complaints transfer comes with the lines' layout.
+    return true;
 }
 
 bool TFormS21::PravidloEdit6(const QString&, bool)
@@ -148,13 +130,11 @@ bool TFormS21::PravidloEdit6(const QString&, bool)
     MemTable& h = pamet.S091;
     const QString typ = stav.S003.Typ.str();
     if (typ == QLatin1String("NA")) {
-        if (OdmitniChybnyText(QStringLiteral("PUVDOKLAD"))) return false;
         hpo::kontroly(*this).DokladDodavatele();
         // Starting a received invoice from the receipt comes with the received-invoice book's link.
         return true;
     }
     if (typ == QLatin1String("PV") || typ == QLatin1String("PP")) {
-        if (OdmitniChybnyText(QStringLiteral("PSKL"))) return false;
         uint8_t st = 9;
         hpo::upravuj(h);
         VyberZCiselniku(h, QStringLiteral("PSKL"), QStringLiteral("SKLAD"), QStringLiteral("SC04"), QString(), false, st);
@@ -165,7 +145,6 @@ bool TFormS21::PravidloEdit6(const QString&, bool)
             dotazy.Oznameni(QStringLiteral("Převodka na stejný sklad nemá smysl - doklad nebude zapsán !"));
         return true;
     }
-    if (OdmitniChybnyText(QStringLiteral("KODOZ"))) return false;
     uint8_t st = 9;
     hpo::upravuj(h);
     VyberZCiselniku(h, QStringLiteral("KODOZ"), QStringLiteral("KOD"), QStringLiteral("SC08"), QString(), false, st);
@@ -176,7 +155,6 @@ bool TFormS21::PravidloDokladDodavatele(const QString& n, bool)
 {
     // Receipts only, every exit: a number already received is told, never refused.
     if (stav.S003.Typ.str() != QLatin1String("NA")) return true;
-    if (OdmitniChybnyText(n)) return false;
     if (n == QLatin1String("FAKTURA")) hpo::kontroly(*this).KontrolaFaktury();
     else hpo::kontroly(*this).KontrolaDodacihoListu();
     return true;
@@ -192,7 +170,6 @@ bool TFormS21::PravidloObjednavka(const QString&, bool zmena)
 
 bool TFormS21::PravidloKodOZ(const QString& n, bool zmena)
 {
-    if (OdmitniChybnyText(n)) return false;
     if (!zmena || stav.S003.Typ.str() != QLatin1String("NA")) return true;
     uint8_t st = 9;
     hpo::upravuj(pamet.S091);
@@ -204,6 +181,10 @@ bool TFormS21::PravidloFormaUhr(const QString& n, bool zmena)
 {
     if (!zmena) return true;
     MemTable& h = pamet.S091;
+    // A receipt's edit DBEdit10 is its purchaser, and a document of another
+    // kind without a payment form has none to check.
+    const QString typ = stav.S003.Typ.str();
+    if (typ == QLatin1String("NA") || (typ != QLatin1String("PR") && hpo::textPole(h, n).isEmpty())) return true;
     uint8_t st = 9;
     hpo::upravuj(h);
     VyberZCiselniku(h, n, QStringLiteral("FORMAUHR"), QStringLiteral("HC07"), QString(), true, st);
@@ -235,8 +216,8 @@ bool TFormS21::PravidloFormaUhr(const QString& n, bool zmena)
     if (s3.Typ.str() != QLatin1String("PR")) return true;
     const QString sleva = stock::pohyb::RadekSlevy(Memo2->toPlainText(), s3.FUhrNazev, s3.FUhrSleva);
     if (!sleva.isEmpty()) Memo2->appendPlainText(sleva);
-    if (s3.DanDokl.str() == QLatin1String("1") && vyberKnihyDD) {
-        vyberKnihyDD = false;
+    if (s3.DanDokl.str() == QLatin1String("1") && stav.vyberKnihyDD) {
+        stav.vyberKnihyDD = false;
         value1.clear();
         DBEditExit(QStringLiteral("KNIHAFA"), QStringLiteral("DBEdit21"));
     }
@@ -287,7 +268,6 @@ bool TFormS21::PravidloKody(const QString& n, bool zmena)
 
 bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
 {
-    if (OdmitniChybnyText(n)) return false;
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     uint8_t st = 9;
@@ -314,7 +294,6 @@ bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
 
 bool TFormS21::PravidloKnihaFa(const QString& n, bool zmena)
 {
-    if (OdmitniChybnyText(n)) return false;
     if (!zmena) return true;
     if (!stav.zapis && (stav.puvDanDokl == QLatin1String("1") || stav.puvDanDokl == QLatin1String("2"))) return true;
     const QString dd = stav.S003.DanDokl.str();
@@ -332,7 +311,6 @@ bool TFormS21::PravidloKnihaFa(const QString& n, bool zmena)
 
 bool TFormS21::PravidloKU1(const QString& n, bool zmena)
 {
-    if (OdmitniChybnyText(n)) return false;
     if (!zmena) return true;
     uint8_t st = 9;
     hpo::upravuj(pamet.S091);
@@ -359,7 +337,16 @@ bool TFormS21::PravidloMena(const QString& n, bool zmena)
     hpo::upravuj(h);
     VyberZCiselniku(h, n, QStringLiteral("KOD"), QStringLiteral("HS03"), QString(), false, st);
     if (!hpo::vybrano(st)) return true;
-    if (!kurz.isNull()) {
+    if (shift2_) {
+        // Shift held: the day's rate of the currency, fetched when the firm has none yet.
+        QDate datum = h.FieldByName(QStringLiteral("DATUM")).isNull() ? QDate() : h.FieldByName(QStringLiteral("DATUM")).AsDate();
+        Currency k;
+        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->NactiKurz(datum, hpo::textPole(h, n), k);
+        if (k > Currency()) {
+            kurz.setAsCurrency(k);
+            stav.kurzCen = k;
+        }
+    } else if (!kurz.isNull()) {
         // A listed rate of exactly 1 is no rate of its own: the document's stays.
         const Currency k = hpo::castka("KURZ");
         if (k > Currency() && k != Currency::fromInt(1)) kurz.setAsCurrency(k);
@@ -373,7 +360,6 @@ bool TFormS21::PravidloMena(const QString& n, bool zmena)
 
 bool TFormS21::PravidloKurz(const QString& n, bool zmena)
 {
-    if (OdmitniChybnyText(n)) return false;
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     const MemField kurz = h.FieldByName(n);
@@ -401,9 +387,4 @@ void TFormS21::PotvrdZmenuKurzu()
         VypocetSouctu(4);
     else
         stav.kurzCen = kurz1;   // the line prices stay at the former rate
-}
-
-void TFormS21::VypocetSouctu(int)
-{
-    // The totals and the price conversions come with the lines' computation.
 }

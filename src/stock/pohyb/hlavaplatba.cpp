@@ -1,5 +1,4 @@
 #include "stock/pohyb/hlavaplatba.h"
-#include <QDate>
 #include <QStringList>
 #include <functional>
 #include "books/provadecukonu.h"
@@ -120,44 +119,6 @@ DotazVyberu DotazZakazekPartnera(const QString& nazevDO)
                            " upper(cast(:NAZEVDO as varchar(40) character set win1250) collate PXW_CSY))");
     d.parametry.insert(QStringLiteral("NAZEVDO"), nazevDO.trimmed());
     return d;
-}
-
-QString ChybaTextuPole(const MemField& f, const QString& text)
-{
-    const QString s = text.trimmed();
-    if (s.isEmpty()) return {};
-    bool ok = true;
-    switch (f.type()) {
-    case MemFieldType::Currency: {
-        QString c = s;
-        c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
-        // An amount has at most fourteen digits before the decimal point.
-        const int tecka = c.indexOf(QLatin1Char('.'));
-        const QString cela = (tecka < 0 ? c : c.left(tecka)).remove(QLatin1Char('-'));
-        ok = Currency::parse(c).has_value() && cela.size() <= 14;
-        break;
-    }
-    case MemFieldType::SmallInt: {
-        const int v = s.toInt(&ok);
-        ok = ok && v >= -32768 && v <= 32767;
-        break;
-    }
-    case MemFieldType::Integer:
-        s.toInt(&ok);
-        break;
-    case MemFieldType::LargeInt:
-        s.toLongLong(&ok);
-        break;
-    case MemFieldType::Date:
-    case MemFieldType::DateTime:
-        ok = QDate::fromString(s, QStringLiteral("d.M.yyyy")).isValid();
-        if (!ok) return QStringLiteral("Chybné zadání datumu !");
-        break;
-    default:
-        return {};
-    }
-    if (ok) return {};
-    return QLatin1Char('\'') + s.left(40) + QStringLiteral("' není platné číslo !");
 }
 
 QString TypCenyFormyUhrady(const QString& typFormy, const QString& typDruhu)
@@ -320,16 +281,6 @@ int64_t HlavaPlatba::CisloFaktury(const QString& typKnihy, int kniha) const
     const int64_t n = DalsiCislo(typKnihy, kniha, false, q);
     tr.rollback();
     return n > 0 ? n : 0;
-}
-
-QString HlavaPlatba::MailSkladu(int sklad) const
-{
-    QString mail;
-    hd::precti(
-        d_, QStringLiteral("select MAILADRESA from SC04 where SKLAD = :SKLAD"),
-        [&](db::Query& q) { q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad); },
-        [&](db::Query& q) { mail = q.FieldByName(QStringLiteral("MAILADRESA")).AsString().trimmed(); });
-    return mail;
 }
 
 } // namespace stock::pohyb

@@ -3,9 +3,9 @@
 // book and currency rules of the stock-movement window, without widgets: the
 // warehouse list a picker offers, the checks against the receipts already
 // written, the supplier's received invoice of a receipt, the look-ups in the
-// cost-centre lists, the invoice number a book would give next, and what the
-// user typed that is no value of its field. Every check reads in its own short
-// transaction, rolled back, so nothing stays locked while the user edits.
+// cost-centre lists, and the invoice number a book would give next. Every
+// check reads in its own short transaction, rolled back, so nothing stays
+// locked while the user edits.
 // What the user must be told goes to the answerer given.
 #include <QString>
 #include <QVariantMap>
@@ -13,7 +13,6 @@
 #include <optional>
 #include "platform/currency.h"
 
-class MemField;
 class TDotazyUkonu;
 namespace db { class Database; }
 
@@ -42,11 +41,6 @@ DotazVyberu DotazKoduStrediska(const QString& tabulka, const QString& stred);
 // The partner's open jobs, their name containing `nazevDO` in any case; the
 // picker's own list of jobs when the name is empty.
 DotazVyberu DotazZakazekPartnera(const QString& nazevDO);
-
-// The message for the text of a head edit that is no value of its field
-// (letters in a number, an amount too long, a date that does not exist);
-// empty when the text is a value or empty.
-QString ChybaTextuPole(const MemField& f, const QString& text);
 
 // The price type the payment form's own price type sets: its own when it is one
 // of the price types, else the movement type's.
@@ -97,8 +91,6 @@ public:
 
     // The number the invoice book `kniha` of type `typKnihy` gives next, not reserved; 0 when none.
     int64_t CisloFaktury(const QString& typKnihy, int kniha) const;
-    // The mail address of a warehouse, empty when it has none.
-    QString MailSkladu(int sklad) const;
 
 private:
     db::Database& d_;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <functional>
 #include "platform/format.h"
+#include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -18,6 +19,7 @@
 #include "shared/text/dates.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavadruh.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace hlava_druh_test {
@@ -218,7 +220,9 @@ TEST(HlavaDruh, TheMovementTypeSetsTheTermsAndTheDefaultsAndACorrectionKeepsItsK
          {{u("DP"), u("52")}}, {u("Nelze měnit typ daňového dokladu (faktura-prodejka),\rOprava dokladu nebude zapsána !!")}},
         {u("a cash receipt: the cash book, the cash payment form, due today"), druh("52"), u("DP"), u("56"),
          {{u("KNIHAFA"), QString::number(TS002.KnihaProd)}, {u("FORMAUHR"), TS002.ForUhrH.str()},
-          {u("DATSPLAT"), dnes}, {u("FAKTURA"), u("0")}},
+          {u("DATSPLAT"), dnes},
+          // the cash book numbers the receipt (its series' current number: nothing handed out yet)
+          {u("FAKTURA"), testsupport::hodnota(DataModule1->pFIBDBData, u("select AKTCISLO from H015 where TYPKNIHY = 'PH' and KOD = ") + QString::number(TS002.KnihaProd))}},
          {}},
         {u("an invoice sale: the user's invoice payment form"), druh("10"), u("DP"), u("51"),
          {{u("FORMAUHR"), TS002.ForUhrF.str()}, {u("KNIHAFA"), QString::number(TS002.KnihaPohl)}}, {}},

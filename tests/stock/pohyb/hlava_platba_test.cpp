@@ -3,6 +3,7 @@
 // open stock window of a fresh firm and its edit left: the fields the rules
 // changed and what the user was told.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -57,11 +58,15 @@ struct Okno {
         if (!p.menu({u("Sklady"), u("Pohyb zásob")})) return;
         o = p.okno<TFormS21>();
         if (!o) return;
+        // The cases leave edits by calling the exit: the head edit the window
+        // starts in must not be left, and run its own rules, when a picker takes the focus.
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         MemTable& h = o->pamet.S091;
         if (h.state() == MemTable::State::Browse) h.Edit();
         h.FieldByName(QStringLiteral("DP")).setAsString(QLatin1String(dp));
-        o->sluzba->NactiDruhPohybu();
-        o->ZobrazHlavu();
+        // The movement type as the user types it: its terms and defaults.
+        o->value1.clear();
+        o->DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
         p.odpovedi().clear();
     }
 
@@ -151,13 +156,13 @@ std::vector<Pripad> pripady()
         {"a negative rate refused", "51", "KURZ", "DBEdit17", {{"KURZ", QVariant::fromValue(Currency::fromInt(-2))}}, kNic,
          {{"KURZ", u("1")}}, {u("Kurz musí být větší než nula !")}},
         {"letters in the rate", "51", "KURZ", "DBEdit17", {}, u("1,5x"), {{"KURZ", u("1")}},
-         {u("'1,5x' není platné číslo !")}},
+         {u("Chybně zadaná hodnota \"1,5x\" !")}},
         {"a twenty-digit rate", "51", "KURZ", "DBEdit24", {}, u("12345678901234567890"), {{"KURZ", u("1")}},
-         {u("'12345678901234567890' není platné číslo !")}},
+         {u("Chybně zadaná hodnota \"12345678901234567890\" !")}},
         {"a twenty-digit supplier's invoice", "10", "FAKTURA", "DBEdit7", {}, u("12345678901234567890"),
-         {{"FAKTURA", u("0")}}, {u("'12345678901234567890' není platné číslo !")}},
+         {{"FAKTURA", u("0")}}, {u("Chybně zadaná hodnota \"12345678901234567890\" !")}},
         {"letters in the warehouse", "51", "SKLAD", "DBEdit4", {}, u("1a"), {{"SKLAD", u("1")}},
-         {u("'1a' není platné číslo !")}},
+         {u("Chybně zadaná hodnota \"1a\" !")}},
         {"a centre of the list", "51", "STRED", "DBEdit11", {{"STRED", u("S2")}}, kNic, {{"STRED", u("S2")}}, {}},
         {"a centre not in the list: the forced picker", "51", "STRED", "DBEdit11", {{"STRED", u("X'1")}}, kNic,
          {{"STRED", u("S1")}}, {}, {u("S1"), u("S2")}},
@@ -268,7 +273,7 @@ TEST(HlavaPlatba, APaymentFormOfItsOwnPriceTypeWarnsOnceOnASaleWithLines)
     Okno w("51");
     ASSERT_TRUE(w.o);
     // The payment form as a user sets it in its code list: prices with VAT (2), 30 days.
-    proved(u("update HC07 set TYP = '2', SPLATNOST = 30, SLEVA = 5 where FORMAUHR = 'F'"));
+    proved(u("update HC07 set TYP = '2', SPLATNOST = 30, SLEVA = 5 where FORMAUHR = 'P'"));
     EXPECT_EQ(w.o->stav.S003.TypCeny.str(), u("1"));
     MemTable& r = w.o->pamet.S092;
     r.Append();
@@ -278,7 +283,7 @@ TEST(HlavaPlatba, APaymentFormOfItsOwnPriceTypeWarnsOnceOnASaleWithLines)
     const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
     const QString varovani = u("POZOR ! Změna typu ceny (bez DPH - vč.DPH) !\rProvedu přepočet prodejních cen všech položek dokladu !");
 
-    w.opust("FORMAUHR", "DBEdit10", {{"FORMAUHR", u("F")}});
+    w.opust("FORMAUHR", "DBEdit10", {{"FORMAUHR", u("P")}});
     EXPECT_EQ(w.p.odpovedi().texts(), QStringList{varovani});
     EXPECT_EQ(w.o->stav.S003.TypCeny.str(), u("2"));
     EXPECT_EQ(w.o->stav.S003.FUhrSplat, 30);
@@ -308,7 +313,11 @@ TEST(HlavaPlatba, TheInvoiceBookGivesTheNextNumberWithoutTakingIt)
     knihy = testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select KOD from H015 where TYPKNIHY = 'FV' order by KOD"));
     ASSERT_FALSE(knihy.isEmpty());
     const QStringList h016 = testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select TYP, KOD, CISDOK from H016 order by 1, 2, 3"));
-    w.opust("KNIHAFA", "DBEdit21", {{"KNIHAFA", knihy.first().toInt()}, {"FAKTURA", 0}});
+    // Run as the movement type's rules run it, the book unchanged.
+    w.o->pamet.S091.FieldByName(QStringLiteral("KNIHAFA")).setAsInteger(knihy.first().toInt());
+    w.o->pamet.S091.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(0);
+    w.o->value1.clear();
+    w.o->DBEditExit(QStringLiteral("KNIHAFA"), QStringLiteral("DBEdit21"));
     EXPECT_GT(hlava(w.o, "FAKTURA").toLongLong(), 0);
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select TYP, KOD, CISDOK from H016 order by 1, 2, 3")), h016);
     }
@@ -316,7 +325,10 @@ TEST(HlavaPlatba, TheInvoiceBookGivesTheNextNumberWithoutTakingIt)
     // A delivery note has no invoice book.
     Okno dl("52");
     ASSERT_TRUE(dl.o);
-    dl.opust("KNIHAFA", "DBEdit21", {{"KNIHAFA", knihy.first().toInt()}, {"FAKTURA", 0}});
+    dl.o->pamet.S091.FieldByName(QStringLiteral("KNIHAFA")).setAsInteger(knihy.first().toInt());
+    dl.o->pamet.S091.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(0);
+    dl.o->value1.clear();
+    dl.o->DBEditExit(QStringLiteral("KNIHAFA"), QStringLiteral("DBEdit21"));
     EXPECT_EQ(hlava(dl.o, "FAKTURA"), u("0"));
 }
 
