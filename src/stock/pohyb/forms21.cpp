@@ -429,13 +429,6 @@ void TFormS21::PrevezmiZHlavy(const QString& n, const QString& t)
         }
 }
 
-void TFormS21::DBEditEnter(const QString& n)
-{
-    if (!pamet.S091.isActive() || pamet.S091.IsEmpty() || !pamet.S091.hasField(n)) return;
-    if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
-    value1 = pamet.S091.FieldByName(n).AsVariant();
-}
-
 bool TFormS21::eventFilter(QObject* o, QEvent* e)
 {
     auto* edit = qobject_cast<QLineEdit*>(o);
@@ -445,15 +438,11 @@ bool TFormS21::eventFilter(QObject* o, QEvent* e)
             edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #A6CAF0; }"));   // sky blue
             DBEditEnter(n);
         } else if (e->type() == QEvent::FocusOut) {
-            edit->setStyleSheet(QString());
             DBEditExit(n, edit->objectName());
         } else if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            // Enter moves on to the next field, as the head has always done.
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ControlModifier)) {
-                focusNextChild();
-                return true;
-            }
+            if (DBEdit1KeyPress(edit, static_cast<QKeyEvent*>(e))) return true;
+        } else if (e->type() == QEvent::KeyRelease) {
+            if (DBEdit2KeyUp(edit, static_cast<QKeyEvent*>(e))) return true;
         }
     }
     return OknoModulu::eventFilter(o, e);

@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class QKeyEvent;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -75,6 +76,15 @@ public:
     bool PravidloDatum(const QString& pole, bool zmena);
     bool PravidloDatSplat(const QString& pole, bool zmena);
     bool PravidloDatDPH(const QString& pole, bool zmena);
+    // The document's totals; mode 3 converts the line prices to a changed price type.
+    void VypocetSouctu(int rezim);
+    // The date edit stands out while the document is not dated today.
+    void ZvyrazniDatum();
+    // The head edits' keys: the field type's key filter, Enter to the next
+    // field (the invoice tab's country to the next page), Esc to the lines;
+    // true when the key was dealt with. F8 on release: the document's note.
+    bool DBEdit1KeyPress(QLineEdit* edit, QKeyEvent* k);
+    bool DBEdit2KeyUp(QLineEdit* edit, QKeyEvent* k);
     // (declarations of the dates and movement type go above this line)
 
     // Partner, addresses and the layout by movement type (forms21_hlava_partner.cpp).
@@ -210,6 +220,9 @@ private:
     bool uvolneno_ = false;
     bool zobrazuji_ = false;
     bool zniceno_ = false;
+    QLineEdit* activeCon_ = nullptr;    // the head edit last entered
+    bool shift2_ = false;               // Shift was held at the last key press in a head edit
+    int eb1_ = 0;                       // 2: the exit ends on the VAT-date edit
 };
 
 // The cash sale at the desk.
