@@ -217,7 +217,9 @@ void TFormS21::postavHlavu(QGridLayout* g)
         }
         mrizka->addWidget(bunka, r, c + 1);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textEdited, this, [this, nazev](const QString& t) { PrevezmiZHlavy(nazev, t); });
+        // The field is read when the text changes: the layout may bind the edit to another field.
+        connect(e, &QLineEdit::textEdited, this,
+                [this, e](const QString& t) { PrevezmiZHlavy(e->property("poleS091").toString(), t); });
         if (!pole.contains(nazev)) pole.insert(nazev, e);
         vsechnaPole_.append(e);
     };
