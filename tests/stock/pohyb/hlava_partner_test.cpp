@@ -273,6 +273,46 @@ TEST(PartnerHlavy, TheChosenFirmBringsItsAddressesAndTermsAndKeepsItsMailWithThe
     EXPECT_EQ(TS002.MailAdr, mailUzivatele) << "the user's own mail address stays";
     EXPECT_EQ(o->pole.value(QStringLiteral("ICO"))->text(), QStringLiteral("25596641"));
 
+    // Correcting a document with the partner and movement type it was written
+    // with keeps its due date, but the names and addresses are copied again.
+    o->stav.zapis = false;
+    o->stav.puvDruhPoh = QStringLiteral("51");
+    o->stav.puvNazevDO = u("ABC Trade");
+    zapis(o, "DATSPLAT", datum.addDays(3).toString(QStringLiteral("d.M.yyyy")));
+    zapis(o, "MISTO", QString());
+    opust(o, "NAZEVDO", QStringLiteral("abc trade"), "DBEdit5");
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), datum.addDays(3));
+    EXPECT_EQ(hlava(o, "MISTO"), u("Brno"));
+    o->stav.zapis = true;
+
+    // The firm's allowed movement type: reported, taken over with PrevzitDp 1,
+    // asked with 2 (No keeps the document's).
+    struct Prevzeti {
+        int prevzitDp;
+        ui::Answer odpoved;
+        const char* dp;
+        QStringList zpravy;
+    };
+    const QString povolen = u("POZOR ! Firma má povolen druh pohybu 52!");
+    const Prevzeti prevzeti[] = {
+        {0, ui::No, "51", {povolen}},
+        {1, ui::No, "52", {povolen}},
+        {2, ui::No, "51", {povolen + u("\rPřevzít do dokladu ?")}},
+        {2, ui::Yes, "52", {povolen + u("\rPřevzít do dokladu ?")}},
+    };
+    for (const Prevzeti& c : prevzeti) {
+        SCOPED_TRACE(c.prevzitDp);
+        TS001.PrevzitDp = int16_t(c.prevzitDp);
+        opust(o, "DP", QStringLiteral("51"), "DBEdit2");
+        p.odpovedi().clear();
+        if (c.prevzitDp == 2) p.odpovedi().answer(c.odpoved);   // only a question takes an answer
+        opust(o, "NAZEVDO", u("ABECEDA"), "DBEdit5");
+        EXPECT_EQ(hlava(o, "DP"), QLatin1String(c.dp));
+        EXPECT_EQ(o->stav.S003.Typ.str(), QStringLiteral("PR"));
+        EXPECT_EQ(p.odpovedi().texts(), c.zpravy);
+    }
+    TS001.PrevzitDp = 0;
+
     // The firm's note gives the document text.
     opust(o, "NAZEVDO", QStringLiteral("O'Brien"), "DBEdit5");
     EXPECT_EQ(o->Memo2->toPlainText(), u("** Děkujeme za nákup\n** Zboží zůstává naším majetkem"));
@@ -338,6 +378,20 @@ TEST(PartnerHlavy, TheNameAndAddressFieldsRunTheirRules)
         {"declined once, the copy is not offered again for the document", {{"ADRULICE", ""}}, "DODULICE", "DBEdit33",
          "Lesní 1", {ui::No}, {{"ADRULICE", ""}, {"ULICE", "Polní 5"}}, {dotaz}},
         {"nor after", {}, "DODZEME", "DBEdit36", "Slovensko", {}, {{"ADRZEME", ""}}, {}},
+        // The town and post-code lists of a first-start firm are empty: the pickers offer nothing.
+        {"a town without the town list stays", {{"PSC", ""}}, "MISTO", "DBEdit64", "Brno", {},
+         {{"MISTO", "Brno"}, {"PSC", ""}}, {}},
+        {"a post code without the list stays", {{"MISTO", ""}}, "PSC", "DBEdit65", "60200", {},
+         {{"PSC", "60200"}, {"MISTO", ""}}, {}},
+        {"a postal town stays", {}, "ADRMISTO", "DBEdit74", "Praha", {}, {{"ADRMISTO", "Praha"}}, {}},
+        {"a postal post code stays", {}, "ADRPSC", "DBEdit75", "11000", {}, {{"ADRPSC", "11000"}}, {}},
+        {"a delivery town fills the empty town", {{"MISTO", ""}}, "DODMISTO", "DBEdit34", "Kolín", {},
+         {{"DODMISTO", "Kolín"}, {"MISTO", "Kolín"}}, {}},
+        {"a delivery post code fills the empty post code", {{"PSC", ""}}, "DODPSC", "DBEdit35", "28002", {},
+         {{"DODPSC", "28002"}, {"PSC", "28002"}}, {}},
+        {"a carrier without the carrier list", {}, "ZPUSDOPR", "DBEdit37", "PPL", {}, {{"ZPUSDOPR", "PPL"}}, {}},
+        {"apostrophes in the delivery name", {{"NAZEV1", "Jiný"}}, "DODNAZEV1", "DBEdit31", "U Jana 'Na rohu'", {},
+         {{"DODNAZEV1", "U Jana 'Na rohu'"}, {"NAZEV1", "Jiný"}}, {}},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
