@@ -421,6 +421,17 @@ TEST(PartnerHlavy, TheAddressCopiesFillThePostalAddress)
     EXPECT_EQ(o->pole.value(QStringLiteral("ADRNAZEV1"))->text(), QStringLiteral("F0"));
     o->NaplnPostAdresuDod();
     for (int i = 0; i < 6; ++i) EXPECT_EQ(hlava(o, postovni[i]), QStringLiteral("D%1").arg(i));
+
+    // A job order's partner: its non-empty columns into the head, then the postal address.
+    proved(u("insert into V021 (ZAKAZKA, NAZEV, NAZEV1, ULICE, MISTO, ICO) values (77, 'Stavba', 'Investor a.s.', 'Nová 2', 'Zlín', '25596641')"));
+    zapis(o, "NAZEV2", QStringLiteral("zůstane"));
+    o->NaplnAdresuZakazky(77);
+    EXPECT_EQ(hlava(o, "NAZEV1"), u("Investor a.s."));
+    EXPECT_EQ(hlava(o, "NAZEV2"), u("zůstane"));
+    EXPECT_EQ(hlava(o, "ICO"), QStringLiteral("25596641"));
+    EXPECT_EQ(hlava(o, "ADRMISTO"), u("Zlín"));
+    EXPECT_EQ(hlava(o, "ADRULICE"), u("Nová 2"));
+    EXPECT_EQ(o->pole.value(QStringLiteral("MISTO"))->text(), u("Zlín"));
 }
 
 TEST(PartnerHlavy, ASerialNumberFromStockTakesTheWarrantyAndTheQuantityTheLineCanTake)
