@@ -179,8 +179,14 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                     value1.clear();
                     DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
                 }
-                // The credit check, the firm's reservations and the repricing
-                // question come with the credit check, the reservations and the totals.
+                // The credit check and the firm's reservations come with the
+                // credit check and the reservations.
+                const bool jineSlevy = hodnota(h, "FORMAUHR") != formaPred
+                                       || (s.Dealer.str() != dealerPred && ph.MaSlevy());
+                if (!pamet.S092.IsEmpty() && jineSlevy
+                    && dotazy.Otazka(txtP("Došlo ke změně podmínek pro výpočet slev !\rBudou přepočteny prodejní ceny !"),
+                                     true))
+                    VypocetSouctu(1);
                 if (s.DanDokl.str() == QLatin1String("0") && s.Stav.str() == QLatin1String("ZZZ"))
                     dotazy.Oznameni(txtP("Zákazník nemá povolen odběr zboží na dodací list !"));
                 // The check of earlier issue lists comes with the issue lists.
@@ -200,8 +206,6 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
         if (stav.pprodej && PageControl1->currentIndex() == StrZakaznik)
             if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEdit89"))) e->setFocus();
         // The partner's web-shop documents come with the web-shop link.
-        (void)dealerPred;
-        (void)formaPred;
     }
     // A receipt looks for the supplier's invoice to import; the partner-firm
     // data files come with the partner-firm exchange.

@@ -313,6 +313,33 @@ TEST(PartnerHlavy, TheChosenFirmBringsItsAddressesAndTermsAndKeepsItsMailWithThe
     }
     TS001.PrevzitDp = 0;
 
+    // A document with lines whose payment form the partner changes asks to
+    // reprice; without lines, or with the same form, it does not.
+    proved(u("update H031 set FORMAUHR = 'P' where CISLO = 1"));
+    const QString otazka = u("Došlo ke změně podmínek pro výpočet slev !\rBudou přepočteny prodejní ceny !");
+    struct Prepocet {
+        bool radky;
+        const char* forma;
+        QStringList zpravy;
+    };
+    const Prepocet prepocty[] = {{true, "F", {otazka}}, {false, "F", {}}, {true, "P", {}}};
+    for (const Prepocet& c : prepocty) {
+        SCOPED_TRACE(c.forma);
+        opust(o, "DP", QStringLiteral("51"), "DBEdit2");
+        zapis(o, "FORMAUHR", QLatin1String(c.forma));
+        o->pamet.S092.EmptyTable();
+        if (c.radky) {
+            o->pamet.S092.Append();
+            o->pamet.S092.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("X1"));
+            o->pamet.S092.Post();
+        }
+        p.odpovedi().clear();
+        opust(o, "NAZEVDO", QStringLiteral("abc trade"), "DBEdit5");
+        EXPECT_EQ(hlava(o, "FORMAUHR"), QStringLiteral("P"));
+        EXPECT_EQ(p.odpovedi().texts(), c.zpravy);
+    }
+    o->pamet.S092.EmptyTable();
+
     // The firm's note gives the document text.
     opust(o, "NAZEVDO", QStringLiteral("O'Brien"), "DBEdit5");
     EXPECT_EQ(o->Memo2->toPlainText(), u("** Děkujeme za nákup\n** Zboží zůstává naším majetkem"));
