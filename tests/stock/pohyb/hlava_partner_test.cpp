@@ -17,6 +17,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "production/tv001.h"
+#include "shared/context/globaly.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavapartner.h"
 #include "support/modalni.h"
@@ -571,7 +573,29 @@ TEST(PartnerHlavy, TheHeadIsLaidOutByTheMovementClass)
     EXPECT_FALSE(o->pole.contains(QStringLiteral("PUVDOKLAD")));
     EXPECT_EQ(o->pole.value(QStringLiteral("FORMAUHR")), o->findChild<QLineEdit*>(QStringLiteral("DBEdit10")));
     EXPECT_EQ(popis("Label3"), u("Datum / splatn."));
+    // The movement type asks for a cost centre, but the firm has none yet.
+    EXPECT_FALSE(o->findChild<QLineEdit*>(QStringLiteral("DBEdit11"))->isEnabled());
+    EXPECT_TRUE(o->findChild<QLineEdit*>(QStringLiteral("DBEdit5"))->isEnabled());
+    EXPECT_EQ(popis("Label14"), u("Zakázka"));
+    TS001.TrasaProdej = 1;
+    opust(o, "DP", QStringLiteral("51"), "DBEdit2");
+    EXPECT_EQ(popis("Label14"), u("Trasa"));
+    TS001.TrasaProdej = 0;
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(u(" / ")).toStdString();
+
+    // Production moves the document to the products warehouse and clears the production date.
+    TV001.SklVyr = 4;
+    zapis(o, "DATSPLAT", QStringLiteral("1.2.2020"));
+    opust(o, "DP", QStringLiteral("20"), "DBEdit2");
+    EXPECT_EQ(hlava(o, "SKLAD"), QStringLiteral("4"));
+    EXPECT_EQ(hlava(o, "DATSPLAT"), QString());
+    EXPECT_EQ(popis("Label3"), u("Datum / výroba"));
+    EXPECT_TRUE(o->findChild<QLineEdit*>(QStringLiteral("DBEdit3A"))->isVisibleTo(o));
+    EXPECT_FALSE(o->findChild<QLineEdit*>(QStringLiteral("DBEdit5"))->isEnabled());
+    opust(o, "DP", QStringLiteral("81"), "DBEdit2");
+    EXPECT_EQ(popis("Label3"), u("Datum"));
+    EXPECT_FALSE(o->findChild<QLineEdit*>(QStringLiteral("DBEdit3A"))->isVisibleTo(o));
+    TV001.SklVyr = 1;
 }
 
 TEST(PartnerHlavy, TheCashSaleShowsOnlyTheCustomerPage)
