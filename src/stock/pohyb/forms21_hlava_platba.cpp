@@ -55,6 +55,13 @@ Currency castka(const char* n)
     return r.FieldByName(nazev).AsCurrency();
 }
 
+// A picker is open: an exit run meanwhile (its edit lost the focus to the
+// picker) must not load another list into the one picker the user looks at.
+bool vyberOtevren()
+{
+    return FormC01().isVisible();
+}
+
 bool vybrano(uint8_t stav)
 {
     return stav == 0 || stav == 1;
@@ -94,7 +101,7 @@ bool TFormS21::PravidloSklad(const QString& n, bool zmena)
     const stock::pohyb::DotazVyberu d = stock::pohyb::DotazSkladuHlavy(
         TS001.VzdalSklad, TS001.S011_Mistni, TS002.SeznamSkladu2, TH002.Uzel, stav.S003.DanDokl.str());
     // Only a user leaving the edit is offered the list; a start keeps the warehouse it set.
-    if (puvodni.isValid()) {
+    if (puvodni.isValid() && !hpo::vyberOtevren()) {
         uint8_t st = 9;
         hpo::upravuj(h);
         VyberZCiselniku(h, n, QStringLiteral("SKLAD"), QStringLiteral("SC04"), d.sql, true, st, d.parametry);
@@ -134,6 +141,7 @@ bool TFormS21::PravidloEdit6(const QString&, bool)
         // Starting a received invoice from the receipt comes with the received-invoice book's link.
         return true;
     }
+    if (hpo::vyberOtevren()) return true;
     if (typ == QLatin1String("PV") || typ == QLatin1String("PP")) {
         uint8_t st = 9;
         hpo::upravuj(h);
@@ -170,6 +178,7 @@ bool TFormS21::PravidloObjednavka(const QString&, bool zmena)
 
 bool TFormS21::PravidloKodOZ(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena || stav.S003.Typ.str() != QLatin1String("NA")) return true;
     uint8_t st = 9;
     hpo::upravuj(pamet.S091);
@@ -179,6 +188,7 @@ bool TFormS21::PravidloKodOZ(const QString& n, bool zmena)
 
 bool TFormS21::PravidloFormaUhr(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     // A receipt's edit DBEdit10 is its purchaser, and a document of another
@@ -236,6 +246,7 @@ bool TFormS21::PravidloFormaUhr(const QString& n, bool zmena)
 
 bool TFormS21::PravidloKody(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     const stock::pohyb::HlavaPlatba hp = hpo::kontroly(*this);
@@ -268,6 +279,7 @@ bool TFormS21::PravidloKody(const QString& n, bool zmena)
 
 bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     uint8_t st = 9;
@@ -294,6 +306,7 @@ bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
 
 bool TFormS21::PravidloKnihaFa(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     if (!stav.zapis && (stav.puvDanDokl == QLatin1String("1") || stav.puvDanDokl == QLatin1String("2"))) return true;
     const QString dd = stav.S003.DanDokl.str();
@@ -311,6 +324,7 @@ bool TFormS21::PravidloKnihaFa(const QString& n, bool zmena)
 
 bool TFormS21::PravidloKU1(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     uint8_t st = 9;
     hpo::upravuj(pamet.S091);
@@ -320,6 +334,7 @@ bool TFormS21::PravidloKU1(const QString& n, bool zmena)
 
 bool TFormS21::PravidloKSym(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     uint8_t st = 9;
     hpo::upravuj(pamet.S091);
@@ -329,6 +344,7 @@ bool TFormS21::PravidloKSym(const QString& n, bool zmena)
 
 bool TFormS21::PravidloMena(const QString& n, bool zmena)
 {
+    if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     const MemField kurz = h.FieldByName(QStringLiteral("KURZ"));
