@@ -104,4 +104,27 @@ TEST(UzivatelPohybPlatba, TheWarehousePickerOffersTheWarehousesOfTheUsersList)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
+TEST(UzivatelPohybPlatba, AReceiptOnASuppliersDocumentAlreadyReceivedSaysSoAndTakesTheSuppliersInvoice)
+{
+    UzivatelskyProgram p;
+    // A receipt written earlier on the supplier's document 1234, and the
+    // supplier's invoice with that variable symbol in the received-invoice book.
+    proved(u("insert into S021 (DOKLAD, DP, TYPDP, NAZEVDO, PUVDOKLAD) values (777, '10', 'NA', 'Dodavatel s.r.o.', 1234)"));
+    proved(u("insert into H021 (FAKTURA, NAZEV, VARSYM) values (2024001, 'Dodavatel s.r.o.', 1234)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u("10"));
+    ASSERT_EQ(o->stav.S003.Typ.str(), u("NA"));
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Dodavatel s.r.o."));
+    p.odpovedi().clear();
+
+    QLineEdit* doklad = edit(o, "DBEdit6");
+    napis(doklad, u("1234"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("POZOR ! Na doklad číslo 1234\r již byla zapsána příjemka číslo 777 !!")});
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("FAKTURA")).AsInt64(), 2024001);
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("VARSYM")).AsInt64(), 1234);
+    EXPECT_EQ(o->pole.value(QStringLiteral("FAKTURA"))->text(), u("2024001"));
+}
+
 } // namespace pohyb_platba_uzivatel_test
