@@ -224,6 +224,34 @@ TEST(HlavaPlatba, TheTargetWarehousesMailGoesWithTheDocumentNotTheUsersSettings)
     EXPECT_EQ(TS002.MailAdr, u("uzivatel@firma.cz"));
 }
 
+TEST(HlavaPlatba, AWarehouseChangedOnADocumentWithLinesAsksOnce)
+{
+    Okno w("51");
+    ASSERT_TRUE(w.o);
+    MemTable& r = w.o->pamet.S092;
+    r.Append();
+    r.FieldByName(QStringLiteral("CISLO")).setAsString(u("A1"));
+    r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(1);
+    r.Post();
+    const QString otazka = u("Opravit sklad podle hlavičky na řádcích dokladu ?");
+
+    w.p.odpovedi().answer(ui::No);
+    w.opust("SKLAD", "DBEdit4", {{"SKLAD", 2}});
+    EXPECT_EQ(w.p.odpovedi().texts(), QStringList{otazka});
+    EXPECT_EQ(r.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 1);
+    // The same warehouse again: no second question.
+    w.p.odpovedi().clear();
+    w.o->value1.clear();
+    w.o->DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
+    EXPECT_TRUE(w.p.odpovedi().texts().isEmpty());
+
+    // Another warehouse, answered Yes: the lines follow the head.
+    w.p.odpovedi().answer(ui::Yes);
+    w.opust("SKLAD", "DBEdit4", {{"SKLAD", 3}});
+    EXPECT_EQ(w.p.odpovedi().texts(), QStringList{otazka});
+    EXPECT_EQ(r.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 3);
+}
+
 TEST(HlavaPlatba, TheWarehousePickerOffersTheUsersListOnly)
 {
     Okno w("51");
