@@ -92,6 +92,7 @@ TEST(UzivatelPohyb, TheFirstStockDocumentStartsOnTheNextNumberAndTheUsersLastTyp
     const QDate jiny = TS001.Datum0101.addDays(1);
     napis(o->pole.value(QStringLiteral("DATUM")), jiny.toString(QStringLiteral("d.M.yyyy")));
     napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+    testsupport::proved(DataModule1->pFIBDBData, u("insert into SC04 (SKLAD, NAZEV) values (3, 'Pobočka')"));   // as the warehouse list writes it
     napis(o->pole.value(QStringLiteral("SKLAD")), QStringLiteral("3"));
     EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), jiny);
     EXPECT_EQ(hlava(o, "DP"), QStringLiteral("52"));

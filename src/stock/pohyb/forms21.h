@@ -30,10 +30,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class QKeyEvent;
 class QTabWidget;
 class QTableView;
 class QWidget;
 class MemTableModel;
+namespace stock::pohyb { class PartnerHlavy; }
 
 class TFormS21 : public OknoModulu {
 public:
@@ -74,6 +76,15 @@ public:
     bool PravidloDatum(const QString& pole, bool zmena);
     bool PravidloDatSplat(const QString& pole, bool zmena);
     bool PravidloDatDPH(const QString& pole, bool zmena);
+    // The document's totals; mode 3 converts the line prices to a changed price type.
+    void VypocetSouctu(int rezim);
+    // The date edit stands out while the document is not dated today.
+    void ZvyrazniDatum();
+    // The head edits' keys: the field type's key filter, Enter to the next
+    // field (the invoice tab's country to the next page), Esc to the lines;
+    // true when the key was dealt with. F8 on release: the document's note.
+    bool DBEdit1KeyPress(QLineEdit* edit, QKeyEvent* k);
+    bool DBEdit2KeyUp(QLineEdit* edit, QKeyEvent* k);
     // (declarations of the dates and movement type go above this line)
 
     // Partner, addresses and the layout by movement type (forms21_hlava_partner.cpp).
@@ -84,6 +95,22 @@ public:
     bool PravidloIcoDic(const QString& pole, bool zmena);           // ICO, DIC
     // The head's edits, captions and bindings by the movement class.
     void NastavRozvrzeniHlavy();
+    // The head's address copies: partner / delivery address into the postal
+    // one, a job order's partner into the head; the serial number of the
+    // chosen stock row into the current line's serial numbers.
+    void NaplnPostAdresuFirmy();
+    void NaplnPostAdresuDod();
+    void NaplnAdresuZakazky(int64_t zakazka);
+    void NaplnEvidCislo();
+    // Offers to copy the delivery address into the postal one, until the
+    // user declines for this document.
+    void NaplnPostAdresuDotaz();
+    // The partner's data work (hlavapartner.h), made on first use.
+    stock::pohyb::PartnerHlavy& partnerHlavy();
+    QStringList textPoznamky;       // the partner's note lines
+    int zakDp = 0;                  // the movement type's job switch (2: job without the partner)
+    std::shared_ptr<stock::pohyb::PartnerHlavy> partnerHlavy_;
+    QString postaOdmitnuta_;        // the document whose user declined the postal-address copy
     // (declarations of the partner and addresses go above this line)
 
     // Warehouses, references, payment, book and currency (forms21_hlava_platba.cpp).
@@ -101,6 +128,11 @@ public:
     bool PravidloKSym(const QString& pole, bool zmena);
     bool PravidloMena(const QString& pole, bool zmena);
     bool PravidloKurz(const QString& pole, bool zmena);
+    // Asks whether the line prices follow a changed currency or rate.
+    void PotvrdZmenuKurzu();
+    // The field back to the value it had when its edit was entered.
+    void VratHodnotu(const QString& pole, const QVariant& puvodni);
+    Currency kurz1;              // the rate before a change of the currency or the rate
     // (declarations of warehouses, payment and currency go above this line)
 
     // Message handlers.
@@ -193,6 +225,9 @@ private:
     bool uvolneno_ = false;
     bool zobrazuji_ = false;
     bool zniceno_ = false;
+    QLineEdit* activeCon_ = nullptr;    // the head edit last entered
+    bool shift2_ = false;               // Shift was held at the last key press in a head edit
+    int eb1_ = 0;                       // 2: the exit ends on the VAT-date edit
 };
 
 // The cash sale at the desk.

@@ -1,14 +1,96 @@
-// The rules of the head's dates and of its movement type.
+// The rules of the head's dates and of its movement type. The data work is
+// the service's (sluzbapohybu_druh.cpp); here the window opens the picker,
+// chains the other fields' rules and lays the head out.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include "books/vyber.h"
+#include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/hlavadruh.h"
+
+using namespace stock::pohyb;
 
 bool TFormS21::PravidloDP(const QString&, bool zmena)
 {
     if (!zmena) return true;
     sluzba->NactiDruhPohybu();
+    uint8_t stav0 = 0;
+    if (!sluzba->ZnamyDruhPohybu()) {
+        // An empty or unknown code: the user picks one from the list.
+        VyberZCiselniku(pamet.S091, QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("SC02"),
+                        SluzbaPohybu::DotazDruhuPohybu(), true, stav0);
+        if (stav0 == 2 && value1.isValid() && !value1.toString().trimmed().isEmpty())
+            sluzba->VratDruhPohybu(value1.toString().trimmed());
+        else
+            sluzba->NactiDruhPohybu();
+    }
+    const QString dp = pamet.S091.FieldByName(QStringLiteral("DP")).AsString().trimmed();
+    const QString seznam = TH002.SeznamDP.str().trimmed();
+    if (!PovolenyDruhPohybu(seznam, dp))
+        dotazy.Oznameni(QString::fromUtf8("Máte povoleny pouze vybrané druhy pohybu: ") + seznam + QStringLiteral(" !"));
+
+    if (stav0 <= 1 && sluzba->ZnamyDruhPohybu()) {
+        bool faktura = false;
+        if (stav.pprodej) {
+            const auto volby = RadioGroup2->findChildren<QRadioButton*>();
+            for (int i = 1; i < volby.size(); ++i) faktura = faktura || volby[i]->isChecked();
+        }
+        const SluzbaPohybu::ZmenaDruhu z = sluzba->PravidlaDruhuPohybu(faktura);
+        if (z.odmitnuto) {
+            // The written kind stays; the exit ends here, the layout untouched.
+            ZobrazHlavu();
+            return false;
+        }
+        if (QLineEdit* e = pole.value(QStringLiteral("DP"))) e->setToolTip(z.nazev);
+        if (z.vymazatText) Memo2->clear();
+        if (z.prepocetCen) VypocetSouctu(3);
+        if (z.vybratKnihu) {
+            value1.clear();
+            DBEditExit(QStringLiteral("KNIHAFA"), QStringLiteral("DBEdit21"));
+            stav.vyberKnihyDD = false;
+        }
+        if (z.formaUhrady) {
+            value1.clear();
+            DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
+        }
+    }
+    NastavRozvrzeniHlavy();
     NastavSloupcePol();
     return true;
 }
 
-bool TFormS21::PravidloDatum(const QString&, bool) { return true; }
-bool TFormS21::PravidloDatSplat(const QString&, bool) { return true; }
-bool TFormS21::PravidloDatDPH(const QString&, bool) { return true; }
+bool TFormS21::PravidloDatum(const QString&, bool zmena)
+{
+    sluzba->PravidlaDatumu(zmena);
+    return true;
+}
+
+bool TFormS21::PravidloDatSplat(const QString&, bool)
+{
+    // The lines of production (material not yet issued) and of a material
+    // issue (the production plan of the date) come with the production
+    // fills; until then a date on an empty document fills nothing.
+    return true;
+}
+
+bool TFormS21::PravidloDatDPH(const QString&, bool zmena)
+{
+    if (zmena) sluzba->PravidlaDatDPH();
+    return true;
+}
+
+void TFormS21::VypocetSouctu(int)
+{
+    // The totals and VAT bands of the document come with the totals.
+}
+
+void TFormS21::ZvyrazniDatum()
+{
+    QLineEdit* e = pole.value(QStringLiteral("DATUM"));
+    if (!e || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
+    const MemField f = pamet.S091.FieldByName(QStringLiteral("DATUM"));
+    const bool jiny = !f.isNull() && f.AsDate() != QDate::currentDate();
+    e->setStyleSheet(jiny ? QStringLiteral("QLineEdit { color: red; }") : QString());
+}

@@ -137,14 +137,34 @@ void TFormS21::StartPorizeni(bool nacist)
     }
     // The customer display comes with the cash-desk devices.
 
+    const int rezim = stav.DruhZap;
     sluzba->StartPorizeni(nacist);
     Memo1->clear();
     Memo2->clear();
-    value1.clear();
+    const bool nacteny = rezim == RezimOprava || rezim == RezimOpravnyDD || rezim == RezimKopiePlus
+                         || rezim == RezimKopieMinus;
 
-    // The head rules of the movement type and the warehouse, as if their edits were left.
-    DBEditExit(QStringLiteral("DP"));
-    DBEditExit(QStringLiteral("SKLAD"));
+    // The head rules of the movement type and the warehouse, as if their
+    // edits were left; a loaded document keeps its due date, and a copy or a
+    // corrective document is dated by the date rules.
+    value1.clear();
+    DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
+    if (nacteny && pamet.S091.isActive() && !pamet.S091.IsEmpty()) {
+        if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+        const MemField splat = pamet.S091.FieldByName(QStringLiteral("DATSPLAT"));
+        if (stav.puvDatSplat.isValid() && stav.puvDatSplat >= QDate(1900, 1, 1)) splat.setAsDate(stav.puvDatSplat);
+        else splat.Clear();
+        if (rezim != RezimOprava) {
+            value1.clear();
+            DBEditExit(QStringLiteral("DATUM"), QStringLiteral("DBEdit3"));
+        }
+    }
+    value1.clear();
+    DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
+    if (stav.pprodej && stav.S003.Typ.str() == QLatin1String("PR")) {
+        value1.clear();
+        DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
+    }
     if (stav.f2opravnyDD) CheckBoxOpravnyDD->setChecked(true);
 
     ZobrazHlavu();

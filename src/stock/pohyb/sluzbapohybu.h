@@ -89,6 +89,36 @@ public:
     // S003's rates DPH1–DPH3 for the head's date.
     void NastavSazbyDPH();
 
+    // ---- the head's date and movement-type rules (sluzbapohybu_druh.cpp)
+
+    // The document date kept within the stock period and year (warnings to
+    // the user); when it changed or was corrected, the VAT date and period
+    // follow it and a sale's due date is set anew (cleared for production and
+    // material issue); then the rates for the dates. Gives whether the date
+    // was corrected.
+    bool PravidlaDatumu(bool zmena);
+    // The VAT date: its period, the warnings against the document date, the rates.
+    void PravidlaDatDPH();
+    // Whether the head's movement type is in SC02 (read by NactiDruhPohybu).
+    bool ZnamyDruhPohybu() const;
+    // The select the movement-type picker lists.
+    static QString DotazDruhuPohybu();
+
+    // What the movement-type rules leave to the window.
+    struct ZmenaDruhu {
+        bool odmitnuto = false;       // a correction may not change the kind: Dp, Typ, DanDokl restored
+        bool vybratKnihu = false;     // run the invoice-book rules
+        bool formaUhrady = false;     // run the payment-form rules
+        bool prepocetCen = false;     // the prices change their price type: the totals in mode 3
+        bool vymazatText = false;     // clear the document text
+        QString nazev;                // SC02.NAZEV
+    };
+    // The movement type's terms and the head's defaults, after the code was
+    // found in SC02 (`predchozi`: the value the edit was entered with).
+    ZmenaDruhu PravidlaDruhuPohybu(bool pprodejFaktura);
+    // The picker was left without a choice: the code entered with comes back.
+    void VratDruhPohybu(const QString& predchozi);
+
     // The quantity ledger S095: adds to the item's row (made with zeros when
     // absent); nothing for an issue list (S003.DanDokl "4").
     void ZapisMnozDok(int sklad, const QString& cislo, Currency mnozDok, Currency mnozPuv);

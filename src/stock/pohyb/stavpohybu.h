@@ -99,6 +99,8 @@ struct StavPohybu {
     bool zapisAltPol = false;
     // The counter movement type of the head's movement type (SC02 DP2), empty when none.
     QString dpProtidokladu;
+    // The movement type last accepted by the head rules, and whether its change asks for the invoice book anew.
+    bool vyberKnihyDD = false;
 };
 
 } // namespace stock::pohyb
