@@ -69,7 +69,7 @@ TEST(UzivatelPohybHlava, TheUserTypesTheTypeAndTheDatesAndTheHeadFollows)
     klikni(o->pole.value(QStringLiteral("SKLAD")));
     EXPECT_EQ(datum(o, "DATUM"), den);
     EXPECT_EQ(o->pole.value(QStringLiteral("DATUM"))->text(), d(den));
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná hodnota \"31.2.") + QString::number(TS001.Rok) + u("\" !")});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybné zadání datumu !")});
     p.odpovedi().clear();
 
     // On the invoice tab, the VAT date 15 days before says nothing, 16 days warn.

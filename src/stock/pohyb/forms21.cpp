@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,6 +420,12 @@ bool TFormS21::eventFilter(QObject* o, QEvent* e)
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (edit && !zniceno_ && edit->property("poleS091").isValid()) {
         const QString n = edit->property("poleS091").toString();
+        // A dialog or a picker over the window takes the focus and gives it
+        // back: the edit was neither left nor entered.
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            && (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason
+                || static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason))
+            return OknoModulu::eventFilter(o, e);
         if (e->type() == QEvent::FocusIn) {
             edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #A6CAF0; }"));   // sky blue
             DBEditEnter(n);

@@ -37,7 +37,9 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
             const auto volby = RadioGroup2->findChildren<QRadioButton*>();
             for (int i = 1; i < volby.size(); ++i) faktura = faktura || volby[i]->isChecked();
         }
+        stav.vyberKnihyDD = vyberKnihyDD;
         const SluzbaPohybu::ZmenaDruhu z = sluzba->PravidlaDruhuPohybu(faktura);
+        vyberKnihyDD = stav.vyberKnihyDD;
         if (z.odmitnuto) {
             // The written kind stays; the exit ends here, the layout untouched.
             ZobrazHlavu();
@@ -49,7 +51,7 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
         if (z.vybratKnihu) {
             value1.clear();
             DBEditExit(QStringLiteral("KNIHAFA"), QStringLiteral("DBEdit21"));
-            stav.vyberKnihyDD = false;
+            vyberKnihyDD = stav.vyberKnihyDD = false;
         }
         if (z.formaUhrady) {
             value1.clear();
@@ -79,11 +81,6 @@ bool TFormS21::PravidloDatDPH(const QString&, bool zmena)
 {
     if (zmena) sluzba->PravidlaDatDPH();
     return true;
-}
-
-void TFormS21::VypocetSouctu(int)
-{
-    // The totals and VAT bands of the document come with the totals.
 }
 
 void TFormS21::ZvyrazniDatum()

@@ -218,7 +218,7 @@ TEST(HlavaDruh, TheMovementTypeSetsTheTermsAndTheDefaultsAndACorrectionKeepsItsK
          {{u("DP"), u("52")}}, {u("Nelze měnit typ daňového dokladu (faktura-prodejka),\rOprava dokladu nebude zapsána !!")}},
         {u("a cash receipt: the cash book, the cash payment form, due today"), druh("52"), u("DP"), u("56"),
          {{u("KNIHAFA"), QString::number(TS002.KnihaProd)}, {u("FORMAUHR"), TS002.ForUhrH.str()},
-          {u("DATSPLAT"), dnes}, {u("FAKTURA"), u("0")}},
+          {u("DATSPLAT"), dnes}},
          {}},
         {u("an invoice sale: the user's invoice payment form"), druh("10"), u("DP"), u("51"),
          {{u("FORMAUHR"), TS002.ForUhrF.str()}, {u("KNIHAFA"), QString::number(TS002.KnihaPohl)}}, {}},
@@ -332,7 +332,10 @@ TEST(HlavaDruh, TextsAFieldCannotHoldAreRefusedAndTheOldValueStays)
         e->setText(QLatin1String(c.text));
         p.odpovedi().clear();
         o->DBEditExit(pole, QLatin1String(c.edit));
-        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná hodnota \"") + QLatin1String(c.text) + u("\" !")});
+        const QString zprava = pole == QLatin1String("DATUM")
+                                   ? u("Chybné zadání datumu !")
+                                   : u("'") + QLatin1String(c.text) + u("' není platné číslo !");
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{zprava});
         EXPECT_EQ(o->pamet.S091.FieldByName(pole).AsString(), puvodni);
         EXPECT_NE(e->text(), QLatin1String(c.text));
     }

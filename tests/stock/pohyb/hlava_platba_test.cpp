@@ -59,9 +59,10 @@ struct Okno {
         if (!o) return;
         MemTable& h = o->pamet.S091;
         if (h.state() == MemTable::State::Browse) h.Edit();
+        // The movement type as typed: its rules set the document's defaults.
+        o->value1 = h.FieldByName(QStringLiteral("DP")).AsVariant();
         h.FieldByName(QStringLiteral("DP")).setAsString(QLatin1String(dp));
-        o->sluzba->NactiDruhPohybu();
-        o->ZobrazHlavu();
+        o->DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
         p.odpovedi().clear();
     }
 
@@ -235,6 +236,8 @@ TEST(HlavaPlatba, APaymentFormOfItsOwnPriceTypeWarnsOnceOnASaleWithLines)
     const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
     const QString varovani = u("POZOR ! Změna typu ceny (bez DPH - vč.DPH) !\rProvedu přepočet prodejních cen všech položek dokladu !");
 
+    // The start chose F already, before its code list changed: the user types it anew.
+    h.FieldByName(QStringLiteral("FORMAUHR")).setAsString(QString());
     w.opust("FORMAUHR", "DBEdit10", {{"FORMAUHR", u("F")}});
     EXPECT_EQ(w.p.odpovedi().texts(), QStringList{varovani});
     EXPECT_EQ(w.o->stav.S003.TypCeny.str(), u("2"));
@@ -265,6 +268,8 @@ TEST(HlavaPlatba, TheInvoiceBookGivesTheNextNumberWithoutTakingIt)
     knihy = testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select KOD from H015 where TYPKNIHY = 'FV' order by KOD"));
     ASSERT_FALSE(knihy.isEmpty());
     const QStringList h016 = testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select TYP, KOD, CISDOK from H016 order by 1, 2, 3"));
+    // The start chose the book already: the user types it anew.
+    w.o->pamet.S091.FieldByName(QStringLiteral("KNIHAFA")).Clear();
     w.opust("KNIHAFA", "DBEdit21", {{"KNIHAFA", knihy.first().toInt()}, {"FAKTURA", 0}});
     EXPECT_GT(hlava(w.o, "FAKTURA").toLongLong(), 0);
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select TYP, KOD, CISDOK from H016 order by 1, 2, 3")), h016);
