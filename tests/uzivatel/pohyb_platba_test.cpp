@@ -2,6 +2,8 @@
 // them: a rate that is no rate is refused with the old one back, and the
 // warehouse picker offers only the warehouses of the user's own list.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include "books/formc01.h"
 #include "platform/db/database.h"
@@ -52,7 +54,17 @@ TEST(UzivatelPohybPlatba, ARateThatIsNoRateIsRefusedWithTheOldOneBack)
     for (const auto& c : spatne) {
         SCOPED_TRACE(c.text);
         p.odpovedi().clear();
-        napis(kurz, u(c.text));
+        if (QString::fromUtf8(c.text).contains(QLatin1Char('x'))) {
+            // The key filter lets no letter into a number edit: it comes pasted.
+            QApplication::clipboard()->setText(u(c.text));
+            klikni(kurz);
+            QTest::keyClick(kurz, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(kurz, Qt::Key_V, Qt::ControlModifier);
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            zpracuj();
+        } else {
+            napis(kurz, u(c.text));
+        }
         EXPECT_EQ(p.odpovedi().texts(), QStringList{u(c.zprava)});
         EXPECT_EQ(kurz->text(), u("1,00"));
         EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromInt(1));
