@@ -342,3 +342,40 @@ TEST(HlavaDruh, TextsAFieldCannotHoldAreRefusedAndTheOldValueStays)
 }
 
 } // namespace hlava_druh_test
+
+namespace hlava_druh_test {
+
+TEST(HlavaDruh, APriceTypeChangeOnADocumentWithLinesIsToldOnceAndANewWorkingDateRunsTheDateRules)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = otevri(p);
+    ASSERT_TRUE(o);
+    zapisAOdejdi(*o, QStringLiteral("DP"), QStringLiteral("52"));
+    MemTable& r = o->pamet.S092;
+    r.Append();
+    r.FieldByName(QStringLiteral("CISLO")).setAsString(u("A1"));
+    r.Post();
+    p.odpovedi().clear();
+    // The material issue prices in its own price type.
+    zapisAOdejdi(*o, QStringLiteral("DP"), QStringLiteral("60"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("POZOR ! Změna typu prodejní ceny (bez DPH - vč.DPH) !\r"
+                                                  "Provedu přepočet prodejních cen všech položek dokladu !")});
+    EXPECT_EQ(o->stav.puvTypCeny, o->stav.S003.TypCeny.str());
+    // Another material issue of the same price type says nothing.
+    p.odpovedi().clear();
+    zapisAOdejdi(*o, QStringLiteral("DP"), QStringLiteral("64"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(u(" / ")).toStdString();
+
+    // Message 2032: the new working date, the VAT date and period follow.
+    zapisAOdejdi(*o, QStringLiteral("DP"), QStringLiteral("52"));
+    const QDate puvodni = TH002.DatumZapis;
+    TH002.DatumZapis = QDate(TS001.Rok, 4, 2);
+    o->ZmenaDatum();
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), TH002.DatumZapis);
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATDPH")).AsDate(), TH002.DatumZapis);
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("OBDOBIDPH")).AsInteger(), TS001.Rok * 100 + 4);
+    EXPECT_EQ(o->pole.value(QStringLiteral("DATUM"))->text(), TH002.DatumZapis.toString(QStringLiteral("d.M.yyyy")));
+    TH002.DatumZapis = puvodni;
+}
+
+} // namespace hlava_druh_test
