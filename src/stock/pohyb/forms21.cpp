@@ -198,12 +198,29 @@ void TFormS21::postavHlavu(QGridLayout* g)
         if (ma && pamet.S091.FieldByName(nazev).def().size > 0) e->setMaxLength(pamet.S091.FieldByName(nazev).def().size);
         if (*p.popis) {
             auto* l = new QLabel(txtS21(p.popis));
+            l->setObjectName(QStringLiteral("Label") + QLatin1String(p.edit).mid(6));   // DBEdit6 → Label6
             l->setBuddy(e);
             mrizka->addWidget(l, r, c);
         }
-        mrizka->addWidget(e, r, c + 1);
+        // A code edit shows the name of its code beside it (DBEdit6 → Edit6N).
+        QWidget* bunka = e;
+        for (const char* sNazvem : {"DBEdit4", "DBEdit6", "DBEdit10", "DBEdit14"}) {
+            if (qstrcmp(p.edit, sNazvem) != 0) continue;
+            bunka = new QWidget;
+            auto* hb = new QHBoxLayout(bunka);
+            hb->setContentsMargins(0, 0, 0, 0);
+            hb->addWidget(e);
+            auto* nazevKodu = new QLineEdit;
+            nazevKodu->setObjectName(QStringLiteral("Edit") + QLatin1String(p.edit).mid(6) + QStringLiteral("N"));
+            nazevKodu->setReadOnly(true);
+            nazevKodu->setFocusPolicy(Qt::NoFocus);
+            hb->addWidget(nazevKodu, 1);
+        }
+        mrizka->addWidget(bunka, r, c + 1);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textEdited, this, [this, nazev](const QString& t) { PrevezmiZHlavy(nazev, t); });
+        // The field is read when the text changes: the layout may bind the edit to another field.
+        connect(e, &QLineEdit::textEdited, this,
+                [this, e](const QString& t) { PrevezmiZHlavy(e->property("poleS091").toString(), t); });
         if (!pole.contains(nazev)) pole.insert(nazev, e);
         vsechnaPole_.append(e);
     };

@@ -35,6 +35,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 class MemTableModel;
+namespace stock::pohyb { class PartnerHlavy; }
 
 class TFormS21 : public OknoModulu {
 public:
@@ -92,6 +93,22 @@ public:
     bool PravidloIcoDic(const QString& pole, bool zmena);           // ICO, DIC
     // The head's edits, captions and bindings by the movement class.
     void NastavRozvrzeniHlavy();
+    // The head's address copies: partner / delivery address into the postal
+    // one, a job order's partner into the head; the serial number of the
+    // chosen stock row into the current line's serial numbers.
+    void NaplnPostAdresuFirmy();
+    void NaplnPostAdresuDod();
+    void NaplnAdresuZakazky(int64_t zakazka);
+    void NaplnEvidCislo();
+    // Offers to copy the delivery address into the postal one, until the
+    // user declines for this document.
+    void NaplnPostAdresuDotaz();
+    // The partner's data work (hlavapartner.h), made on first use.
+    stock::pohyb::PartnerHlavy& partnerHlavy();
+    QStringList textPoznamky;       // the partner's note lines
+    int zakDp = 0;                  // the movement type's job switch (2: job without the partner)
+    std::shared_ptr<stock::pohyb::PartnerHlavy> partnerHlavy_;
+    QString postaOdmitnuta_;        // the document whose user declined the postal-address copy
     // (declarations of the partner and addresses go above this line)
 
     // Warehouses, references, payment, book and currency (forms21_hlava_platba.cpp).

@@ -1,10 +1,530 @@
 // The rules of the partner, its addresses, and the head's layout by the
-// movement type.
+// movement type. The data work is the partner service's (hlavapartner.h);
+// the pickers and the widgets are this window's.
+#include <QCheckBox>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QTabWidget>
+#include "books/formc01.h"
+#include "books/vyber.h"
+#include "production/tv001.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/context/zpravy.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/text/texts.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/hlavapartner.h"
 
-bool TFormS21::PravidloPartner(const QString&, bool) { return true; }
-bool TFormS21::PravidloAdresaPartnera(const QString&, bool) { return true; }
-bool TFormS21::PravidloDodaciAdresa(const QString&, bool) { return true; }
-bool TFormS21::PravidloPostovniAdresa(const QString&, bool) { return true; }
-bool TFormS21::PravidloIcoDic(const QString&, bool) { return true; }
-void TFormS21::NastavRozvrzeniHlavy() {}
+using namespace stock::pohyb;
+
+namespace {
+
+QString txtP(const char* t) { return QString::fromUtf8(t); }
+
+// The pages of PageControl1 in the order the window makes them.
+enum Stranka { StrPolozky, StrNaklady, StrCeny, StrFaktura, StrPosta, StrText, StrZakaznik };
+
+} // namespace
+
+PartnerHlavy& TFormS21::partnerHlavy()
+{
+    if (!partnerHlavy_) partnerHlavy_ = std::make_shared<PartnerHlavy>(pamet, stav, dotazy);
+    return *partnerHlavy_;
+}
+
+// ============================================================================ small helpers of the head
+
+namespace {
+
+QString hodnota(const MemTable& h, const char* pole)
+{
+    const QString n = QLatin1String(pole);
+    return h.hasField(n) ? h.FieldByName(n).AsString().trimmed() : QString();
+}
+
+void zapis(MemTable& h, const char* pole, const QVariant& v)
+{
+    const QString n = QLatin1String(pole);
+    if (!h.hasField(n)) return;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) h.FieldByName(n).Clear();
+    else h.FieldByName(n).setValue(v);
+}
+
+} // namespace
+
+// ============================================================================ partner
+
+bool TFormS21::PravidloPartner(const QString&, bool zmena)
+{
+    if (!zmena) return true;
+    MemTable& h = pamet.S091;
+    PartnerHlavy& ph = partnerHlavy();
+    if (Volby.ProdejPLN) CheckBoxMnozSleva->setChecked(false);
+
+    const QString text = hodnota(h, "NAZEVDO").toUpper();
+    QString hledany = text;
+    // A customer card typed on the keyboard's digit row.
+    const QString karta = CisloKarty(text);
+    if (JeKartaZakaznika(karta, TS001.FirKarty)) {
+        const QString nazev = ph.FirmaPodleKarty(karta, text);
+        if (!nazev.isEmpty()) {
+            zapis(h, "NAZEVDO", nazev);
+            // The firm of the card is searched by its name, so that it is taken without a list.
+            hledany = nazev.toUpper();
+        }
+    }
+    zapis(h, "NAZEV1", hodnota(h, "NAZEVDO"));
+
+    const QString typ = stav.S003.Typ.str();
+    const bool bezWebu = typ == QLatin1String("NA") || stav.pprodej;
+    const QString dpPred = hodnota(h, "DP");
+    const QString dealerPred = stav.S003.Dealer.str();
+    const QString formaPred = hodnota(h, "FORMAUHR");
+    stav.S003.MenaPCeny = QString();
+    uint8_t st = 9;
+    VyberZCiselniku(h, QStringLiteral("NAZEVDO"), QStringLiteral("NAZEV"), QStringLiteral("H031"),
+                    HledanyPartner(hledany, bezWebu), false, st);
+    std::optional<FirmaPartnera> firma;
+    if (st <= 1) {
+        const MemTable& vybrany = FormC01().pFIBDataSetC;
+        if (vybrany.hasField(QStringLiteral("CISLO")))
+            firma = ph.NactiFirmu(int(vybrany.FieldByName(QStringLiteral("CISLO")).AsInteger()));
+    }
+
+    if (firma) {
+        const FirmaPartnera& f = *firma;
+        ph.PrevezmiFirmu(f);
+        textPoznamky = f.poznamka;
+        if (TS001.TrasaProdej == 1)
+            if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit14N"))) n->setText(ph.NazevTrasy(f.trasa));
+
+        // A new document moves to the partner's warehouse.
+        if (const int sklad = ph.SkladPartnera(f); sklad > 0 && stav.zapis) {
+            zapis(h, "SKLAD", sklad);
+            if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit4N"))) n->setText(ph.NazevSkladu(sklad));
+            if (pamet.S092.isActive() && pamet.S092.IsEmpty() && pamet.S092.state() == MemTable::State::Insert)
+                pamet.S092.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
+        }
+
+        // A correction with the movement type and partner it was written with keeps their terms.
+        const bool stejnyDoklad = !stav.zapis && stav.puvDruhPoh == hodnota(h, "DP")
+                                  && stav.puvNazevDO == hodnota(h, "NAZEVDO");
+        if (!stejnyDoklad) {
+            TS003Rec& s = stav.S003;
+            const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
+            if (s.FirSplat > 0 && datum.isValid()) zapis(h, "DATSPLAT", datum.addDays(s.FirSplat));
+            QLineEdit* edit10 = findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
+            if (s.FirKodOZ > 0
+                && (h.FieldByName(QStringLiteral("KODOZ")).AsInteger() == 0 || stav.DruhZap != RezimFakturaceObjednavky)
+                && edit10 && edit10->isEnabled()) {
+                zapis(h, "KODOZ", int(s.FirKodOZ));
+                const QString jmeno = ph.NazevProdejce(s.FirKodOZ);
+                if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N"))) n->setText(jmeno);
+                if (edit10->property("poleS091").toString() == QLatin1String("KODOZ"))
+                    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit10N"))) n->setText(jmeno);
+            }
+            if (typ == QLatin1String("PR")) {
+                const QString firFUhr = s.FirFUhr.str().trimmed();
+                const int typProdeje = [this] {
+                    const auto tlacitka = RadioGroup2->findChildren<QRadioButton*>();
+                    for (int i = 0; i < tlacitka.size(); ++i)
+                        if (tlacitka[i]->isChecked()) return i;
+                    return 0;
+                }();
+                if (s.DanDokl.str() != QLatin1String("2") && (!stav.pprodej || typProdeje >= 1) && !firFUhr.isEmpty())
+                    zapis(h, "FORMAUHR", firFUhr);
+                if (Volby.ProdejPLN) {
+                    if (s.FirDp.str() == QLatin1String("54")) zapis(h, "DP", s.FirDp.str());
+                    if (hodnota(h, "DP") == QLatin1String("51") && hodnota(h, "FORMAUHR") == QLatin1String("H"))
+                        zapis(h, "FORMAUHR", QStringLiteral("D"));
+                    if (hodnota(h, "DEALER").isEmpty()) zapis(h, "DEALER", QStringLiteral("M"));
+                    zapis(h, "KODOZ", QVariant());
+                    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N"))) n->clear();
+                    // The seller by the partner's country comes with the PLN sale defaults.
+                    if (hodnota(h, "DP") == QLatin1String("54")) s.TypDPH = QStringLiteral("410");
+                    CheckBoxMnozSleva->setChecked(hodnota(h, "DEALER") == QLatin1String("V"));
+                }
+                const QString dpKarta = TS002.ProdDpPKar.str();
+                if (!dpKarta.isEmpty() && hodnota(h, "DP") == dpKarta && dpKarta != TS002.ProdDp.str()) {
+                    zapis(h, "KODOZ", 901);
+                    zapis(h, "FORMAUHR", TS002.PPForUhrKa.str());
+                }
+                // The movement type the firm is allowed.
+                const QString firDp = s.FirDp.str().trimmed();
+                if (!firDp.isEmpty() && firDp != hodnota(h, "DP")) {
+                    bool prevzit = false;
+                    const QString zprava = txtP("POZOR ! Firma má povolen druh pohybu ") + firDp + QStringLiteral("!");
+                    if (TS001.PrevzitDp < 2) {
+                        dotazy.Oznameni(zprava);
+                        prevzit = TS001.PrevzitDp == 1;
+                    } else {
+                        QApplication::beep();
+                        prevzit = dotazy.Otazka(zprava + txtP("\rPřevzít do dokladu ?"), false);
+                    }
+                    if (prevzit) {
+                        zapis(h, "DP", firDp);
+                        if (!firFUhr.isEmpty()) zapis(h, "FORMAUHR", firFUhr);
+                    }
+                }
+                if (hodnota(h, "DP") != dpPred) {
+                    value1.clear();
+                    DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
+                }
+                // The credit check and the firm's reservations come with the
+                // credit check and the reservations.
+                const bool jineSlevy = hodnota(h, "FORMAUHR") != formaPred
+                                       || (s.Dealer.str() != dealerPred && ph.MaSlevy());
+                if (!pamet.S092.IsEmpty() && jineSlevy
+                    && dotazy.Otazka(txtP("Došlo ke změně podmínek pro výpočet slev !\rBudou přepočteny prodejní ceny !"),
+                                     true))
+                    VypocetSouctu(1);
+                if (s.DanDokl.str() == QLatin1String("0") && s.Stav.str() == QLatin1String("ZZZ"))
+                    dotazy.Oznameni(txtP("Zákazník nemá povolen odběr zboží na dodací list !"));
+                // The check of earlier issue lists comes with the issue lists.
+                value1.clear();
+                DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
+                if (const auto textFaktury = TextFakturyZPoznamky(textPoznamky)) {
+                    Memo2->clear();
+                    for (const QString& r : *textFaktury) Memo2->appendPlainText(r);
+                }
+            }
+        }
+        if (!stav.S003.FirMena.str().trimmed().isEmpty()) {
+            zapis(h, "MENA", stav.S003.FirMena.str().trimmed());
+            value1.clear();
+            DBEditExit(QStringLiteral("MENA"), QStringLiteral("DBEdit16"));
+        }
+        if (stav.pprodej && PageControl1->currentIndex() == StrZakaznik)
+            if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEdit89"))) e->setFocus();
+        // The partner's web-shop documents come with the web-shop link.
+    }
+    // A receipt looks for the supplier's invoice to import; the partner-firm
+    // data files come with the partner-firm exchange.
+    if (typ == QLatin1String("NA")) QCoreApplication::postEvent(this, new ZpravaOkna(ZpravaDokladDodavatele));
+    return true;
+}
+
+bool TFormS21::PravidloAdresaPartnera(const QString& pole, bool zmena)
+{
+    if (!zmena) return true;
+    MemTable& h = pamet.S091;
+    if (pole == QLatin1String("NAZEV1")) {
+        if (hodnota(h, "NAZEVDO").isEmpty()) zapis(h, "NAZEVDO", h.FieldByName(QStringLiteral("NAZEV1")).AsString());
+        return true;
+    }
+    const bool misto = pole == QLatin1String("MISTO");
+    const QString text = hodnota(h, misto ? "MISTO" : "PSC");
+    uint8_t st = 9;
+    VyberZCiselniku(h, pole, pole, misto ? QStringLiteral("HS06N") : QStringLiteral("HS06P"), QStringLiteral("#") + text,
+                    false, st);
+    if (st > 1) return true;
+    const MemTable& v = FormC01().pFIBDataSetC;
+    if (misto && v.hasField(QStringLiteral("PSC"))) zapis(h, "PSC", v.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
+    if (!misto && v.hasField(QStringLiteral("MISTO")) && hodnota(h, "MISTO").isEmpty())
+        zapis(h, "MISTO", v.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
+    return true;
+}
+
+bool TFormS21::PravidloDodaciAdresa(const QString& pole, bool zmena)
+{
+    if (!zmena) return true;
+    MemTable& h = pamet.S091;
+    uint8_t st = 9;
+    if (pole == QLatin1String("DODNAZEV1")) {
+        VyberZCiselniku(h, pole, QStringLiteral("NAZEV"), QStringLiteral("H031"),
+                        QStringLiteral("#") + hodnota(h, "DODNAZEV1").toUpper(), false, st);
+        if (st <= 1) {
+            const MemTable& v = FormC01().pFIBDataSetC;
+            std::optional<FirmaPartnera> f;
+            if (v.hasField(QStringLiteral("CISLO")))
+                f = partnerHlavy().NactiFirmu(int(v.FieldByName(QStringLiteral("CISLO")).AsInteger()));
+            if (f) {
+                const QString adresa[] = {f->nazev1, f->nazev2, f->ulice, f->misto, f->psc, f->zeme};
+                const char* dod[] = {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"};
+                const char* firmy[] = {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"};
+                const bool bezFirmy = hodnota(h, "NAZEV1").isEmpty();
+                for (int i = 0; i < 6; ++i) {
+                    zapis(h, dod[i], adresa[i]);
+                    if (bezFirmy) zapis(h, firmy[i], adresa[i]);
+                }
+                if (f->kodOZ > 0) {
+                    stav.S003.FirKodOZ = int16_t(f->kodOZ);
+                    zapis(h, "KODOZ", f->kodOZ);
+                    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N")))
+                        n->setText(partnerHlavy().NazevProdejce(f->kodOZ));
+                }
+                if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEdit44"))) e->setFocus();
+            }
+        }
+        // The contact persons of the firm come with the address book's contacts
+        // in the stock head (the head has no firm number column).
+        if (!hodnota(h, "DODNAZEV1").isEmpty()) NaplnPostAdresuDotaz();
+        return true;
+    }
+    if (pole == QLatin1String("DODNAZEV2") || pole == QLatin1String("DODZEME")) {
+        if (!hodnota(h, pole.toLatin1().constData()).isEmpty()) NaplnPostAdresuDotaz();
+    } else if (pole == QLatin1String("DODULICE")) {
+        if (!hodnota(h, "DODULICE").isEmpty()) NaplnPostAdresuDotaz();
+        if (hodnota(h, "ULICE").isEmpty()) zapis(h, "ULICE", hodnota(h, "DODULICE"));
+    } else if (pole == QLatin1String("DODMISTO")) {
+        VyberZCiselniku(h, pole, QStringLiteral("MISTO"), QStringLiteral("HS06N"),
+                        QStringLiteral("#") + hodnota(h, "DODMISTO"), false, st);
+        if (st <= 1 && FormC01().pFIBDataSetC.hasField(QStringLiteral("PSC"))) {
+            zapis(h, "DODPSC", FormC01().pFIBDataSetC.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
+            if (hodnota(h, "PSC").isEmpty()) zapis(h, "PSC", hodnota(h, "DODPSC"));
+        }
+        if (!hodnota(h, "DODMISTO").isEmpty()) NaplnPostAdresuDotaz();
+        if (hodnota(h, "MISTO").isEmpty()) zapis(h, "MISTO", hodnota(h, "DODMISTO"));
+    } else if (pole == QLatin1String("DODPSC")) {
+        VyberZCiselniku(h, pole, QStringLiteral("PSC"), QStringLiteral("HS06P"),
+                        QStringLiteral("#") + hodnota(h, "DODPSC"), false, st);
+        if (st <= 1 && FormC01().pFIBDataSetC.hasField(QStringLiteral("MISTO"))) {
+            if (hodnota(h, "DODMISTO").isEmpty())
+                zapis(h, "DODMISTO", FormC01().pFIBDataSetC.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
+            if (hodnota(h, "MISTO").isEmpty()) zapis(h, "MISTO", hodnota(h, "DODMISTO"));
+        }
+        if (!hodnota(h, "DODPSC").isEmpty()) NaplnPostAdresuDotaz();
+        if (hodnota(h, "PSC").isEmpty()) zapis(h, "PSC", hodnota(h, "DODPSC"));
+    } else if (pole == QLatin1String("ZPUSDOPR")) {
+        VyberZCiselniku(h, pole, QStringLiteral("ZPUSDOPR"), QStringLiteral("HC12"), QString(), false, st);
+    }
+    return true;
+}
+
+bool TFormS21::PravidloPostovniAdresa(const QString& pole, bool zmena)
+{
+    if (!zmena) return true;
+    MemTable& h = pamet.S091;
+    const bool misto = pole == QLatin1String("ADRMISTO");
+    uint8_t st = 9;
+    VyberZCiselniku(h, pole, misto ? QStringLiteral("MISTO") : QStringLiteral("PSC"),
+                    misto ? QStringLiteral("HS06N") : QStringLiteral("HS06P"),
+                    QStringLiteral("#") + hodnota(h, misto ? "ADRMISTO" : "ADRPSC"), false, st);
+    if (st > 1) return true;
+    const MemTable& v = FormC01().pFIBDataSetC;
+    if (misto && v.hasField(QStringLiteral("PSC"))) zapis(h, "ADRPSC", v.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
+    if (!misto && v.hasField(QStringLiteral("MISTO")) && hodnota(h, "ADRMISTO").isEmpty())
+        zapis(h, "ADRMISTO", v.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
+    return true;
+}
+
+bool TFormS21::PravidloIcoDic(const QString& pole, bool zmena)
+{
+    if (!zmena) return true;
+    const QString t = hodnota(pamet.S091, pole == QLatin1String("ICO") ? "ICO" : "DIC");
+    if (pole == QLatin1String("ICO")) {
+        if (!t.isEmpty() && !KontrolaICO(t)) dotazy.Oznameni(txtP("Chybné IČ - kontrola modulo !"));
+    } else if (t.toUpper().startsWith(QLatin1String("CZ"))) {
+        KontrolaDIC(t);
+    }
+    // A foreign VAT ID goes to the VIES check, which comes with the VIES link.
+    return true;
+}
+
+// ============================================================================ address copies
+
+void TFormS21::NaplnPostAdresuFirmy()
+{
+    partnerHlavy().NaplnPostAdresuFirmy();
+    ZobrazHlavu();
+}
+
+void TFormS21::NaplnPostAdresuDod()
+{
+    partnerHlavy().NaplnPostAdresuDod();
+    ZobrazHlavu();
+}
+
+void TFormS21::NaplnAdresuZakazky(int64_t zakazka)
+{
+    partnerHlavy().NaplnAdresuZakazky(zakazka);
+    ZobrazHlavu();
+}
+
+void TFormS21::NaplnEvidCislo()
+{
+    partnerHlavy().NaplnEvidCislo(evidSkladu_);
+    VyskaEvidCisel();
+}
+
+void TFormS21::NaplnPostAdresuDotaz()
+{
+    // One document is the offered number of a new one or the number worked on.
+    const QString doklad = QString::number(stav.DruhZap) + QLatin1Char('/') + QString::number(stav.cisDok1)
+                           + QLatin1Char('/') + QString::number(stav.OprDoklad);
+    if (postaOdmitnuta_ == doklad) return;
+    if (dotazy.Otazka(txtP("Naplnit dodací adresu do poštovní adresy ?"), true)) NaplnPostAdresuDod();
+    else postaOdmitnuta_ = doklad;
+}
+
+// ============================================================================ layout
+
+namespace {
+
+void nastavPopis(QWidget* okno, const char* label, const QString& text)
+{
+    if (auto* l = okno->findChild<QLabel*>(QLatin1String(label))) l->setText(text);
+}
+
+void ukaz(QWidget* okno, const char* jmeno, bool ano)
+{
+    if (auto* w = okno->findChild<QWidget*>(QLatin1String(jmeno))) w->setVisible(ano);
+}
+
+// An edit of the head and its caption shown or hidden together.
+void ukazEdit(QWidget* okno, const char* edit, bool ano)
+{
+    ukaz(okno, edit, ano);
+    const QString label = QStringLiteral("Label") + QLatin1String(edit).mid(6);
+    if (auto* l = okno->findChild<QLabel*>(label)) l->setVisible(ano);
+}
+
+void povol(QWidget* okno, const char* edit, bool ano)
+{
+    if (auto* w = okno->findChild<QLineEdit*>(QLatin1String(edit))) w->setEnabled(ano);
+}
+
+} // namespace
+
+void TFormS21::NastavRozvrzeniHlavy()
+{
+    const QString typ = stav.S003.Typ.str();
+    const auto sc02 = [this](const char* n) { return sluzba->PoleDruhuPohybu(QLatin1String(n)).trimmed(); };
+    const auto je = [&typ](std::initializer_list<const char*> druhy) {
+        for (const char* d : druhy)
+            if (typ == QLatin1String(d)) return true;
+        return false;
+    };
+    const VstupSloupcu v = sluzba->VstupSloupcuDokladu();
+    bool ok = false;
+    zakDp = sc02("ZAKAZKA").toInt(&ok);
+    if (!ok) zakDp = 0;
+
+    // Rebinding an edit: the field it stands for and the map of edits by field.
+    const auto prevaz = [this](QLineEdit* e, const QString& nove) {
+        if (!e) return;
+        const QString stare = e->property("poleS091").toString();
+        if (stare == nove) return;
+        e->setProperty("poleS091", nove);
+        if (pole.value(stare) == e) {
+            pole.remove(stare);
+            for (QLineEdit* jiny : findChildren<QLineEdit*>())
+                if (jiny != e && jiny->property("poleS091").toString() == stare) {
+                    pole.insert(stare, jiny);
+                    break;
+                }
+        }
+        if (!pole.contains(nove) || pole.value(nove)->objectName() != QLatin1String("DBEdit6")) pole.insert(nove, e);
+        const bool ma = pamet.S091.hasField(nove);
+        e->setReadOnly(!ma);
+        const int delka = ma ? pamet.S091.FieldByName(nove).def().size : 0;
+        e->setMaxLength(delka > 0 && pamet.S091.FieldByName(nove).type() == MemFieldType::String ? delka : 32767);
+    };
+
+    QLineEdit* edit6 = findChild<QLineEdit*>(QStringLiteral("DBEdit6"));
+    QLineEdit* edit10 = findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
+
+    // The payment edit: a purchase's is the purchaser.
+    if (!typ.isEmpty()) {
+        if (je({"NA"})) {
+            nastavPopis(this, "Label10", txtP("Obch.zástupce"));
+            prevaz(edit10, QStringLiteral("KODOZ"));
+        } else {
+            nastavPopis(this, "Label10", txtP("Forma úhrady"));
+            prevaz(edit10, QStringLiteral("FORMAUHR"));
+        }
+    }
+    // DBEdit6: the supplier's document, the target warehouse or the seller.
+    if (je({"NA"})) {
+        nastavPopis(this, "Label6", txtP("Doklad číslo"));
+        prevaz(edit6, QStringLiteral("PUVDOKLAD"));
+        if (edit6) edit6->setFixedWidth(140);
+        ukaz(this, "Edit6N", false);
+        ukazEdit(this, "DBEdit6A", false);
+    } else if (je({"PP", "PV"})) {
+        nastavPopis(this, "Label6", txtP("Cíl.sklad"));
+        prevaz(edit6, QStringLiteral("PSKL"));
+        if (edit6) edit6->setFixedWidth(33);
+        ukaz(this, "Edit6N", true);
+        ukazEdit(this, "DBEdit6A", false);
+    } else {
+        nastavPopis(this, "Label6", txtP("KódOZ/dealer"));
+        prevaz(edit6, QStringLiteral("KODOZ"));
+        if (edit6) edit6->setFixedWidth(33);
+        ukaz(this, "Edit6N", true);
+        ukazEdit(this, "DBEdit6A", true);
+    }
+
+    // The pages.
+    const bool bezNakladu = stav.S003.TypCenyP.str() == QLatin1String("9");
+    const bool faktura = (je({"PR"}) && !stav.pprodej) || (je({"PV"}) && TS001.TiskPrevDL >= 1);
+    PageControl1->setTabVisible(StrNaklady, je({"NA"}) && !bezNakladu);
+    PageControl1->setTabVisible(StrCeny, je({"NA", "VY"}) && !bezNakladu);
+    PageControl1->setTabVisible(StrFaktura, faktura);
+    PageControl1->setTabVisible(StrPosta, faktura);
+    PageControl1->setTabVisible(StrText, faktura || je({"IN"}));
+    PageControl1->setTabVisible(StrZakaznik, stav.pprodej);
+
+    // The transport row: a sale's all of it, a purchase's the currency.
+    ukazEdit(this, "DBEdit15", je({"PR"}));
+    ukazEdit(this, "DBEdit16", je({"PR", "NA"}));
+    ukazEdit(this, "DBEdit17", je({"PR", "NA"}));
+
+    // The due or production date.
+    const bool vyroba = je({"VY", "SP"});
+    ukaz(this, "DBEdit3A", je({"PR"}) || vyroba);
+    if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEdit3A")))
+        e->setFocusPolicy(vyroba ? Qt::StrongFocus : Qt::ClickFocus);
+    if (je({"PR"})) nastavPopis(this, "Label3", txtP("Datum / splatn."));
+    else if (vyroba) nastavPopis(this, "Label3", txtP("Datum / výroba"));
+    else nastavPopis(this, "Label3", txtP("Datum"));
+    if (vyroba) {
+        zapis(pamet.S091, "DATSPLAT", QVariant());
+        const int sklad = je({"VY"}) ? TV001.SklVyr : TV001.SklMat;
+        if (!stav.pprodej && sklad >= 1) {
+            zapis(pamet.S091, "SKLAD", sklad);
+            value1.clear();
+            DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
+        }
+    }
+
+    // The usable edits.
+    const bool ma51 = v.maRadky.value(QStringLiteral("HC51")), ma52 = v.maRadky.value(QStringLiteral("HC52"));
+    const bool ma53 = v.maRadky.value(QStringLiteral("HC53")), maV021 = v.maRadky.value(QStringLiteral("V021"));
+    povol(this, "DBEdit5", je({"NA", "PR"}) || sc02("NAZEVDO") == QLatin1String("1"));
+    povol(this, "DBEdit6", je({"NA", "PV", "PP"}) || sc02("KODOZ") == QLatin1String("1"));
+    povol(this, "DBEdit7", je({"IN", "NA"}));
+    povol(this, "DBEdit8", je({"NA"}) || (je({"PR"}) && stav.S003.DodList.str() == QLatin1String("3")));
+    povol(this, "DBEdit9", sc02("OBJEDNAVKA") == QLatin1String("1"));
+    povol(this, "DBEdit10", je({"NA"}) ? sc02("KODOZ") == QLatin1String("1") : je({"PR"}));
+    povol(this, "DBEdit11", (sc02("STRED") == QLatin1String("1") || sc02("STRED") == QLatin1String("4")) && ma51);
+    povol(this, "DBEdit12", sc02("ANAL") == QLatin1String("1") && ma52);
+    povol(this, "DBEdit13", sc02("VYKON") == QLatin1String("1") && ma53);
+    povol(this, "DBEdit14",
+          zakDp > 0 || (je({"PR"}) && (TS001.ZakProdej == 1 || TS001.TrasaProdej == 1) && maV021));
+    const bool neniPokladni = stav.S003.DanDokl.str() != QLatin1String("2");
+    povol(this, "DBEdit22", neniPokladni);
+    povol(this, "DBEdit42", neniPokladni);
+
+    // Captions and buttons.
+    nastavPopis(this, "Label14", je({"PR"}) && TS001.TrasaProdej == 1 ? txtP("Trasa") : txtP("Zakázka"));
+    const bool mnozSleva = je({"PR", "PV"}) || (je({"SP"}) && stav.pprodej);
+    CheckBoxMnozSleva->setVisible(mnozSleva);
+    if (je({"NA", "VY"})) btnOdecet->setText(txtP("Přehled příjemek"));
+    else if (je({"PR"})) btnOdecet->setText(txtP("Odečet plateb"));
+    btnOdecet->setVisible(!stav.pprodej && je({"NA", "VY", "PR"}));
+    CheckBoxJenDod->setVisible(je({"NA"}));
+    // The VIES check, the e-mailed invoice and the packaging balance are
+    // commands of the window that come with them.
+
+    NastavSloupcePol();
+}
