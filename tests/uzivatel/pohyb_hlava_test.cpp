@@ -84,6 +84,13 @@ TEST(UzivatelPohybHlava, TheUserTypesTheTypeAndTheDatesAndTheHeadFollows)
     EXPECT_EQ(hlava(o, "OBDOBIDPH"), QString::number(VratObdobiDPH(den.addDays(-16))));
     p.odpovedi().clear();
 
+    // Enter in the invoice tab's country goes on to the next page.
+    QLineEdit* zeme = edit(o, "DBEdit66");
+    ASSERT_TRUE(zeme);
+    napis(zeme, u("CZ"));
+    EXPECT_EQ(o->PageControl1->currentIndex(), 4);
+    EXPECT_EQ(hlava(o, "ZEME"), u("CZ"));
+
     // F8 in a head edit: the document's note.
     o->PageControl1->setCurrentIndex(0);
     testsupport::ModalniSkript poznamka;
