@@ -49,6 +49,7 @@ TEST(UzivatelPohybHlava, TheUserTypesTheTypeAndTheDatesAndTheHeadFollows)
     napis(o->pole.value(QStringLiteral("DP")), u("5x6"));
     EXPECT_EQ(hlava(o, "DP"), QStringLiteral("56"));
     EXPECT_EQ(o->stav.S003.DanDokl.str(), QStringLiteral("2"));
+    EXPECT_EQ(edit(o, "Edit2N")->text(), u("Prodej za hotové"));
     EXPECT_EQ(hlava(o, "KNIHAFA"), QString::number(TS002.KnihaProd));
     EXPECT_EQ(hlava(o, "FORMAUHR"), TS002.ForUhrH.str());
     EXPECT_EQ(datum(o, "DATSPLAT"), datum(o, "DATUM"));

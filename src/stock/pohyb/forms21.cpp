@@ -204,7 +204,7 @@ void TFormS21::postavHlavu(QGridLayout* g)
         }
         // A code edit shows the name of its code beside it (DBEdit6 → Edit6N).
         QWidget* bunka = e;
-        for (const char* sNazvem : {"DBEdit4", "DBEdit6", "DBEdit10", "DBEdit14"}) {
+        for (const char* sNazvem : {"DBEdit2", "DBEdit4", "DBEdit6", "DBEdit10", "DBEdit14"}) {
             if (qstrcmp(p.edit, sNazvem) != 0) continue;
             bunka = new QWidget;
             auto* hb = new QHBoxLayout(bunka);

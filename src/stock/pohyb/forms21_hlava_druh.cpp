@@ -31,6 +31,9 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
     if (!PovolenyDruhPohybu(seznam, dp))
         dotazy.Oznameni(QString::fromUtf8("Máte povoleny pouze vybrané druhy pohybu: ") + seznam + QStringLiteral(" !"));
 
+    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit10N"))) n->clear();
+    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit2N"))) n->clear();
+
     if (stav0 <= 1 && sluzba->ZnamyDruhPohybu()) {
         bool faktura = false;
         if (stav.pprodej) {
@@ -45,7 +48,7 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
             ZobrazHlavu();
             return false;
         }
-        if (QLineEdit* e = pole.value(QStringLiteral("DP"))) e->setToolTip(z.nazev);
+        if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit2N"))) n->setText(z.nazev);
         if (z.vymazatText) Memo2->clear();
         if (z.prepocetCen) VypocetSouctu(3);
         if (z.vybratKnihu) {
