@@ -379,3 +379,37 @@ TEST(HlavaDruh, APriceTypeChangeOnADocumentWithLinesIsToldOnceAndANewWorkingDate
 }
 
 } // namespace hlava_druh_test
+
+namespace hlava_druh_test {
+
+TEST(HlavaDruh, ACorrectedDeliveryNoteBecomingACashReceiptIsDatedTodayOnlyWhenTheUserSaysSo)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = otevri(p);
+    ASSERT_TRUE(o);
+    const QDate dnes = QDate::currentDate();
+    const QDate starsi = dnes.addDays(-3);
+    const QString otazka = u("POZOR ! Oprava dodacího listu se starším datem !\rBude opraven datum na dnešní den (EET) !");
+    for (const ui::Answer a : {ui::No, ui::Yes}) {
+        SCOPED_TRACE(int(a));
+        zapisAOdejdi(*o, QStringLiteral("DP"), QStringLiteral("52"));
+        zapis(*o, QStringLiteral("DATUM"), starsi);
+        zapis(*o, QStringLiteral("DATDPH"), starsi);
+        const StavPohybu stav = o->stav;
+        o->stav.oprava = true;
+        o->stav.zapis = false;
+        o->stav.puvDruhPoh = QStringLiteral("52");
+        o->stav.puvTypDp = QStringLiteral("PR");
+        o->stav.puvDanDokl = QStringLiteral("0");
+        p.odpovedi().clear();
+        p.odpovedi().answer(a);
+        zapisAOdejdi(*o, QStringLiteral("DP"), QStringLiteral("56"));
+        EXPECT_TRUE(p.odpovedi().texts().contains(otazka)) << p.odpovedi().texts().join(u(" / ")).toStdString();
+        const QDate cekane = a == ui::Yes ? dnes : starsi;
+        EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), cekane);
+        EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DATDPH")).AsDate(), cekane);
+        o->stav = stav;
+    }
+}
+
+} // namespace hlava_druh_test
