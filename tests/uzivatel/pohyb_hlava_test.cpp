@@ -49,6 +49,7 @@ TEST(UzivatelPohybHlava, TheUserTypesTheTypeAndTheDatesAndTheHeadFollows)
     napis(o->pole.value(QStringLiteral("DP")), u("5x6"));
     EXPECT_EQ(hlava(o, "DP"), QStringLiteral("56"));
     EXPECT_EQ(o->stav.S003.DanDokl.str(), QStringLiteral("2"));
+    EXPECT_EQ(edit(o, "Edit2N")->text(), u("Prodej za hotové"));
     EXPECT_EQ(hlava(o, "KNIHAFA"), QString::number(TS002.KnihaProd));
     EXPECT_EQ(hlava(o, "FORMAUHR"), TS002.ForUhrH.str());
     EXPECT_EQ(datum(o, "DATSPLAT"), datum(o, "DATUM"));
@@ -69,7 +70,7 @@ TEST(UzivatelPohybHlava, TheUserTypesTheTypeAndTheDatesAndTheHeadFollows)
     klikni(o->pole.value(QStringLiteral("SKLAD")));
     EXPECT_EQ(datum(o, "DATUM"), den);
     EXPECT_EQ(o->pole.value(QStringLiteral("DATUM"))->text(), d(den));
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná hodnota \"31.2.") + QString::number(TS001.Rok) + u("\" !")});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybné zadání datumu !")});
     p.odpovedi().clear();
 
     // On the invoice tab, the VAT date 15 days before says nothing, 16 days warn.
@@ -83,6 +84,13 @@ TEST(UzivatelPohybHlava, TheUserTypesTheTypeAndTheDatesAndTheHeadFollows)
     EXPECT_EQ(datum(o, "DATDPH"), den.addDays(-16));
     EXPECT_EQ(hlava(o, "OBDOBIDPH"), QString::number(VratObdobiDPH(den.addDays(-16))));
     p.odpovedi().clear();
+
+    // Enter in the invoice tab's country goes on to the next page.
+    QLineEdit* zeme = edit(o, "DBEdit66");
+    ASSERT_TRUE(zeme);
+    napis(zeme, u("CZ"));
+    EXPECT_EQ(o->PageControl1->currentIndex(), 4);
+    EXPECT_EQ(hlava(o, "ZEME"), u("CZ"));
 
     // F8 in a head edit: the document's note.
     o->PageControl1->setCurrentIndex(0);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,7 +204,7 @@ void TFormS21::postavHlavu(QGridLayout* g)
         }
         // A code edit shows the name of its code beside it (DBEdit6 → Edit6N).
         QWidget* bunka = e;
-        for (const char* sNazvem : {"DBEdit4", "DBEdit6", "DBEdit10", "DBEdit14"}) {
+        for (const char* sNazvem : {"DBEdit2", "DBEdit4", "DBEdit6", "DBEdit10", "DBEdit14"}) {
             if (qstrcmp(p.edit, sNazvem) != 0) continue;
             bunka = new QWidget;
             auto* hb = new QHBoxLayout(bunka);
@@ -436,6 +437,12 @@ bool TFormS21::eventFilter(QObject* o, QEvent* e)
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (edit && !zniceno_ && edit->property("poleS091").isValid()) {
         const QString n = edit->property("poleS091").toString();
+        // A dialog or a picker over the window takes the focus and gives it
+        // back: the edit was neither left nor entered.
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            && (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason
+                || static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason))
+            return OknoModulu::eventFilter(o, e);
         if (e->type() == QEvent::FocusIn) {
             edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #A6CAF0; }"));   // sky blue
             DBEditEnter(n);

@@ -76,8 +76,6 @@ public:
     bool PravidloDatum(const QString& pole, bool zmena);
     bool PravidloDatSplat(const QString& pole, bool zmena);
     bool PravidloDatDPH(const QString& pole, bool zmena);
-    // The document's totals; mode 3 converts the line prices to a changed price type.
-    void VypocetSouctu(int rezim);
     // The date edit stands out while the document is not dated today.
     void ZvyrazniDatum();
     // The head edits' keys: the field type's key filter, Enter to the next

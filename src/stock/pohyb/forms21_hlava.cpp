@@ -11,7 +11,6 @@
 #include "shared/journal/log.h"
 #include "shared/text/filtryklaves.h"
 #include "stock/pohyb/forms21.h"
-#include "stock/pohyb/hlavadruh.h"
 
 namespace {
 
@@ -77,7 +76,8 @@ void TFormS21::DBEditExit(const QString& n, const QString& edit)
     const QString nazev = n.toUpper();
     const bool jePole = pamet.S091.hasField(nazev);
     // A text the field cannot hold (letters in a number, 31.2., a number too
-    // long) is refused with a message; the field keeps the value it had.
+    // long) is refused with a message and the value of the enter back; the
+    // field's rules do not run on it.
     QLineEdit* e = nullptr;
     for (QLineEdit* k : std::as_const(vsechnaPole_))
         if ((!edit.isEmpty() && k->objectName() == edit)
@@ -85,21 +85,13 @@ void TFormS21::DBEditExit(const QString& n, const QString& edit)
             e = k;
             break;
         }
-    if (e && jePole && !edit.isEmpty()
-        && !stock::pohyb::TextHodnotyPlatny(pamet.S091.FieldByName(nazev).type(), e->text())) {
-        dotazy.Oznameni(QString::fromUtf8("Chybně zadaná hodnota \"") + e->text() + QStringLiteral("\" !"));
-        if (value1.isValid()) {
-            if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
-            const MemField f = pamet.S091.FieldByName(nazev);
-            if (value1.isNull()) f.Clear();
-            else f.setValue(value1);
-        }
-    }
+    const bool odmitnuto = !edit.isEmpty() && jePole && OdmitniChybnyText(nazev);
     bool zmena = !value1.isValid() || !jePole || value1 != pamet.S091.FieldByName(nazev).AsVariant();
     // Shift held while typing the currency runs its rules on an unchanged value too.
     if (nazev == QLatin1String("MENA") && shift2_) zmena = true;
     try {
         for (const RadekPravidel& r : kPravidla) {
+            if (odmitnuto) break;
             if (!jmenuje(r.pole, nazev, edit)) continue;
             if (!(this->*r.pravidlo)(nazev, zmena)) return;   // a refused change ends the exit at once
         }

@@ -31,25 +31,30 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
     if (!PovolenyDruhPohybu(seznam, dp))
         dotazy.Oznameni(QString::fromUtf8("Máte povoleny pouze vybrané druhy pohybu: ") + seznam + QStringLiteral(" !"));
 
+    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit10N"))) n->clear();
+    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit2N"))) n->clear();
+
     if (stav0 <= 1 && sluzba->ZnamyDruhPohybu()) {
         bool faktura = false;
         if (stav.pprodej) {
             const auto volby = RadioGroup2->findChildren<QRadioButton*>();
             for (int i = 1; i < volby.size(); ++i) faktura = faktura || volby[i]->isChecked();
         }
+        stav.vyberKnihyDD = vyberKnihyDD;
         const SluzbaPohybu::ZmenaDruhu z = sluzba->PravidlaDruhuPohybu(faktura);
+        vyberKnihyDD = stav.vyberKnihyDD;
         if (z.odmitnuto) {
             // The written kind stays; the exit ends here, the layout untouched.
             ZobrazHlavu();
             return false;
         }
-        if (QLineEdit* e = pole.value(QStringLiteral("DP"))) e->setToolTip(z.nazev);
+        if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit2N"))) n->setText(z.nazev);
         if (z.vymazatText) Memo2->clear();
         if (z.prepocetCen) VypocetSouctu(3);
         if (z.vybratKnihu) {
             value1.clear();
             DBEditExit(QStringLiteral("KNIHAFA"), QStringLiteral("DBEdit21"));
-            stav.vyberKnihyDD = false;
+            vyberKnihyDD = stav.vyberKnihyDD = false;
         }
         if (z.formaUhrady) {
             value1.clear();
@@ -79,11 +84,6 @@ bool TFormS21::PravidloDatDPH(const QString&, bool zmena)
 {
     if (zmena) sluzba->PravidlaDatDPH();
     return true;
-}
-
-void TFormS21::VypocetSouctu(int)
-{
-    // The totals and VAT bands of the document come with the totals.
 }
 
 void TFormS21::ZvyrazniDatum()

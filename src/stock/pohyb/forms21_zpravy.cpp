@@ -84,13 +84,12 @@ void TFormS21::ZmenaParametru()
 
 void TFormS21::ZmenaDatum()
 {
-    // The date rules themselves come with the head rules; the date is taken over.
+    // The new working date, with every date rule run on it.
     if (!pamet.S091.isActive() || pamet.S091.IsEmpty() || !TH002.DatumZapis.isValid()) return;
     if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
     pamet.S091.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
     value1.clear();
-    DBEditExit(QStringLiteral("DATUM"));
-    ZobrazHlavu();
+    DBEditExit(QStringLiteral("DATUM"), QStringLiteral("DBEdit3"));
 }
 
 void TFormS21::Uvolni()

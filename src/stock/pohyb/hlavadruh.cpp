@@ -103,35 +103,6 @@ bool ZmenaDruhuPovolena(const QString& puvTyp, const QString& puvDanDokl, const 
     return false;
 }
 
-bool TextHodnotyPlatny(MemFieldType typ, const QString& text)
-{
-    const QString s = text.trimmed();
-    if (s.isEmpty()) return true;
-    QString c = s;
-    c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
-    bool ok = false;
-    switch (typ) {
-    case MemFieldType::SmallInt: {
-        const qlonglong v = s.toLongLong(&ok);
-        return ok && v >= -32768 && v <= 32767;
-    }
-    case MemFieldType::Integer: {
-        const qlonglong v = s.toLongLong(&ok);
-        return ok && v >= INT32_MIN && v <= INT32_MAX;
-    }
-    case MemFieldType::LargeInt:
-        s.toLongLong(&ok);
-        return ok;
-    case MemFieldType::Currency: return Currency::parse(c).has_value();
-    case MemFieldType::Float:
-        c.toDouble(&ok);
-        return ok;
-    case MemFieldType::Date:
-    case MemFieldType::DateTime: return QDate::fromString(s, QStringLiteral("d.M.yyyy")).isValid();
-    default: return true;
-    }
-}
-
 bool TypCenySDPH(const QString& seznamCenSDPH, const QString& typCeny)
 {
     if (typCeny.isEmpty()) return false;

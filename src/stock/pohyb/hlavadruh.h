@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include "platform/memtable/memtable.h"
 
 namespace stock::pohyb {
 
@@ -48,10 +47,6 @@ bool PovolenyDruhPohybu(const QString& seznam, const QString& dp);
 // to the new one. The same kind is always allowed.
 bool ZmenaDruhuPovolena(const QString& puvTyp, const QString& puvDanDokl, const QString& novyTyp,
                         const QString& novyDanDokl);
-
-// Whether the text typed into a head edit is a value of a field of the type:
-// empty always is; a number within the type's range; a date as d.M.yyyy.
-bool TextHodnotyPlatny(MemFieldType typ, const QString& text);
 
 // Whether a price type is one of the comma list of price types with VAT.
 bool TypCenySDPH(const QString& seznamCenSDPH, const QString& typCeny);

@@ -113,6 +113,8 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
         dotazy_.Oznameni(txtDruh("Není možné měnit typ druhu pohybu (") + s_.puvTypDp + QStringLiteral(" -> ") + typ
                          + QStringLiteral(") !"));
         pole(h, "DP").setAsString(s_.puvDruhPoh);
+        // The terms of the written type again, its kinds as the document was written.
+        NactiDruhPohybu();
         s3.Typ = s_.puvTypDp;
         s3.DanDokl = s_.puvDanDokl;
         if (h.hasField(QStringLiteral("TYPDP"))) pole(h, "TYPDP").setAsString(s_.puvTypDp);
@@ -175,7 +177,6 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
         }
         if (s_.zapis || !puvFakturaProdejka) {
             pole(h, "FAKTURA").setAsInteger(0);
-            const QString forma = text(h, "FORMAUHR");
             if (danDokl == QLatin1String("1")) {
                 z.vybratKnihu = true;
                 if (!s_.pprodej || pprodejFaktura) {
@@ -200,7 +201,6 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
             } else if (s_.zapis && s_.DruhZap != RezimFakturaceObjednavky) {
                 pole(h, "FORMAUHR").setAsString(TS002.ForUhrF.str());
             }
-            Q_UNUSED(forma);
             if (s3.KnihaFV > 0) pole(h, "KNIHAFA").setAsInteger(s3.KnihaFV);
             const bool ponechat = s_.oprava && s3.TypDPH.str() != QLatin1String("000") && danDokl == s_.puvDanDokl;
             if (!ponechat && s3.TypDPH.str() != QLatin1String("910")) {
