@@ -49,7 +49,7 @@ TEST(UzivatelPohybPlatba, ARateThatIsNoRateIsRefusedWithTheOldOneBack)
         {"0", "Kurz musí být větší než nula !"},
         {"-3", "Kurz musí být větší než nula !"},
         {"x", ""},
-        {"123456789012345678901", "Chybně zadaná hodnota \"123456789012345678901\" !"},
+        {"123456789012345678901", "'123456789012345678901' není platné číslo !"},
     };
     for (const auto& c : spatne) {
         SCOPED_TRACE(c.text);
@@ -72,7 +72,7 @@ TEST(UzivatelPohybPlatba, TheWarehousePickerOffersTheWarehousesOfTheUsersList)
 {
     UzivatelskyProgram p;
     // The warehouses as the user wrote them into their list.
-    proved(u("insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1)"));
+    proved(u("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1) matching (SKLAD)"));
     proved(u("insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Prodejna', 1)"));
     proved(u("insert into SC04 (SKLAD, NAZEV, UZEL) values (3, 'Pobočka', 2)"));
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));

@@ -83,6 +83,13 @@ public:
     // true when the key was dealt with. F8 on release: the document's note.
     bool DBEdit1KeyPress(QLineEdit* edit, QKeyEvent* k);
     bool DBEdit2KeyUp(QLineEdit* edit, QKeyEvent* k);
+    // The totals (0), the prices for the customer's conditions (1) or for a
+    // new rate (4); they come with the lines' computation.
+    void VypocetSouctu(int rezim);
+    // The text of the field's edits is no value of it: tells so, puts the
+    // value of the enter back and gives true.
+    bool OdmitniChybnyText(const QString& pole);
+    bool vyberKnihyDD = false;   // the invoice book to be chosen anew at the payment form
     // (declarations of the dates and movement type go above this line)
 
     // Partner, addresses and the layout by movement type (forms21_hlava_partner.cpp).

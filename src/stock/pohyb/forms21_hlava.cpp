@@ -11,6 +11,7 @@
 #include "shared/journal/log.h"
 #include "shared/text/filtryklaves.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/hlavadruh.h"
 
 namespace {
 
@@ -156,5 +157,24 @@ bool TFormS21::DBEdit2KeyUp(QLineEdit*, QKeyEvent* k)
     if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
     f.setAsString(d.textValue().left(f.def().size > 0 ? f.def().size : d.textValue().size()));
     ZobrazHlavu();
+    return true;
+}
+
+bool TFormS21::OdmitniChybnyText(const QString& n)
+{
+    if (!pamet.S091.hasField(n)) return false;
+    const MemField f = pamet.S091.FieldByName(n);
+    QString chyba;
+    for (QLineEdit* e : std::as_const(vsechnaPole_))
+        if (e->property("poleS091").toString() == n && e->text() != memtable::editText(f)) {
+            chyba = stock::pohyb::ChybaTextuPole(f, e->text());
+            if (!chyba.isEmpty()) break;
+        }
+    if (chyba.isEmpty()) return false;
+    // The message takes the focus and gives it back, which enters an edit
+    // anew: the value of this field's enter is kept before.
+    const QVariant puvodni = value1;
+    dotazy.Oznameni(chyba);
+    VratHodnotu(n, puvodni);
     return true;
 }

@@ -94,3 +94,9 @@ void TFormS21::ZvyrazniDatum()
     const bool jiny = !f.isNull() && f.AsDate() != QDate::currentDate();
     e->setStyleSheet(jiny ? QStringLiteral("QLineEdit { color: red; }") : QString());
 }
+
+void TFormS21::VypocetSouctu(int)
+{
+    // The totals, the VAT bands and the price conversions of the document
+    // come with the lines' computation.
+}

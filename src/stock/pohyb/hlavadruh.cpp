@@ -1,5 +1,6 @@
 // The head's date and movement-type rules that need no data.
 #include "stock/pohyb/hlavadruh.h"
+#include "platform/memtable/memtable.h"
 #include <QRegularExpression>
 #include "platform/currency.h"
 #include "platform/format.h"
@@ -110,6 +111,44 @@ bool TypCenySDPH(const QString& seznamCenSDPH, const QString& typCeny)
     for (const QString& t : s)
         if (t.trimmed() == typCeny) return true;
     return false;
+}
+
+QString ChybaTextuPole(const MemField& f, const QString& text)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty()) return {};
+    bool ok = true;
+    switch (f.type()) {
+    case MemFieldType::Currency: {
+        QString c = s;
+        c.replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
+        // An amount has at most fourteen digits before the decimal point.
+        const int tecka = c.indexOf(QLatin1Char('.'));
+        const QString cela = (tecka < 0 ? c : c.left(tecka)).remove(QLatin1Char('-'));
+        ok = Currency::parse(c).has_value() && cela.size() <= 14;
+        break;
+    }
+    case MemFieldType::SmallInt: {
+        const int v = s.toInt(&ok);
+        ok = ok && v >= -32768 && v <= 32767;
+        break;
+    }
+    case MemFieldType::Integer:
+        s.toInt(&ok);
+        break;
+    case MemFieldType::LargeInt:
+        s.toLongLong(&ok);
+        break;
+    case MemFieldType::Date:
+    case MemFieldType::DateTime:
+        ok = QDate::fromString(s, QStringLiteral("d.M.yyyy")).isValid();
+        if (!ok) return QStringLiteral("Chybné zadání datumu !");
+        break;
+    default:
+        return {};
+    }
+    if (ok) return {};
+    return QLatin1Char('\'') + s.left(40) + QStringLiteral("' není platné číslo !");
 }
 
 } // namespace stock::pohyb

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class MemField;
+
 namespace stock::pohyb {
 
 // The first day of the stock period TS001.Obdobi (year * 100 + month); a
@@ -50,5 +52,10 @@ bool ZmenaDruhuPovolena(const QString& puvTyp, const QString& puvDanDokl, const 
 
 // Whether a price type is one of the comma list of price types with VAT.
 bool TypCenySDPH(const QString& seznamCenSDPH, const QString& typCeny);
+
+// The message for the text of a head edit that is no value of its field
+// (letters in a number, an amount too long, a date that does not exist);
+// empty when the text is a value or empty.
+QString ChybaTextuPole(const MemField& f, const QString& text);
 
 } // namespace stock::pohyb

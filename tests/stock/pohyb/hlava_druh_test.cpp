@@ -336,7 +336,10 @@ TEST(HlavaDruh, TextsAFieldCannotHoldAreRefusedAndTheOldValueStays)
         e->setText(QLatin1String(c.text));
         p.odpovedi().clear();
         o->DBEditExit(pole, QLatin1String(c.edit));
-        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná hodnota \"") + QLatin1String(c.text) + u("\" !")});
+        const QString zprava = pole == QLatin1String("DATUM")
+                                   ? u("Chybné zadání datumu !")
+                                   : u("'") + QLatin1String(c.text) + u("' není platné číslo !");
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{zprava});
         EXPECT_EQ(o->pamet.S091.FieldByName(pole).AsString(), puvodni);
         EXPECT_NE(e->text(), QLatin1String(c.text));
     }

@@ -52,7 +52,7 @@ struct Okno {
     explicit Okno(const char* dp)
     {
         // What a user writes through the warehouse list and the received-invoice book.
-        proved(u("insert into SC04 (SKLAD, NAZEV, UZEL, MAILADRESA) values (1, 'Hlavní', 1, 'hlavni@firma.cz')"));
+        proved(u("update or insert into SC04 (SKLAD, NAZEV, UZEL, MAILADRESA) values (1, 'Hlavní', 1, 'hlavni@firma.cz') matching (SKLAD)"));
         proved(u("insert into SC04 (SKLAD, NAZEV, UZEL, MAILADRESA) values (2, 'Prodejna', 1, 'prodejna@firma.cz')"));
         proved(u("insert into SC04 (SKLAD, NAZEV, UZEL) values (3, 'Sklad 3', 2)"));
         if (!p.menu({u("Sklady"), u("Pohyb zásob")})) return;
@@ -156,13 +156,13 @@ std::vector<Pripad> pripady()
         {"a negative rate refused", "51", "KURZ", "DBEdit17", {{"KURZ", QVariant::fromValue(Currency::fromInt(-2))}}, kNic,
          {{"KURZ", u("1")}}, {u("Kurz musí být větší než nula !")}},
         {"letters in the rate", "51", "KURZ", "DBEdit17", {}, u("1,5x"), {{"KURZ", u("1")}},
-         {u("Chybně zadaná hodnota \"1,5x\" !")}},
+         {u("'1,5x' není platné číslo !")}},
         {"a twenty-digit rate", "51", "KURZ", "DBEdit24", {}, u("12345678901234567890"), {{"KURZ", u("1")}},
-         {u("Chybně zadaná hodnota \"12345678901234567890\" !")}},
+         {u("'12345678901234567890' není platné číslo !")}},
         {"a twenty-digit supplier's invoice", "10", "FAKTURA", "DBEdit7", {}, u("12345678901234567890"),
-         {{"FAKTURA", u("0")}}, {u("Chybně zadaná hodnota \"12345678901234567890\" !")}},
+         {{"FAKTURA", u("0")}}, {u("'12345678901234567890' není platné číslo !")}},
         {"letters in the warehouse", "51", "SKLAD", "DBEdit4", {}, u("1a"), {{"SKLAD", u("1")}},
-         {u("Chybně zadaná hodnota \"1a\" !")}},
+         {u("'1a' není platné číslo !")}},
         {"a centre of the list", "51", "STRED", "DBEdit11", {{"STRED", u("S2")}}, kNic, {{"STRED", u("S2")}}, {}},
         {"a centre not in the list: the forced picker", "51", "STRED", "DBEdit11", {{"STRED", u("X'1")}}, kNic,
          {{"STRED", u("S1")}}, {}, {u("S1"), u("S2")}},
