@@ -22,6 +22,7 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavapartner.h"
 #include "support/modalni.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 
 namespace hlava_partner_test {
@@ -31,15 +32,11 @@ using namespace stock::pohyb;
 
 QString u(const char* t) { return QString::fromUtf8(t); }
 
+// A statement on the firm database, committed (the fixtures of what was written earlier).
 void proved(const QString& sql, const std::function<void(db::Query&)>& parametry = {})
 {
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    db::Query q(tr);
-    q.setSql(sql);
-    if (parametry) parametry(q);
-    q.ExecQuery();
-    tr.commit();
+    if (parametry) testsupport::proved(DataModule1->pFIBDBData, sql, parametry);
+    else testsupport::proved(DataModule1->pFIBDBData, sql);
 }
 
 // A firm as the address-book window writes it.

@@ -34,13 +34,8 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 // A statement on the firm database, committed (the fixtures of what was written earlier).
 void proved(const QString& sql, const std::function<void(db::Query&)>& parametry = {})
 {
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    db::Query q(tr);
-    q.setSql(sql);
-    if (parametry) parametry(q);
-    q.ExecQuery();
-    tr.commit();
+    if (parametry) testsupport::proved(DataModule1->pFIBDBData, sql, parametry);
+    else testsupport::proved(DataModule1->pFIBDBData, sql);
 }
 
 TEST(OknoPohybu, ACorrectionInProgressRefusesAnotherAndOpensNothing)
