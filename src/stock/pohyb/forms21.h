@@ -89,7 +89,6 @@ public:
     // The text of the field's edits is no value of it: tells so, puts the
     // value of the enter back and gives true.
     bool OdmitniChybnyText(const QString& pole);
-    bool vyberKnihyDD = false;   // the invoice book to be chosen anew at the payment form
     // (declarations of the dates and movement type go above this line)
 
     // Partner, addresses and the layout by movement type (forms21_hlava_partner.cpp).

@@ -40,9 +40,7 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
             const auto volby = RadioGroup2->findChildren<QRadioButton*>();
             for (int i = 1; i < volby.size(); ++i) faktura = faktura || volby[i]->isChecked();
         }
-        stav.vyberKnihyDD = vyberKnihyDD;
         const SluzbaPohybu::ZmenaDruhu z = sluzba->PravidlaDruhuPohybu(faktura);
-        vyberKnihyDD = stav.vyberKnihyDD;
         if (z.odmitnuto) {
             // The written kind stays; the exit ends here, the layout untouched.
             ZobrazHlavu();
@@ -54,7 +52,7 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
         if (z.vybratKnihu) {
             value1.clear();
             DBEditExit(QStringLiteral("KNIHAFA"), QStringLiteral("DBEdit21"));
-            vyberKnihyDD = stav.vyberKnihyDD = false;
+            stav.vyberKnihyDD = false;
         }
         if (z.formaUhrady) {
             value1.clear();
