@@ -21,6 +21,7 @@
 #include "shared/records/ts002.h"
 #include "shared/text/texts.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/hlavapartner.h"
 
 using namespace stock::pohyb;
@@ -40,27 +41,6 @@ PartnerHlavy& TFormS21::partnerHlavy()
     return *partnerHlavy_;
 }
 
-// ============================================================================ small helpers of the head
-
-namespace {
-
-QString hodnota(const MemTable& h, const char* pole)
-{
-    const QString n = QLatin1String(pole);
-    return h.hasField(n) ? h.FieldByName(n).AsString().trimmed() : QString();
-}
-
-void zapis(MemTable& h, const char* pole, const QVariant& v)
-{
-    const QString n = QLatin1String(pole);
-    if (!h.hasField(n)) return;
-    if (h.state() == MemTable::State::Browse) h.Edit();
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) h.FieldByName(n).Clear();
-    else h.FieldByName(n).setValue(v);
-}
-
-} // namespace
-
 // ============================================================================ partner
 
 bool TFormS21::PravidloPartner(const QString&, bool zmena)
@@ -70,25 +50,25 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
     PartnerHlavy& ph = partnerHlavy();
     if (Volby.ProdejPLN) CheckBoxMnozSleva->setChecked(false);
 
-    const QString text = hodnota(h, "NAZEVDO").toUpper();
+    const QString text = TextHlavy(h, "NAZEVDO").toUpper();
     QString hledany = text;
     // A customer card typed on the keyboard's digit row.
     const QString karta = CisloKarty(text);
     if (JeKartaZakaznika(karta, TS001.FirKarty)) {
         const QString nazev = ph.FirmaPodleKarty(karta, text);
         if (!nazev.isEmpty()) {
-            zapis(h, "NAZEVDO", nazev);
+            ZapisHlavy(h, "NAZEVDO", nazev);
             // The firm of the card is searched by its name, so that it is taken without a list.
             hledany = nazev.toUpper();
         }
     }
-    zapis(h, "NAZEV1", hodnota(h, "NAZEVDO"));
+    ZapisHlavy(h, "NAZEV1", TextHlavy(h, "NAZEVDO"));
 
     const QString typ = stav.S003.Typ.str();
     const bool bezWebu = typ == QLatin1String("NA") || stav.pprodej;
-    const QString dpPred = hodnota(h, "DP");
+    const QString dpPred = TextHlavy(h, "DP");
     const QString dealerPred = stav.S003.Dealer.str();
-    const QString formaPred = hodnota(h, "FORMAUHR");
+    const QString formaPred = TextHlavy(h, "FORMAUHR");
     stav.S003.MenaPCeny = QString();
     uint8_t st = 9;
     VyberZCiselniku(h, QStringLiteral("NAZEVDO"), QStringLiteral("NAZEV"), QStringLiteral("H031"),
@@ -109,24 +89,24 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
 
         // A new document moves to the partner's warehouse.
         if (const int sklad = ph.SkladPartnera(f); sklad > 0 && stav.zapis) {
-            zapis(h, "SKLAD", sklad);
+            ZapisHlavy(h, "SKLAD", sklad);
             if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit4N"))) n->setText(ph.NazevSkladu(sklad));
             if (pamet.S092.isActive() && pamet.S092.IsEmpty() && pamet.S092.state() == MemTable::State::Insert)
                 pamet.S092.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
         }
 
         // A correction with the movement type and partner it was written with keeps their terms.
-        const bool stejnyDoklad = !stav.zapis && stav.puvDruhPoh == hodnota(h, "DP")
-                                  && stav.puvNazevDO == hodnota(h, "NAZEVDO");
+        const bool stejnyDoklad = !stav.zapis && stav.puvDruhPoh == TextHlavy(h, "DP")
+                                  && stav.puvNazevDO == TextHlavy(h, "NAZEVDO");
         if (!stejnyDoklad) {
             TS003Rec& s = stav.S003;
             const QDate datum = h.FieldByName(QStringLiteral("DATUM")).AsDate();
-            if (s.FirSplat > 0 && datum.isValid()) zapis(h, "DATSPLAT", datum.addDays(s.FirSplat));
+            if (s.FirSplat > 0 && datum.isValid()) ZapisHlavy(h, "DATSPLAT", datum.addDays(s.FirSplat));
             QLineEdit* edit10 = findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
             if (s.FirKodOZ > 0
                 && (h.FieldByName(QStringLiteral("KODOZ")).AsInteger() == 0 || stav.DruhZap != RezimFakturaceObjednavky)
                 && edit10 && edit10->isEnabled()) {
-                zapis(h, "KODOZ", int(s.FirKodOZ));
+                ZapisHlavy(h, "KODOZ", int(s.FirKodOZ));
                 const QString jmeno = ph.NazevProdejce(s.FirKodOZ);
                 if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N"))) n->setText(jmeno);
                 if (edit10->property("poleS091").toString() == QLatin1String("KODOZ"))
@@ -141,26 +121,26 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                     return 0;
                 }();
                 if (s.DanDokl.str() != QLatin1String("2") && (!stav.pprodej || typProdeje >= 1) && !firFUhr.isEmpty())
-                    zapis(h, "FORMAUHR", firFUhr);
+                    ZapisHlavy(h, "FORMAUHR", firFUhr);
                 if (Volby.ProdejPLN) {
-                    if (s.FirDp.str() == QLatin1String("54")) zapis(h, "DP", s.FirDp.str());
-                    if (hodnota(h, "DP") == QLatin1String("51") && hodnota(h, "FORMAUHR") == QLatin1String("H"))
-                        zapis(h, "FORMAUHR", QStringLiteral("D"));
-                    if (hodnota(h, "DEALER").isEmpty()) zapis(h, "DEALER", QStringLiteral("M"));
-                    zapis(h, "KODOZ", QVariant());
+                    if (s.FirDp.str() == QLatin1String("54")) ZapisHlavy(h, "DP", s.FirDp.str());
+                    if (TextHlavy(h, "DP") == QLatin1String("51") && TextHlavy(h, "FORMAUHR") == QLatin1String("H"))
+                        ZapisHlavy(h, "FORMAUHR", QStringLiteral("D"));
+                    if (TextHlavy(h, "DEALER").isEmpty()) ZapisHlavy(h, "DEALER", QStringLiteral("M"));
+                    ZapisHlavy(h, "KODOZ", QVariant());
                     if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N"))) n->clear();
                     // The seller by the partner's country comes with the PLN sale defaults.
-                    if (hodnota(h, "DP") == QLatin1String("54")) s.TypDPH = QStringLiteral("410");
-                    CheckBoxMnozSleva->setChecked(hodnota(h, "DEALER") == QLatin1String("V"));
+                    if (TextHlavy(h, "DP") == QLatin1String("54")) s.TypDPH = QStringLiteral("410");
+                    CheckBoxMnozSleva->setChecked(TextHlavy(h, "DEALER") == QLatin1String("V"));
                 }
                 const QString dpKarta = TS002.ProdDpPKar.str();
-                if (!dpKarta.isEmpty() && hodnota(h, "DP") == dpKarta && dpKarta != TS002.ProdDp.str()) {
-                    zapis(h, "KODOZ", 901);
-                    zapis(h, "FORMAUHR", TS002.PPForUhrKa.str());
+                if (!dpKarta.isEmpty() && TextHlavy(h, "DP") == dpKarta && dpKarta != TS002.ProdDp.str()) {
+                    ZapisHlavy(h, "KODOZ", 901);
+                    ZapisHlavy(h, "FORMAUHR", TS002.PPForUhrKa.str());
                 }
                 // The movement type the firm is allowed.
                 const QString firDp = s.FirDp.str().trimmed();
-                if (!firDp.isEmpty() && firDp != hodnota(h, "DP")) {
+                if (!firDp.isEmpty() && firDp != TextHlavy(h, "DP")) {
                     bool prevzit = false;
                     const QString zprava = txtP("POZOR ! Firma má povolen druh pohybu ") + firDp + QStringLiteral("!");
                     if (TS001.PrevzitDp < 2) {
@@ -171,17 +151,17 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                         prevzit = dotazy.Otazka(zprava + txtP("\rPřevzít do dokladu ?"), false);
                     }
                     if (prevzit) {
-                        zapis(h, "DP", firDp);
-                        if (!firFUhr.isEmpty()) zapis(h, "FORMAUHR", firFUhr);
+                        ZapisHlavy(h, "DP", firDp);
+                        if (!firFUhr.isEmpty()) ZapisHlavy(h, "FORMAUHR", firFUhr);
                     }
                 }
-                if (hodnota(h, "DP") != dpPred) {
+                if (TextHlavy(h, "DP") != dpPred) {
                     value1.clear();
                     DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
                 }
                 // The credit check and the firm's reservations come with the
                 // credit check and the reservations.
-                const bool jineSlevy = hodnota(h, "FORMAUHR") != formaPred
+                const bool jineSlevy = TextHlavy(h, "FORMAUHR") != formaPred
                                        || (s.Dealer.str() != dealerPred && ph.MaSlevy());
                 if (!pamet.S092.IsEmpty() && jineSlevy
                     && dotazy.Otazka(txtP("Došlo ke změně podmínek pro výpočet slev !\rBudou přepočteny prodejní ceny !"),
@@ -199,7 +179,7 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
             }
         }
         if (!stav.S003.FirMena.str().trimmed().isEmpty()) {
-            zapis(h, "MENA", stav.S003.FirMena.str().trimmed());
+            ZapisHlavy(h, "MENA", stav.S003.FirMena.str().trimmed());
             value1.clear();
             DBEditExit(QStringLiteral("MENA"), QStringLiteral("DBEdit16"));
         }
@@ -218,19 +198,19 @@ bool TFormS21::PravidloAdresaPartnera(const QString& pole, bool zmena)
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     if (pole == QLatin1String("NAZEV1")) {
-        if (hodnota(h, "NAZEVDO").isEmpty()) zapis(h, "NAZEVDO", h.FieldByName(QStringLiteral("NAZEV1")).AsString());
+        if (TextHlavy(h, "NAZEVDO").isEmpty()) ZapisHlavy(h, "NAZEVDO", h.FieldByName(QStringLiteral("NAZEV1")).AsString());
         return true;
     }
     const bool misto = pole == QLatin1String("MISTO");
-    const QString text = hodnota(h, misto ? "MISTO" : "PSC");
+    const QString text = TextHlavy(h, misto ? "MISTO" : "PSC");
     uint8_t st = 9;
     VyberZCiselniku(h, pole, pole, misto ? QStringLiteral("HS06N") : QStringLiteral("HS06P"), QStringLiteral("#") + text,
                     false, st);
     if (st > 1) return true;
     const MemTable& v = FormC01().pFIBDataSetC;
-    if (misto && v.hasField(QStringLiteral("PSC"))) zapis(h, "PSC", v.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
-    if (!misto && v.hasField(QStringLiteral("MISTO")) && hodnota(h, "MISTO").isEmpty())
-        zapis(h, "MISTO", v.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
+    if (misto && v.hasField(QStringLiteral("PSC"))) ZapisHlavy(h, "PSC", v.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
+    if (!misto && v.hasField(QStringLiteral("MISTO")) && TextHlavy(h, "MISTO").isEmpty())
+        ZapisHlavy(h, "MISTO", v.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
     return true;
 }
 
@@ -241,7 +221,7 @@ bool TFormS21::PravidloDodaciAdresa(const QString& pole, bool zmena)
     uint8_t st = 9;
     if (pole == QLatin1String("DODNAZEV1")) {
         VyberZCiselniku(h, pole, QStringLiteral("NAZEV"), QStringLiteral("H031"),
-                        QStringLiteral("#") + hodnota(h, "DODNAZEV1").toUpper(), false, st);
+                        QStringLiteral("#") + TextHlavy(h, "DODNAZEV1").toUpper(), false, st);
         if (st <= 1) {
             const MemTable& v = FormC01().pFIBDataSetC;
             std::optional<FirmaPartnera> f;
@@ -251,14 +231,14 @@ bool TFormS21::PravidloDodaciAdresa(const QString& pole, bool zmena)
                 const QString adresa[] = {f->nazev1, f->nazev2, f->ulice, f->misto, f->psc, f->zeme};
                 const char* dod[] = {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"};
                 const char* firmy[] = {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"};
-                const bool bezFirmy = hodnota(h, "NAZEV1").isEmpty();
+                const bool bezFirmy = TextHlavy(h, "NAZEV1").isEmpty();
                 for (int i = 0; i < 6; ++i) {
-                    zapis(h, dod[i], adresa[i]);
-                    if (bezFirmy) zapis(h, firmy[i], adresa[i]);
+                    ZapisHlavy(h, dod[i], adresa[i]);
+                    if (bezFirmy) ZapisHlavy(h, firmy[i], adresa[i]);
                 }
                 if (f->kodOZ > 0) {
                     stav.S003.FirKodOZ = int16_t(f->kodOZ);
-                    zapis(h, "KODOZ", f->kodOZ);
+                    ZapisHlavy(h, "KODOZ", f->kodOZ);
                     if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N")))
                         n->setText(partnerHlavy().NazevProdejce(f->kodOZ));
                 }
@@ -267,33 +247,33 @@ bool TFormS21::PravidloDodaciAdresa(const QString& pole, bool zmena)
         }
         // The contact persons of the firm come with the address book's contacts
         // in the stock head (the head has no firm number column).
-        if (!hodnota(h, "DODNAZEV1").isEmpty()) NaplnPostAdresuDotaz();
+        if (!TextHlavy(h, "DODNAZEV1").isEmpty()) NaplnPostAdresuDotaz();
         return true;
     }
     if (pole == QLatin1String("DODNAZEV2") || pole == QLatin1String("DODZEME")) {
-        if (!hodnota(h, pole.toLatin1().constData()).isEmpty()) NaplnPostAdresuDotaz();
+        if (!TextHlavy(h, pole.toLatin1().constData()).isEmpty()) NaplnPostAdresuDotaz();
     } else if (pole == QLatin1String("DODULICE")) {
-        if (!hodnota(h, "DODULICE").isEmpty()) NaplnPostAdresuDotaz();
-        if (hodnota(h, "ULICE").isEmpty()) zapis(h, "ULICE", hodnota(h, "DODULICE"));
+        if (!TextHlavy(h, "DODULICE").isEmpty()) NaplnPostAdresuDotaz();
+        if (TextHlavy(h, "ULICE").isEmpty()) ZapisHlavy(h, "ULICE", TextHlavy(h, "DODULICE"));
     } else if (pole == QLatin1String("DODMISTO")) {
         VyberZCiselniku(h, pole, QStringLiteral("MISTO"), QStringLiteral("HS06N"),
-                        QStringLiteral("#") + hodnota(h, "DODMISTO"), false, st);
+                        QStringLiteral("#") + TextHlavy(h, "DODMISTO"), false, st);
         if (st <= 1 && FormC01().pFIBDataSetC.hasField(QStringLiteral("PSC"))) {
-            zapis(h, "DODPSC", FormC01().pFIBDataSetC.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
-            if (hodnota(h, "PSC").isEmpty()) zapis(h, "PSC", hodnota(h, "DODPSC"));
+            ZapisHlavy(h, "DODPSC", FormC01().pFIBDataSetC.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
+            if (TextHlavy(h, "PSC").isEmpty()) ZapisHlavy(h, "PSC", TextHlavy(h, "DODPSC"));
         }
-        if (!hodnota(h, "DODMISTO").isEmpty()) NaplnPostAdresuDotaz();
-        if (hodnota(h, "MISTO").isEmpty()) zapis(h, "MISTO", hodnota(h, "DODMISTO"));
+        if (!TextHlavy(h, "DODMISTO").isEmpty()) NaplnPostAdresuDotaz();
+        if (TextHlavy(h, "MISTO").isEmpty()) ZapisHlavy(h, "MISTO", TextHlavy(h, "DODMISTO"));
     } else if (pole == QLatin1String("DODPSC")) {
         VyberZCiselniku(h, pole, QStringLiteral("PSC"), QStringLiteral("HS06P"),
-                        QStringLiteral("#") + hodnota(h, "DODPSC"), false, st);
+                        QStringLiteral("#") + TextHlavy(h, "DODPSC"), false, st);
         if (st <= 1 && FormC01().pFIBDataSetC.hasField(QStringLiteral("MISTO"))) {
-            if (hodnota(h, "DODMISTO").isEmpty())
-                zapis(h, "DODMISTO", FormC01().pFIBDataSetC.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
-            if (hodnota(h, "MISTO").isEmpty()) zapis(h, "MISTO", hodnota(h, "DODMISTO"));
+            if (TextHlavy(h, "DODMISTO").isEmpty())
+                ZapisHlavy(h, "DODMISTO", FormC01().pFIBDataSetC.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
+            if (TextHlavy(h, "MISTO").isEmpty()) ZapisHlavy(h, "MISTO", TextHlavy(h, "DODMISTO"));
         }
-        if (!hodnota(h, "DODPSC").isEmpty()) NaplnPostAdresuDotaz();
-        if (hodnota(h, "PSC").isEmpty()) zapis(h, "PSC", hodnota(h, "DODPSC"));
+        if (!TextHlavy(h, "DODPSC").isEmpty()) NaplnPostAdresuDotaz();
+        if (TextHlavy(h, "PSC").isEmpty()) ZapisHlavy(h, "PSC", TextHlavy(h, "DODPSC"));
     } else if (pole == QLatin1String("ZPUSDOPR")) {
         VyberZCiselniku(h, pole, QStringLiteral("ZPUSDOPR"), QStringLiteral("HC12"), QString(), false, st);
     }
@@ -308,19 +288,19 @@ bool TFormS21::PravidloPostovniAdresa(const QString& pole, bool zmena)
     uint8_t st = 9;
     VyberZCiselniku(h, pole, misto ? QStringLiteral("MISTO") : QStringLiteral("PSC"),
                     misto ? QStringLiteral("HS06N") : QStringLiteral("HS06P"),
-                    QStringLiteral("#") + hodnota(h, misto ? "ADRMISTO" : "ADRPSC"), false, st);
+                    QStringLiteral("#") + TextHlavy(h, misto ? "ADRMISTO" : "ADRPSC"), false, st);
     if (st > 1) return true;
     const MemTable& v = FormC01().pFIBDataSetC;
-    if (misto && v.hasField(QStringLiteral("PSC"))) zapis(h, "ADRPSC", v.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
-    if (!misto && v.hasField(QStringLiteral("MISTO")) && hodnota(h, "ADRMISTO").isEmpty())
-        zapis(h, "ADRMISTO", v.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
+    if (misto && v.hasField(QStringLiteral("PSC"))) ZapisHlavy(h, "ADRPSC", v.FieldByName(QStringLiteral("PSC")).AsString().trimmed());
+    if (!misto && v.hasField(QStringLiteral("MISTO")) && TextHlavy(h, "ADRMISTO").isEmpty())
+        ZapisHlavy(h, "ADRMISTO", v.FieldByName(QStringLiteral("MISTO")).AsString().trimmed());
     return true;
 }
 
 bool TFormS21::PravidloIcoDic(const QString& pole, bool zmena)
 {
     if (!zmena) return true;
-    const QString t = hodnota(pamet.S091, pole == QLatin1String("ICO") ? "ICO" : "DIC");
+    const QString t = TextHlavy(pamet.S091, pole == QLatin1String("ICO") ? "ICO" : "DIC");
     if (pole == QLatin1String("ICO")) {
         if (!t.isEmpty() && !KontrolaICO(t)) dotazy.Oznameni(txtP("Chybné IČ - kontrola modulo !"));
     } else if (t.toUpper().startsWith(QLatin1String("CZ"))) {
@@ -488,10 +468,10 @@ void TFormS21::NastavRozvrzeniHlavy()
     else if (vyroba) nastavPopis(this, "Label3", txtP("Datum / výroba"));
     else nastavPopis(this, "Label3", txtP("Datum"));
     if (vyroba) {
-        zapis(pamet.S091, "DATSPLAT", QVariant());
+        ZapisHlavy(pamet.S091, "DATSPLAT", QVariant());
         const int sklad = je({"VY"}) ? TV001.SklVyr : TV001.SklMat;
         if (!stav.pprodej && sklad >= 1) {
-            zapis(pamet.S091, "SKLAD", sklad);
+            ZapisHlavy(pamet.S091, "SKLAD", sklad);
             value1.clear();
             DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
         }

@@ -12,6 +12,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/hlavaplatba.h"
 #include "stock/sluzby/ceny.h"
 
@@ -19,18 +20,8 @@
 namespace hlava_platba_okno {
 
 using stock::pohyb::HlavaPlatba;
-
-QString textPole(const MemTable& t, const QString& n)
-{
-    if (!t.hasField(n)) return {};
-    const MemField f = t.FieldByName(n);
-    return f.isNull() ? QString() : f.AsString().trimmed();
-}
-
-void upravuj(MemTable& t)
-{
-    if (t.state() == MemTable::State::Browse) t.Edit();
-}
+using stock::pohyb::TextHlavy;
+using stock::pohyb::Upravuj;
 
 // The picker's row after a pick or a found value.
 MemTable& radekVyberu()
@@ -79,7 +70,7 @@ namespace hpo = hlava_platba_okno;
 
 void TFormS21::VratHodnotu(const QString& n, const QVariant& puvodni)
 {
-    hpo::upravuj(pamet.S091);
+    hpo::Upravuj(pamet.S091);
     const MemField f = pamet.S091.FieldByName(n);
     if (puvodni.isValid() && !puvodni.isNull()) f.setValue(puvodni);
     else if (puvodni.isValid()) f.Clear();
@@ -92,7 +83,7 @@ bool TFormS21::PravidloSklad(const QString& n, bool zmena)
     MemTable& h = pamet.S091;
     // A new document without a warehouse starts in the first one.
     if (h.FieldByName(n).isNull()) {
-        hpo::upravuj(h);
+        hpo::Upravuj(h);
         h.FieldByName(n).setAsInteger(1);
     }
     // The picker takes the focus and gives it back, which enters an edit anew:
@@ -103,7 +94,7 @@ bool TFormS21::PravidloSklad(const QString& n, bool zmena)
     // Only a user leaving the edit is offered the list; a start keeps the warehouse it set.
     if (puvodni.isValid() && !hpo::vyberOtevren()) {
         uint8_t st = 9;
-        hpo::upravuj(h);
+        hpo::Upravuj(h);
         VyberZCiselniku(h, n, QStringLiteral("SKLAD"), QStringLiteral("SC04"), d.sql, true, st, d.parametry);
         if (!hpo::vybrano(st) && !puvodni.isNull()) h.FieldByName(n).setValue(puvodni);
     }
@@ -144,17 +135,17 @@ bool TFormS21::PravidloEdit6(const QString&, bool)
     if (hpo::vyberOtevren()) return true;
     if (typ == QLatin1String("PV") || typ == QLatin1String("PP")) {
         uint8_t st = 9;
-        hpo::upravuj(h);
+        hpo::Upravuj(h);
         VyberZCiselniku(h, QStringLiteral("PSKL"), QStringLiteral("SKLAD"), QStringLiteral("SC04"), QString(), false, st);
         // The target warehouse's address goes with the document, never into the user's settings.
         if (hpo::vybrano(st)) stav.mailAdr = hpo::sloupec("MAILADRESA");
-        const QString cil = hpo::textPole(h, QStringLiteral("PSKL"));
-        if (typ == QLatin1String("PV") && !cil.isEmpty() && cil == hpo::textPole(h, QStringLiteral("SKLAD")))
+        const QString cil = hpo::TextHlavy(h, QStringLiteral("PSKL"));
+        if (typ == QLatin1String("PV") && !cil.isEmpty() && cil == hpo::TextHlavy(h, QStringLiteral("SKLAD")))
             dotazy.Oznameni(QStringLiteral("Převodka na stejný sklad nemá smysl - doklad nebude zapsán !"));
         return true;
     }
     uint8_t st = 9;
-    hpo::upravuj(h);
+    hpo::Upravuj(h);
     VyberZCiselniku(h, QStringLiteral("KODOZ"), QStringLiteral("KOD"), QStringLiteral("SC08"), QString(), false, st);
     return true;
 }
@@ -181,7 +172,7 @@ bool TFormS21::PravidloKodOZ(const QString& n, bool zmena)
     if (hpo::vyberOtevren()) return true;
     if (!zmena || stav.S003.Typ.str() != QLatin1String("NA")) return true;
     uint8_t st = 9;
-    hpo::upravuj(pamet.S091);
+    hpo::Upravuj(pamet.S091);
     VyberZCiselniku(pamet.S091, n, QStringLiteral("KOD"), QStringLiteral("SC08"), QString(), false, st);
     return true;
 }
@@ -194,9 +185,9 @@ bool TFormS21::PravidloFormaUhr(const QString& n, bool zmena)
     // A receipt's edit DBEdit10 is its purchaser, and a document of another
     // kind without a payment form has none to check.
     const QString typ = stav.S003.Typ.str();
-    if (typ == QLatin1String("NA") || (typ != QLatin1String("PR") && hpo::textPole(h, n).isEmpty())) return true;
+    if (typ == QLatin1String("NA") || (typ != QLatin1String("PR") && hpo::TextHlavy(h, n).isEmpty())) return true;
     uint8_t st = 9;
-    hpo::upravuj(h);
+    hpo::Upravuj(h);
     VyberZCiselniku(h, n, QStringLiteral("FORMAUHR"), QStringLiteral("HC07"), QString(), true, st);
     if (!hpo::vybrano(st)) return true;
 
@@ -218,7 +209,7 @@ bool TFormS21::PravidloFormaUhr(const QString& n, bool zmena)
         h.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(h.FieldByName(QStringLiteral("DATUM")).AsDate().addDays(dni));
     }
     const QString ucet = hpo::sloupec("KOD");
-    if (stav.oprava && stav.puvKU1 == 0) stav.puvKU1 = hpo::textPole(h, QStringLiteral("KU1")).toInt();
+    if (stav.oprava && stav.puvKU1 == 0) stav.puvKU1 = hpo::TextHlavy(h, QStringLiteral("KU1")).toInt();
     else if (!ucet.isEmpty()) h.FieldByName(QStringLiteral("KU1")).setAsInteger(ucet.toInt());
     else h.FieldByName(QStringLiteral("KU1")).Clear();
     s3.FUhrSloz = hpo::sloupec("SLOZ");
@@ -250,10 +241,10 @@ bool TFormS21::PravidloKody(const QString& n, bool zmena)
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     const stock::pohyb::HlavaPlatba hp = hpo::kontroly(*this);
-    const QString kod = hpo::textPole(h, n);
-    const QString stred = hpo::textPole(h, QStringLiteral("STRED"));
+    const QString kod = hpo::TextHlavy(h, n);
+    const QString stred = hpo::TextHlavy(h, QStringLiteral("STRED"));
     uint8_t st = 9;
-    hpo::upravuj(h);
+    hpo::Upravuj(h);
     // The pickers of a centre's codes list them by the centre, bound.
     if (n == QLatin1String("STRED")) {
         if (hp.MaRadky(QStringLiteral("HC51")) && !hp.ObsahujeKod(QStringLiteral("HC51"), {}, kod))
@@ -267,7 +258,7 @@ bool TFormS21::PravidloKody(const QString& n, bool zmena)
     } else {
         if (hp.MaRadky(QStringLiteral("HC53")) && !hp.ObsahujeKod(QStringLiteral("HC53"), {}, kod))
             VyberZCiselniku(h, n, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), true, st);
-        const QString vykon = hpo::textPole(h, n);
+        const QString vykon = hpo::TextHlavy(h, n);
         if (hp.MaRadky(QStringLiteral("HC54")) && !stred.isEmpty() && !hp.ObsahujeKod(QStringLiteral("HC54"), stred, vykon))
         {
             const stock::pohyb::DotazVyberu d = stock::pohyb::DotazKoduStrediska(QStringLiteral("HC54"), stred);
@@ -283,7 +274,7 @@ bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
     if (!zmena) return true;
     MemTable& h = pamet.S091;
     uint8_t st = 9;
-    hpo::upravuj(h);
+    hpo::Upravuj(h);
     if (stav.S003.Typ.str() == QLatin1String("PR") && TS001.TrasaProdej == 1) {
         VyberZCiselniku(h, n, QStringLiteral("TRASA"), QStringLiteral("HC11"), QString(), false, st);
         return true;
@@ -292,12 +283,12 @@ bool TFormS21::PravidloZakazka(const QString& n, bool zmena)
     // type that charges jobs of its own offers them all.
     const bool zakDp2 = sluzba->PoleDruhuPohybu(QStringLiteral("ZAKAZKA")) == QLatin1String("2");
     const stock::pohyb::DotazVyberu d =
-        stock::pohyb::DotazZakazekPartnera(zakDp2 ? QString() : hpo::textPole(h, QStringLiteral("NAZEVDO")));
+        stock::pohyb::DotazZakazekPartnera(zakDp2 ? QString() : hpo::TextHlavy(h, QStringLiteral("NAZEVDO")));
     VyberZCiselniku(h, n, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), d.sql, false, st, d.parametry);
     if (!hpo::vybrano(st)) return true;
     const QString nazev = hpo::sloupec("NAZEV");
     if (!(stav.S003.Typ.str() == QLatin1String("PR") && zakDp2)) {
-        const QString zak = QStringLiteral("Zak.") + hpo::textPole(h, n) + QLatin1Char(' ') + nazev;
+        const QString zak = QStringLiteral("Zak.") + hpo::TextHlavy(h, n) + QLatin1Char(' ') + nazev;
         h.FieldByName(QStringLiteral("NAZEVDO")).setAsString(zak.left(40));
     }
     if (h.hasField(QStringLiteral("POZNAMKA"))) h.FieldByName(QStringLiteral("POZNAMKA")).setAsString(hpo::sloupec("NAZEVZAK").left(80));
@@ -314,7 +305,7 @@ bool TFormS21::PravidloKnihaFa(const QString& n, bool zmena)
     if (typ.isEmpty()) return true;
     MemTable& h = pamet.S091;
     uint8_t st = 9;
-    hpo::upravuj(h);
+    hpo::Upravuj(h);
     VyberZCiselniku(h, n, QStringLiteral("KOD"), QStringLiteral("H015") + typ, QString(), false, st);
     if (!hpo::vybrano(st)) return true;
     const int kniha = h.FieldByName(n).isNull() ? 0 : h.FieldByName(n).AsInteger();
@@ -327,7 +318,7 @@ bool TFormS21::PravidloKU1(const QString& n, bool zmena)
     if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     uint8_t st = 9;
-    hpo::upravuj(pamet.S091);
+    hpo::Upravuj(pamet.S091);
     VyberZCiselniku(pamet.S091, n, QStringLiteral("KOD"), QStringLiteral("HC03"), QString(), false, st);
     return true;
 }
@@ -337,7 +328,7 @@ bool TFormS21::PravidloKSym(const QString& n, bool zmena)
     if (hpo::vyberOtevren()) return true;
     if (!zmena) return true;
     uint8_t st = 9;
-    hpo::upravuj(pamet.S091);
+    hpo::Upravuj(pamet.S091);
     VyberZCiselniku(pamet.S091, n, QStringLiteral("KSYM"), QStringLiteral("HS02"), QString(), false, st);
     return true;
 }
@@ -350,14 +341,14 @@ bool TFormS21::PravidloMena(const QString& n, bool zmena)
     const MemField kurz = h.FieldByName(QStringLiteral("KURZ"));
     kurz1 = kurz.isNull() ? Currency() : kurz.AsCurrency();
     uint8_t st = 9;
-    hpo::upravuj(h);
+    hpo::Upravuj(h);
     VyberZCiselniku(h, n, QStringLiteral("KOD"), QStringLiteral("HS03"), QString(), false, st);
     if (!hpo::vybrano(st)) return true;
     if (shift2_) {
         // Shift held: the day's rate of the currency, fetched when the firm has none yet.
         QDate datum = h.FieldByName(QStringLiteral("DATUM")).isNull() ? QDate() : h.FieldByName(QStringLiteral("DATUM")).AsDate();
         Currency k;
-        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->NactiKurz(datum, hpo::textPole(h, n), k);
+        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->NactiKurz(datum, hpo::TextHlavy(h, n), k);
         if (k > Currency()) {
             kurz.setAsCurrency(k);
             stav.kurzCen = k;

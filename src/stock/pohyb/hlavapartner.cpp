@@ -2,6 +2,7 @@
 // terms and addresses into the head, names of codes, address copies and the
 // serial-number row taken from stock.
 #include "stock/pohyb/hlavapartner.h"
+#include "stock/pohyb/polehlavy.h"
 #include <QRegularExpression>
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
@@ -18,21 +19,6 @@ namespace {
 // value cannot match and must not reach the database.
 constexpr int kDelkaKarty = 20;
 constexpr int kDelkaICO = 10;
-
-void doHlavy(MemTable& h, const char* pole, const QVariant& v)
-{
-    const QString n = QLatin1String(pole);
-    if (!h.hasField(n)) return;
-    if (h.state() == MemTable::State::Browse) h.Edit();
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) h.FieldByName(n).Clear();
-    else h.FieldByName(n).setValue(v);
-}
-
-QString zHlavy(const MemTable& h, const char* pole)
-{
-    const QString n = QLatin1String(pole);
-    return h.hasField(n) ? h.FieldByName(n).AsString().trimmed() : QString();
-}
 
 QString sloupec(const db::Query& q, const char* nazev)
 {
@@ -180,8 +166,8 @@ void PartnerHlavy::PrevezmiFirmu(const FirmaPartnera& f)
 {
     MemTable& h = p_.S091;
     TS003Rec& s = s_.S003;
-    doHlavy(h, "NAZEVDO", f.nazev);
-    doHlavy(h, "DEALER", f.dealer);
+    ZapisHlavy(h, "NAZEVDO", f.nazev);
+    ZapisHlavy(h, "DEALER", f.dealer);
     s.NazevDO = f.nazev;
     s.Dealer = f.dealer;
     s.FirSplat = f.splatnost;
@@ -201,27 +187,27 @@ void PartnerHlavy::PrevezmiFirmu(const FirmaPartnera& f)
                              &TS001.MenaPCena4.str(), &TS001.MenaPCena5.str()};
     const int uroven = int(cislo(f.dealer));
     if (uroven >= 1 && uroven <= 5) s.MenaPCeny = *meny[uroven - 1];
-    if (TS001.TrasaProdej == 1) doHlavy(h, "ZAKAZKA", f.trasa ? QVariant(qlonglong(f.trasa)) : QVariant());
-    doHlavy(h, "NAZEV1", f.nazev1);
-    doHlavy(h, "NAZEV2", f.nazev2);
-    doHlavy(h, "ULICE", f.ulice);
-    doHlavy(h, "MISTO", f.misto);
-    doHlavy(h, "PSC", f.psc);
-    doHlavy(h, "ZEME", f.zeme);
-    doHlavy(h, "KODZEME", f.kodZeme);
-    doHlavy(h, "ICO", f.ico);
-    doHlavy(h, "DIC", f.dic);
-    doHlavy(h, "TEL1", f.telefon1);
-    doHlavy(h, "EMAIL", f.email);
+    if (TS001.TrasaProdej == 1) ZapisHlavy(h, "ZAKAZKA", f.trasa ? QVariant(qlonglong(f.trasa)) : QVariant());
+    ZapisHlavy(h, "NAZEV1", f.nazev1);
+    ZapisHlavy(h, "NAZEV2", f.nazev2);
+    ZapisHlavy(h, "ULICE", f.ulice);
+    ZapisHlavy(h, "MISTO", f.misto);
+    ZapisHlavy(h, "PSC", f.psc);
+    ZapisHlavy(h, "ZEME", f.zeme);
+    ZapisHlavy(h, "KODZEME", f.kodZeme);
+    ZapisHlavy(h, "ICO", f.ico);
+    ZapisHlavy(h, "DIC", f.dic);
+    ZapisHlavy(h, "TEL1", f.telefon1);
+    ZapisHlavy(h, "EMAIL", f.email);
 
     if (!f.adrNazev1.isEmpty()) {
         const QString postovni[] = {f.adrNazev1, f.adrNazev2, f.adrUlice, f.adrMisto, f.adrPsc, f.adrZeme};
         const QString firmy[] = {f.nazev1, f.nazev2, f.ulice, f.misto, f.psc, f.zeme};
         const char* adr[] = {"ADRNAZEV1", "ADRNAZEV2", "ADRULICE", "ADRMISTO", "ADRPSC", "ADRZEME"};
         const char* dod[] = {"DODNAZEV1", "DODNAZEV2", "DODULICE", "DODMISTO", "DODPSC", "DODZEME"};
-        for (int i = 0; i < 6; ++i) doHlavy(h, adr[i], postovni[i]);
+        for (int i = 0; i < 6; ++i) ZapisHlavy(h, adr[i], postovni[i]);
         if (s.Typ.str() == QLatin1String("PR") && (TS001.NaplnitDodAdr == 1 || TS001.NaplnitDodAdr == 2))
-            for (int i = 0; i < 6; ++i) doHlavy(h, dod[i], TS001.NaplnitDodAdr == 1 ? postovni[i] : firmy[i]);
+            for (int i = 0; i < 6; ++i) ZapisHlavy(h, dod[i], TS001.NaplnitDodAdr == 1 ? postovni[i] : firmy[i]);
     } else {
         NaplnPostAdresuFirmy();
     }
@@ -270,23 +256,23 @@ bool PartnerHlavy::MaSlevy() const
 void PartnerHlavy::NaplnPostAdresuFirmy()
 {
     MemTable& h = p_.S091;
-    doHlavy(h, "ADRNAZEV1", zHlavy(h, "NAZEV1"));
-    doHlavy(h, "ADRNAZEV2", zHlavy(h, "NAZEV2"));
-    doHlavy(h, "ADRULICE", zHlavy(h, "ULICE"));
-    doHlavy(h, "ADRMISTO", zHlavy(h, "MISTO"));
-    doHlavy(h, "ADRPSC", zHlavy(h, "PSC"));
-    doHlavy(h, "ADRZEME", zHlavy(h, "ZEME"));
+    ZapisHlavy(h, "ADRNAZEV1", TextHlavy(h, "NAZEV1"));
+    ZapisHlavy(h, "ADRNAZEV2", TextHlavy(h, "NAZEV2"));
+    ZapisHlavy(h, "ADRULICE", TextHlavy(h, "ULICE"));
+    ZapisHlavy(h, "ADRMISTO", TextHlavy(h, "MISTO"));
+    ZapisHlavy(h, "ADRPSC", TextHlavy(h, "PSC"));
+    ZapisHlavy(h, "ADRZEME", TextHlavy(h, "ZEME"));
 }
 
 void PartnerHlavy::NaplnPostAdresuDod()
 {
     MemTable& h = p_.S091;
-    doHlavy(h, "ADRNAZEV1", zHlavy(h, "DODNAZEV1"));
-    doHlavy(h, "ADRNAZEV2", zHlavy(h, "DODNAZEV2"));
-    doHlavy(h, "ADRULICE", zHlavy(h, "DODULICE"));
-    doHlavy(h, "ADRMISTO", zHlavy(h, "DODMISTO"));
-    doHlavy(h, "ADRPSC", zHlavy(h, "DODPSC"));
-    doHlavy(h, "ADRZEME", zHlavy(h, "DODZEME"));
+    ZapisHlavy(h, "ADRNAZEV1", TextHlavy(h, "DODNAZEV1"));
+    ZapisHlavy(h, "ADRNAZEV2", TextHlavy(h, "DODNAZEV2"));
+    ZapisHlavy(h, "ADRULICE", TextHlavy(h, "DODULICE"));
+    ZapisHlavy(h, "ADRMISTO", TextHlavy(h, "DODMISTO"));
+    ZapisHlavy(h, "ADRPSC", TextHlavy(h, "DODPSC"));
+    ZapisHlavy(h, "ADRZEME", TextHlavy(h, "DODZEME"));
 }
 
 void PartnerHlavy::NaplnAdresuZakazky(int64_t zakazka)

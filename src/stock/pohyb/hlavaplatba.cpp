@@ -1,4 +1,5 @@
 #include "stock/pohyb/hlavaplatba.h"
+#include "stock/pohyb/polehlavy.h"
 #include <QStringList>
 #include <functional>
 #include "books/provadecukonu.h"
@@ -14,19 +15,6 @@ namespace stock::pohyb {
 
 // Named so that the module's other files compiled in the same unit see none of them.
 namespace hlavaplatba_detail {
-
-QString text(const MemTable& t, const char* n)
-{
-    const QString nazev = QLatin1String(n);
-    if (!t.hasField(nazev)) return {};
-    const MemField f = t.FieldByName(nazev);
-    return f.isNull() ? QString() : f.AsString().trimmed();
-}
-
-void upravuj(MemTable& t)
-{
-    if (t.state() == MemTable::State::Browse) t.Edit();
-}
 
 // One read in its own transaction, rolled back at the end.
 void precti(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& parametry,
@@ -194,16 +182,16 @@ std::optional<FakturaDodavatele> HlavaPlatba::NajdiFakturuDodavatele(const QStri
 void HlavaPlatba::DokladDodavatele()
 {
     MemTable& h = p_.S091;
-    const QString puv = hd::text(h, "PUVDOKLAD");
+    const QString puv = TextHlavy(h, "PUVDOKLAD");
     if (puv.isEmpty()) return;
     if (s_.oprava && puv == s_.puvPuvDokl.trimmed()) return;
     if (const auto n = hd::cislo(puv)) {
         if (const int64_t d = PrijemkaNaDoklad(*n))
             dotazy_.Oznameni(QStringLiteral("POZOR ! Na doklad číslo ") + puv + QStringLiteral("\r") + hd::prijemka(d));
     }
-    const std::optional<FakturaDodavatele> f = NajdiFakturuDodavatele(puv, hd::text(h, "NAZEVDO"));
+    const std::optional<FakturaDodavatele> f = NajdiFakturuDodavatele(puv, TextHlavy(h, "NAZEVDO"));
     if (!f) return;
-    hd::upravuj(h);
+    Upravuj(h);
     h.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(f->faktura);
     if (f->varSym) h.FieldByName(QStringLiteral("VARSYM")).setAsInteger(*f->varSym);
     else h.FieldByName(QStringLiteral("VARSYM")).Clear();
@@ -214,7 +202,7 @@ void HlavaPlatba::DokladDodavatele()
 
 void HlavaPlatba::KontrolaFaktury()
 {
-    const QString fa = hd::text(p_.S091, "FAKTURA");
+    const QString fa = TextHlavy(p_.S091, "FAKTURA");
     const std::optional<int64_t> n = hd::cislo(fa);
     if (!n || *n == 0) return;
     if (s_.oprava && *n == s_.puvCisloFakt) return;
@@ -224,7 +212,7 @@ void HlavaPlatba::KontrolaFaktury()
 
 void HlavaPlatba::KontrolaDodacihoListu()
 {
-    const QString dl = hd::text(p_.S091, "DODLIST");
+    const QString dl = TextHlavy(p_.S091, "DODLIST");
     if (dl.isEmpty()) return;
     if (s_.oprava && dl == s_.puvCisloDodL.trimmed()) return;
     if (const int64_t d = PrijemkaNaDodaciList(dl))
@@ -234,12 +222,12 @@ void HlavaPlatba::KontrolaDodacihoListu()
 void HlavaPlatba::KontrolaObjednavky()
 {
     MemTable& h = p_.S091;
-    const QString obj = hd::text(h, "OBJEDNAVKA");
+    const QString obj = TextHlavy(h, "OBJEDNAVKA");
     if (obj.isEmpty()) return;
-    hd::upravuj(h);
+    Upravuj(h);
     if (h.hasField(QStringLiteral("CISLOOBJ"))) h.FieldByName(QStringLiteral("CISLOOBJ")).setAsString(obj);
     if (s_.oprava && obj == s_.puvObjednavka.trimmed()) return;
-    if (const int64_t d = PrijemkaNaObjednavku(hd::text(h, "NAZEVDO"), obj))
+    if (const int64_t d = PrijemkaNaObjednavku(TextHlavy(h, "NAZEVDO"), obj))
         dotazy_.Oznameni(QStringLiteral("POZOR ! Na objednávku číslo ") + obj + hd::prijemka(d));
 }
 

@@ -61,13 +61,6 @@ Currency castka(const MemTable& t, const char* nazev)
     return pole(t, nazev).AsCurrency();
 }
 
-bool jeCislo(const QString& t)
-{
-    bool ok = false;
-    t.trimmed().toLongLong(&ok);
-    return ok;
-}
-
 // Passes the price service's warnings on and remembers that one was given:
 // a document warns about a zero dealer price once, not on every line.
 class JednoVarovani : public TDotazyUkonu {
