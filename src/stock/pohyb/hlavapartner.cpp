@@ -3,6 +3,7 @@
 // serial-number row taken from stock.
 #include "stock/pohyb/hlavapartner.h"
 #include "stock/pohyb/polehlavy.h"
+#include "stock/pohyb/sluzbapohybu.h"
 #include <QRegularExpression>
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
@@ -183,10 +184,7 @@ void PartnerHlavy::PrevezmiFirmu(const FirmaPartnera& f)
     s.Trasa = f.trasa;
     // The partner's mail address goes with this document, not into the user's settings.
     s_.mailAdr = f.adresaEmail;
-    const QString* meny[] = {&TS001.MenaPCena1.str(), &TS001.MenaPCena2.str(), &TS001.MenaPCena3.str(),
-                             &TS001.MenaPCena4.str(), &TS001.MenaPCena5.str()};
-    const int uroven = int(cislo(f.dealer));
-    if (uroven >= 1 && uroven <= 5) s.MenaPCeny = *meny[uroven - 1];
+    if (const auto mena = MenaCenyDealera(f.dealer)) s.MenaPCeny = *mena;
     if (TS001.TrasaProdej == 1) ZapisHlavy(h, "ZAKAZKA", f.trasa ? QVariant(qlonglong(f.trasa)) : QVariant());
     ZapisHlavy(h, "NAZEV1", f.nazev1);
     ZapisHlavy(h, "NAZEV2", f.nazev2);

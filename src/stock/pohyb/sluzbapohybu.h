@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <memory>
 #include <vector>
 #include "platform/currency.h"
@@ -62,6 +63,10 @@ struct StavSloupce {
 };
 // The columns the rule decides, in the rule's order; columns not listed keep their layout.
 std::vector<StavSloupce> SloupcePolozek(const VstupSloupcu& v);
+
+// The currency of the sale price a partner's dealer level "1" to "5" buys at
+// (TS001.MenaPCena1 … 5); none for any other level.
+std::optional<QString> MenaCenyDealera(const QString& dealer);
 
 // ---- the service
 

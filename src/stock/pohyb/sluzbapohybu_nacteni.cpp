@@ -208,11 +208,7 @@ void SluzbaPohybu::nactiDoklad()
             s3.JazykDok = tx(q, "JAZYKDOK");
             s3.CisDod = q.FieldByName(QStringLiteral("CISLO")).AsInteger();
             s_.mailAdr = tx(q, "ADRESAEMAIL");
-            const QString dealer = s3.Dealer.str();
-            const QString meny[] = {TS001.MenaPCena1, TS001.MenaPCena2, TS001.MenaPCena3, TS001.MenaPCena4,
-                                    TS001.MenaPCena5};
-            if (dealer.size() == 1 && dealer[0] >= QLatin1Char('1') && dealer[0] <= QLatin1Char('5'))
-                s3.MenaPCeny = meny[dealer[0].unicode() - '1'];
+            if (const auto mena = MenaCenyDealera(s3.Dealer.str())) s3.MenaPCeny = *mena;
         }
     }
 

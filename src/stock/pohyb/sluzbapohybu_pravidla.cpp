@@ -65,6 +65,13 @@ bool kladneCislo(const QString& t)
 
 } // namespace
 
+std::optional<QString> MenaCenyDealera(const QString& dealer)
+{
+    const QString meny[] = {TS001.MenaPCena1, TS001.MenaPCena2, TS001.MenaPCena3, TS001.MenaPCena4, TS001.MenaPCena5};
+    if (dealer.size() != 1 || dealer[0] < QLatin1Char('1') || dealer[0] > QLatin1Char('5')) return std::nullopt;
+    return meny[dealer[0].unicode() - '1'];
+}
+
 std::vector<StavSloupce> SloupcePolozek(const VstupSloupcu& v)
 {
     const QString T = v.typ.trimmed();
