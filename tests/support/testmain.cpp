@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <memory>
+#include <sys/stat.h>
 #include "platform/settings.h"
 #include "shell/knihymodulu.h"
 
@@ -8,6 +12,21 @@
 // private settings store, so no test touches the user's own settings.
 int main(int argc, char** argv)
 {
+    // Every temporary folder of a test program, and of the copies of it and
+    // the programs its tests start (and often kill), lies under one root that
+    // the first program removes at its end: a killed process cannot remove its
+    // own, and runs over runs filled the disk with them.
+    std::unique_ptr<QTemporaryDir> koren;
+    if (!qEnvironmentVariableIsSet("KORVAN_TEST_KOREN")) {
+        koren = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() + QStringLiteral("-XXXXXX"));
+        if (koren->isValid()) {
+            // open to all, as the system's own temporary folder is: some tests
+            // start a program as another user
+            ::chmod(QFile::encodeName(koren->path()).constData(), 01777);
+            qputenv("TMPDIR", QFile::encodeName(koren->path()));
+            qputenv("KORVAN_TEST_KOREN", QFile::encodeName(koren->path()));
+        }
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     // The embedded engine runs as the program runs it: shared by several
     // processes, with one lock folder for this test program and the programs
