@@ -118,7 +118,8 @@ struct TH002Rec {
     X(SuplikEscP1) X(SkladDlePrefixuCisla) X(SpolecnyDotazDostupnosti) X(InfoMailyDleOZ)                \
     X(FakturyVychoziJazyk)                                                                              \
     /* the stock-movement window */                                                                    \
-    X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad)                                       \
+    X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
+    X(TextSlevyPLEUR) X(VyrovnaniMaleCastky)                                                            \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)
@@ -131,6 +132,7 @@ struct InstallOptions {
     QString UrlStavuObjednavky;   // the customer e-shop's order-status call
     QString EtiketaText, EtiketaDodavatele;
     int CisloVolby = 0;           // the installation's number: menu commands tagged with it are shown
+    QString PolozkaVyrovnani;     // the item of VyrovnaniMaleCastky: a foreign-currency total below 1 with it becomes 0
 };
 #undef INSTALL_OPTION_MEMBER
 

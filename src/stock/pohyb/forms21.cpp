@@ -165,6 +165,13 @@ void TFormS21::FormCreate()
     // The memory tables before the edits bound to them.
     sluzba->Definuj();
     postavHlavu(gh);
+    // The lines' handlers: defaults of a new line, the checks before its
+    // post, the figures after a post or delete, the labels of the current line.
+    pamet.S092.AfterInsert = [this](MemTable&) { S092AfterInsert(); };
+    pamet.S092.BeforePost = [this](MemTable&) { S092BeforePost(); };
+    pamet.S092.AfterPost = [this](MemTable&) { S092AfterPost(); };
+    pamet.S092.AfterDelete = [this](MemTable&) { S092AfterPost(); };
+    pamet.S092.AfterScroll = [this](MemTable&) { S092AfterScroll(); };
 
     // Check boxes of a new window.
     CheckBoxMnozSleva->setVisible(false);
@@ -324,34 +331,6 @@ void TFormS21::postavStranky()
     PageControl1->addTab(zakaznik, txtS21("Zákazník"));
 }
 
-void TFormS21::postavVyber()
-{
-    // The item picker: its grid and the serial numbers on stock of the picked
-    // item. Picking items comes with the picker; until then both are empty.
-    Panel6 = new QWidget;
-    Panel6->setObjectName(QStringLiteral("Panel6"));
-    auto* h = new QHBoxLayout(Panel6);
-    h->setContentsMargins(0, 0, 0, 0);
-    DBGrid2 = mrizka("DBGrid2");
-    DBGrid2->setModel(new MemTableModel(&vyber_, this));
-    DBGrid3 = mrizka("DBGrid3");
-    evidSkladu_.addField(QStringLiteral("EVCISLO"), MemFieldType::String, 30);
-    evidSkladu_.addField(QStringLiteral("DATPRIJ"), MemFieldType::Date);
-    evidSkladu_.addField(QStringLiteral("ZARLIST"), MemFieldType::String, 20);
-    evidSkladu_.addField(QStringLiteral("DATZAR"), MemFieldType::Date);
-    evidSkladu_.addField(QStringLiteral("MNOZ"), MemFieldType::Currency);
-    evidSkladu_.addField(QStringLiteral("MNOZREZ"), MemFieldType::Currency);
-    const char* const titulky[] = {"Evidenční číslo", "Datum příjmu", "Záruční list", "Datum záruky", "Množství",
-                                   "Rezerv.množ."};
-    for (int i = 0; i < 6; ++i) evidSkladu_.fieldDef(i).displayLabel = txtS21(titulky[i]);
-    evidSkladu_.Open();
-    DBGrid3->setModel(new MemTableModel(&evidSkladu_, this));
-    const int sirky[] = {160, 85, 160, 85, 85, 85};
-    for (int i = 0; i < 6; ++i) DBGrid3->setColumnWidth(i, sirky[i]);
-    h->addWidget(DBGrid2, 3);
-    h->addWidget(DBGrid3, 2);
-}
-
 void TFormS21::postavTlacitka(QGridLayout* g)
 {
     btnZapsat = tlacitko("btnZapsat", "Zapsat doklad");
@@ -434,6 +413,7 @@ void TFormS21::PrevezmiZHlavy(const QString& n, const QString& t)
 
 bool TFormS21::eventFilter(QObject* o, QEvent* e)
 {
+    if (!zniceno_ && (FiltrVyberu(o, e) || FiltrRadku(o, e))) return true;
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (edit && !zniceno_ && edit->property("poleS091").isValid()) {
         const QString n = edit->property("poleS091").toString();

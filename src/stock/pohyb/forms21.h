@@ -83,9 +83,6 @@ public:
     // true when the key was dealt with. F8 on release: the document's note.
     bool DBEdit1KeyPress(QLineEdit* edit, QKeyEvent* k);
     bool DBEdit2KeyUp(QLineEdit* edit, QKeyEvent* k);
-    // The totals (0), the prices for the customer's conditions (1) or for a
-    // new rate (4); they come with the lines' computation.
-    void VypocetSouctu(int rezim);
     // The text of the field's edits is no value of it: tells so, puts the
     // value of the enter back and gives true.
     bool OdmitniChybnyText(const QString& pole);
@@ -138,6 +135,65 @@ public:
     void VratHodnotu(const QString& pole, const QVariant& puvodni);
     Currency kurz1;              // the rate before a change of the currency or the rate
     // (declarations of warehouses, payment and currency go above this line)
+
+    // ---- the item picker (forms21_vyber.cpp)
+    // Builds and opens the picker's rows for the source, stav.vyber.f3 and f4;
+    // widens a search that found nothing. May change the source, f3 and f4.
+    void OpenPol();
+    // The picker source changed (odUzivatele: by the radio group itself).
+    void RadioGroup1Click(bool odUzivatele);
+    // The picker source: 0 stock cards, 1 stock items, 2 invoicing items, 3 text items.
+    int ZdrojVyberu() const;
+    void NastavZdrojVyberu(int zdroj);
+    // Focuses the preferred search edit; gives whether name editing is on.
+    bool NastavFokusHledani();
+    void ZmenTrideniPol();
+    void ObarviTitulkyVyberu();
+    void NastavSloupceVyberu();
+    // The current-items filter of the picker: 0 off, 1 on, 2 toggle.
+    void PrepniFiltrPol(int rezim);
+    // Shows the page "Text".
+    void PrepniNaText();
+    // Keys and focus of the search edits, the picker grid and the window's
+    // picker keys; true when the event was dealt with.
+    bool FiltrVyberu(QObject* o, QEvent* e);
+    // The picker's rows, fields named as the query's columns (upper case).
+    MemTable vyber{QStringLiteral("VYBER")};
+    QWidget* RadioGroup1 = nullptr;         // "Výběr položek (F5)"
+    QRadioButton* zdrojVyberu[4] = {};
+    QLineEdit* EditSklad = nullptr;
+    QLineEdit* EditCislo = nullptr;
+    QLineEdit* EditNazev = nullptr;
+    QLineEdit* EditPopis = nullptr;
+    QLineEdit* EditCena = nullptr;
+    QPushButton* BitBtnF11 = nullptr;       // "F11 - aktuální"
+    // (declarations of the picker go above this line)
+
+    // ---- item to line, line defaults and post (forms21_radek.cpp)
+    // Fills the current line from the picker's current row.
+    void NaplnPol();
+    // What a confirmed picker row does, by the picker's source and mode.
+    void NaplnPol1();
+    // Fills the current line from a consignment row of the picker.
+    void NaplnKomisniPol();
+    void S092AfterInsert();
+    // May abort the post (MemTable::Abort) after cancelling the line.
+    void S092BeforePost();
+    // Keys of the lines grid that the line rules read; true when dealt with.
+    bool FiltrRadku(QObject* o, QEvent* e);
+    // (declarations of the line fill go above this line)
+
+    // ---- totals and after-post (forms21_soucty.cpp)
+    // The totals and VAT bands of the head (0); the line passes of 1
+    // customer prices, 2 quantity discount, 3 VAT regime, 4 exchange rate.
+    void VypocetSouctu(int rezim);
+    // The invoice tab's totals from the head's bands.
+    void NaplnSouctyFaktury();
+    // After a line's post or delete: quantities, ledger, display total, sale rules.
+    void S092AfterPost();
+    void DoplnPostovne();
+    void S092AfterScroll();
+    // (declarations of the totals go above this line)
 
     // Message handlers.
     void NavratFP();
@@ -224,7 +280,6 @@ private:
     void FormDestroy();
 
     QList<QLineEdit*> vsechnaPole_;     // every head edit, a field may have several
-    MemTable vyber_{QStringLiteral("VYBER")};          // the picker's rows (comes with the picker)
     MemTable evidSkladu_{QStringLiteral("S014")};      // serial numbers on stock of the picked item
     bool uvolneno_ = false;
     bool zobrazuji_ = false;

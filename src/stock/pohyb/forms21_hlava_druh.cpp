@@ -93,8 +93,3 @@ void TFormS21::ZvyrazniDatum()
     e->setStyleSheet(jiny ? QStringLiteral("QLineEdit { color: red; }") : QString());
 }
 
-void TFormS21::VypocetSouctu(int)
-{
-    // The totals, the VAT bands and the price conversions of the document
-    // come with the lines' computation.
-}

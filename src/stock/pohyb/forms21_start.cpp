@@ -137,6 +137,10 @@ void TFormS21::StartPorizeni(bool nacist)
     }
     // The customer display comes with the cash-desk devices.
 
+    // The picker starts on the stock cards.
+    NastavZdrojVyberu(0);
+    RadioGroup1Click(false);
+
     const int rezim = stav.DruhZap;
     sluzba->StartPorizeni(nacist);
     Memo1->clear();
@@ -168,6 +172,13 @@ void TFormS21::StartPorizeni(bool nacist)
     if (stav.f2opravnyDD) CheckBoxOpravnyDD->setChecked(true);
 
     ZobrazHlavu();
+    // The figures of the whole document once; then the lines stand on their
+    // first line, an empty one appended to a document without lines.
+    S092AfterPost();
+    for (QLineEdit* e : {EditSklad, EditCislo, EditNazev, EditPopis, EditCena})
+        if (e) e->clear();
+    if (pamet.S092.state() == MemTable::State::Browse && pamet.S092.IsEmpty()) pamet.S092.Append();
+    else S092AfterScroll();
     if (stav.DruhZap != RezimOpravnyDD) PageControl1->setCurrentIndex(0);
     btnSF8->setEnabled(false);
     VyskaEvidCisel();

@@ -10,6 +10,7 @@
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"

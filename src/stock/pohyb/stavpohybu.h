@@ -49,6 +49,22 @@ bool ZapisRezimu(int druhZap);
 // The mode works on something that exists: the correction window's modes.
 bool RezimOpravy(int druhZap);
 
+// The item picker's state: how the next search looks and what the last one found.
+struct StavVyberu {
+    int f3 = 0;               // search mode: 0 number, 1 name, 2 description, 3 price, 8 barcode,
+                              // 9 exact number, 11 hose items, 12 production numbers, 15 packaging
+                              // balance, 21 consignment goods
+    int f4 = 0;               // sort: 0 number, 1 name, 2 description, 3 price with VAT
+    QString sortPolFName;     // the picker field sorted by
+    bool sortPolAsc = true;
+    QString carKod;           // a barcode the lines grid hands over
+    bool nalezenaFP = false;  // an exact number search found an invoicing item
+    bool f3_9 = false;        // the lines grid moved the source away from stock cards
+    bool upravNazev = false;  // name editing is on
+    int ukazPolx = 0;         // 2: the picker grid was the last grid entered
+    int prodejRez = 0;        // reset by every search
+};
+
 struct StavPohybu {
     int DruhZap = RezimZapis;
     bool pprodej = false;     // the cash-sale variant
@@ -101,6 +117,35 @@ struct StavPohybu {
     QString dpProtidokladu;
     // The movement type last accepted by the head rules, and whether its change asks for the invoice book anew.
     bool vyberKnihyDD = false;
+
+    // ---- the item picker
+    StavVyberu vyber;
+
+    // ---- the line being filled and posted
+    Currency koefMJ1;         // units per package of the item last taken
+    int rozbal = 0;
+    int snizenaSazba = 0;     // reduced rate of the last sale item: 1 after "215", 3 after "218", 0 after "210"
+    Currency mnozRezKarty;    // the reservation on the card of the item last taken
+    bool zapCarKod = false;   // a new barcode waits on the line: its barcode is not overwritten
+    bool altCarKod = false;
+    Currency puvMnozRadku;
+    QChar keyDBG2;            // the last character typed into the lines grid
+    bool importPol1 = false;  // lines imported from a file: no purchase or supplier prices taken
+    QString puvCisloPol;      // the current line's item number while its number column is selected
+    // The line just posted, for its companion lines and the postage.
+    QString cisAltPol;
+    Currency mnoAltPol;
+    QString st1AltPol;
+
+    // ---- the totals
+    Currency celkovaCena;     // the document total shown
+    Currency celkovaCena3;    // the total after the quantity discount
+    Currency celkCenaVO;      // stock value of the lines whose item type 1 is "3"
+    Currency faCelk;          // goods at sale prices (the minimum-invoice check)
+    Currency kcDopr;          // the postage lines (the write)
+    Currency zalohaDL;        // advance taken on delivery notes
+    bool zaokrouhlit = false; // the repricing dialog's rounded total, in force until the next document
+    Currency zaokrCastka;
 };
 
 } // namespace stock::pohyb
