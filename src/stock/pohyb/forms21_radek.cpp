@@ -101,7 +101,7 @@ void TFormS21::NaplnPol()
         dotazy.Oznameni(txtR("U skladové položky musí být zadán sklad !"));
         uint8_t st = 0;
         VyberZCiselniku(r, QStringLiteral("SKLAD"), QStringLiteral("Sklad"), QStringLiteral("SC04"),
-                        QStringLiteral("select Sklad,Nazev from SC04 order by Sklad"), true, st);
+                        stock::pohyb::DotazSkladu(), true, st);
         if (r.FieldByName(QStringLiteral("SKLAD")).AsInteger() == 0) {
             QString hodnota;
             VratHodnotuCis(QStringLiteral("SC04"), QStringLiteral("#"), QString(), QStringLiteral("SKLAD"), st, hodnota);

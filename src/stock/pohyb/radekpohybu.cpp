@@ -235,6 +235,8 @@ QString DotazSkladuSkupiny(const QList<int>& sklady)
            + QStringLiteral(") order by Sklad");
 }
 
+QString DotazSkladu() { return QStringLiteral("select Sklad,Nazev from SC04 order by Sklad"); }
+
 // ---- the service
 
 RadekPohybu::RadekPohybu(PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy) : p_(p), s_(s), dotazy_(dotazy) {}

@@ -70,6 +70,8 @@ QList<int> SkladySkupiny(const QString& sklady);
 // The warehouse picker's select over the listed warehouses; the numbers are
 // written from the parsed integers, an empty list selects nothing.
 QString DotazSkladuSkupiny(const QList<int>& sklady);
+// The warehouse picker's select over every warehouse.
+QString DotazSkladu();
 
 // ---- the service
 
