@@ -388,6 +388,32 @@ TEST(RadekPolozka, ASaleTakesTheCardAndTheLinesVatAndAChangedLineKeepsItsPrices)
     EXPECT_EQ(castka(r, "DCENA"), Currency());
 }
 
+TEST(RadekPolozka, TheItemsGroupCorrectsTheWarehouseAndACardOfAnotherWarehouseIsTakenAsItIs)
+{
+    Okno w("52");
+    ASSERT_TRUE(w.o);
+    polozka("G1", "1", "2");
+    MemTable& r = w.o->pamet.S092;
+    r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(1);
+    w.radekVyberu({{"CISLO", u("G1")}, {"DRUH", u("1")}, {"SKLAD", u("1")}, {"SKLADY", u(" 2 ")}});
+    w.o->NaplnPol();
+    EXPECT_EQ(r.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 2);
+    EXPECT_TRUE(w.p.odpovedi().saw(u("Byl opraven sklad podle účetní skupiny !"))) << w.p.odpovedi().texts().join(u(" / ")).toStdString();
+    ASSERT_TRUE(r.Post());
+
+    // No group: the card's warehouse, told under JinySklad.
+    w.p.odpovedi().clear();
+    const int16_t jiny = TS001.JinySklad;
+    TS001.JinySklad = 1;
+    r.Append();
+    r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(1);
+    w.radekVyberu({{"CISLO", u("G1")}, {"DRUH", u("1")}, {"SKLAD", u("3")}});
+    w.o->NaplnPol();
+    TS001.JinySklad = jiny;
+    EXPECT_EQ(r.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 3);
+    EXPECT_TRUE(w.p.odpovedi().saw(u("POZOR ! Výběr položky z jiného skladu !!!")));
+}
+
 TEST(RadekPolozka, AReceiptTakesTheItemsDiscountOrTheDefaultMarkup)
 {
     Okno w("10");
