@@ -2,8 +2,19 @@
 // head from its lines, and the display values, sale rules and texts that
 // follow a line's post.
 #include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <vector>
 #include "platform/format.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "stock/pohyb/forms21.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 #include "shared/text/dates.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "support/castky.h"
@@ -503,6 +514,209 @@ TEST(PrehledPohybu, ThePostageTriggerAndThePrintFlags)
     EXPECT_TRUE(PridatPostovne(kratke));
     EXPECT_EQ(NastavTiskParam(QStringLiteral("1"), 9, QLatin1Char('2')), QStringLiteral("1000000020"));
     EXPECT_EQ(NastavTiskParam(QStringLiteral("0000000000"), 9, QLatin1Char('9')), QStringLiteral("0000000090"));
+}
+
+} // namespace soucty_test
+
+// ---- in the window: lines posted and deleted as the lines grid posts them
+
+namespace soucty_test {
+
+using testsupport::UzivatelskyProgram;
+
+// Items with cards in warehouses 1 and 7, as the item and card windows write them.
+void polozky()
+{
+    for (const char* sql : {"insert into S010 (CISLO, NAZEV, MJ, DRUH, PCENA, PCENAD) values ('A', 'Šroub', 'ks', '1', 100, 121)",
+                            "insert into S010 (CISLO, NAZEV, MJ, DRUH, PCENA, PCENAD) values ('B', 'Matka', 'ks', '1', 10, 12.1)",
+                            "insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                            " values (1, 'A', 'Šroub', 'ks', 50, 5000, 80, 100, 121)",
+                            "insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                            " values (1, 'B', 'Matka', 'ks', 50, 500, 8, 10, 12.1)",
+                            "insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                            " values (7, 'B', 'Matka', 'ks', 50, 500, 8, 10, 12.1)"})
+        testsupport::proved(DataModule1->pFIBDBData, QString::fromUtf8(sql));
+}
+
+TFormS21* oknoDokladu(UzivatelskyProgram& p, const char* dp)
+{
+    polozky();
+    EXPECT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    if (!o) return nullptr;
+    cesta::napis(o->pole.value(QStringLiteral("DP")), QLatin1String(dp));
+    p.odpovedi().clear();
+    return o;
+}
+
+// A line entered and posted (a new one, or the current one with `novy` false).
+void radekOkna(TFormS21* o, int sklad, const char* cislo, const char* mnoz, const char* pcena, bool novy = true,
+               const char* cena = "0")
+{
+    MemTable& t = o->pamet.S092;
+    if (novy && t.state() == MemTable::State::Browse) t.Append();
+    if (!novy) t.Edit();
+    const auto pole = [&t](const char* n) { return t.FieldByName(QLatin1String(n)); };
+    pole("SKLAD").setAsInteger(sklad);
+    pole("CISLO").setAsString(QLatin1String(cislo));
+    pole("NAZEV").setAsString(QLatin1String(cislo));
+    pole("MJ").setAsString(QStringLiteral("ks"));
+    pole("DRUH").setAsString(QStringLiteral("1"));
+    pole("TYPD").setAsString(QStringLiteral("2"));
+    pole("TYPDPH").setAsString(QStringLiteral("210"));
+    pole("SAZBADPH").setAsCurrency(kc("21"));
+    pole("MNOZ").setAsCurrency(kc(mnoz));
+    pole("PCENA").setAsCurrency(kc(pcena));
+    pole("CENA").setAsCurrency(kc(cena));
+    EXPECT_TRUE(t.Post());
+}
+
+TEST(PoPrispevkuRadku, OneItemOnTwoLinesKeepsItsLedgerAfterEitherPostAndADeleteFollowsTheCurrentLine)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = oknoDokladu(p, "51");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "A", "2", "100");
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("A")), kc("2"));
+    radekOkna(o, 1, "A", "3", "100");
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("A")), kc("5"));
+    o->pamet.S092.First();
+    radekOkna(o, 1, "A", "2", "100", false);
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("A")), kc("5"));
+    EXPECT_EQ(o->LabelStatus[0]->text(), TextMnozstvi(kc("5")));
+    EXPECT_EQ(o->LabelStatus[4]->text(), TextCelkem(kc("500")));
+    // The line copy F4 reads holds the current line.
+    EXPECT_EQ(o->pamet.S092F4.FieldByName(QStringLiteral("MNOZ")).AsCurrency(), kc("2"));
+
+    // The second line deleted: the first becomes current, and the ledger follows it.
+    o->pamet.S092.Last();
+    ASSERT_TRUE(o->pamet.S092.Delete());
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("A")), kc("2"));
+    EXPECT_EQ(o->LabelStatus[4]->text(), TextCelkem(kc("200")));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+}
+
+TEST(PoPrispevkuRadku, SaleRulesReverseChargeWarehouseGroupsAndTheQuantityDiscount)
+{
+    UzivatelskyProgram p;
+    TS001.MinKcPar92 = kc("100000");
+    TFormS21* o = oknoDokladu(p, "51");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "A", "1", "99999.99");
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+    radekOkna(o, 1, "A", "1", "100000", false);
+    EXPECT_EQ(p.odpovedi().texts(),
+              QStringList{u("POZOR ! Základ daně převyšuje částku 100000 Kč\r"
+                            "Daňový doklad vystavte v režimu přenesení daňové povinnosti !")});
+    p.odpovedi().clear();
+
+    // A discount of 3 % given before, the amount now below every threshold:
+    // told once, and the discount is gone.
+    radekOkna(o, 1, "A", "1", "10", false);
+    p.odpovedi().clear();
+    o->CheckBoxMnozSleva->setChecked(true);
+    MemTable& h = o->pamet.S091;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    h.FieldByName(QStringLiteral("SLEVA3")).setAsCurrency(kc("3"));
+    radekOkna(o, 1, "A", "2", "10", false);
+    radekOkna(o, 1, "A", "3", "10", false);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Vzhledem ke snížení celkové částky bez DPH za odebrané zboží \r"
+                                                  "nebudou prodejní ceny při zápisu dokladu přepočteny slevou !")});
+    EXPECT_EQ(h.FieldByName(QStringLiteral("SLEVA3")).AsCurrency(), kc("0"));
+    EXPECT_EQ(o->CheckBoxMnozSleva->text(), u("Množ.sleva: 0%"));
+}
+
+TEST(PoPrispevkuRadku, ACashReceiptFromBothWarehouseGroupsIsRefusedOnEveryPost)
+{
+    UzivatelskyProgram p;
+    TS002.KnihaProd2 = 1;
+    TS002.SkladProd2 = QStringLiteral("7,8");
+    TFormS21* o = oknoDokladu(p, "56");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "B", "1", "10");
+    const QString stav = o->LabelStatus[4]->text();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+    radekOkna(o, 7, "B", "4", "10");
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{textObeSkupiny});
+    // Neither the ledger of warehouse 7 nor the total moved for that post.
+    EXPECT_EQ(o->sluzba->VratMnozDok(7, QStringLiteral("B")), kc("0"));
+    EXPECT_EQ(o->LabelStatus[4]->text(), stav);
+    p.odpovedi().clear();
+    o->pamet.S092.First();
+    radekOkna(o, 1, "B", "2", "10", false);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{textObeSkupiny});
+}
+
+TEST(PoPrispevkuRadku, APurchaseShowsItsMarkupOnTheSalePricePage)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = oknoDokladu(p, "10");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "A", "1", "120", true, "100");
+    EXPECT_EQ(o->LabelStatus[4]->text(), TextCelkem(kc("100")));
+    o->PageControl1->setCurrentIndex(2);
+    TS001.ZpusPrir = 0;
+    radekOkna(o, 1, "A", "1", "120", false, "100");
+    EXPECT_EQ(o->LabelStatus[4]->text(), *TextPrirazky(kc("120"), kc("100"), 0));
+    TS001.ZpusPrir = 1;
+    radekOkna(o, 1, "A", "1", "120", false, "100");
+    EXPECT_EQ(o->LabelStatus[4]->text(), *TextPrirazky(kc("120"), kc("100"), 1));
+    // A sale price of 0 leaves no markup to show.
+    radekOkna(o, 1, "A", "1", "0", false, "100");
+    EXPECT_EQ(o->LabelStatus[4]->text(), QString());
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+}
+
+TEST(PoPrispevkuRadku, TheTotalsPassWritesTheBandsAndSaysWhenPricesWereNotRecomputed)
+{
+    UzivatelskyProgram p;
+    TFormS21* o = oknoDokladu(p, "51");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "A", "3", "100");
+    radekOkna(o, 1, "B", "1", "10");
+    // A line left in an export regime comes back to the domestic rates.
+    MemTable& t = o->pamet.S092;
+    t.Edit();
+    t.FieldByName(QStringLiteral("TYPDPH")).setAsString(QStringLiteral("410"));
+    t.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(kc("0"));
+    ASSERT_TRUE(t.Post());
+    const int radek = t.RecNo();
+    TH002.ZaokDPH = QStringLiteral("2");
+    o->VypocetSouctu(0);
+    MemTable& h = o->pamet.S091;
+    EXPECT_EQ(t.RecNo(), radek);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("TYPDPH")).AsString(), QStringLiteral("210"));
+    EXPECT_EQ(h.FieldByName(QStringLiteral("KCBD2")).AsCurrency(), kc("310"));
+    const Currency sazba = Currency::fromDouble(double(o->stav.S003.DPH2));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("SAZBADPH")).AsCurrency(), Currency::fromDouble(VratSazbuDPH1(
+                                                                          h.FieldByName(QStringLiteral("DATUM")).AsDate())));
+    EXPECT_EQ(h.FieldByName(QStringLiteral("KCDPH2")).AsCurrency(), kc("310") * sazba / kc("100"));
+    EXPECT_EQ(h.FieldByName(QStringLiteral("KC_CEL2")).AsCurrency(),
+              h.FieldByName(QStringLiteral("KCBD2")).AsCurrency() + h.FieldByName(QStringLiteral("KCDPH2")).AsCurrency());
+    EXPECT_EQ(o->stav.faCelk, kc("310"));
+    o->VypocetSouctu(1);
+    EXPECT_EQ(o->LabelStatus[5]->text(), u("Ceny položek nebyly přepočteny."));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+}
+
+TEST(PoPrispevkuRadku, ATriggerLineWhosePostageWasAddedNeverAddsItAgain)
+{
+    UzivatelskyProgram p;
+    TS002.PostovneZpus = 1;
+    TS002.PostovnePol = QStringLiteral("POST");
+    TFormS21* o = oknoDokladu(p, "52");
+    ASSERT_TRUE(o);
+    radekOkna(o, 1, "A", "1", "100");
+    // The line's postage was added once: its next post, a trigger otherwise, adds none.
+    MemTable& t = o->pamet.S092;
+    o->stav.mnoAltPol = kc("1");
+    o->stav.st1AltPol = QStringLiteral("4L");
+    t.Edit();
+    t.FieldByName(QStringLiteral("TISKPARAM")).setAsString(QStringLiteral("0000000020"));
+    t.FieldByName(QStringLiteral("STAT1")).setAsString(QStringLiteral("4L"));
+    ASSERT_TRUE(t.Post());
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
 }
 
 } // namespace soucty_test
