@@ -167,6 +167,17 @@ public:
     QLineEdit* EditPopis = nullptr;
     QLineEdit* EditCena = nullptr;
     QPushButton* BitBtnF11 = nullptr;       // "F11 - aktuální"
+    MemTableModel* ModelVyberu = nullptr;
+    // Keys of the five search edits (Enter, "+" in the name edit, Backspace,
+    // Esc); true when the key was dealt with.
+    bool EditSkladKeyPress(QLineEdit* edit, int klavesa, const QString& text);
+    // Cursor keys of the description and price edits move the picker.
+    bool EditPopisKeyDown(QLineEdit* edit, int klavesa);
+    void EditPopisChange();
+    void EditSkladEnter(QLineEdit* edit);
+    void EditSkladExit(QLineEdit* edit);
+    // Keys of the picker grid; true when dealt with.
+    bool DBGrid3KeyPress(int klavesa, const QString& text);
     // (declarations of the picker go above this line)
 
     // ---- item to line, line defaults and post (forms21_radek.cpp)

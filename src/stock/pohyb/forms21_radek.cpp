@@ -1,12 +1,226 @@
 // Lines of the stock document: an item taken from the picker into the
 // current line, the defaults of a new line and the checks before its post.
+// The data work is the line service's (radekpohybu.h); the window opens the
+// warehouse pickers, runs the head rules the service asks for and moves the focus.
 #include "stock/pohyb/forms21.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include "books/vyber.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/text/systemove.h"
+#include "stock/forms01.h"
+#include "stock/pohyb/radekpohybu.h"
 
-// ---- stubs until the line fill is built
+namespace {
 
-void TFormS21::NaplnPol() {}
-void TFormS21::NaplnPol1() {}
-void TFormS21::NaplnKomisniPol() {}
-void TFormS21::S092AfterInsert() {}
-void TFormS21::S092BeforePost() {}
-bool TFormS21::FiltrRadku(QObject*, QEvent*) { return false; }
+QString txtR(const char* t) { return QString::fromUtf8(t); }
+
+bool upravovanRadek(const MemTable& t)
+{
+    return t.state() == MemTable::State::Edit || t.state() == MemTable::State::Insert;
+}
+
+// The description column of the lines locked or open for typing.
+void zamkniPopis(MemTable& r, bool zamknout)
+{
+    const int i = r.fieldIndex(QStringLiteral("POPIS"));
+    if (i >= 0) r.fieldDef(i).readOnly = zamknout;
+}
+
+// The lines grid's cursor to the column of `pole` on the current line.
+void naSloupec(QTableView* g, MemTableModel* m, const MemTable& r, const QString& pole)
+{
+    if (!g || !m) return;
+    const int c = m->columnOf(pole);
+    const int row = r.shownCurrentRow();
+    if (c >= 0 && row >= 0) g->setCurrentIndex(m->index(row, c));
+}
+
+bool jeAsciiZnak(QChar c, bool pismena)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (pismena && ((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')));
+}
+
+} // namespace
+
+void TFormS21::NaplnPol()
+{
+    if (!vyber.isActive() || vyber.IsEmpty()) return;
+    stock::pohyb::RadekPohybu sluzbaRadku(pamet, stav, dotazy);
+    if (!sluzbaRadku.PripustnaPolozka(vyber)) return;
+
+    MemTable& r = pamet.S092;
+    if (r.state() == MemTable::State::Browse) {
+        if (!r.IsEmpty()) {
+            if (!dotazy.Otazka(txtR("Opravdu přepsat položku ?"), false)) return;
+            r.Edit();
+        } else {
+            r.Append();
+        }
+    }
+
+    // The warehouse: by the item's accounting group, else the card's.
+    const QString sklady = vyber.TextPole(QStringLiteral("SKLADY")).trimmed();
+    const int skladRadku = r.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+    if (!sklady.isEmpty() && !stav.pprodej) {
+        bool jedno = false;
+        const int sklad = sklady.toInt(&jedno);
+        if (!jedno || sklad < 1) {
+            uint8_t st = 0;
+            VyberZCiselniku(r, QStringLiteral("SKLAD"), QStringLiteral("Sklad"), QStringLiteral("SC04"),
+                            stock::pohyb::DotazSkladuSkupiny(stock::pohyb::SkladySkupiny(sklady)), true, st);
+        } else if (sklad != skladRadku) {
+            r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
+            dotazy.Oznameni(txtR("Byl opraven sklad podle účetní skupiny !"));
+        }
+    } else if (ZdrojVyberu() == 0 && stav.vyber.f3 < 9) {
+        const int sklad = vyber.TextPole(QStringLiteral("SKLAD")).trimmed().toInt();
+        if (TS001.JinySklad == 1 && sklad != skladRadku) {
+            QApplication::beep();
+            dotazy.Oznameni(txtR("POZOR ! Výběr položky z jiného skladu !!!"));
+        }
+        r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
+        const int skladHlavy = pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed().toInt();
+        if (skladHlavy > 0 && sklad != skladHlavy) PrehrajZvuk(1);
+    }
+
+    sluzbaRadku.NaplnZVyberu(vyber, ZdrojVyberu());
+
+    // Stock goods need a warehouse.
+    const QString druh = r.TextPole(QStringLiteral("DRUH")).trimmed();
+    if ((druh == QLatin1String("1") || druh == QLatin1String("2")) && r.FieldByName(QStringLiteral("SKLAD")).AsInteger() == 0) {
+        dotazy.Oznameni(txtR("U skladové položky musí být zadán sklad !"));
+        uint8_t st = 0;
+        VyberZCiselniku(r, QStringLiteral("SKLAD"), QStringLiteral("Sklad"), QStringLiteral("SC04"),
+                        QStringLiteral("select Sklad,Nazev from SC04 order by Sklad"), true, st);
+        if (r.FieldByName(QStringLiteral("SKLAD")).AsInteger() == 0) {
+            QString hodnota;
+            VratHodnotuCis(QStringLiteral("SC04"), QStringLiteral("#"), QString(), QStringLiteral("SKLAD"), st, hodnota);
+            bool ok = false;
+            const int sklad = hodnota.trimmed().toInt(&ok);
+            if (ok && sklad > 0) r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
+        }
+    }
+
+    if (sluzbaRadku.DoplnRadek(stav.pprodej)) {
+        value1.clear();
+        DBEditExit(QStringLiteral("NAZEVDO"));
+    }
+
+    const QString typ = stav.S003.Typ.str().trimmed();
+    if (TS001.ZmenaPopisu > 0
+        && (typ == QLatin1String("PR") || typ == QLatin1String("PV") || typ == QLatin1String("SP")
+            || typ == QLatin1String("SM")))
+        zamkniPopis(r, TH002.Kod >= TS001.ZmenaPopisu);
+}
+
+void TFormS21::NaplnPol1()
+{
+    if (!vyber.isActive() || vyber.IsEmpty()) return;
+    if (ZdrojVyberu() == 3) {
+        const QString text = vyber.TextPole(QStringLiteral("POZNAMKA2"));
+        QPlainTextEdit* memo = vyber.TextPole(QStringLiteral("NAZEV")).trimmed().toUpper().startsWith(QLatin1String("DOLN"))
+                                   ? Memo2 : Memo1;
+        if (memo) memo->appendPlainText(text);
+        PrepniNaText();
+        if (PageControl1 && PageControl1->tabText(PageControl1->currentIndex()).toUpper() == QLatin1String("TEXT") && Memo1)
+            Memo1->setFocus();
+        return;
+    }
+    if (stav.vyber.f3 == 15) {
+        // VraceniZbozi (the packaging balance of the item) comes with the packaging ledger.
+        return;
+    }
+    MemTable& r = pamet.S092;
+    const bool novy = r.state() == MemTable::State::Insert || (r.state() == MemTable::State::Browse && r.IsEmpty());
+    if (stav.vyber.f3 == 21) NaplnKomisniPol();
+    else NaplnPol();
+    if (upravovanRadek(r)) r.Post();
+    if (DBGrid1) DBGrid1->setFocus();
+    if (r.TextPole(QStringLiteral("POPIS")).contains(QLatin1String("**"))) return;
+    naSloupec(DBGrid1, ModelS092, r, QStringLiteral("MNOZ"));
+    // ProdejHadic (hoses sold by length) comes with the hose sale.
+    if (stav.S003.Typ.str().trimmed() != QLatin1String("PR")) return;
+    const QString auto1 = TS002.PPAuto1ks.str().trimmed();
+    if (auto1 != QLatin1String("2") && auto1 != QLatin1String("3") && auto1 != QLatin1String("4")) return;
+    if (r.IsEmpty()) return;
+    if (r.state() == MemTable::State::Browse) r.Edit();
+    r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(1));
+    if (auto1 == QLatin1String("3") && novy) {
+        if (r.Post()) r.Append();
+    }
+}
+
+void TFormS21::NaplnKomisniPol()
+{
+    if (!vyber.isActive() || vyber.IsEmpty()) return;
+    MemTable& r = pamet.S092;
+    if (r.state() == MemTable::State::Browse) {
+        if (r.IsEmpty()) r.Append();
+        else r.Edit();
+    }
+    const QString komis = FormS01 ? FormS01->RadekS001.text(QStringLiteral("KOMISPOLV")).trimmed() : QString();
+    stock::pohyb::RadekPohybu(pamet, stav, dotazy).NaplnKomisniRadek(vyber, komis);
+}
+
+void TFormS21::S092AfterInsert()
+{
+    // The start's own rows keep what was loaded.
+    if (stav.zapisAltPol) return;
+    MemTable& r = pamet.S092;
+    const bool prvniSloupec = DBGrid1 && DBGrid1->currentIndex().isValid() && DBGrid1->currentIndex().column() == 0;
+    stock::pohyb::RadekPohybu(pamet, stav, dotazy).VychoziRadek(prvniSloupec && jeAsciiZnak(stav.keyDBG2, false));
+
+    if (!r.ControlsDisabled() && !jeAsciiZnak(stav.keyDBG2, true)) {
+        QString sloupec;
+        const int carKod = TS002.CarKod1 % 10;
+        if (carKod == 1 || (stav.pprodej && carKod == 2)) sloupec = QStringLiteral("CARKOD");
+        else if (TS002.HledejPolF3 == 1) sloupec = QStringLiteral("NAZEV");
+        else if (TS002.HledejPolF3 == 2) sloupec = QStringLiteral("POPIS");
+        else if (TS002.HledejPolF3 == 3) sloupec = QStringLiteral("SKLAD");
+        else sloupec = QStringLiteral("CISLO");
+        naSloupec(DBGrid1, ModelS092, r, sloupec);
+    }
+    if (TS001.ZmenaPopisu > 0) zamkniPopis(r, false);
+    const int c = r.fieldIndex(QStringLiteral("CISLO"));
+    if (c >= 0) r.fieldDef(c).readOnly = false;
+}
+
+void TFormS21::S092BeforePost()
+{
+    MemTable& r = pamet.S092;
+    if (r.hasField(QStringLiteral("PUVPCENA")) && r.FieldByName(QStringLiteral("PUVPCENA")).isNull())
+        r.FieldByName(QStringLiteral("PUVPCENA")).setAsCurrency(r.CastkaPole(QStringLiteral("PCENA")));
+    const QString cislo = r.TextPole(QStringLiteral("CISLO")).trimmed();
+    if (cislo.isEmpty()) {
+        r.Cancel();
+        MemTable::Abort();
+    }
+    if (cislo == QLatin1String("###")) r.FieldByName(QStringLiteral("CISLO")).Clear();
+    // ZapisCarKod (a new barcode written to the item) comes with the barcode entry of the lines grid;
+    // PrepocetCenyCM of a receipt's currency price with the currency prices of receipts;
+    // VypocetCenyCelk (the line total shown) and DopocitejProdCenu of the sale-prices page with their pages.
+    if (!stav.zapisAltPol) {
+        stav.cisAltPol = r.TextPole(QStringLiteral("CISLO")).trimmed();
+        stav.mnoAltPol = r.CastkaPole(QStringLiteral("MNOZ"));
+        stav.st1AltPol = r.TextPole(QStringLiteral("STAT1")).trimmed();
+    }
+}
+
+bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
+{
+    if (o != DBGrid1 || e->type() != QEvent::KeyPress) return false;
+    const QString t = static_cast<QKeyEvent*>(e)->text();
+    if (!t.isEmpty() && t.at(0).isPrint()) stav.keyDBG2 = t.at(0);
+    // Keyboard and barcode entry of the lines grid come with their own rules.
+    return false;
+}

@@ -73,7 +73,7 @@ void TFormS21::StartZprac()
     // The grids' columns: the lines by the shared layout (the table's own
     // columns when the system database has none), the serial numbers fixed.
     RozvrhniMrizku(DBGrid1, ModelS092, pamet.S092, QStringLiteral("S091"), QStringLiteral("S092"), QStringLiteral("A"));
-    // The picker grid's layout ("S091", "S010", "A") comes with the picker's dataset.
+    // The picker grid takes its layout ("S091", "S010", "A") each time it lists rows (NastavSloupceVyberu).
     if (pamet.S096.hasField(QStringLiteral("EVCISLO"))) {
         ModelS096->setColumns({QStringLiteral("EVCISLO"), QStringLiteral("ZARLIST"), QStringLiteral("DATZAR"),
                                QStringLiteral("MNOZ")});
