@@ -48,12 +48,19 @@ bool upravovan(const MemTable& t)
     return t.state() == MemTable::State::Edit || t.state() == MemTable::State::Insert;
 }
 
-// One read in its own transaction, rolled back at the end; `radek` for the first row only.
+// One read in its own transaction, rolled back at the end; `radek` for the
+// first row only. A firm without one of the tables `nutne` (the promotions and
+// production books come with their modules) finds nothing.
 bool precti(const QString& sql, const std::function<void(db::Query&)>& parametry,
-            const std::function<void(db::Query&)>& radek)
+            const std::function<void(db::Query&)>& radek, const QStringList& nutne = {})
 {
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     tr.start();
+    for (const QString& t : nutne)
+        if (!db::tableExists(tr, t)) {
+            tr.rollback();
+            return false;
+        }
     db::Query q(tr);
     q.setSql(sql);
     parametry(q);
@@ -189,13 +196,13 @@ CenaZakaznika SpoctiCenuZakaznika(const VstupCenyZakaznika& v)
     if (v.dCena.isZero() && v.ukazCenaJedn) c.dCena = c.pCena;
     if (!c.proc.isZero()) {
         const Currency s = c.pCena * (sto() - c.proc) / sto();
-        c.pCena = kurz1 ? ZaokrouhliCenu(s) : Zaokrouhli(2, s);
+        c.pCena = kurz1 ? ZaokrouhliCenu(s) : Zaokrouhli(-2, s);
     }
     const QString mena = v.mena.trimmed().isEmpty() ? QStringLiteral("CZK") : v.mena.trimmed().toUpper();
     const QString menaCeny = v.menaPCeny.trimmed().isEmpty() ? QStringLiteral("CZK") : v.menaPCeny.trimmed().toUpper();
     if (v.kurz > Currency() && !kurz1 && mena != menaCeny) {
-        c.dCena = Zaokrouhli(2, c.dCena / v.kurz);
-        c.pCena = Zaokrouhli(2, c.pCena / v.kurz);
+        c.dCena = Zaokrouhli(-2, c.dCena / v.kurz);
+        c.pCena = Zaokrouhli(-2, c.pCena / v.kurz);
     }
     return c;
 }
@@ -204,7 +211,7 @@ Currency CenaKomisniBezDPH(Currency pCenaD, Currency sazba)
 {
     const Currency d = sto() + sazba;
     if (d <= Currency()) return pCenaD;   // no rate of -100 % or below divides a price
-    return Zaokrouhli(2, pCenaD * sto() / d);
+    return Zaokrouhli(-2, pCenaD * sto() / d);
 }
 
 QList<int> SkladySkupiny(const QString& sklady)
@@ -427,7 +434,8 @@ void RadekPohybu::vyrobniCislo()
                const QStringList slova = qtxt(q, "POPIS").toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
                const qsizetype i = slova.indexOf(kZnackaObjednavky);
                if (i >= 0 && i + 1 < slova.size()) nastav(r, "VARSYMOBJ", slova.at(i + 1).left(30));
-           });
+           },
+           {QStringLiteral("V046")});
     if (!nalezeno) return;
     const QChar prvni = cislo.isEmpty() ? QChar() : cislo.at(0).toUpper();
     if (prvni == QLatin1Char('B')) nastav(r, "POPIS", t8("lakování"));
@@ -520,7 +528,7 @@ void RadekPohybu::cenyPrijmu()
                               "  from S132 B left join S131 A on A.DOKLAD = B.DOKLAD"
                               " where (B.Cislo = :Cislo) and (A.Stav = 2)"),
                [&](db::Query& q) { q.ParamByName(QStringLiteral("CISLO")).setString(cislo); },
-               [&](db::Query& q) { akce = qkc(q, "CENAN"); });
+               [&](db::Query& q) { akce = qkc(q, "CENAN"); }, {QStringLiteral("S131"), QStringLiteral("S132")});
         nastavKc(r, "AKCNICENA", akce);
     }
     precti(QStringLiteral("select Cena1,Cena2"
