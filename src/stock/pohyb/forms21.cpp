@@ -167,6 +167,7 @@ void TFormS21::FormCreate()
     postavHlavu(gh);
     // The lines' handlers: defaults of a new line, the checks before its
     // post, the figures after a post or delete, the labels of the current line.
+    pamet.S092.OnNewRecord = [this](MemTable&) { S092NewRecord(); };
     pamet.S092.AfterInsert = [this](MemTable&) { S092AfterInsert(); };
     pamet.S092.BeforePost = [this](MemTable&) { S092BeforePost(); };
     pamet.S092.AfterPost = [this](MemTable&) { S092AfterPost(); };

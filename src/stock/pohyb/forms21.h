@@ -187,6 +187,10 @@ public:
     void NaplnPol1();
     // Fills the current line from a consignment row of the picker.
     void NaplnKomisniPol();
+    // The defaults of a new line: values alone, so that a line left untouched
+    // is dropped, not posted, when the cursor leaves it.
+    void S092NewRecord();
+    // The starting column of a new line.
     void S092AfterInsert();
     // May abort the post (MemTable::Abort) after cancelling the line.
     void S092BeforePost();

@@ -172,13 +172,18 @@ void TFormS21::NaplnKomisniPol()
     stock::pohyb::RadekPohybu(pamet, stav, dotazy).NaplnKomisniRadek(vyber, komis);
 }
 
-void TFormS21::S092AfterInsert()
+void TFormS21::S092NewRecord()
 {
     // The start's own rows keep what was loaded.
     if (stav.zapisAltPol) return;
-    MemTable& r = pamet.S092;
     const bool prvniSloupec = DBGrid1 && DBGrid1->currentIndex().isValid() && DBGrid1->currentIndex().column() == 0;
     stock::pohyb::RadekPohybu(pamet, stav, dotazy).VychoziRadek(prvniSloupec && jeAsciiZnak(stav.keyDBG2, false));
+}
+
+void TFormS21::S092AfterInsert()
+{
+    if (stav.zapisAltPol) return;
+    MemTable& r = pamet.S092;
 
     if (!r.ControlsDisabled() && !jeAsciiZnak(stav.keyDBG2, true)) {
         QString sloupec;

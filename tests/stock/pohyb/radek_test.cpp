@@ -265,6 +265,11 @@ TEST(RadekPost, TheNumberPlaceholderIsStoredEmptyAndABlankNumberCancelsTheLineSi
     ASSERT_TRUE(w.o);
     MemTable& r = w.o->pamet.S092;
     ASSERT_EQ(r.state(), MemTable::State::Insert);   // the start's empty line
+    // Its defaults alone do not keep it: another line takes its place.
+    r.Append();
+    EXPECT_EQ(r.RecordCount(), 0);
+    EXPECT_EQ(r.FieldByName(QStringLiteral("RADEVCIS")).AsInteger(), 2);
+    EXPECT_EQ(text(r, "TYPDPH"), QStringLiteral("000"));
 
     r.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("###"));
     r.FieldByName(QStringLiteral("PCENA")).setAsCurrency(kc("40"));
