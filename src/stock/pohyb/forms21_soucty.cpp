@@ -24,13 +24,13 @@ QString txtSo(const char* t) { return QString::fromUtf8(t); }
 
 // Controls of a table off for a pass, its cursor back on the remembered row
 // and the controls on again however the pass ends.
-class PrurchodRadku {
+class PruchodSouctu {
 public:
-    explicit PrurchodRadku(MemTable& t) : t_(t), radek_(t.RecNo())
+    explicit PruchodSouctu(MemTable& t) : t_(t), radek_(t.RecNo())
     {
         t_.DisableControls();
     }
-    ~PrurchodRadku()
+    ~PruchodSouctu()
     {
         try {
             if (t_.state() == MemTable::State::Browse && radek_ > 0 && radek_ <= t_.RecordCount()) t_.setRecNo(radek_);
@@ -38,8 +38,8 @@ public:
         }
         t_.EnableControls();
     }
-    PrurchodRadku(const PrurchodRadku&) = delete;
-    PrurchodRadku& operator=(const PrurchodRadku&) = delete;
+    PruchodSouctu(const PruchodSouctu&) = delete;
+    PruchodSouctu& operator=(const PruchodSouctu&) = delete;
 
 private:
     MemTable& t_;
@@ -47,7 +47,7 @@ private:
 };
 
 // Posts a line left in edit; an error of that post is ignored.
-void dopisRadek(MemTable& t)
+void dopisRadekSoucty(MemTable& t)
 {
     if (t.state() == MemTable::State::Browse) return;
     try {
@@ -62,9 +62,9 @@ void TFormS21::VypocetSouctu(int rezim)
 {
     MemTable& t = pamet.S092;
     if (!t.isActive() || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
-    dopisRadek(t);
+    dopisRadekSoucty(t);
     {
-        PrurchodRadku pruchod(t);
+        PruchodSouctu pruchod(t);
         // Lines left from an export or service regime go back to the domestic rates.
         if (t.state() == MemTable::State::Browse) {
             const MemField datum = pamet.S091.FieldByName(QStringLiteral("DATUM"));
@@ -92,7 +92,7 @@ void TFormS21::S092AfterPost()
     MemTable& t = pamet.S092;
     // A routine changing many lines runs this once when it is done.
     if (!t.isActive() || t.ControlsDisabled() || stav.zapisAltPol) return;
-    dopisRadek(t);
+    dopisRadekSoucty(t);
     if (t.ControlsDisabled()) return;
 
     // The item of the line that is current now (after a delete, the one that became current).
@@ -199,13 +199,13 @@ void TFormS21::DoplnPostovne()
                 NastavZdrojVyberu(0);
                 RadioGroup1Click(false);
             }
-            dopisRadek(t);
+            dopisRadekSoucty(t);
             if (!t.IsEmpty()) {
                 if (radek > 0 && radek <= t.RecordCount()) t.setRecNo(radek);
                 t.Edit();
                 t.FieldByName(QStringLiteral("TISKPARAM"))
                     .setAsString(NastavTiskParam(t.TextPole(QStringLiteral("TISKPARAM")), 9, QLatin1Char('2')));
-                dopisRadek(t);
+                dopisRadekSoucty(t);
             }
             const QString postovne = TS002.PostovnePol.trimmed();
             if (EditCislo) EditCislo->setText(postovne);
@@ -222,7 +222,7 @@ void TFormS21::DoplnPostovne()
                     .setAsString(NastavTiskParam(t.TextPole(QStringLiteral("TISKPARAM")), 9, QLatin1Char('9')));
                 t.FieldByName(QStringLiteral("MNOZ"))
                     .setAsCurrency(t.CastkaPole(QStringLiteral("MNOZ")) + stav.mnoAltPol);
-                if (!stav.mnoAltPol.isZero()) dopisRadek(t);
+                if (!stav.mnoAltPol.isZero()) dopisRadekSoucty(t);
                 else t.Cancel();
             }
             if (t.state() == MemTable::State::Browse && radek > 0 && radek <= t.RecordCount()) t.setRecNo(radek);
@@ -266,9 +266,12 @@ void TFormS21::FiltrEvidCisel()
 {
     MemTable& e = pamet.S096;
     if (!e.isActive() || !pamet.S092.isActive() || !e.hasField(QStringLiteral("RADEVCIS"))) return;
-    const int radEvCis = pamet.S092.IsEmpty() && pamet.S092.state() == MemTable::State::Browse
-                             ? 0
-                             : pamet.S092.FieldByName(QStringLiteral("RADEVCIS")).AsInteger();
+    // Without a line there is no line to show the serial numbers of: all stay visible.
+    if (pamet.S092.IsEmpty() && pamet.S092.state() == MemTable::State::Browse) {
+        e.clearFilter();
+        return;
+    }
+    const int radEvCis = pamet.S092.FieldByName(QStringLiteral("RADEVCIS")).AsInteger();
     const int f = e.fieldIndex(QStringLiteral("RADEVCIS"));
     e.setFilter([radEvCis, f](const MemTable& s) { return s.field(f).AsInteger() == radEvCis; });
 }

@@ -19,19 +19,19 @@ namespace stock::pohyb {
 
 namespace {
 
-QString u8(const char* t) { return QString::fromUtf8(t); }
+QString txtSP(const char* t) { return QString::fromUtf8(t); }
 
-const Currency k100 = Currency::fromInt(100);
+const Currency kStoSP = Currency::fromInt(100);
 
 // x rounded to n decimals (a negative n to tens, hundreds …), halves away from zero.
-Currency R(Currency x, int n) { return Zaokrouhli(int8_t(-n), x); }
-Currency R2(Currency x) { return R(x, 2); }
-Currency R3(Currency x) { return R(x, 3); }
+Currency zaokrSP(Currency x, int n) { return Zaokrouhli(int8_t(-n), x); }
+Currency zaokr2(Currency x) { return zaokrSP(x, 2); }
+Currency zaokr3(Currency x) { return zaokrSP(x, 3); }
 
-Currency sazba(float f) { return Currency::fromDouble(double(f)); }
+Currency sazbaS003(float f) { return Currency::fromDouble(double(f)); }
 
 // A number read from a text field; `jinak` when it is none.
-int cislo(const QString& t, int jinak)
+int cisloZTextu(const QString& t, int jinak)
 {
     bool ok = false;
     const int n = t.trimmed().toInt(&ok);
@@ -39,23 +39,23 @@ int cislo(const QString& t, int jinak)
 }
 
 // Mnoz × price, per hundred for the unit "%".
-Currency castkaRadku(Currency mnoz, Currency cena, const QString& mj)
+Currency castkaRadkuSP(Currency mnoz, Currency cena, const QString& mj)
 {
     const Currency c = mnoz * cena;
-    return mj.trimmed() == QLatin1String("%") ? c / k100 : c;
+    return mj.trimmed() == QLatin1String("%") ? c / kStoSP : c;
 }
 
 // The price without VAT from one with (the price itself for a rate of −100 %).
-Currency bezDane(Currency cena, Currency sazbaDPH)
+Currency cenaBezDaneSP(Currency cena, Currency sazbaDPH)
 {
-    const Currency d = k100 + sazbaDPH;
-    return d.isZero() ? cena : cena * k100 / d;
+    const Currency d = kStoSP + sazbaDPH;
+    return d.isZero() ? cena : cena * kStoSP / d;
 }
 
-Currency sDani(Currency cena, Currency sazbaDPH) { return cena * (k100 + sazbaDPH) / k100; }
+Currency cenaSDaniSP(Currency cena, Currency sazbaDPH) { return cena * (kStoSP + sazbaDPH) / kStoSP; }
 
 // Only the letters a-z are put in upper case.
-QString velkaAscii(const QString& t)
+QString velkaAsciiSP(const QString& t)
 {
     QString r = t;
     for (QChar& c : r)
@@ -63,16 +63,16 @@ QString velkaAscii(const QString& t)
     return r;
 }
 
-int sign(Currency x) { return x.raw() > 0 ? 1 : x.raw() < 0 ? -1 : 0; }
+int znamenkoSP(Currency x) { return x.raw() > 0 ? 1 : x.raw() < 0 ? -1 : 0; }
 
-bool vSeznamu(const QString& hodnota, std::initializer_list<const char*> seznam)
+bool jeVSeznamuSP(const QString& hodnota, std::initializer_list<const char*> seznam)
 {
     for (const char* s : seznam)
         if (hodnota == QLatin1String(s)) return true;
     return false;
 }
 
-Currency absC(Currency x) { return x.raw() < 0 ? -x : x; }
+Currency absCastkaSP(Currency x) { return x.raw() < 0 ? -x : x; }
 
 } // namespace
 
@@ -81,7 +81,7 @@ Currency absC(Currency x) { return x.raw() < 0 ? -x : x; }
 std::optional<DomaciTyp> DomaciTypRadku(const QString& typDokladu, const QString& typDPH, const QString& typD,
                                         const QDate& datum)
 {
-    if (typDokladu != QLatin1String("000") || !vSeznamu(typDPH.trimmed(), {"410", "415", "430", "440"}))
+    if (typDokladu != QLatin1String("000") || !jeVSeznamuSP(typDPH.trimmed(), {"410", "415", "430", "440"}))
         return std::nullopt;
     if (typD == QLatin1String("1")) return DomaciTyp{QStringLiteral("215"), Currency::fromDouble(VratSazbuDPH2(datum))};
     if (typD == QLatin1String("2")) return DomaciTyp{QStringLiteral("210"), Currency::fromDouble(VratSazbuDPH1(datum))};
@@ -93,8 +93,8 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
 {
     SouctyPohybu s;
     doklad::SouctyHlavy& h = s.hlava;
-    const bool prodejni = vSeznamu(v.typ, {"PR", "PV", "PP"});
-    const bool nakup = vSeznamu(v.typ, {"NA", "VY"});
+    const bool prodejni = jeVSeznamuSP(v.typ, {"PR", "PV", "PP"});
+    const bool nakup = jeVSeznamuSP(v.typ, {"NA", "VY"});
 
     // Net and gross sums by band; 710 and 715 kept apart, as they carry no
     // gross; the historic codes by code.
@@ -108,7 +108,7 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
             vyrovnani += r.pcena;
 
         if (r.kodEET > 0) {
-            const Currency eet = R2(r.pcenaD * r.mnoz);
+            const Currency eet = zaokr2(r.pcenaD * r.mnoz);
             switch (r.kodEET) {
             case 1: s.kcCestSluz += eet; break;
             case 2:
@@ -123,7 +123,7 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
             }
         }
 
-        int kod = cislo(r.typDPH, 0);
+        int kod = cisloZTextu(r.typDPH, 0);
         if (kod == 0) {
             const QString typD = r.typD.trimmed();
             if (v.typDPH == QLatin1String("000") || typD == QLatin1String("9"))
@@ -131,23 +131,23 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
             else if (v.typDPH == QLatin1String("710"))
                 kod = typD == QLatin1String("1") ? 715 : typD == QLatin1String("2") ? 710 : 9;
             else
-                kod = cislo(v.typDPH, 9);
+                kod = cisloZTextu(v.typDPH, 9);
         }
 
         Currency cenaNet = r.cena;
         if (prodejni) {
             if (!v.cenySDPH) {
                 cenaNet = r.pcena;
-                hruba = R3(sDani(r.pcena, r.sazbaDPH));
+                hruba = zaokr3(cenaSDaniSP(r.pcena, r.sazbaDPH));
             } else {
-                cenaNet = R3(bezDane(r.pcena, r.sazbaDPH));
+                cenaNet = zaokr3(cenaBezDaneSP(r.pcena, r.sazbaDPH));
                 hruba = r.pcena;
             }
-            hrubySoucet += R2(castkaRadku(r.mnoz, hruba, r.mj));
+            hrubySoucet += zaokr2(castkaRadkuSP(r.mnoz, hruba, r.mj));
         }
-        Currency netto = R2(castkaRadku(r.mnoz, cenaNet, r.mj));
-        const Currency brutto = R2(castkaRadku(r.mnoz, hruba, r.mj));
-        const Currency nakupni = R2(r.cena * r.mnoz);
+        Currency netto = zaokr2(castkaRadkuSP(r.mnoz, cenaNet, r.mj));
+        const Currency brutto = zaokr2(castkaRadkuSP(r.mnoz, hruba, r.mj));
+        const Currency nakupni = zaokr2(r.cena * r.mnoz);
         if (nakup) netto += r.porizNak;
 
         switch (kod) {
@@ -167,13 +167,13 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
         case 216: netH[H216] += netto; hrubeH[H216] += brutto; break;
         default: break;
         }
-        if (vSeznamu(QString::number(kod), {"490", "495", "498", "499"})) {
+        if (jeVSeznamuSP(QString::number(kod), {"490", "495", "498", "499"})) {
             if (!v.komisPolV.trimmed().isEmpty() && r.cislo.trimmed() == v.komisPolV.trimmed()) s.komisNakup += nakupni;
             else s.bazarNakup += nakupni;
         }
-        if (cislo(r.druh, 9) < 3) s.faCelk += R2(r.mnoz * r.pcena);
-        const QString nazev = velkaAscii(r.nazev.trimmed());
-        if (nazev == u8("POŠTOVNÉ") || nazev == QLatin1String("PRZESYLKA")) s.kcDopr += R2(r.pcena * r.mnoz);
+        if (cisloZTextu(r.druh, 9) < 3) s.faCelk += zaokr2(r.mnoz * r.pcena);
+        const QString nazev = velkaAsciiSP(r.nazev.trimmed());
+        if (nazev == txtSP("POŠTOVNÉ") || nazev == QLatin1String("PRZESYLKA")) s.kcDopr += zaokr2(r.pcena * r.mnoz);
         if (r.platby) s.kcPlatba += netto;
     }
 
@@ -191,20 +191,20 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
     Currency zakladH[4], dphH[4];
     for (int i = 0; i < 4; ++i) zakladH[i] = netH[i];
     int nastaveni = -1;
-    if (vSeznamu(v.typ, {"PR", "PV"}) && !v.vydejna) {
+    if (jeVSeznamuSP(v.typ, {"PR", "PV"}) && !v.vydejna) {
         if (!v.cenySDPH) {
             for (int k = 1; k <= 3; ++k)
-                V[k] = R(bias * sign(B[k]) + B[k] * rk[k] / k100, desDPH);
-            for (int i = 0; i < 4; ++i) dphH[i] = R2(netH[i] * Currency::fromInt(historicka[i]) / k100);
+                V[k] = zaokrSP(bias * znamenkoSP(B[k]) + B[k] * rk[k] / kStoSP, desDPH);
+            for (int i = 0; i < 4; ++i) dphH[i] = zaokr2(netH[i] * Currency::fromInt(historicka[i]) / kStoSP);
         } else {
             for (int k = 1; k <= 3; ++k) {
-                const Currency d = rk[k] + k100;
-                B[k] = d.isZero() ? hrube[k] : R(bias * sign(hrube[k]) + hrube[k] * k100 / d, desDPH);
+                const Currency d = rk[k] + kStoSP;
+                B[k] = d.isZero() ? hrube[k] : zaokrSP(bias * znamenkoSP(hrube[k]) + hrube[k] * kStoSP / d, desDPH);
                 V[k] = hrube[k] - B[k];
             }
             // A historic code's gross sum split at its rate: base and VAT add up to it.
             for (int i = 0; i < 4; ++i) {
-                zakladH[i] = R2(hrubeH[i] * k100 / (k100 + Currency::fromInt(historicka[i])));
+                zakladH[i] = zaokr2(hrubeH[i] * kStoSP / (kStoSP + Currency::fromInt(historicka[i])));
                 dphH[i] = hrubeH[i] - zakladH[i];
             }
         }
@@ -223,7 +223,7 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
             biasCelku = Currency::fromRaw(4900);
         }
         if (v.kurz == Currency::fromInt(1) && UpravMenu(v.mena) == QLatin1String("CZK") && v.danDokl != QLatin1String("2")
-            && vSeznamu(v.formaUhr.trimmed(), {"H", "D"}))
+            && jeVSeznamuSP(v.formaUhr.trimmed(), {"H", "D"}))
             desCelku = 0;
     }
 
@@ -235,8 +235,8 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
         Currency soucet = B[1] + B[2] + B[3] + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcnd + V[1] + V[2] + V[3];
         for (int i = 0; i < 4; ++i) soucet += zakladH[i] + dphH[i];
         const Currency rozdil = hrubySoucet - soucet;
-        if (!rozdil.isZero() && absC(rozdil) < Currency::fromRaw(1000) && (v.pprodej || v.tiskProdHo % 10 != 1)) {
-            if (absC(B[2]) > absC(B[1])) B[2] += rozdil;
+        if (!rozdil.isZero() && absCastkaSP(rozdil) < Currency::fromRaw(1000) && (v.pprodej || v.tiskProdHo % 10 != 1)) {
+            if (absCastkaSP(B[2]) > absCastkaSP(B[1])) B[2] += rozdil;
             else B[1] += rozdil;
         }
     }
@@ -253,13 +253,13 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
     if (naPul) desCelku = 1;
     const Currency vse = h.kcbd1 + h.kcbd2 + h.kcbd3 + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcbd14 + h.kcnd
                          + h.kcdph1 + h.kcdph2 + h.kcdph3;
-    h.faktCelk = R(vse + biasCelku, desCelku);
+    h.faktCelk = zaokrSP(vse + biasCelku, desCelku);
     if (naPul) h.faktCelk = ZaokrouhliNaPul(h.faktCelk);
     if (v.zaokrouhlit) h.faktCelk = v.zaokrCastka;
     if (v.vyrovnani && !vyrovnani.isZero() && UpravMenu(v.mena) != QLatin1String("CZK")
-        && absC(h.faktCelk) < Currency::fromInt(1))
+        && absCastkaSP(h.faktCelk) < Currency::fromInt(1))
         h.faktCelk = Currency();
-    s.kcCelC = v.kurz == Currency::fromInt(1) ? h.faktCelk : R2(h.faktCelk * v.kurz);
+    s.kcCelC = v.kurz == Currency::fromInt(1) ? h.faktCelk : zaokr2(h.faktCelk * v.kurz);
     doklad::SectiHlavicku(h);
     return s;
 }
@@ -272,8 +272,8 @@ QString TextSPoznamkouSlevy(const QString& text, const QString& mena, Currency s
         QString prvni = radky.first();
         if (prvni.endsWith(QLatin1Char('\r'))) prvni.chop(1);
         const QString zacatek = prvni.left(30);
-        if (zacatek == u8("*** Byla vám poskytnuta sleva ") || zacatek == u8("*** Dodatkowy rabat procentowy")
-            || zacatek == u8("*** Množstevní sleva za objedn"))
+        if (zacatek == txtSP("*** Byla vám poskytnuta sleva ") || zacatek == txtSP("*** Dodatkowy rabat procentowy")
+            || zacatek == txtSP("*** Množstevní sleva za objedn"))
             radky.removeFirst();
     }
     const QString s = format::currToStr(sleva3);
@@ -283,14 +283,14 @@ QString TextSPoznamkouSlevy(const QString& text, const QString& mena, Currency s
     QString poznamka;
     if (textSlevyPLEUR && m == QLatin1String("PLN")) {
         const char* const prahy[] = {"", "1250zl (1500zl z VAT)", "2500zl (3000zl z VAT)", "3750zl (4500zl z VAT)"};
-        poznamka = u8("*** Dodatkowy rabat procentowy za zamowienie powyzej ") + QLatin1String(prahy[stupen])
+        poznamka = txtSP("*** Dodatkowy rabat procentowy za zamowienie powyzej ") + QLatin1String(prahy[stupen])
                    + QStringLiteral(" - ") + s + QStringLiteral("% ");
     } else if (textSlevyPLEUR && m == QLatin1String("EUR")) {
         const char* const prahy[] = {"", "420", "840", "1260"};
-        poznamka = u8("*** Množstevní sleva za objednávku nad ") + QLatin1String(prahy[stupen]) + u8(" EUR (vč.DPH) ")
+        poznamka = txtSP("*** Množstevní sleva za objednávku nad ") + QLatin1String(prahy[stupen]) + txtSP(" EUR (vč.DPH) ")
                    + s + QStringLiteral("%  ") + c + QStringLiteral(" EUR ***");
     } else {
-        poznamka = u8("*** Byla vám poskytnuta sleva ") + s + u8("% za objem odebraného zboží ve výši ") + c
+        poznamka = txtSP("*** Byla vám poskytnuta sleva ") + s + txtSP("% za objem odebraného zboží ve výši ") + c
                    + QStringLiteral(" ") + m + QStringLiteral(" ***");
     }
     radky.prepend(poznamka + QLatin1Char('\r'));
@@ -328,7 +328,7 @@ std::vector<RadekSouctu> RadkySouctu(const MemTable& S092)
         x.pcena = c(r, fPCena);
         x.pcenaD = c(r, fPCenaD);
         x.porizNak = c(r, fPoriz);
-        x.kodEET = cislo(t(r, fEET), 0);
+        x.kodEET = cisloZTextu(t(r, fEET), 0);
         const QString sk = t(r, fSk).trimmed();
         if (!sk.isEmpty()) {
             auto it = platby.find(sk);
@@ -353,9 +353,9 @@ VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091)
     v.typDPH = s3.TypDPH.str().trimmed();
     v.danDokl = s3.DanDokl.str().trimmed();
     v.cenySDPH = TypCenySDPH(TypyCenSDPH, s3.TypCeny.str());
-    v.dph1 = sazba(s3.DPH1);
-    v.dph2 = sazba(s3.DPH2);
-    v.dph3 = sazba(s3.DPH3);
+    v.dph1 = sazbaS003(s3.DPH1);
+    v.dph2 = sazbaS003(s3.DPH2);
+    v.dph3 = sazbaS003(s3.DPH3);
     v.zaokDPH = TH002.ZaokDPH.str();
     v.zaFaCelKC = TS001.ZaFaCelKC;
     v.zaFaCelCM = TS001.ZaFaCelCM;
@@ -368,7 +368,7 @@ VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091)
         const Currency kurz = S091.CastkaPole(QStringLiteral("KURZ"));
         v.kurz = kurz;
         v.mena = S091.TextPole(QStringLiteral("MENA"));
-        v.kodOZ = cislo(S091.TextPole(QStringLiteral("KODOZ")), 0);
+        v.kodOZ = cisloZTextu(S091.TextPole(QStringLiteral("KODOZ")), 0);
         v.formaUhr = S091.TextPole(QStringLiteral("FORMAUHR")).trimmed();
     }
     v.zalohaDL = stav.zalohaDL;
@@ -402,23 +402,23 @@ void PretypujNaTuzemsko(MemTable& S092, const QString& typDokladu, const QDate& 
 
 namespace {
 
-void zapis(MemTable& t, const char* pole, Currency c)
+void zapisPoleSP(MemTable& t, const char* pole, Currency c)
 {
     if (t.hasField(QLatin1String(pole))) t.FieldByName(QLatin1String(pole)).setAsCurrency(c);
 }
 
-void zapisFaktury(MemTable& S091, const doklad::SouctyHlavy& h)
+void zapisFakturySP(MemTable& S091, const doklad::SouctyHlavy& h)
 {
-    zapis(S091, "KC_CEL1", h.kccel1);
-    zapis(S091, "KC_CEL2", h.kccel2);
-    zapis(S091, "KC_CEL3", h.kccel3);
-    zapis(S091, "KC_BD", h.kcbd);
-    zapis(S091, "KC_DPH", h.kcdph);
-    zapis(S091, "KC_DCEL", h.kcdcel);
-    zapis(S091, "KC_OSVOB", h.kcosvob);
-    zapis(S091, "KC_BDCEL", h.kcbdcel);
-    zapis(S091, "KC_CEL", h.kccel);
-    zapis(S091, "KC_ZAOK", h.kczaok);
+    zapisPoleSP(S091, "KC_CEL1", h.kccel1);
+    zapisPoleSP(S091, "KC_CEL2", h.kccel2);
+    zapisPoleSP(S091, "KC_CEL3", h.kccel3);
+    zapisPoleSP(S091, "KC_BD", h.kcbd);
+    zapisPoleSP(S091, "KC_DPH", h.kcdph);
+    zapisPoleSP(S091, "KC_DCEL", h.kcdcel);
+    zapisPoleSP(S091, "KC_OSVOB", h.kcosvob);
+    zapisPoleSP(S091, "KC_BDCEL", h.kcbdcel);
+    zapisPoleSP(S091, "KC_CEL", h.kccel);
+    zapisPoleSP(S091, "KC_ZAOK", h.kczaok);
 }
 
 } // namespace
@@ -428,31 +428,31 @@ void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
     if (!S091.isActive() || S091.IsEmpty()) return;
     if (S091.state() == MemTable::State::Browse) S091.Edit();
     const doklad::SouctyHlavy& h = s.hlava;
-    zapis(S091, "KCND", h.kcnd);
-    zapis(S091, "KCBD10", h.kcbd10);
-    zapis(S091, "KCBD11", h.kcbd11);
-    zapis(S091, "KCBD12", h.kcbd12);
-    zapis(S091, "KCBD13", h.kcbd13);
-    zapis(S091, "KCBD14", h.kcbd14);
-    zapis(S091, "KCBD1", h.kcbd1);
-    zapis(S091, "KCBD2", h.kcbd2);
-    zapis(S091, "KCBD3", h.kcbd3);
-    zapis(S091, "KCDPH1", h.kcdph1);
-    zapis(S091, "KCDPH2", h.kcdph2);
-    zapis(S091, "KCDPH3", h.kcdph3);
-    zapis(S091, "FAKTCELK", h.faktCelk);
-    zapis(S091, "KCCELC", s.kcCelC);
-    zapisFaktury(S091, h);
-    zapis(S091, "KCCESTSLUZ", s.kcCestSluz);
-    zapis(S091, "KCZBOZ1", s.kcZboz1);
-    zapis(S091, "KCZBOZ2", s.kcZboz2);
-    zapis(S091, "KCZBOZ3", s.kcZboz3);
-    zapis(S091, "KCURCENOCZ", s.kcUrcenoCZ);
-    zapis(S091, "KCCERPZUCT", s.kcCerpZuct);
-    zapis(S091, "EET_KC9", s.eetKc9);
-    zapis(S091, "KCPLATBA", s.kcPlatba);
-    zapis(S091, "KOMISNAKUP", s.komisNakup);
-    zapis(S091, "BAZARNAKUP", s.bazarNakup);
+    zapisPoleSP(S091, "KCND", h.kcnd);
+    zapisPoleSP(S091, "KCBD10", h.kcbd10);
+    zapisPoleSP(S091, "KCBD11", h.kcbd11);
+    zapisPoleSP(S091, "KCBD12", h.kcbd12);
+    zapisPoleSP(S091, "KCBD13", h.kcbd13);
+    zapisPoleSP(S091, "KCBD14", h.kcbd14);
+    zapisPoleSP(S091, "KCBD1", h.kcbd1);
+    zapisPoleSP(S091, "KCBD2", h.kcbd2);
+    zapisPoleSP(S091, "KCBD3", h.kcbd3);
+    zapisPoleSP(S091, "KCDPH1", h.kcdph1);
+    zapisPoleSP(S091, "KCDPH2", h.kcdph2);
+    zapisPoleSP(S091, "KCDPH3", h.kcdph3);
+    zapisPoleSP(S091, "FAKTCELK", h.faktCelk);
+    zapisPoleSP(S091, "KCCELC", s.kcCelC);
+    zapisFakturySP(S091, h);
+    zapisPoleSP(S091, "KCCESTSLUZ", s.kcCestSluz);
+    zapisPoleSP(S091, "KCZBOZ1", s.kcZboz1);
+    zapisPoleSP(S091, "KCZBOZ2", s.kcZboz2);
+    zapisPoleSP(S091, "KCZBOZ3", s.kcZboz3);
+    zapisPoleSP(S091, "KCURCENOCZ", s.kcUrcenoCZ);
+    zapisPoleSP(S091, "KCCERPZUCT", s.kcCerpZuct);
+    zapisPoleSP(S091, "EET_KC9", s.eetKc9);
+    zapisPoleSP(S091, "KCPLATBA", s.kcPlatba);
+    zapisPoleSP(S091, "KOMISNAKUP", s.komisNakup);
+    zapisPoleSP(S091, "BAZARNAKUP", s.bazarNakup);
 }
 
 void NaplnSouctyFaktury(MemTable& S091)
@@ -475,7 +475,7 @@ void NaplnSouctyFaktury(MemTable& S091)
     h.faktCelk = c("FAKTCELK");
     doklad::SectiHlavicku(h);
     if (S091.state() == MemTable::State::Browse) S091.Edit();
-    zapisFaktury(S091, h);
+    zapisFakturySP(S091, h);
 }
 
 // ============================================================ after a line's post
@@ -490,29 +490,29 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
     QSet<int> druhaSkupina;
     if (skupiny)
         for (const QString& s : v.skladProd2.split(QLatin1Char(',')))
-            if (const int n = cislo(s, -1); n >= 0) druhaSkupina.insert(n);
+            if (const int n = cisloZTextu(s, -1); n >= 0) druhaSkupina.insert(n);
     bool videnVne = false, videnUvnitr = false;
     const bool poplatky = v.typ == QLatin1String("PR") && (v.zpusRecPri == 1 || v.zpusRecPri == 2)
                           && v.typDPH == QLatin1String("000");
     const int typDPHDokladu = v.typDPH.trimmed().toInt();
     for (const RadekPrehledu& r : radky) {
         const bool procenta = r.mj.trimmed() == QLatin1String("%");
-        const auto naD = [procenta](Currency x) { return procenta ? x / k100 : x; };
+        const auto naD = [procenta](Currency x) { return procenta ? x / kStoSP : x; };
         if (r.druh.trimmed() != QLatin1String("8")) {
             Currency net, gross;
             if (v.cenySDPH) {
                 gross = r.pcena;
-                net = bezDane(r.pcena, r.sazbaDPH);
+                net = cenaBezDaneSP(r.pcena, r.sazbaDPH);
             } else {
                 net = r.pcena;
-                gross = sDani(r.pcena, r.sazbaDPH);
+                gross = cenaSDaniSP(r.pcena, r.sazbaDPH);
             }
-            const Currency naklad = R2(naD(r.cena * r.mnoz));
+            const Currency naklad = zaokr2(naD(r.cena * r.mnoz));
             p.costTotal += naklad;
-            p.currencyTotal += R2(naD(r.cenaCM * r.mnoz));
-            const Currency netto = R2(naD(r.mnoz * net));
+            p.currencyTotal += zaokr2(naD(r.cenaCM * r.mnoz));
+            const Currency netto = zaokr2(naD(r.mnoz * net));
             p.netTotal += netto;
-            p.grossTotal += R2(naD(r.mnoz * gross));
+            p.grossTotal += zaokr2(naD(r.mnoz * gross));
             p.qtyTotal += r.mnoz;
             p.weightTotal += r.vaha * r.mnoz;
             p.volumeTotal += r.objem * r.mnoz;
@@ -521,13 +521,13 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
             Currency feeRec, feeAut;
             const QString typD = r.typD.trimmed();
             if (poplatky) {
-                feeRec = R2(r.recPri * r.mnoz);
-                feeAut = R2(r.autPri * r.mnoz);
+                feeRec = zaokr2(r.recPri * r.mnoz);
+                feeAut = zaokr2(r.autPri * r.mnoz);
                 const Currency sazbaPasma = typD == QLatin1String("1")   ? v.dph1
                                             : typD == QLatin1String("2") ? v.dph2
                                             : typD == QLatin1String("8") ? v.dph3
                                                                          : Currency();
-                p.grossTotal += R2((feeRec + feeAut) * (k100 + sazbaPasma) / k100);
+                p.grossTotal += zaokr2((feeRec + feeAut) * (kStoSP + sazbaPasma) / kStoSP);
             }
             const int pasmo = typD == QLatin1String("1") ? 1 : typD == QLatin1String("2") ? 2 : typD == QLatin1String("8") ? 3 : 0;
             p.band[pasmo] += netto + feeRec + feeAut;
@@ -535,8 +535,8 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
             if (r.typ1.trimmed() != QLatin1String("3") && r.slevaX != 1) {
                 Currency cena = v.beznaPCena == 1 ? gross : net;
                 if (v.beznaPCena == 1 && typDPHDokladu > 400 && r.sazbaDPH.isZero())
-                    cena = R3((k100 + v.dph2) * gross / k100);
-                p.discountBase += R2(naD(r.mnoz * cena));
+                    cena = zaokr3((kStoSP + v.dph2) * gross / kStoSP);
+                p.discountBase += zaokr2(naD(r.mnoz * cena));
             }
         }
 
@@ -576,7 +576,7 @@ std::vector<RadekPrehledu> RadkyPrehledu(const MemTable& S092)
     radky.reserve(size_t(n));
     for (int r = 0; r < n; ++r) {
         RadekPrehledu x;
-        x.sklad = cislo(t(r, fSklad), 0);
+        x.sklad = cisloZTextu(t(r, fSklad), 0);
         x.cislo = t(r, fCislo);
         x.druh = t(r, fDruh);
         x.typ1 = t(r, fTyp1);
@@ -592,7 +592,7 @@ std::vector<RadekPrehledu> RadkyPrehledu(const MemTable& S092)
         x.objem = c(r, fObjem);
         x.recPri = c(r, fRec);
         x.autPri = c(r, fAut);
-        x.slevaX = cislo(t(r, fSlevaX), 0);
+        x.slevaX = cisloZTextu(t(r, fSlevaX), 0);
         radky.push_back(std::move(x));
     }
     return radky;
@@ -607,9 +607,9 @@ VstupPrehledu VstupPrehleduDokladu(const StavPohybu& stav, const MemTable& S091)
     v.danDokl = s3.DanDokl.str().trimmed();
     v.typDPH = s3.TypDPH.str().trimmed();
     v.cenySDPH = TypCenySDPH(TypyCenSDPH, s3.TypCeny.str());
-    v.dph1 = sazba(s3.DPH1);
-    v.dph2 = sazba(s3.DPH2);
-    v.dph3 = sazba(s3.DPH3);
+    v.dph1 = sazbaS003(s3.DPH1);
+    v.dph2 = sazbaS003(s3.DPH2);
+    v.dph3 = sazbaS003(s3.DPH3);
     v.zpusRecPri = TS001.ZpusRecPri;
     v.beznaPCena = TS001.BeznaPCena;
     v.knihaProd2 = TS002.KnihaProd2;
@@ -624,7 +624,7 @@ VstupPrehledu VstupPrehleduDokladu(const StavPohybu& stav, const MemTable& S091)
     v.zpusPrir = TS001.ZpusPrir;
     if (S091.isActive() && !S091.IsEmpty()) {
         v.dp = S091.TextPole(QStringLiteral("DP")).trimmed();
-        v.kodOZ = cislo(S091.TextPole(QStringLiteral("KODOZ")), 0);
+        v.kodOZ = cisloZTextu(S091.TextPole(QStringLiteral("KODOZ")), 0);
         v.kurz = S091.CastkaPole(QStringLiteral("KURZ"));
         v.formaUhr = S091.TextPole(QStringLiteral("FORMAUHR")).trimmed();
         v.mena = S091.TextPole(QStringLiteral("MENA")).trimmed();
@@ -635,8 +635,8 @@ VstupPrehledu VstupPrehleduDokladu(const StavPohybu& stav, const MemTable& S091)
 CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v)
 {
     CelkemZobrazeni z;
-    const bool prodej = vSeznamu(v.typ, {"PR", "PV"});
-    const bool spotrebaVProdejnichCenach = v.typ == QLatin1String("SP") && !vSeznamu(v.typCeny, {"6", "7"});
+    const bool prodej = jeVSeznamuSP(v.typ, {"PR", "PV"});
+    const bool spotrebaVProdejnichCenach = v.typ == QLatin1String("SP") && !jeVSeznamuSP(v.typCeny, {"6", "7"});
     if (!prodej && !spotrebaVProdejnichCenach) {
         z.celkovaCena = p.costTotal;
         return z;
@@ -652,7 +652,7 @@ CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v)
     } else {
         m = v.zaFaCelKC;
         if (m == 9) prirazka = Currency::fromRaw(4900);
-        if (vSeznamu(v.formaUhr, {"H", "D"})) m = 0;
+        if (jeVSeznamuSP(v.formaUhr, {"H", "D"})) m = 0;
     }
     if (m == 9) {
         m = 0;
@@ -664,20 +664,20 @@ CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v)
     } else {
         const Currency sazby[4] = {Currency(), v.dph1, v.dph2, v.dph3};
         a = p.band[0];
-        for (int k = 1; k <= 3; ++k) a += p.band[k] + R2(p.band[k] * sazby[k] / k100);
+        for (int k = 1; k <= 3; ++k) a += p.band[k] + zaokr2(p.band[k] * sazby[k] / kStoSP);
     }
-    Currency k = m == 0 ? R(a + prirazka, 0) : (m == 1 || m == 5) ? R(a, 1) : R2(a);
+    Currency k = m == 0 ? zaokrSP(a + prirazka, 0) : (m == 1 || m == 5) ? zaokrSP(a, 1) : zaokr2(a);
     if (m == 5) k = ZaokrouhliNaPul(k);
     z.displej = k;
     z.celkovaCena = v.cenySDPH ? k : p.netTotal;
     if (v.vyrovnani && !p.optionItemTotal.isZero() && UpravMenu(v.mena) != QLatin1String("CZK")
-        && absC(z.celkovaCena) < jedna)
+        && absCastkaSP(z.celkovaCena) < jedna)
         z.celkovaCena = Currency();
     return z;
 }
 
 QString TextMnozstvi(Currency mnoz) { return format::formatN(mnoz, 14, 2) + QStringLiteral(" [MJ]"); }
-QString TextVahy(Currency vaha) { return u8("Váha: ") + format::formatN(vaha, 14, 2) + QStringLiteral(" kg"); }
+QString TextVahy(Currency vaha) { return txtSP("Váha: ") + format::formatN(vaha, 14, 2) + QStringLiteral(" kg"); }
 QString TextObjemu(Currency objem) { return QStringLiteral("Objem: ") + format::formatN(objem, 14, 2); }
 QString TextCelkem(Currency castka) { return QStringLiteral("Celkem:") + format::formatN(castka, 10, 2); }
 
@@ -685,9 +685,9 @@ std::optional<QString> TextPrirazky(Currency netTotal, Currency costTotal, int z
 {
     // Either total of 0 leaves nothing to relate the other to.
     if (netTotal.isZero() || costTotal.isZero()) return std::nullopt;
-    const Currency rozdil = (netTotal - costTotal) * k100;
-    const Currency prirazka = R2(zpusPrir == 1 ? rozdil / netTotal : rozdil / costTotal);
-    return u8("Celk.přirážka:") + format::formatN(prirazka, 6, 2) + QStringLiteral("%");
+    const Currency rozdil = (netTotal - costTotal) * kStoSP;
+    const Currency prirazka = zaokr2(zpusPrir == 1 ? rozdil / netTotal : rozdil / costTotal);
+    return txtSP("Celk.přirážka:") + format::formatN(prirazka, 6, 2) + QStringLiteral("%");
 }
 
 QString TextCelkemNakupu(const PrehledRadku& p, const QString& mena, Currency celkovaCena)
@@ -700,8 +700,8 @@ QString TextCelkemNakupu(const PrehledRadku& p, const QString& mena, Currency ce
 std::optional<QString> VarovaniPar92(Currency netTotal, Currency minKcPar92)
 {
     if (minKcPar92.raw() <= 0 || netTotal < minKcPar92) return std::nullopt;
-    return u8("POZOR ! Základ daně převyšuje částku ") + format::currToStr(minKcPar92) + u8(" Kč\r")
-           + u8("Daňový doklad vystavte v režimu přenesení daňové povinnosti !");
+    return txtSP("POZOR ! Základ daně převyšuje částku ") + format::currToStr(minKcPar92) + txtSP(" Kč\r")
+           + txtSP("Daňový doklad vystavte v režimu přenesení daňové povinnosti !");
 }
 
 std::optional<QString> ZpravaMnozSlevy(Currency sleva, Currency puvodni, int beznaPCena, Currency zaklad,
@@ -710,20 +710,20 @@ std::optional<QString> ZpravaMnozSlevy(Currency sleva, Currency puvodni, int bez
     if (sleva == puvodni) return std::nullopt;
     const QString zakladCeny = beznaPCena == 1 ? QStringLiteral("s DPH") : QStringLiteral("bez DPH");
     if (sleva.raw() > 0)
-        return u8("Prodejní ceny budou při zápisu dokladu přepočteny slevou ") + format::currToStr(sleva) + u8("%\r")
-               + u8("za objem odebraného zboží ") + zakladCeny + u8(" v částce ") + format::currToStr(zaklad)
+        return txtSP("Prodejní ceny budou při zápisu dokladu přepočteny slevou ") + format::currToStr(sleva) + txtSP("%\r")
+               + txtSP("za objem odebraného zboží ") + zakladCeny + txtSP(" v částce ") + format::currToStr(zaklad)
                + QStringLiteral(" ") + mena.trimmed();
-    return u8("Vzhledem ke snížení celkové částky ") + zakladCeny + u8(" za odebrané zboží \r")
-           + u8("nebudou prodejní ceny při zápisu dokladu přepočteny slevou !");
+    return txtSP("Vzhledem ke snížení celkové částky ") + zakladCeny + txtSP(" za odebrané zboží \r")
+           + txtSP("nebudou prodejní ceny při zápisu dokladu přepočteny slevou !");
 }
 
 Currency CelkovaCenaPoSleve(Currency celkovaCena, Currency sleva3, Currency kurz, int zaFaCelKC, int zaFaCelCM)
 {
-    const Currency c = R2((k100 - sleva3) * celkovaCena / k100);
-    return R(c, kurz != Currency::fromInt(1) ? zaFaCelCM : zaFaCelKC);
+    const Currency c = zaokr2((kStoSP - sleva3) * celkovaCena / kStoSP);
+    return zaokrSP(c, kurz != Currency::fromInt(1) ? zaFaCelCM : zaFaCelKC);
 }
 
-QString TextMnozSlevy(Currency sleva3) { return u8("Množ.sleva: ") + format::currToStr(sleva3) + QStringLiteral("%"); }
+QString TextMnozSlevy(Currency sleva3) { return txtSP("Množ.sleva: ") + format::currToStr(sleva3) + QStringLiteral("%"); }
 
 bool PridatPostovne(const VstupPostovneho& v)
 {
@@ -732,7 +732,7 @@ bool PridatPostovne(const VstupPostovneho& v)
                                              QStringLiteral("CZ"), QStringLiteral("OL"), QStringLiteral("OU"),
                                              QStringLiteral("OZ")};
     return v.zapis && v.postovneZpus == 1 && !v.postovnePol.trimmed().isEmpty() && !v.zapisAltPol
-           && TiskParamRadku(v.tiskParam).at(0) == QLatin1Char('0') && vSeznamu(v.dp.trimmed(), {"51", "52"})
+           && TiskParamRadku(v.tiskParam).at(0) == QLatin1Char('0') && jeVSeznamuSP(v.dp.trimmed(), {"51", "52"})
            && !v.mnoAltPol.isZero() && statistiky.contains(v.st1AltPol.trimmed());
 }
 
