@@ -208,6 +208,15 @@ public:
     void S092AfterPost();
     void DoplnPostovne();
     void S092AfterScroll();
+    // The serial numbers S096 shown for the current line only (its RADEVCIS).
+    void FiltrEvidCisel();
+    // Stubs until their parts come: companion lines of the posted line, the
+    // unit-price label, the item information of the sale-price page, the
+    // lock of the description column.
+    void NaplnAltPolozky(const QString& druhy);
+    void UkazCenuMJ();
+    void UkazInfoPol();
+    void NastavEditaciPopisu(bool povolit);
     // (declarations of the totals go above this line)
 
     // Message handlers.

@@ -1,0 +1,752 @@
+#include "stock/pohyb/souctypohybu.h"
+#include <QHash>
+#include <QStringList>
+#include "platform/format.h"
+#include "platform/memtable/memtable.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/text/dates.h"
+#include "shared/text/rounding.h"
+#include "shared/text/texts.h"
+#include "stock/forms01.h"
+#include "stock/pohyb/hlavadruh.h"
+#include "stock/pohyb/stavpohybu.h"
+
+namespace stock::pohyb {
+
+namespace {
+
+QString txtSP(const char* t) { return QString::fromUtf8(t); }
+
+const Currency kStoSP = Currency::fromInt(100);
+
+// x rounded to n decimals (a negative n to tens, hundreds …), halves away from zero.
+Currency zaokrSP(Currency x, int n) { return Zaokrouhli(int8_t(-n), x); }
+Currency zaokr2(Currency x) { return zaokrSP(x, 2); }
+Currency zaokr3(Currency x) { return zaokrSP(x, 3); }
+
+Currency sazbaS003(float f) { return Currency::fromDouble(double(f)); }
+
+// A number read from a text field; `jinak` when it is none.
+int cisloZTextu(const QString& t, int jinak)
+{
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    return ok ? n : jinak;
+}
+
+// Mnoz × price, per hundred for the unit "%".
+Currency castkaRadkuSP(Currency mnoz, Currency cena, const QString& mj)
+{
+    const Currency c = mnoz * cena;
+    return mj.trimmed() == QLatin1String("%") ? c / kStoSP : c;
+}
+
+// The price without VAT from one with (the price itself for a rate of −100 %).
+Currency cenaBezDaneSP(Currency cena, Currency sazbaDPH)
+{
+    const Currency d = kStoSP + sazbaDPH;
+    return d.isZero() ? cena : cena * kStoSP / d;
+}
+
+Currency cenaSDaniSP(Currency cena, Currency sazbaDPH) { return cena * (kStoSP + sazbaDPH) / kStoSP; }
+
+// Only the letters a-z are put in upper case.
+QString velkaAsciiSP(const QString& t)
+{
+    QString r = t;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+    return r;
+}
+
+int znamenkoSP(Currency x) { return x.raw() > 0 ? 1 : x.raw() < 0 ? -1 : 0; }
+
+bool jeVSeznamuSP(const QString& hodnota, std::initializer_list<const char*> seznam)
+{
+    for (const char* s : seznam)
+        if (hodnota == QLatin1String(s)) return true;
+    return false;
+}
+
+Currency absCastkaSP(Currency x) { return x.raw() < 0 ? -x : x; }
+
+} // namespace
+
+// ============================================================ the totals
+
+std::optional<DomaciTyp> DomaciTypRadku(const QString& typDokladu, const QString& typDPH, const QString& typD,
+                                        const QDate& datum)
+{
+    if (typDokladu != QLatin1String("000") || !jeVSeznamuSP(typDPH.trimmed(), {"410", "415", "430", "440"}))
+        return std::nullopt;
+    if (typD == QLatin1String("1")) return DomaciTyp{QStringLiteral("215"), Currency::fromDouble(VratSazbuDPH2(datum))};
+    if (typD == QLatin1String("2")) return DomaciTyp{QStringLiteral("210"), Currency::fromDouble(VratSazbuDPH1(datum))};
+    if (typD == QLatin1String("8")) return DomaciTyp{QStringLiteral("218"), Currency::fromDouble(VratSazbuDPH3(datum))};
+    return std::nullopt;
+}
+
+SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouctu& v)
+{
+    SouctyPohybu s;
+    doklad::SouctyHlavy& h = s.hlava;
+    const bool prodejni = jeVSeznamuSP(v.typ, {"PR", "PV", "PP"});
+    const bool nakup = jeVSeznamuSP(v.typ, {"NA", "VY"});
+
+    // Net and gross sums by band; 710 and 715 kept apart, as they carry no
+    // gross; the historic codes by code.
+    Currency net[4], hrube[4], net710, net715;
+    enum { H213, H211, H219, H216 };
+    Currency netH[4], hrubeH[4];
+    Currency hrubySoucet, vyrovnani;
+    Currency hruba;   // the unit price with VAT of the last sale line
+    for (const RadekSouctu& r : radky) {
+        if (v.vyrovnani && !v.polozkaVyrovnani.isEmpty() && r.cislo.trimmed() == v.polozkaVyrovnani.trimmed())
+            vyrovnani += r.pcena;
+
+        if (r.kodEET > 0) {
+            const Currency eet = zaokr2(r.pcenaD * r.mnoz);
+            switch (r.kodEET) {
+            case 1: s.kcCestSluz += eet; break;
+            case 2:
+                if (r.typDPH.trimmed() == QLatin1String("495")) s.kcZboz1 += eet;
+                else if (r.typDPH.trimmed() == QLatin1String("498")) s.kcZboz3 += eet;
+                else s.kcZboz2 += eet;
+                break;
+            case 3: s.kcUrcenoCZ += eet; break;
+            case 4: s.kcCerpZuct += eet; break;
+            case 9: s.eetKc9 += eet; break;
+            default: break;
+            }
+        }
+
+        int kod = cisloZTextu(r.typDPH, 0);
+        if (kod == 0) {
+            const QString typD = r.typD.trimmed();
+            if (v.typDPH == QLatin1String("000") || typD == QLatin1String("9"))
+                kod = typD == QLatin1String("1") ? 215 : typD == QLatin1String("2") ? 210 : typD == QLatin1String("8") ? 218 : 9;
+            else if (v.typDPH == QLatin1String("710"))
+                kod = typD == QLatin1String("1") ? 715 : typD == QLatin1String("2") ? 710 : 9;
+            else
+                kod = cisloZTextu(v.typDPH, 9);
+        }
+
+        Currency cenaNet = r.cena;
+        if (prodejni) {
+            if (!v.cenySDPH) {
+                cenaNet = r.pcena;
+                hruba = zaokr3(cenaSDaniSP(r.pcena, r.sazbaDPH));
+            } else {
+                cenaNet = zaokr3(cenaBezDaneSP(r.pcena, r.sazbaDPH));
+                hruba = r.pcena;
+            }
+            hrubySoucet += zaokr2(castkaRadkuSP(r.mnoz, hruba, r.mj));
+        }
+        Currency netto = zaokr2(castkaRadkuSP(r.mnoz, cenaNet, r.mj));
+        const Currency brutto = zaokr2(castkaRadkuSP(r.mnoz, hruba, r.mj));
+        const Currency nakupni = zaokr2(r.cena * r.mnoz);
+        if (nakup) netto += r.porizNak;
+
+        switch (kod) {
+        case 9: case 499: h.kcnd += netto; break;
+        case 215: case 915: net[1] += netto; hrube[1] += brutto; break;
+        case 715: net715 += netto; break;
+        case 210: case 910: net[2] += netto; hrube[2] += brutto; break;
+        case 710: net710 += netto; break;
+        case 218: case 918: net[3] += netto; hrube[3] += brutto; break;
+        case 530: h.kcbd10 += netto; break;
+        case 410: h.kcbd11 += netto; break;
+        case 415: case 420: case 425: case 440: case 490: case 495: case 498: h.kcbd12 += netto; break;
+        case 430: h.kcbd13 += netto; break;
+        case 213: netH[H213] += netto; hrubeH[H213] += brutto; break;
+        case 211: netH[H211] += netto; hrubeH[H211] += brutto; break;
+        case 219: netH[H219] += netto; hrubeH[H219] += brutto; break;
+        case 216: netH[H216] += netto; hrubeH[H216] += brutto; break;
+        default: break;
+        }
+        if (jeVSeznamuSP(QString::number(kod), {"490", "495", "498", "499"})) {
+            if (!v.komisPolV.trimmed().isEmpty() && r.cislo.trimmed() == v.komisPolV.trimmed()) s.komisNakup += nakupni;
+            else s.bazarNakup += nakupni;
+        }
+        if (cisloZTextu(r.druh, 9) < 3) s.faCelk += zaokr2(r.mnoz * r.pcena);
+        const QString nazev = velkaAsciiSP(r.nazev.trimmed());
+        if (nazev == txtSP("POŠTOVNÉ") || nazev == QLatin1String("PRZESYLKA")) s.kcDopr += zaokr2(r.pcena * r.mnoz);
+        if (r.platby) s.kcPlatba += netto;
+    }
+
+    // The VAT of the bands.
+    const Currency bias = v.zaokDPH == QLatin1String("0") ? Currency::fromRaw(400) : Currency();
+    const int desDPH = v.zaokDPH == QLatin1String("2") ? 2 : 1;
+    int desCelku = 2;
+    Currency biasCelku;
+    const Currency rk[4] = {Currency(), v.dph1, v.dph2, v.dph3};
+    Currency B[4], V[4];
+    B[1] = net[1] + net715;
+    B[2] = net[2] + net710;
+    B[3] = net[3];
+    static constexpr int historicka[4] = {19, 20, 10, 14};
+    Currency zakladH[4], dphH[4];
+    for (int i = 0; i < 4; ++i) zakladH[i] = netH[i];
+    int nastaveni = -1;
+    if (jeVSeznamuSP(v.typ, {"PR", "PV"}) && !v.vydejna) {
+        if (!v.cenySDPH) {
+            for (int k = 1; k <= 3; ++k)
+                V[k] = zaokrSP(bias * znamenkoSP(B[k]) + B[k] * rk[k] / kStoSP, desDPH);
+            for (int i = 0; i < 4; ++i) dphH[i] = zaokr2(netH[i] * Currency::fromInt(historicka[i]) / kStoSP);
+        } else {
+            for (int k = 1; k <= 3; ++k) {
+                const Currency d = rk[k] + kStoSP;
+                B[k] = d.isZero() ? hrube[k] : zaokrSP(bias * znamenkoSP(hrube[k]) + hrube[k] * kStoSP / d, desDPH);
+                V[k] = hrube[k] - B[k];
+            }
+            // A historic code's gross sum split at its rate: base and VAT add up to it.
+            for (int i = 0; i < 4; ++i) {
+                zakladH[i] = zaokr2(hrubeH[i] * kStoSP / (kStoSP + Currency::fromInt(historicka[i])));
+                dphH[i] = hrubeH[i] - zakladH[i];
+            }
+        }
+
+        // The decimals of the total.
+        if (v.kurz != Currency::fromInt(1) || UpravMenu(v.mena) != QLatin1String("CZK")) {
+            nastaveni = v.zaFaCelCM;
+        } else if (v.danDokl == QLatin1String("2")) {
+            nastaveni = v.kodOZ == 901 ? v.zaProdK : v.zaProdH;
+        } else {
+            nastaveni = v.zaFaCelKC;
+        }
+        desCelku = nastaveni;
+        if (nastaveni == 9) {
+            desCelku = 0;
+            biasCelku = Currency::fromRaw(4900);
+        }
+        if (v.kurz == Currency::fromInt(1) && UpravMenu(v.mena) == QLatin1String("CZK") && v.danDokl != QLatin1String("2")
+            && jeVSeznamuSP(v.formaUhr.trimmed(), {"H", "D"}))
+            desCelku = 0;
+    }
+
+    if (!v.zalohaDL.isZero()) h.kcnd -= v.zalohaDL;
+
+    // A sale in prices with VAT whose bands do not add up to the gross sum
+    // by a few hellers: the difference goes into the larger band.
+    if (v.typ == QLatin1String("PR") && v.cenySDPH) {
+        Currency soucet = B[1] + B[2] + B[3] + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcnd + V[1] + V[2] + V[3];
+        for (int i = 0; i < 4; ++i) soucet += zakladH[i] + dphH[i];
+        const Currency rozdil = hrubySoucet - soucet;
+        if (!rozdil.isZero() && absCastkaSP(rozdil) < Currency::fromRaw(1000) && (v.pprodej || v.tiskProdHo % 10 != 1)) {
+            if (absCastkaSP(B[2]) > absCastkaSP(B[1])) B[2] += rozdil;
+            else B[1] += rozdil;
+        }
+    }
+
+    h.kcbd14 = Currency();
+    h.kcbd1 = B[1] + zakladH[H219] + zakladH[H216];
+    h.kcbd2 = B[2] + zakladH[H213] + zakladH[H211];
+    h.kcbd3 = B[3];
+    h.kcdph1 = V[1] + dphH[H219] + dphH[H216];
+    h.kcdph2 = V[2] + dphH[H213] + dphH[H211];
+    h.kcdph3 = V[3];
+
+    const bool naPul = nastaveni == 5 && v.typ == QLatin1String("PR");
+    if (naPul) desCelku = 1;
+    const Currency vse = h.kcbd1 + h.kcbd2 + h.kcbd3 + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcbd14 + h.kcnd
+                         + h.kcdph1 + h.kcdph2 + h.kcdph3;
+    h.faktCelk = zaokrSP(vse + biasCelku, desCelku);
+    if (naPul) h.faktCelk = ZaokrouhliNaPul(h.faktCelk);
+    if (v.zaokrouhlit) h.faktCelk = v.zaokrCastka;
+    if (v.vyrovnani && !vyrovnani.isZero() && UpravMenu(v.mena) != QLatin1String("CZK")
+        && absCastkaSP(h.faktCelk) < Currency::fromInt(1))
+        h.faktCelk = Currency();
+    s.kcCelC = v.kurz == Currency::fromInt(1) ? h.faktCelk : zaokr2(h.faktCelk * v.kurz);
+    doklad::SectiHlavicku(h);
+    return s;
+}
+
+QString TextSPoznamkouSlevy(const QString& text, const QString& mena, Currency sleva3, Currency castka,
+                            bool textSlevyPLEUR)
+{
+    QStringList radky = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    if (!radky.isEmpty()) {
+        QString prvni = radky.first();
+        if (prvni.endsWith(QLatin1Char('\r'))) prvni.chop(1);
+        const QString zacatek = prvni.left(30);
+        if (zacatek == txtSP("*** Byla vám poskytnuta sleva ") || zacatek == txtSP("*** Dodatkowy rabat procentowy")
+            || zacatek == txtSP("*** Množstevní sleva za objedn"))
+            radky.removeFirst();
+    }
+    const QString s = format::currToStr(sleva3);
+    const QString c = format::currToStr(castka);
+    const QString m = mena.trimmed();
+    const int stupen = sleva3 == Currency::fromInt(1) ? 1 : sleva3 == Currency::fromInt(2) ? 2 : sleva3 == Currency::fromInt(3) ? 3 : 0;
+    QString poznamka;
+    if (textSlevyPLEUR && m == QLatin1String("PLN")) {
+        const char* const prahy[] = {"", "1250zl (1500zl z VAT)", "2500zl (3000zl z VAT)", "3750zl (4500zl z VAT)"};
+        poznamka = txtSP("*** Dodatkowy rabat procentowy za zamowienie powyzej ") + QLatin1String(prahy[stupen])
+                   + QStringLiteral(" - ") + s + QStringLiteral("% ");
+    } else if (textSlevyPLEUR && m == QLatin1String("EUR")) {
+        const char* const prahy[] = {"", "420", "840", "1260"};
+        poznamka = txtSP("*** Množstevní sleva za objednávku nad ") + QLatin1String(prahy[stupen]) + txtSP(" EUR (vč.DPH) ")
+                   + s + QStringLiteral("%  ") + c + QStringLiteral(" EUR ***");
+    } else {
+        poznamka = txtSP("*** Byla vám poskytnuta sleva ") + s + txtSP("% za objem odebraného zboží ve výši ") + c
+                   + QStringLiteral(" ") + m + QStringLiteral(" ***");
+    }
+    radky.prepend(poznamka + QLatin1Char('\r'));
+    return radky.join(QLatin1Char('\n'));
+}
+
+std::vector<RadekSouctu> RadkySouctu(const MemTable& S092)
+{
+    std::vector<RadekSouctu> radky;
+    if (!S092.isActive()) return radky;
+    const auto idx = [&S092](const char* n) { return S092.fieldIndex(QLatin1String(n)); };
+    const int fTypDPH = idx("TYPDPH"), fTypD = idx("TYPD"), fMJ = idx("MJ"), fNazev = idx("NAZEV"), fCislo = idx("CISLO"),
+              fDruh = idx("DRUH"), fSazba = idx("SAZBADPH"), fMnoz = idx("MNOZ"), fCena = idx("CENA"), fPCena = idx("PCENA"),
+              fPCenaD = idx("PCENAD"), fPoriz = idx("PORIZNAK"), fEET = idx("KODEET"), fSk = idx("SK");
+    const int n = S092.RecordCount();
+    const auto t = [&S092](int r, int f) { return f < 0 ? QString() : S092.valueAt(r, f).toString(); };
+    const auto c = [&S092](int r, int f) {
+        if (f < 0) return Currency();
+        const QVariant x = S092.valueAt(r, f);
+        return x.userType() == qMetaTypeId<Currency>() ? x.value<Currency>() : Currency::fromDouble(x.toDouble());
+    };
+    QHash<QString, bool> platby;
+    radky.reserve(size_t(n));
+    for (int r = 0; r < n; ++r) {
+        RadekSouctu x;
+        x.typDPH = t(r, fTypDPH).trimmed();
+        x.typD = t(r, fTypD).trimmed();
+        x.mj = t(r, fMJ);
+        x.nazev = t(r, fNazev);
+        x.cislo = t(r, fCislo);
+        x.druh = t(r, fDruh);
+        x.sazbaDPH = c(r, fSazba);
+        x.mnoz = c(r, fMnoz);
+        x.cena = c(r, fCena);
+        x.pcena = c(r, fPCena);
+        x.pcenaD = c(r, fPCenaD);
+        x.porizNak = c(r, fPoriz);
+        x.kodEET = cisloZTextu(t(r, fEET), 0);
+        const QString sk = t(r, fSk).trimmed();
+        if (!sk.isEmpty()) {
+            auto it = platby.find(sk);
+            if (it == platby.end()) {
+                uint8_t stav = 0;
+                QString hodnota;
+                VratHodnotuCis(QStringLiteral("SC01"), sk, QString(), QStringLiteral("PLATBY"), stav, hodnota);
+                it = platby.insert(sk, stav == 0 && hodnota.trimmed() == QLatin1String("1"));
+            }
+            x.platby = *it;
+        }
+        radky.push_back(std::move(x));
+    }
+    return radky;
+}
+
+VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091)
+{
+    VstupSouctu v;
+    const TS003Rec& s3 = stav.S003;
+    v.typ = s3.Typ.str().trimmed();
+    v.typDPH = s3.TypDPH.str().trimmed();
+    v.danDokl = s3.DanDokl.str().trimmed();
+    v.cenySDPH = TypCenySDPH(TypyCenSDPH, s3.TypCeny.str());
+    v.dph1 = sazbaS003(s3.DPH1);
+    v.dph2 = sazbaS003(s3.DPH2);
+    v.dph3 = sazbaS003(s3.DPH3);
+    v.zaokDPH = TH002.ZaokDPH.str();
+    v.zaFaCelKC = TS001.ZaFaCelKC;
+    v.zaFaCelCM = TS001.ZaFaCelCM;
+    v.zaProdH = TS001.ZaProdH;
+    v.zaProdK = TS001.ZaProdK;
+    v.pprodej = stav.pprodej;
+    v.vydejna = stav.pprodej && TS001.PPKodProd == 12;
+    v.tiskProdHo = TS001.TiskProdHo;
+    if (S091.isActive() && !S091.IsEmpty()) {
+        const Currency kurz = S091.CastkaPole(QStringLiteral("KURZ"));
+        v.kurz = kurz;
+        v.mena = S091.TextPole(QStringLiteral("MENA"));
+        v.kodOZ = cisloZTextu(S091.TextPole(QStringLiteral("KODOZ")), 0);
+        v.formaUhr = S091.TextPole(QStringLiteral("FORMAUHR")).trimmed();
+    }
+    v.zalohaDL = stav.zalohaDL;
+    v.zaokrouhlit = stav.zaokrouhlit;
+    v.zaokrCastka = stav.zaokrCastka;
+    v.komisPolV = FormS01 ? FormS01->RadekS001.text(QStringLiteral("KOMISPOLV")).trimmed() : QString();
+    v.vyrovnani = Volby.VyrovnaniMaleCastky;
+    v.polozkaVyrovnani = Volby.PolozkaVyrovnani;
+    return v;
+}
+
+void PretypujNaTuzemsko(MemTable& S092, const QString& typDokladu, const QDate& datum)
+{
+    if (typDokladu != QLatin1String("000") || !S092.isActive()) return;
+    for (S092.First(); !S092.Eof(); S092.Next()) {
+        const auto novy = DomaciTypRadku(typDokladu, S092.TextPole(QStringLiteral("TYPDPH")).trimmed(),
+                                         S092.TextPole(QStringLiteral("TYPD")).trimmed(), datum);
+        if (!novy) continue;
+        S092.Edit();
+        S092.FieldByName(QStringLiteral("TYPDPH")).setAsString(novy->typDPH);
+        S092.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(novy->sazba);
+        // A refused post leaves the line in edit; the pass goes on.
+        try {
+            if (!S092.Post()) S092.Cancel();
+        } catch (const MemTableError&) {
+            S092.Cancel();
+        }
+    }
+    S092.First();
+}
+
+namespace {
+
+void zapisPoleSP(MemTable& t, const char* pole, Currency c)
+{
+    if (t.hasField(QLatin1String(pole))) t.FieldByName(QLatin1String(pole)).setAsCurrency(c);
+}
+
+void zapisFakturySP(MemTable& S091, const doklad::SouctyHlavy& h)
+{
+    zapisPoleSP(S091, "KC_CEL1", h.kccel1);
+    zapisPoleSP(S091, "KC_CEL2", h.kccel2);
+    zapisPoleSP(S091, "KC_CEL3", h.kccel3);
+    zapisPoleSP(S091, "KC_BD", h.kcbd);
+    zapisPoleSP(S091, "KC_DPH", h.kcdph);
+    zapisPoleSP(S091, "KC_DCEL", h.kcdcel);
+    zapisPoleSP(S091, "KC_OSVOB", h.kcosvob);
+    zapisPoleSP(S091, "KC_BDCEL", h.kcbdcel);
+    zapisPoleSP(S091, "KC_CEL", h.kccel);
+    zapisPoleSP(S091, "KC_ZAOK", h.kczaok);
+}
+
+} // namespace
+
+void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
+{
+    if (!S091.isActive() || S091.IsEmpty()) return;
+    if (S091.state() == MemTable::State::Browse) S091.Edit();
+    const doklad::SouctyHlavy& h = s.hlava;
+    zapisPoleSP(S091, "KCND", h.kcnd);
+    zapisPoleSP(S091, "KCBD10", h.kcbd10);
+    zapisPoleSP(S091, "KCBD11", h.kcbd11);
+    zapisPoleSP(S091, "KCBD12", h.kcbd12);
+    zapisPoleSP(S091, "KCBD13", h.kcbd13);
+    zapisPoleSP(S091, "KCBD14", h.kcbd14);
+    zapisPoleSP(S091, "KCBD1", h.kcbd1);
+    zapisPoleSP(S091, "KCBD2", h.kcbd2);
+    zapisPoleSP(S091, "KCBD3", h.kcbd3);
+    zapisPoleSP(S091, "KCDPH1", h.kcdph1);
+    zapisPoleSP(S091, "KCDPH2", h.kcdph2);
+    zapisPoleSP(S091, "KCDPH3", h.kcdph3);
+    zapisPoleSP(S091, "FAKTCELK", h.faktCelk);
+    zapisPoleSP(S091, "KCCELC", s.kcCelC);
+    zapisFakturySP(S091, h);
+    zapisPoleSP(S091, "KCCESTSLUZ", s.kcCestSluz);
+    zapisPoleSP(S091, "KCZBOZ1", s.kcZboz1);
+    zapisPoleSP(S091, "KCZBOZ2", s.kcZboz2);
+    zapisPoleSP(S091, "KCZBOZ3", s.kcZboz3);
+    zapisPoleSP(S091, "KCURCENOCZ", s.kcUrcenoCZ);
+    zapisPoleSP(S091, "KCCERPZUCT", s.kcCerpZuct);
+    zapisPoleSP(S091, "EET_KC9", s.eetKc9);
+    zapisPoleSP(S091, "KCPLATBA", s.kcPlatba);
+    zapisPoleSP(S091, "KOMISNAKUP", s.komisNakup);
+    zapisPoleSP(S091, "BAZARNAKUP", s.bazarNakup);
+}
+
+void NaplnSouctyFaktury(MemTable& S091)
+{
+    if (!S091.isActive() || S091.IsEmpty()) return;
+    doklad::SouctyHlavy h;
+    const auto c = [&S091](const char* n) { return S091.CastkaPole(QLatin1String(n)); };
+    h.kcbd1 = c("KCBD1");
+    h.kcbd2 = c("KCBD2");
+    h.kcbd3 = c("KCBD3");
+    h.kcbd10 = c("KCBD10");
+    h.kcbd11 = c("KCBD11");
+    h.kcbd12 = c("KCBD12");
+    h.kcbd13 = c("KCBD13");
+    h.kcbd14 = c("KCBD14");
+    h.kcnd = c("KCND");
+    h.kcdph1 = c("KCDPH1");
+    h.kcdph2 = c("KCDPH2");
+    h.kcdph3 = c("KCDPH3");
+    h.faktCelk = c("FAKTCELK");
+    doklad::SectiHlavicku(h);
+    if (S091.state() == MemTable::State::Browse) S091.Edit();
+    zapisFakturySP(S091, h);
+}
+
+// ============================================================ after a line's post
+
+PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupPrehledu& v, int sklad,
+                           const QString& polozka, Currency ledger)
+{
+    PrehledRadku p;
+    p.ledgerSum = -ledger;
+    const QString hledane = polozka.trimmed();
+    const bool skupiny = v.typ == QLatin1String("PR") && v.danDokl == QLatin1String("2") && v.knihaProd2 > 0;
+    QSet<int> druhaSkupina;
+    if (skupiny)
+        for (const QString& s : v.skladProd2.split(QLatin1Char(',')))
+            if (const int n = cisloZTextu(s, -1); n >= 0) druhaSkupina.insert(n);
+    bool videnVne = false, videnUvnitr = false;
+    const bool poplatky = v.typ == QLatin1String("PR") && (v.zpusRecPri == 1 || v.zpusRecPri == 2)
+                          && v.typDPH == QLatin1String("000");
+    const int typDPHDokladu = v.typDPH.trimmed().toInt();
+    for (const RadekPrehledu& r : radky) {
+        const bool procenta = r.mj.trimmed() == QLatin1String("%");
+        const auto naD = [procenta](Currency x) { return procenta ? x / kStoSP : x; };
+        if (r.druh.trimmed() != QLatin1String("8")) {
+            Currency net, gross;
+            if (v.cenySDPH) {
+                gross = r.pcena;
+                net = cenaBezDaneSP(r.pcena, r.sazbaDPH);
+            } else {
+                net = r.pcena;
+                gross = cenaSDaniSP(r.pcena, r.sazbaDPH);
+            }
+            const Currency naklad = zaokr2(naD(r.cena * r.mnoz));
+            p.costTotal += naklad;
+            p.currencyTotal += zaokr2(naD(r.cenaCM * r.mnoz));
+            const Currency netto = zaokr2(naD(r.mnoz * net));
+            p.netTotal += netto;
+            p.grossTotal += zaokr2(naD(r.mnoz * gross));
+            p.qtyTotal += r.mnoz;
+            p.weightTotal += r.vaha * r.mnoz;
+            p.volumeTotal += r.objem * r.mnoz;
+            if (r.typ1.trimmed() == QLatin1String("3")) p.costType3 += naklad;
+
+            Currency feeRec, feeAut;
+            const QString typD = r.typD.trimmed();
+            if (poplatky) {
+                feeRec = zaokr2(r.recPri * r.mnoz);
+                feeAut = zaokr2(r.autPri * r.mnoz);
+                const Currency sazbaPasma = typD == QLatin1String("1")   ? v.dph1
+                                            : typD == QLatin1String("2") ? v.dph2
+                                            : typD == QLatin1String("8") ? v.dph3
+                                                                         : Currency();
+                p.grossTotal += zaokr2((feeRec + feeAut) * (kStoSP + sazbaPasma) / kStoSP);
+            }
+            const int pasmo = typD == QLatin1String("1") ? 1 : typD == QLatin1String("2") ? 2 : typD == QLatin1String("8") ? 3 : 0;
+            p.band[pasmo] += netto + feeRec + feeAut;
+
+            if (r.typ1.trimmed() != QLatin1String("3") && r.slevaX != 1) {
+                Currency cena = v.beznaPCena == 1 ? gross : net;
+                if (v.beznaPCena == 1 && typDPHDokladu > 400 && r.sazbaDPH.isZero())
+                    cena = zaokr3((kStoSP + v.dph2) * gross / kStoSP);
+                p.discountBase += zaokr2(naD(r.mnoz * cena));
+            }
+        }
+
+        const bool tenhle = r.sklad == sklad && r.cislo.trimmed() == hledane;
+        if (skupiny) {
+            const bool uvnitr = druhaSkupina.contains(r.sklad);
+            if ((videnVne && uvnitr) || (videnUvnitr && !uvnitr)) {
+                if (tenhle) p.ledgerSum += r.mnoz;
+                p.obeSkupiny = true;
+                return p;
+            }
+            (uvnitr ? videnUvnitr : videnVne) = true;
+        }
+        if (v.vyrovnani && !v.polozkaVyrovnani.isEmpty() && r.cislo.trimmed() == v.polozkaVyrovnani.trimmed())
+            p.optionItemTotal += r.pcena;
+        if (tenhle) p.ledgerSum += r.mnoz;
+    }
+    return p;
+}
+
+std::vector<RadekPrehledu> RadkyPrehledu(const MemTable& S092)
+{
+    std::vector<RadekPrehledu> radky;
+    if (!S092.isActive()) return radky;
+    const auto idx = [&S092](const char* n) { return S092.fieldIndex(QLatin1String(n)); };
+    const int fSklad = idx("SKLAD"), fCislo = idx("CISLO"), fDruh = idx("DRUH"), fTyp1 = idx("TYP1"), fTypD = idx("TYPD"),
+              fMJ = idx("MJ"), fNazev = idx("NAZEV"), fMnoz = idx("MNOZ"), fCena = idx("CENA"), fCenaCM = idx("CENACM"),
+              fPCena = idx("PCENA"), fSazba = idx("SAZBADPH"), fVaha = idx("VAHA"), fObjem = idx("OBJEM"),
+              fRec = idx("RECPRI"), fAut = idx("AUTPRI"), fSlevaX = idx("SLEVAX");
+    const auto t = [&S092](int r, int f) { return f < 0 ? QString() : S092.valueAt(r, f).toString(); };
+    const auto c = [&S092](int r, int f) {
+        if (f < 0) return Currency();
+        const QVariant x = S092.valueAt(r, f);
+        return x.userType() == qMetaTypeId<Currency>() ? x.value<Currency>() : Currency::fromDouble(x.toDouble());
+    };
+    const int n = S092.RecordCount();
+    radky.reserve(size_t(n));
+    for (int r = 0; r < n; ++r) {
+        RadekPrehledu x;
+        x.sklad = cisloZTextu(t(r, fSklad), 0);
+        x.cislo = t(r, fCislo);
+        x.druh = t(r, fDruh);
+        x.typ1 = t(r, fTyp1);
+        x.typD = t(r, fTypD);
+        x.mj = t(r, fMJ);
+        x.nazev = t(r, fNazev);
+        x.mnoz = c(r, fMnoz);
+        x.cena = c(r, fCena);
+        x.cenaCM = c(r, fCenaCM);
+        x.pcena = c(r, fPCena);
+        x.sazbaDPH = c(r, fSazba);
+        x.vaha = c(r, fVaha);
+        x.objem = c(r, fObjem);
+        x.recPri = c(r, fRec);
+        x.autPri = c(r, fAut);
+        x.slevaX = cisloZTextu(t(r, fSlevaX), 0);
+        radky.push_back(std::move(x));
+    }
+    return radky;
+}
+
+VstupPrehledu VstupPrehleduDokladu(const StavPohybu& stav, const MemTable& S091)
+{
+    VstupPrehledu v;
+    const TS003Rec& s3 = stav.S003;
+    v.typ = s3.Typ.str().trimmed();
+    v.typCeny = s3.TypCeny.str().trimmed();
+    v.danDokl = s3.DanDokl.str().trimmed();
+    v.typDPH = s3.TypDPH.str().trimmed();
+    v.cenySDPH = TypCenySDPH(TypyCenSDPH, s3.TypCeny.str());
+    v.dph1 = sazbaS003(s3.DPH1);
+    v.dph2 = sazbaS003(s3.DPH2);
+    v.dph3 = sazbaS003(s3.DPH3);
+    v.zpusRecPri = TS001.ZpusRecPri;
+    v.beznaPCena = TS001.BeznaPCena;
+    v.knihaProd2 = TS002.KnihaProd2;
+    v.skladProd2 = TS002.SkladProd2;
+    v.vyrovnani = Volby.VyrovnaniMaleCastky;
+    v.polozkaVyrovnani = Volby.PolozkaVyrovnani;
+    v.zaFaCelKC = TS001.ZaFaCelKC;
+    v.zaFaCelCM = TS001.ZaFaCelCM;
+    v.zaProdH = TS001.ZaProdH;
+    v.zaProdK = TS001.ZaProdK;
+    v.minKcPar92 = TS001.MinKcPar92;
+    v.zpusPrir = TS001.ZpusPrir;
+    if (S091.isActive() && !S091.IsEmpty()) {
+        v.dp = S091.TextPole(QStringLiteral("DP")).trimmed();
+        v.kodOZ = cisloZTextu(S091.TextPole(QStringLiteral("KODOZ")), 0);
+        v.kurz = S091.CastkaPole(QStringLiteral("KURZ"));
+        v.formaUhr = S091.TextPole(QStringLiteral("FORMAUHR")).trimmed();
+        v.mena = S091.TextPole(QStringLiteral("MENA")).trimmed();
+    }
+    return v;
+}
+
+CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v)
+{
+    CelkemZobrazeni z;
+    const bool prodej = jeVSeznamuSP(v.typ, {"PR", "PV"});
+    const bool spotrebaVProdejnichCenach = v.typ == QLatin1String("SP") && !jeVSeznamuSP(v.typCeny, {"6", "7"});
+    if (!prodej && !spotrebaVProdejnichCenach) {
+        z.celkovaCena = p.costTotal;
+        return z;
+    }
+    z.prodejni = true;
+    int m = 2;
+    Currency prirazka;
+    const Currency jedna = Currency::fromInt(1);
+    if (v.danDokl == QLatin1String("2")) {
+        m = v.kodOZ == 901 ? v.zaProdK : v.zaProdH;
+    } else if (v.kurz != jedna) {
+        m = v.zaFaCelCM;
+    } else {
+        m = v.zaFaCelKC;
+        if (m == 9) prirazka = Currency::fromRaw(4900);
+        if (jeVSeznamuSP(v.formaUhr, {"H", "D"})) m = 0;
+    }
+    if (m == 9) {
+        m = 0;
+        prirazka = Currency::fromRaw(4900);
+    }
+    Currency a;
+    if (v.cenySDPH) {
+        a = p.grossTotal;
+    } else {
+        const Currency sazby[4] = {Currency(), v.dph1, v.dph2, v.dph3};
+        a = p.band[0];
+        for (int k = 1; k <= 3; ++k) a += p.band[k] + zaokr2(p.band[k] * sazby[k] / kStoSP);
+    }
+    Currency k = m == 0 ? zaokrSP(a + prirazka, 0) : (m == 1 || m == 5) ? zaokrSP(a, 1) : zaokr2(a);
+    if (m == 5) k = ZaokrouhliNaPul(k);
+    z.displej = k;
+    z.celkovaCena = v.cenySDPH ? k : p.netTotal;
+    if (v.vyrovnani && !p.optionItemTotal.isZero() && UpravMenu(v.mena) != QLatin1String("CZK")
+        && absCastkaSP(z.celkovaCena) < jedna)
+        z.celkovaCena = Currency();
+    return z;
+}
+
+QString TextMnozstvi(Currency mnoz) { return format::formatN(mnoz, 14, 2) + QStringLiteral(" [MJ]"); }
+QString TextVahy(Currency vaha) { return txtSP("Váha: ") + format::formatN(vaha, 14, 2) + QStringLiteral(" kg"); }
+QString TextObjemu(Currency objem) { return QStringLiteral("Objem: ") + format::formatN(objem, 14, 2); }
+QString TextCelkem(Currency castka) { return QStringLiteral("Celkem:") + format::formatN(castka, 10, 2); }
+
+std::optional<QString> TextPrirazky(Currency netTotal, Currency costTotal, int zpusPrir)
+{
+    // Either total of 0 leaves nothing to relate the other to.
+    if (netTotal.isZero() || costTotal.isZero()) return std::nullopt;
+    const Currency rozdil = (netTotal - costTotal) * kStoSP;
+    const Currency prirazka = zaokr2(zpusPrir == 1 ? rozdil / netTotal : rozdil / costTotal);
+    return txtSP("Celk.přirážka:") + format::formatN(prirazka, 6, 2) + QStringLiteral("%");
+}
+
+QString TextCelkemNakupu(const PrehledRadku& p, const QString& mena, Currency celkovaCena)
+{
+    if (UpravMenu(mena) == QLatin1String("CZK")) return TextCelkem(celkovaCena);
+    return QStringLiteral("Celkem:") + format::formatN(p.currencyTotal, 10, 2).trimmed() + QStringLiteral(" / ")
+           + format::formatN(p.costTotal, 10, 2).trimmed();
+}
+
+std::optional<QString> VarovaniPar92(Currency netTotal, Currency minKcPar92)
+{
+    if (minKcPar92.raw() <= 0 || netTotal < minKcPar92) return std::nullopt;
+    return txtSP("POZOR ! Základ daně převyšuje částku ") + format::currToStr(minKcPar92) + txtSP(" Kč\r")
+           + txtSP("Daňový doklad vystavte v režimu přenesení daňové povinnosti !");
+}
+
+std::optional<QString> ZpravaMnozSlevy(Currency sleva, Currency puvodni, int beznaPCena, Currency zaklad,
+                                       const QString& mena)
+{
+    if (sleva == puvodni) return std::nullopt;
+    const QString zakladCeny = beznaPCena == 1 ? QStringLiteral("s DPH") : QStringLiteral("bez DPH");
+    if (sleva.raw() > 0)
+        return txtSP("Prodejní ceny budou při zápisu dokladu přepočteny slevou ") + format::currToStr(sleva) + txtSP("%\r")
+               + txtSP("za objem odebraného zboží ") + zakladCeny + txtSP(" v částce ") + format::currToStr(zaklad)
+               + QStringLiteral(" ") + mena.trimmed();
+    return txtSP("Vzhledem ke snížení celkové částky ") + zakladCeny + txtSP(" za odebrané zboží \r")
+           + txtSP("nebudou prodejní ceny při zápisu dokladu přepočteny slevou !");
+}
+
+Currency CelkovaCenaPoSleve(Currency celkovaCena, Currency sleva3, Currency kurz, int zaFaCelKC, int zaFaCelCM)
+{
+    const Currency c = zaokr2((kStoSP - sleva3) * celkovaCena / kStoSP);
+    return zaokrSP(c, kurz != Currency::fromInt(1) ? zaFaCelCM : zaFaCelKC);
+}
+
+QString TextMnozSlevy(Currency sleva3) { return txtSP("Množ.sleva: ") + format::currToStr(sleva3) + QStringLiteral("%"); }
+
+bool PridatPostovne(const VstupPostovneho& v)
+{
+    static const QSet<QString> statistiky = {QStringLiteral("4L"), QStringLiteral("4S"), QStringLiteral("4U"),
+                                             QStringLiteral("4Z"), QStringLiteral("CL"), QStringLiteral("CU"),
+                                             QStringLiteral("CZ"), QStringLiteral("OL"), QStringLiteral("OU"),
+                                             QStringLiteral("OZ")};
+    return v.zapis && v.postovneZpus == 1 && !v.postovnePol.trimmed().isEmpty() && !v.zapisAltPol
+           && TiskParamRadku(v.tiskParam).at(0) == QLatin1Char('0') && jeVSeznamuSP(v.dp.trimmed(), {"51", "52"})
+           && !v.mnoAltPol.isZero() && statistiky.contains(v.st1AltPol.trimmed());
+}
+
+QString TiskParamRadku(const QString& tiskParam)
+{
+    return tiskParam.size() < 10 ? QStringLiteral("0000000000") : tiskParam;
+}
+
+QString NastavTiskParam(const QString& tiskParam, int pozice, QChar znak)
+{
+    QString t = tiskParam;
+    while (t.size() < 10 || t.size() < pozice) t += QLatin1Char('0');
+    t[pozice - 1] = znak;
+    return t;
+}
+
+} // namespace stock::pohyb
