@@ -196,6 +196,8 @@ public:
     void S092BeforePost();
     // Keys of the lines grid that the line rules read; true when dealt with.
     bool FiltrRadku(QObject* o, QEvent* e);
+    // The lines' description column locked (true) or open for typing.
+    void NastavEditaciPopisu(bool zamknout);
     // (declarations of the line fill go above this line)
 
     // ---- totals and after-post (forms21_soucty.cpp)
@@ -211,12 +213,10 @@ public:
     // The serial numbers S096 shown for the current line only (its RADEVCIS).
     void FiltrEvidCisel();
     // Stubs until their parts come: companion lines of the posted line, the
-    // unit-price label, the item information of the sale-price page, the
-    // lock of the description column.
+    // unit-price label, the item information of the sale-price page.
     void NaplnAltPolozky(const QString& druhy);
     void UkazCenuMJ();
     void UkazInfoPol();
-    void NastavEditaciPopisu(bool povolit);
     // (declarations of the totals go above this line)
 
     // Message handlers.

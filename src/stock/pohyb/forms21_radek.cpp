@@ -28,13 +28,6 @@ bool upravovanRadek(const MemTable& t)
     return t.state() == MemTable::State::Edit || t.state() == MemTable::State::Insert;
 }
 
-// The description column of the lines locked or open for typing.
-void zamkniPopis(MemTable& r, bool zamknout)
-{
-    const int i = r.fieldIndex(QStringLiteral("POPIS"));
-    if (i >= 0) r.fieldDef(i).readOnly = zamknout;
-}
-
 // The lines grid's cursor to the column of `pole` on the current line.
 void naSloupec(QTableView* g, MemTableModel* m, const MemTable& r, const QString& pole)
 {
@@ -120,7 +113,7 @@ void TFormS21::NaplnPol()
     if (TS001.ZmenaPopisu > 0
         && (typ == QLatin1String("PR") || typ == QLatin1String("PV") || typ == QLatin1String("SP")
             || typ == QLatin1String("SM")))
-        zamkniPopis(r, TH002.Kod >= TS001.ZmenaPopisu);
+        NastavEditaciPopisu(TH002.Kod >= TS001.ZmenaPopisu);
 }
 
 void TFormS21::NaplnPol1()
@@ -175,14 +168,14 @@ void TFormS21::NaplnKomisniPol()
 void TFormS21::S092NewRecord()
 {
     // The start's own rows keep what was loaded.
-    if (stav.zapisAltPol) return;
+    if (stav.nacitani) return;
     const bool prvniSloupec = DBGrid1 && DBGrid1->currentIndex().isValid() && DBGrid1->currentIndex().column() == 0;
     stock::pohyb::RadekPohybu(pamet, stav, dotazy).VychoziRadek(prvniSloupec && jeAsciiZnak(stav.keyDBG2, false));
 }
 
 void TFormS21::S092AfterInsert()
 {
-    if (stav.zapisAltPol) return;
+    if (stav.nacitani) return;
     MemTable& r = pamet.S092;
 
     if (!r.ControlsDisabled() && !jeAsciiZnak(stav.keyDBG2, true)) {
@@ -195,7 +188,7 @@ void TFormS21::S092AfterInsert()
         else sloupec = QStringLiteral("CISLO");
         naSloupec(DBGrid1, ModelS092, r, sloupec);
     }
-    if (TS001.ZmenaPopisu > 0) zamkniPopis(r, false);
+    if (TS001.ZmenaPopisu > 0) NastavEditaciPopisu(false);
     const int c = r.fieldIndex(QStringLiteral("CISLO"));
     if (c >= 0) r.fieldDef(c).readOnly = false;
 }
@@ -228,4 +221,10 @@ bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
     if (!t.isEmpty() && t.at(0).isPrint()) stav.keyDBG2 = t.at(0);
     // Keyboard and barcode entry of the lines grid come with their own rules.
     return false;
+}
+
+void TFormS21::NastavEditaciPopisu(bool zamknout)
+{
+    const int i = pamet.S092.fieldIndex(QStringLiteral("POPIS"));
+    if (i >= 0) pamet.S092.fieldDef(i).readOnly = zamknout;
 }

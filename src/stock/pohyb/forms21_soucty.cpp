@@ -91,7 +91,7 @@ void TFormS21::S092AfterPost()
 {
     MemTable& t = pamet.S092;
     // A routine changing many lines runs this once when it is done.
-    if (!t.isActive() || t.ControlsDisabled() || stav.zapisAltPol) return;
+    if (!t.isActive() || t.ControlsDisabled() || stav.nacitani || stav.zapisAltPol) return;
     dopisRadekSoucty(t);
     if (t.ControlsDisabled()) return;
 
@@ -284,5 +284,3 @@ void TFormS21::NaplnAltPolozky(const QString&) {}
 void TFormS21::UkazCenuMJ() {}
 // The item information of the sale-price page comes with that page.
 void TFormS21::UkazInfoPol() {}
-// The lock of the description column comes with the line entry.
-void TFormS21::NastavEditaciPopisu(bool) {}

@@ -16,6 +16,7 @@
 #include "shared/text/rounding.h"
 #include "stock/pohyb/hlavadruh.h"
 #include "stock/pohyb/pametokna.h"
+#include "stock/pohyb/sluzbapohybu_p.h"
 #include "stock/pohyb/stavpohybu.h"
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/radky.h"
@@ -78,22 +79,6 @@ Currency qkc(db::Query& q, const char* pole)
     return f.isNull() ? Currency() : f.AsCurrency();
 }
 QString qtxt(db::Query& q, const char* pole) { return q.FieldByName(QLatin1String(pole)).AsString().trimmed(); }
-
-// Passes the warnings on and notes that one came: the zero dealer price is told once per document.
-class JednoVarovani : public TDotazyUkonu {
-public:
-    explicit JednoVarovani(TDotazyUkonu& cil) : cil_(cil) {}
-    bool Otazka(const QString& text, bool vychozi) override { return cil_.Otazka(text, vychozi); }
-    void Oznameni(const QString& text) override
-    {
-        varovano = true;
-        cil_.Oznameni(text);
-    }
-    bool varovano = false;
-
-private:
-    TDotazyUkonu& cil_;
-};
 
 bool tridaProdeje(const QString& typ) { return typ == QLatin1String("PR") || typ == QLatin1String("PV"); }
 bool tridaPrijmu(const QString& typ)
@@ -474,7 +459,7 @@ void RadekPohybu::cenaZakaznika()
         v.sleva = kc(r, "PROC");
     } else {
         const DphRadku dph = StavDphRadku({txt(r, "TYPDPH"), s3.TypDPH.str(), txt(r, "TYPD"), Currency::fromDouble(s3.DPH1), Currency::fromDouble(s3.DPH2), Currency::fromDouble(s3.DPH3)});
-        JednoVarovani varovani(dotazy_);
+        sluzba_detail::JednoVarovani varovani(dotazy_);
         v.dCena = stock::DealerCena(v.zaklad, r.FieldByName(QStringLiteral("SKLAD")).AsInteger(), cislo, txt(r, "KATSLEV"),
                                     txt(r, "STAT1"), s3, v.sleva, dph.sazbaCeny, s_.ukazNulDC ? &varovani : nullptr);
         if (varovani.varovano) s_.ukazNulDC = false;

@@ -81,7 +81,7 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
         bool& f;
         explicit Plneni(bool& x) : f(x) { f = true; }
         ~Plneni() { f = false; }
-    } plneni(s_.zapisAltPol);
+    } plneni(s_.nacitani), plneniAlt(s_.zapisAltPol);
     s_.zapis = ZapisRezimu(s_.DruhZap);
     s_.oprava = s_.DruhZap == RezimOprava;
     s_.uhradaKc = false;

@@ -62,23 +62,6 @@ Currency castka(const MemTable& t, const char* nazev)
     return pole(t, nazev).AsCurrency();
 }
 
-// Passes the price service's warnings on and remembers that one was given:
-// a document warns about a zero dealer price once, not on every line.
-class JednoVarovani : public TDotazyUkonu {
-public:
-    explicit JednoVarovani(TDotazyUkonu& cil) : cil_(cil) {}
-    bool Otazka(const QString& text, bool vychozi) override { return cil_.Otazka(text, vychozi); }
-    void Oznameni(const QString& text) override
-    {
-        varovano = true;
-        cil_.Oznameni(text);
-    }
-    bool varovano = false;
-
-private:
-    TDotazyUkonu& cil_;
-};
-
 Currency sazbaDokladu(const TS003Rec& s3, const QString& typD)
 {
     if (typD == QLatin1String("1")) return Currency::fromDouble(s3.DPH1);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include "platform/db/database.h"
+#include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "stock/pohyb/sluzbapohybu.h"
 
@@ -34,6 +35,23 @@ inline QDate datum(const MemTable& t, const char* nazev)
     const MemField f = pole(t, nazev);
     return f.isNull() ? QDate() : f.AsDate();
 }
+
+// Passes the price service's warnings on and remembers that one was given:
+// a document warns about a zero dealer price once, not on every line.
+class JednoVarovani : public TDotazyUkonu {
+public:
+    explicit JednoVarovani(TDotazyUkonu& cil) : cil_(cil) {}
+    bool Otazka(const QString& text, bool vychozi) override { return cil_.Otazka(text, vychozi); }
+    void Oznameni(const QString& text) override
+    {
+        varovano = true;
+        cil_.Oznameni(text);
+    }
+    bool varovano = false;
+
+private:
+    TDotazyUkonu& cil_;
+};
 
 // The user's payment form of an invoice, a cash-on-delivery "D" taken as "F".
 QString formaUhradyFaktury();

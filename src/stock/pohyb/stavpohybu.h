@@ -110,8 +110,11 @@ struct StavPohybu {
     // document, never in the user's settings.
     QString mailAdr;
     // True while the start fills the tables: the window's line handlers
-    // (after-insert defaults, after-post totals) leave the loaded rows alone
-    // and the totals run once when the start has finished.
+    // (new-line defaults, after-post totals) leave the loaded rows alone and
+    // the totals run once when the start has finished.
+    bool nacitani = false;
+    // True while companion or postage lines are added (and during the start):
+    // their posts remember no master line and trigger no further lines.
     bool zapisAltPol = false;
     // The counter movement type of the head's movement type (SC02 DP2), empty when none.
     QString dpProtidokladu;
