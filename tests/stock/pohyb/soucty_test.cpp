@@ -719,4 +719,58 @@ TEST(PoPrispevkuRadku, ATriggerLineWhosePostageWasAddedNeverAddsItAgain)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
 }
 
+// A delivery-note line whose statistics group asks for postage gets the
+// postage item as a line of its own, through the picker, with the
+// trigger's quantity; the next trigger adds its quantity to the postage
+// line while that is the last line.
+TEST(PoPrispevkuRadku, ATriggerLineAddsThePostageLineThroughThePickerOnce)
+{
+    UzivatelskyProgram p;
+    testsupport::proved(DataModule1->pFIBDBData,
+                        QString::fromUtf8("insert into S010 (CISLO, NAZEV, MJ, DRUH, PCENA, PCENAD) values ('POST', 'Poštovné', 'ks', '1', 80, 96.8)"));
+    testsupport::proved(DataModule1->pFIBDBData,
+                        QString::fromUtf8("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                                          " values (1, 'POST', 'Poštovné', 'ks', 1000, 0, 0, 80, 96.8)"));
+    TS002.PostovneZpus = 1;
+    TS002.PostovnePol = QStringLiteral("POST");
+    TFormS21* o = oknoDokladu(p, "52");
+    ASSERT_TRUE(o);
+    MemTable& t = o->pamet.S092;
+    const auto spoustec = [&](const char* cislo, const char* mnoz, bool vlozit = false) {
+        if (t.state() == MemTable::State::Browse) {
+            if (vlozit) t.Insert();
+            else t.Append();
+        }
+        t.FieldByName(QStringLiteral("SKLAD")).setAsInteger(1);
+        t.FieldByName(QStringLiteral("CISLO")).setAsString(QLatin1String(cislo));
+        t.FieldByName(QStringLiteral("NAZEV")).setAsString(QLatin1String(cislo));
+        t.FieldByName(QStringLiteral("STAT1")).setAsString(QStringLiteral("4L"));
+        t.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc(mnoz));
+        t.FieldByName(QStringLiteral("PCENA")).setAsCurrency(kc("100"));
+        ASSERT_TRUE(t.Post());
+    };
+    const auto radek = [&](int n, const char* pole) {
+        return t.valueAt(n, t.fieldIndex(QLatin1String(pole))).toString().trimmed();
+    };
+    spoustec("A", "2");
+    ASSERT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(radek(0, "CISLO"), QStringLiteral("A"));
+    EXPECT_EQ(radek(0, "TISKPARAM").mid(8, 1), QStringLiteral("2")) << "the trigger's postage is added";
+    EXPECT_EQ(radek(1, "CISLO"), QStringLiteral("POST"));
+    EXPECT_EQ(t.valueAt(1, t.fieldIndex(QStringLiteral("MNOZ"))).value<Currency>(), kc("2"));
+    EXPECT_EQ(radek(1, "TISKPARAM").mid(8, 1), QStringLiteral("9"));
+    EXPECT_EQ(radek(1, "RADEVCIS"), QStringLiteral("2")) << "the postage line has the defaults of a new line";
+
+    // A trigger inserted above, so that the postage line stays the last one.
+    spoustec("B", "3", true);
+    ASSERT_EQ(t.RecordCount(), 3);
+    int postovne = 0;
+    for (int i = 0; i < t.RecordCount(); ++i)
+        if (radek(i, "CISLO") == QLatin1String("POST")) {
+            ++postovne;
+            EXPECT_EQ(t.valueAt(i, t.fieldIndex(QStringLiteral("MNOZ"))).value<Currency>(), kc("5"));
+        }
+    EXPECT_EQ(postovne, 1);
+}
+
 } // namespace soucty_test
