@@ -134,15 +134,15 @@ TEST(ZaznamObjednavky, AWrittenOrderLoadsBackWithTheEntrysMappings)
         {"a correction, prices without VAT", false, 0,
          {"2024000005|5.3.2024|O'NEIL|10:15:00|1|1|CZK|3"},
          {"1|1||5|2|2|5|100|110|110|133.1|X|AB|8.3.2024|40|S1|Spojovací materiál|ks|410|N",
-          "1|2|3|1|0|0|0|10|0|0|0||||0||||N"}},
+          "1|2|3|1|0|0|0|10|0|||||||||||N"}},
         {"a correction, prices with VAT", false, 1,
          {"2024000005|5.3.2024|O'NEIL|10:15:00|1|1|CZK|3"},
          {"1|1||5|2|2|5|121|133.1|110|133.1|X|AB|8.3.2024|40|S1|Spojovací materiál|ks|410|N",
-          "1|2|3|1|0|0|0|12.1|0|0|0||||0||||N"}},
+          "1|2|3|1|0|0|0|12.1|0|||||||||||N"}},
         {"a copy", true, 0,
          {"|5.3.2024|O'NEIL||0|0|CZK|3"},
          {"0|1||5|0|0|0|100|110|110|133.1|X|AB||40|S1|Spojovací materiál|ks|410|N",
-          "0|2|3|1|0|0|0|10|0|0|0||||0||||N"}},
+          "0|2|3|1|0|0|0|10|0|||||||||||N"}},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -153,12 +153,11 @@ TEST(ZaznamObjednavky, AWrittenOrderLoadsBackWithTheEntrysMappings)
         t.rollback();
         const MemTable& h = d.m.S241;
         ASSERT_EQ(h.RecordCount(), 1);
-        EXPECT_EQ(QStringList{QStringList{text(h, "EVIDCIS"), text(h, "DATUM"), text(h, "NAZEVDO"), text(h, "TERMINCAS"),
-                                          QString::number(!h.FieldByName(QStringLiteral("DATREZER")).isNull()),
-                                          QString::number(!h.FieldByName(QStringLiteral("DATVYRIZ")).isNull()), text(h, "MENA"),
-                                          text(h, "CU")}
-                                  .join('|')},
-                  c.hlava);
+        const QStringList hlava{text(h, "EVIDCIS"), text(h, "DATUM"), text(h, "NAZEVDO"), text(h, "TERMINCAS"),
+                                QString::number(!h.FieldByName(QStringLiteral("DATREZER")).isNull()),
+                                QString::number(!h.FieldByName(QStringLiteral("DATVYRIZ")).isNull()), text(h, "MENA"),
+                                text(h, "CU")};
+        EXPECT_EQ(QStringList{hlava.join('|')}, c.hlava);
         for (const char* prazdne : {"TERMIN", "DATPOTVRZ", "DATVLIST"})
             EXPECT_EQ(h.FieldByName(QLatin1String(prazdne)).isNull(), c.kopie) << prazdne;
         MemTable& r = d.m.S242;
