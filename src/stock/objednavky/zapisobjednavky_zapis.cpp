@@ -206,7 +206,14 @@ void ZapisJedne::radky(int64_t evidCis)
 {
     sloupceRadku_ = sloupce(tr_, QStringLiteral("S042"), QStringLiteral(",ID,"));
     // Lines of a corrected order are changed in place: stock documents point
-    // at their ID.
+    // at their ID. The lines it had before are known first, so that those the
+    // correction removed can go afterwards.
+    QList<int64_t> puvodni;
+    if (s_.oprava) {
+        db::Query q(tr_, QStringLiteral("select ID from S042 where EVIDCIS = :EVIDCIS"));
+        q.ParamByName(QStringLiteral("EVIDCIS")).setInt64(evidCis);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) puvodni << q.field(0).AsInt64();
+    }
     QSet<int64_t> ponechane;
     MemTable& r = p_.S242;
     int n = 0;
@@ -214,20 +221,11 @@ void ZapisJedne::radky(int64_t evidCis)
         if (PrazdnyRadekObjednavky(r)) continue;
         radek(evidCis, ++n, ponechane);
     }
-    if (s_.oprava) {
-        // Lines the correction removed.
-        db::Query q(tr_, QStringLiteral("select ID from S042 where EVIDCIS = :EVIDCIS"));
-        q.ParamByName(QStringLiteral("EVIDCIS")).setInt64(evidCis);
-        q.ExecQuery();
-        QList<int64_t> pryc;
-        for (; !q.Eof(); q.Next())
-            if (!ponechane.contains(q.field(0).AsInt64())) pryc << q.field(0).AsInt64();
-        q.Close();
-        db::Query d(tr_, QStringLiteral("delete from S042 where ID = :ID"));
-        for (int64_t id : pryc) {
-            d.ParamByName(QStringLiteral("ID")).setInt64(id);
-            d.ExecQuery();
-        }
+    db::Query d(tr_, QStringLiteral("delete from S042 where ID = :ID"));
+    for (int64_t id : puvodni) {
+        if (ponechane.contains(id)) continue;
+        d.ParamByName(QStringLiteral("ID")).setInt64(id);
+        d.ExecQuery();
     }
 }
 
