@@ -98,9 +98,8 @@ inline const QString textNedostatek = QStringLiteral("POZOR ! Byl objednán nedo
 
 namespace stock::objednavky {
 
-// What the stock module's registration sets for the other writes: the
-// seller-code question of the issued-invoice write (TFormS01::ZadaniProd)
-// and the change-request queue of written items (HP21).
+// What the stock module's registration sets for the item writes: the
+// change-request queue of written items (HP21).
 void RegistrujZapisObjednavek();
 
 } // namespace stock::objednavky

@@ -1,7 +1,5 @@
-// The routines of the stock module that other writes are given at start-up:
-// the seller's code of the issued-invoice write and the change requests of
-// written items for the outside parts catalogue.
-#include "accounting/faktury/kontrolafv.h"
+// What the stock module gives the item writes at start-up: the change
+// requests of written items for the outside parts catalogue.
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/globaly.h"
@@ -9,7 +7,6 @@
 #include "shared/records/ts001.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
-#include "stock/forms01.h"
 #include "stock/objednavky/zapisobjednavky.h"
 #include "stock/polozky/sluzbapolozek.h"
 
@@ -49,12 +46,6 @@ void zapisPozadavekPolozky(db::Transaction& tr, const QString& cislo, const QStr
 
 void RegistrujZapisObjednavek()
 {
-    fv::ZadaniKoduProdejce() = []() -> std::optional<fv::Prodejce> {
-        fv::Prodejce p;
-        p.jmeno = TH002.Uzivatel.str().trimmed();
-        if (FormS01) FormS01->ZadaniProd(p.kod, p.jmeno);
-        return p;
-    };
     NastavZapisHP21(zapisPozadavekPolozky);
 }
 

@@ -18,6 +18,7 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/polozky/sluzbapolozek.h"
 #include "stock/objednavky/zapisobjednavky.h"
 #include "support/castky.h"
 #include "stock/objednavky/zapis_fixture.h"
@@ -587,7 +588,7 @@ TEST_F(ZapisObjednavkyTest, TheInvoiceWriteAsksTheStockModulesSellerQuestion)
     proved(dm.pFIBDBSys, "insert into H011 (CU, UZIVATEL, KODPROD) values (7, 'Novák', 17)");
     const int cu = 7;
     TS001.PPKodProd = 1;
-    stock::objednavky::RegistrujZapisObjednavek();
+    // The invoice write asks the stock module's question unless a test put another in its place.
     ASSERT_TRUE(fv::ZadaniKoduProdejce());
     TFormS01 s01;
     const QStringList odpovedi = {"17", "abc"};
@@ -609,6 +610,31 @@ TEST_F(ZapisObjednavkyTest, TheInvoiceWriteAsksTheStockModulesSellerQuestion)
     EXPECT_EQ(q->kod, 0);
     NastavSpousteniDialogu({});
     fv::ZadaniKoduProdejce() = nullptr;
+}
+
+} // namespace zapis_test
+
+namespace zapis_test {
+
+TEST_F(ZapisObjednavkyTest, AWrittenItemIsQueuedForThePartsCatalogueUnderItsOption)
+{
+    RegistrujZapisObjednavek();
+    polozka("1000000001", "Díl N", "0", "N");
+    polozka("1000000002", "Díl W", "0", "W");
+    polozka("0999", "Číslo pod řadou", "0", "N");   // compared as text: "999" would pass
+    const auto zapisPolozky = [&](const char* cislo) {
+        db::Transaction tr(dm.pFIBDBData);
+        db::TransactionGuard g(tr);
+        stock::ZapisHP21(tr, QLatin1String(cislo), QStringLiteral("oprava položky"));
+        tr.commit();
+    };
+    for (const char* c : {"1000000001", "1000000002", "0999", "1000000003"}) zapisPolozky(c);
+    EXPECT_EQ(hodnota("select count(*) from HP21"), "0");   // the option is off
+    Volby.ZmenyPolozekDoHP21 = true;
+    for (const char* c : {"1000000001", "1000000002", "0999", "1000000003"}) zapisPolozky(c);
+    EXPECT_EQ(radky("select TABULKA, TYPZM, coalesce(IDKOD1, '-'), IDKOD2, TEXTZM from HP21"),
+              QStringList{"S010|I|-|1000000001|oprava položky"});
+    stock::NastavZapisHP21({});
 }
 
 } // namespace zapis_test
