@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QInputDialog>
 #include "accounting/faktury/kontrolafv.h"
+#include "accounting/faktury/radkyfaktury.h"
+#include "accounting/faktury/zapisfv.h"
+#include "books/sluzbaknihy.h"
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "production/tv001.h"
@@ -635,6 +638,47 @@ TEST_F(ZapisObjednavkyTest, AWrittenItemIsQueuedForThePartsCatalogueUnderItsOpti
     EXPECT_EQ(radky("select TABULKA, TYPZM, coalesce(IDKOD1, '-'), IDKOD2, TEXTZM from HP21"),
               QStringList{"S010|I|-|1000000001|oprava položky"});
     stock::NastavZapisHP21({});
+}
+
+} // namespace zapis_test
+
+namespace zapis_test {
+
+// The invoice made from a written order stamps the order, now that firms
+// have the order book.
+TEST_F(ZapisObjednavkyTest, AnInvoiceMadeFromAWrittenOrderStampsIt)
+{
+    Objednavka o;
+    nova(o);
+    radek(o, {"A1", "1"});
+    const int64_t cislo = zapis(o);
+    ASSERT_GT(cislo, 0);
+    MemTable u223, u224;
+    ASSERT_TRUE(fv::DefinujU223(u223));
+    fv::DefinujU224(u224);
+    u223.Open();
+    u224.Open();
+    u223.Append();
+    u223.FieldByName("NAZEV").setAsString("Beta a.s.");
+    for (const char* pole : {"DATVYST", "DATDPH", "DATSPLAT"}) u223.FieldByName(pole).setAsDate(TH002.DatumZapis);
+    u223.FieldByName("MENA").setAsString("CZK");
+    u223.FieldByName("KURZ").setAsCurrency(kc("1"));
+    u223.Post();
+    fv::StavZapisu s;
+    s.evidCis = cislo;
+    fv::ParametryZapisu par;
+    par.cu = TH002.CU;
+    fv::VysledekZapisu v;
+    {
+        db::Transaction t(dm.pFIBDBData);
+        t.start();
+        TTransakceKnihy tt{t};
+        v = fv::ZapisFakturu(tt, u223, u224, s, par, {});
+        t.commit();
+    }
+    ASSERT_GT(v.faktura, 0);
+    EXPECT_FALSE(v.objednavkaNeoznacena);
+    EXPECT_EQ(radky("select EVIDCIS, ZPUSPLATBY from S041"), QStringList{QString::number(cislo) + "|ZAFA " + QString::number(v.faktura)});
 }
 
 } // namespace zapis_test
