@@ -20,7 +20,9 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
+#include "stock/doklady/sestavovac.h"
 #include "stock/forms01.h"
+#include "stock/karty/kontext.h"
 #include "stock/polozky/sluzbapolozek.h"
 #include "stock/objednavky/zapisobjednavky.h"
 #include "support/castky.h"
@@ -679,6 +681,69 @@ TEST_F(ZapisObjednavkyTest, AnInvoiceMadeFromAWrittenOrderStampsIt)
     ASSERT_GT(v.faktura, 0);
     EXPECT_FALSE(v.objednavkaNeoznacena);
     EXPECT_EQ(radky("select EVIDCIS, ZPUSPLATBY from S041"), QStringList{QString::number(cislo) + "|ZAFA " + QString::number(v.faktura)});
+}
+
+} // namespace zapis_test
+
+namespace zapis_test {
+
+// Stock documents of internal orders from or into a store of type 3 queue
+// their change for the remote store with the document.
+TEST_F(ZapisObjednavkyTest, AStockDocumentOfARemoteStoreIsQueued)
+{
+    using namespace stock::doklady;
+    proved("insert into SC04 (SKLAD, NAZEV, TYP) values (3, 'Vzdálený sklad', 3)");
+    proved("insert into SC04 (SKLAD, NAZEV, TYP) values (4, 'Dílna', 0)");
+    const struct {
+        const char* pripad;
+        int vnitro;
+        const char* typ;
+        const char* dp;
+        int sklad, pskl;
+        const char* objednavka;
+        QStringList fronta;   // IDKOD1|IDKOD2
+    } pripady[] = {
+        {"transfer from the remote store", 9, "PV", "71", 3, 4, "", {"501|VSKP"}},
+        {"transfer into the remote store", 9, "PV", "71", 4, 3, "0", {"502|PSKP"}},
+        {"sale", 9, "PR", "51", 3, 0, "", {"501|VDOP"}},
+        {"consumption", 9, "SP", "52", 3, 0, "", {"501|VVYP"}},
+        {"sale from another store", 9, "PR", "51", 4, 0, "", {}},
+        {"sale of a customer order", 9, "PR", "51", 3, 0, "77", {}},
+        {"without internal orders", 0, "PR", "51", 3, 0, "", {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        TS001.ObjPVnitro = int16_t(p.vnitro);
+        TS003Rec s003;
+        s003.Typ = p.typ;
+        s003.DanDokl = "2";
+        OknoDokladu okno;
+        okno.DokladPP = 502;
+        {
+            db::Transaction tr(dm.pFIBDBData);
+            stock::obejdiKarty(tr, true);
+            PametDokladu d;
+            DefinujPametDokladu(tr, d);
+            d.S091.Append();
+            d.S091.FieldByName("DOKLAD").setAsInteger(501);
+            d.S091.FieldByName("DP").setAsString(p.dp);
+            d.S091.FieldByName("DATUM").setAsDate(QDate(2024, 3, 13));
+            d.S091.FieldByName("NAZEVDO").setAsString(QStringLiteral("Dílna"));
+            d.S091.FieldByName("KURZ").setAsCurrency(kc("1"));
+            d.S091.FieldByName("MENA").setAsString("CZK");
+            d.S091.FieldByName("SKLAD").setAsInteger(p.sklad);
+            d.S091.FieldByName("PSKL").setAsInteger(p.pskl);
+            d.S091.FieldByName("OBJEDNAVKA").setAsString(p.objednavka);
+            d.S091.Post();
+            SestavovacDokladu(tr, d, s003, okno).Zapis();
+            QStringList fronta;
+            db::Query q(tr, "select IDKOD1 || '|' || IDKOD2 from HP21 where TABULKA = 'S021' and TYPZM = 'I' order by ID");
+            for (q.ExecQuery(); !q.Eof(); q.Next()) fronta << q.field(0).AsString();
+            q.Close();
+            EXPECT_EQ(fronta, p.fronta);
+            tr.rollback();
+        }
+    }
 }
 
 } // namespace zapis_test
