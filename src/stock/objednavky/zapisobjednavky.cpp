@@ -12,6 +12,7 @@
 #include "shared/records/ts001.h"
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
+#include "stock/forms01.h"
 #include "stock/sluzby/chyba.h"
 
 namespace stock::objednavky {
@@ -121,6 +122,17 @@ std::function<void()>& PredPotvrzenimZapisu()
 {
     static std::function<void()> f;
     return f;
+}
+
+bool ZadaniProdejce(StavObjednavky& s, TDotazyUkonu& dotazy)
+{
+    s.kodProd = 0;
+    s.jmenoProd = TH002.Uzivatel.str().trimmed();
+    if (TS001.PPKodProd != 1 && TS001.PPKodProd != 2) return true;
+    if (FormS01) FormS01->ZadaniProd(s.kodProd, s.jmenoProd);
+    if (s.kodProd > 0) return true;
+    dotazy.Oznameni(QStringLiteral("Byl zadán neplatný kód prodávajícího !"));
+    return false;
 }
 
 bool KontrolaPredZap(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy)

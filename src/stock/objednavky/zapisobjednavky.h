@@ -17,6 +17,12 @@ class TDotazyUkonu;
 
 namespace stock::objednavky {
 
+// The seller of the write ("Zapsat" asks it before the checks): the login
+// user, or under seller-code mode 1 or 2 the answer of TFormS01::ZadaniProd
+// in s.kodProd and s.jmenoProd; false after telling the user that the code
+// is no seller's ("Byl zadán neplatný kód prodávajícího !").
+bool ZadaniProdejce(StavObjednavky& s, TDotazyUkonu& dotazy);
+
 // The checks before the write; false after telling the user why nothing
 // can be written. A term of an internal order the rules move is moved in
 // S241 and the user confirms the write again.

@@ -747,3 +747,56 @@ TEST_F(ZapisObjednavkyTest, AStockDocumentOfARemoteStoreIsQueued)
 }
 
 } // namespace zapis_test
+
+namespace zapis_test {
+
+// "Zapsat" asks for the seller under seller-code modes 1 and 2; a code that
+// is no seller's stops the write, a user's code makes that user the order's.
+TEST_F(ZapisObjednavkyTest, TheSellerIsAskedBeforeTheWrite)
+{
+    proved(dm.pFIBDBSys, "insert into H011 (CU, UZIVATEL, KODPROD) values (7, 'Novák', 17)");
+    TH002.Uzivatel = QStringLiteral("Správce");
+    TFormS01 s01;
+    QString odpoved;
+    int dotazu = 0;
+    NastavSpousteniDialogu([&](QDialog& d) {
+        ++dotazu;
+        auto* v = qobject_cast<QInputDialog*>(&d);
+        if (!v || odpoved == "zrušit") return int(QDialog::Rejected);
+        v->setTextValue(odpoved);
+        return int(QDialog::Accepted);
+    });
+    const struct {
+        int rezim;
+        const char* odpoved;
+        bool zapsat;
+        const char* cu;   // the order's CU when written
+    } pripady[] = {
+        {0, "", true, "4"}, {1, "abc", false, nullptr}, {1, "zrušit", false, nullptr}, {1, "99", false, nullptr},
+        {1, "17", true, "7"}, {3, "", true, "4"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.rezim) + " " + p.odpoved);
+        proved("delete from S042");
+        proved("delete from S041");
+        TS001.PPKodProd = int16_t(p.rezim);
+        odpoved = QString::fromUtf8(p.odpoved);
+        dotazu = 0;
+        Objednavka o;
+        nova(o);
+        radek(o, {"A1", "1"});
+        const bool ok = ZadaniProdejce(o.s, o.dotazy);
+        EXPECT_EQ(ok, p.zapsat);
+        EXPECT_EQ(dotazu, p.rezim == 1 ? 1 : 0);
+        if (!ok) {
+            EXPECT_EQ(o.dotazy.texty, QStringList{"Byl zadán neplatný kód prodávajícího !"});
+            continue;
+        }
+        EXPECT_EQ(o.s.jmenoProd, p.rezim == 1 ? QStringLiteral("Novák") : QStringLiteral("Správce"));
+        ASSERT_GT(zapis(o), 0);
+        EXPECT_EQ(hodnota("select CU from S041"), QString(p.cu));
+    }
+    NastavSpousteniDialogu({});
+}
+
+} // namespace zapis_test
