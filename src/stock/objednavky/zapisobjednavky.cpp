@@ -164,12 +164,12 @@ bool KontrolaPredZap(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy
     return true;
 }
 
-int64_t ZapisData(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy)
+QList<int64_t> ZapisObjednavku(TTransakceKnihy& t, PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy)
 {
-    zapsana().clear();
     MemTable& h = p.S241;
     MemTable& r = p.S242;
-    if (!h.isActive() || h.IsEmpty() || !r.isActive()) return 0;
+    if (!h.isActive() || h.IsEmpty() || !r.isActive())
+        throw TOdmitnutiUkonu(QStringLiteral("Objednávka není zadána !"), false);
     // The user's default warehouse of order lines.
     QString klicSkladu = QStringLiteral("OBJPSKLAD1");
     if (TH002.CisloFirmy >= 2) klicSkladu += QString::number(TH002.CisloFirmy);
@@ -179,27 +179,55 @@ int64_t ZapisData(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy)
     potvrdRadek(r);
     orezTexty(h);
     orezTexty(r);
-    PripravaZapisu z = PripravZapis(p, s);
+    const PripravaZapisu z = PripravZapis(p, s);
 
     // A settled order corrected: open again only when the user says so.
     if (s.oprava && !prazdne(h, "DATVYRIZ")
         && dotazy.Otazka(QStringLiteral("Označit objednávku jako nevyřízenou ?"), true))
         nastavHlavu(h, "DATVYRIZ", QVariant());
 
-    r.DisableControls();
     p.DatP1.Open();
     p.DatP1.EmptyTable();
+    QList<int64_t> cisla;
+    r.DisableControls();
+    try {
+        ZapisObjednavky(t.rok, p, s, z, cisla);
+    } catch (...) {
+        r.clearFilter();
+        r.EnableControls();
+        throw;
+    }
+    r.clearFilter();
+    r.EnableControls();
+    if (PredPotvrzenimZapisu()) PredPotvrzenimZapisu()();
+    return cisla;
+}
+
+int64_t PoZapisuObjednavky(PametObjednavky& p, StavObjednavky& s, const QList<int64_t>& cisla, TDotazyUkonu& dotazy)
+{
+    zapsana() = cisla;
+    const int64_t prvni = cisla.isEmpty() ? 0 : cisla.first();
+    s.evidCis = prvni;
+    nastavHlavu(p.S241, "EVIDCIS", QVariant::fromValue<qint64>(prvni));
+    if (TS001.ObjPVnitro == 9 && p.DatP1.isActive() && p.DatP1.RecordCount() > 0) {
+        dotazy.Oznameni(textNedostatek);
+        ZapisLog(QStringLiteral("Objednávka %1: náhled nedostatkového materiálu přijde s tiskem objednávek.").arg(prvni));
+    }
+    // The preview of the written order comes with the order prints.
+    ZapisLog(QStringLiteral("Objednávka %1 zapsána; náhled tisku objednávky přijde s tiskem objednávek.").arg(prvni));
+    return prvni;
+}
+
+int64_t ZapisData(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy)
+{
+    zapsana().clear();
+    if (!p.S241.isActive() || p.S241.IsEmpty() || !p.S242.isActive()) return 0;
     QList<int64_t> cisla;
     TUkonKnihy u;
     u.rutina = QStringLiteral("TFormS31.ZapisData");
     u.zprava = QStringLiteral("Objednávku se nepodařilo zapsat !");
     u.tabulkaChyby = QStringLiteral("S041");
-    u.prace = [&](TTransakceKnihy& t) {
-        cisla.clear();
-        p.DatP1.EmptyTable();
-        ZapisObjednavky(t.rok, p, s, z, cisla);
-        if (PredPotvrzenimZapisu()) PredPotvrzenimZapisu()();
-    };
+    u.prace = [&](TTransakceKnihy& t) { cisla = ZapisObjednavku(t, p, s, dotazy); };
     const QString klic = s.oprava ? QString::number(s.evidCis) : QString();
     u.kliceChyby = [&] { return cisla.isEmpty() ? klic : QString::number(cisla.first()); };
     TVysledekUkonu v;
@@ -209,23 +237,11 @@ int64_t ZapisData(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy)
     } else {
         v = ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S041"), klic);
     }
-    r.clearFilter();
-    r.EnableControls();
     if (!v.hotovo()) {
         if (!v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
         return 0;
     }
-    zapsana() = cisla;
-    const int64_t prvni = cisla.isEmpty() ? 0 : cisla.first();
-    s.evidCis = prvni;
-    nastavHlavu(h, "EVIDCIS", QVariant::fromValue<qint64>(prvni));
-    if (TS001.ObjPVnitro == 9 && p.DatP1.RecordCount() > 0) {
-        dotazy.Oznameni(textNedostatek);
-        ZapisLog(QStringLiteral("Objednávka %1: náhled nedostatkového materiálu přijde s tiskem objednávek.").arg(prvni));
-    }
-    // The preview of the written order comes with the order prints.
-    ZapisLog(QStringLiteral("Objednávka %1 zapsána; náhled tisku objednávky přijde s tiskem objednávek.").arg(prvni));
-    return prvni;
+    return PoZapisuObjednavky(p, s, cisla, dotazy);
 }
 
 } // namespace stock::objednavky

@@ -14,6 +14,7 @@
 #include "stock/objednavky/zaznamobjednavky.h"
 
 class TDotazyUkonu;
+struct TTransakceKnihy;
 
 namespace stock::objednavky {
 
@@ -33,6 +34,13 @@ bool KontrolaPredZap(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy
 // stay open whatever happens. The head's EVIDCIS holds the number written
 // (the book repositions its list on it); `s.evidCis` too.
 int64_t ZapisData(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy);
+
+// The same write in two halves, for a book base that runs the work in its
+// own transactions (TFormH90::PripravZapis): the work, which throws on any
+// failure and gives the numbers written, and what follows its commit (the
+// head's number, the shortage message); the latter gives the first number.
+QList<int64_t> ZapisObjednavku(TTransakceKnihy& t, PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy);
+int64_t PoZapisuObjednavky(PametObjednavky& p, StavObjednavky& s, const QList<int64_t>& cisla, TDotazyUkonu& dotazy);
 
 // The numbers of every order the last successful write wrote (several for a
 // split internal order), in the order they were written.

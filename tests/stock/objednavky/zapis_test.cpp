@@ -800,3 +800,39 @@ TEST_F(ZapisObjednavkyTest, TheSellerIsAskedBeforeTheWrite)
 }
 
 } // namespace zapis_test
+
+namespace zapis_test {
+
+// A book base that runs the work in its own transactions writes the same
+// order through the two halves of the write.
+TEST_F(ZapisObjednavkyTest, TheWriteRunsInTheTransactionsOfABookBase)
+{
+    for (const int kniha : {7, 1}) {   // no series OP-7: refused, nothing written, the lines stay
+        SCOPED_TRACE(kniha);
+        Objednavka o;
+        nova(o);
+        o.hlava("KNIHA", kniha);
+        radek(o, {"A1", "2"});
+        ASSERT_TRUE(KontrolaPredZap(o.p, o.s, o.dotazy));
+        QList<int64_t> cisla;
+        TUkonKnihy u;
+        u.zmena = QStringLiteral("Nová položka");
+        u.prace = [&](TTransakceKnihy& t) { cisla = ZapisObjednavku(t, o.p, o.s, o.dotazy); };
+        db::Transaction tr(dm.pFIBDBData);
+        const TVysledekUkonu v = TProvadecUkonu(tr).Proved(u, QStringLiteral("S041"));
+        EXPECT_EQ(v.hotovo(), kniha == 1) << v.zprava.toStdString();
+        EXPECT_TRUE(o.p.S242.isActive());
+        EXPECT_EQ(o.p.S242.RecordCount(), 1);
+        if (!v.hotovo()) {
+            EXPECT_EQ(nicZapsano(), (QStringList{"0", "0", "0", "0"}));
+            continue;
+        }
+        const int64_t cislo = PoZapisuObjednavky(o.p, o.s, cisla, o.dotazy);
+        EXPECT_EQ(cisla, QList<int64_t>{cislo});
+        EXPECT_EQ(o.p.S241.FieldByName("EVIDCIS").AsInt64(), cislo);
+        EXPECT_EQ(radky("select EVIDCIS, RADEK, MNOZOBJ from S042"), QStringList{QString::number(cislo) + "|1|2"});
+        EXPECT_EQ(radky("select TEXT from S072"), QStringList{"Zápis objednávky"});
+    }
+}
+
+} // namespace zapis_test
