@@ -6,6 +6,9 @@
 // only when its condition occurs, so an ordinary document never reaches them.
 #include <QString>
 #include <stdexcept>
+#include <cstdint>
+
+namespace db { class Transaction; }
 
 namespace stock::doklady {
 
@@ -34,8 +37,13 @@ private:
 [[noreturn]] void ZapisVydejeAutomatu();
 // Pallet line of the customer order (S042).
 [[noreturn]] void ZapisPaletObjednavky();
-// Change queue for the remote stores (HP21).
-[[noreturn]] void ZapisFrontyZmen();
+// Change queue for the remote stores (HP21, table "S021"), in the document's
+// transaction: with internal orders (TS001.ObjPVnitro 9) and a document of no
+// customer order, a transfer "PV" from a store of SC04 type 3 queues
+// "VSKP" with `doklad` and one into such a store "PSKP" with `dokladPP`; a
+// sale "PR" or a consumption issue "SP" from such a store "VDOP" or "VVYP".
+void ZapisFrontyZmen(db::Transaction& tr, const QString& typ, const QString& objednavka, int sklad, int cilovySklad,
+                     int64_t doklad, int64_t dokladPP);
 // Order log (S072 customer side, S074 supplier side).
 [[noreturn]] void ZapisHistorieObjednavky(bool odberatelska);
 // Production-order log (V049).

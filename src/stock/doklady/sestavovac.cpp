@@ -85,6 +85,7 @@ void SestavovacDokladu::Zapis()
     zapisHlavu();
     zapisLog();
     if (typ_ == u"PV") zapisHlavuPrijmu();
+    ZapisFrontyZmen(tr_, typ_, text(p_.S091, "OBJEDNAVKA"), skladHlavy_, cilovySklad_, doklad_, okno_.DokladPP);
     zapisRadky();
     zrusKontext(tr_);
 }
@@ -99,15 +100,6 @@ void SestavovacDokladu::zkontrolujCiziRadky()
     if (s003_.DanDokl.str() == u"1" && TS001.TiskFaMail == 11) ZapisFrontyFaktur();
     if (!okno_.VL.trimmed().isEmpty()) ZapisPaletObjednavky();
     if (!okno_.seznVP.trimmed().isEmpty()) ZapisHistorieVyrobnihoPrikazu();
-    const QString objednavka = text(p_.S091, "OBJEDNAVKA");
-    if (TS001.ObjPVnitro == 9 && (objednavka.isEmpty() || objednavka == u"0")
-        && (typ_ == u"PV" || typ_ == u"PR" || typ_ == u"SP")) {
-        const auto typSkladu = [this](int sklad) {
-            return jedenUdaj(tr_, QStringLiteral("select TYP from SC04 where SKLAD = :SKLAD"), QStringLiteral("SKLAD"),
-                             sklad).toInt();
-        };
-        if (typSkladu(skladHlavy_) == 3 || (typ_ == u"PV" && typSkladu(cilovySklad_) == 3)) ZapisFrontyZmen();
-    }
     for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
 }
 
