@@ -242,6 +242,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderFirmTheStatementTables)
     p.odpovedi().clear();
     kopirujSkript(p, "d540.isq");
     kopirujSkript(p, "d541.isq");
+    kopirujSkript(p, "d542.isq");
     const struct {
         const char* nazev;
         std::initializer_list<const char*> odstranit;

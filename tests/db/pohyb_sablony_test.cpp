@@ -150,6 +150,7 @@ TEST(PohybSablony, TheUpgradeFillsAnEmptyMovementTypeListOnly)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     kopirujSkript(p, "d541.isq");
+    kopirujSkript(p, "d542.isq");
     const QStringList vzor = druhyPohybu();
     ASSERT_GE(vzor.size(), 16);
     const struct {

@@ -193,6 +193,7 @@ TEST_F(ModelFpTest, TheUpgradeBringsTheReceivedInvoicesTablesAndThePlainTrigger)
     skript("d539.isq");
     skript("d540.isq");
     skript("d541.isq");
+    skript("d542.isq");
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         // the old trigger first: it must not stand in the way of dropping H021
