@@ -66,10 +66,8 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "S041";
     textZap = QStringLiteral("objednávku");
     textPotvrzeni = objp::Volby().ObjTextDodani ? QStringLiteral("dodání") : QStringLiteral("potvrzení");
-    q22dotaz = QStringLiteral(
-        "select B.*, (B.MnozObj - B.MnozDod) as MnozPoz, C.Zust, C.ZustSkut, C.MJ as EvidMJ  from S042 B left join S011 C on "
-        "C.Sklad = B.Sklad and C.Cislo = B.Cislo where (B.EVIDCIS = :EVIDCIS) and (B.MnozObj > B.MnozDod)");
-    q22trideni = QStringLiteral("B.Sklad, B.DatRez");
+    q22dotaz = objp::dotazOtevrenychRadku;
+    q22trideni = objp::trideniOtevrenychRadku;
 
     // The edit tables after the firm database's order tables, closed until an entry.
     try {

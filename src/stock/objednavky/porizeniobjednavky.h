@@ -26,6 +26,13 @@ struct VolbyObjednavek {
 };
 VolbyObjednavek& Volby();
 
+// The open lines of an order with their cards' stock (the list's line tab)
+// and their order.
+inline const QString dotazOtevrenychRadku = QStringLiteral(
+    "select B.*, (B.MnozObj - B.MnozDod) as MnozPoz, C.Zust, C.ZustSkut, C.MJ as EvidMJ  from S042 B left join S011 C on "
+    "C.Sklad = B.Sklad and C.Cislo = B.Cislo where (B.EVIDCIS = :EVIDCIS) and (B.MnozObj > B.MnozDod)");
+inline const QString trideniOtevrenychRadku = QStringLiteral("B.Sklad, B.DatRez");
+
 // ---- the start of an entry
 
 // The book's terms of a new entry: received orders ("PR"), domestic VAT, the
