@@ -59,17 +59,17 @@ QString sloupec(const QStringList& popis, const QString& nazev)
 // The card's reserved quantity and the rebuild's sum for it.
 QString rezervace(int sklad, const QString& cislo)
 {
-    return testsupport::hodnota(data(), QStringLiteral("select cast(MNOZREZ as numeric(18,2)) from S011 where SKLAD = :P1 and CISLO = :P2"),
+    return testsupport::hodnota(data(), QStringLiteral("select cast(cast(MNOZREZ as numeric(18,2)) as varchar(30)) from S011 where SKLAD = :P1 and CISLO = :P2"),
                                 {sklad, cislo});
 }
 QString podleObjednavek(int sklad, const QString& cislo)
 {
     return testsupport::hodnota(
         data(),
-        QStringLiteral("select cast(coalesce((select sum(MnozObj - MnozDod) from S042 join S041 on S041.EvidCis = S042.EvidCis"
+        QStringLiteral("select cast(cast(coalesce((select sum(MnozObj - MnozDod) from S042 join S041 on S041.EvidCis = S042.EvidCis"
                        " where (S042.Sklad = :P1) and (S042.Cislo = :P2) and (MnozObj > MnozDod)"
                        " and (S041.DatVyriz is null) and (S041.Datum is not null)"
-                       " and ((S041.DatRezer is not null) or (S042.EvidCis = 9999999999))), 0) as numeric(18,2))"
+                       " and ((S041.DatRezer is not null) or (S042.EvidCis = 9999999999))), 0) as numeric(18,2)) as varchar(30))"
                        " from RDB$DATABASE"),
         {sklad, cislo});
 }
@@ -220,7 +220,7 @@ TEST(ObjednavkySablony, TheCardsReserveWhatTheOrdersStillHaveToDeliver)
     };
     for (const auto& k : kroky) {
         SCOPED_TRACE(k.krok);
-        testsupport::proved(data(), QLatin1String(k.sql));
+        testsupport::proved(data(), QString::fromUtf8(k.sql));
         EXPECT_EQ(rezervace(1, "A1"), k.a1);
         EXPECT_EQ(rezervace(1, "B2"), k.b2);
         EXPECT_EQ(rezervace(2, "A1"), k.a1s2);

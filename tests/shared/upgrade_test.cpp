@@ -63,7 +63,8 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
                                    " - proveden upgrade DatDB verze 534", " - proveden upgrade DatDB verze 535",
                                    " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
                                    " - proveden upgrade DatDB verze 538", " - proveden upgrade DatDB verze 539",
-                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541"}));
+                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541",
+                                   " - proveden upgrade DatDB verze 542"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
     db::Transaction t(ins.datDb());
@@ -177,11 +178,12 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
-    EXPECT_EQ(behy().mid(behy().size() - 11), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
+    EXPECT_EQ(behy().mid(behy().size() - 12), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
                                                           " - proveden upgrade DatDB verze 533", " - proveden upgrade DatDB verze 534",
                                                           " - proveden upgrade DatDB verze 535", " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
                                    " - proveden upgrade DatDB verze 538", " - proveden upgrade DatDB verze 539",
-                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541"}));
+                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541",
+                                   " - proveden upgrade DatDB verze 542"}));
     EXPECT_TRUE(r.messages().empty());
 }
 

@@ -105,7 +105,7 @@ void zapisObjednavku()
                                                "null, 3)"));
     testsupport::proved(data(), QStringLiteral("insert into S042 (EVIDCIS, RADEK, POS, SKLAD, CISLO, NAZEV, MNOZOBJ, MNOZDOD, MNOZREZ, "
                                                "PCENA, PCENAD, PCENAP, PCENAPD, ZNAK, SARZE, TERMINB, DATREZ) values "
-                                               "(2024000005, 1, 0, 1, 'A1', 'Šroub', 5, 2, 5, 100, 121, 110, 133.1, 'XY', 'AB', "
+                                               "(2024000005, 1, 0, 1, 'A1', 'Šroub', 5, 2, 5, 100, 121, 110, 133.1, 'X', 'AB', "
                                                "'2024-03-08', '2024-03-08 11:45:00')"));
     testsupport::proved(data(), QStringLiteral("insert into S042 (EVIDCIS, RADEK, POS, SKLAD, CISLO, NAZEV, MNOZOBJ, MNOZDOD, PCENA, PCENAD, "
                                                "PCENAP) values (2024000005, 2, 3, 1, 'NEZNAMA', 'Text', 1, 0, 10, 12.1, 0)"));
