@@ -109,6 +109,17 @@ public:
     // quantity of the item on the document being entered.
     void StavPolozky(const QString& cislo, Currency celkMnoz);
 
+    // ---- the seller of a write
+    // Asks for the seller's code ("Zadání kódu prodávajícího") and gives in
+    // `kodProd` the seller's user number (seller-code mode 1), the typed code
+    // (mode 2, when the sales representative is in SC08; other modes as
+    // typed), 0 when the answer is no number, no one has the code or the
+    // question was cancelled; `jmenoProd` the name found (untouched when none).
+    void ZadaniProd(int& kodProd, QString& jmenoProd);
+    // The seller of a typed code `odpoved` under the seller-code mode `rezim`,
+    // without asking (the look-ups of ZadaniProd).
+    static void ProdejceZKodu(const QString& odpoved, int rezim, int& kodProd, QString& jmenoProd);
+
     // ---- the report components, firm header and hooks every printout of the form runs on
     stock::RamecTisku& Ramec();
 

@@ -1,4 +1,5 @@
 #include "stock/pravidla.h"
+#include "stock/objednavky/zapisobjednavky.h"
 #include "shared/startup/kontrolydb.h"
 #include <QDate>
 #include "books/formc01.h"
@@ -349,6 +350,7 @@ void RegistrujPravidlaSkladu()
     ciselnikyZadani();
     ciselnikPolozek();
     ciselnikySkladu();
+    stock::objednavky::RegistrujZapisObjednavek();
     // Barcodes and JK codes of the items: the search finds the item's number.
     RegistrujHledaniKodem(QStringLiteral("VAREAN"), {QStringLiteral("CISLO"),
                                                      QStringLiteral("select Cislo\n  from S112\n where CarKod = :CarKod"),

@@ -3,6 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "shared/context/th002.h"
+#include "stock/forms01.h"
 
 namespace fv {
 
@@ -112,7 +114,14 @@ bool PtatSeNaProdejce(int ppKodProd, bool fakturaceDL) { return (ppKodProd == 1 
 
 ZadaniProdejce& ZadaniKoduProdejce()
 {
-    static ZadaniProdejce z;
+    // The stock module's question; without its service form nobody can answer.
+    static ZadaniProdejce z = []() -> std::optional<Prodejce> {
+        if (!FormS01) return std::nullopt;
+        Prodejce p;
+        p.jmeno = TH002.Uzivatel.str().trimmed();
+        FormS01->ZadaniProd(p.kod, p.jmeno);
+        return p;
+    };
     return z;
 }
 

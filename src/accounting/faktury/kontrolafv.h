@@ -68,8 +68,8 @@ struct Prodejce {
     int kod = 0;
     QString jmeno;
 };
-// The seller-code question of the stock module; nullopt when the user
-// cancelled it. Empty until that question is built.
+// The seller-code question (the stock module's TFormS01::ZadaniProd by
+// default); nullopt when it cannot be asked. A cancelled question gives code 0.
 using ZadaniProdejce = std::function<std::optional<Prodejce>()>;
 ZadaniProdejce& ZadaniKoduProdejce();
 

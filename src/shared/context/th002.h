@@ -122,7 +122,9 @@ struct TH002Rec {
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky)                                                            \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
-    X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)
+    X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \
+    /* customer orders */                                                                              \
+    X(ObjFrontaZmen)
 
 #define INSTALL_OPTION_MEMBER(jmeno) bool jmeno = false;
 struct InstallOptions {

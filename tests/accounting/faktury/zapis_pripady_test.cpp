@@ -371,9 +371,10 @@ TEST_F(ZapisPripadyTest, ANewCustomerJoinsTheAddressBook)
 
 // After a corrective document, a tax document to a received payment or the
 // invoice of a customer order the list comes back on the written invoice
-// instead of a next entry (the order's stamp comes with the order book).
+// instead of a next entry; the customer order is stamped with the invoice.
 TEST_F(ZapisPripadyTest, SomeKindsOfEntryReturnToTheListOnTheWrittenInvoice)
 {
+    testsupport::proved(data(), "insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (12, 1, current_date, 'Objednatel')");
     const char* const druhy[] = {"opravny DD", "DD k prijate platbe", "objednavka"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(druhy[i]);
@@ -386,7 +387,9 @@ TEST_F(ZapisPripadyTest, SomeKindsOfEntryReturnToTheListOnTheWrittenInvoice)
         zapsat();
         EXPECT_FALSE(k->bF2);
         EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), posledni());
-        EXPECT_EQ(program->odpovedi().saw(QStringLiteral("Označení objednávky fakturou zatím není k dispozici.")), i == 2);
+        EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Označení objednávky fakturou zatím není k dispozici.")));
+        EXPECT_EQ(radky(data(), "select ZPUSPLATBY from S041 where EVIDCIS = 12"),
+                  QStringList{i == 2 ? "ZAFA " + posledni() : QString()});
         k->f2opravnyDD = k->f2dandokkPP = false;
     }
 }
