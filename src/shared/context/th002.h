@@ -124,7 +124,8 @@ struct TH002Rec {
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \
     /* customer orders */                                                                              \
-    X(ObjFrontaZmen)
+    X(ObjFrontaZmen)                                                                                    \
+    X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)
 
 #define INSTALL_OPTION_MEMBER(jmeno) bool jmeno = false;
 struct InstallOptions {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
@@ -65,7 +67,7 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setWindowTitle(QStringLiteral("Přijaté objednávky"));
     Tabulka = "S041";
     textZap = QStringLiteral("objednávku");
-    textPotvrzeni = objp::Volby().ObjTextDodani ? QStringLiteral("dodání") : QStringLiteral("potvrzení");
+    textPotvrzeni = Volby.ObjTextDodani ? QStringLiteral("dodání") : QStringLiteral("potvrzení");
     q22dotaz = objp::dotazOtevrenychRadku;
     q22trideni = objp::trideniOtevrenychRadku;
 
@@ -149,10 +151,10 @@ void TFormS31::postavFiltry()
         if (TS001.ObjPMistni == 2)
             RadioGroupUzel->button(1)->setText(QStringLiteral("Knihu ") + QString::number(TS002.KnihaPObj));
     }
-    RadioGroupWMSBox->setVisible(objp::Volby().ObjWMS);
+    RadioGroupWMSBox->setVisible(Volby.ObjWMS);
     ComboBoxSkladnik = new QComboBox(Panel2);
     ComboBoxSkladnik->setObjectName(QStringLiteral("ComboBoxSkladnik"));
-    ComboBoxSkladnik->setVisible(objp::Volby().ObjWMS);
+    ComboBoxSkladnik->setVisible(Volby.ObjWMS);
     ComboBoxSkladnik->setEnabled(false);
     if (p2) p2->addWidget(ComboBoxSkladnik);
 }
@@ -209,7 +211,7 @@ void TFormS31::postavRamec()
     f->btnB9->setText(QStringLiteral("Položka           (SF9)"));
     for (QPushButton* b : {f->btnB6, f->btnB7, f->btnB8, f->btnB9}) b->setVisible(true);
     f->NastavZdroje();
-    rozvrhniRadky(objp::Volby().ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
+    rozvrhniRadky(Volby.ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
     f->DBGridA3Init();
     f->DBGridA2->installEventFilter(this);
     if (f->DBGridA2->viewport()) f->DBGridA2->viewport()->installEventFilter(this);
@@ -263,7 +265,7 @@ void TFormS31::StartProhlizeni()
         f->bF9a = false;
         f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
         f->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        rozvrhniRadky(objp::Volby().ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
+        rozvrhniRadky(Volby.ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
         if (f->PanelA22) f->PanelA22->setVisible(false);
         f->PanelB2->setVisible(false);
         if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
@@ -384,7 +386,7 @@ void TFormS31::StartPorizeni()
         const int i = pamet.S242.fieldIndex(QLatin1String(p));
         if (i >= 0) pamet.S242.fieldDef(i).readOnly = true;
     }
-    if (const int i = pamet.S242.fieldIndex(QStringLiteral("MJ")); i >= 0) pamet.S242.fieldDef(i).readOnly = objp::Volby().ObjWMS;
+    if (const int i = pamet.S242.fieldIndex(QStringLiteral("MJ")); i >= 0) pamet.S242.fieldDef(i).readOnly = Volby.ObjWMS;
 
     // The edit tables open and empty, one head row.
     prepocitavam_ = true;
@@ -508,10 +510,7 @@ void TFormS31::S242AfterInsert()
 void TFormS31::S242BeforePost()
 {
     MemTable& t = pamet.S242;
-    bool prazdna = true;
-    for (const char* p : {"CISLO", "NAZEV", "POPIS", "POZNAMKA2"})
-        if (!t.TextPole(QLatin1String(p)).trimmed().isEmpty()) prazdna = false;
-    if (prazdna) {
+    if (objp::PrazdnyRadekObjednavky(t)) {
         // Nothing on the line: it goes without a word, and the next one takes its number.
         --stav.rad2;
         if (TS001.UkazPos > 0 && stav.pos2 > 0) --stav.pos2;
@@ -538,7 +537,18 @@ void TFormS31::S242AfterPost()
     QString doprava = pamet.S241.IsEmpty() ? QString() : pamet.S241.TextPole(QStringLiteral("ZPUSDOPR")).trimmed();
     const QString doprava0 = doprava;
     try {
+        const QString typDph = stav.S003.TypDPH.str().trimmed();
+        const Currency dph1 = Currency::fromDouble(TH002.DPH1), dph2 = Currency::fromDouble(TH002.DPH2),
+                       dph3 = Currency::fromDouble(TH002.DPH3);
         for (t.First(); !t.Eof(); t.Next()) {
+            // The line's band from the document's VAT type, and its rate
+            // unless the order keeps the rates it was written with.
+            const int pasmo = objp::PasmoDphObjednavky(typDph, t.TextPole(QStringLiteral("TYPD")).trimmed());
+            doEdituS31(t);
+            if (typDph != QLatin1String("910"))
+                nastavS31(t, "SAZBADPH", QVariant::fromValue(objp::SazbaPasmaObjednavky(pasmo, dph1, dph2, dph3)));
+            nastavS31(t, "TYPD", QString::number(pasmo));
+            t.Post();
             const Currency m = t.CastkaPole(QStringLiteral("MNOZ"));
             const QString alt = t.TextPole(QStringLiteral("TYPALTPOL")).trimmed();
             if (TS001.ObjPAltPolR != 1 || alt.isEmpty() || alt == QLatin1String("#")) {
@@ -650,7 +660,7 @@ void TFormS31::VratJazykTisku(const QString& klice, QString& jazyk, bool& zrusen
     zruseno = false;
     objp::NabidkaJazyka n;
     try {
-        n = objp::NabidkaJazykaTisku(klice, objp::Volby().ObjCeleKusy);
+        n = objp::NabidkaJazykaTisku(klice, Volby.ObjCeleKusy);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         return;

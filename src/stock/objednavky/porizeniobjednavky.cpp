@@ -17,12 +17,6 @@
 
 namespace stock::objednavky {
 
-VolbyObjednavek& Volby()
-{
-    static VolbyObjednavek v;
-    return v;
-}
-
 // ============================================================================ the start of an entry
 
 int VychoziSkladObjednavek(int soucasny)

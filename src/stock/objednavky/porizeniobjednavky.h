@@ -15,17 +15,6 @@ namespace db { class Transaction; }
 
 namespace stock::objednavky {
 
-// Behaviour only some installations have, each off unless the installation
-// switches it on (not stored yet: every installation runs without them).
-struct VolbyObjednavek {
-    bool ObjWMS = false;          // orders go through a warehouse management system
-    bool ObjCeleKusy = false;     // quantities in whole pieces, no print language
-    bool ObjTextDodani = false;   // "dodání" instead of "potvrzení"
-    bool ObjImportEshop1 = false; // the installation's own e-shop import
-    bool ObjPartnerXml = false;   // the e-shop order number instead of the job order
-};
-VolbyObjednavek& Volby();
-
 // The open lines of an order with their cards' stock (the list's line tab)
 // and their order.
 inline const QString dotazOtevrenychRadku = QStringLiteral(
