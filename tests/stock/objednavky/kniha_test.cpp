@@ -16,6 +16,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "documents/obchod/framesf5.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavky/porizeniobjednavky.h"
 #include "support/modalni.h"
@@ -370,6 +371,37 @@ TEST(ObjednavkyKniha, TheBookAsksThePrintLanguageInTheVariantDialog)
     EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
     kniha->PripravDataTisk(21, QStringLiteral("TPROBJ71"), konec);
     EXPECT_TRUE(p.odpovedi().saw(u("Nejsou označeny žádné objednávky !")));
+}
+
+// "Opravit (F9)" loads the list's order with its lines; the line counter
+// goes on after them and the book stays as written.
+TEST(ObjednavkyKniha, ACorrectionLoadsTheOrderAndCountsOnAfterItsLines)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    objednavka(3001, u("Müller GmbH"), QStringLiteral("DE"), QStringLiteral("DE"));
+    for (int radek : {1, 2, 3})
+        testsupport::proved(data(), QStringLiteral("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MNOZOBJ, MNOZDOD) "
+                                                   "values (3001, :P1, 1, :P2, :P2, :P1, 0)"),
+                            {radek, QStringLiteral("P%1").arg(radek)});
+    TFormS31* kniha = otevri(p);
+    ASSERT_TRUE(kniha);
+    kniha->btnObnovit->click();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(kniha->klic1v(), "3001");
+    kniha->btnOpravit->click();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(kniha->bF9);
+    EXPECT_EQ(kniha->stav.evidCis, 3001);
+    EXPECT_EQ(kniha->pamet.S241.TextPole("NAZEVDO").trimmed(), u("Müller GmbH"));
+    EXPECT_EQ(radkyPameti(kniha->pamet.S242, {"RADEK", "CISLO", "MNOZ"}),
+              (std::vector<QStringList>{{"1", "P1", "1"}, {"2", "P2", "2"}, {"3", "P3", "3"}}));
+    EXPECT_EQ(kniha->stav.rad2, 3);
+    EXPECT_TRUE(kniha->FrameSF5->DBEditA01->isReadOnly());
+    kniha->pamet.S242.Append();
+    EXPECT_EQ(kniha->pamet.S242.FieldByName("RADEK").AsInteger(), 4);
+    kniha->pamet.S242.Cancel();
+    EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
 }
 
 } // namespace kniha_test
