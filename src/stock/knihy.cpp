@@ -7,6 +7,7 @@
 #include "stock/ciselniky/formsc1.h"
 #include "stock/polozky/forms11.h"
 #include "stock/karty/forms12.h"
+#include "stock/objednavky/forms31.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
 #include "stock/pohyb/otevreni.h"
@@ -146,6 +147,17 @@ void RegistrujKnihySkladu()
         .obnov = QStringLiteral("SELECT * FROM S025 WHERE (DOKLAD = :OLD_DOKLAD)"),
     });
 
+    // "Sklady → Přijaté objednávky": the book of orders received.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS31"),
+        .tabulka = QStringLiteral("S041"),
+        .prikaz = QStringLiteral("mnuObjP"),
+        .titulek = QStringLiteral("Přij.objednávky"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormS31>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
     RegistrujKnihu(QStringLiteral("S041"), {
         .zakladniFiltr =
             [](TZakladniFiltr& f) {

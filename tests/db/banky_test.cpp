@@ -220,6 +220,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
     ASSERT_TRUE(definiceKnihy("H043", "H044").size() == 1);
     kopirujSkript(p, "s569.isq");
     kopirujSkript(p, "s570.isq");
+    kopirujSkript(p, "s571.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
     ocekavane.sort();

@@ -233,6 +233,7 @@ TEST(PohybSablony, TheUpgradeGivesAnOlderSystemTheLayoutsAndKeepsOwnOnes)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     kopirujSkript(p, "s570.isq");
+    kopirujSkript(p, "s571.isq");
     const QStringList vzor = rozvrhyOkna();
     ASSERT_GE(vzor.size(), 45);
     const QString vlastni = QStringLiteral("0|S091|S092|A|10|NAZEV|Můj název|300");

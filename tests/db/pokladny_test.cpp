@@ -212,6 +212,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderSystemDatabaseTheCashBook)
     kopirujSkript(p, "s568.isq");
     kopirujSkript(p, "s569.isq");
     kopirujSkript(p, "s570.isq");
+    kopirujSkript(p, "s571.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|U025\\|U026\\|A\\|)")));
     ocekavane << QStringLiteral("0|U025|U026|A|10|POPIS|Můj text|300|||||");
     ocekavane.sort();

@@ -71,6 +71,7 @@ TEST(HeslaOprav, OldSystemDatabaseGetsDigestsWhenOpenedAndKeepsNoClearText)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s568.isq"), inst.programDir() + "updatedb/s568.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s569.isq"), inst.programDir() + "updatedb/s569.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), inst.programDir() + "updatedb/s570.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), inst.programDir() + "updatedb/s571.isq"));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;

@@ -124,7 +124,8 @@ struct TH002Rec {
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \
     /* customer orders */                                                                              \
-    X(ObjFrontaZmen)
+    X(ObjFrontaZmen)                                                                                    \
+    X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)
 
 #define INSTALL_OPTION_MEMBER(jmeno) bool jmeno = false;
 struct InstallOptions {
@@ -141,4 +142,4 @@ struct InstallOptions {
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
 inline constexpr int VerzeDatDB = 543;
-inline constexpr int VerzeSysDB = 571;
+inline constexpr int VerzeSysDB = 572;

@@ -334,6 +334,7 @@ TEST_F(ModelTest, TheUpgradeBringsTheInvoiceBookDefinitionsAndKeepsOwnLayouts)
     skript("s568.isq");
     skript("s569.isq");
     skript("s570.isq");
+    skript("s571.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(sysDb(), "update HVER set VERZE = 565");

@@ -1,0 +1,95 @@
+#pragma once
+// The book of orders received "Přijaté objednávky": the list of order heads
+// (S041) with its state, origin and WMS filters; the detail page carries the
+// order frame over the edit tables S241 (head) and S242 (lines), in which an
+// order is shown, entered and corrected.
+//
+// The window is thin: the edit tables and the load are the order record's
+// (zaznamobjednavky.h), the terms, the auto-save, the recovery and the print
+// language the entry service's (porizeniobjednavky.h), the checks and the
+// write the write service's (zapisobjednavky.h).
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include "books/formh90.h"
+#include "stock/objednavky/zaznamobjednavky.h"
+
+class TFrameSF5;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+class TFormS31 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormS31(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormS31() override;
+
+    // ---- the order being shown or entered
+    stock::objednavky::PametObjednavky pamet;
+    stock::objednavky::StavObjednavky stav;
+    TFrameSF5* FrameSF5 = nullptr;
+
+    // ---- the window's own state
+    QStringList NelzePokrytObj, NelzePokrytZak, CastPokryti, xmlObj;
+    QString textPotvrzeni;        // "potvrzení", or "dodání"
+    QDateTime cas1430;            // today at 14:30, set whenever the list is shown
+    QString q21dotaz, q21trideni, q22dotaz, q22trideni;
+    bool editMnozDod = false;
+    int skladNovePolozky = 0;     // the warehouse a new line starts with
+
+    // ---- book buttons and list filters
+    QPushButton *btnF8 = nullptr, *btnSF8 = nullptr, *btnSF9 = nullptr, *btnZalFa = nullptr, *btnVystObj = nullptr,
+                *btnVnitropObj = nullptr, *btnMnozDod = nullptr, *btnStavPol = nullptr;
+    QGroupBox *RadioGroupS31ABox = nullptr, *RadioGroupUzelBox = nullptr, *RadioGroupWMSBox = nullptr;
+    QButtonGroup *RadioGroupS31A = nullptr, *RadioGroupUzel = nullptr, *RadioGroupWMS = nullptr;
+    QComboBox* ComboBoxSkladnik = nullptr;
+
+    // ---- book operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void PripravPorizeni() override;
+    void NastavDatumZapis() override;
+    void NastavTablet() override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // "Zapsat": the order's checks, then its write; a written order leaves
+    // its auto-save file as ".bak" and the book browses at its number. A
+    // refused or failed write keeps the entry with its lines.
+    void btnZapsatClick(QObject* sender = nullptr) override;
+    // A cancelled new entry takes its auto-save file with it.
+    void btnZrusitClick(QObject* sender = nullptr) override;
+
+    // The language the order(s) `klice` print in: "?" for Czech (also when
+    // the user cancels the choice, which sets `zruseno`), else the code.
+    void VratJazykTisku(const QString& klice, QString& jazyk, bool& zruseno);
+
+    // ---- the lines during entry
+    void S242AfterInsert();
+    void S242BeforePost();
+    // The recalculation of every line, the totals and the auto-save.
+    void S242AfterPost();
+    void S242AfterScroll();
+
+    // The next number of the user's order book minus one: where the list opens.
+    int64_t PosledniCisloObjednavky();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavFiltry();
+    void postavTlacitka();
+    void postavRamec();
+    void rozvrhniRadky(const QString& varianta);
+    void nastavFormaty();
+    void novaObjednavka();
+    void prevezmiObjednavku();
+    void nactiProZobrazeni();
+    bool porizuje() const { return bF2 || bF9; }
+    bool prepocitavam_ = false;
+    int klavesaNoveRadky_ = 0;
+    int64_t zdrojovaObjednavka_ = 0;
+};
