@@ -111,7 +111,7 @@ CREATE TABLE S042 (
   POZNAMKA3    VARCHAR(250) COLLATE PXW_CSY,    -- customer's catalogue number; hand-over note of a free reservation
   DATZARDOV    DATE,
   TYPALTPOL    VARCHAR(1) COLLATE PXW_CSY,
-  RKLIC        VARCHAR(20) COLLATE PXW_CSY,     -- WMS split key
+  RKLIC        VARCHAR(60) COLLATE PXW_CSY,     -- WMS split key: prefix, reservation time, item class
   ZAKAZKA      BIGINT,
   CISLOVP      BIGINT,                          -- production order
   ID_V047      BIGINT,                          -- its material line

@@ -540,7 +540,11 @@ TEST_F(StarsiFirma, GetsTheStockCardsAndTriggersFromItsUpgrade)
     const QStringList kody = {"DROP TRIGGER S001_AIUD_KARTY", "DROP TRIGGER S022_BIUD15", "DROP TRIGGER S022_INS", "DROP TRIGGER S022_UPD",
         "DROP TRIGGER S022_DEL", "DROP TRIGGER S022_AIUD15", "DROP TRIGGER S022_AU30", "DROP TRIGGER S011_AIUD20",
         "DROP TRIGGER S011_AU2", "DROP PROCEDURE S011_POHYB", "DROP PROCEDURE S022_PODIL"};
-    QStringList vsechny = kody;
+    // The order lines' reservations reach the cards through procedures of
+    // their own, which the order upgrade makes again after the cards.
+    QStringList vsechny = {"DROP TRIGGER S042_AIUD_REZERVACE", "DROP TRIGGER S041_AIUD_REZERVACE",
+                           "DROP PROCEDURE S041_REZERVUJE", "DROP PROCEDURE S011_REZERVACE"};
+    vsechny << kody;
     vsechny << "DROP VIEW S11B" << "DROP VIEW S22A" << "DROP INDEX S022_KARTA" << "DROP TABLE S011" << "DROP TABLE S031"
             << "DROP TABLE S005" << "DROP TABLE S081" << "DROP GENERATOR S031_ID" << "DROP GENERATOR S005_ID"
             << "DROP GENERATOR S081_ID" << "DROP EXCEPTION S011_KARTA" << "DROP EXCEPTION S022_RADEK";

@@ -23,10 +23,8 @@ namespace {
 // The order tables of a firm that keeps orders, as small as the sums need them.
 void spObjednavky()
 {
-    pdt::uloz({QStringLiteral("create table S041 (EVIDCIS integer, DATUM date, DATVYRIZ date)"),
-               QStringLiteral("create table S042 (EVIDCIS integer, SKLAD smallint, CISLO varchar(15), MNOZOBJ numeric(18,4),"
-                              " MNOZDOD numeric(18,4))"),
-               QStringLiteral("create table S043 (EVIDCIS integer, DATUM date, DATVYRIZ date)"),
+    // The customer orders are in every firm; the supplier orders not yet.
+    pdt::uloz({QStringLiteral("create table S043 (EVIDCIS integer, DATUM date, DATVYRIZ date)"),
                QStringLiteral("create table S044 (EVIDCIS integer, SKLAD smallint, CISLO varchar(15), MNOZOBJ numeric(18,4),"
                               " MNOZDOD numeric(18,4))")});
     pdt::uloz({// supplier orders: open, settled, without a date
@@ -39,9 +37,9 @@ void spObjednavky()
                QStringLiteral("insert into S044 values (2, 1, 'Z', 9, 0)"),
                QStringLiteral("insert into S044 values (3, 1, 'Z', 9, 0)"),
                // customer orders
-               QStringLiteral("insert into S041 values (1, current_date, null)"),
-               QStringLiteral("insert into S042 values (1, 3, 'Z', 4, 1)"),    // 3 required
-               QStringLiteral("insert into S042 values (1, 2, 'Z', 40, 0)")});
+               QStringLiteral("insert into S041 (EVIDCIS, DATUM, DATVYRIZ) values (1, current_date, null)"),
+               QStringLiteral("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (1, 1, 3, 'Z', 4, 1)"),    // 3 required
+               QStringLiteral("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (1, 2, 2, 'Z', 40, 0)")});
 }
 
 // A line that counts on no card, of the kind and warehouse, `dnu` days ago.
