@@ -99,13 +99,10 @@ bool existujeFaktura(db::Transaction& tr, int64_t faktura)
 int64_t noveCislo(db::Transaction& tr, int kniha)
 {
     db::Query q(tr);
-    for (;;) {
-        const int64_t cislo = DalsiCislo(QStringLiteral("FV"), kniha, true, q);
-        if (cislo == 0) throw TChybaKnihy(textCisloNula, QStringLiteral("the series FV-%1 gives no number").arg(kniha));
-        if (cislo < 0)
-            throw TChybaKnihy(QString(), QStringLiteral("the series FV-%1 is exhausted").arg(kniha));
-        if (!existujeFaktura(tr, cislo)) return cislo;
-    }
+    const int64_t cislo = DalsiNepouziteCislo(QStringLiteral("FV"), kniha, q, QStringLiteral("H023"), QStringLiteral("FAKTURA"));
+    if (cislo == 0) throw TChybaKnihy(textCisloNula, QStringLiteral("the series FV-%1 gives no number").arg(kniha));
+    if (cislo < 0) throw TChybaKnihy(QString(), QStringLiteral("the series FV-%1 is exhausted").arg(kniha));
+    return cislo;
 }
 
 // Step 4: the number and the marks of a new invoice.

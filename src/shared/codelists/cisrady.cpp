@@ -316,3 +316,16 @@ void KontrolaCisRad(const QString& typy)
     }
     UkazPrubeh(QStringLiteral("Kontrola číselných řad provedena "));
 }
+
+int64_t DalsiNepouziteCislo(const QString& typ, int kod, db::Query& qry, const QString& tabulka, const QString& sloupec)
+{
+    for (;;) {
+        const int64_t n = DalsiCislo(typ, kod, true, qry);
+        if (n <= 0) return n;
+        db::Query q(qry.transaction(), QStringLiteral("select count(*) from ") + tabulka + QStringLiteral(" where ") + sloupec
+                                           + QStringLiteral(" = :CISLO"));
+        q.ParamByName(QStringLiteral("CISLO")).setInt64(n);
+        q.ExecQuery();
+        if (q.field(0).AsInt64() == 0) return n;
+    }
+}

@@ -27,6 +27,13 @@ QString VychoziUcetRady(const QString& typKnihy);
 // following number. Database errors go to the caller.
 int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry);
 
+// The next number of the series reserved as DalsiCislo reserves it, passing
+// over numbers that a row of `tabulka` already holds in `sloupec` (both names
+// of our own code): a written document is never replaced, and a number passed
+// over stays reserved, as it is used. 0 or less as DalsiCislo gives it when
+// the series gives no number.
+int64_t DalsiNepouziteCislo(const QString& typ, int kod, db::Query& qry, const QString& tabulka, const QString& sloupec);
+
 // How long a reservation waits for another workstation's reservation of the
 // same series to end before it gives up with the lock-conflict error.
 void NastavCekaniNaCislo(int ms);

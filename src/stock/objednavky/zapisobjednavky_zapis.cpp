@@ -90,26 +90,15 @@ void nastavParam(db::Query& q, const QString& p, const QVariant& v)
     else q.ParamByName(p).setValue(v);
 }
 
-bool existujeObjednavka(db::Transaction& tr, int64_t evidCis)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from S041 where EvidCis = :EvidCis"));
-    q.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
-    q.ExecQuery();
-    return q.field(0).AsInt64() > 0;
-}
-
 // The number of a new order, reserved in this transaction. A number an
 // order holds already is passed over: a written order is never replaced.
 int64_t noveCislo(db::Transaction& tr, int kniha)
 {
     db::Query q(tr);
-    for (;;) {
-        const int64_t n = DalsiCislo(QStringLiteral("OP"), kniha, true, q);
-        if (n <= 0)
-            throw TOdmitnutiUkonu(QStringLiteral("Číselná řada objednávek OP-%1 nedala číslo !\rObjednávku nelze zapsat !")
-                                      .arg(kniha));
-        if (!existujeObjednavka(tr, n)) return n;
-    }
+    const int64_t n = DalsiNepouziteCislo(QStringLiteral("OP"), kniha, q, QStringLiteral("S041"), QStringLiteral("EVIDCIS"));
+    if (n <= 0)
+        throw TOdmitnutiUkonu(QStringLiteral("Číselná řada objednávek OP-%1 nedala číslo !\rObjednávku nelze zapsat !").arg(kniha));
+    return n;
 }
 
 class ZapisJedne {
