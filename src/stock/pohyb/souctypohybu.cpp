@@ -345,17 +345,29 @@ std::vector<RadekSouctu> RadkySouctu(const MemTable& S092)
     return radky;
 }
 
-VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091)
+namespace {
+
+// The document's terms from S003.
+PodminkyDokladu podminkyDokladu(const TS003Rec& s3)
 {
-    VstupSouctu v;
-    const TS003Rec& s3 = stav.S003;
+    PodminkyDokladu v;
     v.typ = s3.Typ.str().trimmed();
+    v.typCeny = s3.TypCeny.str().trimmed();
     v.typDPH = s3.TypDPH.str().trimmed();
     v.danDokl = s3.DanDokl.str().trimmed();
     v.cenySDPH = TypCenySDPH(TypyCenSDPH, s3.TypCeny.str());
     v.dph1 = sazbaS003(s3.DPH1);
     v.dph2 = sazbaS003(s3.DPH2);
     v.dph3 = sazbaS003(s3.DPH3);
+    return v;
+}
+
+} // namespace
+
+VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091)
+{
+    VstupSouctu v;
+    static_cast<PodminkyDokladu&>(v) = podminkyDokladu(stav.S003);
     v.zaokDPH = TH002.ZaokDPH.str();
     v.zaFaCelKC = TS001.ZaFaCelKC;
     v.zaFaCelCM = TS001.ZaFaCelCM;
@@ -601,15 +613,7 @@ std::vector<RadekPrehledu> RadkyPrehledu(const MemTable& S092)
 VstupPrehledu VstupPrehleduDokladu(const StavPohybu& stav, const MemTable& S091)
 {
     VstupPrehledu v;
-    const TS003Rec& s3 = stav.S003;
-    v.typ = s3.Typ.str().trimmed();
-    v.typCeny = s3.TypCeny.str().trimmed();
-    v.danDokl = s3.DanDokl.str().trimmed();
-    v.typDPH = s3.TypDPH.str().trimmed();
-    v.cenySDPH = TypCenySDPH(TypyCenSDPH, s3.TypCeny.str());
-    v.dph1 = sazbaS003(s3.DPH1);
-    v.dph2 = sazbaS003(s3.DPH2);
-    v.dph3 = sazbaS003(s3.DPH3);
+    static_cast<PodminkyDokladu&>(v) = podminkyDokladu(stav.S003);
     v.zpusRecPri = TS001.ZpusRecPri;
     v.beznaPCena = TS001.BeznaPCena;
     v.knihaProd2 = TS002.KnihaProd2;

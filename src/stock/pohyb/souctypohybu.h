@@ -30,13 +30,18 @@ struct RadekSouctu {
     bool platby = false;   // the line's accounting group counts into the payment subtotal (SC01.Platby 1)
 };
 
-// The document and the settings the totals depend on.
-struct VstupSouctu {
+// The document's terms both computations read (S003).
+struct PodminkyDokladu {
     QString typ;             // movement class (S003.Typ)
+    QString typCeny;         // price type
     QString typDPH;          // VAT regime of the document (S003.TypDPH)
     QString danDokl;         // tax-document kind
     bool cenySDPH = false;   // the document's price type includes VAT
     Currency dph1, dph2, dph3;
+};
+
+// The document and the settings the totals depend on.
+struct VstupSouctu : PodminkyDokladu {
     QString zaokDPH;         // TH002.ZaokDPH
     int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0, zaProdK = 0;
     bool vydejna = false;    // the cash-sale window in the dispensary mode
@@ -108,10 +113,8 @@ struct RadekPrehledu {
     int slevaX = 0;
 };
 
-struct VstupPrehledu {
-    QString typ, typCeny, danDokl, typDPH, dp;
-    bool cenySDPH = false;
-    Currency dph1, dph2, dph3;
+struct VstupPrehledu : PodminkyDokladu {
+    QString dp;
     int zpusRecPri = 0;
     int beznaPCena = 0;
     int knihaProd2 = 0;
