@@ -27,6 +27,8 @@ inline QString u(const char* t) { return QString::fromUtf8(t); }
 inline void zpracuj() { UzivatelskyProgram::zpracujUdalosti(); }
 inline QString zpravy(UzivatelskyProgram& p) { return p.odpovedi().texts().join(QStringLiteral(" / ")); }
 inline QStringList radky(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
+// A statement run on the firm database, as another window would write its rows.
+inline void proved(const QString& sql) { testsupport::proved(DataModule1->pFIBDBData, sql); }
 
 inline void klikni(QWidget* w)
 {

@@ -20,16 +20,6 @@ namespace pohyb_platba_uzivatel_test {
 using testsupport::UzivatelskyProgram;
 using namespace cesta;
 
-void proved(const QString& sql)
-{
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    db::Query q(tr);
-    q.setSql(sql);
-    q.ExecQuery();
-    tr.commit();
-}
-
 TEST(UzivatelPohybPlatba, ARateThatIsNoRateIsRefusedWithTheOldOneBack)
 {
     UzivatelskyProgram p;

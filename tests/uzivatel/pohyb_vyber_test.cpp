@@ -22,16 +22,6 @@ namespace pohyb_vyber_uzivatel_test {
 using testsupport::UzivatelskyProgram;
 using namespace cesta;
 
-void proved(const QString& sql)
-{
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    db::Query q(tr);
-    q.setSql(sql);
-    q.ExecQuery();
-    tr.commit();
-}
-
 // The edit emptied by the keys and Enter pressed in it.
 void vymaz(QLineEdit* e)
 {
