@@ -1,6 +1,8 @@
 #include "stock/objednavky/forms31.h"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <QFile>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "production/tv001.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
@@ -56,6 +59,20 @@ void nastavS31(MemTable& t, const char* p, const QVariant& v)
 }
 
 QString textCislaS31(Currency c, int desetin) { return QStringLiteral("%1").arg(c.toString(desetin), 14); }
+
+// The head's labels carry no names: a label is found by the text the frame gave it.
+QLabel* popisekS31(QWidget* panel, const QString& text)
+{
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        if (l->text() == text) return l;
+    return nullptr;
+}
+
+// The purposes of an internal issue, in the order of the purpose box, and the
+// code each is kept under in the head's ZKRATKA.
+const char* const kUcelyVnitro[] = {"Výroba", "Režie", "Náhradní díly", "Ochranné pomůcky", "Interní neshody",
+                                    "Dodavatel. neshody"};
+const char kKodyUcelu[] = {'V', 'R', 'N', 'P', 'I', 'D'};
 
 }   // namespace
 
@@ -210,6 +227,7 @@ void TFormS31::postavRamec()
     f->btnB8->setText(QStringLiteral("Skladová karta (F8)"));
     f->btnB9->setText(QStringLiteral("Položka           (SF9)"));
     for (QPushButton* b : {f->btnB6, f->btnB7, f->btnB8, f->btnB9}) b->setVisible(true);
+    postavVnitro();
     f->NastavZdroje();
     rozvrhniRadky(Volby.ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
     f->DBGridA3Init();
@@ -222,6 +240,130 @@ void TFormS31::postavRamec()
     s242.AfterPost = [this](MemTable&) { S242AfterPost(); };
     s242.AfterDelete = [this](MemTable&) { S242AfterPost(); };
     s242.AfterScroll = [this](MemTable&) { S242AfterScroll(); };
+}
+
+// The head as the firm uses the book: the reservation edit taking the issue
+// time, the internal issues and returns, the partner's e-shop order number.
+void TFormS31::postavVnitro()
+{
+    TFrameSF5* f = FrameSF5;
+    QWidget* panel = f->PanelA1;
+    auto prejmenuj = [&](const char* byl, const char* bude) {
+        if (QLabel* l = popisekS31(panel, QString::fromUtf8(byl))) l->setText(QString::fromUtf8(bude));
+    };
+    // The print numbering of lines is no choice of an order.
+    if (f->ComboBoxA19) f->ComboBoxA19->setVisible(false);
+    // Production issues by time: the second term edit takes the hour of the issue.
+    if (TV001.VP_AktVyd1 == 1 && f->DBEditA13B) f->DBEditA13B->setProperty("pole", QStringLiteral("TERMINCAS"));
+
+    if (TS001.ObjPVnitro == 9) {
+        // Nobody is invoiced and nothing is shipped: the addresses, the terms of
+        // payment and the way of collection have no place in an internal issue.
+        for (QLineEdit* e : {f->DBEditA03, f->DBEditA03B, f->DBEditA04, f->DBEditA05, f->DBEditA05B, f->DBEditA06,
+                             f->DBEditA06B, f->DBEditA07, f->DBEditA08, f->DBEditA08B, f->DBEditA09, f->DBEditA15,
+                             f->DBEditA15B, f->DBEditA16, f->DBEditA16B, f->DBEditA17, f->DBEditA11A})
+            if (e) e->setVisible(false);
+        for (const char* t : {"dodatek názvu", "Ulice, č.p. ", "Ulice, č.p.", "Obec / PSČ", "Místo dodání", "Země",
+                              "Forma úhrady", "Způs.platby /Měna", "Způsob odběru"})
+            while (QLabel* l = popisekS31(panel, QString::fromUtf8(t))) {
+                l->setVisible(false);
+                l->setText(QString());
+            }
+        prejmenuj("Zákazník", "Výdejka/návratka");
+        prejmenuj("Obchodní název", "Výroba/režie");
+        prejmenuj("Čís.objedn./zakázky", "Výrobní číslo");
+        prejmenuj("Jméno / telefon", "Zakázka");
+        prejmenuj("Email", "Středisko");
+        prejmenuj("Obchodní zástupce", "Úsek skladu");
+        prejmenuj("Termín / rezervace", "Termín / čas");
+        if (f->DBEditA11B) f->DBEditA11B->setProperty("pole", QStringLiteral("ZAKAZKA"));
+        if (f->DBEditA11D) f->DBEditA11D->setProperty("pole", QStringLiteral("STRED"));
+        ukazPotvrzeni(false);
+        // Below the partner: the kind of the document and its purpose.
+        const QRect pod = f->DBEditA03 ? f->DBEditA03->geometry() : QRect(100, 60, 270, 22);
+        QComboBox* druh = f->ComboBoxA18;
+        QComboBox* ucel = f->ComboBoxA19;
+        druh->clear();
+        druh->addItems({QStringLiteral("Výdejka"), QStringLiteral("Návratka")});
+        druh->setGeometry(pod.x(), pod.y(), 100, pod.height());
+        ucel->clear();
+        for (const char* t : kUcelyVnitro) ucel->addItem(QString::fromUtf8(t));
+        ucel->setGeometry(pod.x() + 105, pod.y(), pod.width() - 105, pod.height());
+        for (QComboBox* c : {druh, ucel}) {
+            c->setCurrentIndex(0);
+            c->setVisible(true);
+            c->setEnabled(false);
+            connect(c, &QComboBox::currentIndexChanged, this, [this] { VnitroVolbaZmenena(); });
+        }
+    }
+
+    // The partner's own order number in place of the job order.
+    if (Volby.ObjPartnerXml && f->DBEditA11A) {
+        f->DBEditA11A->setProperty("pole", QStringLiteral("ESHOPOBJ"));
+        QRect r = f->DBEditA11A->geometry();
+        const int konec = r.x() + r.width();
+        r.setX(konec - 121);
+        r.setWidth(121);
+        f->DBEditA11A->setGeometry(r);
+        if (f->DBEditA11) {
+            QRect c = f->DBEditA11->geometry();
+            c.setWidth(std::max(40, r.x() - 5 - c.x()));
+            f->DBEditA11->setGeometry(c);
+        }
+        f->DBEditA11A->setVisible(true);
+        QLabel* l = popisekS31(panel, QStringLiteral("Čís.objedn./zakázky"));
+        if (!l) l = popisekS31(panel, QStringLiteral("Výrobní číslo"));
+        if (l) l->setText(QStringLiteral("Zák.objedn./eshop"));
+    }
+}
+
+// The confirmation date of an internal issue is shown in the list and kept out of its entry.
+void TFormS31::ukazPotvrzeni(bool ano)
+{
+    if (TS001.ObjPVnitro != 9 || !FrameSF5) return;
+    if (FrameSF5->DBEditA14) FrameSF5->DBEditA14->setVisible(ano);
+    for (const char* t : {"Datum potvrzení", "Datum dodání"})
+        if (QLabel* l = popisekS31(FrameSF5->PanelA1, QString::fromUtf8(t))) l->setVisible(ano);
+}
+
+void TFormS31::VnitroVolbaZmenena()
+{
+    if (TS001.ObjPVnitro != 9 || !FrameSF5) return;
+    TFrameSF5* f = FrameSF5;
+    const bool navratka = f->ComboBoxA18->currentIndex() == 1;
+    const int ucel = std::clamp(f->ComboBoxA19->currentIndex(), 0, 5);
+    f->navratka = navratka;
+    f->neshody = ucel >= 4;
+    // A non-conformity is issued against its claim, not a production number.
+    for (const char* t : {"Výrobní číslo", "Číslo reklamace"})
+        if (QLabel* l = popisekS31(f->PanelA1, QString::fromUtf8(t)))
+            l->setText(ucel >= 4 ? QStringLiteral("Číslo reklamace") : QStringLiteral("Výrobní číslo"));
+    MemTable& h = pamet.S241;
+    if (!porizuje() || !h.isActive() || h.IsEmpty()) return;
+    doEdituS31(h);
+    nastavS31(h, "ZPUSODBERU", navratka ? QVariant(QStringLiteral("N")) : QVariant());
+    nastavS31(h, "ZKRATKA", QString(QLatin1Char(kKodyUcelu[ucel])));
+    h.Post();
+}
+
+void TFormS31::VnitroVolbaZHlavy()
+{
+    if (TS001.ObjPVnitro != 9 || !FrameSF5) return;
+    MemTable& h = pamet.S241;
+    int druh = 0, ucel = 0;
+    if (h.isActive() && !h.IsEmpty()) {
+        druh = h.TextPole(QStringLiteral("ZPUSODBERU")).trimmed().startsWith(QLatin1Char('N')) ? 1 : 0;
+        const QString z = h.TextPole(QStringLiteral("ZKRATKA")).trimmed().left(1).toUpper();
+        for (int i = 1; i < 6; ++i)
+            if (z == QLatin1Char(kKodyUcelu[i])) ucel = i;
+    }
+    {
+        const QSignalBlocker b1(FrameSF5->ComboBoxA18), b2(FrameSF5->ComboBoxA19);
+        FrameSF5->ComboBoxA18->setCurrentIndex(druh);
+        FrameSF5->ComboBoxA19->setCurrentIndex(ucel);
+    }
+    // The boxes of an order being corrected stand as it was written; what it lacks the boxes give.
+    VnitroVolbaZmenena();
 }
 
 void TFormS31::rozvrhniRadky(const QString& varianta)
@@ -272,6 +414,8 @@ void TFormS31::StartProhlizeni()
         f->DBMemoA1->setReadOnly(true);
         f->DBMemoA2->setReadOnly(true);
         if (f->ComboBoxA18) f->ComboBoxA18->setEnabled(false);
+        if (TS001.ObjPVnitro == 9 && f->ComboBoxA19) f->ComboBoxA19->setEnabled(false);
+        ukazPotvrzeni(true);
         f->NastavVyskuPanelu();
     }
     btnNova->setEnabled(true);
@@ -281,6 +425,9 @@ void TFormS31::StartProhlizeni()
 
 void TFormS31::DetailSetFocus()
 {
+    // Outside an entry the order shown comes with its lines: the list's first variant.
+    if (!porizuje() && TabControlH1 && TabControlH1->count() > 1 && TabControlH1->currentIndex() != 1)
+        TabControlH1->setCurrentIndex(1);
     if (!porizuje() && PageControl1->currentIndex() == 1) nactiProZobrazeni();
     if (!FrameSF5) return;
     if (porizuje()) {
@@ -304,6 +451,7 @@ void TFormS31::nactiProZobrazeni()
         ZapisLog(QString::fromUtf8(e.what()));
     }
     prepocitavam_ = false;
+    VnitroVolbaZHlavy();
     if (FrameSF5) FrameSF5->ObnovEditHlavicky();
 }
 
@@ -400,6 +548,13 @@ void TFormS31::StartPorizeni()
         pamet.S242.Open();
     }
     if (!pamet.S242F4.isActive()) pamet.S242F4.Open();
+    // Nothing of an earlier entry is offered to Insert and F4.
+    try {
+        if (pamet.S242F4.state() != MemTable::State::Browse) pamet.S242F4.Cancel();
+        pamet.S242F4.EmptyTable();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
     pamet.S242.clearFilter();
     pamet.S241.EmptyTable();
     pamet.S242.EmptyTable();
@@ -422,6 +577,8 @@ void TFormS31::StartPorizeni()
     f->DBMemoA1->setReadOnly(false);
     f->DBMemoA2->setReadOnly(false);
     if (f->ComboBoxA18) f->ComboBoxA18->setEnabled(true);
+    if (TS001.ObjPVnitro == 9 && f->ComboBoxA19) f->ComboBoxA19->setEnabled(true);
+    ukazPotvrzeni(false);
     f->ObnovEditHlavicky();
     if (f->DBEditA01 && f->DBEditA01->isVisible()) {
         f->DBEditA01->setFocus();
@@ -437,6 +594,15 @@ void TFormS31::novaObjednavka()
     h.Append();
     objp::VychoziHlavaObjednavky(h, false);
     h.Post();
+    // An internal issue starts as an issue for production.
+    if (TS001.ObjPVnitro == 9) {
+        {
+            const QSignalBlocker b1(FrameSF5->ComboBoxA18), b2(FrameSF5->ComboBoxA19);
+            FrameSF5->ComboBoxA18->setCurrentIndex(0);
+            FrameSF5->ComboBoxA19->setCurrentIndex(0);
+        }
+        VnitroVolbaZmenena();
+    }
     if (f2shift) return;
     // An unfinished order of an earlier entry: its lines are offered.
     const QString soubor = autoSaveFName;
@@ -475,6 +641,7 @@ void TFormS31::prevezmiObjednavku()
         objp::VychoziHlavaObjednavky(pamet.S241, true);
         pamet.S241.Post();
     }
+    VnitroVolbaZHlavy();
 }
 
 // ---------------------------------------------------------------- the lines
@@ -580,6 +747,8 @@ void TFormS31::S242AfterPost()
     if (autoSavePol && t.RecordCount() > 0 && !objp::UlozPolozky(t, autoSaveFName))
         ZapisLog(QStringLiteral("TFormS31: nelze uložit ") + autoSaveFName);
     if (pozice > 0) t.setRecNo(pozice);
+    // The line the user is on is the one Insert and F4 take values from.
+    if (pamet.S242F4.isActive() && !t.IsEmpty() && t.state() == MemTable::State::Browse) PridejVetu(t, pamet.S242F4);
     t.EnableControls();
     prepocitavam_ = false;
 }
@@ -591,6 +760,8 @@ void TFormS31::S242AfterScroll()
     if (FrameSF5 && t.hasField(QStringLiteral("DCENA")) && !poleS31(t, "DCENA").isNull())
         FrameSF5->StatusPanel(3)->setText(QStringLiteral(" Dealer.cena: ") + poleS31(t, "DCENA").AsCurrency().toString(2));
     if (porizuje()) UkazPoziciDetailu(t.RecNo(), t.RecordCount());
+    // Each line scrolled past is where Insert and F4 take values from.
+    if (porizuje() && t.state() == MemTable::State::Browse && pamet.S242F4.isActive()) PridejVetu(t, pamet.S242F4);
 }
 
 bool TFormS31::eventFilter(QObject* o, QEvent* e)
