@@ -253,6 +253,7 @@ void TFormS31::postavVnitro()
     };
     // The print numbering of lines is no choice of an order.
     if (f->ComboBoxA19) f->ComboBoxA19->setVisible(false);
+    if (QLabel* l = popisekS31(panel, QStringLiteral("Způsob tisku pol."))) l->setVisible(false);
     // Production issues by time: the second term edit takes the hour of the issue.
     if (TV001.VP_AktVyd1 == 1 && f->DBEditA13B) f->DBEditA13B->setProperty("pole", QStringLiteral("TERMINCAS"));
 
@@ -289,6 +290,26 @@ void TFormS31::postavVnitro()
         ucel->clear();
         for (const char* t : kUcelyVnitro) ucel->addItem(QString::fromUtf8(t));
         ucel->setGeometry(pod.x() + 105, pod.y(), pod.width() - 105, pod.height());
+        // The head shrinks to what an issue has: the rows the addresses and
+        // terms left empty take the edits below them.
+        const int krok = 26, horni = 8;
+        auto presun = [&](std::initializer_list<QLineEdit*> edity, int radek) {
+            const QRect r0 = (*edity.begin())->geometry();
+            for (QLabel* l : panel->findChildren<QLabel*>())
+                if (l->y() == r0.y() + 2 && l->x() < r0.x() && l->x() >= r0.x() - 125)
+                    l->move(l->x(), horni + radek * krok + 2);
+            for (QLineEdit* e : edity)
+                if (e) e->move(e->x(), horni + radek * krok);
+        };
+        presun({f->DBEditA11B, f->DBEditA11C}, 3);
+        presun({f->DBEditA11D}, 4);
+        presun({f->DBEditA11, f->DBEditA11A}, 0);
+        presun({f->DBEditA12, f->DBEditA12B}, 1);
+        presun({f->DBEditA13, f->DBEditA13B}, 2);
+        presun({f->DBEditA18}, 1);
+        f->ComboBoxA18->raise();
+        f->panelA1max = horni + 5 * krok + 6;
+        f->PanelA1->setFixedHeight(f->panelA1max);
         for (QComboBox* c : {druh, ucel}) {
             c->setCurrentIndex(0);
             c->setVisible(true);

@@ -130,6 +130,21 @@ TEST(ObjednavkyOkno, AnInternalIssueIsTypedWithItsKindAndPurposeAndWritten)
         EXPECT_FALSE(vidi.contains(u(t))) << t;
     for (QLineEdit* e : {f->DBEditA04, f->DBEditA06, f->DBEditA15, f->DBEditA16, f->DBEditA16B, f->DBEditA17})
         EXPECT_FALSE(e->isVisibleTo(f)) << e->objectName().toStdString();
+    // The head shrinks to the rows an issue has; no edit of the order head is
+    // left below it or covered (the book and number edits are the frame's own).
+    EXPECT_LT(f->PanelA1->height(), 154);
+    {
+        QList<QWidget*> vidne;
+        for (QWidget* w : f->PanelA1->findChildren<QWidget*>())
+            if (w->parentWidget() == f->PanelA1 && w->isVisibleTo(f) && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+                && w != f->DBEditA01 && w != f->DBEditA01B)
+                vidne << w;
+        for (QWidget* w : vidne) {
+            EXPECT_LE(w->geometry().bottom(), f->PanelA1->height()) << w->objectName().toStdString();
+            for (QWidget* v : vidne)
+                if (v != w) EXPECT_FALSE(w->geometry().intersects(v->geometry())) << w->objectName().toStdString() << " " << v->objectName().toStdString();
+        }
+    }
     // The list shows when the issue was confirmed; the entry does not ask it.
     EXPECT_TRUE(f->DBEditA14->isVisibleTo(f));
     EXPECT_FALSE(f->ComboBoxA18->isEnabled());
@@ -220,6 +235,7 @@ TEST(ObjednavkyOkno, TheHeadEditsFollowTheFirmsSettings)
         if (c.partnerXml) EXPECT_EQ(f->DBEditA11A->width(), 121);
         EXPECT_TRUE(popisky(f).contains(u(c.popisek))) << popisky(f).join(" | ").toStdString();
         EXPECT_FALSE(f->ComboBoxA19->isVisibleTo(f));
+        EXPECT_FALSE(popisky(f).contains(u("Způsob tisku pol.")));
         EXPECT_TRUE(f->DBEditA04->isVisibleTo(f));
 
         kniha->DBGrid1->setFocus();
