@@ -1,6 +1,8 @@
 #include "stock/objednavky/forms31.h"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <QFile>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "production/tv001.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
@@ -56,6 +59,7 @@ void nastavS31(MemTable& t, const char* p, const QVariant& v)
 }
 
 QString textCislaS31(Currency c, int desetin) { return QStringLiteral("%1").arg(c.toString(desetin), 14); }
+
 
 }   // namespace
 
@@ -210,6 +214,7 @@ void TFormS31::postavRamec()
     f->btnB8->setText(QStringLiteral("Skladová karta (F8)"));
     f->btnB9->setText(QStringLiteral("Položka           (SF9)"));
     for (QPushButton* b : {f->btnB6, f->btnB7, f->btnB8, f->btnB9}) b->setVisible(true);
+    postavVnitro();
     f->NastavZdroje();
     rozvrhniRadky(Volby.ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
     f->DBGridA3Init();
@@ -272,6 +277,8 @@ void TFormS31::StartProhlizeni()
         f->DBMemoA1->setReadOnly(true);
         f->DBMemoA2->setReadOnly(true);
         if (f->ComboBoxA18) f->ComboBoxA18->setEnabled(false);
+        if (TS001.ObjPVnitro == 9 && f->ComboBoxA19) f->ComboBoxA19->setEnabled(false);
+        ukazPotvrzeni(true);
         f->NastavVyskuPanelu();
     }
     btnNova->setEnabled(true);
@@ -281,6 +288,9 @@ void TFormS31::StartProhlizeni()
 
 void TFormS31::DetailSetFocus()
 {
+    // Outside an entry the order shown comes with its lines: the list's first variant.
+    if (!porizuje() && TabControlH1 && TabControlH1->count() > 1 && TabControlH1->currentIndex() != 1)
+        TabControlH1->setCurrentIndex(1);
     if (!porizuje() && PageControl1->currentIndex() == 1) nactiProZobrazeni();
     if (!FrameSF5) return;
     if (porizuje()) {
@@ -304,6 +314,7 @@ void TFormS31::nactiProZobrazeni()
         ZapisLog(QString::fromUtf8(e.what()));
     }
     prepocitavam_ = false;
+    VnitroVolbaZHlavy();
     if (FrameSF5) FrameSF5->ObnovEditHlavicky();
 }
 
@@ -400,6 +411,13 @@ void TFormS31::StartPorizeni()
         pamet.S242.Open();
     }
     if (!pamet.S242F4.isActive()) pamet.S242F4.Open();
+    // Nothing of an earlier entry is offered to Insert and F4.
+    try {
+        if (pamet.S242F4.state() != MemTable::State::Browse) pamet.S242F4.Cancel();
+        pamet.S242F4.EmptyTable();
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
     pamet.S242.clearFilter();
     pamet.S241.EmptyTable();
     pamet.S242.EmptyTable();
@@ -422,6 +440,8 @@ void TFormS31::StartPorizeni()
     f->DBMemoA1->setReadOnly(false);
     f->DBMemoA2->setReadOnly(false);
     if (f->ComboBoxA18) f->ComboBoxA18->setEnabled(true);
+    if (TS001.ObjPVnitro == 9 && f->ComboBoxA19) f->ComboBoxA19->setEnabled(true);
+    ukazPotvrzeni(false);
     f->ObnovEditHlavicky();
     if (f->DBEditA01 && f->DBEditA01->isVisible()) {
         f->DBEditA01->setFocus();
@@ -437,6 +457,15 @@ void TFormS31::novaObjednavka()
     h.Append();
     objp::VychoziHlavaObjednavky(h, false);
     h.Post();
+    // An internal issue starts as an issue for production.
+    if (TS001.ObjPVnitro == 9) {
+        {
+            const QSignalBlocker b1(FrameSF5->ComboBoxA18), b2(FrameSF5->ComboBoxA19);
+            FrameSF5->ComboBoxA18->setCurrentIndex(0);
+            FrameSF5->ComboBoxA19->setCurrentIndex(0);
+        }
+        VnitroVolbaZmenena();
+    }
     if (f2shift) return;
     // An unfinished order of an earlier entry: its lines are offered.
     const QString soubor = autoSaveFName;
@@ -475,6 +504,7 @@ void TFormS31::prevezmiObjednavku()
         objp::VychoziHlavaObjednavky(pamet.S241, true);
         pamet.S241.Post();
     }
+    VnitroVolbaZHlavy();
 }
 
 // ---------------------------------------------------------------- the lines
@@ -580,6 +610,8 @@ void TFormS31::S242AfterPost()
     if (autoSavePol && t.RecordCount() > 0 && !objp::UlozPolozky(t, autoSaveFName))
         ZapisLog(QStringLiteral("TFormS31: nelze uložit ") + autoSaveFName);
     if (pozice > 0) t.setRecNo(pozice);
+    // The line the user is on is the one Insert and F4 take values from.
+    if (pamet.S242F4.isActive() && !t.IsEmpty() && t.state() == MemTable::State::Browse) PridejVetu(t, pamet.S242F4);
     t.EnableControls();
     prepocitavam_ = false;
 }
@@ -591,6 +623,8 @@ void TFormS31::S242AfterScroll()
     if (FrameSF5 && t.hasField(QStringLiteral("DCENA")) && !poleS31(t, "DCENA").isNull())
         FrameSF5->StatusPanel(3)->setText(QStringLiteral(" Dealer.cena: ") + poleS31(t, "DCENA").AsCurrency().toString(2));
     if (porizuje()) UkazPoziciDetailu(t.RecNo(), t.RecordCount());
+    // Each line scrolled past is where Insert and F4 take values from.
+    if (porizuje() && t.state() == MemTable::State::Browse && pamet.S242F4.isActive()) PridejVetu(t, pamet.S242F4);
 }
 
 bool TFormS31::eventFilter(QObject* o, QEvent* e)

@@ -76,6 +76,20 @@ public:
     // The next number of the user's order book minus one: where the list opens.
     int64_t PosledniCisloObjednavky();
 
+    // ---- the book of internal issues and returns (stock parameter ObjPVnitro 9)
+    // The kind of the order ("Výdejka", "Návratka") and its purpose ("Výroba",
+    // "Režie", …): the frame's boxes A18 and A19, kept in the head's
+    // ZPUSODBERU ("N" for a return) and ZKRATKA ("V", "R", "N", "P", "I", "D").
+    void VnitroVolbaZmenena();
+    // The boxes as the head being shown has them.
+    void VnitroVolbaZHlavy();
+    // The invoicing of several orders at once comes with the order invoicing
+    // (F8 stays disabled until then).
+    void FakturujObjednavky() {}
+    // The internal orders of the other sites come with the transfer of
+    // internal orders between sites; the activation takes none until then.
+    void NactiVnitroObj() {}
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -83,6 +97,8 @@ private:
     void postavFiltry();
     void postavTlacitka();
     void postavRamec();
+    void postavVnitro();
+    void ukazPotvrzeni(bool ano);
     void rozvrhniRadky(const QString& varianta);
     void nastavFormaty();
     void novaObjednavka();

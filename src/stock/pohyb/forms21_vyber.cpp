@@ -4,6 +4,7 @@
 #include "stock/pohyb/forms21.h"
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
