@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -45,6 +46,8 @@
 #include "shared/context/seznamoken.h"
 #include "shared/printing/tisk.h"
 
+class QButtonGroup;
+class QGroupBox;
 class QPushButton;
 class QCheckBox;
 class QTabWidget;
@@ -414,6 +417,11 @@ public:
     virtual void btnCF10Click(QObject* sender = nullptr);
 
 protected:
+    // A radio group of the list's filter panel (Panel2): the box `box` titled
+    // `titulek` and named `jmeno`, a button per item named jmeno_0, jmeno_1 …
+    // with the first checked. Gives the group of the buttons (ids 0, 1 …).
+    QButtonGroup* PridejFiltrSeznamu(QGroupBox*& box, const char* jmeno, const char* titulek,
+                                     std::initializer_list<const char*> polozky);
     // A page whose content comes later: the text it says (object "LabelPozdeji") and nothing else.
     static QWidget* StrankaPozdeji(const QString& text);
     // Work the first screen does not need (a long read that would hold the

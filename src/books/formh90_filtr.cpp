@@ -2,6 +2,9 @@
 // database, the marks and their files, and "Zobrazit" (all, marked or found
 // rows), which limits the list in the database through the table ZNACKY.
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -491,4 +494,24 @@ QString TFormH90::aliasSeznamu() const
         return {};
     }
     return {};
+}
+
+QButtonGroup* TFormH90::PridejFiltrSeznamu(QGroupBox*& box, const char* jmeno, const char* titulek,
+                                          std::initializer_list<const char*> polozky)
+{
+    box = new QGroupBox(QString::fromUtf8(titulek), Panel2);
+    box->setObjectName(QLatin1String(jmeno));
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(4, 2, 4, 2);
+    auto* g = new QButtonGroup(box);
+    int id = 0;
+    for (const char* t : polozky) {
+        auto* rb = new QRadioButton(QString::fromUtf8(t), box);
+        rb->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(jmeno)).arg(id));
+        l->addWidget(rb);
+        g->addButton(rb, id++);
+    }
+    if (g->button(0)) g->button(0)->setChecked(true);
+    if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->addWidget(box);
+    return g;
 }

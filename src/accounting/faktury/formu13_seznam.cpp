@@ -66,23 +66,9 @@ void TFormU13::kresleniSeznamu()
 
 void TFormU13::postavFiltry()
 {
-    auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
     auto skupina = [&](QGroupBox*& box, QButtonGroup*& g, const char* jmeno, const char* titulek,
                        std::initializer_list<const char*> polozky) {
-        box = new QGroupBox(QString::fromUtf8(titulek), Panel2);
-        box->setObjectName(QLatin1String(jmeno));
-        auto* l = new QVBoxLayout(box);
-        l->setContentsMargins(4, 2, 4, 2);
-        g = new QButtonGroup(box);
-        int id = 0;
-        for (const char* t : polozky) {
-            auto* rb = new QRadioButton(QString::fromUtf8(t), box);
-            rb->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(jmeno)).arg(id));
-            l->addWidget(rb);
-            g->addButton(rb, id++);
-        }
-        g->button(0)->setChecked(true);
-        if (p2) p2->addWidget(box);
+        g = PridejFiltrSeznamu(box, jmeno, titulek, polozky);
         connect(g, &QButtonGroup::idClicked, this, [this](int) { RadioGroupClick(); });
     };
     skupina(RadioGroup2Box, RadioGroup2, "RadioGroup2", "Podle úhrady", {"Všechny", "Neuhrazené", "Po splatnosti"});

@@ -126,24 +126,11 @@ int64_t TFormS31::PosledniCisloObjednavky() { return objp::PosledniCisloObjednav
 void TFormS31::postavFiltry()
 {
     auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
+    // The list filters come with the filters of the order list.
     auto skupina = [&](QGroupBox*& box, QButtonGroup*& g, const char* jmeno, const char* titulek,
                        std::initializer_list<const char*> polozky) {
-        box = new QGroupBox(QString::fromUtf8(titulek), Panel2);
-        box->setObjectName(QLatin1String(jmeno));
-        auto* l = new QVBoxLayout(box);
-        l->setContentsMargins(4, 2, 4, 2);
-        g = new QButtonGroup(box);
-        int id = 0;
-        for (const char* t : polozky) {
-            auto* rb = new QRadioButton(QString::fromUtf8(t), box);
-            rb->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(jmeno)).arg(id));
-            l->addWidget(rb);
-            g->addButton(rb, id++);
-        }
-        g->button(0)->setChecked(true);
-        // The list filters come with the filters of the order list.
+        g = PridejFiltrSeznamu(box, jmeno, titulek, polozky);
         box->setEnabled(false);
-        if (p2) p2->addWidget(box);
     };
     skupina(RadioGroupS31ABox, RadioGroupS31A, "RadioGroupS31A", "Podle stavu",
             {"Všechny", "Nevyřízené", "Připravené", "Nepotvrzené"});
