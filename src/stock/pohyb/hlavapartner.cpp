@@ -251,26 +251,26 @@ bool PartnerHlavy::MaSlevy() const
     return ma;
 }
 
+namespace {
+
+// The postal address of the head from its address whose fields begin with
+// `predpona` ("" the partner's, "DOD" the delivery place's).
+void postovniAdresaZ(MemTable& h, const QString& predpona)
+{
+    for (const char* pole : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME"})
+        ZapisHlavy(h, QStringLiteral("ADR") + QLatin1String(pole), TextHlavy(h, predpona + QLatin1String(pole)));
+}
+
+} // namespace
+
 void PartnerHlavy::NaplnPostAdresuFirmy()
 {
-    MemTable& h = p_.S091;
-    ZapisHlavy(h, "ADRNAZEV1", TextHlavy(h, "NAZEV1"));
-    ZapisHlavy(h, "ADRNAZEV2", TextHlavy(h, "NAZEV2"));
-    ZapisHlavy(h, "ADRULICE", TextHlavy(h, "ULICE"));
-    ZapisHlavy(h, "ADRMISTO", TextHlavy(h, "MISTO"));
-    ZapisHlavy(h, "ADRPSC", TextHlavy(h, "PSC"));
-    ZapisHlavy(h, "ADRZEME", TextHlavy(h, "ZEME"));
+    postovniAdresaZ(p_.S091, QString());
 }
 
 void PartnerHlavy::NaplnPostAdresuDod()
 {
-    MemTable& h = p_.S091;
-    ZapisHlavy(h, "ADRNAZEV1", TextHlavy(h, "DODNAZEV1"));
-    ZapisHlavy(h, "ADRNAZEV2", TextHlavy(h, "DODNAZEV2"));
-    ZapisHlavy(h, "ADRULICE", TextHlavy(h, "DODULICE"));
-    ZapisHlavy(h, "ADRMISTO", TextHlavy(h, "DODMISTO"));
-    ZapisHlavy(h, "ADRPSC", TextHlavy(h, "DODPSC"));
-    ZapisHlavy(h, "ADRZEME", TextHlavy(h, "DODZEME"));
+    postovniAdresaZ(p_.S091, QStringLiteral("DOD"));
 }
 
 void PartnerHlavy::NaplnAdresuZakazky(int64_t zakazka)
