@@ -221,6 +221,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
     kopirujSkript(p, "s569.isq");
     kopirujSkript(p, "s570.isq");
     kopirujSkript(p, "s571.isq");
+    kopirujSkript(p, "s572.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
     ocekavane.sort();
@@ -244,6 +245,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderFirmTheStatementTables)
     kopirujSkript(p, "d540.isq");
     kopirujSkript(p, "d541.isq");
     kopirujSkript(p, "d542.isq");
+    kopirujSkript(p, "d543.isq");
     const struct {
         const char* nazev;
         std::initializer_list<const char*> odstranit;

@@ -120,6 +120,7 @@ TEST(ObjednavkyKnihy, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     p.odpovedi().clear();
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "s571.isq");
+    knihytest::kopirujSkript(p, "s572.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 80);
     const struct {

@@ -128,6 +128,7 @@ TEST(ObjednavkySablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "d542.isq");
+    knihytest::kopirujSkript(p, "d543.isq");
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 100);
 

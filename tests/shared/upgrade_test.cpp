@@ -53,7 +53,7 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
 {
     ukazkovy("d530.isq");
     ukazkovy("d531.isq");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq"), dodany("d543.isq");
     verzeDat(530);
     const QDateTime pred = QDateTime::currentDateTime().addSecs(-2);
     ins.inst.h02().UpgradeDatDB();
@@ -114,12 +114,12 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     }
     proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq"), dodany("d543.isq");
     dodany("s564.isq");
     dodany("s565.isq");
     dodany("s566.isq");
     dodany("s567.isq");
-    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq"), dodany("s571.isq");
+    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq"), dodany("s571.isq"), dodany("s572.isq");
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
@@ -157,7 +157,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
            "ALTER TABLE TESTUPG1 ADD POZN VARCHAR(20);\n"
            "-- the author forgot that a new table needs creating first\n"
            "INSERT INTO TESTUPG2 (ID) VALUES (1);\n");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq");
+    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq"), dodany("d543.isq");
     verzeDat(530);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, 531);
@@ -440,7 +440,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq"})
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
@@ -567,7 +567,7 @@ TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
             firmy << QString::number(i + 1) + "|" + p.firmy[i];
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
+        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
         proved(d, {"update HVER set VERZE = 532"});
         ins.inst.h02().UpgradeDatDB();
         EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
@@ -634,6 +634,7 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s569.isq"), ins.updatedb() + "s569.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), ins.updatedb() + "s570.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
         for (int beh = 1; beh <= 2; ++beh) {   // a second run changes nothing
             proved(d, {"update HVER set VERZE = 565"});
             ins.inst.h02().UpgradeSysDB();
@@ -659,7 +660,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
-    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq"})
+    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq"})
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), inst.programDir() + "updatedb/" + skript));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();

@@ -278,6 +278,21 @@ public:
     MemTableModel* ModelS093 = nullptr;
     MemTableModel* ModelS095 = nullptr;
 
+    // ---- the write command (forms21_zapsat.cpp)
+    // "Zapsat doklad" (Ctrl+Enter): the checks and questions, then the
+    // attempts, the follow-up and the next document.
+    void btnZapsatClick();
+    // (declarations of the write command go above this line)
+
+    // ---- emptying the document and the head's addresses (forms21_vyprazdni.cpp)
+    // Empties the document once written, cancelled or the window closes.
+    void VyprazdniDoklad();
+    // The head's partner address; the country fields too when `zeme`.
+    void VymazAdresuFirmy(bool zeme);
+    void VymazPostAdresu();
+    void VymazDodAdresu();
+    // (declarations of the emptying go above this line)
+
     int dbg4 = 90;          // height of the serial-number grid once there are serials
     int p6Height = 0;       // height of the picker panel
     bool pravoS010F2 = false, pravoS010F9 = false;

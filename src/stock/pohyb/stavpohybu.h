@@ -65,6 +65,27 @@ struct StavVyberu {
     int prodejRez = 0;        // reset by every search
 };
 
+// What the write of a document reads and leaves behind: the values the
+// write command gathers before the first attempt (so that no question is
+// asked inside a transaction, nor again on a later attempt) and what the
+// writer reports back to the command's follow-up.
+struct StavZapisu {
+    // ---- the writer (zapisdokladu.cpp)
+    bool chybaZapis = false;  // the writer refused the document and has told the user
+    QString ukazTxt;          // a text to show once the document is written
+    QString seznamZmen;       // changes and errors for the change log
+    // (the writer's fields go above this line)
+
+    // ---- cash-desk entries (pokladnizapisy.cpp)
+    int64_t cisDokUhr = 0;    // cash document of an invoice payment
+    int64_t cisDokAko = 0;    // cash document of a cash advance
+    // (the cash-desk entries' fields go above this line)
+
+    // ---- the write command (forms21_zapsat.cpp, zapispokusy.cpp)
+    int pokus = 0;            // the attempt under way, 1 to 10
+    // (the write command's fields go above this line)
+};
+
 struct StavPohybu {
     int DruhZap = RezimZapis;
     bool pprodej = false;     // the cash-sale variant
@@ -149,6 +170,9 @@ struct StavPohybu {
     Currency zalohaDL;        // advance taken on delivery notes
     bool zaokrouhlit = false; // the repricing dialog's rounded total, in force until the next document
     Currency zaokrCastka;
+
+    // ---- the write
+    StavZapisu zapisDokladu;
 };
 
 } // namespace stock::pohyb

@@ -296,6 +296,7 @@ TEST_F(ModelTest, TheUpgradeBringsAnOlderFirmDatabaseToTheTemplate)
     skript("d540.isq");
     skript("d541.isq");
     skript("d542.isq");
+    skript("d543.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");
@@ -335,6 +336,7 @@ TEST_F(ModelTest, TheUpgradeBringsTheInvoiceBookDefinitionsAndKeepsOwnLayouts)
     skript("s569.isq");
     skript("s570.isq");
     skript("s571.isq");
+    skript("s572.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(sysDb(), "update HVER set VERZE = 565");

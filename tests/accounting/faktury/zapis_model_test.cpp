@@ -76,6 +76,7 @@ TEST_F(ZapisModelTest, TheUpgradeBringsTheJobOrderRowsToAnOlderFirmDatabase)
     skript("d540.isq");
     skript("d541.isq");
     skript("d542.isq");
+    skript("d543.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");

@@ -1,0 +1,55 @@
+#pragma once
+// The book of stock documents "Příjemky, výdejky": every written stock
+// document of the year as a book over S021, the only place to correct, cancel
+// or copy one, with its prints, delivery routes, purchase checks, discounts
+// and serial numbers on pages of their own, and the document commands of its
+// action menu. Its data work is in services of this folder without widgets.
+#include "books/formh90.h"
+
+namespace stock {
+// Registers the book's descriptor (menu command "mnuSklDok"); called once at start-up.
+void RegistrujKnihuDokladu();
+}   // namespace stock
+
+// Opens the book from the main menu ("Sklady → Příjemky, výdejky").
+void OtevriSkladoveDoklady(const QString& aText = QStringLiteral("Příjemky, výdejky"), const QString& aKlic1 = {},
+                           const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormS13 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormS13(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormS13() override;
+
+    // ---- the book window, F2, F9 and cancel (forms13.cpp)
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // (declarations of the book window go above this line)
+
+    // ---- prints (forms13_tisk.cpp)
+    // Adds the print commands and what they need to the window (called by the constructor).
+    void postavTisk();
+    // (declarations of the prints go above this line)
+
+    // ---- delivery routes (forms13_rozvozy.cpp)
+    // Builds the page "Rozvozy" (called by the constructor).
+    void postavRozvozy();
+    // (declarations of the routes go above this line)
+
+    // ---- purchase checks (forms13_nakupy.cpp)
+    // Builds the page "Nákupy" (called by the constructor).
+    void postavNakupy();
+    // (declarations of the purchase checks go above this line)
+
+    // ---- discounts and serial numbers (forms13_slevy.cpp)
+    // Builds the pages "Slevy" and "Evidenční čísla" (called by the constructor).
+    void postavSlevy();
+    // (declarations of the discounts and serial numbers go above this line)
+
+    // ---- the action menu's document commands (forms13_akce.cpp)
+    // Adds the document commands to the action menu (called by the constructor).
+    void postavAkce();
+    // (declarations of the action menu go above this line)
+};

@@ -1,0 +1,3 @@
+#include "stock/knihadokladu/forms13.h"
+
+void TFormS13::postavSlevy() {}

@@ -1,0 +1,3 @@
+#include "stock/pohyb/forms21.h"
+
+void TFormS21::btnZapsatClick() {}
