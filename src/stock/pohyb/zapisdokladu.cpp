@@ -8,8 +8,4 @@ void ZapisSkladDokladu(KontextZapisu&, bool, int)
     throw std::logic_error("ZapisSkladDokladu: not written yet");
 }
 
-void DoplnDPHPolozky(PametOkna&, StavPohybu&) {}
-
-void ZapisPolZaok(PametOkna&, StavPohybu&, TDotazyUkonu&, Currency) {}
-
 } // namespace stock::pohyb

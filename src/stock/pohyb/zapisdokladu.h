@@ -5,7 +5,6 @@
 // exception aborts the attempt, and `s.zapisDokladu.chybaZapis` marks a
 // document the writer refused (after telling the user) that must not be
 // committed.
-#include "platform/currency.h"
 #include "stock/pohyb/kontextzapisu.h"
 
 namespace stock::pohyb {
@@ -15,16 +14,5 @@ namespace stock::pohyb {
 // well; `pokus`: the attempt (1 to 10) — what must be said once is said on
 // the first.
 void ZapisSkladDokladu(KontextZapisu& k, bool dalsiRok, int pokus);
-
-// Completes the current S092 line before it is written: its VAT class, type
-// and rate from the partner's terms, and the written price pair PCENA
-// (without VAT) and PCENAD (with VAT) from the price in the document's price
-// type.
-void DoplnDPHPolozky(PametOkna& p, StavPohybu& s);
-
-// Appends the rounding line of a sale carrying `castka` (the item "ZAOK",
-// made when the firm lacks it) in the document's VAT band; S092 is left on
-// the new line. The caller computes the totals again.
-void ZapisPolZaok(PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy, Currency castka);
 
 } // namespace stock::pohyb

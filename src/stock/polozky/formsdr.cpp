@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 
 namespace {

@@ -1,0 +1,2 @@
+-- The locks that keep two workstations from correcting one stock document
+-- at once: a row a document under correction.

@@ -1,0 +1,2 @@
+-- The delivery routes of stock documents: one row a route with its driver,
+-- vehicle and date; the documents name their route in S021.ROZVOZ.
