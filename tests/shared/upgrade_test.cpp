@@ -34,6 +34,18 @@ struct Upgrade : ::testing::Test {
         QDir().mkpath(ins.updatedb());
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + name), ins.updatedb() + name));
     }
+    // Every shipped firm script from version `od` up to the current one.
+    void dodaneFiremni(int od)
+    {
+        for (int v = od; v < VerzeDatDB; ++v) dodany("d" + QString::number(v) + ".isq");
+    }
+    // The log lines of successful firm upgrades from version `od` to `az` (exclusive).
+    static QStringList upgradyDat(int od, int az)
+    {
+        QStringList out;
+        for (int v = od; v < az; ++v) out << " - proveden upgrade DatDB verze " + QString::number(v);
+        return out;
+    }
     // Log lines of the upgrade runs, the date and time cut off.
     QStringList behy() const
     {
@@ -53,18 +65,12 @@ TEST_F(Upgrade, FirmDatabaseFrom530ReachesTheCurrentVersionScriptByScript)
 {
     ukazkovy("d530.isq");
     ukazkovy("d531.isq");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq"), dodany("d543.isq");
+    dodaneFiremni(532);
     verzeDat(530);
     const QDateTime pred = QDateTime::currentDateTime().addSecs(-2);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
-    EXPECT_EQ(behy(), (QStringList{" - proveden upgrade DatDB verze 530", " - proveden upgrade DatDB verze 531",
-                                   " - proveden upgrade DatDB verze 532", " - proveden upgrade DatDB verze 533",
-                                   " - proveden upgrade DatDB verze 534", " - proveden upgrade DatDB verze 535",
-                                   " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
-                                   " - proveden upgrade DatDB verze 538", " - proveden upgrade DatDB verze 539",
-                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541",
-                                   " - proveden upgrade DatDB verze 542"}));
+    EXPECT_EQ(behy(), upgradyDat(530, VerzeDatDB));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
     db::Transaction t(ins.datDb());
@@ -114,7 +120,7 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     }
     proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq"), dodany("d543.isq");
+    dodaneFiremni(532);
     dodany("s564.isq");
     dodany("s565.isq");
     dodany("s566.isq");
@@ -157,7 +163,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
            "ALTER TABLE TESTUPG1 ADD POZN VARCHAR(20);\n"
            "-- the author forgot that a new table needs creating first\n"
            "INSERT INTO TESTUPG2 (ID) VALUES (1);\n");
-    dodany("d532.isq"), dodany("d533.isq"), dodany("d534.isq"), dodany("d535.isq"), dodany("d536.isq"), dodany("d537.isq"), dodany("d538.isq"), dodany("d539.isq"), dodany("d540.isq"), dodany("d541.isq"), dodany("d542.isq"), dodany("d543.isq");
+    dodaneFiremni(532);
     verzeDat(530);
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, 531);
@@ -178,12 +184,7 @@ TEST_F(Upgrade, FailingScriptLeavesNothingAndIsTriedAgainNextTime)
     ins.inst.h02().UpgradeDatDB();
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(hodnota(ins.datDb(), "select VERZE from HVER"), QString::number(VerzeDatDB));
-    EXPECT_EQ(behy().mid(behy().size() - 12), (QStringList{" - proveden upgrade DatDB verze 531", " - proveden upgrade DatDB verze 532",
-                                                          " - proveden upgrade DatDB verze 533", " - proveden upgrade DatDB verze 534",
-                                                          " - proveden upgrade DatDB verze 535", " - proveden upgrade DatDB verze 536", " - proveden upgrade DatDB verze 537",
-                                   " - proveden upgrade DatDB verze 538", " - proveden upgrade DatDB verze 539",
-                                   " - proveden upgrade DatDB verze 540", " - proveden upgrade DatDB verze 541",
-                                   " - proveden upgrade DatDB verze 542"}));
+    EXPECT_EQ(behy().mid(behy().size() - (VerzeDatDB - 531)), upgradyDat(531, VerzeDatDB));
     EXPECT_TRUE(r.messages().empty());
 }
 
