@@ -51,5 +51,14 @@ public:
     // ---- the action menu's document commands (forms13_akce.cpp)
     // Adds the document commands to the action menu (called by the constructor).
     void postavAkce();
+    // Shows the menu's items for the current document as they apply to it.
+    void MenuF8Popup();
+    // The document commands; each writing one needs the right F9 on S021.
+    void mnuCF8_4Click();       // invoiced flag of a delivery note
+    void mnuCF8_5Click();       // cash or card payment of a sale
+    void mnu_CF8_PoznClick();   // note of the marked or the current document
+    void mnuCF8_6Click();       // marked documents sent again by the transfer
+    void mnuCF8A21Click();      // blocked transfer receipts marked and shown
+    void mnuCF822Click();       // a transfer receipt unblocked
     // (declarations of the action menu go above this line)
 };
