@@ -64,24 +64,27 @@ QList<qint64> CislaDokladu(const QStringList& klice)
 NabidkaAkci StavNabidky(db::Transaction& tr, const RadekDokladu& r, int kodUzivatele, const QString& faktDLDP)
 {
     NabidkaAkci n;
-    if (r.typDp != QLatin1String("PR") || r.doklad <= 0) return n;
+    if (r.doklad <= 0) return n;
+    QString typDp, dp, formaUhr, bf, danDoklDp;
+    {
+        db::Query q(tr, QStringLiteral("select A.TYPDP, A.DP, A.FORMAUHR, A.BF, A.BS, C.DanDokl\n"
+                                       "  from S021 A left join SC02 C on C.Dp = A.Dp\n where Doklad = :Doklad"));
+        q.ParamByName(QStringLiteral("Doklad")).setInt64(r.doklad);
+        q.ExecQuery();
+        if (q.Eof()) return n;
+        typDp = retezec(q, "TYPDP");
+        dp = retezec(q, "DP");
+        formaUhr = retezec(q, "FORMAUHR");
+        bf = retezec(q, "BF");
+        danDoklDp = retezec(q, "DANDOKL");
+    }
+    if (typDp != QLatin1String("PR")) return n;
     QString sloz;
     {
         db::Query q(tr, QStringLiteral("select Sloz\n  from HC07\n where FormaUhr = :FormaUhr"));
-        q.ParamByName(QStringLiteral("FormaUhr")).setString(r.formaUhr);
+        q.ParamByName(QStringLiteral("FormaUhr")).setString(formaUhr);
         q.ExecQuery();
         if (!q.Eof()) sloz = retezec(q, "SLOZ");
-    }
-    QString bf, danDoklDp;
-    {
-        db::Query q(tr, QStringLiteral("select A.BF, A.BS, C.DanDokl\n  from S021 A left join SC02 C on C.Dp = A.Dp\n"
-                                       " where Doklad = :Doklad"));
-        q.ParamByName(QStringLiteral("Doklad")).setInt64(r.doklad);
-        q.ExecQuery();
-        if (!q.Eof()) {
-            bf = retezec(q, "BF");
-            danDoklDp = retezec(q, "DANDOKL");
-        }
     }
     const QString pripona = r.maZpusDopr ? QStringLiteral(" (") + r.zpusDopr + QStringLiteral(")") : QString();
     n.textZmenyDopravy = QStringLiteral("Změnit způsob dopravy") + pripona;
@@ -89,7 +92,7 @@ NabidkaAkci StavNabidky(db::Transaction& tr, const RadekDokladu& r, int kodUziva
     n.textFakturace = bf == QLatin1String("1") ? QStringLiteral("Nastavit dodací list jako vyfakturovaný")
                                                : QStringLiteral("Nastavit dodací list jako nevyfakturovaný");
     n.fakturace = danDoklDp == QLatin1String("0")
-                  || (bf == QLatin1String("0") && !faktDLDP.trimmed().isEmpty() && r.dp == faktDLDP.trimmed());
+                  || (bf == QLatin1String("0") && !faktDLDP.trimmed().isEmpty() && dp == faktDLDP.trimmed());
     n.opravnyDoklad = true;
     n.eet = kodUzivatele < 2;
     return n;
@@ -202,6 +205,14 @@ TUkonKnihy UkonFakturaceDL(qint64 doklad, const QString& faktDLDP, TDotazyUkonu&
     return u;
 }
 
+QString PoznamkaDokladu(db::Transaction& tr, qint64 doklad)
+{
+    db::Query q(tr, QStringLiteral("select Poznamka from S021 where Doklad = :Doklad"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ExecQuery();
+    return q.Eof() ? QString() : q.field(0).AsString();
+}
+
 TUkonKnihy UkonPoznamky(const QList<qint64>& doklady, const QString& poznamka)
 {
     TUkonKnihy u;
@@ -242,6 +253,14 @@ QStringList BlokovanePrevodky(db::Transaction& tr)
     QStringList klice;
     for (; !q.Eof(); q.Next()) klice << QString::number(q.field(0).AsInt64());
     return klice;
+}
+
+bool JePrevodPrijem(db::Transaction& tr, qint64 doklad)
+{
+    db::Query q(tr, QStringLiteral("select TypDp from S021 where Doklad = :Doklad"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ExecQuery();
+    return !q.Eof() && retezec(q, "TYPDP") == QLatin1String("PP");
 }
 
 TUkonKnihy UkonOdblokovani(qint64 doklad)

@@ -32,10 +32,10 @@ struct NabidkaAkci {
     bool eet = false;            // the EET items of a sale for users of codes 0 and 1
 };
 
-// The document as the list row shows it.
+// The current document of the list; its kind, movement type and payment
+// form are read from its head, whatever columns the list shows.
 struct RadekDokladu {
     qint64 doklad = 0;
-    QString typDp, dp, formaUhr;
     bool maZpusDopr = false;     // the list has the column ZpusDopr
     QString zpusDopr;
 };
@@ -64,6 +64,7 @@ TUkonKnihy UkonFakturaceDL(qint64 doklad, const QString& faktDLDP, TDotazyUkonu&
 
 // The note of the given documents (the marked ones or the current one); a
 // note longer than its column is cut to it.
+QString PoznamkaDokladu(db::Transaction& tr, qint64 doklad);
 TUkonKnihy UkonPoznamky(const QList<qint64>& doklady, const QString& poznamka);
 constexpr int DelkaPoznamky = 80;
 
@@ -72,6 +73,8 @@ TUkonKnihy UkonPrenosu(const QList<qint64>& doklady);
 
 // The receipts of transfers whose lines wait blocked (kind 7), as key texts.
 QStringList BlokovanePrevodky(db::Transaction& tr);
+// Whether the document is the receiving half of a transfer (kind "PP").
+bool JePrevodPrijem(db::Transaction& tr, qint64 doklad);
 // The lines of kind 7 of the transfer receipt turned into ordinary ones.
 TUkonKnihy UkonOdblokovani(qint64 doklad);
 

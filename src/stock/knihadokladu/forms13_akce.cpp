@@ -96,10 +96,7 @@ void TFormS13::MenuF8Popup()
 {
     RadekDokladu r;
     if (pFIBDataSet1 && pFIBDataSet1->Active() && !pFIBDataSet1->IsEmpty()) {
-        r.doklad = pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong();
-        r.typDp = pFIBDataSet1->FieldText(QStringLiteral("TYPDP")).trimmed();
-        r.dp = pFIBDataSet1->FieldText(QStringLiteral("DP")).trimmed();
-        r.formaUhr = pFIBDataSet1->FieldText(QStringLiteral("FORMAUHR")).trimmed();
+        r.doklad = klic1v().toLongLong();
         r.maZpusDopr = pFIBDataSet1->fieldIndex(QStringLiteral("ZPUSDOPR")) >= 0;
         if (r.maZpusDopr) r.zpusDopr = pFIBDataSet1->FieldText(QStringLiteral("ZPUSDOPR")).trimmed();
     }
@@ -167,7 +164,15 @@ void TFormS13::mnu_CF8_PoznClick()
                                                  + QStringLiteral(")")
                                          : QStringLiteral("dokladu č. ") + QString::number(doklad)));
     d.setLabelText(QStringLiteral("Zadejte poznámku:"));
-    d.setTextValue(pFIBDataSet1 ? pFIBDataSet1->FieldText(QStringLiteral("POZNAMKA")) : QString());
+    QString poznamka;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        poznamka = PoznamkaDokladu(tr, doklad);
+    } catch (const std::exception&) {
+        // The dialog then starts empty; the write reports its own failure.
+    }
+    d.setTextValue(poznamka);
+    d.setInputMode(QInputDialog::TextInput);
     if (SpustDialog(d) != QDialog::Accepted) return;
     if (!ProvedUkon(UkonPoznamky(doklady, d.textValue()))) return;
     btnObnovitClick(nullptr);
@@ -213,7 +218,16 @@ void TFormS13::mnuCF822Click()
     if (!pravoOprav()) return;
     const qint64 doklad = klic1v().toLongLong();
     if (doklad <= 0) return;
-    if (pFIBDataSet1->FieldText(QStringLiteral("TYPDP")).trimmed() != QLatin1String("PP")) {
+    bool prevod = false;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        prevod = JePrevodPrijem(tr, doklad);
+    } catch (const std::exception& e) {
+        HlasChybu(Tabulka, QString::number(doklad), QStringLiteral("TFormS13.mnuCF822Click"),
+                  QStringLiteral("Během odblokování převodky došlo k chybě !"), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!prevod) {
         ui::ShowMessage(QStringLiteral("Nejedná se o doklad Převod-příjem !"));
         return;
     }

@@ -285,9 +285,44 @@ TEST_F(AkceDokladu, UnblockingATransferReceipt)
     {
         db::Transaction tr(dm.pFIBDBData);
         EXPECT_EQ(BlokovanePrevodky(tr), (QStringList{"4001", "4002"}));
+        EXPECT_TRUE(JePrevodPrijem(tr, 4001));
     }
     ASSERT_TRUE(proved(UkonOdblokovani(4001)));
     EXPECT_EQ(radky("select DOKLAD, DRUHDP from S022 order by DOKLAD"), (QStringList{"4001|1", "4002|7"}));
     db::Transaction tr(dm.pFIBDBData);
     EXPECT_EQ(BlokovanePrevodky(tr), QStringList{"4002"});
+}
+
+// What the menu offers follows the document's kind, payment form, movement
+// type, invoiced flag and the user's code.
+TEST_F(AkceDokladu, TheMenuOffersWhatTheDocumentAllows)
+{
+    doklad(5001, "52", "PR", "0", "100", "D");
+    doklad(5002, "56", "PR", "2", "100", "X");
+    doklad(5003, "51", "PR", "1", "100", "F");
+    doklad(5004, "10", "NA", "0", "100", "D");
+    proved("update S021 set BF = '0'");
+    proved("update S021 set ZPUSDOPR = 'PPL' where DOKLAD = 5001");
+    struct Pripad {
+        int64_t doklad;
+        int kod;
+        const char* faktDLDP;
+        bool doprava, fakturace, opravny, eet;
+    };
+    db::Transaction tr(dm.pFIBDBData);
+    for (const Pripad& p : {Pripad{5001, 1, "", true, true, true, true}, Pripad{5001, 2, "", true, true, true, false},
+                            Pripad{5002, 0, "", false, false, true, true}, Pripad{5003, 0, "", true, false, true, true},
+                            Pripad{5003, 0, "51", true, true, true, true}, Pripad{5004, 0, "", false, false, false, false},
+                            Pripad{999999, 0, "", false, false, false, false}}) {
+        const NabidkaAkci n = StavNabidky(tr, RadekDokladu{p.doklad, true, QStringLiteral("PPL")}, p.kod,
+                                          QString::fromLatin1(p.faktDLDP));
+        EXPECT_EQ(n.zmenaDopravy, p.doprava) << p.doklad << " " << p.faktDLDP;
+        EXPECT_EQ(n.fakturace, p.fakturace) << p.doklad << " " << p.faktDLDP;
+        EXPECT_EQ(n.opravnyDoklad, p.opravny) << p.doklad;
+        EXPECT_EQ(n.eet, p.eet) << p.doklad << " " << p.kod;
+    }
+    const NabidkaAkci n = StavNabidky(tr, RadekDokladu{5001, true, QStringLiteral("PPL")}, 0, {});
+    EXPECT_EQ(n.textZmenyDopravy, "Změnit způsob dopravy (PPL)");
+    EXPECT_EQ(n.textFakturace, "Nastavit dodací list jako nevyfakturovaný");
+    EXPECT_FALSE(JePrevodPrijem(tr, 5004)) << "a receipt of goods is no transfer receipt";
 }
