@@ -98,6 +98,23 @@ NabidkaAkci StavNabidky(db::Transaction& tr, const RadekDokladu& r, int kodUziva
     return n;
 }
 
+QString KontrolaEET(db::Transaction& tr, qint64 doklad, const QDate& eetOd)
+{
+    db::Query q(tr, QStringLiteral("select A.TypDp, A.Datum, C.DanDokl\n  from S021 A left join SC02 C on C.Dp = A.Dp\n"
+                                   " where A.Doklad = :Doklad"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ExecQuery();
+    if (q.Eof() || retezec(q, "TYPDP") != QLatin1String("PR")) return QStringLiteral("Nejedná se o prodejní doklad !");
+    if (eetOd.isValid() && q.FieldByName(QStringLiteral("DATUM")).AsDate() < eetOd)
+        return QStringLiteral("Doklad je z období před započetím povinnosti") + kRadek
+               + QStringLiteral("odesílat doklady do EET !");
+    // A movement type missing from the code list counts as "0".
+    QString dd = retezec(q, "DANDOKL");
+    if (dd.isEmpty()) dd = QStringLiteral("0");
+    if (!dd.contains(QLatin1Char('2'))) return QStringLiteral("Nejedná se o daňový doklad - prodejka !");
+    return {};
+}
+
 TUkonKnihy UkonOpravyUhrady(qint64 doklad, const NastaveniUhrady& n, int kodUzivatele, TDotazyUkonu& dotazy)
 {
     TUkonKnihy u;

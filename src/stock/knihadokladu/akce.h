@@ -8,6 +8,7 @@
 // Document numbers always travel as numbers bound to their statement, one
 // execution per document, so any number of marks works and a mark that is not
 // a document number never reaches the SQL text.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,10 @@ struct RadekDokladu {
 // the user's code (TH002.Kod), `faktDLDP` the delivery-note movement type of
 // the stock settings.
 NabidkaAkci StavNabidky(db::Transaction& tr, const RadekDokladu& r, int kodUzivatele, const QString& faktDLDP);
+
+// Why a document cannot be sent to EET afterwards (empty when it can): no
+// sale, dated before `eetOd` (the start of the duty), or no cash sale.
+QString KontrolaEET(db::Transaction& tr, qint64 doklad, const QDate& eetOd);
 
 // The workstation's settings of a sale paid in cash or by card.
 struct NastaveniUhrady {

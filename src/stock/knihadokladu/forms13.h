@@ -109,5 +109,6 @@ public:
     void mnuCF8_6Click();       // marked documents sent again by the transfer
     void mnuCF8A21Click();      // blocked transfer receipts marked and shown
     void mnuCF822Click();       // a transfer receipt unblocked
+    void mnuCF8_EETClick(int zpus);   // a sale sent to EET: 0 a verification, 1 late registration
     // (declarations of the action menu go above this line)
 };

@@ -14,10 +14,12 @@
 #include "shared/context/th002.h"
 #include "shared/journal/denik.h"
 #include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/knihadokladu/akce.h"
 #include "stock/knihadokladu/forms13.h"
+#include "stock/pokladna/uhrady.h"
 
 namespace {
 
@@ -50,8 +52,8 @@ constexpr PolozkaMenu kPolozky[] = {
     {"mnu_CF8_10", "Poslat doklad partnerské firmě", false, false},
     {"mnuCF8_11", "Vytvořit prohlášení o lihovině", false, false},
     {"mnuCF8_14", "Oznamovací povinnost - 307/2013", false, false},
-    {"mnuCF8_EET1", "Test odeslání dokladu do EET", false, false},
-    {"mnuCF8_EET2", "Dodatečné odeslání dokladu do EET", false, false},
+    {"mnuCF8_EET1", "Test odeslání dokladu do EET", true, false},
+    {"mnuCF8_EET2", "Dodatečné odeslání dokladu do EET", true, false},
     {"mnuCF8_13", "Připojit doklady k inventuře", false, false},
     {"mnuCF8_15", "BENEFIT Plus - export dat", false, false},
     {"mnuCF8_16", "TANDEM PREMIUM - export dat", false, true},
@@ -89,6 +91,10 @@ void TFormS13::postavAkce()
     spoj("mnuCF8_6", &TFormS13::mnuCF8_6Click);
     spoj("mnuCF8A21", &TFormS13::mnuCF8A21Click);
     spoj("mnuCF822", &TFormS13::mnuCF822Click);
+    if (QAction* a = MenuF8->findChild<QAction*>(QStringLiteral("mnuCF8_EET1")))
+        connect(a, &QAction::triggered, this, [this] { mnuCF8_EETClick(0); });
+    if (QAction* a = MenuF8->findChild<QAction*>(QStringLiteral("mnuCF8_EET2")))
+        connect(a, &QAction::triggered, this, [this] { mnuCF8_EETClick(1); });
     connect(MenuF8, &QMenu::aboutToShow, this, [this] { MenuF8Popup(); });
 }
 
@@ -238,4 +244,25 @@ void TFormS13::mnuCF822Click()
     f5key.removeAll(QString::number(doklad));
     ui::ShowMessage(QStringLiteral("Převodka č. ") + QString::number(doklad) + QStringLiteral(" byla odblokována !"));
     btnObnovitClick(nullptr);
+}
+
+void TFormS13::mnuCF8_EETClick(int zpus)
+{
+    const qint64 doklad = klic1v().toLongLong();
+    if (doklad <= 0 || !DataModule1) return;
+    QString duvod;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        duvod = KontrolaEET(tr, doklad, TU002.EET_DatumOd);
+    } catch (const std::exception& e) {
+        HlasChybu(Tabulka, QString::number(doklad), QStringLiteral("TFormS13.mnuCF8_EETClick"),
+                  QStringLiteral("Při odeslání dokladu do EET došlo k chybě !"), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!duvod.isEmpty()) {
+        ui::ShowMessage(duvod);
+        return;
+    }
+    const TVysledekUkonu v = stock::ZapisDokEET(zpus, doklad);
+    if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
 }

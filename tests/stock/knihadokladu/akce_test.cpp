@@ -326,3 +326,23 @@ TEST_F(AkceDokladu, TheMenuOffersWhatTheDocumentAllows)
     EXPECT_EQ(n.textFakturace, "Nastavit dodací list jako nevyfakturovaný");
     EXPECT_FALSE(JePrevodPrijem(tr, 5004)) << "a receipt of goods is no transfer receipt";
 }
+
+// Only a cash sale dated from the start of the EET duty goes to EET afterwards.
+TEST_F(AkceDokladu, WhatMayBeSentToEetAfterwards)
+{
+    doklad(6001, "56", "PR", "2", "100");
+    doklad(6002, "51", "PR", "1", "100", "F");
+    doklad(6003, "10", "NA", "0", "100", "F");
+    struct Pripad {
+        int64_t doklad;
+        QDate od;
+        const char* zprava;
+    };
+    db::Transaction tr(dm.pFIBDBData);
+    for (const Pripad& p : {Pripad{6001, QDate(2016, 12, 1), ""}, Pripad{6001, QDate(2024, 3, 15), ""},
+                            Pripad{6001, QDate(2024, 3, 16), "Doklad je z období před započetím povinnosti\rodesílat doklady do EET !"},
+                            Pripad{6002, QDate(2016, 12, 1), "Nejedná se o daňový doklad - prodejka !"},
+                            Pripad{6003, QDate(2016, 12, 1), "Nejedná se o prodejní doklad !"},
+                            Pripad{999999, QDate(2016, 12, 1), "Nejedná se o prodejní doklad !"}})
+        EXPECT_EQ(KontrolaEET(tr, p.doklad, p.od), QString::fromUtf8(p.zprava)) << p.doklad << " " << p.od.toString().toStdString();
+}
