@@ -5,6 +5,8 @@
 // written.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include "platform/db/query.h"
@@ -15,6 +17,7 @@
 #include "stock/doklady/sestavovac.h"
 #include "stock/karty/kontext.h"
 #include "stock/knihadokladu/forms13.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -127,6 +130,47 @@ TEST(UzivatelSkladoveDoklady, CashSaleBecomesACardSaleFromTheActionMenuOnlyWithT
     akce(kniha, "mnuCF8_5");
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nemáte oprávnění pro opravy !")});
     EXPECT_EQ(radky(u("select TRZBY, TRZBYK from S017 where DOKLAD = 1001 and TYP = 'PR'")), QStringList{u("0|1210")});
+}
+
+// Two documents marked with Space get one note typed into the note dialog,
+// quotes and all, and the transfer mark; the third document keeps its own.
+TEST(UzivatelSkladoveDoklady, MarkedDocumentsGetANoteAndTheTransferMark)
+{
+    UzivatelskyProgram p;
+    testsupport::proved(DataModule1->pFIBDBData,
+                        u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('SROUB', 'Šroub', 'ks', '1', '10')"));
+    for (int64_t d : {2001, 2002, 2003}) prodejZaHotove(d, "100", 12);
+    testsupport::proved(DataModule1->pFIBDBData, u("update S021 set BH = 'A', BP = 'A'"));
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
+    auto* kniha = p.okno<TFormS13>();
+    ASSERT_TRUE(kniha);
+    for (int64_t d : {2001, 2003}) {
+        ASSERT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QString::number(d)}));
+        kniha->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_EQ(kniha->f5key.size(), 2);
+
+    const QString poznamka = u("Vrátit \"celé\" Nováková'; --");
+    QString titulek;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            titulek = w->windowTitle();
+            QLineEdit* e = w->findChild<QLineEdit*>();
+            ASSERT_TRUE(e);
+            e->selectAll();
+            testsupport::napisAOdesli(e, poznamka);
+        });
+        akce(kniha, "mnu_CF8_Pozn");
+    }
+    EXPECT_EQ(titulek, u("Nastavení poznámky označených dokladů (2)"));
+    akce(kniha, "mnuCF8_6");
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Označené doklady (2) byly přeneseny (označeny pro přenos).")});
+    EXPECT_EQ(radky(u("select DOKLAD, POZNAMKA, BH, BP from S021 order by DOKLAD")),
+              (QStringList{u("2001|") + poznamka + u("|N|N"), u("2002||A|A"), u("2003|") + poznamka + u("|N|N")}));
 }
 
 } // namespace skladdoklady_akce_test
