@@ -346,3 +346,24 @@ TEST_F(AkceDokladu, WhatMayBeSentToEetAfterwards)
                             Pripad{999999, QDate(2016, 12, 1), "Nejedná se o prodejní doklad !"}})
         EXPECT_EQ(KontrolaEET(tr, p.doklad, p.od), QString::fromUtf8(p.zprava)) << p.doklad << " " << p.od.toString().toStdString();
 }
+
+// The statement's takings row held by another workstation's open write: the
+// correction fails with its message and the head written before it goes back
+// too, so the document and its takings never disagree.
+TEST_F(AkceDokladu, ALockedTakingsRowLeavesTheWholeDocumentAsItWas)
+{
+    doklad(7001, "56", "PR", "2", "1210");
+    trzba(7001, 12, "1210", false);
+    db::Transaction jinde(dm.pFIBDBData);
+    db::Query zamek(jinde, "update S017 set POZNAMKA = 'jinde' where DOKLAD = 7001");
+    zamek.ExecQuery();
+    TDotazyOknem dotazy;
+    odpovedi.answer(ui::Yes);
+    const TVysledekUkonu v = proved(UkonOpravyUhrady(7001, pokladna, 0, dotazy));
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Selhalo);
+    EXPECT_EQ(v.zprava, "Nepovedlo se opravit typ úhrady dokladu !");
+    jinde.rollback();
+    EXPECT_EQ(hlava(7001), QStringList{"56|H|0|N"});
+    EXPECT_EQ(trzby(7001), QStringList{"1210|0"});
+    EXPECT_TRUE(denik().isEmpty());
+}
