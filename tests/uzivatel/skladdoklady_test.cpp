@@ -122,6 +122,7 @@ TEST_F(SkladDoklady, AClosedPeriodRefusesAndAnOpenOneCancelsOnce)
     TFormS13* k = kniha(p);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->btnZrusit->text(), QStringLiteral("STORNO"));
+    EXPECT_EQ(k->windowTitle(), u("Příjemky, výdejky - %1/%2").arg(TS001.Mes).arg(TH002.Rok.str()));
 
     p.odpovedi().clear();
     naDoklad(k, 240001);

@@ -58,8 +58,10 @@ TFormS13::TFormS13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavAkce();
     StartProhlizeni();
     // The book opens on the last document of the workstation's book, unless
-    // whoever opened it asked for another.
+    // whoever opened it asked for another; its caption names the stock month.
     PoPrvniObrazovce([this] {
+        setWindowTitle(archiv ? QStringLiteral("Příjemky, výdejky - archiv")
+                              : QStringLiteral("Příjemky, výdejky - %1/%2").arg(TS001.Mes).arg(TH002.Rok.str()));
         try {
             if (!klic1.isEmpty() || !pFIBDataSet1->Active() || !DataModule1) return;
             const int64_t posledni = kd::PosledniDokladKnihy(DataModule1->pFIBDBData, TS002.KnihaSDok);
