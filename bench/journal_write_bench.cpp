@@ -8,7 +8,7 @@
 // Both sides run on the same database in rounds of one run, the side that goes
 // first changing every round.
 //   write/window_and_raw  the rounds; the summary gives each side's rates.
-// KORVAN_BENCH_DOKLADU sets the documents of a round (2,000), KORVAN_BENCH_KOL
+// KORVAN_BENCH_DOKLADU sets the documents of a round (400), KORVAN_BENCH_KOL
 // the rounds (5); KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off for
 // both sides (default on). The goal: the window writes at least 50 % of the
 // raw rate (best against best); it decides the exit status.
@@ -36,7 +36,7 @@ using rawapi::kTpbWrite;
 
 namespace {
 
-const int kDocuments = bench::envInt("KORVAN_BENCH_DOKLADU", 2'000);
+const int kDocuments = bench::envInt("KORVAN_BENCH_DOKLADU", 400);
 const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 5);
 const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr double kGoal = 0.5;

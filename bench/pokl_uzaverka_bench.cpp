@@ -22,6 +22,7 @@
 #include <vector>
 #include "accounting/formu01.h"
 #include "benchprostredi.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
 #include "rawapi.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/ts001.h"
@@ -78,6 +79,9 @@ struct Env : bench::FirmDatabases {
                            .arg(kStatement));
         u01 = std::make_unique<TFormU01>();
         FormU01 = u01.get();
+        // The closing reaches the accounting service form through the document
+        // layer, as the program's start registers it.
+        RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
         TS001 = TS001Rec{};
         TS002 = TS002Rec{};
         TU001 = TU001Rec{};
