@@ -62,8 +62,15 @@ public:
     void PripravDataTisk(int, const QString&, bool& konecTisk) override { konecTisk = true; }
 };
 
-// Bytes the heap holds in use now.
-double heapMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// Bytes the heap holds in use now: the arena's blocks in use and the large
+// blocks malloc gives out as mappings of their own (a list's row buffers grow
+// past the mapping threshold, and leaving them out counts a fetched list as
+// smaller than it is).
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
 
 struct Env : bench::FirmDatabases {
     std::vector<double> firstScreenMs;

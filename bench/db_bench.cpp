@@ -11,9 +11,14 @@
 //
 // The raw side is the plain way to use the interface: its own attachment, one
 // status wrapper, message buffers laid out by IMessageMetadata, values written to
-// and read from their offsets. Each side gets its input in its natural form: the
-// layer Qt values (QString, Currency, QDate), the raw side UTF-8 bytes, scaled
-// integers and ISC_DATE; preparing that input is not timed.
+// and read from their offsets. Both sides start from and end at the values the
+// program works with: the raw insert encodes each QString to UTF-8 and each
+// QDate to ISC_DATE inside the timed loop, and the raw fetch decodes each text
+// into a QString and each date into a QDate, as the layer does. Both sides work
+// on the same database file, so forced writes are the same for both.
+// The sides run in turns, round after round (KORVAN_BENCH_ROUNDS, 5 unless
+// set), the one that goes first changing every round, so that a machine whose
+// speed drifts during the run weighs on both alike.
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <QDate>
@@ -84,30 +89,12 @@ struct LayerRow {
     QDate date;
 };
 
-struct RawRow {
-    int32_t id;
-    std::string text;   // UTF-8
-    int64_t amount;
-    ISC_DATE date;
-};
-
 std::vector<LayerRow> layerRows()
 {
     std::vector<LayerRow> v;
     v.reserve(kInsertRows);
     for (int i = 1; i <= kInsertRows; ++i)
         v.push_back({i, rowText(i), Currency::fromRaw(rowAmount(i)), kBaseDate.addDays(rowDayOffset(i))});
-    return v;
-}
-
-std::vector<RawRow> rawRows(IUtil* util)
-{
-    const ISC_DATE base = util->encodeDate(unsigned(kBaseDate.year()), unsigned(kBaseDate.month()),
-                                           unsigned(kBaseDate.day()));
-    std::vector<RawRow> v;
-    v.reserve(kInsertRows);
-    for (int i = 1; i <= kInsertRows; ++i)
-        v.push_back({i, rowText(i).toStdString(), rowAmount(i), base + rowDayOffset(i)});
     return v;
 }
 
@@ -317,8 +304,9 @@ void failRaw(benchmark::State& state, const FbException& e, RawHandles& h)
 
 void insertRaw(benchmark::State& state)
 {
-    const std::vector<RawRow> rows = rawRows(env->util);
+    const std::vector<LayerRow> rows = layerRows();
     IAttachment* att = env->raw;
+    IUtil* util = env->util;
     ThrowStatusWrapper st(env->master->getStatus());
     RawHandles h;
     try {
@@ -341,13 +329,19 @@ void insertRaw(benchmark::State& state)
                 nul[i] = h.meta->getNullOffset(&st, i);
                 *reinterpret_cast<short*>(b + nul[i]) = 0;
             }
-            for (const RawRow& r : rows) {
-                const unsigned short n = static_cast<unsigned short>(r.text.size());   // within VARCHAR(40)
-                std::memcpy(b + off[0], &r.id, sizeof r.id);
+            for (const LayerRow& r : rows) {
+                const int32_t id = r.id;
+                const QByteArray text = r.text.toUtf8();
+                const unsigned short n = static_cast<unsigned short>(text.size());   // within VARCHAR(40)
+                const int64_t amount = r.amount.raw();
+                int y = 0, m = 0, d = 0;
+                r.date.getDate(&y, &m, &d);
+                const ISC_DATE date = util->encodeDate(unsigned(y), unsigned(m), unsigned(d));
+                std::memcpy(b + off[0], &id, sizeof id);
                 std::memcpy(b + off[1], &n, sizeof n);
-                std::memcpy(b + off[1] + sizeof n, r.text.data(), n);
-                std::memcpy(b + off[2], &r.amount, sizeof r.amount);
-                std::memcpy(b + off[3], &r.date, sizeof r.date);
+                std::memcpy(b + off[1] + sizeof n, text.constData(), n);
+                std::memcpy(b + off[2], &amount, sizeof amount);
+                std::memcpy(b + off[3], &date, sizeof date);
                 h.stmt->execute(&st, h.tra, h.meta, b, nullptr, nullptr);
             }
             h.meta->release();
@@ -400,15 +394,6 @@ void fetchLayer(benchmark::State& state)
                                                   benchmark::Counter::kIsRate);
 }
 
-// Characters of UTF-8 text (what QString::size() counts for text without
-// surrogate pairs), so that both sides' sums agree.
-int64_t utf8Chars(std::string_view s)
-{
-    int64_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 void fetchRaw(benchmark::State& state)
 {
     IAttachment* att = env->raw;
@@ -433,20 +418,26 @@ void fetchRaw(benchmark::State& state)
             h.rs = h.stmt->openCursor(&st, h.tra, nullptr, nullptr, h.meta, 0);
             while (h.rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
                 int32_t id = 0;
-                std::string_view text;
+                QString text;
                 int64_t amount = 0;
-                unsigned y = 0, m = 0, d = 0;
+                QDate date;
                 if (!isNull(0)) std::memcpy(&id, b + off[0], sizeof id);
                 if (!isNull(1)) {
                     unsigned short n;
                     std::memcpy(&n, b + off[1], sizeof n);
-                    text = std::string_view(reinterpret_cast<const char*>(b + off[1] + sizeof n), n);
+                    text = QString::fromUtf8(reinterpret_cast<const char*>(b + off[1] + sizeof n), n);
                 }
                 if (!isNull(2)) std::memcpy(&amount, b + off[2], sizeof amount);
-                if (!isNull(3)) util->decodeDate(*reinterpret_cast<const ISC_DATE*>(b + off[3]), &y, &m, &d);
+                if (!isNull(3)) {
+                    unsigned dy = 0, dm = 0, dd = 0;
+                    util->decodeDate(*reinterpret_cast<const ISC_DATE*>(b + off[3]), &dy, &dm, &dd);
+                    date = QDate(int(dy), int(dm), int(dd));
+                }
+                int y = 0, m = 0, d = 0;
+                date.getDate(&y, &m, &d);
                 ++s.rows;
                 s.ids += id;
-                s.chars += utf8Chars(text);
+                s.chars += text.size();
                 s.amounts += amount;
                 s.dates += y * 10000 + m * 100 + d;
             }
@@ -493,10 +484,31 @@ bool insertsAgree(db::Database& d)
 void registerBenchmarks()
 {
     using Fn = void (*)(benchmark::State&);
-    const std::pair<const char*, Fn> benches[] = {
-        {"insert/layer", insertLayer}, {"insert/raw", insertRaw}, {"fetch/layer", fetchLayer}, {"fetch/raw", fetchRaw}};
-    for (auto [name, fn] : benches)
+    struct Pair {
+        const char* layerName;
+        Fn layer;
+        const char* rawName;
+        Fn raw;
+    };
+    const Pair pairs[] = {{"insert/layer", insertLayer, "insert/raw", insertRaw},
+                          {"fetch/layer", fetchLayer, "fetch/raw", fetchRaw}};
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("KORVAN_BENCH_ROUNDS") > 0
+                                       ? qEnvironmentVariableIntValue("KORVAN_BENCH_ROUNDS") : 5);
+    // The library runs benchmarks in the order they were registered: one
+    // registration of each side per round, in turns.
+    const auto add = [](const char* name, Fn fn) {
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    };
+    for (const Pair& p : pairs)
+        for (int r = 0; r < rounds; ++r) {
+            if (r % 2 == 0) {
+                add(p.layerName, p.layer);
+                add(p.rawName, p.raw);
+            } else {
+                add(p.rawName, p.raw);
+                add(p.layerName, p.layer);
+            }
+        }
 }
 
 int summary(Env& e)

@@ -6,6 +6,10 @@
 //   open/journal_first_screen   the same for the journal book;
 //   open/paired                 both, alternating, so that both see the same
 //                               state of the machine; its figures decide the goal.
+//   open/invoices_bare_paired  the same book's first screen and, alternating with it,
+//                             the bare baseline: its list's statement on Firebird's
+//                             own interface, the first rows into a QTableView
+//                             shaped as its list (goal: at most 1.5 times that).
 // The summary prints the best and median of each and the ratio of the paired
 // medians; the goal is at most 1.5 (exit status 1 when missed).
 // The invoice list shows 20 columns and the lines of the current invoice
@@ -17,6 +21,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu11.h"
 #include "benchprostredi.h"
+#include "rawfirstscreen.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include "shared/startup/formh02.h"
@@ -25,10 +30,14 @@
 namespace {
 
 const int kRows = bench::envInt("KORVAN_BENCH_FAKTUR", 100'000);
+constexpr double kBareGoal = 1.5;
 constexpr double kGoalRatio = 1.5;
 
 struct Env : bench::FirmDatabases {
     std::vector<double> invoicesMs, journalMs, pairedInvoicesMs, pairedJournalMs;
+    // The book's first screen against the bare baseline, alternating.
+    std::vector<double> bareBookMs, bareMs;
+    bench::RawFirstScreen raw;
     std::unique_ptr<TFormH02> h02;
 
     void setUp()
@@ -106,10 +115,18 @@ void paired(benchmark::State& state)
     bench::pairedOpenings(state, faktury, env->pairedInvoicesMs, denik, env->pairedJournalMs);
 }
 
+// The invoice book's first screen and, alternating with it, its list's statement on
+// Firebird's own interface into a plain QTableView shaped as its list.
+void barePaired(benchmark::State& state)
+{
+    bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->bareBookMs, env->bareMs, faktury);
+}
+
 void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("open/invoices_first_screen", invoicesFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("open/journal_first_screen", journalFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/invoices_bare_paired", barePaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::pairedRuns());
     benchmark::RegisterBenchmark("open/paired", paired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 }
 
@@ -120,7 +137,11 @@ int summary(Env& e)
     bench::printBestMedian("journal book, first screen of " + n + " documents", e.journalMs);
     bench::printBestMedian("paired: invoice book", e.pairedInvoicesMs);
     bench::printBestMedian("paired: journal book", e.pairedJournalMs);
-    return bench::medianRatioAgainstGoal("invoices / journal", e.pairedInvoicesMs, e.pairedJournalMs, kGoalRatio);
+    const int status = bench::medianRatioAgainstGoal("invoices / journal", e.pairedInvoicesMs, e.pairedJournalMs, kGoalRatio);
+    bench::printPaired("invoice book", e.bareBookMs, e.bareMs);
+    const int bare = bench::medianRatioAgainstGoal("invoices / bare", e.bareBookMs, e.bareMs, kBareGoal);
+    e.raw.detach();
+    return status | bare;
 }
 
 }   // namespace

@@ -1,20 +1,28 @@
-// Writing journal documents: 10,000 general documents "U2" of two lines each
-// entered into the journal window's working document and written with
-// "Zapsat" (the checks, the number reserved in the write's transaction, the
-// rows, the posting history, the change log, the working copy of the lines and
-// one commit per document, then the next entry), next to the same rows (H052,
-// H079, H005 and the numbers in H016) inserted by one plain SQL script on the
-// same database in the same run.
-//   write/window      documents per second through the window's write path;
-//   write/plain_sql   documents per second of the plain script.
-// The goal: the window writes at least 50 % of the plain rate. The summary
-// prints both rates and exits with status 1 when the goal is missed.
+// Writing journal documents: general documents "U2" of two lines each entered
+// into the journal window's working document and written with "Zapsat" (the
+// checks, the number reserved in the write's transaction, the rows, the
+// posting history, the change log, the working copy of the lines and one
+// commit per document, then the next entry), next to the same rows (H052,
+// H079, H005 and the numbers in H016) written through the raw Firebird API:
+// the statements prepared once, bound per document, one commit per document.
+// Both sides run on the same database in rounds of one run, the side that goes
+// first changing every round.
+//   write/window_and_raw  the rounds; the summary gives each side's rates.
+// KORVAN_BENCH_DOKLADU sets the documents of a round (400), KORVAN_BENCH_KOL
+// the rounds (5); KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off for
+// both sides (default on). The goal: the window writes at least 50 % of the
+// raw rate (best against best); it decides the exit status.
+#include <firebird/Interface.h>
+#include <QElapsedTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
 #include "benchprostredi.h"
 #include "denikovafirma.h"
+#include "rawapi.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -22,19 +30,27 @@
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 
+using namespace Firebird;
+using rawapi::RawStatement;
+using rawapi::kTpbWrite;
+
 namespace {
 
-// KORVAN_BENCH_DOKLADU sets another count (for a quick look with a profiler).
-const int kDocuments = qEnvironmentVariableIntValue("KORVAN_BENCH_DOKLADU") > 0 ? qEnvironmentVariableIntValue("KORVAN_BENCH_DOKLADU") : 10'000;
+const int kDocuments = bench::envInt("KORVAN_BENCH_DOKLADU", 400);
+const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 5);
+const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr double kGoal = 0.5;
 
 struct Env : bench::FirmDatabases {
+    IMaster* master = fb_get_master_interface();
+    IAttachment* raw = nullptr;
     std::unique_ptr<TFormU01> u01;
-    double windowRate = 0, plainRate = 0;
+    std::vector<double> windowRates, rawRates;
+    int rawWritten = 0;
 
     void setUp()
     {
-        open();
+        open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, kForcedWrites); });
         dm->workDir = dir.path();
         u01 = bench::pripravDenikovouFirmu(dm->pFIBDBData);
     }
@@ -42,7 +58,79 @@ struct Env : bench::FirmDatabases {
 
 Env* env = nullptr;
 
-void windowWrite(benchmark::State& state)
+// One round of the window: `dokladu` documents typed and written; documents
+// per second.
+double windowRound(TFormU11* k, int dokladu)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < dokladu; ++i) {
+        bench::zadejDoklad(k);
+        k->btnZapsatClick();
+    }
+    return dokladu / (clock.nsecsElapsed() / 1e9);
+}
+
+// One round of the raw side: the same rows for `dokladu` documents of the
+// direct-posting series, numbers following those written before; documents
+// per second.
+double rawRound(int dokladu)
+{
+    ThrowStatusWrapper st(env->master->getStatus());
+    IAttachment* att = env->raw;
+    ITransaction* tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement cislo, radek, historie, zmena;
+    cislo.prepare(st, att, tra, "insert into H016 (TYP, KOD, CISDOK, CU) values ('U9', 1, ?, 1)");
+    radek.prepare(st, att, tra,
+                  "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
+                  " values ('U9', ?, ?, ?, 202403, '501000', '395000', '', ?, uuid_to_char(gen_uuid()), 1)");
+    historie.prepare(st, att, tra,
+                     "insert into H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU)"
+                     " values ('U9', ?, ?, ?, 202403, ?, 1)");
+    zmena.prepare(st, att, tra, "insert into H005 (TABULKA, KLICE, ZMENA) values ('H052', ?, ?)");
+    tra->commit(&st);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < dokladu; ++i) {
+        const std::string d = std::to_string(25000001 + env->rawWritten + i);
+        tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+        cislo.set(st, 0, d);
+        cislo.execute(st, tra);
+        int r = 1;
+        for (const char* kc : {"10", "5.5"}) {
+            radek.set(st, 0, d);
+            radek.set(st, 1, std::to_string(r++));
+            radek.set(st, 2, "2024-03-15");
+            radek.set(st, 3, kc);
+            radek.execute(st, tra);
+        }
+        historie.set(st, 0, d);
+        historie.set(st, 1, "zápis dokladu (2)");
+        historie.set(st, 2, "2024-03-15");
+        historie.set(st, 3, "15.5");
+        historie.execute(st, tra);
+        zmena.set(st, 0, "U9-" + d);
+        zmena.set(st, 1, "Nová položka");
+        zmena.execute(st, tra);
+        tra->commit(&st);
+    }
+    const double s = clock.nsecsElapsed() / 1e9;
+    env->rawWritten += dokladu;
+    for (RawStatement* r : {&cislo, &radek, &historie, &zmena}) r->free(st);
+    st.dispose();
+    return dokladu / s;
+}
+
+int written(const char* zdroj)
+{
+    db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select count(distinct DOKLAD) from H052 where ZDROJ = :Z"));
+    q.ParamByName(QStringLiteral("Z")).setString(QString::fromLatin1(zdroj));
+    q.ExecQuery();
+    return q.field(0).AsInteger();
+}
+
+void alternating(benchmark::State& state)
 {
     for (auto _ : state) {
         ui::Responder odpovedi;
@@ -52,64 +140,49 @@ void windowWrite(benchmark::State& state)
             state.SkipWithError(proc.c_str());
             break;
         }
-        const double s = bench::timedMs(state, [k] {
-            for (int i = 0; i < kDocuments; ++i) {
-                bench::zadejDoklad(k);
-                k->btnZapsatClick();
+        double total = 0;
+        try {
+            for (int kolo = 0; kolo < kRounds; ++kolo) {
+                double w = 0, r = 0;
+                if (kolo % 2 == 0) {
+                    w = windowRound(k, kDocuments);
+                    r = rawRound(kDocuments);
+                } else {
+                    r = rawRound(kDocuments);
+                    w = windowRound(k, kDocuments);
+                }
+                env->windowRates.push_back(w);
+                env->rawRates.push_back(r);
+                total += kDocuments / w;
             }
-        }) / 1000.0;
-        env->windowRate = kDocuments / s;
-        state.counters["documents_per_s"] = env->windowRate;
+        } catch (const FbException& e) {
+            char text[1024];
+            env->master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+            state.SkipWithError(text);
+        }
+        state.SetIterationTime(total);
         if (!odpovedi.texts().isEmpty()) state.SkipWithError(odpovedi.texts().first().toStdString().c_str());
-        const int zapsano = [] {
-            db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
-            db::Query q(t, QStringLiteral("select count(distinct DOKLAD) from H052 where ZDROJ = 'U2'"));
-            q.ExecQuery();
-            return q.field(0).AsInteger();
-        }();
-        if (zapsano != kDocuments) state.SkipWithError("not every document was written");
+        const int n = kDocuments * kRounds;
+        if (written("U2") != n || written("U9") != n) state.SkipWithError("not every document was written");
         k->btnZrusitClick();
         delete k;
     }
 }
 
-void plainWrite(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const double s = bench::timedMs(state, [] {
-            bench::exec(env->dm->pFIBDBData,
-                        QStringLiteral("execute block as declare i integer = 0; declare d bigint; begin"
-                                       "  while (i < %1) do begin"
-                                       "    d = 25000001 + i;"
-                                       "    insert into H016 (TYP, KOD, CISDOK, CU) values ('U9', 1, :d, 1);"
-                                       "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
-                                       "      values ('U9', :d, 1, date '2024-03-15', 202403, '501000', '395000', '', 10, uuid_to_char(gen_uuid()), 1);"
-                                       "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, POZNAMKA, KC, GUID, CU)"
-                                       "      values ('U9', :d, 2, date '2024-03-15', 202403, '501000', '395000', '', 5.5, uuid_to_char(gen_uuid()), 1);"
-                                       "    insert into H079 (ZDROJ, DOKLAD, TEXT, DATUM, OBDOBI, KC, CU)"
-                                       "      values ('U9', :d, 'zápis dokladu (2)', date '2024-03-15', 202403, 15.5, 1);"
-                                       "    insert into H005 (TABULKA, KLICE, ZMENA) values ('H052', 'U9-' || :d, 'Nová položka');"
-                                       "    i = i + 1; end end")
-                            .arg(kDocuments));
-        }) / 1000.0;
-        env->plainRate = kDocuments / s;
-        state.counters["documents_per_s"] = env->plainRate;
-    }
-}
-
 void registerBenchmarks()
 {
-    benchmark::RegisterBenchmark("write/window", windowWrite)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-    benchmark::RegisterBenchmark("write/plain_sql", plainWrite)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("write/window_and_raw", alternating)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 }
 
 int summary(Env& e)
 {
-    if (e.windowRate <= 0 || e.plainRate <= 0) return 1;
-    std::printf("\nwriting %d two-line documents: window %.0f documents/s, plain SQL script %.0f documents/s,"
-                " ratio %.0f %% (goal at least %.0f %%)\n",
-                kDocuments, e.windowRate, e.plainRate, 100.0 * e.windowRate / e.plainRate, 100.0 * kGoal);
-    return e.windowRate >= kGoal * e.plainRate ? 0 : 1;
+    char heading[200];
+    std::snprintf(heading, sizeof heading,
+                  "journal write, %d rounds of %d two-line documents, one commit per document, forced writes %s (both sides)",
+                  kRounds, kDocuments, kForcedWrites ? "on" : "off");
+    const int status = bench::writeAgainstRaw(heading, "documents", e.windowRates, e.rawRates, kDocuments, kGoal);
+    rawapi::detach(e.master, e.raw);
+    return status;
 }
 
 }   // namespace

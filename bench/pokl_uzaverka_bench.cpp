@@ -2,35 +2,55 @@
 // one receipt per sale with the journal (the closing's posting with the
 // setting 12: the group query, the receipt numbers of the cash book, the
 // receipt, its VAT line, the revenue by sales group and the journal rows of
-// each sale, in one transaction), next to the same H025/H026/H052 rows
-// inserted by one plain SQL script on the same database in the same run.
-//   posting/closing    sales per second through the posting;
-//   posting/plain_sql  sales per second of the plain script.
-// The goal: the posting writes at least 50 % of the plain rate. The summary
-// prints both rates and exits with status 1 when the goal is missed.
-// KORVAN_BENCH_PRODEJU sets another number of sales.
+// each sale, in one transaction), next to the same H025/H026/H052 rows written
+// through the raw Firebird API: the statement's sales read, then per sale the
+// receipt, its line and two journal rows through statements prepared once and
+// bound per sale, in one transaction committed once as the posting does.
+// The two run in rounds on the same database, the side that goes first
+// changing every round; before each run the rows of the last one go.
+//   posting/closing_and_raw  the rounds; the summary gives each side's rates.
+// KORVAN_BENCH_PRODEJU sets another number of sales, KORVAN_BENCH_KOL the
+// rounds (3); KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off for both
+// sides (default on). The goal: the posting writes at least 50 % of the raw
+// rate (best against best); it decides the exit status.
+#include <firebird/Interface.h>
+#include <QElapsedTimer>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
 #include "accounting/formu01.h"
 #include "benchprostredi.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
+#include "rawapi.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "stock/pokladna/uzaverkauc.h"
 
+using namespace Firebird;
+using rawapi::RawStatement;
+using rawapi::kTpbWrite;
+
 namespace {
 
 const int kSales = bench::envInt("KORVAN_BENCH_PRODEJU", 5'000);
+const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 3);
+const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr double kGoal = 0.5;
 constexpr int64_t kStatement = 5;
 
 struct Env : bench::FirmDatabases {
+    IMaster* master = fb_get_master_interface();
+    IAttachment* raw = nullptr;
     std::unique_ptr<TFormU01> u01;
-    double postingRate = 0, plainRate = 0;
+    std::vector<double> postingRates, rawRates;
 
     void setUp()
     {
-        open();
+        open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, kForcedWrites); });
         dm->workDir = dir.path();
         auto& d = dm->pFIBDBData;
         TH002.Rok = "2024";
@@ -59,6 +79,9 @@ struct Env : bench::FirmDatabases {
                            .arg(kStatement));
         u01 = std::make_unique<TFormU01>();
         FormU01 = u01.get();
+        // The closing reaches the accounting service form through the document
+        // layer, as the program's start registers it.
+        RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
         TS001 = TS001Rec{};
         TS002 = TS002Rec{};
         TU001 = TU001Rec{};
@@ -87,71 +110,150 @@ struct Env : bench::FirmDatabases {
 
 Env* env = nullptr;
 
-void posting(benchmark::State& state)
+// One posting of the statement; sales per second.
+double postingRound()
 {
-    for (auto _ : state) {
-        bench::untimed(state, [] { env->clear(); });
-        const double s = bench::timedMs(state, [] {
-            db::Transaction tr(env->dm->pFIBDBData);
-            db::TransactionGuard g(tr);
-            stock::PoklUzaverkaUc(tr, kStatement);
-            g.commit();
-        }) / 1000.0;
-        env->postingRate = kSales / s;
-        state.counters["sales_per_s"] = env->postingRate;
-        if (env->receipts() != kSales) state.SkipWithError("not every sale got its receipt");
+    env->clear();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        db::Transaction tr(env->dm->pFIBDBData);
+        db::TransactionGuard g(tr);
+        stock::PoklUzaverkaUc(tr, kStatement);
+        g.commit();
     }
+    const double s = clock.nsecsElapsed() / 1e9;
+    if (env->receipts() != kSales) throw std::runtime_error("not every sale got its receipt");
+    return kSales / s;
 }
 
-void plainWrite(benchmark::State& state)
+// The raw side's run: the statement's sales read, their rows written; sales
+// per second.
+double rawRound()
+{
+    env->clear();
+    ThrowStatusWrapper st(env->master->getStatus());
+    IAttachment* att = env->raw;
+    ITransaction* tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement prodeje, hlava, radek, denik;
+    prodeje.prepare(st, att, tra, "select DOKLAD, KCBD2, FAKTURA from S021 where VYPIS = ? order by DOKLAD");
+    hlava.prepare(st, att, tra,
+                  "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, POPIS, NAZEVDO, DIC, CASTKA, CASTKADPH, VALUTYC,"
+                  " MENA, KURZ, KOEFKURZU, DATUMUC, OBDOBI, DATDPH, OBDOBIDPH, OBDOBIKH, PUVDOKLAD, BP, CU)"
+                  " values (1, 'P', ?, ?, ?, 'Hotovostní prodej', '', ?, ?, 0, 'CZK', 1, 1, ?, 202403, ?,"
+                  " 202403, 202403, ?, 'N', 1)");
+    radek.prepare(st, att, tra,
+                  "insert into H026 (KNIHA, ZNAK, DOKLAD, RADEK, POPIS, TYPDPH, SAZBADPH, KCBD, KCDPH, VALUTY, TYPFAKT,"
+                  " FAKTURA, VARSYM, UCET, KCDPHPD, ZAP, GUID)"
+                  " values (1, 'P', ?, 1, ?, '210', 21, ?, ?, 0, 'PD', ?, 5, '000000', 0, 'N', uuid_to_char(gen_uuid()))");
+    denik.prepare(st, att, tra,
+                  "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, POZNAMKA, FAKTURAM, FAKTURAD,"
+                  " KC, CM, MENA, KURZ, KOEFKURZU, GUID, CU)"
+                  " values ('PP', ?, ?, ?, 202403, '00', '211000', ?, ?, 5, ?, ?, 0, 'CZK', 1, 1, uuid_to_char(gen_uuid()), 1)");
+    tra->commit(&st);
+
+    struct Prodej {
+        int64_t doklad, faktura, zaklad;   // the base in ten-thousandths
+    };
+    QElapsedTimer clock;
+    clock.start();
+    tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    std::vector<Prodej> v;
+    prodeje.set(st, 0, std::to_string(kStatement));
+    IResultSet* rs = prodeje.stmt->openCursor(&st, tra, prodeje.in, prodeje.inBuf.data(), prodeje.out, 0);
+    const unsigned char* b = prodeje.outBuf.data();
+    const auto cislo = [&](unsigned i) {
+        int64_t x = 0;
+        std::memcpy(&x, b + prodeje.out->getOffset(&st, i),
+                    (prodeje.out->getType(&st, i) & ~1u) == SQL_LONG ? 4 : 8);
+        return x;
+    };
+    while (rs->fetchNext(&st, prodeje.outBuf.data()) == IStatus::RESULT_OK)
+        v.push_back({cislo(0), cislo(2), cislo(1)});
+    rs->close(&st);
+    const auto castka = [](int64_t x) {   // ten-thousandths as a text of four decimals
+        const QString t = QString::number(x).rightJustified(5, QLatin1Char('0'));
+        return (t.left(t.size() - 4) + QLatin1Char('.') + t.right(4)).toStdString();
+    };
+    const std::string datum = "2024-03-15", popis = "Tržba 15.03, výpis č.5";
+    for (const Prodej& p : v) {
+        const std::string doklad = std::to_string(p.doklad), faktura = std::to_string(p.faktura);
+        const std::string zaklad = castka(p.zaklad), dph = castka(p.zaklad * 21 / 100),
+                          celkem = castka(p.zaklad * 121 / 100);
+        const char* const h[] = {doklad.c_str(), datum.c_str(), popis.c_str(), celkem.c_str(), dph.c_str(),
+                                 datum.c_str(), datum.c_str(), nullptr};
+        const std::string puvodni = "PH" + faktura;
+        for (unsigned j = 0; j + 1 < std::size(h); ++j) hlava.set(st, j, h[j]);
+        hlava.set(st, 7, puvodni);
+        hlava.execute(st, tra);
+        const char* const r[] = {doklad.c_str(), popis.c_str(), zaklad.c_str(), dph.c_str(), faktura.c_str()};
+        for (unsigned j = 0; j < std::size(r); ++j) radek.set(st, j, r[j]);
+        radek.execute(st, tra);
+        const std::string denikDoklad = std::to_string(1000000 + p.doklad);
+        const struct {
+            const char* radek;
+            const char* ucet;
+            const char* poznamka;
+            const std::string& kc;
+        } rows[] = {{"1", "343021", "Tržba 15.03 - DPH 21%", dph}, {"2", "604000", "Tržba 15.03 - Zboží", zaklad}};
+        for (const auto& row : rows) {
+            const char* const d[] = {denikDoklad.c_str(), row.radek, datum.c_str(), row.ucet, row.poznamka,
+                                     faktura.c_str(), row.kc.c_str()};
+            for (unsigned j = 0; j < std::size(d); ++j) denik.set(st, j, d[j]);
+            denik.execute(st, tra);
+        }
+    }
+    tra->commit(&st);
+    const double s = clock.nsecsElapsed() / 1e9;
+    for (RawStatement* r : {&prodeje, &hlava, &radek, &denik}) r->free(st);
+    st.dispose();
+    if (env->receipts() != kSales) throw std::runtime_error("the raw side did not write every receipt");
+    return kSales / s;
+}
+
+void alternating(benchmark::State& state)
 {
     for (auto _ : state) {
-        bench::untimed(state, [] { env->clear(); });
-        const double s = bench::timedMs(state, [] {
-            bench::exec(env->dm->pFIBDBData,
-                        QStringLiteral(
-                            "execute block as declare i integer = 1; declare z numeric(18,4); begin"
-                            "  while (i <= %1) do begin"
-                            "    z = 100 + mod(:i, 50);"
-                            "    insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, POPIS, NAZEVDO, DIC, CASTKA, CASTKADPH, VALUTYC,"
-                            "                      MENA, KURZ, KOEFKURZU, DATUMUC, OBDOBI, DATDPH, OBDOBIDPH, OBDOBIKH, PUVDOKLAD, BP, CU)"
-                            "      values (1, 'P', :i, date '2024-03-15', 'Tržba 15.03, výpis č.5', 'Hotovostní prodej', '',"
-                            "              :z * 1.21, :z * 0.21, 0, 'CZK', 1, 1, date '2024-03-15', 202403, date '2024-03-15',"
-                            "              202403, 202403, 'PH' || (24000000 + :i), 'N', 1);"
-                            "    insert into H026 (KNIHA, ZNAK, DOKLAD, RADEK, POPIS, TYPDPH, SAZBADPH, KCBD, KCDPH, VALUTY, TYPFAKT,"
-                            "                      FAKTURA, VARSYM, UCET, KCDPHPD, ZAP, GUID)"
-                            "      values (1, 'P', :i, 1, 'Tržba 15.03, výpis č.5', '210', 21, :z, :z * 0.21, 0, 'PD',"
-                            "              24000000 + :i, 5, '000000', 0, 'N', uuid_to_char(gen_uuid()));"
-                            "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, POZNAMKA, FAKTURAM, FAKTURAD,"
-                            "                      KC, CM, MENA, KURZ, KOEFKURZU, GUID, CU)"
-                            "      values ('PP', 1000000 + :i, 1, date '2024-03-15', 202403, '00', '211000', '343021',"
-                            "              'Tržba 15.03 - DPH 21%', 5, 24000000 + :i, :z * 0.21, 0, 'CZK', 1, 1, uuid_to_char(gen_uuid()), 1);"
-                            "    insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, POZNAMKA, FAKTURAM, FAKTURAD,"
-                            "                      KC, CM, MENA, KURZ, KOEFKURZU, GUID, CU)"
-                            "      values ('PP', 1000000 + :i, 2, date '2024-03-15', 202403, '00', '211000', '604000',"
-                            "              'Tržba 15.03 - Zboží', 5, 24000000 + :i, :z, 0, 'CZK', 1, 1, uuid_to_char(gen_uuid()), 1);"
-                            "    i = i + 1; end end")
-                            .arg(kSales));
-        }) / 1000.0;
-        env->plainRate = kSales / s;
-        state.counters["sales_per_s"] = env->plainRate;
-        if (env->receipts() != kSales) state.SkipWithError("the script did not write every receipt");
+        double total = 0;
+        try {
+            for (int kolo = 0; kolo < kRounds; ++kolo) {
+                double p = 0, r = 0;
+                if (kolo % 2 == 0) {
+                    p = postingRound();
+                    r = rawRound();
+                } else {
+                    r = rawRound();
+                    p = postingRound();
+                }
+                env->postingRates.push_back(p);
+                env->rawRates.push_back(r);
+                total += kSales / p;
+            }
+        } catch (const FbException& e) {
+            char text[1024];
+            env->master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+            state.SkipWithError(text);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+        state.SetIterationTime(total);
     }
 }
 
 void registerBenchmarks()
 {
-    benchmark::RegisterBenchmark("posting/closing", posting)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-    benchmark::RegisterBenchmark("posting/plain_sql", plainWrite)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("posting/closing_and_raw", alternating)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 }
 
 int summary(Env& e)
 {
-    if (e.postingRate <= 0 || e.plainRate <= 0) return 1;
-    std::printf("\nposting a statement of %d sales one receipt each: posting %.0f sales/s, plain SQL script %.0f sales/s,"
-                " ratio %.0f %% (goal at least %.0f %%)\n",
-                kSales, e.postingRate, e.plainRate, 100.0 * e.postingRate / e.plainRate, 100.0 * kGoal);
-    return e.postingRate >= kGoal * e.plainRate ? 0 : 1;
+    char heading[200];
+    std::snprintf(heading, sizeof heading,
+                  "posting a statement of %d sales one receipt each, %d rounds, forced writes %s (both sides)",
+                  kSales, kRounds, kForcedWrites ? "on" : "off");
+    const int status = bench::writeAgainstRaw(heading, "sales", e.postingRates, e.rawRates, kSales, kGoal);
+    rawapi::detach(e.master, e.raw);
+    return status;
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 //                             a plain table (number, name, amount, date);
 //   open/paired               both, alternating, so that both see the same
 //                             state of the machine; its figures decide the goal.
+//   open/items_bare_paired  the same book's first screen and, alternating with it,
+//                             the bare baseline: its list's statement on Firebird's
+//                             own interface, the first rows into a QTableView
+//                             shaped as its list (goal: at most 1.5 times that).
 // The summary prints the best and median of each and the ratio of the paired
 // medians; the goal is at most 2 (exit status 1 when missed).
 // KORVAN_BENCH_POLOZEK sets the number of rows (200000).
@@ -16,6 +20,7 @@
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "rawfirstscreen.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include "stock/polozky/forms11.h"
@@ -23,6 +28,7 @@
 namespace {
 
 const int kRows = bench::envInt("KORVAN_BENCH_POLOZEK", 200'000);
+constexpr double kBareGoal = 1.5;
 constexpr double kGoalRatio = 2.0;
 
 // The sample book: the base and nothing else.
@@ -38,6 +44,9 @@ public:
 
 struct Env : bench::FirmDatabases {
     std::vector<double> itemsMs, sampleMs, pairedItemsMs, pairedSampleMs;
+    // The book's first screen against the bare baseline, alternating.
+    std::vector<double> bareBookMs, bareMs;
+    bench::RawFirstScreen raw;
 
     void setUp()
     {
@@ -104,10 +113,18 @@ void paired(benchmark::State& state)
     bench::pairedOpenings(state, polozky, env->pairedItemsMs, vzorova, env->pairedSampleMs);
 }
 
+// The items book's first screen and, alternating with it, its list's statement on
+// Firebird's own interface into a plain QTableView shaped as its list.
+void barePaired(benchmark::State& state)
+{
+    bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->bareBookMs, env->bareMs, polozky);
+}
+
 void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("open/items_first_screen", itemsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("open/sample_first_screen", sampleFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/items_bare_paired", barePaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::pairedRuns());
     benchmark::RegisterBenchmark("open/paired", paired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 }
 
@@ -118,7 +135,11 @@ int summary(Env& e)
     bench::printBestMedian("sample book, first screen of " + n + " rows", e.sampleMs);
     bench::printBestMedian("paired: items book", e.pairedItemsMs);
     bench::printBestMedian("paired: sample book", e.pairedSampleMs);
-    return bench::medianRatioAgainstGoal("items / sample", e.pairedItemsMs, e.pairedSampleMs, kGoalRatio);
+    const int status = bench::medianRatioAgainstGoal("items / sample", e.pairedItemsMs, e.pairedSampleMs, kGoalRatio);
+    bench::printPaired("items book", e.bareBookMs, e.bareMs);
+    const int bare = bench::medianRatioAgainstGoal("items / bare", e.bareBookMs, e.bareMs, kBareGoal);
+    e.raw.detach();
+    return status | bare;
 }
 
 }   // namespace

@@ -8,6 +8,10 @@
 //                             state of the machine; its figures decide the goal;
 //   page/prices               the card book's prices page shown with the first
 //                             screen of its cards (for information, no goal).
+//   open/cards_bare_paired  the same book's first screen and, alternating with it,
+//                             the bare baseline: its list's statement on Firebird's
+//                             own interface, the first rows into a QTableView
+//                             shaped as its list (goal: at most 1.5 times that).
 // The summary prints the best and median of each and the ratio of the paired
 // medians; the goal is at most 1.5 (exit status 1 when missed).
 // KORVAN_BENCH_KARET sets the number of cards and items (200000).
@@ -15,6 +19,7 @@
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "rawfirstscreen.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include <QTabWidget>
@@ -26,10 +31,14 @@
 namespace {
 
 const int kRows = bench::envInt("KORVAN_BENCH_KARET", 200'000);
+constexpr double kBareGoal = 1.5;
 constexpr double kGoalRatio = 1.5;
 
 struct Env : bench::FirmDatabases {
     std::vector<double> cardsMs, itemsMs, pairedCardsMs, pairedItemsMs, pricesMs;
+    // The book's first screen against the bare baseline, alternating.
+    std::vector<double> bareBookMs, bareMs;
+    bench::RawFirstScreen raw;
     // The shared-routine form, as the program has it before any book opens
     // (the books read the users' remembered values through it).
     std::unique_ptr<TFormH02> h02;
@@ -102,10 +111,18 @@ void pricesPage(benchmark::State& state)
     bench::close(k);
 }
 
+// The card book's first screen and, alternating with it, its list's statement on
+// Firebird's own interface into a plain QTableView shaped as its list.
+void barePaired(benchmark::State& state)
+{
+    bench::pairedFirstScreens(state, env->raw, env->dm->pFIBDBData.path(), env->bareBookMs, env->bareMs, karty);
+}
+
 void registerBenchmarks()
 {
     benchmark::RegisterBenchmark("open/cards_first_screen", cardsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::RegisterBenchmark("open/items_first_screen", itemsFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("open/cards_bare_paired", barePaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::pairedRuns());
     benchmark::RegisterBenchmark("open/paired", paired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
     benchmark::RegisterBenchmark("page/prices", pricesPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 }
@@ -118,7 +135,11 @@ int summary(Env& e)
     bench::printBestMedian("paired: card book", e.pairedCardsMs);
     bench::printBestMedian("paired: items book", e.pairedItemsMs);
     bench::printBestMedian("card book, prices page of all cards", e.pricesMs);
-    return bench::medianRatioAgainstGoal("cards / items", e.pairedCardsMs, e.pairedItemsMs, kGoalRatio);
+    const int status = bench::medianRatioAgainstGoal("cards / items", e.pairedCardsMs, e.pairedItemsMs, kGoalRatio);
+    bench::printPaired("card book", e.bareBookMs, e.bareMs);
+    const int bare = bench::medianRatioAgainstGoal("cards / bare", e.bareBookMs, e.bareMs, kBareGoal);
+    e.raw.detach();
+    return status | bare;
 }
 
 }   // namespace

@@ -10,7 +10,7 @@
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/ui.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"

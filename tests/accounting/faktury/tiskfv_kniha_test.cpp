@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/formud4.h"
 #include "accounting/faktury/tiskfv.h"

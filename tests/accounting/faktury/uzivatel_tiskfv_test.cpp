@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu01.h"
 #include "admin/formh06.h"

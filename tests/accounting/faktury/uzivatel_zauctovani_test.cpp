@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest/QTest>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu11.h"
 #include "shared/context/seznamoken.h"

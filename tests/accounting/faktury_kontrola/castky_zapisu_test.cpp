@@ -5,7 +5,7 @@
 // the write service and the runner, then the rows of H023 and H024.
 #include <QLineEdit>
 #include <QTableView>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/zapisfv.h"

@@ -10,10 +10,12 @@
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/radkyfaktury.h"
 #include "documents/doklad.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
 #include "platform/ui.h"
 #include "support/prostredi.h"
 

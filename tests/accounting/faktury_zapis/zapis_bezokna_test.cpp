@@ -3,7 +3,7 @@
 // rows of H023 and H024 as "Zapsat" in the invoice window for the same invoice
 // (the rounding line included, which the model adds, not the window).
 #include <QPushButton>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/modelfaktury.h"
 #include "accounting/faktury/radkyfaktury.h"

@@ -6,7 +6,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/seznamknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"

@@ -11,7 +11,7 @@
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"

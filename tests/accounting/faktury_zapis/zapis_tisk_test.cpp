@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu01.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "reports/nahledpdf.h"
 #include "reports/spoustectisku.h"

@@ -7,7 +7,7 @@
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"

@@ -5,7 +5,7 @@
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/zapisfv.h"
 #include "books/sluzbaknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"

@@ -11,7 +11,7 @@
 #include "accounting/faktury/sluzbafv.h"
 #include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 
 namespace {
 

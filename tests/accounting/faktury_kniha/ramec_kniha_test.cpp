@@ -13,7 +13,7 @@
 #include <QTest>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "documents/obchod/forms03.h"
 #include "documents/ts003.h"
 #include "support/modalni.h"

@@ -16,7 +16,7 @@
 #include "accounting/faktury/frameuf3.h"
 #include "books/formh90.h"
 #include "books/sluzbaknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/db/twophase.h"
 #include "platform/memtable/memtable.h"

@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu01.h"
 #include "platform/format.h"

@@ -13,7 +13,7 @@
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "books/seznamknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "support/prostredi.h"
 

@@ -1,4 +1,4 @@
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>

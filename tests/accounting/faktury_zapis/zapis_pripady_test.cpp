@@ -9,7 +9,7 @@
 #include "books/seznamknihy.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/sluzbaknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/formu11.h"
 #include "shared/context/seznamoken.h"
 #include "platform/db/database.h"

@@ -8,7 +8,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/seznamknihy.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/memtable/memtable.h"
 #include "shell/formh01.h"
 #include "shared/context/th002.h"

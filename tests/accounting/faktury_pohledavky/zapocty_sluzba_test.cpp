@@ -3,7 +3,7 @@
 // partner, and the write that marks the invoices and gives them history lines.
 #include <gtest/gtest.h>
 #include <functional>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/zapocty.h"
 #include "platform/db/database.h"
 #include "platform/format.h"

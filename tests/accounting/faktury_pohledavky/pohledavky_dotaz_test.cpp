@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "accounting/faktury/pohledavky.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"

@@ -10,7 +10,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/kontrolafv.h"
-#include "accounting/faktury/fakturytest.h"
+#include "support/fakturytest.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
