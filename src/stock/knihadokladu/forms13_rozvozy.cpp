@@ -73,7 +73,11 @@ void TFormS13::postavRozvozy()
         e->installEventFilter(hlidac);
         // Enter moves on as Tab does.
         connect(e, &QLineEdit::returnPressed, this, [this, e] {
-            if (porizeniRozvozu) e->focusNextChild();
+            if (!porizeniRozvozu) return;
+            QWidget* dalsi = e->nextInFocusChain();
+            while (dalsi && dalsi != e && !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible()))
+                dalsi = dalsi->nextInFocusChain();
+            if (dalsi) dalsi->setFocus(Qt::TabFocusReason);
         });
         return e;
     };
