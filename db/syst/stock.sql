@@ -692,6 +692,10 @@ BEGIN
     INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'S022', 'S023', 'A', 50, 'MNOZ', 'Množství', 75);
     INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'S022', 'S023', 'A', 60, 'ZARLIST', 'Záruční list', 100);
     INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'S022', 'S023', 'A', 70, 'DATZAR', 'Záruka do', 75);
+  END
+END^
+SET TERM ; ^
+
 -- The prints of the book of stock documents (S021) and of its delivery
 -- routes (S052). The book preselects entries by their place in this list: the
 -- receipt or issue first, the invoice second, the delivery note third, the

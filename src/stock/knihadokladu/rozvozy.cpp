@@ -137,15 +137,16 @@ ZapisRozvozu ZapisRozvoz(db::Transaction& tr, const Rozvoz& r, const QList<int64
     q.ParamByName(QStringLiteral("POZNAMKA")).setString(r.poznamka.left(80));
     q.ParamByName(QStringLiteral("CU")).setInteger(r.cu);
     q.ExecQuery();
-    // A document stays where a correction holds it (its route is no written
-    // route: the block of the correcting user); one per statement, so that
-    // each is told apart.
+    // A document stays where a correction holds it (its lock row, or a route
+    // that is no written route: the block of the correcting user); one per
+    // statement, so that each is told apart.
     db::Query u(tr, QStringLiteral("UPDATE S021 SET"
                                    "  BH     = 'A',"
                                    "  ROZVOZ = :ROZVOZ"
                                    " WHERE (DOKLAD = :DOKLAD)"
                                    "   and ((coalesce(ROZVOZ, 0) = 0)"
-                                   "     or exists (select 1 from S052 where S052.ROZVOZ = S021.ROZVOZ))"));
+                                   "     or exists (select 1 from S052 where S052.ROZVOZ = S021.ROZVOZ))"
+                                   "   and not exists (select 1 from S021Z where S021Z.DOKLAD = S021.DOKLAD)"));
     for (int64_t d : doklady) {
         u.ParamByName(QStringLiteral("ROZVOZ")).setInt64(v.rozvoz);
         u.ParamByName(QStringLiteral("DOKLAD")).setInt64(d);

@@ -154,17 +154,19 @@ TEST_F(Rozvozy, TheWriteNeverReplacesARouteNorTakesADocumentACorrectionHolds)
     prodej(1001, 0);
     prodej(1002, 0);
     prodej(1003, 0);
+    prodej(1004, 0);
     proved("insert into S052 (KNIHA, ROZVOZ, JMENO) values (1, 20240001, 'Starý')");
+    proved("insert into S021Z (DOKLAD, CU, UZEL) values (1004, 8, 1)");   // user 8 has just taken it
     proved("update S021 set ROZVOZ = 1007 where DOKLAD = 1002");   // user 7 corrects it
     proved("update S021 set ROZVOZ = 20240001 where DOKLAD = 1003");
     rz::Rozvoz r = rz::NovyRozvoz();
-    const rz::ZapisRozvozu v = zapis(r, {1001, 1002, 1003});
+    const rz::ZapisRozvozu v = zapis(r, {1001, 1002, 1003, 1004});
     EXPECT_EQ(v.rozvoz, 20240002);
     EXPECT_EQ(v.zapsane, (QList<int64_t>{1001, 1003}));
-    EXPECT_EQ(v.vynechane, QList<int64_t>{1002});
+    EXPECT_EQ(v.vynechane, (QList<int64_t>{1002, 1004}));
     EXPECT_EQ(radky("select ROZVOZ, JMENO from S052 order by ROZVOZ"), (QStringList{"20240001|Starý", "20240002|"}));
     EXPECT_EQ(radky("select DOKLAD, ROZVOZ from S021 order by DOKLAD"),
-              (QStringList{"1001|20240002", "1002|1007", "1003|20240002"}));
+              (QStringList{"1001|20240002", "1002|1007", "1003|20240002", "1004|0"}));
 
     proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
            " values ('RB', 2, 'Rozvoz 2', 20245001, 20245999, 20245001)");
