@@ -117,7 +117,7 @@ TEST_F(Rozvozy, TwoMarkedDocumentsMakeARouteOfTheCodeOneOfThemHas)
     EXPECT_EQ(radky("select KNIHA, ROZVOZ, TRASA, CISD, JMENO, SPZ, POZNAMKA, CU from S052"),
               QStringList{QStringLiteral("1|20240001|5|3|Jan Dvořák|1B2 3456|Ráno 'brzy' \"hned\"|5")});
     EXPECT_EQ(radky("select DOKLAD, ROZVOZ, BH from S021 order by DOKLAD"),
-              (QStringList{"1001|20240001|A", "1002|20240001|A", "1003|0|N"}));
+              (QStringList{"1001|20240001|A", "1002|20240001|A", "1003||N"}));
     EXPECT_EQ(radky("select count(*) from H016 where TYP = 'RB' and CISDOK = 20240001"), QStringList{"1"});
     EXPECT_EQ(rz::NovyRozvoz().rozvoz, 20240002);
 
@@ -141,7 +141,7 @@ TEST_F(Rozvozy, ARouteWithoutDocumentsWritesOnlyItsRow)
     EXPECT_EQ(r.trasa, 0);
     const rz::ZapisRozvozu v = zapis(r, {});
     EXPECT_EQ(radky("select ROZVOZ, TRASA from S052"), QStringList{"20240001|0"});
-    EXPECT_EQ(radky("select ROZVOZ, BH from S021"), QStringList{"0|N"});
+    EXPECT_EQ(radky("select ROZVOZ, BH from S021"), QStringList{"|N"});
     EXPECT_TRUE(v.zapsane.isEmpty());
 }
 
@@ -166,7 +166,7 @@ TEST_F(Rozvozy, TheWriteNeverReplacesARouteNorTakesADocumentACorrectionHolds)
     EXPECT_EQ(v.vynechane, (QList<int64_t>{1002, 1004}));
     EXPECT_EQ(radky("select ROZVOZ, JMENO from S052 order by ROZVOZ"), (QStringList{"20240001|Starý", "20240002|"}));
     EXPECT_EQ(radky("select DOKLAD, ROZVOZ from S021 order by DOKLAD"),
-              (QStringList{"1001|20240002", "1002|1007", "1003|20240002", "1004|0"}));
+              (QStringList{"1001|20240002", "1002|1007", "1003|20240002", "1004|"}));
 
     proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
            " values ('RB', 2, 'Rozvoz 2', 20245001, 20245999, 20245001)");
@@ -191,7 +191,7 @@ TEST_F(Rozvozy, AFailedWriteLeavesNothing)
     }
     proved("create exception S052_TEST 'route refused'");
     proved("create trigger S021_ROZVOZ_T for S021 before update as begin "
-           "if (NEW.ROZVOZ <> OLD.ROZVOZ) then exception S052_TEST; end");
+           "if (NEW.ROZVOZ is distinct from OLD.ROZVOZ) then exception S052_TEST; end");
     r.kniha = 1;
     {
         db::Transaction tr(dm.pFIBDBData);
@@ -200,7 +200,7 @@ TEST_F(Rozvozy, AFailedWriteLeavesNothing)
         tr.rollback();
     }
     EXPECT_EQ(radky("select count(*) from S052"), QStringList{"0"});
-    EXPECT_EQ(radky("select ROZVOZ, BH from S021"), QStringList{"0|N"});
+    EXPECT_EQ(radky("select ROZVOZ, BH from S021"), QStringList{"|N"});
 }
 
 } // namespace rozvozy_test
