@@ -124,10 +124,10 @@ void TFormS13::tiskDanovehoDokladu(int zpus, const QString& r, bool& konecTisk)
     if (SeznamOznacenych(hotovost, rz.zpus, QStringLiteral("daňové doklady"), seznam)) {
         if (hotovost) {
             const int kopie = NactiPocetKopii(QStringLiteral("TSKLPRO") + QString::number(TS001.TiskProdHo), QString());
-            stock::TiskFakt(ramec, seznam, rz.zpus, kopie, rz.pp, archivTisku, QString());
+            stock::TiskFakt(ramec, seznam, rz.zpus, kopie, rz.pp, archiv, QString());
         } else {
             for (int64_t c : tk::CislaDokladu(seznam))
-                stock::TiskFakt(ramec, QString::number(c), rz.zpus, rz.kopie, rz.pp, archivTisku, QStringLiteral("?"));
+                stock::TiskFakt(ramec, QString::number(c), rz.zpus, rz.kopie, rz.pp, archiv, QStringLiteral("?"));
         }
         return;
     }
@@ -142,7 +142,7 @@ void TFormS13::tiskDanovehoDokladu(int zpus, const QString& r, bool& konecTisk)
                                                             : QStringLiteral("TSKLPRO") + QString::number(TS001.TiskProdHo);
     // A receipt printer prints one copy whatever the catalogue says.
     const int kopie = rz.zpus == tk::kParagon ? 1 : NactiPocetKopii(sablona, QString());
-    stock::TiskFakt(ramec, QString::number(d), rz.zpus, kopie, rz.pp, archivTisku, jazyk);
+    stock::TiskFakt(ramec, QString::number(d), rz.zpus, kopie, rz.pp, archiv, jazyk);
     // The seller's record of a printed receipt comes with the point-of-sale records.
 }
 
@@ -153,8 +153,8 @@ void TFormS13::tiskDodacihoListu(int zpus, const QString& r, bool& konecTisk)
     const tk::RezimTisku rz = tk::RezimTiskuDokladu(r, zpus, TS002.TypProdPP, kopieDialogu());
     QString seznam;
     if (SeznamOznacenych(!rz.pp, rz.zpus, QStringLiteral("dodací listy"), seznam)) {
-        if (TS001.TiskProdDL <= 20) stock::TiskDodLX(ramec, seznam, rz.zpus, rz.kopie, rz.pp, archivTisku);
-        else stock::TiskDodL(ramec, seznam, rz.zpus, rz.kopie, rz.pp, archivTisku, QString());
+        if (TS001.TiskProdDL <= 20) stock::TiskDodLX(ramec, seznam, rz.zpus, rz.kopie, rz.pp, archiv);
+        else stock::TiskDodL(ramec, seznam, rz.zpus, rz.kopie, rz.pp, archiv, QString());
         return;
     }
     const int64_t d = dokladTisku();
@@ -163,7 +163,7 @@ void TFormS13::tiskDodacihoListu(int zpus, const QString& r, bool& konecTisk)
     bool zruseno = false;
     UrciJazykTisku(d, rz.pp, jazyk, zruseno);
     if (zruseno) return;
-    stock::TiskDodL(ramec, QString::number(d), rz.zpus, rz.kopie, rz.pp, archivTisku, jazyk);
+    stock::TiskDodL(ramec, QString::number(d), rz.zpus, rz.kopie, rz.pp, archiv, jazyk);
 }
 
 void TFormS13::tiskRozvozu(int zpus, const QString& r, bool& konecTisk)
@@ -205,13 +205,13 @@ void TFormS13::PripravTiskKnihy(int zpus, const QString& rname, bool& konecTisk)
     if (zacina(r, "TSKLDOK")) {
         QString seznam = aktualni;
         SeznamOznacenych(true, zpus, QStringLiteral("doklady"), seznam);
-        stock::TiskDokl(FormS01->Ramec(), seznam, seznam, zpus, kopieDialogu(), archivTisku);
+        stock::TiskDokl(FormS01->Ramec(), seznam, seznam, zpus, kopieDialogu(), archiv);
         konecTisk = true;
     }
     if (zacina(r, "TSKLVYD")) {
         QString seznam = aktualni;
         SeznamOznacenych(true, zpus, QStringLiteral("doklady"), seznam);
-        stock::TiskVydL(FormS01->Ramec(), seznam, zpus, kopieDialogu(), false, archivTisku);
+        stock::TiskVydL(FormS01->Ramec(), seznam, zpus, kopieDialogu(), false, archiv);
         konecTisk = true;
     }
     if (zacina(r, "TSKLFAK") || zacina(r, "TSKLPRO") || r == QLatin1String("TSKLPAR1")) tiskDanovehoDokladu(zpus, r, konecTisk);
