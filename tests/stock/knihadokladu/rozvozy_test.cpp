@@ -13,6 +13,7 @@
 #include "stock/doklady/sestavovac.h"
 #include "stock/karty/kontext.h"
 #include "stock/knihadokladu/rozvozy.h"
+#include "stock/knihadokladu/tiskknihy.h"
 #include "support/prostredi.h"
 
 namespace rozvozy_test {
@@ -128,6 +129,18 @@ TEST_F(Rozvozy, TwoMarkedDocumentsMakeARouteOfTheCodeOneOfThemHas)
     MemTable doklady;
     rz::NactiDokladyRozvozu(20240001, doklady);
     EXPECT_EQ(doklady.RecordCount(), 2);
+
+    // The route sheet lists its documents; the loading summary sums their items.
+    MemTable list;
+    ASSERT_TRUE(stock::tiskknihy::NactiTiskRozvozu(20240001, true, list));
+    EXPECT_EQ(list.RecordCount(), 2);
+    MemTable nakladka;
+    ASSERT_TRUE(stock::tiskknihy::NactiTiskRozvozu(20240001, false, nakladka));
+    ASSERT_EQ(nakladka.RecordCount(), 1);
+    EXPECT_EQ(nakladka.FieldByName(QStringLiteral("CISLO")).AsString().trimmed(), QStringLiteral("A100"));
+    EXPECT_EQ(nakladka.FieldByName(QStringLiteral("MNOZ")).AsCurrency(), K("4"));
+    MemTable prazdny;
+    EXPECT_FALSE(stock::tiskknihy::NactiTiskRozvozu(20249999, true, prazdny));
 }
 
 // Without documents only the route is written.
