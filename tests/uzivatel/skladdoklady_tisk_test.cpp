@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +19,11 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts002.h"
 #include "stock/doklady/pamet.h"
+#include "stock/forms01.h"
+#include "stock/tisk/ramec.h"
 #include "stock/doklady/sestavovac.h"
 #include "stock/knihadokladu/forms13.h"
 #include "support/modalni.h"
@@ -37,7 +42,7 @@ using namespace cesta;
 Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 // A sale of one line on route code `trasa`, written as the movement window writes it.
-void zapisDoklad(int64_t doklad, int64_t trasa)
+void zapisDoklad(int64_t doklad, int64_t trasa, const char* dp = "10", const char* typ = "NA", const char* danDokl = "0")
 {
     db::Transaction tr(DataModule1->pFIBDBData);
     tr.start();
@@ -45,7 +50,7 @@ void zapisDoklad(int64_t doklad, int64_t trasa)
     stock::doklady::DefinujPametDokladu(tr, p);
     p.S091.Append();
     p.S091.FieldByName("DOKLAD").setAsInteger(doklad);
-    p.S091.FieldByName("DP").setAsString(QStringLiteral("10"));
+    p.S091.FieldByName("DP").setAsString(QLatin1String(dp));
     p.S091.FieldByName("DATUM").setAsDate(QDate::currentDate());
     p.S091.FieldByName("NAZEVDO").setAsString(u("Železářství Novák"));
     p.S091.FieldByName("FAKTCELK").setAsCurrency(K("121"));
@@ -65,8 +70,8 @@ void zapisDoklad(int64_t doklad, int64_t trasa)
     p.S092.FieldByName("TISKPARAM").setAsString("0000000000");
     p.S092.Post();
     TS003Rec s003;
-    s003.Typ = QStringLiteral("NA");
-    s003.DanDokl = QStringLiteral("0");
+    s003.Typ = QLatin1String(typ);
+    s003.DanDokl = QLatin1String(danDokl);
     stock::doklady::OknoDokladu okno;
     okno.zmena1 = u("Zápis");
     stock::doklady::SestavovacDokladu(tr, p, s003, okno).Zapis();
@@ -173,6 +178,66 @@ TEST(UzivatelSkladDokladyTisk, ADocumentIsPrintedFromTheBooksPrintList)
     const QString text = testsupport::textPdf(pdf);
     for (const QString& co : {u("240001"), u("Šroub")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// Two marked invoices printed with the point-of-sale template on a workstation
+// whose receipt printer is of kind 11: the print to the printer goes to the
+// receipt printer, one document at a time, one copy each.
+TEST(UzivatelSkladDokladyTisk, MarkedInvoicesGoToTheReceiptPrinterOneCopyEach)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(240001, 0, "51", "PR", "1");
+    zapisDoklad(240002, 0, "51", "PR", "1");
+    const int16_t typProdPP = TS002.TypProdPP;
+    TS002.TypProdPP = 11;
+    struct Paragon {
+        QString doklad;
+        int kopie;
+    };
+    std::vector<Paragon> paragony;
+    auto& ramec = FormS01->Ramec();
+    const auto puvodni = ramec.TiskParagon;
+    ramec.TiskParagon = [&](stock::RamecTisku& r) {
+        const QString d = r.DataSourceQ1 && r.DataSourceQ1->isActive()
+                              ? r.DataSourceQ1->FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed()
+                              : QString();
+        paragony.push_back({d, r.Sestava.kopie});
+    };
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    k->OznacVetu();
+    naDoklad(k, 240002);
+    k->OznacVetu();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->ListBox1->currentRow(), 1) << "an invoice preselects the tax document";
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TSKLPAR1")) break;
+            ASSERT_LT(i, d->ListBox1->count());
+            d->ListBox1->setCurrentRow(i);
+            d->SpinEditKopie->setValue(3);
+            // This machine has no printer; the workstation has its receipt printer.
+            d->btnPrint->setEnabled(true);
+            QTest::mouseClick(d->btnPrint, Qt::LeftButton);
+        });
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    ramec.TiskParagon = puvodni;
+    TS002.TypProdPP = typProdPP;
+    EXPECT_EQ(p.odpovedi().texts().value(0), u("Vytisknout označené (2) daňové doklady ?")) << zpravy(p).toStdString();
+    ASSERT_EQ(paragony.size(), 2u) << zpravy(p).toStdString();
+    EXPECT_EQ(paragony[0].doklad, QStringLiteral("240001"));
+    EXPECT_EQ(paragony[1].doklad, QStringLiteral("240002"));
+    for (const Paragon& x : paragony) EXPECT_EQ(x.kopie, 1);
 }
 
 } // namespace skladdoklady_tisk_test
