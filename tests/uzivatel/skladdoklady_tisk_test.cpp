@@ -42,7 +42,8 @@ using namespace cesta;
 Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 // A sale of one line on route code `trasa`, written as the movement window writes it.
-void zapisDoklad(int64_t doklad, int64_t trasa, const char* dp = "10", const char* typ = "NA", const char* danDokl = "0")
+void zapisDoklad(int64_t doklad, int64_t trasa, const char* dp = "10", const char* typ = "NA", const char* danDokl = "0",
+                 const QString& partner = QStringLiteral("Železářství Novák"))
 {
     db::Transaction tr(DataModule1->pFIBDBData);
     tr.start();
@@ -52,7 +53,7 @@ void zapisDoklad(int64_t doklad, int64_t trasa, const char* dp = "10", const cha
     p.S091.FieldByName("DOKLAD").setAsInteger(doklad);
     p.S091.FieldByName("DP").setAsString(QLatin1String(dp));
     p.S091.FieldByName("DATUM").setAsDate(QDate::currentDate());
-    p.S091.FieldByName("NAZEVDO").setAsString(u("Železářství Novák"));
+    p.S091.FieldByName("NAZEVDO").setAsString(partner);
     p.S091.FieldByName("FAKTCELK").setAsCurrency(K("121"));
     p.S091.FieldByName("KURZ").setAsCurrency(K("1"));
     p.S091.FieldByName("MENA").setAsString("CZK");
@@ -238,6 +239,52 @@ TEST(UzivatelSkladDokladyTisk, MarkedInvoicesGoToTheReceiptPrinterOneCopyEach)
     EXPECT_EQ(paragony[0].doklad, QStringLiteral("240001"));
     EXPECT_EQ(paragony[1].doklad, QStringLiteral("240002"));
     for (const Paragon& x : paragony) EXPECT_EQ(x.kopie, 1);
+}
+
+// An invoice of a partner whose documents go in German offers "CZ", "EN"
+// and "DE" with DE preselected, and prints in the language picked.
+TEST(UzivatelSkladDokladyTisk, AnInvoiceOffersItsPartnersLanguage)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    proved(u("insert into H031 (NAZEV, NAZEV1, JAZYKDOK) values ('Müller GmbH', 'Müller GmbH', 'DE')"));   // as the address book writes it
+    zapisDoklad(240001, 0, "51", "PR", "1", u("Müller GmbH"));
+    std::vector<int> predano;
+    auto& ramec = FormS01->Ramec();
+    const auto puvodni = ramec.Predej;
+    ramec.Predej = [&](TiskovaUloha&, int zpus) { predano.push_back(zpus); };
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    p.odpovedi().clear();
+    QStringList nabidka;
+    QString predvolba;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TSKLFAK1")) break;
+            ASSERT_LT(i, d->ListBox1->count());
+            d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormTD3*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (int i = 0; i < d->ListBox1->count(); ++i) nabidka << d->ListBox1->item(i)->text();
+            if (d->ListBox1->currentItem()) predvolba = d->ListBox1->currentItem()->text();
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    ramec.Predej = puvodni;
+    EXPECT_EQ(nabidka, (QStringList{u("CZ"), u("EN"), u("DE")}));
+    EXPECT_EQ(predvolba, u("DE"));
+    EXPECT_EQ(predano, std::vector<int>{21}) << zpravy(p).toStdString();
 }
 
 } // namespace skladdoklady_tisk_test
