@@ -319,11 +319,13 @@ void TFormS13::StartProhlizeni()
     btnNova->setEnabled(i <= StrRozvozy);
     btnOpravit->setEnabled(i <= StrNakupy);
     btnZrusit->setEnabled(i <= StrDetail);
+    if (porizeniRozvozu) StartProhlizeniRozvozu();
 }
 
 void TFormS13::StartPorizeni()
 {
     btnZrusit->setText(QStringLiteral("Zrušit"));
+    if (PageControl1->currentIndex() == StrRozvozy) StartPorizeniRozvozu();
 }
 
-void TFormS13::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+void TFormS13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) { PripravTiskKnihy(zpus, rname, konecTisk); }

@@ -5,6 +5,7 @@
 // and serial numbers on pages of their own, and the document commands of its
 // action menu. Its data work is in services of this folder without widgets.
 #include <cstdint>
+#include <memory>
 #include "books/formh90.h"
 #include "platform/currency.h"
 
@@ -12,6 +13,11 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QTableView;
+
+class MemTable;
+class QLineEdit;
+class MemTableModel;
+namespace stock::rozvozy { struct Rozvoz; }
 
 namespace stock {
 // Registers the book's descriptor (menu command "mnuSklDok"); called once at start-up.
@@ -90,11 +96,73 @@ public:
     // ---- prints (forms13_tisk.cpp)
     // Adds the print commands and what they need to the window (called by the constructor).
     void postavTisk();
+    // F6: the print list of the routes page (S052) or of the book, then the base's print.
+    void btnF6Click(QObject* sender = nullptr) override;
+    // The entry of the print list the current document preselects.
+    void NastavCisloSest(int& c) override;
+    // Prints `rname` for the current document, the marked ones or the current
+    // route; `konecTisk` when it printed (the book's PripravDataTisk hands every
+    // report of its print list here).
+    void PripravTiskKnihy(int zpus, const QString& rname, bool& konecTisk);
+    // With the switch on or when not previewing, and documents marked: asks
+    // whether to print them and, on yes, puts their numbers into `seznam`.
+    bool SeznamOznacenych(bool prepinac, int zpus, const QString& nazev, QString& seznam);
+    // The print language of document `doklad` ("?" the template's own); a
+    // cancelled choice sets `konecTisk`.
+    void UrciJazykTisku(int64_t doklad, bool pp, QString& jazyk, bool& konecTisk);
+    // The carrier's tracking number of the document's parcel `cKod` (the lower
+    // grid's parcel page shows the parcel state by it).
+    QString CisloSledovaniBaliku(const QString& cKod, const QString& zpusDopr) const;
+    // The current list document's number, 0 when there is none.
+    int64_t dokladTisku() const;
+    // The print of a tax document and of a delivery note (dispatched by prefix).
+    void tiskDanovehoDokladu(int zpus, const QString& rname, bool& konecTisk);
+    void tiskDodacihoListu(int zpus, const QString& rname, bool& konecTisk);
+    // The route sheet or loading summary of the current route.
+    void tiskRozvozu(int zpus, const QString& rname, bool& konecTisk);
     // (declarations of the prints go above this line)
 
     // ---- delivery routes (forms13_rozvozy.cpp)
     // Builds the page "Rozvozy" (called by the constructor).
     void postavRozvozy();
+    QWidget* TabRozvozy = nullptr;
+    QTableView *gridRozvozy = nullptr, *gridDokladyRozvozu = nullptr;
+    QLineEdit *editKniha = nullptr, *editRozvoz = nullptr, *editDatum = nullptr, *editTrasa = nullptr,
+              *editNazevTrasy = nullptr, *editCisD = nullptr, *editJmeno = nullptr, *editSPZ = nullptr,
+              *editUzivatel = nullptr, *editPoznamka = nullptr;
+    // Shared pointers: they free what they hold without the book knowing its types.
+    std::shared_ptr<MemTable> DatRozvozy, DatDokladyRozvozu, DatPrevzate, DatTiskRozvozu;
+    MemTableModel *modelRozvozu = nullptr, *modelDokladuRozvozu = nullptr, *modelPrevzatych = nullptr;
+    bool porizeniRozvozu = false;
+    // The route being entered or the current one of the list.
+    std::shared_ptr<stock::rozvozy::Rozvoz> rozvoz_;
+    QString puvodniHodnota_;   // the value of the field entered, to tell a change on leaving it
+    bool jeHodnotaPuvodni_ = false;
+    // The routes page is shown.
+    bool naStranceRozvozu() const;
+    // The list of routes, the current route and its documents.
+    void ObnovRozvozy(int64_t naRozvoz = 0);
+    void NactiRozvoz();
+    // F2 on the routes page: a new route, taking the marked documents over.
+    void StartPorizeniRozvozu();
+    // The write of the new route as one piece of work for the base's write
+    // (the book's PripravZapis hands it over on the routes page); ZapisRozvozu
+    // runs it at once; true when it was written.
+    void PripravZapisRozvozu(TUkonKnihy& ukon, bool& dokoncit);
+    // The base's write: the new route while one is entered, else the base's.
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    bool ZapisRozvozu();
+    // What the last route write did (its number, the documents it took and left).
+    int64_t zapsanyRozvoz_ = 0;
+    QList<int64_t> vynechaneDoklady_;
+    // Back to browsing the routes.
+    void StartProhlizeniRozvozu();
+    // A route field entered and left (route code and carrier looked up on change).
+    void RozvozPoleEnter(QLineEdit* e);
+    void RozvozPoleExit(QLineEdit* e);
+    // The edit fields from the route and back.
+    void ukazRozvoz();
+    void prevezmiPoleRozvozu();
     // (declarations of the routes go above this line)
 
     // ---- purchase checks (forms13_nakupy.cpp)

@@ -33,7 +33,7 @@ struct RadekCenRoz {
 constexpr int kDelkaCislaPolozky = 15;
 
 // The print preview of a written stock document; the stock printouts set it.
-// Unset, the run says the preview is not available yet and goes on.
+// Unset, the run shows the document in the preview of its printout.
 using NahledDokladuFn = std::function<void(int64_t doklad)>;
 void NastavNahledDokladu(NahledDokladuFn nahled);
 

@@ -24,6 +24,9 @@
 #include "stock/sluzby/dalsirok.h"
 #include "stock/sluzby/chyba.h"
 #include "stock/sluzby/oceneni.h"
+#include "stock/forms01.h"
+#include "stock/tisk/tiskdokl.h"
+#include "shared/context/globaly.h"
 
 namespace stock {
 
@@ -331,7 +334,11 @@ void OceneniSkladu::ZauctujCenRoz(const QDate& aDatum, int aSklad, const QString
     dotazy.Oznameni(QStringLiteral("Byl zapsán doklad ") + QString::number(cislo) + QStringLiteral(" ") + kNazevCenRoz
                     + QStringLiteral(" !"));
     if (nahledDokladu()) nahledDokladu()(cislo);
-    else dotazy.Oznameni(QStringLiteral("Náhled dokladu zatím není k dispozici."));
+    else if (FormS01) {
+        // The written document in the preview of its printout, one copy, as any document of the year.
+        const QString c = QString::number(cislo);
+        TiskDokl(FormS01->Ramec(), c, c, 21, 1, false);
+    }
 }
 
 int64_t OceneniSkladu::zauctujCenRozPrace(db::Transaction& TransN1, db::Transaction* dalsiRok, const QDate& aDatum,
