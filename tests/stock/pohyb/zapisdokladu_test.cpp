@@ -110,7 +110,7 @@ struct Okno {
         bool zapsano = false;
         int hlavy = 0, hlavyDalsi = 0;   // S021 rows seen before a rollback
     };
-    Vysledek zapis(db::Database* dalsi = nullptr)
+    Vysledek zapis(db::Database* dalsi = nullptr, int pokus = 1)
     {
         Vysledek v;
         db::Transaction tr(data());
@@ -122,7 +122,7 @@ struct Okno {
         }
         o->stav.zapisDokladu.chybaZapis = false;
         KontextZapisu k{o->pamet, o->stav, dotazy, tr, tr2.get()};
-        ZapisSkladDokladu(k, dalsi != nullptr, 1);
+        ZapisSkladDokladu(k, dalsi != nullptr, pokus);
         if (!o->stav.zapisDokladu.chybaZapis) {
             if (tr2) tr2->commit();
             tr.commit();
@@ -288,6 +288,26 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         EXPECT_EQ(w.o->pamet.S092.RecordCount(), radku);
         EXPECT_EQ(radky(data(), "select count(*) from S021"), QStringList{u("0")});
     }
+}
+
+// A later attempt refuses a line of a missing group as the first did, but
+// says nothing again.
+TEST(ZapisDokladu, ALaterAttemptRefusesAMissingGroupWithoutTellingAgain)
+{
+    Okno w("60");
+    ASSERT_TRUE(w.o);
+    polozka("S1");
+    w.radek("S1", "1");
+    MemTable& r = w.o->pamet.S092;
+    const auto pred = std::exchange(r.BeforePost, {});
+    if (r.state() == MemTable::State::Browse) r.Edit();
+    r.FieldByName(QStringLiteral("SK")).setAsString(u("55"));
+    r.Post();
+    r.BeforePost = pred;
+    const Okno::Vysledek v = w.zapis(nullptr, 2);
+    EXPECT_FALSE(v.zapsano);
+    EXPECT_EQ(v.hlavy, 0);
+    EXPECT_TRUE(w.dotazy.texty.isEmpty()) << w.dotazy.texty.join(u(" / ")).toStdString();
 }
 
 // An archive year: the same head, lines and log go into the next year; a
