@@ -246,6 +246,8 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         int64_t doklad;        // 0: the number the window offered
         const char* zprava;
         int druhZap = RezimZapis;
+        const char* typ1 = "1";
+        bool prevodJinamu = false;   // a transfer into a warehouse of another node served by batches
     };
     const Pripad pripady[] = {
         {"a line without its item", "60", nullptr, "30", 0, "Na řádku 1 není zadána položka - doklad nelze zapsat !"},
@@ -255,6 +257,8 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         {"an invoice sale", "51", "F1", "30", 0, "vystavenou fakturu"},
         {"a correction", "60", "C1", "30", 0, "opravu zapsaného dokladu", RezimOprava},
         {"a job order's invoicing", "60", "J1", "30", 0, "vyúčtování zakázky", RezimFakturaceZakazky},
+        {"a service item issued", "60", "V1", "30", 0, "servisní zakázku", RezimZapis, "4"},
+        {"a transfer to another node", "81", "T1", "30", 0, "dávku převodky", RezimZapis, "1", true},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
@@ -268,6 +272,7 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         const auto po = std::exchange(r.AfterPost, {});
         r.Edit();
         r.FieldByName(QStringLiteral("SK")).setAsString(QLatin1String(c.sk));
+        r.FieldByName(QStringLiteral("TYP1")).setAsString(QLatin1String(c.typ1));
         if (!c.polozka) r.FieldByName(QStringLiteral("CISLO")).setAsString(QString());
         r.Post();
         r.BeforePost = pred;
@@ -280,6 +285,11 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
             h.Post();
         }
         w.o->stav.DruhZap = c.druhZap;
+        if (c.prevodJinamu) {
+            testsupport::proved(data(), "insert into SC04 (SKLAD, NAZEV, UZEL, PRENOS) values (7, 'Pobočka', 2, 3)");
+            w.hlava("PSKL", 7);
+            w.o->stav.DokladPP = 900002;
+        }
         const int radku = w.o->pamet.S092.RecordCount();
         const Okno::Vysledek v = w.zapis();
         EXPECT_FALSE(v.zapsano);
