@@ -7,6 +7,7 @@
 #include "stock/ciselniky/formsc1.h"
 #include "stock/polozky/forms11.h"
 #include "stock/karty/forms12.h"
+#include "stock/knihadokladu/forms13.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
@@ -123,6 +124,8 @@ void RegistrujKnihySkladu()
             "Nazev  from S017 A left join H014 on H014.Uzel = A.Uzel where (Vypis = :OLD_VYPIS) group by Vypis"),
     });
 
+    // "Sklady → Příjemky, výdejky": the book of stock documents.
+    stock::RegistrujKnihuDokladu();
     RegistrujKnihu(QStringLiteral("S021"), {
         .zakladniFiltr =
             [](TZakladniFiltr& f) {

@@ -122,7 +122,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                              "mnuKalendar",  "mnuUkoly",        "mnuUcDenik",    "mnuAdresar",
                                              "mnuParamS",    "mnuSklPol",       "mnuSklKar",     "mnuPoh",
                                              "mnuBUcty",     "mnuPokl",         "mnuBanky",      "mnuPohybZas",
-                                             "mnuPoklProd",  "mnuObjP"};
+                                             "mnuPoklProd",  "mnuObjP",         "mnuSklDok"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

@@ -4,7 +4,14 @@
 // or copy one, with its prints, delivery routes, purchase checks, discounts
 // and serial numbers on pages of their own, and the document commands of its
 // action menu. Its data work is in services of this folder without widgets.
+#include <cstdint>
 #include "books/formh90.h"
+#include "platform/currency.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QTableView;
 
 namespace stock {
 // Registers the book's descriptor (menu command "mnuSklDok"); called once at start-up.
@@ -21,12 +28,54 @@ public:
     TFormS13(TFormH90::Vznik vznik, QWidget* parent);
     ~TFormS13() override;
 
-    // ---- the book window, F2, F9 and cancel (forms13.cpp)
+    // ---- the book window, F2, F9 and cancel (forms13.cpp, forms13_kniha.cpp)
+    enum Stranka { StrSeznam = 0, StrDetail = 1, StrRozvozy = 2, StrNakupy = 3, StrSlevy = 4, StrEvidCisla = 5 };
+
     void DetailSetFocus() override;
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void TestZrusit(bool& zrusit) override;
+    void AfterOznac(bool zn1) override;
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+
+    // The archive tables SA21/SA22 are shown instead of S021/S022 (the archive
+    // comes with the archive of documents; the book keeps to the current tables).
+    bool archiv = false;
+    // The sum of FAKTCELK over the marked documents, shown under the filters.
+    Currency celkKc;
+    // The document whose correction was opened last (the list finds it after the correction).
+    int64_t opravovanyDoklad = 0;
+
+    QGroupBox* RadioGroupUzelBox = nullptr;
+    QButtonGroup* RadioGroupUzel = nullptr;   // "Podle původu": all, local, the workstation's book
+    QPushButton* btnArchiv = nullptr;
+    QLabel* LabelOznaceno = nullptr;          // the count and sum of the marked documents
+    // The detail page: the head, the lines and the serial numbers of the current line.
+    QLabel* LabelHlava = nullptr;
+    QTableView* DBGridS022 = nullptr;
+    QTableView* DBGridS023 = nullptr;
+    TSeznamKnihy *DatS022 = nullptr, *DatS023 = nullptr;
+
+    // The list's current document number, 0 when none.
+    int64_t aktualniDoklad() const;
+    // "Podle původu": 0 all documents, 1 this node's and every transfer receipt, 2 the workstation's book.
+    void RadioGroupUzelClick(int volba);
+    // Counts and sums the marks afresh and shows them (hidden when none).
+    void UkazSoucetOznacenych();
+    // The document's head, lines and serial numbers on the detail page.
+    void NactiDetail();
+    // The correction guards, in their order; true when the correction may open.
+    // `blokujVL` says whether the issue list is to be blocked for it.
+    bool KontrolaOpravy(int64_t doklad, bool& blokujVL);
+
+private:
+    void postavKnihu();
+    void postavDetailDokladu();
+    void nactiSerioveCisla();
     // (declarations of the book window go above this line)
+public:
 
     // ---- prints (forms13_tisk.cpp)
     // Adds the print commands and what they need to the window (called by the constructor).
