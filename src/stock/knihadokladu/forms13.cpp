@@ -267,11 +267,13 @@ void TFormS13::StartProhlizeni()
     btnNova->setEnabled(i <= StrRozvozy);
     btnOpravit->setEnabled(i <= StrNakupy);
     btnZrusit->setEnabled(i <= StrDetail);
+    NakupyStartProhlizeni();
 }
 
 void TFormS13::StartPorizeni()
 {
     btnZrusit->setText(QStringLiteral("Zrušit"));
+    NakupyStartPorizeni();
 }
 
 void TFormS13::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }

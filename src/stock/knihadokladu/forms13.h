@@ -117,6 +117,8 @@ public:
     bool NakupyStartPorizeni();
     bool NakupyPripravZapis(TUkonKnihy& u, bool& dokoncit);
     bool NakupyStartProhlizeni();
+    // The write of the corrected numbers while the page corrects; otherwise the base's.
+    void PripravZapis(TUkonKnihy& u, bool& dokoncit) override;
     bool NakupyOpravuje() const { return opravaNakupu_; }
     int pohledNakupu() const { return pohledNakupu_; }
     class MemTable& tabulkaNakupu(int pohled) const;

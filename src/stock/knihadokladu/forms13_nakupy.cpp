@@ -500,3 +500,8 @@ bool TFormS13::NakupyStartProhlizeni()
     DBGridA41->setFocus();
     return true;
 }
+
+void TFormS13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    if (!NakupyPripravZapis(u, dokoncit)) TFormH90::PripravZapis(u, dokoncit);
+}

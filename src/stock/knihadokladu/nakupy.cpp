@@ -127,7 +127,9 @@ QString KontrolaPrijemek(db::Database& data, const VyberNakupu& v, MemTable& t)
 
     // 1. the receipts with at least one counted line
     const QString c = v.bezFaktPol ? QStringLiteral(" and (Druh < '4')") : QString();
-    const QString p = v.bezPorizNak ? QString() : QStringLiteral(" + PorizNak");
+    // A line written without acquisition costs (a service line has none) adds
+    // nothing for them instead of dropping out of the sum.
+    const QString p = v.bezPorizNak ? QString() : QStringLiteral(" + coalesce(PorizNak,0)");
     db::Query qp(tr, QStringLiteral("select Doklad,Dp,Datum,NazevDO,Faktura,DodList,Objednavka,"
                                     "       (select count(1) from S022 where Doklad = S021.Doklad") +
                          c + QStringLiteral(") as PocetPol,"
