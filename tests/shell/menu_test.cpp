@@ -281,7 +281,7 @@ TEST_F(MenuTest, HotKeysOpenModuleWindows)
     EXPECT_FALSE(h01->HorkaKlavesa(114));
     EXPECT_FALSE(h01->HorkaKlavesa(100));
     // A disabled item: the message is taken, nothing runs.
-    EXPECT_TRUE(h01->HorkaKlavesa(110));
+    EXPECT_TRUE(h01->HorkaKlavesa(112));
     EXPECT_EQ(spustene.size(), 1);
     h01->hide();
 }

@@ -5,6 +5,7 @@
 // The documents are written as the stock-movement window writes them (the
 // document composer), into a fresh firm.
 #include <gtest/gtest.h>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,7 @@ TEST_F(SkladDoklady, AClosedPeriodRefusesAndAnOpenOneCancelsOnce)
     TFormS13* k = kniha(p);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->btnZrusit->text(), QStringLiteral("STORNO"));
+    EXPECT_EQ(k->windowTitle(), u("Příjemky, výdejky - %1/%2").arg(TS001.Mes).arg(TH002.Rok.str()));
 
     p.odpovedi().clear();
     naDoklad(k, 240001);
@@ -141,6 +143,18 @@ TEST_F(SkladDoklady, AClosedPeriodRefusesAndAnOpenOneCancelsOnce)
     EXPECT_EQ(radky(u("select DOKLAD, BS, NAZEVDO from S021 order by DOKLAD")),
               (QStringList{u("240001|N|Železářství Novák"), u("240002|A|* STORNO * Železářství Novák")}));
     EXPECT_EQ(k->aktualniDoklad(), 240002) << "the list stays on the cancelled document";
+
+    // Enter shows the document with its line on the detail page.
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_EQ(k->PageControl1->currentIndex(), TFormS13::StrDetail);
+    EXPECT_TRUE(k->LabelHlava->text().contains(u("Doklad: 240002"))) << k->LabelHlava->text().toStdString();
+    EXPECT_TRUE(k->LabelHlava->text().contains(u("STORNO")));
+    ASSERT_EQ(k->DatS022->RecordCount(), 1);
+    EXPECT_EQ(k->DatS022->FieldText(QStringLiteral("CISLO")), u("SROUB"));
+    k->PageControl1->setCurrentIndex(TFormS13::StrSeznam);
+    zpracuj();
 
     p.odpovedi().clear();
     klikni(k->btnZrusit);
@@ -261,9 +275,27 @@ TEST_F(SkladDoklady, MarksAreSummedAndShiftF2CopiesTheDocument)
 {
     zapisDoklad(270001, "10", "NA", "0", QDate(2024, 3, 15));
     zapisDoklad(270002, "10", "NA", "0", QDate(2024, 3, 16));
+    // a receipt written on another node
+    const int16_t uzel = TH002.Uzel;
+    TH002.Uzel = uzel + 1;
+    zapisDoklad(270003, "10", "NA", "0", QDate(2024, 3, 17));
+    TH002.Uzel = uzel;
     TS001.Obdobi = 0;
     TFormS13* k = kniha(p);
     ASSERT_TRUE(k);
+    // "Podle původu": this node's documents only, then all again.
+    auto seznam = [&] {
+        QStringList l;
+        k->pFIBDataSet1->FetchAll();
+        for (int r = 0; r < k->pFIBDataSet1->RecordCount(); ++r)
+            l << k->pFIBDataSet1->text(r, k->pFIBDataSet1->fieldIndex(QStringLiteral("DOKLAD")));
+        l.sort();
+        return l;
+    };
+    klikni(k->RadioGroupUzel->button(1));
+    EXPECT_EQ(seznam(), (QStringList{"270001", "270002"}));
+    klikni(k->RadioGroupUzel->button(0));
+    EXPECT_EQ(seznam(), (QStringList{"270001", "270002", "270003"}));
     for (int64_t d : {270001, 270002}) {
         naDoklad(k, d);
         UzivatelskyProgram::klavesa(Qt::Key_Space);
@@ -309,7 +341,7 @@ TEST_F(SkladDoklady, MarksAreSummedAndShiftF2CopiesTheDocument)
         delete pohyb;
         zpracuj();
     }
-    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{"2"});
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{"3"});
 }
 
 } // namespace skladdoklady_test

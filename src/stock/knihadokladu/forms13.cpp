@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "stock/forms01.h"
 #include "stock/knihadokladu/sluzbaknihy.h"
 
 namespace kd = stock::knihadokladu;
@@ -56,8 +58,10 @@ TFormS13::TFormS13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavAkce();
     StartProhlizeni();
     // The book opens on the last document of the workstation's book, unless
-    // whoever opened it asked for another.
+    // whoever opened it asked for another; its caption names the stock month.
     PoPrvniObrazovce([this] {
+        setWindowTitle(archiv ? QStringLiteral("Příjemky, výdejky - archiv")
+                              : QStringLiteral("Příjemky, výdejky - %1/%2").arg(TS001.Mes).arg(TH002.Rok.str()));
         try {
             if (!klic1.isEmpty() || !pFIBDataSet1->Active() || !DataModule1) return;
             const int64_t posledni = kd::PosledniDokladKnihy(DataModule1->pFIBDBData, TS002.KnihaSDok);
@@ -250,6 +254,54 @@ void TFormS13::nactiSerioveCisla()
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS13.DatS023: ") + QString::fromUtf8(e.what()));
     }
+}
+
+// ============================================================================ keys
+
+bool TFormS13::polozkaRadku(int& sklad, QString& cislo) const
+{
+    sklad = 1;
+    cislo.clear();
+    const TSeznamKnihy* d = PageControl1->currentIndex() == StrSeznam ? pFIBDataSet2 : DatS022;
+    if (!d || !d->Active() || d->current() < 0) return false;
+    const int iCislo = d->fieldIndex(QStringLiteral("CISLO"));
+    if (iCislo < 0) return false;
+    cislo = d->text(d->current(), iCislo).trimmed();
+    bool ok = false;
+    const int iSklad = d->fieldIndex(QStringLiteral("SKLAD"));
+    if (iSklad >= 0) {
+        const int s = d->text(d->current(), iSklad).trimmed().toInt(&ok);
+        if (ok) sklad = s;
+    }
+    return !cislo.isEmpty();
+}
+
+void TFormS13::btnF8Click()
+{
+    int sklad = 1;
+    QString cislo;
+    if (!FormS01 || !polozkaRadku(sklad, cislo)) return;
+    FormS01->UkazSklKar(sklad, cislo, QStringLiteral("CZK"), Currency::fromInt(1),
+                        pFIBDataSet1->FieldText(QStringLiteral("NAZEVDO")), 0);
+    DBGrid1->setFocus();
+}
+
+void TFormS13::btnStavPolClick()
+{
+    int sklad = 1;
+    QString cislo;
+    if (!FormS01 || !polozkaRadku(sklad, cislo)) return;
+    FormS01->StavPolozky(cislo, Currency());
+}
+
+void TFormS13::keyPressEvent(QKeyEvent* e)
+{
+    const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F8 && !bF2 && !bF9) {
+        if (m == Qt::NoModifier) return btnF8Click();
+        if (m == Qt::AltModifier) return btnStavPolClick();
+    }
+    TFormH90::keyPressEvent(e);
 }
 
 // ============================================================================ the base's operations

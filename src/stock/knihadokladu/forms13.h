@@ -70,6 +70,16 @@ public:
     // `blokujVL` says whether the issue list is to be blocked for it.
     bool KontrolaOpravy(int64_t doklad, bool& blokujVL);
 
+    // The warehouse and item of the current line: of the lines under the list
+    // on the list page, of the detail's lines elsewhere; false when there is none.
+    bool polozkaRadku(int& sklad, QString& cislo) const;
+    // F8: the stock card of the current line's item; Alt+F8: the item's state.
+    void btnF8Click();
+    void btnStavPolClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void postavKnihu();
     void postavDetailDokladu();

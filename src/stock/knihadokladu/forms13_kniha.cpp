@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTabWidget>
-#include "accounting/formu01.h"
 #include "books/seznamknihy.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -25,13 +24,6 @@
 namespace kd = stock::knihadokladu;
 
 namespace {
-
-// A cash sale registered in the sales registration book (a registration
-// attempted without its receipt code counts as well).
-bool bylVEET(int64_t doklad)
-{
-    return FormU01 && FormU01->BylDokladEET(QStringLiteral("PH"), doklad);
-}
 
 QString radky(std::initializer_list<QString> r)
 {
@@ -93,16 +85,16 @@ bool TFormS13::KontrolaOpravy(int64_t doklad, bool& blokujVL)
         ui::ShowMessage(QStringLiteral("Doklad je z uzavřeného období - nelze provést opravu !"));
         return false;
     }
-    if (h->danDokl == QLatin1String("2") && bylVEET(doklad)) {
-        ui::ShowMessage(QStringLiteral("Doklad byl zapsán do EET, opravu nelze provést !"));
-        return false;
-    }
-    // The correction window busy with other work says which.
-    if (OtevreneOkno<TFormS24>()) {
-        stock::pohyb::OtevriDoklad(stock::pohyb::RezimOprava, doklad);
-        return false;
-    }
     try {
+        if (h->danDokl == QLatin1String("2") && kd::BylVEET(data, doklad)) {
+            ui::ShowMessage(QStringLiteral("Doklad byl zapsán do EET, opravu nelze provést !"));
+            return false;
+        }
+        // The correction window busy with other work says which.
+        if (OtevreneOkno<TFormS24>()) {
+            stock::pohyb::OtevriDoklad(stock::pohyb::RezimOprava, doklad);
+            return false;
+        }
         if (TS001.OpravyDok == 1) {
             // Every workstation judges the age of a document by the server's day.
             const QDate dnes = kd::DnesServeru(data);
@@ -245,7 +237,7 @@ void TFormS13::TestZrusit(bool& zrusit)
             return;
         }
         if (h->typDP == QLatin1String("PR") && h->danDokl == QLatin1String("2")) {
-            if (bylVEET(doklad)) {
+            if (kd::BylVEET(data, doklad)) {
                 ui::ShowMessage(QStringLiteral("Doklad byl zapsán do EET, storno nelze provést !"));
                 return;
             }

@@ -96,6 +96,16 @@ bool VypisUzavren(db::Database& data, int64_t vypis)
     return !q.Eof() && !q.field(0).isNull();
 }
 
+bool BylVEET(db::Database& data, int64_t doklad)
+{
+    db::Transaction tr(data, db::Transaction::ReadOnly);
+    db::TransactionGuard g(tr);
+    db::Query q(tr, QStringLiteral("select first 1 ID from U161 where (ZDROJ = 'PH') and (DOKLAD = :DOKLAD)"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    q.ExecQuery();
+    return !q.Eof();
+}
+
 std::optional<ZamekOpravy> DrzitelZamku(db::Database& data, int64_t doklad)
 {
     db::Transaction tr(data, db::Transaction::ReadOnly);

@@ -51,6 +51,10 @@ std::optional<FakturaProdeje> NactiFakturu(db::Database& data, int64_t faktura);
 // (a closing date is set on one of its rows).
 bool VypisUzavren(db::Database& data, int64_t vypis);
 
+// Whether the cash sale `doklad` was registered in the sales registration
+// book (source "PH"); a registration attempted without its receipt code counts.
+bool BylVEET(db::Database& data, int64_t doklad);
+
 // The user holding the correction lock of a document, when someone does.
 struct ZamekOpravy {
     int cu = 0;

@@ -42,6 +42,11 @@ TEST_F(KnihaDokladu, TheHeadIsReadWithItsKindOfTaxDocument)
     EXPECT_EQ(h->nazevDO, "O'Neil");
     EXPECT_EQ(h->datum, QDate(2024, 3, 15));
     EXPECT_FALSE(kd::NactiHlavu(dm.pFIBDBData, 1));
+    // a registration attempted without its receipt code counts; another book's does not
+    proved("insert into U161 (ID, ZDROJ, DOKLAD) values (1, 'PH', 240003)");
+    proved("insert into U161 (ID, ZDROJ, DOKLAD) values (2, 'FV', 240004)");
+    EXPECT_TRUE(kd::BylVEET(dm.pFIBDBData, 240003));
+    EXPECT_FALSE(kd::BylVEET(dm.pFIBDBData, 240004));
     kd::HlavaDokladu prazdne;
     prazdne.obdobi = "20x4";
     EXPECT_EQ(prazdne.obdobiCislo(), 0);
