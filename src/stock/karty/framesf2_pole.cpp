@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include "platform/format.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
 #include "stock/karty/framesf2_p.h"

@@ -224,8 +224,7 @@ void TFormS13::NactiDetail()
                                 .arg(h->vypis)
                                 .arg(h->faktCelk.toString(2), h->mena,
                                      h->bs == QLatin1String("A") ? QStringLiteral("   STORNO") : QString()));
-        DatS022->SelectSQL = QStringList{QStringLiteral("SELECT * FROM S022"), QStringLiteral("  WHERE (DOKLAD = :DOKLAD)"),
-                                         QStringLiteral(" ORDER BY RADEK")};
+        DatS022->SelectSQL = stock::knihadokladu::DotazRadkuDokladu();
         DatS022->Params = {{QStringLiteral("DOKLAD"), QVariant::fromValue<qlonglong>(d)}};
         DatS022->Open();
         DatS022->FetchAll();
@@ -244,9 +243,7 @@ void TFormS13::nactiSerioveCisla()
     if (!DatS022->Active() || r < 0) return;
     const int64_t d = aktualniDoklad();
     const QVariant radEvCis = DatS022->value(r, DatS022->fieldIndex(QStringLiteral("RADEVCIS")));
-    DatS023->SelectSQL = QStringList{QStringLiteral("SELECT * FROM S023"),
-                                     QStringLiteral("  WHERE (DOKLAD = :DOKLAD) AND (RADEK  = :RADEVCIS)"),
-                                     QStringLiteral(" ORDER BY PORADI")};
+    DatS023->SelectSQL = stock::knihadokladu::DotazEvidCiselRadku();
     DatS023->Params = {{QStringLiteral("DOKLAD"), QVariant::fromValue<qlonglong>(d)},
                        {QStringLiteral("RADEVCIS"), radEvCis.isValid() ? radEvCis.toInt() : 0}};
     try {
@@ -320,12 +317,20 @@ void TFormS13::StartProhlizeni()
     btnOpravit->setEnabled(i <= StrNakupy);
     btnZrusit->setEnabled(i <= StrDetail);
     if (porizeniRozvozu) StartProhlizeniRozvozu();
+    NakupyStartProhlizeni();
 }
 
 void TFormS13::StartPorizeni()
 {
     btnZrusit->setText(QStringLiteral("Zrušit"));
     if (PageControl1->currentIndex() == StrRozvozy) StartPorizeniRozvozu();
+    NakupyStartPorizeni();
 }
 
 void TFormS13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) { PripravTiskKnihy(zpus, rname, konecTisk); }
+
+void TFormS13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    if (porizeniRozvozu) PripravZapisRozvozu(u, dokoncit);
+    else if (!NakupyPripravZapis(u, dokoncit)) TFormH90::PripravZapis(u, dokoncit);
+}

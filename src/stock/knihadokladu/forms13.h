@@ -41,6 +41,9 @@ public:
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // The base's write: the new route while one is entered, the corrected
+    // numbers while the purchases page corrects, else the base's.
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void AfterOznac(bool zn1) override;
     void btnNovaClick(QObject* sender = nullptr) override;
@@ -149,8 +152,6 @@ public:
     // (the book's PripravZapis hands it over on the routes page); ZapisRozvozu
     // runs it at once; true when it was written.
     void PripravZapisRozvozu(TUkonKnihy& ukon, bool& dokoncit);
-    // The base's write: the new route while one is entered, else the base's.
-    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     bool ZapisRozvozu();
     // What the last route write did (its number, the documents it took and left).
     int64_t zapsanyRozvoz_ = 0;
@@ -168,11 +169,71 @@ public:
     // ---- purchase checks (forms13_nakupy.cpp)
     // Builds the page "Nákupy" (called by the constructor).
     void postavNakupy();
+    // The page and its views: 0 the receipts whose numbers F9 corrects, 1 the
+    // comparison with the invoices and cash expenses, 2 the number-series check.
+    QWidget* TabSheet2 = nullptr;
+    QButtonGroup* RadioGroupA41 = nullptr;
+    QLineEdit *EditA4Obdobi = nullptr, *EditA4Knihy = nullptr, *EditA4SU = nullptr, *EditA4MinRozdil = nullptr;
+    QDateEdit *DateA4Datum1 = nullptr, *DateA4Datum2 = nullptr;
+    QComboBox* ComboBoxA4Porovnani = nullptr;
+    QCheckBox *CheckBoxA40 = nullptr, *CheckBoxA41 = nullptr, *CheckBoxA42 = nullptr, *CheckBoxA43 = nullptr;
+    QPushButton *btnKontrolaPrijemek = nullptr, *btnKontrolaCisRad = nullptr, *btnTiskRoz = nullptr;
+    QTableView* DBGridA41 = nullptr;
+    QMenu* mnuNakA = nullptr;
+    void TabSheet2Show();
+    void RadioGroupA41Click(int pohled);
+    void btnKontrolaPrijemekClick();
+    void btnKontrolaCisRadClick();
+    void CheckBoxA43Click();
+    void mnuNakA1Click();
+    void btnTiskRozClick();
+    // The differences printed with the report `rname` in output mode `zpus`.
+    void TiskRozdilu(int zpus, const QString& rname, int kopie = 1, int od = 1, int po = 9999);
+    // The book's correction, write and return to browsing while the page is shown
+    // (view 0): true when the page took the command. The book window's
+    // btnOpravitClick, StartPorizeni, PripravZapis and StartProhlizeni call them first.
+    bool NakupyOpravit();
+    bool NakupyStartPorizeni();
+    bool NakupyPripravZapis(TUkonKnihy& u, bool& dokoncit);
+    bool NakupyStartProhlizeni();
+    bool NakupyOpravuje() const { return opravaNakupu_; }
+    int pohledNakupu() const { return pohledNakupu_; }
+    class MemTable& tabulkaNakupu(int pohled) const;
+    struct StavNakupu;
+    std::shared_ptr<StavNakupu> nakupy_;
+    bool opravaNakupu_ = false;
+    int pohledNakupu_ = 0;
     // (declarations of the purchase checks go above this line)
 
     // ---- discounts and serial numbers (forms13_slevy.cpp)
     // Builds the pages "Slevy" and "Evidenční čísla" (called by the constructor).
     void postavSlevy();
+    QWidget *TabSheet3 = nullptr, *TabSheet4 = nullptr;
+    // "Slevy": the selection, the evaluation and the table of discounts.
+    QDateEdit *DateA5Datum1 = nullptr, *DateA5Datum2 = nullptr;
+    QLineEdit *EditA5Sklad1 = nullptr, *EditA5Sklad2 = nullptr, *EditA5Dp1 = nullptr, *EditA5Dp2 = nullptr;
+    QButtonGroup* RadioGroupA51 = nullptr;
+    QLabel* LabelA51 = nullptr;
+    QCheckBox* CheckBoxA51 = nullptr;
+    QPushButton* btnVypocetSlev = nullptr;
+    class QProgressBar* ProgressBarA51 = nullptr;
+    QTableView* CRDBGridA51 = nullptr;
+    void TabSheet3Show();
+    void btnVypocetSlevClick();
+    void CRDBGridA51DblClick();
+    // "Evidenční čísla": the search row, the direction and the list.
+    QLineEdit *DBEditA61 = nullptr, *DBEditA62 = nullptr;
+    QButtonGroup* RadioGroupA61 = nullptr;
+    QTableView* CRDBGridA61 = nullptr;
+    QPushButton* btnTiskDokl = nullptr;
+    void TabSheet4Show();
+    void RadioGroupA61Click(int smer);
+    void NastavFiltrEvidCisel();
+    void btnTiskDoklClick();
+    class MemTable& tabulkaSlev() const;
+    class MemTable& tabulkaEvidCisel() const;
+    struct StavSlev;
+    std::shared_ptr<StavSlev> slevy_;
     // (declarations of the discounts and serial numbers go above this line)
 
     // ---- the action menu's document commands (forms13_akce.cpp)

@@ -180,10 +180,7 @@ void TFormS13::btnOpravitClick(QObject* sender)
         return;
     }
     // The purchase page corrects its own grid.
-    if (PageControl1->currentIndex() == StrNakupy) {
-        TFormH90::btnOpravitClick(sender);
-        return;
-    }
+    if (NakupyOpravit()) return;
     const int64_t doklad = aktualniDoklad();
     if (doklad <= 0 || !DataModule1) return;
     bool blokujVL = false;

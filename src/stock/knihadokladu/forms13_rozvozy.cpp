@@ -300,12 +300,6 @@ void TFormS13::PripravZapisRozvozu(TUkonKnihy& u, bool& dokoncit)
     u.klicePoPraci = [this] { return QString::number(zapsanyRozvoz_); };
 }
 
-void TFormS13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
-{
-    if (porizeniRozvozu) PripravZapisRozvozu(u, dokoncit);
-    else TFormH90::PripravZapis(u, dokoncit);
-}
-
 bool TFormS13::ZapisRozvozu()
 {
     TUkonKnihy u;

@@ -24,6 +24,17 @@ int64_t cisloSloupce(const db::Query& q, const char* pole)
 
 } // namespace
 
+QStringList DotazRadkuDokladu()
+{
+    return {QStringLiteral("SELECT * FROM S022"), QStringLiteral("  WHERE (DOKLAD = :DOKLAD)"), QStringLiteral(" ORDER BY RADEK")};
+}
+
+QStringList DotazEvidCiselRadku()
+{
+    return {QStringLiteral("SELECT * FROM S023"), QStringLiteral("  WHERE (DOKLAD = :DOKLAD) AND (RADEK  = :RADEVCIS)"),
+            QStringLiteral(" ORDER BY PORADI")};
+}
+
 int HlavaDokladu::obdobiCislo() const
 {
     bool ok = false;

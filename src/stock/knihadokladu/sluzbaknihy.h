@@ -19,6 +19,11 @@ namespace db { class Database; }
 
 namespace stock::knihadokladu {
 
+// The detail page's selects: the lines of a document (:DOKLAD) and the serial
+// numbers of one of its lines (:DOKLAD, :RADEVCIS).
+QStringList DotazRadkuDokladu();
+QStringList DotazEvidCiselRadku();
+
 // The head of a written document as the book's commands test it, with the
 // kind of tax document of its movement type (SC02.DANDOKL).
 struct HlavaDokladu {

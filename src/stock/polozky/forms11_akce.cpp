@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
