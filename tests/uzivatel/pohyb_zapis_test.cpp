@@ -73,7 +73,7 @@ TEST(UzivatelPohybZapis, ACashSaleTypedAtTheDeskIsWrittenWithItsCashRowAndANewDo
     const QStringList s071 = radky(u("select TEXT from S071"));
     ASSERT_EQ(s071.size(), 1);
     EXPECT_TRUE(s071[0].endsWith(u(" - pokladní prodej"))) << s071[0].toStdString();
-    EXPECT_EQ(radky(u("select TRZBY from S017 where ZDROJ = 'PR'")), QStringList{u("100.0000")});
+    EXPECT_EQ(radky(u("select TRZBY from S017 where TYP = 'PR'")), QStringList{u("100.0000")});
     EXPECT_EQ(radky(u("select TYP from H016 order by TYP")), (QStringList{u("PH"), u("SD")}));
     EXPECT_EQ(radky(u("select POPISZMENY from H005 where TABULKA = 'S021'")), QStringList{u("1. pokus")});
     // The next document is empty and ready.
