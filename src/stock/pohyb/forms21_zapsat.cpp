@@ -73,11 +73,6 @@ void TFormS21::btnZapsatClick()
         return;
     }
 
-    // A head edit still being typed in gives its value to the head first.
-    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) {
-        if (auto* e = qobject_cast<QLineEdit*>(f); e && e->property("poleS091").isValid())
-            DBEditExit(e->property("poleS091").toString(), e->objectName());
-    }
     if (pamet.S091.FieldByName(QStringLiteral("ADRNAZEV1")).AsString().trimmed().isEmpty()) NaplnPostAdresuFirmy();
 
     VstupKontroly v;
