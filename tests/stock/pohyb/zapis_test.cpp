@@ -67,15 +67,13 @@ TEST(VelkyProdej, AskedAboveTenThousandWithCompanyIdButNoVatId)
     }
 }
 
-// An item on stock in warehouses 1 and 3, as the items book and the cards write it.
+// An item on stock in warehouse 1, as the items book and the cards write it.
 void zbozi()
 {
     proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD)"
              " values ('SROUB', 'ŠROUB M6', 'Pozink', 'ks', '1', '30', '2', 7, 41.322, 50)"));
-    for (int sklad : {1, 3})
-        proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
-                 " values (%1, 'SROUB', 'ŠROUB M6', 'ks', 50, 350, 7, 41.322, 50)")
-                   .arg(sklad));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+             " values (1, 'SROUB', 'ŠROUB M6', 'ks', 500, 3500, 7, 41.322, 50)"));
 }
 
 // The line of `mnoz` pieces typed through the picker into the open window.
@@ -133,7 +131,6 @@ TEST(KontrolaZapisu, RefusesWhatMustNotBeWrittenAndWritesNothing)
          },
          "Převodka na stejný sklad nemá smysl - doklad nelze zapsat !"},
     };
-    zbozi();
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.popis);
         TFormS21* o = pohyb(p);
