@@ -85,6 +85,9 @@ VysledekPokusu ZapisPokusy::Zapis()
     z.doklad = 0;
     z.faktura = 0;
     if (z.zmena1.isEmpty()) z.zmena1 = s_.zapis ? txt("Zápis dokladu") : txt("Oprava dokladu");
+    // The head and the line the window is still editing belong to the
+    // document: posted now, a failed attempt's restore cannot drop them.
+    if (p_.S091.isActive() && p_.S091.state() != MemTable::State::Browse) p_.S091.Post();
     if (p_.S092.isActive() && p_.S092.state() != MemTable::State::Browse) p_.S092.Post();
     for (int n = 1; n <= pocetPokusu; ++n) {
         z.pokus = n;

@@ -115,8 +115,6 @@ TEST(KontrolaZapisu, RefusesWhatMustNotBeWrittenAndWritesNothing)
         const char* zprava;
     };
     const Pripad pripady[] = {
-        {"an unknown movement type", true, [](TFormS21* o) { nastav(o, "DP", u("xx")); },
-         "Neznámý druh pohybu (xx) - doklad nelze zapsat !"},
         {"no lines", false, [](TFormS21*) {}, "Nebyly zadány žádné položky !\rDoklad není možné zapsat !"},
         {"a rate in CZK", true,
          [](TFormS21* o) {
@@ -130,6 +128,9 @@ TEST(KontrolaZapisu, RefusesWhatMustNotBeWrittenAndWritesNothing)
              nastav(o, "PSKL", 1);
          },
          "Převodka na stejný sklad nemá smysl - doklad nelze zapsat !"},
+        // Last: the window keeps the user's last movement type for the next one.
+        {"an unknown movement type", true, [](TFormS21* o) { nastav(o, "DP", u("xx")); },
+         "Neznámý druh pohybu (xx) - doklad nelze zapsat !"},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.popis);
@@ -225,7 +226,7 @@ TEST(ZapisPokusy, ALockHeldThreeAttemptsLongCostsThreeAttemptsAndNoNumber)
     };
     const VysledekPokusu v = z.Zapis();
     NastavCekaniNaCislo(10000);
-    EXPECT_EQ(v.stav, VysledekPokusu::Stav::Zapsano) << v.chyba.toStdString();
+    EXPECT_EQ(v.stav, VysledekPokusu::Stav::Zapsano) << v.chyba.toStdString() << v.zprava.toStdString() << d.texty.join(u(" / ")).toStdString();
     EXPECT_EQ(v.pokus, 4);
     EXPECT_EQ(pokusy, (QList<int>{1, 2, 3, 4}));
     const QString doklad = QString::number(o->stav.zapisDokladu.doklad);
