@@ -1,5 +1,7 @@
 #include "stock/doklady/ciziradky.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "stock/doklady/prikaz.h"
 #include "shared/records/ts001.h"
 
 namespace stock::doklady {
@@ -15,9 +17,7 @@ ChybiZapis::ChybiZapis(const QString& tabulka, const QString& co)
 
 void ZapisNajemniSmlouvy() { throw ChybiZapis(QStringLiteral("S027, S028"), QStringLiteral("nájemní smlouvu")); }
 void ZapisVyrobnihoPrijmu() { throw ChybiZapis(QStringLiteral("V038"), QStringLiteral("příjem z výroby")); }
-void ZapisPolozkyZakazky() { throw ChybiZapis(QStringLiteral("V022"), QStringLiteral("položku zakázky")); }
 void ZapisDrobnehoMajetku() { throw ChybiZapis(QStringLiteral("D041"), QStringLiteral("drobný majetek")); }
-void ZapisFrontyFaktur() { throw ChybiZapis(QStringLiteral("H083"), QStringLiteral("odeslání faktury e-mailem")); }
 void ZapisVydejeAutomatu() { throw ChybiZapis(QStringLiteral("V806"), QStringLiteral("výdej z automatu")); }
 void ZapisPaletObjednavky() { throw ChybiZapis(QStringLiteral("S042"), QStringLiteral("palety objednávky")); }
 void ZapisHistorieObjednavky(bool odberatelska)
@@ -28,6 +28,68 @@ void ZapisHistorieObjednavky(bool odberatelska)
 void ZapisHistorieVyrobnihoPrikazu()
 {
     throw ChybiZapis(QStringLiteral("V049"), QStringLiteral("historii výrobního příkazu"));
+}
+
+namespace {
+
+QString textPole(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 ? QString() : t.field(i).AsString().trimmed();
+}
+
+QVariant hodnotaPole(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? QVariant() : t.field(i).AsVariant();
+}
+
+} // namespace
+
+void ZapisPolozkyZakazky(db::Transaction& tr, int64_t zakazka, int64_t doklad, int radek, const QDate& datum,
+                         const MemTable& r)
+{
+    VkladRadku q(tr, QStringLiteral("V022"));
+    q.nastav(QStringLiteral("ZAKAZKA"), qlonglong(zakazka));
+    q.nastav(QStringLiteral("TYPPOL"), textPole(r, "DRUH") == u"9" ? QStringLiteral("2") : QStringLiteral("1"));
+    q.nastav(QStringLiteral("ZDROJ"), QStringLiteral("SD"));
+    q.nastav(QStringLiteral("DOKLAD"), qlonglong(doklad));
+    q.nastav(QStringLiteral("RADEK"), radek);
+    q.nastav(QStringLiteral("DATUM"), datum);
+    for (const char* pole : {"SKLAD", "CISLO", "MJ", "MNOZ", "PCENA", "PCENAD", "TYPD", "PROC"})
+        q.nastav(QLatin1String(pole), hodnotaPole(r, pole));
+    // the job order's item texts are shorter than a line's: they take what fits
+    q.nastav(QStringLiteral("NAZEV"), textPole(r, "NAZEV").left(15));
+    q.nastav(QStringLiteral("POPIS"), textPole(r, "POPIS").left(300));
+    q.proved();
+}
+
+void ZapisFrontyFaktur(db::Transaction& tr, const MemTable& hlava, int cu)
+{
+    const QVariant faktura = hodnotaPole(hlava, "FAKTURA");
+    const QString nazevDO = textPole(hlava, "NAZEVDO");
+    db::Query smaz(tr, QStringLiteral("delete from H083 where Faktura = :Faktura and DatZprac is null"));
+    smaz.ParamByName(QStringLiteral("Faktura")).setValue(faktura);
+    smaz.ExecQuery();
+    QString email = textPole(hlava, "EMAIL"), format;
+    db::Query p(tr, QStringLiteral("select AdresaEmail, FormatFakt from H031 where Nazev = :Nazev"));
+    p.ParamByName(QStringLiteral("Nazev")).setString(nazevDO);
+    p.ExecQuery();
+    if (!p.Eof()) {
+        if (email.isEmpty()) email = p.field(0).AsString().trimmed();
+        format = p.field(1).AsString().trimmed();
+    }
+    p.Close();
+    db::Query q(tr, QStringLiteral("insert into H083 (Faktura,NazevDO,DatZapis,DatZprac,Stav,Email,FormatFakt,ZpusDopr,CU)"
+                                   "  values (:Faktura,:NazevDO,current_timestamp,null,:Stav,:Email,:FormatFakt,:ZpusDopr,:CU)"));
+    q.ParamByName(QStringLiteral("Faktura")).setValue(faktura);
+    q.ParamByName(QStringLiteral("NazevDO")).setString(nazevDO);
+    q.ParamByName(QStringLiteral("Stav")).setInteger(0);
+    q.ParamByName(QStringLiteral("Email")).setString(email);
+    q.ParamByName(QStringLiteral("FormatFakt")).setString(format.isEmpty() ? QStringLiteral("PDF") : format);
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(textPole(hlava, "ZPUSDOPR"));
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    q.ExecQuery();
 }
 
 namespace {

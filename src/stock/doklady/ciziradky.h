@@ -4,10 +4,12 @@
 // such a row will be written; until its owner lands it refuses the document
 // with a clear error instead of leaving the row out. The composer calls one
 // only when its condition occurs, so an ordinary document never reaches them.
+#include <QDate>
 #include <QString>
 #include <stdexcept>
 #include <cstdint>
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace stock::doklady {
@@ -27,12 +29,16 @@ private:
 [[noreturn]] void ZapisNajemniSmlouvy();
 // Production receipt (V038).
 [[noreturn]] void ZapisVyrobnihoPrijmu();
-// Job-order item (V022).
-[[noreturn]] void ZapisPolozkyZakazky();
+// Job-order item (V022) of the goods row `radek` of `doklad` (source "SD"),
+// its item, texts, quantity, prices and VAT class from the line `r`.
+void ZapisPolozkyZakazky(db::Transaction& tr, int64_t zakazka, int64_t doklad, int radek, const QDate& datum,
+                         const MemTable& r);
 // Small-asset queue (D041).
 [[noreturn]] void ZapisDrobnehoMajetku();
-// Invoice mail queue (H083).
-[[noreturn]] void ZapisFrontyFaktur();
+// Invoice mail queue (H083): the head's invoice replaces its unsent queue row;
+// the address is the head's e-mail or else the partner's, the format the
+// partner's ("PDF" when it has none).
+void ZapisFrontyFaktur(db::Transaction& tr, const MemTable& hlava, int cu);
 // Vending issue (V806).
 [[noreturn]] void ZapisVydejeAutomatu();
 // Pallet line of the customer order (S042).

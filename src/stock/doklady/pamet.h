@@ -27,6 +27,7 @@ void DefinujPametDokladu(db::Transaction& tr, PametDokladu& p);
 // The window's private fields the rows depend on.
 struct OknoDokladu {
     bool zapis = true;           // a new document (not a correction)
+    bool fakturaceZakazky = false;    // the document invoices a job order
     bool uhradaKc = false;       // settled in CZK
     bool pprodej = false;        // cash sale at the desk
     bool balik = false;          // goes as a parcel

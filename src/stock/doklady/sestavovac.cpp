@@ -85,7 +85,7 @@ void SestavovacDokladu::Zapis()
     zapisHlavu();
     zapisLog();
     if (typ_ == u"PV") zapisHlavuPrijmu();
-    ZapisFrontyZmen(tr_, typ_, text(p_.S091, "OBJEDNAVKA"), skladHlavy_, cilovySklad_, doklad_, okno_.DokladPP);
+    if (!dalsiRok_) ZapisFrontyZmen(tr_, typ_, text(p_.S091, "OBJEDNAVKA"), skladHlavy_, cilovySklad_, doklad_, okno_.DokladPP);
     zapisRadky();
     zrusKontext(tr_);
 }
@@ -97,7 +97,6 @@ void SestavovacDokladu::zkontrolujCiziRadky()
     if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
     if (okno_.zapisV038) ZapisVyrobnihoPrijmu();
     if (typ_ == u"SM") ZapisDrobnehoMajetku();
-    if (s003_.DanDokl.str() == u"1" && TS001.TiskFaMail == 11) ZapisFrontyFaktur();
     if (!okno_.VL.trimmed().isEmpty()) ZapisPaletObjednavky();
     if (!okno_.seznVP.trimmed().isEmpty()) ZapisHistorieVyrobnihoPrikazu();
     for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
@@ -106,8 +105,6 @@ void SestavovacDokladu::zkontrolujCiziRadky()
 void SestavovacDokladu::zkontrolujCiziRadkyRadku()
 {
     const MemTable& r = p_.S092;
-    const int64_t zakazka = sc02Zakazka_ == u"1" ? cislo(p_.S091, "ZAKAZKA") : cislo(r, "ZAKAZKA");
-    if (typ_ == u"SP" && zakazka > 0) ZapisPolozkyZakazky();
     if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") ZapisVydejeAutomatu();
     if (cislo(r, "CISLOOBJ") > 0) ZapisHistorieObjednavky(druhDp_ == 2 || druhDp_ == 4);
 }

@@ -30,6 +30,10 @@ public:
 
     int pocetRadku() const { return radek_; }   // S022 rows of the issuing half
 
+    // The copy of the document in the next year's database: the document's own
+    // rows only, without the item master, supplier prices and change queue.
+    void nastavDalsiRok(bool dalsiRok) { dalsiRok_ = dalsiRok; }
+
 private:
     void nactiNastaveni();
     void zapisHlavu();
@@ -47,6 +51,7 @@ private:
     void zalozNakladovouPolozku();
     void zapisEvidCisla();
     void zapisDodavatelskouCenu();
+    void zapisPolozkuZakazky();
     void zkontrolujCiziRadky();
     void zkontrolujCiziRadkyRadku();
 
@@ -66,6 +71,7 @@ private:
     int skladHlavy_ = 0, cilovySklad_ = 0;
     QString sc02Stred_, sc02Anal_, sc02Vykon_, sc02Zakazka_;
     int radek_ = 0;
+    bool dalsiRok_ = false;
     std::unique_ptr<VkladRadku> hlavaSql_, radekSql_;
 };
 

@@ -9,6 +9,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/text/dates.h"
+#include "stock/doklady/ciziradky.h"
 #include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
 
@@ -64,7 +65,8 @@ void SestavovacDokladu::zapisRadky()
             if (castka(p_.S092, "RECPRI") > Currency()) zapisPoplatek(TS001.PolRecPri, mnoz, castka(p_.S092, "RECPRI"), false);
             if (castka(p_.S092, "AUTPRI") > Currency()) zapisPoplatek(TS001.PolAutPri, mnoz, castka(p_.S092, "AUTPRI"), false);
         }
-        if (typ_ == u"NA" && s003_.CisDod > 0 && !okno_.potvrzeniVyvozu) zapisDodavatelskouCenu();
+        if (typ_ == u"SP" || okno_.fakturaceZakazky) zapisPolozkuZakazky();
+        if (typ_ == u"NA" && s003_.CisDod > 0 && !okno_.potvrzeniVyvozu && !dalsiRok_) zapisDodavatelskouCenu();
         const QString typ2 = text(p_.S092, "TYP2");
         if (typ2 == u"2" || typ2 == u"3") zapisEvidCisla();
     }
@@ -301,7 +303,7 @@ void SestavovacDokladu::zapisNaklady()
             q.nastav(QLatin1String(pole), QVariant());
         q.nastav(QStringLiteral("TISKPARAM"), kTiskParamNul);
         q.proved();
-        zalozNakladovouPolozku();
+        if (!dalsiRok_) zalozNakladovouPolozku();
     }
 }
 
@@ -359,6 +361,15 @@ void SestavovacDokladu::zapisEvidCisla()
             q.ExecQuery();
         }
     }
+}
+
+// The job-order item of a goods row: the line's job order, or the head's when
+// the movement type charges the head's.
+void SestavovacDokladu::zapisPolozkuZakazky()
+{
+    const int64_t zakazka = sc02Zakazka_ == u"1" ? cislo(p_.S091, "ZAKAZKA") : cislo(p_.S092, "ZAKAZKA");
+    if (zakazka <= 0) return;
+    ZapisPolozkyZakazky(tr_, zakazka, doklad_, radek_, p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), p_.S092);
 }
 
 // The supplier's price of a received item.

@@ -74,6 +74,25 @@ struct StavZapisu {
     bool chybaZapis = false;  // the writer refused the document and has told the user
     QString ukazTxt;          // a text to show once the document is written
     QString seznamZmen;       // changes and errors for the change log
+    // What the write command hands the writer (gathered before the first attempt).
+    QString zmena1;           // the document log's text
+    QString Memo1, Memo2;     // the head's two note texts
+    int kodProd = 0;          // seller
+    int kodVydal = 0;         // issuing person
+    int kodPrijal = 0;        // receiving person
+    QString jmenoPrijal;
+    bool zapisCenNak = true;  // purchase prices go into the items and the cards
+    bool checkBoxRecPri = false;   // the fee summary rows asked for
+    bool tiskDD = false;      // printed as a tax document
+    bool balik = false;       // goes as a parcel
+    QString novePol;          // ",ITEM,ITEM," items created during the entry
+    QString nazevSkladu;      // the source warehouse's name shown in the head
+    // What the writer leaves for the follow-up.
+    bool douctNV = false;     // an issue line takes back goods of kind 1 or 2
+    int64_t prev_Dp = 0;      // the receiving half of a written transfer
+    QString prev_Nazev;
+    QString prev_seznam;      // one line per transferred item
+    int prev_zeSkladu = 0, prev_naSklad = 0;
     // (the writer's fields go above this line)
 
     // ---- cash-desk entries (pokladnizapisy.cpp)

@@ -1,11 +1,358 @@
+// The writer of a stock document: first everything that may refuse the
+// document (so that a refused document leaves no row in either year), then
+// the memory's own completions, the composed rows in this year and, for an
+// archive year, the same rows in the next one, and last the follow-ups.
 #include "stock/pohyb/zapisdokladu.h"
-#include <stdexcept>
+#include <QDate>
+#include "books/provadecukonu.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "stock/doklady/ciziradky.h"
+#include "stock/doklady/sestavovac.h"
+#include "stock/pohyb/pokladnizapisy.h"
+#include "stock/pohyb/zaokrouhleni.h"
 
 namespace stock::pohyb {
 
-void ZapisSkladDokladu(KontextZapisu&, bool, int)
+using doklady::ChybiZapis;
+
+// The writer's own helpers (a named namespace: the build joins files).
+namespace zapisdokladu_p {
+
+QString text(const MemTable& t, const char* pole)
 {
-    throw std::logic_error("ZapisSkladDokladu: not written yet");
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 ? QString() : t.field(i).AsString().trimmed();
+}
+
+Currency castka(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
+}
+
+int64_t cislo(const MemTable& t, const char* pole)
+{
+    bool ok = false;
+    const qlonglong n = text(t, pole).toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+void proved(KontextZapisu& k, bool dalsiRok, db::Query& q)
+{
+    q.ExecQuery();
+    if (!dalsiRok || !k.dalsi) return;
+    db::Query d(*k.dalsi, q.sql());
+    for (const QString& n : d.paramNames())
+        if (q.hasParam(n)) d.ParamByName(n) = q.ParamByName(n);
+    d.ExecQuery();
+}
+
+bool jedenZ(const QString& hodnota, std::initializer_list<const char16_t*> mnozina)
+{
+    for (const char16_t* m : mnozina)
+        if (hodnota == QStringView(m)) return true;
+    return false;
+}
+
+int64_t jednoCislo(db::Transaction& tr, const QString& sql, const QString& param, const QVariant& hodnota)
+{
+    db::Query q(tr, sql);
+    q.ParamByName(param).setValue(hodnota);
+    q.ExecQuery();
+    return q.Eof() || q.field(0).isNull() ? 0 : q.field(0).AsString().trimmed().toLongLong();
+}
+
+// The window's fields the composed rows depend on.
+doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
+{
+    const StavZapisu& z = s.zapisDokladu;
+    doklady::OknoDokladu o;
+    o.zapis = s.DruhZap != RezimOprava;
+    o.fakturaceZakazky = s.DruhZap == RezimFakturaceZakazky;
+    o.uhradaKc = s.uhradaKc;
+    o.pprodej = s.pprodej;
+    o.balik = z.balik;
+    o.tiskDD = z.tiskDD;
+    o.faktPar92 = s.faktPar92;
+    o.predchoziDanDokl4 = s.puvDanDokl.trimmed() == u"4";
+    o.checkBoxRecPri = z.checkBoxRecPri;
+    o.bezPrenosuCeny = !z.zapisCenNak;
+    o.zmena1 = z.zmena1;
+    o.zalohaDL = s.zalohaDL;
+    o.kodProd = z.kodProd;
+    o.kodVydal = z.kodVydal;
+    o.kodPrijal = z.kodPrijal;
+    o.jmenoPrijal = z.jmenoPrijal;
+    o.novePol = z.novePol;
+    o.CisReklam = s.CisReklam;
+    o.Memo1 = z.Memo1;
+    o.Memo2 = z.Memo2;
+    o.DokladPP = s.DokladPP;
+    o.nazevSkladu = z.nazevSkladu;
+    return o;
+}
+
+const QString kNelze = QStringLiteral(" - doklad nelze zapsat !");
+
+// What refuses the document before anything of it is written: a number the
+// series did not give, follow-ups this program does not write yet, and lines
+// without an item or with an accounting group the code list lacks. Returns
+// false when the user was told.
+bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
+{
+    PametOkna& p = k.p;
+    StavPohybu& s = k.s;
+    const QString typ = s.S003.Typ.str().trimmed();
+    p.S091.First();
+    const int64_t doklad = cislo(p.S091, "DOKLAD");
+    if (doklad <= 0) {
+        k.dotazy.Oznameni(QStringLiteral("Číslo dokladu ") + QString::number(doklad) + QStringLiteral(" není platné") + kNelze);
+        return false;
+    }
+    if (typ == u"PV" && s.DokladPP <= 0) {
+        k.dotazy.Oznameni(QStringLiteral("Číslo příjemky převodu ") + QString::number(s.DokladPP)
+                          + QStringLiteral(" není platné") + kNelze);
+        return false;
+    }
+    if (s.DruhZap == RezimOprava) throw ChybiZapis(QStringLiteral("S021"), QStringLiteral("opravu zapsaného dokladu"));
+    if (s.DruhZap == RezimFakturaceZakazky)
+        throw ChybiZapis(QStringLiteral("V021"), QStringLiteral("vyúčtování zakázky"));
+    if (s.DruhZap == RezimPrevodkaReklamace || s.DruhZap == RezimNavratkaReklamace)
+        throw ChybiZapis(QStringLiteral("S025"), QStringLiteral("převodku reklamace"));
+    if (s.S003.DanDokl.str() == u"1") throw ChybiZapis(QStringLiteral("H023"), QStringLiteral("vystavenou fakturu"));
+    if (typ == u"PV") {
+        db::Query q(k.tr, QStringLiteral("select PRENOS, UZEL from SC04 where SKLAD = :SKLAD"));
+        q.ParamByName(QStringLiteral("SKLAD")).setInteger(int(cislo(p.S091, "PSKL")));
+        q.ExecQuery();
+        if (!q.Eof() && q.field(0).AsInteger() == 3 && q.field(1).AsInteger() != TH002.Uzel)
+            throw ChybiZapis(QStringLiteral("HP01, H081"), QStringLiteral("dávku převodky pro jiný uzel"));
+    }
+
+    bool spravne = true;
+    int n = 0;
+    for (p.S092.First(); !p.S092.Eof(); p.S092.Next()) {
+        ++n;
+        const QString polozka = text(p.S092, "CISLO");
+        if (polozka.isEmpty()) {
+            if (pokus == 1)
+                k.dotazy.Oznameni(QStringLiteral("Na řádku ") + QString::number(n) + QStringLiteral(" není zadána položka")
+                                  + kNelze);
+            spravne = false;
+            continue;
+        }
+        // the accounting group of the line's item
+        const QString sk = text(p.S092, "SK");
+        if (jednoCislo(k.tr, QStringLiteral("select count(*) from SC01 where SK = :SK"), QStringLiteral("SK"), sk) == 0) {
+            if (pokus == 1)
+                k.dotazy.Oznameni(QStringLiteral("Účetní skupina \"") + sk + QStringLiteral("\" položky ") + polozka
+                                  + QStringLiteral(" na řádku ") + QString::number(n)
+                                  + QStringLiteral(" nenalezena v číselníku !"));
+            spravne = false;
+        }
+        if (s.DruhZap == RezimZapis && jedenZ(typ, {u"PR", u"SP", u"SM"}) && text(p.S092, "TYP1") == u"4")
+            throw ChybiZapis(QStringLiteral("V021, V022"), QStringLiteral("servisní zakázku"));
+        if (typ == u"PR"
+            && jednoCislo(k.tr, QStringLiteral("SELECT COUNT(*) AS POCET FROM S012 WHERE (CISLO = :CISLO) AND (TYP IN ('6','7'))"),
+                          QStringLiteral("CISLO"), polozka) > 0)
+            doklady::ZapisVyrobnihoPrijmu();
+    }
+    return spravne;
+}
+
+// The item master before the rows: the names of a received item (L2) and
+// the fee rates of a received or sold item (L4); then each line's VAT (L5).
+void doplnPolozky(KontextZapisu& k)
+{
+    PametOkna& p = k.p;
+    StavPohybu& s = k.s;
+    const QString typ = s.S003.Typ.str().trimmed();
+    p.S091.First();
+    const Currency kurz = p.S091.FieldByName(QStringLiteral("KURZ")).isNull() ? Currency::fromInt(1) : castka(p.S091, "KURZ");
+    const bool ciziMena = kurz != Currency::fromInt(1);
+    const bool nazvy = typ == u"NA" && s.DruhZap == RezimZapis;
+    const bool poplatky = (typ == u"NA" || typ == u"PR") && TS001.ZpusRecPri > 0;
+    const bool dph = jedenZ(typ, {u"PR", u"PV", u"SP", u"IN"});
+    for (p.S092.First(); !p.S092.Eof(); p.S092.Next()) {
+        const QString polozka = text(p.S092, "CISLO");
+        if (nazvy || poplatky) {
+            db::Query sonda(k.tr, QStringLiteral("select count(*) as POCET, max(Nazev) as Nazev, max(Popis) as Popis, max(MJ) as MJ,"
+                                                 "       max(RecPri) as RecPri, max(AutPri) as AutPri"
+                                                 "  from S010"
+                                                 " where CISLO = :CISLO"));
+            sonda.ParamByName(QStringLiteral("CISLO")).setString(polozka);
+            sonda.ExecQuery();
+            const bool je = sonda.field(0).AsInteger() > 0;
+            const QString nazev = sonda.field(1).AsString().trimmed(), popis = sonda.field(2).AsString().trimmed(),
+                          mj = sonda.field(3).AsString().trimmed();
+            const Currency recPri = sonda.field(4).isNull() ? Currency() : sonda.field(4).AsCurrency();
+            const Currency autPri = sonda.field(5).isNull() ? Currency() : sonda.field(5).AsCurrency();
+            sonda.Close();
+            if (je && nazvy
+                && (ciziMena || text(p.S092, "NAZEV") != nazev || text(p.S092, "POPIS") != popis || text(p.S092, "MJ") != mj)) {
+                db::Query u(k.tr, QStringLiteral("update S010 set") + (ciziMena ? QStringLiteral("  CenaCM = :CenaCM,  Kurz = :Kurz,") : QString())
+                                      + QStringLiteral("  Nazev  = :Nazev,  Popis  = :Popis,  MJ     = :MJ where Cislo = :Cislo"));
+                if (ciziMena) {
+                    u.ParamByName(QStringLiteral("CenaCM")).setCurrency(castka(p.S092, "CENACM"));
+                    u.ParamByName(QStringLiteral("Kurz")).setCurrency(kurz);
+                }
+                u.ParamByName(QStringLiteral("Nazev")).setString(text(p.S092, "NAZEV"));
+                u.ParamByName(QStringLiteral("Popis")).setString(text(p.S092, "POPIS"));
+                u.ParamByName(QStringLiteral("MJ")).setString(text(p.S092, "MJ"));
+                u.ParamByName(QStringLiteral("Cislo")).setString(polozka);
+                u.ExecQuery();
+            }
+            const Currency rp = castka(p.S092, "RECPRI"), ap = castka(p.S092, "AUTPRI");
+            const Currency nula;
+            const bool prijem = typ == u"NA";
+            const bool menit = je && poplatky
+                               && (prijem ? ((rp > nula && rp != recPri) || (ap > nula && ap != autPri))
+                                          : ((rp > nula && recPri.isZero()) || (ap > nula && autPri.isZero())));
+            if (menit) {
+                const QString sql =
+                    prijem ? QStringLiteral("update S010 set"
+                                            "  RecPri = case when :RecPri = 0 then RecPri else :RecPri end,"
+                                            "  AutPri = case when :AutPri = 0 then AutPri else :AutPri end")
+                           : QStringLiteral("update S010 set"
+                                            "  RecPri = case when (cast(:RecPri as numeric(15,2)) > 0) and (coalesce(RecPri,0) = 0) then :RecPri else RecPri end,"
+                                            "  AutPri = case when (cast(:AutPri as numeric(15,2)) > 0) and (coalesce(AutPri,0) = 0) then :AutPri else AutPri end");
+                db::Query u(k.tr, sql + QStringLiteral(" where Cislo = :Cislo"));
+                u.ParamByName(QStringLiteral("RecPri")).setCurrency(rp);
+                u.ParamByName(QStringLiteral("AutPri")).setCurrency(ap);
+                u.ParamByName(QStringLiteral("Cislo")).setString(polozka);
+                u.ExecQuery();
+            }
+        }
+        if (dph && cislo(p.S092, "ZAPISP") == 0) DoplnDPHPolozky(p, s);
+    }
+}
+
+// The supplier of a receipt named in the head but not chosen: found by name.
+void dodavatelPodleNazvu(KontextZapisu& k)
+{
+    TS003Rec& s003 = k.s.S003;
+    if (TS001.ZapisDodNA <= 0 || s003.CisDod != 0) return;
+    k.p.S091.First();
+    s003.CisDod = int32_t(jednoCislo(k.tr, QStringLiteral("select Cislo from H031 where Nazev = :Nazev"),
+                                     QStringLiteral("Nazev"), text(k.p.S091, "NAZEVDO")));
+}
+
+// The rows of every line's follow-up that are not the document's own rows.
+void zapisPoRadcich(KontextZapisu& k)
+{
+    PametOkna& p = k.p;
+    StavPohybu& s = k.s;
+    StavZapisu& z = s.zapisDokladu;
+    const QString typ = s.S003.Typ.str().trimmed();
+    p.S091.First();
+    const int sklad = int(cislo(p.S091, "PSKL"));
+    const bool dodavatel = typ == u"NA" && TS001.ZapisDodNA > 0 && s.S003.CisDod > 0;
+    for (p.S092.First(); !p.S092.Eof(); p.S092.Next()) {
+        const QString polozka = text(p.S092, "CISLO");
+        const Currency mnoz = castka(p.S092, "MNOZ");
+        if (jedenZ(typ, {u"PR", u"SP", u"SM", u"PV"}) && mnoz < Currency() && jedenZ(text(p.S092, "DRUH"), {u"1", u"2"}))
+            z.douctNV = true;
+        if (dodavatel) {
+            db::Query q(k.tr, QStringLiteral("UPDATE S010 SET  CISDOD = :CISDOD WHERE CISLO = :CISLO"));
+            q.ParamByName(QStringLiteral("CISDOD")).setInteger(s.S003.CisDod);
+            q.ParamByName(QStringLiteral("CISLO")).setString(polozka);
+            q.ExecQuery();
+        }
+        if (typ == u"PV") {
+            z.prev_seznam += polozka + QLatin1Char(' ') + text(p.S092, "NAZEV") + QLatin1Char(' ') + text(p.S092, "POPIS")
+                             + QLatin1Char(' ') + format::currToStr(mnoz) + QLatin1Char(' ') + text(p.S092, "MJ") + QLatin1Char(' ')
+                             + format::currToStr(castka(p.S092, "PCENAD")) + QLatin1Char('\n');
+            z.prev_zeSkladu = int(cislo(p.S092, "SKLAD"));
+            z.prev_naSklad = sklad;
+        }
+        // a line taken over from another stock document gives back its reservation there
+        if (text(p.S092, "ZMENA") == u"V") {
+            db::Query q(k.tr, QStringLiteral("update S022 set  MnozRez = coalesce(MnozRez,0) + :Mnoz"
+                                             " where (Doklad = :Doklad) and (Radek = :Radek)"));
+            q.ParamByName(QStringLiteral("Mnoz")).setCurrency(Currency() - mnoz);
+            q.ParamByName(QStringLiteral("Doklad")).setInt64(cislo(p.S092, "CISLOOBJ"));
+            q.ParamByName(QStringLiteral("Radek")).setInteger(int(cislo(p.S092, "RADEKOBJ")));
+            q.ExecQuery();
+        }
+    }
+}
+
+// A cash sale of the desk that values its lines at their stock value: the
+// head's totals become that value.
+void souctyProdejeZaSkladovouCenu(KontextZapisu& k, bool dalsiRok, int64_t doklad)
+{
+    Currency kc;
+    {
+        db::Query q(k.tr, QStringLiteral("select sum(case when BZ = 'A' then KC + coalesce(PORIZNAK,0)"
+                                         " else cast(MNOZ * CENA as numeric(15,2)) end) from S022 where DOKLAD = :DOKLAD"));
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        q.ExecQuery();
+        if (!q.field(0).isNull()) kc = q.field(0).AsCurrency();
+    }
+    db::Query u(k.tr, QStringLiteral("update S021 set  KcCelC = :Kc,  FaktCelk = :Kc,  KcBD2 = :Kc,  KcDPH2 = 0"
+                                     " where DOKLAD = :DOKLAD"));
+    u.ParamByName(QStringLiteral("Kc")).setCurrency(kc);
+    u.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    proved(k, dalsiRok, u);
+}
+
+void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
+{
+    PametOkna& p = k.p;
+    StavPohybu& s = k.s;
+    StavZapisu& z = s.zapisDokladu;
+    const bool doDalsihoRoku = dalsiRok && k.dalsi;
+    // what an earlier attempt left behind is made again
+    z.douctNV = false;
+    z.prev_Dp = 0;
+    z.prev_Nazev.clear();
+    z.prev_seznam.clear();
+    z.prev_zeSkladu = z.prev_naSklad = 0;
+    try {
+        if (!zkontrolujPredZapisem(k, pokus)) {
+            z.chybaZapis = true;
+            return;
+        }
+        doplnPolozky(k);
+        dodavatelPodleNazvu(k);
+        const doklady::OknoDokladu okno = oknoDokladu(s);
+        doklady::SestavovacDokladu(k.tr, p, s.S003, okno).Zapis();
+        if (doDalsihoRoku) {
+            doklady::SestavovacDokladu dalsi(*k.dalsi, p, s.S003, okno);
+            dalsi.nastavDalsiRok(true);
+            dalsi.Zapis();
+        }
+    } catch (const ChybiZapis& e) {
+        // nothing of the document is in: the composer and the checks refuse before the first row
+        k.dotazy.Oznameni(e.text());
+        z.chybaZapis = true;
+        return;
+    }
+    const QString typ = s.S003.Typ.str().trimmed();
+    p.S091.First();
+    const int64_t doklad = cislo(p.S091, "DOKLAD");
+    if (typ == u"PV") {
+        z.prev_Dp = s.DokladPP;
+        z.prev_Nazev = (QStringLiteral("Sklad ") + text(p.S091, "SKLAD") + QStringLiteral(" - ") + z.nazevSkladu).left(40);
+    }
+    zapisPoRadcich(k);
+    if (s.pprodej && TS001.PPKodProd == 12) {
+        souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, doklad);
+        if (typ == u"PV") souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, s.DokladPP);
+    }
+    // the cash journal: a cash receipt, or an invoice paid by card
+    const QString danDokl = s.S003.DanDokl.str();
+    if (danDokl == u"2" || (danDokl == u"1" && cislo(p.S091, "KODOZ") == 901)) ZapisTrzbuDoDeniku(k);
+    if (s.pprodej && !s.zalohaDL.isZero()) ZapisUhraduZalohy(k);
+}
+
+} // namespace zapisdokladu_p
+
+void ZapisSkladDokladu(KontextZapisu& k, bool dalsiRok, int pokus)
+{
+    zapisdokladu_p::zapis(k, dalsiRok, pokus);
 }
 
 } // namespace stock::pohyb

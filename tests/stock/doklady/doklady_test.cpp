@@ -343,6 +343,118 @@ TEST_F(DokladySkladu, AReceiptWritesItsCostRowsAndNewCostItems)
     EXPECT_EQ(radky("select CISLO, CISDOD, CENA1, CENA2 from S013"), QStringList{"A100|77|5|5"});
 }
 
+// The next year's copy of a receipt carries the document's own rows only:
+// no supplier price, no new cost item, no change-queue row.
+TEST_F(DokladySkladu, TheNextYearsCopyLeavesTheItemMasterAlone)
+{
+    TS001.ObjPVnitro = 9;
+    proved("update SC04 set TYP = 3 where SKLAD = 1");
+    TS003Rec s003;
+    s003.Typ = "PV";
+    s003.DanDokl = "0";
+    OknoDokladu okno;
+    okno.DokladPP = 3102;
+    TS003Rec prijem;
+    prijem.Typ = "NA";
+    prijem.DanDokl = "0";
+    prijem.CisDod = 77;
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        stock::obejdiKarty(tr, true);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        hlava(p, 3001, "21", 1);
+        radek(p, "A100", "ks", "10", "5");
+        p.S093.Append();
+        p.S093.FieldByName("CISLO").setAsString("NAKL9");
+        p.S093.FieldByName("NAZEV").setAsString("Clo");
+        p.S093.FieldByName("CENA").setAsCurrency(K("80"));
+        p.S093.Post();
+        SestavovacDokladu kopie(tr, p, prijem, OknoDokladu{});
+        kopie.nastavDalsiRok(true);
+        kopie.Zapis();
+        PametDokladu v;
+        DefinujPametDokladu(tr, v);
+        hlava(v, 3101, "61", 1, 2);
+        radek(v, "B200", "ks", "1", "10");
+        SestavovacDokladu prevod(tr, v, s003, okno);
+        prevod.nastavDalsiRok(true);
+        prevod.Zapis();
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select DOKLAD, TYPDP from S021 order by DOKLAD"), (QStringList{"3001|NA", "3101|PV", "3102|PP"}));
+    EXPECT_EQ(radky("select DOKLAD, RADEK, CISLO from S022 order by DOKLAD, RADEK"),
+              (QStringList{"3001|1|A100", "3001|2|NAKL9", "3101|1|B200", "3102|1|B200"}));
+    EXPECT_EQ(cislo("select count(*) from S013"), 0);
+    EXPECT_EQ(cislo("select count(*) from S010 where CISLO = 'NAKL9'"), 0);
+    EXPECT_EQ(cislo("select count(*) from HP21"), 0);
+}
+
+// A material issue charged to a job order gives each goods row its job item
+// of source "SD" (a service line as kind 2, the name cut to the job's
+// column); a line of another job order is charged to it, one without none.
+TEST_F(DokladySkladu, AnIssueChargesItsJobOrderLineByLine)
+{
+    proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL, ZAKAZKA) values ('60', 'Spotřeba', 'SP', '0', '0')");
+    TS003Rec s003;
+    s003.Typ = "SP";
+    s003.DanDokl = "0";
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        stock::obejdiKarty(tr, true);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        hlava(p, 5001, "60", 1);
+        radek(p, "A100", "ks", "2", "50");
+        radek(p, "B200", "ks", "1", "10");
+        radek(p, "A100", "ks", "1", "50");
+        p.S092.First();
+        p.S092.Edit();
+        p.S092.FieldByName("ZAKAZKA").setAsInteger(5);
+        p.S092.FieldByName("NAZEV").setAsString(QStringLiteral("Šroub s dlouhým názvem"));
+        p.S092.Post();
+        p.S092.Next();
+        p.S092.Edit();
+        p.S092.FieldByName("ZAKAZKA").setAsInteger(7);
+        p.S092.FieldByName("DRUH").setAsString("9");
+        p.S092.Post();
+        SestavovacDokladu(tr, p, s003, OknoDokladu{}).Zapis();
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select ZAKAZKA, TYPPOL, ZDROJ, DOKLAD, RADEK, DATUM, SKLAD, CISLO, NAZEV, MJ, MNOZ, PCENA, PCENAD "
+                    "from V022 order by RADEK"),
+              (QStringList{"5|1|SD|5001|1|15.3.2024|1|A100|Šroub s dlouhým|ks|2|100|121",
+                           "7|2|SD|5001|2|15.3.2024|1|B200|Šroub|ks|1|100|121"}));
+}
+
+// An invoice queued for mailing replaces its unsent queue row; the address
+// is the head's or the partner's, the format the partner's or "PDF".
+TEST_F(DokladySkladu, AnInvoiceIsQueuedOnceWithTheHeadsOrThePartnersAddress)
+{
+    proved("insert into H031 (CISLO, NAZEV, ADRESAEMAIL, FORMATFAKT) values (41, 'Železářství Novák', 'novak@example.cz', 'ISDOC')");
+    proved("insert into H031 (CISLO, NAZEV) values (42, 'Kovo Brno')");
+    db::Transaction tr(dm.pFIBDBData);
+    PametDokladu p;
+    DefinujPametDokladu(tr, p);
+    hlava(p, 8001, "51", 1);
+    p.S091.Edit();
+    p.S091.FieldByName("FAKTURA").setAsInteger(240001);
+    p.S091.FieldByName("ZPUSDOPR").setAsString(QStringLiteral("Pošta"));
+    p.S091.Post();
+    ZapisFrontyFaktur(tr, p.S091, 5);
+    ZapisFrontyFaktur(tr, p.S091, 5);
+    p.S091.Edit();
+    p.S091.FieldByName("FAKTURA").setAsInteger(240002);
+    p.S091.FieldByName("NAZEVDO").setAsString(QStringLiteral("Kovo Brno"));
+    p.S091.FieldByName("EMAIL").setAsString(QStringLiteral("sklad@kovo.cz"));
+    p.S091.Post();
+    ZapisFrontyFaktur(tr, p.S091, 6);
+    tr.commit();
+    EXPECT_EQ(radky("select FAKTURA, NAZEVDO, STAV, EMAIL, FORMATFAKT, ZPUSDOPR, CU, DATZPRAC from H083 order by FAKTURA"),
+              (QStringList{"240001|Železářství Novák|0|novak@example.cz|ISDOC|Pošta|5|",
+                           "240002|Kovo Brno|0|sklad@kovo.cz|PDF|Pošta|6|"}));
+}
+
 // A transfer moves an item into its conversion item of the issuing store
 // (quantity times, price divided by the factor) and of the receiving store.
 TEST_F(DokladySkladu, ATransferMovesAnItemIntoTheConversionItemsOfItsStores)

@@ -1,0 +1,278 @@
+// The writer of a stock document over the open stock window of a fresh firm:
+// the document the window holds goes into the database as its rows, a
+// transfer with its receiving half, a material issue for a job order with
+// the job's item, an archive year's document into both years alike; and a
+// document the writer refuses leaves no row in either year and says why.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <memory>
+#include <utility>
+#include <vector>
+#include "books/provadecukonu.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts002.h"
+#include "stock/pohyb/forms21.h"
+#include "stock/pohyb/zapisdokladu.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+namespace zapisdokladu_test {
+
+using namespace stock::pohyb;
+using testsupport::UzivatelskyProgram;
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+Currency kc(const char* t) { return *Currency::parse(QLatin1String(t)); }
+db::Database& data() { return DataModule1->pFIBDBData; }
+QStringList radky(db::Database& d, const QString& sql) { return testsupport::orezaneRadky(d, sql); }
+
+// An item of group `sk` on the card of warehouse 1 with 100 pieces.
+void polozka(const char* cislo, const char* sk = "30", db::Database& d = data())
+{
+    testsupport::proved(d, u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, CENA, PCENA, PCENAD, KOEFMJ)"
+                                  " values ('%1', 'Zboží %1', 'Popis', 'ks', '%2', '1', '2', 30, 41.322, 50, 1)")
+                                    .arg(QLatin1String(cislo), QLatin1String(sk)));
+    testsupport::proved(d, u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, PCENA, PCENAD)"
+                                  " values (1, '%1', 'Zboží %1', 'Popis', 'ks', 30, 41.322, 50)")
+                                    .arg(QLatin1String(cislo)));
+}
+
+// The open stock window of a fresh firm on the movement type `dp`.
+struct Okno {
+    UzivatelskyProgram p;
+    TFormS21* o = nullptr;
+    TDotazyBezObsluhy dotazy;
+
+    explicit Okno(const char* dp)
+    {
+        if (!p.menu({u("Sklady"), u("Pohyb zásob")})) return;
+        o = p.okno<TFormS21>();
+        if (!o) return;
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        hlava("DP", QLatin1String(dp), "DBEdit2");
+        p.odpovedi().clear();
+    }
+
+    // A head field written and left as the user leaves it.
+    void hlava(const char* pole, const QVariant& hodnota, const char* edit = "")
+    {
+        MemTable& h = o->pamet.S091;
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        h.FieldByName(QLatin1String(pole)).setValue(hodnota);
+        o->value1.clear();
+        o->DBEditExit(QLatin1String(pole), QLatin1String(edit));
+    }
+
+    // A line of `mnoz` pieces of item `cislo` taken from the picker.
+    void radek(const char* cislo, const char* mnoz)
+    {
+        MemTable& v = o->vyber;
+        v.Close();
+        v.clearFields();
+        for (const char* f : {"DRUH", "SKLADY", "SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "SK", "TYP1", "TYP2", "TYPD", "TYPDPH"})
+            v.addField(QLatin1String(f), MemFieldType::String, 50);
+        for (const char* f : {"CENA", "PCENA", "PCENAD", "ZUST", "KZUST", "PNZUST", "POSLPRUMC", "MNOZREZ", "KOEFMJ"})
+            v.addField(QLatin1String(f), MemFieldType::Currency);
+        v.Open();
+        v.Append();
+        const std::vector<std::pair<const char*, QVariant>> pole{
+            {"CISLO", QLatin1String(cislo)}, {"NAZEV", u("Zboží ") + QLatin1String(cislo)}, {"POPIS", u("Popis")},
+            {"MJ", u("ks")}, {"DRUH", u("1")}, {"SKLAD", u("1")}, {"SK", u("30")}, {"TYP1", u("1")},
+            {"TYP2", u("1")}, {"TYPD", u("2")}, {"CENA", QVariant::fromValue(kc("30"))},
+            {"PCENA", QVariant::fromValue(kc("41.322"))}, {"PCENAD", QVariant::fromValue(kc("50"))},
+            {"ZUST", QVariant::fromValue(kc("100"))}, {"KZUST", QVariant::fromValue(kc("3000"))},
+            {"KOEFMJ", QVariant::fromValue(kc("1"))}};
+        for (const auto& [n, h] : pole) v.FieldByName(QLatin1String(n)).setValue(h);
+        v.Post();
+        o->NaplnPol();
+        MemTable& r = o->pamet.S092;
+        if (r.state() == MemTable::State::Browse) r.Edit();
+        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc(mnoz));
+        ASSERT_TRUE(r.Post()) << cislo;
+    }
+
+    int64_t doklad() const
+    {
+        o->pamet.S091.First();
+        return o->pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsString().toLongLong();
+    }
+
+    // The writer in a transaction of this year (and of `dalsi`): committed
+    // when it wrote, else the rows it left in each are counted and rolled back.
+    struct Vysledek {
+        bool zapsano = false;
+        int hlavy = 0, hlavyDalsi = 0;   // S021 rows seen before a rollback
+    };
+    Vysledek zapis(db::Database* dalsi = nullptr)
+    {
+        Vysledek v;
+        db::Transaction tr(data());
+        tr.start();
+        std::unique_ptr<db::Transaction> tr2;
+        if (dalsi) {
+            tr2 = std::make_unique<db::Transaction>(*dalsi);
+            tr2->start();
+        }
+        o->stav.zapisDokladu.chybaZapis = false;
+        KontextZapisu k{o->pamet, o->stav, dotazy, tr, tr2.get()};
+        ZapisSkladDokladu(k, dalsi != nullptr, 1);
+        if (!o->stav.zapisDokladu.chybaZapis) {
+            if (tr2) tr2->commit();
+            tr.commit();
+            v.zapsano = true;
+            return v;
+        }
+        auto pocet = [](db::Transaction& t) {
+            db::Query q(t, QStringLiteral("select count(*) from S021"));
+            q.ExecQuery();
+            return q.field(0).AsInteger();
+        };
+        v.hlavy = pocet(tr);
+        if (tr2) v.hlavyDalsi = pocet(*tr2);
+        if (tr2) tr2->rollback();
+        tr.rollback();
+        return v;
+    }
+};
+
+// A transfer from warehouse 1 to 3 writes its issue and its receiving half
+// (movement type less 40) with one line each, and the log row.
+TEST(ZapisDokladu, ATransferWritesItsIssueAndItsReceivingHalf)
+{
+    Okno w("81");
+    ASSERT_TRUE(w.o);
+    testsupport::proved(data(), "insert into SC04 (SKLAD, NAZEV) values (3, 'Prodejna')");
+    polozka("P1");
+    w.hlava("PSKL", 3);
+    w.radek("P1", "4");
+    w.o->stav.DokladPP = 900001;
+    w.o->stav.zapisDokladu.nazevSkladu = u("Hlavní sklad");
+    const int64_t doklad = w.doklad();
+    ASSERT_GT(doklad, 0);
+    ASSERT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+    EXPECT_EQ(radky(data(), "select DOKLAD, DP, TYPDP, POL from S021 order by TYPDP desc"),
+              (QStringList{QString::number(doklad) + u("|81|PV|1"), u("900001|41|PP|1")}));
+    EXPECT_EQ(radky(data(), "select DOKLAD, RADEK, SKLAD, CISLO, MNOZ from S022 order by TYPDP desc"),
+              (QStringList{QString::number(doklad) + u("|1|1|P1|4"), u("900001|1|3|P1|4")}));
+    EXPECT_EQ(radky(data(), "select count(*) from S071"), QStringList{u("1")});
+    const StavZapisu& z = w.o->stav.zapisDokladu;
+    EXPECT_EQ(z.prev_Dp, 900001);
+    EXPECT_EQ(z.prev_zeSkladu, 1);
+    EXPECT_EQ(z.prev_naSklad, 3);
+    EXPECT_TRUE(z.prev_seznam.startsWith(u("P1 Zboží P1 Popis 4 ks 50\n"))) << z.prev_seznam.toStdString();
+    EXPECT_FALSE(z.douctNV);
+}
+
+// A material issue charged to job order 5 adds the job's item of source "SD"
+// pointing at its row.
+TEST(ZapisDokladu, AnIssueForAJobOrderAddsTheJobsItem)
+{
+    Okno w("60");
+    ASSERT_TRUE(w.o);
+    polozka("M1");
+    testsupport::proved(data(), "insert into V021 (ZAKAZKA, NAZEV) values (5, 'Oprava střechy')");
+    w.hlava("ZAKAZKA", 5);
+    w.radek("M1", "2");
+    const int64_t doklad = w.doklad();
+    ASSERT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+    EXPECT_EQ(radky(data(), "select ZAKAZKA, TYPPOL, ZDROJ, DOKLAD, RADEK, SKLAD, CISLO, MJ, MNOZ from V022"),
+              QStringList{u("5|1|SD|") + QString::number(doklad) + u("|1|1|M1|ks|2")});
+    EXPECT_EQ(radky(data(), "select TYPDP, POL from S021"), QStringList{u("SP|1")});
+}
+
+// What the writer refuses: nothing of the document in the transaction, the
+// user told why, the document still in the window.
+TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
+{
+    struct Pripad {
+        const char* jmeno;
+        const char* dp;
+        const char* polozka;   // nullptr: a line without its item
+        const char* sk;
+        int64_t doklad;        // 0: the number the window offered
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"a line without its item", "60", nullptr, "30", 0, "Na řádku 1 není zadána položka - doklad nelze zapsat !"},
+        {"a group the code list lacks", "60", "G1", "99", 0,
+         "Účetní skupina \"99\" položky G1 na řádku 1 nenalezena v číselníku !"},
+        {"a number the series did not give", "60", "N1", "30", -3, "Číslo dokladu -3 není platné - doklad nelze zapsat !"},
+        {"an invoice sale", "51", "F1", "30", 0, "vystavenou fakturu"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.jmeno);
+        Okno w(c.dp);
+        ASSERT_TRUE(w.o);
+        polozka(c.polozka ? c.polozka : "X1");
+        w.radek(c.polozka ? c.polozka : "X1", "1");
+        // the line as a file read into the window may bring it: without its item, or of another group
+        MemTable& r = w.o->pamet.S092;
+        const auto pred = std::exchange(r.BeforePost, {});
+        const auto po = std::exchange(r.AfterPost, {});
+        r.Edit();
+        r.FieldByName(QStringLiteral("SK")).setAsString(QLatin1String(c.sk));
+        if (!c.polozka) r.FieldByName(QStringLiteral("CISLO")).setAsString(QString());
+        r.Post();
+        r.BeforePost = pred;
+        r.AfterPost = po;
+        if (c.doklad != 0) {
+            MemTable& h = w.o->pamet.S091;
+            h.First();
+            h.Edit();
+            h.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(c.doklad);
+            h.Post();
+        }
+        const int radku = w.o->pamet.S092.RecordCount();
+        const Okno::Vysledek v = w.zapis();
+        EXPECT_FALSE(v.zapsano);
+        EXPECT_EQ(v.hlavy, 0);
+        EXPECT_TRUE(w.dotazy.texty.join(u(" / ")).contains(u(c.zprava))) << w.dotazy.texty.join(u(" / ")).toStdString();
+        EXPECT_EQ(w.o->pamet.S092.RecordCount(), radku);
+        EXPECT_EQ(radky(data(), "select count(*) from S021"), QStringList{u("0")});
+    }
+}
+
+// An archive year: the same head, lines and log go into the next year; a
+// refusal there leaves neither year written.
+TEST(ZapisDokladu, AnArchiveYearsDocumentGoesIntoBothYearsAlike)
+{
+    Okno w("60");
+    ASSERT_TRUE(w.o);
+    testsupport::TempDatabase dalsiSoubor("DATA.FDB", "dalsi.fdb");
+    auto dalsi = dalsiSoubor.connect();
+    polozka("A1");
+    // the next year's catalogue and cards as the year's opening carried them over
+    polozka("A1", "30", *dalsi);
+    w.radek("A1", "3");
+    ASSERT_TRUE(w.zapis(dalsi.get()).zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+    for (const char* sql : {"select DOKLAD, DP, TYPDP, DATUM, POL, NAZEVDO from S021",
+                            "select DOKLAD, RADEK, DP, SKLAD, CISLO, MNOZ, PCENA, PCENAD from S022",
+                            "select DOKLAD, TEXT, DP from S071", "select DOKLAD, RADEK, EVCISLO from S023"})
+        EXPECT_EQ(radky(*dalsi, QLatin1String(sql)), radky(data(), QLatin1String(sql))) << sql;
+    EXPECT_EQ(radky(*dalsi, "select count(*) from S021").value(0), u("1"));
+
+    // the next document of the window with a group the code list lacks
+    const int64_t dalsiDoklad = w.doklad() + 1;
+    MemTable& h = w.o->pamet.S091;
+    h.First();
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    h.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(dalsiDoklad);
+    h.Post();
+    MemTable& r = w.o->pamet.S092;
+    r.First();
+    const auto pred = std::exchange(r.BeforePost, {});
+    if (r.state() == MemTable::State::Browse) r.Edit();
+    r.FieldByName(QStringLiteral("SK")).setAsString(u("77"));
+    r.Post();
+    r.BeforePost = pred;
+    const Okno::Vysledek v = w.zapis(dalsi.get());
+    EXPECT_FALSE(v.zapsano);
+    EXPECT_EQ(v.hlavy, 1);
+    EXPECT_EQ(v.hlavyDalsi, 1);
+}
+
+} // namespace zapisdokladu_test
