@@ -299,6 +299,10 @@ public:
     void VymazAdresuFirmy(bool zeme);
     void VymazPostAdresu();
     void VymazDodAdresu();
+    // The current seller's row of the cash desk, and with `smazatSoubory`
+    // the seller's work files deleted: comes with the sellers of the cash
+    // desk and the saved unfinished documents (does nothing yet).
+    void AktualizujProdavajiciho(bool smazatSoubory);
     // (declarations of the emptying go above this line)
 
     int dbg4 = 90;          // height of the serial-number grid once there are serials

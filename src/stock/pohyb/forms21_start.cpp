@@ -147,6 +147,12 @@ void TFormS21::StartPorizeni(bool nacist)
     Memo2->clear();
     const bool nacteny = rezim == RezimOprava || rezim == RezimOpravnyDD || rezim == RezimKopiePlus
                          || rezim == RezimKopieMinus;
+    // A new head has no partner, postal or delivery address yet.
+    if (!nacteny) {
+        VymazAdresuFirmy(true);
+        VymazPostAdresu();
+        VymazDodAdresu();
+    }
 
     // The head rules of the movement type and the warehouse, as if their
     // edits were left; a loaded document keeps its due date, and a copy or a
