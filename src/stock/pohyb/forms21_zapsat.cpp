@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -74,6 +75,12 @@ void TFormS21::btnZapsatClick()
     }
 
     if (pamet.S091.FieldByName(QStringLiteral("ADRNAZEV1")).AsString().trimmed().isEmpty()) NaplnPostAdresuFirmy();
+    // What the writer takes from the window's own widgets.
+    StavZapisu& zw = stav.zapisDokladu;
+    zw.Memo1 = Memo1 ? Memo1->toPlainText() : QString();
+    zw.Memo2 = Memo2 ? Memo2->toPlainText() : QString();
+    zw.checkBoxRecPri = CheckBoxRecPri && CheckBoxRecPri->isChecked();
+    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit4N"))) zw.nazevSkladu = n->text().trimmed();
 
     VstupKontroly v;
     v.typProdeje = TypProdejeOkna();

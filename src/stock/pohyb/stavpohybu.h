@@ -102,16 +102,12 @@ struct StavZapisu {
 
     // ---- the write command (forms21_zapsat.cpp, zapispokusy.cpp)
     int pokus = 0;            // the attempt under way, 1 to 10
-    // The answers gathered before the first attempt, kept for every attempt.
-    int kodProd = 0;          // the seller's code (0: none asked)
+    // The answers gathered before the first attempt, kept for every attempt
+    // (with the writer's kodProd, zapisCenNak, tiskDD, balik and zmena1).
     QString jmenoProd;        // the seller's name (the user's when none asked)
-    bool zapisCenNak = true;  // receipt prices go into the lines and stock cards
-    bool tiskDD = true;       // the tax document is printed after the write
-    bool balik = false;       // the document goes to parcel dispatch
     QString typDPHDruhu;      // the VAT type preset by the movement type (SC02)
     QString dp2, typDp2;      // the counter movement type and its kind
     int sklad = 0, pSkl = 0;  // the source and target warehouses of the write
-    QString zmena1;           // the change text of the write (change log, S071)
     // What the attempts leave for the follow-up.
     bool zapsano = false;     // the document was written and committed
     int64_t doklad = 0;       // the written document's number

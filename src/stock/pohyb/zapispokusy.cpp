@@ -209,6 +209,8 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
             tr.rollbackQuietly();
             if (dalsi) dalsi->rollbackQuietly();
             h.loadData(hlava);
+            z.doklad = 0;
+            z.faktura = 0;
             v.stav = VysledekPokusu::Stav::Odmitnuto;
             return;
         }
@@ -227,6 +229,8 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
         if (h.state() != MemTable::State::Browse) h.Cancel();
         h.loadData(hlava);
         dotazy_.Oznameni(o.zprava);
+        z.doklad = 0;
+        z.faktura = 0;
         v.stav = VysledekPokusu::Stav::Odmitnuto;
         v.zprava = o.zprava;
     } catch (const TOdmitnutiUkonu& o) {
@@ -235,6 +239,8 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
         if (h.state() != MemTable::State::Browse) h.Cancel();
         h.loadData(hlava);
         dotazy_.Oznameni(o.zprava);
+        z.doklad = 0;
+        z.faktura = 0;
         v.stav = VysledekPokusu::Stav::Odmitnuto;
         v.zprava = o.zprava;
     } catch (const std::exception& x) {

@@ -96,6 +96,16 @@ TFormS21* pohyb(UzivatelskyProgram& p)
     return p.okno<TFormS21>();
 }
 
+// The window on a sale on a delivery note ("52"), typed into the head.
+TFormS21* prodejNaDodaciList(UzivatelskyProgram& p)
+{
+    TFormS21* o = pohyb(p);
+    if (!o) return nullptr;
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+    zpracuj();
+    return o->stav.S003.DanDokl.str() == QLatin1String("0") ? o : nullptr;
+}
+
 void nastav(TFormS21* o, const char* pole, const QVariant& h)
 {
     MemTable& t = o->pamet.S091;
@@ -212,7 +222,7 @@ TEST(ZapisPokusy, ALockHeldThreeAttemptsLongCostsThreeAttemptsAndNoNumber)
 {
     UzivatelskyProgram p;
     zbozi();
-    TFormS21* o = pohyb(p);
+    TFormS21* o = prodejNaDodaciList(p);
     ASSERT_TRUE(o);
     radek(o, QStringLiteral("2"));
     NastavCekaniNaCislo(50);
@@ -241,7 +251,7 @@ TEST(ZapisPokusy, TenFailuresWriteNothingAndKeepTheDocument)
 {
     UzivatelskyProgram p;
     zbozi();
-    TFormS21* o = pohyb(p);
+    TFormS21* o = prodejNaDodaciList(p);
     ASSERT_TRUE(o);
     radek(o, QStringLiteral("2"));
     const int64_t nabidnuty = o->pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
