@@ -52,6 +52,10 @@ struct Env : bench::FirmDatabases {
     {
         open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, kForcedWrites); });
         dm->workDir = dir.path();
+        // The workstation's books as its stock settings give them.
+        TS002.KnihaSDok = 1;
+        TS002.KnihaDodL = 1;
+        TS002.KnihaSPok = 1;
         auto& d = dm->pFIBDBData;
         // The series a fresh firm's first login makes: book 1 for the program, 2 for the raw side.
         for (const char* typ : {"SD", "PH", "PD"})
@@ -103,6 +107,9 @@ void zadejProdej(stock::pohyb::PametOkna& p, stock::pohyb::StavPohybu& s)
         l("TYPDPH").setAsString(QStringLiteral("210"));
         l("SAZBADPH").setAsCurrency(Currency::fromInt(21));
         l("DRUH").setAsString(QStringLiteral("1"));
+        l("SK").setAsString(QStringLiteral("30"));
+        l("CENA").setAsCurrency(Currency::fromInt(7));
+        l("MJ").setAsString(QStringLiteral("ks"));
         p.S092.Post();
     }
 }
@@ -121,8 +128,8 @@ double rawRound(int dokladu)
                  "INSERT INTO S021 (DOKLAD,DP,TYPDP,DATUM,NAZEVDO,MENA,KURZ,FAKTCELK,KCCELC,FAKTURA,POL,BF,CU,DATZAPIS)"
                  " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     line.prepare(st, att, tra,
-                 "INSERT INTO S022 (DOKLAD,RADEK,DATUM,DP,TYPDP,SKLAD,CISLO,NAZEV,MNOZ,PCENA,PCENAD,TYPDPH,SAZBADPH)"
-                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                 "INSERT INTO S022 (DOKLAD,RADEK,DATUM,DP,TYPDP,SKLAD,CISLO,NAZEV,MNOZ,PCENA,PCENAD,TYPDPH,SAZBADPH,CENA)"
+                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     s071.prepare(st, att, tra,
                  "INSERT INTO S071 (ID,DOKLAD,TEXT,DATUM,DP,NAZEVDO,FAKTCELK,CU) VALUES (GEN_ID(S071_ID,1),?,?,?,?,?,?,?)");
     s017.prepare(st, att, tra, "INSERT INTO S017 (VYPIS,TYP,DATUM,DOKLAD,FAKTURA,TRZBY) VALUES (?,?,?,?,?,?)");
@@ -160,7 +167,7 @@ double rawRound(int dokladu)
         for (int r = 1; r <= 3; ++r) {
             const std::string rc = std::to_string(r);
             const char* const h[] = {d.c_str(), rc.c_str(), dnes.c_str(), "56", "PR", "1", "A", "Zboží A", "2",
-                                     "41.322", "50", "210", "21"};
+                                     "41.322", "50", "210", "21", "7"};
             for (unsigned j = 0; j < std::size(h); ++j) line.set(st, j, h[j]);
             line.execute(st, tra);
         }
@@ -223,7 +230,13 @@ void alternating(benchmark::State& state)
             const double sec = clock.nsecsElapsed() / 1e9;
             total += sec;
             env->writeRates.push_back(kDokladu / sec);
-            env->rawRates.push_back(rawRound(kDokladu));
+            try {
+                env->rawRates.push_back(rawRound(kDokladu));
+            } catch (const FbException& x) {
+                char text[512];
+                env->master->getUtilInterface()->formatStatus(text, sizeof text, x.getStatus());
+                chyba = std::string("raw side: ") + text;
+            }
         }
         state.SetIterationTime(total);
         if (!chyba.empty()) {

@@ -16,6 +16,7 @@
 #include "shared/journal/log.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "stock/pohyb/kontrolazapisu.h"
@@ -93,7 +94,7 @@ VysledekPokusu ZapisPokusy::Zapis()
         z.pokus = n;
         v.pokus = n;
         // Past half the attempts the series may be behind their documents.
-        if (n >= 6) {
+        if (n >= 6 && FormH02) {
             try {
                 KontrolaCisRad(QStringLiteral("SD,DL,FV,PH"));
             } catch (const std::exception& x) {
