@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
+#include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -115,6 +117,50 @@ TEST(UzivatelPohybZapis, ATransferIsWrittenAsItsIssueAndItsReceiptAndIntoItsOwnW
     zpracuj();
     EXPECT_EQ(radky(u("select DP, TYPDP from S021 order by DOKLAD")), (QStringList{u("81|PV"), u("41|PP")}))
         << zpravy(p).toStdString();
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
+}
+
+TEST(UzivatelPohybZapis, TenFailedAttemptsAreToldAndTheDocumentStaysInTheWindow)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+    radek(o, QStringLiteral("2"));
+    // Another workstation holds the series of stock documents all along.
+    db::Database jina;
+    jina.connect({}, DataModule1->pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+    {
+        db::Transaction t(jina);
+        t.start();
+        db::Query q(t, QStringLiteral("update H015 set KOD = KOD where TYPKNIHY = 'SD'"));
+        q.ExecQuery();
+        NastavCekaniNaCislo(20);
+        p.odpovedi().clear();
+        klikni(o->btnZapsat);
+        zpracuj();
+        NastavCekaniNaCislo(10000);
+        t.rollback();
+    }
+    jina.disconnect();
+    const QStringList texty = p.odpovedi().texts();
+    ASSERT_GE(texty.size(), 2) << zpravy(p).toStdString();
+    // The failure, then the last attempt's error (the series check of the
+    // later attempts tells its own failures before).
+    EXPECT_EQ(texty[texty.size() - 2], u("Doklad se nepodařilo zapsat !")) << zpravy(p).toStdString();
+    EXPECT_TRUE(texty.last().contains(u("concurrent"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select count(*) from H016")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select POPISZMENY from H005 where TABULKA = 'S021'")), QStringList{u("Doklad se nepodařilo zapsat !")});
+    // Still there, and written once the lock is gone.
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 1);
+    EXPECT_TRUE(o->btnZapsat->isEnabled());
+    p.odpovedi().clear();
+    klikni(o->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("1")}) << zpravy(p).toStdString();
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
 }
 
