@@ -1,9 +1,11 @@
 #pragma once
-// Rows a stock document adds to tables that other parts of the system own and
-// that this database does not carry yet. Each routine is the one place where
-// such a row will be written; until its owner lands it refuses the document
-// with a clear error instead of leaving the row out. The composer calls one
-// only when its condition occurs, so an ordinary document never reaches them.
+// Rows a stock document adds to tables that other parts of the system own.
+// Each routine is the one place where such a row is written: the job-order
+// item, the invoice mail queue and the change queue write theirs; the others
+// refuse the document with a clear error (ChybiZapis) instead of leaving the
+// row out, until their owner lands. The composer calls one only when its
+// condition occurs, so an ordinary document never reaches a refusal; the
+// writer tells the user the refusal's text and writes nothing.
 #include <QDate>
 #include <QString>
 #include <stdexcept>

@@ -47,13 +47,16 @@ struct Okno {
     TFormS21* o = nullptr;
     TDotazyBezObsluhy dotazy;
 
-    explicit Okno(const char* dp)
+    // `prodDp`: the workstation's cash-sale movement type, the window "Pokladní prodej".
+    explicit Okno(const char* dp, const char* prodDp = nullptr)
     {
-        if (!p.menu({u("Sklady"), u("Pohyb zásob")})) return;
-        o = p.okno<TFormS21>();
+        const bool pokladna = prodDp != nullptr;
+        if (pokladna) TS002.ProdDp = QLatin1String(prodDp);
+        if (!p.menu({u("Sklady"), pokladna ? u("Pokladní prodej") : u("Pohyb zásob")})) return;
+        o = pokladna ? static_cast<TFormS21*>(p.okno<TFormS22>()) : p.okno<TFormS21>();
         if (!o) return;
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        hlava("DP", QLatin1String(dp), "DBEdit2");
+        if (dp) hlava("DP", QLatin1String(dp), "DBEdit2");
         p.odpovedi().clear();
     }
 
@@ -107,7 +110,7 @@ struct Okno {
         bool zapsano = false;
         int hlavy = 0, hlavyDalsi = 0;   // S021 rows seen before a rollback
     };
-    Vysledek zapis(db::Database* dalsi = nullptr)
+    Vysledek zapis(db::Database* dalsi = nullptr, int pokus = 1)
     {
         Vysledek v;
         db::Transaction tr(data());
@@ -119,7 +122,7 @@ struct Okno {
         }
         o->stav.zapisDokladu.chybaZapis = false;
         KontextZapisu k{o->pamet, o->stav, dotazy, tr, tr2.get()};
-        ZapisSkladDokladu(k, dalsi != nullptr, 1);
+        ZapisSkladDokladu(k, dalsi != nullptr, pokus);
         if (!o->stav.zapisDokladu.chybaZapis) {
             if (tr2) tr2->commit();
             tr.commit();
@@ -167,6 +170,53 @@ TEST(ZapisDokladu, ATransferWritesItsIssueAndItsReceivingHalf)
     EXPECT_FALSE(z.douctNV);
 }
 
+// A cash sale of two pieces at 50.00 with 21 % VAT: one receipt head, one
+// line priced without and with VAT, the log row of the desk and the sale in
+// the open cash statement.
+TEST(ZapisDokladu, ACashSaleWritesItsReceiptAndItsCashJournalRow)
+{
+    Okno w(nullptr, "56");
+    ASSERT_TRUE(w.o);
+    polozka("K1");
+    w.radek("K1", "2");
+    w.o->VypocetSouctu(0);   // the write command totals the document before it writes
+    w.o->stav.S003.Vypis = 1;
+    w.o->stav.zapisDokladu.zmena1 = u("Prodej");
+    ASSERT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+    EXPECT_EQ(radky(data(), "select DP, TYPDP, BF, POL, FAKTCELK from S021"), QStringList{u("56|PR|0|1|100")});
+    EXPECT_EQ(radky(data(), "select RADEK, CISLO, MNOZ, PCENA, PCENAD, SAZBADPH from S022"),
+              QStringList{u("1|K1|2|41.322|50|21")});
+    EXPECT_EQ(radky(data(), "select TEXT from S071"), QStringList{u("Prodej - pokladní prodej")});
+    EXPECT_EQ(radky(data(), "select VYPIS, TYP, TRZBY from S017"), QStringList{u("1|PR|100")});
+}
+
+// An issue line taking goods back (a negative quantity of an item of kind 1
+// or 2) is told to the follow-up; a line of no kind is not such a line.
+TEST(ZapisDokladu, OnlyGoodsOfKindOneOrTwoTakenBackAreTold)
+{
+    struct Pripad {
+        const char* druh;
+        const char* mnoz;
+        bool douctNV;
+    };
+    for (const Pripad& c : {Pripad{"1", "-1", true}, Pripad{"2", "-1", true}, Pripad{"", "-1", false},
+                            Pripad{"3", "-1", false}, Pripad{"1", "1", false}}) {
+        SCOPED_TRACE(std::string(c.druh) + " " + c.mnoz);
+        Okno w("60");
+        ASSERT_TRUE(w.o);
+        polozka("D1");
+        w.radek("D1", c.mnoz);
+        MemTable& r = w.o->pamet.S092;
+        const auto pred = std::exchange(r.BeforePost, {});
+        if (r.state() == MemTable::State::Browse) r.Edit();
+        r.FieldByName(QStringLiteral("DRUH")).setAsString(QLatin1String(c.druh));
+        r.Post();
+        r.BeforePost = pred;
+        ASSERT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+        EXPECT_EQ(w.o->stav.zapisDokladu.douctNV, c.douctNV);
+    }
+}
+
 // A material issue charged to job order 5 adds the job's item of source "SD"
 // pointing at its row.
 TEST(ZapisDokladu, AnIssueForAJobOrderAddsTheJobsItem)
@@ -195,6 +245,9 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         const char* sk;
         int64_t doklad;        // 0: the number the window offered
         const char* zprava;
+        int druhZap = RezimZapis;
+        const char* typ1 = "1";
+        bool prevodJinamu = false;   // a transfer into a warehouse of another node served by batches
     };
     const Pripad pripady[] = {
         {"a line without its item", "60", nullptr, "30", 0, "Na řádku 1 není zadána položka - doklad nelze zapsat !"},
@@ -202,6 +255,10 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
          "Účetní skupina \"99\" položky G1 na řádku 1 nenalezena v číselníku !"},
         {"a number the series did not give", "60", "N1", "30", -3, "Číslo dokladu -3 není platné - doklad nelze zapsat !"},
         {"an invoice sale", "51", "F1", "30", 0, "vystavenou fakturu"},
+        {"a correction", "60", "C1", "30", 0, "opravu zapsaného dokladu", RezimOprava},
+        {"a job order's invoicing", "60", "J1", "30", 0, "vyúčtování zakázky", RezimFakturaceZakazky},
+        {"a service item issued", "60", "V1", "30", 0, "servisní zakázku", RezimZapis, "4"},
+        {"a transfer to another node", "81", "T1", "30", 0, "dávku převodky", RezimZapis, "1", true},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
@@ -215,6 +272,7 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         const auto po = std::exchange(r.AfterPost, {});
         r.Edit();
         r.FieldByName(QStringLiteral("SK")).setAsString(QLatin1String(c.sk));
+        r.FieldByName(QStringLiteral("TYP1")).setAsString(QLatin1String(c.typ1));
         if (!c.polozka) r.FieldByName(QStringLiteral("CISLO")).setAsString(QString());
         r.Post();
         r.BeforePost = pred;
@@ -226,6 +284,12 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
             h.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(c.doklad);
             h.Post();
         }
+        w.o->stav.DruhZap = c.druhZap;
+        if (c.prevodJinamu) {
+            testsupport::proved(data(), "insert into SC04 (SKLAD, NAZEV, UZEL, PRENOS) values (7, 'Pobočka', 2, 3)");
+            w.hlava("PSKL", 7);
+            w.o->stav.DokladPP = 900002;
+        }
         const int radku = w.o->pamet.S092.RecordCount();
         const Okno::Vysledek v = w.zapis();
         EXPECT_FALSE(v.zapsano);
@@ -234,6 +298,26 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         EXPECT_EQ(w.o->pamet.S092.RecordCount(), radku);
         EXPECT_EQ(radky(data(), "select count(*) from S021"), QStringList{u("0")});
     }
+}
+
+// A later attempt refuses a line of a missing group as the first did, but
+// says nothing again.
+TEST(ZapisDokladu, ALaterAttemptRefusesAMissingGroupWithoutTellingAgain)
+{
+    Okno w("60");
+    ASSERT_TRUE(w.o);
+    polozka("S1");
+    w.radek("S1", "1");
+    MemTable& r = w.o->pamet.S092;
+    const auto pred = std::exchange(r.BeforePost, {});
+    if (r.state() == MemTable::State::Browse) r.Edit();
+    r.FieldByName(QStringLiteral("SK")).setAsString(u("55"));
+    r.Post();
+    r.BeforePost = pred;
+    const Okno::Vysledek v = w.zapis(nullptr, 2);
+    EXPECT_FALSE(v.zapsano);
+    EXPECT_EQ(v.hlavy, 0);
+    EXPECT_TRUE(w.dotazy.texty.isEmpty()) << w.dotazy.texty.join(u(" / ")).toStdString();
 }
 
 // An archive year: the same head, lines and log go into the next year; a
