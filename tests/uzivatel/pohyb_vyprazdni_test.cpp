@@ -72,6 +72,7 @@ TEST(UzivatelPohybVyprazdni, TheNextDocumentStartsWithoutThePartnersAddressesAnd
     // What the write and the cancel do once they are done with the document.
     o->VyprazdniDoklad();
     zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     EXPECT_TRUE(o->pamet.S092.IsEmpty());
     EXPECT_TRUE(o->pamet.S091.IsEmpty());
     EXPECT_TRUE(o->pamet.S096.IsEmpty());

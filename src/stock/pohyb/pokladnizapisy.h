@@ -5,6 +5,12 @@
 
 namespace stock::pohyb {
 
+// All three write in k.tr and never commit. A cash series of the desk's book
+// (TS002.KnihaSPok) that gives no number, or a CZK sale total no amount
+// holds, raises TOdmitnutiUkonu (books/provadecukonu.h) with the user's
+// message: the attempt must stop, not be repeated. Database errors go to the
+// caller.
+
 // The sale row "PR" of the open statement S003.Vypis (nothing when it is not
 // above 0); this year's database only.
 void ZapisTrzbuDoDeniku(KontextZapisu& k);

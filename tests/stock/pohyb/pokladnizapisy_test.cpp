@@ -155,6 +155,12 @@ TEST_F(PokladniZapisyTest, WithoutAnOpenStatementTheSaleLeavesNoRow)
         zapis([](KontextZapisu& k) { ZapisTrzbuDoDeniku(k); });
     }
     EXPECT_TRUE(deniku().isEmpty());
+
+    // A foreign total whose CZK value no amount holds refuses the write.
+    hlava({{"KURZ", QVariant::fromValue(kc("25.5"))}, {"FAKTCELK", QVariant::fromValue(kc("90000000000000"))}});
+    s.S003.Vypis = 7;
+    EXPECT_THROW(zapis([](KontextZapisu& k) { ZapisTrzbuDoDeniku(k); }), TOdmitnutiUkonu);
+    EXPECT_TRUE(deniku().isEmpty());
 }
 
 TEST_F(PokladniZapisyTest, ACorrectionOnTheSameDayKeepsTheRowsTimeOnAnotherDayTakesNow)

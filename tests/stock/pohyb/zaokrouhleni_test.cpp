@@ -86,6 +86,7 @@ TEST_F(ZaokrouhleniTest, TheLineTakesItsVatClassRateAndPricePairFromTheTerms)
     const Pripad pripady[] = {
         {"standard rate, prices without VAT", "000", "1", "210", "2", "100", "210|2|21.0000|100.0000|121.0000"},
         {"standard rate, prices with VAT", "000", "5", "210", "2", "121", "210|2|21.0000|100.0000|121.0000"},
+        {"a cash sale's 50.00 including 21 %", "000", "5", "210", "2", "50", "210|2|21.0000|41.3220|50.0000"},
         {"reduced rate with VAT to thousandths", "000", "2", "215", "1", "10", "215|1|12.0000|8.9290|10.0000"},
         {"second reduced rate", "000", "1", "218", "8", "10", "218|8|10.0000|10.0000|11.0000"},
         {"no types at all: the item's class", "000", "1", "", "1", "50", "|1|12.0000|50.0000|56.0000"},
