@@ -1,6 +1,8 @@
 // The stock-movement window: its creation and layout (head, pages, picker,
 // buttons, status line) and the head edits bound to the head row.
 #include "stock/pohyb/forms21.h"
+
+#include <QShortcut>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -347,12 +349,19 @@ void TFormS21::postavTlacitka(QGridLayout* g)
     int c = 0;
     for (QPushButton* b : {btnZapsat, btnZrusit, btnUlozit, btnNacist, btnZavrit, btnSF1, btnSF8, btnTisk, btnOdecet})
         g->addWidget(b, 0, c++);
-    // The write, the cancel of a document, saved documents, the commands of
-    // the buttons below and the prints come with the write and the window's
-    // commands; until then they are disabled.
-    for (QPushButton* b : {btnZapsat, btnZrusit, btnUlozit, btnNacist, btnSF1, btnSF8, btnTisk, btnOdecet})
+    // The cancel of a document, saved documents, the commands of the buttons
+    // below and the prints come with the window's commands; until then they
+    // are disabled.
+    for (QPushButton* b : {btnZrusit, btnUlozit, btnNacist, btnSF1, btnSF8, btnTisk, btnOdecet})
         b->setEnabled(false);
     connect(btnZavrit, &QPushButton::clicked, this, [this] { Uvolni(); });
+    // "Zapsat doklad" and Ctrl+Enter write the document.
+    connect(btnZapsat, &QPushButton::clicked, this, [this] { btnZapsatClick(); });
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* zkratka = new QShortcut(k, this);
+        zkratka->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(zkratka, &QShortcut::activated, this, [this] { ZapsatKlavesou(); });
+    }
 
     RadioGroup2 = new QGroupBox(txtS21("Typ prodeje (SF4)"));
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));

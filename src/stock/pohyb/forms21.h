@@ -282,6 +282,14 @@ public:
     // "Zapsat doklad" (Ctrl+Enter): the checks and questions, then the
     // attempts, the follow-up and the next document.
     void btnZapsatClick();
+    // Ctrl+Enter: outside the cash sale the write is confirmed first.
+    void ZapsatKlavesou();
+    // The cash sale's kind chosen in "Typ prodeje" (kontrolazapisu.h TypProdeje).
+    int TypProdejeOkna() const;
+    // The prints of the written document `z` (its number and answers).
+    void PoZapisu(const stock::pohyb::StavZapisu& z, const QString& typ, const QString& danDokl, bool pprodej,
+                  bool oprava);
+    bool zapisBezi_ = false;   // a write command is under way
     // (declarations of the write command go above this line)
 
     // ---- emptying the document and the head's addresses (forms21_vyprazdni.cpp)

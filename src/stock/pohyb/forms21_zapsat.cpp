@@ -1,3 +1,202 @@
+// "Zapsat doklad": the checks and questions (kontrolazapisu.h), the attempts
+// (zapispokusy.h), then the prints and the next document. The window only
+// asks, shows and moves on; the data work is the two services'.
 #include "stock/pohyb/forms21.h"
 
-void TFormS21::btnZapsatClick() {}
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTableView>
+#include "shared/context/globaly.h"
+#include "shared/journal/denik.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/startup/formh02.h"
+#include "shared/text/texts.h"
+#include "stock/forms01.h"
+#include "stock/pohyb/kontrolazapisu.h"
+#include "stock/pohyb/zapispokusy.h"
+#include "stock/tisk/dodl.h"
+#include "stock/tisk/tiskdokl.h"
+#include "stock/tisk/tiskfakt.h"
+
+namespace {
+
+QString txtZ(const char* t) { return QString::fromUtf8(t); }
+
+} // namespace
+
+int TFormS21::TypProdejeOkna() const
+{
+    using namespace stock::pohyb;
+    if (!stav.pprodej || !RadioGroup2) return ProdejHotove;
+    for (QRadioButton* r : RadioGroup2->findChildren<QRadioButton*>()) {
+        if (!r->isChecked()) continue;
+        const QString t = r->text();
+        if (t.contains(txtZ("fakturu"))) return ProdejFaktura;
+        if (t.contains(txtZ("dodací"))) return ProdejDodaciList;
+        if (t.contains(txtZ("kart"))) return ProdejKartou;
+    }
+    return ProdejHotove;
+}
+
+void TFormS21::ZapsatKlavesou()
+{
+    if (zapisBezi_ || !btnZapsat || !btnZapsat->isEnabled()) return;
+    if (!stav.pprodej && !dotazy.Otazka(txtZ("Opravdu zapsat doklad ?"), true)) return;
+    btnZapsatClick();
+}
+
+void TFormS21::btnZapsatClick()
+{
+    using namespace stock::pohyb;
+    // The button and Ctrl+Enter may come again while a question is open.
+    if (zapisBezi_ || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
+    zapisBezi_ = true;
+    struct Konec {
+        TFormS21* o;
+        ~Konec()
+        {
+            o->zapisBezi_ = false;
+            if (o->btnZapsat) o->btnZapsat->setEnabled(true);
+        }
+    } konec{this};
+    btnZapsat->setEnabled(false);
+    // Writing a stock document is the right "F2" of S021, that code and no other.
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S021"), QStringLiteral("F2"))) {
+        dotazy.Oznameni(txtZ("Nemáte oprávnění pro zápis !"));
+        return;
+    }
+
+    if (pamet.S091.FieldByName(QStringLiteral("ADRNAZEV1")).AsString().trimmed().isEmpty()) NaplnPostAdresuFirmy();
+    // What the writer takes from the window's own widgets.
+    StavZapisu& zw = stav.zapisDokladu;
+    zw.Memo1 = Memo1 ? Memo1->toPlainText() : QString();
+    zw.Memo2 = Memo2 ? Memo2->toPlainText() : QString();
+    zw.checkBoxRecPri = CheckBoxRecPri && CheckBoxRecPri->isChecked();
+    if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit4N"))) zw.nazevSkladu = n->text().trimmed();
+
+    VstupKontroly v;
+    v.typProdeje = TypProdejeOkna();
+    v.mnozSleva = CheckBoxMnozSleva && CheckBoxMnozSleva->isChecked();
+    v.vypocetSouctu = [this](int rezim) { VypocetSouctu(rezim); };
+    v.zadaniProd = [](int& kod, QString& jmeno) {
+        if (FormS01) FormS01->ZadaniProd(kod, jmeno);
+    };
+    v.kontrolaDic = [](const QString& dic) { return KontrolaDIC(dic); };
+
+    VysledekKontroly r;
+    try {
+        KontrolaZapisu kontrola(pamet, stav, dotazy);
+        r = kontrola.Kontroluj(v);
+    } catch (const std::exception& x) {
+        HlasChybu(QStringLiteral("S021"), QString(), QStringLiteral("TFormS21.btnZapsatClick"),
+                  txtZ("Doklad se nepodařilo zapsat !"), QString::fromUtf8(x.what()));
+        ZobrazHlavu();
+        return;
+    }
+    ZobrazHlavu();
+    if (!r.pokracovat) {
+        if (r.stranka >= 0 && PageControl1 && r.stranka < PageControl1->count()) PageControl1->setCurrentIndex(r.stranka);
+        if (QLineEdit* e = pole.value(r.pole); e && e->isVisible() && e->isEnabled()) e->setFocus();
+        return;
+    }
+
+    if (btnUlozit) btnUlozit->setEnabled(false);
+    if (btnZrusit) btnZrusit->setEnabled(false);
+    stav.zapisAltPol = true;
+    ZapisPokusy pokusy(pamet, stav, dotazy);
+    pokusy.typProdeje = v.typProdeje;
+    if (FormH02) pokusy.slozkaZalohy = FormH02->workDir;
+    pokusy.prubeh = [](int n) {
+        UkazInfo1(2, QString::number(n) + txtZ(". pokus o zápis dokladu"));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    VysledekPokusu vysledek;
+    try {
+        vysledek = pokusy.Zapis();
+    } catch (const std::exception& x) {
+        vysledek.stav = VysledekPokusu::Stav::Selhalo;
+        vysledek.chyba = QString::fromUtf8(x.what());
+    }
+    stav.zapisAltPol = false;
+    UkazInfo1(2, QString());
+    ZobrazHlavu();
+
+    if (vysledek.stav == VysledekPokusu::Stav::Odmitnuto) return;   // the user was told; the document stays
+    if (vysledek.stav == VysledekPokusu::Stav::Selhalo) {
+        // The document stays in the window to be written again.
+        dotazy.Oznameni(txtZ("Doklad se nepodařilo zapsat !"));
+        if (!vysledek.chyba.isEmpty()) dotazy.Oznameni(vysledek.chyba);
+        if (btnUlozit) btnUlozit->setEnabled(true);
+        if (btnZrusit) btnZrusit->setEnabled(true);
+        return;
+    }
+
+    // Written: what the follow-up reads is kept before the memory is emptied.
+    const StavZapisu z = stav.zapisDokladu;
+    const QString typ = stav.S003.Typ.str().trimmed();
+    const QString danDokl = stav.S003.DanDokl.str().trimmed();
+    const bool pprodej = stav.pprodej;
+    const bool oprava = stav.DruhZap == RezimOprava;
+    VyprazdniDoklad();
+    UkazInfo1(2, txtZ("Doklad zapsán"));
+    if (!z.ukazTxt.isEmpty()) dotazy.Oznameni(z.ukazTxt);
+
+    PoZapisu(z, typ, danDokl, pprodej, oprava);
+
+    // The registration of the sale in EET stays off until the register is
+    // switched on for the firm; the payment entry of a cash receipt, the
+    // counter-documents and the exports come with their dialogs and options.
+    const int druh = stav.DruhZap;
+    if (druh == RezimZapis || druh == RezimVydejkaMaterialu || druh == RezimPrevodkaFakturace
+        || druh == RezimProtidoklad) {
+        if (druh != RezimZapis) stav.DruhZap = RezimZapis;
+        StartPorizeni(false);
+    } else {
+        Uvolni();
+    }
+}
+
+void TFormS21::PoZapisu(const stock::pohyb::StavZapisu& z, const QString& typ, const QString& danDokl, bool pprodej,
+                        bool oprava)
+{
+    if (!FormS01 || z.doklad <= 0) return;
+    const QString cis = QString::number(z.doklad);
+    auto varianta = [](int kopie) { return kopie == 0 ? 21 : 22; };
+    try {
+        stock::RamecTisku& ramec = FormS01->Ramec();
+        if (danDokl == QLatin1String("4")) {
+            stock::TiskVydL(ramec, cis, 21, 1, pprodej, false);
+            return;
+        }
+        if (typ == QLatin1String("PR")) {
+            if ((danDokl == QLatin1String("1") || danDokl == QLatin1String("2")) && z.tiskDD) {
+                int kopie = pprodej ? TS001.TiskPHotPo : danDokl == QLatin1String("1") ? TS001.TiskFaktPo : TS001.TiskProdPo;
+                if (oprava) kopie = 0;
+                int zpus = varianta(kopie);
+                const bool naParagon = pprodej && TS002.TypProdPP >= 11;
+                if (naParagon) zpus = 31;
+                stock::TiskFakt(ramec, cis, zpus, kopie, naParagon, false, QStringLiteral("?"));
+            }
+            // The delivery note of a sale comes with its printout.
+            return;
+        }
+        int kopie = (typ == QLatin1String("SP") || typ == QLatin1String("PV")) ? TS001.TiskVydjPo : TS001.TiskPrijPo;
+        if (oprava) kopie = 0;
+        if (!pprodej && (typ != QLatin1String("PV") || TS001.TiskPrevDL == 0 || TS001.TiskPrevDL > 10))
+            stock::TiskDokl(ramec, cis, cis, varianta(kopie), kopie, false);
+        // The transfer's delivery note and the notices to the warehouses come
+        // with the delivery-note printout and the mail of the transfers.
+    } catch (const std::exception& x) {
+        // The document is written; a print that failed is told, not undone.
+        HlasChybu(QStringLiteral("S021"), cis, QStringLiteral("TFormS21.PoZapisu"), txtZ("Tisk dokladu se nepovedl !"),
+                  QString::fromUtf8(x.what()));
+    }
+}

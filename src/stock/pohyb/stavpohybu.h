@@ -102,6 +102,16 @@ struct StavZapisu {
 
     // ---- the write command (forms21_zapsat.cpp, zapispokusy.cpp)
     int pokus = 0;            // the attempt under way, 1 to 10
+    // The answers gathered before the first attempt, kept for every attempt
+    // (with the writer's kodProd, zapisCenNak, tiskDD, balik and zmena1).
+    QString jmenoProd;        // the seller's name (the user's when none asked)
+    QString typDPHDruhu;      // the VAT type preset by the movement type (SC02)
+    QString dp2, typDp2;      // the counter movement type and its kind
+    int sklad = 0, pSkl = 0;  // the source and target warehouses of the write
+    // What the attempts leave for the follow-up.
+    bool zapsano = false;     // the document was written and committed
+    int64_t doklad = 0;       // the written document's number
+    int64_t faktura = 0;      // its tax-document number
     // (the write command's fields go above this line)
 };
 

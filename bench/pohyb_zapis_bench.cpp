@@ -1,0 +1,273 @@
+// Writing cash sales: sales of three lines put into the stock-movement
+// window's memory tables and written by the write command's attempts (the
+// numbers reserved in the attempt's transaction, the writer, the change-log
+// row, one commit; no prints), next to the same kind of statements through
+// the raw Firebird API with one commit per document, in alternating rounds of
+// one run on one database:
+//   write    per document: head and three lines in memory, then ZapisPokusy;
+//   raw      the series row locked and the number reserved (SD and PH), the
+//            head, three lines, the log row S071, the cash row S017, the
+//            change-log row, commit.
+// KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off (default on).
+// KORVAN_BENCH_DOKLADU sets the documents of a round (500), KORVAN_BENCH_KOL
+// the rounds (4): 2 000 documents a side. The goal: the write at least half
+// the raw rate (best against best); it decides the exit status.
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "benchprostredi.h"
+#include "books/provadecukonu.h"
+#include "rawapi.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "stock/pohyb/pametokna.h"
+#include "stock/pohyb/stavpohybu.h"
+#include "stock/pohyb/zapispokusy.h"
+
+using namespace Firebird;
+using rawapi::RawStatement;
+using rawapi::kTpbWrite;
+
+namespace {
+
+const int kDokladu = bench::envInt("KORVAN_BENCH_DOKLADU", 500);
+const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
+const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
+const double kGoal = 0.5;
+
+struct Env : bench::FirmDatabases {
+    IMaster* master = fb_get_master_interface();
+    IAttachment* raw = nullptr;
+    std::vector<double> writeRates, rawRates;
+
+    void setUp()
+    {
+        open([this](const QString& data) { raw = rawapi::attachWithForcedWrites(master, data, kForcedWrites); });
+        dm->workDir = dir.path();
+        // The workstation's books as its stock settings give them.
+        TS002.KnihaSDok = 1;
+        TS002.KnihaDodL = 1;
+        TS002.KnihaSPok = 1;
+        auto& d = dm->pFIBDBData;
+        // The series a fresh firm's first login makes: book 1 for the program, 2 for the raw side.
+        for (const char* typ : {"SD", "PH", "PD"})
+            for (int kod : {1, 2})
+                bench::exec(d, QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+                                              " values ('%1', %2, 'Řada', 1, 99999999, 1)")
+                                   .arg(QLatin1String(typ))
+                                   .arg(kod));
+        bench::exec(d, "insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD)"
+                       " values ('A', 'Zboží A', 'ks', '1', '30', '2', 7, 41.322, 50)");
+        bench::exec(d, "insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                       " values (1, 'A', 'Zboží A', 'ks', 100000, 700000, 7, 41.322, 50)");
+    }
+};
+
+Env* env = nullptr;
+
+// The sale as the cash desk leaves it in memory: head, three lines of 2 × 50.00.
+void zadejProdej(stock::pohyb::PametOkna& p, stock::pohyb::StavPohybu& s)
+{
+    s = stock::pohyb::StavPohybu{};
+    s.pprodej = true;
+    s.S003.Typ = QStringLiteral("PR");
+    s.S003.DanDokl = QStringLiteral("2");
+    s.S003.DodList = QStringLiteral("0");
+    p.S091.EmptyTable();
+    p.S092.EmptyTable();
+    p.S091.Append();
+    auto h = [&](const char* n) { return p.S091.FieldByName(QLatin1String(n)); };
+    h("DP").setAsString(QStringLiteral("56"));
+    h("DATUM").setAsDate(QDate::currentDate());
+    h("SKLAD").setAsInteger(1);
+    h("KNIHAFA").setAsInteger(1);
+    h("MENA").setAsString(QStringLiteral("CZK"));
+    h("KURZ").setAsCurrency(Currency::fromInt(1));
+    h("KCCELC").setAsCurrency(Currency::fromInt(300));
+    h("FAKTCELK").setAsCurrency(Currency::fromInt(300));
+    p.S091.Post();
+    for (int r = 1; r <= 3; ++r) {
+        p.S092.Append();
+        auto l = [&](const char* n) { return p.S092.FieldByName(QLatin1String(n)); };
+        l("RADEK").setAsInteger(r);
+        l("SKLAD").setAsInteger(1);
+        l("CISLO").setAsString(QStringLiteral("A"));
+        l("NAZEV").setAsString(QStringLiteral("Zboží A"));
+        l("MNOZ").setAsCurrency(Currency::fromInt(2));
+        l("PCENA").setAsCurrency(*Currency::parse(QStringLiteral("41.322")));
+        l("PCENAD").setAsCurrency(Currency::fromInt(50));
+        l("TYPDPH").setAsString(QStringLiteral("210"));
+        l("SAZBADPH").setAsCurrency(Currency::fromInt(21));
+        l("DRUH").setAsString(QStringLiteral("1"));
+        l("SK").setAsString(QStringLiteral("30"));
+        l("CENA").setAsCurrency(Currency::fromInt(7));
+        l("MJ").setAsString(QStringLiteral("ks"));
+        p.S092.Post();
+    }
+}
+
+// The raw side, one commit per document.
+double rawRound(int dokladu)
+{
+    ThrowStatusWrapper st(env->master->getStatus());
+    IAttachment* att = env->raw;
+    ITransaction* tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+    RawStatement zamek, maxDok, rezerva, head, line, s071, s017, log;
+    zamek.prepare(st, att, tra, "SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = ? AND KOD = ? WITH LOCK");
+    maxDok.prepare(st, att, tra, "SELECT MAX(CISDOK) FROM H016 WHERE TYP = ? AND KOD = ?");
+    rezerva.prepare(st, att, tra, "INSERT INTO H016 (TYP,KOD,CISDOK,CU) VALUES (?,?,?,?)");
+    head.prepare(st, att, tra,
+                 "INSERT INTO S021 (DOKLAD,DP,TYPDP,DATUM,NAZEVDO,MENA,KURZ,FAKTCELK,KCCELC,FAKTURA,POL,BF,CU,DATZAPIS)"
+                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    line.prepare(st, att, tra,
+                 "INSERT INTO S022 (DOKLAD,RADEK,DATUM,DP,TYPDP,SKLAD,CISLO,NAZEV,MNOZ,PCENA,PCENAD,TYPDPH,SAZBADPH,CENA)"
+                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    s071.prepare(st, att, tra,
+                 "INSERT INTO S071 (ID,DOKLAD,TEXT,DATUM,DP,NAZEVDO,FAKTCELK,CU) VALUES (GEN_ID(S071_ID,1),?,?,?,?,?,?,?)");
+    s017.prepare(st, att, tra, "INSERT INTO S017 (VYPIS,TYP,DATUM,DOKLAD,FAKTURA,TRZBY) VALUES (?,?,?,?,?,?)");
+    log.prepare(st, att, tra,
+                "INSERT INTO H005 (TABULKA, KLICE, ZMENA, POPISZMENY, SEZNAMZMEN, CU, LANCISLO, VERPROG, VERDATDB, VERSYSDB)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    tra->commit(&st);
+    const std::string verDat = std::to_string(VerzeDatDB), verSys = std::to_string(VerzeSysDB);
+    const std::string dnes = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    auto cislo = [&](ITransaction* t, const char* typ) {
+        zamek.set(st, 0, typ);
+        zamek.set(st, 1, "2");
+        zamek.firstValue(st, t);
+        maxDok.set(st, 0, typ);
+        maxDok.set(st, 1, "2");
+        const int64_t c = maxDok.firstValue(st, t) + 1;
+        rezerva.set(st, 0, typ);
+        rezerva.set(st, 1, "2");
+        rezerva.setInt(st, 2, c);
+        rezerva.set(st, 3, "1");
+        rezerva.execute(st, t);
+        return c;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < dokladu; ++i) {
+        tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
+        const std::string d = std::to_string(90000000 + cislo(tra, "SD"));
+        const std::string f = std::to_string(cislo(tra, "PH"));
+        const std::string ted = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        const char* const hlava[] = {d.c_str(), "56", "PR", dnes.c_str(), "", "CZK", "1", "300", "300", f.c_str(),
+                                     "1", "0", "1", ted.c_str()};
+        for (unsigned j = 0; j < std::size(hlava); ++j) head.set(st, j, hlava[j]);
+        head.execute(st, tra);
+        for (int r = 1; r <= 3; ++r) {
+            const std::string rc = std::to_string(r);
+            const char* const h[] = {d.c_str(), rc.c_str(), dnes.c_str(), "56", "PR", "1", "A", "Zboží A", "2",
+                                     "41.322", "50", "210", "21", "7"};
+            for (unsigned j = 0; j < std::size(h); ++j) line.set(st, j, h[j]);
+            line.execute(st, tra);
+        }
+        const char* const l71[] = {d.c_str(), "Zápis dokladu - pokladní prodej", dnes.c_str(), "56", "", "300", "1"};
+        for (unsigned j = 0; j < std::size(l71); ++j) s071.set(st, j, l71[j]);
+        s071.execute(st, tra);
+        const char* const l17[] = {"1", "PR", ted.c_str(), d.c_str(), f.c_str(), "300"};
+        for (unsigned j = 0; j < std::size(l17); ++j) s017.set(st, j, l17[j]);
+        s017.execute(st, tra);
+        const char* const l[] = {"S021", d.c_str(), "Zápis dokladu", "1. pokus"};
+        for (unsigned j = 0; j < std::size(l); ++j) log.set(st, j, l[j]);
+        log.setTextBlob(st, att, tra, 4, "");
+        log.set(st, 5, "1");
+        log.set(st, 6, "1");
+        log.set(st, 7, VerzeProgramu);
+        log.set(st, 8, verDat);
+        log.set(st, 9, verSys);
+        log.execute(st, tra);
+        tra->commit(&st);
+    }
+    const double s = clock.nsecsElapsed() / 1e9;
+    for (RawStatement* r : {&zamek, &maxDok, &rezerva, &head, &line, &s071, &s017, &log}) r->free(st);
+    st.dispose();
+    return dokladu / s;
+}
+
+int64_t pocet(const char* sql)
+{
+    db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(t, QString::fromUtf8(sql));
+    q.ExecQuery();
+    return q.field(0).AsInt64();
+}
+
+void alternating(benchmark::State& state)
+{
+    for (auto _ : state) {
+        stock::pohyb::PametOkna p;
+        stock::pohyb::StavPohybu s;
+        {
+            db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
+            db::TransactionGuard g(t);
+            stock::pohyb::DefinujPametOkna(t, p);
+        }
+        TDotazyBezObsluhy dotazy;
+        double total = 0;
+        std::string chyba;
+        for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < kDokladu; ++i) {
+                zadejProdej(p, s);
+                stock::pohyb::ZapisPokusy z(p, s, dotazy);
+                const auto v = z.Zapis();
+                if (v.stav != stock::pohyb::VysledekPokusu::Stav::Zapsano || v.pokus != 1) {
+                    chyba = ("not written: " + v.chyba + v.zprava + dotazy.texty.join(QStringLiteral(" / "))).toStdString();
+                    break;
+                }
+            }
+            const double sec = clock.nsecsElapsed() / 1e9;
+            total += sec;
+            env->writeRates.push_back(kDokladu / sec);
+            try {
+                env->rawRates.push_back(rawRound(kDokladu));
+            } catch (const FbException& x) {
+                char text[512];
+                env->master->getUtilInterface()->formatStatus(text, sizeof text, x.getStatus());
+                chyba = std::string("raw side: ") + text;
+            }
+        }
+        state.SetIterationTime(total);
+        if (!chyba.empty()) {
+            state.SkipWithError(chyba.c_str());
+            break;
+        }
+        const int64_t n = int64_t(kDokladu) * kRounds;
+        const bool cele = pocet("select count(*) from S021") == 2 * n && pocet("select count(*) from S022") == 6 * n
+                          && pocet("select count(*) from H016 where TYP = 'SD'") == 2 * n;
+        if (!cele) state.SkipWithError("not every document was written whole");
+    }
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("write/cash_sale_and_raw", alternating)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+}
+
+int summary(Env& e)
+{
+    char heading[160];
+    std::snprintf(heading, sizeof heading, "cash sale write, %d rounds of %d three-line sales, forced writes %s (both sides)",
+                  kRounds, kDokladu, kForcedWrites ? "on" : "off");
+    const int status = bench::writeAgainstRaw(heading, "documents", e.writeRates, e.rawRates, kDokladu, kGoal);
+    rawapi::detach(e.master, e.raw);
+    return status;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::run<Env>(argc, argv, {.name = "pohyb_zapis_bench", .env = env, .registerAll = registerBenchmarks, .summary = summary});
+}

@@ -1,0 +1,263 @@
+#include "stock/pohyb/zapispokusy.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <memory>
+#include "books/provadecukonu.h"
+#include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/twophase.h"
+#include "platform/safefile.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/denik.h"
+#include "shared/journal/log.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
+#include "shared/records/ts002.h"
+#include "shared/records/tu001.h"
+#include "stock/pohyb/kontrolazapisu.h"
+#include "stock/pohyb/kontextzapisu.h"
+#include "stock/pohyb/zapisdokladu.h"
+
+namespace stock::pohyb {
+
+namespace {
+
+QString txt(const char* t) { return QString::fromUtf8(t); }
+
+// A refusal of the attempts themselves (no number to give): nothing is
+// written and the user is told once.
+struct Odmitnuti {
+    QString zprava;
+};
+
+const quint32 znackaZalohy = 0x4B53'3931;   // "KS91"
+
+bool jeJednaZ(const QString& hodnota, std::initializer_list<const char*> kody)
+{
+    for (const char* k : kody)
+        if (hodnota == QLatin1String(k)) return true;
+    return false;
+}
+
+} // namespace
+
+ZapisPokusy::ZapisPokusy(PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy) : p_(p), s_(s), dotazy_(dotazy) {}
+
+QString ZapisPokusy::souborZalohy(const QString& slozka)
+{
+    return slozka.isEmpty() ? QString() : QDir(slozka).filePath(QStringLiteral("doklad1.091"));
+}
+
+bool ZapisPokusy::UlozZalohu(const PametOkna& p, const QString& soubor)
+{
+    if (soubor.isEmpty()) return false;
+    QByteArray data;
+    {
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out << znackaZalohy << p.S091.saveData() << p.S092.saveData() << p.S096.saveData();
+    }
+    QFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(data) == data.size() && f.flush();
+}
+
+bool ZapisPokusy::NactiZalohu(PametOkna& p, const QString& soubor)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QDataStream in(f.readAll());
+    quint32 znacka = 0;
+    QByteArray h, r, e;
+    in >> znacka >> h >> r >> e;
+    if (in.status() != QDataStream::Ok || znacka != znackaZalohy) return false;
+    return p.S091.loadData(h) && p.S092.loadData(r) && p.S096.loadData(e);
+}
+
+VysledekPokusu ZapisPokusy::Zapis()
+{
+    StavZapisu& z = s_.zapisDokladu;
+    VysledekPokusu v;
+    z.zapsano = false;
+    z.doklad = 0;
+    z.faktura = 0;
+    if (z.zmena1.isEmpty()) z.zmena1 = s_.zapis ? txt("Zápis dokladu") : txt("Oprava dokladu");
+    // The head and the line the window is still editing belong to the
+    // document: posted now, a failed attempt's restore cannot drop them.
+    if (p_.S091.isActive() && p_.S091.state() != MemTable::State::Browse) p_.S091.Post();
+    if (p_.S092.isActive() && p_.S092.state() != MemTable::State::Browse) p_.S092.Post();
+    for (int n = 1; n <= pocetPokusu; ++n) {
+        z.pokus = n;
+        v.pokus = n;
+        // Past half the attempts the series may be behind their documents.
+        if (n >= 6 && FormH02) {
+            try {
+                KontrolaCisRad(QStringLiteral("SD,DL,FV,PH"));
+            } catch (const std::exception& x) {
+                ZapisLog(QStringLiteral("KontrolaCisRad: ") + QString::fromUtf8(x.what()));
+            }
+        }
+        if (prubeh) prubeh(n);
+        const bool archiv = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+        pokus(n, archiv, v);
+        if (v.stav != VysledekPokusu::Stav::Selhalo) return v;
+    }
+    // Ten attempts failed: the change log says so; the document stays in the window.
+    const QString klic = p_.S091.FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed();
+    ZapisDenikQry(nullptr, QStringLiteral("S021"), klic, z.zmena1, txt("Doklad se nepodařilo zapsat !"), z.seznamZmen);
+    return v;
+}
+
+void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
+{
+    StavZapisu& z = s_.zapisDokladu;
+    MemTable& h = p_.S091;
+    auto pole = [&](const char* jmeno) { return h.FieldByName(QLatin1String(jmeno)); };
+    const QString typ = s_.S003.Typ.str().trimmed();
+    const QString danDokl = s_.S003.DanDokl.str().trimmed();
+    const QString dodList = s_.S003.DodList.str().trimmed();
+
+    db::Transaction tr(DataModule1->pFIBDBData);
+    std::unique_ptr<db::Transaction> dalsi;
+    if (archiv) dalsi = std::make_unique<db::Transaction>(DataModule1->DBDalsiRok);
+    // The head as it came into the attempt: a failed attempt leaves no number in it.
+    const QByteArray hlava = h.saveData();
+    try {
+        tr.start();
+        if (dalsi) dalsi->start();
+        db::Query q(tr);
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        s_.S003.Vypis = 0;
+
+        if (s_.oprava && typ == QLatin1String("PR")) {
+            pole("FAKTURA").setAsInteger(s_.puvFaktura);
+            if (dodList != QLatin1String("3")) pole("DODLIST").setAsString(s_.puvDodList);
+        }
+        if (s_.zapis) {
+            const int64_t doklad = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
+            if (doklad <= 0) throw Odmitnuti{txt("Není nastavena číselná řada pro zápis skladových dokladů")};
+            pole("DOKLAD").setAsInteger(doklad);
+            if (typ == QLatin1String("PR")) {
+                if (dodList != QLatin1String("3")) pole("DODLIST").setAsString(QString());
+                if (jeJednaZ(dodList, {"1", "2", "4", "5"})) {
+                    const int64_t dl = DalsiCislo(QStringLiteral("DL"), TS002.KnihaDodL, true, q);
+                    if (dl <= 0) throw Odmitnuti{txt("Není nastavena číselná řada dodacích listů\rDoklad není možné zapsat !")};
+                    pole("DODLIST").setAsString(QString::number(dl));
+                }
+                pole("FAKTURA").setAsInteger(0);
+                int64_t faktura = 0;
+                const int kniha = pole("KNIHAFA").AsInteger();
+                if (danDokl == QLatin1String("1")) faktura = DalsiCislo(QStringLiteral("FV"), kniha, true, q);
+                else if (danDokl == QLatin1String("2")) faktura = DalsiCislo(QStringLiteral("PH"), kniha, true, q);
+                if ((danDokl == QLatin1String("1") || danDokl == QLatin1String("2")) && faktura <= 0)
+                    throw Odmitnuti{txt("Není nastaveno číslo daňového dokladu\rDoklad není možné zapsat !")};
+                pole("FAKTURA").setAsInteger(faktura);
+                if (s_.pprodej && typProdeje == ProdejKartou) pole("KODOZ").setAsInteger(901);
+            } else if (typ == QLatin1String("PV")) {
+                const int64_t pp = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
+                if (pp <= 0) throw Odmitnuti{txt("Není nastavena číselná řada pro zápis skladových dokladů")};
+                s_.DokladPP = pp;
+                pole("DODLIST").setAsString(QString::number(pp));
+                int kniha = TS002.KnihaPrev;
+                if (kniha == 0) {
+                    db::Query u(tr, QStringLiteral("select Uzel from SC04 where Sklad = :Sklad"));
+                    u.ParamByName(QStringLiteral("SKLAD")).setInteger(pole("PSKL").AsInteger());
+                    u.ExecQuery();
+                    if (!u.Eof()) kniha = u.FieldByName(QStringLiteral("UZEL")).AsInteger();
+                }
+                if (kniha >= 1) {
+                    const int64_t sp = DalsiCislo(QStringLiteral("SP"), kniha, true, q);
+                    if (sp <= 0) throw Odmitnuti{txt("Není nastavena číselná řada převodek\rDoklad není možné zapsat !")};
+                    pole("FAKTURA").setAsInteger(sp);
+                }
+                if (TS001.PronUhrNaj == 9 && pole("SKLAD").AsInteger() == TS001.SkladPron) {
+                    const int64_t ns = DalsiCislo(QStringLiteral("NS"), TS002.KnihaPron, true, q);
+                    if (ns <= 0) throw Odmitnuti{txt("Není nastavena číselná řada nájemních smluv\rDoklad není možné zapsat !")};
+                    // The rental contract's number goes with the rental documents; it is reserved here.
+                }
+            }
+        }
+        // A cash receipt, or an invoice paid by card, goes into the open cash statement.
+        if (typ == QLatin1String("PR")
+            && (danDokl == QLatin1String("2") || (danDokl == QLatin1String("1") && pole("KODOZ").AsInteger() == 901))) {
+            int pokladna = 0;
+            db::Query k(tr, QStringLiteral("select CisPD from H015 where TypKnihy = 'PH' and Kod = :Kod"));
+            k.ParamByName(QStringLiteral("KOD")).setInteger(pole("KNIHAFA").AsInteger());
+            k.ExecQuery();
+            if (!k.Eof()) pokladna = k.FieldByName(QStringLiteral("CISPD")).AsInteger();
+            if (pokladna <= 0) pokladna = TS002.KnihaSPok;
+            const int64_t vypis = DalsiCislo(QStringLiteral("PD"), pokladna, false, q);
+            s_.S003.Vypis = vypis > 0 ? vypis : 0;
+        }
+        h.Post();
+        z.doklad = pole("DOKLAD").AsInt64();
+        z.faktura = pole("FAKTURA").AsInt64();
+
+        if (n == 1) {
+            const QString soubor = souborZalohy(slozkaZalohy);
+            if (!soubor.isEmpty() && !UlozZalohu(p_, soubor))
+                ZapisLog(QStringLiteral("ZapisPokusy: the backup ") + soubor + QStringLiteral(" was not written"));
+        }
+
+        z.chybaZapis = false;
+        KontextZapisu k{p_, s_, dotazy_, tr, dalsi.get()};
+        ZapisSkladDokladu(k, archiv, n);
+        if (z.chybaZapis) {
+            tr.rollbackQuietly();
+            if (dalsi) dalsi->rollbackQuietly();
+            h.loadData(hlava);
+            z.doklad = 0;
+            z.faktura = 0;
+            v.stav = VysledekPokusu::Stav::Odmitnuto;
+            return;
+        }
+        {
+            db::Query d(tr, QString::fromUtf8(SqlZapisDeniku));
+            ZapisDenikQry(&d, QStringLiteral("S021"), QString::number(z.doklad), z.zmena1,
+                          QString::number(n) + QStringLiteral(". pokus"), z.seznamZmen);
+        }
+        if (dalsi) db::commitTwoPhase(tr, *dalsi);
+        else tr.commit();
+        z.zapsano = true;
+        v.stav = VysledekPokusu::Stav::Zapsano;
+    } catch (const Odmitnuti& o) {
+        tr.rollbackQuietly();
+        if (dalsi) dalsi->rollbackQuietly();
+        if (h.state() != MemTable::State::Browse) h.Cancel();
+        h.loadData(hlava);
+        dotazy_.Oznameni(o.zprava);
+        z.doklad = 0;
+        z.faktura = 0;
+        v.stav = VysledekPokusu::Stav::Odmitnuto;
+        v.zprava = o.zprava;
+    } catch (const TOdmitnutiUkonu& o) {
+        tr.rollbackQuietly();
+        if (dalsi) dalsi->rollbackQuietly();
+        if (h.state() != MemTable::State::Browse) h.Cancel();
+        h.loadData(hlava);
+        dotazy_.Oznameni(o.zprava);
+        z.doklad = 0;
+        z.faktura = 0;
+        v.stav = VysledekPokusu::Stav::Odmitnuto;
+        v.zprava = o.zprava;
+    } catch (const std::exception& x) {
+        tr.rollbackQuietly();
+        if (dalsi) dalsi->rollbackQuietly();
+        if (h.state() != MemTable::State::Browse) h.Cancel();
+        h.loadData(hlava);
+        const QString chyba = QString::fromUtf8(x.what());
+        ZapisLog(QStringLiteral("ZapisSkladDokladu, ") + QString::number(n) + QStringLiteral(". pokus: ") + chyba);
+        if (!z.seznamZmen.isEmpty()) z.seznamZmen += QLatin1Char('\n');
+        z.seznamZmen += QString::number(n) + QStringLiteral(". pokus: ") + chyba;
+        v.chyba = chyba;
+        v.stav = VysledekPokusu::Stav::Selhalo;
+        z.doklad = 0;
+        z.faktura = 0;
+    }
+}
+
+} // namespace stock::pohyb
