@@ -699,7 +699,8 @@ SET TERM ; ^
 -- The prints of the book of stock documents (S021) and of its delivery
 -- routes (S052). The book preselects entries by their place in this list: the
 -- receipt or issue first, the invoice second, the delivery note third, the
--- issue note sixth and the discount report nineteenth.
+-- issue note sixth. The overviews, protocols and the discount report join the
+-- list with their printouts; a report is offered only once it can print.
 SET TERM ^ ;
 EXECUTE BLOCK AS
 BEGIN
@@ -711,20 +712,7 @@ BEGIN
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 4, 'TSKLPAR1', 'Paragon - daňový doklad');
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 5, 'TSKLPAR5', 'Paragon - dodací list');
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 6, 'TSKLVYD1', 'Výdejní list');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 7, 'TSKLOCE1', 'Prodejní ceny příjemky');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 8, 'TSKLREZ1', 'Rezervace kryté příjemkou');
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 9, 'TSKPOKD2', 'Pokladní doklad prodejky');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 10, 'TSKLIKV1', 'Protokol o likvidaci');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 11, 'TSKNEDL1', 'Nevyfakturované dodací listy odběratele');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 12, 'TSKNEDL2', 'Nevyfakturované dodací listy - souhrn');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 13, 'TSKVYDM1', 'Výdeje do mínusu - řádky');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 14, 'TSKVYDM2', 'Výdeje do mínusu - souhrn');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 15, 'TSKPDOK1', 'Přehled dokladů');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 16, 'TSKPPRO1', 'Přehled prodeje');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 17, 'TSKPPOH1', 'Přehled pohybu položek');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 18, 'TSKLOPR1', 'Protokol oprav dokladů');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 19, 'TSKPSLE1', 'Přehled slev');
-    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 20, 'TCENAB51', 'Přiznání k lihu');
   END
   IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'S052')) THEN
   BEGIN

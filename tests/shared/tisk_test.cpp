@@ -64,15 +64,15 @@ const QByteArray PredlohaFaktury = "I,0,\"Faktura\"\r\nI,1,15,62,0\r\nT,\"Příl
 TEST_F(Tisk, PrintListTakesOfferedRowsInOrderCutToTheirWidths)
 {
     proved(ins.sysDb(), {
-        "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S021', 2, ' TDRUHA ', 'Druhá')",
-        "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S021', 0, 'TSKRYTA', 'Skrytá')",
-        "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S021', 1, 'TPRVNI', '"
+        "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('X021', 2, ' TDRUHA ', 'Druhá')",
+        "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('X021', 0, 'TSKRYTA', 'Skrytá')",
+        "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('X021', 1, 'TPRVNI', '"
             + QString(50, 'x') + "')",
         "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('H021', 1, 'JINA', 'Jiná kniha')",
     });
     TPoleTisku pole{};
     int pocet = -1;
-    TiskInit("S021", pole, pocet);
+    TiskInit("X021", pole, pocet);
     ASSERT_EQ(pocet, 2);
     EXPECT_EQ(pole[0].NAZEV.str(), "TPRVNI");
     EXPECT_EQ(pole[0].POPIS.str(), QString(40, 'x'));
