@@ -1,4 +1,5 @@
 #include "stock/knihadokladu/rozvozy.h"
+#include "shared/context/cteni.h"
 #include <stdexcept>
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
@@ -16,19 +17,6 @@ namespace stock::rozvozy {
 namespace {
 
 const QString kRada = QStringLiteral("RB");
-
-// A read of the firm database that ends with the routine, whatever happens.
-template <class F>
-auto vCteni(F&& prace)
-{
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    struct Konec {
-        db::Transaction& t;
-        ~Konec() { t.rollbackQuietly(); }
-    } konec{tr};
-    return prace(tr);
-}
 
 // The documents' numbers as bound parameters :D0, :D1 … of an IN list.
 QString parametryDokladu(int pocet)
@@ -50,7 +38,7 @@ Rozvoz NovyRozvoz()
 {
     Rozvoz r;
     r.kniha = 1;
-    r.rozvoz = vCteni([&](db::Transaction& tr) { return NavrhCislaRozvozu(tr, r.kniha); });
+    r.rozvoz = VCteniFirmy([&](db::Transaction& tr) { return NavrhCislaRozvozu(tr, r.kniha); });
     r.datum = QDate::currentDate();
     r.cu = TH002.CU;
     r.uzivatel = TH002.Uzivatel.str().trimmed();
@@ -70,12 +58,12 @@ QString NazevTrasy(db::Transaction& tr, int64_t trasa, bool* nalezena)
 
 QString NazevTrasy(int64_t trasa, bool* nalezena)
 {
-    return vCteni([&](db::Transaction& tr) { return NazevTrasy(tr, trasa, nalezena); });
+    return VCteniFirmy([&](db::Transaction& tr) { return NazevTrasy(tr, trasa, nalezena); });
 }
 
 bool NactiDopravce(int cisD, QString& jmeno, QString& spz)
 {
-    return vCteni([&](db::Transaction& tr) {
+    return VCteniFirmy([&](db::Transaction& tr) {
         db::Query q(tr, QStringLiteral("select JMENO, SPZ from SC10 where CISD = :CISD"));
         q.ParamByName(QStringLiteral("CISD")).setInteger(cisD);
         q.ExecQuery();
@@ -108,7 +96,7 @@ void PrevezmiDoklady(db::Transaction& tr, const QList<int64_t>& doklady, Rozvoz&
 
 void PrevezmiDoklady(const QList<int64_t>& doklady, Rozvoz& r, MemTable& prevzate)
 {
-    vCteni([&](db::Transaction& tr) {
+    VCteniFirmy([&](db::Transaction& tr) {
         PrevezmiDoklady(tr, doklady, r, prevzate);
         return 0;
     });
@@ -158,7 +146,7 @@ ZapisRozvozu ZapisRozvoz(db::Transaction& tr, const Rozvoz& r, const QList<int64
 
 void NactiSeznamRozvozu(MemTable& seznam)
 {
-    vCteni([&](db::Transaction& tr) {
+    VCteniFirmy([&](db::Transaction& tr) {
         db::Query q(tr, QStringLiteral("select * from S052 order by DATUM desc, ROZVOZ desc"));
         q.ExecQuery();
         NaplnZDotazu(seznam, q);
@@ -168,7 +156,7 @@ void NactiSeznamRozvozu(MemTable& seznam)
 
 void NactiDokladyRozvozu(int64_t rozvoz, MemTable& doklady)
 {
-    vCteni([&](db::Transaction& tr) {
+    VCteniFirmy([&](db::Transaction& tr) {
         db::Query q(tr, QStringLiteral("select DOKLAD,DATUM,DP,NAZEVDO,ULICE,MISTO,FAKTURA,DODLIST,OBJEDNAVKA,KCCELC,KODOZ,TRASA,"
                                        "DODNAZEV1,DODULICE,DODMISTO,DODPSC from S021"
                                        " where ROZVOZ = :ROZVOZ"
@@ -182,7 +170,7 @@ void NactiDokladyRozvozu(int64_t rozvoz, MemTable& doklady)
 
 Rozvoz NactiRozvoz(int64_t rozvoz)
 {
-    return vCteni([&](db::Transaction& tr) {
+    return VCteniFirmy([&](db::Transaction& tr) {
         Rozvoz r;
         db::Query q(tr, QStringLiteral("select * from S052 where ROZVOZ = :ROZVOZ"));
         q.ParamByName(QStringLiteral("ROZVOZ")).setInt64(rozvoz);

@@ -1,4 +1,5 @@
 #include "stock/knihadokladu/tiskknihy.h"
+#include "shared/context/cteni.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -6,23 +7,6 @@
 #include "shared/records/fields.h"
 
 namespace stock::tiskknihy {
-
-namespace {
-
-// A read of the firm database that ends with the routine, whatever happens.
-template <class F>
-auto vCteni(F&& prace)
-{
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    struct Konec {
-        db::Transaction& t;
-        ~Konec() { t.rollbackQuietly(); }
-    } konec{tr};
-    return prace(tr);
-}
-
-} // namespace
 
 RezimTisku RezimTiskuDokladu(const QString& rname, int zpus, int typProdPP, int kopie)
 {
@@ -64,7 +48,7 @@ NabidkaJazyka NabidkaJazykaDokladu(db::Transaction& tr, int64_t doklad)
 
 NabidkaJazyka NabidkaJazykaDokladu(int64_t doklad)
 {
-    return vCteni([&](db::Transaction& tr) { return NabidkaJazykaDokladu(tr, doklad); });
+    return VCteniFirmy([&](db::Transaction& tr) { return NabidkaJazykaDokladu(tr, doklad); });
 }
 
 QString JazykZVolby(const QString& volba, bool zruseno)
@@ -94,7 +78,7 @@ DruhDokladu NactiDruhDokladu(db::Transaction& tr, int64_t doklad)
 
 DruhDokladu NactiDruhDokladu(int64_t doklad)
 {
-    return vCteni([&](db::Transaction& tr) { return NactiDruhDokladu(tr, doklad); });
+    return VCteniFirmy([&](db::Transaction& tr) { return NactiDruhDokladu(tr, doklad); });
 }
 
 int PredvolenaSestava(const QString& typ, const QString& danDokl, int tiskPrevDL, bool strankaSlev)
@@ -166,7 +150,7 @@ bool NactiTiskRozvozu(db::Transaction& tr, int64_t rozvoz, bool doklady, MemTabl
 
 bool NactiTiskRozvozu(int64_t rozvoz, bool doklady, MemTable& data)
 {
-    return vCteni([&](db::Transaction& tr) { return NactiTiskRozvozu(tr, rozvoz, doklady, data); });
+    return VCteniFirmy([&](db::Transaction& tr) { return NactiTiskRozvozu(tr, rozvoz, doklady, data); });
 }
 
 } // namespace stock::tiskknihy

@@ -1,5 +1,6 @@
 // The entry of a customer order without widgets.
 #include "stock/objednavky/porizeniobjednavky.h"
+#include "shared/context/cteni.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,26 +82,9 @@ void VychoziHlavaObjednavky(db::Transaction& tr, MemTable& s241, bool kopie)
 
 // ============================================================================ the edit tables
 
-namespace {
-
-// A read of the firm database that ends with the routine, whatever happens.
-template <class F>
-auto vCteniObj(F&& prace)
-{
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    struct Konec {
-        db::Transaction& t;
-        ~Konec() { t.rollbackQuietly(); }
-    } konec{tr};
-    return prace(tr);
-}
-
-}   // namespace
-
 void PripravPamet(PametObjednavky& p)
 {
-    vCteniObj([&](db::Transaction& tr) {
+    VCteniFirmy([&](db::Transaction& tr) {
         DefinujPametObjednavky(tr, p);
         return 0;
     });
@@ -108,12 +92,12 @@ void PripravPamet(PametObjednavky& p)
 
 bool NactiDoPameti(int64_t evidCis, PametObjednavky& p, bool kopie)
 {
-    return vCteniObj([&](db::Transaction& tr) { return NactiObjednavku(tr, evidCis, p, kopie); });
+    return VCteniFirmy([&](db::Transaction& tr) { return NactiObjednavku(tr, evidCis, p, kopie); });
 }
 
 void VychoziHlavaObjednavky(MemTable& s241, bool kopie)
 {
-    vCteniObj([&](db::Transaction& tr) {
+    VCteniFirmy([&](db::Transaction& tr) {
         VychoziHlavaObjednavky(tr, s241, kopie);
         return 0;
     });
@@ -122,7 +106,7 @@ void VychoziHlavaObjednavky(MemTable& s241, bool kopie)
 int64_t PosledniCisloObjednavky()
 {
     if (TS002.KnihaPObj < 1) return 0;
-    const int64_t dalsi = vCteniObj([&](db::Transaction& tr) {
+    const int64_t dalsi = VCteniFirmy([&](db::Transaction& tr) {
         db::Query q(tr);
         return DalsiCislo(QStringLiteral("OP"), TS002.KnihaPObj, false, q);
     });
@@ -231,7 +215,7 @@ NabidkaJazyka NabidkaJazykaTisku(db::Transaction& tr, const QString& klice, bool
 
 NabidkaJazyka NabidkaJazykaTisku(const QString& klice, bool celeKusy)
 {
-    return vCteniObj([&](db::Transaction& tr) { return NabidkaJazykaTisku(tr, klice, celeKusy); });
+    return VCteniFirmy([&](db::Transaction& tr) { return NabidkaJazykaTisku(tr, klice, celeKusy); });
 }
 
 QString JazykZVolby(const QString& volba, bool zruseno)

@@ -126,6 +126,20 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
     if (archiv) dalsi = std::make_unique<db::Transaction>(DataModule1->DBDalsiRok);
     // The head as it came into the attempt: a failed attempt leaves no number in it.
     const QByteArray hlava = h.saveData();
+    // Neither database keeps anything of a failed attempt, nor the head its numbers.
+    const auto vrat = [&] {
+        tr.rollbackQuietly();
+        if (dalsi) dalsi->rollbackQuietly();
+        if (h.state() != MemTable::State::Browse) h.Cancel();
+        h.loadData(hlava);
+        z.doklad = 0;
+        z.faktura = 0;
+    };
+    const auto odmitnuto = [&](const QString& zprava) {
+        dotazy_.Oznameni(zprava);
+        v.stav = VysledekPokusu::Stav::Odmitnuto;
+        v.zprava = zprava;
+    };
     try {
         tr.start();
         if (dalsi) dalsi->start();
@@ -207,11 +221,7 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
         KontextZapisu k{p_, s_, dotazy_, tr, dalsi.get()};
         ZapisSkladDokladu(k, archiv, n);
         if (z.chybaZapis) {
-            tr.rollbackQuietly();
-            if (dalsi) dalsi->rollbackQuietly();
-            h.loadData(hlava);
-            z.doklad = 0;
-            z.faktura = 0;
+            vrat();
             v.stav = VysledekPokusu::Stav::Odmitnuto;
             return;
         }
@@ -225,38 +235,19 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
         z.zapsano = true;
         v.stav = VysledekPokusu::Stav::Zapsano;
     } catch (const Odmitnuti& o) {
-        tr.rollbackQuietly();
-        if (dalsi) dalsi->rollbackQuietly();
-        if (h.state() != MemTable::State::Browse) h.Cancel();
-        h.loadData(hlava);
-        dotazy_.Oznameni(o.zprava);
-        z.doklad = 0;
-        z.faktura = 0;
-        v.stav = VysledekPokusu::Stav::Odmitnuto;
-        v.zprava = o.zprava;
+        vrat();
+        odmitnuto(o.zprava);
     } catch (const TOdmitnutiUkonu& o) {
-        tr.rollbackQuietly();
-        if (dalsi) dalsi->rollbackQuietly();
-        if (h.state() != MemTable::State::Browse) h.Cancel();
-        h.loadData(hlava);
-        dotazy_.Oznameni(o.zprava);
-        z.doklad = 0;
-        z.faktura = 0;
-        v.stav = VysledekPokusu::Stav::Odmitnuto;
-        v.zprava = o.zprava;
+        vrat();
+        odmitnuto(o.zprava);
     } catch (const std::exception& x) {
-        tr.rollbackQuietly();
-        if (dalsi) dalsi->rollbackQuietly();
-        if (h.state() != MemTable::State::Browse) h.Cancel();
-        h.loadData(hlava);
+        vrat();
         const QString chyba = QString::fromUtf8(x.what());
         ZapisLog(QStringLiteral("ZapisSkladDokladu, ") + QString::number(n) + QStringLiteral(". pokus: ") + chyba);
         if (!z.seznamZmen.isEmpty()) z.seznamZmen += QLatin1Char('\n');
         z.seznamZmen += QString::number(n) + QStringLiteral(". pokus: ") + chyba;
         v.chyba = chyba;
         v.stav = VysledekPokusu::Stav::Selhalo;
-        z.doklad = 0;
-        z.faktura = 0;
     }
 }
 

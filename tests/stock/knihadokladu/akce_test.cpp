@@ -8,7 +8,7 @@
 #include "books/dotazyoknem.h"
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
-#include "shared/firmatest.h"
+#include "stock/knihadokladu/firmadokladu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/doklady/pamet.h"
@@ -20,17 +20,13 @@ using namespace stock::knihadokladu;
 
 namespace akce_test {
 
-Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+using knihadokladutest::K;
 
-struct AkceDokladu : firmatest::FirmaTest {
+struct AkceDokladu : knihadokladutest::FirmaDokladu {
     void SetUp() override
     {
-        FirmaTest::SetUp();
-        TS001 = TS001Rec{};
-        TS002 = TS002Rec{};
+        FirmaDokladu::SetUp();
         TS002.KnihaSDok = 3;
-        TH002.CU = 5;
-        TH002.Uzel = 1;
         proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK) values ('A100', 'Šroub', 'ks', '1', '10')");
     }
 

@@ -10,7 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
-#include "shared/firmatest.h"
+#include "stock/knihadokladu/firmadokladu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/doklady/sestavovac.h"
@@ -22,17 +22,13 @@ using namespace stock::doklady;
 
 namespace nakupy_test {
 
-Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+using knihadokladutest::K;
 
-struct NakupyTest : firmatest::FirmaTest {
+struct NakupyTest : knihadokladutest::FirmaDokladu {
     void SetUp() override
     {
-        FirmaTest::SetUp();
-        TS001 = TS001Rec{};
-        TS002 = TS002Rec{};
+        FirmaDokladu::SetUp();
         TS002.KnihaSDok = 3;
-        TH002.CU = 5;
-        TH002.Uzel = 1;
         proved("delete from SC02");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('21', 'Příjem', 'NA', '0')");
         proved("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1) matching (SKLAD)");

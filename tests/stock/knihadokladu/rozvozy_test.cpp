@@ -7,7 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
-#include "shared/firmatest.h"
+#include "stock/knihadokladu/firmadokladu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/doklady/sestavovac.h"
@@ -21,16 +21,12 @@ namespace rozvozy_test {
 using namespace stock::doklady;
 namespace rz = stock::rozvozy;
 
-Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+using knihadokladutest::K;
 
-struct Rozvozy : firmatest::FirmaTest {
+struct Rozvozy : knihadokladutest::FirmaDokladu {
     void SetUp() override
     {
-        FirmaTest::SetUp();
-        TS001 = TS001Rec{};
-        TS002 = TS002Rec{};
-        TH002.CU = 5;
-        TH002.Uzel = 1;
+        FirmaDokladu::SetUp();
         proved("delete from SC02");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '0')");
         proved("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1) matching (SKLAD)");

@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
-#include "shared/firmatest.h"
+#include "stock/knihadokladu/firmadokladu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "books/dotazyoknem.h"
@@ -26,7 +26,7 @@ namespace tisk_test {
 namespace tk = stock::tiskknihy;
 using namespace stock::doklady;
 
-Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+using knihadokladutest::K;
 
 // A point-of-sale template goes to the receipt printer only when printed on
 // a workstation whose receipt printer is of kind above 10; there it prints one copy.
@@ -136,14 +136,10 @@ TEST(TiskKnihyDokladu, OnlyDocumentNumbersReachAPrintout)
     EXPECT_EQ(tk::CislaDokladu(mnoho.join(QLatin1Char(','))).size(), 5000);
 }
 
-struct TiskDokladu : firmatest::FirmaTest {
+struct TiskDokladu : knihadokladutest::FirmaDokladu {
     void SetUp() override
     {
-        FirmaTest::SetUp();
-        TS001 = TS001Rec{};
-        TS002 = TS002Rec{};
-        TH002.CU = 5;
-        TH002.Uzel = 1;
+        FirmaDokladu::SetUp();
         proved("delete from SC02");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('51', 'Prodej', 'PR', '1')");
         proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('52', 'Výdejka', 'PR', '4')");
