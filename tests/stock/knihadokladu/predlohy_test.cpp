@@ -150,7 +150,7 @@ TEST(PredlohyKnihyDokladu, TaxDocumentsAndReceiptsShowTheirDocumentLinesAndTotal
     } pripady[] = {
         {"TSKLFAK1",
          {240001, "51", "1", u("Železářství Novák"), u("Nádražní 12"), u("Brno"), K("3")},
-         {u("Faktura - daňový doklad"), u("240001"), u("Železářství Novák"), u("Nádražní 12"), u("Šroub M8"),
+         {u("FAKTURA"), u("DAŇOVÝ DOKLAD"), u("240001"), u("Železářství Novák"), u("Nádražní 12"), u("Šroub M8"),
           u("300,00"), u("63,00"), u("363,00")}},
         {"TSKLPAR1", {240002, "56", "2", {}, {}, {}, K("2")}, {u("Paragon - daňový doklad"), u("240002"), u("Šroub"), u("242,00")}},
         {"TSKLPAR5", {240003, "52", "0", {}, {}, {}, K("2")}, {u("Dodací list"), u("240003"), u("Šroub"), u("242,00")}},
