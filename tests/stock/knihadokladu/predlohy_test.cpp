@@ -108,8 +108,10 @@ void naDoklad(TFormS13* k, int64_t doklad)
 }
 
 // F6, the entry `sestava` of the print list, the preview saved as `jmeno`.pdf
-// in `slozka`; the PDF's text, empty when none was written.
-QString tiskni(UzivatelskyProgram& p, TFormS13* k, const char* sestava, const QString& slozka, const QString& jmeno)
+// in `slozka`; the PDF's text (in the page's layout when `rozvrzeni`), empty
+// when none was written.
+QString tiskni(UzivatelskyProgram& p, TFormS13* k, const char* sestava, const QString& slozka, const QString& jmeno,
+               bool rozvrzeni = false)
 {
     p.odpovedi().clear();
     {
@@ -130,7 +132,7 @@ QString tiskni(UzivatelskyProgram& p, TFormS13* k, const char* sestava, const QS
     }
     const QString pdf = QDir(slozka).filePath(jmeno + QStringLiteral(".pdf"));
     EXPECT_TRUE(QFileInfo::exists(pdf)) << sestava << ": " << zpravy(p).toStdString();
-    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf) : QString();
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf, rozvrzeni) : QString();
 }
 
 void obsahuje(const QString& text, const QStringList& co)
@@ -206,10 +208,11 @@ TEST(PredlohyKnihyDokladu, TheRouteSheetAndItsLoadingSummary)
     obsahuje(list, {u("Rozvozový list"), rozvoz, u("Jan Dvořák"), u("240011"), u("240012"), u("Železářství Novák"),
                     u("Stavebniny \"U Lípy\""), u("Nádražní 12"), u("Kuřim"), u("363,00"), u("847,00")});
 
-    const QString souhrn = tiskni(p, k, "TSKROZ21", vystup.path(), QStringLiteral("nakladka"));
-    obsahuje(souhrn, {u("Souhrn nakládky"), rozvoz, u("SROUB"), u("Šroub M8")});
-    EXPECT_TRUE(souhrn.contains(QRegularExpression(QStringLiteral("\\b7(,0+)?\\b")))) << "3 + 4 screws in\n"
-                                                                                        << souhrn.toStdString();
+    const QString souhrn = tiskni(p, k, "TSKROZ21", vystup.path(), QStringLiteral("nakladka"), true);
+    obsahuje(souhrn, {u("Souhrn nakládky"), rozvoz, u("Jan Dvořák")});
+    // one row of the screws: 3 + 4 of them to load
+    const QRegularExpression radek(u("SROUB +Šroub M8 +Šroub M8 x 40 pozinkovaný +7(,0+)? +ks"));
+    EXPECT_EQ(souhrn.count(radek), 1) << souhrn.toStdString();
     EXPECT_FALSE(souhrn.contains(u("240011"))) << "the summary adds the items up, it lists no documents";
 }
 
