@@ -154,7 +154,7 @@ TEST(PredlohyKnihyDokladu, TaxDocumentsAndReceiptsShowTheirDocumentLinesAndTotal
          {240001, "51", "1", u("Železářství Novák"), u("Nádražní 12"), u("Brno"), K("3")},
          {u("FAKTURA"), u("DAŇOVÝ DOKLAD"), u("240001"), u("Železářství Novák"), u("Nádražní 12"), u("Šroub M8"),
           u("300,00"), u("63,00"), u("363,00")}},
-        {"TSKLPAR1", {240002, "56", "2", {}, {}, {}, K("2")}, {u("Paragon - daňový doklad"), u("240002"), u("Šroub"), u("242,00")}},
+        {"TSKLPAR1", {240002, "56", "2", {}, {}, {}, K("2")}, {u("Paragon - daňový doklad"), u("240002"), u("Šroub"), u("K zaplacení celkem"), u("242,00")}},
         {"TSKLPAR5", {240003, "52", "0", {}, {}, {}, K("2")}, {u("Dodací list"), u("240003"), u("Šroub"), u("242,00")}},
     };
     UzivatelskyProgram p;
