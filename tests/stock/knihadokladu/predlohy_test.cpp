@@ -41,6 +41,7 @@ struct Doklad {
     const char* danDokl;
     QString partner, ulice, misto;
     Currency mnoz;
+    int radku = 1;   // lines of `mnoz` screws each
 };
 
 // A sale of screws at 100 Kč + 21 % VAT a piece, written as the movement window writes it.
@@ -50,8 +51,9 @@ void zapis(const Doklad& d)
     tr.start();
     stock::doklady::PametDokladu p;
     stock::doklady::DefinujPametDokladu(tr, p);
-    const Currency zaklad = d.mnoz * K("100");
-    const Currency dph = d.mnoz * K("21");
+    const Currency kusu = d.mnoz * Currency::fromInt(d.radku);
+    const Currency zaklad = kusu * K("100");
+    const Currency dph = kusu * K("21");
     p.S091.Append();
     p.S091.FieldByName("DOKLAD").setAsInteger(d.cislo);
     p.S091.FieldByName("DP").setAsString(QLatin1String(d.dp));
@@ -69,20 +71,22 @@ void zapis(const Doklad& d)
     p.S091.FieldByName("MENA").setAsString("CZK");
     p.S091.FieldByName("SKLAD").setAsInteger(1);
     p.S091.Post();
-    p.S092.Append();
-    p.S092.FieldByName("SKLAD").setAsInteger(1);
-    p.S092.FieldByName("CISLO").setAsString("SROUB");
-    p.S092.FieldByName("NAZEV").setAsString(u("Šroub M8"));
-    p.S092.FieldByName("POPIS").setAsString(u("Šroub M8 x 40 pozinkovaný"));
-    p.S092.FieldByName("MJ").setAsString("ks");
-    p.S092.FieldByName("DRUH").setAsString("1");
-    p.S092.FieldByName("MNOZ").setAsCurrency(d.mnoz);
-    p.S092.FieldByName("CENA").setAsCurrency(K("60"));
-    p.S092.FieldByName("PCENA").setAsCurrency(K("100"));
-    p.S092.FieldByName("PCENAD").setAsCurrency(K("121"));
-    p.S092.FieldByName("SAZBADPH").setAsCurrency(K("21"));
-    p.S092.FieldByName("TISKPARAM").setAsString("0000000000");
-    p.S092.Post();
+    for (int i = 0; i < d.radku; ++i) {
+        p.S092.Append();
+        p.S092.FieldByName("SKLAD").setAsInteger(1);
+        p.S092.FieldByName("CISLO").setAsString("SROUB");
+        p.S092.FieldByName("NAZEV").setAsString(u("Šroub M8"));
+        p.S092.FieldByName("POPIS").setAsString(u("Šroub M8 x 40 pozinkovaný"));
+        p.S092.FieldByName("MJ").setAsString("ks");
+        p.S092.FieldByName("DRUH").setAsString("1");
+        p.S092.FieldByName("MNOZ").setAsCurrency(d.mnoz);
+        p.S092.FieldByName("CENA").setAsCurrency(K("60"));
+        p.S092.FieldByName("PCENA").setAsCurrency(K("100"));
+        p.S092.FieldByName("PCENAD").setAsCurrency(K("121"));
+        p.S092.FieldByName("SAZBADPH").setAsCurrency(K("21"));
+        p.S092.FieldByName("TISKPARAM").setAsString("0000000000");
+        p.S092.Post();
+    }
     TS003Rec s003;
     s003.Typ = QStringLiteral("PR");
     s003.DanDokl = QLatin1String(d.danDokl);
@@ -214,6 +218,27 @@ TEST(PredlohyKnihyDokladu, TheRouteSheetAndItsLoadingSummary)
     const QRegularExpression radek(u("SROUB +Šroub M8 +Šroub M8 x 40 pozinkovaný +7(,0+)? +ks"));
     EXPECT_EQ(souhrn.count(radek), 1) << souhrn.toStdString();
     EXPECT_FALSE(souhrn.contains(u("240011"))) << "the summary adds the items up, it lists no documents";
+}
+
+// An invoice of eighty lines runs on to a second page: every line is printed,
+// the recapitulation and the total once, after the last line.
+TEST(PredlohyKnihyDokladu, ALongInvoiceRunsOnToTheNextPage)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    QTemporaryDir vystup;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub M8', 'ks', '1')"));
+    zapis({240021, "51", "1", u("Železářství Novák"), u("Nádražní 12"), u("Brno"), K("1"), 80});
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240021);
+    const QString text = tiskni(p, k, "TSKLFAK1", vystup.path(), QStringLiteral("dlouha"), true);
+    EXPECT_EQ(text.count(QRegularExpression(u("SROUB +Šroub M8 .* 1,00 +ks +100,00 +21 +100,00"))), 80) << text.toStdString();
+    EXPECT_EQ(text.count(u("Celkem k úhradě:")), 1);
+    const QStringList stranky = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(stranky.size(), 2) << text.toStdString();
+    EXPECT_TRUE(stranky.last().contains(QRegularExpression(u("Celkem k úhradě: +9\\D?680,00 +CZK"))))
+        << stranky.last().toStdString();
 }
 
 } // namespace predlohy_test
