@@ -41,13 +41,14 @@ TEST(RozvozySablony, AFreshFirmHasTheRoutesAndTheirSeries)
         EXPECT_TRUE(s052.join(QLatin1Char('\n')).contains(QLatin1String(sloupec))) << sloupec;
     EXPECT_EQ(radyRB(), QStringList{QStringLiteral("RB|1")});
     const QStringList s021 = tisky("S021");
-    ASSERT_EQ(s021.size(), 20);
+    // Only what can print is offered; the overviews and protocols join with their printouts.
+    ASSERT_EQ(s021.size(), 7);
     // The entries the book preselects stand at their places.
     EXPECT_EQ(s021[0], QStringLiteral("1|TSKLDOK1"));
     EXPECT_EQ(s021[1], QStringLiteral("2|TSKLFAK1"));
     EXPECT_EQ(s021[2], QStringLiteral("3|TSKLDOD1"));
     EXPECT_EQ(s021[5], QStringLiteral("6|TSKLVYD1"));
-    EXPECT_EQ(s021[18], QStringLiteral("19|TSKPSLE1"));
+    EXPECT_EQ(s021[6], QStringLiteral("9|TSKPOKD2"));
     EXPECT_EQ(tisky("S052"), (QStringList{QStringLiteral("1|TSKROZ11"), QStringLiteral("2|TSKROZ21")}));
 }
 

@@ -125,7 +125,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
-        for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCD1"})
+        for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1"})
             testsupport::proved(sys(), QStringLiteral("delete from %1 where TABULKA = 'S021'").arg(QLatin1String(t)));
         testsupport::proved(sys(), QStringLiteral("delete from HCD2 where TABULKA in ('S021', 'S022')"));
         if (!c.vlastni.isEmpty()) testsupport::proved(sys(), c.vlastni);
