@@ -57,7 +57,9 @@ void TFormS13::NastavCisloSest(int& c)
     c = 0;
     const bool slevy = PageControl1 && PageControl1->currentIndex() == 4;
     if (slevy) {
+        // The discount report is preselected once the list offers it.
         c = tk::PredvolenaSestava({}, {}, TS001.TiskPrevDL, true);
+        if (c >= f6pocet) c = 0;
         return;
     }
     const int64_t d = dokladTisku();
