@@ -8,9 +8,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <vector>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -64,6 +68,57 @@ inline QStringList definiceKnihy(const char* tabulka, const char* rozvrhy)
                  .replaceInStrings(QRegularExpression(QStringLiteral("^\\d+\\|")), QString());
     r.sort();
     return r;
+}
+
+// One case of a book's upgrade: a row the installation has of its own (none:
+// the book is missing altogether) and the template's rows it stands for.
+struct PripadUpgradu {
+    const char* nazev;
+    QString vlastni;
+    QString filtr;
+};
+
+// Statements deleting book `kniha`'s rows of the definition tables `tabulky`.
+inline QStringList MazaniDefinic(const char* kniha, std::initializer_list<const char*> tabulky)
+{
+    QStringList r;
+    for (const char* t : tabulky)
+        r << QStringLiteral("delete from %1 where TABULKA = '%2'").arg(QLatin1String(t), QLatin1String(kniha));
+    return r;
+}
+
+// Runs the system upgrade from version `verze` over each case: the book's
+// rows deleted by `mazani`, the case's own row put in, then two runs that
+// must give the template's rows `vzor` with the own row in place of those it
+// stands for, and no message.
+inline void OverUpgradeKnihy(testsupport::UzivatelskyProgram& p, const QStringList& vzor, const std::function<QStringList()>& definice,
+                             const QStringList& mazani, int verze, const std::vector<PripadUpgradu>& pripady)
+{
+    db::Database& sys = DataModule1->pFIBDBSys;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        for (const QString& m : mazani) testsupport::proved(sys, m);
+        if (!c.vlastni.isEmpty()) testsupport::proved(sys, c.vlastni);
+        const QStringList vlastni = c.vlastni.isEmpty() ? QStringList() : definice();
+        ASSERT_EQ(vlastni.size(), c.vlastni.isEmpty() ? 0 : 1);
+        QStringList ocekavane = vzor;
+        if (!c.filtr.isEmpty()) {
+            const QRegularExpression f(c.filtr);
+            ocekavane.erase(std::remove_if(ocekavane.begin(), ocekavane.end(), [&](const QString& r) { return f.match(r).hasMatch(); }),
+                            ocekavane.end());
+            ASSERT_LT(ocekavane.size(), vzor.size());
+            ocekavane << vlastni;
+            ocekavane.sort();
+        }
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            testsupport::proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(verze));
+            p.instalace().h02().UpgradeSysDB();
+            EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
+            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+            EXPECT_EQ(definice(), ocekavane);
+        }
+    }
 }
 
 // An upgrade script of the templates copied into the program's "updatedb" folder.

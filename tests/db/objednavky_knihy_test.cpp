@@ -123,11 +123,8 @@ TEST(ObjednavkyKnihy, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     knihytest::kopirujSkript(p, "s572.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 80);
-    const struct {
-        const char* nazev;
-        QString vlastni;      // a row of the installation's own
-        QString filtr;        // the template's rows it stands for
-    } pripady[] = {
+    knihytest::OverUpgradeKnihy(p, vzor, definice,
+                                knihytest::MazaniDefinic("S041", {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1", "HCD2"}), 571, {
         {"without the book", {}, {}},
         {"with the workstation's own entry layout",
          QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
@@ -136,32 +133,7 @@ TEST(ObjednavkyKnihy, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
         {"with a report of its own",
          QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S041', 1, 'MOJEOBJ', 'Moje objednávka')"),
          QStringLiteral("^S041\\|\\d+\\|T(PROBJ|EXPRUV)")},
-    };
-    for (const auto& c : pripady) {
-        SCOPED_TRACE(c.nazev);
-        for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1", "HCD2"})
-            testsupport::proved(sys(), QStringLiteral("delete from %1 where TABULKA = 'S041'").arg(QLatin1String(t)));
-        if (!c.vlastni.isEmpty()) testsupport::proved(sys(), c.vlastni);
-        const QStringList vlastni = c.vlastni.isEmpty() ? QStringList() : definice();
-        ASSERT_EQ(vlastni.size(), c.vlastni.isEmpty() ? 0 : 1);
-        QStringList ocekavane = vzor;
-        if (!c.filtr.isEmpty()) {
-            const QRegularExpression f(c.filtr);
-            ocekavane.erase(std::remove_if(ocekavane.begin(), ocekavane.end(), [&](const QString& r) { return f.match(r).hasMatch(); }),
-                            ocekavane.end());
-            ASSERT_LT(ocekavane.size(), vzor.size());
-            ocekavane << vlastni;
-            ocekavane.sort();
-        }
-        for (int beh = 1; beh <= 2; ++beh) {
-            SCOPED_TRACE(beh);
-            testsupport::proved(sys(), QStringLiteral("update HVER set VERZE = 571"));
-            p.instalace().h02().UpgradeSysDB();
-            EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
-            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
-            EXPECT_EQ(definice(), ocekavane);
-        }
-    }
+    });
 }
 
 // A fresh firm numbers the user's first order from the series of its order

@@ -112,43 +112,14 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     knihytest::kopirujSkript(p, "s572.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 60);
-    const struct {
-        const char* nazev;
-        QString vlastni;
-        QString filtr;   // the template's rows it stands for
-    } pripady[] = {
+    knihytest::OverUpgradeKnihy(p, vzor, definice,
+                                knihytest::MazaniDefinic("S021", {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1"}) + QStringList{QStringLiteral("delete from HCD2 where TABULKA in ('S021', 'S022')")}, 572, {
         {"without the book", {}, {}},
         {"with the workstation's own list layout",
          QStringLiteral("insert into HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
                         "values (0, 'S021', 10, 'DOKLAD', 'Můj doklad', 120)"),
          QStringLiteral("^0\\|S021\\|\\d+\\|")},
-    };
-    for (const auto& c : pripady) {
-        SCOPED_TRACE(c.nazev);
-        for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1"})
-            testsupport::proved(sys(), QStringLiteral("delete from %1 where TABULKA = 'S021'").arg(QLatin1String(t)));
-        testsupport::proved(sys(), QStringLiteral("delete from HCD2 where TABULKA in ('S021', 'S022')"));
-        if (!c.vlastni.isEmpty()) testsupport::proved(sys(), c.vlastni);
-        const QStringList vlastni = c.vlastni.isEmpty() ? QStringList() : definice();
-        ASSERT_EQ(vlastni.size(), c.vlastni.isEmpty() ? 0 : 1);
-        QStringList ocekavane = vzor;
-        if (!c.filtr.isEmpty()) {
-            const QRegularExpression f(c.filtr);
-            ocekavane.erase(std::remove_if(ocekavane.begin(), ocekavane.end(), [&](const QString& r) { return f.match(r).hasMatch(); }),
-                            ocekavane.end());
-            ASSERT_LT(ocekavane.size(), vzor.size());
-            ocekavane << vlastni;
-            ocekavane.sort();
-        }
-        for (int beh = 1; beh <= 2; ++beh) {
-            SCOPED_TRACE(beh);
-            testsupport::proved(sys(), QStringLiteral("update HVER set VERZE = 572"));
-            p.instalace().h02().UpgradeSysDB();
-            EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
-            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
-            EXPECT_EQ(definice(), ocekavane);
-        }
-    }
+    });
 }
 
 // A firm of the previous version gets the lock table as the template has it;
