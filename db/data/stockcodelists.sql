@@ -17,6 +17,9 @@ CREATE TABLE SC01 (
 -- The accounting group that a new item takes by default (the stock parameter
 -- of the default group is "30"), so that a new firm's first item can be written.
 INSERT INTO SC01 (SK, NAZEV, SKLADY, STRED, UCETVYN, PLATBY) VALUES ('30', 'Zboží', '', NULL, NULL, 0);
+-- The group of the rounding item "ZAOK" that the cash desk creates for the
+-- rounding line of a sale: without it a rounded sale could not be written.
+INSERT INTO SC01 (SK, NAZEV, SKLADY, STRED, UCETVYN, PLATBY) VALUES ('01', 'Zaokrouhlení', '', NULL, '648000', 0);
 
 -- Stock movement types: "00"-"49" receipts, "50"-"99" issues. TYP the class (PR sale, NA purchase,
 -- PV/PP transfer ...), DANDOKL the tax-document kind, TYPCENY/TYPCENYP the price types,

@@ -66,11 +66,9 @@ TEST(UzivatelPohybZapis, ACashSaleTypedAtTheDeskIsWrittenWithItsCashRowAndANewDo
     // The receipt is not printed: the desk asks and the user says no.
     TS002.PPDotazTisk = 1;
     p.odpovedi().answer(ui::No);
-    // The firm rounds sales automatically; the totals of 2 × 50.00 with VAT
-    // leave a rounding of 0.01 whose line the firm's ZAOK item cannot yet
-    // carry (its accounting group "01" is missing from the code list): the
-    // desk here writes without the rounding line until that is mended.
-    TS001.ZaokAut = 0;
+    // The firm rounds sales automatically (as a fresh firm does): 2 × 50.00
+    // with VAT splits into 82.64 and 17.36 and leaves nothing to round.
+    ASSERT_GE(TS001.ZaokAut, 1);
     o->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
     zpracuj();
@@ -86,6 +84,36 @@ TEST(UzivatelPohybZapis, ACashSaleTypedAtTheDeskIsWrittenWithItsCashRowAndANewDo
     // The next document is empty and ready.
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
     EXPECT_TRUE(o->btnZapsat->isEnabled());
+}
+
+TEST(UzivatelPohybZapis, ASaleRoundedToWholeCrownsGetsItsRoundingLineInAFreshFirm)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    proved(u("update S010 set PCENA = 82.314, PCENAD = 99.6"));
+    proved(u("update S011 set PCENA = 82.314, PCENAD = 99.6"));
+    // The firm rounds its cash sales to whole crowns, automatically.
+    TS001.ZaProdH = 0;
+    ASSERT_GE(TS001.ZaokAut, 1);
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    auto* o = p.okno<TFormS22>();
+    ASSERT_TRUE(o);
+    radek(o, QStringLiteral("1"));
+    p.odpovedi().clear();
+    TS002.PPDotazTisk = 1;
+    p.odpovedi().answer(ui::No);
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    zpracuj();
+
+    // The rounding item is made with the group the firm's code list has, and
+    // its line of 0.40 with VAT in the basic band is written with the sale.
+    EXPECT_EQ(radky(u("select TYPDP, POL, FAKTCELK from S021")), QStringList{u("PR|2|100")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, SK, MNOZ, PCENA, PCENAD, TYPDPH from S022 order by RADEK")),
+              (QStringList{u("SROUB|30|1|82.314|99.6|210"), u("ZAOK|01|1|0.33|0.4|210")}));
+    EXPECT_EQ(radky(u("select SK from S010 where CISLO = 'ZAOK'")), QStringList{u("01")});
+    EXPECT_EQ(radky(u("select TRZBY from S017 where TYP = 'PR'")), QStringList{u("100")});
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
 }
 
 TEST(UzivatelPohybZapis, ATransferIsWrittenAsItsIssueAndItsReceiptAndIntoItsOwnWarehouseIsRefused)

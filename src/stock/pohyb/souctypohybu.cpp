@@ -191,15 +191,27 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
     Currency zakladH[4], dphH[4];
     for (int i = 0; i < 4; ++i) zakladH[i] = netH[i];
     int nastaveni = -1;
+    // The cash desk sells at the prices with VAT the customer pays, whatever
+    // price type its lines are kept in: its VAT is the VAT part of those
+    // amounts, as with prices including VAT, so that a receipt of whole
+    // crowns stays whole.
+    const bool zCenSDani = v.cenySDPH || v.pprodej;
     if (jeVSeznamuSP(v.typ, {"PR", "PV"}) && !v.vydejna) {
-        if (!v.cenySDPH) {
+        if (!zCenSDani) {
             for (int k = 1; k <= 3; ++k)
                 V[k] = zaokrSP(bias * znamenkoSP(B[k]) + B[k] * rk[k] / kStoSP, desDPH);
             for (int i = 0; i < 4; ++i) dphH[i] = zaokr2(netH[i] * Currency::fromInt(historicka[i]) / kStoSP);
         } else {
             for (int k = 1; k <= 3; ++k) {
                 const Currency d = rk[k] + kStoSP;
-                B[k] = d.isZero() ? hrube[k] : zaokrSP(bias * znamenkoSP(hrube[k]) + hrube[k] * kStoSP / d, desDPH);
+                if (d.isZero()) {
+                    B[k] = hrube[k];
+                } else if (desDPH == 2 && bias.isZero()) {
+                    // VAT to hellers: the document model's split of an amount with VAT.
+                    B[k] = doklad::RozdelCastkuSDani(hrube[k], rk[k]).zaklad;
+                } else {
+                    B[k] = zaokrSP(bias * znamenkoSP(hrube[k]) + hrube[k] * kStoSP / d, desDPH);
+                }
                 V[k] = hrube[k] - B[k];
             }
             // A historic code's gross sum split at its rate: base and VAT add up to it.
@@ -231,7 +243,7 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
 
     // A sale in prices with VAT whose bands do not add up to the gross sum
     // by a few hellers: the difference goes into the larger band.
-    if (v.typ == QLatin1String("PR") && v.cenySDPH) {
+    if (v.typ == QLatin1String("PR") && zCenSDani) {
         Currency soucet = B[1] + B[2] + B[3] + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcnd + V[1] + V[2] + V[3];
         for (int i = 0; i < 4; ++i) soucet += zakladH[i] + dphH[i];
         const Currency rozdil = hrubySoucet - soucet;

@@ -197,6 +197,14 @@ void ZapisPolZaok(PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy, Currency ca
         const doklad::CastkaSDani d = doklad::RozdelCastkuSDani(castka, pasmo.sazba);
         r.FieldByName(QStringLiteral("PCENA")).setAsCurrency(d.zaklad);
         r.FieldByName(QStringLiteral("PCENAD")).setAsCurrency(castka);
+        // The pair is already the split of the rounding: completing it again
+        // from the base would write 0.399 for a rounding of 0.40.
+        const QString t = pasmo.typDPH.trimmed();
+        text("TYPD", t == QLatin1String("210")   ? QStringLiteral("2")
+                     : t == QLatin1String("215") ? QStringLiteral("1")
+                     : t == QLatin1String("218") ? QStringLiteral("8")
+                                                 : QStringLiteral("9"));
+        r.FieldByName(QStringLiteral("ZAPISP")).setAsInteger(1);
     }
     text("STRED", TU001.FVStredZaok.str());
     text("ANAL", TU001.FVAnalZaok.str());

@@ -93,6 +93,36 @@ TEST(SouctyPohybu, TheBandsVatAndTotalFollowTheRoundingSettings)
     }
 }
 
+TEST(SouctyPohybu, TheCashDeskTakesItsVatFromThePricesTheCustomerPays)
+{
+    // Lines kept without VAT (41.322 is 50.00 with 21 %), a receipt in whole crowns.
+    struct Pripad {
+        const char* jmeno;
+        bool pprodej;
+        const char* zaokDPH;
+        const char* mnoz, *cena;
+        const char* kcbd2, *kcdph2, *celkem, *zaok;
+    };
+    const Pripad pripady[] = {
+        {"the desk: 2 x 50.00 splits into 82.64 and 17.36, nothing to round", true, "2", "2", "41.322", "82.64", "17.36",
+         "100", "0"},
+        {"the desk: 99.60 with VAT rounds by 0.40", true, "2", "1", "82.314", "82.31", "17.29", "100", "0.40"},
+        {"the desk with VAT to tenths", true, "0", "2", "41.322", "82.7", "17.3", "100", "0"},
+        {"an invoice of the same takes its VAT from the base", false, "2", "2", "41.322", "82.64", "17.35", "100", "0.01"},
+    };
+    for (const Pripad& p : pripady) {
+        VstupSouctu v = prodej(p.zaokDPH);
+        v.danDokl = QStringLiteral("2");
+        v.zaProdH = 0;
+        v.pprodej = p.pprodej;
+        const SouctyPohybu s = SpoctiSoucty({radek("210", "2", p.mnoz, p.cena, "21")}, v);
+        EXPECT_EQ(s.hlava.kcbd2, kc(p.kcbd2)) << p.jmeno;
+        EXPECT_EQ(s.hlava.kcdph2, kc(p.kcdph2)) << p.jmeno;
+        EXPECT_EQ(s.hlava.faktCelk, kc(p.celkem)) << p.jmeno;
+        EXPECT_EQ(s.hlava.kczaok, kc(p.zaok)) << p.jmeno;
+    }
+}
+
 TEST(SouctyPohybu, TheTotalDecimalsOfEachSettingIncludingUpwardsAndHalves)
 {
     struct Pripad {

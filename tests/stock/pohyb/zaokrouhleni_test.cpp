@@ -147,14 +147,22 @@ TEST_F(ZaokrouhleniTest, TheRoundingLineGoesIntoTheDocumentsBandAndTheItemIsMade
         const char* typCeny;
         const char* castka;
         const char* ocekavano;   // TYPDPH|TYPD|rate|PCENA|PCENAD
+        const char* zapsano;     // the same after the VAT completion the writer runs
     };
+    // Without VAT in the prices the line is the split of the rounding, complete:
+    // the writer's completion keeps it (from its base it would make 0.399 of 0.40).
     const Pripad pripady[] = {
-        {"standard VAT only, +0.40", "0", "63", "0", "1", "0.4", "ZAOK|210||21.0000|0.3300|0.4000"},
-        {"standard and reduced: the standard band", "12", "63", "0", "1", "0.4", "ZAOK|210||21.0000|0.3300|0.4000"},
-        {"reduced only, -0.30", "12", "0", "0", "1", "-0.3", "ZAOK|215||12.0000|-0.2700|-0.3000"},
-        {"second reduced only", "0", "0", "5", "1", "0.49", "ZAOK|218||10.0000|0.4500|0.4900"},
-        {"no VAT at all", "0", "0", "0", "1", "0.4", "ZAOK|009||0.0000|0.4000|0.4000"},
-        {"prices with VAT: the amount as the price", "0", "63", "0", "5", "0.4", "ZAOK|210||21.0000|0.4000|0.0000"},
+        {"standard VAT only, +0.40", "0", "63", "0", "1", "0.4", "ZAOK|210|2|21.0000|0.3300|0.4000",
+         "ZAOK|210|2|21.0000|0.3300|0.4000"},
+        {"standard and reduced: the standard band", "12", "63", "0", "1", "0.4", "ZAOK|210|2|21.0000|0.3300|0.4000",
+         "ZAOK|210|2|21.0000|0.3300|0.4000"},
+        {"reduced only, -0.30", "12", "0", "0", "1", "-0.3", "ZAOK|215|1|12.0000|-0.2700|-0.3000",
+         "ZAOK|215|1|12.0000|-0.2700|-0.3000"},
+        {"second reduced only", "0", "0", "5", "1", "0.49", "ZAOK|218|8|10.0000|0.4500|0.4900",
+         "ZAOK|218|8|10.0000|0.4500|0.4900"},
+        {"no VAT at all", "0", "0", "0", "1", "0.4", "ZAOK|009|9|0.0000|0.4000|0.4000", "ZAOK|009|9|0.0000|0.4000|0.4000"},
+        {"prices with VAT: the amount as the price", "0", "63", "0", "5", "0.4", "ZAOK|210||21.0000|0.4000|0.0000",
+         "ZAOK|210|2|21.0000|0.3310|0.4000"},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
@@ -172,6 +180,8 @@ TEST_F(ZaokrouhleniTest, TheRoundingLineGoesIntoTheDocumentsBandAndTheItemIsMade
                                r.TextPole("UCETPOL"), r.TextPole("TISKPARAM")})
                       .join('|'),
                   QString::fromUtf8("aut.zaokrouhlení|ks|01|9|1.0000|ST1|AN2|VY3|77|648000|0000000000"));
+        DoplnDPHPolozky(p, s);
+        EXPECT_EQ(radek(), QLatin1String(c.zapsano));
     }
     EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join(" / ").toStdString();
     EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, "select CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPC, TYP1, TYP2, TYPD,"
@@ -207,7 +217,7 @@ TEST_F(ZaokrouhleniTest, ARoundingItemThatCannotBeMadeIsReportedAndTheLineIsAdde
 
     EXPECT_EQ(dotazy.texty, QStringList{QString::fromUtf8("Chyba zápisu nové položky \"ZAOK\" - aut.zaokrouhlení !")});
     ASSERT_EQ(p.S092.RecordCount(), 1);
-    EXPECT_EQ(radek(), "ZAOK|210||21.0000|0.3300|0.4000");
+    EXPECT_EQ(radek(), "ZAOK|210|2|21.0000|0.3300|0.4000");
     EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, "select TABULKA, KLICE, ZMENA, POPISZMENY from H005 where TABULKA = 'S010'"),
               QStringList{QString::fromUtf8("S010|ZAOK|TFormS21.ZapisPolZaok|Chyba zápisu nové položky \"ZAOK\" - aut.zaokrouhlení !")});
     EXPECT_EQ(cislo("select count(*) from S010"), 0) << "nothing half made";

@@ -35,7 +35,7 @@ inline QString polozka(const QString& cislo, const QString& sk = QStringLiteral(
 // unit and three warehouses.
 inline void ciselniky()
 {
-    uloz({QStringLiteral("insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Zboží', '')"),
+    uloz({QStringLiteral("update or insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Zboží', '') matching (SK)"),
           QStringLiteral("insert into SC01 (SK, NAZEV, SKLADY) values ('02', 'Materiál', '1,3')"),
           QStringLiteral("update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)"),
           QStringLiteral("update or insert into SC04 (SKLAD, NAZEV) values (1, 'Hlavní') matching (SKLAD)"),

@@ -54,7 +54,7 @@ QString s11Polozka(const QString& cislo, const QString& typD = QStringLiteral("2
 // The accounting group and the unit the items of these tests name.
 void s11Ciselniky()
 {
-    s11Uloz({QStringLiteral("insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Zboží', '')"),
+    s11Uloz({QStringLiteral("update or insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Zboží', '') matching (SK)"),
              QStringLiteral("update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)")});
     for (const char* c : {"SC01", "HC05"}) ObnovCis(QLatin1String(c));
 }

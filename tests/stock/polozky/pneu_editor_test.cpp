@@ -183,7 +183,7 @@ TEST(UzivatelPneu, VariantRenumberedInTheItemsBookIsWrittenWithTheItem)
     if (TH002.ICO.trimmed().isEmpty()) TH002.ICO = "12345678";
     Volby.ObchodPneu = true;
     Volby.PneuFirmaICO = TH002.ICO.trimmed();
-    testsupport::proved(DataModule1->pFIBDBData, "insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Pneu', '')");
+    testsupport::proved(DataModule1->pFIBDBData, "update or insert into SC01 (SK, NAZEV, SKLADY) values ('01', 'Pneu', '') matching (SK)");
     testsupport::proved(DataModule1->pFIBDBData, "update or insert into HC05 (MJ, NAZEVMJ) values ('ks', 'kusy') matching (MJ)");
     for (const char* c : {"SC01", "HC05"}) ObnovCis(QLatin1String(c));
     testsupport::proved(DataModule1->pFIBDBData, "insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, STAT1, CARKOD, JK) "
