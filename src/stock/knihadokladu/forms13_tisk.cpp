@@ -16,6 +16,7 @@
 #include "stock/forms01.h"
 #include "stock/knihadokladu/rozvozy.h"
 #include "stock/knihadokladu/tiskknihy.h"
+#include "stock/pokladna/tiskpokl.h"
 #include "stock/tisk/dodl.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
@@ -219,15 +220,9 @@ void TFormS13::PripravTiskKnihy(int zpus, const QString& rname, bool& konecTisk)
     if (zacina(r, "TSKLFAK") || zacina(r, "TSKLPRO") || r == QLatin1String("TSKLPAR1")) tiskDanovehoDokladu(zpus, r, konecTisk);
     if (zacina(r, "TSKLDOD") || r == QLatin1String("TSKLPAR5")) tiskDodacihoListu(zpus, r, konecTisk);
     if (zacina(r, "TSKROZ")) tiskRozvozu(zpus, r, konecTisk);
-    // These come with their printouts and overviews: the selling prices and
-    // the reservations of a receipt, the cash document of a sale, the disposal
-    // protocol, the un-invoiced delivery notes, the issues below zero stock,
-    // the overviews, the correction log, the discount report and the spirits
-    // declaration. Until then the entry prints nothing of the book's list.
-    for (const char* p : {"TSKLOCE1", "TSKLREZ1", "TSKPOKD2", "TSKLIKV", "TSKNEDL", "TSKVYDM", "TSKPDOK1", "TSKPPRO1",
-                          "TSKPPOH1", "TSKLOPR1", "TSKPSLE", "TCENAB5"})
-        if (zacina(r, p)) {
-            ui::ShowMessage(QStringLiteral("Tato sestava zatím není k dispozici."));
-            konecTisk = true;
-        }
+    if (zacina(r, "TSKPOKD2")) {
+        const std::optional<tk::PokladniDokladProdeje> p = tk::PokladniDokladTisku(tk::NactiDruhDokladu(dokladTisku()));
+        if (p) stock::TiskPVdoklad(p->faktura, p->druh, zpus);
+        konecTisk = true;
+    }
 }

@@ -18,20 +18,6 @@ RezimTisku RezimTiskuDokladu(const QString& rname, int zpus, int typProdPP, int 
     return r;
 }
 
-NabidkaJazyka NabidkaJazykaPartnera(const QString& kodZeme, const QString& jazykDok)
-{
-    NabidkaJazyka n;
-    QString zeme = kodZeme.trimmed().toUpper();
-    const QString jazyk = jazykDok.trimmed().toUpper();
-    if (zeme.isEmpty()) zeme = QStringLiteral("CZ");
-    if (jazyk.isEmpty() && zeme == QLatin1String("CZ")) return n;
-    n.ptat = true;
-    n.navrh = jazyk.isEmpty() ? zeme : jazyk;
-    n.varianty = QStringLiteral("CZ,EN");
-    if (!n.varianty.split(QLatin1Char(',')).contains(n.navrh)) n.varianty += QLatin1Char(',') + n.navrh;
-    return n;
-}
-
 NabidkaJazyka NabidkaJazykaDokladu(db::Transaction& tr, int64_t doklad)
 {
     db::Query q(tr, QStringLiteral("select S021.KodZeme, H031.JazykDok"
@@ -49,13 +35,6 @@ NabidkaJazyka NabidkaJazykaDokladu(db::Transaction& tr, int64_t doklad)
 NabidkaJazyka NabidkaJazykaDokladu(int64_t doklad)
 {
     return VCteniFirmy([&](db::Transaction& tr) { return NabidkaJazykaDokladu(tr, doklad); });
-}
-
-QString JazykZVolby(const QString& volba, bool zruseno)
-{
-    const QString v = volba.trimmed();
-    if (zruseno || v.isEmpty() || v == QLatin1String("CZ")) return QStringLiteral("?");
-    return v;
 }
 
 DruhDokladu NactiDruhDokladu(db::Transaction& tr, int64_t doklad)
@@ -88,6 +67,12 @@ int PredvolenaSestava(const QString& typ, const QString& danDokl, int tiskPrevDL
     if (typ == QLatin1String("PR")) return (danDokl == QLatin1String("1") || danDokl == QLatin1String("2")) ? 1 : 2;
     if (typ == QLatin1String("PV")) return tiskPrevDL > 0 ? 2 : 0;
     return 0;
+}
+
+std::optional<PokladniDokladProdeje> PokladniDokladTisku(const DruhDokladu& d)
+{
+    if (!d.nalezen || d.faktura <= 0) return std::nullopt;
+    return PokladniDokladProdeje{d.faktura, d.faktCelk < Currency{} ? -1 : 0};
 }
 
 QString CisloSledovani(const QString& cKod, const QString& zpusDopr, const QString& dodNazev1)

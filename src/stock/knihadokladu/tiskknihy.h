@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include "platform/currency.h"
+#include "stock/sluzby/jazyktisku.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -31,21 +33,12 @@ struct RezimTisku {
 };
 RezimTisku RezimTiskuDokladu(const QString& rname, int zpus, int typProdPP, int kopie);
 
-// The languages offered for a document: `ptat` when the partner's language or
-// country is not Czech; `varianty` "CZ,EN" extended by the proposal when it
-// lacks it, `navrh` the partner's document language, else its country.
-struct NabidkaJazyka {
-    bool ptat = false;
-    QString varianty;
-    QString navrh;
-};
-NabidkaJazyka NabidkaJazykaPartnera(const QString& kodZeme, const QString& jazykDok);
-// The same for stock document `doklad`, read from its head and its partner.
+using stock::NabidkaJazyka;
+using stock::NabidkaJazykaPartnera;
+// The languages offered for stock document `doklad`, from its head and its partner.
 NabidkaJazyka NabidkaJazykaDokladu(db::Transaction& tr, int64_t doklad);
 NabidkaJazyka NabidkaJazykaDokladu(int64_t doklad);
-// The print language of the user's pick: "?" (the template's own) for "CZ",
-// for nothing and for a cancelled choice.
-QString JazykZVolby(const QString& volba, bool zruseno);
+using stock::JazykZVolby;
 
 // What the prints need of one document: its movement class and tax-document
 // kind (SC02 of its type), its invoice number and total.
@@ -58,6 +51,15 @@ struct DruhDokladu {
 };
 DruhDokladu NactiDruhDokladu(db::Transaction& tr, int64_t doklad);
 DruhDokladu NactiDruhDokladu(int64_t doklad);
+
+// The cash document of a sale as the cash-document printout takes it: the
+// document's tax-document number, and -1 (a refund) for a negative total or
+// 0 (the payment of the invoice); none for a document without one.
+struct PokladniDokladProdeje {
+    int64_t faktura = 0;
+    int64_t druh = 0;
+};
+std::optional<PokladniDokladProdeje> PokladniDokladTisku(const DruhDokladu& d);
 
 // The entry of the book's print list preselected for a document of that
 // class and kind; on the discounts page the discount report.

@@ -201,28 +201,15 @@ NabidkaJazyka NabidkaJazykaTisku(db::Transaction& tr, const QString& klice, bool
         q.Close();
         return n;
     }
-    QString zeme = q.FieldByName(QStringLiteral("KODZEME")).AsString().trimmed();
-    const QString jazyk = q.FieldByName(QStringLiteral("JAZYKDOK")).AsString().trimmed();
+    const QString zeme = q.FieldByName(QStringLiteral("KODZEME")).AsString();
+    const QString jazyk = q.FieldByName(QStringLiteral("JAZYKDOK")).AsString();
     q.Close();
-    if (zeme.isEmpty()) zeme = QStringLiteral("CZ");
-    if (jazyk.isEmpty() && zeme == QLatin1String("CZ")) return n;
-    n.ptat = true;
-    n.navrh = jazyk.isEmpty() ? zeme : jazyk;
-    n.varianty = QStringLiteral("CZ,EN");
-    if (!n.varianty.contains(n.navrh)) n.varianty += QLatin1Char(',') + n.navrh;
-    return n;
+    return NabidkaJazykaPartnera(zeme, jazyk);
 }
 
 NabidkaJazyka NabidkaJazykaTisku(const QString& klice, bool celeKusy)
 {
     return VCteniFirmy([&](db::Transaction& tr) { return NabidkaJazykaTisku(tr, klice, celeKusy); });
-}
-
-QString JazykZVolby(const QString& volba, bool zruseno)
-{
-    const QString v = volba.trimmed();
-    if (zruseno || v.isEmpty() || v == QLatin1String("CZ")) return QStringLiteral("?");
-    return v;
 }
 
 } // namespace stock::objednavky

@@ -5,6 +5,7 @@
 // window asks the user and shows the results; everything here reads and
 // writes only what it is given.
 #include <QString>
+#include "stock/sluzby/jazyktisku.h"
 #include <QStringList>
 #include <cstdint>
 #include "stock/objednavky/zaznamobjednavky.h"
@@ -76,20 +77,13 @@ void SmazPoZruseni(const QString& soubor);
 
 // ---- the print language
 
-// What to offer for the print of one order or of a comma list of orders:
-// `ptat` false means Czech without asking; else `varianty` ("CZ,EN" and the
-// proposal when it is another) with `navrh` preselected.
-struct NabidkaJazyka {
-    bool ptat = false;
-    QString navrh;
-    QString varianty;
-};
+// What to offer for the print of one order or of a comma list of orders
+// (NabidkaJazykaPartnera of the first order's partner).
+using stock::NabidkaJazyka;
 // The list of order numbers is taken only when it reads as numbers; anything
 // else gives Czech without asking.
 NabidkaJazyka NabidkaJazykaTisku(db::Transaction& tr, const QString& klice, bool celeKusy);
 NabidkaJazyka NabidkaJazykaTisku(const QString& klice, bool celeKusy);
-// The language the print takes from the user's choice: "?" (Czech) for "CZ"
-// and for a cancelled choice, else the chosen code.
-QString JazykZVolby(const QString& volba, bool zruseno);
+using stock::JazykZVolby;
 
 } // namespace stock::objednavky

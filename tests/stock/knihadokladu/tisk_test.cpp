@@ -209,6 +209,18 @@ TEST_F(TiskDokladu, ADocumentOffersItsPartnersLanguageAndTellsItsKind)
     const tk::DruhDokladu d2 = tk::NactiDruhDokladu(1002);
     EXPECT_EQ(tk::PredvolenaSestava(d2.typ, d2.danDokl, 0, false), 5);
     EXPECT_FALSE(tk::NactiDruhDokladu(9999).nalezen);
+
+    // The cash document of the sale: its tax-document number, a refund for a negative total.
+    const auto refund = tk::PokladniDokladTisku(d1);
+    ASSERT_TRUE(refund.has_value());
+    EXPECT_EQ(refund->faktura, 501001);
+    EXPECT_EQ(refund->druh, -1);
+    tk::DruhDokladu platba = d1;
+    platba.faktCelk = K("121");
+    EXPECT_EQ(tk::PokladniDokladTisku(platba)->druh, 0);
+    platba.faktura = 0;
+    EXPECT_FALSE(tk::PokladniDokladTisku(platba).has_value()) << "no tax document, no cash document";
+    EXPECT_FALSE(tk::PokladniDokladTisku(tk::NactiDruhDokladu(9999)).has_value());
 }
 
 struct NahledCenovychRozdilu : firmatest::FirmaTest {
