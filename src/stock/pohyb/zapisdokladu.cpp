@@ -21,17 +21,7 @@ using doklady::ChybiZapis;
 // The writer's own helpers (a named namespace: the build joins files).
 namespace zapisdokladu_p {
 
-QString text(const MemTable& t, const char* pole)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 ? QString() : t.field(i).AsString().trimmed();
-}
-
-Currency castka(const MemTable& t, const char* pole)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
-}
+QString text(const MemTable& t, const char* pole) { return t.TextPole(QLatin1String(pole)).trimmed(); }
 
 int64_t cislo(const MemTable& t, const char* pole)
 {
@@ -170,7 +160,7 @@ void doplnPolozky(KontextZapisu& k)
     StavPohybu& s = k.s;
     const QString typ = s.S003.Typ.str().trimmed();
     p.S091.First();
-    const Currency kurz = p.S091.FieldByName(QStringLiteral("KURZ")).isNull() ? Currency::fromInt(1) : castka(p.S091, "KURZ");
+    const Currency kurz = p.S091.FieldByName(QStringLiteral("KURZ")).isNull() ? Currency::fromInt(1) : p.S091.CastkaPole(QStringLiteral("KURZ"));
     const bool ciziMena = kurz != Currency::fromInt(1);
     const bool nazvy = typ == u"NA" && s.DruhZap == RezimZapis;
     const bool poplatky = (typ == u"NA" || typ == u"PR") && TS001.ZpusRecPri > 0;
@@ -195,7 +185,7 @@ void doplnPolozky(KontextZapisu& k)
                 db::Query u(k.tr, QStringLiteral("update S010 set") + (ciziMena ? QStringLiteral("  CenaCM = :CenaCM,  Kurz = :Kurz,") : QString())
                                       + QStringLiteral("  Nazev  = :Nazev,  Popis  = :Popis,  MJ     = :MJ where Cislo = :Cislo"));
                 if (ciziMena) {
-                    u.ParamByName(QStringLiteral("CenaCM")).setCurrency(castka(p.S092, "CENACM"));
+                    u.ParamByName(QStringLiteral("CenaCM")).setCurrency(p.S092.CastkaPole(QStringLiteral("CENACM")));
                     u.ParamByName(QStringLiteral("Kurz")).setCurrency(kurz);
                 }
                 u.ParamByName(QStringLiteral("Nazev")).setString(text(p.S092, "NAZEV"));
@@ -204,7 +194,7 @@ void doplnPolozky(KontextZapisu& k)
                 u.ParamByName(QStringLiteral("Cislo")).setString(polozka);
                 u.ExecQuery();
             }
-            const Currency rp = castka(p.S092, "RECPRI"), ap = castka(p.S092, "AUTPRI");
+            const Currency rp = p.S092.CastkaPole(QStringLiteral("RECPRI")), ap = p.S092.CastkaPole(QStringLiteral("AUTPRI"));
             const Currency nula;
             const bool prijem = typ == u"NA";
             const bool menit = je && poplatky
@@ -251,7 +241,7 @@ void zapisPoRadcich(KontextZapisu& k)
     const bool dodavatel = typ == u"NA" && TS001.ZapisDodNA > 0 && s.S003.CisDod > 0;
     for (p.S092.First(); !p.S092.Eof(); p.S092.Next()) {
         const QString polozka = text(p.S092, "CISLO");
-        const Currency mnoz = castka(p.S092, "MNOZ");
+        const Currency mnoz = p.S092.CastkaPole(QStringLiteral("MNOZ"));
         if (jedenZ(typ, {u"PR", u"SP", u"SM", u"PV"}) && mnoz < Currency() && jedenZ(text(p.S092, "DRUH"), {u"1", u"2"}))
             z.douctNV = true;
         if (dodavatel) {
@@ -263,7 +253,7 @@ void zapisPoRadcich(KontextZapisu& k)
         if (typ == u"PV") {
             z.prev_seznam += polozka + QLatin1Char(' ') + text(p.S092, "NAZEV") + QLatin1Char(' ') + text(p.S092, "POPIS")
                              + QLatin1Char(' ') + format::currToStr(mnoz) + QLatin1Char(' ') + text(p.S092, "MJ") + QLatin1Char(' ')
-                             + format::currToStr(castka(p.S092, "PCENAD")) + QLatin1Char('\n');
+                             + format::currToStr(p.S092.CastkaPole(QStringLiteral("PCENAD"))) + QLatin1Char('\n');
             z.prev_zeSkladu = int(cislo(p.S092, "SKLAD"));
             z.prev_naSklad = sklad;
         }
