@@ -71,6 +71,12 @@ QVariant MemTableModel::data(const QModelIndex& index, int role) const
     const int f = fieldAt(index.column());
     if (!index.isValid() || f < 0) return {};
     const MemFieldDef& d = table_->fieldDef(f);
+    if (cellStyle_
+        && (role == Qt::ForegroundRole || role == Qt::BackgroundRole || role == Qt::FontRole
+            || role == Qt::TextAlignmentRole || role == Qt::DisplayRole)) {
+        const QVariant styl = cellStyle_(index.row(), d.name, role);
+        if (styl.isValid()) return styl;
+    }
     const QVariant v = table_->shownValueAt(index.row(), f);
     switch (role) {
     case Qt::DisplayRole:

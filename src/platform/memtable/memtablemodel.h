@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include "platform/memtable/memtable.h"
 
 class MemTableModel : public QAbstractTableModel, private MemTable::Observer {
@@ -23,6 +24,12 @@ public:
     QString fieldName(int column) const;
     int columnOf(const QString& field) const;   // -1 when not shown
     void setReadOnly(bool ro) { readOnly_ = ro; }
+    // A cell's looks beyond its text (Qt::ForegroundRole, BackgroundRole,
+    // FontRole, TextAlignmentRole and DisplayRole): called with the shown row,
+    // the field's name and the role; an invalid value keeps the default. Read
+    // the row with table()->shownValueAt(row, field index).
+    using CellStyle = std::function<QVariant(int row, const QString& field, int role)>;
+    void setCellStyle(CellStyle style) { cellStyle_ = std::move(style); }
     bool isReadOnly() const { return readOnly_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -51,6 +58,7 @@ private:
     QStringList columns_;
     QHash<int, QVariant> headerColours_;
     bool readOnly_ = false;
+    CellStyle cellStyle_;
     // The rows the views were last told of: a row coming or going is counted
     // between the begin and end of its announcement, as views require.
     int rows_ = 0;

@@ -147,6 +147,7 @@ void TFormS21::FormCreate()
     v->addWidget(Panel6, 2);
 
     auto* tl = new QWidget;
+    tl->setObjectName(QStringLiteral("PanelTlacitek"));
     auto* gt = new QGridLayout(tl);
     gt->setContentsMargins(0, 0, 0, 0);
     postavTlacitka(gt);
@@ -192,6 +193,12 @@ void TFormS21::FormCreate()
 
     pamet.S095.setIndexFieldNames(QStringLiteral("SKLAD;CISLO"));
     DBGrid95->setVisible(false);
+    // The window's further controls and handlers, by group.
+    PostavPomocne();
+    PostavDPH();
+    PostavTlacitkaOkna();
+    PostavObsluhuHlavy();
+    PostavMenuRadku();
     NastavPP();
 }
 
@@ -424,7 +431,8 @@ void TFormS21::PrevezmiZHlavy(const QString& n, const QString& t)
 
 bool TFormS21::eventFilter(QObject* o, QEvent* e)
 {
-    if (!zniceno_ && (FiltrVyberu(o, e) || FiltrRadku(o, e))) return true;
+    if (!zniceno_ && (FiltrKlavesOkna(o, e) || FiltrVyberu(o, e) || FiltrMenuRadku(o, e) || FiltrRadku(o, e)))
+        return true;
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (edit && !zniceno_ && edit->property("poleS091").isValid()) {
         const QString n = edit->property("poleS091").toString();

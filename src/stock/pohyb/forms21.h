@@ -278,6 +278,74 @@ public:
     MemTableModel* ModelS093 = nullptr;
     MemTableModel* ModelS095 = nullptr;
 
+    // ---- picker filter and line helpers (forms21_pomocne.cpp)
+    // Widgets and handlers of this group, made at the window's creation.
+    void PostavPomocne();
+    // Fills the current line from item `cis` and its card in warehouse `skl`
+    // (zpus 1: quantity := the stock; 2: a receipt keeps its typed price).
+    void NaplnPol2(const QString& skl, const QString& cis, int zpus);
+    // Empties the picker's search edits.
+    void EditClear();
+    // The picker's position and count in the status line.
+    void UkazPocetPol();
+    // Hose assembly of the lines taken so far (hose-sale option).
+    void ProdejHadic();
+    // Every line's discount to 0 / every line's order link emptied.
+    void VynulujSlevy();
+    void VymazVazbyObj();
+    // The acquisition-cost totals of the page "Pořizovací náklady".
+    void UkazSouctyNakladu();
+    // (declarations of the picker filter and line helpers go above this line)
+
+    // ---- VAT rates, captions, price display and line helpers (forms21_dph.cpp, forms21_radky.cpp)
+    void PostavDPH();
+    // The document's rates for its dates, with the rate captions and totals.
+    void NastavSazbyDPH();
+    // The caption of the VAT regime and price basis above the pages.
+    void NastavPopisRezimuDPH();
+    // Empties the item information of the page "Prodejní ceny".
+    void VymazInfoPol();
+    // The current line's total (only while the line is edited or inserted).
+    void VypocetCenyCelk();
+    // Removes `text` from the current line's description; false when absent.
+    bool VymazTextPopisu(const QString& text);
+    // The head's warehouse into every line.
+    void NastavSkladPol();
+    // Refills every line of item `cislo` from the item and its card.
+    void AktualizujPol(const QString& cislo);
+    // Reloads item and card data into every line.
+    void NactiUdajePol();
+    // The item-state window of the picked or current item.
+    void UkazStavPolozky();
+    // Sum of the quantity over the document's lines of the item.
+    Currency VratMnozPolDokladu(const QString& cislo);
+    // (declarations of the VAT captions and line helpers go above this line)
+
+    // ---- keys, buttons, addresses and credit check (forms21_tlacitka.cpp)
+    void PostavTlacitkaOkna();
+    // Keys of the whole window; true when dealt with.
+    bool FiltrKlavesOkna(QObject* o, QEvent* e);
+    // The customer's credit check (prvni: handed to the firm card; druhy in:
+    // 1 to compute the unpaid amount, out: the card's result).
+    void KontrolaUveru(int prvni, int& druhy);
+    // (declarations of the keys and buttons go above this line)
+
+    // ---- head handlers, service job and small dialogs (forms21_obsluha.cpp)
+    void PostavObsluhuHlavy();
+    // "Kontrola VIES" (also Ctrl+F7).
+    void btnKontrolaVIESClick();
+    // (declarations of the head handlers go above this line)
+
+    // ---- line menu and grid handlers (forms21_menu.cpp)
+    void PostavMenuRadku();
+    // Keys and column exits of the lines grid; true when dealt with.
+    bool FiltrMenuRadku(QObject* o, QEvent* e);
+    // The line-note column under a title.
+    void UkazSloupecPoznamky(const QString& titulek);
+    // The line-note column: 1 show, 2 hide, other toggle.
+    void ZobrazPoznamku(int rezim);
+    // (declarations of the line menu go above this line)
+
     // ---- the write command (forms21_zapsat.cpp)
     // "Zapsat doklad" (Ctrl+Enter): the checks and questions, then the
     // attempts, the follow-up and the next document.

@@ -12,6 +12,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "stock/sluzby/ceny.h"
