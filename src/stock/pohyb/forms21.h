@@ -150,7 +150,8 @@ public:
     void ZmenTrideniPol();
     void ObarviTitulkyVyberu();
     void NastavSloupceVyberu();
-    // The current-items filter of the picker: 0 off, 1 on, 2 toggle.
+    // The current-items filter of the picker: 0 off, 1 on, 2 toggle, 3 as it
+    // stands (the description narrowing the rows changed).
     void PrepniFiltrPol(int rezim);
     // Shows the page "Text".
     void PrepniNaText();
@@ -166,7 +167,7 @@ public:
     QLineEdit* EditNazev = nullptr;
     QLineEdit* EditPopis = nullptr;
     QLineEdit* EditCena = nullptr;
-    QPushButton* BitBtnF11 = nullptr;       // "F11 - aktuální"
+    QPushButton* BitBtnF11 = nullptr;       // "F11 Aktuální" / "F11 Všechny" (the current-items filter)
     MemTableModel* ModelVyberu = nullptr;
     // Keys of the five search edits (Enter, "+" in the name edit, Backspace,
     // Esc); true when the key was dealt with.
@@ -295,6 +296,35 @@ public:
     void VymazVazbyObj();
     // The acquisition-cost totals of the page "Pořizovací náklady".
     void UkazSouctyNakladu();
+    // Writes the line's new barcode carKod1 to item `cislo` as the user chooses.
+    void ZapisCarKod(const QString& cislo);
+    // Reserved quantity of the item in the received orders but `evidCis`; the card's stock.
+    Currency ZjistiMnozRez(int sklad, const QString& cislo, int64_t evidCis);
+    Currency ZjistiZustatek(int sklad, const QString& cislo);
+    // The current-items filter of the picker, prepared before its rows open.
+    void PripravFiltrPol();
+    // The picker sorted by the field of title `sloupec` (again: the other way).
+    void TitulekVyberuClick(int sloupec);
+    // The picker grid's cell looks.
+    QVariant VzhledBunkyVyberu(int radek, const QString& pole, int role) const;
+    // The lines grid's cursor entered the column `pole`; a line went into edit.
+    void VstupDoSloupceRadku(const QString& pole);
+    void S092BeforeEditPomocne();
+    // The cost lines' handlers.
+    void S093BeforePost();
+    QString carKod1;                    // a scanned barcode the item does not have yet
+    QString mnozTxt;                    // the quantity typed into the lines grid
+    int pocetPol = 0;                   // the picker's rows as loaded
+    QString filtrPol;                   // the current-items filter; empty: none for the source
+    bool filtrPolZapnut = false;
+    bool filtrJenSkladem = false;       // the filter shows only cards in stock
+    int filtrDnu = 0;                   // or moved within these days
+    Currency celkovePN, pom_PN1;        // the cost lines' total; a cost line's price before its edit
+    QLineEdit* EditCP = nullptr;        // "Pořizovací náklady": goods, costs, together
+    QLineEdit* EditPN = nullptr;
+    QLineEdit* EditCE = nullptr;
+    // The ledger quantity a line took off when it went into edit (given back when the edit is cancelled).
+    struct OdecetRadku { int sklad = 0; QString cislo; Currency mnoz; bool platny = false; } odecetRadku_;
     // (declarations of the picker filter and line helpers go above this line)
 
     // ---- VAT rates, captions, price display and line helpers (forms21_dph.cpp, forms21_radky.cpp)

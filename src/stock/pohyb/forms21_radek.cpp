@@ -141,7 +141,11 @@ void TFormS21::NaplnPol1()
     if (DBGrid1) DBGrid1->setFocus();
     if (r.TextPole(QStringLiteral("POPIS")).contains(QLatin1String("**"))) return;
     naSloupec(DBGrid1, ModelS092, r, QStringLiteral("MNOZ"));
-    // ProdejHadic (hoses sold by length) comes with the hose sale.
+    // A hose product taken under the hose sale becomes the assembly of the components before it.
+    if (Volby.ProdejHadic && !r.IsEmpty() && r.TextPole(QStringLiteral("VYKON")).trimmed() == QLatin1String("HAD")) {
+        ProdejHadic();
+        return;
+    }
     if (stav.S003.Typ.str().trimmed() != QLatin1String("PR")) return;
     const QString auto1 = TS002.PPAuto1ks.str().trimmed();
     if (auto1 != QLatin1String("2") && auto1 != QLatin1String("3") && auto1 != QLatin1String("4")) return;
@@ -204,7 +208,7 @@ void TFormS21::S092BeforePost()
         MemTable::Abort();
     }
     if (cislo == QLatin1String("###")) r.FieldByName(QStringLiteral("CISLO")).Clear();
-    // ZapisCarKod (a new barcode written to the item) comes with the barcode entry of the lines grid;
+    else if (!carKod1.trimmed().isEmpty()) ZapisCarKod(cislo);
     // PrepocetCenyCM of a receipt's currency price with the currency prices of receipts;
     // VypocetCenyCelk (the line total shown) and DopocitejProdCenu of the sale-prices page with their pages.
     if (!stav.zapisAltPol) {

@@ -102,7 +102,7 @@ void TFormS21::postavVyber()
     EditPopis = hledaciEdit("EditPopis", "Vyhledání položky podle popisu", 300);
     EditCena = hledaciEdit("EditCena", "Vyhledání položky podle ceny", 90);
     connect(EditPopis, &QLineEdit::textChanged, this, [this] { EditPopisChange(); });
-    BitBtnF11 = new QPushButton(txtV("F11 - aktuální"));
+    BitBtnF11 = new QPushButton(txtV("F11 Aktuální"));
     BitBtnF11->setObjectName(QStringLiteral("BitBtnF11"));
     BitBtnF11->setFocusPolicy(Qt::NoFocus);
     connect(BitBtnF11, &QPushButton::clicked, this, [this] { PrepniFiltrPol(2); });
@@ -176,6 +176,8 @@ void TFormS21::OpenPol()
     CekaciKurzor kurzor;
     StavVyberu& s = stav.vyber;
     s.prodejRez = 0;
+    PripravFiltrPol();
+    pocetPol = 0;
     struct NaKonci {
         TFormS21* o;
         ~NaKonci()
@@ -234,6 +236,7 @@ void TFormS21::OpenPol()
         return;
     }
     s.f3 = v.f3;
+    pocetPol = v.radku;
     if (v.nalezenaFP) s.nalezenaFP = true;
     NastavZdrojVyberu(v.zdroj);
     BitBtnF11->setEnabled(v.zdroj == ZdrojKarty);
@@ -242,12 +245,17 @@ void TFormS21::OpenPol()
         s.f4 = v.f4;
     }
     s.sortPolAsc = true;
+    const QString pole = PoleTrideniPohybu(s.f4);
+    if (!pole.isEmpty()) s.sortPolFName = pole;
     ObarviTitulkyVyberu();
 }
 
 void TFormS21::RadioGroup1Click(bool odUzivatele)
 {
     vyber.Close();
+    pocetPol = 0;
+    PripravFiltrPol();
+    UkazPocetPol();
     const int zdroj = ZdrojVyberu();
     BitBtnF11->setEnabled(zdroj == ZdrojKarty);
     if (zdroj == ZdrojTextove) {
@@ -281,6 +289,8 @@ void TFormS21::ZmenTrideniPol()
     StavVyberu& s = stav.vyber;
     s.f4 = s.f4 >= 3 ? 0 : s.f4 + 1;
     s.sortPolAsc = true;
+    const QString pole = PoleTrideniPohybu(s.f4);
+    if (!pole.isEmpty()) s.sortPolFName = pole;
     ObarviTitulkyVyberu();
     if (vyber.isActive() && !s.sortPolFName.isEmpty() && vyber.hasField(s.sortPolFName))
         vyber.setIndexFieldNames(s.sortPolFName);
@@ -288,9 +298,7 @@ void TFormS21::ZmenTrideniPol()
 
 void TFormS21::ObarviTitulkyVyberu()
 {
-    StavVyberu& s = stav.vyber;
-    const QString pole = PoleTrideniPohybu(s.f4);
-    if (!pole.isEmpty()) s.sortPolFName = pole;
+    const StavVyberu& s = stav.vyber;
     for (int c = 0; c < ModelVyberu->columnCount(); ++c) {
         QColor barva(0xA6, 0xCA, 0xF0);   // sky blue
         if (ModelVyberu->fieldName(c).compare(s.sortPolFName, Qt::CaseInsensitive) == 0)
@@ -308,12 +316,6 @@ void TFormS21::NastavSloupceVyberu()
     const QList<SloupecVyberu> sloupce =
         SloupceVyberu(pole, stav.S003.Typ.str(), ZdrojVyberu(), stav.vyber.f3, Volby.CenyVOMO);
     for (int c = 0; c < sloupce.size(); ++c) DBGrid2->setColumnHidden(c, !sloupce.at(c).viditelny);
-    // The columns' fonts and the picker's cell colours come with the picker's dataset events.
-}
-
-void TFormS21::PrepniFiltrPol(int)
-{
-    // The current-items filter and its expression come with the picker's dataset events.
 }
 
 void TFormS21::PrepniNaText()
@@ -409,9 +411,11 @@ bool TFormS21::EditPopisKeyDown(QLineEdit* edit, int klavesa)
 void TFormS21::EditPopisChange()
 {
     const QString t = EditPopis->text().trimmed();
-    if (!vyber.isActive() || vyber.IsEmpty() || t.isEmpty() || !vyber.hasField(QStringLiteral("POPIS"))) return;
+    if (!vyber.isActive() || !vyber.hasField(QStringLiteral("POPIS"))) return;
+    // The rows narrowed by the description as it stands (the filter's mode kept).
+    if (TS001.ZpusPopis == 1) PrepniFiltrPol(3);
+    if (vyber.IsEmpty() || t.isEmpty()) return;
     vyber.Locate(QStringLiteral("POPIS"), t, MemTable::CaseInsensitive | MemTable::PartialKey);
-    // Narrowing the rows by the description (ZpusPopis 1) comes with the picker's filter.
 }
 
 void TFormS21::EditSkladEnter(QLineEdit* edit)
