@@ -325,6 +325,8 @@ public:
     QLineEdit* EditCE = nullptr;
     // The ledger quantity a line took off when it went into edit (given back when the edit is cancelled).
     struct OdecetRadku { int sklad = 0; QString cislo; Currency mnoz; bool platny = false; } odecetRadku_;
+    // The item of a line being deleted: its ledger follows the lines left.
+    OdecetRadku smazanyRadek_;
     // (declarations of the picker filter and line helpers go above this line)
 
     // ---- VAT rates, captions, price display and line helpers (forms21_dph.cpp, forms21_radky.cpp)

@@ -30,14 +30,16 @@
 #include "shared/text/rounding.h"
 #include "stock/pohyb/formsdw.h"
 #include "stock/pohyb/pomocneradky.h"
+#include "stock/pohyb/vyberpohybu.h"
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/polozky.h"
 
 using namespace stock::pohyb;
 
-namespace {
+// Named so that the module's other files compiled in the same unit see none of them.
+namespace forms21_pomocne_detail {
 
-QString txtP(const char* t) { return QString::fromUtf8(t); }
+QString t8Pom(const char* t) { return QString::fromUtf8(t); }
 
 bool upravovanRadekP(const MemTable& t)
 {
@@ -107,14 +109,16 @@ std::optional<QString> zeptejHadice(QWidget* rodic, const QString& otazka, const
 {
     QInputDialog d(rodic);
     d.setObjectName(QStringLiteral("DialogProdejHadic"));
-    d.setWindowTitle(txtP("Prodej hadic"));
+    d.setWindowTitle(t8Pom("Prodej hadic"));
     d.setLabelText(otazka);
     d.setTextValue(vychozi);
     if (SpustDialog(d) != QDialog::Accepted) return std::nullopt;
     return d.textValue();
 }
 
-} // namespace
+} // namespace forms21_pomocne_detail
+
+using namespace forms21_pomocne_detail;
 
 void TFormS21::PostavPomocne()
 {
@@ -123,7 +127,7 @@ void TFormS21::PostavPomocne()
         if (auto* v = qobject_cast<QVBoxLayout*>(DBGridNaklady->parentWidget()->layout())) {
             auto* radek = new QHBoxLayout;
             const auto edit = [this, radek](const char* jmeno, const char* popis) {
-                radek->addWidget(new QLabel(txtP(popis)));
+                radek->addWidget(new QLabel(t8Pom(popis)));
                 auto* e = new QLineEdit;
                 e->setObjectName(QLatin1String(jmeno));
                 e->setReadOnly(true);
@@ -161,6 +165,26 @@ void TFormS21::PostavPomocne()
         odecetRadku_ = {};
     });
     pripojUdalost(r.AfterPost, [this](MemTable&) { odecetRadku_ = {}; });
+    // The figures after a delete follow the line that became current; the
+    // deleted line's item keeps in the ledger what its remaining lines hold.
+    pripojUdalost(r.BeforeDelete, [this](MemTable& t) {
+        smazanyRadek_ = {};
+        if (stav.nacitani || t.IsEmpty()) return;
+        const QString cislo = t.TextPole(QStringLiteral("CISLO")).trimmed();
+        if (!cislo.isEmpty()) smazanyRadek_ = {t.FieldByName(QStringLiteral("SKLAD")).AsInteger(), cislo, Currency(), true};
+    });
+    pripojUdalost(r.AfterDelete, [this](MemTable& t) {
+        const OdecetRadku s = smazanyRadek_;
+        smazanyRadek_ = {};
+        if (!s.platny) return;
+        const int fs = t.fieldIndex(QStringLiteral("SKLAD")), fc = t.fieldIndex(QStringLiteral("CISLO")),
+                  fm = t.fieldIndex(QStringLiteral("MNOZ"));
+        Currency zbyva;
+        for (int i = 0; i < t.RecordCount(); ++i)
+            if (t.valueAt(i, fs).toInt() == s.sklad && t.valueAt(i, fc).toString().trimmed() == s.cislo)
+                zbyva += t.valueAt(i, fm).value<Currency>();
+        sluzba->ZapisMnozDok(s.sklad, s.cislo, zbyva - sluzba->VratMnozDok(s.sklad, s.cislo), Currency());
+    });
     if (DBGrid1 && DBGrid1->selectionModel())
         connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& nyni, const QModelIndex& predtim) {
@@ -241,7 +265,7 @@ void TFormS21::PrepniFiltrPol(int rezim)
         filtrPolZapnut = false;
         nastav();
     }
-    if (BitBtnF11) BitBtnF11->setText(filtrPolZapnut ? txtP("F11 Všechny") : txtP("F11 Aktuální"));
+    if (BitBtnF11) BitBtnF11->setText(filtrPolZapnut ? t8Pom("F11 Všechny") : t8Pom("F11 Aktuální"));
     UkazPocetPol();
 }
 
@@ -332,7 +356,7 @@ QVariant TFormS21::VzhledBunkyVyberu(int radek, const QString& pole, int role) c
             cena = stock::xCena(p == QLatin1String("PCENAD"), stav.S003.Dealer.str(), sleva, x);
         }
         if (stav.kurzCen > Currency() && stav.kurzCen != Currency::fromInt(1)) cena = Zaokrouhli(-2, cena / stav.kurzCen);
-        return formatN(cena, 12, TS001.PocDmCena).trimmed() + QStringLiteral("   ");
+        return format::formatN(cena, 12, TS001.PocDmCena).trimmed() + QStringLiteral("   ");
     }
     return {};
 }
@@ -452,8 +476,8 @@ void TFormS21::ZapisCarKod(const QString& cislo)
     stav.altCarKod = false;
     if (!soucasny.isEmpty()) {
         TFormSDW d(this);
-        d.Memo1->appendPlainText(txtP("Původní : ") + soucasny);
-        d.Memo1->appendPlainText(txtP("Nový kód: ") + novy);
+        d.Memo1->appendPlainText(t8Pom("Původní : ") + soucasny);
+        d.Memo1->appendPlainText(t8Pom("Nový kód: ") + novy);
         d.btnPrepsat->setEnabled(pravo);
         const int v = SpustDialog(d);
         stav.zapCarKod = v > 20;
@@ -461,10 +485,10 @@ void TFormS21::ZapisCarKod(const QString& cislo)
     } else if (!pravo) {
         // Only a user who may change items gives an item its barcode.
         if (stav.zapCarKod)
-            dotazy.Oznameni(txtP("Nemáte oprávnění opravovat položky,\rčárový kód ") + novy + txtP(" nebude položce ")
-                            + polozka + txtP(" zapsán !"));
+            dotazy.Oznameni(t8Pom("Nemáte oprávnění opravovat položky,\rčárový kód ") + novy + t8Pom(" nebude položce ")
+                            + polozka + t8Pom(" zapsán !"));
         stav.zapCarKod = false;
-    } else if (!dotazy.Otazka(txtP("Položce ") + polozka + txtP(" bude zapsán\rnový čárový kód ") + novy, true)) {
+    } else if (!dotazy.Otazka(t8Pom("Položce ") + polozka + t8Pom(" bude zapsán\rnový čárový kód ") + novy, true)) {
         stav.zapCarKod = false;
     }
 
@@ -526,14 +550,14 @@ void TFormS21::ProdejHadic()
 
     // The description and the quantity first: a dialog cancelled or a
     // quantity that is no positive number leaves every line as it was.
-    const std::optional<QString> popis = zeptejHadice(this, txtP("Zadej popis výrobku: "), QString());
+    const std::optional<QString> popis = zeptejHadice(this, t8Pom("Zadej popis výrobku: "), QString());
     if (!popis) return;
-    const std::optional<QString> mnozText = zeptejHadice(this, txtP("Zadej množství: "), QStringLiteral("1"));
+    const std::optional<QString> mnozText = zeptejHadice(this, t8Pom("Zadej množství: "), QStringLiteral("1"));
     if (!mnozText) return;
     const std::optional<Currency> mnozstvi = MnozstviHadice(*mnozText);
     if (!mnozstvi) {
-        dotazy.Oznameni(txtP("Chybně zadané množství \"") + mnozText->trimmed()
-                        + txtP("\" !\rMnožství musí být kladné číslo, sestava nebyla vytvořena."));
+        dotazy.Oznameni(t8Pom("Chybně zadané množství \"") + mnozText->trimmed()
+                        + t8Pom("\" !\rMnožství musí být kladné číslo, sestava nebyla vytvořena."));
         return;
     }
 
@@ -616,7 +640,7 @@ void TFormS21::S093BeforePost()
 void TFormS21::UkazSouctyNakladu()
 {
     if (!EditCP) return;
-    EditCP->setText(formatN(stav.celkovaCena, 15, 2));
-    EditPN->setText(formatN(celkovePN, 15, 2));
-    EditCE->setText(formatN(stav.celkovaCena + celkovePN, 15, 2));
+    EditCP->setText(format::formatN(stav.celkovaCena, 15, 2));
+    EditPN->setText(format::formatN(celkovePN, 15, 2));
+    EditCE->setText(format::formatN(stav.celkovaCena + celkovePN, 15, 2));
 }

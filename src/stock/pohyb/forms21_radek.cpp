@@ -108,6 +108,7 @@ void TFormS21::NaplnPol()
         value1.clear();
         DBEditExit(QStringLiteral("NAZEVDO"));
     }
+    UkazCenuMJ();
 
     const QString typ = stav.S003.Typ.str().trimmed();
     if (TS001.ZmenaPopisu > 0
@@ -139,7 +140,8 @@ void TFormS21::NaplnPol1()
     else NaplnPol();
     if (upravovanRadek(r)) r.Post();
     if (DBGrid1) DBGrid1->setFocus();
-    if (r.TextPole(QStringLiteral("POPIS")).contains(QLatin1String("**"))) return;
+    // A description marked "**" is for the user to complete: the marker goes and the description is edited.
+    if (VymazTextPopisu(QStringLiteral("**")) || r.TextPole(QStringLiteral("POPIS")).contains(QLatin1String("**"))) return;
     naSloupec(DBGrid1, ModelS092, r, QStringLiteral("MNOZ"));
     // A hose product taken under the hose sale becomes the assembly of the components before it.
     if (Volby.ProdejHadic && !r.IsEmpty() && r.TextPole(QStringLiteral("VYKON")).trimmed() == QLatin1String("HAD")) {
@@ -173,6 +175,8 @@ void TFormS21::S092NewRecord()
 {
     // The start's own rows keep what was loaded.
     if (stav.nacitani) return;
+    // A code scanned for the line before belongs to that line only.
+    carKod1.clear();
     const bool prvniSloupec = DBGrid1 && DBGrid1->currentIndex().isValid() && DBGrid1->currentIndex().column() == 0;
     stock::pohyb::RadekPohybu(pamet, stav, dotazy).VychoziRadek(prvniSloupec && jeAsciiZnak(stav.keyDBG2, false));
 }
@@ -209,8 +213,9 @@ void TFormS21::S092BeforePost()
     }
     if (cislo == QLatin1String("###")) r.FieldByName(QStringLiteral("CISLO")).Clear();
     else if (!carKod1.trimmed().isEmpty()) ZapisCarKod(cislo);
+    VypocetCenyCelk();
     // PrepocetCenyCM of a receipt's currency price with the currency prices of receipts;
-    // VypocetCenyCelk (the line total shown) and DopocitejProdCenu of the sale-prices page with their pages.
+    // DopocitejProdCenu of the sale-prices page with that page.
     if (!stav.zapisAltPol) {
         stav.cisAltPol = r.TextPole(QStringLiteral("CISLO")).trimmed();
         stav.mnoAltPol = r.CastkaPole(QStringLiteral("MNOZ"));

@@ -11,17 +11,17 @@ namespace stock::pohyb {
 
 namespace pomocneradky_detail {
 
-QString t8(const char* t) { return QString::fromUtf8(t); }
+QString tPr(const char* t) { return QString::fromUtf8(t); }
 
-bool jeden(const QString& typ, std::initializer_list<const char*> typy)
+bool jedenZ(const QString& typ, std::initializer_list<const char*> typy)
 {
     for (const char* t : typy)
         if (typ == QLatin1String(t)) return true;
     return false;
 }
 
-QString text(const QVariantMap& m, const char* pole) { return m.value(QLatin1String(pole)).toString().trimmed(); }
-Currency castka(const QVariantMap& m, const char* pole)
+QString textPol(const QVariantMap& m, const char* pole) { return m.value(QLatin1String(pole)).toString().trimmed(); }
+Currency castkaPol(const QVariantMap& m, const char* pole)
 {
     const QVariant v = m.value(QLatin1String(pole));
     if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
@@ -64,7 +64,7 @@ void doRadku(MemTable& r, const QString& pole, const QVariant& v)
         f.setValue(v);
     }
 }
-void kc(MemTable& r, const char* pole, Currency v) { doRadku(r, QLatin1String(pole), QVariant::fromValue(v)); }
+void kcRad(MemTable& r, const char* pole, Currency v) { doRadku(r, QLatin1String(pole), QVariant::fromValue(v)); }
 
 } // namespace pomocneradky_detail
 
@@ -81,7 +81,7 @@ FiltrVyberuPohybu FiltrAktualnichPolozek(const PodminkyFiltruVyberu& p)
         f.text = QStringLiteral("(ZUSTSKUT<>0) OR (DRUH='9')");
         return f;
     }
-    f.dnu = jeden(p.typ.trimmed(), {"NA", "VY"}) ? p.pocDnuNA : p.pocDnu;
+    f.dnu = jedenZ(p.typ.trimmed(), {"NA", "VY"}) ? p.pocDnuNA : p.pocDnu;
     f.text = QStringLiteral("(ZUSTSKUT<>0) OR (BEZPOHYBU<") + QString::number(f.dnu) + QStringLiteral(") OR (DRUH='9')");
     return f;
 }
@@ -148,42 +148,42 @@ void NaplnRadekPolozkou(MemTable& r, const QVariantMap& pol, const PodminkyNapln
         if (p.novyKodCeka && it.key() == QLatin1String("CARKOD")) continue;
         doRadku(r, it.key(), it.value());
     }
-    const Currency zust = castka(pol, "ZUST");
-    if (p.zpus == 1) kc(r, "MNOZ", zust);
-    if (p.zpus == 2 && typ == QLatin1String("NA")) kc(r, "CENA", cenaPred);
-    doRadku(r, QStringLiteral("VYKON"), text(pol, "STAT3"));
-    if (jeden(typ, {"PS", "NA", "VY"})) {
-        Currency proc = castka(pol, "RABAT");
+    const Currency zust = castkaPol(pol, "ZUST");
+    if (p.zpus == 1) kcRad(r, "MNOZ", zust);
+    if (p.zpus == 2 && typ == QLatin1String("NA")) kcRad(r, "CENA", cenaPred);
+    doRadku(r, QStringLiteral("VYKON"), textPol(pol, "STAT3"));
+    if (jedenZ(typ, {"PS", "NA", "VY"})) {
+        Currency proc = castkaPol(pol, "RABAT");
         if (proc.isZero() && p.procPrir > Currency()) proc = p.procPrir;
-        kc(r, "PROC", proc);
+        kcRad(r, "PROC", proc);
     }
-    kc(r, "MZUST", zust);
-    kc(r, "MCENA", castka(pol, "CENA"));
-    kc(r, "MPRUMCENA", zust.isZero() ? castka(pol, "POSLPRUMC") : (castka(pol, "KZUST") + castka(pol, "PNZUST")) / zust);
-    kc(r, "MPCENA", castka(pol, "PCENA"));
-    kc(r, "MPCENAD", castka(pol, "PCENAD"));
-    kc(r, "MKZUST", castka(pol, "KZUST"));
-    kc(r, "MPNZUST", castka(pol, "PNZUST"));
+    kcRad(r, "MZUST", zust);
+    kcRad(r, "MCENA", castkaPol(pol, "CENA"));
+    kcRad(r, "MPRUMCENA", zust.isZero() ? castkaPol(pol, "POSLPRUMC") : (castkaPol(pol, "KZUST") + castkaPol(pol, "PNZUST")) / zust);
+    kcRad(r, "MPCENA", castkaPol(pol, "PCENA"));
+    kcRad(r, "MPCENAD", castkaPol(pol, "PCENAD"));
+    kcRad(r, "MKZUST", castkaPol(pol, "KZUST"));
+    kcRad(r, "MPNZUST", castkaPol(pol, "PNZUST"));
 
-    const QString typD = text(pol, "TYPD");
+    const QString typD = textPol(pol, "TYPD");
     const Currency sazba = typD == QLatin1String("1")   ? p.dph1
                            : typD == QLatin1String("2") ? p.dph2
                            : typD == QLatin1String("8") ? p.dph3
                                                         : Currency();
-    kc(r, "SAZBADPH", sazba);
+    kcRad(r, "SAZBADPH", sazba);
 
-    if (!jeden(typ, {"PR", "PV"})) return;
+    if (!jedenZ(typ, {"PR", "PV"})) return;
     VstupCenyZakaznika v;
-    v.zaklad = p.cenaSDph ? castka(pol, "PCENAD") : castka(pol, "PCENA");
+    v.zaklad = p.cenaSDph ? castkaPol(pol, "PCENAD") : castkaPol(pol, "PCENA");
     v.sleva = r.CastkaPole(QStringLiteral("PROC"));
     if (p.cenaZakaznika) v.dCena = p.cenaZakaznika(v.zaklad, v.sleva, sazba);
     v.fUhrSleva = p.fUhrSleva;
     v.fUhrMinKc = p.fUhrMinKc;
     const CenaZakaznika c = SpoctiCenuZakaznika(v);
-    kc(r, "PROC", c.proc);
-    kc(r, "DCENA", c.dCena);
-    kc(r, "PCENA", c.pCena);
-    if (text(pol, "TYP2") == QLatin1String("4")) doRadku(r, QStringLiteral("POZNAMKA2"), text(pol, "INFOA"));
+    kcRad(r, "PROC", c.proc);
+    kcRad(r, "DCENA", c.dCena);
+    kcRad(r, "PCENA", c.pCena);
+    if (textPol(pol, "TYP2") == QLatin1String("4")) doRadku(r, QStringLiteral("POZNAMKA2"), textPol(pol, "INFOA"));
 }
 
 // ---- quantities of an item
@@ -241,9 +241,9 @@ QString SoucasnyCarKod(db::Database& data, const QString& cislo)
 QString ChybaCarKodu(const QString& kod)
 {
     const QString k = kod.trimmed();
-    if (k.isEmpty()) return t8("Čárový kód je prázdný, nebude zapsán !");
+    if (k.isEmpty()) return tPr("Čárový kód je prázdný, nebude zapsán !");
     if (k.size() > DelkaCarKodu)
-        return t8("Čárový kód je delší než %1 znaků, nebude zapsán !").arg(DelkaCarKodu);
+        return tPr("Čárový kód je delší než %1 znaků, nebude zapsán !").arg(DelkaCarKodu);
     return {};
 }
 
@@ -256,8 +256,8 @@ TVysledekUkonu ZapisCarKoduPolozky(db::Database& data, const QString& cislo, con
     odmitnuti.zprava = ChybaCarKodu(k);
     if (!odmitnuti.zprava.isEmpty()) return odmitnuti;
     if (kam == ZapisKodu::Polozce && !pravoS010F9) {
-        odmitnuti.zprava = t8("Nemáte oprávnění opravovat položky,\rčárový kód položce ") + cislo.trimmed()
-                           + t8(" nebude zapsán !");
+        odmitnuti.zprava = tPr("Nemáte oprávnění opravovat položky,\rčárový kód položce ") + cislo.trimmed()
+                           + tPr(" nebude zapsán !");
         return odmitnuti;
     }
     TUkonKnihy u;
@@ -273,11 +273,11 @@ TVysledekUkonu ZapisCarKoduPolozky(db::Database& data, const QString& cislo, con
         q.ParamByName(QStringLiteral("CISLO")).setString(cislo.trimmed());
         q.ExecQuery();
         if (kam == ZapisKodu::Polozce && q.RowsAffected() != 1)
-            throw TChybaKnihy(t8("Čárový kód se nepodařilo zapsat !"),
+            throw TChybaKnihy(tPr("Čárový kód se nepodařilo zapsat !"),
                               QStringLiteral("S010: no item ") + cislo.trimmed());
     };
     u.rutina = QStringLiteral("TFormS21.ZapisCarKod");
-    u.zprava = t8("Čárový kód se nepodařilo zapsat !");
+    u.zprava = tPr("Čárový kód se nepodařilo zapsat !");
     // The change-log row of a failure names the item where other rows name a table.
     return stock::ProvedUkonSluzby(data, u, cislo.trimmed(), k);
 }

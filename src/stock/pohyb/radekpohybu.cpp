@@ -476,7 +476,6 @@ void RadekPohybu::cenaZakaznika()
     nastavKc(r, "DCENA", c.dCena);
     nastavKc(r, "PCENA", c.pCena);
     if (c.nulDC) nastav(r, "NULDC", 1);
-    // UkazCenuMJ (the unit price in the status line) comes with the lines grid's keyboard entry.
 }
 
 bool RadekPohybu::rezervace()

@@ -300,7 +300,7 @@ TEST(PomocneData, ANewBarcodeGoesToTheItemOrAsAnAlternativeCodeAndAFailureIsLogg
     EXPECT_EQ(radky("select CARKOD from S010 where CISLO = 'B1'"), QStringList{QStringLiteral("8590001")});
     EXPECT_TRUE(ZapisCarKoduPolozky(d, QStringLiteral("A1"), QStringLiteral("8590002"), ZapisKodu::Alternativni, false).hotovo());
     EXPECT_EQ(radky("select CK || '|' || CISLO || '|' || cast(POCET as integer) from S015"), QStringList{u("8590002|A1|1")});
-    EXPECT_EQ(radky("select CARKOD from S010 where CISLO = 'A1'"), QStringList{u(" 00859abc")});
+    EXPECT_EQ(radky("select CARKOD from S010 where CISLO = 'A1'"), QStringList{u("00859abc")});
 
     // Refused without writing: the item's code without the right, a code no column holds, an empty one.
     const int deniku = testsupport::pocet(d, u("select count(*) from H005"));
@@ -315,7 +315,7 @@ TEST(PomocneData, ANewBarcodeGoesToTheItemOrAsAnAlternativeCodeAndAFailureIsLogg
         }
     EXPECT_EQ(ChybaCarKodu(QString(200, QLatin1Char('7'))), u("Čárový kód je delší než 15 znaků, nebude zapsán !"));
     EXPECT_TRUE(ChybaCarKodu(QString(15, QLatin1Char('7'))).isEmpty());
-    EXPECT_EQ(radky("select CARKOD from S010 where CISLO = 'A1'"), QStringList{u(" 00859abc")});
+    EXPECT_EQ(radky("select CARKOD from S010 where CISLO = 'A1'"), QStringList{u("00859abc")});
     EXPECT_EQ(testsupport::pocet(d, u("select count(*) from S015")), 1);
     EXPECT_EQ(testsupport::pocet(d, u("select count(*) from H005")), deniku);
 

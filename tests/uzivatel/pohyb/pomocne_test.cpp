@@ -213,8 +213,8 @@ TEST(UzivatelPohybPomocne, AScannedCodeIsWrittenToTheItemOnlyAsTheUserChoosesAnd
     TFormS21* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     p.odpovedi().clear();
-    // The lines grid's barcode column found no item for the scanned code:
-    // it is kept for the item the user takes next.
+    // On a new line the lines grid's barcode column found no item for the
+    // scanned code: it is kept for the item the user takes into the line.
     const auto naskenuj = [o](const QString& kod) {
         o->carKod1 = kod;
         o->stav.zapCarKod = true;
@@ -222,6 +222,7 @@ TEST(UzivatelPohybPomocne, AScannedCodeIsWrittenToTheItemOnlyAsTheUserChoosesAnd
 
     // With the right: the dialog offers the overwrite; the user overwrites.
     ASSERT_NO_FATAL_FAILURE(pravoS010F9(p, true));
+    novyRadek(o);
     naskenuj(QStringLiteral("222"));
     {
         ModalniSkript s;
@@ -242,6 +243,7 @@ TEST(UzivatelPohybPomocne, AScannedCodeIsWrittenToTheItemOnlyAsTheUserChoosesAnd
 
     // Without it: "P" does nothing, the overwrite is disabled; the alternative code is stored.
     ASSERT_NO_FATAL_FAILURE(pravoS010F9(p, false));
+    novyRadek(o);
     naskenuj(QStringLiteral("333"));
     {
         ModalniSkript s;
@@ -260,6 +262,7 @@ TEST(UzivatelPohybPomocne, AScannedCodeIsWrittenToTheItemOnlyAsTheUserChoosesAnd
 
     // An item without a code and a user without the right: told why, nothing written.
     p.odpovedi().clear();
+    novyRadek(o);
     naskenuj(QStringLiteral("444"));
     ASSERT_NO_FATAL_FAILURE(vezmiPolozku(o, "BAT"));
     EXPECT_EQ(p.odpovedi().texts(),
@@ -269,12 +272,14 @@ TEST(UzivatelPohybPomocne, AScannedCodeIsWrittenToTheItemOnlyAsTheUserChoosesAnd
     // With the right the user is asked; a 200-character code is refused before any question.
     ASSERT_NO_FATAL_FAILURE(pravoS010F9(p, true));
     p.odpovedi().clear();
+    novyRadek(o);
     naskenuj(QString(200, QLatin1Char('9')));
     ASSERT_NO_FATAL_FAILURE(vezmiPolozku(o, "BAT"));
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Čárový kód je delší než 15 znaků, nebude zapsán !")});
     EXPECT_EQ(radky(u("select coalesce(CARKOD, '-') from S010 where CISLO = 'BAT'")), QStringList{u("-")});
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
+    novyRadek(o);
     naskenuj(QStringLiteral("555"));
     ASSERT_NO_FATAL_FAILURE(vezmiPolozku(o, "BAT"));
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Položce BAT bude zapsán\rnový čárový kód 555")});
@@ -312,16 +317,16 @@ TEST(UzivatelPohybPomocne, ACostLineNeedsItsNumberDescriptionAndPriceAndItsTotal
     ASSERT_NO_FATAL_FAILURE(bunka("CENA", "250"));
     if (n.state() != MemTable::State::Browse) EXPECT_TRUE(n.Post());
     EXPECT_EQ(n.RecordCount(), 1);
-    EXPECT_EQ(o->EditPN->text(), formatN(kc("250"), 15, 2));
-    EXPECT_EQ(o->EditCE->text(), formatN(o->stav.celkovaCena + kc("250"), 15, 2));
+    EXPECT_EQ(o->EditPN->text(), format::formatN(kc("250"), 15, 2));
+    EXPECT_EQ(o->EditCE->text(), format::formatN(o->stav.celkovaCena + kc("250"), 15, 2));
     // The price changed, then the line deleted.
     n.First();
     n.Edit();
     n.FieldByName(QStringLiteral("CENA")).setAsCurrency(kc("100"));
     ASSERT_TRUE(n.Post());
-    EXPECT_EQ(o->EditPN->text(), formatN(kc("100"), 15, 2));
+    EXPECT_EQ(o->EditPN->text(), format::formatN(kc("100"), 15, 2));
     ASSERT_TRUE(n.Delete());
-    EXPECT_EQ(o->EditPN->text(), formatN(Currency(), 15, 2));
+    EXPECT_EQ(o->EditPN->text(), format::formatN(Currency(), 15, 2));
     // A new line left empty goes away without a word.
     n.Append();
     EXPECT_FALSE(n.Post());
@@ -371,7 +376,7 @@ TEST(UzivatelPohybPomocne, TheCashSalePickerShowsCardsInStockAndF11ShowsAllAndTi
     ASSERT_GE(c, 0);
     QHeaderView* h = o->DBGrid2->horizontalHeader();
     const auto klikniTitul = [&] {
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(c) + 5, 5));
+        UzivatelskyProgram::klikni(h->viewport(), QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 5));
         zpracuj();
     };
     const auto barva = [&](int sloupec) {
@@ -412,6 +417,12 @@ TEST(UzivatelPohybPomocne, TheCashSalePickerShowsCardsInStockAndF11ShowsAllAndTi
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
     auto* s = p.okno<TFormS22>();
     ASSERT_TRUE(s);
+    // The same cards on the desk's warehouse.
+    const QString sklad = s->pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed();
+    ASSERT_FALSE(sklad.isEmpty());
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD, DATPOH)"
+             " select %1, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD, DATPOH from S011 where SKLAD = 1")
+               .arg(sklad.toInt()));
     napis(s->EditNazev, u("skladem"));
     EXPECT_EQ(cislaVyberu(s), QStringList{u("S1")}) << zpravy(p).toStdString();
     klikni(s->BitBtnF11);
@@ -428,6 +439,8 @@ TEST(UzivatelPohybPomocne, ALineGoingIntoEditTakesItsQuantityOffTheLedgerUntilIt
     UzivatelskyProgram p;
     proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('L1', 'LANKO', 'm', '1', '30', '2', 10, 12.1)"));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values (1, 'L1', 'LANKO', 'm', 50, 250, 5, 10, 12.1)"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('L2', 'LANO', 'm', '1', '30', '2', 20, 24.2)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values (1, 'L2', 'LANO', 'm', 50, 250, 5, 20, 24.2)"));
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     TFormS21* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
@@ -482,6 +495,22 @@ TEST(UzivatelPohybPomocne, ALineGoingIntoEditTakesItsQuantityOffTheLedgerUntilIt
     EXPECT_EQ(r.CastkaPole(QStringLiteral("PROC")), Currency());
     if (r.hasField(QStringLiteral("CISLOOBJ"))) EXPECT_TRUE(r.FieldByName(QStringLiteral("CISLOOBJ")).isNull());
     EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("L1")), kc("6"));
+
+    // A second item, then the line of the first deleted: its ledger is empty.
+    ASSERT_NO_FATAL_FAILURE(vezmiPolozku(o, "L2"));
+    ASSERT_NO_FATAL_FAILURE(napisMnozstvi(p, o, "2"));
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("L2")), kc("2"));
+    r.First();
+    ASSERT_EQ(r.TextPole(QStringLiteral("CISLO")).trimmed(), QStringLiteral("L1"));
+    ASSERT_TRUE(r.Delete());
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("L1")), Currency());
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("L2")), kc("2"));
+
+    // An issue list keeps no ledger.
+    o->stav.S003.DanDokl = QStringLiteral("4");
+    o->sluzba->ZapisMnozDok(1, QStringLiteral("L2"), kc("5"), kc("5"));
+    EXPECT_EQ(o->sluzba->VratMnozDok(1, QStringLiteral("L2")), kc("2"));
+    EXPECT_EQ(o->sluzba->VratMnozPuv(1, QStringLiteral("L2")), Currency());
 }
 
 } // namespace pohyb_pomocne_uzivatel_test
