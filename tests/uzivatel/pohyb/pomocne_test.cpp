@@ -376,8 +376,13 @@ TEST(UzivatelPohybPomocne, TheCashSalePickerShowsCardsInStockAndF11ShowsAllAndTi
     ASSERT_GE(c, 0);
     QHeaderView* h = o->DBGrid2->horizontalHeader();
     const auto klikniTitul = [&] {
+        // The title in sight, as the user scrolls to it.
+        o->DBGrid2->scrollTo(o->ModelVyberu->index(0, c), QAbstractItemView::PositionAtCenter);
+        zpracuj();
+        ASSERT_LT(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->viewport()->width());
         UzivatelskyProgram::klikni(h->viewport(), QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 5));
         zpracuj();
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
     };
     const auto barva = [&](int sloupec) {
         return o->ModelVyberu->headerData(sloupec, Qt::Horizontal, Qt::BackgroundRole).value<QColor>();
@@ -390,6 +395,8 @@ TEST(UzivatelPohybPomocne, TheCashSalePickerShowsCardsInStockAndF11ShowsAllAndTi
     };
     h->setSectionHidden(c, false);
     o->DBGrid2->setColumnHidden(c, false);
+    // Apart from the click on the button before, not one double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     klikniTitul();
     EXPECT_EQ(barva(c), QColor(Qt::cyan));
     EXPECT_EQ(poradi(), (QStringList{u("S1"), u("S0"), u("SX")}));
@@ -403,11 +410,12 @@ TEST(UzivatelPohybPomocne, TheCashSalePickerShowsCardsInStockAndF11ShowsAllAndTi
     // The cards of the local warehouses: blue and bold stock.
     const int z = o->ModelVyberu->columnOf(QStringLiteral("ZUSTSKUT"));
     if (z >= 0) {
+        const QString mistni = TS001.MistniSklady;
         TS001.MistniSklady = QStringLiteral("1");
         EXPECT_EQ(o->ModelVyberu->index(0, z).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
         TS001.MistniSklady = QStringLiteral("2,3");
         EXPECT_EQ(o->ModelVyberu->index(0, z).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xDD, 0xDD, 0xDD));
-        TS001.MistniSklady.clear();
+        TS001.MistniSklady = mistni;
     }
     klikni(o->btnZavrit);
     zpracuj();
@@ -417,18 +425,16 @@ TEST(UzivatelPohybPomocne, TheCashSalePickerShowsCardsInStockAndF11ShowsAllAndTi
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
     auto* s = p.okno<TFormS22>();
     ASSERT_TRUE(s);
-    // The same cards on the desk's warehouse.
-    const QString sklad = s->pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed();
-    ASSERT_FALSE(sklad.isEmpty());
-    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD, DATPOH)"
-             " select %1, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD, DATPOH from S011 where SKLAD = 1")
-               .arg(sklad.toInt()));
     napis(s->EditNazev, u("skladem"));
     EXPECT_EQ(cislaVyberu(s), QStringList{u("S1")}) << zpravy(p).toStdString();
     klikni(s->BitBtnF11);
     EXPECT_EQ(cislaVyberu(s), (QStringList{u("S0"), u("S1"), u("SX")}));
     // A description search that finds only cards without stock: the filter cannot leave nothing.
-    napis(s->EditNazev, u(""));
+    klikni(s->EditNazev);
+    QTest::keyClick(s->EditNazev, Qt::Key_A, Qt::ControlModifier);
+    UzivatelskyProgram::klavesa(Qt::Key_Delete);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
     napis(s->EditPopis, u("Zelená"));
     EXPECT_EQ(cislaVyberu(s), QStringList{u("S0")});
     EXPECT_EQ(s->BitBtnF11->text(), u("F11 Aktuální"));
