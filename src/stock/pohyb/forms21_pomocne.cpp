@@ -164,7 +164,10 @@ void TFormS21::PostavPomocne()
         if (odecetRadku_.platny) sluzba->ZapisMnozDok(odecetRadku_.sklad, odecetRadku_.cislo, odecetRadku_.mnoz, Currency());
         odecetRadku_ = {};
     });
-    pripojUdalost(r.AfterPost, [this](MemTable&) { odecetRadku_ = {}; });
+    pripojUdalost(r.AfterPost, [this](MemTable&) {
+        odecetRadku_ = {};
+        UkazSouctyNakladu();   // the goods' value changed
+    });
     // The figures after a delete follow the line that became current; the
     // deleted line's item keeps in the ledger what its remaining lines hold.
     pripojUdalost(r.BeforeDelete, [this](MemTable& t) {
@@ -184,6 +187,7 @@ void TFormS21::PostavPomocne()
             if (t.valueAt(i, fs).toInt() == s.sklad && t.valueAt(i, fc).toString().trimmed() == s.cislo)
                 zbyva += t.valueAt(i, fm).value<Currency>();
         sluzba->ZapisMnozDok(s.sklad, s.cislo, zbyva - sluzba->VratMnozDok(s.sklad, s.cislo), Currency());
+        UkazSouctyNakladu();
     });
     if (DBGrid1 && DBGrid1->selectionModel())
         connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -640,6 +644,8 @@ void TFormS21::S093BeforePost()
 void TFormS21::UkazSouctyNakladu()
 {
     if (!EditCP) return;
+    // A document without cost lines has no costs, whatever the one before had.
+    if (!pamet.S093.isActive() || pamet.S093.IsEmpty()) celkovePN = Currency();
     EditCP->setText(format::formatN(stav.celkovaCena, 15, 2));
     EditPN->setText(format::formatN(celkovePN, 15, 2));
     EditCE->setText(format::formatN(stav.celkovaCena + celkovePN, 15, 2));

@@ -10,6 +10,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/formh02.h"
+#include "stock/pohyb/forms21.h"
 #include "stock/pohyb/pomocneradky.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -331,6 +332,38 @@ TEST(PomocneData, ANewBarcodeGoesToTheItemOrAsAnAlternativeCodeAndAFailureIsLogg
                     " where ZMENA = 'TFormS21.ZapisCarKod'"),
               QStringList{u("ZMIZELA|8590003|TFormS21.ZapisCarKod|Čárový kód se nepodařilo zapsat !")});
     EXPECT_EQ(testsupport::pocet(d, u("select count(*) from S010 where CARKOD = '8590003'")), 0);
+}
+
+TEST(PomocneData, TheWindowFillsTheLineFromTheItemAndItsCard)
+{
+    UzivatelskyProgram p;
+    proved("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, TYP2, INFOA, STAT3, CENA, PCENA, PCENAD)"
+           " values ('V1', 'Ventil', 'Mosaz', 'ks', '1', '30', '2', '4', 'Montáž zdarma', 'VEN', 7, 100, 121)");
+    proved("insert into S011 (SKLAD, CISLO, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values (1, 'V1', 6, 42, 7, 0, 0)");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    p.odpovedi().clear();
+    MemTable& r = o->pamet.S092;
+    // Quantity := the stock; a sale of an item without a dealer price sells at the card's (here the item's) price.
+    o->NaplnPol2(QStringLiteral("1"), QStringLiteral("V1"), 1);
+    ASSERT_NE(r.state(), MemTable::State::Browse);
+    EXPECT_EQ(r.TextPole(QStringLiteral("NAZEV")).trimmed(), u("Ventil"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("MNOZ")), kc("6"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("MZUST")), kc("6"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("MPRUMCENA")), kc("7"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("PCENA")), kc("100"));
+    EXPECT_EQ(r.TextPole(QStringLiteral("VYKON")).trimmed(), u("VEN"));
+    EXPECT_EQ(r.TextPole(QStringLiteral("POZNAMKA2")).trimmed(), u("Montáž zdarma"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("SAZBADPH")), Currency::fromDouble(o->stav.S003.DPH2));
+    ASSERT_TRUE(r.Post());
+    // No card of the warehouse: the line stays as it is.
+    r.Edit();
+    o->NaplnPol2(QStringLiteral("9"), QStringLiteral("V1"), 1);
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("MNOZ")), kc("6"));
+    r.Cancel();
+    EXPECT_EQ(o->ZjistiZustatek(1, QStringLiteral("V1")), kc("6"));
+    EXPECT_EQ(o->ZjistiMnozRez(1, QStringLiteral("V1"), 0), Currency());
 }
 
 } // namespace pomocneradky_test
