@@ -114,6 +114,18 @@ void UkazSeznamPrijemek(const QString&) {}
 
 } // namespace tlacitka_pohybu_cekaji
 
+namespace {
+
+// "Převzít firmu" for the firm chosen in the phone link's list, when it lists any.
+void prevezmiFirmuT(TFormS21& o)
+{
+    auto* firmy = o.findChild<QListWidget*>(QStringLiteral("ListBoxTelU"));
+    auto* prevzit = o.findChild<QPushButton*>(QStringLiteral("btnPrevzitFirmu"));
+    if (firmy && prevzit && firmy->count() > 0) prevzit->click();
+}
+
+} // namespace
+
 using namespace tlacitka_pohybu_cekaji;
 
 // ============================================================================ creation
@@ -171,6 +183,11 @@ void TFormS21::PostavTlacitkaOkna()
     });
     connect(btnVymazAdresu, &QPushButton::clicked, this, [this] { btnVymazAdresuClick(); });
 
+    // The firms the phone link found: a double click or Enter takes the chosen
+    // one as "Převzít firmu" does.
+    if (auto* firmy = findChild<QListWidget*>(QStringLiteral("ListBoxTelU")))
+        connect(firmy, &QListWidget::itemDoubleClicked, this, [this] { prevezmiFirmuT(*this); });
+
     // The picker's row count changes whenever it opens, closes or lists anew.
     connect(ModelVyberu, &QAbstractItemModel::modelReset, this, [this] { NastavTlacitkaVyberu(); });
     NastavTlacitkaVyberu();
@@ -221,6 +238,11 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
     const bool bez = m == Qt::NoModifier, shift = m == Qt::ShiftModifier, ctrl = m == Qt::ControlModifier,
                alt = m == Qt::AltModifier;
     const int pocetStran = PageControl1->count();
+    if (w->objectName() == QLatin1String("ListBoxTelU") && bez
+        && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        prevezmiFirmuT(*this);
+        return true;
+    }
     switch (k->key()) {
     case Qt::Key_F1:
         if (!alt) return false;

@@ -18,6 +18,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
+#include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
@@ -132,6 +133,30 @@ TEST(UzivatelPohybTlacitka, F7AndFirmaTellTheExceededCreditLimitWithTheDebtReadA
     sqlT("update H031 set ZALOHAKC = 0 where CISLO = 1");
     klikni(o->btnFirma);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+}
+
+TEST(UzivatelPohybTlacitka, BackInFrontTheNewDocumentShowsTheNumberTheSeriesGivesNow)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    const qint64 pred = o->pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+    ASSERT_GT(pred, 0);
+    // Another workstation writes a document meanwhile and takes that number.
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        tr.start();
+        db::Query q(tr);
+        EXPECT_EQ(DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q), pred);
+        tr.commit();
+    }
+    o->FormActivate(nullptr);
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsInt64(), pred + 1);
+    EXPECT_EQ(edit(o, "DBEdit1")->text(), QString::number(pred + 1));
+    // Coming back does not reserve: the number stays while nobody takes it.
+    o->FormActivate(nullptr);
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsInt64(), pred + 1);
 }
 
 TEST(UzivatelPohybTlacitka, CtrlF12WalksThePagesAndShiftF4TheSaleTypesOfTheCashSale)
