@@ -52,7 +52,8 @@ QPushButton* tlacitkoT(const char* jmeno, const char* text)
 
 QString txtPoleT(const MemTable& t, const char* pole)
 {
-    return t.isActive() && !t.IsEmpty() && t.hasField(QLatin1String(pole))
+    const bool radek = t.isActive() && (t.state() != MemTable::State::Browse || !t.IsEmpty());
+    return radek && t.hasField(QLatin1String(pole))
                ? t.FieldByName(QLatin1String(pole)).AsString().trimmed()
                : QString();
 }
@@ -69,6 +70,8 @@ void nastavPoleT(MemTable& t, const char* pole, const QVariant& v)
 void ulozRadekT(MemTable& r)
 {
     if (r.state() != MemTable::State::Edit && r.state() != MemTable::State::Insert) return;
+    // A new line without an item is no line yet: it stays as it is.
+    if (r.state() == MemTable::State::Insert && txtPoleT(r, "CISLO").isEmpty()) return;
     try {
         r.Post();
     } catch (const std::exception&) {

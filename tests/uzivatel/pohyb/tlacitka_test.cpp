@@ -214,6 +214,7 @@ TEST(UzivatelPohybTlacitka, OdecetPlatebRefusesAGoodsLineOfASaleAndMarksAnInvoic
     ASSERT_EQ(o->stav.S003.Typ.str(), QStringLiteral("PR"));
     vezmiPolozku(o, "sroub", "2");
     ASSERT_EQ(o->pamet.S092.RecordCount(), 1);
+    ASSERT_TRUE(o->pamet.S092.Locate(QStringLiteral("CISLO"), QStringLiteral("SROUB")));
     p.odpovedi().clear();
 
     ASSERT_TRUE(o->btnOdecet->isEnabled());
@@ -223,7 +224,6 @@ TEST(UzivatelPohybTlacitka, OdecetPlatebRefusesAGoodsLineOfASaleAndMarksAnInvoic
 
     // The invoicing line: yes marks it as a received payment, no unmarks it.
     MemTable& r = o->pamet.S092;
-    r.FieldByName(QStringLiteral("DRUH")).AsString();
     if (r.state() == MemTable::State::Browse) r.Edit();
     r.FieldByName(QStringLiteral("DRUH")).setAsString(QStringLiteral("9"));
     r.Post();
