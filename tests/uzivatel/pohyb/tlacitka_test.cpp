@@ -389,4 +389,44 @@ TEST(UzivatelPohybTlacitka, ThePhoneLinkPutsTheFirmsFoundIntoTheListWithTheFirst
     TH002.TelU_Nazvy.clear();
 }
 
+TEST(UzivatelPohybTlacitka, AltF1PicksTheCurrencyWithItsRateAndMessage1024ReturnsToTheLines)
+{
+    UzivatelskyProgram p;
+    // The rates the user keeps in the currencies list: the euro with one, the
+    // dollar without.
+    sqlT("insert into HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) values ('EUR', 'Euro', 25.125, 1)");
+    sqlT("insert into HS03 (KOD, NAZEVMENY, KURZ, MNOZSTVI) values ('EUS', 'Bez kurzu', 0, 1)");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    MemTable& h = o->pamet.S091;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("EUX"));
+    o->DBGrid1->setFocus();
+    QStringList nabidnuto;
+    {
+        testsupport::ModalniSkript skript;
+        skript.jinak([&nabidnuto](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            MemTable& t = c01->pFIBDataSetC;
+            for (int r = 0; r < t.RecordCount(); ++r)
+                nabidnuto << t.valueAt(r, t.fieldIndex(QStringLiteral("KOD"))).toString().trimmed();
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F1, Qt::AltModifier);
+        zpracuj();
+    }
+    EXPECT_FALSE(nabidnuto.contains(QStringLiteral("EUS"))) << nabidnuto.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(hlavaT(o, "MENA"), QStringLiteral("EUR"));
+    EXPECT_EQ(h.FieldByName(QStringLiteral("KURZ")).AsCurrency(), kc("25.125"));
+    EXPECT_EQ(o->stav.kurzCen, kc("25.125"));
+
+    // Another window sends the user back: the first page and the lines.
+    o->PageControl1->setCurrentIndex(3);
+    QCoreApplication::postEvent(o, new ZpravaOkna(ZpravaNavratFP));
+    zpracuj();
+    EXPECT_EQ(o->PageControl1->currentIndex(), 0);
+}
+
 } // namespace pohyb_tlacitka_uzivatel_test
