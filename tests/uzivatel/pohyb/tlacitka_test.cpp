@@ -429,4 +429,28 @@ TEST(UzivatelPohybTlacitka, AltF1PicksTheCurrencyWithItsRateAndMessage1024Return
     EXPECT_EQ(o->PageControl1->currentIndex(), 0);
 }
 
+TEST(UzivatelPohybTlacitka, TheHoseSaleButtonListsTheHoseItemsForANewLine)
+{
+    UzivatelskyProgram p;
+    zboziT();
+    sqlT("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD, STAT3)"
+         " values ('HADICE1', 'Hadice DN10', 'Tlaková', 'm', '1', '30', '2', 50, 120, 145.2, 'HAD')");
+    sqlT("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+         " values (1, 'HADICE1', 'Hadice DN10', 'm', 100, 5000, 50, 120, 145.2)");
+    Volby.ProdejHadic = true;
+    struct Uklid {
+        ~Uklid() { Volby.ProdejHadic = false; }
+    } uklid;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->btnSF1->text(), u("Prodej hadic (SF1)"));
+    ASSERT_TRUE(o->btnSF1->isEnabled());
+    klikni(o->btnSF1);
+    EXPECT_EQ(o->stav.vyber.f3, 11);
+    ASSERT_EQ(o->vyber.RecordCount(), 1) << zpravy(p).toStdString();
+    EXPECT_EQ(o->vyber.FieldByName(QStringLiteral("CISLO")).AsString().trimmed(), QStringLiteral("HADICE1"));
+    EXPECT_EQ(QApplication::focusWidget(), o->DBGrid2);
+}
+
 } // namespace pohyb_tlacitka_uzivatel_test
