@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include "books/formc01.h"
+#include "documents/obchod/hlavickadokladu.h"
+#include "documents/ts003.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
@@ -451,6 +453,72 @@ TEST(UzivatelPohybTlacitka, TheHoseSaleButtonListsTheHoseItemsForANewLine)
     ASSERT_EQ(o->vyber.RecordCount(), 1) << zpravy(p).toStdString();
     EXPECT_EQ(o->vyber.FieldByName(QStringLiteral("CISLO")).AsString().trimmed(), QStringLiteral("HADICE1"));
     EXPECT_EQ(QApplication::focusWidget(), o->DBGrid2);
+}
+
+TEST(UzivatelPohybTlacitka, OdecetPlatebOnAReceiptListsTheItemsEarlierReceipts)
+{
+    UzivatelskyProgram p;
+    zboziT();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("10"));
+    ASSERT_EQ(o->stav.S003.Typ.str(), QStringLiteral("NA"));
+    vezmiPolozku(o, "sroub", "5");
+    ASSERT_TRUE(o->pamet.S092.Locate(QStringLiteral("CISLO"), QStringLiteral("SROUB")));
+    p.odpovedi().clear();
+    klikni(o->btnOdecet);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyly nalezeny žádné příjemky !")});
+
+    // A receipt written earlier in euros.
+    sqlT("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, MENA, KURZ, FAKTURA, DODLIST, BS, BF)"
+         " values (900101, '10', 'NA', '2024-03-01', 'Dodavatel', 'EUR', 25, 77, 'DL7', 'N', '0')");
+    sqlT("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, BS, CISLO, NAZEV, MNOZ, CENA)"
+         " values (900101, 1, '2024-03-01', '10', 'NA', 'N', 'SROUB', 'ŠROUB M6', 10, 100)");
+    p.odpovedi().clear();
+    klikni(o->btnOdecet);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    MemTable& s099 = o->pamet.S099;
+    ASSERT_EQ(s099.RecordCount(), 1);
+    s099.First();
+    EXPECT_EQ(s099.FieldByName(QStringLiteral("NAZEVDO")).AsString().trimmed(), u("Dodavatel"));
+    EXPECT_EQ(s099.FieldByName(QStringLiteral("CENACM")).AsCurrency(), kc("4"));
+}
+
+TEST(UzivatelPohybTlacitka, ADeliveryAddressTakenInTheFirmCardFillsTheHeadAndThePostalAddress)
+{
+    UzivatelskyProgram p;
+    odberatelSDluhem();
+    sqlT("update H031 set ZALOHAKC = 0 where CISLO = 1");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    zadejOdberatele(o);
+    // The firm card: the user takes the address of a branch.
+    int ukazano = 0;
+    obchod::InfoFirmyDokladu() = [&ukazano](TS003Rec& s, int) {
+        ++ukazano;
+        s.DodNazev1 = u("Pobočka Jih");
+        s.DodUlice = u("Jižní 5");
+        s.DodMisto = u("Znojmo");
+        s.DodPSC = "66902";
+        s.MailAdr = QStringLiteral("jih@odberatel.cz");
+        return 21;
+    };
+    struct Uklid {
+        ~Uklid() { obchod::InfoFirmyDokladu() = nullptr; }
+    } uklid;
+    p.odpovedi().clear();
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F7);
+    zpracuj();
+    EXPECT_EQ(ukazano, 1);
+    EXPECT_EQ(hlavaT(o, "DODNAZEV1"), u("Pobočka Jih"));
+    EXPECT_EQ(hlavaT(o, "DODMISTO"), u("Znojmo"));
+    EXPECT_EQ(hlavaT(o, "EMAIL"), QStringLiteral("jih@odberatel.cz"));
+    EXPECT_EQ(hlavaT(o, "ADRNAZEV1"), u("Pobočka Jih"));
+    EXPECT_EQ(edit(o, "DBEdit74")->text(), u("Znojmo"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
 } // namespace pohyb_tlacitka_uzivatel_test
