@@ -10,7 +10,12 @@ namespace stock::pohyb {
 
 namespace {
 
-Currency castka(db::Query& q, const char* sloupec)
+// The address book's firm names and the item numbers are no longer than
+// their columns: a longer text names no row and never reaches the database.
+constexpr int kDelkaNazvuTP = 40;
+constexpr int kDelkaCislaTP = 15;
+
+Currency castkaTP(db::Query& q, const char* sloupec)
 {
     const auto f = q.FieldByName(QLatin1String(sloupec));
     return f.isNull() ? Currency() : f.AsCurrency();
@@ -22,7 +27,7 @@ void NactiUverPartnera(TS003Rec& s)
 {
     s.KcNezapl = s.KcPoSplat = s.CMNezapl = s.CMPoSplat = s.KcDodListy = s.CMDodListy = Currency();
     const QString nazev = QString(s.NazevDO).trimmed();
-    if (nazev.isEmpty()) {
+    if (nazev.isEmpty() || nazev.size() > kDelkaNazvuTP) {
         s.ZalohaKc = s.ZalohaCM = Currency();
         return;
     }
@@ -34,8 +39,8 @@ void NactiUverPartnera(TS003Rec& s)
         q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
         q.ExecQuery();
         if (!q.Eof()) {
-            s.ZalohaKc = castka(q, "ZALOHAKC");
-            s.ZalohaCM = castka(q, "ZALOHACM");
+            s.ZalohaKc = castkaTP(q, "ZALOHAKC");
+            s.ZalohaCM = castkaTP(q, "ZALOHACM");
         }
     }
     {
@@ -51,10 +56,10 @@ void NactiUverPartnera(TS003Rec& s)
         q.ParamByName(QStringLiteral("Nazev")).setString(nazev);
         q.ExecQuery();
         if (!q.Eof()) {
-            s.KcNezapl = castka(q, "KCNEZAPL");
-            s.KcPoSplat = castka(q, "KCPOSPLAT");
-            s.CMNezapl = castka(q, "CMNEZAPL");
-            s.CMPoSplat = castka(q, "CMPOSPLAT");
+            s.KcNezapl = castkaTP(q, "KCNEZAPL");
+            s.KcPoSplat = castkaTP(q, "KCPOSPLAT");
+            s.CMNezapl = castkaTP(q, "CMNEZAPL");
+            s.CMPoSplat = castkaTP(q, "CMPOSPLAT");
         }
     }
     {
@@ -66,15 +71,15 @@ void NactiUverPartnera(TS003Rec& s)
         q.ParamByName(QStringLiteral("NazevDO")).setString(nazev);
         q.ExecQuery();
         if (!q.Eof()) {
-            s.KcDodListy = castka(q, "KCDODLISTY");
-            s.CMDodListy = castka(q, "CMDODLISTY");
+            s.KcDodListy = castkaTP(q, "KCDODLISTY");
+            s.CMDodListy = castkaTP(q, "CMDODLISTY");
         }
     }
 }
 
 int PocetPobocek(const QString& nazev)
 {
-    if (nazev.trimmed().isEmpty()) return 0;
+    if (nazev.trimmed().isEmpty() || nazev.trimmed().size() > kDelkaNazvuTP) return 0;
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     db::TransactionGuard g(tr);
     db::Query q(tr, QStringLiteral("select count(*) as Pocet\n"
@@ -87,7 +92,7 @@ int PocetPobocek(const QString& nazev)
 
 std::optional<QStringList> PostovniAdresaFirmy(const QString& nazev)
 {
-    if (nazev.trimmed().isEmpty()) return std::nullopt;
+    if (nazev.trimmed().isEmpty() || nazev.trimmed().size() > kDelkaNazvuTP) return std::nullopt;
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     db::TransactionGuard g(tr);
     db::Query q(tr, QStringLiteral("select ADRNAZEV1, ADRNAZEV2, ADRULICE, ADRMISTO, ADRPSC, ADRZEME"
@@ -106,7 +111,7 @@ int NaplnPrijemkyPolozky(MemTable& s099, const QString& cislo, const QString& ty
     if (!s099.isActive()) s099.Open();
     if (s099.state() != MemTable::State::Browse) s099.Cancel();
     s099.EmptyTable();
-    if (cislo.trimmed().isEmpty()) return 0;
+    if (cislo.trimmed().isEmpty() || cislo.trimmed().size() > kDelkaCislaTP || typDp.trimmed().size() > 2) return 0;
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     db::TransactionGuard g(tr);
     db::Query q(tr, QStringLiteral(
@@ -130,10 +135,10 @@ int NaplnPrijemkyPolozky(MemTable& s099, const QString& cislo, const QString& ty
         for (const char* p : {"SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "MNOZ", "CENA", "DOKLAD", "DATUM", "NAZEVDO",
                               "FAKTURA", "DODLIST", "MENA", "KURZ"})
             kopiruj(p);
-        const Currency kurz = castka(q, "KURZ");
+        const Currency kurz = castkaTP(q, "KURZ");
         // The price in the receipt's own currency, unrounded.
         if (!kurz.isZero() && kurz != Currency::fromInt(1))
-            s099.FieldByName(QStringLiteral("CENACM")).setAsCurrency(castka(q, "CENA") / kurz);
+            s099.FieldByName(QStringLiteral("CENACM")).setAsCurrency(castkaTP(q, "CENA") / kurz);
         s099.Post();
         ++n;
     }

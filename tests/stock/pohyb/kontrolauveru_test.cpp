@@ -175,6 +175,19 @@ TEST_F(OdmitnutiUveruTest, NothingIsRefusedWhereTheFirmAllowsItOrForOtherDocumen
     // A name made to break a spliced statement is only a name.
     s.S003.NazevDO = QStringLiteral("x' or '1'='1");
     EXPECT_TRUE(OdmitnutiUveru(s, QStringLiteral("CZK")).isEmpty());
+
+    // Texts longer than their columns name nothing and reach no statement.
+    TS003Rec dlouhy;
+    dlouhy.NazevDO = QString(200, QLatin1Char('O'));
+    dlouhy.KcNezapl = kc("5");
+    EXPECT_NO_THROW(NactiUverPartnera(dlouhy));
+    EXPECT_EQ(dlouhy.KcNezapl, Currency());
+    EXPECT_EQ(PocetPobocek(QString(200, QLatin1Char('O'))), 0);
+    EXPECT_FALSE(PostovniAdresaFirmy(QString(200, QLatin1Char('O'))).has_value());
+    MemTable s099(QStringLiteral("S099"));
+    s099.addField(QStringLiteral("CISLO"), MemFieldType::String, 30);
+    s099.Open();
+    EXPECT_EQ(NaplnPrijemkyPolozky(s099, QString(200, QLatin1Char('9')), QStringLiteral("NA")), 0);
 }
 
 TEST_F(OdmitnutiUveruTest, TheReceiptsOfAnItemAreListedNewestFirstWithTheirCurrencyPrice)
