@@ -222,10 +222,12 @@ void TFormS21::NastavTlacitkaVyberu()
     // The reservations dialog works once the reservations window is there.
     btnSF8->setEnabled(otevreny && bool(stock::oknaRezervaci().rezervaceZbozi));
     // The job invoicing button does what its installation gives it: the hose
-    // sale always, the offer price list while the picker is open; the
+    // sale always, the offer price list while the picker is open (once its
+    // dialog is there); the
     // vending machines, the order choice and the job invoicing are not there yet.
     const bool automat = stav.pprodej && TS002.ProdDp.str() == QLatin1String("63");
-    btnSF1->setEnabled(!automat && (Volby.ProdejHadic || (Volby.ProdejPLN && otevreny)));
+    const bool nabidka = Volby.ProdejPLN && otevreny && bool(stock::dialogyCen().cenovaNabidka);
+    btnSF1->setEnabled(!automat && (Volby.ProdejHadic || nabidka));
 }
 
 // ============================================================================ keys

@@ -27,6 +27,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
 #include "support/castky.h"
 #include "support/modalni.h"
@@ -519,6 +520,48 @@ TEST(UzivatelPohybTlacitka, ADeliveryAddressTakenInTheFirmCardFillsTheHeadAndThe
     EXPECT_EQ(hlavaT(o, "ADRNAZEV1"), u("Pobočka Jih"));
     EXPECT_EQ(edit(o, "DBEdit74")->text(), u("Znojmo"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+}
+
+TEST(UzivatelPohybTlacitka, TheOfferPriceListButtonTakesTheChosenItemWithItsQuantity)
+{
+    UzivatelskyProgram p;
+    zboziT();
+    Volby.ProdejPLN = true;
+    stock::VstupNabidky dano;
+    stock::dialogyCen().cenovaNabidka = [&dano](const stock::VstupNabidky& v) {
+        dano = v;
+        stock::VysledekNabidky r;
+        r.modalResult = 21;
+        r.cisloP = QStringLiteral("SROUB");
+        r.mnozP = Currency::fromInt(7);
+        return r;
+    };
+    struct Uklid {
+        ~Uklid()
+        {
+            Volby.ProdejPLN = false;
+            stock::dialogyCen().cenovaNabidka = nullptr;
+        }
+    } uklid;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->btnSF1->text(), u("Cen. nabídka (SF1)"));
+    o->vyber.Close();
+    o->NastavTlacitkaVyberu();
+    EXPECT_FALSE(o->btnSF1->isEnabled()) << "only while the picker is open";
+    napis(o->EditCislo, u("sroub"));
+    ASSERT_EQ(o->vyber.RecordCount(), 1);
+    ASSERT_TRUE(o->btnSF1->isEnabled());
+    p.odpovedi().clear();
+    klikni(o->btnSF1);
+    EXPECT_EQ(dano.cislo, QStringLiteral("SROUB"));
+    EXPECT_EQ(dano.sklad, 1);
+    MemTable& r = o->pamet.S092;
+    EXPECT_EQ(r.TextPole(QStringLiteral("CISLO")).trimmed(), QStringLiteral("SROUB"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("MNOZ")), Currency::fromInt(7));
+    EXPECT_EQ(QApplication::focusWidget(), o->DBGrid1);
+    EXPECT_EQ(o->DBGrid1->currentIndex().column(), o->ModelS092->columnOf(QStringLiteral("MNOZ")));
 }
 
 } // namespace pohyb_tlacitka_uzivatel_test
