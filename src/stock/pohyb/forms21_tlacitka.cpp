@@ -357,11 +357,16 @@ void TFormS21::VyberMeny()
     if (!h.isActive() || h.IsEmpty() || !h.hasField(QStringLiteral("MENA"))) return;
     if (h.state() == MemTable::State::Browse) h.Edit();
     const MemField mena = h.FieldByName(QStringLiteral("MENA"));
-    mena.setAsString(mena.AsString().trimmed().left(2));
+    const QString puvodni = mena.AsString();
+    mena.setAsString(puvodni.trimmed().left(2));
     uint8_t vysledek = 9;
     VyberZCiselniku(h, QStringLiteral("MENA"), QStringLiteral("KOD"), QStringLiteral("HS03"), DotazMenSKurzem(), true,
                     vysledek);
-    if (vysledek < 2) {
+    if (vysledek >= 2) {
+        // Nothing taken: the document keeps its currency, not the two letters searched by.
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        h.FieldByName(QStringLiteral("MENA")).setAsString(puvodni);
+    } else {
         MemTable& f = FormC01().pFIBDataSetC;
         if (f.isActive() && !f.IsEmpty() && f.hasField(QStringLiteral("KURZ"))) {
             const Currency kurz = f.FieldByName(QStringLiteral("KURZ")).AsCurrency();
@@ -438,8 +443,6 @@ void TFormS21::btnSF1Click()
         int eb = 0;
         QString cisloP;
         Currency mnozP;
-        const MemTable& h = pamet.S091;
-        Q_UNUSED(h);
         stock::CenikSF1(eb, 0, 0, txtPoleT(vyber, "SKLAD").toInt(), txtPoleT(vyber, "CISLO"), txtPoleT(vyber, "NAZEV"),
                         cisloP, mnozP, dotazy);
         if (cisloP.isEmpty()) return;

@@ -425,6 +425,23 @@ TEST(UzivatelPohybTlacitka, AltF1PicksTheCurrencyWithItsRateAndMessage1024Return
     EXPECT_EQ(h.FieldByName(QStringLiteral("KURZ")).AsCurrency(), kc("25.125"));
     EXPECT_EQ(o->stav.kurzCen, kc("25.125"));
 
+    // The picker left without a choice: the currency stays whole.
+    {
+        testsupport::ModalniSkript skript;
+        skript.jinak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("XYZ"));
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F1, Qt::AltModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(hlavaT(o, "MENA"), QStringLiteral("XYZ"));
+    EXPECT_EQ(o->stav.kurzCen, kc("25.125"));
+
     // Another window sends the user back: the first page and the lines.
     o->PageControl1->setCurrentIndex(3);
     QCoreApplication::postEvent(o, new ZpravaOkna(ZpravaNavratFP));
