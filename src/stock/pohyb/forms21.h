@@ -360,6 +360,42 @@ public:
     // The customer's credit check (prvni: handed to the firm card; druhy in:
     // 1 to compute the unpaid amount, out: the card's result).
     void KontrolaUveru(int prvni, int& druhy);
+    // The window comes to the front: focus, and the numbers a new document will get.
+    void FormActivate(QObject* sender) override;
+    // The buttons of the left panel.
+    void btnSF1Click();
+    void btnSF8Click();
+    void btnAF9Click();          // "Aut.naplní položky" (Alt+F9)
+    void btnUkazKartuClick();    // "Sklad. karta   (F8)"
+    void btnUkazPolClick();      // "Položka        (SF9)"
+    void VystavObjZKarty();
+    void btnOdecetClick();       // "Odečet plateb"
+    void btnAresClick();
+    void btnFirmaInfoClick();    // "Firma" (F7; with Ctrl the VIES check)
+    // The postal-address page's buttons.
+    void btnPostAdresaClick();   // "Poštovní adresa": the address book's postal address
+    void btnVymazAdresuClick();  // "Vymazat adresu"
+    // Alt+F1: the document's currency picked from those with a rate.
+    void VyberMeny();
+    // Ctrl+P: the cash deposit or withdrawal.
+    void VkladVyber();
+    // Shift+F4: the next sale type of the cash sale.
+    void DalsiTypProdeje();
+    // The buttons the user's rights allow, set at the window's creation.
+    void NastavTlacitkaPol();
+    // The buttons that work on the picker's row follow whether it is open.
+    void NastavTlacitkaVyberu();
+    QPushButton* btnFirma = nullptr;        // "Firma"
+    QPushButton* btnAF9 = nullptr;          // "Aut.naplní položky"
+    QPushButton* btnUkazKartu = nullptr;    // "Sklad. karta   (F8)"
+    QPushButton* btnUkazPol = nullptr;      // "Položka        (SF9)"
+    QPushButton* btnF2 = nullptr;           // "Nová položka (SF2)"
+    QPushButton* btnAres[2] = {};           // "ARES" on the pages "Faktura" and "Zákazník"
+    QPushButton* btnSidloFirmy = nullptr;   // "Sídlo firmy"
+    QPushButton* btnPostAdresa = nullptr;   // "Poštovní adresa"
+    QPushButton* btnAdresaDodani = nullptr; // "Adresa dodání"
+    QPushButton* btnVymazAdresu = nullptr;  // "Vymazat adresu"
+    bool shift1 = false;                    // Shift was held at the last automatic fill
     // (declarations of the keys and buttons go above this line)
 
     // ---- head handlers, service job and small dialogs (forms21_obsluha.cpp)

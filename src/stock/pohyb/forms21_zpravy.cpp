@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include "shared/journal/log.h"
@@ -59,7 +61,27 @@ void TFormS21::NastavAktivni()
 
 void TFormS21::NastavTelU()
 {
-    // The caller's data from the phone link comes with the phone-exchange link.
+    // The phone link found the firms of a calling number: the caller into the
+    // head, the names of every firm found into the list, the first chosen.
+    MemTable& h = pamet.S091;
+    if (h.isActive() && !h.IsEmpty()) {
+        const std::pair<const char*, QString> pole[] = {{"TELU_TEL1", TH002.TelU_Tel1.str().trimmed()},
+                                                        {"TELU_NAZEV", TH002.TelU_Nazev.str().trimmed()},
+                                                        {"TELU_MISTO", TH002.TelU_Misto.str().trimmed()},
+                                                        {"TELU_ICO", TH002.TelU_ICO.str().trimmed()}};
+        for (const auto& [n, v] : pole) {
+            if (!h.hasField(QLatin1String(n))) continue;
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            h.FieldByName(QLatin1String(n)).setAsString(v);
+        }
+        ZobrazHlavu();
+    }
+    if (auto* firmy = findChild<QListWidget*>(QStringLiteral("ListBoxTelU"))) {
+        firmy->clear();
+        const QStringList nazvy = TH002.TelU_Nazvy.split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
+        firmy->addItems(nazvy);
+        if (firmy->count() > 0) firmy->setCurrentRow(0);
+    }
 }
 
 void TFormS21::PrijemDF1()
