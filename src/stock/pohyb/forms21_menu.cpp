@@ -116,6 +116,7 @@ void TFormS21::PostavMenuRadku()
     });
 
     // A click on a column title sorts the lines by it while sorting is allowed.
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sloupec) {
         if (!tridPol || !pamet.S092.isActive()) return;
         const QString pole = ModelS092->fieldName(sloupec);
@@ -214,14 +215,10 @@ void TFormS21::mnuS092_1Click()
     }
     if (!dotazy.Otazka(DotazNaplneniZKaret(n), true)) return;
     MemTable& r = pamet.S092;
+    // A line being typed that cannot be posted stays as the user left it:
+    // nothing is added behind it.
     zkusUlozit(r);
-    if (r.state() != MemTable::State::Browse) {
-        try {
-            r.Cancel();
-        } catch (const MemTableError&) {
-            return;
-        }
-    }
+    if (r.state() != MemTable::State::Browse) return;
     r.DisableControls();
     UkazProgres(true, n, 1);
     NaplnZOznacenychKaret(

@@ -182,6 +182,25 @@ TEST(UzivatelPohybMenu, TheLineMenuChargesReverseChargeHidesTheLineKeepingItsPri
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
+TEST(UzivatelPohybMenu, AHiddenLineIsWrittenWithItsPriceAndItsFlag)
+{
+    UzivatelskyProgram p;
+    zboziMenu();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    radekMenu(o, QStringLiteral("2"));
+    MemTable& r = o->pamet.S092;
+    if (r.state() != MemTable::State::Browse) r.Post();
+    klikniVMenu(o, u("Skrýt položku na prodejním dokladu"));
+    r.Post();
+    p.odpovedi().clear();
+    klikni(o->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, PCENA, TISKPARAM from S022")), QStringList{u("SROUB|-2|10|0000100000")})
+        << zpravy(p).toStdString();
+}
+
 TEST(UzivatelPohybMenu, VatPerLineOnAnEmptyDocumentAddsALineCarryingOnlyTheVatColumns)
 {
     UzivatelskyProgram p;
@@ -278,8 +297,9 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     const bool skryta = o->DBGrid1->isColumnHidden(poz);
     klikniVMenu(o, u("Zobrazit (skrýt) poznámku"));
     EXPECT_EQ(o->DBGrid1->isColumnHidden(poz), !skryta);
-    if (!o->DBGrid1->isColumnHidden(poz))
+    if (!o->DBGrid1->isColumnHidden(poz)) {
         EXPECT_EQ(o->ModelS092->headerData(poz, Qt::Horizontal).toString(), u("Poznámka"));
+    }
     klikniVMenu(o, u("Zobrazit (skrýt) poznámku"));
     EXPECT_EQ(o->DBGrid1->isColumnHidden(poz), skryta);
 
