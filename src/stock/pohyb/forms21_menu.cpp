@@ -24,9 +24,9 @@ using namespace stock::pohyb;
 
 namespace {
 
-QString txtM(const char* t) { return QString::fromUtf8(t); }
+QString txtMenu(const char* t) { return QString::fromUtf8(t); }
 
-Currency castkaZ(const QVariant& v)
+Currency castkaMenu(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return {};
     if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
@@ -34,7 +34,7 @@ Currency castkaZ(const QVariant& v)
 }
 
 // A post that a handler refuses or that fails leaves the line as it was.
-void zkusUlozit(MemTable& t)
+void ulozMenu(MemTable& t)
 {
     try {
         if (t.state() != MemTable::State::Browse) t.Post();
@@ -42,7 +42,7 @@ void zkusUlozit(MemTable& t)
     }
 }
 
-const QString kPoznamka = QStringLiteral("POZNAMKA2");
+const QString kPoznamkaMenu = QStringLiteral("POZNAMKA2");
 
 } // namespace
 
@@ -121,7 +121,7 @@ void TFormS21::PostavMenuRadku()
         if (!tridPol || !pamet.S092.isActive()) return;
         const QString pole = ModelS092->fieldName(sloupec);
         if (pole.isEmpty()) return;
-        zkusUlozit(pamet.S092);
+        ulozMenu(pamet.S092);
         if (pamet.S092.state() != MemTable::State::Browse) return;
         pamet.S092.setIndexFieldNames(pole);
         ObarviTitulky(*ModelS092, pole);
@@ -132,7 +132,7 @@ void TFormS21::PostavMenuRadku()
         const MemTable& t = pamet.S092;
         if (!t.isActive()) return {};
         if (role == Qt::FontRole) {
-            if (poznamkaTitulkem_ && pole == kPoznamka) return QFont(QStringLiteral("Courier"));
+            if (poznamkaTitulkem_ && pole == kPoznamkaMenu) return QFont(QStringLiteral("Courier"));
             return {};
         }
         if (role != Qt::BackgroundRole && role != Qt::ForegroundRole) return {};
@@ -147,8 +147,8 @@ void TFormS21::PostavMenuRadku()
         v.tiskParam = hodnota("TISKPARAM").toString();
         v.znacka = hodnota("ZNACKA").toInt();
         v.zmena = hodnota("ZMENA").toString();
-        v.koefMJ = castkaZ(hodnota("KOEFMJ"));
-        v.mnoz = castkaZ(hodnota("MNOZ"));
+        v.koefMJ = castkaMenu(hodnota("KOEFMJ"));
+        v.mnoz = castkaMenu(hodnota("MNOZ"));
         v.nulDC = hodnota("NULDC").toInt();
         v.popisDOT = Volby.ProdejPLN;
         v.popis = hodnota("POPIS").toString();
@@ -204,20 +204,20 @@ void TFormS21::mnuS092_1Click()
 {
     TFormS12* karty = OtevreneOkno<TFormS12>();
     if (!karty) {
-        dotazy.Oznameni(txtM("Otevřete skladové karty a označte požadované položky !"));
+        dotazy.Oznameni(txtMenu("Otevřete skladové karty a označte požadované položky !"));
         return;
     }
     const QStringList klice = karty->f5key;
     const int n = int(klice.size());
     if (n == 0) {
-        dotazy.Oznameni(txtM("Není označena žádná skladová karta !"));
+        dotazy.Oznameni(txtMenu("Není označena žádná skladová karta !"));
         return;
     }
     if (!dotazy.Otazka(DotazNaplneniZKaret(n), true)) return;
     MemTable& r = pamet.S092;
     // A line being typed that cannot be posted stays as the user left it:
     // nothing is added behind it.
-    zkusUlozit(r);
+    ulozMenu(r);
     if (r.state() != MemTable::State::Browse) return;
     r.DisableControls();
     UkazProgres(true, n, 1);
@@ -240,7 +240,7 @@ void TFormS21::mnuS092_1Click()
 namespace {
 
 // The current line, or a new one on an empty document, for the VAT columns.
-bool dphRadku(TFormS21& o, PasmoDphRadku pasmo)
+bool dphRadkuMenu(TFormS21& o, PasmoDphRadku pasmo)
 {
     MemTable& r = o.pamet.S092;
     if (!UpravRadek(r, true)) return false;
@@ -255,9 +255,9 @@ bool dphRadku(TFormS21& o, PasmoDphRadku pasmo)
 
 } // namespace
 
-void TFormS21::mnuS092_42Click() { dphRadku(*this, PasmoDphRadku::Zakladni); }
-void TFormS21::mnuS092_43Click() { dphRadku(*this, PasmoDphRadku::Snizena); }
-void TFormS21::mnuS092_43aClick() { dphRadku(*this, PasmoDphRadku::DruhaSnizena); }
+void TFormS21::mnuS092_42Click() { dphRadkuMenu(*this, PasmoDphRadku::Zakladni); }
+void TFormS21::mnuS092_43Click() { dphRadkuMenu(*this, PasmoDphRadku::Snizena); }
+void TFormS21::mnuS092_43aClick() { dphRadkuMenu(*this, PasmoDphRadku::DruhaSnizena); }
 
 void TFormS21::mnuS092_44Click()
 {
@@ -271,7 +271,7 @@ void TFormS21::mnuS092_44Click()
 void TFormS21::mnuS092_2Click()
 {
     MemTable& r = pamet.S092;
-    zkusUlozit(r);
+    ulozMenu(r);
     if (r.state() != MemTable::State::Browse) return;
     r.setIndexFieldNames(QStringLiteral("RADEVCIS"));
     r.setIndexFieldNames({});
@@ -385,20 +385,20 @@ void TFormS21::PrepocetCenyCM() {}
 void TFormS21::UkazSloupecPoznamky(const QString& titulek)
 {
     MemTable& r = pamet.S092;
-    const int f = r.fieldIndex(kPoznamka);
+    const int f = r.fieldIndex(kPoznamkaMenu);
     if (f < 0) return;
-    if (ModelS092->columnOf(kPoznamka) < 0) {
+    if (ModelS092->columnOf(kPoznamkaMenu) < 0) {
         // The grid does not show the column: it comes at the end.
         QStringList sloupce;
         for (int c = 0; c < ModelS092->columnCount(); ++c) sloupce << ModelS092->fieldName(c);
-        sloupce << kPoznamka;
+        sloupce << kPoznamkaMenu;
         r.fieldDef(f).visible = true;
         ModelS092->setColumns(sloupce);
     }
     r.fieldDef(f).displayLabel = titulek;
     r.fieldDef(f).readOnly = true;
     poznamkaTitulkem_ = true;
-    const int c = ModelS092->columnOf(kPoznamka);
+    const int c = ModelS092->columnOf(kPoznamkaMenu);
     if (c < 0) return;
     ModelS092->setHeaderData(c, Qt::Horizontal, QColor(0xA6, 0xCA, 0xF0), Qt::BackgroundRole);   // sky blue
     emit ModelS092->headerDataChanged(Qt::Horizontal, c, c);
@@ -413,8 +413,8 @@ void TFormS21::UkazSloupecPoznamky(const QString& titulek)
 void TFormS21::ZobrazPoznamku(int rezim)
 {
     MemTable& r = pamet.S092;
-    const int f = r.fieldIndex(kPoznamka);
-    const int c = ModelS092->columnOf(kPoznamka);
+    const int f = r.fieldIndex(kPoznamkaMenu);
+    const int c = ModelS092->columnOf(kPoznamkaMenu);
     if (f < 0 || c < 0) return;
     const bool ukazat = rezim == 1 ? true : rezim == 2 ? false : DBGrid1->isColumnHidden(c);
     DBGrid1->setColumnHidden(c, !ukazat);

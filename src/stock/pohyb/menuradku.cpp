@@ -6,9 +6,9 @@ namespace stock::pohyb {
 
 namespace {
 
-QString txt(const char* t) { return QString::fromUtf8(t); }
+QString txtMR(const char* t) { return QString::fromUtf8(t); }
 
-bool jeTyp(const QString& typ, std::initializer_list<const char*> typy)
+bool jeTypMR(const QString& typ, std::initializer_list<const char*> typy)
 {
     const QString t = typ.trimmed();
     for (const char* x : typy)
@@ -25,7 +25,7 @@ QString TextSazbyRadku(Currency sazba)
     // The rate as people write it: "21", "10.5", without trailing zeros.
     QString s = sazba.toString(4);
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
-    return txt("Položku vyúčtovat se sazbou ") + s + txt("% DPH");
+    return txtMR("Položku vyúčtovat se sazbou ") + s + txtMR("% DPH");
 }
 
 std::vector<PolozkaNabidky> NabidkaRadku(const VstupNabidkyRadku& v)
@@ -40,42 +40,42 @@ std::vector<PolozkaNabidky> NabidkaRadku(const VstupNabidkyRadku& v)
         n.back().oddelovac = true;
     };
 
-    dej("mnuS092_1", txt("Naplnit do dokladu označené karty"));
+    dej("mnuS092_1", txtMR("Naplnit do dokladu označené karty"));
     // The fills that balance negative stock and the product-list import are
     // separate pieces of work the program does not have yet.
-    dej("mnuS092_1a", txt("Naplnit položky pro vyrovnání výdeje do mínusu")).povolena = false;
-    dej("mnuS092_1b", txt("Naplnit položky pro vyrovnání záporných stavů")).povolena = false;
-    dej("mnuS092_CSV1", txt("Načíst seznam výrobků")).povolena = false;
+    dej("mnuS092_1a", txtMR("Naplnit položky pro vyrovnání výdeje do mínusu")).povolena = false;
+    dej("mnuS092_1b", txtMR("Naplnit položky pro vyrovnání záporných stavů")).povolena = false;
+    dej("mnuS092_CSV1", txtMR("Načíst seznam výrobků")).povolena = false;
     oddel("N1");
     // Pairing with an issued order needs the order-line picker, not there yet.
-    dej("mnuS092_4", txt("Vyhledat a pokrýt objednávku")).povolena = false;
+    dej("mnuS092_4", txtMR("Vyhledat a pokrýt objednávku")).povolena = false;
     dej("mnuS092_42", TextSazbyRadku(v.zakladni));
     dej("mnuS092_43", TextSazbyRadku(v.snizena));
     dej("mnuS092_43a", TextSazbyRadku(v.druhaSnizena));
-    dej("mnuS092_44", txt("Položku vyúčtovat v režimu §92"));
+    dej("mnuS092_44", txtMR("Položku vyúčtovat v režimu §92"));
     {
-        PolozkaNabidky& p = dej("mnuS092_45", txt("Odečet zálohy, daň.dokladu k přijaté platbě"));
-        p.viditelna = jeTyp(v.typ, {"PR"});
+        PolozkaNabidky& p = dej("mnuS092_45", txtMR("Odečet zálohy, daň.dokladu k přijaté platbě"));
+        p.viditelna = jeTypMR(v.typ, {"PR"});
         p.povolena = false;   // the deduction of advances is a piece of work of its own, not there yet
     }
     oddel("N2");
-    dej("mnuS092_2", txt("Zrušit třídění položek dokladu")).povolena = v.tridPol;
-    dej("mnuS092_3", txt("Zobrazit (skrýt) číslo objednávky"));
-    dej("mnuS092_32", txt("Zobrazit (skrýt) poznámku"));
+    dej("mnuS092_2", txtMR("Zrušit třídění položek dokladu")).povolena = v.tridPol;
+    dej("mnuS092_3", txtMR("Zobrazit (skrýt) číslo objednávky"));
+    dej("mnuS092_32", txtMR("Zobrazit (skrýt) poznámku"));
     {
-        PolozkaNabidky& p = dej("mnuS092_33", txt("Zobrazit (skrýt) alternativní množství"));
+        PolozkaNabidky& p = dej("mnuS092_33", txtMR("Zobrazit (skrýt) alternativní množství"));
         p.zaskrtavaci = true;
         p.zaskrtnuta = v.zpusAltMJ == 1;
     }
-    dej("mnuS092_5", v.viceRadku ? txt("Zakázat označení více řádků") : txt("Povolit označení více řádků"));
-    dej("mnuS092_6", v.tridPol ? txt("Zakázat třídění položek") : txt("Povolit třídění položek"));
-    dej("mnuS092_7", v.slevaPP ? txt("Skrýt sloupec SLEVA") : txt("Zobrazit sloupec SLEVA")).viditelna =
+    dej("mnuS092_5", v.viceRadku ? txtMR("Zakázat označení více řádků") : txtMR("Povolit označení více řádků"));
+    dej("mnuS092_6", v.tridPol ? txtMR("Zakázat třídění položek") : txtMR("Povolit třídění položek"));
+    dej("mnuS092_7", v.slevaPP ? txtMR("Skrýt sloupec SLEVA") : txtMR("Zobrazit sloupec SLEVA")).viditelna =
         v.pprodej && v.typSlevy.trimmed() != QLatin1String("0");
-    dej("mnuS092_8", (SkrytaNaDokladu(v.tiskParam) ? txt("Zobrazit") : txt("Skrýt")) + txt(" položku na prodejním dokladu"))
+    dej("mnuS092_8", (SkrytaNaDokladu(v.tiskParam) ? txtMR("Zobrazit") : txtMR("Skrýt")) + txtMR(" položku na prodejním dokladu"))
         .viditelna = v.radkyOtevrene;
-    dej("mnuS092_9", v.oznacovani ? txt("Vypnout označování řádků (Insert)") : txt("Zapnout označování řádků (Insert)"));
-    dej("mnuS092_9A", txt("Označit všechny položky"));
-    dej("mnuS092_9B", txt("Zrušit všechny značky"));
+    dej("mnuS092_9", v.oznacovani ? txtMR("Vypnout označování řádků (Insert)") : txtMR("Zapnout označování řádků (Insert)"));
+    dej("mnuS092_9A", txtMR("Označit všechny položky"));
+    dej("mnuS092_9B", txtMR("Zrušit všechny značky"));
     return n;
 }
 
@@ -119,12 +119,12 @@ QString PrepniSkrytiRadku(const QString& tiskParam)
 
 bool CenaZPolozky(const QString& typ, const QString& typCenyP)
 {
-    return jeTyp(typ, {"VY"}) && typCenyP.trimmed() == QLatin1String("9");
+    return jeTypMR(typ, {"VY"}) && typCenyP.trimmed() == QLatin1String("9");
 }
 
 std::optional<Currency> CenaCelkRadku(const VstupCenyCelk& v)
 {
-    const bool prodejni = jeTyp(v.typ, {"PR", "SM", "PV", "IN"}) || (jeTyp(v.typ, {"SP"}) && v.typCeny.trimmed() != QLatin1String("7"));
+    const bool prodejni = jeTypMR(v.typ, {"PR", "SM", "PV", "IN"}) || (jeTypMR(v.typ, {"SP"}) && v.typCeny.trimmed() != QLatin1String("7"));
     const Currency cena = prodejni ? v.pCena : v.cena;
     // In ten-thousandths squared: checked against what an amount holds before
     // it is cut down, so that a huge quantity cannot wrap into a small total.
@@ -184,8 +184,8 @@ std::optional<KlicKarty> RozdelKlicKarty(const QString& klic)
 
 QString DotazNaplneniZKaret(int n)
 {
-    return txt("Do položek dokladu budou zapsány označené (") + QString::number(n) + txt(") položky\r") +
-           txt("ze skladových karet, množství se nastaví podle zůstatku.\r") + txt("Opravdu chcete naplnit doklad ?");
+    return txtMR("Do položek dokladu budou zapsány označené (") + QString::number(n) + txtMR(") položky\r") +
+           txtMR("ze skladových karet, množství se nastaví podle zůstatku.\r") + txtMR("Opravdu chcete naplnit doklad ?");
 }
 
 QString TextPrubehuKaret(int i, int n)
@@ -282,7 +282,7 @@ bool UpravRadek(MemTable& radky, bool pridat)
 QString TitulekPoznamky(int sklad, int pSkl, int skladRekl)
 {
     // No complaints warehouse set (0) marks no document as a complaint.
-    return skladRekl > 0 && (sklad == skladRekl || pSkl == skladRekl) ? txt("Číslo reklamace") : txt("Poznámka");
+    return skladRekl > 0 && (sklad == skladRekl || pSkl == skladRekl) ? txtMR("Číslo reklamace") : txtMR("Poznámka");
 }
 
 } // namespace stock::pohyb

@@ -14,6 +14,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 #include "shared/text/dates.h"
 #include "stock/karty/forms12.h"
 #include "stock/pohyb/forms21.h"
@@ -36,9 +37,9 @@ void zboziMenu()
 }
 
 // The item typed into the picker, taken with Enter, its quantity typed into the line.
-void radekMenu(TFormS21* o, const QString& mnoz)
+void radekMenu(TFormS21* o, const QString& mnoz, const char* cislo = "sroub")
 {
-    napis(o->EditCislo, u("sroub"));
+    napis(o->EditCislo, u(cislo));
     ASSERT_EQ(o->vyber.RecordCount(), 1);
     o->DBGrid2->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_Return);
@@ -186,8 +187,8 @@ TEST(UzivatelPohybMenu, AHiddenLineIsWrittenWithItsPriceAndItsFlag)
 {
     UzivatelskyProgram p;
     zboziMenu();
-    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
-    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    auto* o = p.okno<TFormS22>();
     ASSERT_TRUE(o);
     radekMenu(o, QStringLiteral("2"));
     MemTable& r = o->pamet.S092;
@@ -195,9 +196,13 @@ TEST(UzivatelPohybMenu, AHiddenLineIsWrittenWithItsPriceAndItsFlag)
     klikniVMenu(o, u("Skrýt položku na prodejním dokladu"));
     r.Post();
     p.odpovedi().clear();
-    klikni(o->btnZapsat);
+    // The receipt is not printed: the desk asks and the user says no.
+    TS002.PPDotazTisk = 1;
+    p.odpovedi().answer(ui::No);
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
     zpracuj();
-    EXPECT_EQ(radky(u("select CISLO, MNOZ, PCENA, TISKPARAM from S022")), QStringList{u("SROUB|-2|10|0000100000")})
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, PCENA, TISKPARAM from S022 where CISLO = 'SROUB'")), QStringList{u("SROUB|2|10|0000100000")})
         << zpravy(p).toStdString();
 }
 
@@ -235,14 +240,17 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     TFormS21* o = p.okno<TFormS21>();
     ASSERT_TRUE(o);
     radekMenu(o, QStringLiteral("3"));
-    napis(o->EditCislo, u("matice"));
-    o->DBGrid2->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-    UzivatelskyProgram::pis(QStringLiteral("2"));
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
     MemTable& r = o->pamet.S092;
+    // A new line below the last one, as Down on the last row of the grid gives it.
+    if (r.state() != MemTable::State::Browse) r.Post();
+    o->DBGrid1->setFocus();
+    r.Last();
+    o->DBGrid1->setCurrentIndex(o->ModelS092->index(r.shownCurrentRow(), 0));
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    zpracuj();
+    if (r.state() == MemTable::State::Browse) r.Append();
+    radekMenu(o, QStringLiteral("2"), "matice");
     if (r.state() != MemTable::State::Browse) r.Post();
     ASSERT_EQ(r.RecordCount(), 2);
     p.odpovedi().clear();
@@ -291,17 +299,20 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     klikniVMenu(o, u("Zakázat označení více řádků"));
     EXPECT_EQ(o->DBGrid1->selectionMode(), QAbstractItemView::SingleSelection);
 
-    // The note column shown and hidden again, titled for an ordinary warehouse.
+    // The note column shown and hidden again: titled by whether the document's
+    // warehouse is the complaints warehouse.
     const int poz = o->ModelS092->columnOf(QStringLiteral("POZNAMKA2"));
     ASSERT_GE(poz, 0);
+    ASSERT_EQ(o->pamet.S091.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 1);
+    TS001.SkladRekl = 5;
     const bool skryta = o->DBGrid1->isColumnHidden(poz);
     klikniVMenu(o, u("Zobrazit (skrýt) poznámku"));
     EXPECT_EQ(o->DBGrid1->isColumnHidden(poz), !skryta);
-    if (!o->DBGrid1->isColumnHidden(poz)) {
-        EXPECT_EQ(o->ModelS092->headerData(poz, Qt::Horizontal).toString(), u("Poznámka"));
-    }
+    EXPECT_EQ(o->ModelS092->headerData(poz, Qt::Horizontal).toString(), u("Poznámka"));
+    TS001.SkladRekl = 1;
     klikniVMenu(o, u("Zobrazit (skrýt) poznámku"));
     EXPECT_EQ(o->DBGrid1->isColumnHidden(poz), skryta);
+    EXPECT_EQ(o->ModelS092->headerData(poz, Qt::Horizontal).toString(), u("Číslo reklamace"));
 
     // The order-link columns take the opposite of the order number's visibility.
     const int obj = o->ModelS092->columnOf(QStringLiteral("CISLOOBJ"));
