@@ -292,6 +292,22 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     zpracuj();
     EXPECT_EQ(r.FieldByName(QStringLiteral("ZNACKA")).AsInteger(), 0);
     klikniVMenu(o, u("Vypnout označování řádků (Insert)"));
+    // Outside that mode Insert keeps a copy of the line above for F4.
+    o->DBGrid1->setFocus();
+    o->DBGrid1->setCurrentIndex(o->ModelS092->index(1, o->ModelS092->columnOf(QStringLiteral("MNOZ"))));
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    zpracuj();
+    EXPECT_EQ(pole(o->pamet.S092F4, "CISLO"), u("SROUB"));
+    EXPECT_EQ(r.FieldByName(QStringLiteral("ZNACKA")).AsInteger(), 0);
+
+    // The menu opened over the second line acts on that line only.
+    klikniVMenu(o, u("Skrýt položku na prodejním dokladu"), 1);
+    if (r.state() != MemTable::State::Browse) r.Post();
+    EXPECT_EQ(pole(r, "CISLO"), u("MATICE"));
+    EXPECT_EQ(pole(r, "TISKPARAM"), u("0000100000"));
+    r.First();
+    EXPECT_NE(pole(r, "TISKPARAM"), u("0000100000"));
 
     // Multi-selection on and off.
     klikniVMenu(o, u("Povolit označení více řádků"));
