@@ -356,6 +356,29 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
+// The note column under a title of its own, as the order pairing and the
+// desk show it, and hidden again.
+TEST(UzivatelPohybMenu, TheNoteColumnShowsUnderAGivenTitleReadOnly)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    o->UkazSloupecPoznamky(u("Objednávka"));
+    const int poz = o->ModelS092->columnOf(QStringLiteral("POZNAMKA2"));
+    ASSERT_GE(poz, 0);
+    EXPECT_FALSE(o->DBGrid1->isColumnHidden(poz));
+    EXPECT_EQ(o->DBGrid1->columnWidth(poz), 150);
+    EXPECT_EQ(o->ModelS092->headerData(poz, Qt::Horizontal).toString(), u("Objednávka"));
+    EXPECT_EQ(o->ModelS092->headerData(poz, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(0xA6, 0xCA, 0xF0));
+    EXPECT_TRUE(o->pamet.S092.FieldByName(QStringLiteral("POZNAMKA2")).def().readOnly);
+    o->ZobrazPoznamku(2);
+    EXPECT_TRUE(o->DBGrid1->isColumnHidden(poz));
+    o->ZobrazPoznamku(1);
+    EXPECT_FALSE(o->DBGrid1->isColumnHidden(poz));
+    EXPECT_FALSE(o->pamet.S092.FieldByName(QStringLiteral("POZNAMKA2")).def().readOnly);
+}
+
 TEST(UzivatelPohybMenu, TheFillFromMarkedCardsAsksForTheBookAndItsMarks)
 {
     UzivatelskyProgram p;
