@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
+#include <functional>
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
@@ -59,17 +60,27 @@ void TFormS21::PostavMenuRadku()
         {"mnuS092_7", &TFormS21::mnuS092_7Click},   {"mnuS092_8", &TFormS21::mnuS092_8Click},
         {"mnuS092_9", &TFormS21::mnuS092_9Click},
     };
+    // A command the lines' rules stop (a refused edit or new line) leaves the
+    // lines as they were.
+    const auto prikazMenu = [this](const QString& jmeno, std::function<void()> f) {
+        connect(akceS092.value(jmeno), &QAction::triggered, this, [f = std::move(f)] {
+            try {
+                f();
+            } catch (const MemTableError&) {
+            }
+        });
+    };
     for (const PolozkaNabidky& p : NabidkaRadku({})) {
         QAction* a = p.oddelovac ? mnuS092->addSeparator() : mnuS092->addAction(p.text);
         a->setObjectName(p.jmeno);
         a->setCheckable(p.zaskrtavaci);
         akceS092.insert(p.jmeno, a);
         for (const auto& [jmeno, prikaz] : prikazy)
-            if (p.jmeno == QLatin1String(jmeno)) connect(a, &QAction::triggered, this, [this, prikaz] { (this->*prikaz)(); });
+            if (p.jmeno == QLatin1String(jmeno)) prikazMenu(p.jmeno, [this, prikaz] { (this->*prikaz)(); });
     }
-    connect(akceS092.value(QStringLiteral("mnuS092_32")), &QAction::triggered, this, [this] { ZobrazPoznamku(0); });
-    connect(akceS092.value(QStringLiteral("mnuS092_9A")), &QAction::triggered, this, [this] { OznacVsechnyPol(1); });
-    connect(akceS092.value(QStringLiteral("mnuS092_9B")), &QAction::triggered, this, [this] { OznacVsechnyPol(0); });
+    prikazMenu(QStringLiteral("mnuS092_32"), [this] { ZobrazPoznamku(0); });
+    prikazMenu(QStringLiteral("mnuS092_9A"), [this] { OznacVsechnyPol(1); });
+    prikazMenu(QStringLiteral("mnuS092_9B"), [this] { OznacVsechnyPol(0); });
     connect(mnuS092, &QMenu::aboutToShow, this, [this] { mnuS092Popup(); });
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -169,7 +180,8 @@ bool TFormS21::FiltrMenuRadku(QObject* o, QEvent* e)
         OznacPolozku();
         return true;
     }
-    KopirujRadekNad(pamet.S092, pamet.S092F4);
+    // The line above kept for F4, as when a line goes into editing.
+    S092BeforeEdit();
     return false;
 }
 
@@ -358,7 +370,11 @@ void TFormS21::OznacPolozku()
 
 void TFormS21::S092BeforeEdit()
 {
-    KopirujRadekNad(pamet.S092, pamet.S092F4);
+    // The copy only serves F4: a copy that fails must not stop the edit.
+    try {
+        KopirujRadekNad(pamet.S092, pamet.S092F4);
+    } catch (const MemTableError&) {
+    }
 }
 
 void TFormS21::S092BeforeScroll()
