@@ -339,9 +339,13 @@ void TFormS21::mnuS092_9Click()
 {
     oznacovaniRadku = !oznacovaniRadku;
     DBGrid1->setSelectionBehavior(oznacovaniRadku ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    DBGrid1->setEditTriggers(oznacovaniRadku ? QAbstractItemView::NoEditTriggers
-                                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                                   QAbstractItemView::AnyKeyPressed);
+    // The grid's own ways into a cell come back when the mode ends.
+    if (oznacovaniRadku) {
+        DBGrid1->setProperty("spousteceEditace", int(DBGrid1->editTriggers()));
+        DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    } else {
+        DBGrid1->setEditTriggers(QAbstractItemView::EditTriggers(DBGrid1->property("spousteceEditace").toInt()));
+    }
     const int c = ModelS092->columnOf(QStringLiteral("MNOZ"));
     const QModelIndex i = DBGrid1->currentIndex();
     if (c >= 0) DBGrid1->setCurrentIndex(ModelS092->index(i.isValid() ? i.row() : 0, c));

@@ -281,7 +281,10 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     EXPECT_EQ(poradi(), (QStringList{u("SROUB"), u("MATICE")}));
 
     // The row-marking mode: Insert marks the line, the menu offers to switch it off.
+    const auto spoustece = o->DBGrid1->editTriggers();
     klikniVMenu(o, u("Zapnout označování řádků (Insert)"));
+    EXPECT_EQ(o->DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(o->DBGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(UzivatelskyProgram::fokus(), o->DBGrid1);
     EXPECT_EQ(o->DBGrid1->currentIndex().column(), o->ModelS092->columnOf(QStringLiteral("MNOZ")));
     UzivatelskyProgram::klavesa(Qt::Key_Insert);
@@ -292,6 +295,8 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     zpracuj();
     EXPECT_EQ(r.FieldByName(QStringLiteral("ZNACKA")).AsInteger(), 0);
     klikniVMenu(o, u("Vypnout označování řádků (Insert)"));
+    EXPECT_EQ(o->DBGrid1->editTriggers(), spoustece);
+    EXPECT_EQ(o->DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
     // Outside that mode Insert keeps a copy of the line above for F4.
     o->DBGrid1->setFocus();
     o->DBGrid1->setCurrentIndex(o->ModelS092->index(1, o->ModelS092->columnOf(QStringLiteral("MNOZ"))));
