@@ -412,6 +412,46 @@ public:
     void UkazSloupecPoznamky(const QString& titulek);
     // The line-note column: 1 show, 2 hide, other toggle.
     void ZobrazPoznamku(int rezim);
+    // The lines grid's popup menu, its actions by object name.
+    class QMenu* mnuS092 = nullptr;
+    QHash<QString, class QAction*> akceS092;
+    // The captions and states of the menu's items, set as it opens.
+    void mnuS092Popup();
+    // Lines from the stock cards marked in the open stock-card book.
+    void mnuS092_1Click();
+    // The current line (a new one on an empty document) charged at the
+    // document's basic, reduced or second reduced rate, or reverse-charged.
+    void mnuS092_42Click();
+    void mnuS092_43Click();
+    void mnuS092_43aClick();
+    void mnuS092_44Click();
+    void mnuS092_2Click();      // back to the order of entry
+    void mnuS092_3Click();      // the order-link columns shown or hidden
+    void mnuS092_33Click();     // the alternative-quantity columns
+    void mnuS092_5Click();      // multi-selection
+    void mnuS092_6Click();      // sorting by a title click allowed
+    void mnuS092_7Click();      // the discount column of the cash sale
+    void mnuS092_8Click();      // the line left out of the sales document, or back
+    void mnuS092_9Click();      // the row-marking mode
+    // Every line's mark set (1) or cleared (0).
+    void OznacVsechnyPol(int znacka);
+    // The current line's mark toggled.
+    void OznacPolozku();
+    void S092BeforeEdit();
+    // Before the lines' cursor leaves the current line for the grid.
+    void S092BeforeScroll();
+    // The grid's column `pole` was left.
+    void DBGrid1ColExit(const QString& pole);
+    // The mark-up check of a line left on the sale-price page, and a
+    // receipt's purchase price from its currency price: their rules are not
+    // in the program yet (they do nothing).
+    void KontrolaPrirazky();
+    void PrepocetCenyCM();
+    bool tridPol = false;           // sorting the lines by a title click is allowed
+    bool slevaPP = false;           // the discount column is shown in the cash sale
+    bool oznacovaniRadku = false;   // Insert marks the line instead of copying the line above
+    bool poznamkaTitulkem_ = false; // the note column was shown under a title of its own
+    bool presouvaRadky_ = false;    // the grid and the lines' cursor are being brought together
     // (declarations of the line menu go above this line)
 
     // ---- the write command (forms21_zapsat.cpp)
