@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 using testsupport::ZkusebniInstalace;
@@ -190,8 +189,7 @@ private:
 } // namespace
 
 // The start-up panel shows while the first start makes the databases; a
-// routine start paints nothing before its main window, though the panel still
-// records the steps.
+// routine start paints nothing before its main window.
 TEST(StartUp, OnlyTheStartThatMakesDatabasesShowsItsPanel)
 {
     ZkusebniInstalace inst;
@@ -215,8 +213,6 @@ TEST(StartUp, OnlyTheStartThatMakesDatabasesShowsItsPanel)
     ASSERT_FALSE(AplikaceKonci()) << r.texts().join(" | ").toStdString();
     EXPECT_EQ(panel.pocet, 0);
     EXPECT_FALSE(inst.h02().panel()->isVisible());
-    const QString kroky = inst.h02().panel()->findChild<QPlainTextEdit*>()->toPlainText();
-    EXPECT_TRUE(kroky.contains(QStringLiteral("Otevření systémové databáze"))) << kroky.toStdString();
-    EXPECT_TRUE(kroky.contains(QStringLiteral("Otevření databáze zvolené firmy"))) << kroky.toStdString();
     EXPECT_EQ(TextPanelu(6), QStringLiteral("HOTOVO !"));
+    EXPECT_EQ(TH002.CU, 0);
 }
