@@ -3,6 +3,7 @@
 #include "platform/db/query_p.h"
 #include "platform/db/sharedreads.h"
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -22,6 +23,7 @@ struct Kept {
     ITransaction* tra = nullptr;
     int mode = 0;
     int scopes = 0;
+    std::thread::id thread;   // the thread of the scopes: only its transactions share
 };
 
 std::mutex& sharedMutex()
@@ -83,7 +85,9 @@ ITransaction* takeParked(const Database* d, int mode) noexcept
 {
     std::lock_guard<std::mutex> l(sharedMutex());
     const auto it = kept().find(d);
-    if (it == kept().end() || !it->second.tra || it->second.mode != mode) return nullptr;
+    if (it == kept().end() || !it->second.tra || it->second.mode != mode
+        || it->second.thread != std::this_thread::get_id())
+        return nullptr;
     return std::exchange(it->second.tra, nullptr);
 }
 
@@ -92,7 +96,8 @@ bool onlyReadShared(const Transaction& t)
 {
     std::lock_guard<std::mutex> l(sharedMutex());
     const auto it = kept().find(&t.database());
-    return it != kept().end() && it->second.scopes > 0 && !wrote().contains(&t);
+    return it != kept().end() && it->second.scopes > 0 && it->second.thread == std::this_thread::get_id()
+           && !wrote().contains(&t);
 }
 
 // Leaves the engine transaction of `t` to the database's next start of the
@@ -103,7 +108,9 @@ bool parkIfOnlyRead(const Transaction& t, int mode, ITransaction*& tra) noexcept
     if (!t.database().connected()) return false;
     std::lock_guard<std::mutex> l(sharedMutex());
     const auto it = kept().find(&t.database());
-    if (it == kept().end() || it->second.scopes <= 0 || it->second.tra || wrote().contains(&t)) return false;
+    if (it == kept().end() || it->second.scopes <= 0 || it->second.tra || wrote().contains(&t)
+        || it->second.thread != std::this_thread::get_id())
+        return false;
     it->second.tra = std::exchange(tra, nullptr);
     it->second.mode = mode;
     return true;
@@ -122,7 +129,8 @@ void noteWrite(const Transaction& tr)
 SharedReads::SharedReads(Database& db) : db_(db)
 {
     std::lock_guard<std::mutex> l(sharedMutex());
-    ++kept()[&db_].scopes;
+    Kept& k = kept()[&db_];
+    if (k.scopes++ == 0) k.thread = std::this_thread::get_id();
 }
 
 SharedReads::~SharedReads()

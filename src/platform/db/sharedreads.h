@@ -11,7 +11,8 @@ namespace db {
 // thus shares one engine transaction instead of starting one each; under read
 // committed every statement sees what is committed either way. Whatever is
 // kept is rolled back when the last scope of the database ends, and at a
-// disconnect. A transaction that ran anything but a plain select ends as asked.
+// disconnect. A transaction that ran anything but a plain select ends as asked,
+// and so does one of another thread than the scope's.
 class SharedReads {
 public:
     explicit SharedReads(Database& db);
