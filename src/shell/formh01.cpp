@@ -164,8 +164,12 @@ TFormH01::~TFormH01()
     for (int i = PocetOken; i >= 1; --i) delete SeznamOken[i].Okno.data();
 
     // The firm open at the end, offered at the next login, and the placement.
-    settings::write(kKlicPrihlaseni, QStringLiteral("CisloFirmy"), QString::number(TH002.CisloFirmy));
+    const QString firma = QString::number(TH002.CisloFirmy);
+    const bool jinaFirma = !settings::contains(kKlicPrihlaseni, QStringLiteral("CisloFirmy"))
+                           || settings::read(kKlicPrihlaseni, QStringLiteral("CisloFirmy")).toString() != firma;
+    if (jinaFirma) settings::write(kKlicPrihlaseni, QStringLiteral("CisloFirmy"), firma);
     UlozUmisteni();
+    if (jinaFirma) settings::sync();
     // The lower layers stop reaching this window; the log is closed.
     if (statusPanels() == this) setStatusPanels(nullptr);
     if (hlavniOkno() == this) NastavHlavniOkno(nullptr);

@@ -11,6 +11,15 @@ namespace {
 
 const QString kKlic = QStringLiteral("\\Software\\Korvantis");
 
+// Writes a value only when the settings hold another: an end that changed
+// nothing leaves the settings file as it was.
+bool zapisZmenu(const QString& name, const QString& value)
+{
+    if (settings::contains(kKlic, name) && settings::read(kKlic, name).toString() == value) return false;
+    settings::write(kKlic, name, value);
+    return true;
+}
+
 int cisloNastaveni(const QString& name, int def)
 {
     bool ok = false;
@@ -57,14 +66,14 @@ void TFormH01::UlozUmisteni()
     const bool normalni = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     QRect g(pos(), size());
     if (!normalni && normalGeometry().isValid()) g = normalGeometry();
-    settings::write(kKlic, QStringLiteral("QX_Left"), QString::number(g.left()));
-    settings::write(kKlic, QStringLiteral("QX_Top"), QString::number(g.top()));
-    settings::write(kKlic, QStringLiteral("QX_Width"), QString::number(g.width()));
-    settings::write(kKlic, QStringLiteral("QX_Height"), QString::number(g.height()));
-    settings::write(kKlic, QStringLiteral("QX_WindowState"), normalni ? QStringLiteral("N") : QStringLiteral("A"));
-    settings::write(kKlic, QStringLiteral("QX_KalkLeft"), QString::number(kalkX));
-    settings::write(kKlic, QStringLiteral("QX_KalkTop"), QString::number(kalkY));
-    settings::sync();
+    bool zmena = zapisZmenu(QStringLiteral("QX_Left"), QString::number(g.left()));
+    zmena |= zapisZmenu(QStringLiteral("QX_Top"), QString::number(g.top()));
+    zmena |= zapisZmenu(QStringLiteral("QX_Width"), QString::number(g.width()));
+    zmena |= zapisZmenu(QStringLiteral("QX_Height"), QString::number(g.height()));
+    zmena |= zapisZmenu(QStringLiteral("QX_WindowState"), normalni ? QStringLiteral("N") : QStringLiteral("A"));
+    zmena |= zapisZmenu(QStringLiteral("QX_KalkLeft"), QString::number(kalkX));
+    zmena |= zapisZmenu(QStringLiteral("QX_KalkTop"), QString::number(kalkY));
+    if (zmena) settings::sync();
     if (TH002.Kod == 0)
         ZapisLog(QStringLiteral("Uložena pozice okna: %1, %2, %3, %4").arg(g.left()).arg(g.top()).arg(g.width()).arg(g.height()));
 }

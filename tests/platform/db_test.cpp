@@ -11,6 +11,7 @@
 #include "platform/db/events.h"
 #include "platform/db/query.h"
 #include "platform/db/services.h"
+#include "platform/db/sharedreads.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 
@@ -514,4 +515,66 @@ TEST_F(DbTest, TheTransactionNumberIsTheServersAndChangesWithEachStart)
     EXPECT_EQ(prvni, q.field(0).AsInt64());
     t.restart();
     EXPECT_GT(t.id(), prvni);
+}
+
+// Reads within a shared-reads scope run in one engine transaction; a
+// transaction that wrote ends as asked, and what reads left is rolled back with
+// the scope (or a disconnect), so nothing of it holds on.
+TEST_F(DbTest, SharedReadsShareOneTransactionUntilOneWrites)
+{
+    exec("insert into T (ID, NAZEV) values (1, 'jedna')");
+    const auto cislo = [](Transaction& t) {
+        Query q(t, "select CURRENT_TRANSACTION from RDB$DATABASE");
+        q.ExecQuery();
+        return q.field(0).AsInt64();
+    };
+    const auto pocet = [](Transaction& t) {
+        Query q(t, "select count(*) from T");
+        q.ExecQuery();
+        return q.field(0).AsInteger();
+    };
+    {
+        SharedReads sdilene(*d);
+        Transaction a(*d), b(*d), ro(*d, Transaction::ReadOnly);
+        const uint64_t zahajeno = Database::startedTransactionCount();
+        TransactionGuard ga(a, TransactionGuard::Fresh);
+        const int64_t prvni = cislo(a);
+        a.restart();
+        EXPECT_EQ(cislo(a), prvni) << "a restart after reads goes on in the same transaction";
+        a.commit();
+        EXPECT_FALSE(a.active());
+        {
+            TransactionGuard gb(b, TransactionGuard::Fresh);
+            EXPECT_EQ(cislo(b), prvni) << "another transaction of the mode takes it over";
+            b.commitRetaining();
+            EXPECT_EQ(cislo(b), prvni);
+        }
+        EXPECT_NE(cislo(ro), prvni) << "a read-only transaction is a transaction of its own";
+        ro.rollback();
+        EXPECT_EQ(Database::startedTransactionCount() - zahajeno, 2u);
+
+        // A row another transaction commits is seen by the shared reads at once.
+        {
+            Transaction jiny(*d);
+            TransactionGuard g(jiny);
+            Query(jiny, "insert into T (ID) values (2)").ExecQuery();
+            g.commit();
+        }
+        a.start();
+        EXPECT_EQ(pocet(a), 2);
+
+        // A write ends as asked: rolled back, the row is gone and a new transaction follows.
+        Query(a, "insert into T (ID) values (3)").ExecQuery();
+        a.rollback();
+        b.start();
+        EXPECT_NE(cislo(b), prvni);
+        EXPECT_EQ(pocet(b), 2);
+        Query(b, "insert into T (ID) values (4)").ExecQuery();
+        b.commit();
+        a.start();
+        EXPECT_EQ(pocet(a), 3);
+        a.rollback();
+    }
+    // Nothing of the scope stays open: the table can be dropped at once.
+    EXPECT_NO_THROW(exec("drop table T"));
 }

@@ -11,6 +11,8 @@
 #include "shared/startup/formh02.h"
 #include "shared/journal/log.h"
 #include "shared/context/modulforma.h"
+#include "shared/records/paramload.h"
+#include "shared/records/paramrow.h"
 #include "shared/dialogs/statusbar.h"
 #include "support/instalace.h"
 
@@ -200,4 +202,48 @@ TEST(ModulovaForma, NeedsTheDataModule)
     ASSERT_EQ(DataModule1, nullptr);
     QStringList denik;
     EXPECT_THROW(ZkusebniForma(QStringLiteral("A"), QStringLiteral("alfa"), denik), std::logic_error);
+}
+
+// The loading's parameter rows are read in one transaction: a default row
+// written by one load stays, the work of a load that fails goes with its
+// savepoint, and the loaders' own transactions are not started at all.
+TEST_F(NacteniModulu, JointLoadReadsEveryRowInOneTransactionAndUndoesOnlyTheLoadThatFails)
+{
+    const auto radku = [this](const char* tabulka) {
+        db::Transaction t(dm->pFIBDBData);
+        db::Query q(t, QStringLiteral("select count(*) from ") + QLatin1String(tabulka));
+        q.ExecQuery();
+        return q.field(0).AsInteger();
+    };
+    {
+        db::Transaction t(dm->pFIBDBData);
+        db::TransactionGuard g(t);
+        db::Query(t, QStringLiteral("delete from V001")).ExecQuery();
+        db::Query(t, QStringLiteral("delete from K001")).ExecQuery();
+        g.commit();
+    }
+    db::Transaction vlastniV(dm->pFIBDBData), vlastniK(dm->pFIBDBData);
+    ParamRow v, k;
+    const uint64_t zahajeno = db::Database::startedTransactionCount();
+    {
+        JointParamLoad spolecne(dm->pFIBDBData);
+        EXPECT_TRUE(loadParamRow(vlastniV, {.table = "V001", .newRow = NewRow::EveryColumn}, v));
+        EXPECT_EQ(db::Database::startedTransactionCount() - zahajeno, 1u);
+        EXPECT_FALSE(loadParamRow(vlastniK,
+                                  {.table = "K001",
+                                   .newRow = NewRow::EveryColumn,
+                                   .afterRead = [](db::Transaction&, ParamRow&) { throw std::runtime_error("K001 vadná"); },
+                                   .routine = QStringLiteral("TFormK01.NactiK001"),
+                                   .message = QStringLiteral("Nelze otevřít tabulku nastavení modulu kancelář (K001)")},
+                                  k));
+        spolecne.finish();
+    }
+    EXPECT_FALSE(vlastniV.active());
+    EXPECT_FALSE(vlastniK.active());
+    EXPECT_FALSE(v.empty());
+    EXPECT_TRUE(k.empty());
+    EXPECT_EQ(radku("V001"), 1);
+    EXPECT_EQ(radku("K001"), 0);
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nelze otevřít tabulku nastavení modulu kancelář (K001)")});
+    ZrusPozadavekKonce();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -510,3 +511,36 @@ TEST_F(OtevriKnihyDb, WorkstationRowsDecideWhichBooksOpenAndInWhatOrder)
 }
 
 } // namespace
+
+// The placement is written only when it changed: an end that moved nothing
+// leaves the settings file untouched.
+TEST_F(H01Test, AnUnchangedPlacementLeavesTheSettingsFileAlone)
+{
+    ASSERT_FALSE(settings::location().isEmpty());
+    const QString soubor = QDir(settings::location()).filePath(QStringLiteral("registry.ini"));
+    const auto razitko = [&soubor] {
+        QFile f(soubor);
+        return f.exists() ? QFileInfo(soubor).lastModified().toMSecsSinceEpoch() * 1000 + f.size() : -1;
+    };
+    zapis("QX_WindowState", "N");
+    TFormH01 h01;
+    h01.ObnovUmisteni();
+    h01.move(15, 16);
+    h01.resize(1001, 741);
+    h01.UlozUmisteni();
+    ASSERT_EQ(cti("QX_Left"), "15");
+    // A file written now would carry a later time.
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    const qint64 pred = razitko();
+    ASSERT_GE(pred, 0);
+    h01.UlozUmisteni();
+    EXPECT_EQ(razitko(), pred);
+    h01.move(17, 16);
+    h01.UlozUmisteni();
+    EXPECT_NE(razitko(), pred);
+    EXPECT_EQ(cti("QX_Left"), "17");
+}

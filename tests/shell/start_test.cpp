@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 
 using testsupport::ZkusebniInstalace;
 
@@ -160,4 +161,58 @@ TEST(StartUp, SystemDatabaseThatCannotOpenShowsTheCheckList)
         << r.messages().back().text.toStdString();
     EXPECT_TRUE(r.messages().back().text.contains("účet uživatele \"MERVAL\""));
     EXPECT_FALSE(QFileInfo::exists(inst.programDir() + "prazdna/sys/syst.fdb"));
+}
+
+namespace {
+
+// Counts the times a widget is shown.
+class PocitadloZobrazeni : public QObject {
+public:
+    explicit PocitadloZobrazeni(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    ~PocitadloZobrazeni() override
+    {
+        if (w_) w_->removeEventFilter(this);
+    }
+    int pocet = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == w_ && e->type() == QEvent::Show) ++pocet;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+};
+
+} // namespace
+
+// The start-up panel shows while the first start makes the databases; a
+// routine start paints nothing before its main window.
+TEST(StartUp, OnlyTheStartThatMakesDatabasesShowsItsPanel)
+{
+    ZkusebniInstalace inst;
+    ASSERT_NE(inst.h02().panel(), nullptr);
+    {
+        ui::Responder r;
+        Prihlaseni login({"pelmik"});
+        PocitadloZobrazeni panel(inst.h02().panel());
+        inst.h02().H02_Init();
+        ASSERT_FALSE(AplikaceKonci()) << r.texts().join(" | ").toStdString();
+        EXPECT_GE(panel.pocet, 1);
+    }
+    UzavriLog();
+    inst.dm().pFIBDBData.disconnect();
+    inst.dm().pFIBDBSys.disconnect();
+    ZrusPozadavekKonce();
+    ui::Responder r;
+    Prihlaseni login({"pelmik"});
+    PocitadloZobrazeni panel(inst.h02().panel());
+    inst.h02().H02_Init();
+    ASSERT_FALSE(AplikaceKonci()) << r.texts().join(" | ").toStdString();
+    EXPECT_EQ(panel.pocet, 0);
+    EXPECT_FALSE(inst.h02().panel()->isVisible());
+    EXPECT_EQ(TextPanelu(6), QStringLiteral("HOTOVO !"));
+    EXPECT_EQ(TH002.CU, 0);
 }

@@ -1,6 +1,12 @@
 #include "platform/db/database.h"
 #include "platform/db/fbapi.h"
 #include "platform/db/query_p.h"
+#include "platform/db/sharedreads.h"
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <atomic>
 #include <ibase.h>
 #include <algorithm>
@@ -8,6 +14,137 @@
 using namespace Firebird;
 
 namespace db {
+
+// ---------------------------------------------------------------- shared reads
+
+namespace {
+
+struct Kept {
+    ITransaction* tra = nullptr;
+    int mode = 0;
+    int scopes = 0;
+    std::thread::id thread;   // the thread of the scopes: only its transactions share
+};
+
+std::mutex& sharedMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// The shared reads of each database with a scope, and the transactions that wrote.
+std::unordered_map<const Database*, Kept>& kept()
+{
+    static std::unordered_map<const Database*, Kept> k;
+    return k;
+}
+
+std::unordered_set<const Transaction*>& wrote()
+{
+    static std::unordered_set<const Transaction*> w;
+    return w;
+}
+
+void forgetWrite(const Transaction* t)
+{
+    std::lock_guard<std::mutex> l(sharedMutex());
+    wrote().erase(t);
+}
+
+void rollbackKept(ITransaction* t) noexcept
+{
+    if (!t) return;
+    fb::Status st;
+    try {
+        t->rollback(&st);
+    } catch (const FbException&) {
+        t->release();
+    }
+}
+
+void releaseParked(const Database* d) noexcept
+{
+    ITransaction* t = nullptr;
+    {
+        std::lock_guard<std::mutex> l(sharedMutex());
+        const auto it = kept().find(d);
+        if (it == kept().end()) return;
+        t = std::exchange(it->second.tra, nullptr);
+    }
+    rollbackKept(t);
+}
+
+void forgetDatabase(const Database* d) noexcept
+{
+    releaseParked(d);
+    std::lock_guard<std::mutex> l(sharedMutex());
+    kept().erase(d);
+}
+
+ITransaction* takeParked(const Database* d, int mode) noexcept
+{
+    std::lock_guard<std::mutex> l(sharedMutex());
+    const auto it = kept().find(d);
+    if (it == kept().end() || !it->second.tra || it->second.mode != mode
+        || it->second.thread != std::this_thread::get_id())
+        return nullptr;
+    return std::exchange(it->second.tra, nullptr);
+}
+
+// A transaction of a database with shared reads that has run only plain selects.
+bool onlyReadShared(const Transaction& t)
+{
+    std::lock_guard<std::mutex> l(sharedMutex());
+    const auto it = kept().find(&t.database());
+    return it != kept().end() && it->second.scopes > 0 && it->second.thread == std::this_thread::get_id()
+           && !wrote().contains(&t);
+}
+
+// Leaves the engine transaction of `t` to the database's next start of the
+// same mode; false when it cannot be left (no shared reads, it wrote, the
+// place is taken), nothing done then.
+bool parkIfOnlyRead(const Transaction& t, int mode, ITransaction*& tra) noexcept
+{
+    if (!t.database().connected()) return false;
+    std::lock_guard<std::mutex> l(sharedMutex());
+    const auto it = kept().find(&t.database());
+    if (it == kept().end() || it->second.scopes <= 0 || it->second.tra || wrote().contains(&t)
+        || it->second.thread != std::this_thread::get_id())
+        return false;
+    it->second.tra = std::exchange(tra, nullptr);
+    it->second.mode = mode;
+    return true;
+}
+
+} // namespace
+
+namespace detail {
+void noteWrite(const Transaction& tr)
+{
+    std::lock_guard<std::mutex> l(sharedMutex());
+    wrote().insert(&tr);
+}
+} // namespace detail
+
+SharedReads::SharedReads(Database& db) : db_(db)
+{
+    std::lock_guard<std::mutex> l(sharedMutex());
+    Kept& k = kept()[&db_];
+    if (k.scopes++ == 0) k.thread = std::this_thread::get_id();
+}
+
+SharedReads::~SharedReads()
+{
+    ITransaction* t = nullptr;
+    {
+        std::lock_guard<std::mutex> l(sharedMutex());
+        Kept& k = kept()[&db_];
+        if (--k.scopes > 0) return;
+        t = k.tra;
+        kept().erase(&db_);
+    }
+    rollbackKept(t);
+}
 
 QString Database::connectString(const QString& server, const QString& path)
 {
@@ -19,6 +156,7 @@ Database::Database() : statements_(std::make_shared<detail::StatementCache>()) {
 Database::~Database()
 {
     disconnect();
+    forgetDatabase(this);
     // Queries that outlive the attachment find the cache gone and free their own statements.
     statements_.reset();
 }
@@ -85,6 +223,7 @@ void Database::disconnect() noexcept
     if (!att_) return;
     // The server refuses to detach with open transactions: end them first.
     for (Transaction* t : transactions_) t->rollbackQuietly();
+    releaseParked(this);
     ++generation_;
     // Freed while the attachment still answers.
     statements_->clear(generation_);
@@ -115,6 +254,7 @@ bool Database::ping()
 void Database::dropDatabase()
 {
     if (!att_) return;
+    releaseParked(this);
     statements_->clear(generation_ + 1);
     fb::Status st;
     try {
@@ -148,6 +288,7 @@ Transaction::Transaction(Database& db, Mode mode) : db_(db), mode_(mode)
 Transaction::~Transaction()
 {
     rollbackQuietly();
+    forgetWrite(this);
     std::erase(db_.transactions_, this);
 }
 
@@ -182,6 +323,8 @@ void Transaction::start()
     static const unsigned char tpbRead[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_nowait,
                                             isc_tpb_read_committed, isc_tpb_rec_version};
     const unsigned char* tpb = mode_ == ReadWrite ? tpbWrite : tpbRead;
+    forgetWrite(this);
+    if ((tra_ = takeParked(&db_, int(mode_)))) return;
     volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb); });
     g_zahajeno.fetch_add(1, std::memory_order_relaxed);
 }
@@ -210,6 +353,7 @@ int64_t Transaction::id()
 void Transaction::commit()
 {
     if (!tra_) return;
+    if (parkIfOnlyRead(*this, int(mode_), tra_)) return;
     beforeCommit();
     volej([&](fb::Status& st) { tra_->commit(&st); });
     tra_ = nullptr;   // commit releases the interface on success
@@ -218,6 +362,8 @@ void Transaction::commit()
 void Transaction::commitRetaining()
 {
     if (!tra_) return;
+    // Nothing to make durable, and the reads go on in the same transaction.
+    if (onlyReadShared(*this)) return;
     beforeCommit();
     volej([&](fb::Status& st) { tra_->commitRetaining(&st); });
     g_zahajeno.fetch_add(1, std::memory_order_relaxed);
@@ -226,6 +372,7 @@ void Transaction::commitRetaining()
 void Transaction::rollback()
 {
     if (!tra_) return;
+    if (parkIfOnlyRead(*this, int(mode_), tra_)) return;
     volej([&](fb::Status& st) { tra_->rollback(&st); });
     tra_ = nullptr;
 }
@@ -233,6 +380,7 @@ void Transaction::rollback()
 void Transaction::rollbackRetaining()
 {
     if (!tra_) return;
+    if (onlyReadShared(*this)) return;
     volej([&](fb::Status& st) { tra_->rollbackRetaining(&st); });
     g_zahajeno.fetch_add(1, std::memory_order_relaxed);
 }
@@ -247,6 +395,7 @@ void Transaction::prepare()
 void Transaction::rollbackQuietly() noexcept
 {
     if (!tra_) return;
+    if (parkIfOnlyRead(*this, int(mode_), tra_)) return;
     fb::Status st;
     try {
         tra_->rollback(&st);

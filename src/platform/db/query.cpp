@@ -1,6 +1,7 @@
 // A query's life over Firebird's statement: the text and its parameter
 // places, preparing (again after a reconnect), running and fetching rows.
 #include "platform/db/query_p.h"
+#include "platform/db/sharedreads.h"
 #include <atomic>
 #include <utility>
 
@@ -191,11 +192,16 @@ void Query::ExecQuery()
     try {
         d_->bindParams(*tr_, sql_);
         IMessageMetadata* om = d_->out.empty() ? nullptr : d_->outMeta;
+        // Rows locked, or a block that may write whatever it returns.
+        if (d_->stmtType == isc_info_sql_stmt_select_for_upd
+            || d_->text.trimmed().left(7).compare("EXECUTE", Qt::CaseInsensitive) == 0)
+            detail::noteWrite(*tr_);
         if (d_->stmtType == isc_info_sql_stmt_select || d_->stmtType == isc_info_sql_stmt_select_for_upd) {
             d_->rs = d_->stmt->openCursor(&st, tr_->handle(), d_->inMeta, buf, d_->outMeta, 0);
             eof_ = false;
             Next();
         } else {
+            detail::noteWrite(*tr_);
             d_->stmt->execute(&st, tr_->handle(), d_->inMeta, buf, om, om ? d_->outBuf.data() : nullptr);
             d_->countPending = true;
             d_->countGeneration = d_->generation;

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/paramrow.h"
+#include "shared/records/paramload.h"
 #include "shared/text/sluzby.h"
 
 namespace {
@@ -56,18 +57,16 @@ bool TModulForma::nactiRadky(std::initializer_list<NacitanyRadek> radky, int& ch
     try {
         // A collision with another program's default row (two programs opening a new
         // firm at once) is not a failure: the whole load runs again and reads that row.
-        ZapisPriSouberu([&] {
-            db::TransactionGuard g(*transakce_);
+        runParamLoad(*transakce_, [&](db::Transaction& tr) {
             rozepsany = 0;
             for (const NacitanyRadek& r : radky) {
-                ParamRow radek = readOrInsertRow(*transakce_, r.nacteni);
-                if (r.nacteni.afterRead) r.nacteni.afterRead(*transakce_, radek);
+                ParamRow radek = readOrInsertRow(tr, r.nacteni);
+                if (r.nacteni.afterRead) r.nacteni.afterRead(tr, radek);
                 prectene[size_t(rozepsany++)] = std::move(radek);
             }
             rozepsany = -1;
-            if (navic) navic(*transakce_);
-            g.commit();
-        }, PriDuplicite::Znovu, 20);
+            if (navic) navic(tr);
+        });
     } catch (const std::exception& e) {
         // A failure after the rows (the caller's own reads, the commit) is the last row's.
         chybny = rozepsany < 0 ? int(radky.size()) - 1 : rozepsany;

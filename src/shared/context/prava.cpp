@@ -217,31 +217,33 @@ void TFormH02::NastavPravaMenu()
 void TFormH02::NastavPravaMenu(QObject* hlavniOkno)
 {
     if (!hlavniOkno) return;
-    const QList<QAction*> akce = hlavniOkno->findChildren<QAction*>();
+    // Each action's right is read once: the actions by the pair they answer to.
+    std::map<std::pair<QString, int>, QList<QAction*>> akcePodlePrava;
+    for (QAction* a : hlavniOkno->findChildren<QAction*>()) {
+        QString s;
+        int p = 0;
+        if (RozlozKodPrava(a->property(VlastnostPrava), s, p)) akcePodlePrava[{s, p}] << a;
+    }
     if (Prava && Prava->isActive()) {
+        const int poleTabulka = Prava->fieldIndex(QStringLiteral("Tabulka"));
+        const int poleKod = Prava->fieldIndex(QStringLiteral("Kod"));
+        const int polePravo = Prava->fieldIndex(QStringLiteral("Pravo"));
         for (Prava->First(); !Prava->Eof(); Prava->Next()) {
-            const QString skupina = Prava->FieldByName(QStringLiteral("Tabulka")).AsString().trimmed().toUpper();
+            const QString skupina = Prava->field(poleTabulka).AsString().trimmed().toUpper();
             bool ok = false;
-            const int kod = Prava->FieldByName(QStringLiteral("Kod")).AsString().trimmed().toInt(&ok);
+            const int kod = Prava->field(poleKod).AsString().trimmed().toInt(&ok);
             bool vybira = false;
-            const bool stav = stavPolozky(skupina, ok ? kod : 0,
-                                          Prava->FieldByName(QStringLiteral("Pravo")).AsString() == QLatin1String("A"), vybira);
+            const bool stav = stavPolozky(skupina, ok ? kod : 0, Prava->field(polePravo).AsString() == QLatin1String("A"),
+                                          vybira);
             if (!vybira) continue;
-            for (QAction* a : akce) {
-                QString s;
-                int p = 0;
-                if (RozlozKodPrava(a->property(VlastnostPrava), s, p) && s == skupina && p == kod)
-                    a->setEnabled(stav);
-            }
+            const auto it = akcePodlePrava.find({skupina, kod});
+            if (it == akcePodlePrava.end()) continue;
+            for (QAction* a : std::as_const(it->second)) a->setEnabled(stav);
         }
     }
     // The database maintenance never shows in the menu.
-    for (QAction* a : akce) {
-        QString s;
-        int p = 0;
-        if (RozlozKodPrava(a->property(VlastnostPrava), s, p) && s == QLatin1String("SOUB") && p == 43)
-            a->setVisible(false);
-    }
+    if (const auto it = akcePodlePrava.find({QStringLiteral("SOUB"), 43}); it != akcePodlePrava.end())
+        for (QAction* a : std::as_const(it->second)) a->setVisible(false);
 }
 
 // ---------------------------------------------------------------- column rights

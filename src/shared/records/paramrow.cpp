@@ -1,4 +1,5 @@
 #include "shared/records/paramrow.h"
+#include "shared/records/paramload.h"
 #include "shared/text/sluzby.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -255,19 +256,83 @@ ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load)
     return row;
 }
 
+namespace {
+
+JointParamLoad* g_jointLoad = nullptr;
+
+// One name serves every load: each releases its savepoint, or rolls back to
+// it, before the next load sets it again.
+const QString kSavepoint = QStringLiteral("SAVEPOINT PARAM_LOAD");
+const QString kReleaseSavepoint = QStringLiteral("RELEASE SAVEPOINT PARAM_LOAD ONLY");
+const QString kRollbackToSavepoint = QStringLiteral("ROLLBACK TO SAVEPOINT PARAM_LOAD");
+
+} // namespace
+
+JointParamLoad::JointParamLoad(db::Database& database)
+    : tr_(std::make_unique<db::Transaction>(database)), previous_(g_jointLoad)
+{
+    g_jointLoad = this;
+}
+
+JointParamLoad::~JointParamLoad()
+{
+    g_jointLoad = previous_;
+    if (!tr_->active()) return;
+    try {
+        tr_->commit();
+    } catch (const std::exception&) {
+        tr_->rollbackQuietly();
+    }
+}
+
+void JointParamLoad::finish() { tr_->commit(); }
+
+JointParamLoad* JointParamLoad::of(const db::Database& database)
+{
+    return g_jointLoad && &g_jointLoad->tr_->database() == &database ? g_jointLoad : nullptr;
+}
+
+void runParamLoad(db::Transaction& tr, const std::function<void(db::Transaction&)>& work)
+{
+    JointParamLoad* joint = JointParamLoad::of(tr.database());
+    if (!joint) {
+        ZapisPriSouberu([&] {
+            db::TransactionGuard g(tr);
+            work(tr);
+            g.commit();
+        }, PriDuplicite::Znovu, 20);
+        return;
+    }
+    db::Transaction& t = joint->transaction();
+    ZapisPriSouberu([&] {
+        if (!t.active()) t.start();
+        db::Query(t, kSavepoint).ExecQuery();
+        try {
+            work(t);
+        } catch (...) {
+            // What this load did goes; the loads before it stay.
+            try {
+                db::Query(t, kRollbackToSavepoint).ExecQuery();
+            } catch (const std::exception&) {
+                t.rollbackQuietly();
+            }
+            throw;
+        }
+        db::Query(t, kReleaseSavepoint).ExecQuery();
+    }, PriDuplicite::Znovu, 20);
+}
+
 bool loadParamRow(db::Transaction& tr, const ParamLoad& load, ParamRow& row)
 {
     // A collision with another program's default row (two programs opening a
     // new firm at once) is not a failure: once that program has committed,
     // the row is read as it wrote it.
     try {
-        ZapisPriSouberu([&] {
-            db::TransactionGuard g(tr);
-            ParamRow r = readOrInsertRow(tr, load);
-            if (load.afterRead) load.afterRead(tr, r);
-            g.commit();
+        runParamLoad(tr, [&](db::Transaction& t) {
+            ParamRow r = readOrInsertRow(t, load);
+            if (load.afterRead) load.afterRead(t, r);
             row = r;
-        }, PriDuplicite::Znovu, 20);
+        });
         return true;
     } catch (const std::exception& e) {
         reportParamTableFailure(QLatin1String(load.table), load.routine, load.message, errorText(e));

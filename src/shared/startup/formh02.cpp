@@ -1,6 +1,10 @@
 #include "shared/startup/formh02.h"
 #include "shared/context/datamodule1.h"
 #include "shared/startup/skripty.h"
+#include "shared/startup/tichystart.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/text/sluzby.h"
+#include <algorithm>
 #include <QThread>
 #include <QApplication>
 #include <QLabel>
@@ -91,11 +95,45 @@ void TFormH02::pripravDotazy()
     QryD3 = std::make_unique<db::Query>(*TransD3);
 }
 
+namespace {
+bool g_tichyStart = false;
+bool g_rutinniKrok = false;
+} // namespace
+
+bool TichyStart() { return g_tichyStart; }
+void NastavTichyStart(bool tichy) { g_tichyStart = tichy; }
+
+void ZapisRutinniKrok(TFormH02& f, const QString& text)
+{
+    g_rutinniKrok = true;
+    f.ZapisKrok(text);
+    g_rutinniKrok = false;
+}
+
+void PrekresliStart(TFormH02& f)
+{
+    if (g_tichyStart && (!f.panel() || f.panel()->isHidden())) return;
+    Prekresli();
+}
+
 void TFormH02::ZapisKrok(const QString& text)
 {
+    // A step of long work within a routine start: its panel shows from here
+    // on, centred a little above the middle of the main window.
+    if (g_tichyStart && !g_rutinniKrok && panel_ && panel_->isHidden()) {
+        if (hlavniOkno() && hlavniOkno()->okno()) {
+            const QRect mw = hlavniOkno()->okno()->frameGeometry();
+            const QSize sz = panel_->size();
+            const int x = mw.x() + (mw.width() - sz.width()) / 2;
+            const int y = mw.y() + (mw.height() - sz.height()) / 2 - (mw.height() - sz.height()) / 3;
+            panel_->move(x, std::max(0, y));
+        }
+        panel_->show();
+        Prekresli();
+    }
     if (MemoH02) {
         MemoH02->appendPlainText(text);
-        MemoH02->repaint();
+        if (!g_tichyStart || MemoH02->isVisible()) MemoH02->repaint();
     }
     if (ProgressBarH02) ProgressBarH02->setValue(ProgressBarH02->value() + 1);
 }

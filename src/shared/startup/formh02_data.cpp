@@ -14,9 +14,11 @@
 #include "shared/records/tu001.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/records/paramload.h"
 #include "shared/startup/limbo.h"
 #include "shared/startup/skripty.h"
 #include "shared/startup/kontrolydb.h"
+#include "shared/startup/tichystart.h"
 #include <QElapsedTimer>
 #include <QAction>
 #include <QApplication>
@@ -171,8 +173,11 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     if (caption_) caption_->setText(QStringLiteral("Otevření databáze"));
     if (panel_) {
         panel_->setWindowTitle(QStringLiteral("Otevření databáze"));
-        if (panel_->isHidden()) panel_->show();
-        Prekresli();
+        // A routine start goes on without it (see ZapisKrok).
+        if (!TichyStart()) {
+            if (panel_->isHidden()) panel_->show();
+            Prekresli();
+        }
     }
 
     // The firm's row of H003 becomes the login context.
@@ -315,9 +320,16 @@ void TFormH02::NactiCisNast(bool nactiCis1)
     // text goes to the status bar; the window system repaints once, at the first
     // module that asks: the whole loading takes a few hundredths of a second,
     // too short for each module's text to be read.
+    //
+    // The parameter rows of all the forms on the firm database are read in one
+    // transaction, each form's under a savepoint of its own (a form that fails
+    // leaves nothing behind, the forms before it keep theirs), committed when
+    // the loading ends. The code lists read only code-list tables, in
+    // transactions of their own.
     QString slovo;
     bool prekresleno = false;
     try {
+        JointParamLoad spolecne(DataModule1->pFIBDBData);
         // By index: a form destroyed meanwhile leaves the registry, never dangles in it.
         for (size_t i = 0; i < ModuloveFormy().size(); ++i) {
             TModulForma* forma = ModuloveFormy()[i];
@@ -326,7 +338,7 @@ void TFormH02::NactiCisNast(bool nactiCis1)
             slovo = popis.slovoModulu;
             UkazPrubeh(popis.textNacitani);
             if (popis.prekreslit && !prekresleno) {
-                Prekresli();
+                PrekresliStart(*this);
                 prekresleno = true;
             }
             if (!forma->NactiParametry()) return;
@@ -334,6 +346,7 @@ void TFormH02::NactiCisNast(bool nactiCis1)
             forma->NactiCiselniky(nactiCis1);
             forma->PoNacteniCiselniku();
         }
+        spolecne.finish();
     } catch (const std::exception& e) {
         const QString popis = QStringLiteral("Chyba inicializace parametrů - ") + slovo;
         const QString chyba = QString::fromUtf8(e.what());

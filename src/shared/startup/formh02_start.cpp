@@ -1,6 +1,8 @@
 // The start-up sequence and the login step.
 #include "shared/startup/formh02.h"
 #include "shared/startup/poobrazovce.h"
+#include "shared/startup/tichystart.h"
+#include "platform/db/sharedreads.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <cfenv>
+#include <optional>
 
 namespace {
 
@@ -39,7 +42,7 @@ void zapisJednou(db::Transaction& tr, const std::function<void()>& zapis)
 
 } // namespace
 
-// The start-up panel, empty, centred a little above the middle of the main window.
+// The start-up panel, empty; not shown yet.
 void TFormH02::ukazPanelStartu()
 {
     if (MemoH02) MemoH02->clear();
@@ -49,18 +52,9 @@ void TFormH02::ukazPanelStartu()
         ProgressBarH02->show();
     }
     if (caption_) caption_->setText(QStringLiteral("START APLIKACE"));
-    if (panel_) {
-        panel_->setWindowTitle(QStringLiteral("START APLIKACE"));
-        if (hlavniOkno() && hlavniOkno()->okno()) {
-            const QRect mw = hlavniOkno()->okno()->frameGeometry();
-            const QSize sz = panel_->size();
-            int x = mw.x() + (mw.width() - sz.width()) / 2;
-            int y = mw.y() + (mw.height() - sz.height()) / 2 - (mw.height() - sz.height()) / 3;
-            panel_->move(x, std::max(0, y));
-        }
-        panel_->show();
-        Prekresli();
-    }
+    if (panel_) panel_->setWindowTitle(QStringLiteral("START APLIKACE"));
+    // Shown once long work begins (ZapisKrok).
+    NastavTichyStart(true);
 }
 
 void TFormH02::H02_Init()
@@ -74,15 +68,27 @@ void TFormH02::H02_Init()
     for (TOkno& o : SeznamOken) o = TOkno();
     PocetOken = 0;
     ukazPanelStartu();
+    // However the start ends, later openings of a firm show their panel as before.
+    struct KonecTichehoStartu {
+        ~KonecTichehoStartu() { NastavTichyStart(false); }
+    } konecTicha;
+    // The start's many short reads (versions, users, passwords, firms, rights,
+    // the books left open) share one transaction per database instead of
+    // starting one each; it ends with the start.
+    std::optional<db::SharedReads> cteniSys, cteniData;
+    if (DataModule1) {
+        cteniSys.emplace(DataModule1->pFIBDBSys);
+        cteniData.emplace(DataModule1->pFIBDBData);
+    }
 
     // The installation settings.
-    ZapisKrok(QStringLiteral("Otevření INI souboru"));
+    ZapisRutinniKrok(*this, QStringLiteral("Otevření INI souboru"));
     const QString chybaCesty = nactiNastaveni ? nactiNastaveni(*this) : QString();
     if (DataModule1) DataModule1->workDir = workDir;
     NastavTitulekAplikace(appTitle.isEmpty() ? QStringLiteral("Korvantis") : appTitle);
 
     // The application log.
-    ZapisKrok(QStringLiteral("Otevření LOG souboru"));
+    ZapisRutinniKrok(*this, QStringLiteral("Otevření LOG souboru"));
     OtevriLog(workDir);
     ZapisLog(CasLogu() + QStringLiteral(" Start aplikace - verze ") + QString::fromLatin1(VerzeProgramu)
              + QStringLiteral(" (D") + QString::number(VerzeDatDB) + QStringLiteral("/S")
@@ -109,13 +115,13 @@ void TFormH02::H02_Init()
     }
 
     // The system database.
-    ZapisKrok(QStringLiteral("Otevření systémové databáze"));
+    ZapisRutinniKrok(*this, QStringLiteral("Otevření systémové databáze"));
     TH002.Sys_DBName = TH002.DBpathName.trimmed() + QStringLiteral("sys") + RozDir + QStringLiteral("syst.fdb");
     H02_OpenSys();
     if (AplikaceKonci()) return;
 
     // The user: workstation mail settings, the first administrator when there is none, the login.
-    ZapisKrok(QStringLiteral("Zadání uživatele"));
+    ZapisRutinniKrok(*this, QStringLiteral("Zadání uživatele"));
     TransS3->restart();
     NactiH002(0);
     NactiH002(TH002.LanCisloPC);
@@ -128,7 +134,7 @@ void TFormH02::H02_Init()
         // The user management window comes with the user administration; until
         // then the first administrator below is the only way in.
         const QString t = QStringLiteral("Správa uživatelů zatím není k dispozici - přeskočeno");
-        ZapisKrok(t);
+        ZapisRutinniKrok(*this, t);
         ZapisLog(t);
     }
     if (spravce == 0) zapisJednou(*TransS3, [this] {
@@ -155,7 +161,7 @@ void TFormH02::H02_Init()
              + QString::number(TH002.CU) + QStringLiteral(")"));
 
     // The firm database; an installation without firms gets the test firm.
-    ZapisKrok(QStringLiteral("Otevření databáze zvolené firmy"));
+    ZapisRutinniKrok(*this, QStringLiteral("Otevření databáze zvolené firmy"));
     int pocetFirem = 0;
     {
         db::TransactionGuard cteni(*TransS3, db::TransactionGuard::Fresh);
@@ -240,7 +246,7 @@ void TFormH02::PoOtevreniFirmy(bool kopirovatUzivatele)
 void TFormH02::PravaAMenu()
 {
     UkazPrubeh(QStringLiteral("Nastavuji práva uživatele"));
-    Prekresli();
+    PrekresliStart(*this);
     // The users were read when the firm opened (PoOtevreniFirmy), and nothing
     // has written them since.
     NactiVzorPrav();
