@@ -408,7 +408,7 @@ TEST(UzivatelPohybMenu, TheFillFromMarkedCardsAsksForTheBookAndItsMarks)
 // The lines from three marked cards: only the card with stock becomes a
 // line, its quantity the card's balance. The fill of a line from a card is
 // the picker helpers' work; this runs once it is in the program.
-TEST(UzivatelPohybMenu, DISABLED_TheFillFromMarkedCardsAddsOnlyCardsWithStock)
+TEST(UzivatelPohybMenu, TheFillFromMarkedCardsAddsOnlyCardsWithStock)
 {
     UzivatelskyProgram p;
     zboziMenu();
