@@ -78,11 +78,13 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
 bool TFormS21::PravidloDatum(const QString&, bool zmena)
 {
     sluzba->PravidlaDatumu(zmena);
+    ZvyrazniDatum();
     return true;
 }
 
 bool TFormS21::PravidloDatSplat(const QString&, bool)
 {
+    ZvyrazniDatum();
     // The lines of production (material not yet issued) and of a material
     // issue (the production plan of the date) come with the production
     // fills; until then a date on an empty document fills nothing.
