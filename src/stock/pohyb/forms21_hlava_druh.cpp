@@ -66,6 +66,9 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
             && stav.S003.TypDPH.str().trimmed() == typDphDruhu && stock::CenaSDPH(stav.S003.TypCeny.str()))
             PrepocetNaCenyBezDPH();
         const QString typ = stav.S003.Typ.str().trimmed();
+        // The PLN sales abroad take the seller of the partner's country.
+        if (Volby.ProdejPLN && typ == QLatin1String("PR") && (dp == QLatin1String("54") || dp == QLatin1String("55")))
+            NastavOZPodleZeme();
         if (typ == QLatin1String("PR")) NastavTextDokladu();
         if (typ == QLatin1String("IN") && stav.zapis) NaplnInventuru();
     }

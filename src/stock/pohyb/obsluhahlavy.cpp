@@ -60,6 +60,16 @@ QString VarovaniMinFaktury(const QString& mena, Currency faCelk)
     return {};
 }
 
+std::optional<QStringList> TextPoKontroleVIES(const QString& typ, const QStringList& hodnoty)
+{
+    if (typ.trimmed() != QLatin1String("NA")) return std::nullopt;
+    static const char* const popisy[] = {"VIES_DIC    = ", "VIES_Datum  = ", "VIES_Ident  = ", "VIES_Nazev  = ",
+                                         "VIES_Platce = "};
+    QStringList r;
+    for (int i = 0; i < 5; ++i) r << QLatin1String(popisy[i]) + hodnoty.value(i);
+    return r;
+}
+
 bool VolbaMinimalniFaktury() { return false; }
 bool VolbaBezTextuPLN() { return false; }
 

@@ -42,6 +42,11 @@ StavRecPri RecPriDokladu(const QString& typ, int zpusRecPri, const QString& typD
 // when none applies (a negative total is never warned about).
 QString VarovaniMinFaktury(const QString& mena, Currency faCelk);
 
+// The upper text after the VIES check: a purchase's is replaced by the
+// check's result lines (VIES_DIC, VIES_Datum, VIES_Ident, VIES_Nazev,
+// VIES_PLatce of the head, in that order); any other document keeps its own (none).
+std::optional<QStringList> TextPoKontroleVIES(const QString& typ, const QStringList& hodnoty);
+
 // The installation options these rules read that the options list does not
 // carry yet (the minimum invoice amounts; the document text kept out of
 // documents in złoty): off until it does.

@@ -73,6 +73,18 @@ TEST(ObsluhaHlavy, TheDocumentTextBelongsToSalesByTheTaxDocumentKindTheSettingAn
     EXPECT_EQ(TextDokladu(false, true, QString(), u("Děkujeme")), QString());
 }
 
+TEST(ObsluhaHlavy, TheVIESResultReplacesTheUpperTextOfAPurchaseOnly)
+{
+    const QStringList hodnoty{u("DE123456789"), u("2026-03-01"), u("WAPIAAAAX"), u("Muster GmbH"), u("A")};
+    EXPECT_FALSE(TextPoKontroleVIES(u("PR"), hodnoty).has_value());
+    EXPECT_FALSE(TextPoKontroleVIES(u("SP"), hodnoty).has_value());
+    EXPECT_EQ(TextPoKontroleVIES(u("NA"), hodnoty),
+              (QStringList{u("VIES_DIC    = DE123456789"), u("VIES_Datum  = 2026-03-01"), u("VIES_Ident  = WAPIAAAAX"),
+                           u("VIES_Nazev  = Muster GmbH"), u("VIES_Platce = A")}));
+    // A check that gave nothing still says so line by line.
+    EXPECT_EQ(TextPoKontroleVIES(u("NA"), {})->size(), 5);
+}
+
 TEST(ObsluhaHlavy, TheFeeBoxIsOpenForPurchasesAndSalesAndTickedByTheFeeMode)
 {
     struct Pripad {
