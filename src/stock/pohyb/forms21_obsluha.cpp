@@ -45,7 +45,6 @@ public:
 
 } // namespace forms21_obsluha_p
 
-using forms21_obsluha_p::txt;
 
 void TFormS21::PostavObsluhuHlavy()
 {
@@ -69,9 +68,9 @@ void TFormS21::PostavObsluhuHlavy()
     // in this program yet: their buttons stay disabled.
     if (auto* panel = findChild<QWidget*>(QStringLiteral("PanelTlacitek"))) {
         if (auto* gt = qobject_cast<QGridLayout*>(panel->layout())) {
-            btnVypSlev = new QPushButton(txt("Výpočet slev"));
+            btnVypSlev = new QPushButton(forms21_obsluha_p::txt("Výpočet slev"));
             btnVypSlev->setObjectName(QStringLiteral("btnVypSlev"));
-            btnKontrolaVIES = new QPushButton(txt("Kontrola VIES"));
+            btnKontrolaVIES = new QPushButton(forms21_obsluha_p::txt("Kontrola VIES"));
             btnKontrolaVIES->setObjectName(QStringLiteral("btnKontrolaVIES"));
             const int r = gt->rowCount();
             gt->addWidget(btnVypSlev, r, 0);
@@ -102,7 +101,7 @@ void TFormS21::PrepocetNaCenyBezDPH()
 {
     stav.S003.TypCeny = TypCenyBezDPH(stav.S003.TypCeny.str());
     VypocetSouctu(1);
-    dotazy.Oznameni(txt("Byly přepočteny prod.ceny na ceny bez DPH !"));
+    dotazy.Oznameni(forms21_obsluha_p::txt("Byly přepočteny prod.ceny na ceny bez DPH !"));
 }
 
 void TFormS21::NactiZpusobyDopravy()

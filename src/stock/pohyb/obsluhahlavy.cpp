@@ -10,7 +10,6 @@ QString txt(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace obsluhahlavy_p
 
-using obsluhahlavy_p::txt;
 
 QString TypCenyBezDPH(const QString& typCeny)
 {
@@ -52,11 +51,11 @@ QString VarovaniMinFaktury(const QString& mena, Currency faCelk)
     if (faCelk < Currency()) return {};
     const QString m = mena.trimmed().toUpper();
     if (m == QLatin1String("PLN") && faCelk < Currency::fromInt(100))
-        return txt("POZOR ! Cena na fakturu je < 100 PLN\rVyúčtujte dopravné a balné !");
+        return obsluhahlavy_p::txt("POZOR ! Cena na fakturu je < 100 PLN\rVyúčtujte dopravné a balné !");
     if (m == QLatin1String("EUR") && faCelk < Currency::fromInt(80))
-        return txt("POZOR ! Cena na fakturu je < 80 EUR\rVyúčtujte 10 EUR dopravné a balné !");
+        return obsluhahlavy_p::txt("POZOR ! Cena na fakturu je < 80 EUR\rVyúčtujte 10 EUR dopravné a balné !");
     if (m == QLatin1String("CZK") && faCelk < Currency::fromInt(600))
-        return txt("POZOR ! Cena na fakturu je < 600 Kč\rVyúčtujte 150 Kč dopravné a balné !");
+        return obsluhahlavy_p::txt("POZOR ! Cena na fakturu je < 600 Kč\rVyúčtujte 150 Kč dopravné a balné !");
     return {};
 }
 
@@ -147,7 +146,7 @@ QString ObsluhaHlavy::VarovaniVydejnihoListu(const QString& odberatel, const QDa
     q.ParamByName(QStringLiteral("Datum1")).setDate(od);
     q.ExecQuery();
     if (q.Eof() || q.field(0).AsInteger() <= 0) return {};
-    return txt("Na odběratele ") + odberatel + QStringLiteral("\r") + txt("již byl vystaven výdejní list č.")
+    return obsluhahlavy_p::txt("Na odběratele ") + odberatel + QStringLiteral("\r") + obsluhahlavy_p::txt("již byl vystaven výdejní list č.")
            + q.field(1).AsString().trimmed() + QStringLiteral(" !");
 }
 

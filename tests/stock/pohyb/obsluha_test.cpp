@@ -195,7 +195,7 @@ TEST(ObsluhaHlavy, AnInventoryDocumentTakesItsHeadOnlyFromAnOpenInventory)
     EXPECT_EQ(hlava(), pred);
 
     proved("create table S371 (CISLOINV bigint not null primary key, DATUM date, SKLAD smallint,"
-           " NAZEVSKLADU varchar(40), DATUMUZAV date)");
+           " NAZEVSKLADU varchar(60), DATUMUZAV date)");
     proved("insert into S371 (CISLOINV, SKLAD, NAZEVSKLADU, DATUMUZAV) values (7, 1, 'Hlavní sklad', '2026-01-31')");
     proved("insert into S371 (CISLOINV, SKLAD, NAZEVSKLADU) values (9, 2, 'Jiný sklad')");
     o->NaplnInventuru();

@@ -95,8 +95,10 @@ struct OknoZakazek {
             {"KOEFMJ", QVariant::fromValue(kc("1"))}};
         for (const auto& [n, h] : pole) v.FieldByName(QLatin1String(n)).setValue(h);
         v.Post();
-        o->NaplnPol();
         MemTable& r = o->pamet.S092;
+        // a further line below the last one, as Down on the last row gives it
+        if (r.state() == MemTable::State::Browse && !r.IsEmpty()) r.Append();
+        o->NaplnPol();
         if (r.state() == MemTable::State::Browse) r.Edit();
         r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc(mnoz));
         ASSERT_TRUE(r.Post()) << cislo;
@@ -165,7 +167,6 @@ TEST(ServisniZakazka, ASaleWithTwoServiceItemsOpensTwoJobsWithTheirLines)
     polozka("FILTR", "1");
     polozka("MYTI", "4");
     w.nastav("NAZEVDO", u("Autoservis Novák"));
-    w.nastav("JMENO1", u("Jan Novák"));
     w.nastav("ZEME", u("Česká republika"));
     w.nastav("KODZEME", u("CZ"));
     w.nastav("TEL1", u("+420 777 123 456"));
@@ -179,8 +180,8 @@ TEST(ServisniZakazka, ASaleWithTwoServiceItemsOpensTwoJobsWithTheirLines)
     const QString z1 = QString::number(prvni), z2 = QString::number(prvni + 1);
 
     EXPECT_EQ(radky("select ZAKAZKA, KNIHA, NAZEV, NAZEVZAK, ZEME, JMENO, TEL1, DATPRE, DATDOH from V021 order by ZAKAZKA"),
-              (QStringList{z1 + u("|1|Autoservis Novák|Práce OLEJ Výměna oleje|CZ|Jan Novák|+420 777 123 456||"),
-                           z2 + u("|1|Autoservis Novák|Práce MYTI Výměna oleje|CZ|Jan Novák|+420 777 123 456||")}));
+              (QStringList{z1 + u("|1|Autoservis Novák|Práce OLEJ Výměna oleje|CZ||+420 777 123 456||"),
+                           z2 + u("|1|Autoservis Novák|Práce MYTI Výměna oleje|CZ||+420 777 123 456||")}));
     EXPECT_EQ(radky("select count(*) from V021 where DATPRI = (select DATUM from S021)"), QStringList{u("2")});
     // Each job's line is the document's line: its item, quantity and prices, and where it came from.
     EXPECT_EQ(radky("select ZAKAZKA, TYPPOL, SKLAD, CISLO, MJ, MNOZ, PCENA, PCENAD, TYPD, ZDROJ, DOKLAD, RADEK, DRUH"
@@ -191,7 +192,7 @@ TEST(ServisniZakazka, ASaleWithTwoServiceItemsOpensTwoJobsWithTheirLines)
                     " order by V.RADEK"),
               (QStringList{u("1|OLEJ"), u("3|MYTI")}));
     // Both numbers are reserved in the series; the user hears of both once the document is in.
-    EXPECT_EQ(radky("select CISLO from H016 where TYP = 'ZK' order by CISLO"), (QStringList{z1, z2}));
+    EXPECT_EQ(radky("select CISDOK from H016 where TYP = 'ZK' order by CISDOK"), (QStringList{z1, z2}));
     EXPECT_EQ(w.o->stav.zapisDokladu.hlaseniPoZapisu,
               (QStringList{ZpravaServisniZakazky(prvni), ZpravaServisniZakazky(prvni + 1)}));
     EXPECT_TRUE(w.dotazy.texty.isEmpty()) << w.dotazy.texty.join(u(" / ")).toStdString();

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtablemodel.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "stock/pohyb/forms21.h"
@@ -44,6 +45,17 @@ void sluzbyADopravci()
 // The item typed into the picker, taken with Enter, its quantity typed into the line.
 void sluzba(TFormS21* o, const char* hledat, const char* mnoz)
 {
+    // A further line below the last one, as Down on the last row of the grid gives it.
+    MemTable& radky = o->pamet.S092;
+    if (radky.state() == MemTable::State::Browse && !radky.IsEmpty()) {
+        o->DBGrid1->setFocus();
+        radky.Last();
+        o->DBGrid1->setCurrentIndex(o->ModelS092->index(radky.shownCurrentRow(), 0));
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Down);
+        zpracuj();
+        if (radky.state() == MemTable::State::Browse) radky.Append();
+    }
     napis(o->EditCislo, QLatin1String(hledat));
     ASSERT_EQ(o->vyber.RecordCount(), 1) << hledat;
     o->DBGrid2->setFocus();
@@ -52,6 +64,8 @@ void sluzba(TFormS21* o, const char* hledat, const char* mnoz)
     UzivatelskyProgram::pis(QLatin1String(mnoz));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     zpracuj();
+    // Leaving the row posts the line as the grid does.
+    if (radky.state() != MemTable::State::Browse) ASSERT_TRUE(radky.Post());
 }
 
 // The next number of the service jobs' series of book 1.
@@ -114,7 +128,7 @@ TEST(UzivatelPohybObsluha, ASaleOfTwoServiceItemsWrittenWithCtrlEnterOpensTwoJob
               (QStringList{z1 + u("|1|Výměna oleje Osobní vůz"), z2 + u("|1|Mytí vozu Ruční")}));
     EXPECT_EQ(radky(u("select ZAKAZKA, TYPPOL, CISLO, MNOZ, PCENA, ZDROJ, DOKLAD, RADEK from V022 order by ZAKAZKA")),
               (QStringList{z1 + u("|1|OLEJ|2|500|SD|") + cislo + u("|1"), z2 + u("|1|MYTI|1|200|SD|") + cislo + u("|2")}));
-    EXPECT_EQ(radky(u("select CISLO from H016 where TYP = 'ZK' order by CISLO")), (QStringList{z1, z2}));
+    EXPECT_EQ(radky(u("select CISDOK from H016 where TYP = 'ZK' order by CISDOK")), (QStringList{z1, z2}));
     // The next document is empty and ready.
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
     EXPECT_TRUE(o->btnZapsat->isEnabled());
