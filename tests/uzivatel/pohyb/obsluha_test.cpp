@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include "platform/db/database.h"
@@ -15,6 +16,8 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -159,6 +162,39 @@ TEST(UzivatelPohybObsluha, AJobLineTheDatabaseRefusesTakesTheWholeSaleBackAndItS
         EXPECT_EQ(radky(u("select count(*) from %1").arg(QLatin1String(t))), QStringList{u("0")}) << t;
     EXPECT_EQ(radky(u("select count(*) from H016")), QStringList{u("0")});
     EXPECT_EQ(o->pamet.S092.RecordCount(), 1);
+}
+
+// The firm's document text goes to a cash receipt only when the firm fills
+// it into every kind (setting 4); the date edit stands out while the
+// document is not dated today.
+TEST(UzivatelPohybObsluha, ACashReceiptTakesTheDocumentTextByTheSettingAndTheDateStandsOut)
+{
+    UzivatelskyProgram p;
+    const int naplnTextFa = TS001.NaplnTextFa;
+    const QString textFA = TS002.TextFA;
+    TS002.TextFA = u("Děkujeme za nákup.");
+    TS001.NaplnTextFa = 4;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("56"));
+    EXPECT_EQ(o->Memo2->toPlainText(), u("Děkujeme za nákup.")) << zpravy(p).toStdString();
+    TS001.NaplnTextFa = 3;
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+    EXPECT_EQ(o->Memo2->toPlainText(), u("Děkujeme za nákup.")) << zpravy(p).toStdString();
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("56"));
+    EXPECT_EQ(o->Memo2->toPlainText(), QString()) << zpravy(p).toStdString();
+
+    QLineEdit* datum = o->pole.value(QStringLiteral("DATUM"));
+    const QDate dnes = QDate::currentDate();
+    const QDate jiny = dnes.day() > 1 ? dnes.addDays(-1) : dnes.addDays(1);
+    p.odpovedi().clear();
+    napis(datum, jiny.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_TRUE(datum->styleSheet().contains(u("#00FF40"))) << zpravy(p).toStdString();
+    napis(datum, dnes.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_TRUE(datum->styleSheet().isEmpty()) << zpravy(p).toStdString();
+    TS001.NaplnTextFa = naplnTextFa;
+    TS002.TextFA = textFA;
 }
 
 } // namespace uzivatel_pohyb_obsluha_test
