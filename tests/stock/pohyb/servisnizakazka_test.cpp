@@ -2,7 +2,8 @@
 // per service item of a new sale, issue or consumption, numbered from the
 // workstation's book of jobs inside the document's own transaction; none for
 // a correction or another movement class; a number a job already holds is
-// passed over; a firm without the book's series refuses the document.
+// passed over; a firm without the book's series refuses the document. And
+// the warning of a sale below the minimum invoice before the write.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/servisnizakazka.h"
 #include "stock/pohyb/zapisdokladu.h"
 #include "support/prostredi.h"
@@ -243,6 +245,32 @@ TEST(ServisniZakazka, AJobInsertTheDatabaseRefusesTakesTheWholeDocumentBack)
     EXPECT_EQ(radky("select count(*) from S022"), QStringList{u("0")});
     EXPECT_EQ(radky("select count(*) from V021"), QStringList{u("0")});
     EXPECT_EQ(radky("select count(*) from H016 where TYP = 'ZK'"), QStringList{u("0")});
+}
+
+// The write of a small sale, where the installation warns of it: the user
+// may stop to add the carriage (the question's default), or go on.
+TEST(ServisniZakazka, ASaleBelowTheMinimumInvoiceIsWarnedAboutBeforeTheWriteWhereTheInstallationSays)
+{
+    OknoZakazek w("52");
+    ASSERT_TRUE(w.o);
+    polozka("OLEJ", "4");
+    w.radek("OLEJ", "4", "1");
+    w.nastav("MENA", u("CZK"));
+    const QString varovani = u("POZOR ! Cena na fakturu je < 600 Kč\rVyúčtujte 150 Kč dopravné a balné !");
+    const QString otazka = u("Přerušit zápis a zadat dopravné ?");
+    for (const bool volba : {false, true}) {
+        SCOPED_TRACE(volba);
+        TDotazyBezObsluhy d;
+        KontrolaZapisu k(w.o->pamet, w.o->stav, d);
+        VstupKontroly v;
+        v.vypocetSouctu = [&w](int r) { w.o->VypocetSouctu(r); };
+        v.minFaktura = volba;
+        const bool dal = k.Kontroluj(v).pokracovat;
+        EXPECT_EQ(d.texty.contains(varovani), volba) << d.texty.join(u(" / ")).toStdString();
+        EXPECT_EQ(d.texty.contains(otazka), volba);
+        EXPECT_EQ(dal, !volba);
+    }
+    EXPECT_EQ(radky("select count(*) from S021"), QStringList{u("0")});
 }
 
 } // namespace servisnizakazka_test
