@@ -92,6 +92,15 @@ TEST(UzivatelPohybObsluha, ASaleOfTwoServiceItemsWrittenWithCtrlEnterOpensTwoJob
     napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
     ASSERT_EQ(o->stav.S003.Typ.str().trimmed(), u("PR")) << zpravy(p).toStdString();
 
+    // The discount calculator and the VIES check have no service behind them yet.
+    for (const char* t : {"Výpočet slev", "Kontrola VIES"}) {
+        QPushButton* b = nullptr;
+        for (QPushButton* x : o->findChildren<QPushButton*>())
+            if (x->text() == u(t)) b = x;
+        ASSERT_TRUE(b) << t;
+        EXPECT_FALSE(b->isEnabled()) << t;
+    }
+
     // The head's handlers: the carrier from its list, the note not to pay.
     ASSERT_TRUE(o->ComboBoxZpusD);
     EXPECT_EQ(o->ComboBoxZpusD->count(), 3);
