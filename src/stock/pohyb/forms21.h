@@ -23,6 +23,7 @@
 #include "stock/pohyb/stavpohybu.h"
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -402,6 +403,37 @@ public:
     void PostavObsluhuHlavy();
     // "Kontrola VIES" (also Ctrl+F7).
     void btnKontrolaVIESClick();
+    // The document's prices become prices without VAT; the totals follow.
+    void PrepocetNaCenyBezDPH();
+    // The carriers into the head's combo box, an empty entry first.
+    void NactiZpusobyDopravy();
+    // The head's seller from the sellers named as the partner's country.
+    void NastavOZPodleZeme();
+    // The default document text of a sale into the lower text.
+    void NastavTextDokladu();
+    // "Zapsat rec.příspěvky do dokladu" by the movement class and fee mode.
+    void NastavRecPri();
+    // Warns of a sale below the minimum invoice; true when it warned.
+    bool KontrolaMinFaktury();
+    // The delivery address from a contact person of firm `firma`.
+    void VyberDodAdresu(int firma);
+    // The head of an inventory document from its warehouse's open inventory.
+    void NaplnInventuru();
+    // Tells of an issue list the customer already got this stock year.
+    void KontrolaVydejnihoListu();
+    // "Výpočet slev": the discount calculator of the line's or picker's item.
+    void btnVypSlevClick();
+    // The head's check boxes.
+    void CheckBoxMnSlevaClick();
+    void CheckBoxNeplatClick();
+    void CheckBoxPolDodClick();
+    void CheckBoxDodAdrClick();
+    void CheckBoxFPolClick();
+    // The combo box of carriers: its colours on focus, its choice into the head.
+    void ComboBoxZpusDChange();
+    QComboBox* ComboBoxZpusD = nullptr;
+    QPushButton* btnVypSlev = nullptr;        // "Výpočet slev"
+    QPushButton* btnKontrolaVIES = nullptr;   // "Kontrola VIES"
     // (declarations of the head handlers go above this line)
 
     // ---- line menu and grid handlers (forms21_menu.cpp)

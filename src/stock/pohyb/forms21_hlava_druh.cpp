@@ -9,6 +9,7 @@
 #include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavadruh.h"
+#include "stock/sluzby/ceny.h"
 
 using namespace stock::pohyb;
 
@@ -58,20 +59,35 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
             value1.clear();
             DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
         }
+        // A movement type with its own VAT type (reverse charge, export and
+        // the like) sells at prices without VAT.
+        const QString typDphDruhu = sluzba->PoleDruhuPohybu(QStringLiteral("TYPDPH")).trimmed();
+        if (!typDphDruhu.isEmpty() && typDphDruhu != QLatin1String("000")
+            && stav.S003.TypDPH.str().trimmed() == typDphDruhu && stock::CenaSDPH(stav.S003.TypCeny.str()))
+            PrepocetNaCenyBezDPH();
+        const QString typ = stav.S003.Typ.str().trimmed();
+        // The PLN sales abroad take the seller of the partner's country.
+        if (Volby.ProdejPLN && typ == QLatin1String("PR") && (dp == QLatin1String("54") || dp == QLatin1String("55")))
+            NastavOZPodleZeme();
+        if (typ == QLatin1String("PR")) NastavTextDokladu();
+        if (typ == QLatin1String("IN") && stav.zapis) NaplnInventuru();
     }
     NastavRozvrzeniHlavy();
     NastavSloupcePol();
+    NastavRecPri();
     return true;
 }
 
 bool TFormS21::PravidloDatum(const QString&, bool zmena)
 {
     sluzba->PravidlaDatumu(zmena);
+    ZvyrazniDatum();
     return true;
 }
 
 bool TFormS21::PravidloDatSplat(const QString&, bool)
 {
+    ZvyrazniDatum();
     // The lines of production (material not yet issued) and of a material
     // issue (the production plan of the date) come with the production
     // fills; until then a date on an empty document fills nothing.
@@ -89,7 +105,7 @@ void TFormS21::ZvyrazniDatum()
     QLineEdit* e = pole.value(QStringLiteral("DATUM"));
     if (!e || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
     const MemField f = pamet.S091.FieldByName(QStringLiteral("DATUM"));
-    const bool jiny = !f.isNull() && f.AsDate() != QDate::currentDate();
-    e->setStyleSheet(jiny ? QStringLiteral("QLineEdit { color: red; }") : QString());
+    const bool jiny = stav.zapis && !f.isNull() && f.AsDate() != QDate::currentDate();
+    e->setStyleSheet(jiny ? QStringLiteral("QLineEdit { background-color: #00FF40; }") : QString());
 }
 

@@ -129,8 +129,10 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                     if (TextHlavy(h, "DEALER").isEmpty()) ZapisHlavy(h, "DEALER", QStringLiteral("M"));
                     ZapisHlavy(h, "KODOZ", QVariant());
                     if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit6N"))) n->clear();
-                    // The seller by the partner's country comes with the PLN sale defaults.
-                    if (TextHlavy(h, "DP") == QLatin1String("54")) s.TypDPH = QStringLiteral("410");
+                    if (TextHlavy(h, "DP") == QLatin1String("54")) {
+                        NastavOZPodleZeme();
+                        s.TypDPH = QStringLiteral("410");
+                    }
                     CheckBoxMnozSleva->setChecked(TextHlavy(h, "DEALER") == QLatin1String("V"));
                 }
                 const QString dpKarta = TS002.ProdDpPKar.str();
@@ -159,8 +161,13 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                     value1.clear();
                     DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
                 }
-                // The credit check and the firm's reservations come with the
-                // credit check and the reservations.
+                if (TS002.NeuhrFa > 0) {
+                    bool prvni = textPoznamky.isEmpty();
+                    if (Volby.ProdejPLN && firFUhr == QLatin1String("F")) prvni = false;
+                    int druhy = 1;
+                    KontrolaUveru(prvni ? 1 : 0, druhy);
+                }
+                // The firm's open reservations come with the reservations.
                 const bool jineSlevy = TextHlavy(h, "FORMAUHR") != formaPred
                                        || (s.Dealer.str() != dealerPred && ph.MaSlevy());
                 if (!pamet.S092.IsEmpty() && jineSlevy
@@ -169,7 +176,7 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                     VypocetSouctu(1);
                 if (s.DanDokl.str() == QLatin1String("0") && s.Stav.str() == QLatin1String("ZZZ"))
                     dotazy.Oznameni(txtP("Zákazník nemá povolen odběr zboží na dodací list !"));
-                // The check of earlier issue lists comes with the issue lists.
+                if (stav.zapis && s.DanDokl.str() == QLatin1String("4")) KontrolaVydejnihoListu();
                 value1.clear();
                 DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
                 if (const auto textFaktury = TextFakturyZPoznamky(textPoznamky)) {
@@ -243,10 +250,10 @@ bool TFormS21::PravidloDodaciAdresa(const QString& pole, bool zmena)
                         n->setText(partnerHlavy().NazevProdejce(f->kodOZ));
                 }
                 if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEdit44"))) e->setFocus();
+                // The firm's contact persons may give the delivery address.
+                VyberDodAdresu(f->cislo);
             }
         }
-        // The contact persons of the firm come with the address book's contacts
-        // in the stock head (the head has no firm number column).
         if (!TextHlavy(h, "DODNAZEV1").isEmpty()) NaplnPostAdresuDotaz();
         return true;
     }

@@ -100,20 +100,11 @@ bool TFormS21::PravidloSklad(const QString& n, bool zmena)
     }
     const int sklad = h.FieldByName(n).isNull() ? 0 : h.FieldByName(n).AsInteger();
     if (pamet.S092.isActive() && !pamet.S092.IsEmpty() && sklad != stav.puvSklad && stav.puvSklad != 0
-        && dotazy.Otazka(QStringLiteral("Opravit sklad podle hlavičky na řádcích dokladu ?"), true)) {
-        // Every line moves to the head's warehouse.
-        MemTable& r = pamet.S092;
-        const int pozice = r.RecNo();
-        for (int i = 1; i <= r.RecordCount(); ++i) {
-            r.setRecNo(i);
-            if (!r.hasField(QStringLiteral("SKLAD"))) break;
-            r.Edit();
-            r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad);
-            r.Post();
-        }
-        if (pozice > 0) r.setRecNo(pozice);
-    }
+        && dotazy.Otazka(QStringLiteral("Opravit sklad podle hlavičky na řádcích dokladu ?"), true))
+        NastavSkladPol();
     stav.puvSklad = sklad;
+    // An inventory document takes its head from the warehouse's open inventory.
+    if (stav.S003.Typ.str().trimmed() == QLatin1String("IN") && stav.zapis) NaplnInventuru();
     return true;
 }
 
@@ -215,6 +206,7 @@ bool TFormS21::PravidloFormaUhr(const QString& n, bool zmena)
     s3.FUhrSloz = hpo::sloupec("SLOZ");
 
     if (s3.Typ.str() != QLatin1String("PR")) return true;
+    NastavTextDokladu();
     const QString sleva = stock::pohyb::RadekSlevy(Memo2->toPlainText(), s3.FUhrNazev, s3.FUhrSleva);
     if (!sleva.isEmpty()) Memo2->appendPlainText(sleva);
     if (s3.DanDokl.str() == QLatin1String("1") && stav.vyberKnihyDD) {

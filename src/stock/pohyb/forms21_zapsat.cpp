@@ -21,6 +21,7 @@
 #include "shared/text/texts.h"
 #include "stock/forms01.h"
 #include "stock/pohyb/kontrolazapisu.h"
+#include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/zapispokusy.h"
 #include "stock/tisk/dodl.h"
 #include "stock/tisk/tiskdokl.h"
@@ -85,6 +86,7 @@ void TFormS21::btnZapsatClick()
     VstupKontroly v;
     v.typProdeje = TypProdejeOkna();
     v.mnozSleva = CheckBoxMnozSleva && CheckBoxMnozSleva->isChecked();
+    v.minFaktura = VolbaMinimalniFaktury();
     v.vypocetSouctu = [this](int rezim) { VypocetSouctu(rezim); };
     v.zadaniProd = [](int& kod, QString& jmeno) {
         if (FormS01) FormS01->ZadaniProd(kod, jmeno);
@@ -148,6 +150,7 @@ void TFormS21::btnZapsatClick()
     VyprazdniDoklad();
     UkazInfo1(2, txtZ("Doklad zapsán"));
     if (!z.ukazTxt.isEmpty()) dotazy.Oznameni(z.ukazTxt);
+    for (const QString& t : z.hlaseniPoZapisu) dotazy.Oznameni(t);
 
     PoZapisu(z, typ, danDokl, pprodej, oprava);
 

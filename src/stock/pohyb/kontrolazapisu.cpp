@@ -11,6 +11,8 @@
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "stock/pohyb/hlavadruh.h"
+#include "stock/pohyb/kontrolauveru.h"
+#include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "stock/pohyb/zaokrouhleni.h"
 
@@ -365,8 +367,22 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             }
         }
     }
-    // The minimum invoice and the customer's credit limit come with the
-    // partner's credit terms.
+    if (typ == QLatin1String("PR")) {
+        // A small invoice: the user may stop to add the carriage.
+        if (v.minFaktura) {
+            const QString varovani = VarovaniMinFaktury(mena, s_.faCelk);
+            if (!varovani.isEmpty()) {
+                dotazy_.Oznameni(varovani);
+                if (dotazy_.Otazka(txt("Přerušit zápis a zadat dopravné ?"), true)) return false;
+            }
+        }
+        // A customer over the credit limit the firm does not sell beyond.
+        const QString uver = OdmitnutiUveru(s_, mena);
+        if (!uver.isEmpty()) {
+            dotazy_.Oznameni(uver);
+            return false;
+        }
+    }
 
     if (typ == QLatin1String("PR")) {
         const QDate datum = pole("DATUM").AsDate();

@@ -33,6 +33,7 @@ bool VelkaProdejkaPlatci(const QDate& datum, Currency kcCelC, Currency kcND, boo
 struct VstupKontroly {
     int typProdeje = ProdejHotove;   // the cash sale's kind (TypProdeje)
     bool mnozSleva = false;          // "Množ.sleva" ticked
+    bool minFaktura = false;         // the installation warns of sales below the minimum invoice
     // The totals (VypocetSouctu of the window) in the given mode.
     std::function<void(int)> vypocetSouctu;
     // The seller's code and name as TFormS01::ZadaniProd asks them.

@@ -73,6 +73,7 @@ struct StavZapisu {
     // ---- the writer (zapisdokladu.cpp)
     bool chybaZapis = false;  // the writer refused the document and has told the user
     QString ukazTxt;          // a text to show once the document is written
+    QStringList hlaseniPoZapisu;   // what the writer made, told once the document is committed
     QString seznamZmen;       // changes and errors for the change log
     // What the write command hands the writer (gathered before the first attempt).
     QString zmena1;           // the document log's text

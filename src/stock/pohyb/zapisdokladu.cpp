@@ -12,6 +12,7 @@
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/sestavovac.h"
 #include "stock/pohyb/pokladnizapisy.h"
+#include "stock/pohyb/servisnizakazka.h"
 #include "stock/pohyb/zaokrouhleni.h"
 
 namespace stock::pohyb {
@@ -122,6 +123,7 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
     }
 
     bool spravne = true;
+    bool sluzby = false;
     int n = 0;
     for (p.S092.First(); !p.S092.Eof(); p.S092.Next()) {
         ++n;
@@ -142,12 +144,18 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
                                   + QStringLiteral(" nenalezena v číselníku !"));
             spravne = false;
         }
-        if (s.DruhZap == RezimZapis && jedenZ(typ, {u"PR", u"SP", u"SM"}) && text(p.S092, "TYP1") == u"4")
-            throw ChybiZapis(QStringLiteral("V021, V022"), QStringLiteral("servisní zakázku"));
+        if (OteviraServisniZakazku(s.DruhZap, typ, text(p.S092, "TYP1"))) sluzby = true;
         if (typ == u"PR"
             && jednoCislo(k.tr, QStringLiteral("SELECT COUNT(*) AS POCET FROM S012 WHERE (CISLO = :CISLO) AND (TYP IN ('6','7'))"),
                           QStringLiteral("CISLO"), polozka) > 0)
             doklady::ZapisVyrobnihoPrijmu();
+    }
+    // A service line opens a job numbered from the workstation's book of jobs.
+    if (spravne && sluzby && !MaRaduServisnichZakazek(k.tr, KnihaServisnichZakazek())) {
+        if (pokus == 1)
+            k.dotazy.Oznameni(QStringLiteral("Není nastavena číselná řada servisních zakázek (ZK ")
+                              + QString::number(KnihaServisnichZakazek()) + QStringLiteral(")") + kNelze);
+        spravne = false;
     }
     return spravne;
 }
@@ -269,6 +277,40 @@ void zapisPoRadcich(KontextZapisu& k)
     }
 }
 
+// Each service line of a new document opens its job, in the document's
+// transaction; the user hears of the jobs once the document is committed.
+void zapisServisniZakazky(KontextZapisu& k, int64_t doklad)
+{
+    PametOkna& p = k.p;
+    StavPohybu& s = k.s;
+    const QString typ = s.S003.Typ.str().trimmed();
+    if (s.DruhZap != RezimZapis) return;
+    // The lines' numbers as the document's rows got them (fee rows may come between).
+    QList<QPair<int, QString>> radkyDokladu;
+    {
+        db::Query q(k.tr, QStringLiteral("select RADEK, CISLO from S022 where DOKLAD = :DOKLAD order by RADEK"));
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            radkyDokladu.append({q.field(0).AsInteger(), q.field(1).AsString().trimmed()});
+    }
+    const int kniha = KnihaServisnichZakazek();
+    int i = 0, poradi = 0;
+    for (p.S092.First(); !p.S092.Eof(); p.S092.Next()) {
+        ++poradi;
+        const QString polozka = text(p.S092, "CISLO");
+        int radek = poradi;
+        for (int j = i; j < radkyDokladu.size(); ++j)
+            if (radkyDokladu[j].second == polozka) {
+                radek = radkyDokladu[j].first;
+                i = j + 1;
+                break;
+            }
+        if (!OteviraServisniZakazku(s.DruhZap, typ, text(p.S092, "TYP1"))) continue;
+        const int64_t zakazka = ZapisServisniZakazku(k.tr, p, kniha, radek);
+        s.zapisDokladu.hlaseniPoZapisu.append(ZpravaServisniZakazky(zakazka));
+    }
+}
+
 // A cash sale of the desk that values its lines at their stock value: the
 // head's totals become that value.
 void souctyProdejeZaSkladovouCenu(KontextZapisu& k, bool dalsiRok, int64_t doklad)
@@ -300,6 +342,7 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
     z.prev_Nazev.clear();
     z.prev_seznam.clear();
     z.prev_zeSkladu = z.prev_naSklad = 0;
+    z.hlaseniPoZapisu.clear();
     try {
         if (!zkontrolujPredZapisem(k, pokus)) {
             z.chybaZapis = true;
@@ -328,6 +371,7 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         z.prev_Nazev = (QStringLiteral("Sklad ") + text(p.S091, "SKLAD") + QStringLiteral(" - ") + z.nazevSkladu).left(40);
     }
     zapisPoRadcich(k);
+    zapisServisniZakazky(k, doklad);
     if (s.pprodej && TS001.PPKodProd == 12) {
         souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, doklad);
         if (typ == u"PV") souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, s.DokladPP);

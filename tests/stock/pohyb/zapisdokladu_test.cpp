@@ -257,7 +257,6 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         {"an invoice sale", "51", "F1", "30", 0, "vystavenou fakturu"},
         {"a correction", "60", "C1", "30", 0, "opravu zapsaného dokladu", RezimOprava},
         {"a job order's invoicing", "60", "J1", "30", 0, "vyúčtování zakázky", RezimFakturaceZakazky},
-        {"a service item issued", "60", "V1", "30", 0, "servisní zakázku", RezimZapis, "4"},
         {"a transfer to another node", "81", "T1", "30", 0, "dávku převodky", RezimZapis, "1", true},
     };
     for (const Pripad& c : pripady) {
