@@ -5,8 +5,32 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include "platform/settings.h"
 #include "shell/knihymodulu.h"
+
+namespace {
+
+// Where the root of a test program's temporary folders goes. The tests write
+// databases by the hundred and the engine maps its lock tables there: in
+// memory (/dev/shm) that costs a fraction of what a disk costs, and fsync is
+// free. A small /dev/shm (a container's default of 64 MB) would fill up, so it
+// is taken only with room to spare; KORVAN_TEST_TMP names a folder instead.
+QString korenTestu()
+{
+    const QString dany = qEnvironmentVariable("KORVAN_TEST_TMP");
+    if (!dany.isEmpty()) return dany;
+    const char* pamet = "/dev/shm";
+    struct statvfs s{};
+    const unsigned long long potreba = 2ULL << 30;
+    if (::access(pamet, W_OK | X_OK) == 0 && ::statvfs(pamet, &s) == 0
+        && static_cast<unsigned long long>(s.f_bavail) * s.f_frsize >= potreba)
+        return QString::fromLatin1(pamet);
+    return QDir::tempPath();
+}
+
+} // namespace
 
 // Every test program runs a real QApplication on the offscreen platform and a
 // private settings store, so no test touches the user's own settings.
@@ -18,7 +42,7 @@ int main(int argc, char** argv)
     // own, and runs over runs filled the disk with them.
     std::unique_ptr<QTemporaryDir> koren;
     if (!qEnvironmentVariableIsSet("KORVAN_TEST_KOREN")) {
-        koren = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() + QStringLiteral("-XXXXXX"));
+        koren = std::make_unique<QTemporaryDir>(korenTestu() + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() + QStringLiteral("-XXXXXX"));
         if (koren->isValid()) {
             // open to all, as the system's own temporary folder is: some tests
             // start a program as another user
