@@ -105,8 +105,7 @@ void TFormS21::StartZprac()
         UkazInfo1(2, QString());
         return;
     }
-    // The carriers of the head come with the head rules; the cash drawer with
-    // the cash-desk devices.
+    // The cash drawer comes with the cash-desk devices.
     NactiHS03();
     UkazInfo1(2, QString());
 
@@ -178,6 +177,7 @@ void TFormS21::StartPorizeni(bool nacist)
     if (stav.f2opravnyDD) CheckBoxOpravnyDD->setChecked(true);
 
     ZobrazHlavu();
+    ZvyrazniDatum();
     // The figures of the whole document once; then the lines stand on their
     // first line, an empty one appended to a document without lines.
     S092AfterPost();

@@ -1,6 +1,7 @@
 #include "stock/pohyb/obsluhahlavy.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 
 namespace stock::pohyb {
 
@@ -69,8 +70,8 @@ std::optional<QStringList> TextPoKontroleVIES(const QString& typ, const QStringL
     return r;
 }
 
-bool VolbaMinimalniFaktury() { return false; }
-bool VolbaBezTextuPLN() { return false; }
+bool VolbaMinimalniFaktury() { return Volby.MinimalniFaktura; }
+bool VolbaBezTextuPLN() { return Volby.BezTextuPLN; }
 
 QStringList ObsluhaHlavy::ZpusobyDopravy()
 {

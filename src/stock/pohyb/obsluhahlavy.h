@@ -47,9 +47,9 @@ QString VarovaniMinFaktury(const QString& mena, Currency faCelk);
 // VIES_PLatce of the head, in that order); any other document keeps its own (none).
 std::optional<QStringList> TextPoKontroleVIES(const QString& typ, const QStringList& hodnoty);
 
-// The installation options these rules read that the options list does not
-// carry yet (the minimum invoice amounts; the document text kept out of
-// documents in złoty): off until it does.
+// The installation options these rules read: the minimum invoice amounts
+// (MinimalniFaktura) and the document text kept out of documents in złoty
+// (BezTextuPLN).
 bool VolbaMinimalniFaktury();
 bool VolbaBezTextuPLN();
 
