@@ -61,7 +61,9 @@ TEST(CenaCelkovaRadku, QuantityTimesTheClassesPriceAPercentUnitItsHundredth)
         const CenaCelkRadku r = CenaCelkovaRadku(v);
         EXPECT_EQ(r.cenaCelk, kc(p.ocekavano)) << p.typ << " " << p.mj << " " << p.mnoz;
         EXPECT_EQ(r.cena.has_value(), p.cena != nullptr) << p.typ;
-        if (p.cena && r.cena) EXPECT_EQ(*r.cena, kc(p.cena));
+        if (p.cena && r.cena) {
+            EXPECT_EQ(*r.cena, kc(p.cena));
+        }
     }
 }
 
@@ -120,9 +122,9 @@ TEST_F(RadkyDokladuTest, TheCardAndItemDataComeIntoEveryLine)
            "values ('KLA', 'KLADIVO', 'ks', '1', '30', '2', 1.5, 70, 100, 121, 'K1')");
     proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, VAHA, CENA, PCENA, PCENAD) "
            "values ('BEZ', 'BEZ KARTY', 'ks', '1', '40', '1', 2, 30, 50, 60)");
-    proved("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, ZUST, PCENA, PCENAD, MNOZREZ) "
+    proved("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, PCENA, PCENAD, MNOZREZ) "
            "values (1, 'KLA', 'KLADIVO NOVE', 'tesarske', 'ks', 20, 110, 133.1, 4)");
-    proved("insert into S011 (SKLAD, CISLO, NAZEV, MJ, ZUST, PCENA, PCENAD) values (2, 'KLA', 'KLADIVO 2', 'ks', 5, 90, 108.9)");
+    proved("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, PCENA, PCENAD) values (2, 'KLA', 'KLADIVO 2', 'ks', 5, 90, 108.9)");
     RadkyOkna o;
     o.sl.StartPorizeni(false);
     MemTable& r = o.p.S092;

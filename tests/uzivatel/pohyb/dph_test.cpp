@@ -56,7 +56,7 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
 {
     UzivatelskyProgram p;
     proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('KLA', 'KLADIVO', 'ks', '1', '30', '2', 100, 121)"));
-    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, ZUST, KMNOZ, CENA, PCENA, PCENAD) values (1, 'KLA', 'KLADIVO', 'ks', 20, 20, 1600, 80, 100, 121)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values (1, 'KLA', 'KLADIVO', 'ks', 20, 1600, 80, 100, 121)"));
     // The unit price with VAT, as the stock parameters' "Cena/MJ" choice sets it.
     proved(u("update S001 set ZOBRCENAMJ = 2"));
     TS001.ZobrCenaMJ = 2;
@@ -71,14 +71,10 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
     napis(o->pole.value(QStringLiteral("DP")), u("51"));
     zpracuj();
     EXPECT_EQ(rezim->text(), u("Prodejní ceny bez DPH"));
-    // The sale without VAT into the EU, the one-stop-shop sale, and back.
+    // The sale without VAT into the EU, and back.
     napis(o->pole.value(QStringLiteral("DP")), u("54"));
     zpracuj();
     EXPECT_EQ(rezim->text(), u("Dodání zboží do EU"));
-    napis(o->pole.value(QStringLiteral("DP")), u("55"));
-    zpracuj();
-    EXPECT_EQ(rezim->text(), u("Režim OSS: 910 - ") + o->stav.S003.KodZeme.str().trimmed() + u(" - ")
-                                 + format::floatToStr(double(o->stav.S003.DPH2)) + u("%"));
     napis(o->pole.value(QStringLiteral("DP")), u("51"));
     zpracuj();
     EXPECT_EQ(rezim->text(), u("Prodejní ceny bez DPH"));
@@ -142,6 +138,14 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
         EXPECT_TRUE(x->text().isEmpty()) << e;
     }
     ASSERT_TRUE(popisek(o, "LabelZmenaCP"));
+
+    // The one-stop-shop sale names its regime, country and basic rate.
+    p.odpovedi().clear();
+    napis(o->pole.value(QStringLiteral("DP")), u("55"));
+    zpracuj();
+    EXPECT_EQ(o->stav.S003.TypDPH.str(), u("910"));
+    EXPECT_EQ(rezim->text(), u("Režim OSS: 910 - ") + o->stav.S003.KodZeme.str().trimmed() + u(" - ")
+                                 + format::floatToStr(double(o->stav.S003.DPH2)) + u("%"));
     TS001.ZobrCenaMJ = 0;
 }
 
