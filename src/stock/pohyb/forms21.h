@@ -212,10 +212,11 @@ public:
     void S092AfterScroll();
     // The serial numbers S096 shown for the current line only (its RADEVCIS).
     void FiltrEvidCisel();
-    // Stubs until their parts come: companion lines of the posted line, the
-    // unit-price label, the item information of the sale-price page.
-    void NaplnAltPolozky(const QString& druhy);
+    // The current line's unit price in status panel 3.
     void UkazCenuMJ();
+    // Stubs until their parts come: companion lines of the posted line, the
+    // item information of the sale-price page.
+    void NaplnAltPolozky(const QString& druhy);
     void UkazInfoPol();
     // (declarations of the totals go above this line)
 

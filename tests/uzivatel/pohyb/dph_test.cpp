@@ -58,6 +58,7 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
     proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('KLA', 'KLADIVO', 'ks', '1', '30', '2', 100, 121)"));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values (1, 'KLA', 'KLADIVO', 'ks', 20, 1600, 80, 100, 121)"));
     // The unit price with VAT, as the stock parameters' "Cena/MJ" choice sets it.
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('PRC', 'PRIRAZKA', '%', '3', '30', '2', 200, 242)"));
     proved(u("update S001 set ZOBRCENAMJ = 2"));
     TS001.ZobrCenaMJ = 2;
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
@@ -127,6 +128,51 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
     EXPECT_TRUE(celkem.cerna);
     EXPECT_TRUE(celkem.namornicka);
     EXPECT_FALSE(celkem.cervena);
+
+    // The document's quantity of the item, as the item-state window gets it.
+    EXPECT_EQ(o->VratMnozPolDokladu(u("KLA")), r.CastkaPole(QStringLiteral("MNOZ")));
+    EXPECT_EQ(o->VratMnozPolDokladu(u("NENI")), Currency());
+
+    // A charge in per cent: 10 % of 200.00 is a line of 20.00 once the
+    // quantity column is left.
+    r.Last();
+    o->DBGrid1->setFocus();
+    o->DBGrid1->setCurrentIndex(o->ModelS092->index(r.shownCurrentRow(), 0));
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    zpracuj();
+    if (r.state() == MemTable::State::Browse) r.Append();
+    napis(o->EditCislo, u("PRC"));
+    o->DBGrid2->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_EQ(r.TextPole(QStringLiteral("CISLO")).trimmed(), u("PRC")) << zpravy(p).toStdString();
+    const int mnoz = o->ModelS092->columnOf(QStringLiteral("MNOZ"));
+    ASSERT_GE(mnoz, 0);
+    o->DBGrid1->setFocus();
+    o->DBGrid1->setCurrentIndex(o->ModelS092->index(r.shownCurrentRow(), mnoz));
+    zpracuj();
+    UzivatelskyProgram::pis(u("10"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    if (r.state() == MemTable::State::Browse) r.Edit();
+    o->VypocetCenyCelk();
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("MNOZ")), kc("10"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("PCENA")), kc("200"));
+    EXPECT_EQ(r.CastkaPole(QStringLiteral("CENACELK")), kc("20"));
+    ASSERT_TRUE(r.Post()) << zpravy(p).toStdString();
+
+    // A text in the line's description is taken out, and the cell opens for typing.
+    r.Edit();
+    r.FieldByName(QStringLiteral("POPIS")).setAsString(u("přirážka 8594001234567"));
+    r.Post();
+    EXPECT_FALSE(o->VymazTextPopisu(u("1111")));
+    EXPECT_EQ(r.state(), MemTable::State::Browse);
+    EXPECT_TRUE(o->VymazTextPopisu(u(" 8594001234567")));
+    EXPECT_EQ(r.TextPole(QStringLiteral("POPIS")), u("přirážka"));
+    EXPECT_EQ(o->ModelS092->fieldName(o->DBGrid1->currentIndex().column()), u("POPIS"));
+    if (r.state() != MemTable::State::Browse) ASSERT_TRUE(r.Post());
 
     // The page "Prodejní ceny" has its item information, empty.
     o->VymazInfoPol();
