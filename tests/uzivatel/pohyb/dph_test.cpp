@@ -15,6 +15,8 @@
 #include "shared/text/dates.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/popisdph.h"
+#include "stock/polozky/formsdk.h"
+#include "support/modalni.h"
 #include "support/castky.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -173,6 +175,26 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
     EXPECT_EQ(r.TextPole(QStringLiteral("POPIS")), u("přirážka"));
     EXPECT_EQ(o->ModelS092->fieldName(o->DBGrid1->currentIndex().column()), u("POPIS"));
     if (r.state() != MemTable::State::Browse) ASSERT_TRUE(r.Post());
+
+    // The item state of the current line's item, with its quantity on this document.
+    r.Last();
+    o->stav.vyber.ukazPolx = 1;
+    ASSERT_EQ(r.TextPole(QStringLiteral("CISLO")).trimmed(), u("PRC"));
+    const Currency mnozPrvni = o->VratMnozPolDokladu(u("PRC"));
+    QString naDokladu;
+    {
+        testsupport::ModalniSkript stavPolozky;
+        stavPolozky.pak([&naDokladu](QWidget* w) {
+            auto* d = qobject_cast<TFormSDK*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->Zobraz();
+            if (QLineEdit* e = d->edit(QStringLiteral("CELKMNOZ"))) naDokladu = e->text().trimmed();
+            d->reject();
+        });
+        o->UkazStavPolozky();
+    }
+    EXPECT_EQ(mnozPrvni, kc("10"));
+    EXPECT_EQ(naDokladu, mnozPrvni.toString(2, QLatin1Char(',')));
 
     // The page "Prodejní ceny" has its item information, empty.
     o->VymazInfoPol();
