@@ -196,6 +196,19 @@ TEST(UzivatelPohybDph, TheCaptionsFollowTheHeadAndTheLineShowsItsUnitPrice)
     EXPECT_EQ(mnozPrvni, kc("10"));
     EXPECT_EQ(naDokladu, mnozPrvni.toString(2, QLatin1Char(',')));
 
+    // The head's warehouse into every line, the current line kept.
+    r.First();
+    o->pamet.S091.Edit();
+    o->pamet.S091.FieldByName(QStringLiteral("SKLAD")).setAsInteger(2);
+    o->NastavSkladPol();
+    EXPECT_EQ(r.RecNo(), 1);
+    for (int i = 1; i <= r.RecordCount(); ++i) {
+        r.setRecNo(i);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("SKLAD")).AsInteger(), 2) << i;
+    }
+    EXPECT_EQ(r.state(), MemTable::State::Browse);
+    EXPECT_FALSE(r.ControlsDisabled());
+
     // The page "Prodejní ceny" has its item information, empty.
     o->VymazInfoPol();
     for (const char* e : {"EditMZust", "EditMCena", "EditMPCena", "EditMPCenaD", "EditMProc", "EditVMnoz", "EditVCena",
