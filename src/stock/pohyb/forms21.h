@@ -214,10 +214,11 @@ public:
     void S092AfterScroll();
     // The serial numbers S096 shown for the current line only (its RADEVCIS).
     void FiltrEvidCisel();
-    // Stubs until their parts come: companion lines of the posted line, the
-    // unit-price label, the item information of the sale-price page.
-    void NaplnAltPolozky(const QString& druhy);
+    // The current line's unit price in status panel 3.
     void UkazCenuMJ();
+    // Stubs until their parts come: companion lines of the posted line, the
+    // item information of the sale-price page.
+    void NaplnAltPolozky(const QString& druhy);
     void UkazInfoPol();
     // (declarations of the totals go above this line)
 
@@ -352,6 +353,32 @@ public:
     void UkazStavPolozky();
     // Sum of the quantity over the document's lines of the item.
     Currency VratMnozPolDokladu(const QString& cislo);
+    // What follows the service's rates or a change of the regime: the rate
+    // captions, the regime caption and, outside the start and the loading,
+    // the totals of a document with lines.
+    void PoZmeneDPH();
+    // Draws status panel `i` (label and value in their colours).
+    void KresliStavovyPanel(int i);
+    QLabel* Label29 = nullptr;          // the basic rate
+    QLabel* Label30 = nullptr;          // the reduced rate
+    QLabel* LabelA102 = nullptr;        // the regime and price basis above the pages
+    QLabel* LabelZmenaCP = nullptr;     // the sale-price change of the current item
+    // The item information of the page "Prodejní ceny": stock (M), sale (V) and action (A) rows.
+    QLineEdit* EditMZust = nullptr;
+    QLineEdit* EditMCena = nullptr;
+    QLineEdit* EditMPCena = nullptr;
+    QLineEdit* EditMPCenaD = nullptr;
+    QLineEdit* EditMProc = nullptr;
+    QLineEdit* EditVMnoz = nullptr;
+    QLineEdit* EditVCena = nullptr;
+    QLineEdit* EditVPCena = nullptr;
+    QLineEdit* EditVPCenaD = nullptr;
+    QLineEdit* EditVProc = nullptr;
+    QLineEdit* EditAMnoz = nullptr;
+    QLineEdit* EditACena = nullptr;
+    QLineEdit* EditAPCena = nullptr;
+    QLineEdit* EditAPCenaD = nullptr;
+    QLineEdit* EditAProc = nullptr;
     // (declarations of the VAT captions and line helpers go above this line)
 
     // ---- keys, buttons, addresses and credit check (forms21_tlacitka.cpp)

@@ -14,6 +14,7 @@
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/popisdph.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "stock/sluzby/ceny.h"
 
@@ -144,6 +145,8 @@ void TFormS21::S092AfterPost()
         CheckBoxMnozSleva->setText(TextMnozSlevy(pamet.S091.CastkaPole(QStringLiteral("SLEVA3"))));
         stav.celkCenaVO = p.costType3;
     }
+    // The unit price of the line the cursor is on now.
+    if (v.typ == QLatin1String("PR")) UkazCenuMJ();
 
     // Always, also after the warehouse-group refusal.
     if (pamet.S092F4.isActive() && maRadek) PridejVetu(t, pamet.S092F4);
@@ -281,7 +284,23 @@ void TFormS21::FiltrEvidCisel()
 
 // Companion lines of the posted item come with the alternative items.
 void TFormS21::NaplnAltPolozky(const QString&) {}
-// The unit-price label comes with the line price information.
-void TFormS21::UkazCenuMJ() {}
+void TFormS21::UkazCenuMJ()
+{
+    const MemTable& t = pamet.S092;
+    if (!t.isActive() || (t.IsEmpty() && t.state() == MemTable::State::Browse)) {
+        LabelStatus[3]->clear();
+        return;
+    }
+    VstupCenyMJ v;
+    v.pcena = t.CastkaPole(QStringLiteral("PCENA"));
+    v.sazbaDPH = t.CastkaPole(QStringLiteral("SAZBADPH"));
+    v.dcena = t.CastkaPole(QStringLiteral("DCENA"));
+    v.cenySDPH = stock::CenaSDPH(stav.S003.TypCeny.str());
+    v.zobrCenaMJ = TS001.ZobrCenaMJ;
+    v.zaokPC0 = TS001.ZaokPC0;
+    v.zaokPC1 = TS001.ZaokPC1;
+    v.zaokPC2 = TS001.ZaokPC2;
+    LabelStatus[3]->setText(TextCenyMJ(CenaMJ(v)));
+}
 // The item information of the sale-price page comes with that page.
 void TFormS21::UkazInfoPol() {}

@@ -3,6 +3,7 @@
 // the quantity ledger and the per-user values. Loading a written document is
 // in sluzbapohybu_nacteni.cpp, the rules without data in sluzbapohybu_pravidla.cpp.
 #include "stock/pohyb/sluzbapohybu.h"
+#include "stock/pohyb/popisdph.h"
 #include <optional>
 #include "stock/pohyb/sluzbapohybu_p.h"
 #include "books/provadecukonu.h"
@@ -40,6 +41,7 @@ void SluzbaPohybu::Definuj()
     db::Transaction& tr = d_->transakce();
     db::TransactionGuard g(tr);
     DefinujPametOkna(tr, p_);
+    NastavFormatyRadku(p_.S092);
     g.commit();
 }
 
@@ -108,7 +110,10 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     if (s_.cisDok1 <= 0) dotazy_.Oznameni(QStringLiteral("Není nastavena číselná řada pro zápis skladových dokladů"));
     s_.mailAdr.clear();
 
-    if (!p_.S091.isActive()) DefinujPametOkna(tr, p_);
+    if (!p_.S091.isActive()) {
+        DefinujPametOkna(tr, p_);
+        NastavFormatyRadku(p_.S092);
+    }
     for (MemTable* t : {&p_.S095, &p_.S091, &p_.S092, &p_.S093, &p_.S096, &p_.RP01}) {
         if (!t->isActive()) t->Open();
         if (t->state() != MemTable::State::Browse) t->Cancel();
@@ -289,21 +294,14 @@ QString SluzbaPohybu::PoleDruhuPohybu(const QString& nazev) const
 
 void SluzbaPohybu::NastavSazbyDPH()
 {
-    QDate d = datum(p_.S091, "DATDPH");
-    if (!d.isValid()) d = datum(p_.S091, "DATUM");
-    if (!d.isValid()) {
-        const QString obd = text(p_.S091, "OBDOBI");
-        d = QDate(obd.left(4).toInt(), obd.mid(4, 2).toInt(), 1);
-        if (!d.isValid()) d = QDate::currentDate();
-    }
+    const QDate d = DatumSazebDPH(datum(p_.S091, "DATDPH"), datum(p_.S091, "DATUM"), TS001.Obdobi);
     TS003Rec& s3 = s_.S003;
-    s3.DPH1 = float(VratSazbuDPH2(d));
-    s3.DPH2 = float(VratSazbuDPH1(d));
-    s3.DPH3 = float(VratSazbuDPH3(d));
-    if (s3.TypDPH.str() == QLatin1String("710")) {
-        s3.DPH1 = 10;
-        s3.DPH2 = 20;
+    if (const std::optional<SazbyDPH> s = SazbyDokladuDPH(s3.TypDPH.str(), d, NactiSazbyRezimu710())) {
+        s3.DPH1 = float(s->dph1);
+        s3.DPH2 = float(s->dph2);
+        s3.DPH3 = float(s->dph3);
     }
+    if (poZmeneDPH) poZmeneDPH();
 }
 
 // ---- the quantity ledger

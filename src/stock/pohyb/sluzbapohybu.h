@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <memory>
 #include <vector>
@@ -91,8 +92,13 @@ public:
     // The terms of the head's movement type from SC02 into S003 (class, price
     // types, delivery-note and tax-document kinds, invoice book, counter type).
     void NactiDruhPohybu();
-    // S003's rates DPH1–DPH3 for the head's date.
+    // S003's rates DPH1–DPH3 for the head's VAT date (else its date, else
+    // the stock period's first day) and the document's VAT regime; then
+    // poZmeneDPH.
     void NastavSazbyDPH();
+    // Called after the rates were set and after the movement-type rules, as
+    // the regime or the price type may have changed: the window's captions.
+    std::function<void()> poZmeneDPH;
 
     // ---- the head's date and movement-type rules (sluzbapohybu_druh.cpp)
 

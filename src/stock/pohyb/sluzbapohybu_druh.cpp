@@ -263,6 +263,8 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
         typCeny();
     }
     // The inventory head of the warehouse's open inventory comes with the inventory.
+    // The regime and the price type may have changed: the window's captions follow.
+    if (poZmeneDPH) poZmeneDPH();
     return z;
 }
 

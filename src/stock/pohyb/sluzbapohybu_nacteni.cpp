@@ -331,7 +331,7 @@ void SluzbaPohybu::nactiRadky(db::Transaction& tr, bool obratit)
             } else {
                 NastavSazbyDPH();
             }
-            // The VAT-mode caption comes with the window's sale-price tab.
+            if (poZmeneDPH) poZmeneDPH();
         }
         if (!skladovyPrijem) {
             pole(r, "MPCENA").setAsCurrency(kc(q, "PCENAP"));
