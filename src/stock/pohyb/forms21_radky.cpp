@@ -63,7 +63,8 @@ void TFormS21::VypocetCenyCelk()
     v.s010Cena = t.CastkaPole(QStringLiteral("S010CENA"));
     const CenaCelkRadku r = CenaCelkovaRadku(v);
     if (r.cena) t.FieldByName(QStringLiteral("CENA")).setAsCurrency(*r.cena);
-    t.FieldByName(QStringLiteral("CENACELK")).setAsCurrency(r.cenaCelk);
+    if (r.cenaCelk) t.FieldByName(QStringLiteral("CENACELK")).setAsCurrency(*r.cenaCelk);
+    else t.FieldByName(QStringLiteral("CENACELK")).Clear();
 }
 
 bool TFormS21::VymazTextPopisu(const QString& text)

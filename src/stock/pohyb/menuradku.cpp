@@ -115,28 +115,6 @@ QString PrepniSkrytiRadku(const QString& tiskParam)
     return t;
 }
 
-// ---- the line total
-
-bool CenaZPolozky(const QString& typ, const QString& typCenyP)
-{
-    return jeTypMR(typ, {"VY"}) && typCenyP.trimmed() == QLatin1String("9");
-}
-
-std::optional<Currency> CenaCelkRadku(const VstupCenyCelk& v)
-{
-    const bool prodejni = jeTypMR(v.typ, {"PR", "SM", "PV", "IN"}) || (jeTypMR(v.typ, {"SP"}) && v.typCeny.trimmed() != QLatin1String("7"));
-    const Currency cena = prodejni ? v.pCena : v.cena;
-    // In ten-thousandths squared: checked against what an amount holds before
-    // it is cut down, so that a huge quantity cannot wrap into a small total.
-    __int128 soucin = __int128(v.mnoz.raw()) * cena.raw();
-    __int128 delitel = Currency::Scale;
-    if (v.mj.trimmed() == QLatin1String("%")) delitel *= 100;
-    // Rounded half away from zero to ten-thousandths first, then to hundredths.
-    __int128 podil = (soucin < 0 ? soucin - delitel / 2 : soucin + delitel / 2) / delitel;
-    if (podil > INT64_MAX || podil < INT64_MIN) return std::nullopt;
-    return Zaokrouhli(-2, Currency::fromRaw(int64_t(podil)));
-}
-
 // ---- cell colours
 
 BarvaBunky BarvaBunkyRadku(const VstupBarvyBunky& v)

@@ -74,22 +74,6 @@ bool SkrytaNaDokladu(const QString& tiskParam);
 // Position 5 flipped: "1" back to "0", anything else to "1".
 QString PrepniSkrytiRadku(const QString& tiskParam);
 
-// ---- the line total
-
-struct VstupCenyCelk {
-    QString typ;                   // movement class
-    QString typCeny;               // the document's price type
-    QString mj;                    // the line's unit
-    Currency mnoz, pCena, cena;
-};
-// The purchase price of an issue is the item's price (purchase price type "9").
-bool CenaZPolozky(const QString& typ, const QString& typCenyP);
-// Quantity × unit price (the sale price on sales, transfers to a shop,
-// transfers, stock-taking and job issues at sale prices, otherwise the purchase
-// price), a "%" unit taking a hundredth of it, rounded to hundredths. None when
-// the product lies beyond what an amount can hold.
-std::optional<Currency> CenaCelkRadku(const VstupCenyCelk& v);
-
 // ---- cell colours of the lines grid
 
 struct VstupBarvyBunky {

@@ -1,5 +1,6 @@
 // Work on the lines of a stock document being edited that needs no window.
 #include "stock/pohyb/radkydokladu.h"
+#include <cstdint>
 #include <exception>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -13,17 +14,25 @@ namespace stock::pohyb {
 CenaCelkRadku CenaCelkovaRadku(const VstupCenyCelk& v)
 {
     CenaCelkRadku r;
+    const QString typ = v.typ.trimmed();
     Currency cena = v.cena;
-    if (v.typ == QLatin1String("VY") && v.typCenyP == QLatin1String("9")) {
+    if (typ == QLatin1String("VY") && v.typCenyP.trimmed() == QLatin1String("9")) {
         cena = v.s010Cena;
         r.cena = cena;
     }
-    const bool prodejni = v.typ == QLatin1String("PR") || v.typ == QLatin1String("SM") || v.typ == QLatin1String("PV")
-                          || v.typ == QLatin1String("IN")
-                          || (v.typ == QLatin1String("SP") && v.typCeny != QLatin1String("7"));
-    Currency celk = v.mnoz * (prodejni ? v.pcena : cena);
-    if (v.mj.trimmed() == QLatin1String("%")) celk = celk / Currency::fromInt(100);
-    r.cenaCelk = Zaokrouhli(-2, celk);
+    const bool prodejni = typ == QLatin1String("PR") || typ == QLatin1String("SM") || typ == QLatin1String("PV")
+                          || typ == QLatin1String("IN")
+                          || (typ == QLatin1String("SP") && v.typCeny.trimmed() != QLatin1String("7"));
+    const Currency jednotkova = prodejni ? v.pcena : cena;
+    // In ten-thousandths squared: checked against what an amount holds before
+    // it is cut down. Rounded half away from zero to ten-thousandths first,
+    // then to hundredths.
+    const __int128 soucin = __int128(v.mnoz.raw()) * jednotkova.raw();
+    __int128 delitel = Currency::Scale;
+    if (v.mj.trimmed() == QLatin1String("%")) delitel *= 100;
+    const __int128 podil = (soucin < 0 ? soucin - delitel / 2 : soucin + delitel / 2) / delitel;
+    if (podil > INT64_MAX || podil < INT64_MIN) return r;
+    r.cenaCelk = Zaokrouhli(-2, Currency::fromRaw(int64_t(podil)));
     return r;
 }
 

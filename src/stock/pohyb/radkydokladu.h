@@ -12,8 +12,10 @@ namespace stock::pohyb {
 
 // The line total of a line: its quantity times the sale price for sales,
 // issues at sale prices and inventories, else times the purchase price; a
-// unit "%" takes the hundredth. A production receipt at the item's price
-// (purchase price type "9") takes the item's price as its purchase price.
+// unit "%" takes the hundredth, rounded to hundredths. A production receipt at
+// the item's price (purchase price type "9") takes the item's price as its
+// purchase price. No total when the product lies beyond what an amount can
+// hold, so that a huge quantity cannot wrap into a small total.
 struct VstupCenyCelk {
     QString typ;        // movement class of the document
     QString typCeny;    // its price type
@@ -23,7 +25,7 @@ struct VstupCenyCelk {
 };
 struct CenaCelkRadku {
     std::optional<Currency> cena;   // the purchase price to set, when the rule sets one
-    Currency cenaCelk;
+    std::optional<Currency> cenaCelk;
 };
 CenaCelkRadku CenaCelkovaRadku(const VstupCenyCelk& v);
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include "platform/memtable/memtable.h"
 #include "stock/pohyb/menuradku.h"
+#include "stock/pohyb/radkydokladu.h"
 #include "support/castky.h"
 
 namespace menuradku_test {
@@ -99,8 +100,14 @@ TEST(MenuRadku, LineTotalIsQuantityTimesThePriceOfTheMovementClassRoundedToHundr
         {"PR", "1", "ks", "-10000000000", "10000000000", "0", nullptr},
     };
     for (const auto& p : pripady) {
-        const std::optional<Currency> c = CenaCelkRadku(
-            {QLatin1String(p.typ), QLatin1String(p.typCeny), QLatin1String(p.mj), kc(p.mnoz), kc(p.pCena), kc(p.cena)});
+        VstupCenyCelk v;
+        v.typ = QLatin1String(p.typ);
+        v.typCeny = QLatin1String(p.typCeny);
+        v.mj = QLatin1String(p.mj);
+        v.mnoz = kc(p.mnoz);
+        v.pcena = kc(p.pCena);
+        v.cena = kc(p.cena);
+        const std::optional<Currency> c = CenaCelkovaRadku(v).cenaCelk;
         if (!p.celk) {
             EXPECT_FALSE(c.has_value()) << p.typ << " " << p.mnoz;
             continue;
@@ -108,9 +115,6 @@ TEST(MenuRadku, LineTotalIsQuantityTimesThePriceOfTheMovementClassRoundedToHundr
         ASSERT_TRUE(c.has_value()) << p.typ << " " << p.mnoz;
         EXPECT_EQ(c->toString(2), QLatin1String(p.celk)) << p.typ << " " << p.mj << " " << p.mnoz;
     }
-    EXPECT_TRUE(CenaZPolozky(QStringLiteral("VY"), QStringLiteral("9")));
-    EXPECT_FALSE(CenaZPolozky(QStringLiteral("VY"), QStringLiteral("1")));
-    EXPECT_FALSE(CenaZPolozky(QStringLiteral("NA"), QStringLiteral("9")));
 }
 
 TEST(MenuRadku, MenuItemsComeInOrderAndFollowTheWindowsState)

@@ -59,7 +59,8 @@ TEST(CenaCelkovaRadku, QuantityTimesTheClassesPriceAPercentUnitItsHundredth)
         v.pcena = kc("200");
         v.s010Cena = kc("70");
         const CenaCelkRadku r = CenaCelkovaRadku(v);
-        EXPECT_EQ(r.cenaCelk, kc(p.ocekavano)) << p.typ << " " << p.mj << " " << p.mnoz;
+        ASSERT_TRUE(r.cenaCelk.has_value()) << p.typ << " " << p.mj << " " << p.mnoz;
+        EXPECT_EQ(*r.cenaCelk, kc(p.ocekavano)) << p.typ << " " << p.mj << " " << p.mnoz;
         EXPECT_EQ(r.cena.has_value(), p.cena != nullptr) << p.typ;
         if (p.cena && r.cena) {
             EXPECT_EQ(*r.cena, kc(p.cena));
