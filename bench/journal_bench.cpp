@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int kDocuments = 333'334;
+// KORVAN_BENCH_DENIK_DOKLADU sets fewer documents (a profile of the openings).
+const int kDocuments = bench::envInt("KORVAN_BENCH_DENIK_DOKLADU", 333'334);
 constexpr double kGoalMs = 100.0;
 
 struct Env : bench::FirmDatabases {
@@ -36,7 +37,7 @@ struct Env : bench::FirmDatabases {
 
     void setUp()
     {
-        std::fprintf(stderr, "Filling %d documents (1,000,000 journal rows)...\n", kDocuments);
+        std::fprintf(stderr, "Filling %d documents (%d journal rows)...\n", kDocuments, 3 * kDocuments - 1);
         open();
         TU001.Rok = 2024;
         TU001.Mes = 3;

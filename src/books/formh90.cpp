@@ -72,6 +72,7 @@ TFormH90::TFormH90(Vznik, QWidget* parent) : OknoModulu(parent)
     postavHledani();
     postavDetail();
     propojKlavesy();
+    hlidejVyskuSeznamu();
 }
 
 TFormH90::~TFormH90()

@@ -458,6 +458,15 @@ private:
     void otevriNaRadku();
     // the list (formh90_seznam.cpp)
     void vyberRadekVGridu(int row);
+    // The list fetches what its grid shows before the grid paints, and one
+    // screen more once it has painted (or at once when it is shown already).
+    // Rows a grid whose visible part has the height `vyska` shows whole or in part.
+    int radkuNaObrazovce(int vyska) const;
+    // The height the list is fetched for: the grid's, or the window's while
+    // the grid has none of its own yet (not shown).
+    int vyskaSeznamu() const;
+    void doplnDruhouObrazovku();
+    void hlidejVyskuSeznamu();
     void nastavStavovyRadek();
     void nastavSirkySloupcu();
     void sirkaZmenena(int sloupec, int sirka);

@@ -192,7 +192,10 @@ void TFormH90::TabControlH1Change(int n)
         SirkaPodlePisma(s, 10, fontSize2);
         DataSource2->setSloupce(s);
     }
-    OtevriVariantu();
+    // While the book is made the list is not open yet: the variant opens with
+    // it, for its first row.
+    if (vytvoreno_) OtevriVariantu();
+    else postavMrizkuVarianty();
 }
 
 void TFormH90::OtevriVariantu()

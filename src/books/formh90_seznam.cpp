@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QDate>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -31,6 +32,10 @@ namespace {
 
 // The font size the stored column layouts belong to.
 constexpr int pismoRozvrhu = 10;
+// Rows a list fetches at least while its grid is not shown: work done on a
+// window before it is shown (or on one never shown) finds the first rows of
+// the list there, as many as a screen of the bare list shows.
+constexpr int radkuBezMrizky = 50;
 
 }   // namespace
 
@@ -100,7 +105,9 @@ void TFormH90::OpenDS1()
         pFIBDataSet1->UpdateTableName = TabPohl;
         pFIBDataSet1->KeyFields = TabKeyF;
         pFIBDataSet1->RefreshSQL = Q1obnov;
-        pFIBDataSet1->Open(qMax(100, DBGrid1->height() / 16 + 10));
+        pFIBDataSet1->Open(DBGrid1->isVisible() ? radkuNaObrazovce(vyskaSeznamu())
+                                                : qMax(radkuBezMrizky, radkuNaObrazovce(height())));
+        PoPrvniObrazovce([this] { doplnDruhouObrazovku(); });
         TimeLastRefresh = pFIBDataSet1->openedAtMs;
         DBGrid1->setEnabled(true);
         NastavPocetVet1();
@@ -119,6 +126,46 @@ void TFormH90::OpenDS1()
         return;
     }
     QApplication::restoreOverrideCursor();
+}
+
+int TFormH90::radkuNaObrazovce(int vyska) const
+{
+    const int radek = qMax(1, DBGrid1->verticalHeader()->defaultSectionSize());
+    return qMax(0, vyska) / radek + 1;
+}
+
+int TFormH90::vyskaSeznamu() const
+{
+    // A grid not shown yet has no height of its own: the window's stands for
+    // it (more than the grid gets), and the grid tops the list up once it has
+    // its height (hlidejVyskuSeznamu).
+    return DBGrid1->isVisible() ? DBGrid1->viewport()->height() : height();
+}
+
+void TFormH90::doplnDruhouObrazovku()
+{
+    if (pFIBDataSet1->Active()) DataSource1->doplnNa(2 * radkuNaObrazovce(vyskaSeznamu()));
+}
+
+void TFormH90::hlidejVyskuSeznamu()
+{
+    // The grid gets its height as the window is shown, before it paints: the
+    // list is fetched up to what the grid shows then, one screen more after
+    // the paint, and again so when the grid grows. Rows beyond come as the
+    // grid scrolls.
+    struct Hlidac : QObject {
+        TFormH90* okno;
+        explicit Hlidac(TFormH90* o) : QObject(o), okno(o) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize && okno->vytvoreno_ && okno->pFIBDataSet1->Active()) {
+                okno->DataSource1->doplnNa(okno->radkuNaObrazovce(static_cast<QResizeEvent*>(e)->size().height()));
+                okno->PoPrvniObrazovce([o = okno] { o->doplnDruhouObrazovku(); });
+            }
+            return false;
+        }
+    };
+    DBGrid1->viewport()->installEventFilter(new Hlidac(this));
 }
 
 void TFormH90::NastavPocetVet1()

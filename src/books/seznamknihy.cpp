@@ -263,6 +263,13 @@ void TSeznamKnihyModel::pridejRadky()
     endInsertRows();
 }
 
+void TSeznamKnihyModel::doplnNa(int radku)
+{
+    const int n = ds_->RecordCount();
+    if (n < radku && ds_->Active() && !ds_->AllFetched() && !ds_->nacita.load()) ds_->FetchMore(radku - n);
+    pridejRadky();
+}
+
 void TSeznamKnihyModel::obarviTitulkyPodlePoradi(const QString& poradi)
 {
     // The column name of an order item: without a table alias and a direction.

@@ -135,6 +135,10 @@ public:
     // Tells whether a row is marked (drawn in red).
     std::function<bool(int row)> oznacena;
     int shownRows() const { return shown_; }
+    // Fetches the list up to `radku` rows (unless it holds them, has them all,
+    // or its loader is reading it) and shows every fetched row at once, not
+    // through the queued notice: a grid about to paint gets its rows now.
+    void doplnNa(int radku);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

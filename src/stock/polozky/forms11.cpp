@@ -85,10 +85,20 @@ TFormS11::~TFormS11()
 
 void TFormS11::postavStranky()
 {
-    postavMrizkyOprav();
+    // The pages of prices, weights, alternative items and type designations
+    // get their content when they are first shown: the list's first screen
+    // does not wait for their grids.
+    const auto stranka = [this](const QString& titulek) {
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        PageControl1->addTab(w, titulek);
+    };
+    stranka(QStringLiteral("Prodejní ceny"));
+    stranka(QStringLiteral("Váha, objem"));
+    stranka(QStringLiteral("Alternativní položky"));
+    stranka(QStringLiteral("Typové označení"));
     const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    postavAltPol();
-    postavTypOzn();
     PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
     PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Dezény"));
     PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Parametry"));
@@ -96,6 +106,10 @@ void TFormS11::postavStranky()
     // The tread patterns belong to the tyre trade only.
     PageControl1->setTabVisible(StrDezeny, false);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        postavObsahStranky(s);
+        if (s == StrCeny) rozvrhniMrizku(DBGridPCeny, QStringLiteral("C"));
+        else if (s == StrVahy) rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
+        else if (s == StrAltPol) altStrankaUkazana();
         // Showing the list closes the editor's row.
         if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
     });
@@ -105,6 +119,21 @@ void TFormS11::postavStranky()
         detailOtevren_ = false;
         if (PageControl1->currentIndex() == StrDetail) otevriDetail();
     });
+}
+
+void TFormS11::postavObsahStranky(int s)
+{
+    if (s == StrCeny || s == StrVahy) postavMrizkyOprav();
+    else if (s == StrAltPol) postavAltPol();
+    else if (s == StrTypOzn) postavTypOzn();
+}
+
+void TFormS11::vlozDoStranky(int s, QWidget* obsah)
+{
+    QWidget* stranka = PageControl1->widget(s);
+    stranka->layout()->addWidget(obsah);
+    // Made while its page shows: shown now, so that the focus can go to it at once.
+    if (stranka->isVisible()) obsah->show();
 }
 
 // The item editor on the detail page, made when the page is first needed: the
@@ -153,6 +182,7 @@ void TFormS11::pripravEditor()
 
 void TFormS11::postavTypOzn()
 {
+    if (DBGridTypOzn) return;
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     DBGridTypOzn = new QTableView(w);
@@ -161,7 +191,7 @@ void TFormS11::postavTypOzn()
     DBGridTypOzn->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridTypOzn->installEventFilter(this);
     l->addWidget(DBGridTypOzn);
-    PageControl1->addTab(w, QStringLiteral("Typové označení"));
+    vlozDoStranky(StrTypOzn, w);
     connect(DBGridTypOzn->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         auto* m = qobject_cast<MemTableModel*>(DBGridTypOzn->model());
         if (!m) return;
@@ -293,6 +323,7 @@ void TFormS11::otevriDetail()
 
 void TFormS11::DetailSetFocus()
 {
+    postavObsahStranky(PageControl1->currentIndex());
     switch (PageControl1->currentIndex()) {
     case StrSeznam: DBGrid1->setFocus(); break;
     case StrDetail: otevriDetail(); break;
@@ -328,6 +359,7 @@ void TFormS11::StartPorizeni()
 {
     if (FormS01) FormS01->SklPolZpusob = 2;
     opravy_.clear();
+    postavObsahStranky(PageControl1->currentIndex());
     switch (PageControl1->currentIndex()) {
     case StrDetail:
         puvCisPol = pFIBDataSet1->current() >= 0 ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")) : QString();

@@ -49,6 +49,7 @@ public:
 
     // ---- components
     TFrameSF1* FrameSF1 = nullptr;     // made when the detail page is first needed
+    // The grids and their pages' widgets are made when their page is first shown.
     stock::TMrizkaOprav* DBGridPCeny = nullptr;
     stock::TMrizkaOprav* DBGridVahy = nullptr;
     QTableView* DBGridTypOzn = nullptr;
@@ -123,6 +124,9 @@ protected:
 private:
     // pages and commands (forms11.cpp)
     void postavStranky();
+    // The content of page `s`, made when the page is first shown.
+    void postavObsahStranky(int s);
+    void vlozDoStranky(int s, QWidget* obsah);
     void pripravEditor();
     void postavPrikazy();
     void postavTypOzn();
@@ -150,6 +154,7 @@ private:
     void kresleniSeznamu();
     // the alternative items page (forms11_altpol.cpp)
     void postavAltPol();
+    void altStrankaUkazana();
     void altKlavesaSeznamu(QKeyEvent* k, bool& zpracovano);
     void altKlavesaRadku(QKeyEvent* k, bool& zpracovano);
     void hledejPolozky(const QString& sloupec, const QString& text);

@@ -74,6 +74,7 @@ void altDokonciRadek(MemTable& t)
 
 void TFormS11::postavAltPol()
 {
+    if (DBGridAltSeznam) return;
     altDefinuj(TabS012);
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
@@ -131,7 +132,7 @@ void TFormS11::postavAltPol()
     btn5zrusit->setEnabled(false);
     btn5vloz->setEnabled(false);
     btn5EditKopie->setEnabled(false);
-    PageControl1->addTab(w, QStringLiteral("Alternativní položky"));
+    vlozDoStranky(StrAltPol, w);
 
     connect(btn5opravit, &QPushButton::clicked, this, [this] { btn5opravitClick(); });
     connect(btn5zapsat, &QPushButton::clicked, this, [this] { btn5zapsatClick(); });
@@ -154,17 +155,6 @@ void TFormS11::postavAltPol()
             DBGridAltSeznam->setCurrentIndex(DataSource1->index(r, std::max(0, DBGridAltSeznam->currentIndex().column())));
         altCasovac_->start();
     });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
-        if (s != StrAltPol || DBGridAltSeznam->model() == DataSource1 || altUpravy) return;
-        DBGridAltSeznam->setModel(DataSource1);
-        DBGridAltSeznam->setItemDelegate(DBGrid1->itemDelegate());
-        // The kinds this user pasted last, read when the page is first shown
-        // (not while the book opens); without them the page works all the same.
-        try {
-            EditVkladatTyp->setText(VratParam(TH002.CU, QStringLiteral("ALTPOLTYPK")));
-        } catch (const std::exception&) {
-        }
-    });
     // Entering a cell remembers its value; a typed item, name or description
     // is looked up once its cell was left changed.
     connect(DBGridS012->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -180,8 +170,23 @@ void TFormS11::postavAltPol()
     });
 }
 
+void TFormS11::altStrankaUkazana()
+{
+    postavAltPol();
+    if (DBGridAltSeznam->model() == DataSource1 || altUpravy) return;
+    DBGridAltSeznam->setModel(DataSource1);
+    DBGridAltSeznam->setItemDelegate(DBGrid1->itemDelegate());
+    // The kinds this user pasted last, read when the page is first shown
+    // (not while the book opens); without them the page works all the same.
+    try {
+        EditVkladatTyp->setText(VratParam(TH002.CU, QStringLiteral("ALTPOLTYPK")));
+    } catch (const std::exception&) {
+    }
+}
+
 void TFormS11::NactiS012()
 {
+    postavAltPol();
     const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
     const QString cislo = radek ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")) : QString();
     LabelAltPolozka->setText(radek ? cislo + QStringLiteral("  ") + pFIBDataSet1->FieldText(QStringLiteral("NAZEV"))

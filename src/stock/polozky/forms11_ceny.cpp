@@ -214,6 +214,7 @@ using stock::TMrizkaOprav;
 
 void TFormS11::postavMrizkyOprav()
 {
+    if (DBGridPCeny) return;
     const auto mrizka = [this](QWidget* stranka, const char* jmeno, TModelOprav*& model) {
         auto* g = new TMrizkaOprav(stranka);
         g->setObjectName(QLatin1String(jmeno));
@@ -262,18 +263,13 @@ void TFormS11::postavMrizkyOprav()
     cl->addLayout(horni);
     DBGridPCeny = mrizka(ceny, "DBGridPCeny", modelCen_);
     cl->addWidget(DBGridPCeny);
-    PageControl1->addTab(ceny, QStringLiteral("Prodejní ceny"));
+    vlozDoStranky(StrCeny, ceny);
 
     auto* vahy = new QWidget;
     auto* vl = new QVBoxLayout(vahy);
     DBGridVahy = mrizka(vahy, "DBGridVahy", modelVah_);
     vl->addWidget(DBGridVahy);
-    PageControl1->addTab(vahy, QStringLiteral("Váha, objem"));
-
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
-        if (s == StrCeny) rozvrhniMrizku(DBGridPCeny, QStringLiteral("C"));
-        else if (s == StrVahy) rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
-    });
+    vlozDoStranky(StrVahy, vahy);
 }
 
 void TFormS11::rozvrhniMrizku(TMrizkaOprav* g, const QString& varianta)

@@ -33,6 +33,7 @@ void TFormS11::KontrolaPredZap()
 {
     TFormH90::KontrolaPredZap();
     const int stranka = PageControl1->currentIndex();
+    postavObsahStranky(stranka);
     if (stranka == StrCeny) DBGridPCeny->dokonciEditaci();
     if (stranka == StrVahy) DBGridVahy->dokonciEditaci();
     if (stranka != StrDetail || !bF9 || !FrameSF1) return;
