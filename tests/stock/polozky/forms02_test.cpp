@@ -476,8 +476,10 @@ TEST_F(OknoZapisu, TheArchiveYearWritesTheNextYearOrNeither)
         EXPECT_EQ(txt(testsupport::orezaneRadky(d2, kde)), "");
         EXPECT_EQ(r("select count(*) from S011 where CISLO = 'V1'"), "0");
         EXPECT_EQ(TextPanelu(6), QString());
-        EXPECT_EQ(r("select ZMENA from H005 where TABULKA = 'S010' and coalesce(KLICE, '') = '' order by DAT_ZAPIS"),
-                  "TFormS02.ZapisPolDalsiRok;TFormS02.btnZapsatClick");
+        // Both rows may carry the same instant: compared without their order.
+        QStringList zmeny = QString::fromStdString(r("select ZMENA from H005 where TABULKA = 'S010' and coalesce(KLICE, '') = ''")).split(u';');
+        zmeny.sort();
+        EXPECT_EQ(zmeny, QStringList({"TFormS02.ZapisPolDalsiRok", "TFormS02.btnZapsatClick"}));
     }
     d2.disconnect();
 }
