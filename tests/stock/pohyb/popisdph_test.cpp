@@ -10,6 +10,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/firmatest.h"
+#include "stock/pohyb/firmapohybu.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -280,29 +281,7 @@ struct OknoDph {
     OknoDph() { sl.Definuj(); }
 };
 
-class PopisDphTest : public firmatest::FirmaTest {
-protected:
-    PopisDphTest() { sSystemem = true; }
-    void SetUp() override
-    {
-        FirmaTest::SetUp();
-        TS001 = TS001Rec{};
-        TS002 = TS002Rec{};
-        Volby = InstallOptions{};
-        TH002.CU = 4;
-        TH002.CisloFirmy = 1;
-        TH002.DatumZapis = QDate(2024, 3, 10);
-        TS001.Datum0101 = QDate(2024, 1, 1);
-        TS001.Datum3112 = QDate(2024, 12, 31);
-        TS002.KnihaSDok = 1;
-        inst.h02().NastavNovouDB();
-    }
-    void TearDown() override
-    {
-        Volby = InstallOptions{};
-        FirmaTest::TearDown();
-    }
-};
+class PopisDphTest : public pohybtest::FirmaPohybu {};
 
 TEST_F(PopisDphTest, AHeadWithoutDatesTakesTheRatesOfThePeriodsFirstDay)
 {

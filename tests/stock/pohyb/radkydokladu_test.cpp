@@ -7,6 +7,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/firmatest.h"
+#include "stock/pohyb/firmapohybu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/radkydokladu.h"
@@ -78,23 +79,8 @@ TEST(PopisBezTextu, EveryOccurrenceGoesAndAnAbsentTextChangesNothing)
     EXPECT_FALSE(PopisBezTextu(QStringLiteral("ABC"), QString(200, QLatin1Char('A'))));
 }
 
-class RadkyDokladuTest : public firmatest::FirmaTest {
+class RadkyDokladuTest : public pohybtest::FirmaPohybu {
 protected:
-    RadkyDokladuTest() { sSystemem = true; }
-    void SetUp() override
-    {
-        FirmaTest::SetUp();
-        TS001 = TS001Rec{};
-        TS002 = TS002Rec{};
-        Volby = InstallOptions{};
-        TH002.CU = 4;
-        TH002.CisloFirmy = 1;
-        TH002.DatumZapis = QDate(2024, 3, 10);
-        TS001.Datum0101 = QDate(2024, 1, 1);
-        TS001.Datum3112 = QDate(2024, 12, 31);
-        TS002.KnihaSDok = 1;
-        inst.h02().NastavNovouDB();
-    }
     void proved(const char* sql) { testsupport::proved(dm.pFIBDBData, QString::fromUtf8(sql)); }
 };
 
