@@ -19,6 +19,7 @@
 #include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/servisnizakazka.h"
 #include "stock/pohyb/zapisdokladu.h"
+#include "stock/pohyb/radekvyberu.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -79,15 +80,6 @@ struct OknoZakazek {
 
     void radek(const char* cislo, const char* typ1, const char* mnoz)
     {
-        MemTable& v = o->vyber;
-        v.Close();
-        v.clearFields();
-        for (const char* f : {"DRUH", "SKLADY", "SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "SK", "TYP1", "TYP2", "TYPD", "TYPDPH"})
-            v.addField(QLatin1String(f), MemFieldType::String, 50);
-        for (const char* f : {"CENA", "PCENA", "PCENAD", "ZUST", "KZUST", "PNZUST", "POSLPRUMC", "MNOZREZ", "KOEFMJ"})
-            v.addField(QLatin1String(f), MemFieldType::Currency);
-        v.Open();
-        v.Append();
         const std::vector<std::pair<const char*, QVariant>> pole{
             {"CISLO", QLatin1String(cislo)}, {"NAZEV", u("Práce ") + QLatin1String(cislo)}, {"POPIS", u("Výměna oleje")},
             {"MJ", u("hod")}, {"DRUH", u("1")}, {"SKLAD", u("1")}, {"SK", u("30")}, {"TYP1", QLatin1String(typ1)},
@@ -95,8 +87,7 @@ struct OknoZakazek {
             {"PCENA", QVariant::fromValue(kc("400"))}, {"PCENAD", QVariant::fromValue(kc("484"))},
             {"ZUST", QVariant::fromValue(kc("100"))}, {"KZUST", QVariant::fromValue(kc("3000"))},
             {"KOEFMJ", QVariant::fromValue(kc("1"))}};
-        for (const auto& [n, h] : pole) v.FieldByName(QLatin1String(n)).setValue(h);
-        v.Post();
+        pohybtest::RadekVyberu(o->vyber, pole);
         MemTable& r = o->pamet.S092;
         // a further line below the last one, as Down on the last row gives it
         if (r.state() == MemTable::State::Browse && !r.IsEmpty()) r.Append();

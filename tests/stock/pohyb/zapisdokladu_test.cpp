@@ -17,6 +17,7 @@
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/zapisdokladu.h"
+#include "stock/pohyb/radekvyberu.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -73,15 +74,6 @@ struct Okno {
     // A line of `mnoz` pieces of item `cislo` taken from the picker.
     void radek(const char* cislo, const char* mnoz)
     {
-        MemTable& v = o->vyber;
-        v.Close();
-        v.clearFields();
-        for (const char* f : {"DRUH", "SKLADY", "SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "SK", "TYP1", "TYP2", "TYPD", "TYPDPH"})
-            v.addField(QLatin1String(f), MemFieldType::String, 50);
-        for (const char* f : {"CENA", "PCENA", "PCENAD", "ZUST", "KZUST", "PNZUST", "POSLPRUMC", "MNOZREZ", "KOEFMJ"})
-            v.addField(QLatin1String(f), MemFieldType::Currency);
-        v.Open();
-        v.Append();
         const std::vector<std::pair<const char*, QVariant>> pole{
             {"CISLO", QLatin1String(cislo)}, {"NAZEV", u("Zboží ") + QLatin1String(cislo)}, {"POPIS", u("Popis")},
             {"MJ", u("ks")}, {"DRUH", u("1")}, {"SKLAD", u("1")}, {"SK", u("30")}, {"TYP1", u("1")},
@@ -89,8 +81,7 @@ struct Okno {
             {"PCENA", QVariant::fromValue(kc("41.322"))}, {"PCENAD", QVariant::fromValue(kc("50"))},
             {"ZUST", QVariant::fromValue(kc("100"))}, {"KZUST", QVariant::fromValue(kc("3000"))},
             {"KOEFMJ", QVariant::fromValue(kc("1"))}};
-        for (const auto& [n, h] : pole) v.FieldByName(QLatin1String(n)).setValue(h);
-        v.Post();
+        pohybtest::RadekVyberu(o->vyber, pole);
         o->NaplnPol();
         MemTable& r = o->pamet.S092;
         if (r.state() == MemTable::State::Browse) r.Edit();

@@ -1,0 +1,25 @@
+#pragma once
+// One row of the stock window's item picker, as a search would leave it: the
+// picker's columns, with the values given and the rest empty.
+#include <QVariant>
+#include <utility>
+#include <vector>
+#include "platform/memtable/memtable.h"
+
+namespace pohybtest {
+
+inline void RadekVyberu(MemTable& v, const std::vector<std::pair<const char*, QVariant>>& hodnoty)
+{
+    v.Close();
+    v.clearFields();
+    for (const char* f : {"DRUH", "SKLADY", "SKLAD", "CISLO", "NAZEV", "POPIS", "MJ", "SK", "TYP1", "TYP2", "TYPD", "TYPDPH"})
+        v.addField(QLatin1String(f), MemFieldType::String, 50);
+    for (const char* f : {"CENA", "PCENA", "PCENAD", "ZUST", "KZUST", "PNZUST", "POSLPRUMC", "MNOZREZ", "KOEFMJ"})
+        v.addField(QLatin1String(f), MemFieldType::Currency);
+    v.Open();
+    v.Append();
+    for (const auto& [n, h] : hodnoty) v.FieldByName(QLatin1String(n)).setValue(h);
+    v.Post();
+}
+
+} // namespace pohybtest
