@@ -14,6 +14,7 @@
 #include "documents/obchod/sluzbaramce.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/memtable/gridcursor.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/statusbar.h"
@@ -78,25 +79,11 @@ void TFrameSF0::zajistiVyber()
         DBGridA3->setModel(DataSourceA3);
         if (jiny && btnB2) btnB2->setEnabled(true);
         // The grid's current row is the picker rows' cursor, both ways; the position panel follows.
-        auto presouva = std::make_shared<bool>(false);
+        memtable::bindGridCursor(DBGridA3, DataSourceA3);
         connect(DBGridA3->selectionModel(), &QItemSelectionModel::currentRowChanged, DataSourceA3,
-                [this, presouva](const QModelIndex& i) {
-                    if (*presouva || !i.isValid() || !DatPol->isActive() || i.row() == DatPol->shownCurrentRow()) return;
-                    *presouva = true;
-                    try {
-                        DatPol->moveToShownRow(i.row());
-                    } catch (const MemTableError&) {
-                    }
-                    *presouva = false;
-                    UkazPocetPol();
+                [this](const QModelIndex& i) {
+                    if (i.isValid()) UkazPocetPol();
                 });
-        connect(DataSourceA3, &MemTableModel::currentRowChanged, DBGridA3, [this, presouva](int radek) {
-            if (*presouva || radek < 0) return;
-            *presouva = true;
-            const int s = DBGridA3->currentIndex().isValid() ? DBGridA3->currentIndex().column() : 0;
-            DBGridA3->setCurrentIndex(DataSourceA3->index(radek, s));
-            *presouva = false;
-        });
     }
 }
 

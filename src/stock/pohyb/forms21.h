@@ -510,7 +510,6 @@ public:
     bool slevaPP = false;           // the discount column is shown in the cash sale
     bool oznacovaniRadku = false;   // Insert marks the line instead of copying the line above
     bool poznamkaTitulkem_ = false; // the note column was shown under a title of its own
-    bool presouvaRadky_ = false;    // the grid and the lines' cursor are being brought together
     // (declarations of the line menu go above this line)
 
     // ---- the write command (forms21_zapsat.cpp)

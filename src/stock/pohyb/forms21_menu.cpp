@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <functional>
 #include "platform/memtable/memtablemodel.h"
+#include "platform/memtable/gridcursor.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/records/fields.h"
@@ -98,33 +99,16 @@ void TFormS21::PostavMenuRadku()
         S092BeforeEdit();
     };
 
-    // The grid's current row is the lines' cursor, both ways; the line is
-    // checked before the cursor leaves it.
+    // A column left is checked as the line's column exit.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i, const QModelIndex& predtim) {
                 if (predtim.isValid() && i.isValid() && predtim.column() != i.column())
                     DBGrid1ColExit(ModelS092->fieldName(predtim.column()));
-                MemTable& t = pamet.S092;
-                if (presouvaRadky_ || !i.isValid() || !t.isActive() || i.row() == t.shownCurrentRow()) return;
-                presouvaRadky_ = true;
-                try {
-                    S092BeforeScroll();
-                    t.moveToShownRow(i.row());
-                } catch (const MemTableError&) {
-                    // The line may not be left: the grid stays on it.
-                    const int zpet = t.shownCurrentRow();
-                    if (zpet >= 0) DBGrid1->setCurrentIndex(ModelS092->index(zpet, i.column()));
-                }
-                presouvaRadky_ = false;
             });
-    connect(ModelS092, &MemTableModel::currentRowChanged, this, [this](int radek) {
-        if (presouvaRadky_ || radek < 0 || (DBGrid1->currentIndex().isValid() && DBGrid1->currentIndex().row() == radek))
-            return;
-        presouvaRadky_ = true;
-        const int s = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().column() : 0;
-        DBGrid1->setCurrentIndex(ModelS092->index(radek, qMax(s, 0)));
-        presouvaRadky_ = false;
-    });
+    // The grid's current row is the lines' cursor, both ways; the line is
+    // checked before the cursor leaves it, and a line that may not be left
+    // keeps the grid on it.
+    memtable::bindGridCursor(DBGrid1, ModelS092, [this] { S092BeforeScroll(); });
 
     // A click on a column title sorts the lines by it while sorting is allowed.
     DBGrid1->horizontalHeader()->setSectionsClickable(true);

@@ -21,6 +21,7 @@
 #include <memory>
 #include "books/sloupce.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/memtable/gridcursor.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -121,24 +122,7 @@ void TFormS21::postavVyber()
     DBGrid1->installEventFilter(this);
     // The grid's current row is the picker rows' cursor, both ways: the line
     // fill reads the row the user stands on.
-    auto presouva = std::make_shared<bool>(false);
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this, presouva](const QModelIndex& i) {
-                if (*presouva || !i.isValid() || !vyber.isActive() || i.row() == vyber.shownCurrentRow()) return;
-                *presouva = true;
-                try {
-                    vyber.moveToShownRow(i.row());
-                } catch (const MemTableError&) {
-                }
-                *presouva = false;
-            });
-    connect(ModelVyberu, &MemTableModel::currentRowChanged, this, [this, presouva](int radek) {
-        if (*presouva || radek < 0) return;
-        *presouva = true;
-        const int s = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().column() : 0;
-        DBGrid2->setCurrentIndex(ModelVyberu->index(radek, qMax(s, 0)));
-        *presouva = false;
-    });
+    memtable::bindGridCursor(DBGrid2, ModelVyberu);
 
     DBGrid3 = mrizkaVyberu("DBGrid3");
     evidSkladu_.addField(QStringLiteral("EVCISLO"), MemFieldType::String, 30);
