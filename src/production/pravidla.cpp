@@ -3,10 +3,15 @@
 #include "books/pravidlaciselniku.h"
 #include "books/pravidlatabulek.h"
 #include "books/pravidlavyberu.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/startup/formh02_knihy.h"
 
 void RegistrujPravidlaVyroby()
 {
+    // Open job orders are cached with a few columns only.
+    RegistrujDotazCiselniku(QStringLiteral("V021"),
+                            QStringLiteral("SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,ULICE,MISTO,PSC,ICO,DIC FROM V021"
+                                           " WHERE DATPRE IS NULL"));
     // The production view of the items selects and marks the items themselves.
     RegistrujTabulku(QStringLiteral("V010"), {.tabulkaDat = QStringLiteral("S010")});
     // The job orders still open in the picker, searched by number or name; #text: those whose name holds it.

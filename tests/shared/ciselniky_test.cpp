@@ -168,6 +168,23 @@ TEST_F(CiselnikyTest, OwnerChosenByTheFirstLetter)
     EXPECT_EQ(VlastnikCis(QStringLiteral("MC02")), nullptr);   // the payroll form is not registered here
 }
 
+TEST_F(CiselnikyTest, AListRegisteredWithItsOwnSelectIsCachedThroughIt)
+{
+    proved(QStringLiteral("INSERT INTO V021 (ZAKAZKA, NAZEV, NAZEVZAK) VALUES (2, 'Otevřená', 'Oprava')"), [](db::Query&) {});
+    proved(QStringLiteral("INSERT INTO V021 (ZAKAZKA, NAZEV, DATPRE) VALUES (1, 'Předaná', CURRENT_DATE)"),
+           [](db::Query&) {});
+    RegistrujDotazCiselniku(QStringLiteral("v021"), QStringLiteral("SELECT ZAKAZKA, NAZEV FROM V021 WHERE DATPRE IS NULL"));
+    MemTable t;
+    NactiCis(t, QStringLiteral("V021"), QStringLiteral("ZAKAZKA"));
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("Otevřená"));
+    EXPECT_FALSE(t.hasField(QStringLiteral("NAZEVZAK")));
+    // Every other list keeps all its rows and columns.
+    NactiCis(t, QStringLiteral("HC06"), QStringLiteral("TYPDPH"));
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_TRUE(t.hasField(QStringLiteral("POPIS")));
+}
+
 TEST_F(CiselnikyTest, LoaderRefusesNamesThatAreNoPlainNames)
 {
     MemTable t;

@@ -1,5 +1,6 @@
 #include "shared/codelists/ciselniky.h"
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <stdexcept>
@@ -114,6 +115,21 @@ void ObnovCis(const QString& kod)
     NactiCis(*t, kod.trimmed().toUpper(), klice);
 }
 
+namespace {
+
+QHash<QString, QString>& dotazyCiselniku()
+{
+    static QHash<QString, QString> dotazy;
+    return dotazy;
+}
+
+} // namespace
+
+void RegistrujDotazCiselniku(const QString& tabulka, const QString& dotaz)
+{
+    dotazyCiselniku().insert(tabulka.trimmed().toUpper(), dotaz);
+}
+
 void NactiCis(MemTable& cis, const QString& tname, const QString& klic, bool nactiData)
 {
     cis.Close();
@@ -131,11 +147,7 @@ void NactiCis(MemTable& cis, const QString& tname, const QString& klic, bool nac
     UkazPrubeh(QStringLiteral("Načítám číselník (") + tname + QLatin1Char(')'));
     if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    // Open job orders are cached with a few columns only.
-    QString sql = tabulka == QLatin1String("V021")
-                      ? QStringLiteral("SELECT ZAKAZKA,NAZEV,NAZEVZAK,Stred,DATPRI,ULICE,MISTO,PSC,ICO,DIC FROM V021"
-                                       " WHERE DATPRE IS NULL")
-                      : QStringLiteral("SELECT * FROM ") + tabulka;
+    QString sql = dotazyCiselniku().value(tabulka, QStringLiteral("SELECT * FROM ") + tabulka);
     if (!klice.isEmpty()) sql += QStringLiteral(" ORDER BY ") + klice.join(u',');
 
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);

@@ -39,3 +39,8 @@ void ObnovCis(const QString& kod);
 // name and key fields must be plain names (they are written into the
 // statement); anything else, and a database failure, throws db::DbError.
 void NactiCis(MemTable& cis, const QString& tname, const QString& klic, bool nactiData = true);
+
+// The select a module's list is cached with when not every row and column of
+// its table belongs in it (e.g. only the open job orders); NactiCis adds the
+// order of the keys. Registered by the module that owns the table, at start-up.
+void RegistrujDotazCiselniku(const QString& tabulka, const QString& dotaz);
