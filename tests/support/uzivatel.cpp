@@ -38,11 +38,13 @@ UzivatelskyProgram::UzivatelskyProgram()
     // The report templates lie in the program folder, as the build puts them there.
     nakopirujPredlohy(inst_->programDir());
     prihlaseni_ = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});
-    inst_->h02().H02_Init();
-    EXPECT_FALSE(AplikaceKonci()) << odpovedi_.texts().join(QStringLiteral(" | ")).toStdString();
+    // The program starts as it does for a user: its main window shows, and the
+    // start-up (databases, login, firm) runs once from the first showing.
     inst_->h01().show();
     QApplication::setActiveWindow(&inst_->h01());
     zpracujUdalosti();
+    EXPECT_TRUE(inst_->h01().startProbehl());
+    EXPECT_FALSE(AplikaceKonci()) << odpovedi_.texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 UzivatelskyProgram::~UzivatelskyProgram()
