@@ -26,6 +26,7 @@ TempDatabase::TempDatabase(const QString& templateName, const QString& fileName,
 {
     QDir().mkpath(folder);
     path_ = QDir(folder).filePath(fileName);
+    if (templateName.isEmpty()) return;   // only the path: the program makes the database
     if (!QFile::copy(templatePath(templateName), path_))
         throw std::runtime_error("cannot copy template " + templateName.toStdString());
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);

@@ -18,6 +18,7 @@ QString templatePath(const QString& name);
 class TempDatabase {
 public:
     explicit TempDatabase(const QString& templateName, const QString& fileName = QStringLiteral("test.fdb"));
+    // In `folder`; an empty template name gives the path alone, with no file.
     TempDatabase(const QString& templateName, const QString& fileName, const QString& folder);
     const QString& path() const { return path_; }
     QString folder() const;

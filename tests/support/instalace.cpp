@@ -61,8 +61,8 @@ void ProgramovaSlozka::writeIni(const QStringList& lines, const QString& paramet
 
 ZkusebniInstalace::ZkusebniInstalace(const VolbyInstalace& volby)
     : inst(volby.ini, volby.parametr, volby.program),
-      sys(QStringLiteral("SYST.FDB"), volby.sysSoubor, databaze_.path()),
-      data(QStringLiteral("DATA.FDB"), volby.dataSoubor, databaze_.path()),
+      sys(volby.kopieDatabazi ? QStringLiteral("SYST.FDB") : QString(), volby.sysSoubor, databaze_.path()),
+      data(volby.kopieDatabazi ? QStringLiteral("DATA.FDB") : QString(), volby.dataSoubor, databaze_.path()),
       druhaFirma(kopie(QStringLiteral("DATA.FDB"), volby.druhaFirmaSoubor, databaze_.path())),
       reality(kopie(QStringLiteral("REAL.FDB"), volby.realitySoubor, databaze_.path()))
 {

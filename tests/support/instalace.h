@@ -67,6 +67,8 @@ struct VolbyInstalace {
     QString realitySoubor;                            // set: a real-estate database of that name
     bool program = true;                              // false: the program folder alone, for a test that
                                                       // starts the program in a process of its own
+    bool kopieDatabazi = true;                        // false: sys and data name paths only (a test whose
+                                                      // program makes its own databases at its first start)
 };
 
 // How the installation is attached and who works in it.

@@ -34,7 +34,11 @@ QAction* polozka(const QList<QAction*>& akce, const QString& text)
 
 UzivatelskyProgram::UzivatelskyProgram()
 {
-    inst_ = std::make_unique<ZkusebniInstalace>();
+    // The first start makes the system and firm databases under the program
+    // folder's data path; the installation's own copies would go unused.
+    VolbyInstalace volby;
+    volby.kopieDatabazi = false;
+    inst_ = std::make_unique<ZkusebniInstalace>(volby);
     // The report templates lie in the program folder, as the build puts them there.
     nakopirujPredlohy(inst_->programDir());
     prihlaseni_ = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});
