@@ -87,16 +87,15 @@ void TFormS11::postavStranky()
 {
     // The pages of prices, weights, alternative items and type designations
     // get their content when they are first shown: the list's first screen
-    // does not wait for their grids.
+    // does not wait for their grids. So do the pages of later work, with
+    // their text (the window's layout would measure it on every page).
     const auto stranka = [this] {
         auto* w = new QWidget;
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
         PageControl1->addTab(w, QString());
     };
-    for (int s = StrCeny; s <= StrTypOzn; ++s) stranka();
-    const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    for (int s = StrCarKody; s <= StrParametry; ++s) PageControl1->addTab(StrankaPozdeji(pozdeji), QString());
+    for (int s = StrCeny; s <= StrParametry; ++s) stranka();
     // The captions come once all pages are in: the tab bar measures every
     // caption again with each page added, but not with a caption set while
     // it is hidden.
@@ -128,6 +127,8 @@ void TFormS11::postavObsahStranky(int s)
     if (s == StrCeny || s == StrVahy) postavMrizkyOprav();
     else if (s == StrAltPol) postavAltPol();
     else if (s == StrTypOzn) postavTypOzn();
+    else if (s >= StrCarKody && s <= StrParametry && PageControl1->widget(s)->layout()->isEmpty())
+        vlozDoStranky(s, StrankaPozdeji(QStringLiteral("Tato stránka bude doplněna v další verzi programu.")));
 }
 
 void TFormS11::vlozDoStranky(int s, QWidget* obsah)
