@@ -14,7 +14,9 @@
 //                             own interface, the first rows into a QTableView
 //                             shaped as its list (goal: at most 1.5 times that).
 // The summary prints the best and median of each and the ratio of the paired
-// medians; the goal is at most 2 (exit status 1 when missed).
+// medians; the goal is at most 2 (exit status 1 when missed). It also prints
+// how long the items book took to make its window (before it is shown), over
+// all its openings, to tell the making from the showing and painting.
 // KORVAN_BENCH_POLOZEK sets the number of rows (200000).
 #include <cstdio>
 #include <string>
@@ -85,9 +87,17 @@ struct Env : bench::FirmDatabases {
 
 Env* env = nullptr;
 
+// The milliseconds each opening of the items book took to make its window (the
+// rest of its first screen is showing and painting it), for the summary.
+std::vector<double> madeMs;
+
 TFormS11* polozky()
 {
-    return bench::kniha<TFormS11>();
+    QElapsedTimer t;
+    t.start();
+    TFormS11* k = bench::kniha<TFormS11>();
+    madeMs.push_back(t.nsecsElapsed() / 1e6);
+    return k;
 }
 
 TFormBK11* vzorova()
@@ -136,6 +146,7 @@ int summary(Env& e)
     bench::printBestMedian("paired: items book", e.pairedItemsMs);
     bench::printBestMedian("paired: sample book", e.pairedSampleMs);
     const int status = bench::medianRatioAgainstGoal("items / sample", e.pairedItemsMs, e.pairedSampleMs, kGoalRatio);
+    bench::printBestMedian("items book, its window made (all openings)", madeMs);
     bench::printPaired("items book", e.bareBookMs, e.bareMs);
     const int bare = bench::medianRatioAgainstGoal("items / bare", e.bareBookMs, e.bareMs, kBareGoal);
     e.raw.detach();

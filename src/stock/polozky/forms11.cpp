@@ -87,21 +87,22 @@ void TFormS11::postavStranky()
 {
     // The pages of prices, weights, alternative items and type designations
     // get their content when they are first shown: the list's first screen
-    // does not wait for their grids.
-    const auto stranka = [this](const QString& titulek) {
+    // does not wait for their grids. So do the pages of later work, with
+    // their text (the window's layout would measure it on every page).
+    const auto stranka = [this] {
         auto* w = new QWidget;
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        PageControl1->addTab(w, titulek);
+        PageControl1->addTab(w, QString());
     };
-    stranka(QStringLiteral("Prodejní ceny"));
-    stranka(QStringLiteral("Váha, objem"));
-    stranka(QStringLiteral("Alternativní položky"));
-    stranka(QStringLiteral("Typové označení"));
-    const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Čárové kódy"));
-    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Dezény"));
-    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Parametry"));
+    for (int s = StrCeny; s <= StrParametry; ++s) stranka();
+    // The captions come once all pages are in: the tab bar measures every
+    // caption again with each page added, but not with a caption set while
+    // it is hidden.
+    const QString titulky[] = {QStringLiteral("Prodejní ceny"), QStringLiteral("Váha, objem"),
+                               QStringLiteral("Alternativní položky"), QStringLiteral("Typové označení"),
+                               QStringLiteral("Čárové kódy"), QStringLiteral("Dezény"), QStringLiteral("Parametry")};
+    for (int s = StrCeny; s <= StrParametry; ++s) PageControl1->setTabText(s, titulky[s - StrCeny]);
     for (int s : {int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
     // The tread patterns belong to the tyre trade only.
     PageControl1->setTabVisible(StrDezeny, false);
@@ -126,6 +127,8 @@ void TFormS11::postavObsahStranky(int s)
     if (s == StrCeny || s == StrVahy) postavMrizkyOprav();
     else if (s == StrAltPol) postavAltPol();
     else if (s == StrTypOzn) postavTypOzn();
+    else if (s >= StrCarKody && s <= StrParametry && PageControl1->widget(s)->layout()->isEmpty())
+        vlozDoStranky(s, StrankaPozdeji(QStringLiteral("Tato stránka bude doplněna v další verzi programu.")));
 }
 
 void TFormS11::vlozDoStranky(int s, QWidget* obsah)

@@ -193,7 +193,10 @@ namespace {
 // of its discount category.
 class S11KresleniPolozek : public TKresleniSeznamu {
 public:
-    explicit S11KresleniPolozek(TFormS11* kniha) : TKresleniSeznamu(kniha), k_(kniha) {}
+    explicit S11KresleniPolozek(TFormS11* kniha) : TKresleniSeznamu(kniha), k_(kniha)
+    {
+        QObject::connect(k_->pFIBDataSet1, &TSeznamKnihy::opened, this, [this] { koefMJ_ = -2; });
+    }
 
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
@@ -210,8 +213,7 @@ public:
         }
         if (p == QLatin1String("POZNAMKA1") || p == QLatin1String("PCENAD"))
             o->palette.setColor(QPalette::HighlightedText, QApplication::palette().highlightedText().color());
-        const auto koef = Currency::parse(text(r, "KOEFMJ"));
-        if (koef && *koef < Currency()) o->font.setStrikeOut(true);
+        if (skryta(r)) o->font.setStrikeOut(true);
         if ((p == QLatin1String("PCENA") || p == QLatin1String("PCENAD")) && Volby.ObchodPneu && TS002.UkazVOceny == 1) {
             const auto pcd = Currency::parse(text(r, "PCENAD"));
             if (pcd) {
@@ -223,8 +225,22 @@ public:
     }
 
 private:
+    // A hidden item: a negative number of units per package. Every cell of a
+    // painted row asks, so the amount is read as it is kept, not through its text.
+    bool skryta(int r) const
+    {
+        TSeznamKnihy* ds = k_->pFIBDataSet1;
+        if (koefMJ_ == -2) koefMJ_ = ds->fieldIndex(QStringLiteral("KOEFMJ"));
+        if (koefMJ_ < 0) return false;
+        const QVariant v = ds->value(r, koefMJ_);
+        if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>() < Currency();
+        const auto koef = Currency::parse(ds->text(r, koefMJ_));
+        return koef && *koef < Currency();
+    }
+
     TFormS11* k_;
     stock::CenyDealeru dealeri_;
+    mutable int koefMJ_ = -2;   // the field's index in the open list; -2 not looked up yet
 };
 
 // The cards under the list: a reservation shown green and bold, none not at all.
