@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QStyleOptionViewItem>
+#include "books/kresleniseznamu.h"
 #include "stock/polozky/forms11_sek.h"
 #include "stock/polozky/formsd1.h"
 #include "stock/polozky/formsdr.h"
@@ -296,4 +298,44 @@ TEST(AkcePolozek, AFailedCardRunLeavesNoCardOfTheRun)
     EXPECT_TRUE(p.odpovedi().saw(pdt::u("Zápis skladových karet se nepodařil !"))) << pdt::zpravy(p).toStdString();
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from S011")), QStringLiteral("0"));
     EXPECT_EQ(pdt::hodnota(QStringLiteral("select count(*) from H005 where ZMENA = 'TFormS11.mnuF8A1Click'")), QStringLiteral("1"));
+}
+
+// With the basic filter off the list shows hidden items (a negative number of
+// units per package): every cell of such a row is drawn struck out, no cell
+// of another row, and so again after the list has been opened anew.
+TEST(AkcePolozek, AHiddenItemIsDrawnStruckOutInEveryCellOfItsRow)
+{
+    UzivatelskyProgram p;
+    pdt::ciselniky();
+    pdt::uloz({pdt::polozka(QStringLiteral("V1")), pdt::polozka(QStringLiteral("V2")),
+               QStringLiteral("update S010 set KOEFMJ = -2.5 where CISLO = 'V2'")});
+    TFormS11* k = pdt::otevri(p);
+    ASSERT_TRUE(k);
+    auto* kresleni = dynamic_cast<TKresleniSeznamu*>(k->DBGrid1->itemDelegate());
+    ASSERT_TRUE(kresleni);
+    const auto preskrtnute = [&] {
+        QStringList vysledek;
+        QAbstractItemModel* m = k->DBGrid1->model();
+        const int cislo = k->pFIBDataSet1->fieldIndex(QStringLiteral("CISLO"));
+        for (int r = 0; r < m->rowCount(); ++r) {
+            int pocet = 0;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                QStyleOptionViewItem o;
+                kresleni->initStyleOption(&o, m->index(r, c));
+                pocet += o.font.strikeOut() ? 1 : 0;
+            }
+            vysledek << k->pFIBDataSet1->text(r, cislo).trimmed() + QLatin1Char(':')
+                            + (pocet == 0 ? QStringLiteral("none") : pocet == m->columnCount() ? QStringLiteral("all") : QString::number(pocet));
+        }
+        vysledek.sort();
+        return vysledek;
+    };
+    EXPECT_EQ(preskrtnute(), QStringList{QStringLiteral("V1:none")});
+    k->f5editW1.clear();
+    k->OpenDS1();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(preskrtnute(), QStringList({QStringLiteral("V1:none"), QStringLiteral("V2:all")}));
+    k->OpenDS1();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(preskrtnute(), QStringList({QStringLiteral("V1:none"), QStringLiteral("V2:all")}));
 }
