@@ -64,7 +64,24 @@ public:
     QTabWidget* PageControl2 = nullptr;
     std::array<QWidget*, 6> TabSheet{};
     std::array<QTableView*, 6> DBGridU052{};
-    std::array<MemTableModel*, 6> ModelU052{};
+    // The line models of the tabs: made with the window, each laying out its
+    // columns (the book definitions' layout, the parameters' analytic columns)
+    // the first time it is asked for, since the first screen shows the list only.
+    class ModelyRadku {
+    public:
+        explicit ModelyRadku(TFormU11* okno) : okno_(okno) {}
+        MemTableModel* operator[](size_t zalozka) const;
+        // Every model as it is (the columns not laid out yet stay so).
+        auto begin() const { return modely_.begin(); }
+        auto end() const { return modely_.end(); }
+
+    private:
+        friend class TFormU11;
+        TFormU11* okno_;
+        std::array<MemTableModel*, 6> modely_{};
+        mutable std::array<bool, 6> rozvrzeno_{};
+    };
+    ModelyRadku ModelU052{this};
     QComboBox* ComboBox101 = nullptr;     // "DAL - MD" / "MD - DAL" (type 21)
     QComboBox* ComboBoxZnak = nullptr;    // cash sign (receipt / expense)
     QCheckBox* CheckBoxDruh = nullptr;    // "Druh zúčtování" (type 23)
@@ -200,7 +217,10 @@ private:
     void prohlizeniZalozek();
     void definujTabulky();
     void nastavUdalosti();
-    void nastavSloupceMrizek();
+    // Which optional columns the lines show (and which analytics they check),
+    // by the accounting parameters and the code lists that hold rows, as the
+    // window opens.
+    void nastavAnalytiky();
     void nastavSloupce(int zalozka);
     void vycistiDoklad();
     bool porizuje() const { return bF2 || bF9; }
@@ -243,6 +263,9 @@ private:
     CiselnikyZauctovani ciselnikyFaktury_;
 
     std::array<QHash<QString, QLineEdit*>, 6> editHlavicky_;
+    // The optional line columns as the window opened (nastavAnalytiky).
+    bool sloupecStred_ = false, sloupecAnal_ = false, sloupecVykon_ = false, sloupecZak_ = false;
+    bool sloupecNazevPUctu_ = false, sloupecNazev1_ = false, sloupecCislo_ = false;
     QThread* pocitadlo_ = nullptr;
     std::unique_ptr<db::Transaction> trPocet_;
     std::unique_ptr<db::Query> qPocet_;
