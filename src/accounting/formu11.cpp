@@ -101,6 +101,14 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormU11"));
     Tabulka = "H052";
     definujTabulky();
+    // The list's header measures its titles whenever the list's columns
+    // change, and the journal's list changes them three times before it is
+    // first shown (the book's layout, the mode's own layout, the opening).
+    // Hidden meanwhile, it measures them once, as the window shows.
+    if (!DBGrid1->isVisible()) {
+        DBGrid1->horizontalHeader()->hide();
+        zahlaviCeka_ = true;
+    }
 
     // "Ukázat": the journal by documents or by rows.
     RadioGroupUkazat = new QGroupBox(QStringLiteral("Ukázat"), Panel2);
@@ -472,8 +480,17 @@ void TFormU11::NastavQ1()
     DataSource1->setSloupce(s);
 }
 
+void TFormU11::ukazZahlavi()
+{
+    if (!zahlaviCeka_) return;
+    zahlaviCeka_ = false;
+    DBGrid1->horizontalHeader()->show();
+}
+
 void TFormU11::NastavPocetVet1()
 {
+    // The list is open with its columns: its header shows again.
+    ukazZahlavi();
     if (!rezimDoklady()) {
         QryRecordCount->setSql(QString());
         TFormH90::NastavPocetVet1();
@@ -583,6 +600,8 @@ void TFormU11::NastavCaption(int lParam)
 
 bool TFormU11::event(QEvent* e)
 {
+    // A window about to show has its list's header, whatever its opening did.
+    if (e->type() == QEvent::Polish) ukazZahlavi();
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
         if (z->cislo == ZpravaUzivatele) {

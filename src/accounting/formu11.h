@@ -256,6 +256,8 @@ private:
     void predchoziDoBuferu();
 
     void pocetDokladu(int generace, int pocet, const QString& chyba);
+    // The list's header, hidden while the window opens, shown again.
+    void ukazZahlavi();
     // The cash books post their documents once they are there.
     void zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX);
 
@@ -273,4 +275,5 @@ private:
     int predchoziPozice_ = 0;
     bool rusimPolozku_ = false;
     bool opoustimRadek_ = false;
+    bool zahlaviCeka_ = false;
 };
