@@ -236,9 +236,9 @@ void TFormU11::definujTabulky()
 
 void TFormU11::postavDetail()
 {
-    // The lines' models and the entry status bar now (the models' columns when
-    // each is first asked for); the tabs of the document types with their
-    // edits and grids when the detail is first needed (postavZalozky).
+    // The lines' models now (their columns when each is first asked for); the
+    // entry status bar and the tabs of the document types with their edits and
+    // grids when the detail is first needed (postavZalozky).
     auto* l = new QVBoxLayout(TabList2);
     l->setContentsMargins(0, 0, 0, 0);
     for (int z = 0; z < 6; ++z) {
@@ -246,6 +246,12 @@ void TFormU11::postavDetail()
         m->setReadOnly(true);
         ModelU052.modely_[size_t(z)] = m;
     }
+    nastavAnalytiky();
+}
+
+void TFormU11::postavStavovyRadek()
+{
+    auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
     StatusBar2 = new QStatusBar(TabList2);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     StatusBar2->setSizeGripEnabled(false);
@@ -263,12 +269,16 @@ void TFormU11::postavDetail()
     connect(btnNactiU052, &QPushButton::clicked, this, [this] { btnNactiU052Click(); });
     StatusBar2->addPermanentWidget(btnNactiU052);
     l->addWidget(StatusBar2);
-    nastavAnalytiky();
+    // What the bar would have shown since the window opened: its style and totals.
+    if (porizuje()) StatusBar2->setStyleSheet(stylZapisu());
+    UkazSoucty();
+    if (TabList2->isVisible()) StatusBar2->show();
 }
 
 void TFormU11::postavZalozky()
 {
     if (PageControl2) return;
+    postavStavovyRadek();
     PageControl2 = new QTabWidget(TabList2);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     if (auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout())) l->insertWidget(0, PageControl2, 1);
@@ -633,7 +643,7 @@ void TFormU11::StartProhlizeni()
     btnZavrit->setEnabled(true);
     if (PageControl2) prohlizeniZalozek();
     for (MemTableModel* m : ModelU052) m->setReadOnly(true);
-    StatusBar2->setStyleSheet(QString());
+    if (StatusBar2) StatusBar2->setStyleSheet(QString());
     ukazPolX = 1;
     UkazSoucty();
 }

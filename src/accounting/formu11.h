@@ -85,7 +85,9 @@ public:
     QComboBox* ComboBox101 = nullptr;     // "DAL - MD" / "MD - DAL" (type 21)
     QComboBox* ComboBoxZnak = nullptr;    // cash sign (receipt / expense)
     QCheckBox* CheckBoxDruh = nullptr;    // "Druh zúčtování" (type 23)
-    QStatusBar* StatusBar2 = nullptr;     // the entry status bar: panel 0 texts, 1 debit total, 2 credit total, 3 the rest
+    // The entry status bar (made with the tabs, null before): panel 0 texts,
+    // 1 debit total, 2 credit total, 3 the rest.
+    QStatusBar* StatusBar2 = nullptr;
     std::array<QLabel*, 4> panelStavu{};
     // The header edits of a tab by field name (upper case).
     QLineEdit* editHlavicky(int zalozka, const QString& pole) const;
@@ -214,6 +216,10 @@ private:
     bool tiskPoOdchodu() const;
     void postavDetail();
     void postavZalozky();
+    // The entry status bar, made with the tabs.
+    void postavStavovyRadek();
+    // The entry status bar's style during an entry.
+    static const QString& stylZapisu();
     void prohlizeniZalozek();
     void definujTabulky();
     void nastavUdalosti();
