@@ -101,6 +101,14 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormU11"));
     Tabulka = "H052";
     definujTabulky();
+    // The list's header measures its titles whenever the list's columns
+    // change, and the journal's list changes them three times before it is
+    // first shown (the book's layout, the mode's own layout, the opening).
+    // Hidden meanwhile, it measures them once, as the window shows.
+    if (!DBGrid1->isVisible()) {
+        DBGrid1->horizontalHeader()->hide();
+        zahlaviCeka_ = true;
+    }
 
     // "Ukázat": the journal by documents or by rows.
     RadioGroupUkazat = new QGroupBox(QStringLiteral("Ukázat"), Panel2);
@@ -152,7 +160,7 @@ TFormU11::~TFormU11()
 {
     ++generacePoctu_;
     CekejNaPocet();
-    for (MemTableModel* m : ModelU052) delete m;
+    for (MemTableModel* m : ModelU052.modely_) delete m;
     U052.ZrusUdalosti();
 }
 
@@ -228,16 +236,22 @@ void TFormU11::definujTabulky()
 
 void TFormU11::postavDetail()
 {
-    // The lines' models (their columns by the parameters) and the entry status
-    // bar now; the tabs of the document types with their edits and grids when
-    // the detail is first needed (postavZalozky).
+    // The lines' models now (their columns when each is first asked for); the
+    // entry status bar and the tabs of the document types with their edits and
+    // grids when the detail is first needed (postavZalozky).
     auto* l = new QVBoxLayout(TabList2);
     l->setContentsMargins(0, 0, 0, 0);
     for (int z = 0; z < 6; ++z) {
         auto* m = new MemTableModel(&U052);
         m->setReadOnly(true);
-        ModelU052[size_t(z)] = m;
+        ModelU052.modely_[size_t(z)] = m;
     }
+    nastavAnalytiky();
+}
+
+void TFormU11::postavStavovyRadek()
+{
+    auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
     StatusBar2 = new QStatusBar(TabList2);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     StatusBar2->setSizeGripEnabled(false);
@@ -255,12 +269,16 @@ void TFormU11::postavDetail()
     connect(btnNactiU052, &QPushButton::clicked, this, [this] { btnNactiU052Click(); });
     StatusBar2->addPermanentWidget(btnNactiU052);
     l->addWidget(StatusBar2);
-    nastavSloupceMrizek();
+    // What the bar would have shown since the window opened: its style and totals.
+    if (porizuje()) StatusBar2->setStyleSheet(stylZapisu());
+    UkazSoucty();
+    if (TabList2->isVisible()) StatusBar2->show();
 }
 
 void TFormU11::postavZalozky()
 {
     if (PageControl2) return;
+    postavStavovyRadek();
     PageControl2 = new QTabWidget(TabList2);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     if (auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout())) l->insertWidget(0, PageControl2, 1);
@@ -346,9 +364,30 @@ QTableView* TFormU11::mrizka() const
     return z >= 0 && z < 6 ? DBGridU052[size_t(z)] : nullptr;
 }
 
-void TFormU11::nastavSloupceMrizek()
+MemTableModel* TFormU11::ModelyRadku::operator[](size_t zalozka) const
 {
-    for (int z = 0; z < 6; ++z) nastavSloupce(z);
+    MemTableModel* m = modely_.at(zalozka);
+    if (!rozvrzeno_[zalozka]) {
+        rozvrzeno_[zalozka] = true;
+        okno_->nastavSloupce(int(zalozka));
+    }
+    return m;
+}
+
+void TFormU11::nastavAnalytiky()
+{
+    // Columns of the cost centres, analytics, outputs and job orders by the
+    // accounting parameters and the code lists that hold rows.
+    auto viditelny = [](int16_t nastaveni, const QString& cis) {
+        return nastaveni == 2 || (nastaveni == 1 && VratPocetCis(cis) > 0);
+    };
+    sloupecStred_ = kontrStred = viditelny(TU001.UctStred, QStringLiteral("HC51"));
+    sloupecAnal_ = kontrAnal = viditelny(TU001.UctAnal, QStringLiteral("HC52"));
+    sloupecVykon_ = kontrVykon = viditelny(TU001.UctVykon, QStringLiteral("HC53"));
+    sloupecZak_ = kontrZak = viditelny(TU001.UctZak, QStringLiteral("V021"));
+    sloupecNazevPUctu_ = TU001.BaNazevPUctu > 0;
+    sloupecNazev1_ = TU001.BaNazevPUctu == 2;
+    sloupecCislo_ = TU001.BaPredkontace > 0;
 }
 
 void TFormU11::nastavSloupce(int zalozka)
@@ -366,31 +405,19 @@ void TFormU11::nastavSloupce(int zalozka)
         ZapisLog(QString::fromUtf8(e.what()));
     }
     if (pole.isEmpty()) pole = sloupceZalozky(zalozka);
-    // Columns of the cost centres, analytics, outputs and job orders by the
-    // accounting parameters and the code lists that hold rows.
-    auto viditelny = [](int16_t nastaveni, const QString& cis) {
-        return nastaveni == 2 || (nastaveni == 1 && VratPocetCis(cis) > 0);
-    };
-    const bool stred = viditelny(TU001.UctStred, QStringLiteral("HC51"));
-    const bool anal = viditelny(TU001.UctAnal, QStringLiteral("HC52"));
-    const bool vykon = viditelny(TU001.UctVykon, QStringLiteral("HC53"));
-    const bool zak = viditelny(TU001.UctZak, QStringLiteral("V021"));
+    // The optional columns as the window opened (nastavAnalytiky).
     QStringList vysledek;
     for (const QString& p : pole) {
-        if (p.startsWith(QLatin1String("STRED")) && !stred) continue;
-        if (p.startsWith(QLatin1String("ANAL")) && !anal) continue;
-        if (p.startsWith(QLatin1String("VYKON")) && !vykon) continue;
-        if (p.startsWith(QLatin1String("ZAKAZKA")) && !zak) continue;
-        if (p == QLatin1String("NAZEVPUCTU") && TU001.BaNazevPUctu <= 0) continue;
-        if (p == QLatin1String("NAZEV1") && TU001.BaNazevPUctu != 2) continue;
-        if (p == QLatin1String("CISLO") && TU001.BaPredkontace <= 0) continue;
+        if (p.startsWith(QLatin1String("STRED")) && !sloupecStred_) continue;
+        if (p.startsWith(QLatin1String("ANAL")) && !sloupecAnal_) continue;
+        if (p.startsWith(QLatin1String("VYKON")) && !sloupecVykon_) continue;
+        if (p.startsWith(QLatin1String("ZAKAZKA")) && !sloupecZak_) continue;
+        if (p == QLatin1String("NAZEVPUCTU") && !sloupecNazevPUctu_) continue;
+        if (p == QLatin1String("NAZEV1") && !sloupecNazev1_) continue;
+        if (p == QLatin1String("CISLO") && !sloupecCislo_) continue;
         vysledek << p;
     }
-    kontrStred = stred;
-    kontrAnal = anal;
-    kontrVykon = vykon;
-    kontrZak = zak;
-    ModelU052[size_t(zalozka)]->setColumns(vysledek);
+    ModelU052.modely_[size_t(zalozka)]->setColumns(vysledek);
     // The text column takes the room that is left, up to 300 pixels.
     // (Only while its grid is there; the tabs come when the detail is first needed.)
     QTableView* g = DBGridU052[size_t(zalozka)];
@@ -463,8 +490,17 @@ void TFormU11::NastavQ1()
     DataSource1->setSloupce(s);
 }
 
+void TFormU11::ukazZahlavi()
+{
+    if (!zahlaviCeka_) return;
+    zahlaviCeka_ = false;
+    DBGrid1->horizontalHeader()->show();
+}
+
 void TFormU11::NastavPocetVet1()
 {
+    // The list is open with its columns: its header shows again.
+    ukazZahlavi();
     if (!rezimDoklady()) {
         QryRecordCount->setSql(QString());
         TFormH90::NastavPocetVet1();
@@ -574,6 +610,8 @@ void TFormU11::NastavCaption(int lParam)
 
 bool TFormU11::event(QEvent* e)
 {
+    // A window about to show has its list's header, whatever its opening did.
+    if (e->type() == QEvent::Polish) ukazZahlavi();
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
         if (z->cislo == ZpravaUzivatele) {
@@ -605,7 +643,7 @@ void TFormU11::StartProhlizeni()
     btnZavrit->setEnabled(true);
     if (PageControl2) prohlizeniZalozek();
     for (MemTableModel* m : ModelU052) m->setReadOnly(true);
-    StatusBar2->setStyleSheet(QString());
+    if (StatusBar2) StatusBar2->setStyleSheet(QString());
     ukazPolX = 1;
     UkazSoucty();
 }

@@ -64,11 +64,30 @@ public:
     QTabWidget* PageControl2 = nullptr;
     std::array<QWidget*, 6> TabSheet{};
     std::array<QTableView*, 6> DBGridU052{};
-    std::array<MemTableModel*, 6> ModelU052{};
+    // The line models of the tabs: made with the window, each laying out its
+    // columns (the book definitions' layout, the parameters' analytic columns)
+    // the first time it is asked for, since the first screen shows the list only.
+    class ModelyRadku {
+    public:
+        explicit ModelyRadku(TFormU11* okno) : okno_(okno) {}
+        MemTableModel* operator[](size_t zalozka) const;
+        // Every model as it is (the columns not laid out yet stay so).
+        auto begin() const { return modely_.begin(); }
+        auto end() const { return modely_.end(); }
+
+    private:
+        friend class TFormU11;
+        TFormU11* okno_;
+        std::array<MemTableModel*, 6> modely_{};
+        mutable std::array<bool, 6> rozvrzeno_{};
+    };
+    ModelyRadku ModelU052{this};
     QComboBox* ComboBox101 = nullptr;     // "DAL - MD" / "MD - DAL" (type 21)
     QComboBox* ComboBoxZnak = nullptr;    // cash sign (receipt / expense)
     QCheckBox* CheckBoxDruh = nullptr;    // "Druh zúčtování" (type 23)
-    QStatusBar* StatusBar2 = nullptr;     // the entry status bar: panel 0 texts, 1 debit total, 2 credit total, 3 the rest
+    // The entry status bar (made with the tabs, null before): panel 0 texts,
+    // 1 debit total, 2 credit total, 3 the rest.
+    QStatusBar* StatusBar2 = nullptr;
     std::array<QLabel*, 4> panelStavu{};
     // The header edits of a tab by field name (upper case).
     QLineEdit* editHlavicky(int zalozka, const QString& pole) const;
@@ -197,10 +216,17 @@ private:
     bool tiskPoOdchodu() const;
     void postavDetail();
     void postavZalozky();
+    // The entry status bar, made with the tabs.
+    void postavStavovyRadek();
+    // The entry status bar's style during an entry.
+    static const QString& stylZapisu();
     void prohlizeniZalozek();
     void definujTabulky();
     void nastavUdalosti();
-    void nastavSloupceMrizek();
+    // Which optional columns the lines show (and which analytics they check),
+    // by the accounting parameters and the code lists that hold rows, as the
+    // window opens.
+    void nastavAnalytiky();
     void nastavSloupce(int zalozka);
     void vycistiDoklad();
     bool porizuje() const { return bF2 || bF9; }
@@ -236,6 +262,8 @@ private:
     void predchoziDoBuferu();
 
     void pocetDokladu(int generace, int pocet, const QString& chyba);
+    // The list's header, hidden while the window opens, shown again.
+    void ukazZahlavi();
     // The cash books post their documents once they are there.
     void zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX);
 
@@ -243,6 +271,9 @@ private:
     CiselnikyZauctovani ciselnikyFaktury_;
 
     std::array<QHash<QString, QLineEdit*>, 6> editHlavicky_;
+    // The optional line columns as the window opened (nastavAnalytiky).
+    bool sloupecStred_ = false, sloupecAnal_ = false, sloupecVykon_ = false, sloupecZak_ = false;
+    bool sloupecNazevPUctu_ = false, sloupecNazev1_ = false, sloupecCislo_ = false;
     QThread* pocitadlo_ = nullptr;
     std::unique_ptr<db::Transaction> trPocet_;
     std::unique_ptr<db::Query> qPocet_;
@@ -250,4 +281,5 @@ private:
     int predchoziPozice_ = 0;
     bool rusimPolozku_ = false;
     bool opoustimRadek_ = false;
+    bool zahlaviCeka_ = false;
 };

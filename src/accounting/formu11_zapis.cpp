@@ -103,6 +103,12 @@ void TFormU11::nastavUdalosti()
 
 // ---------------------------------------------------------------- starting an entry
 
+const QString& TFormU11::stylZapisu()
+{
+    static const QString styl = QStringLiteral("QStatusBar, QLabel { color: blue; font-weight: bold; }");
+    return styl;
+}
+
 void TFormU11::StartPorizeni()
 {
     pocetOzn = 0;
@@ -118,8 +124,7 @@ void TFormU11::StartPorizeni()
             it.value()->setReadOnly(it.key() == QLatin1String("DOKLAD") && z < 3);
     for (MemTableModel* m : ModelU052) m->setReadOnly(false);
     // Restyling re-polishes the whole bar: only when the entry style is not on yet.
-    static const QString stylZapisu = QStringLiteral("QStatusBar, QLabel { color: blue; font-weight: bold; }");
-    if (StatusBar2->styleSheet() != stylZapisu) StatusBar2->setStyleSheet(stylZapisu);
+    if (StatusBar2 && StatusBar2->styleSheet() != stylZapisu()) StatusBar2->setStyleSheet(stylZapisu());
 
     if (bF2) {
         vycistiDoklad();
