@@ -8,19 +8,29 @@ find_path(FIREBIRD_ENGINE_DIR firebird.msg
 if(NOT FIREBIRD_ENGINE_DIR)
   message(FATAL_ERROR "The Firebird 3 engine (firebird3.0-server-core) is not installed")
 endif()
-set(_fbroot ${KORVAN_BIN_DIR}/firebird)
-file(MAKE_DIRECTORY ${_fbroot})
-file(WRITE ${_fbroot}/firebird.conf.new "# Written by the build: several programs may open one database file.\nServerMode = Classic\n")
-file(COPY_FILE ${_fbroot}/firebird.conf.new ${_fbroot}/firebird.conf ONLY_IF_DIFFERENT)
-file(REMOVE ${_fbroot}/firebird.conf.new)
-foreach(_item plugins lib firebird.msg plugins.conf)
-  if(EXISTS ${FIREBIRD_ENGINE_DIR}/${_item} AND NOT EXISTS ${_fbroot}/${_item})
-    file(CREATE_LINK ${FIREBIRD_ENGINE_DIR}/${_item} ${_fbroot}/${_item} SYMBOLIC)
+# Lays out an engine folder at `root` whose firebird.conf holds `conf`.
+function(korvan_engine_folder root conf)
+  file(MAKE_DIRECTORY ${root})
+  file(WRITE ${root}/firebird.conf.new "${conf}")
+  file(COPY_FILE ${root}/firebird.conf.new ${root}/firebird.conf ONLY_IF_DIFFERENT)
+  file(REMOVE ${root}/firebird.conf.new)
+  foreach(_item plugins lib firebird.msg plugins.conf)
+    if(EXISTS ${FIREBIRD_ENGINE_DIR}/${_item} AND NOT EXISTS ${root}/${_item})
+      file(CREATE_LINK ${FIREBIRD_ENGINE_DIR}/${_item} ${root}/${_item} SYMBOLIC)
+    endif()
+  endforeach()
+  # The character sets are loaded only from a real file under this folder: a
+  # link that leads out of it is refused, and WIN1250 would be "not installed".
+  if(IS_SYMLINK ${root}/intl)
+    file(REMOVE ${root}/intl)
   endif()
-endforeach()
-# The character sets are loaded only from a real file under this folder: a
-# link that leads out of it is refused, and WIN1250 would be "not installed".
-if(IS_SYMLINK ${_fbroot}/intl)
-  file(REMOVE ${_fbroot}/intl)
-endif()
-file(COPY ${FIREBIRD_ENGINE_DIR}/intl/ DESTINATION ${_fbroot}/intl FOLLOW_SYMLINK_CHAIN)
+  file(COPY ${FIREBIRD_ENGINE_DIR}/intl/ DESTINATION ${root}/intl FOLLOW_SYMLINK_CHAIN)
+endfunction()
+
+set(_sdileni "# Written by the build: several programs may open one database file.\nServerMode = Classic\n")
+korvan_engine_folder(${KORVAN_BIN_DIR}/firebird "${_sdileni}")
+# The tests' engine: the program's, except that a process killed while holding
+# locks (which many tests do on purpose) is noticed after one second instead
+# of the engine's ten, so the next reader does not wait out each killed writer.
+korvan_engine_folder(${CMAKE_BINARY_DIR}/tests/firebird
+  "${_sdileni}# Tests only: dead lock owners purged after 1 s.\nDeadlockTimeout = 1\n")

@@ -62,7 +62,9 @@ int main(int argc, char** argv)
         qunsetenv("FIREBIRD");
         qunsetenv("FIREBIRD_LOCK");
     } else {
-        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", KORVAN_BIN_DIR "/firebird");
+        // The tests' engine folder: the program's configuration, with killed
+        // lock holders noticed sooner (see cmake/EmbeddedEngine.cmake).
+        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", KORVAN_TEST_ENGINE_DIR);
         if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", (locks.path() + "/").toLocal8Bit());
     }
     QApplication app(argc, argv);
