@@ -16,6 +16,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
 
 namespace pohyb_soucty_uzivatel_test {
 
@@ -29,17 +30,7 @@ Currency hlava(TFormS21* o, const char* pole) { return o->pamet.S091.FieldByName
 // Enter; then its quantity typed into the line's quantity cell.
 void vezmi(UzivatelskyProgram& p, TFormS21* o, const char* cislo, const char* mnoz)
 {
-    // A new line below the last one, as Down on the last row of the grid gives it.
-    MemTable& radky = o->pamet.S092;
-    if (radky.state() == MemTable::State::Browse && !radky.IsEmpty()) {
-        o->DBGrid1->setFocus();
-        radky.Last();
-        o->DBGrid1->setCurrentIndex(o->ModelS092->index(radky.shownCurrentRow(), 0));
-        zpracuj();
-        UzivatelskyProgram::klavesa(Qt::Key_Down);
-        zpracuj();
-        if (radky.state() == MemTable::State::Browse) radky.Append();
-    }
+    radkypohybu::novyRadek(o);
     napis(o->EditCislo, QLatin1String(cislo));
     o->DBGrid2->setFocus();
     zpracuj();

@@ -21,6 +21,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
 
 namespace pohyb_zapis_test {
 
@@ -44,14 +45,7 @@ void zbozi()
 // The item typed into the picker, taken with Enter, its quantity typed into the line.
 void radek(TFormS21* o, const QString& mnoz)
 {
-    napis(o->EditCislo, u("sroub"));
-    ASSERT_EQ(o->vyber.RecordCount(), 1);
-    o->DBGrid2->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-    UzivatelskyProgram::pis(mnoz);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
+    radkypohybu::vezmiPolozku(o, u("sroub"), mnoz);
 }
 
 TEST(UzivatelPohybZapis, ACashSaleTypedAtTheDeskIsWrittenWithItsCashRowAndANewDocumentFollows)

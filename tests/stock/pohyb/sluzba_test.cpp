@@ -10,6 +10,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/firmatest.h"
+#include "stock/pohyb/firmapohybu.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -49,32 +50,14 @@ struct Radek {
     int sklad = 1;
 };
 
-class SluzbaPohybuTest : public firmatest::FirmaTest {
+class SluzbaPohybuTest : public pohybtest::FirmaPohybu {
 protected:
-    SluzbaPohybuTest() { sSystemem = true; }
-
     void SetUp() override
     {
-        FirmaTest::SetUp();
-        TS001 = TS001Rec{};
-        TS002 = TS002Rec{};
-        Volby = InstallOptions{};
-        TH002.CU = 4;
-        TH002.CisloFirmy = 1;
-        TH002.DatumZapis = QDate(2024, 3, 10);
-        TS001.Datum0101 = QDate(2024, 1, 1);
-        TS001.Datum3112 = QDate(2024, 12, 31);
+        FirmaPohybu::SetUp();
         TS001.ObjPDpFakt = "";
         TS001.PolRecPri = QStringLiteral("RECPRI");
         TS001.PolAutPri = QStringLiteral("AUTPRI");
-        TS002.KnihaSDok = 1;
-        // A firm made by the program gets its number series so.
-        inst.h02().NastavNovouDB();
-    }
-    void TearDown() override
-    {
-        Volby = InstallOptions{};
-        FirmaTest::TearDown();
     }
 
     void polozka(const char* cislo, const char* druh = "1", const char* typD = "2")

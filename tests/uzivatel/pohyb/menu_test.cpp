@@ -21,6 +21,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
 
 namespace pohyb_menu_uzivatel_test {
 
@@ -39,14 +40,7 @@ void zboziMenu()
 // The item typed into the picker, taken with Enter, its quantity typed into the line.
 void radekMenu(TFormS21* o, const QString& mnoz, const char* cislo = "sroub")
 {
-    napis(o->EditCislo, u(cislo));
-    ASSERT_EQ(o->vyber.RecordCount(), 1);
-    o->DBGrid2->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-    UzivatelskyProgram::pis(mnoz);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
+    radkypohybu::vezmiPolozku(o, u(cislo), mnoz);
 }
 
 // The right mouse button over the line `radek` of the lines grid (anywhere in
@@ -241,15 +235,9 @@ TEST(UzivatelPohybMenu, TheGridsSwitchesSortMarkAndShowColumns)
     ASSERT_TRUE(o);
     radekMenu(o, QStringLiteral("3"));
     MemTable& r = o->pamet.S092;
-    // A new line below the last one, as Down on the last row of the grid gives it.
+    // A new line below the last one.
     if (r.state() != MemTable::State::Browse) r.Post();
-    o->DBGrid1->setFocus();
-    r.Last();
-    o->DBGrid1->setCurrentIndex(o->ModelS092->index(r.shownCurrentRow(), 0));
-    zpracuj();
-    UzivatelskyProgram::klavesa(Qt::Key_Down);
-    zpracuj();
-    if (r.state() == MemTable::State::Browse) r.Append();
+    radkypohybu::novyRadek(o);
     radekMenu(o, QStringLiteral("2"), "matice");
     if (r.state() != MemTable::State::Browse) r.Post();
     ASSERT_EQ(r.RecordCount(), 2);

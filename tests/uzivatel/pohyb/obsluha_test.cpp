@@ -23,6 +23,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
 
 namespace uzivatel_pohyb_obsluha_test {
 
@@ -48,25 +49,9 @@ void sluzbyADopravci()
 // The item typed into the picker, taken with Enter, its quantity typed into the line.
 void sluzba(TFormS21* o, const char* hledat, const char* mnoz)
 {
-    // A further line below the last one, as Down on the last row of the grid gives it.
     MemTable& radky = o->pamet.S092;
-    if (radky.state() == MemTable::State::Browse && !radky.IsEmpty()) {
-        o->DBGrid1->setFocus();
-        radky.Last();
-        o->DBGrid1->setCurrentIndex(o->ModelS092->index(radky.shownCurrentRow(), 0));
-        zpracuj();
-        UzivatelskyProgram::klavesa(Qt::Key_Down);
-        zpracuj();
-        if (radky.state() == MemTable::State::Browse) radky.Append();
-    }
-    napis(o->EditCislo, QLatin1String(hledat));
-    ASSERT_EQ(o->vyber.RecordCount(), 1) << hledat;
-    o->DBGrid2->setFocus();
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-    UzivatelskyProgram::pis(QLatin1String(mnoz));
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
+    radkypohybu::novyRadek(o);
+    radkypohybu::vezmiPolozku(o, QString::fromUtf8(hledat), QString::fromUtf8(mnoz));
     // Leaving the row posts the line as the grid does.
     if (radky.state() != MemTable::State::Browse) ASSERT_TRUE(radky.Post());
 }

@@ -28,6 +28,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
 
 namespace pohyb_pomocne_uzivatel_test {
 
@@ -36,19 +37,7 @@ using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
 using namespace cesta;
 
-// A new line below the last one, as Down on the last row of the grid gives it.
-void novyRadek(TFormS21* o)
-{
-    MemTable& radky = o->pamet.S092;
-    if (radky.state() != MemTable::State::Browse || radky.IsEmpty()) return;
-    o->DBGrid1->setFocus();
-    radky.Last();
-    o->DBGrid1->setCurrentIndex(o->ModelS092->index(radky.shownCurrentRow(), 0));
-    zpracuj();
-    UzivatelskyProgram::klavesa(Qt::Key_Down);
-    zpracuj();
-    if (radky.state() == MemTable::State::Browse) radky.Append();
-}
+using radkypohybu::novyRadek;
 
 // The item found by its number in the picker and taken with Enter.
 void vezmiPolozku(TFormS21* o, const char* cislo)
