@@ -60,14 +60,8 @@ struct OknoZakazek {
         p.odpovedi().clear();
     }
 
-    void hlava(const char* pole, const QVariant& hodnota, const char* edit = "")
-    {
-        MemTable& h = o->pamet.S091;
-        if (h.state() == MemTable::State::Browse) h.Edit();
-        h.FieldByName(QLatin1String(pole)).setValue(hodnota);
-        o->value1.clear();
-        o->DBEditExit(QLatin1String(pole), QLatin1String(edit));
-    }
+    // A head field written and left as the user leaves it.
+    void hlava(const char* pole, const QVariant& hodnota, const char* edit = "") { pohybtest::OpustHlavu(o, pole, hodnota, edit); }
 
     // A head field written as a file read into the window brings it, without its rules.
     void nastav(const char* pole, const QVariant& hodnota)

@@ -62,14 +62,7 @@ struct Okno {
     }
 
     // A head field written and left as the user leaves it.
-    void hlava(const char* pole, const QVariant& hodnota, const char* edit = "")
-    {
-        MemTable& h = o->pamet.S091;
-        if (h.state() == MemTable::State::Browse) h.Edit();
-        h.FieldByName(QLatin1String(pole)).setValue(hodnota);
-        o->value1.clear();
-        o->DBEditExit(QLatin1String(pole), QLatin1String(edit));
-    }
+    void hlava(const char* pole, const QVariant& hodnota, const char* edit = "") { pohybtest::OpustHlavu(o, pole, hodnota, edit); }
 
     // A line of `mnoz` pieces of item `cislo` taken from the picker.
     void radek(const char* cislo, const char* mnoz)
