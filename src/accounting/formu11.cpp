@@ -381,10 +381,10 @@ void TFormU11::nastavAnalytiky()
     auto viditelny = [](int16_t nastaveni, const QString& cis) {
         return nastaveni == 2 || (nastaveni == 1 && VratPocetCis(cis) > 0);
     };
-    sloupecStred_ = kontrStred = viditelny(TU001.UctStred, QStringLiteral("HC51"));
-    sloupecAnal_ = kontrAnal = viditelny(TU001.UctAnal, QStringLiteral("HC52"));
-    sloupecVykon_ = kontrVykon = viditelny(TU001.UctVykon, QStringLiteral("HC53"));
-    sloupecZak_ = kontrZak = viditelny(TU001.UctZak, QStringLiteral("V021"));
+    kontrStred = viditelny(TU001.UctStred, QStringLiteral("HC51"));
+    kontrAnal = viditelny(TU001.UctAnal, QStringLiteral("HC52"));
+    kontrVykon = viditelny(TU001.UctVykon, QStringLiteral("HC53"));
+    kontrZak = viditelny(TU001.UctZak, QStringLiteral("V021"));
     sloupecNazevPUctu_ = TU001.BaNazevPUctu > 0;
     sloupecNazev1_ = TU001.BaNazevPUctu == 2;
     sloupecCislo_ = TU001.BaPredkontace > 0;
@@ -408,10 +408,10 @@ void TFormU11::nastavSloupce(int zalozka)
     // The optional columns as the window opened (nastavAnalytiky).
     QStringList vysledek;
     for (const QString& p : pole) {
-        if (p.startsWith(QLatin1String("STRED")) && !sloupecStred_) continue;
-        if (p.startsWith(QLatin1String("ANAL")) && !sloupecAnal_) continue;
-        if (p.startsWith(QLatin1String("VYKON")) && !sloupecVykon_) continue;
-        if (p.startsWith(QLatin1String("ZAKAZKA")) && !sloupecZak_) continue;
+        if (p.startsWith(QLatin1String("STRED")) && !kontrStred) continue;
+        if (p.startsWith(QLatin1String("ANAL")) && !kontrAnal) continue;
+        if (p.startsWith(QLatin1String("VYKON")) && !kontrVykon) continue;
+        if (p.startsWith(QLatin1String("ZAKAZKA")) && !kontrZak) continue;
         if (p == QLatin1String("NAZEVPUCTU") && !sloupecNazevPUctu_) continue;
         if (p == QLatin1String("NAZEV1") && !sloupecNazev1_) continue;
         if (p == QLatin1String("CISLO") && !sloupecCislo_) continue;

@@ -271,8 +271,8 @@ private:
     CiselnikyZauctovani ciselnikyFaktury_;
 
     std::array<QHash<QString, QLineEdit*>, 6> editHlavicky_;
-    // The optional line columns as the window opened (nastavAnalytiky).
-    bool sloupecStred_ = false, sloupecAnal_ = false, sloupecVykon_ = false, sloupecZak_ = false;
+    // The optional line columns as the window opened (nastavAnalytiky); the
+    // analytic ones are the checks' own flags (kontrStred …).
     bool sloupecNazevPUctu_ = false, sloupecNazev1_ = false, sloupecCislo_ = false;
     QThread* pocitadlo_ = nullptr;
     std::unique_ptr<db::Transaction> trPocet_;
