@@ -24,7 +24,7 @@ void Query::Impl::releaseHandles()
     detail::Prepared p = handOver();
     // A statement that changes metadata is not run twice: it is not kept.
     std::shared_ptr<detail::StatementCache> c = cache.lock();
-    if (c && p.stmtType != isc_info_sql_stmt_ddl) c->give(text, gen, std::move(p));
+    if (c && kept && p.stmtType != isc_info_sql_stmt_ddl) c->give(text, gen, std::move(p));
     else p.free();
 }
 
@@ -118,6 +118,8 @@ std::atomic<uint64_t> g_pripraveno{0};
 }
 
 uint64_t Database::preparedCount() { return g_pripraveno.load(); }
+
+void Query::setKept(bool kept) { d_->kept = kept; }
 
 void Query::prepare()
 {

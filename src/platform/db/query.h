@@ -96,6 +96,10 @@ public:
     // in several places. Setting a new text closes the query and forgets values.
     void setSql(const QString& sql);
     const QString& sql() const { return sql_; }
+    // A statement made for one occasion (a script's row, a block of them) is
+    // freed when done instead of kept for the next query of its text, where it
+    // would only push out the statements that do come again.
+    void setKept(bool kept);
 
     void prepare();
     bool prepared() const;

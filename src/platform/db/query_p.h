@@ -211,6 +211,7 @@ struct Query::Impl {
     unsigned countGeneration = 0;
     // The attachment's cache the statement came from and goes back to.
     std::weak_ptr<detail::StatementCache> cache;
+    bool kept = true;                     // goes back to the cache when done
 
     void releaseHandles();
     // Gives the statement's handles to `p` (and forgets them here), or takes them.

@@ -116,6 +116,55 @@ void hlasChybuVzoru(const QString& soubor, int radek, const QString& duvod)
 
 } // namespace
 
+namespace {
+
+// The largest text of one block; the engine takes a statement of 64 KB at most.
+constexpr qsizetype kNejdelsiBlok = 32 * 1024;
+
+// Replaces the list by the template's rows in one transaction: in blocks
+// (`vBlocich`) or a statement each. False when anything failed, which then
+// leaves the list as it was; a statement at a time names the failing one.
+bool zapisVzor(const QString& tabC, const std::vector<PrikazSkriptu>& prikazy, bool vBlocich,
+               const PrikazSkriptu** selhal, QString* chyba = nullptr)
+{
+    db::Transaction tr(DataModule1->pFIBDBData);
+    try {
+        db::TransactionGuard g(tr);
+        db::Query(tr, QStringLiteral("DELETE FROM ") + tabC).ExecQuery();
+        QString blok;
+        auto provedBlok = [&] {
+            if (blok.isEmpty()) return;
+            db::Query q(tr, QStringLiteral("EXECUTE BLOCK AS BEGIN\n") + blok + QStringLiteral("END"));
+            q.setKept(false);
+            q.ExecQuery();
+            blok.clear();
+        };
+        for (const PrikazSkriptu& p : prikazy) {
+            if (p.druh == PrikazSkriptu::Ignorovat) continue;
+            if (selhal) *selhal = &p;
+            db::Query q(tr);
+            q.setSql(p.text);
+            if (!q.paramNames().isEmpty())
+                throw db::DbError(QStringLiteral("Příkaz vzorového souboru nesmí mít parametry"));
+            if (!vBlocich) {
+                q.setKept(false);
+                q.ExecQuery();
+                continue;
+            }
+            if (blok.size() + p.text.size() > kNejdelsiBlok) provedBlok();
+            blok += p.text + QStringLiteral("\n;\n");
+        }
+        provedBlok();
+        g.commit();
+    } catch (const db::DbError& e) {
+        if (chyba) *chyba = e.text();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
 {
     if (!maVzor(tabC)) return false;
@@ -145,32 +194,17 @@ bool NactiVzorCiselniku(const QString& tabC, const QString& soubor)
         ZapisLog(QStringLiteral("Vzorový soubor ") + soubor + QStringLiteral(": databáze firmy není připojena"));
         return false;
     }
-    db::Transaction tr(DataModule1->pFIBDBData);
+    // The rows go in blocks of statements: a statement prepared for each row
+    // costs the engine far more than the row itself. A block that fails says
+    // not which of its rows did, so the list is then written row by row to
+    // name the failing one as the report needs it.
+    if (zapisVzor(tabC, prikazy, true, nullptr)) return true;
     const PrikazSkriptu* aktualni = nullptr;
-    try {
-        db::TransactionGuard g(tr);
-        {
-            db::Query q(tr);
-            q.setSql(QStringLiteral("DELETE FROM ") + tabC);
-            q.ExecQuery();
-        }
-        for (const PrikazSkriptu& p : prikazy) {
-            if (p.druh == PrikazSkriptu::Ignorovat) continue;
-            aktualni = &p;
-            db::Query q(tr);
-            q.setSql(p.text);
-            if (!q.paramNames().isEmpty())
-                throw db::DbError(QStringLiteral("Příkaz vzorového souboru nesmí mít parametry"));
-            q.ExecQuery();
-        }
-        g.commit();
-    } catch (const db::DbError& e) {
-        if (FormH02 && aktualni)
-            FormH02->Script1ExecuteError(aktualni->cislo, aktualni->radek, aktualni->text, e.text());
-        hlasChybuVzoru(soubor, aktualni ? aktualni->radek : 1, e.text());
-        return false;
-    }
-    return true;
+    QString chyba;
+    if (zapisVzor(tabC, prikazy, false, &aktualni, &chyba)) return true;
+    if (FormH02 && aktualni) FormH02->Script1ExecuteError(aktualni->cislo, aktualni->radek, aktualni->text, chyba);
+    hlasChybuVzoru(soubor, aktualni ? aktualni->radek : 1, chyba);
+    return false;
 }
 
 bool ImportJakoOsnova(const QString& tabC, const QString& konecZpravy)

@@ -178,6 +178,7 @@ int ProvedPrikazy(db::Transaction& tr, const std::vector<PrikazSkriptu>& prikazy
             {
                 db::Query q(tr);
                 q.setSql(p.text);
+                q.setKept(false);
                 if (!q.paramNames().isEmpty())
                     throw db::DbError(QStringLiteral("Příkaz skriptu nesmí mít parametry (")
                                       + q.paramNames().join(QLatin1Char(',')) + QLatin1Char(')'));
