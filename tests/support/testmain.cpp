@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QThreadPool>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -68,6 +69,12 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", (locks.path() + "/").toLocal8Bit());
     }
     QApplication app(argc, argv);
+    // Qt fills and converts a large image on its global thread pool, a task
+    // per 64 KB, each handed over and waited for. For windows painted off the
+    // screen the hand-overs cost more than the pixels (a tenth of a window
+    // test's time, most of it in the kernel): one helper paints them in turn.
+    // Nothing of ours runs on that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QTemporaryDir store;
     settings::setLocation(store.path());
     // The modules' rules for their tables are in place as in the program.
