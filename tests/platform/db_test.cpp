@@ -409,6 +409,14 @@ TEST_F(DbTest, AStatementIsPreparedOncePerAttachmentAndSharedInTurn)
     EXPECT_TRUE(b.Eof());
     a.setSql("select 1 from RDB$DATABASE");
     EXPECT_EQ(d->keptStatements(), 1u);
+    // A statement made for one occasion goes when its query ends.
+    {
+        Query jednou(t, QStringLiteral("select count(*) from T"));
+        jednou.setKept(false);
+        jednou.ExecQuery();
+        EXPECT_EQ(jednou.field(0).AsInteger(), 2);
+    }
+    EXPECT_EQ(d->keptStatements(), 1u);
     t.commit();
     d->disconnect();
     EXPECT_EQ(d->keptStatements(), 0u);
