@@ -20,6 +20,36 @@ void setError(QString* error, const QString& text)
     if (error) *error = text;
 }
 
+enum class KernelCopy { Done, NotHere, Failed };
+
+// Copies the whole of `from` (at its start) to `to` within the kernel, which
+// neither passes the bytes through this process nor maps memory for them, and
+// shares the blocks where the file system can. NotHere when the kernel or the
+// file systems cannot, before anything was written; Failed (errno set) when
+// the copy broke off.
+KernelCopy copyInKernel(int from, int to)
+{
+    bool any = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, size_t(1) << 30, 0);
+        if (n > 0) {
+            any = true;
+            continue;
+        }
+        if (n == 0) {
+            // Files whose size the kernel does not know (as under /proc) read
+            // as empty here: those go the long way.
+            struct stat st {};
+            if (!any && ::fstat(from, &st) == 0 && st.st_size > 0) return KernelCopy::NotHere;
+            return KernelCopy::Done;
+        }
+        if (errno == EINTR) continue;
+        if (!any && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF))
+            return KernelCopy::NotHere;
+        return KernelCopy::Failed;
+    }
+}
+
 } // namespace
 
 QString siblingTempName(const QString& path)
@@ -104,10 +134,27 @@ bool copyNoReplace(const QString& source, const QString& target, QString* error)
     }
     out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     bool ok = true;
-    QByteArray buf;
-    while (ok && !(buf = in.read(1 << 20)).isEmpty()) ok = out.write(buf) == buf.size();
-    ok = ok && in.error() == QFileDevice::NoError && out.flush() && ::fsync(out.handle()) == 0;
-    if (!ok) setError(error, QStringLiteral("Nelze zapsat ") + tmp + QStringLiteral(": ") + out.errorString());
+    QString why;
+    switch (copyInKernel(in.handle(), out.handle())) {
+    case KernelCopy::Done:
+        break;
+    case KernelCopy::Failed:
+        ok = false;
+        why = errnoText();
+        break;
+    case KernelCopy::NotHere: {
+        // One buffer for the whole file: a fresh megabyte per read is mapped
+        // and unmapped each time.
+        QByteArray buf(1 << 20, Qt::Uninitialized);
+        for (qint64 n; ok && (n = in.read(buf.data(), buf.size())) > 0;) ok = out.write(buf.constData(), n) == n;
+        ok = ok && in.error() == QFileDevice::NoError;
+        break;
+    }
+    }
+    ok = ok && out.flush() && ::fsync(out.handle()) == 0;
+    if (!ok)
+        setError(error, QStringLiteral("Nelze zapsat ") + tmp + QStringLiteral(": ")
+                            + (why.isEmpty() ? out.errorString() : why));
     out.close();
     if (ok && publishNoReplace(tmp, target, error)) return true;
     QFile::remove(tmp);
