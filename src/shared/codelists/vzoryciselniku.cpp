@@ -114,10 +114,6 @@ void hlasChybuVzoru(const QString& soubor, int radek, const QString& duvod)
                     + QString::number(radek) + QStringLiteral(":\r") + duvod);
 }
 
-} // namespace
-
-namespace {
-
 // The largest text of one block; the engine takes a statement of 64 KB at most.
 constexpr qsizetype kNejdelsiBlok = 32 * 1024;
 
