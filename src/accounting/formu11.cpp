@@ -516,16 +516,13 @@ void TFormU11::NastavPocetVet1()
     // (the connection keeps its list of transactions on this thread).
     PoPrvniObrazovce([this, generace] {
         if (generace != generacePoctu_ || !rezimDoklady() || !DataModule1->pFIBDBData.connected()) return;
-        trPocet_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        qPocet_ = std::make_unique<db::Query>(*trPocet_, QStringLiteral("select count(1) as Pocet from H052 where Radek = 1"));
-        db::Query* q = qPocet_.get();
-        pocitadlo_ = QThread::create([this, q, generace] {
+        pocet_ = std::make_unique<TSluzbaDeniku::TPocetDokladu>(DataModule1->pFIBDBData);
+        TSluzbaDeniku::TPocetDokladu* pocet = pocet_.get();
+        pocitadlo_ = QThread::create([this, pocet, generace] {
             int n = -1;
             QString chyba;
             try {
-                q->ExecQuery();
-                n = q->field(0).AsInteger();
-                q->Close();
+                n = pocet->Spocti();
             } catch (const std::exception& e) {
                 chyba = QString::fromUtf8(e.what());
             }
@@ -547,8 +544,7 @@ void TFormU11::CekejNaPocet()
     delete pocitadlo_;
     pocitadlo_ = nullptr;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    qPocet_.reset();
-    trPocet_.reset();
+    pocet_.reset();
 }
 
 void TFormU11::pocetDokladu(int generace, int pocet, const QString& chyba)

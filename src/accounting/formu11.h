@@ -275,8 +275,7 @@ private:
     // analytic ones are the checks' own flags (kontrStred …).
     bool sloupecNazevPUctu_ = false, sloupecNazev1_ = false, sloupecCislo_ = false;
     QThread* pocitadlo_ = nullptr;
-    std::unique_ptr<db::Transaction> trPocet_;
-    std::unique_ptr<db::Query> qPocet_;
+    std::unique_ptr<TSluzbaDeniku::TPocetDokladu> pocet_;
     int generacePoctu_ = 0;
     int predchoziPozice_ = 0;
     bool rusimPolozku_ = false;

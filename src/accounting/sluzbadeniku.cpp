@@ -20,6 +20,22 @@ QString TSluzbaDeniku::DotazDokladu()
                           "count(1) as PocetRad from H052 group by 1,2");
 }
 
+TSluzbaDeniku::TPocetDokladu::TPocetDokladu(db::Database& databaze)
+    : tr_(std::make_unique<db::Transaction>(databaze, db::Transaction::ReadOnly)),
+      q_(std::make_unique<db::Query>(*tr_, QStringLiteral("select count(1) as Pocet from H052 where Radek = 1")))
+{
+}
+
+TSluzbaDeniku::TPocetDokladu::~TPocetDokladu() = default;
+
+int TSluzbaDeniku::TPocetDokladu::Spocti()
+{
+    q_->ExecQuery();
+    const int n = q_->field(0).AsInteger();
+    q_->Close();
+    return n;
+}
+
 QString TSluzbaDeniku::DotazPolozek()
 {
     return QStringLiteral("select * from H052");

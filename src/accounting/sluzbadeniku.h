@@ -8,12 +8,14 @@
 // marks and history, the bank account's opening balance).
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 #include "books/sluzbaknihy.h"
 #include "platform/currency.h"
 
 class MemTable;
+namespace db { class Database; }
 struct RadekDeniku;
 
 // The document of the entry as the write takes it: the working tables of the
@@ -49,6 +51,21 @@ public:
     static QString PoradiPolozek();
     static QString ObnovaDokladu();
     static QString ObnovaPolozky();
+    // The number of written documents, for the list by documents, counted
+    // apart from the thread that owns the connection: made there (the
+    // connection lists the count's read-only transaction on that thread),
+    // counted on another, done with there again. A database failure is thrown
+    // by Spocti.
+    class TPocetDokladu {
+    public:
+        explicit TPocetDokladu(db::Database& databaze);
+        ~TPocetDokladu();
+        int Spocti();
+
+    private:
+        std::unique_ptr<db::Transaction> tr_;
+        std::unique_ptr<db::Query> q_;
+    };
 
     // ---- what the entry and its dialogs read, each in a read-only
     // transaction of its own; a database failure is thrown
