@@ -187,7 +187,7 @@ TEST(BankovniVypisy, TheSystemTemplateDefinesTheStatementBookOverColumnsItReads)
 // statements the book and the ledger run on them work on the fresh firm.
 TEST(BankovniVypisy, TheFirstStartGivesAFirmTheStatementTables)
 {
-    UzivatelskyProgram p;
+    UzivatelskyProgram p{UzivatelskyProgram::VlastniPrvniStart{}};
     maTabulky();
     for (const char* sql :
          {"SELECT H043.*, HC03.MENA from H043 left join HC03 on HC03.KOD = H043.KNIHA WHERE (H043.KNIHA = :KNIHA) and "

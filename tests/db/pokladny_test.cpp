@@ -158,7 +158,7 @@ TEST(PokladniKnihy, TheSystemTemplateDefinesTheCashBookOverColumnsItReads)
 // standard texts of both signs among them.
 TEST(PokladniKnihy, TheFirstStartGivesTheCashBookItsBookAccountTypesAndLists)
 {
-    UzivatelskyProgram p;
+    UzivatelskyProgram p{UzivatelskyProgram::VlastniPrvniStart{}};
     ASSERT_FALSE(TH002.JU);
     EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select KOD, NAZEVKNIHY, UCET, CISPD, CISVD from H015 "
                                                                 "where TYPKNIHY = 'PP' order by KOD")),

@@ -85,7 +85,7 @@ void upgrade(UzivatelskyProgram& p)
 // lines is offered by the issued lines' picker (DRUH 'P..' or 'S0').
 TEST(TypyDPH, TheFirstStartGivesTheTypesTheInvoicesAndPostingName)
 {
-    UzivatelskyProgram p;
+    UzivatelskyProgram p{UzivatelskyProgram::VlastniPrvniStart{}};
     const struct {
         const char* typ;
         const char* radek;    // DRUH group | rate class | VAT account | counter suffix

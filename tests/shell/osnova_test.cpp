@@ -79,7 +79,7 @@ private:
 
 TEST(CiselnikyUcetnictvi, TheFirstStartFillsTheChartOfAccountsAndTheVatTypesFromTheTemplates)
 {
-    testsupport::UzivatelskyProgram program;
+    testsupport::UzivatelskyProgram program{testsupport::UzivatelskyProgram::VlastniPrvniStart{}};
     const int uctu = radkuVzoru(QStringLiteral("HC012016_vzor1.sql"), QStringLiteral("HC01"));
     const int typuDph = radkuVzoru(QStringLiteral("HC062015.sql"), QStringLiteral("HC06"));
     ASSERT_GT(uctu, 50);

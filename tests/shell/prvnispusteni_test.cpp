@@ -6,7 +6,7 @@
 
 TEST(PrvniSpusteni, TheJournalAndTheAddressBookOpenFromTheirMenuCommands)
 {
-    testsupport::UzivatelskyProgram program;
+    testsupport::UzivatelskyProgram program{testsupport::UzivatelskyProgram::VlastniPrvniStart{}};
     struct Prikaz {
         QStringList cesta;
         const char* okno;

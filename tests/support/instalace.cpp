@@ -49,6 +49,11 @@ ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& p
 
 ProgramovaSlozka::~ProgramovaSlozka()
 {
+    ukonciProgram();
+}
+
+void ProgramovaSlozka::ukonciProgram()
+{
     if (!program_) return;
     program_.reset();
     ZrusPozadavekKonce();
@@ -71,11 +76,17 @@ ZkusebniInstalace::ZkusebniInstalace(const VolbyInstalace& volby)
 ZkusebniInstalace::~ZkusebniInstalace()
 {
     if (pripojeno_) odpoj();
-    if (!inst.maProgram()) return;
     // Detached before the copies go, whatever a test left open on them.
+    ukonciProgram();
+}
+
+void ZkusebniInstalace::ukonciProgram()
+{
+    if (!inst.maProgram()) return;
     TDataModule1& dm = inst.dm();
     for (db::Database* d : {&dm.DBReal, &dm.DBDalsiRok, &dm.DBArchiv, &dm.DBDataR, &dm.DBFirma2, &dm.pFIBDBData, &dm.pFIBDBSys})
         d->disconnect();
+    inst.ukonciProgram();
 }
 
 void ZkusebniInstalace::pripoj(const Pripojeni& p)

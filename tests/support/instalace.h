@@ -51,6 +51,7 @@ public:
 
 private:
     friend class ZkusebniInstalace;
+    void ukonciProgram();
     // iniLines empty: no INI file (the program writes a new one).
     ProgramovaSlozka(const QStringList& iniLines, const QString& parametr, bool program);
     QTemporaryDir dir_;
@@ -101,6 +102,10 @@ public:
     std::unique_ptr<TempDatabase> reality;      // with VolbyInstalace::realitySoubor
     QTemporaryDir reg;                          // the private settings store
     QTemporaryDir logDir;                       // the log's folder (and a scratch folder of the test)
+
+    // Detaches every database and ends the program (its windows, modules and
+    // log) while the folders stay, as a user's program ends.
+    void ukonciProgram();
 
     void pripoj(const Pripojeni& p);
     // Closes the log, gives the settings back and clears the login context it

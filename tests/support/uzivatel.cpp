@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,25 +33,106 @@ QAction* polozka(const QList<QAction*>& akce, const QString& text)
     return nullptr;
 }
 
+// The first start makes the system and firm databases under the program
+// folder's data path; the installation's own copies would go unused.
+VolbyInstalace volbyProgramu()
+{
+    VolbyInstalace volby;
+    volby.kopieDatabazi = false;
+    return volby;
+}
+
+// The program starts as it does for a user: its main window shows, and the
+// start-up (databases, login, firm) runs once from the first showing. The
+// report templates lie in the program folder, as the build puts them there.
+// The login (and any other dialog) is answered by `prihlaseni`.
+std::unique_ptr<Prihlaseni> spust(ZkusebniInstalace& inst, const ui::Responder& odpovedi)
+{
+    nakopirujPredlohy(inst.programDir());
+    auto prihlaseni = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});
+    inst.h01().show();
+    QApplication::setActiveWindow(&inst.h01());
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(inst.h01().startProbehl());
+    EXPECT_FALSE(AplikaceKonci()) << odpovedi.texts().join(QStringLiteral(" | ")).toStdString();
+    return prihlaseni;
+}
+
+// What the program's first start wrote into its folder: the INI file and the
+// database folder (the engine's lock folder aside). One real first start per
+// test program makes it and ends, as a user's first start and end do; the
+// programs of its tests start on copies of it. A first start of each test's
+// own cost a good part of the test's time and made nothing else.
+class ZaznamPrvnihoStartu {
+public:
+    static const ZaznamPrvnihoStartu& jeden()
+    {
+        static const ZaznamPrvnihoStartu z;
+        return z;
+    }
+
+    // The files into a new program folder, its own path in the INI file.
+    void rozbal(const QString& programDir) const
+    {
+        QFile ini(programDir + iniSoubor());
+        if (!ini.open(QIODevice::WriteOnly) || ini.write(QString(ini_).replace(puvodni_, programDir).toUtf8()) < 0)
+            ADD_FAILURE() << "could not write " << ini.fileName().toStdString();
+        for (const QString& f : databaze_)
+            if (!zkopiruj(zaznam_.filePath(f), programDir + f)) ADD_FAILURE() << "could not copy " << f.toStdString();
+    }
+
+private:
+    static QString iniSoubor() { return QStringLiteral("korvan.ini"); }
+
+    static bool zkopiruj(const QString& z, const QString& kam)
+    {
+        return QDir().mkpath(QFileInfo(kam).path()) && QFile::copy(z, kam);
+    }
+
+    ZaznamPrvnihoStartu()
+    {
+        ui::Responder odpovedi;
+        ZkusebniInstalace inst(volbyProgramu());
+        puvodni_ = inst.programDir();
+        spust(inst, odpovedi).reset();
+        inst.ukonciProgram();
+        QFile ini(puvodni_ + iniSoubor());
+        if (ini.open(QIODevice::ReadOnly)) ini_ = QString::fromUtf8(ini.readAll());
+        else ADD_FAILURE() << "the first start wrote no " << iniSoubor().toStdString();
+        const QDir slozka(puvodni_);
+        QDirIterator it(inst.dataDir(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = slozka.relativeFilePath(it.next());
+            if (f.contains(QStringLiteral("/fblock/"))) continue;
+            // A path of the first start's folder kept in a database would
+            // lead every copy back to that folder.
+            QFile obsah(slozka.filePath(f));
+            if (obsah.open(QIODevice::ReadOnly) && obsah.readAll().contains(puvodni_.toUtf8()))
+                ADD_FAILURE() << f.toStdString() << " names the folder of the first start";
+            if (!zkopiruj(slozka.filePath(f), zaznam_.filePath(f))) ADD_FAILURE() << "could not keep " << f.toStdString();
+            databaze_ << f;
+        }
+    }
+
+    QTemporaryDir zaznam_;
+    QString puvodni_, ini_;
+    QStringList databaze_;
+};
+
 } // namespace
 
 UzivatelskyProgram::UzivatelskyProgram()
 {
-    // The first start makes the system and firm databases under the program
-    // folder's data path; the installation's own copies would go unused.
-    VolbyInstalace volby;
-    volby.kopieDatabazi = false;
-    inst_ = std::make_unique<ZkusebniInstalace>(volby);
-    // The report templates lie in the program folder, as the build puts them there.
-    nakopirujPredlohy(inst_->programDir());
-    prihlaseni_ = std::make_unique<Prihlaseni>(QStringList{QStringLiteral("pelmik")});
-    // The program starts as it does for a user: its main window shows, and the
-    // start-up (databases, login, firm) runs once from the first showing.
-    inst_->h01().show();
-    QApplication::setActiveWindow(&inst_->h01());
-    zpracujUdalosti();
-    EXPECT_TRUE(inst_->h01().startProbehl());
-    EXPECT_FALSE(AplikaceKonci()) << odpovedi_.texts().join(QStringLiteral(" | ")).toStdString();
+    const ZaznamPrvnihoStartu& prvni = ZaznamPrvnihoStartu::jeden();
+    inst_ = std::make_unique<ZkusebniInstalace>(volbyProgramu());
+    prvni.rozbal(inst_->programDir());
+    prihlaseni_ = spust(*inst_, odpovedi_);
+}
+
+UzivatelskyProgram::UzivatelskyProgram(VlastniPrvniStart)
+{
+    inst_ = std::make_unique<ZkusebniInstalace>(volbyProgramu());
+    prihlaseni_ = spust(*inst_, odpovedi_);
 }
 
 UzivatelskyProgram::~UzivatelskyProgram()

@@ -1,8 +1,8 @@
 #pragma once
-// The program as a new user meets it: a fresh installation started for the
-// first time (the INI file, the system database and the test firm are made as
-// on a fresh clone, the report templates in the program folder), logged in as SPRÁVCE with the initial password, the main
-// window shown. The tests of a window open it through its menu command and
+// The program as a new user meets it: a fresh installation as its first start
+// left it (the INI file, the system database and the test firm made as on a
+// fresh clone, the report templates in the program folder), started, logged in
+// as SPRÁVCE with the initial password, the main window shown. The tests of a window open it through its menu command and
 // work it with keys and clicks into the real widgets; message boxes are
 // answered through the responder, other modal dialogs through a ModalniSkript
 // the test holds.
@@ -21,7 +21,11 @@ class Prihlaseni;
 
 class UzivatelskyProgram {
 public:
+    // Starts on a copy of what one first start of this test program made.
     UzivatelskyProgram();
+    // Starts with a first start of its own: for a test of what the first start does or says.
+    struct VlastniPrvniStart {};
+    explicit UzivatelskyProgram(VlastniPrvniStart);
     ~UzivatelskyProgram();
     UzivatelskyProgram(const UzivatelskyProgram&) = delete;
     UzivatelskyProgram& operator=(const UzivatelskyProgram&) = delete;
