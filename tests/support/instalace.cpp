@@ -1,6 +1,8 @@
 #include "support/instalace.h"
 #include <QDir>
 #include <QFile>
+#include <map>
+#include <sys/stat.h>
 #include "platform/settings.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -25,12 +27,90 @@ void pripojDatabaze(TDataModule1& dm, const QString& sysPath, const QString& dat
     if (!dataPath.isEmpty()) dm.pFIBDBData.connect(server, dataPath, dbUser(), dbPassword());
 }
 
+// The database templates of a program folder are the same in nearly every
+// installation and nearly no test writes them, yet copying all six took a
+// good part of a short test's time. So an installation gets hard links to
+// copies of this test program's own. A copy found changed (written, cut
+// short, its rights changed) when an installation takes or gives back the
+// links is made again from the build's template: no test sees another's
+// changes. An installation made while another holds the links copies.
+class VzoryProgramu {
+public:
+    static VzoryProgramu& jedny()
+    {
+        static VzoryProgramu v;
+        return v;
+    }
+
+    // The templates into `programDir`; true when they are the shared links.
+    bool dej(const QString& programDir)
+    {
+        const bool sdilet = drzitelu_ == 0 && slozka_.isValid();
+        if (sdilet) {
+            ++drzitelu_;
+            obnovZmenene();
+        }
+        for (const QString& n : nazvy()) {
+            const QString cil = programDir + n;
+            if (sdilet && ::link(QFile::encodeName(kopie_[n].cesta).constData(), QFile::encodeName(cil).constData()) == 0)
+                continue;
+            QFile::copy(templatePath(n), cil);
+        }
+        return sdilet;
+    }
+    void vrat()
+    {
+        --drzitelu_;
+        obnovZmenene();
+    }
+
+private:
+    struct Kopie {
+        QString cesta;
+        struct stat st {};
+    };
+
+    static const QStringList& nazvy()
+    {
+        static const QStringList n{QStringLiteral("SYST.FDB"), QStringLiteral("DATA.FDB"), QStringLiteral("REAL.FDB"),
+                                   QStringLiteral("syst.fbk"), QStringLiteral("data.fbk"), QStringLiteral("real.fbk")};
+        return n;
+    }
+
+    static bool stejna(const struct stat& a, const struct stat& b)
+    {
+        return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mode == b.st_mode
+            && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    }
+
+    // A copy is made under a new name and renamed over the old one, so links
+    // still held by a folder being removed keep the old file.
+    void obnovZmenene()
+    {
+        for (const QString& n : nazvy()) {
+            Kopie& k = kopie_[n];
+            struct stat ted {};
+            if (!k.cesta.isEmpty() && ::stat(QFile::encodeName(k.cesta).constData(), &ted) == 0 && stejna(ted, k.st))
+                continue;
+            k.cesta = slozka_.filePath(n);
+            const QString nova = k.cesta + QStringLiteral(".new");
+            QFile::remove(nova);
+            if (!QFile::copy(templatePath(n), nova) || ::rename(QFile::encodeName(nova).constData(), QFile::encodeName(k.cesta).constData()) != 0
+                || ::stat(QFile::encodeName(k.cesta).constData(), &k.st) != 0)
+                ADD_FAILURE() << "could not copy the template " << n.toStdString();
+        }
+    }
+
+    QTemporaryDir slozka_;
+    std::map<QString, Kopie> kopie_;
+    int drzitelu_ = 0;
+};
+
 } // namespace
 
 ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& parametr, bool program)
+    : sdileneVzory_(VzoryProgramu::jedny().dej(programDir()))
 {
-    for (const char* f : {"SYST.FDB", "DATA.FDB", "REAL.FDB", "syst.fbk", "data.fbk", "real.fbk"})
-        QFile::copy(templatePath(QString::fromLatin1(f)), programDir() + QString::fromLatin1(f));
     // The code-list templates that ship in the program folder's updatedb/.
     const QDir vzory(templatePath(QStringLiteral("updatedb")));
     const QStringList nazvy = vzory.entryList({QStringLiteral("HC01*.sql"), QStringLiteral("UC10*.sql"),
@@ -50,6 +130,7 @@ ProgramovaSlozka::ProgramovaSlozka(const QStringList& iniLines, const QString& p
 ProgramovaSlozka::~ProgramovaSlozka()
 {
     ukonciProgram();
+    if (sdileneVzory_) VzoryProgramu::jedny().vrat();
 }
 
 void ProgramovaSlozka::ukonciProgram()

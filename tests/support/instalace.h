@@ -55,6 +55,7 @@ private:
     // iniLines empty: no INI file (the program writes a new one).
     ProgramovaSlozka(const QStringList& iniLines, const QString& parametr, bool program);
     QTemporaryDir dir_;
+    bool sdileneVzory_ = false;   // the templates are links to the test program's shared copies
     std::unique_ptr<Program> program_;
 };
 
