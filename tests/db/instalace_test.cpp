@@ -2,6 +2,7 @@
 // attaching it sets, and that taking it back leaves the process as it was.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include "platform/settings.h"
 #include "shared/context/datamodule1.h"
@@ -10,6 +11,7 @@
 #include "shared/journal/log.h"
 #include "support/instalace.h"
 #include "support/prostredi.h"
+#include "support/uzivatel.h"
 
 namespace {
 
@@ -117,6 +119,63 @@ TEST(ZkusebniInstalace, AttachingSetsWhatItsOptionsNameAndDetachingTakesItBack)
             EXPECT_EQ(TH002.CU, TH002Rec{}.CU);
         }
         TH002 = TH002Rec{};
+    }
+}
+
+// The program folders of installations share their test program's copies of
+// the templates; what one test does to its templates (writes them, cuts them
+// short, takes their rights) is never what the next one finds, nor what an
+// installation made beside it finds.
+TEST(ZkusebniInstalace, ATemplateOneInstallationChangesIsTheBuildsOwnAgainInTheNext)
+{
+    const auto obsah = [](const QString& f) {
+        QFile s(f);
+        return s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray("(missing)");
+    };
+    const QStringList vzory{QStringLiteral("SYST.FDB"), QStringLiteral("DATA.FDB"), QStringLiteral("syst.fbk"),
+                            QStringLiteral("data.fbk")};
+    VolbyInstalace v;
+    v.program = false;
+    {
+        ZkusebniInstalace a(v);
+        {
+            ZkusebniInstalace vedle(v);
+            QFile::setPermissions(vedle.programDir() + QStringLiteral("DATA.FDB"), QFile::ReadOwner);
+        }
+        QFile f(a.programDir() + QStringLiteral("SYST.FDB"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(1024);
+        f.write("poškozeno");
+        f.close();
+        QFile(a.programDir() + QStringLiteral("syst.fbk")).resize(60);
+        QFile::setPermissions(a.programDir() + QStringLiteral("data.fbk"), QFile::ReadOwner);
+        ZkusebniInstalace b(v);
+        for (const QString& n : vzory) EXPECT_EQ(obsah(b.programDir() + n), obsah(testsupport::templatePath(n))) << n.toStdString();
+    }
+    ZkusebniInstalace c(v);
+    for (const QString& n : vzory) {
+        EXPECT_EQ(obsah(c.programDir() + n), obsah(testsupport::templatePath(n))) << n.toStdString();
+        EXPECT_EQ(QFileInfo(c.programDir() + n).permissions(), QFileInfo(testsupport::templatePath(n)).permissions())
+            << n.toStdString();
+    }
+}
+
+// Programs of user tests start on copies of one first start: each on the
+// databases in its own folder, and what one wrote is not in the next.
+TEST(UzivatelskyProgram, EachStartsOnDatabasesOfItsOwnFolder)
+{
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        testsupport::UzivatelskyProgram p;
+        const QString slozka = p.instalace().programDir();
+        EXPECT_TRUE(TH002.Sys_DBName.startsWith(slozka)) << TH002.Sys_DBName.toStdString();
+        EXPECT_TRUE(TH002.DataDBName.startsWith(slozka)) << TH002.DataDBName.toStdString();
+        db::Database& data = p.instalace().datDb();
+        EXPECT_EQ(testsupport::pocet(data, QStringLiteral("select count(*) from H031 where NAZEV = 'ZE STARTU'")), 0);
+        db::Transaction t(data);
+        db::Query q(t, QStringLiteral("insert into H031 (CISLO, NAZEV, NAZEVASCII) values (999, 'ZE STARTU', 'ZE STARTU')"));
+        q.ExecQuery();
+        t.commit();
     }
 }
 
