@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include "platform/settings.h"
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "support/fixtures.h"
@@ -91,6 +92,15 @@ private:
 
     ZaznamPrvnihoStartu()
     {
+        // The start runs on a settings store of its own: what the test that
+        // happens to come first has set does not go into the record, and that
+        // test's own start meets the store as it found it.
+        struct JinaNastaveni {
+            QString puvodni = settings::location();
+            QTemporaryDir slozka;
+            JinaNastaveni() { settings::setLocation(slozka.path()); }
+            ~JinaNastaveni() { settings::setLocation(puvodni); }
+        } jinaNastaveni;
         ui::Responder odpovedi;
         ZkusebniInstalace inst(volbyProgramu());
         puvodni_ = inst.programDir();
