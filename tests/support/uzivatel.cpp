@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include "platform/settings.h"
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "support/fixtures.h"
@@ -92,20 +91,20 @@ private:
 
     ZaznamPrvnihoStartu()
     {
-        // The start runs on a settings store of its own: what the test that
-        // happens to come first has set does not go into the record, and that
-        // test's own start meets the store as it found it.
-        struct JinaNastaveni {
-            QString puvodni = settings::location();
-            QTemporaryDir slozka;
-            JinaNastaveni() { settings::setLocation(slozka.path()); }
-            ~JinaNastaveni() { settings::setLocation(puvodni); }
-        } jinaNastaveni;
         ui::Responder odpovedi;
         ZkusebniInstalace inst(volbyProgramu());
+        // The start runs on the installation's private settings store (and
+        // nothing else of attaching): what the test that happens to come
+        // first has set does not go into the record, and that test's own
+        // start meets the store as it found it.
+        Pripojeni jenNastaveni;
+        jenNastaveni.system = jenNastaveni.data = jenNastaveni.log = jenNastaveni.dotazy = false;
+        jenNastaveni.uzivatel = -1;
+        inst.pripoj(jenNastaveni);
         puvodni_ = inst.programDir();
         spust(inst, odpovedi).reset();
         inst.ukonciProgram();
+        inst.odpoj();
         QFile ini(puvodni_ + iniSoubor());
         if (ini.open(QIODevice::ReadOnly)) ini_ = QString::fromUtf8(ini.readAll());
         else ADD_FAILURE() << "the first start wrote no " << iniSoubor().toStdString();

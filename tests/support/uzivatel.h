@@ -2,10 +2,10 @@
 // The program as a new user meets it: a fresh installation as its first start
 // left it (the INI file, the system database and the test firm made as on a
 // fresh clone, the report templates in the program folder), started, logged in
-// as SPRÁVCE with the initial password, the main window shown. The tests of a window open it through its menu command and
-// work it with keys and clicks into the real widgets; message boxes are
-// answered through the responder, other modal dialogs through a ModalniSkript
-// the test holds.
+// as SPRÁVCE with the initial password, the main window shown. The tests of
+// a window open it through its menu command and work it with keys and clicks
+// into the real widgets; message boxes are answered through the responder,
+// other modal dialogs through a ModalniSkript the test holds.
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
