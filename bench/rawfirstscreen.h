@@ -224,11 +224,14 @@ void pairedFirstScreens(benchmark::State& state, RawFirstScreen& raw, const QStr
     if (!raw.att) raw.attach(dbPath);
     for (auto _ : state) {
         const uint64_t pripraveno = db::Database::preparedCount();
+        const uint64_t transakci = db::Database::startedTransactionCount();
         const quint64 definice = StatistikaPametiDefinic().zDatabaze;
         QElapsedTimer t;
         t.start();
         decltype(open()) k = nullptr;
         const double ms = shownAt(k, open(), t);
+        // Transactions the opening started until its first screen (the bare one starts one).
+        state.counters["transactions"] = double(db::Database::startedTransactionCount() - transakci);
         state.SetIterationTime(ms / 1000.0);
         bookMs.push_back(ms);
         const QByteArray sql = k->pFIBDataSet1->SelectSQL.join(QLatin1Char('\n')).toUtf8();

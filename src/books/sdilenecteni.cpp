@@ -18,9 +18,6 @@ SdileneCteni::SdileneCteni() : predchozi_(g_aktivni)
 SdileneCteni::~SdileneCteni()
 {
     if (g_aktivni == this) g_aktivni = predchozi_;
-    // Only read: the end of the transactions cannot lose anything.
-    if (sys_) sys_->rollbackQuietly();
-    if (data_) data_->rollbackQuietly();
 }
 
 db::Transaction& SdileneCteni::pro(db::Database& db, std::optional<db::Transaction>& vlastni)
@@ -28,12 +25,9 @@ db::Transaction& SdileneCteni::pro(db::Database& db, std::optional<db::Transacti
     SdileneCteni* s = g_aktivni;
     if (!s) return vlastni.emplace(db, db::Transaction::ReadOnly);
     // Two slots: the system database and the firm's; a third database reads alone.
-    for (auto [t, d] : {std::pair{&s->sys_, &s->sysDb_}, std::pair{&s->data_, &s->dataDb_}}) {
-        if (*d == &db && *t) return **t;
-        if (!*d) {
-            *d = &db;
-            return t->emplace(db, db::Transaction::ReadOnly);
-        }
+    for (db::Database** d : {&s->sysDb_, &s->dataDb_}) {
+        if (!*d) *d = &db;
+        if (*d == &db) return db.keptReads();
     }
     return vlastni.emplace(db, db::Transaction::ReadOnly);
 }

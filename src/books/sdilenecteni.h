@@ -2,9 +2,10 @@
 // One read-only transaction per database for the reads of a book's opening.
 // Each definition reader (the book's statement, its columns, search fields,
 // orders, filters, variants) would otherwise start and end a transaction of
-// its own; while a SdileneCteni lives they all read in one, which ends with it.
-// Outside one each reader keeps its own transaction, as before; one made
-// inside another lets the readers go on in the outer one.
+// its own; while a SdileneCteni lives they all read in the one each database
+// keeps for such reads (db::Database::keptReads), so that an opening starts
+// none. Outside one each reader keeps its own transaction, as before; one
+// made inside another lets the readers go on in the outer one.
 #include <optional>
 #include "platform/db/database.h"
 
@@ -22,8 +23,8 @@ public:
     SdileneCteni(const SdileneCteni&) = delete;
     SdileneCteni& operator=(const SdileneCteni&) = delete;
 
-    // The transaction a reader of `db` reads in: the shared one while a
-    // SdileneCteni lives on this thread, else `vlastni`, made read-only here.
+    // The transaction a reader of `db` reads in: the database's kept one while
+    // a SdileneCteni lives on this thread, else `vlastni`, made read-only here.
     static db::Transaction& pro(db::Database& db, std::optional<db::Transaction>& vlastni);
 
     // The change count this shared read has read for `db` (empty until the
@@ -33,7 +34,6 @@ public:
 
 private:
     SdileneCteni* predchozi_;
-    std::optional<db::Transaction> sys_, data_;
     db::Database* sysDb_ = nullptr;
     db::Database* dataDb_ = nullptr;
     std::optional<ZnackaDefinic> sysZnacka_, dataZnacka_;

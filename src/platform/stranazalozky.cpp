@@ -6,6 +6,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
 StranaZalozky::StranaZalozky(QWidget* parent) : QWidget(parent) {}
 
@@ -23,25 +24,49 @@ void StranaZalozky::zjistiBarvu()
         setAttribute(Qt::WA_OpaquePaintEvent, false);
         return;
     }
+    QStyleOptionTabWidgetFrame volba;
+    volba.initFrom(zalozky);
+    volba.shape = zalozky->tabBar() ? zalozky->tabBar()->shape() : QTabBar::RoundedNorth;
+    barva_ = barvaPlochy(zalozky->style(), volba, zalozky);
+    setAttribute(Qt::WA_OpaquePaintEvent, barva_.isValid());
+}
+
+QColor StranaZalozky::barvaPlochy(QStyle* styl, QStyleOptionTabWidgetFrame volba, const QWidget* zalozky)
+{
+    // Every page of every book asks, several times as it is made and shown;
+    // the answer depends only on what the drawing is given.
+    struct Zapamatovana {
+        const QStyle* styl;
+        const QMetaObject* druh;   // a style made anew at the same place is another
+        qint64 paleta;
+        QStyle::State stav;
+        Qt::LayoutDirection smer;
+        QTabBar::Shape tvar;
+        QColor barva;
+    };
+    static std::vector<Zapamatovana> pamet;
+    for (const Zapamatovana& z : pamet)
+        if (z.styl == styl && z.druh == styl->metaObject() && z.paleta == volba.palette.cacheKey() && z.stav == volba.state
+            && z.smer == volba.direction && z.tvar == volba.shape)
+            return z.barva;
     // A pane large enough that its centre is well inside any frame lines.
     constexpr int strana = 48;
     QImage obraz(strana, strana, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::transparent);
+    volba.rect = obraz.rect();
     {
         QPainter p(&obraz);
-        QStyleOptionTabWidgetFrame volba;
-        volba.initFrom(zalozky);
-        volba.rect = obraz.rect();
-        volba.shape = zalozky->tabBar() ? zalozky->tabBar()->shape() : QTabBar::RoundedNorth;
-        zalozky->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &volba, &p, zalozky);
+        styl->drawPrimitive(QStyle::PE_FrameTabWidget, &volba, &p, zalozky);
     }
     const QColor stred = obraz.pixelColor(strana / 2, strana / 2);
     // Flat only when the neighbourhood of the centre is one colour.
     bool plocha = stred.alpha() == 255;
     for (int d = -8; plocha && d <= 8; d += 4)
         plocha = obraz.pixelColor(strana / 2 + d, strana / 2 - d) == stred;
-    barva_ = plocha ? stred : QColor();
-    setAttribute(Qt::WA_OpaquePaintEvent, plocha);
+    // A few styles and palettes in a run: the oldest goes when there are more.
+    if (pamet.size() >= 16) pamet.erase(pamet.begin());
+    pamet.push_back({styl, styl->metaObject(), volba.palette.cacheKey(), volba.state, volba.direction, volba.shape, plocha ? stred : QColor()});
+    return pamet.back().barva;
 }
 
 bool StranaZalozky::event(QEvent* event)

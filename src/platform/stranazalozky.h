@@ -10,6 +10,7 @@
 // pane, so the window looks exactly as before. A style whose pane has no flat
 // opaque interior leaves the page transparent, as any QWidget page.
 #include <QColor>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -26,6 +27,9 @@ private:
     // Reads the pane colour of the tab widget that shows the page (none before
     // the page is placed in one) and switches the opaque paint on or off.
     void zjistiBarvu();
+    // The flat interior colour of the pane the style draws with `volba` (an
+    // invalid colour when it is not flat), kept for the next page that asks.
+    static QColor barvaPlochy(QStyle* styl, QStyleOptionTabWidgetFrame volba, const QWidget* zalozky);
     QColor barva_;
     bool zjisteno_ = false;
 };

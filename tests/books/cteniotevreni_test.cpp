@@ -1,7 +1,8 @@
 // A book's opening reads its definitions in one read-only transaction per
 // database: each opening sees the definitions as committed before it (none is
-// kept from an earlier opening), and none of its reading transactions outlives
-// the opening.
+// kept from an earlier opening), and the only reading transaction that
+// outlives it is the one read-only read-committed transaction the attachment
+// keeps for such reads, the same for every opening (it holds nothing back).
 #include <gtest/gtest.h>
 #include <QMenu>
 #include <functional>
@@ -11,16 +12,18 @@
 
 namespace {
 
-// This attachment's transactions of `d` now, the counting one among them.
-int transakci(db::Database& d)
+// This attachment's transactions of `d` now, the counting one among them,
+// and those of them that are not read-only read-committed.
+std::pair<int, int> transakci(db::Database& d)
 {
     db::Transaction t(d, db::Transaction::ReadOnly);
-    db::Query q(t, "select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = current_connection");
+    db::Query q(t, "select count(*), sum(iif(MON$READ_ONLY = 1 and MON$ISOLATION_MODE in (2, 3), 0, 1))"
+                   " from MON$TRANSACTIONS where MON$ATTACHMENT_ID = current_connection");
     q.ExecQuery();
-    return q.field(0).AsInteger();
+    return {q.field(0).AsInteger(), q.field(1).AsInteger()};
 }
 
-TEST_F(KnihaTest, EachOpeningReadsTheDefinitionsCommittedBeforeItAndLeavesNoReadingOpen)
+TEST_F(KnihaTest, EachOpeningReadsTheDefinitionsCommittedBeforeItAndLeavesOnlyTheKeptReadingOpen)
 {
     struct Pripad {
         const char* co;
@@ -53,9 +56,14 @@ TEST_F(KnihaTest, EachOpeningReadsTheDefinitionsCommittedBeforeItAndLeavesNoRead
          "20", "10"},
     };
     db::Database& sys = inst.dm().pFIBDBSys;
+    const std::pair<int, int> predPrvnim = transakci(sys);
+    delete otevri();
+    // The first opening leaves the kept reading transaction, read-only and read-committed.
+    const std::pair<int, int> predOtevrenim = transakci(sys);
+    EXPECT_LE(predOtevrenim.first, predPrvnim.first + 1);
+    EXPECT_EQ(predOtevrenim.second, predPrvnim.second);
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
-        const int predOtevrenim = transakci(sys);
         TFormKT01* k = otevri();
         EXPECT_EQ(p.ukazuje(*k), QString::fromUtf8(p.pred));
         EXPECT_EQ(transakci(sys), predOtevrenim);

@@ -586,3 +586,35 @@ TEST_F(DbTest, SharedReadsShareOneTransactionUntilOneWrites)
     // Nothing of the scope stays open: the table can be dropped at once.
     EXPECT_NO_THROW(exec("drop table T"));
 }
+
+// The read-only transaction an attachment keeps for short reads: one engine
+// transaction for every read, each read seeing what is committed when it runs;
+// it holds back neither the oldest active transaction nor a change of the
+// tables it read, and a disconnect ends it.
+TEST_F(DbTest, TheKeptReadingSeesEachCommitAndHoldsNothingBack)
+{
+    const auto jedno = [](Transaction& t, const char* sql) {
+        Query q(t, sql);
+        q.ExecQuery();
+        return q.field(0).AsInt64();
+    };
+    Transaction& kept = d->keptReads();
+    const int64_t cislo = jedno(kept, "select CURRENT_TRANSACTION from RDB$DATABASE");
+    EXPECT_EQ(jedno(kept, "select count(*) from T"), 0);
+    exec("insert into T (ID, NAZEV) values (1, 'jedna')");
+    const uint64_t zahajeno = Database::startedTransactionCount();
+    EXPECT_EQ(&d->keptReads(), &kept);
+    EXPECT_EQ(jedno(d->keptReads(), "select count(*) from T"), 1) << "a row committed after it began";
+    EXPECT_EQ(jedno(kept, "select CURRENT_TRANSACTION from RDB$DATABASE"), cislo);
+    EXPECT_EQ(Database::startedTransactionCount(), zahajeno);
+    {
+        Transaction t(*d, Transaction::ReadOnly);
+        EXPECT_GT(jedno(t, "select MON$OLDEST_ACTIVE from MON$DATABASE"), cislo);
+    }
+    EXPECT_NO_THROW(exec("alter table T add X integer"));
+    EXPECT_EQ(jedno(kept, "select count(X) from T"), 0);
+    d->disconnect();
+    EXPECT_FALSE(kept.active());
+    d = tmp.connect();
+    EXPECT_NE(jedno(d->keptReads(), "select CURRENT_TRANSACTION from RDB$DATABASE"), cislo);
+}

@@ -239,6 +239,13 @@ void Database::disconnect() noexcept
 
 bool Database::connected() const { return att_ != nullptr; }
 
+Transaction& Database::keptReads()
+{
+    if (!keptReads_) keptReads_ = std::make_unique<Transaction>(*this, Transaction::ReadOnly);
+    if (!keptReads_->active()) keptReads_->start();
+    return *keptReads_;
+}
+
 bool Database::ping()
 {
     if (!att_) return false;

@@ -63,6 +63,15 @@ public:
     // a synchronous write when forced writes are on (for benchmarks).
     static uint64_t startedTransactionCount();
 
+    // A read-only transaction the attachment keeps for short reads that need
+    // none of their own (the definitions a book reads as it opens): started
+    // when first asked for, ended by a disconnect. A read-only read-committed
+    // transaction holds back no garbage collection, and each statement in it
+    // sees what is committed when it runs, as in one started for the read;
+    // only the start of one, a synchronous write of the database's header
+    // with forced writes, is saved.
+    Transaction& keptReads();
+
     // Called when a statement finds the attachment gone (the error is still
     // raised to the caller); the owner decides how to reconnect.
     void setLostHandler(std::function<void(const DbError&)> h) { lostHandler_ = std::move(h); }
@@ -79,6 +88,8 @@ private:
     std::shared_ptr<detail::StatementCache> statements_;
     std::function<void(const DbError&)> lostHandler_;
     bool reportingLost_ = false;
+    // Last: it leaves the registry of transactions before that goes.
+    std::unique_ptr<Transaction> keptReads_;
 };
 
 class Transaction {
