@@ -46,8 +46,8 @@ QColor StranaZalozky::barvaPlochy(QStyle* styl, QStyleOptionTabWidgetFrame volba
     };
     static std::vector<Zapamatovana> pamet;
     for (const Zapamatovana& z : pamet)
-        if (z.styl == styl && z.druh == styl->metaObject() && z.paleta == volba.palette.cacheKey() && z.stav == volba.state
-            && z.smer == volba.direction && z.tvar == volba.shape)
+        if (z.styl == styl && z.druh == styl->metaObject() && z.paleta == volba.palette.cacheKey()
+            && z.stav == volba.state && z.smer == volba.direction && z.tvar == volba.shape)
             return z.barva;
     // A pane large enough that its centre is well inside any frame lines.
     constexpr int strana = 48;
@@ -65,7 +65,8 @@ QColor StranaZalozky::barvaPlochy(QStyle* styl, QStyleOptionTabWidgetFrame volba
         plocha = obraz.pixelColor(strana / 2 + d, strana / 2 - d) == stred;
     // A few styles and palettes in a run: the oldest goes when there are more.
     if (pamet.size() >= 16) pamet.erase(pamet.begin());
-    pamet.push_back({styl, styl->metaObject(), volba.palette.cacheKey(), volba.state, volba.direction, volba.shape, plocha ? stred : QColor()});
+    pamet.push_back({styl, styl->metaObject(), volba.palette.cacheKey(), volba.state, volba.direction, volba.shape,
+                     plocha ? stred : QColor()});
     return pamet.back().barva;
 }
 
