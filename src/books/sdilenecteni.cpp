@@ -22,21 +22,18 @@ SdileneCteni::~SdileneCteni()
 
 db::Transaction& SdileneCteni::pro(db::Database& db, std::optional<db::Transaction>& vlastni)
 {
-    SdileneCteni* s = g_aktivni;
-    if (!s) return vlastni.emplace(db, db::Transaction::ReadOnly);
-    // Two slots: the system database and the firm's; a third database reads alone.
-    for (db::Database** d : {&s->sysDb_, &s->dataDb_}) {
-        if (!*d) *d = &db;
-        if (*d == &db) return db.keptReads();
-    }
-    return vlastni.emplace(db, db::Transaction::ReadOnly);
+    if (!g_aktivni) return vlastni.emplace(db, db::Transaction::ReadOnly);
+    return db.keptReads();
 }
 
 std::optional<ZnackaDefinic>* SdileneCteni::znacka(db::Database& db)
 {
     SdileneCteni* s = g_aktivni;
     if (!s) return nullptr;
-    if (s->sysDb_ == &db) return &s->sysZnacka_;
-    if (s->dataDb_ == &db) return &s->dataZnacka_;
+    // Two slots, taken in turn: the system database and the firm's; a third keeps no count.
+    for (auto [d, z] : {std::pair{&s->sysDb_, &s->sysZnacka_}, std::pair{&s->dataDb_, &s->dataZnacka_}}) {
+        if (!*d) *d = &db;
+        if (*d == &db) return z;
+    }
     return nullptr;
 }
