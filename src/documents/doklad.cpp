@@ -35,7 +35,32 @@ std::pair<const char*, const char*> jmenoPole(PoleRadku p)
 
 bool prilisVelka(Currency c) { return (c.raw() < 0 ? -c.raw() : c.raw()) >= MezCastky; }
 
+// The VAT of a line at its rate: what the split of its amount with VAT
+// leaves over the base (so base and VAT add up to what the customer pays),
+// else the VAT of the base.
+Currency dphRadku(const RadekDokladu& r)
+{
+    if (const std::optional<Currency> brutto = CastkaSDaniRadku(r)) return *brutto - r.kcbd;
+    return DPHZakladu(r.kcbd, r.sazbaDPH);
+}
+
+std::vector<RadekPasma> radkyPasem(const std::vector<RadekDokladu>& radky)
+{
+    std::vector<RadekPasma> vstup;
+    vstup.reserve(radky.size());
+    for (const RadekDokladu& r : radky) vstup.push_back({r.typDPH, r.kcbd, r.cislo, r.poznamka2, r.mnoz, r.pcenad, r.mj});
+    return vstup;
+}
+
 } // namespace
+
+std::optional<Currency> CastkaSDaniRadku(const RadekDokladu& r)
+{
+    if (r.pcenad.isZero() || r.sazbaDPH <= Currency()) return std::nullopt;
+    const std::optional<Currency> brutto = ZakladRadku(r.mnoz, r.pcenad, r.mj);
+    if (!brutto || RozdelCastkuSDani(*brutto, r.sazbaDPH).zaklad != r.kcbd) return std::nullopt;
+    return brutto;
+}
 
 Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava)
 {
@@ -47,7 +72,8 @@ Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava
             zprava = textVelkyZaklad;
             return Dokonceni::Odmitnout;
         }
-        kcbd = *z;
+        // A line split from its amount with VAT keeps the base the split gave.
+        if (!CastkaSDaniRadku(r)) kcbd = *z;
     } else if (prilisVelka(kcbd)) {
         zprava = textVelkyZaklad;
         return Dokonceni::Odmitnout;
@@ -59,17 +85,14 @@ Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava
     if (r.ostatni.value(QStringLiteral("UCET")).toString().trimmed().isEmpty())
         r.ostatni.insert(QStringLiteral("UCET"), QStringLiteral("000000"));
     r.kcbd = kcbd;
-    if (r.kcdph.isZero() && r.sazbaDPH > Currency() && r.vypKoef == 0) r.kcdph = DPHRadku(r.kcbd, r.sazbaDPH);
+    if (r.kcdph.isZero() && r.sazbaDPH > Currency() && r.vypKoef == 0) r.kcdph = dphRadku(r);
     return Dokonceni::Hotovo;
 }
 
 bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, const NastaveniDokladu& n,
                    bool& fakturaceDL, QString& zprava)
 {
-    std::vector<RadekPasma> vstup;
-    vstup.reserve(radky.size());
-    for (const RadekDokladu& r : radky) vstup.push_back({r.typDPH, r.kcbd, r.cislo, r.poznamka2});
-    const std::optional<Pasma> p = SpoctiPasma(vstup, h.sazby);
+    const std::optional<Pasma> p = SpoctiPasma(radkyPasem(radky), h.sazby);
     if (!p) {
         zprava = textVelkySoucet;
         return false;
@@ -105,10 +128,7 @@ bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, cons
 bool HlavaJeSouctemRadku(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava)
 {
     if (radky.empty()) return true;
-    std::vector<RadekPasma> vstup;
-    vstup.reserve(radky.size());
-    for (const RadekDokladu& r : radky) vstup.push_back({r.typDPH, r.kcbd, r.cislo, r.poznamka2});
-    const std::optional<Pasma> p = SpoctiPasma(vstup, h.sazby);
+    const std::optional<Pasma> p = SpoctiPasma(radkyPasem(radky), h.sazby);
     const SouctyHlavy& s = h.soucty;
     const auto shoda = [&] {
         if (!p) return false;
@@ -236,7 +256,7 @@ bool TDoklad::DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const
         n.pcena = CenaZeZakladu(n.kcbd, n.mnoz, nastaveni_.desetinnychCena);
     }
     // The rule the stored line's VAT follows, applied to the base just shown.
-    if (n.vypKoef == 0) n.kcdph = n.sazbaDPH > Currency() ? DPHRadku(n.kcbd, n.sazbaDPH) : Currency();
+    if (n.vypKoef == 0) n.kcdph = n.sazbaDPH > Currency() ? dphRadku(n) : Currency();
     r = std::move(n);
     return true;
 }
@@ -329,6 +349,9 @@ bool TDoklad::PrepoctiDPH(int i, QString& zprava)
         zprava = textVelkyZaklad;
         return false;
     }
+    // The price typed was the price with VAT: the line keeps it, so its
+    // amount is known to include VAT wherever the line is summed again.
+    r.pcenad = r.pcena;
     r.kcbd = s->kcbd;
     r.pcena = s->pcena;
     r.kcdph = s->kcdph;

@@ -69,6 +69,12 @@ struct RadekDokladu {
 // The numeric line fields a user types.
 enum class PoleRadku { MNOZ, PCENA, PCENAD, KCBD, KCDPH, SAZBADPH };
 
+// The amount including VAT of a line whose base is the split of quantity ×
+// price with VAT at its rate (RozdelCastkuSDani); nothing for a line whose
+// base comes from its price without VAT. Such a line's VAT is that amount
+// less its base, and its base is kept as the split gave it.
+std::optional<Currency> CastkaSDaniRadku(const RadekDokladu& r);
+
 // What completing a line before it is stored gives.
 enum class Dokonceni {
     Hotovo,      // the line is complete and may be stored
@@ -76,8 +82,9 @@ enum class Dokonceni {
     Odmitnout,   // the line cannot be stored as it is (the message says why)
 };
 // Completes a line: the base from quantity and price (unless bases are
-// typed), then the line VAT from the base unless one was typed or the line
-// says it is not computed. The line is unchanged when dropped or refused.
+// typed), then the line VAT unless one was typed or the line says it is not
+// computed: the VAT the split of quantity × price with VAT leaves when the
+// base is that split's base, else the VAT of the base. The line is unchanged when dropped or refused.
 Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava);
 
 // The head's bands, regime code, total and CZK total from all lines, then the
@@ -152,7 +159,9 @@ public:
     // the line keeps its value; else stored as UlozRadek stores it.
     bool ZadejCislo(int i, PoleRadku pole, const QString& text, QString& zprava);
     void SmazRadek(int i);
-    // "Přepočet DPH" of line `i`.
+    // "Přepočet DPH" of line `i`: quantity × price taken as an amount including
+    // VAT and split (RozdelDPHRadku); the price becomes the line's price with
+    // VAT, so the bands take the line's amount whole.
     bool PrepoctiDPH(int i, QString& zprava);
     // The bands and totals from all lines again.
     bool Prepocti(QString& zprava);

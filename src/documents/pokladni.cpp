@@ -7,21 +7,6 @@ namespace doklad {
 
 namespace {
 
-using i128 = __int128;
-
-constexpr int64_t kHalerPokladny = 100;   // a heller in ten-thousandths
-
-// citatel / jmenovatel rounded once to whole hellers, halves away from zero;
-// the result in ten-thousandths.
-Currency podilNaHalere(i128 citatel, i128 jmenovatel)
-{
-    if (jmenovatel < 0) citatel = -citatel, jmenovatel = -jmenovatel;
-    i128 q = citatel / jmenovatel, r = citatel % jmenovatel;
-    if (r < 0) r = -r;
-    if (2 * r >= jmenovatel) q += citatel < 0 ? -1 : 1;
-    return Currency::fromRaw(int64_t(q) * kHalerPokladny);
-}
-
 int jakoCislo(const QString& s, int jinak)
 {
     bool ok = false;
@@ -84,24 +69,17 @@ Currency OrizniNaHalere(Currency castka)
     return Zaokrouhli(-2, castka - Currency::fromRaw(49));
 }
 
-Currency DPHRadkuPokladny(Currency kcbd, Currency sazba)
-{
-    return podilNaHalere(i128(kcbd.raw()) * sazba.raw(), i128(100) * Currency::Scale * kHalerPokladny);
-}
+Currency DPHRadkuPokladny(Currency kcbd, Currency sazba) { return DPHZakladu(kcbd, sazba); }
 
 Currency KcZValut(Currency valuty, Currency kurz)
 {
-    return podilNaHalere(i128(valuty.raw()) * kurz.raw(), i128(Currency::Scale) * kHalerPokladny);
+    // No rate yet gives no CZK amount; an amount beyond the range cannot be
+    // typed into the currency column.
+    if (kurz.isZero()) return {};
+    return CastkaVKc(valuty, kurz, Currency::fromInt(1)).value_or(Currency());
 }
 
-CastkaSDani RozdelCastkuPokladny(Currency castka, Currency sazba)
-{
-    // base = amount × 100 / (rate + 100); a rate of −100 leaves no VAT to split off.
-    const i128 jmenovatel = i128(sazba.raw()) + i128(100) * Currency::Scale;
-    if (jmenovatel == 0) return {castka, {}};
-    const Currency zaklad = podilNaHalere(i128(castka.raw()) * 100 * Currency::Scale, jmenovatel * kHalerPokladny);
-    return {zaklad, castka - zaklad};
-}
+CastkaSDani RozdelCastkuPokladny(Currency castka, Currency sazba) { return RozdelCastkuSDani(castka, sazba); }
 
 void PrevezmiPolozku(RadekPokladny& r, const PolozkaPokladny& p, const NastaveniPokladny& n)
 {

@@ -86,12 +86,13 @@ bool JePrenesenaDPH(const QString& typDPH);
 // round2(x − 0.0049), so 10.0050 stays 10.00, 10.0099 becomes 10.01 and
 // −10.005 becomes −10.01.
 Currency OrizniNaHalere(Currency castka);
-// The VAT of a line: round2(base × rate / 100), halves away from zero.
+// The VAT of a line: DPHZakladu, the one rule of a base's VAT.
 Currency DPHRadkuPokladny(Currency kcbd, Currency sazba);
-// The CZK amount of a currency amount: round2(valuty × rate).
+// The CZK amount of a currency amount: CastkaVKc at the rate for one unit
+// (no rate: nothing).
 Currency KcZValut(Currency valuty, Currency kurz);
-// "Přep.DPH (F5)": the amount taken as including VAT; base =
-// round2(amount × 100 / (rate + 100)), VAT = amount − base.
+// "Přep.DPH (F5)": the amount taken as including VAT and split as every
+// document splits it (RozdelCastkuSDani): the VAT first, the base the rest.
 CastkaSDani RozdelCastkuPokladny(Currency castka, Currency sazba);
 
 // A cash item (S010, DRUH '6') taken into a line.

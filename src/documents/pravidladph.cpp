@@ -24,16 +24,6 @@ int64_t podilNaKrok(i128 citatel, i128 jmenovatel, int64_t krok)
 constexpr int64_t kHaler = 100;                // a heller in ten-thousandths
 constexpr i128 kSto = i128(100) * Currency::Scale;
 
-// The 4-decimal amount to hellers with halves to even.
-Currency naHaleruSudo(Currency c)
-{
-    const int64_t r = c.raw();
-    int64_t q = r / 100, z = r % 100;
-    if (z < 0) { z += 100; q -= 1; }
-    if (z > 50 || (z == 50 && (q % 2) != 0)) q += 1;
-    return Currency::fromRaw(q * 100);
-}
-
 bool jeProcento(const QString& mj) { return mj.trimmed() == QLatin1String("%"); }
 
 // castka × citatel / jmenovatel (the two in ten-thousandths) rounded once as `z` says.
@@ -67,11 +57,6 @@ std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString&
 Currency DPHZakladu(Currency zaklad, Currency sazba)
 {
     return Currency::fromRaw(podilNaKrok(i128(zaklad.raw()) * sazba.raw(), kSto, kHaler));
-}
-
-Currency DPHRadku(Currency zaklad, Currency sazba)
-{
-    return naHaleruSudo(zaklad * sazba / Currency::fromInt(100));
 }
 
 Currency CenaZeZakladu(Currency zaklad, Currency mnoz, int desetinna)
@@ -185,35 +170,60 @@ int TypJakoCislo(const QString& typDPH)
 
 std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Sazby& sazby)
 {
-    i128 podleTypu[1000] = {};
+    const Currency c10 = Currency::fromInt(10), c14 = Currency::fromInt(14), c19 = Currency::fromInt(19),
+                   c20 = Currency::fromInt(20);
+    // The VAT terms of the bands: the types a term sums, its rate and the band it adds to.
+    struct Clen {
+        std::initializer_list<int> typy;
+        Currency sazba;
+        Currency Pasma::*dph;
+    };
+    const Clen cleny[] = {
+        {{215, 245, 444, 915}, sazby.dph1, &Pasma::kcdph1}, {{216}, c14, &Pasma::kcdph1},
+        {{219}, c10, &Pasma::kcdph1},                       {{715}, c10, &Pasma::kcdph1},
+        {{210, 240, 445, 910}, sazby.dph2, &Pasma::kcdph2}, {{213}, c19, &Pasma::kcdph2},
+        {{211}, c20, &Pasma::kcdph2},                       {{710}, c20, &Pasma::kcdph2},
+        {{218}, sazby.dph3, &Pasma::kcdph3},
+    };
+    std::optional<Currency> sazbaTypu[1000];
+    for (const Clen& c : cleny)
+        for (int t : c.typy) sazbaTypu[t] = c.sazba;
+
+    // By type: the bases of lines computed from a price without VAT, and of
+    // the lines whose amounts include VAT those amounts and their bases.
+    i128 bezDane[1000] = {}, sDani[1000] = {}, zakladSDani[1000] = {};
     Pasma p;
     i128 absSoucet = 0;
     for (const RadekPasma& r : radky) {
         const int typ = TypJakoCislo(r.typDPH);
-        podleTypu[typ] += r.kcbd.raw();
+        std::optional<Currency> brutto;
+        if (sazbaTypu[typ] && *sazbaTypu[typ] > Currency() && !r.pcenad.isZero()) {
+            brutto = ZakladRadku(r.mnoz, r.pcenad, r.mj);
+            if (brutto && RozdelCastkuSDani(*brutto, *sazbaTypu[typ]).zaklad != r.kcbd) brutto.reset();
+        }
+        if (brutto) {
+            sDani[typ] += brutto->raw();
+            zakladSDani[typ] += r.kcbd.raw();
+            absSoucet += abs128(brutto->raw());
+        } else {
+            bezDane[typ] += r.kcbd.raw();
+        }
         absSoucet += abs128(r.kcbd.raw());
         if (const char* kod = PasmoTypu(typ).vyvoz) p.vyvozTyp = QLatin1String(kod);
         if (r.cislo.startsWith(QLatin1String("DL")) && r.poznamka2.startsWith(QLatin1String("##"))) p.fakturaceDL = true;
     }
     if (absSoucet >= MezCastky / 4) return std::nullopt;
-    auto typy = [&](std::initializer_list<int> seznam) {
-        i128 s = 0;
-        for (int t : seznam) s += podleTypu[t];
-        return Currency::fromRaw(int64_t(s));
-    };
-    const Currency c10 = Currency::fromInt(10), c14 = Currency::fromInt(14), c19 = Currency::fromInt(19),
-                   c20 = Currency::fromInt(20);
-    p.kcdph1 = DPHZakladu(typy({215, 245, 444, 915}), sazby.dph1) + DPHZakladu(typy({216}), c14) +
-               DPHZakladu(typy({219}), c10) + DPHZakladu(typy({715}), c10);
-    p.kcdph2 = DPHZakladu(typy({210, 240, 445, 910}), sazby.dph2) + DPHZakladu(typy({213}), c19) +
-               DPHZakladu(typy({211}), c20) + DPHZakladu(typy({710}), c20);
-    p.kcdph3 = DPHZakladu(typy({218}), sazby.dph3);
+    for (const Clen& c : cleny) {
+        i128 zaklad = 0, dphSDani = 0;
+        for (int t : c.typy) zaklad += bezDane[t], dphSDani += sDani[t] - zakladSDani[t];
+        p.*c.dph += DPHZakladu(Currency::fromRaw(int64_t(zaklad)), c.sazba) + Currency::fromRaw(int64_t(dphSDani));
+    }
     p.soucet = p.kcdph1 + p.kcdph2 + p.kcdph3;
     for (int t = 0; t < 1000; ++t) {
-        if (podleTypu[t] == 0) continue;
-        const Currency z = Currency::fromRaw(int64_t(podleTypu[t]));
-        p.zaklady[int(PasmoTypu(t).zaklad)] += z;
-        p.soucet += z;
+        const i128 z = bezDane[t] + zakladSDani[t];
+        if (z == 0) continue;
+        p.zaklady[int(PasmoTypu(t).zaklad)] += Currency::fromRaw(int64_t(z));
+        p.soucet += Currency::fromRaw(int64_t(z));
     }
     return p;
 }

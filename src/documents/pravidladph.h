@@ -26,12 +26,8 @@ inline constexpr int64_t MezCastky = int64_t(1000000000000000000LL);   // in ten
 std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString& mj);
 
 // The VAT of a base at a rate, rounded once to hellers (halves away from
-// zero): one term of a band's VAT.
+// zero): the VAT of a line and one term of a band's VAT.
 Currency DPHZakladu(Currency zaklad, Currency sazba);
-
-// The VAT a line gets when it is completed: base × rate / 100 to ten-thousandths,
-// then to hellers with halves to even (the rounding the line VAT has always had).
-Currency DPHRadku(Currency zaklad, Currency sazba);
 
 // The unit price from a line base and its quantity (the base itself for no
 // quantity), rounded once to `desetinna` decimals.
@@ -109,11 +105,16 @@ Pasmo PasmoTypu(int typ);
 // A line's VAT type as a number: 9 when it is not one (or out of range).
 int TypJakoCislo(const QString& typDPH);
 
-// What the band recomputation reads of one line.
+// What the band recomputation reads of one line. A line whose base is the
+// split of quantity × price with VAT (RozdelCastkuSDani of that amount at its
+// band's rate) is a line whose amount includes VAT: its band takes that
+// amount whole.
 struct RadekPasma {
     QString typDPH;
     Currency kcbd;
     QString cislo, poznamka2;   // an invoiced delivery note: CISLO "DL…", POZNAMKA2 "##…"
+    Currency mnoz, pcenad;      // quantity and price with VAT (0: none)
+    QString mj;
 };
 
 // The rates of the document's head.
@@ -130,9 +131,11 @@ struct Pasma {
     Currency soucet;                         // all bases and band VATs
     Currency zaklad(Sloupec s) const { return zaklady[int(s)]; }
 };
-// Bases summed by column; each band's VAT computed from the base sums of its
-// types, every term rounded to hellers on its own. Nothing when the sums
-// could leave an amount's range.
+// Bases summed by column. Each band's VAT: the VAT of the base sums of its
+// types (each term rounded to hellers on its own), plus for the lines whose
+// amounts include VAT those amounts less their bases, so the customer pays
+// the amounts with VAT the lines show and the bases stay the lines' sums.
+// Nothing when the sums could leave an amount's range.
 std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Sazby& sazby);
 
 // ---- the totals

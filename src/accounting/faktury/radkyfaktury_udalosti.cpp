@@ -42,8 +42,9 @@ bool NecoNapsano(const MemTable& t)
 
 bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
 {
+    // Quantity, price with VAT and unit tell whether a line's amount includes VAT.
     return a.radek == b.radek && a.typDPH == b.typDPH && a.kcbd == b.kcbd && a.cislo == b.cislo &&
-           a.poznamka2 == b.poznamka2;
+           a.poznamka2 == b.poznamka2 && a.mnoz == b.mnoz && a.pcenad == b.pcenad && a.mj == b.mj;
 }
 
 bool stejnyUplne(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)

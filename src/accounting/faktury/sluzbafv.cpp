@@ -156,8 +156,9 @@ SazbaPP SazbaDanDokladuPP(const MemTable& u223)
 void RadkyDanDokladuPP(const MemTable& u223, MemTable& u224, const SazbaPP& s)
 {
     const Currency celkem = pole(u223, "FAKTCELK");
-    // the base of the paid amount kept to four decimals, as the payment's tax document states it
-    const Currency bezDph = doklad::CenaBezDane(celkem, s.sazba, doklad::NaDesetinna(4)).value();
+    // The paid amount includes VAT: split as every document splits it, so the
+    // base and VAT of the tax document add up to what was paid.
+    const Currency bezDph = doklad::RozdelCastkuSDani(celkem, s.sazba).zaklad;
     const MemField zapl = u223.FieldByName(QStringLiteral("DATZAPL"));
     const QString datum = zapl.isNull() ? QString() : format::dateToStr(zapl.AsDate());
     const QString cislo = u223.FieldByName(QStringLiteral("FAKTURA")).AsString();

@@ -2,12 +2,13 @@
 // notes the invoice bills (see zapisfv.h).
 #include <QDate>
 #include <optional>
+#include <stdexcept>
 #include "accounting/faktury/zapisfv_p.h"
+#include "documents/doklad.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
-#include "shared/text/rounding.h"
 
 namespace fv::zapis {
 
@@ -157,9 +158,21 @@ CenyRadku cenyRadku(const MemTable& u224, const ParametryZapisu& p, bool poDodak
     if (p.zapisCelk) {
         r.kcbd = c("KCBD");
     } else {
-        const Currency d = u224.TextPole(QStringLiteral("MJ")).trimmed() == QLatin1String("%") ? Currency::fromInt(100)
-                                                                                                : Currency::fromInt(1);
-        r.kcbd = Zaokrouhli(-2, c("MNOZ") * c("PCENA") / d);
+        // The base of quantity × price, except on a line split from its amount
+        // with VAT: that keeps the base of the split, as the head's bands have it.
+        doklad::RadekDokladu radek;
+        radek.mnoz = c("MNOZ");
+        radek.pcenad = c("PCENAD");
+        radek.mj = u224.TextPole(QStringLiteral("MJ"));
+        radek.sazbaDPH = sazba;
+        radek.kcbd = c("KCBD");
+        if (doklad::CastkaSDaniRadku(radek)) {
+            r.kcbd = radek.kcbd;
+        } else {
+            const std::optional<Currency> z = doklad::ZakladRadku(radek.mnoz, c("PCENA"), radek.mj);
+            if (!z) throw std::range_error("line base out of range");
+            r.kcbd = *z;
+        }
     }
     return r;
 }

@@ -58,7 +58,7 @@ QString TridaTypuDPH(const QString& typDPH)
 
 Currency DPHZakladu(Currency zaklad, Currency sazba)
 {
-    return doklad::DPHRadku(zaklad, sazba);
+    return doklad::DPHZakladu(zaklad, sazba);
 }
 
 bool DPHSeLisi(Currency zadaneDPH, Currency zaklad, Currency sazba)

@@ -27,7 +27,7 @@ Currency SazbaTypuDPH(const QString& typDPH, const QString& trida, const TS003Re
 // or the list is missing).
 QString TridaTypuDPH(const QString& typDPH);
 
-// The VAT of a line's base at a rate, rounded to hellers (halves to even).
+// The VAT of a line's base at a rate: doklad::DPHZakladu, the one rule.
 Currency DPHZakladu(Currency zaklad, Currency sazba);
 
 // An entered VAT that differs from the VAT computed from the base by more

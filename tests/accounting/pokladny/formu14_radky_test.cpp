@@ -1,9 +1,11 @@
 // The lines of a cash document typed as a user types them: letters do not
-// get into an amount, F5 splits an amount that includes VAT, Enter past the
+// get into an amount, F5 splits an amount that includes VAT (the VAT first,
+// the base the rest, and the write keeps the split), Enter past the
 // last column of the last line starts a new line, and the check before the
 // write refuses a foreign-currency document without a rate and a receipt
 // line of a purchase VAT type, keeping the entry and writing nothing.
 #include "accounting/pokladny/formu14_okno.h"
+#include <QCheckBox>
 #include <QPushButton>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -25,6 +27,32 @@ TEST_F(OknoPokladny, LettersDoNotGetIntoAnAmountAndF5SplitsTheVat)
     EXPECT_EQ(hodnota(0, "KCDPH"), QStringLiteral("21,00"));
     EXPECT_EQ(pole("CASTKA")->text(), QStringLiteral("121,00"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+}
+
+// 86,38 at 12 % split by F5 as every document splits it: the VAT 86,38 × 12 /
+// 112 = 9,255 rounded once is 9,26 and the base the rest, 77,12 (the base
+// first, 77,125 rounded, gave 77,13 and 9,25); the written lines keep it.
+TEST_F(OknoPokladny, F5SplitsTheVatOffFirstAndTheWriteKeepsIt)
+{
+    nova();
+    ASSERT_FALSE(HasFatalFailure());
+    if (k->CheckBoxZaok->isChecked()) QTest::mouseClick(k->CheckBoxZaok, Qt::LeftButton);
+    ASSERT_FALSE(k->CheckBoxZaok->isChecked());
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("215"));
+    ASSERT_EQ(hodnota(0, "SAZBADPH"), QStringLiteral("12,00"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("86,38"));
+    naSloupec(QStringLiteral("KCBD"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F5);
+    zpracuj();
+    EXPECT_EQ(hodnota(0, "KCBD"), QStringLiteral("77,12"));
+    EXPECT_EQ(hodnota(0, "KCDPH"), QStringLiteral("9,26"));
+    EXPECT_EQ(pole("CASTKA")->text(), QStringLiteral("86,38"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(radky(u("select CASTKA, CASTKADPH from H025")), QStringList{u("86.38|9.26")}) << zpravy().toStdString();
+    EXPECT_EQ(radky(u("select KCBD, KCDPH from H026")), QStringList{u("77.12|9.26")});
 }
 
 TEST_F(OknoPokladny, EnterPastTheLastLineStartsANewLine)

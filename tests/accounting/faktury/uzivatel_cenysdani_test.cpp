@@ -1,0 +1,91 @@
+// An issued invoice whose line's price includes VAT, typed as a user types it
+// in the window opened from "Účetnictví → Faktury vystavené": F5 splits the
+// line, the totals on screen are what the customer pays, and the written
+// head and line hold the same figures.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include "support/fakturytest.h"
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+#include "support/fixtures.h"
+#include "support/prostredi.h"
+
+using testsupport::hodnota;
+using testsupport::radky;
+
+namespace cenysdani {
+
+class CenySDaniTest : public fakturytest::FakturyTest {
+protected:
+    void SetUp() override
+    {
+        FakturyTest::SetUp();
+        bezTiskuAZauctovani();
+        // Totals to the hundredth, so no rounding line hides a heller.
+        TU001.FVZaokr = 2;
+        TS001.ZaokAut = 0;
+    }
+    QString edit(const char* pole) const
+    {
+        QLineEdit* e = ramec()->EditPole(QLatin1String(pole));
+        return e ? e->text().remove(QLatin1Char(' ')).trimmed() : QStringLiteral("<no edit %1>").arg(QLatin1String(pole));
+    }
+};
+
+// 7 × 12,34 at 12 % with the price including VAT: the VAT 86,38 × 12 / 112 =
+// 9,255 rounded once is 9,26, the base 77,12, the total 86,38 (computing the
+// band's VAT from the base, 77,12 × 12 % = 9,2544, gave 9,25 and 86,37).
+TEST_F(CenySDaniTest, APriceWithVatSplitByF5TotalsWhatTheCustomerPays)
+{
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Kavárna u Zvonu"));
+    // The reduced rate of 12 % on the document and in the frame's rates.
+    k->S003.DPH1 = 12;
+    k->U223.Edit();
+    k->U223.FieldByName("DPH1").setAsCurrency(Currency::fromInt(12));
+    k->U223.Post();
+    pridejRadek(QStringLiteral("Káva"), QStringLiteral("7"), QStringLiteral("12,34"), QStringLiteral("215"));
+    ASSERT_EQ(k->U224.RecordCount(), 1) << zpravy().join(" | ").toStdString();
+    ASSERT_EQ(k->U224.FieldByName("SAZBADPH").AsCurrency(), Currency::fromInt(12));
+
+    // The user clicks the line's price and presses F5.
+    QTableView* grid = ramec()->DBGridA2;
+    const QModelIndex cena = ramec()->DataSourceA2->index(0, ramec()->DataSourceA2->columnOf(QStringLiteral("PCENA")));
+    grid->scrollTo(cena);
+    klikni(grid->viewport(), grid->visualRect(cena).center());
+    zpracuj();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_F5);
+    zpracuj();
+    k->U224.First();
+    EXPECT_EQ(k->U224.FieldByName("KCBD").AsCurrency(), *Currency::parse(QStringLiteral("77.12")));
+    EXPECT_EQ(k->U224.FieldByName("KCDPH").AsCurrency(), *Currency::parse(QStringLiteral("9.26")));
+    EXPECT_EQ(edit("KCBD1"), QStringLiteral("77,12"));
+    EXPECT_EQ(edit("KCDPH1"), QStringLiteral("9,26"));
+    EXPECT_EQ(edit("FAKTCELK"), QStringLiteral("86,38"));
+    EXPECT_EQ(ramec()->StatusPanel(4)->text().remove(QLatin1Char(' ')).remove(QChar(0xa0)), QStringLiteral("CELKEM86,38"));
+
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    zapsat();
+    const QString f = hodnota(data(), "select max(FAKTURA) from H023");
+    ASSERT_FALSE(f.isEmpty()) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(radky(data(),
+                    "select cast(KCBD1 as numeric(18,2)), cast(KCDPH1 as numeric(18,2)), cast(FAKTCELK as numeric(18,2)), "
+                    "cast(KCCELC as numeric(18,2)) from H023 where FAKTURA = :P1",
+                    {f}),
+              QStringList{"77.12|9.26|86.38|86.38"});
+    EXPECT_EQ(radky(data(),
+                    "select POPIS, cast(MNOZ as numeric(18,2)), cast(PCENA as numeric(18,2)), cast(PCENAD as numeric(18,2)), "
+                    "cast(KCBD as numeric(18,2)) from H024 where FAKTURA = :P1 order by RADEK",
+                    {f}),
+              QStringList{QString::fromUtf8("Káva|7|11.02|12.34|77.12")});
+}
+
+} // namespace cenysdani
