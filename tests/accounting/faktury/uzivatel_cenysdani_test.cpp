@@ -1,9 +1,12 @@
 // An issued invoice whose line's price includes VAT, typed as a user types it
 // in the window opened from "Účetnictví → Faktury vystavené": F5 splits the
-// line, the totals on screen are what the customer pays, and the written
-// head and line hold the same figures.
+// line, the totals on screen are what the customer pays, the written head
+// and line hold the same figures, and a correction of the written invoice
+// keeps them.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
@@ -86,6 +89,45 @@ TEST_F(CenySDaniTest, APriceWithVatSplitByF5TotalsWhatTheCustomerPays)
                     "cast(KCBD as numeric(18,2)) from H024 where FAKTURA = :P1 order by RADEK",
                     {f}),
               QStringList{QString::fromUtf8("Káva|7|11.02|12.34|77.12")});
+
+    // Corrected with F9: the stored line (its price with VAT beside it)
+    // recomputed after its text changed keeps its base, the bands their figures.
+    // The next entry the write opened is left, back to the list.
+    if (k->bF2) {
+        program->odpovedi().answer(ui::Yes);
+        klikni(k->btnZrusit);
+        zpracuj();
+    }
+    ASSERT_FALSE(k->bF2);
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    ASSERT_TRUE(naFakturu(f.toLongLong()));
+    k->DBGrid1->setFocus();
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy().join(" | ").toStdString();
+    ASSERT_EQ(k->U224.RecordCount(), 1);
+    k->U224.First();
+    napisDoBunky(QStringLiteral("POPIS"), QStringLiteral("Espresso"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    zpracuj();
+    if (k->U224.state() != MemTable::State::Browse) k->U224.Post();
+    zpracuj();
+    EXPECT_EQ(k->U224.FieldByName("KCBD").AsCurrency(), *Currency::parse(QStringLiteral("77.12")));
+    EXPECT_EQ(edit("KCDPH1"), QStringLiteral("9,26"));
+    EXPECT_EQ(edit("FAKTCELK"), QStringLiteral("86,38"));
+    program->odpovedi().answer(ui::Yes);
+    zapsat();
+    EXPECT_EQ(radky(data(),
+                    "select cast(KCBD1 as numeric(18,2)), cast(KCDPH1 as numeric(18,2)), cast(FAKTCELK as numeric(18,2)) "
+                    "from H023 where FAKTURA = :P1",
+                    {f}),
+              QStringList{"77.12|9.26|86.38"});
+    EXPECT_EQ(radky(data(), "select POPIS, cast(KCBD as numeric(18,2)) from H024 where FAKTURA = :P1", {f}),
+              QStringList{"Espresso|77.12"});
 }
 
 } // namespace cenysdani
