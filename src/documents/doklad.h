@@ -82,9 +82,10 @@ enum class Dokonceni {
     Odmitnout,   // the line cannot be stored as it is (the message says why)
 };
 // Completes a line: the base from quantity and price (unless bases are
-// typed), then the line VAT unless one was typed or the line says it is not
-// computed: the VAT the split of quantity × price with VAT leaves when the
-// base is that split's base, else the VAT of the base. The line is unchanged when dropped or refused.
+// typed, or the line's base is the split of its amount with VAT, which it
+// keeps), then the line VAT unless one was typed or the line says it is not
+// computed: what that split leaves over the base, else the VAT of the base.
+// The line is unchanged when dropped or refused.
 Dokonceni DoplnRadek(RadekDokladu& r, const NastaveniDokladu& n, QString& zprava);
 
 // The head's bands, regime code, total and CZK total from all lines, then the
