@@ -48,7 +48,7 @@ std::vector<RadekPasma> radkyPasem(const std::vector<RadekDokladu>& radky)
 {
     std::vector<RadekPasma> vstup;
     vstup.reserve(radky.size());
-    for (const RadekDokladu& r : radky) vstup.push_back({r.typDPH, r.kcbd, r.cislo, r.poznamka2, r.mnoz, r.pcenad, r.mj});
+    for (const RadekDokladu& r : radky) vstup.push_back({r.typDPH, r.kcbd, r.cislo, r.poznamka2, CastkaSDaniRadku(r)});
     return vstup;
 }
 
@@ -58,7 +58,14 @@ std::optional<Currency> CastkaSDaniRadku(const RadekDokladu& r)
 {
     if (r.pcenad.isZero() || r.sazbaDPH <= Currency()) return std::nullopt;
     const std::optional<Currency> brutto = ZakladRadku(r.mnoz, r.pcenad, r.mj);
-    if (!brutto || RozdelCastkuSDani(*brutto, r.sazbaDPH).zaklad != r.kcbd) return std::nullopt;
+    if (!brutto) return std::nullopt;
+    const CastkaSDani s = RozdelCastkuSDani(*brutto, r.sazbaDPH);
+    if (s.zaklad != r.kcbd) return std::nullopt;
+    // A line whose base is also quantity × price without VAT, with the VAT of
+    // that base, reads the same either way: it stays a line priced without
+    // VAT, so a band of such lines keeps the VAT of its bases' sum.
+    const std::optional<Currency> netto = ZakladRadku(r.mnoz, r.pcena, r.mj);
+    if (netto && *netto == r.kcbd && DPHZakladu(r.kcbd, r.sazbaDPH) == s.dph) return std::nullopt;
     return brutto;
 }
 

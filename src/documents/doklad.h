@@ -70,9 +70,11 @@ struct RadekDokladu {
 enum class PoleRadku { MNOZ, PCENA, PCENAD, KCBD, KCDPH, SAZBADPH };
 
 // The amount including VAT of a line whose base is the split of quantity ×
-// price with VAT at its rate (RozdelCastkuSDani); nothing for a line whose
-// base comes from its price without VAT. Such a line's VAT is that amount
-// less its base, and its base is kept as the split gave it.
+// price with VAT at its rate (RozdelCastkuSDani) and could not have come from
+// its price without VAT (its base is not quantity × price, or the VAT of its
+// base is not what the split leaves); nothing otherwise. Such a line's VAT is
+// that amount less its base, its base is kept as the split gave it, and its
+// band takes the amount whole.
 std::optional<Currency> CastkaSDaniRadku(const RadekDokladu& r);
 
 // What completing a line before it is stored gives.

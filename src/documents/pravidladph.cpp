@@ -185,9 +185,9 @@ std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Saz
         {{211}, c20, &Pasma::kcdph2},                       {{710}, c20, &Pasma::kcdph2},
         {{218}, sazby.dph3, &Pasma::kcdph3},
     };
-    std::optional<Currency> sazbaTypu[1000];
+    bool sDph[1000] = {};
     for (const Clen& c : cleny)
-        for (int t : c.typy) sazbaTypu[t] = c.sazba;
+        for (int t : c.typy) sDph[t] = true;
 
     // By type: the bases of lines computed from a price without VAT, and of
     // the lines whose amounts include VAT those amounts and their bases.
@@ -196,15 +196,11 @@ std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Saz
     i128 absSoucet = 0;
     for (const RadekPasma& r : radky) {
         const int typ = TypJakoCislo(r.typDPH);
-        std::optional<Currency> brutto;
-        if (sazbaTypu[typ] && *sazbaTypu[typ] > Currency() && !r.pcenad.isZero()) {
-            brutto = ZakladRadku(r.mnoz, r.pcenad, r.mj);
-            if (brutto && RozdelCastkuSDani(*brutto, *sazbaTypu[typ]).zaklad != r.kcbd) brutto.reset();
-        }
-        if (brutto) {
-            sDani[typ] += brutto->raw();
+        // Only a type whose band has VAT has VAT to take from the amount.
+        if (r.castkaSDani && sDph[typ]) {
+            sDani[typ] += r.castkaSDani->raw();
             zakladSDani[typ] += r.kcbd.raw();
-            absSoucet += abs128(brutto->raw());
+            absSoucet += abs128(r.castkaSDani->raw());
         } else {
             bezDane[typ] += r.kcbd.raw();
         }

@@ -105,16 +105,14 @@ Pasmo PasmoTypu(int typ);
 // A line's VAT type as a number: 9 when it is not one (or out of range).
 int TypJakoCislo(const QString& typDPH);
 
-// What the band recomputation reads of one line. A line whose base is the
-// split of quantity × price with VAT (RozdelCastkuSDani of that amount at its
-// band's rate) is a line whose amount includes VAT: its band takes that
-// amount whole.
+// What the band recomputation reads of one line. `castkaSDani`: the amount
+// including VAT of a line whose base was split off that amount (nothing for a
+// line priced without VAT); its band takes that amount whole.
 struct RadekPasma {
     QString typDPH;
     Currency kcbd;
     QString cislo, poznamka2;   // an invoiced delivery note: CISLO "DL…", POZNAMKA2 "##…"
-    Currency mnoz, pcenad;      // quantity and price with VAT (0: none)
-    QString mj;
+    std::optional<Currency> castkaSDani;
 };
 
 // The rates of the document's head.

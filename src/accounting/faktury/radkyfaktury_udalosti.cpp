@@ -42,9 +42,10 @@ bool NecoNapsano(const MemTable& t)
 
 bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
 {
-    // Quantity, price with VAT and unit tell whether a line's amount includes VAT.
+    // Quantity, prices, unit and rate tell whether a line's amount includes VAT.
     return a.radek == b.radek && a.typDPH == b.typDPH && a.kcbd == b.kcbd && a.cislo == b.cislo &&
-           a.poznamka2 == b.poznamka2 && a.mnoz == b.mnoz && a.pcenad == b.pcenad && a.mj == b.mj;
+           a.poznamka2 == b.poznamka2 && a.mnoz == b.mnoz && a.pcena == b.pcena && a.pcenad == b.pcenad &&
+           a.mj == b.mj && a.sazbaDPH == b.sazbaDPH;
 }
 
 bool stejnyUplne(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)

@@ -162,6 +162,7 @@ CenyRadku cenyRadku(const MemTable& u224, const ParametryZapisu& p, bool poDodak
         // with VAT: that keeps the base of the split, as the head's bands have it.
         doklad::RadekDokladu radek;
         radek.mnoz = c("MNOZ");
+        radek.pcena = c("PCENA");
         radek.pcenad = c("PCENAD");
         radek.mj = u224.TextPole(QStringLiteral("MJ"));
         radek.sazbaDPH = sazba;
@@ -169,7 +170,7 @@ CenyRadku cenyRadku(const MemTable& u224, const ParametryZapisu& p, bool poDodak
         if (doklad::CastkaSDaniRadku(radek)) {
             r.kcbd = radek.kcbd;
         } else {
-            const std::optional<Currency> z = doklad::ZakladRadku(radek.mnoz, c("PCENA"), radek.mj);
+            const std::optional<Currency> z = doklad::ZakladRadku(radek.mnoz, radek.pcena, radek.mj);
             if (!z) throw std::range_error("line base out of range");
             r.kcbd = *z;
         }

@@ -95,11 +95,19 @@ TEST(JednoZaokrouhleni, FakturaSCenamiSDaniDaCelkemCoZakaznikPlati)
         {"with a line without VAT in the band",
          {{"215", "7", "12.34", true}, {"215", "1", "100", false}},
          "177.12", "21.26", "0", "0", "198.38"},
-        // 0.61 = 0.50 + 0.11 three times: the customer pays 1.83, the bases sum to 1.50.
-        {"three small lines with VAT", {{"210", "1", "0.61", true}, {"210", "1", "0.61", true}, {"210", "1", "0.61", true}},
-         "0", "0", "1.50", "0.33", "1.83"},
+        // Three times 86.38 = 77.12 + 9.26: the customer pays 259.14 (its split
+        // at once, 27.765, would give 27.77 and bases of 231.37, not the lines' 231.36).
+        {"three lines with VAT",
+         {{"215", "1", "86.38", true}, {"215", "1", "86.38", true}, {"215", "1", "86.38", true}},
+         "231.36", "27.78", "0", "0", "259.14"},
         // Three lines of 0.35 without VAT: the band's VAT once from 1.05 (0.2205).
         {"three small lines without VAT", {{"210", "1", "0.35", false}, {"210", "1", "0.35", false}, {"210", "1", "0.35", false}},
+         "0", "0", "1.05", "0.22", "1.27"},
+        // The same with their prices with VAT of 0.42 beside them: 0.35 is also
+        // the split of 0.42 (0.0729 of VAT), but the VAT of the base is the same
+        // 0.07, so the lines stay priced without VAT and the band keeps 0.22.
+        {"three small lines without VAT, their prices with VAT beside them",
+         {{"210", "1", "0.35", false, "0.42"}, {"210", "1", "0.35", false, "0.42"}, {"210", "1", "0.35", false, "0.42"}},
          "0", "0", "1.05", "0.22", "1.27"},
         // A price with VAT beside a price without: 7 × 11.02 is 77.14, not the
         // split of 86.38, so the line's VAT is that of its base (9.2568).
