@@ -2,7 +2,8 @@
 // their bands and totals, the VAT split of amounts that include VAT, the
 // rounding line, and input the model refuses. The expected figures are
 // worked out by hand from the rules (each band's VAT from the band's base,
-// rounded once; totals by the rounding mode; the CZK total rounded once).
+// rounded once, except what lines split off their amounts with VAT bring;
+// totals by the rounding mode; the CZK total rounded once).
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QStringList>
