@@ -192,6 +192,8 @@ std::optional<SouctySkladu> SpoctiDokladSkladu(const HlavaSkladu& hl, const std:
     if (hl.malyCelekNaNulu && UpravMenu(hl.mena) != QLatin1String("CZK") && absDS(h.faktCelk) < Currency::fromInt(1)) h.faktCelk = Currency();
     if (hl.kurz == Currency::fromInt(1)) {
         s.kcCelC = h.faktCelk;
+    } else if (hl.kurz.isZero()) {
+        s.kcCelC = Currency();   // a head without a rate has no CZK total
     } else {
         const std::optional<Currency> kc = CastkaVKc(h.faktCelk, hl.kurz, Currency::fromInt(1));
         if (!kc) {

@@ -167,6 +167,10 @@ TEST(DokladSkladu, HandWorkedDocumentsGiveTheirBandsVatAndTotals)
          {{"210", "2", "1", "121", "21"}, {"009", "9", "1", "0.10", "21"}},
          [](NastaveniSkladu& n, HlavaSkladu&) { n.tiskProdHo = 0; },
          "0", "0", "100.02", "21", "0", "0", "0.08", "121.10", "121.10"},
+        // A transfer receipt counts no VAT: its net unit price 0.17 × 100 / 121 =
+        // 0.1404958… → 0.140 to thousandths once; 1000 × 0.140 = 140.
+        {"a transfer receipt priced with VAT", podminky("PP", true), {{"210", "2", "1000", "0.17", "21"}}, nic,
+         "0", "0", "140", "0", "0", "0", "0", "140", "140"},
         // The dispensary computes no VAT.
         {"dispensary", podminky("PR", false), {{"210", "2", "1", "100.27", "21"}},
          [](NastaveniSkladu& n, HlavaSkladu&) { n.vydejna = true; n.rezimy.zaFaCelKC = 0; },
@@ -234,6 +238,10 @@ TEST(DokladSkladu, HandWorkedDocumentsGiveTheirBandsVatAndTotals)
         {"foreign sale with VAT", podminky("PR", false), {{"210", "2", "20", "4.05", "21"}},
          [](NastaveniSkladu& n, HlavaSkladu& h) { n.rezimy.zaFaCelCM = 2; h.mena = QStringLiteral("EUR"); h.kurz = kc("24.5"); },
          "0", "0", "81", "17.01", "0", "0", "0", "98.01", "2401.25"},
+        // 0.91 × 3.456 = 3.14496: converted once, 3.14.
+        {"a foreign total converted once", podminky("PR", false), {{"009", "9", "1", "0.91"}},
+         [](NastaveniSkladu&, HlavaSkladu& h) { h.mena = QStringLiteral("PLN"); h.kurz = kc("3.456"); },
+         "0", "0", "0", "0", "0", "0", "0.91", "0.91", "3.14"},
         // The small-amount option: a foreign total below one unit is 0.
         {"a small foreign total is dropped", podminky("PR", false), {{"009", "9", "1", "0.40"}},
          [](NastaveniSkladu&, HlavaSkladu& h) { h.malyCelekNaNulu = true; h.mena = QStringLiteral("EUR"); h.kurz = kc("25"); },
