@@ -1,4 +1,5 @@
 #include "stock/pohyb/radekpohybu.h"
+#include "documents/pravidladph.h"
 #include <QStringList>
 #include <functional>
 #include "books/provadecukonu.h"
@@ -194,9 +195,9 @@ CenaZakaznika SpoctiCenuZakaznika(const VstupCenyZakaznika& v)
 
 Currency CenaKomisniBezDPH(Currency pCenaD, Currency sazba)
 {
-    const Currency d = sto() + sazba;
-    if (d <= Currency()) return pCenaD;   // no rate of -100 % or below divides a price
-    return Zaokrouhli(-2, pCenaD * sto() / d);
+    // No rate of -100 % or below divides a price.
+    if (sazba <= Currency::fromInt(-100)) return pCenaD;
+    return doklad::CenaBezDane(pCenaD, sazba).value_or(pCenaD);
 }
 
 QList<int> SkladySkupiny(const QString& sklady)
