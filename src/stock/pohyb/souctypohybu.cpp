@@ -104,6 +104,29 @@ doklad::RadekSkladu RadekModelu(const RadekSouctu& r)
     return x;
 }
 
+doklad::HlavaSkladu HlavaModelu(const VstupSouctu& v)
+{
+    doklad::HlavaSkladu h;
+    h.mena = v.mena;
+    h.kurz = v.kurz;
+    h.kodOZ = v.kodOZ;
+    h.formaUhr = v.formaUhr;
+    h.zalohaDL = v.zalohaDL;
+    if (v.zaokrouhlit) h.pevnyCelek = v.zaokrCastka;
+    return h;
+}
+
+doklad::NastaveniSkladu NastaveniModelu(const VstupSouctu& v)
+{
+    doklad::NastaveniSkladu n;
+    n.zaokDPH = v.zaokDPH;
+    n.rezimy = {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH, v.zaProdK};
+    n.vydejna = v.vydejna;
+    n.pokladniProdej = v.pprodej;
+    n.tiskProdHo = v.tiskProdHo;
+    return n;
+}
+
 SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouctu& v)
 {
     SouctyPohybu s;
@@ -149,20 +172,9 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
     }
 
     // Bands, VAT, total and its rounding: the document model's.
-    doklad::HlavaSkladu hlava;
-    hlava.mena = v.mena;
-    hlava.kurz = v.kurz;
-    hlava.kodOZ = v.kodOZ;
-    hlava.formaUhr = v.formaUhr;
-    hlava.zalohaDL = v.zalohaDL;
-    if (v.zaokrouhlit) hlava.pevnyCelek = v.zaokrCastka;
+    doklad::HlavaSkladu hlava = HlavaModelu(v);
     hlava.malyCelekNaNulu = v.vyrovnani && !vyrovnani.isZero();
-    doklad::NastaveniSkladu n;
-    n.zaokDPH = v.zaokDPH;
-    n.rezimy = {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH, v.zaProdK};
-    n.vydejna = v.vydejna;
-    n.pokladniProdej = v.pprodej;
-    n.tiskProdHo = v.tiskProdHo;
+    const doklad::NastaveniSkladu n = NastaveniModelu(v);
     const std::optional<doklad::SouctySkladu> d = doklad::SpoctiDokladSkladu(hlava, model, podminky, n, s.chyba);
     if (d) {
         s.hlava = d->hlava;

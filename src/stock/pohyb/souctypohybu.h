@@ -73,6 +73,10 @@ struct SouctyPohybu {
 // The document's terms and a line as the stock document model takes them.
 doklad::PodminkyPohybu PodminkyModelu(const PodminkyDokladu& d);
 doklad::RadekSkladu RadekModelu(const RadekSouctu& r);
+// The head (without the small-amount option, which reads the lines) and the
+// settings of the totals as the model takes them.
+doklad::HlavaSkladu HlavaModelu(const VstupSouctu& v);
+doklad::NastaveniSkladu NastaveniModelu(const VstupSouctu& v);
 
 // The totals of the lines as given (after any re-typing): the bands, VAT,
 // total and rounding are the stock document model's (SpoctiDokladSkladu);
