@@ -285,3 +285,141 @@ void RozpustZbytekZaokrouhleni(SouctyHlavy& h)
 }
 
 } // namespace doklad
+
+// ============================================================ stock documents
+
+namespace doklad {
+
+namespace {
+
+using i128s = __int128;
+
+i128s absS(i128s x) { return x < 0 ? -x : x; }
+
+// citatel / jmenovatel (in ten-thousandths) rounded once to a multiple of
+// `krok` ten-thousandths, halves away from zero; nothing for a zero divisor
+// or a result beyond an amount's range.
+std::optional<Currency> podilSkladu(i128s citatel, i128s jmenovatel, int64_t krok)
+{
+    if (jmenovatel == 0) return std::nullopt;
+    if (jmenovatel < 0) citatel = -citatel, jmenovatel = -jmenovatel;
+    if (absS(citatel / jmenovatel) >= MezCastky) return std::nullopt;
+    const i128s d = jmenovatel * krok;
+    i128s q = citatel / d;
+    const i128s r = citatel % d;
+    if (2 * absS(r) >= d) q += citatel < 0 ? -1 : 1;
+    return Currency::fromRaw(int64_t(q * krok));
+}
+
+int64_t krokDesetinnych(int desetinna)
+{
+    desetinna = std::clamp(desetinna, 0, 4);
+    int64_t krok = 1;
+    for (int k = desetinna; k < 4; ++k) krok *= 10;
+    return krok;
+}
+
+constexpr int64_t kHalerS = 100;
+constexpr i128s kStoS = i128s(100) * Currency::Scale;
+
+i128s delitelJednotky(const QString& mj) { return mj.trimmed() == QLatin1String("%") ? 100 : 1; }
+
+// sign(x) × posun in ten-thousandths of ten-thousandths (the scale of x × rate).
+i128s posunOd(i128s x, Currency posun) { return x > 0 ? i128s(posun.raw()) : x < 0 ? -i128s(posun.raw()) : 0; }
+
+} // namespace
+
+Currency CenaProdejeBezDane(Currency cenaSDani, Currency sazba)
+{
+    return podilSkladu(i128s(cenaSDani.raw()) * kStoS, kStoS + sazba.raw(), 10).value_or(cenaSDani);
+}
+
+std::optional<Currency> CenaProdejeSDani(Currency cena, Currency sazba)
+{
+    return podilSkladu(i128s(cena.raw()) * (kStoS + sazba.raw()), kStoS, 10);
+}
+
+std::optional<Currency> CastkaRadkuBezDane(Currency mnoz, Currency cenaSDani, Currency sazba, const QString& mj)
+{
+    // mnoz × cena is in 10^-8; × 100 / (100 + rate) keeps that scale.
+    const i128s soucin = i128s(mnoz.raw()) * cenaSDani.raw();
+    if (absS(soucin) >= i128s(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
+    const i128s delitel = (kStoS + sazba.raw()) * Currency::Scale * delitelJednotky(mj);
+    return podilSkladu(soucin * kStoS, delitel, kHalerS);
+}
+
+std::optional<Currency> CastkaRadkuSDani(Currency mnoz, Currency cena, Currency sazba, const QString& mj)
+{
+    const i128s soucin = i128s(mnoz.raw()) * cena.raw();
+    if (absS(soucin) >= i128s(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
+    const i128s delitel = kStoS * Currency::Scale * delitelJednotky(mj);
+    return podilSkladu(soucin * (kStoS + sazba.raw()), delitel, kHalerS);
+}
+
+ZaokrouhleniDPH ZaokrouhleniDPHFirmy(const QString& kodZaokDPH)
+{
+    const QString k = kodZaokDPH.trimmed();
+    if (k == QLatin1String("0")) return {1, Currency::fromRaw(400)};
+    if (k == QLatin1String("2")) return {2, Currency()};
+    return {1, Currency()};
+}
+
+Currency DPHPasma(Currency zaklad, Currency sazba, const ZaokrouhleniDPH& z)
+{
+    // base × rate is in 10^-8; the move of 0.04 joins it at that scale.
+    const i128s soucin = i128s(zaklad.raw()) * sazba.raw();
+    const i128s citatel = soucin + posunOd(zaklad.raw(), z.posun) * kStoS;
+    return podilSkladu(citatel, kStoS, krokDesetinnych(z.desetinna)).value_or(Currency());
+}
+
+CastkaSDani RozdelHrubouCastkuPasma(Currency castka, Currency sazba, const ZaokrouhleniDPH& z)
+{
+    const i128s delitel = kStoS + sazba.raw();
+    if (delitel == 0) return {castka, Currency()};
+    if (z.desetinna >= 2 && z.posun.isZero()) return RozdelCastkuSDani(castka, sazba);
+    const i128s soucin = i128s(castka.raw()) * kStoS;   // amount × 100, over (100 + rate)
+    const i128s citatel = soucin + posunOd(soucin, z.posun) * delitel;
+    const Currency zaklad = podilSkladu(citatel, delitel, krokDesetinnych(z.desetinna)).value_or(castka);
+    return {zaklad, castka - zaklad};
+}
+
+Currency ZaokrouhliCelekDokladu(Currency soucet, const ZaokrouhleniCelku& z)
+{
+    const Currency s = soucet + z.prirazka;
+    if (z.naPul) return podilSkladu(s.raw(), 1, Currency::Scale / 2).value_or(s);
+    return Zaokrouhli(int8_t(-std::clamp(z.desetinna, -14, 4)), s);
+}
+
+ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
+                                         const QString& formaUhr, bool prodej)
+{
+    const int rezim = cizi ? r.zaFaCelCM : pokladni ? (karta ? r.zaProdK : r.zaProdH) : r.zaFaCelKC;
+    ZaokrouhleniCelku z{rezim, Currency(), false};
+    if (rezim == 9) z = {0, Currency::fromRaw(4900), false};
+    const QString f = formaUhr.trimmed();
+    if (!cizi && !pokladni && (f == QLatin1String("H") || f == QLatin1String("D"))) z.desetinna = 0;
+    if (rezim == 5 && prodej) z = {1, Currency(), true};
+    return z;
+}
+
+ZaokrouhleniCelku ZaokrouhleniZobrazenehoCelku(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
+                                               const QString& formaUhr)
+{
+    int m = pokladni ? (karta ? r.zaProdK : r.zaProdH) : cizi ? r.zaFaCelCM : r.zaFaCelKC;
+    Currency prirazka;
+    const QString f = formaUhr.trimmed();
+    if (!pokladni && !cizi) {
+        if (m == 9) prirazka = Currency::fromRaw(4900);
+        if (f == QLatin1String("H") || f == QLatin1String("D")) m = 0;
+    }
+    if (m == 9) {
+        m = 0;
+        prirazka = Currency::fromRaw(4900);
+    }
+    if (m == 0) return {0, prirazka, false};
+    if (m == 1) return {1, Currency(), false};
+    if (m == 5) return {1, Currency(), true};
+    return {2, Currency(), false};
+}
+
+} // namespace doklad

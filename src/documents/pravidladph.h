@@ -171,3 +171,77 @@ PasmoZaokrouhleni PasmoZaokrouhleniHlavy(const SouctyHlavy& h, const Sazby& sazb
 void RozpustZbytekZaokrouhleni(SouctyHlavy& h);
 
 } // namespace doklad
+
+// ============================================================ stock documents
+// The rules a stock document's prices, bands and totals are computed by, each
+// product or quotient taken exactly and rounded once.
+namespace doklad {
+
+// ---- the unit prices of a sale (three decimals)
+// The unit price without VAT of a sale priced with VAT: price × 100 / (100 +
+// rate) to thousandths; the price itself where no such price exists (a rate
+// of −100) or it would leave an amount's range.
+Currency CenaProdejeBezDane(Currency cenaSDani, Currency sazba);
+// The unit price with VAT of a sale priced without VAT: price × (100 + rate) /
+// 100 to thousandths; nothing when it would leave an amount's range.
+std::optional<Currency> CenaProdejeSDani(Currency cena, Currency sazba);
+
+// ---- a line's amounts by the price kind of its movement
+// Quantity × a unit price with VAT taken without it: quantity × price × 100 /
+// (100 + rate), per hundred for the unit "%", to hellers; nothing for a
+// rate of −100 or a result too large.
+std::optional<Currency> CastkaRadkuBezDane(Currency mnoz, Currency cenaSDani, Currency sazba, const QString& mj);
+// Quantity × a unit price without VAT taken with it: quantity × price × (100 +
+// rate) / 100, per hundred for the unit "%", to hellers; nothing when too large.
+std::optional<Currency> CastkaRadkuSDani(Currency mnoz, Currency cena, Currency sazba, const QString& mj);
+
+// ---- the firm's VAT rounding
+// How a band's VAT is rounded, by the firm's code: "2" to hellers; "1" to
+// tenths; "0" to tenths after moving the exact VAT 0.04 away from zero.
+struct ZaokrouhleniDPH {
+    int desetinna = 2;
+    Currency posun;   // added away from zero before the one rounding
+};
+ZaokrouhleniDPH ZaokrouhleniDPHFirmy(const QString& kodZaokDPH);
+// The VAT of a band's base: base × rate / 100 (moved as `z` says) rounded once.
+Currency DPHPasma(Currency zaklad, Currency sazba, const ZaokrouhleniDPH& z);
+// A band's gross sum split into base and VAT. To hellers it is the split of
+// an amount with VAT (RozdelCastkuSDani: the VAT first). To tenths the base
+// is taken first, as the firm's tenths have always been: base = amount × 100 /
+// (100 + rate) moved and rounded once, VAT = amount − base. A rate of −100
+// leaves the whole amount as the base.
+CastkaSDani RozdelHrubouCastkuPasma(Currency castka, Currency sazba, const ZaokrouhleniDPH& z);
+
+// ---- the head's rounding of the total
+// A total rounded to `desetinna` decimals (a negative count to tens, hundreds
+// …) after adding `prirazka`; with `naPul` to whole units or halves instead
+// (0.25 and more of a unit to the half, 0.75 and more to the next unit,
+// halves away from zero).
+struct ZaokrouhleniCelku {
+    int desetinna = 2;
+    Currency prirazka;
+    bool naPul = false;
+};
+Currency ZaokrouhliCelekDokladu(Currency soucet, const ZaokrouhleniCelku& z);
+
+// The settings of a stock document's total: the rounding mode of an invoice in
+// CZK (ZaFaCelKC), in a foreign currency (ZaFaCelCM), of a cash sale (ZaProdH)
+// and a card sale (ZaProdK). A mode n rounds to n decimals; 9 adds 0.49 and
+// rounds to whole units; 5 rounds a sale to halves.
+struct RezimyCelku {
+    int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0, zaProdK = 0;
+};
+// How the head of a stock document rounds its total: a foreign currency by
+// its mode; a cash receipt (`pokladni`) by the card or cash mode; an invoice
+// by its CZK mode, whole units when paid in cash or on delivery (payment "H",
+// "D"); mode 9 upwards to whole units; mode 5 of a sale (`prodej`) to halves.
+ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
+                                         const QString& formaUhr, bool prodej);
+// The total shown while a sale is typed: a cash receipt by its card or cash
+// mode, a foreign currency by its mode, an invoice by its CZK mode (whole units
+// for "H", "D", the 0.49 of mode 9 kept); then 0 and 9 whole units (9 upwards),
+// 1 tenths, 5 halves, any other mode hundredths.
+ZaokrouhleniCelku ZaokrouhleniZobrazenehoCelku(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
+                                               const QString& formaUhr);
+
+} // namespace doklad

@@ -12,6 +12,7 @@
 #include "books/provadecukonu.h"
 #include "documents/obchod/sluzbaramce.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"

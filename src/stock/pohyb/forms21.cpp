@@ -287,6 +287,7 @@ void TFormS21::postavStranky()
     ModelS092 = new MemTableModel(&pamet.S092, this);
     DBGrid1->setModel(ModelS092);
     DBGrid1->installEventFilter(this);   // the line rules read the last key typed into it
+    NastavVstupCiselRadku();
     DBGrid4 = mrizka("DBGrid4");
     ModelS096 = new MemTableModel(&pamet.S096, this);
     DBGrid4->setModel(ModelS096);

@@ -196,6 +196,9 @@ public:
     void S092AfterInsert();
     // May abort the post (MemTable::Abort) after cancelling the line.
     void S092BeforePost();
+    // The numbers typed into a line's quantity and prices are checked by the
+    // stock document's rules before they reach the line.
+    void NastavVstupCiselRadku();
     // Keys of the lines grid that the line rules read; true when dealt with.
     bool FiltrRadku(QObject* o, QEvent* e);
     // The lines' description column locked (true) or open for typing.

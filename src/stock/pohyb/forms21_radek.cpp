@@ -5,10 +5,14 @@
 #include "stock/pohyb/forms21.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include "books/vyber.h"
+#include "documents/doklad.h"
+#include "documents/dokladskladu.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/globaly.h"
@@ -236,4 +240,70 @@ void TFormS21::NastavEditaciPopisu(bool zamknout)
 {
     const int i = pamet.S092.fieldIndex(QStringLiteral("POPIS"));
     if (i >= 0) pamet.S092.fieldDef(i).readOnly = zamknout;
+}
+
+namespace {
+
+// The lines grid's editor of a line's quantity and prices: what is typed is
+// checked by the stock document's rules (a plain number of a sensible size,
+// four decimals at most, a line amount that fits) before it goes into the
+// line. A refused number is told to the user and the line keeps its value;
+// other columns are edited as the grid edits them.
+class CislaRadkuS21 : public QStyledItemDelegate {
+public:
+    CislaRadkuS21(TFormS21* okno, TDotazyUkonu& dotazy) : QStyledItemDelegate(okno), dotazy_(dotazy) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* m = qobject_cast<MemTableModel*>(model);
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        const std::optional<doklad::PoleRadkuSkladu> pole = m ? poleSloupce(m->fieldName(index.column())) : std::nullopt;
+        if (!e || !pole) return QStyledItemDelegate::setModelData(editor, model, index);
+        QString zprava;
+        const std::optional<Currency> c = doklad::CisloPoleSkladu(*pole, e->text(), zprava);
+        if (!c) {
+            dotazy_.Oznameni(zprava);
+            return;
+        }
+        // The line as it would be with the number: its amounts must fit.
+        const MemTable& t = *m->table();
+        const int r = index.row();
+        doklad::RadekSkladu x;
+        const auto hodnota = [&](const char* n) {
+            const int f = t.fieldIndex(QLatin1String(n));
+            const QVariant v = f >= 0 ? t.shownValueAt(r, f) : QVariant();
+            return v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>() : Currency();
+        };
+        x.mnoz = *pole == doklad::PoleRadkuSkladu::MNOZ ? *c : hodnota("MNOZ");
+        x.cena = *pole == doklad::PoleRadkuSkladu::CENA ? *c : hodnota("CENA");
+        x.pcena = *pole == doklad::PoleRadkuSkladu::PCENA ? *c : hodnota("PCENA");
+        x.pcenad = *pole == doklad::PoleRadkuSkladu::PCENAD ? *c : hodnota("PCENAD");
+        const bool vejde = doklad::ZakladRadku(x.mnoz, x.cena, QString()) && doklad::ZakladRadku(x.mnoz, x.pcena, QString())
+                           && doklad::ZakladRadku(x.mnoz, x.pcenad, QString());
+        if (!vejde) {
+            dotazy_.Oznameni(doklad::textVelkyZakladRadku);
+            return;
+        }
+        model->setData(index, QVariant::fromValue(*c), Qt::EditRole);
+    }
+
+private:
+    static std::optional<doklad::PoleRadkuSkladu> poleSloupce(const QString& jmeno)
+    {
+        const QString j = jmeno.toUpper();
+        if (j == QLatin1String("MNOZ")) return doklad::PoleRadkuSkladu::MNOZ;
+        if (j == QLatin1String("CENA")) return doklad::PoleRadkuSkladu::CENA;
+        if (j == QLatin1String("PCENA")) return doklad::PoleRadkuSkladu::PCENA;
+        if (j == QLatin1String("PCENAD")) return doklad::PoleRadkuSkladu::PCENAD;
+        return std::nullopt;
+    }
+
+    TDotazyUkonu& dotazy_;
+};
+
+} // namespace
+
+void TFormS21::NastavVstupCiselRadku()
+{
+    if (DBGrid1) DBGrid1->setItemDelegate(new CislaRadkuS21(this, dotazy));
 }

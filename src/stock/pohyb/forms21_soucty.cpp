@@ -80,6 +80,7 @@ void TFormS21::VypocetSouctu(int rezim)
         stav.faCelk = s.faCelk;
         stav.kcDopr = s.kcDopr;
         ZapisSoucty(pamet.S091, s);
+        if (!s.chyba.isEmpty()) LabelStatus[5]->setText(s.chyba);
     }
     if (rezim >= 1 && rezim <= 4) LabelStatus[5]->setText(txtSo("Ceny položek nebyly přepočteny."));
 }

@@ -1,6 +1,7 @@
 // The VAT side of a stock document as the window shows it: rates, captions,
 // the unit price and the status panels, without widgets.
 #include "stock/pohyb/popisdph.h"
+#include "documents/pravidladph.h"
 #include <exception>
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
@@ -117,19 +118,18 @@ QString PopisRezimuDPH(const VstupPopisuRezimu& v)
 
 Currency CenaMJ(const VstupCenyMJ& v)
 {
-    Currency bez, s;
-    const Currency koef = kStoPd + v.sazbaDPH;
-    if (!v.cenySDPH) {
-        bez = v.pcena;
-        s = v.pcena * koef / kStoPd;
-    } else {
+    // The price without or with VAT by the price rules, rounded once by the firm's price steps.
+    const doklad::ZaokrouhleniCeny z = doklad::PoStupnichCen({v.zaokPC0, v.zaokPC1, v.zaokPC2});
+    if (v.zobrCenaMJ == 1) {
+        if (!v.cenySDPH) return doklad::CenaBezDane(v.pcena, Currency(), z).value_or(v.pcena);
         // A rate of -100 % leaves nothing to take the VAT out of: the price stays.
-        bez = koef.isZero() ? v.pcena : v.pcena * kStoPd / koef;
-        s = v.pcena;
+        return doklad::CenaBezDane(v.pcena, v.sazbaDPH, z).value_or(v.pcena);
     }
-    Currency cena = v.zobrCenaMJ == 1 ? bez : v.zobrCenaMJ == 2 ? s : v.dcena;
-    if (v.zobrCenaMJ > 0) cena = ZaokrouhliCenu(cena, v.zaokPC0, v.zaokPC1, v.zaokPC2);
-    return cena;
+    if (v.zobrCenaMJ == 2) {
+        if (v.cenySDPH) return doklad::CenaSDani(v.pcena, Currency(), z).value_or(v.pcena);
+        return doklad::CenaSDani(v.pcena, v.sazbaDPH, z).value_or(v.pcena);
+    }
+    return v.zobrCenaMJ > 0 ? ZaokrouhliCenu(v.dcena, v.zaokPC0, v.zaokPC1, v.zaokPC2) : v.dcena;
 }
 
 QString TextCenyMJ(Currency cena)

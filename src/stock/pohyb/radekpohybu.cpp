@@ -1,4 +1,5 @@
 #include "stock/pohyb/radekpohybu.h"
+#include "documents/pravidladph.h"
 #include <QStringList>
 #include <functional>
 #include "books/provadecukonu.h"
@@ -28,8 +29,6 @@ namespace stock::pohyb {
 namespace radekpohybu_detail {
 
 QString t8(const char* t) { return QString::fromUtf8(t); }
-
-Currency sto() { return Currency::fromInt(100); }
 
 QString txt(const MemTable& t, const char* pole) { return t.TextPole(QLatin1String(pole)).trimmed(); }
 Currency kc(const MemTable& t, const char* pole) { return t.CastkaPole(QLatin1String(pole)); }
@@ -180,8 +179,11 @@ CenaZakaznika SpoctiCenuZakaznika(const VstupCenyZakaznika& v)
     c.pCena = v.dCena > Currency() ? v.dCena : v.zaklad;
     if (v.dCena.isZero() && v.ukazCenaJedn) c.dCena = c.pCena;
     if (!c.proc.isZero()) {
-        const Currency s = c.pCena * (sto() - c.proc) / sto();
-        c.pCena = kurz1 ? ZaokrouhliCenu(s) : Zaokrouhli(-2, s);
+        // The discount by the price rules, rounded once: by the firm's price
+        // steps in CZK, to hellers in a foreign currency.
+        const doklad::ZaokrouhleniCeny z =
+            kurz1 ? doklad::PoStupnichCen({TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2}) : doklad::NaDesetinna(2);
+        c.pCena = doklad::CenaPoSleve(c.pCena, c.proc, z).value_or(c.pCena);
     }
     const QString mena = v.mena.trimmed().isEmpty() ? QStringLiteral("CZK") : v.mena.trimmed().toUpper();
     const QString menaCeny = v.menaPCeny.trimmed().isEmpty() ? QStringLiteral("CZK") : v.menaPCeny.trimmed().toUpper();
@@ -194,9 +196,9 @@ CenaZakaznika SpoctiCenuZakaznika(const VstupCenyZakaznika& v)
 
 Currency CenaKomisniBezDPH(Currency pCenaD, Currency sazba)
 {
-    const Currency d = sto() + sazba;
-    if (d <= Currency()) return pCenaD;   // no rate of -100 % or below divides a price
-    return Zaokrouhli(-2, pCenaD * sto() / d);
+    // No rate of -100 % or below divides a price.
+    if (sazba <= Currency::fromInt(-100)) return pCenaD;
+    return doklad::CenaBezDane(pCenaD, sazba).value_or(pCenaD);
 }
 
 QList<int> SkladySkupiny(const QString& sklady)

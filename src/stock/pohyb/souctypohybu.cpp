@@ -21,12 +21,8 @@ namespace {
 
 QString txtSP(const char* t) { return QString::fromUtf8(t); }
 
-const Currency kStoSP = Currency::fromInt(100);
-
 // x rounded to n decimals (a negative n to tens, hundreds …), halves away from zero.
 Currency zaokrSP(Currency x, int n) { return Zaokrouhli(int8_t(-n), x); }
-Currency zaokr2(Currency x) { return zaokrSP(x, 2); }
-Currency zaokr3(Currency x) { return zaokrSP(x, 3); }
 
 Currency sazbaS003(float f) { return Currency::fromDouble(double(f)); }
 
@@ -38,21 +34,12 @@ int cisloZTextu(const QString& t, int jinak)
     return ok ? n : jinak;
 }
 
-// Mnoz × price, per hundred for the unit "%".
-Currency castkaRadkuSP(Currency mnoz, Currency cena, const QString& mj)
+// Quantity × price to hellers (0 for a product beyond an amount's range,
+// which a line's entry never lets in).
+Currency castkaSP(Currency mnoz, Currency cena, const QString& mj = QString())
 {
-    const Currency c = mnoz * cena;
-    return mj.trimmed() == QLatin1String("%") ? c / kStoSP : c;
+    return doklad::ZakladRadku(mnoz, cena, mj).value_or(Currency());
 }
-
-// The price without VAT from one with (the price itself for a rate of −100 %).
-Currency cenaBezDaneSP(Currency cena, Currency sazbaDPH)
-{
-    const Currency d = kStoSP + sazbaDPH;
-    return d.isZero() ? cena : cena * kStoSP / d;
-}
-
-Currency cenaSDaniSP(Currency cena, Currency sazbaDPH) { return cena * (kStoSP + sazbaDPH) / kStoSP; }
 
 // Only the letters a-z are put in upper case.
 QString velkaAsciiSP(const QString& t)
@@ -62,8 +49,6 @@ QString velkaAsciiSP(const QString& t)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
     return r;
 }
-
-int znamenkoSP(Currency x) { return x.raw() > 0 ? 1 : x.raw() < 0 ? -1 : 0; }
 
 bool jeVSeznamuSP(const QString& hodnota, std::initializer_list<const char*> seznam)
 {
@@ -89,26 +74,77 @@ std::optional<DomaciTyp> DomaciTypRadku(const QString& typDokladu, const QString
     return std::nullopt;
 }
 
+doklad::PodminkyPohybu PodminkyModelu(const PodminkyDokladu& d)
+{
+    doklad::PodminkyPohybu p;
+    p.typ = d.typ;
+    p.typCeny = d.typCeny;
+    p.cenySDPH = d.cenySDPH;
+    p.typDPH = d.typDPH;
+    p.danDokl = d.danDokl;
+    p.sazby = {d.dph1, d.dph2, d.dph3};
+    return p;
+}
+
+doklad::RadekSkladu RadekModelu(const RadekSouctu& r)
+{
+    doklad::RadekSkladu x;
+    x.cislo = r.cislo;
+    x.nazev = r.nazev;
+    x.mj = r.mj;
+    x.typDPH = r.typDPH;
+    x.typD = r.typD;
+    x.druh = r.druh;
+    x.mnoz = r.mnoz;
+    x.cena = r.cena;
+    x.pcena = r.pcena;
+    x.pcenad = r.pcenaD;
+    x.porizNak = r.porizNak;
+    x.sazbaDPH = r.sazbaDPH;
+    return x;
+}
+
+doklad::HlavaSkladu HlavaModelu(const VstupSouctu& v)
+{
+    doklad::HlavaSkladu h;
+    h.mena = v.mena;
+    h.kurz = v.kurz;
+    h.kodOZ = v.kodOZ;
+    h.formaUhr = v.formaUhr;
+    h.zalohaDL = v.zalohaDL;
+    if (v.zaokrouhlit) h.pevnyCelek = v.zaokrCastka;
+    return h;
+}
+
+doklad::NastaveniSkladu NastaveniModelu(const VstupSouctu& v)
+{
+    doklad::NastaveniSkladu n;
+    n.zaokDPH = v.zaokDPH;
+    n.rezimy = {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH, v.zaProdK};
+    n.vydejna = v.vydejna;
+    n.pokladniProdej = v.pprodej;
+    n.tiskProdHo = v.tiskProdHo;
+    return n;
+}
+
 SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouctu& v)
 {
     SouctyPohybu s;
-    doklad::SouctyHlavy& h = s.hlava;
-    const bool prodejni = jeVSeznamuSP(v.typ, {"PR", "PV", "PP"});
-    const bool nakup = jeVSeznamuSP(v.typ, {"NA", "VY"});
+    const doklad::PodminkyPohybu podminky = PodminkyModelu(v);
 
-    // Net and gross sums by band; 710 and 715 kept apart, as they carry no
-    // gross; the historic codes by code.
-    Currency net[4], hrube[4], net710, net715;
-    enum { H213, H211, H219, H216 };
-    Currency netH[4], hrubeH[4];
-    Currency hrubySoucet, vyrovnani;
-    Currency hruba;   // the unit price with VAT of the last sale line
+    // What is the stock document's own: the EET breakdown, consignment and
+    // second-hand purchases, goods at sale prices, postage and payments.
+    std::vector<doklad::RadekSkladu> model;
+    model.reserve(radky.size());
+    Currency vyrovnani;
     for (const RadekSouctu& r : radky) {
+        const doklad::RadekSkladu m = RadekModelu(r);
+        model.push_back(m);
         if (v.vyrovnani && !v.polozkaVyrovnani.isEmpty() && r.cislo.trimmed() == v.polozkaVyrovnani.trimmed())
             vyrovnani += r.pcena;
 
         if (r.kodEET > 0) {
-            const Currency eet = zaokr2(r.pcenaD * r.mnoz);
+            const Currency eet = castkaSP(r.mnoz, r.pcenaD);
             switch (r.kodEET) {
             case 1: s.kcCestSluz += eet; break;
             case 2:
@@ -122,157 +158,28 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
             default: break;
             }
         }
-
-        int kod = cisloZTextu(r.typDPH, 0);
-        if (kod == 0) {
-            const QString typD = r.typD.trimmed();
-            if (v.typDPH == QLatin1String("000") || typD == QLatin1String("9"))
-                kod = typD == QLatin1String("1") ? 215 : typD == QLatin1String("2") ? 210 : typD == QLatin1String("8") ? 218 : 9;
-            else if (v.typDPH == QLatin1String("710"))
-                kod = typD == QLatin1String("1") ? 715 : typD == QLatin1String("2") ? 710 : 9;
-            else
-                kod = cisloZTextu(v.typDPH, 9);
-        }
-
-        Currency cenaNet = r.cena;
-        if (prodejni) {
-            if (!v.cenySDPH) {
-                cenaNet = r.pcena;
-                hruba = zaokr3(cenaSDaniSP(r.pcena, r.sazbaDPH));
-            } else {
-                cenaNet = zaokr3(cenaBezDaneSP(r.pcena, r.sazbaDPH));
-                hruba = r.pcena;
-            }
-            hrubySoucet += zaokr2(castkaRadkuSP(r.mnoz, hruba, r.mj));
-        }
-        Currency netto = zaokr2(castkaRadkuSP(r.mnoz, cenaNet, r.mj));
-        const Currency brutto = zaokr2(castkaRadkuSP(r.mnoz, hruba, r.mj));
-        const Currency nakupni = zaokr2(r.cena * r.mnoz);
-        if (nakup) netto += r.porizNak;
-
-        switch (kod) {
-        case 9: case 499: h.kcnd += netto; break;
-        case 215: case 915: net[1] += netto; hrube[1] += brutto; break;
-        case 715: net715 += netto; break;
-        case 210: case 910: net[2] += netto; hrube[2] += brutto; break;
-        case 710: net710 += netto; break;
-        case 218: case 918: net[3] += netto; hrube[3] += brutto; break;
-        case 530: h.kcbd10 += netto; break;
-        case 410: h.kcbd11 += netto; break;
-        case 415: case 420: case 425: case 440: case 490: case 495: case 498: h.kcbd12 += netto; break;
-        case 430: h.kcbd13 += netto; break;
-        case 213: netH[H213] += netto; hrubeH[H213] += brutto; break;
-        case 211: netH[H211] += netto; hrubeH[H211] += brutto; break;
-        case 219: netH[H219] += netto; hrubeH[H219] += brutto; break;
-        case 216: netH[H216] += netto; hrubeH[H216] += brutto; break;
-        default: break;
-        }
-        if (jeVSeznamuSP(QString::number(kod), {"490", "495", "498", "499"})) {
+        const int kod = doklad::KodPasmaRadku(m, podminky);
+        if (kod == 490 || kod == 495 || kod == 498 || kod == 499) {
+            const Currency nakupni = castkaSP(r.mnoz, r.cena);
             if (!v.komisPolV.trimmed().isEmpty() && r.cislo.trimmed() == v.komisPolV.trimmed()) s.komisNakup += nakupni;
             else s.bazarNakup += nakupni;
         }
-        if (cisloZTextu(r.druh, 9) < 3) s.faCelk += zaokr2(r.mnoz * r.pcena);
+        if (cisloZTextu(r.druh, 9) < 3) s.faCelk += castkaSP(r.mnoz, r.pcena);
         const QString nazev = velkaAsciiSP(r.nazev.trimmed());
-        if (nazev == txtSP("POŠTOVNÉ") || nazev == QLatin1String("PRZESYLKA")) s.kcDopr += zaokr2(r.pcena * r.mnoz);
-        if (r.platby) s.kcPlatba += netto;
+        if (nazev == txtSP("POŠTOVNÉ") || nazev == QLatin1String("PRZESYLKA")) s.kcDopr += castkaSP(r.mnoz, r.pcena);
+        if (r.platby)
+            if (const auto c = doklad::CastkyRadku(m, podminky)) s.kcPlatba += c->netto;
     }
 
-    // The VAT of the bands.
-    const Currency bias = v.zaokDPH == QLatin1String("0") ? Currency::fromRaw(400) : Currency();
-    const int desDPH = v.zaokDPH == QLatin1String("2") ? 2 : 1;
-    int desCelku = 2;
-    Currency biasCelku;
-    const Currency rk[4] = {Currency(), v.dph1, v.dph2, v.dph3};
-    Currency B[4], V[4];
-    B[1] = net[1] + net715;
-    B[2] = net[2] + net710;
-    B[3] = net[3];
-    static constexpr int historicka[4] = {19, 20, 10, 14};
-    Currency zakladH[4], dphH[4];
-    for (int i = 0; i < 4; ++i) zakladH[i] = netH[i];
-    int nastaveni = -1;
-    // The cash desk sells at the prices with VAT the customer pays, whatever
-    // price type its lines are kept in: its VAT is the VAT part of those
-    // amounts, as with prices including VAT, so that a receipt of whole
-    // crowns stays whole.
-    const bool zCenSDani = v.cenySDPH || v.pprodej;
-    if (jeVSeznamuSP(v.typ, {"PR", "PV"}) && !v.vydejna) {
-        if (!zCenSDani) {
-            for (int k = 1; k <= 3; ++k)
-                V[k] = zaokrSP(bias * znamenkoSP(B[k]) + B[k] * rk[k] / kStoSP, desDPH);
-            for (int i = 0; i < 4; ++i) dphH[i] = zaokr2(netH[i] * Currency::fromInt(historicka[i]) / kStoSP);
-        } else {
-            for (int k = 1; k <= 3; ++k) {
-                const Currency d = rk[k] + kStoSP;
-                if (d.isZero()) {
-                    B[k] = hrube[k];
-                } else if (desDPH == 2 && bias.isZero()) {
-                    // VAT to hellers: the document model's split of an amount with VAT.
-                    B[k] = doklad::RozdelCastkuSDani(hrube[k], rk[k]).zaklad;
-                } else {
-                    B[k] = zaokrSP(bias * znamenkoSP(hrube[k]) + hrube[k] * kStoSP / d, desDPH);
-                }
-                V[k] = hrube[k] - B[k];
-            }
-            // A historic code's gross sum split at its rate: base and VAT add up to it.
-            for (int i = 0; i < 4; ++i) {
-                zakladH[i] = zaokr2(hrubeH[i] * kStoSP / (kStoSP + Currency::fromInt(historicka[i])));
-                dphH[i] = hrubeH[i] - zakladH[i];
-            }
-        }
-
-        // The decimals of the total.
-        if (v.kurz != Currency::fromInt(1) || UpravMenu(v.mena) != QLatin1String("CZK")) {
-            nastaveni = v.zaFaCelCM;
-        } else if (v.danDokl == QLatin1String("2")) {
-            nastaveni = v.kodOZ == 901 ? v.zaProdK : v.zaProdH;
-        } else {
-            nastaveni = v.zaFaCelKC;
-        }
-        desCelku = nastaveni;
-        if (nastaveni == 9) {
-            desCelku = 0;
-            biasCelku = Currency::fromRaw(4900);
-        }
-        if (v.kurz == Currency::fromInt(1) && UpravMenu(v.mena) == QLatin1String("CZK") && v.danDokl != QLatin1String("2")
-            && jeVSeznamuSP(v.formaUhr.trimmed(), {"H", "D"}))
-            desCelku = 0;
+    // Bands, VAT, total and its rounding: the document model's.
+    doklad::HlavaSkladu hlava = HlavaModelu(v);
+    hlava.malyCelekNaNulu = v.vyrovnani && !vyrovnani.isZero();
+    const doklad::NastaveniSkladu n = NastaveniModelu(v);
+    const std::optional<doklad::SouctySkladu> d = doklad::SpoctiDokladSkladu(hlava, model, podminky, n, s.chyba);
+    if (d) {
+        s.hlava = d->hlava;
+        s.kcCelC = d->kcCelC;
     }
-
-    if (!v.zalohaDL.isZero()) h.kcnd -= v.zalohaDL;
-
-    // A sale in prices with VAT whose bands do not add up to the gross sum
-    // by a few hellers: the difference goes into the larger band.
-    if (v.typ == QLatin1String("PR") && zCenSDani) {
-        Currency soucet = B[1] + B[2] + B[3] + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcnd + V[1] + V[2] + V[3];
-        for (int i = 0; i < 4; ++i) soucet += zakladH[i] + dphH[i];
-        const Currency rozdil = hrubySoucet - soucet;
-        if (!rozdil.isZero() && absCastkaSP(rozdil) < Currency::fromRaw(1000) && (v.pprodej || v.tiskProdHo % 10 != 1)) {
-            if (absCastkaSP(B[2]) > absCastkaSP(B[1])) B[2] += rozdil;
-            else B[1] += rozdil;
-        }
-    }
-
-    h.kcbd14 = Currency();
-    h.kcbd1 = B[1] + zakladH[H219] + zakladH[H216];
-    h.kcbd2 = B[2] + zakladH[H213] + zakladH[H211];
-    h.kcbd3 = B[3];
-    h.kcdph1 = V[1] + dphH[H219] + dphH[H216];
-    h.kcdph2 = V[2] + dphH[H213] + dphH[H211];
-    h.kcdph3 = V[3];
-
-    const bool naPul = nastaveni == 5 && v.typ == QLatin1String("PR");
-    if (naPul) desCelku = 1;
-    const Currency vse = h.kcbd1 + h.kcbd2 + h.kcbd3 + h.kcbd10 + h.kcbd11 + h.kcbd12 + h.kcbd13 + h.kcbd14 + h.kcnd
-                         + h.kcdph1 + h.kcdph2 + h.kcdph3;
-    h.faktCelk = zaokrSP(vse + biasCelku, desCelku);
-    if (naPul) h.faktCelk = ZaokrouhliNaPul(h.faktCelk);
-    if (v.zaokrouhlit) h.faktCelk = v.zaokrCastka;
-    if (v.vyrovnani && !vyrovnani.isZero() && UpravMenu(v.mena) != QLatin1String("CZK")
-        && absCastkaSP(h.faktCelk) < Currency::fromInt(1))
-        h.faktCelk = Currency();
-    s.kcCelC = v.kurz == Currency::fromInt(1) ? h.faktCelk : zaokr2(h.faktCelk * v.kurz);
-    doklad::SectiHlavicku(h);
     return s;
 }
 
@@ -445,12 +352,8 @@ void zapisFakturySP(MemTable& S091, const doklad::SouctyHlavy& h)
     zapisPoleSP(S091, "KC_ZAOK", h.kczaok);
 }
 
-} // namespace
-
-void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
+void zapisPasmaSP(MemTable& S091, const SouctyPohybu& s)
 {
-    if (!S091.isActive() || S091.IsEmpty()) return;
-    if (S091.state() == MemTable::State::Browse) S091.Edit();
     const doklad::SouctyHlavy& h = s.hlava;
     zapisPoleSP(S091, "KCND", h.kcnd);
     zapisPoleSP(S091, "KCBD10", h.kcbd10);
@@ -467,6 +370,16 @@ void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
     zapisPoleSP(S091, "FAKTCELK", h.faktCelk);
     zapisPoleSP(S091, "KCCELC", s.kcCelC);
     zapisFakturySP(S091, h);
+}
+
+} // namespace
+
+void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
+{
+    if (!S091.isActive() || S091.IsEmpty()) return;
+    if (S091.state() == MemTable::State::Browse) S091.Edit();
+    // Sums beyond an amount's range leave the head's figures as they were.
+    if (s.chyba.isEmpty()) zapisPasmaSP(S091, s);
     zapisPoleSP(S091, "KCCESTSLUZ", s.kcCestSluz);
     zapisPoleSP(S091, "KCZBOZ1", s.kcZboz1);
     zapisPoleSP(S091, "KCZBOZ2", s.kcZboz2);
@@ -520,23 +433,22 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
                           && v.typDPH == QLatin1String("000");
     const int typDPHDokladu = v.typDPH.trimmed().toInt();
     for (const RadekPrehledu& r : radky) {
-        const bool procenta = r.mj.trimmed() == QLatin1String("%");
-        const auto naD = [procenta](Currency x) { return procenta ? x / kStoSP : x; };
         if (r.druh.trimmed() != QLatin1String("8")) {
-            Currency net, gross;
+            // The line's net and gross amounts, each quantity × unit price in
+            // the document's price kind rounded once.
+            Currency netto, brutto;
             if (v.cenySDPH) {
-                gross = r.pcena;
-                net = cenaBezDaneSP(r.pcena, r.sazbaDPH);
+                brutto = castkaSP(r.mnoz, r.pcena, r.mj);
+                netto = doklad::CastkaRadkuBezDane(r.mnoz, r.pcena, r.sazbaDPH, r.mj).value_or(brutto);
             } else {
-                net = r.pcena;
-                gross = cenaSDaniSP(r.pcena, r.sazbaDPH);
+                netto = castkaSP(r.mnoz, r.pcena, r.mj);
+                brutto = doklad::CastkaRadkuSDani(r.mnoz, r.pcena, r.sazbaDPH, r.mj).value_or(Currency());
             }
-            const Currency naklad = zaokr2(naD(r.cena * r.mnoz));
+            const Currency naklad = castkaSP(r.mnoz, r.cena, r.mj);
             p.costTotal += naklad;
-            p.currencyTotal += zaokr2(naD(r.cenaCM * r.mnoz));
-            const Currency netto = zaokr2(naD(r.mnoz * net));
+            p.currencyTotal += castkaSP(r.mnoz, r.cenaCM, r.mj);
             p.netTotal += netto;
-            p.grossTotal += zaokr2(naD(r.mnoz * gross));
+            p.grossTotal += brutto;
             p.qtyTotal += r.mnoz;
             p.weightTotal += r.vaha * r.mnoz;
             p.volumeTotal += r.objem * r.mnoz;
@@ -545,22 +457,25 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
             Currency feeRec, feeAut;
             const QString typD = r.typD.trimmed();
             if (poplatky) {
-                feeRec = zaokr2(r.recPri * r.mnoz);
-                feeAut = zaokr2(r.autPri * r.mnoz);
+                feeRec = castkaSP(r.mnoz, r.recPri);
+                feeAut = castkaSP(r.mnoz, r.autPri);
                 const Currency sazbaPasma = typD == QLatin1String("1")   ? v.dph1
                                             : typD == QLatin1String("2") ? v.dph2
                                             : typD == QLatin1String("8") ? v.dph3
                                                                          : Currency();
-                p.grossTotal += zaokr2((feeRec + feeAut) * (kStoSP + sazbaPasma) / kStoSP);
+                p.grossTotal += doklad::CenaSDani(feeRec + feeAut, sazbaPasma).value_or(Currency());
             }
             const int pasmo = typD == QLatin1String("1") ? 1 : typD == QLatin1String("2") ? 2 : typD == QLatin1String("8") ? 3 : 0;
             p.band[pasmo] += netto + feeRec + feeAut;
 
             if (r.typ1.trimmed() != QLatin1String("3") && r.slevaX != 1) {
-                Currency cena = v.beznaPCena == 1 ? gross : net;
-                if (v.beznaPCena == 1 && typDPHDokladu > 400 && r.sazbaDPH.isZero())
-                    cena = zaokr3((kStoSP + v.dph2) * gross / kStoSP);
-                p.discountBase += zaokr2(naD(r.mnoz * cena));
+                if (v.beznaPCena == 1 && typDPHDokladu > 400 && r.sazbaDPH.isZero()) {
+                    // A line without VAT of a foreign regime takes part at the basic rate's gross price.
+                    const Currency cena = doklad::CenaProdejeSDani(r.pcena, v.dph2).value_or(Currency());
+                    p.discountBase += castkaSP(r.mnoz, cena, r.mj);
+                } else {
+                    p.discountBase += v.beznaPCena == 1 ? brutto : netto;
+                }
             }
         }
 
@@ -658,32 +573,19 @@ CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v)
         return z;
     }
     z.prodejni = true;
-    int m = 2;
-    Currency prirazka;
+    const doklad::ZaokrouhleniCelku zc = doklad::ZaokrouhleniZobrazenehoCelku(
+        {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH, v.zaProdK}, v.kurz != Currency::fromInt(1),
+        v.danDokl == QLatin1String("2"), v.kodOZ == 901, v.formaUhr);
     const Currency jedna = Currency::fromInt(1);
-    if (v.danDokl == QLatin1String("2")) {
-        m = v.kodOZ == 901 ? v.zaProdK : v.zaProdH;
-    } else if (v.kurz != jedna) {
-        m = v.zaFaCelCM;
-    } else {
-        m = v.zaFaCelKC;
-        if (m == 9) prirazka = Currency::fromRaw(4900);
-        if (jeVSeznamuSP(v.formaUhr, {"H", "D"})) m = 0;
-    }
-    if (m == 9) {
-        m = 0;
-        prirazka = Currency::fromRaw(4900);
-    }
     Currency a;
     if (v.cenySDPH) {
         a = p.grossTotal;
     } else {
         const Currency sazby[4] = {Currency(), v.dph1, v.dph2, v.dph3};
         a = p.band[0];
-        for (int k = 1; k <= 3; ++k) a += p.band[k] + zaokr2(p.band[k] * sazby[k] / kStoSP);
+        for (int k = 1; k <= 3; ++k) a += p.band[k] + doklad::DPHZakladu(p.band[k], sazby[k]);
     }
-    Currency k = m == 0 ? zaokrSP(a + prirazka, 0) : (m == 1 || m == 5) ? zaokrSP(a, 1) : zaokr2(a);
-    if (m == 5) k = ZaokrouhliNaPul(k);
+    const Currency k = doklad::ZaokrouhliCelekDokladu(a, zc);
     z.displej = k;
     z.celkovaCena = v.cenySDPH ? k : p.netTotal;
     if (v.vyrovnani && !p.optionItemTotal.isZero() && UpravMenu(v.mena) != QLatin1String("CZK")
@@ -701,8 +603,9 @@ std::optional<QString> TextPrirazky(Currency netTotal, Currency costTotal, int z
 {
     // Either total of 0 leaves nothing to relate the other to.
     if (netTotal.isZero() || costTotal.isZero()) return std::nullopt;
-    const Currency rozdil = (netTotal - costTotal) * kStoSP;
-    const Currency prirazka = zaokr2(zpusPrir == 1 ? rozdil / netTotal : rozdil / costTotal);
+    // A margin on the price, or a markup on the cost: (net − cost) × 100 / net or / cost.
+    const Currency prirazka = zpusPrir == 1 ? doklad::ProcentoSlevy(costTotal, netTotal).value_or(Currency())
+                                            : -doklad::ProcentoSlevy(netTotal, costTotal).value_or(Currency());
     return txtSP("Celk.přirážka:") + format::formatN(prirazka, 6, 2) + QStringLiteral("%");
 }
 
@@ -735,7 +638,7 @@ std::optional<QString> ZpravaMnozSlevy(Currency sleva, Currency puvodni, int bez
 
 Currency CelkovaCenaPoSleve(Currency celkovaCena, Currency sleva3, Currency kurz, int zaFaCelKC, int zaFaCelCM)
 {
-    const Currency c = zaokr2((kStoSP - sleva3) * celkovaCena / kStoSP);
+    const Currency c = doklad::CenaPoSleve(celkovaCena, sleva3).value_or(celkovaCena);
     return zaokrSP(c, kurz != Currency::fromInt(1) ? zaFaCelCM : zaFaCelKC);
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 #include <vector>
+#include "documents/dokladskladu.h"
 #include "documents/pravidladph.h"
 #include "platform/currency.h"
 
@@ -66,11 +67,21 @@ struct SouctyPohybu {
     Currency kcPlatba, komisNakup, bazarNakup;
     Currency faCelk;   // goods at sale prices
     Currency kcDopr;   // postage lines
+    QString chyba;     // the lines' sums do not fit an amount: the head's figures are not computed
 };
 
-// The totals of the lines as given (after any re-typing). The VAT of the
-// historic codes 211, 213, 216 and 219 under prices that include VAT is
-// split off their gross sum, so that base plus VAT gives it exactly.
+// The document's terms and a line as the stock document model takes them.
+doklad::PodminkyPohybu PodminkyModelu(const PodminkyDokladu& d);
+doklad::RadekSkladu RadekModelu(const RadekSouctu& r);
+// The head (without the small-amount option, which reads the lines) and the
+// settings of the totals as the model takes them.
+doklad::HlavaSkladu HlavaModelu(const VstupSouctu& v);
+doklad::NastaveniSkladu NastaveniModelu(const VstupSouctu& v);
+
+// The totals of the lines as given (after any re-typing): the bands, VAT,
+// total and rounding are the stock document model's (SpoctiDokladSkladu);
+// the EET breakdown, consignment and second-hand purchases, goods, postage
+// and payments are the stock document's own.
 SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouctu& v);
 
 // A line left with the VAT type of an export or service regime in a

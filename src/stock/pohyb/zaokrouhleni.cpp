@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include "books/provadecukonu.h"
+#include "documents/dokladskladu.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -137,16 +138,13 @@ void DoplnDPHPolozky(PametOkna& p, StavPohybu& s)
     r.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(rate);
     typD.setAsString(c == 11 ? QStringLiteral("A") : QString::number(c));
 
-    // The written pair: without VAT and with it, to thousandths.
+    // The written pair: without VAT and with it, to thousandths (the stock document's unit prices).
     const MemField pcena = r.FieldByName(QStringLiteral("PCENA"));
     const MemField pcenad = r.FieldByName(QStringLiteral("PCENAD"));
-    const Currency cena = pcena.AsCurrency();
-    if (TypCenySDPH(TypyCenSDPH, s3.TypCeny.str())) {
-        pcenad.setAsCurrency(cena);
-        if (auto bez = doklad::CenaBezDane(cena, rate, doklad::NaDesetinna(3))) pcena.setAsCurrency(*bez);
-    } else if (auto sDani = doklad::CenaSDani(cena, rate, doklad::NaDesetinna(3))) {
-        pcenad.setAsCurrency(*sDani);
-    }
+    const doklad::CenyRadkuSkladu ceny =
+        doklad::CenyRadku(pcena.AsCurrency(), rate, TypCenySDPH(TypyCenSDPH, s3.TypCeny.str()));
+    pcena.setAsCurrency(ceny.bezDane);
+    pcenad.setAsCurrency(ceny.sDani);
     r.FieldByName(QStringLiteral("ZAPISP")).setAsInteger(1);
     zaok::zkusPost(r);
 }
@@ -168,7 +166,8 @@ void ZapisPolZaok(PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy, Currency ca
     MemTable& r = p.S092;
     zaok::zkusPost(r);
 
-    // The band of the document's VAT and the VAT part of the amount.
+    // The rounding line is the stock document model's: its band from the
+    // head's VAT, its price pair the split of the amount.
     const MemTable& h = p.S091;
     doklad::SouctyHlavy soucty;
     if (h.isActive() && !h.IsEmpty()) {
@@ -176,34 +175,27 @@ void ZapisPolZaok(PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy, Currency ca
         soucty.kcdph2 = h.CastkaPole(QStringLiteral("KCDPH2"));
         soucty.kcdph3 = h.CastkaPole(QStringLiteral("KCDPH3"));
     }
-    const doklad::PasmoZaokrouhleni pasmo =
-        doklad::PasmoZaokrouhleniHlavy(soucty, {zaok::sazba(TH002.DPH1), zaok::sazba(TH002.DPH2), zaok::sazba(TH002.DPH3)});
-    const bool sDani = TypCenySDPH(TypyCenSDPH, s.S003.TypCeny.str());
+    doklad::PodminkyPohybu podminky;
+    podminky.cenySDPH = TypCenySDPH(TypyCenSDPH, s.S003.TypCeny.str());
+    const doklad::RadekSkladu z = doklad::RadekZaokrouhleniSkladu(
+        soucty, castka, podminky, {zaok::sazba(TH002.DPH1), zaok::sazba(TH002.DPH2), zaok::sazba(TH002.DPH3)}, 0);
 
     r.Append();
     auto text = [&r](const char* pole, const QString& v) { r.FieldByName(QLatin1String(pole)).setAsString(v); };
-    text("CISLO", zaok::kPolozkaZaok);
+    text("CISLO", z.cislo);
     text("NAZEV", QString());
-    text("POPIS", zaok::kPopisZaok);
-    text("MJ", QStringLiteral("ks"));
+    text("POPIS", z.popis);
+    text("MJ", z.mj);
     text("SK", QStringLiteral("01"));
-    text("DRUH", QStringLiteral("9"));
-    text("TYPDPH", pasmo.typDPH);
-    r.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(pasmo.sazba);
-    r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(1));
-    if (sDani) {
-        r.FieldByName(QStringLiteral("PCENA")).setAsCurrency(castka);
-    } else {
-        const doklad::CastkaSDani d = doklad::RozdelCastkuSDani(castka, pasmo.sazba);
-        r.FieldByName(QStringLiteral("PCENA")).setAsCurrency(d.zaklad);
-        r.FieldByName(QStringLiteral("PCENAD")).setAsCurrency(castka);
-        // The pair is already the split of the rounding: completing it again
-        // from the base would write 0.399 for a rounding of 0.40.
-        const QString t = pasmo.typDPH.trimmed();
-        text("TYPD", t == QLatin1String("210")   ? QStringLiteral("2")
-                     : t == QLatin1String("215") ? QStringLiteral("1")
-                     : t == QLatin1String("218") ? QStringLiteral("8")
-                                                 : QStringLiteral("9"));
+    text("DRUH", z.druh);
+    text("TYPDPH", z.typDPH);
+    r.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(z.sazbaDPH);
+    r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(z.mnoz);
+    r.FieldByName(QStringLiteral("PCENA")).setAsCurrency(z.pcena);
+    if (!podminky.cenySDPH) {
+        // The pair is complete: the line is not completed again on its way to the database.
+        r.FieldByName(QStringLiteral("PCENAD")).setAsCurrency(z.pcenad);
+        text("TYPD", z.typD);
         r.FieldByName(QStringLiteral("ZAPISP")).setAsInteger(1);
     }
     text("STRED", TU001.FVStredZaok.str());

@@ -543,4 +543,65 @@ TEST(RadekVstup, LettersOrTwentyDigitsInAQuantityOrPriceCellCrashNothing)
     EXPECT_EQ(r.RecordCount(), 1);
 }
 
+// A number typed into a cell of the lines grid and confirmed with Enter.
+void napisDoBunky(Okno& w, const char* pole, const QString& text)
+{
+    const int c = w.o->ModelS092->columnOf(QLatin1String(pole));
+    ASSERT_GE(c, 0) << pole;
+    w.o->DBGrid1->setFocus();
+    w.o->DBGrid1->setCurrentIndex(w.o->ModelS092->index(0, c));
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    MemTable& r = w.o->pamet.S092;
+    if (r.state() != MemTable::State::Browse) r.Post();
+}
+
+TEST(RadekVstup, BadNumbersInAQuantityOrPriceAreRefusedWithTheFieldsMessageAndTheLineKeepsItsValue)
+{
+    Okno w("52");
+    ASSERT_TRUE(w.o);
+    w.o->show();
+    MemTable& r = w.o->pamet.S092;
+    r.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("V1"));
+    r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc("2"));
+    r.FieldByName(QStringLiteral("CENA")).setAsCurrency(kc("5"));
+    ASSERT_TRUE(r.Post());
+    struct Pripad {
+        const char* pole;
+        const char* vstup;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"MNOZ", "abc", "Hodnota \"abc\" ve sloupci Množství není platné číslo !"},
+        {"MNOZ", "1e308", "Hodnota \"1e308\" ve sloupci Množství není platné číslo !"},
+        {"MNOZ", "1000000000000000", "Hodnota ve sloupci Množství je příliš velká !"},
+        {"MNOZ", "1,23456", "Hodnota ve sloupci Množství má víc než 4 desetinná místa !"},
+        {"CENA", "abc", "Hodnota \"abc\" ve sloupci Cena není platné číslo !"},
+        {"CENA", "1e308", "Hodnota \"1e308\" ve sloupci Cena není platné číslo !"},
+        {"CENA", "1000000000000000", "Hodnota ve sloupci Cena je příliš velká !"},
+        {"CENA", "0,00001", "Hodnota ve sloupci Cena má víc než 4 desetinná místa !"},
+    };
+    for (const Pripad& p : pripady) {
+        w.p.odpovedi().clear();
+        napisDoBunky(w, p.pole, QLatin1String(p.vstup));
+        EXPECT_EQ(w.p.odpovedi().texts(), QStringList{u(p.zprava)}) << p.pole << " " << p.vstup;
+        EXPECT_EQ(castka(r, "MNOZ"), kc("2")) << p.pole << " " << p.vstup;
+        EXPECT_EQ(castka(r, "CENA"), kc("5")) << p.pole << " " << p.vstup;
+    }
+    // Four decimals are a number; a quantity times a price beyond a hundred
+    // trillion is refused before the line takes either.
+    w.p.odpovedi().clear();
+    napisDoBunky(w, "MNOZ", QStringLiteral("1,2345"));
+    EXPECT_TRUE(w.p.odpovedi().texts().isEmpty()) << w.p.odpovedi().texts().join(u(" / ")).toStdString();
+    EXPECT_EQ(castka(r, "MNOZ"), kc("1.2345"));
+    napisDoBunky(w, "MNOZ", QStringLiteral("999999999"));
+    EXPECT_EQ(castka(r, "MNOZ"), kc("999999999"));
+    w.p.odpovedi().clear();
+    napisDoBunky(w, "CENA", QStringLiteral("999999999"));
+    EXPECT_EQ(w.p.odpovedi().texts(), QStringList{u("Množství krát cena je příliš velká částka !")});
+    EXPECT_EQ(castka(r, "CENA"), kc("5"));
+    EXPECT_EQ(r.RecordCount(), 1);
+}
+
 } // namespace radek_test

@@ -432,6 +432,22 @@ TEST(PrehledPohybu, ALineInPerCentCountsAHundredthOfItsQuantity)
     EXPECT_EQ(SpoctiPrehled({nula}, prodejPrehled(), 1, QStringLiteral("A"), kc("0")).netTotal, kc("0"));
 }
 
+TEST(PrehledPohybu, ALinePricedWithVatCountsItsNetAmountRoundedOnce)
+{
+    // 1000 × 1.00 with 21 % included: 1000 × 100 / 121 = 826.446… → 826.45
+    // (not 1000 × a unit price first cut to 0.8264, which gave 826.40).
+    VstupPrehledu v = prodejPrehled();
+    v.cenySDPH = true;
+    const PrehledRadku p = SpoctiPrehled({polozka(1, "A", "1000", "1", "0")}, v, 1, QStringLiteral("A"), kc("0"));
+    EXPECT_EQ(p.netTotal, kc("826.45"));
+    EXPECT_EQ(p.grossTotal, kc("1000"));
+    EXPECT_EQ(p.band[2], kc("826.45"));
+    // Without VAT in the prices the gross amount is the one product: 3 × 100.10 × 1.21 = 363.363 → 363.36.
+    const PrehledRadku b = SpoctiPrehled({polozka(1, "A", "3", "100.10", "0")}, prodejPrehled(), 1, QStringLiteral("A"), kc("0"));
+    EXPECT_EQ(b.netTotal, kc("300.30"));
+    EXPECT_EQ(b.grossTotal, kc("363.36"));
+}
+
 TEST(PrehledPohybu, TheShownTotalByRoundingMode)
 {
     struct Pripad {
