@@ -7,8 +7,11 @@
 // one run on one database, once with the database's forced writes off and
 // once with them on:
 //   service  per document: head and ten lines in memory, then ZapisPokusy;
-//   raw      the series row locked and the number reserved, the head, ten
-//            lines, the log row S071, the change-log row, commit.
+//   raw      the series row locked and the number reserved, the lines of the
+//            number cleared, the head, for each of the ten lines the item
+//            read and the line, the log row S071, the change-log row, commit;
+//            every row with the columns and values the service wrote for its
+//            first document (read back from the database), under its number.
 // KORVAN_BENCH_DOKLADU sets the documents of a round (200), KORVAN_BENCH_KOL
 // the rounds (4). The goals: the service at least half the raw rate with
 // forced writes off and four fifths with them on (best against best); they
@@ -18,10 +21,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSet>
+#include <QStringList>
 #include <cstdio>
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "books/provadecukonu.h"
 #include "rawapi.h"
 #include "shared/context/globaly.h"
@@ -130,31 +137,96 @@ void zadejDoklad(stock::pohyb::PametOkna& p, stock::pohyb::StavPohybu& s)
     }
 }
 
+// A row the service wrote, as the raw side writes it again: its columns with
+// a value (computed ones left out) and their values as text; `cislo` is the
+// column that takes the document's number.
+struct RadekRaw {
+    std::string sql;
+    std::vector<std::string> hodnoty;
+    std::vector<bool> blob;
+    int cislo = -1;
+    std::string polozka;   // a line's item, read before it is written
+};
+
+std::vector<RadekRaw> radkySluzby(const QString& tabulka, const QString& klic, int64_t doklad, const char* navic = "")
+{
+    db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    QSet<QString> vypocitane;
+    {
+        db::Query c(t, QStringLiteral("select trim(r.RDB$FIELD_NAME) from RDB$RELATION_FIELDS r join RDB$FIELDS f"
+                                      " on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = :T"
+                                      " and f.RDB$COMPUTED_BLR is not null"));
+        c.ParamByName(QStringLiteral("T")).setString(tabulka);
+        for (c.ExecQuery(); !c.Eof(); c.Next()) vypocitane.insert(c.field(0).AsString());
+    }
+    std::vector<RadekRaw> radky;
+    db::Query q(t, QStringLiteral("select * from %1 where %2 = :D%3").arg(tabulka, klic, QLatin1String(navic)));
+    q.ParamByName(QStringLiteral("D")).setString(QString::number(doklad));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        RadekRaw r;
+        QStringList sloupce, otazniky;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const QString jmeno = q.fieldName(i).toUpper();
+            if (q.field(i).isNull() || vypocitane.contains(jmeno) || jmeno == QLatin1String("ID")) continue;
+            if (jmeno == klic) r.cislo = int(r.hodnoty.size());
+            using T = db::Query::Type;
+            const T typ = q.fieldType(i);
+            // What the raw statements bind: numbers, texts, dates, times of the write, text blobs.
+            if (typ != T::SmallInt && typ != T::Integer && typ != T::BigInt && typ != T::Numeric && typ != T::Char
+                && typ != T::VarChar && typ != T::Date && typ != T::Timestamp && typ != T::TextBlob)
+                continue;
+            if (jmeno == QLatin1String("CISLO")) r.polozka = q.field(i).AsString().toStdString();
+            QString h;
+            if (typ == db::Query::Type::Date) h = q.field(i).AsDate().toString(Qt::ISODate);
+            else if (typ == db::Query::Type::Timestamp) h = QStringLiteral("now");
+            else if (typ == db::Query::Type::Numeric) h = q.field(i).AsCurrency().toString(4);
+            else h = q.field(i).AsString();
+            r.hodnoty.push_back(h.toStdString());
+            r.blob.push_back(typ == db::Query::Type::TextBlob);
+            sloupce << jmeno;
+            otazniky << QStringLiteral("?");
+        }
+        if (tabulka == QLatin1String("S071")) {
+            sloupce << QStringLiteral("ID");
+            otazniky << QStringLiteral("GEN_ID(S071_ID,1)");
+        }
+        r.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabulka, sloupce.join(u','), otazniky.join(u',')).toStdString();
+        radky.push_back(std::move(r));
+    }
+    return radky;
+}
+
+// The rows of the service's first document, read once.
+struct VzorRaw {
+    std::vector<RadekRaw> hlava, radky, s071, h005;
+};
+VzorRaw* vzor = nullptr;
+
 // The raw side, one commit per document.
 double rawRound(int dokladu)
 {
     ThrowStatusWrapper st(env->master->getStatus());
     IAttachment* att = env->raw;
     ITransaction* tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-    RawStatement zamek, maxDok, rezerva, head, line, s071, log;
+    RawStatement zamek, maxDok, rezerva, smaz, polozka;
     zamek.prepare(st, att, tra, "SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = ? AND KOD = ? WITH LOCK");
     maxDok.prepare(st, att, tra, "SELECT MAX(CISDOK) FROM H016 WHERE TYP = ? AND KOD = ?");
     rezerva.prepare(st, att, tra, "INSERT INTO H016 (TYP,KOD,CISDOK,CU) VALUES (?,?,?,?)");
-    head.prepare(st, att, tra,
-                 "INSERT INTO S021 (DOKLAD,DP,TYPDP,DATUM,NAZEVDO,MENA,KURZ,FAKTCELK,KCCELC,FAKTURA,POL,BF,CU,DATZAPIS)"
-                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    line.prepare(st, att, tra,
-                 "INSERT INTO S022 (DOKLAD,RADEK,DATUM,DP,TYPDP,SKLAD,CISLO,NAZEV,MNOZ,PCENA,PCENAD,TYPDPH,SAZBADPH,CENA)"
-                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    s071.prepare(st, att, tra,
-                 "INSERT INTO S071 (ID,DOKLAD,TEXT,DATUM,DP,NAZEVDO,FAKTCELK,CU) VALUES (GEN_ID(S071_ID,1),?,?,?,?,?,?,?)");
-    log.prepare(st, att, tra,
-                "INSERT INTO H005 (TABULKA, KLICE, ZMENA, POPISZMENY, SEZNAMZMEN, CU, LANCISLO, VERPROG, VERDATDB, VERSYSDB)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    smaz.prepare(st, att, tra, "DELETE FROM S022 WHERE DOKLAD = ?");
+    polozka.prepare(st, att, tra, "SELECT * FROM S010 WHERE CISLO = ?");
+    struct Vklad {
+        const RadekRaw* r;
+        RawStatement s;
+    };
+    std::vector<Vklad> hlava, radky, s071, h005;
+    for (auto [z, c] : {std::pair{&vzor->hlava, &hlava}, std::pair{&vzor->radky, &radky}, std::pair{&vzor->s071, &s071},
+                        std::pair{&vzor->h005, &h005}})
+        for (const RadekRaw& r : *z) {
+            c->push_back({&r, {}});
+            c->back().s.prepare(st, att, tra, r.sql);
+        }
     tra->commit(&st);
-    const std::string verDat = std::to_string(VerzeDatDB), verSys = std::to_string(VerzeSysDB);
-    const std::string dnes = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    const std::string celkem = std::to_string(100 * kRadku);
     auto cislo = [&](ITransaction* t) {
         zamek.set(st, 0, "SD");
         zamek.set(st, 1, "2");
@@ -169,39 +241,35 @@ double rawRound(int dokladu)
         rezerva.execute(st, t);
         return c;
     };
+    const auto vloz = [&](Vklad& v, const std::string& d, ITransaction* t) {
+        for (unsigned j = 0; j < v.r->hodnoty.size(); ++j) {
+            const std::string& h = int(j) == v.r->cislo ? d : v.r->hodnoty[j];
+            if (v.r->blob[j]) v.s.setTextBlob(st, att, t, j, h);
+            else v.s.set(st, j, h);
+        }
+        v.s.execute(st, t);
+    };
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < dokladu; ++i) {
         tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
         const std::string d = std::to_string(90000000 + cislo(tra));
-        const std::string ted = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
-        const char* const hlava[] = {d.c_str(), "52", "PR", dnes.c_str(), "", "CZK", "1", celkem.c_str(), celkem.c_str(),
-                                     "0", "1", "0", "1", ted.c_str()};
-        for (unsigned j = 0; j < std::size(hlava); ++j) head.set(st, j, hlava[j]);
-        head.execute(st, tra);
-        for (int r = 1; r <= kRadku; ++r) {
-            const std::string rc = std::to_string(r), c = "P" + rc, n = "Zboží " + rc;
-            const char* const h[] = {d.c_str(), rc.c_str(), dnes.c_str(), "52", "PR", "1", c.c_str(), n.c_str(), "2",
-                                     "41.322", "50", "210", "21", "7"};
-            for (unsigned j = 0; j < std::size(h); ++j) line.set(st, j, h[j]);
-            line.execute(st, tra);
+        smaz.set(st, 0, d);
+        smaz.execute(st, tra);
+        for (Vklad& v : hlava) vloz(v, d, tra);
+        for (Vklad& v : radky) {
+            polozka.set(st, 0, v.r->polozka);
+            polozka.firstValue(st, tra);
+            vloz(v, d, tra);
         }
-        const char* const l71[] = {d.c_str(), "Zápis dokladu", dnes.c_str(), "52", "", celkem.c_str(), "1"};
-        for (unsigned j = 0; j < std::size(l71); ++j) s071.set(st, j, l71[j]);
-        s071.execute(st, tra);
-        const char* const l[] = {"S021", d.c_str(), "Zápis dokladu", "1. pokus"};
-        for (unsigned j = 0; j < std::size(l); ++j) log.set(st, j, l[j]);
-        log.setTextBlob(st, att, tra, 4, "");
-        log.set(st, 5, "1");
-        log.set(st, 6, "1");
-        log.set(st, 7, VerzeProgramu);
-        log.set(st, 8, verDat);
-        log.set(st, 9, verSys);
-        log.execute(st, tra);
+        for (Vklad& v : s071) vloz(v, d, tra);
+        for (Vklad& v : h005) vloz(v, d, tra);
         tra->commit(&st);
     }
     const double s = clock.nsecsElapsed() / 1e9;
-    for (RawStatement* r : {&zamek, &maxDok, &rezerva, &head, &line, &s071, &log}) r->free(st);
+    for (RawStatement* r : {&zamek, &maxDok, &rezerva, &smaz, &polozka}) r->free(st);
+    for (auto* c : {&hlava, &radky, &s071, &h005})
+        for (Vklad& v : *c) v.s.free(st);
     st.dispose();
     return dokladu / s;
 }
@@ -229,6 +297,24 @@ void alternating(benchmark::State& state, bool forcedWrites)
         TDotazyBezObsluhy dotazy;
         double total = 0;
         std::string chyba;
+        if (!vzor) {
+            // The service's first document, off the clock: the raw side writes its rows again.
+            zadejDoklad(p, s);
+            stock::pohyb::ZapisPokusy z(p, s, dotazy);
+            if (z.Zapis().stav != stock::pohyb::VysledekPokusu::Stav::Zapsano) {
+                state.SkipWithError("the first document was not written");
+                break;
+            }
+            const int64_t d = s.zapisDokladu.doklad;
+            vzor = new VzorRaw{radkySluzby(QStringLiteral("S021"), QStringLiteral("DOKLAD"), d),
+                               radkySluzby(QStringLiteral("S022"), QStringLiteral("DOKLAD"), d, " order by RADEK"),
+                               radkySluzby(QStringLiteral("S071"), QStringLiteral("DOKLAD"), d),
+                               radkySluzby(QStringLiteral("H005"), QStringLiteral("KLICE"), d, " and TABULKA = 'S021'")};
+            if (vzor->hlava.size() != 1 || vzor->radky.size() != size_t(kRadku) || vzor->h005.size() != 1) {
+                state.SkipWithError("the first document's rows are not as expected");
+                break;
+            }
+        }
         const int64_t pred = pocet("select count(*) from S021"), predRadky = pocet("select count(*) from S022");
         for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
             QElapsedTimer clock;
