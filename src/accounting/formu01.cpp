@@ -1,4 +1,5 @@
 #include "accounting/formu01.h"
+#include "books/provadecukonu.h"
 #include "shared/journal/denik.h"
 #include "shared/records/tu001.h"
 #include "platform/db/database.h"
@@ -210,19 +211,14 @@ void TFormU01::naplnTU002()
 bool TFormU01::zapisRadek(const char* tabulka, const char* klic, const QVariant& hodnotaKlice, const ParamRow& radek,
                           const QString& rutina)
 {
-    try {
-        db::TransactionGuard g(*TransU01, db::TransactionGuard::Fresh);
-        updateRow(*TransU01, tabulka, klic, hodnotaKlice, radek);
-        g.commit();
-        return true;
-    } catch (const std::exception& e) {
-        // The record is read again from what the database holds; the user learns that the change was lost.
-        const QString zprava = QStringLiteral("Nastavení modulu účetnictví (%1) se nepodařilo uložit !").arg(QLatin1String(tabulka));
-        const QString text = errorText(e);
-        ZaznamenejChybu(QLatin1String(tabulka), QString(), rutina, zprava, text);
-        Dotazy->Oznameni(zprava);
-        return false;
-    }
+    // The record is read again from what the database holds; the user learns that the change was lost.
+    TUkonKnihy u;
+    u.rutina = rutina;
+    u.zprava = QStringLiteral("Nastavení modulu účetnictví (%1) se nepodařilo uložit !").arg(QLatin1String(tabulka));
+    u.prace = [&](TTransakceKnihy& t) { updateRow(t.rok, tabulka, klic, hodnotaKlice, radek); };
+    const TVysledekUkonu v = TProvadecUkonu(*TransU01).Proved(u, QLatin1String(tabulka));
+    if (!v.hotovo()) Dotazy->Oznameni(v.zprava);
+    return v.hotovo();
 }
 
 bool TFormU01::ZapisU001()

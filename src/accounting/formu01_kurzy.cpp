@@ -2,6 +2,7 @@
 // text) and the number-series helpers of the accounting books (H015).
 #include "accounting/formu01.h"
 #include "accounting/kurzycnb.h"
+#include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -62,9 +63,14 @@ void TFormU01::NactiKurz(QDate& datum, const QString& mena, Currency& kurz)
     const std::optional<QByteArray> text = odpoved;
     QString chyba;
     QString zpracovavany = kod;
-    try {
-        // Rolls back unless the new rates commit; it has ended before a failure is reported.
-        db::Transaction t(data);
+    // The new rates commit through the runner, or nothing of them; a failure
+    // names the currency being worked on.
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU01.NactiKurz");
+    u.tabulkaChyby = QStringLiteral("HS04");
+    u.kliceChyby = [&zpracovavany] { return zpracovavany; };
+    u.zprava = QStringLiteral("Při zápisu do tabulky kurzů HS04 došlo k chybě !");
+    u.prace = [&](TTransakceKnihy& t) {
         const std::optional<kurzy::DenniKurzy> listek = kurzy::PrectiKurzy(*text, &chyba);
         // A text that is no rate text, or one of a later day than asked (the bank answers a day off
         // with the business day before it), stores nothing.
@@ -74,7 +80,6 @@ void TFormU01::NactiKurz(QDate& datum, const QString& mena, Currency& kurz)
                                          .arg(kratkeDatum(listek->datum), kratkeDatum(datum))
                                          .toStdString());
         datum = listek->datum;
-        int vlozeno = 0;
         for (const kurzy::Kurz& k : listek->kurzy) {
             zpracovavany = k.kod;
             if (k.kod == kod && k.platny) {
@@ -86,32 +91,27 @@ void TFormU01::NactiKurz(QDate& datum, const QString& mena, Currency& kurz)
             if (k.kod.size() != 3 || !k.platny || k.kurz <= Currency{}) continue;
             bool nacist = k.kod == kod;
             if (!nacist) {
-                db::Query q(t, QStringLiteral("select Nacist from HS03 where Kod = :Kod"));
+                db::Query q(t.rok, QStringLiteral("select Nacist from HS03 where Kod = :Kod"));
                 q.ParamByName(QStringLiteral("Kod")).setString(k.kod);
                 q.ExecQuery();
                 nacist = !q.Eof() && q.field(0).AsInteger() == 1;
             }
             if (!nacist) continue;
-            db::Query ex(t, QStringLiteral("select count(*) from HS04 where Kod = :Kod and Datum = :Datum"));
+            db::Query ex(t.rok, QStringLiteral("select count(*) from HS04 where Kod = :Kod and Datum = :Datum"));
             ex.ParamByName(QStringLiteral("Kod")).setString(k.kod);
             ex.ParamByName(QStringLiteral("Datum")).setDate(datum);
             ex.ExecQuery();
             if (ex.field(0).AsInteger() > 0) continue;
-            db::Query ins(t, QStringLiteral("insert into HS04 (Kod,Datum,Kurz) values (:Kod,:Datum,:Kurz)"));
+            db::Query ins(t.rok, QStringLiteral("insert into HS04 (Kod,Datum,Kurz) values (:Kod,:Datum,:Kurz)"));
             ins.ParamByName(QStringLiteral("Kod")).setString(k.kod);
             ins.ParamByName(QStringLiteral("Datum")).setDate(datum);
             ins.ParamByName(QStringLiteral("Kurz")).setCurrency(k.kurz);
             ins.ExecQuery();
-            ++vlozeno;
         }
-        if (vlozeno > 0) t.commit();
-    } catch (const std::exception& e) {
-        const QString zprava = QStringLiteral("Při zápisu do tabulky kurzů HS04 došlo k chybě !");
-        const QString text = errorText(e);
-        DataModule1->ZapisDenik1(QStringLiteral("HS04"), zpracovavany, QStringLiteral("TFormU01.NactiKurz"), zprava, text);
-        ZapisLog(text);
-        Dotazy->Oznameni(zprava + QLatin1Char('\n') + text);
-    }
+    };
+    db::Transaction t(data);
+    const TVysledekUkonu v = TProvadecUkonu(t).Proved(u, QStringLiteral("HS04"));
+    if (!v.hotovo()) Dotazy->Oznameni(v.zprava + QLatin1Char('\n') + v.chyba);
 }
 
 QList<QPair<QString, QString>> TFormU01::NactiKurzyCNB()
@@ -145,21 +145,24 @@ QList<QPair<QString, QString>> TFormU01::NactiKurzyCNB()
 
 void TFormU01::NastavCisRadu(const QString& typKnihy, const QString& nazevKnihy, int16_t kniha, uint8_t& eb)
 {
-    eb = 0;
-    try {
-        // Rolls back unless the series commits; it has ended before a failure is written.
-        db::Transaction t(DataModule1->pFIBDBData);
-        db::Query q(t, QStringLiteral("select count(*) as Pocet from H015 where TypKnihy = :TypKnihy and Kod = :Kod"));
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU01.NastavCisRadu");
+    u.tabulkaChyby = typKnihy;
+    u.kliceChyby = [kniha] { return QString::number(kniha); };
+    u.zprava = QStringLiteral("Chyba kontroly číselné řady");
+    u.prace = [&](TTransakceKnihy& t) {
+        db::Query q(t.rok, QStringLiteral("select count(*) as Pocet from H015 where TypKnihy = :TypKnihy and Kod = :Kod"));
         q.ParamByName(QStringLiteral("TypKnihy")).setString(typKnihy);
         q.ParamByName(QStringLiteral("Kod")).setInteger(kniha);
         q.ExecQuery();
-        if (q.field(0).AsInteger() > 0) return;
+        // The series exists: nothing to write, nothing to record.
+        if (q.field(0).AsInteger() > 0) throw TOdmitnutiUkonu(QString(), false);
         // The series spans the year of the opened firm database.
         bool cislo = false;
         const int rok = TH002.Rok.trimmed().toInt(&cislo);
         const int64_t prvni = cislo ? int64_t(rok) * 10000 + 1 : 1;
         const int64_t posledni = cislo ? int64_t(rok) * 10000 + 9999 : 9999;
-        db::Query ins(t, QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, UZEL) "
+        db::Query ins(t.rok, QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, UZEL) "
                                         "values (:TYPKNIHY, :KOD, :NAZEVKNIHY, :UCET, :MINCISLO, :MAXCISLO, :AKTCISLO, :UZEL)"));
         ins.ParamByName(QStringLiteral("TYPKNIHY")).setString(typKnihy);
         ins.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
@@ -170,13 +173,10 @@ void TFormU01::NastavCisRadu(const QString& typKnihy, const QString& nazevKnihy,
         ins.ParamByName(QStringLiteral("AKTCISLO")).setInteger(prvni);
         ins.ParamByName(QStringLiteral("UZEL")).setInteger(1);
         ins.ExecQuery();
-        t.commit();
-        eb = 1;
-    } catch (const std::exception& e) {
-        eb = 9;
-        DataModule1->ZapisDenik1(typKnihy, QString::number(kniha), QStringLiteral("TFormU01.NastavCisRadu"),
-                                 QStringLiteral("Chyba kontroly číselné řady"), errorText(e));
-    }
+    };
+    db::Transaction t(DataModule1->pFIBDBData);
+    const TVysledekUkonu v = TProvadecUkonu(t).Proved(u, typKnihy);
+    eb = v.hotovo() ? 1 : v.stav == TVysledekUkonu::Stav::Odmitnuto ? 0 : 9;
 }
 
 int64_t TFormU01::CisloPVdok(int16_t aKniha, const QString& aZnak, QString& ucetPok, bool posun, db::Query& aQry)

@@ -125,11 +125,9 @@ void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktur
 
 // Removes the next year's payment record of one journal row: by its GUID, or,
 // for an older row without one, by invoice, statement, row and payment date.
-void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& guid, int64_t doklad, int radek,
+void vymazUhraduDalsiRok(db::Transaction& t, const char* platby, int64_t faktura, const QString& guid, int64_t doklad, int radek,
                          const QDate& datPlatby)
 {
-    db::Transaction& t = DataModule1->TransDalsiRok;
-    if (!t.active()) t.start();
     if (!guid.isEmpty()) {
         db::Query q(t, QStringLiteral("delete from %1 where GUID = :GUID").arg(QLatin1String(platby)));
         q.ParamByName(QStringLiteral("GUID")).setString(guid);
@@ -151,7 +149,7 @@ void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& gui
 // The next year's opening balance of bank account `kod`: the account's
 // opening balance of the posted year plus its incoming less its outgoing
 // statement rows (as committed), in CZK and in its currency.
-void prenesZustatekUctu(db::Transaction& firma, int64_t kod)
+void prenesZustatekUctu(db::Transaction& firma, db::Transaction& t, int64_t kod)
 {
     Currency kc, cm;
     {
@@ -175,8 +173,6 @@ void prenesZustatekUctu(db::Transaction& firma, int64_t kod)
             cm = prijem ? cm + c : cm - c;
         }
     }
-    db::Transaction& t = DataModule1->TransDalsiRok;
-    if (!t.active()) t.start();
     db::Query u(t, QStringLiteral("update HC03 set\n  PocStav = :PocStav,\n  PocStav_CM = :PocStav_CM\n where Kod = :Kod"));
     u.ParamByName(QStringLiteral("PocStav")).setCurrency(kc);
     u.ParamByName(QStringLiteral("PocStav_CM")).setCurrency(cm);

@@ -41,9 +41,10 @@ void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktur
 void vlozHistoriiFaktury(db::Transaction& t, const char* tabulka, int64_t faktura, const QString& text, bool dalsiRok,
                          int cu);
 // Removes the next year's payment record of one journal row.
-void vymazUhraduDalsiRok(const char* platby, int64_t faktura, const QString& guid, int64_t doklad, int radek,
+void vymazUhraduDalsiRok(db::Transaction& dalsiRok, const char* platby, int64_t faktura, const QString& guid, int64_t doklad, int radek,
                          const QDate& datPlatby);
-// Sets the next year's opening balance of bank account `kod` from this year's statements.
-void prenesZustatekUctu(db::Transaction& firma, int64_t kod);
+// Sets the next year's opening balance of bank account `kod` from this year's
+// statements, in the next year's transaction of the work.
+void prenesZustatekUctu(db::Transaction& firma, db::Transaction& dalsiRok, int64_t kod);
 
 }   // namespace denik

@@ -158,7 +158,7 @@ void TSluzbaDeniku::Zapis(TTransakceKnihy& t, TZapisDokladu& d) const
     zapisZdroj(t, d);
     zapisRadky(t, d);
     // Both years or neither: the next year's opening balance of the account follows the statement.
-    if (t.dalsiRok && d.typDok == TypBanka) prenesZustatekUctu(t.rok, d.doklad / 10000);
+    if (t.dalsiRok && d.typDok == TypBanka) prenesZustatekUctu(t.rok, *t.dalsiRok, d.doklad / 10000);
 }
 
 // What the document sets in its source book: the bank account's turnovers and
@@ -361,7 +361,7 @@ void TSluzbaDeniku::vymazUhradyDalsiRok(TTransakceKnihy& t, const QString& zdroj
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         const TabulkyUhrady tu = tabulkyTridy(tridaUhrady(q.FieldByName(QStringLiteral("DP")).AsString().trimmed(), QStringLiteral("0")));
         if (!tu.platby) continue;
-        vymazUhraduDalsiRok(tu.platby, q.FieldByName(QLatin1String(tu.prijata ? "FAKTURAM" : "FAKTURAD")).AsInt64(),
+        vymazUhraduDalsiRok(*t.dalsiRok, tu.platby, q.FieldByName(QLatin1String(tu.prijata ? "FAKTURAM" : "FAKTURAD")).AsInt64(),
                             q.FieldByName(QStringLiteral("GUID")).AsString().trimmed(), q.FieldByName(QStringLiteral("DOKLAD")).AsInt64(),
                             q.FieldByName(QStringLiteral("RADEK")).AsInteger(), q.FieldByName(QStringLiteral("DATPLATBY")).AsDate());
     }
@@ -394,7 +394,7 @@ void TSluzbaDeniku::Storno(TTransakceKnihy& t, const QString& z, int64_t d, int3
     h.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     h.ExecQuery();
     // Both years or neither: the account's opening balance after the cancellation.
-    if (t.dalsiRok && z == QLatin1String("BV")) prenesZustatekUctu(tr, d / 10000);
+    if (t.dalsiRok && z == QLatin1String("BV")) prenesZustatekUctu(tr, *t.dalsiRok, d / 10000);
 }
 
 // The payments of a bank statement or a payment document undone: the invoice
@@ -421,7 +421,7 @@ void TSluzbaDeniku::stornoUhrad(TTransakceKnihy& t, const QString& z, int64_t d)
                                     + QString::number(radek) + QStringLiteral(" částka ") + castkaZapisu12(kc),
                                 dalsi);
             if (dalsi)
-                vymazUhraduDalsiRok(tu.platby, faktura, q.FieldByName(QStringLiteral("GUID")).AsString().trimmed(), d, radek,
+                vymazUhraduDalsiRok(*t.dalsiRok, tu.platby, faktura, q.FieldByName(QStringLiteral("GUID")).AsString().trimmed(), d, radek,
                                     q.FieldByName(QStringLiteral("DATPLATBY")).AsDate());
         }
         const Currency cm = q.FieldByName(QStringLiteral("CM")).isNull() ? Currency() : q.FieldByName(QStringLiteral("CM")).AsCurrency();

@@ -10,6 +10,12 @@
 // line are written, and the outcome carries the message for the caller to
 // show. The runner itself never shows anything.
 //
+// A piece of work that another workstation may hold up (a locked series of
+// numbers) is repeated: up to `pokusy.pocet` attempts, each in transactions of
+// both years started afresh, a failed attempt rolled back on both before the
+// next; a refusal ends the attempts at once. Only the last failure is
+// recorded; the change-log row names the attempt that did the work.
+//
 // Questions the work must ask the user go through TDotazyUkonu, which the
 // caller gives: a window answers them with message boxes, a test or a
 // headless run with its own answers.
@@ -45,6 +51,7 @@ public:
 struct TVysledekUkonu {
     enum class Stav { Hotovo, Odmitnuto, Selhalo };
     Stav stav = Stav::Hotovo;
+    int pokus = 1;    // the attempt that ended the work
     QString zprava;   // the user's message of a refusal or failure
     QString chyba;    // the technical report of a failure (also in the log)
     bool hotovo() const { return stav == Stav::Hotovo; }
@@ -63,16 +70,37 @@ public:
     bool zaznamenat = true;
 };
 
+// How the runner repeats a piece of work (one attempt unless told).
+struct TPokusyUkonu {
+    int pocet = 1;
+    // Before each attempt, outside any transaction, with its number (from 1):
+    // what the caller shows or keeps before the work (the progress, a backup
+    // before the first).
+    std::function<void(int pokus)> predPokusem;
+    // The description of the change-log row of the attempt that did the work
+    // (the work's `popis` when not set).
+    std::function<QString(int pokus)> popis;
+    // After an attempt that was refused or failed, both years already rolled
+    // back: what the attempt changed outside the databases goes back here
+    // (numbers it put into a window's memory).
+    std::function<void(int pokus, const TVysledekUkonu&)> poNezdaru;
+    // The record of the last failure instead of the change-log error row and
+    // the log line (a work whose failure row has words of its own).
+    std::function<void(const TVysledekUkonu&)> zaznamChyby;
+};
+
 class TProvadecUkonu {
 public:
     // `rok` is this year's update transaction; `dalsiRok` the next year's,
     // used when a piece of work mirrors (TUkonKnihy::dalsiRok).
     explicit TProvadecUkonu(db::Transaction& rok, db::Transaction* dalsiRok = nullptr);
 
-    // Runs one piece of work. `tabulka` names its change-log rows; `klice` are
-    // the keys of the error row unless the work names others
-    // (TUkonKnihy::tabulkaChyby, kliceChyby).
+    // Runs one piece of work, in as many attempts as `pokusy` allows.
+    // `tabulka` names its change-log rows; `klice` are the keys of the error
+    // row unless the work names others (TUkonKnihy::tabulkaChyby, kliceChyby).
     TVysledekUkonu Proved(const TUkonKnihy& ukon, const QString& tabulka, const QString& klice = {});
+
+    TPokusyUkonu pokusy;
 
     // Runs after the work and its change-log row, in the same transactions.
     std::function<void(TTransakceKnihy&)> poPraci;
@@ -84,9 +112,13 @@ public:
     std::vector<db::Transaction*> dalsiTransakce;
 
 private:
+    // One attempt: done, or refused or failed with both years rolled back.
+    TVysledekUkonu pokus(const TUkonKnihy& ukon, const QString& tabulka, int cislo);
+    void zaznamenej(const TUkonKnihy& ukon, const QString& tabulka, const QString& klice, TVysledekUkonu& v) const;
     // How the work broke the rules of the write, when it did.
     QString porusenaPravidla(qint64 cisloTransakce) const;
     void vratDalsiTransakce() noexcept;
     db::Transaction& rok_;
     db::Transaction* dalsiRok_;
+    bool zaznamenat_ = true;   // the attempt's end is to be recorded
 };

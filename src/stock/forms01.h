@@ -135,8 +135,8 @@ private:
     ParamRow ulozenyS001_, nactenyS001_, nactenyS002_;
     HodnotyPracovisteS nactenePracoviste_;
     void nactiHodnotyPracoviste();
-    // A failed write of S001 or S002: recorded, kept in errText and msgText, its message in the outcome.
-    TVysledekUkonu selhaniZapisu(const QString& tabulka, const QString& rutina, const std::exception& e);
+    // A failed write of S001 or S002 (the runner recorded it): kept in errText and msgText, the outcome given back.
+    TVysledekUkonu nezapsano(const TVysledekUkonu& v);
     // The parts of NactiS001 and NactiS002 after their reads.
     void prevezmiS001(ParamRow& radek);
     void naplnTS001(const QString& podminka);

@@ -1,5 +1,6 @@
 // Saving the stock parameters and this workstation's stock settings.
 #include "stock/forms01.h"
+#include "books/provadecukonu.h"
 #include <QDate>
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
@@ -128,15 +129,11 @@ QString pripravRadekS001(ParamRow& r)
 
 } // namespace
 
-TVysledekUkonu TFormS01::selhaniZapisu(const QString& tabulka, const QString& rutina, const std::exception& e)
+// The runner recorded the failure; the dialog keeps its texts to tell.
+TVysledekUkonu TFormS01::nezapsano(const TVysledekUkonu& v)
 {
-    errText = errorText(e);
-    msgText = QStringLiteral("Nastavení modulu sklad (%1) se nepodařilo uložit !").arg(tabulka);
-    ZaznamenejChybu(tabulka, QString(), rutina, msgText, errText);
-    TVysledekUkonu v;
-    v.stav = TVysledekUkonu::Stav::Selhalo;
-    v.zprava = msgText;
-    v.chyba = errText;
+    errText = v.chyba;
+    msgText = v.zprava;
     return v;
 }
 
@@ -154,32 +151,34 @@ TVysledekUkonu TFormS01::ZapisS001(TDotazyUkonu& dotazy)
     // another workstation's save since then is only overwritten when the user says so.
     ParamRow porovnat = ulozenyS001_;
     for (;;) {
-        bool zapsano = false;
-        try {
-            db::TransactionGuard g(*TransS01, db::TransactionGuard::Fresh);
-            db::Query q(*TransS01, QStringLiteral("SELECT * FROM S001 WITH LOCK"));
+        bool jinyZapis = false;
+        TUkonKnihy u;
+        u.rutina = QStringLiteral("TFormS01.ZapisS001");
+        u.zprava = QStringLiteral("Nastavení modulu sklad (%1) se nepodařilo uložit !").arg(QStringLiteral("S001"));
+        u.prace = [&](TTransakceKnihy& t) {
+            db::Query q(t.rok, QStringLiteral("SELECT * FROM S001 WITH LOCK"));
             q.ExecQuery();
             ParamRow ted;
             if (!q.Eof()) ted.read(q);
             q.Close();
             if (ted.empty()) throw db::DbError(QStringLiteral("Tabulka S001 nemá žádný řádek"), 0, 0, q.sql());
-            if (stejneRadky(ted, porovnat)) {
-                updateRow(*TransS01, "S001", "MES", ted.value(QStringLiteral("MES")), radek);
-                if (koef && Volby.SezonniSlevy) {
-                    db::Query u(*TransS01, QString::fromLatin1(SqlSkupinyPneu));
-                    for (const char* c : SloupceKoefMarzi)
-                        u.ParamByName(QLatin1String(c)).setCurrency(radek.money(QLatin1String(c)));
-                    u.ExecQuery();
-                }
-                g.commit();
-                zapsano = true;
-            } else {
+            if (!stejneRadky(ted, porovnat)) {
+                // Nothing written: the user decides over the other save.
                 porovnat = ted;
+                jinyZapis = true;
+                throw TOdmitnutiUkonu(QString(), false);
             }
-        } catch (const std::exception& e) {
-            return selhaniZapisu(QStringLiteral("S001"), QStringLiteral("TFormS01.ZapisS001"), e);
-        }
-        if (zapsano) break;
+            updateRow(t.rok, "S001", "MES", ted.value(QStringLiteral("MES")), radek);
+            if (koef && Volby.SezonniSlevy) {
+                db::Query k(t.rok, QString::fromLatin1(SqlSkupinyPneu));
+                for (const char* c : SloupceKoefMarzi)
+                    k.ParamByName(QLatin1String(c)).setCurrency(radek.money(QLatin1String(c)));
+                k.ExecQuery();
+            }
+        };
+        const TVysledekUkonu v = TProvadecUkonu(*TransS01).Proved(u, QStringLiteral("S001"));
+        if (v.stav == TVysledekUkonu::Stav::Selhalo) return nezapsano(v);
+        if (!jinyZapis) break;
         // the user who keeps the other save has been told already: nothing more to say
         if (!dotazy.Otazka(QStringLiteral("Nastavení skladu mezitím uložil jiný uživatel.\rPřepsat jeho změny ?"), true))
             return odmitnuti({});
@@ -205,13 +204,12 @@ TVysledekUkonu TFormS01::ZapisS002()
         if (c.startsWith(QLatin1String("KNIHA")) && prazdnaHodnota(radek, c)) radek.set(c, qlonglong(1));
     OpravTextyVCislech<TS002Rec>(radek, NaplnS002);
     radek.set(QStringLiteral("CU"), qlonglong(TH002.LanCisloPC));
-    try {
-        db::TransactionGuard g(*TransS01, db::TransactionGuard::Fresh);
-        updateRow(*TransS01, "S002", "CU", qlonglong(TH002.LanCisloPC), radek);
-        g.commit();
-    } catch (const std::exception& e) {
-        return selhaniZapisu(QStringLiteral("S002"), QStringLiteral("TFormS01.ZapisS002"), e);
-    }
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.ZapisS002");
+    u.zprava = QStringLiteral("Nastavení modulu sklad (%1) se nepodařilo uložit !").arg(QStringLiteral("S002"));
+    u.prace = [&radek](TTransakceKnihy& t) { updateRow(t.rok, "S002", "CU", qlonglong(TH002.LanCisloPC), radek); };
+    const TVysledekUkonu v = TProvadecUkonu(*TransS01).Proved(u, QStringLiteral("S002"));
+    if (!v.hotovo()) return nezapsano(v);
     return poZapisu(NactiS002(true));
 }
 

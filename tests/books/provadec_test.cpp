@@ -3,6 +3,7 @@
 // its change-log row; a refused or failed one leaves nothing of itself on
 // either year, records the error row and the log line once, and shows
 // nothing: the outcome carries the message for the caller.
+#include <algorithm>
 #include <stdexcept>
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
@@ -204,4 +205,129 @@ TEST_F(ProvadecTest, AFurtherTransactionLeftPendingFailsTheWork)
     EXPECT_EQ(v.chyba, QStringLiteral("ZapisData nechal nepotvrzený zápis v další transakci"));
     EXPECT_FALSE(jina.active());
     EXPECT_EQ(radky(dm.pFIBDBData), QStringList{});
+}
+
+// A work held up by another workstation is repeated: each attempt in
+// transactions of both years started afresh, a failed one rolled back on both
+// before the next, the caller's callbacks in their order around each attempt,
+// the log line of each repeated failure, and one change-log row naming the
+// attempt that did the work.
+TEST_F(ProvadecTest, AFailedAttemptIsRepeatedInFreshTransactionsOfBothYears)
+{
+    // Another workstation's row stands where the work writes, until it is removed after the first attempt.
+    proved(QStringLiteral("insert into PTEST (ID, NAZEV) values (1, 'Cizí')"));
+    db::Transaction rok(dm.pFIBDBData);
+    TProvadecUkonu provadec(rok, &dm.TransDalsiRok);
+    provadec.pokusy.pocet = 5;
+    QStringList poradi;
+    QList<qint64> transakce;
+    provadec.pokusy.predPokusem = [&](int n) {
+        poradi << QStringLiteral("před %1").arg(n);
+        EXPECT_FALSE(rok.active());
+        EXPECT_FALSE(dm.TransDalsiRok.active());
+    };
+    provadec.pokusy.popis = [](int n) { return QStringLiteral("%1. pokus").arg(n); };
+    provadec.pokusy.poNezdaru = [&](int n, const TVysledekUkonu& v) {
+        poradi << QStringLiteral("nezdar %1: %2").arg(n).arg(v.stav == TVysledekUkonu::Stav::Selhalo ? "selhal" : "jiný");
+        EXPECT_FALSE(rok.active());
+        EXPECT_FALSE(dm.TransDalsiRok.active());
+        proved(QStringLiteral("delete from PTEST where ID = 1"));
+    };
+    int pokus = 0;
+    TUkonKnihy u = ukon(
+        [&](TTransakceKnihy& t) {
+            ++pokus;
+            poradi << QStringLiteral("práce %1").arg(pokus);
+            transakce << t.rok.id() << t.dalsiRok->id();
+            // Nothing of an earlier attempt is there to be seen.
+            for (db::Transaction* tr : {&t.rok, t.dalsiRok}) {
+                db::Query q(*tr, QStringLiteral("select count(*) from PTEST where ID > 1"));
+                q.ExecQuery();
+                EXPECT_EQ(q.field(0).AsInteger(), 0) << pokus;
+            }
+            zapis(10 + pokus, QStringLiteral("Pokus %1").arg(pokus))(t);
+            vloz(t.rok, 1, QStringLiteral("Náš"));
+        },
+        true);
+    const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("PTEST"));
+    EXPECT_TRUE(v.hotovo()) << v.chyba.toStdString();
+    EXPECT_EQ(v.pokus, 2);
+    EXPECT_EQ(poradi, (QStringList{"před 1", "práce 1", "nezdar 1: selhal", "před 2", "práce 2"}));
+    // Each year's transaction of the second attempt is another than the first's.
+    ASSERT_EQ(transakce.size(), 4);
+    EXPECT_NE(transakce[0], transakce[2]);
+    EXPECT_NE(transakce[1], transakce[3]);
+    EXPECT_FALSE(rok.active());
+    EXPECT_FALSE(dm.TransDalsiRok.active());
+    EXPECT_EQ(radky(dm.pFIBDBData), (QStringList{"1|Náš", "12|Pokus 2"}));
+    EXPECT_EQ(radky(dm.DBDalsiRok), QStringList{"12|Pokus 2"});
+    EXPECT_EQ(denik(), QStringList{"PTEST|7|Nová položka|2. pokus|"});
+    const QStringList log = LogRadky();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& r) {
+        return r.startsWith(QStringLiteral("TFormPT.ZapisData, 1. pokus: ")) && r.contains(QStringLiteral("PTEST"), Qt::CaseInsensitive);
+    })) << log.join('\n').toStdString();
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+// How the attempts end: a refusal stops them at once; every attempt failed
+// ends with the last failure recorded once (the error row, or the caller's own
+// record instead); each attempt refused or failed is given back to the caller.
+TEST_F(ProvadecTest, TheAttemptsEndAtARefusalOrAfterTheLastFailureRecordedOnce)
+{
+    struct Pripad {
+        const char* nazev;
+        QList<int> selhani;   // per attempt: 0 done, 1 failed, 2 refused, 3 refused without a record
+        bool vlastniZaznam;
+        TVysledekUkonu::Stav stav;
+        int pokus;
+        QStringList poradi, denik;
+    };
+    const Pripad pripady[] = {
+        {"a refusal after a failure", {1, 2, 0}, false, TVysledekUkonu::Stav::Odmitnuto, 2,
+         {"před 1", "nezdar 1", "před 2", "nezdar 2"}, {"PTEST|7|TFormPT.ZapisData|Doklad je uzamčen !|Doklad je uzamčen !"}},
+        {"a refusal with nothing to record", {3, 0}, false, TVysledekUkonu::Stav::Odmitnuto, 1, {"před 1", "nezdar 1"}, {}},
+        {"every attempt failed", {1, 1, 1}, false, TVysledekUkonu::Stav::Selhalo, 3,
+         {"před 1", "nezdar 1", "před 2", "nezdar 2", "před 3", "nezdar 3"},
+         {"PTEST|7|TFormPT.ZapisData|Zápis změn se nepovedl !|zámek 3"}},
+        {"every attempt failed, the caller's record", {1, 1, 1}, true, TVysledekUkonu::Stav::Selhalo, 3,
+         {"před 1", "nezdar 1", "před 2", "nezdar 2", "před 3", "nezdar 3", "záznam 3: zámek 3"}, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        proved(QStringLiteral("delete from H005"));
+        db::Transaction rok(dm.pFIBDBData);
+        TProvadecUkonu provadec(rok, &dm.TransDalsiRok);
+        provadec.pokusy.pocet = 3;
+        QStringList poradi;
+        provadec.pokusy.predPokusem = [&](int n) { poradi << QStringLiteral("před %1").arg(n); };
+        provadec.pokusy.poNezdaru = [&](int n, const TVysledekUkonu&) { poradi << QStringLiteral("nezdar %1").arg(n); };
+        if (p.vlastniZaznam)
+            provadec.pokusy.zaznamChyby = [&](const TVysledekUkonu& v) {
+                poradi << QStringLiteral("záznam %1: %2").arg(v.pokus).arg(v.chyba);
+            };
+        int pokus = 0;
+        TUkonKnihy u = ukon(
+            [&](TTransakceKnihy& t) {
+                ++pokus;
+                zapis(pokus, QStringLiteral("Pokus"))(t);
+                switch (p.selhani.value(pokus - 1)) {
+                case 1: throw std::runtime_error("zámek " + std::to_string(pokus));
+                case 2: throw TOdmitnutiUkonu(QStringLiteral("Doklad je uzamčen !"));
+                case 3: throw TOdmitnutiUkonu(QStringLiteral("Nic k zápisu"), false);
+                default: break;
+                }
+            },
+            true);
+        const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("PTEST"), QStringLiteral("7"));
+        EXPECT_EQ(v.stav, p.stav);
+        EXPECT_EQ(v.pokus, p.pokus);
+        EXPECT_EQ(pokus, p.pokus);
+        EXPECT_EQ(poradi, p.poradi);
+        EXPECT_EQ(denik(), p.denik);
+        EXPECT_EQ(radky(dm.pFIBDBData), QStringList{});
+        EXPECT_EQ(radky(dm.DBDalsiRok), QStringList{});
+        EXPECT_FALSE(rok.active());
+        EXPECT_FALSE(dm.TransDalsiRok.active());
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }

@@ -186,7 +186,9 @@ void TDataModule1::OtevriReality()
 
 void TDataModule1::ProvedVDalsimRoce(db::Query& qry)
 {
-    if (!TransDalsiRok.active()) TransDalsiRok.start();
+    // The runner starts and commits the next year with this one; a write
+    // outside its work would start a transaction that ends nowhere.
+    if (!TransDalsiRok.active()) throw db::DbError(QStringLiteral("Zápis do dalšího roku bez jeho transakce zápisu"));
     QryDalsiRok.Close();
     QryDalsiRok.setSql(qry.sql());
     for (const QString& n : QryDalsiRok.paramNames())

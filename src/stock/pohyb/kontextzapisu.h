@@ -2,7 +2,7 @@
 // What every part of the write of a stock document works with: the window's
 // memory tables and state, the answerer of the user's questions, and the
 // write transaction of this year with, in an archive year, the next year's.
-// Nothing here touches a widget; the write never commits (the caller does).
+// Nothing here touches a widget; the write never commits (the runner does).
 #include "stock/pohyb/pametokna.h"
 #include "stock/pohyb/stavpohybu.h"
 

@@ -8,7 +8,6 @@
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/db/twophase.h"
 #include "platform/safefile.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
@@ -28,12 +27,6 @@ namespace stock::pohyb {
 namespace {
 
 QString txt(const char* t) { return QString::fromUtf8(t); }
-
-// A refusal of the attempts themselves (no number to give): nothing is
-// written and the user is told once.
-struct Odmitnuti {
-    QString zprava;
-};
 
 const quint32 znackaZalohy = 0x4B53'3931;   // "KS91"
 
@@ -90,9 +83,23 @@ VysledekPokusu ZapisPokusy::Zapis()
     // document: posted now, a failed attempt's restore cannot drop them.
     if (p_.S091.isActive() && p_.S091.state() != MemTable::State::Browse) p_.S091.Post();
     if (p_.S092.isActive() && p_.S092.state() != MemTable::State::Browse) p_.S092.Post();
-    for (int n = 1; n <= pocetPokusu; ++n) {
+    const bool archiv = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    // The head as it came into the attempts: a failed attempt leaves no number in it.
+    const QByteArray hlava = p_.S091.saveData();
+
+    TUkonKnihy u;
+    u.dalsiRok = archiv;
+    u.rutina = QStringLiteral("ZapisSkladDokladu");
+    u.zmena = z.zmena1;
+    u.seznam = z.seznamZmen;
+    u.klicePoPraci = [&z] { return QString::number(z.doklad); };
+    u.prace = [this](TTransakceKnihy& t) { pokus(t); };
+
+    db::Transaction tr(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(tr, archiv ? &DataModule1->TransDalsiRok : nullptr);
+    provadec.pokusy.pocet = pocetPokusu;
+    provadec.pokusy.predPokusem = [&](int n) {
         z.pokus = n;
-        v.pokus = n;
         // Past half the attempts the series may be behind their documents.
         if (n >= 6 && FormH02) {
             try {
@@ -101,18 +108,55 @@ VysledekPokusu ZapisPokusy::Zapis()
                 ZapisLog(QStringLiteral("KontrolaCisRad: ") + QString::fromUtf8(x.what()));
             }
         }
+        if (n == 1) {
+            const QString soubor = souborZalohy(slozkaZalohy);
+            if (!soubor.isEmpty() && !UlozZalohu(p_, soubor))
+                ZapisLog(QStringLiteral("ZapisPokusy: the backup ") + soubor + QStringLiteral(" was not written"));
+        }
         if (prubeh) prubeh(n);
-        const bool archiv = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
-        pokus(n, archiv, v);
-        if (v.stav != VysledekPokusu::Stav::Selhalo) return v;
-    }
+    };
+    provadec.pokusy.popis = [](int n) { return QString::number(n) + QStringLiteral(". pokus"); };
+    // Neither database keeps anything of a failed attempt (the runner rolled
+    // both back), nor the head its numbers.
+    provadec.pokusy.poNezdaru = [&](int n, const TVysledekUkonu& r) {
+        MemTable& h = p_.S091;
+        if (h.state() != MemTable::State::Browse) h.Cancel();
+        h.loadData(hlava);
+        z.doklad = 0;
+        z.faktura = 0;
+        if (r.stav != TVysledekUkonu::Stav::Selhalo) return;
+        if (!z.seznamZmen.isEmpty()) z.seznamZmen += QLatin1Char('\n');
+        z.seznamZmen += QString::number(n) + QStringLiteral(". pokus: ") + r.chyba;
+        u.seznam = z.seznamZmen;
+    };
     // Ten attempts failed: the change log says so; the document stays in the window.
-    const QString klic = p_.S091.FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed();
-    ZapisDenikQry(nullptr, QStringLiteral("S021"), klic, z.zmena1, txt("Doklad se nepodařilo zapsat !"), z.seznamZmen);
+    provadec.pokusy.zaznamChyby = [&](const TVysledekUkonu& r) {
+        ZapisLog(u.rutina + QStringLiteral(", ") + QString::number(r.pokus) + QStringLiteral(". pokus: ") + r.chyba);
+        const QString klic = p_.S091.FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed();
+        ZapisDenikQry(nullptr, QStringLiteral("S021"), klic, z.zmena1, txt("Doklad se nepodařilo zapsat !"), z.seznamZmen);
+    };
+    const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("S021"));
+    v.pokus = r.pokus;
+    switch (r.stav) {
+    case TVysledekUkonu::Stav::Hotovo:
+        z.zapsano = true;
+        v.stav = VysledekPokusu::Stav::Zapsano;
+        break;
+    case TVysledekUkonu::Stav::Odmitnuto:
+        // A refusal with words is told here; the writer told its own.
+        v.stav = VysledekPokusu::Stav::Odmitnuto;
+        v.zprava = r.zprava;
+        if (!v.zprava.isEmpty()) dotazy_.Oznameni(v.zprava);
+        break;
+    case TVysledekUkonu::Stav::Selhalo:
+        v.stav = VysledekPokusu::Stav::Selhalo;
+        v.chyba = r.chyba;
+        break;
+    }
     return v;
 }
 
-void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
+void ZapisPokusy::pokus(TTransakceKnihy& t)
 {
     StavZapisu& z = s_.zapisDokladu;
     MemTable& h = p_.S091;
@@ -120,29 +164,12 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
     const QString typ = s_.S003.Typ.str().trimmed();
     const QString danDokl = s_.S003.DanDokl.str().trimmed();
     const QString dodList = s_.S003.DodList.str().trimmed();
+    // A refusal ends the attempts without a change-log error row: the user is
+    // told its words, or the writer told them already.
+    const auto odmitni = [](const char* zprava) { throw TOdmitnutiUkonu(txt(zprava), false); };
 
-    db::Transaction tr(DataModule1->pFIBDBData);
-    std::unique_ptr<db::Transaction> dalsi;
-    if (archiv) dalsi = std::make_unique<db::Transaction>(DataModule1->DBDalsiRok);
-    // The head as it came into the attempt: a failed attempt leaves no number in it.
-    const QByteArray hlava = h.saveData();
-    // Neither database keeps anything of a failed attempt, nor the head its numbers.
-    const auto vrat = [&] {
-        tr.rollbackQuietly();
-        if (dalsi) dalsi->rollbackQuietly();
-        if (h.state() != MemTable::State::Browse) h.Cancel();
-        h.loadData(hlava);
-        z.doklad = 0;
-        z.faktura = 0;
-    };
-    const auto odmitnuto = [&](const QString& zprava) {
-        dotazy_.Oznameni(zprava);
-        v.stav = VysledekPokusu::Stav::Odmitnuto;
-        v.zprava = zprava;
-    };
+    db::Transaction& tr = t.rok;
     try {
-        tr.start();
-        if (dalsi) dalsi->start();
         db::Query q(tr);
         if (h.state() == MemTable::State::Browse) h.Edit();
         s_.S003.Vypis = 0;
@@ -153,13 +180,13 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
         }
         if (s_.zapis) {
             const int64_t doklad = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
-            if (doklad <= 0) throw Odmitnuti{txt("Není nastavena číselná řada pro zápis skladových dokladů")};
+            if (doklad <= 0) odmitni("Není nastavena číselná řada pro zápis skladových dokladů");
             pole("DOKLAD").setAsInteger(doklad);
             if (typ == QLatin1String("PR")) {
                 if (dodList != QLatin1String("3")) pole("DODLIST").setAsString(QString());
                 if (jeJednaZ(dodList, {"1", "2", "4", "5"})) {
                     const int64_t dl = DalsiCislo(QStringLiteral("DL"), TS002.KnihaDodL, true, q);
-                    if (dl <= 0) throw Odmitnuti{txt("Není nastavena číselná řada dodacích listů\rDoklad není možné zapsat !")};
+                    if (dl <= 0) odmitni("Není nastavena číselná řada dodacích listů\rDoklad není možné zapsat !");
                     pole("DODLIST").setAsString(QString::number(dl));
                 }
                 pole("FAKTURA").setAsInteger(0);
@@ -168,12 +195,12 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
                 if (danDokl == QLatin1String("1")) faktura = DalsiCislo(QStringLiteral("FV"), kniha, true, q);
                 else if (danDokl == QLatin1String("2")) faktura = DalsiCislo(QStringLiteral("PH"), kniha, true, q);
                 if ((danDokl == QLatin1String("1") || danDokl == QLatin1String("2")) && faktura <= 0)
-                    throw Odmitnuti{txt("Není nastaveno číslo daňového dokladu\rDoklad není možné zapsat !")};
+                    odmitni("Není nastaveno číslo daňového dokladu\rDoklad není možné zapsat !");
                 pole("FAKTURA").setAsInteger(faktura);
                 if (s_.pprodej && typProdeje == ProdejKartou) pole("KODOZ").setAsInteger(901);
             } else if (typ == QLatin1String("PV")) {
                 const int64_t pp = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
-                if (pp <= 0) throw Odmitnuti{txt("Není nastavena číselná řada pro zápis skladových dokladů")};
+                if (pp <= 0) odmitni("Není nastavena číselná řada pro zápis skladových dokladů");
                 s_.DokladPP = pp;
                 pole("DODLIST").setAsString(QString::number(pp));
                 int kniha = TS002.KnihaPrev;
@@ -185,12 +212,12 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
                 }
                 if (kniha >= 1) {
                     const int64_t sp = DalsiCislo(QStringLiteral("SP"), kniha, true, q);
-                    if (sp <= 0) throw Odmitnuti{txt("Není nastavena číselná řada převodek\rDoklad není možné zapsat !")};
+                    if (sp <= 0) odmitni("Není nastavena číselná řada převodek\rDoklad není možné zapsat !");
                     pole("FAKTURA").setAsInteger(sp);
                 }
                 if (TS001.PronUhrNaj == 9 && pole("SKLAD").AsInteger() == TS001.SkladPron) {
                     const int64_t ns = DalsiCislo(QStringLiteral("NS"), TS002.KnihaPron, true, q);
-                    if (ns <= 0) throw Odmitnuti{txt("Není nastavena číselná řada nájemních smluv\rDoklad není možné zapsat !")};
+                    if (ns <= 0) odmitni("Není nastavena číselná řada nájemních smluv\rDoklad není možné zapsat !");
                     // The rental contract's number goes with the rental documents; it is reserved here.
                 }
             }
@@ -211,43 +238,13 @@ void ZapisPokusy::pokus(int n, bool archiv, VysledekPokusu& v)
         z.doklad = pole("DOKLAD").AsInt64();
         z.faktura = pole("FAKTURA").AsInt64();
 
-        if (n == 1) {
-            const QString soubor = souborZalohy(slozkaZalohy);
-            if (!soubor.isEmpty() && !UlozZalohu(p_, soubor))
-                ZapisLog(QStringLiteral("ZapisPokusy: the backup ") + soubor + QStringLiteral(" was not written"));
-        }
-
         z.chybaZapis = false;
-        KontextZapisu k{p_, s_, dotazy_, tr, dalsi.get()};
-        ZapisSkladDokladu(k, archiv, n);
-        if (z.chybaZapis) {
-            vrat();
-            v.stav = VysledekPokusu::Stav::Odmitnuto;
-            return;
-        }
-        {
-            db::Query d(tr, QString::fromUtf8(SqlZapisDeniku));
-            ZapisDenikQry(&d, QStringLiteral("S021"), QString::number(z.doklad), z.zmena1,
-                          QString::number(n) + QStringLiteral(". pokus"), z.seznamZmen);
-        }
-        if (dalsi) db::commitTwoPhase(tr, *dalsi);
-        else tr.commit();
-        z.zapsano = true;
-        v.stav = VysledekPokusu::Stav::Zapsano;
-    } catch (const Odmitnuti& o) {
-        vrat();
-        odmitnuto(o.zprava);
+        KontextZapisu k{p_, s_, dotazy_, tr, t.dalsiRok};
+        ZapisSkladDokladu(k, t.dalsiRok != nullptr, z.pokus);
+        if (z.chybaZapis) throw TOdmitnutiUkonu(QString(), false);
     } catch (const TOdmitnutiUkonu& o) {
-        vrat();
-        odmitnuto(o.zprava);
-    } catch (const std::exception& x) {
-        vrat();
-        const QString chyba = QString::fromUtf8(x.what());
-        ZapisLog(QStringLiteral("ZapisSkladDokladu, ") + QString::number(n) + QStringLiteral(". pokus: ") + chyba);
-        if (!z.seznamZmen.isEmpty()) z.seznamZmen += QLatin1Char('\n');
-        z.seznamZmen += QString::number(n) + QStringLiteral(". pokus: ") + chyba;
-        v.chyba = chyba;
-        v.stav = VysledekPokusu::Stav::Selhalo;
+        if (o.zaznamenat) throw TOdmitnutiUkonu(o.zprava, false);
+        throw;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The attempts of "Zapsat doklad", without widgets: up to ten, each in a
-// transaction of its own (and, in an archive year, one of the next year's
-// database committed with it in two phases). Every number the document takes
+// The attempts of "Zapsat doklad", without widgets: up to ten, run by the
+// piece-of-work runner (TProvadecUkonu), each in transactions started afresh
+// (in an archive year the next year's too, both committed together). Every number the document takes
 // (SD, DL, FV or PH, SP, NS) is reserved inside the attempt's transaction, so
 // a failed attempt gives its numbers back and no number is used twice. The
 // answers of the checks (kontrolazapisu.h) are in `s.zapisDokladu`; nothing
@@ -12,6 +12,7 @@
 #include "stock/pohyb/stavpohybu.h"
 
 class TDotazyUkonu;
+struct TTransakceKnihy;
 
 namespace stock::pohyb {
 
@@ -49,7 +50,8 @@ public:
     static QString souborZalohy(const QString& slozka);
 
 private:
-    void pokus(int n, bool archiv, VysledekPokusu& v);
+    // One attempt's work in the runner's transactions.
+    void pokus(TTransakceKnihy& t);
 
     PametOkna& p_;
     StavPohybu& s_;

@@ -40,6 +40,11 @@ TVysledekUkonu SelhaniSluzby(const QString& tabulka, const QString& klice, const
 TVysledekUkonu ProvedUkonSluzby(db::Database& data, const TUkonKnihy& ukon, const QString& tabulka, const QString& klice)
 {
     db::Transaction rok(data);
+    return ProvedUkonSluzby(rok, ukon, tabulka, klice);
+}
+
+TVysledekUkonu ProvedUkonSluzby(db::Transaction& rok, const TUkonKnihy& ukon, const QString& tabulka, const QString& klice)
+{
     TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
     TVysledekUkonu v = provadec.Proved(ukon, tabulka, klice);
     if (!v.hotovo() && FormS01) {

@@ -4,7 +4,7 @@
 #include <exception>
 #include "books/provadecukonu.h"
 
-namespace db { class Database; }
+namespace db { class Database; class Transaction; }
 
 namespace stock {
 
@@ -31,6 +31,9 @@ TVysledekUkonu SelhaniSluzby(const QString& tabulka, const QString& klice, const
 // and kept in the stock service form's errText and msgText; nothing is shown:
 // the outcome's message is the caller's to show.
 TVysledekUkonu ProvedUkonSluzby(db::Database& data, const TUkonKnihy& ukon, const QString& tabulka,
+                                const QString& klice = {});
+// The same in the given transaction of this year (a service's own, kept for its reads).
+TVysledekUkonu ProvedUkonSluzby(db::Transaction& rok, const TUkonKnihy& ukon, const QString& tabulka,
                                 const QString& klice = {});
 
 } // namespace stock

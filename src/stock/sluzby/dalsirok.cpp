@@ -106,14 +106,15 @@ void dalsiRokKarta(db::Transaction& tr, db::Query& dalsi, const DalsiRokKarta& k
 
 } // namespace
 
-void ZapisDalsiRokZust(db::Transaction& aktualni)
+void ZapisDalsiRokZust(db::Transaction& aktualni, db::Transaction* dalsiRok)
 {
     const QList<DalsiRokKarta> fronta = dalsiRokFronta(aktualni);
     if (fronta.isEmpty()) return;
     QString pole, parametry, vynechat;
     VratSeznamPoliTab(aktualni, QStringLiteral("S010"), pole, parametry, vynechat);
-    if (!DataModule1->TransDalsiRok.active()) DataModule1->TransDalsiRok.start();
-    db::Query& dalsi = DataModule1->QryDalsiRok;
+    // The next year commits with this one, in the runner: a transaction started here would end nowhere.
+    db::Query dalsi(dalsiRok ? *dalsiRok : DataModule1->TransDalsiRok);
+    if (!dalsi.transaction().active()) throw db::DbError(QStringLiteral("Zápis do dalšího roku bez jeho transakce zápisu"));
     for (const DalsiRokKarta& k : fronta) {
         dalsiRokKarta(aktualni, dalsi, k, pole, parametry);
     }
@@ -136,28 +137,26 @@ QString NaplnStav2F(bool& firma2)
     if (!dm.DBFirma2.connected()) {
         return QStringLiteral("Nepodařilo se otevřít DB 2.firmy");
     }
-    db::Transaction tr(dm.pFIBDBData);
-    try {
-        db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.NaplnStav2F");
+    u.zprava = QStringLiteral("Chyba při naplnění stavu 2.firmy !");
+    u.prace = [&dm](TTransakceKnihy& t) {
         db::TransactionGuard cteni(dm.TransFirma2, db::TransactionGuard::Fresh);
-        db::Query(tr, QStringLiteral("delete from SK11")).ExecQuery();
+        db::Query(t.rok, QStringLiteral("delete from SK11")).ExecQuery();
         db::Query z(dm.TransFirma2, QStringLiteral("select Sklad, Cislo, Nazev, Popis, ZustSkut as Mnoz, KZust as KMnoz, PNZust as PNMnoz\n"
                                                    "  from S011\n order by 1,2"));
-        db::Query c(tr, QStringLiteral("insert into SK11 (Sklad,Cislo,Nazev,Popis,Mnoz,KMnoz,PNMnoz)\n"
-                                       "  values (:Sklad,:Cislo,:Nazev,:Popis,:Mnoz,:KMnoz,:PNMnoz)"));
+        db::Query c(t.rok, QStringLiteral("insert into SK11 (Sklad,Cislo,Nazev,Popis,Mnoz,KMnoz,PNMnoz)\n"
+                                          "  values (:Sklad,:Cislo,:Nazev,:Popis,:Mnoz,:KMnoz,:PNMnoz)"));
         for (z.ExecQuery(); !z.Eof(); z.Next()) {
             KopirujDoParametru(z, c);
             c.ExecQuery();
             c.Close();
         }
         z.Close();
-        zaruka.commit();
-        firma2 = true;
-        return {};
-    } catch (const std::exception& e) {
-        return HlasChybuSluzby(QStringLiteral("S011"), QString(), QStringLiteral("TFormS01.NaplnStav2F"),
-                               QStringLiteral("Chyba při naplnění stavu 2.firmy !"), e);
-    }
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(dm.pFIBDBData, u, QStringLiteral("S011"));
+    firma2 = v.hotovo();
+    return firma2 ? QString() : v.zprava;
 }
 
 } // namespace stock

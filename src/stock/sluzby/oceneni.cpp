@@ -19,19 +19,15 @@ namespace oceneni_mistni {
 
 const QString kChybaNVydej = QStringLiteral("Chyba při doúčtování výdeje do mínusu !");
 
-// Runs `prace` in `tr` started afresh and commits it; a failure rolls it back,
-// is recorded once as the routine's and its message comes back in the outcome.
+// Runs `prace` through the runner in `tr` started afresh; a failure rolls it
+// back, is recorded once as the routine's and its message comes back in the outcome.
 TVysledekUkonu vTransakci(db::Transaction& tr, const QString& rutina, const std::function<void()>& prace)
 {
-    try {
-        db::TransactionGuard zaruka(tr, db::TransactionGuard::Fresh);
-        prace();
-        zaruka.commit();
-        return {};
-    } catch (const std::exception& e) {
-        tr.rollbackQuietly();
-        return stock::SelhaniSluzby(QString(), QString(), rutina, kChybaNVydej, e);
-    }
+    TUkonKnihy u;
+    u.rutina = rutina;
+    u.zprava = kChybaNVydej;
+    u.prace = [&prace](TTransakceKnihy&) { prace(); };
+    return stock::ProvedUkonSluzby(tr, u, QString());
 }
 
 // The cards with pending movements and what their valuation price is made of.

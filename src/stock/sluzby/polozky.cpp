@@ -242,20 +242,18 @@ QString TabulkaZnacek(int typZ)
 TVysledekUkonu PripravZnacky(int typZ, QString& tabZ)
 {
     tabZ = TabulkaZnacek(typZ);
-    db::Transaction t(DataModule1->pFIBDBData);
-    try {
-        if (tabZ.isEmpty())
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.PripravZnacky");
+    u.zprava = QStringLiteral("Při vytváření tabulky značek došlo k chybě !");
+    const QString tabulka = tabZ;
+    u.prace = [typZ, tabulka](TTransakceKnihy& t) {
+        if (tabulka.isEmpty())
             throw std::invalid_argument("Neznámý druh tabulky značek: " + std::to_string(typZ));
         // The name is one of our two constants, never a caller's text.
-        db::Query q(t, QStringLiteral("delete from ") + tabZ);
+        db::Query q(t.rok, QStringLiteral("delete from ") + tabulka);
         q.ExecQuery();
-        t.commit();
-        return {};
-    } catch (const std::exception& e) {
-        t.rollbackQuietly();
-        return SelhaniSluzby(tabZ, QString(), QStringLiteral("TFormS01.PripravZnacky"),
-                             QStringLiteral("Při vytváření tabulky značek došlo k chybě !"), e);
-    }
+    };
+    return ProvedUkonSluzby(DataModule1->pFIBDBData, u, tabZ);
 }
 
 int PocetS005N()

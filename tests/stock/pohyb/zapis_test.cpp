@@ -16,6 +16,8 @@
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/records/tu001.h"
+#include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/zapispokusy.h"
@@ -272,6 +274,52 @@ TEST(ZapisPokusy, TenFailuresWriteNothingAndKeepTheDocument)
     // The document is still in the window, as it was.
     EXPECT_EQ(o->pamet.S092.RecordCount(), 1);
     EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsInt64(), nabidnuty);
+}
+
+// In an archive year the document goes into the next year's database too,
+// both years committed as one; the attempts a lock cost leave nothing in
+// either year, and both years' transactions are ended after the write.
+TEST(ZapisPokusy, InAnArchiveYearBothYearsGetTheDocumentOnceAfterFailedAttempts)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    testsupport::TempDatabase dalsi{u("DATA.FDB"), u("dalsi.fdb")};
+    DataModule1->DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    testsupport::proved(DataModule1->DBDalsiRok, u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD)"
+                                                   " values ('SROUB', 'ŠROUB M6', 'Pozink', 'ks', '1', '30', '2', 7, 41.322, 50)"));
+    testsupport::proved(DataModule1->DBDalsiRok, u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                                                   " values (1, 'SROUB', 'ŠROUB M6', 'ks', 500, 3500, 7, 41.322, 50)"));
+    // The firm's current year is the one after the stock year: the stock year is an archive year.
+    testsupport::proved(DataModule1->pFIBDBSys, u("update or insert into H003 (CISLOFIRMY, NAZEV, ROK) values (%1, 'Firma', '%2')"
+                                                  " matching (CISLOFIRMY)")
+                                                    .arg(TH002.CisloFirmy)
+                                                    .arg(TU001.Rok + 1));
+    ASSERT_TRUE(TSluzbaKnihy::DalsiRokOtevren(TU001.Rok));
+    TFormS21* o = prodejNaDodaciList(p);
+    ASSERT_TRUE(o);
+    radek(o, QStringLiteral("2"));
+    NastavCekaniNaCislo(50);
+    CiziZamek zamek;
+    TDotazyBezObsluhy d;
+    ZapisPokusy z(o->pamet, o->stav, d);
+    z.prubeh = [&](int n) {
+        if (n == 3) zamek.uvolni();
+    };
+    const VysledekPokusu v = z.Zapis();
+    NastavCekaniNaCislo(10000);
+    EXPECT_EQ(v.stav, VysledekPokusu::Stav::Zapsano) << v.chyba.toStdString() << d.texty.join(u(" / ")).toStdString();
+    EXPECT_EQ(v.pokus, 3);
+    const QString doklad = QString::number(o->stav.zapisDokladu.doklad);
+    EXPECT_EQ(radky(u("select DOKLAD from S021")), QStringList{doklad});
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, u("select DOKLAD from S021")), QStringList{doklad});
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, u("select DOKLAD, RADEK, CISLO, MNOZ from S022")),
+              QStringList{doklad + u("|1|SROUB|2")});
+    EXPECT_EQ(radky(u("select CISDOK from H016 where TYP = 'SD'")), QStringList{doklad});
+    EXPECT_EQ(radky(u("select POPISZMENY from H005 where TABULKA = 'S021'")), QStringList{u("3. pokus")});
+    EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+    o->Uvolni();
+    zpracuj();
+    DataModule1->DBDalsiRok.disconnect();
 }
 
 } // namespace zapis_test
