@@ -66,7 +66,6 @@ import widgetfiles  # noqa: E402
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
     "src/stock/karty/nahradnicena.cpp",
-    "src/stock/objednavky/zapisobjednavky_pravidla.cpp",
     "src/stock/pohyb/popisdph.cpp",
     "src/stock/pohyb/radekpohybu.cpp",
     "src/stock/pohyb/souctypohybu.cpp",
@@ -200,10 +199,14 @@ def formulas(code):
     money_re = "|".join(["(?:" + MONEY_100 + ")", USUAL_NAMES] + named)
     hundred = "(?:" + money_re + "|" + LITERAL_100 + ")"
     found = sums(code, money_re, True) + sums(code, LITERAL_100, False)
-    for m in re.finditer(r"(?<![*/%\w.])\s*(" + ONE + r")\s*\+\s*(" + OPERAND + r")\s*/\s*(" + hundred + ")", code):
-        found.append((m.start(1), re.sub(r"\s+", " ", "%s + %s / %s" % m.groups())))
-    for m in re.finditer("(" + OPERAND + r")\s*/\s*(" + hundred + r")\s*\+\s*(" + ONE + r")(?!\s*[*/(])", code):
-        found.append((m.start(), re.sub(r"\s+", " ", "%s / %s + %s" % m.groups())))
+    for m in re.finditer("(" + ONE + r")\s*\+\s*(" + OPERAND + r")\s*/\s*(" + hundred + ")", code):
+        if not before(code, m.start()).endswith(("*", "/", "%")):
+            found.append((m.start(), re.sub(r"\s+", " ", "%s + %s / %s" % m.groups())))
+    for m in re.finditer(r"/\s*(" + hundred + r")\s*\+\s*(" + ONE + r")(?!\s*[*/(])", code):
+        o = re.search("(" + OPERAND + r")\s*$", code[max(0, m.start() - 200):m.start()])
+        if o:
+            start = m.start() - len(o.group(0))
+            found.append((start, re.sub(r"\s+", " ", "%s / %s + %s" % (o.group(1), m.group(1), m.group(2)))))
     for m in COEFFICIENT_RE.finditer(code):
         found.append((m.start(), "a rate as its coefficient " + (m.group(1) or m.group(2))))
     result, seen = [], set()
