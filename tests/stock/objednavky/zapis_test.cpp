@@ -277,6 +277,34 @@ TEST_F(ZapisObjednavkyTest, PricesFollowTheWayTheyAreEnteredAndTheBandTheDocumen
     }
 }
 
+// A line whose price the rule refuses (the rate of -100 % a document of type
+// "910" keeps, a price with VAT beyond a hundred trillion) stops the write
+// with a message naming the line: nothing is written, the entry keeps its lines.
+TEST_F(ZapisObjednavkyTest, ALinePriceTheRuleRefusesWritesNothing)
+{
+    const struct {
+        const char* pripad;
+        int objPPCena;
+        Radek r;
+    } pripady[] = {
+        {"rate of -100 % with VAT", 1, {"A1", "1", "0", "121", 1, "2", "-100"}},
+        {"price beyond range", 0, {"A1", "1", "90000000000000", "0", 1, "2", "21"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        TS001.ObjPPCena = int16_t(p.objPPCena);
+        Objednavka o;
+        nova(o);
+        o.s.S003.TypDPH = "910";
+        radek(o, p.r);
+        EXPECT_EQ(zapis(o), 0);
+        EXPECT_TRUE(o.dotazy.texty.join(" | ").contains(QStringLiteral("Položka 1 (A1): cenu s DPH a bez DPH nelze spočítat")))
+            << o.dotazy.texty.join(" | ").toStdString();
+        EXPECT_EQ(nicZapsano(), (QStringList{"0", "0", "0", "0"}));
+        EXPECT_EQ(o.p.S242.RecordCount(), 1);
+    }
+}
+
 TEST_F(ZapisObjednavkyTest, AnIncompleteOrderIsRefusedAndNothingIsWritten)
 {
     const struct {
