@@ -65,13 +65,9 @@ import widgetfiles  # noqa: E402
 # Files whose VAT formulas have not moved to the document rules yet, one a
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/stock/karty/nahradnicena.cpp",
     "src/stock/pohyb/popisdph.cpp",
     "src/stock/pohyb/radekpohybu.cpp",
     "src/stock/pohyb/souctypohybu.cpp",
-    "src/stock/polozky/framesf1_pole.cpp",
-    "src/stock/polozky/sluzbas11.cpp",
-    "src/stock/sluzby/ceny_xcena.cpp",
 }
 
 SKIPPED = "src/documents/"
