@@ -28,10 +28,13 @@ k100, kSto..., xcSto....  It finds:
     multiplies or divides: in parentheses with `*` or `/` just before or
     after them (`x * (100 + s) / 100`, `x / (s + 100.0)`), as the argument
     of a money constructor (`Currency::fromInt(100 + s)`), or kept in a
-    variable that the file multiplies or divides by (`int d = 100 + s;
-    ... / d`);
+    variable that the rest of its block divides or multiplies by (`int d =
+    100 + s; ... / d`), or multiplies or divides by anything but a plain
+    number (`d * x`, not `w * 2`);
   - one plus a rate per hundred: `1 + s / 100`, `1.0 + s / sto`,
     `Currency::fromInt(1) + s / kSto`, `s / 100 + 1`;
+  - a price plus its own share per hundred: `c + c * s / 100`,
+    `c * s / sto + c`;
   - a rate written as its coefficient and taken by `*` or `/`: 1.05, 1.09,
     1.1, 1.12, 1.14, 1.15, 1.19, 1.2, 1.21, 1.22, 1.23 (the Czech and Slovak
     rates past and present), and the coefficients of the VAT in a price with
@@ -149,9 +152,21 @@ def kept_and_used(code, pos):
     if not m:
         return False
     name = re.escape(m.group(1))
+    # the rest of the block the variable lives in
     end = code.find(";", pos)
-    rest = code[end if end >= 0 else pos:]
-    return re.search(r"[*/]\s*" + name + r"\b|\b" + name + r"\s*[*/](?![/*=])", rest) is not None
+    start = end if end >= 0 else pos
+    depth, stop = 0, len(code)
+    for i in range(start, len(code)):
+        if code[i] == "{":
+            depth += 1
+        elif code[i] == "}":
+            depth -= 1
+            if depth < 0:
+                stop = i
+                break
+    rest = code[start:stop]
+    # something multiplied or divided by it, or it by something other than a plain number
+    return re.search(r"[*/]\s*" + name + r"\b|\b" + name + r"\s*[*/]\s*(?![\s\d.(/*=])", rest) is not None
 
 
 def sums(code, hundred_re, money):
@@ -203,6 +218,20 @@ def formulas(code):
         if o:
             start = m.start() - len(o.group(0))
             found.append((start, re.sub(r"\s+", " ", "%s / %s + %s" % (o.group(1), m.group(1), m.group(2)))))
+    # a price plus its own share per hundred: x + x * s / 100, x * s / 100 + x
+    name = r"[A-Za-z_][\w.]*(?:\(\))?"
+    for m in re.finditer(r"/\s*(" + hundred + r")(?!\s*[*/(\w])", code):
+        window = code[max(0, m.start() - 200):m.start()]
+        o = re.search("(" + name + r")\s*\+\s*(" + name + r")\s*\*\s*(" + OPERAND + r")\s*$", window)
+        if o and o.group(1) == o.group(2) and not before(window, o.start()).endswith(("*", "/", "%", ".")):
+            found.append((m.start() - len(window) + o.start(),
+                          re.sub(r"\s+", " ", "%s + %s * %s / %s" % (o.group(1), o.group(2), o.group(3), m.group(1)))))
+            continue
+        o = re.search("(" + name + r")\s*\*\s*(" + OPERAND + r")\s*$", window)
+        after = re.match(r"\s*\+\s*(" + name + r")(?!\s*[*/(\w.])", code[m.end():])
+        if o and after and o.group(1) == after.group(1):
+            found.append((m.start() - len(window) + o.start(),
+                          re.sub(r"\s+", " ", "%s * %s / %s + %s" % (o.group(1), o.group(2), m.group(1), after.group(1)))))
     for m in COEFFICIENT_RE.finditer(code):
         found.append((m.start(), "a rate as its coefficient " + (m.group(1) or m.group(2))))
     result, seen = [], set()
@@ -257,6 +286,8 @@ SAMPLE = {
         "Currency j(Currency s) { return Currency::fromInt(100 + s); }\n"           # 16
         "Currency k(Currency x) { return x * 0.1736; }\n"
         "Currency l(Currency x, Currency s) { return x * (s / k100 + jedna); }\n"
+        "double m(double c, double s) { return c + c * s / 100; }\n"
+        "Currency n(Currency c, Currency s) { return c * s / sto + c; }\n"
     ),
     "src/stock/nazvy.cpp": (
         "Currency cto() { return Currency::fromInt(100); }\n"
@@ -278,6 +309,9 @@ SAMPLE = {
         "double zoom(double w) { return w * 1.01 + 1.215; }\n"
         "int n(int x) { return x++ + 100; }\n"
         "void cyklus() { for (int i = 0; i < 100 + n; ++i) {} }\n"
+        "Currency dph(Currency z, Currency c, Currency s) { return z + c * s / 100; }\n"
+        "int sirka(int a) { int w = 100 + a; return w; }\nint vyska(int a) { int w = 100 + a; return f(w * 2); }\n"
+        "Currency sleva2(Currency c, Currency s) { return c - c * s / 100; }\n"
     ),
     # the other layers are checked too
     "src/shared/text/kurz.cpp": "double s(double c, double r) { return c * (100.0 + r) / 100.0; }\n",
@@ -305,6 +339,8 @@ def selftest(work):
         "src/stock/ceny.cpp:16: " + f + "100 + s",
         "src/stock/ceny.cpp:17: " + f + "a rate as its coefficient 0.1736",
         "src/stock/ceny.cpp:18: " + f + "s / k100 + jedna",
+        "src/stock/ceny.cpp:19: " + f + "c + c * s / 100",
+        "src/stock/ceny.cpp:20: " + f + "c * s / sto + c",
         "src/stock/nazvy.cpp:3: " + f + "cto() + s",
         "src/stock/nazvy.cpp:4: " + f + "s + c100",
         "src/stock/nazvy.cpp:5: " + f + "Currency::fromInt(1) + s / c100",
