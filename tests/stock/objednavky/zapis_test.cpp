@@ -277,6 +277,71 @@ TEST_F(ZapisObjednavkyTest, PricesFollowTheWayTheyAreEnteredAndTheBandTheDocumen
     }
 }
 
+// The walk over the lines after one changes, without the window: each
+// line's band and rate, the carrier its text names, and the sums of the
+// status bar, worked by hand from the line values each rounded once to hellers.
+TEST_F(ZapisObjednavkyTest, TheRecalculationOfTheLinesSumsTheLineValuesRoundedOnce)
+{
+    Objednavka o;
+    nova(o);
+    o.hlava("ZPUSDOPR", QStringLiteral("PPL"));
+    // cislo, mnoz, pcena, pcenad, sklad, typD; then CENA, VAHA, OBJEM, TYPALTPOL, POPIS
+    const struct {
+        Radek r;
+        const char *cena, *vaha, *objem, *alt, *popis;
+    } radky[] = {
+        {{"A1", "1.5", "2.35", "2.844", 1, "2"}, "1.99", "2", "0.5", "", ""},          // 2.985, 3.525, 4.266 → 2.99, 3.53, 4.27
+        {{"B2", "1.5", "2.35", "2.844", 1, "2"}, "1.99", "0", "0", "S", ""},           // a related item added below its line
+        {{"A1", "3", "0.005", "0.006", 1, "1"}, "0", "0.1", "0", "#", "přes DHL"},     // 0.015, 0.018 → 0.02, 0.02
+    };
+    for (const auto& x : radky) {
+        radek(o, x.r);
+        MemTable& t = o.p.S242;
+        t.Edit();
+        t.FieldByName("CENA").setAsCurrency(kc(x.cena));
+        t.FieldByName("VAHA").setAsCurrency(kc(x.vaha));
+        t.FieldByName("OBJEM").setAsCurrency(kc(x.objem));
+        t.FieldByName("TYPALTPOL").setAsString(x.alt);
+        t.FieldByName("POPIS").setAsString(QString::fromUtf8(x.popis));
+        t.Post();
+    }
+    const PrepocetObjednavky d{QStringLiteral("000"), kc("12"), kc("21"), kc("10")};
+    const struct {
+        int altPolR;
+        const char *cena, *pcena, *pcenad;
+    } pripady[] = {
+        {0, "5.98", "7.08", "8.56"},   // every line counts
+        {1, "2.99", "3.55", "4.29"},   // the related item's line does not
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.altPolR);
+        TS001.ObjPAltPolR = int16_t(p.altPolR);
+        const SouctyObjednavky s = PrepoctiRadkyObjednavky(o.p, d);
+        EXPECT_EQ(s.cena, kc(p.cena));
+        EXPECT_EQ(s.pcena, kc(p.pcena));
+        EXPECT_EQ(s.pcenad, kc(p.pcenad));
+        EXPECT_EQ(s.mnoz, kc("6"));
+        EXPECT_EQ(s.vaha, kc("3.3"));
+        EXPECT_EQ(s.objem, kc("0.75"));
+        EXPECT_EQ(s.mimoRozsah, 0);
+        EXPECT_EQ(s.hodnota(QStringLiteral("PR")), kc(p.pcena));
+        EXPECT_EQ(s.hodnota(QStringLiteral("PO")), kc(p.cena));
+    }
+    QStringList pasma;
+    for (o.p.S242.First(); !o.p.S242.Eof(); o.p.S242.Next())
+        pasma << o.p.S242.TextPole("TYPD").trimmed() + "|" + o.p.S242.CastkaPole("SAZBADPH").toString(0);
+    EXPECT_EQ(pasma, (QStringList{"2|21", "2|21", "1|12"}));
+    EXPECT_EQ(o.p.S241.TextPole("ZPUSDOPR").trimmed(), QStringLiteral("DHL"));
+
+    // A line of ten million at ten million is left out of the value sums, and said so.
+    TS001.ObjPAltPolR = 0;
+    radek(o, {"B2", "10000000", "10000000", "0"});
+    const SouctyObjednavky s = PrepoctiRadkyObjednavky(o.p, d);
+    EXPECT_EQ(s.mimoRozsah, 1);
+    EXPECT_EQ(s.pcena, kc("7.08"));
+    EXPECT_EQ(s.mnoz, kc("10000006"));
+}
+
 // A line whose price the rule refuses (the rate of -100 % a document of type
 // "910" keeps, a price with VAT beyond a hundred trillion) stops the write
 // with a message naming the line: nothing is written, the entry keeps its lines.
