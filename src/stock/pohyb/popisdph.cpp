@@ -2,6 +2,7 @@
 // the unit price and the status panels, without widgets.
 #include "stock/pohyb/popisdph.h"
 #include <exception>
+#include "documents/pravidladph.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
@@ -117,19 +118,17 @@ QString PopisRezimuDPH(const VstupPopisuRezimu& v)
 
 Currency CenaMJ(const VstupCenyMJ& v)
 {
-    Currency bez, s;
-    const Currency koef = kStoPd + v.sazbaDPH;
-    if (!v.cenySDPH) {
-        bez = v.pcena;
-        s = v.pcena * koef / kStoPd;
-    } else {
-        // A rate of -100 % leaves nothing to take the VAT out of: the price stays.
-        bez = koef.isZero() ? v.pcena : v.pcena * kStoPd / koef;
-        s = v.pcena;
-    }
-    Currency cena = v.zobrCenaMJ == 1 ? bez : v.zobrCenaMJ == 2 ? s : v.dcena;
-    if (v.zobrCenaMJ > 0) cena = ZaokrouhliCenu(cena, v.zaokPC0, v.zaokPC1, v.zaokPC2);
-    return cena;
+    if (v.zobrCenaMJ <= 0) return v.dcena;
+    const bool cenaRadku = v.zobrCenaMJ == 1 || v.zobrCenaMJ == 2;
+    const Currency jakJe = ZaokrouhliCenu(cenaRadku ? v.pcena : v.dcena, v.zaokPC0, v.zaokPC1, v.zaokPC2);
+    // The price the document does not keep comes from the one it keeps by the
+    // document rule, rounded once by the price steps. A rate of -100 % leaves
+    // nothing to take the VAT out of, and a price beyond range has no other:
+    // the price shows as it is.
+    const doklad::ZaokrouhleniCeny stupne = doklad::PoStupnichCen({v.zaokPC0, v.zaokPC1, v.zaokPC2});
+    if (v.zobrCenaMJ == 1 && v.cenySDPH) return doklad::CenaBezDane(v.pcena, v.sazbaDPH, stupne).value_or(jakJe);
+    if (v.zobrCenaMJ == 2 && !v.cenySDPH) return doklad::CenaSDani(v.pcena, v.sazbaDPH, stupne).value_or(jakJe);
+    return jakJe;
 }
 
 QString TextCenyMJ(Currency cena)

@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <functional>
 #include "books/provadecukonu.h"
+#include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -194,9 +195,8 @@ CenaZakaznika SpoctiCenuZakaznika(const VstupCenyZakaznika& v)
 
 Currency CenaKomisniBezDPH(Currency pCenaD, Currency sazba)
 {
-    const Currency d = sto() + sazba;
-    if (d <= Currency()) return pCenaD;   // no rate of -100 % or below divides a price
-    return Zaokrouhli(-2, pCenaD * sto() / d);
+    if (sazba <= Currency::fromInt(-100)) return pCenaD;   // no rate of -100 % or below divides a price
+    return doklad::CenaBezDane(pCenaD, sazba).value_or(pCenaD);
 }
 
 QList<int> SkladySkupiny(const QString& sklady)
