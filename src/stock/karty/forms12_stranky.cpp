@@ -376,7 +376,13 @@ void TFormS12::poZmeneBunky(int stranka, int radek, const QString& pole)
     const Currency c = v.value<Currency>();
     const QString druhe = pole == QLatin1String("PCENA") ? QStringLiteral("PCENAD") : QStringLiteral("PCENA");
     const QString cislo = DatPCeny->text(radek, DatPCeny->fieldIndex(QStringLiteral("CISLO")));
-    m->nastav(radek, druhe, QVariant::fromValue(stock::DruhaCena(pole, c, typD(cislo))));
+    const std::optional<Currency> druha = stock::DruhaCena(pole, c, typD(cislo));
+    // A price whose other price no amount holds leaves the other one as it was.
+    if (!druha) {
+        ui::ShowMessage(QStringLiteral("Výsledná cena je mimo rozsah, který lze zapsat !"));
+        return;
+    }
+    m->nastav(radek, druhe, QVariant::fromValue(*druha));
 }
 
 std::vector<stock::OpravaKarty> TFormS12::opravy(int stranka) const

@@ -20,7 +20,8 @@ struct CenyKarty {
 // the card's CENA, the item's CENA, the card's POSLPRUMC; 0 when all are 0.
 // `sPrirazkou` (the valuation of issues below zero) adds, as the last resort,
 // the selling price less the stock's default markup `procPrir` (in percent):
-// PCENA × 100 / (100 + procPrir), rounded to hundredths.
+// PCENA × 100 / (100 + procPrir), rounded once to hundredths, halves away
+// from zero (the selling price itself for a markup of -100 % or less).
 Currency NahradniCenaKarty(const CenyKarty& k, bool sPrirazkou = false, Currency procPrir = {});
 
 } // namespace stock

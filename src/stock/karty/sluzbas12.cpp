@@ -253,7 +253,7 @@ Currency CenaVMene(Currency cena, Currency kurz)
 
 // ============================================================================ prices with and without VAT
 
-Currency DruhaCena(const QString& sloupec, Currency hodnota, const QString& typD)
+std::optional<Currency> DruhaCena(const QString& sloupec, Currency hodnota, const QString& typD)
 {
     return PrepoctiCenuDPH(sloupec, hodnota, typD);
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
 #include <vector>
 #include "platform/currency.h"
 
@@ -99,8 +100,9 @@ Currency CenaVMene(Currency cena, Currency kurz);
 
 // ---- price with and without VAT
 
-// The other selling price of a card from the one typed (`sloupec` PCENA or PCENAD).
-Currency DruhaCena(const QString& sloupec, Currency hodnota, const QString& typD);
+// The other selling price of a card from the one typed (`sloupec` PCENA or
+// PCENAD); nothing when no amount holds it.
+std::optional<Currency> DruhaCena(const QString& sloupec, Currency hodnota, const QString& typD);
 
 // ---- the item-tree filter
 

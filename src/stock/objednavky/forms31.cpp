@@ -34,8 +34,8 @@
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
-#include "shared/text/rounding.h"
 #include "stock/objednavky/porizeniobjednavky.h"
+#include "stock/objednavky/souctyobjednavky.h"
 #include "stock/objednavky/zapisobjednavky.h"
 
 namespace objp = stock::objednavky;
@@ -534,9 +534,18 @@ void TFormS31::S242BeforePost()
         t.Cancel();
         MemTable::Abort();
     }
-    const Currency cena = stav.S003.TypCeny.str() == QLatin1String("9") ? t.CastkaPole(QStringLiteral("PCENAD"))
-                                                                        : t.CastkaPole(QStringLiteral("PCENA"));
-    nastavS31(t, "CENACELK", QVariant::fromValue(Zaokrouhli(-2, t.CastkaPole(QStringLiteral("MNOZ")) * cena)));
+    const auto castka = [&t](const char* p) { return t.hasField(QLatin1String(p)) ? t.CastkaPole(QLatin1String(p)) : Currency(); };
+    const std::optional<Currency> celkem = objp::CelkemRadkuObjednavky(stav.S003.TypCeny.str() == QLatin1String("9"),
+                                                                       castka("MNOZ"), castka("PCENA"), castka("PCENAD"));
+    if (celkem) {
+        nastavS31(t, "CENACELK", QVariant::fromValue(*celkem));
+        return;
+    }
+    // A total beyond range: the line keeps its total; the user's own post
+    // is refused so that the quantity or the price can be corrected.
+    if (prepocitavam_) return;
+    ui::ShowMessage(QStringLiteral("Cena položky je mimo rozsah (množství × cena) !\rOpravte množství nebo cenu."));
+    MemTable::Abort();
 }
 
 void TFormS31::S242AfterPost()
@@ -550,48 +559,20 @@ void TFormS31::S242AfterPost()
     prepocitavam_ = true;
     const int pozice = t.RecNo();
     t.DisableControls();
-    Currency mnoz, vaha, objem, cena, pcena;
-    QString doprava = pamet.S241.IsEmpty() ? QString() : pamet.S241.TextPole(QStringLiteral("ZPUSDOPR")).trimmed();
-    const QString doprava0 = doprava;
+    objp::SouctyObjednavky soucty;
     try {
-        const QString typDph = stav.S003.TypDPH.str().trimmed();
-        const Currency dph1 = Currency::fromDouble(TH002.DPH1), dph2 = Currency::fromDouble(TH002.DPH2),
-                       dph3 = Currency::fromDouble(TH002.DPH3);
-        for (t.First(); !t.Eof(); t.Next()) {
-            // The line's band from the document's VAT type, and its rate
-            // unless the order keeps the rates it was written with.
-            const int pasmo = objp::PasmoDphObjednavky(typDph, t.TextPole(QStringLiteral("TYPD")).trimmed());
-            doEdituS31(t);
-            if (typDph != QLatin1String("910"))
-                nastavS31(t, "SAZBADPH", QVariant::fromValue(objp::SazbaPasmaObjednavky(pasmo, dph1, dph2, dph3)));
-            nastavS31(t, "TYPD", QString::number(pasmo));
-            t.Post();
-            const Currency m = t.CastkaPole(QStringLiteral("MNOZ"));
-            const QString alt = t.TextPole(QStringLiteral("TYPALTPOL")).trimmed();
-            if (TS001.ObjPAltPolR != 1 || alt.isEmpty() || alt == QLatin1String("#")) {
-                cena += m * t.CastkaPole(QStringLiteral("CENA"));
-                pcena += m * t.CastkaPole(QStringLiteral("PCENA"));
-            }
-            mnoz += m;
-            vaha += m * t.CastkaPole(QStringLiteral("VAHA"));
-            objem += m * t.CastkaPole(QStringLiteral("OBJEM"));
-            const QString popis = t.TextPole(QStringLiteral("POPIS"));
-            if (popis.contains(QStringLiteral("DHL")) && doprava == QLatin1String("PPL")) doprava = QStringLiteral("DHL");
-            else if (popis.contains(QStringLiteral("PPL")) && doprava == QLatin1String("DHL")) doprava = QStringLiteral("PPL");
-        }
-        if (doprava != doprava0 && pamet.S241.hasField(QStringLiteral("ZPUSDOPR"))) {
-            doEdituS31(pamet.S241);
-            nastavS31(pamet.S241, "ZPUSDOPR", doprava);
-            pamet.S241.Post();
-        }
+        soucty = objp::PrepoctiRadkyObjednavky(pamet, {stav.S003.TypDPH.str(), Currency::fromDouble(TH002.DPH1),
+                                                       Currency::fromDouble(TH002.DPH2), Currency::fromDouble(TH002.DPH3)});
+        if (soucty.mimoRozsah > 0)
+            ZapisLog(QStringLiteral("TFormS31: %1 položek mimo rozsah vynecháno ze součtu").arg(soucty.mimoRozsah));
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
     if (FrameSF5) {
-        FrameSF5->StatusPanel(0)->setText(textCislaS31(mnoz, 2) + QStringLiteral(" [MJ]"));
-        FrameSF5->StatusPanel(1)->setText(QStringLiteral("Váha: ") + textCislaS31(vaha, 2) + QStringLiteral(" kg"));
-        FrameSF5->StatusPanel(2)->setText(QStringLiteral("Objem: ") + textCislaS31(objem, 2));
-        FrameSF5->StatusPanel(5)->setText(pcena.toString(2));
+        FrameSF5->StatusPanel(0)->setText(textCislaS31(soucty.mnoz, 2) + QStringLiteral(" [MJ]"));
+        FrameSF5->StatusPanel(1)->setText(QStringLiteral("Váha: ") + textCislaS31(soucty.vaha, 2) + QStringLiteral(" kg"));
+        FrameSF5->StatusPanel(2)->setText(QStringLiteral("Objem: ") + textCislaS31(soucty.objem, 2));
+        FrameSF5->StatusPanel(5)->setText(soucty.hodnota(stav.S003.Typ.str()).toString(2));
     }
     // The lines of the order being typed survive the program's end.
     if (autoSavePol && t.RecordCount() > 0 && !objp::UlozPolozky(t, autoSaveFName))

@@ -10,6 +10,7 @@
 #include <QTime>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include "platform/currency.h"
 #include "stock/objednavky/zaznamobjednavky.h"
 
@@ -80,11 +81,14 @@ inline const QTime kKonecPracovnihoDne{16, 0};
 
 // The two prices of a line at VAT `sazba` (percent): entered with VAT
 // (`sDph`) the price without it is derived, otherwise the one with it; the
-// derived price is rounded to three decimals, halves away from zero.
+// derived price is the document rule's (doklad::CenaBezDane, CenaSDani),
+// rounded once to three decimals, halves away from zero. Nothing when the
+// rule refuses the price or the rate (a rate of -100 %, a price beyond an
+// amount's range).
 struct CenyObjednavky {
     Currency pcena, pcenad;
 };
-CenyObjednavky CenyRadkuObjednavky(bool sDph, Currency pcena, Currency pcenad, Currency sazba);
+std::optional<CenyObjednavky> CenyRadkuObjednavky(bool sDph, Currency pcena, Currency pcenad, Currency sazba);
 
 // The VAT band of a line: of a domestic document ("000") the line's own kind
 // (1 when it reads as no number); of a foreign one the band of its VAT type

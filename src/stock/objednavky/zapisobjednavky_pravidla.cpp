@@ -1,7 +1,7 @@
 // The rules of the order write that need no database: the issue term of an
 // internal order, the prices and VAT band of a line, the WMS key.
 #include "stock/objednavky/zapisobjednavky.h"
-#include "shared/text/rounding.h"
+#include "documents/pravidladph.h"
 
 namespace stock::objednavky {
 
@@ -43,18 +43,17 @@ QDate DalsiPracovniDen(const QDate& dnes)
     return d;
 }
 
-CenyObjednavky CenyRadkuObjednavky(bool sDph, Currency pcena, Currency pcenad, Currency sazba)
+std::optional<CenyObjednavky> CenyRadkuObjednavky(bool sDph, Currency pcena, Currency pcenad, Currency sazba)
 {
-    const Currency sto = Currency::fromInt(100);
-    CenyObjednavky c;
+    const doklad::ZaokrouhleniCeny naTri = doklad::NaDesetinna(3);
     if (sDph) {
-        c.pcenad = pcenad;
-        c.pcena = Zaokrouhli(-3, pcenad * sto / (sto + sazba));
-    } else {
-        c.pcena = pcena;
-        c.pcenad = Zaokrouhli(-3, pcena * (sto + sazba) / sto);
+        const std::optional<Currency> bez = doklad::CenaBezDane(pcenad, sazba, naTri);
+        if (!bez) return std::nullopt;
+        return CenyObjednavky{*bez, pcenad};
     }
-    return c;
+    const std::optional<Currency> s = doklad::CenaSDani(pcena, sazba, naTri);
+    if (!s) return std::nullopt;
+    return CenyObjednavky{pcena, *s};
 }
 
 int PasmoDphObjednavky(const QString& typDph, const QString& typD)

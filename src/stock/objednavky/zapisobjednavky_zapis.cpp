@@ -231,7 +231,15 @@ void ZapisJedne::radek(int64_t evidCis, int cisloRadku, QSet<int64_t>& ponechane
     const Currency sazba = typDph == u"910"
                                ? castka(r, "SAZBADPH")
                                : SazbaPasmaObjednavky(pasmo, zDph(TH002.DPH1), zDph(TH002.DPH2), zDph(TH002.DPH3));
-    const CenyObjednavky c = CenyRadkuObjednavky(TS001.ObjPPCena == 1, castka(r, "PCENA"), castka(r, "PCENAD"), sazba);
+    const std::optional<CenyObjednavky> c =
+        CenyRadkuObjednavky(TS001.ObjPPCena == 1, castka(r, "PCENA"), castka(r, "PCENAD"), sazba);
+    // A price or rate the rule refuses writes nothing of the order: the user corrects the line.
+    if (!c)
+        throw TOdmitnutiUkonu(QStringLiteral("Položka %1 (%2): cenu s DPH a bez DPH nelze spočítat (sazba DPH %3 %) !\r"
+                                             "Objednávku nelze zapsat !")
+                                  .arg(cisloRadku)
+                                  .arg(text(r, "CISLO"), sazba.toString(2)),
+                              false);
 
     // A kept line of a correction is updated by its ID; any other is inserted.
     const int64_t id = s_.oprava ? cislo(r, "ID") : 0;
@@ -267,8 +275,8 @@ void ZapisJedne::radek(int64_t evidCis, int cisloRadku, QSet<int64_t>& ponechane
     dej(QStringLiteral("CU"), int(TH002.CU));
     dej(QStringLiteral("TYPD"), QString::number(pasmo));
     dej(QStringLiteral("SAZBADPH"), QVariant::fromValue(sazba));
-    dej(QStringLiteral("PCENA"), QVariant::fromValue(c.pcena));
-    dej(QStringLiteral("PCENAD"), QVariant::fromValue(c.pcenad));
+    dej(QStringLiteral("PCENA"), QVariant::fromValue(c->pcena));
+    dej(QStringLiteral("PCENAD"), QVariant::fromValue(c->pcenad));
     dej(QStringLiteral("PCENAP"), prazdne(r, "MPCENA") ? QVariant() : QVariant::fromValue(castka(r, "MPCENA")));
     dej(QStringLiteral("PCENAPD"), prazdne(r, "MPCENAD") ? QVariant() : QVariant::fromValue(castka(r, "MPCENAD")));
     dej(QStringLiteral("ZNAK"), text(r, "ZMENA").left(1));

@@ -402,7 +402,13 @@ void TFormS11::PrepoctiCenuDPH(int radek, const QString& sloupec)
     if (!c) return;
     const QString typD = modelCen_->hodnota(radek, QStringLiteral("TYPD")).toString();
     const QString druhy = sloupec == QLatin1String("PCENA") ? QStringLiteral("PCENAD") : QStringLiteral("PCENA");
-    modelCen_->nastav(radek, druhy, QVariant::fromValue(stock::PrepoctiCenuDPH(sloupec, *c, typD)));
+    const std::optional<Currency> druha = stock::PrepoctiCenuDPH(sloupec, *c, typD);
+    // A price whose other price no amount holds leaves the other one as it was.
+    if (!druha) {
+        ui::ShowMessage(QStringLiteral("Výsledná cena je mimo rozsah, který lze zapsat !"));
+        return;
+    }
+    modelCen_->nastav(radek, druhy, QVariant::fromValue(*druha));
     modelVah_->prekresli();
     editPCenaX = false;
 }

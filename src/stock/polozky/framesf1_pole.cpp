@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include "books/formc01.h"
 #include "books/vyber.h"
+#include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/ui.h"
@@ -55,6 +56,15 @@ Currency delRSF1(Currency a, Currency b)
     return v;
 }
 const Currency kStoSF1 = Currency::fromInt(100);
+
+// The firm's price steps, which every selling price of an item is rounded by.
+doklad::ZaokrouhleniCeny stupneSF1() { return doklad::PoStupnichCen({TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2}); }
+// A price rule's result; a price it refuses (beyond what an amount holds) is the field's refusal.
+Currency cenaSF1(const std::optional<Currency>& c)
+{
+    if (!c) throw MimoRozsahSF1();
+    return *c;
+}
 
 QColor barvaVstupuSF1(bool upravy)
 {
@@ -401,15 +411,14 @@ void TFrameSF1::PCenaDzPCeny()
 {
     const Currency r = sazbaDleDataSF1(S010);
     const Currency pc = S010.FieldByName(QStringLiteral("PCENA")).AsCurrency();
-    S010.FieldByName(QStringLiteral("PCENAD")).setAsCurrency(ZaokrouhliCenu(delRSF1(nasobRSF1(pc, kStoSF1 + r), kStoSF1)));
+    S010.FieldByName(QStringLiteral("PCENAD")).setAsCurrency(cenaSF1(doklad::CenaSDani(pc, r, stupneSF1())));
 }
 
 void TFrameSF1::PCenazPCenyD()
 {
     const Currency r = sazbaDleDataSF1(S010);
     const Currency pcd = S010.FieldByName(QStringLiteral("PCENAD")).AsCurrency();
-    if ((kStoSF1 + r).isZero()) return;
-    S010.FieldByName(QStringLiteral("PCENA")).setAsCurrency(ZaokrouhliCenu(delRSF1(nasobRSF1(pcd, kStoSF1), kStoSF1 + r)));
+    S010.FieldByName(QStringLiteral("PCENA")).setAsCurrency(cenaSF1(doklad::CenaBezDane(pcd, r, stupneSF1())));
 }
 
 void TFrameSF1::CenaZRabatu()
@@ -418,8 +427,8 @@ void TFrameSF1::CenaZRabatu()
     const Currency rabat = S010.FieldByName(QStringLiteral("RABAT")).AsCurrency();
     if (rabat.isZero()) return;
     const Currency cena = S010.FieldByName(QStringLiteral("CENA")).AsCurrency();
-    const Currency pc = ZaokrouhliCenu(delRSF1(nasobRSF1(cena, kStoSF1 + rabat), kStoSF1));
-    const Currency pcd = ZaokrouhliCenu(delRSF1(nasobRSF1(pc, kStoSF1 + sazbaKontextuSF1(S010)), kStoSF1));
+    const Currency pc = cenaSF1(doklad::CenaSPrirazkou(cena, rabat, stupneSF1()));
+    const Currency pcd = cenaSF1(doklad::CenaSDani(pc, sazbaKontextuSF1(S010), stupneSF1()));
     S010.FieldByName(QStringLiteral("PCENA")).setAsCurrency(pc);
     S010.FieldByName(QStringLiteral("PCENAD")).setAsCurrency(pcd);
 }

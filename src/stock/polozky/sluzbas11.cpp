@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "documents/pravidladph.h"
 #include "platform/format.h"
 #include "shared/context/th002.h"
+#include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
 #include "stock/karty/kontext.h"
 
@@ -87,12 +89,12 @@ double SazbaTypuD(const QString& typD)
     return 0;
 }
 
-Currency PrepoctiCenuDPH(const QString& sloupec, Currency hodnota, const QString& typD)
+std::optional<Currency> PrepoctiCenuDPH(const QString& sloupec, Currency hodnota, const QString& typD)
 {
-    const Currency sto = Currency::fromInt(100);
-    const Currency s = sto + Currency::fromDouble(SazbaTypuD(typD));
-    if (sloupec.compare(QLatin1String("PCENAD"), Qt::CaseInsensitive) == 0) return ZaokrouhliCenu(hodnota * sto / s);
-    return ZaokrouhliCenu(hodnota * s / sto);
+    const Currency sazba = Currency::fromDouble(SazbaTypuD(typD));
+    const doklad::ZaokrouhleniCeny stupne = doklad::PoStupnichCen({TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2});
+    if (sloupec.compare(QLatin1String("PCENAD"), Qt::CaseInsensitive) == 0) return doklad::CenaBezDane(hodnota, sazba, stupne);
+    return doklad::CenaSDani(hodnota, sazba, stupne);
 }
 
 QString RadekZmenyCeny(const QString& cislo, Currency stara, Currency nova, const QString& sloupec)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 #include "platform/currency.h"
 
@@ -34,8 +35,11 @@ VysledekRuseni ZrusPolozky(db::Transaction& tr, const QStringList& cisla);
 
 // The VAT rate of an item's VAT type from the login context's rates.
 double SazbaTypuD(const QString& typD);
-// The other selling price from the one changed (`sloupec` PCENA or PCENAD).
-Currency PrepoctiCenuDPH(const QString& sloupec, Currency hodnota, const QString& typD);
+// The other selling price from the one changed (`sloupec` PCENA or PCENAD)
+// by the document rules at the rate of the item's VAT type, rounded once by
+// the firm's price steps; nothing when the rule refuses the price (beyond
+// what an amount holds).
+std::optional<Currency> PrepoctiCenuDPH(const QString& sloupec, Currency hodnota, const QString& typD);
 
 // The change-log line of a changed selling price: the number "%-15.15s",
 // the old and the new value with two decimals, the column in brackets.

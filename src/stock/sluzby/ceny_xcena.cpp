@@ -140,10 +140,9 @@ Currency xCena(bool sDPH, const QString& dealer, Currency& sleva, const PolozkaX
     const XcZaklady cm = xcVyber(x.bM1, x.bM2, p1, em, m.minM, m.maxM);
 
     const Currency d = Currency::fromDouble(TH002.DPH2);
-    // The price with VAT rounded once, to the decimals of the selling price.
-    auto sDani = [&](Currency c) {
-        return doklad::CenaSDani(c, d, doklad::NaDesetinna(-mistaProdeje)).value_or(n(c * (xcSto + d) / xcSto));
-    };
+    // The price with VAT rounded once, to the decimals of the selling price;
+    // one beyond what an amount holds is no price.
+    auto sDani = [&](Currency c) { return doklad::CenaSDani(c, d, doklad::NaDesetinna(-mistaProdeje)).value_or(Currency()); };
     auto zCeniku = [&](Currency zaklad, Currency slevy) { return n(zaklad * (xcJedna - slevy / xcSto)); };
     if (kv >= xcJedna) {
         x.PCenaVO = zCeniku(pcd, x.SlevaV + zs + ls);

@@ -346,4 +346,83 @@ TEST(ObjednavkyOkno, TheDetailPageBringsTheListBackToTheOrdersLines)
     EXPECT_TRUE(p.odpovedi().messages().empty()) << zpravy(p).toStdString();
 }
 
+// What the lines grid and the status bar under it show are the order rules'
+// figures: a line's total is quantity × price rounded once to hellers (7 ×
+// 7.77 = 54.39; 1.5 × 2.35 = 3.525 → 3.53, a half away from zero), the
+// value under the lines the sum of the line values, the quantity, weight and
+// volume summed over the lines. A line whose total reaches a hundred
+// trillion is refused with a message and the lines before it stay; the
+// order is written with the prices with VAT the rule derives to three
+// decimals (7.77 × 1.21 = 9.4017 → 9.402; 2.35 × 1.21 = 2.8435 → 2.844).
+TEST(ObjednavkyOkno, TheLineTotalsAndTheSumsUnderTheLinesAreTheOrderRulesFigures)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO) values (31, 'Delta s.r.o.', 'Delta s.r.o.', 'Olomouc')"));
+    const struct {
+        const char *cislo, *mj, *pcena, *vaha, *objem;
+    } polozky[] = {{"SROUB", "ks", "7.77", "0.25", "0.1"}, {"DRAT", "kg", "2.35", "0", "0"}, {"STROJ", "ks", "10000000", "0", "0"}};
+    for (const auto& x : polozky)
+        testsupport::proved(DataModule1->pFIBDBData,
+                            u("insert into S010 (CISLO, NAZEV, MJ, TYPD, PCENA, PCENAD, VAHA, OBJEM) "
+                              "values (:P1, :P1, :P2, '2', :P3, 0, :P4, :P5)"),
+                            {u(x.cislo), u(x.mj), u(x.pcena), u(x.vaha), u(x.objem)});
+    TFormS31* kniha = otevri(p);
+    ASSERT_TRUE(kniha);
+    TFrameSF5* f = kniha->FrameSF5;
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(kniha->bF2);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(f->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
+    }
+    QTableView* g = f->DBGridA2;
+    klikni(g->viewport());
+    napisRadek(p, kniha, "SROUB", "7");
+    napisRadek(p, kniha, "DRAT", "1.5");
+    MemTable& r = kniha->pamet.S242;
+    ASSERT_EQ(r.RecordCount(), 2);
+    // (the items have no stock cards: the picker says so and lists the items)
+    p.odpovedi().clear();
+
+    // The lines' totals in the grid.
+    const int c = indexSloupce(g, QStringLiteral("CENACELK"));
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(g->model()->index(0, c).data().toString().trimmed(), u("54,39"));
+    EXPECT_EQ(g->model()->index(1, c).data().toString().trimmed(), u("3,53"));
+    // The status bar: quantity, weight, volume and the value of the lines.
+    EXPECT_EQ(f->StatusPanel(0)->text().simplified(), u("8.50 [MJ]"));
+    EXPECT_EQ(f->StatusPanel(1)->text().simplified(), u("Váha: 1.75 kg"));
+    EXPECT_EQ(f->StatusPanel(2)->text().simplified(), u("Objem: 0.70"));
+    EXPECT_EQ(f->StatusPanel(5)->text().simplified(), u("57.92"));
+
+    // A line of ten million at ten million: refused, the user told why.
+    ASSERT_EQ(r.state(), MemTable::State::Insert);
+    ASSERT_EQ(sloupec(g), QStringLiteral("CISLO"));
+    UzivatelskyProgram::pis(u("STROJ"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    for (int i = 0; i < 20 && sloupec(g) != QLatin1String("MNOZ"); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(sloupec(g), QStringLiteral("MNOZ")) << zpravy(p).toStdString();
+    UzivatelskyProgram::pis(u("10000000"));
+    p.odpovedi().clear();
+    for (int i = 0; i < 25 && !zpravy(p).contains(u("mimo rozsah")); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_TRUE(zpravy(p).contains(u("mimo rozsah"))) << zpravy(p).toStdString();
+    EXPECT_EQ(r.RecordCount(), 2);
+    EXPECT_EQ(r.state(), MemTable::State::Insert);
+    r.Cancel();
+    zpracuj();
+    EXPECT_EQ(f->StatusPanel(5)->text().simplified(), u("57.92"));
+
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    klikni(kniha->btnZapsat);
+    zpracuj();
+    ASSERT_FALSE(kniha->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, PCENA, PCENAD, SAZBADPH from S042 order by RADEK")),
+              QStringList({u("SROUB|7|7.77|9.402|21"), u("DRAT|1.5|2.35|2.844|21")}));
+}
+
 } // namespace okno_test

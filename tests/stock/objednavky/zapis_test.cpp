@@ -24,6 +24,7 @@
 #include "stock/forms01.h"
 #include "stock/karty/kontext.h"
 #include "stock/polozky/sluzbapolozek.h"
+#include "stock/objednavky/souctyobjednavky.h"
 #include "stock/objednavky/zapisobjednavky.h"
 #include "support/castky.h"
 #include "stock/objednavky/zapis_fixture.h"
@@ -82,13 +83,62 @@ TEST(PravidlaZapisuObjednavky, TheDerivedPriceIsRoundedToThreeDecimals)
         {false, "0.0025", "0", "0", "0.0025", "0.003"},   // a half goes away from zero
         {false, "-1.2345", "0", "0", "-1.2345", "-1.235"},
         {true, "5", "50", "0", "50", "50"},            // a price entered with VAT wins over the other
+        // worked by hand: with VAT × 100 / (100 + rate), without × (100 + rate) / 100
+        {true, "0", "12.34", "12", "11.018", "12.34"},      // 1234 / 112 = 11.017857…
+        {false, "12.34", "0", "12", "12.34", "13.821"},     // 12.34 × 1.12 = 13.8208
+        {false, "0.0125", "0", "12", "0.0125", "0.014"},    // 0.014 exactly
+        {false, "0.0375", "0", "12", "0.0375", "0.042"},    // 0.042 exactly
+        {true, "0", "0.0605", "21", "0.05", "0.0605"},      // 0.05 exactly
+        {false, "8.2645", "0", "21", "8.2645", "10"},       // 10.000045 → 10.000
+        {false, "0.1237", "0", "21", "0.1237", "0.15"},     // 0.149677 → 0.150
+        {false, "0.0045", "0", "21", "0.0045", "0.005"},    // 0.005445: the half of the third decimal is passed
+        {false, "0.0037", "0", "21", "0.0037", "0.004"},    // 0.004477: below the half, never 0.0045 then 0.005
+        {true, "0", "0.17", "21", "0.14", "0.17"},          // 0.140495…: never 0.1405 then 0.141
+        {true, "0", "0.66", "21", "0.545", "0.66"},         // 0.545454…: never 0.5455 then 0.546
+        {true, "0", "-0.17", "21", "-0.14", "-0.17"},
+        {false, "33.333", "0", "0", "33.333", "33.333"},
+        {true, "0", "33.3335", "0", "33.334", "33.3335"},   // at 0 % the price without VAT is still three decimals
+        {false, "1000000", "0", "21", "1000000", "1210000"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.pcena) + "/" + p.pcenad + " at " + p.sazba);
-        const CenyObjednavky c = CenyRadkuObjednavky(p.sDph, kc(p.pcena), kc(p.pcenad), kc(p.sazba));
-        EXPECT_EQ(c.pcena, kc(p.ocekPcena));
-        EXPECT_EQ(c.pcenad, kc(p.ocekPcenad));
+        const std::optional<CenyObjednavky> c = CenyRadkuObjednavky(p.sDph, kc(p.pcena), kc(p.pcenad), kc(p.sazba));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->pcena, kc(p.ocekPcena));
+        EXPECT_EQ(c->pcenad, kc(p.ocekPcenad));
     }
+    // A rate of -100 % leaves nothing to divide by; a price beyond a hundred
+    // trillion has no price with VAT: the rule gives nothing, never a figure.
+    EXPECT_FALSE(CenyRadkuObjednavky(true, kc("0"), kc("121"), kc("-100")));
+    EXPECT_FALSE(CenyRadkuObjednavky(false, kc("90000000000000"), kc("0"), kc("21")));
+    EXPECT_TRUE(CenyRadkuObjednavky(false, kc("121"), kc("0"), kc("-100")));   // × 0 / 100 is a price of 0
+}
+
+// The total of a line and the sums of the lines as the order window shows them.
+TEST(PravidlaZapisuObjednavky, TheLineTotalIsQuantityTimesTheEnteredPriceRoundedOnceToHellers)
+{
+    const struct {
+        bool sDph;
+        const char *mnoz, *pcena, *pcenad, *celkem;
+    } pripady[] = {
+        {false, "4", "10", "12.1", "40"},
+        {true, "4", "10", "12.1", "48.4"},
+        {true, "7", "11.018", "12.34", "86.38"},
+        {false, "7", "11.018", "12.34", "77.13"},        // 77.126
+        {false, "3", "0.005", "0", "0.02"},              // 0.015: a half away from zero
+        {false, "-3", "0.005", "0", "-0.02"},
+        {false, "0.333", "0.015", "0", "0"},             // 0.004995, never 0.0050 then 0.01
+        {false, "1.5", "33.333", "0", "50"},             // 49.9995
+        {false, "0", "10", "0", "0"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.mnoz) + " × " + (p.sDph ? p.pcenad : p.pcena));
+        const std::optional<Currency> c = CelkemRadkuObjednavky(p.sDph, kc(p.mnoz), kc(p.pcena), kc(p.pcenad));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(*c, kc(p.celkem));
+    }
+    EXPECT_FALSE(CelkemRadkuObjednavky(false, kc("10000000"), kc("10000000"), kc("0")));   // a hundred trillion
+    EXPECT_TRUE(CelkemRadkuObjednavky(false, kc("10000000"), kc("9999999.99"), kc("0")));
 }
 
 TEST(PravidlaZapisuObjednavky, TheVatBandFollowsTheDocumentsVatType)
@@ -224,6 +274,99 @@ TEST_F(ZapisObjednavkyTest, PricesFollowTheWayTheyAreEnteredAndTheBandTheDocumen
         radek(o, p.r);
         ASSERT_GT(zapis(o), 0) << o.dotazy.texty.join(" | ").toStdString();
         EXPECT_EQ(radky("select PCENA, PCENAD, TYPD, SAZBADPH from S042"), QStringList{p.ocekavano});
+    }
+}
+
+// The walk over the lines after one changes, without the window: each
+// line's band and rate, the carrier its text names, and the sums of the
+// status bar, worked by hand from the line values each rounded once to hellers.
+TEST_F(ZapisObjednavkyTest, TheRecalculationOfTheLinesSumsTheLineValuesRoundedOnce)
+{
+    Objednavka o;
+    nova(o);
+    o.hlava("ZPUSDOPR", QStringLiteral("PPL"));
+    // cislo, mnoz, pcena, pcenad, sklad, typD; then CENA, VAHA, OBJEM, TYPALTPOL, POPIS
+    const struct {
+        Radek r;
+        const char *cena, *vaha, *objem, *alt, *popis;
+    } radky[] = {
+        {{"A1", "1.5", "2.35", "2.844", 1, "2"}, "1.99", "2", "0.5", "", ""},          // 2.985, 3.525, 4.266 → 2.99, 3.53, 4.27
+        {{"B2", "1.5", "2.35", "2.844", 1, "2"}, "1.99", "0", "0", "S", ""},           // a related item added below its line
+        {{"A1", "3", "0.005", "0.006", 1, "1"}, "0", "0.1", "0", "#", "přes DHL"},     // 0.015, 0.018 → 0.02, 0.02
+    };
+    for (const auto& x : radky) {
+        radek(o, x.r);
+        MemTable& t = o.p.S242;
+        t.Edit();
+        t.FieldByName("CENA").setAsCurrency(kc(x.cena));
+        t.FieldByName("VAHA").setAsCurrency(kc(x.vaha));
+        t.FieldByName("OBJEM").setAsCurrency(kc(x.objem));
+        t.FieldByName("TYPALTPOL").setAsString(x.alt);
+        t.FieldByName("POPIS").setAsString(QString::fromUtf8(x.popis));
+        t.Post();
+    }
+    const PrepocetObjednavky d{QStringLiteral("000"), kc("12"), kc("21"), kc("10")};
+    const struct {
+        int altPolR;
+        const char *cena, *pcena, *pcenad;
+    } pripady[] = {
+        {0, "5.98", "7.08", "8.56"},   // every line counts
+        {1, "2.99", "3.55", "4.29"},   // the related item's line does not
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.altPolR);
+        TS001.ObjPAltPolR = int16_t(p.altPolR);
+        const SouctyObjednavky s = PrepoctiRadkyObjednavky(o.p, d);
+        EXPECT_EQ(s.cena, kc(p.cena));
+        EXPECT_EQ(s.pcena, kc(p.pcena));
+        EXPECT_EQ(s.pcenad, kc(p.pcenad));
+        EXPECT_EQ(s.mnoz, kc("6"));
+        EXPECT_EQ(s.vaha, kc("3.3"));
+        EXPECT_EQ(s.objem, kc("0.75"));
+        EXPECT_EQ(s.mimoRozsah, 0);
+        EXPECT_EQ(s.hodnota(QStringLiteral("PR")), kc(p.pcena));
+        EXPECT_EQ(s.hodnota(QStringLiteral("PO")), kc(p.cena));
+    }
+    QStringList pasma;
+    for (o.p.S242.First(); !o.p.S242.Eof(); o.p.S242.Next())
+        pasma << o.p.S242.TextPole("TYPD").trimmed() + "|" + o.p.S242.CastkaPole("SAZBADPH").toString(0);
+    EXPECT_EQ(pasma, (QStringList{"2|21", "2|21", "1|12"}));
+    EXPECT_EQ(o.p.S241.TextPole("ZPUSDOPR").trimmed(), QStringLiteral("DHL"));
+
+    // A line of ten million at ten million is left out of the value sums, and said so.
+    TS001.ObjPAltPolR = 0;
+    radek(o, {"B2", "10000000", "10000000", "0"});
+    const SouctyObjednavky s = PrepoctiRadkyObjednavky(o.p, d);
+    EXPECT_EQ(s.mimoRozsah, 1);
+    EXPECT_EQ(s.pcena, kc("7.08"));
+    EXPECT_EQ(s.mnoz, kc("10000006"));
+}
+
+// A line whose price the rule refuses (the rate of -100 % a document of type
+// "910" keeps, a price with VAT beyond a hundred trillion) stops the write
+// with a message naming the line: nothing is written, the entry keeps its lines.
+TEST_F(ZapisObjednavkyTest, ALinePriceTheRuleRefusesWritesNothing)
+{
+    const struct {
+        const char* pripad;
+        int objPPCena;
+        Radek r;
+    } pripady[] = {
+        {"rate of -100 % with VAT", 1, {"A1", "1", "0", "121", 1, "2", "-100"}},
+        {"price beyond range", 0, {"A1", "1", "90000000000000", "0", 1, "2", "21"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        TS001.ObjPPCena = int16_t(p.objPPCena);
+        Objednavka o;
+        nova(o);
+        o.s.S003.TypDPH = "910";
+        radek(o, p.r);
+        EXPECT_EQ(zapis(o), 0);
+        EXPECT_TRUE(o.dotazy.texty.join(" | ").contains(QStringLiteral("Položka 1 (A1): cenu s DPH a bez DPH nelze spočítat")))
+            << o.dotazy.texty.join(" | ").toStdString();
+        EXPECT_EQ(nicZapsano(), (QStringList{"0", "0", "0", "0"}));
+        EXPECT_EQ(o.p.S242.RecordCount(), 1);
     }
 }
 

@@ -167,6 +167,7 @@ TEST(CenaMJ, ThePriceWithOrWithoutVatOrTheCustomersRoundedByItsSize)
         {"420.55", "21", "0", false, 2, "509"},            // 508.8655 above 500: whole units
         {"0.0041", "21", "0", false, 2, "0.005"},          // 0.004961: halves away from zero
         {"100", "-100", "0", true, 1, "100"},              // no VAT to take out of -100 %
+        {"0.17", "21", "0", true, 1, "0.14"},              // 0.140495…: rounded once, never 0.1405 then 0.141
         {"-100", "21", "0", false, 2, "-121"},
     };
     for (const Pripad& p : pripady) {

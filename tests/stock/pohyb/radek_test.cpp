@@ -170,6 +170,7 @@ TEST(RadekCena, AConsignmentPriceLosesTheLinesRate)
     EXPECT_EQ(stock::pohyb::CenaKomisniBezDPH(kc("121"), kc("0")), kc("121"));
     EXPECT_EQ(stock::pohyb::CenaKomisniBezDPH(kc("100"), kc("15")), kc("86.96"));
     EXPECT_EQ(stock::pohyb::CenaKomisniBezDPH(kc("100"), kc("-100")), kc("100"));   // no division by zero
+    EXPECT_EQ(stock::pohyb::CenaKomisniBezDPH(kc("1.7"), kc("21")), kc("1.4"));    // 1.404958…: never 1.4050 then 1.41
 }
 
 TEST(RadekSklady, TheGroupsWarehousesAreParsedNumbersNeverText)
