@@ -54,6 +54,13 @@ std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString&
     return Currency::fromRaw(podilNaKrok(soucin, Currency::Scale * d, kHaler));
 }
 
+std::optional<Currency> HodnotaMnozstvi(Currency mnoz, Currency cena)
+{
+    const i128 soucin = i128(mnoz.raw()) * cena.raw();   // in 10^-8
+    if (abs128(soucin) >= i128(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
+    return Currency::fromRaw(podilNaKrok(soucin, Currency::Scale, 1));
+}
+
 Currency DPHZakladu(Currency zaklad, Currency sazba)
 {
     return Currency::fromRaw(podilNaKrok(i128(zaklad.raw()) * sazba.raw(), kSto, kHaler));

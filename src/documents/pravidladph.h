@@ -25,6 +25,11 @@ inline constexpr int64_t MezCastky = int64_t(1000000000000000000LL);   // in ten
 // reaches a hundred trillion.
 std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString& mj);
 
+// The value of a quantity at a unit price kept to four decimals, rounded once
+// (halves away from zero): a running sum of such values is rounded only where
+// it is shown. Nothing when the product reaches a hundred trillion.
+std::optional<Currency> HodnotaMnozstvi(Currency mnoz, Currency cena);
+
 // The VAT of a base at a rate, rounded once to hellers (halves away from
 // zero): the VAT of a line and one term of a band's VAT.
 Currency DPHZakladu(Currency zaklad, Currency sazba);

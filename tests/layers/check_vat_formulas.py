@@ -68,7 +68,6 @@ import widgetfiles  # noqa: E402
 # Files whose VAT formulas have not moved to the document rules yet, one a
 # line, sorted; regenerated with --list-violations.
 NOT_MOVED_YET = {
-    "src/stock/pohyb/souctypohybu.cpp",
 }
 
 SKIPPED = "src/documents/"

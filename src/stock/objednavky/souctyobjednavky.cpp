@@ -65,9 +65,9 @@ SouctyObjednavky PrepoctiRadkyObjednavky(PametObjednavky& p, const PrepocetObjed
         const Currency m = castkaS(t, "MNOZ");
         const QString alt = textS(t, "TYPALTPOL");
         if (TS001.ObjPAltPolR != 1 || alt.isEmpty() || alt == u"#") {
-            bool vse = pridej(s.cena, doklad::ZakladRadku(m, castkaS(t, "CENA"), QString()));
-            vse = pridej(s.pcena, doklad::ZakladRadku(m, castkaS(t, "PCENA"), QString())) && vse;
-            vse = pridej(s.pcenad, doklad::ZakladRadku(m, castkaS(t, "PCENAD"), QString())) && vse;
+            bool vse = pridej(s.cena, doklad::HodnotaMnozstvi(m, castkaS(t, "CENA")));
+            vse = pridej(s.pcena, doklad::HodnotaMnozstvi(m, castkaS(t, "PCENA"))) && vse;
+            vse = pridej(s.pcenad, doklad::HodnotaMnozstvi(m, castkaS(t, "PCENAD"))) && vse;
             if (!vse) ++s.mimoRozsah;
         }
         s.mnoz = s.mnoz + m;

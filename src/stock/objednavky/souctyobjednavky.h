@@ -17,8 +17,9 @@ namespace stock::objednavky {
 std::optional<Currency> CelkemRadkuObjednavky(bool sDph, Currency mnoz, Currency pcena, Currency pcenad);
 
 // The sums of an order's lines. The values (quantity × purchase price CENA,
-// × price PCENA, × price with VAT PCENAD) add up the line values each rounded
-// once to hellers, over the lines that count to them: every line, or under
+// × price PCENA, × price with VAT PCENAD) add up the line values kept to four
+// decimals (the status bar rounds the sum once as it shows it), over the
+// lines that count to them: every line, or under
 // the stock parameter ObjPAltPolR = 1 only ordinary lines and those whose
 // related items were added (TYPALTPOL empty or "#"). Quantity, weight
 // (quantity × VAHA) and volume (quantity × OBJEM) over every line.

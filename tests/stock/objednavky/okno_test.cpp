@@ -349,7 +349,8 @@ TEST(ObjednavkyOkno, TheDetailPageBringsTheListBackToTheOrdersLines)
 // What the lines grid and the status bar under it show are the order rules'
 // figures: a line's total is quantity × price rounded once to hellers (7 ×
 // 7.77 = 54.39; 1.5 × 2.35 = 3.525 → 3.53, a half away from zero), the
-// value under the lines the sum of the line values, the quantity, weight and
+// value under the lines the sum of the line values kept to four decimals and
+// shown to hellers (54.39 + 3.525 = 57.915 → 57.92), the quantity, weight and
 // volume summed over the lines. A line whose total reaches a hundred
 // trillion is refused with a message and the lines before it stay; the
 // order is written with the prices with VAT the rule derives to three

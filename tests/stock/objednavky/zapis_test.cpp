@@ -279,7 +279,7 @@ TEST_F(ZapisObjednavkyTest, PricesFollowTheWayTheyAreEnteredAndTheBandTheDocumen
 
 // The walk over the lines after one changes, without the window: each
 // line's band and rate, the carrier its text names, and the sums of the
-// status bar, worked by hand from the line values each rounded once to hellers.
+// status bar, worked by hand from the line values kept to four decimals.
 TEST_F(ZapisObjednavkyTest, TheRecalculationOfTheLinesSumsTheLineValuesRoundedOnce)
 {
     Objednavka o;
@@ -290,9 +290,9 @@ TEST_F(ZapisObjednavkyTest, TheRecalculationOfTheLinesSumsTheLineValuesRoundedOn
         Radek r;
         const char *cena, *vaha, *objem, *alt, *popis;
     } radky[] = {
-        {{"A1", "1.5", "2.35", "2.844", 1, "2"}, "1.99", "2", "0.5", "", ""},          // 2.985, 3.525, 4.266 → 2.99, 3.53, 4.27
+        {{"A1", "1.5", "2.35", "2.844", 1, "2"}, "1.99", "2", "0.5", "", ""},          // 2.985, 3.525, 4.266
         {{"B2", "1.5", "2.35", "2.844", 1, "2"}, "1.99", "0", "0", "S", ""},           // a related item added below its line
-        {{"A1", "3", "0.005", "0.006", 1, "1"}, "0", "0.1", "0", "#", "přes DHL"},     // 0.015, 0.018 → 0.02, 0.02
+        {{"A1", "3", "0.005", "0.006", 1, "1"}, "0", "0.1", "0", "#", "přes DHL"},     // 0, 0.015, 0.018
     };
     for (const auto& x : radky) {
         radek(o, x.r);
@@ -310,8 +310,8 @@ TEST_F(ZapisObjednavkyTest, TheRecalculationOfTheLinesSumsTheLineValuesRoundedOn
         int altPolR;
         const char *cena, *pcena, *pcenad;
     } pripady[] = {
-        {0, "5.98", "7.08", "8.56"},   // every line counts
-        {1, "2.99", "3.55", "4.29"},   // the related item's line does not
+        {0, "5.97", "7.065", "8.55"},   // every line counts
+        {1, "2.985", "3.54", "4.284"},   // the related item's line does not
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.altPolR);
@@ -338,7 +338,7 @@ TEST_F(ZapisObjednavkyTest, TheRecalculationOfTheLinesSumsTheLineValuesRoundedOn
     radek(o, {"B2", "10000000", "10000000", "0"});
     const SouctyObjednavky s = PrepoctiRadkyObjednavky(o.p, d);
     EXPECT_EQ(s.mimoRozsah, 1);
-    EXPECT_EQ(s.pcena, kc("7.08"));
+    EXPECT_EQ(s.pcena, kc("7.065"));
     EXPECT_EQ(s.mnoz, kc("10000006"));
 }
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSet>
 #include "books/provadecukonu.h"
+#include "documents/bufferskladu.h"
+#include "documents/dokladskladu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -156,7 +158,18 @@ void naplnDoklad(PametOkna& p, StavPohybu& s, SluzbaPohybu& sluzba, TDotazyUkonu
         r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(vyber.TextPole(QStringLiteral("SKLAD")).trimmed().toInt());
         radek.NaplnZVyberu(vyber, ZdrojKarty);
         radek.DoplnRadek(s.pprodej);
-        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(*Currency::parse(u(rd.mnoz)));
+        r.Post();
+        // The quantity is typed into the typed document, which checks it and
+        // prices the line; the line buffer takes the line back from it.
+        const VstupSouctu vstup = VstupSouctuDokladu(s, h);
+        doklad::TDokladSkladu model(PodminkyModelu(vstup), NastaveniModelu(vstup));
+        QString zprava;
+        ASSERT_TRUE(doklad::ModelSkladuZBufferu(model, h, r, zprava)) << zprava.toStdString();
+        const int i = model.pocetRadku() - 1;
+        ASSERT_TRUE(model.ZadejCislo(i, doklad::PoleRadkuSkladu::MNOZ, u(rd.mnoz), zprava)) << zprava.toStdString();
+        r.Last();
+        r.Edit();
+        doklad::RadekSkladuDoBufferu(model.radek(i), r);
         r.Post();
     }
     ZapisSoucty(h, SpoctiSoucty(RadkySouctu(r), VstupSouctuDokladu(s, h)));
