@@ -26,6 +26,21 @@ constexpr i128 kSto = i128(100) * Currency::Scale;
 
 bool jeProcento(const QString& mj) { return mj.trimmed() == QLatin1String("%"); }
 
+// A product of quantity and price (in 10^-8) of a hundred trillion or more fits no amount.
+bool soucinMimoRozsah(i128 soucin)
+{
+    return abs128(soucin) >= i128(100000000000000LL) * Currency::Scale * Currency::Scale;
+}
+
+// The step of `desetinna` decimals (0 to 4) in ten-thousandths.
+int64_t krokDesetinnych(int desetinna)
+{
+    desetinna = std::clamp(desetinna, 0, 4);
+    int64_t krok = 1;
+    for (int k = desetinna; k < 4; ++k) krok *= 10;
+    return krok;
+}
+
 // castka × citatel / jmenovatel (the two in ten-thousandths) rounded once as `z` says.
 std::optional<Currency> pomerCeny(Currency castka, i128 citatel, i128 jmenovatel, const ZaokrouhleniCeny& z)
 {
@@ -37,10 +52,7 @@ std::optional<Currency> pomerCeny(Currency castka, i128 citatel, i128 jmenovatel
         const Currency c4 = Currency::fromRaw(podilNaKrok(soucin, jmenovatel, 1));
         desetinna = c4 > z.stupne->t0 ? 0 : c4 > z.stupne->t1 ? 1 : c4 > z.stupne->t2 ? 2 : 3;
     }
-    desetinna = std::clamp(desetinna, 0, 4);
-    int64_t krok = 1;
-    for (int k = desetinna; k < 4; ++k) krok *= 10;
-    return Currency::fromRaw(podilNaKrok(soucin, jmenovatel, krok));
+    return Currency::fromRaw(podilNaKrok(soucin, jmenovatel, krokDesetinnych(desetinna)));
 }
 
 } // namespace
@@ -48,8 +60,7 @@ std::optional<Currency> pomerCeny(Currency castka, i128 citatel, i128 jmenovatel
 std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString& mj)
 {
     const i128 soucin = i128(mnoz.raw()) * cena.raw();   // in 10^-8
-    // A product of a hundred trillion or more does not fit the line.
-    if (abs128(soucin) >= i128(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
+    if (soucinMimoRozsah(soucin)) return std::nullopt;
     const i128 d = jeProcento(mj) ? 100 : 1;
     return Currency::fromRaw(podilNaKrok(soucin, Currency::Scale * d, kHaler));
 }
@@ -57,7 +68,7 @@ std::optional<Currency> ZakladRadku(Currency mnoz, Currency cena, const QString&
 std::optional<Currency> HodnotaMnozstvi(Currency mnoz, Currency cena)
 {
     const i128 soucin = i128(mnoz.raw()) * cena.raw();   // in 10^-8
-    if (abs128(soucin) >= i128(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
+    if (soucinMimoRozsah(soucin)) return std::nullopt;
     return Currency::fromRaw(podilNaKrok(soucin, Currency::Scale, 1));
 }
 
@@ -69,11 +80,7 @@ Currency DPHZakladu(Currency zaklad, Currency sazba)
 Currency CenaZeZakladu(Currency zaklad, Currency mnoz, int desetinna)
 {
     if (mnoz.isZero()) return zaklad;
-    if (desetinna < 0) desetinna = 0;
-    if (desetinna > 4) desetinna = 4;
-    int64_t krok = 1;
-    for (int k = desetinna; k < 4; ++k) krok *= 10;
-    return Currency::fromRaw(podilNaKrok(i128(zaklad.raw()) * Currency::Scale, mnoz.raw(), krok));
+    return Currency::fromRaw(podilNaKrok(i128(zaklad.raw()) * Currency::Scale, mnoz.raw(), krokDesetinnych(desetinna)));
 }
 
 CastkaSDani RozdelCastkuSDani(Currency castka, Currency sazba)
@@ -299,68 +306,46 @@ namespace doklad {
 
 namespace {
 
-using i128s = __int128;
-
-i128s absS(i128s x) { return x < 0 ? -x : x; }
-
-// citatel / jmenovatel (in ten-thousandths) rounded once to a multiple of
-// `krok` ten-thousandths, halves away from zero; nothing for a zero divisor
-// or a result beyond an amount's range.
-std::optional<Currency> podilSkladu(i128s citatel, i128s jmenovatel, int64_t krok)
+// citatel / jmenovatel rounded once to a multiple of `krok` ten-thousandths;
+// nothing for a zero divisor or a result beyond an amount's range.
+std::optional<Currency> podilVRozsahu(i128 citatel, i128 jmenovatel, int64_t krok)
 {
-    if (jmenovatel == 0) return std::nullopt;
-    if (jmenovatel < 0) citatel = -citatel, jmenovatel = -jmenovatel;
-    if (absS(citatel / jmenovatel) >= MezCastky) return std::nullopt;
-    const i128s d = jmenovatel * krok;
-    i128s q = citatel / d;
-    const i128s r = citatel % d;
-    if (2 * absS(r) >= d) q += citatel < 0 ? -1 : 1;
-    return Currency::fromRaw(int64_t(q * krok));
+    if (jmenovatel == 0 || abs128(citatel / jmenovatel) >= MezCastky) return std::nullopt;
+    return Currency::fromRaw(podilNaKrok(citatel, jmenovatel, krok));
 }
 
-int64_t krokDesetinnych(int desetinna)
-{
-    desetinna = std::clamp(desetinna, 0, 4);
-    int64_t krok = 1;
-    for (int k = desetinna; k < 4; ++k) krok *= 10;
-    return krok;
-}
-
-constexpr int64_t kHalerS = 100;
-constexpr i128s kStoS = i128s(100) * Currency::Scale;
-
-i128s delitelJednotky(const QString& mj) { return mj.trimmed() == QLatin1String("%") ? 100 : 1; }
+i128 delitelJednotky(const QString& mj) { return jeProcento(mj) ? 100 : 1; }
 
 // sign(x) × posun in ten-thousandths of ten-thousandths (the scale of x × rate).
-i128s posunOd(i128s x, Currency posun) { return x > 0 ? i128s(posun.raw()) : x < 0 ? -i128s(posun.raw()) : 0; }
+i128 posunOd(i128 x, Currency posun) { return x > 0 ? i128(posun.raw()) : x < 0 ? -i128(posun.raw()) : 0; }
 
 } // namespace
 
 Currency CenaProdejeBezDane(Currency cenaSDani, Currency sazba)
 {
-    return podilSkladu(i128s(cenaSDani.raw()) * kStoS, kStoS + sazba.raw(), 10).value_or(cenaSDani);
+    return CenaBezDane(cenaSDani, sazba, NaDesetinna(3)).value_or(cenaSDani);
 }
 
 std::optional<Currency> CenaProdejeSDani(Currency cena, Currency sazba)
 {
-    return podilSkladu(i128s(cena.raw()) * (kStoS + sazba.raw()), kStoS, 10);
+    return CenaSDani(cena, sazba, NaDesetinna(3));
 }
 
 std::optional<Currency> CastkaRadkuBezDane(Currency mnoz, Currency cenaSDani, Currency sazba, const QString& mj)
 {
     // mnoz × cena is in 10^-8; × 100 / (100 + rate) keeps that scale.
-    const i128s soucin = i128s(mnoz.raw()) * cenaSDani.raw();
-    if (absS(soucin) >= i128s(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
-    const i128s delitel = (kStoS + sazba.raw()) * Currency::Scale * delitelJednotky(mj);
-    return podilSkladu(soucin * kStoS, delitel, kHalerS);
+    const i128 soucin = i128(mnoz.raw()) * cenaSDani.raw();
+    if (soucinMimoRozsah(soucin)) return std::nullopt;
+    const i128 delitel = (kSto + sazba.raw()) * Currency::Scale * delitelJednotky(mj);
+    return podilVRozsahu(soucin * kSto, delitel, kHaler);
 }
 
 std::optional<Currency> CastkaRadkuSDani(Currency mnoz, Currency cena, Currency sazba, const QString& mj)
 {
-    const i128s soucin = i128s(mnoz.raw()) * cena.raw();
-    if (absS(soucin) >= i128s(100000000000000LL) * Currency::Scale * Currency::Scale) return std::nullopt;
-    const i128s delitel = kStoS * Currency::Scale * delitelJednotky(mj);
-    return podilSkladu(soucin * (kStoS + sazba.raw()), delitel, kHalerS);
+    const i128 soucin = i128(mnoz.raw()) * cena.raw();
+    if (soucinMimoRozsah(soucin)) return std::nullopt;
+    const i128 delitel = kSto * Currency::Scale * delitelJednotky(mj);
+    return podilVRozsahu(soucin * (kSto + sazba.raw()), delitel, kHaler);
 }
 
 ZaokrouhleniDPH ZaokrouhleniDPHFirmy(const QString& kodZaokDPH)
@@ -374,26 +359,26 @@ ZaokrouhleniDPH ZaokrouhleniDPHFirmy(const QString& kodZaokDPH)
 Currency DPHPasma(Currency zaklad, Currency sazba, const ZaokrouhleniDPH& z)
 {
     // base × rate is in 10^-8; the move of 0.04 joins it at that scale.
-    const i128s soucin = i128s(zaklad.raw()) * sazba.raw();
-    const i128s citatel = soucin + posunOd(zaklad.raw(), z.posun) * kStoS;
-    return podilSkladu(citatel, kStoS, krokDesetinnych(z.desetinna)).value_or(Currency());
+    const i128 soucin = i128(zaklad.raw()) * sazba.raw();
+    const i128 citatel = soucin + posunOd(zaklad.raw(), z.posun) * kSto;
+    return podilVRozsahu(citatel, kSto, krokDesetinnych(z.desetinna)).value_or(Currency());
 }
 
 CastkaSDani RozdelHrubouCastkuPasma(Currency castka, Currency sazba, const ZaokrouhleniDPH& z)
 {
-    const i128s delitel = kStoS + sazba.raw();
+    const i128 delitel = kSto + sazba.raw();
     if (delitel == 0) return {castka, Currency()};
     if (z.desetinna >= 2 && z.posun.isZero()) return RozdelCastkuSDani(castka, sazba);
-    const i128s soucin = i128s(castka.raw()) * kStoS;   // amount × 100, over (100 + rate)
-    const i128s citatel = soucin + posunOd(soucin, z.posun) * delitel;
-    const Currency zaklad = podilSkladu(citatel, delitel, krokDesetinnych(z.desetinna)).value_or(castka);
+    const i128 soucin = i128(castka.raw()) * kSto;   // amount × 100, over (100 + rate)
+    const i128 citatel = soucin + posunOd(soucin, z.posun) * delitel;
+    const Currency zaklad = podilVRozsahu(citatel, delitel, krokDesetinnych(z.desetinna)).value_or(castka);
     return {zaklad, castka - zaklad};
 }
 
 Currency ZaokrouhliCelekDokladu(Currency soucet, const ZaokrouhleniCelku& z)
 {
     const Currency s = soucet + z.prirazka;
-    if (z.naPul) return podilSkladu(s.raw(), 1, Currency::Scale / 2).value_or(s);
+    if (z.naPul) return podilVRozsahu(s.raw(), 1, Currency::Scale / 2).value_or(s);
     return Zaokrouhli(int8_t(-std::clamp(z.desetinna, -14, 4)), s);
 }
 
