@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "pohybzapis.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "books/provadecukonu.h"
@@ -317,18 +318,9 @@ void alternating(benchmark::State& state, bool forcedWrites)
         }
         const int64_t pred = pocet("select count(*) from S021"), predRadky = pocet("select count(*) from S022");
         for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
-            QElapsedTimer clock;
-            clock.start();
-            for (int i = 0; i < kDokladu; ++i) {
-                zadejDoklad(p, s);
-                stock::pohyb::ZapisPokusy z(p, s, dotazy);
-                const auto v = z.Zapis();
-                if (v.stav != stock::pohyb::VysledekPokusu::Stav::Zapsano || v.pokus != 1) {
-                    chyba = ("not written: " + v.chyba + v.zprava + dotazy.texty.join(QStringLiteral(" / "))).toStdString();
-                    break;
-                }
-            }
-            const double sec = clock.nsecsElapsed() / 1e9;
+            const std::optional<double> cas = bench::KoloZapisuPohybu(p, s, dotazy, kDokladu, [&] { zadejDoklad(p, s); }, chyba);
+            if (!cas) break;
+            const double sec = *cas;
             total += sec;
             m.service.push_back(kDokladu / sec);
             try {

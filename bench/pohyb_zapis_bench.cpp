@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 #include "benchprostredi.h"
+#include "pohybzapis.h"
 #include "books/provadecukonu.h"
 #include "rawapi.h"
 #include "shared/context/globaly.h"
@@ -216,18 +217,9 @@ void alternating(benchmark::State& state)
         double total = 0;
         std::string chyba;
         for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
-            QElapsedTimer clock;
-            clock.start();
-            for (int i = 0; i < kDokladu; ++i) {
-                zadejProdej(p, s);
-                stock::pohyb::ZapisPokusy z(p, s, dotazy);
-                const auto v = z.Zapis();
-                if (v.stav != stock::pohyb::VysledekPokusu::Stav::Zapsano || v.pokus != 1) {
-                    chyba = ("not written: " + v.chyba + v.zprava + dotazy.texty.join(QStringLiteral(" / "))).toStdString();
-                    break;
-                }
-            }
-            const double sec = clock.nsecsElapsed() / 1e9;
+            const std::optional<double> cas = bench::KoloZapisuPohybu(p, s, dotazy, kDokladu, [&] { zadejProdej(p, s); }, chyba);
+            if (!cas) break;
+            const double sec = *cas;
             total += sec;
             env->writeRates.push_back(kDokladu / sec);
             try {
