@@ -506,16 +506,23 @@ TEST(RadekPolozka, ACashSaleSellsAnItemInItsAlternativeUnit)
     EXPECT_EQ(castka(r, "KOEFMJ"), kc("10"));
 }
 
-TEST(RadekVstup, LettersOrTwentyDigitsInAQuantityOrPriceCellCrashNothing)
+// The window shown with one stored line: 2 of item V1 at 5.
+void radekV1(Okno& w)
 {
-    Okno w("52");
-    ASSERT_TRUE(w.o);
     w.o->show();
     MemTable& r = w.o->pamet.S092;
     r.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("V1"));
     r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc("2"));
     r.FieldByName(QStringLiteral("CENA")).setAsCurrency(kc("5"));
     ASSERT_TRUE(r.Post());
+}
+
+TEST(RadekVstup, LettersOrTwentyDigitsInAQuantityOrPriceCellCrashNothing)
+{
+    Okno w("52");
+    ASSERT_TRUE(w.o);
+    MemTable& r = w.o->pamet.S092;
+    ASSERT_NO_FATAL_FAILURE(radekV1(w));
     for (const char* pole : {"MNOZ", "CENA"})
         for (const char* vstup : {"abc", "12345678901234567890"}) {
             const Currency pred = castka(r, pole);
@@ -562,12 +569,8 @@ TEST(RadekVstup, BadNumbersInAQuantityOrPriceAreRefusedWithTheFieldsMessageAndTh
 {
     Okno w("52");
     ASSERT_TRUE(w.o);
-    w.o->show();
     MemTable& r = w.o->pamet.S092;
-    r.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("V1"));
-    r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc("2"));
-    r.FieldByName(QStringLiteral("CENA")).setAsCurrency(kc("5"));
-    ASSERT_TRUE(r.Post());
+    ASSERT_NO_FATAL_FAILURE(radekV1(w));
     struct Pripad {
         const char* pole;
         const char* vstup;
