@@ -368,11 +368,11 @@ CastkaSDani RozdelHrubouCastkuPasma(Currency castka, Currency sazba, const Zaokr
 {
     const i128 delitel = kSto + sazba.raw();
     if (delitel == 0) return {castka, Currency()};
-    if (z.desetinna >= 2 && z.posun.isZero()) return RozdelCastkuSDani(castka, sazba);
-    const i128 soucin = i128(castka.raw()) * kSto;   // amount × 100, over (100 + rate)
+    // amount × rate is in 10^-8; the move joins it at that scale, times the divisor.
+    const i128 soucin = i128(castka.raw()) * sazba.raw();
     const i128 citatel = soucin + posunOd(soucin, z.posun) * delitel;
-    const Currency zaklad = podilVRozsahu(citatel, delitel, krokDesetinnych(z.desetinna)).value_or(castka);
-    return {zaklad, castka - zaklad};
+    const Currency dph = podilVRozsahu(citatel, delitel, krokDesetinnych(z.desetinna)).value_or(Currency());
+    return {castka - dph, dph};
 }
 
 Currency ZaokrouhliCelekDokladu(Currency soucet, const ZaokrouhleniCelku& z)

@@ -210,11 +210,11 @@ struct ZaokrouhleniDPH {
 ZaokrouhleniDPH ZaokrouhleniDPHFirmy(const QString& kodZaokDPH);
 // The VAT of a band's base: base × rate / 100 (moved as `z` says) rounded once.
 Currency DPHPasma(Currency zaklad, Currency sazba, const ZaokrouhleniDPH& z);
-// A band's gross sum split into base and VAT. To hellers it is the split of
-// an amount with VAT (RozdelCastkuSDani: the VAT first). To tenths the base
-// is taken first, as the firm's tenths have always been: base = amount × 100 /
-// (100 + rate) moved and rounded once, VAT = amount − base. A rate of −100
-// leaves the whole amount as the base.
+// A band's gross sum split into base and VAT, the VAT first as every amount
+// with VAT splits: VAT = amount × rate / (100 + rate), moved and rounded once
+// by the firm's VAT rounding (to hellers: RozdelCastkuSDani), as a band priced
+// without VAT rounds its VAT; base = amount − VAT. A rate of −100 leaves the
+// whole amount as the base.
 CastkaSDani RozdelHrubouCastkuPasma(Currency castka, Currency sazba, const ZaokrouhleniDPH& z);
 
 // ---- the head's rounding of the total

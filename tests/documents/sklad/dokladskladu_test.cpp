@@ -152,10 +152,11 @@ TEST(DokladSkladu, HandWorkedDocumentsGiveTheirBandsVatAndTotals)
         // The historic 19 %: 100 × 19 / 119 = 15.966 → 15.97; base 84.03.
         {"historic 19 % split off its gross", podminky("PR", true), {{"213", "2", "1", "100", "19"}}, nic,
          "0", "0", "84.03", "15.97", "0", "0", "0", "100", "100"},
-        // Gross 100 to tenths: base 100 × 100 / 121 = 82.6446; + 0.04 → 82.7; VAT 17.3.
-        {"tenths split the base first", podminky("PR", true), {{"210", "2", "2", "50", "21"}},
+        // Gross 100 to tenths, the VAT first as without VAT: 100 × 21 / 121 =
+        // 17.3554; + 0.04 = 17.3954 → 17.4; base 82.6.
+        {"tenths split the VAT first", podminky("PR", true), {{"210", "2", "2", "50", "21"}},
          [](NastaveniSkladu& n, HlavaSkladu&) { n.zaokDPH = QStringLiteral("0"); },
-         "0", "0", "82.70", "17.30", "0", "0", "0", "100", "100"},
+         "0", "0", "82.60", "17.40", "0", "0", "0", "100", "100"},
         // The cash desk prices without VAT: 41.322 × 1.21 = 49.99962 → 50.000;
         // 2 × 50 = 100 gross; VAT 100 × 21 / 121 = 17.355 → 17.36; base 82.64; cash receipt mode 0.
         {"the cash desk takes VAT from what the customer pays", podminky("PR", false, "2"), {{"210", "2", "2", "41.322", "21"}},
@@ -333,13 +334,21 @@ TEST(PravidlaSkladu, UnitPricesLineAmountsAndVatEachRoundedOnce)
     EXPECT_EQ(DPHPasma(kc("0.50"), kc("21"), ZaokrouhleniDPHFirmy(u("2"))), kc("0.11"));
     EXPECT_EQ(DPHPasma(kc("-0.50"), kc("21"), ZaokrouhleniDPHFirmy(u("2"))), kc("-0.11"));
 
-    // A band's gross sum: hundredths split the VAT first, tenths the base first.
+    // A band's gross sum splits the VAT first, to hellers and to tenths alike.
     const CastkaSDani h = RozdelHrubouCastkuPasma(kc("86.38"), kc("12"), ZaokrouhleniDPHFirmy(u("2")));
     EXPECT_EQ(h.dph, kc("9.26"));
     EXPECT_EQ(h.zaklad, kc("77.12"));
     const CastkaSDani d = RozdelHrubouCastkuPasma(kc("100"), kc("21"), ZaokrouhleniDPHFirmy(u("1")));
-    EXPECT_EQ(d.zaklad, kc("82.6"));   // 82.6446 → 82.6
-    EXPECT_EQ(d.dph, kc("17.4"));
+    EXPECT_EQ(d.dph, kc("17.4"));      // 17.3554 → 17.4
+    EXPECT_EQ(d.zaklad, kc("82.6"));
+    // Moved by 0.04: 100 × 21 / 121 = 17.3554 + 0.04 → 17.4 (the base first gave 82.7 and 17.3).
+    const CastkaSDani p = RozdelHrubouCastkuPasma(kc("100"), kc("21"), ZaokrouhleniDPHFirmy(u("0")));
+    EXPECT_EQ(p.dph, kc("17.4"));
+    EXPECT_EQ(p.zaklad, kc("82.6"));
+    // A credit moves away from zero: -17.3554 - 0.04 → -17.4.
+    const CastkaSDani n = RozdelHrubouCastkuPasma(kc("-100"), kc("21"), ZaokrouhleniDPHFirmy(u("0")));
+    EXPECT_EQ(n.dph, kc("-17.4"));
+    EXPECT_EQ(n.zaklad, kc("-82.6"));
     const CastkaSDani m = RozdelHrubouCastkuPasma(kc("5"), kc("-100"), ZaokrouhleniDPHFirmy(u("2")));
     EXPECT_EQ(m.zaklad, kc("5"));
     EXPECT_EQ(m.dph, kc("0"));

@@ -107,7 +107,8 @@ TEST(SouctyPohybu, TheCashDeskTakesItsVatFromThePricesTheCustomerPays)
         {"the desk: 2 x 50.00 splits into 82.64 and 17.36, nothing to round", true, "2", "2", "41.322", "82.64", "17.36",
          "100", "0"},
         {"the desk: 99.60 with VAT rounds by 0.40", true, "2", "1", "82.314", "82.31", "17.29", "100", "0.40"},
-        {"the desk with VAT to tenths", true, "0", "2", "41.322", "82.7", "17.3", "100", "0"},
+        // VAT to tenths splits the VAT first too: 100 × 21 / 121 = 17.3554, + 0.04 → 17.4.
+        {"the desk with VAT to tenths", true, "0", "2", "41.322", "82.6", "17.4", "100", "0"},
         {"an invoice of the same takes its VAT from the base", false, "2", "2", "41.322", "82.64", "17.35", "100", "0.01"},
     };
     for (const Pripad& p : pripady) {
