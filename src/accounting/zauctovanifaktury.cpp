@@ -2,6 +2,7 @@
 #include "accounting/zauctovanifaktury.h"
 #include <map>
 #include <tuple>
+#include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -249,7 +250,8 @@ VysledekZauctovani ZauctujFakturu(const FakturaKZauctovani& f, const CiselnikyZa
                     else if (!t.isDigit() || t <= u'2') sazba = VratSazbuDPH1(f.datDPH);
                     else sazba = VratSazbuDPH2(f.datDPH);
                 }
-                const Currency dph = naSetiny(l.kcBD * Currency::fromDouble(sazba) / Currency::fromInt(100) * kurzJedn);
+                const Currency dph =
+                    doklad::DPHZakladuVKc(l.kcBD, Currency::fromDouble(sazba), f.kurz, f.koefKurzu).value_or(Currency());
                 const QString r2 = c.hc06.value(typ).r2;
                 if (typ != QLatin1String("362") && typ != QLatin1String("367")) {
                     PolozkaZauctovani r;

@@ -258,6 +258,17 @@ std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jedno
     return pomerCeny(castka, kurz.raw(), jednotky.raw(), NaDesetinna(desetinna));
 }
 
+std::optional<Currency> DPHZakladuVKc(Currency zaklad, Currency sazba, Currency kurz, Currency jednotky)
+{
+    if (kurz.isZero()) kurz = Currency::fromInt(1);
+    if (jednotky.isZero()) jednotky = Currency::fromInt(1);
+    // base × rate × rate of exchange is in 10^-12; over 100 × units (10^-8) it is in ten-thousandths.
+    const i128 citatel = i128(zaklad.raw()) * sazba.raw() * kurz.raw();
+    const i128 jmenovatel = kSto * jednotky.raw();
+    if (abs128(citatel / jmenovatel) >= MezCastky) return std::nullopt;
+    return Currency::fromRaw(podilNaKrok(citatel, jmenovatel, kHaler));
+}
+
 std::optional<Currency> CelkemKc(Currency faktCelk, Currency kurz, Currency koefKurzu)
 {
     return CastkaVKc(faktCelk, kurz, koefKurzu);

@@ -93,6 +93,10 @@ std::optional<Currency> ProcentoSlevy(Currency cena, Currency puvodni, const Zao
 // `desetinna` decimals (0 to 4; hellers unless told), halves away from zero; a
 // rate or unit count of 0 counts as 1. Nothing when it leaves an amount's range.
 std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jednotky, int desetinna = 2);
+// The VAT of a foreign-currency base in CZK: base × rate / 100 × rate of
+// exchange / units, rounded once to hellers (a rate or unit count of 0 counts
+// as 1). Nothing when it leaves an amount's range.
+std::optional<Currency> DPHZakladuVKc(Currency zaklad, Currency sazba, Currency kurz, Currency jednotky);
 
 // ---- the bands
 // The head columns a line's base can go into.

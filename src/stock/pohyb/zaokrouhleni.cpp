@@ -35,31 +35,39 @@ int cislo(const QString& t)
     return ok ? n : 0;
 }
 
-// The firm's rounding item; made, in a short transaction of its own, when
-// the firm has none. Throws what the database raised.
+// The firm's rounding item; made, as a piece of work of its own, when the
+// firm has none. Throws the runner's report when the write failed.
 void zajistiPolozkuZaok()
 {
     if (!DataModule1 || !DataModule1->pFIBDBData.connected()) throw std::runtime_error("the firm database is not attached");
-    db::Transaction tr(DataModule1->pFIBDBData);
-    db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
-    {
-        db::Query q(tr, QStringLiteral("select count(*) as Pocet\n  from S010\n where Cislo = :Cislo"));
-        q.ParamByName(QStringLiteral("Cislo")).setString(kPolozkaZaok);
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("zajistiPolozkuZaok");
+    u.klice = kPolozkaZaok;
+    u.prace = [](TTransakceKnihy& t) {
+        {
+            db::Query q(t.rok, QStringLiteral("select count(*) as Pocet\n  from S010\n where Cislo = :Cislo"));
+            q.ParamByName(QStringLiteral("Cislo")).setString(kPolozkaZaok);
+            q.ExecQuery();
+            if (q.FieldByName(QStringLiteral("POCET")).AsInteger() > 0) return;
+        }
+        db::Query q(t.rok, QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPC, TYP1, TYP2, TYPD, UCETPOL, UCETNAK, UCETVYN)\n"
+                                          "  values (:CISLO, :NAZEV, :POPIS, :MJ, :SK, :DRUH, :TYPC, :TYP1, :TYP2, :TYPD, :UCETPOL, :UCETNAK, :UCETVYN)"));
+        const std::pair<const char*, QString> hodnoty[] = {
+            {"CISLO", kPolozkaZaok}, {"NAZEV", QString()},  {"POPIS", kPopisZaok},
+            {"MJ", QStringLiteral("ks")}, {"SK", QStringLiteral("01")}, {"DRUH", QStringLiteral("9")},
+            {"TYPC", QStringLiteral("1")}, {"TYP1", QStringLiteral("1")}, {"TYP2", QStringLiteral("1")},
+            {"TYPD", QStringLiteral("2")}, {"UCETPOL", kUcetZaok}, {"UCETNAK", QStringLiteral("000000")},
+            {"UCETVYN", QStringLiteral("000000")},
+        };
+        for (const auto& [pole, hodnota] : hodnoty) q.ParamByName(QLatin1String(pole)).setString(hodnota);
         q.ExecQuery();
-        if (q.FieldByName(QStringLiteral("POCET")).AsInteger() > 0) return;
-    }
-    db::Query q(tr, QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPC, TYP1, TYP2, TYPD, UCETPOL, UCETNAK, UCETVYN)\n"
-                                   "  values (:CISLO, :NAZEV, :POPIS, :MJ, :SK, :DRUH, :TYPC, :TYP1, :TYP2, :TYPD, :UCETPOL, :UCETNAK, :UCETVYN)"));
-    const std::pair<const char*, QString> hodnoty[] = {
-        {"CISLO", kPolozkaZaok}, {"NAZEV", QString()},  {"POPIS", kPopisZaok},
-        {"MJ", QStringLiteral("ks")}, {"SK", QStringLiteral("01")}, {"DRUH", QStringLiteral("9")},
-        {"TYPC", QStringLiteral("1")}, {"TYP1", QStringLiteral("1")}, {"TYP2", QStringLiteral("1")},
-        {"TYPD", QStringLiteral("2")}, {"UCETPOL", kUcetZaok}, {"UCETNAK", QStringLiteral("000000")},
-        {"UCETVYN", QStringLiteral("000000")},
     };
-    for (const auto& [pole, hodnota] : hodnoty) q.ParamByName(QLatin1String(pole)).setString(hodnota);
-    q.ExecQuery();
-    g.commit();
+    db::Transaction tr(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(tr);
+    // The caller records the failure in its own words, once.
+    provadec.pokusy.zaznamChyby = [](const TVysledekUkonu&) {};
+    const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("S010"));
+    if (!v) throw std::runtime_error(v.chyba.toStdString());
 }
 
 // Posts the table's row being edited or inserted; a refused or failing post

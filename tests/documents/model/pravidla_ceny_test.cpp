@@ -127,6 +127,29 @@ TEST(PravidlaCen, CiziMenaNaKcZaokrouhlenaJednou)
     }
 }
 
+// The VAT of a foreign base in CZK (the reverse charge of a received invoice):
+// base × rate / 100 × rate of exchange / units, rounded once to hellers.
+TEST(PravidlaCen, DPHCizihoZakladuVKcZaokrouhlenaJednou)
+{
+    struct Pripad {
+        const char* nazev;
+        const char *zaklad, *sazba, *kurz, *jednotky;
+        std::optional<Currency> vysledek;
+    } const pripady[] = {
+        {"EUR: 1000 × 21 % = 210 × 25.125", "1000", "21", "25.125", "1", castka("5276.25")},
+        {"HUF per 100: 2100 × 7.123 / 100 = 149.583, not 2100 × 0.0712 = 149.52", "10000", "21", "7.123", "100",
+         castka("149.58")},
+        {"a half away from zero: 0.05 × 0.1 = 0.005", "0.5", "10", "0.1", "1", castka("0.01")},
+        {"a credit, a half away from zero", "-0.5", "10", "0.1", "1", castka("-0.01")},
+        {"a rate and a unit count of 0 count as 1", "100", "21", "0", "0", castka("21")},
+        {"out of range", "10000000000000", "21", "100", "1", nic},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(DPHZakladuVKc(kc(p.zaklad), kc(p.sazba), kc(p.kurz), kc(p.jednotky)), p.vysledek);
+    }
+}
+
 TEST(PravidlaCen, DPHPasmaZaokrouhlenaJednou)
 {
     const struct {
