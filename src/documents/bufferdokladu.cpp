@@ -41,13 +41,7 @@ Cteni radkem(const MemTable& t, int r)
     };
 }
 
-Currency castka(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
-    if (v.typeId() == QMetaType::QString) return Currency::parse(v.toString()).value_or(Currency());
-    return Currency::fromDouble(v.toDouble());
-}
+Currency castka(const QVariant& v) { return CastkaZBufferu(v); }
 
 void zapis(MemTable& t, const char* pole, const QVariant& v)
 {
@@ -144,6 +138,14 @@ RadekDokladu radekZ(const Cteni& c, const QStringList& pole)
 }
 
 } // namespace
+
+Currency CastkaZBufferu(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
+    if (v.typeId() == QMetaType::QString) return Currency::parse(v.toString()).value_or(Currency());
+    return Currency::fromDouble(v.toDouble());
+}
 
 SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy)); }
 

@@ -11,6 +11,9 @@ class MemTable;
 
 namespace doklad {
 
+// An amount as a buffer holds it (an amount, a text or a number); 0 when empty.
+Currency CastkaZBufferu(const QVariant& v);
+
 // The bands and totals of the head's current row, and back (the band columns
 // and the derived totals; the row is edited in place or edited and stored).
 SouctyHlavy CtiSoucty(const MemTable& tHlavy);

@@ -1,17 +1,10 @@
 #include "documents/bufferskladu.h"
+#include "documents/bufferdokladu.h"
 #include "platform/memtable/memtable.h"
 
 namespace doklad {
 
 namespace {
-
-Currency castkaBS(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
-    if (v.typeId() == QMetaType::QString) return Currency::parse(v.toString().trimmed()).value_or(Currency());
-    return Currency::fromDouble(v.toDouble());
-}
 
 void zapisBS(MemTable& t, const char* pole, const QVariant& v)
 {
@@ -36,6 +29,15 @@ bool typovanyBS(const QString& jmeno, const char* const* seznam, size_t n)
 
 } // namespace
 
+SouctyHlavy SouctySkladuZBufferu(const MemTable& S091)
+{
+    // The head's bands as the invoice's buffers read them; the derived totals
+    // follow from them (the stock head keeps them under other names).
+    SouctyHlavy s = CtiSoucty(S091);
+    SectiHlavicku(s);
+    return s;
+}
+
 HlavaSkladu HlavaSkladuZBufferu(const MemTable& S091)
 {
     HlavaSkladu h;
@@ -45,26 +47,12 @@ HlavaSkladu HlavaSkladuZBufferu(const MemTable& S091)
         return S091.hasField(j) ? S091.FieldByName(j).AsVariant() : QVariant();
     };
     h.mena = v("MENA").toString().trimmed();
-    const Currency kurz = castkaBS(v("KURZ"));
+    const Currency kurz = CastkaZBufferu(v("KURZ"));
     h.kurz = kurz.isZero() ? Currency::fromInt(1) : kurz;
     h.kodOZ = v("KODOZ").toString().trimmed().toInt();
     h.formaUhr = v("FORMAUHR").toString().trimmed();
-    h.kcCelC = castkaBS(v("KCCELC"));
-    SouctyHlavy& s = h.soucty;
-    s.kcnd = castkaBS(v("KCND"));
-    s.kcbd1 = castkaBS(v("KCBD1"));
-    s.kcbd2 = castkaBS(v("KCBD2"));
-    s.kcbd3 = castkaBS(v("KCBD3"));
-    s.kcbd10 = castkaBS(v("KCBD10"));
-    s.kcbd11 = castkaBS(v("KCBD11"));
-    s.kcbd12 = castkaBS(v("KCBD12"));
-    s.kcbd13 = castkaBS(v("KCBD13"));
-    s.kcbd14 = castkaBS(v("KCBD14"));
-    s.kcdph1 = castkaBS(v("KCDPH1"));
-    s.kcdph2 = castkaBS(v("KCDPH2"));
-    s.kcdph3 = castkaBS(v("KCDPH3"));
-    s.faktCelk = castkaBS(v("FAKTCELK"));
-    SectiHlavicku(s);
+    h.kcCelC = CastkaZBufferu(v("KCCELC"));
+    h.soucty = SouctySkladuZBufferu(S091);
     for (int i = 0; i < S091.fieldCount(); ++i) {
         const QString jmeno = S091.fieldDef(i).name;
         if (!typovanyBS(jmeno, kHlavaBS, std::size(kHlavaBS))) h.ostatni.insert(jmeno, S091.FieldByName(jmeno).AsVariant());
@@ -87,12 +75,12 @@ RadekSkladu RadekSkladuZBufferu(const MemTable& S092, int r)
     x.typDPH = v("TYPDPH").toString().trimmed();
     x.typD = v("TYPD").toString().trimmed();
     x.druh = v("DRUH").toString();
-    x.mnoz = castkaBS(v("MNOZ"));
-    x.cena = castkaBS(v("CENA"));
-    x.pcena = castkaBS(v("PCENA"));
-    x.pcenad = castkaBS(v("PCENAD"));
-    x.porizNak = castkaBS(v("PORIZNAK"));
-    x.sazbaDPH = castkaBS(v("SAZBADPH"));
+    x.mnoz = CastkaZBufferu(v("MNOZ"));
+    x.cena = CastkaZBufferu(v("CENA"));
+    x.pcena = CastkaZBufferu(v("PCENA"));
+    x.pcenad = CastkaZBufferu(v("PCENAD"));
+    x.porizNak = CastkaZBufferu(v("PORIZNAK"));
+    x.sazbaDPH = CastkaZBufferu(v("SAZBADPH"));
     for (int i = 0; i < S092.fieldCount(); ++i) {
         const QString jmeno = S092.fieldDef(i).name;
         if (!typovanyBS(jmeno, kRadekBS, std::size(kRadekBS))) x.ostatni.insert(jmeno, S092.valueAt(r, i));
@@ -129,6 +117,11 @@ void SouctySkladuDoBufferu(const SouctySkladu& s, MemTable& S091)
     zapisKcBS(S091, "KCDPH3", h.kcdph3);
     zapisKcBS(S091, "FAKTCELK", h.faktCelk);
     zapisKcBS(S091, "KCCELC", s.kcCelC);
+    SouctyFakturySkladuDoBufferu(h, S091);
+}
+
+void SouctyFakturySkladuDoBufferu(const SouctyHlavy& h, MemTable& S091)
+{
     zapisKcBS(S091, "KC_CEL1", h.kccel1);
     zapisKcBS(S091, "KC_CEL2", h.kccel2);
     zapisKcBS(S091, "KC_CEL3", h.kccel3);

@@ -10,6 +10,8 @@ class MemTable;
 
 namespace doklad {
 
+// The bands and total of the head's current row, the derived totals from them.
+SouctyHlavy SouctySkladuZBufferu(const MemTable& S091);
 // The head's current row as a typed stock head (its bands as they stand);
 // every other column by name.
 HlavaSkladu HlavaSkladuZBufferu(const MemTable& S091);
@@ -19,6 +21,8 @@ std::vector<RadekSkladu> RadkySkladuZBufferu(const MemTable& S092);
 // The head's bands, VAT, total, CZK total and the invoice tab's totals into
 // its current row (put into edit when browsing; columns it lacks are skipped).
 void SouctySkladuDoBufferu(const SouctySkladu& s, MemTable& S091);
+// The invoice tab's totals (KC_CEL1 … KC_ZAOK) into the head's current row, in edit.
+void SouctyFakturySkladuDoBufferu(const SouctyHlavy& h, MemTable& S091);
 // A typed line into the line buffer's current row (in Edit or Insert): the
 // typed columns, then the others by name.
 void RadekSkladuDoBufferu(const RadekSkladu& r, MemTable& S092);

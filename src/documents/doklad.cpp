@@ -311,16 +311,10 @@ bool TDoklad::ZadejCislo(int i, PoleRadku pole, const QString& text, QString& zp
 {
     if (i < 0 || i > pocetRadku()) return false;
     const auto [jmeno, nazev] = jmenoPole(pole);
-    MemFieldDef def;
-    def.name = QLatin1String(jmeno);
-    def.type = MemFieldType::Currency;
-    const obchod::VstupBunky v = obchod::ZkontrolujVstup(def, QString::fromUtf8(nazev), text);
-    if (!v.chyba.isEmpty()) {
-        zprava = v.chyba;
-        return false;
-    }
+    const std::optional<Currency> c = obchod::ZkontrolujCastku(QLatin1String(jmeno), QString::fromUtf8(nazev), text, zprava);
+    if (!c) return false;
     RadekDokladu r = i == pocetRadku() ? NovyRadek() : radky_[size_t(i)];
-    poleRadku(r, pole) = v.hodnota.value<Currency>();
+    poleRadku(r, pole) = *c;
     // A changed quantity or price computes the line's VAT afresh.
     if (pole != PoleRadku::KCDPH && pole != PoleRadku::SAZBADPH) r.kcdph = Currency();
     if (r.popis.trimmed().isEmpty()) {

@@ -244,15 +244,7 @@ std::optional<Currency> CisloPoleSkladu(PoleRadkuSkladu pole, const QString& tex
     case PoleRadkuSkladu::PCENA: jmeno = "PCENA", nazev = "Prodejní cena"; break;
     case PoleRadkuSkladu::PCENAD: jmeno = "PCENAD", nazev = "Cena s DPH"; break;
     }
-    MemFieldDef def;
-    def.name = QLatin1String(jmeno);
-    def.type = MemFieldType::Currency;
-    const obchod::VstupBunky v = obchod::ZkontrolujVstup(def, QString::fromUtf8(nazev), text);
-    if (!v.chyba.isEmpty()) {
-        zprava = v.chyba;
-        return std::nullopt;
-    }
-    return v.hodnota.userType() == qMetaTypeId<Currency>() ? v.hodnota.value<Currency>() : Currency();
+    return obchod::ZkontrolujCastku(QLatin1String(jmeno), QString::fromUtf8(nazev), text, zprava);
 }
 
 TDokladSkladu::TDokladSkladu(const PodminkyPohybu& p, const NastaveniSkladu& n, QObject* parent)
@@ -319,11 +311,7 @@ bool TDokladSkladu::ZadejCislo(int i, PoleRadkuSkladu pole, const QString& text,
     const std::optional<Currency> c = CisloPoleSkladu(pole, text, zprava);
     if (!c) return false;
     RadekSkladu r = i == pocetRadku() ? RadekSkladu{} : radky_[size_t(i)];
-    if (i == pocetRadku()) {
-        int posledni = 0;
-        for (const RadekSkladu& x : radky_) posledni = std::max(posledni, x.radek);
-        r.radek = posledni + 1;
-    }
+    if (i == pocetRadku()) r.radek = dalsiCisloRadku();
     switch (pole) {
     case PoleRadkuSkladu::MNOZ: r.mnoz = *c; break;
     case PoleRadkuSkladu::CENA: r.cena = *c; break;
@@ -336,6 +324,13 @@ bool TDokladSkladu::ZadejCislo(int i, PoleRadkuSkladu pole, const QString& text,
         return false;
     }
     return UlozRadek(i, r, zprava);
+}
+
+int TDokladSkladu::dalsiCisloRadku() const
+{
+    int posledni = 0;
+    for (const RadekSkladu& x : radky_) posledni = std::max(posledni, x.radek);
+    return posledni + 1;
 }
 
 void TDokladSkladu::SmazRadek(int i)
@@ -351,10 +346,8 @@ void TDokladSkladu::SmazRadek(int i)
 
 bool TDokladSkladu::PridejZaokrouhleni(Currency castka, QString& zprava)
 {
-    int posledni = 0;
-    for (const RadekSkladu& x : radky_) posledni = std::max(posledni, x.radek);
     return UlozRadek(pocetRadku(),
-                     RadekZaokrouhleniSkladu(hlava_.soucty, castka, podminky_, nastaveni_.sazbyFirmy, posledni + 1),
+                     RadekZaokrouhleniSkladu(hlava_.soucty, castka, podminky_, nastaveni_.sazbyFirmy, dalsiCisloRadku()),
                      zprava);
 }
 

@@ -141,6 +141,8 @@ signals:
 
 private:
     bool prijmi(const HlavaSkladu& h, std::vector<RadekSkladu>* radky, QString& zprava);
+    // The number a line appended now gets: one past the highest.
+    int dalsiCisloRadku() const;
 
     PodminkyPohybu podminky_;
     NastaveniSkladu nastaveni_;

@@ -83,4 +83,17 @@ VstupBunky ZkontrolujVstup(const MemFieldDef& def, const QString& nazev, const Q
     }
 }
 
+std::optional<Currency> ZkontrolujCastku(const QString& sloupec, const QString& nazev, const QString& text, QString& chyba)
+{
+    MemFieldDef def;
+    def.name = sloupec;
+    def.type = MemFieldType::Currency;
+    const VstupBunky v = ZkontrolujVstup(def, nazev, text);
+    if (!v.chyba.isEmpty()) {
+        chyba = v.chyba;
+        return std::nullopt;
+    }
+    return v.hodnota.userType() == qMetaTypeId<Currency>() ? v.hodnota.value<Currency>() : Currency();
+}
+
 } // namespace obchod

@@ -24,4 +24,8 @@ struct VstupBunky {
 // spaces between thousands; dates are completed as typed dates are.
 VstupBunky ZkontrolujVstup(const MemFieldDef& def, const QString& nazev, const QString& text);
 
+// An amount typed into the amount column `sloupec` of a line, checked as
+// ZkontrolujVstup checks it; nothing, with `chyba` set, when it is refused.
+std::optional<Currency> ZkontrolujCastku(const QString& sloupec, const QString& nazev, const QString& text, QString& chyba);
+
 } // namespace obchod

@@ -1,4 +1,5 @@
 #include "stock/pohyb/souctypohybu.h"
+#include "documents/bufferskladu.h"
 #include <QHash>
 #include <QStringList>
 #include "platform/format.h"
@@ -338,40 +339,6 @@ void zapisPoleSP(MemTable& t, const char* pole, Currency c)
     if (t.hasField(QLatin1String(pole))) t.FieldByName(QLatin1String(pole)).setAsCurrency(c);
 }
 
-void zapisFakturySP(MemTable& S091, const doklad::SouctyHlavy& h)
-{
-    zapisPoleSP(S091, "KC_CEL1", h.kccel1);
-    zapisPoleSP(S091, "KC_CEL2", h.kccel2);
-    zapisPoleSP(S091, "KC_CEL3", h.kccel3);
-    zapisPoleSP(S091, "KC_BD", h.kcbd);
-    zapisPoleSP(S091, "KC_DPH", h.kcdph);
-    zapisPoleSP(S091, "KC_DCEL", h.kcdcel);
-    zapisPoleSP(S091, "KC_OSVOB", h.kcosvob);
-    zapisPoleSP(S091, "KC_BDCEL", h.kcbdcel);
-    zapisPoleSP(S091, "KC_CEL", h.kccel);
-    zapisPoleSP(S091, "KC_ZAOK", h.kczaok);
-}
-
-void zapisPasmaSP(MemTable& S091, const SouctyPohybu& s)
-{
-    const doklad::SouctyHlavy& h = s.hlava;
-    zapisPoleSP(S091, "KCND", h.kcnd);
-    zapisPoleSP(S091, "KCBD10", h.kcbd10);
-    zapisPoleSP(S091, "KCBD11", h.kcbd11);
-    zapisPoleSP(S091, "KCBD12", h.kcbd12);
-    zapisPoleSP(S091, "KCBD13", h.kcbd13);
-    zapisPoleSP(S091, "KCBD14", h.kcbd14);
-    zapisPoleSP(S091, "KCBD1", h.kcbd1);
-    zapisPoleSP(S091, "KCBD2", h.kcbd2);
-    zapisPoleSP(S091, "KCBD3", h.kcbd3);
-    zapisPoleSP(S091, "KCDPH1", h.kcdph1);
-    zapisPoleSP(S091, "KCDPH2", h.kcdph2);
-    zapisPoleSP(S091, "KCDPH3", h.kcdph3);
-    zapisPoleSP(S091, "FAKTCELK", h.faktCelk);
-    zapisPoleSP(S091, "KCCELC", s.kcCelC);
-    zapisFakturySP(S091, h);
-}
-
 } // namespace
 
 void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
@@ -379,7 +346,7 @@ void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
     if (!S091.isActive() || S091.IsEmpty()) return;
     if (S091.state() == MemTable::State::Browse) S091.Edit();
     // Sums beyond an amount's range leave the head's figures as they were.
-    if (s.chyba.isEmpty()) zapisPasmaSP(S091, s);
+    if (s.chyba.isEmpty()) doklad::SouctySkladuDoBufferu({s.hlava, s.kcCelC, {}}, S091);
     zapisPoleSP(S091, "KCCESTSLUZ", s.kcCestSluz);
     zapisPoleSP(S091, "KCZBOZ1", s.kcZboz1);
     zapisPoleSP(S091, "KCZBOZ2", s.kcZboz2);
@@ -395,24 +362,9 @@ void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
 void NaplnSouctyFaktury(MemTable& S091)
 {
     if (!S091.isActive() || S091.IsEmpty()) return;
-    doklad::SouctyHlavy h;
-    const auto c = [&S091](const char* n) { return S091.CastkaPole(QLatin1String(n)); };
-    h.kcbd1 = c("KCBD1");
-    h.kcbd2 = c("KCBD2");
-    h.kcbd3 = c("KCBD3");
-    h.kcbd10 = c("KCBD10");
-    h.kcbd11 = c("KCBD11");
-    h.kcbd12 = c("KCBD12");
-    h.kcbd13 = c("KCBD13");
-    h.kcbd14 = c("KCBD14");
-    h.kcnd = c("KCND");
-    h.kcdph1 = c("KCDPH1");
-    h.kcdph2 = c("KCDPH2");
-    h.kcdph3 = c("KCDPH3");
-    h.faktCelk = c("FAKTCELK");
-    doklad::SectiHlavicku(h);
+    const doklad::SouctyHlavy h = doklad::SouctySkladuZBufferu(S091);
     if (S091.state() == MemTable::State::Browse) S091.Edit();
-    zapisFakturySP(S091, h);
+    doklad::SouctyFakturySkladuDoBufferu(h, S091);
 }
 
 // ============================================================ after a line's post
