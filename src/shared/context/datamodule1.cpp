@@ -184,11 +184,14 @@ void TDataModule1::OtevriReality()
     PripojDB(8, TH002.ServerName.str(), TH002.DBpathName.trimmed() + QStringLiteral("rdb") + sep + QStringLiteral("real.fdb"));
 }
 
+void TDataModule1::OverTransakciDalsihoRoku(const db::Transaction& t)
+{
+    if (!t.active()) throw db::DbError(QStringLiteral("Zápis do dalšího roku bez jeho transakce zápisu"));
+}
+
 void TDataModule1::ProvedVDalsimRoce(db::Query& qry)
 {
-    // The runner starts and commits the next year with this one; a write
-    // outside its work would start a transaction that ends nowhere.
-    if (!TransDalsiRok.active()) throw db::DbError(QStringLiteral("Zápis do dalšího roku bez jeho transakce zápisu"));
+    OverTransakciDalsihoRoku(TransDalsiRok);
     QryDalsiRok.Close();
     QryDalsiRok.setSql(qry.sql());
     for (const QString& n : QryDalsiRok.paramNames())

@@ -58,6 +58,10 @@ public:
     void OtevriReality();
     // Runs the caller's statement with its parameter values on the next year's database.
     void ProvedVDalsimRoce(db::Query& qry);
+    // The next year is written only in the transaction the runner started for
+    // the work: a write that finds it not active fails, as a transaction
+    // started by the write itself would end nowhere.
+    static void OverTransakciDalsihoRoku(const db::Transaction& t);
 
     void RegisterEvent1(const QString& name);
     db::EventListener* EventAlerter1() const { return alerter_.get(); }

@@ -106,15 +106,14 @@ void dalsiRokKarta(db::Transaction& tr, db::Query& dalsi, const DalsiRokKarta& k
 
 } // namespace
 
-void ZapisDalsiRokZust(db::Transaction& aktualni, db::Transaction* dalsiRok)
+void ZapisDalsiRokZust(db::Transaction& aktualni, db::Transaction& dalsiRok)
 {
     const QList<DalsiRokKarta> fronta = dalsiRokFronta(aktualni);
     if (fronta.isEmpty()) return;
     QString pole, parametry, vynechat;
     VratSeznamPoliTab(aktualni, QStringLiteral("S010"), pole, parametry, vynechat);
-    // The next year commits with this one, in the runner: a transaction started here would end nowhere.
-    db::Query dalsi(dalsiRok ? *dalsiRok : DataModule1->TransDalsiRok);
-    if (!dalsi.transaction().active()) throw db::DbError(QStringLiteral("Zápis do dalšího roku bez jeho transakce zápisu"));
+    TDataModule1::OverTransakciDalsihoRoku(dalsiRok);
+    db::Query dalsi(dalsiRok);
     for (const DalsiRokKarta& k : fronta) {
         dalsiRokKarta(aktualni, dalsi, k, pole, parametry);
     }

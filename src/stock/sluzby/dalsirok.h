@@ -8,12 +8,11 @@ namespace db { class Transaction; }
 namespace stock {
 
 // Works off the S081 queue of the current firm database, reading in `aktualni`
-// and writing the next year in `dalsiRok` (the data module's next-year
-// transaction when not given): the transaction the runner started for the
-// work there, never one started here. Exceptions pass to the caller, which
+// and writing the next year in `dalsiRok`: the transaction the runner
+// started for the work there, never one started here. Exceptions pass to the caller, which
 // rolls back both years. Only the queue rows read here are marked processed:
 // a card queued meanwhile by another writer waits for the next run.
-void ZapisDalsiRokZust(db::Transaction& aktualni, db::Transaction* dalsiRok = nullptr);
+void ZapisDalsiRokZust(db::Transaction& aktualni, db::Transaction& dalsiRok);
 
 // Replaces SK11 of the firm database with the cards of the second firm (its
 // actual quantity, value and acquisition cost), connecting that firm's

@@ -394,7 +394,7 @@ int64_t OceneniSkladu::zauctujCenRozPrace(db::Transaction& TransN1, db::Transact
         throw TOdmitnutiUkonu(ukazVysl ? QStringLiteral("Nebyly nalezeny žádné cenové rozdíly !") : QString(), false);
     }
     zapisHlavu(TransN1, dalsiRok != nullptr, d);
-    if (dalsiRok && kartyKPrenosu(TransN1)) ZapisDalsiRokZust(TransN1, dalsiRok);
+    if (dalsiRok && kartyKPrenosu(TransN1)) ZapisDalsiRokZust(TransN1, *dalsiRok);
     zapisLogDokladu(TransN1, dalsiRok != nullptr, d);
     return d.cislo;
 }

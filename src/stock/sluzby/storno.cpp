@@ -284,7 +284,7 @@ TVysledekUkonu StornoDokladu(db::Database& data, const QString& doklad, bool dal
             throw TOdmitnutiUkonu(e.zprava);
         }
         // The cards the cancellation changed start the next year as they end this one.
-        if (t.dalsiRok) ZapisDalsiRokZust(t.rok, t.dalsiRok);
+        if (t.dalsiRok) ZapisDalsiRokZust(t.rok, *t.dalsiRok);
     };
     return ProvedUkonSluzby(data, u, QStringLiteral("S021"), cislo);
 }

@@ -61,7 +61,7 @@ struct DalsiRokSkladu : firmatest::FirmaTest {
         db::Transaction tr(d1());
         db::TransactionGuard g(tr);
         db::TransactionGuard g2(dm.TransDalsiRok, db::TransactionGuard::Fresh);
-        stock::ZapisDalsiRokZust(tr);
+        stock::ZapisDalsiRokZust(tr, dm.TransDalsiRok);
         db::commitTwoPhase(tr, dm.TransDalsiRok);
     }
     QStringList r(db::Database& d, const QString& sql) { return testsupport::orezaneRadky(d, sql); }
