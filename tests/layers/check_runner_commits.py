@@ -51,19 +51,9 @@ PATTERNS = [
 ]
 
 
-def files(src):
-    root = os.path.dirname(os.path.abspath(src))
-    for dirpath, dirs, names in os.walk(src):
-        dirs.sort()
-        for fn in sorted(names):
-            if fn.endswith((".h", ".cpp", ".hpp", ".cc")):
-                path = os.path.join(dirpath, fn)
-                yield os.path.relpath(path, root).replace(os.sep, "/"), path
-
-
 def violations(src):
     found = {}
-    for rel, path in files(src):
+    for rel, path in widgetfiles.source_files(src):
         if rel in OWNERS or rel.startswith(OWNER_FOLDERS):
             continue
         code = widgetfiles.strip_comments(widgetfiles.read(path), blank_strings=True)

@@ -242,20 +242,13 @@ def formulas(code):
 
 def violations(src):
     """{file relative to src's parent: [(line, text)]}."""
-    root = os.path.dirname(os.path.abspath(src))
     found = {}
-    for dirpath, dirs, files in os.walk(src):
-        dirs.sort()
-        for fn in sorted(files):
-            if not fn.endswith((".h", ".cpp", ".hpp", ".cc")):
-                continue
-            path = os.path.join(dirpath, fn)
-            rel = os.path.relpath(path, root).replace(os.sep, "/")
-            if rel.startswith(SKIPPED):
-                continue
-            faults = formulas(widgetfiles.strip_comments(widgetfiles.read(path), blank_strings=True))
-            if faults:
-                found[rel] = faults
+    for rel, path in widgetfiles.source_files(src):
+        if rel.startswith(SKIPPED):
+            continue
+        faults = formulas(widgetfiles.strip_comments(widgetfiles.read(path), blank_strings=True))
+        if faults:
+            found[rel] = faults
     return found
 
 

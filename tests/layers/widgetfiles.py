@@ -110,6 +110,19 @@ def checked_files(src):
     return result
 
 
+def source_files(src):
+    """Every source file below src, in a stable order: [(path relative to src's parent, absolute path)]."""
+    root = os.path.dirname(os.path.abspath(src))
+    result = []
+    for dirpath, dirs, files in os.walk(src):
+        dirs.sort()
+        for fn in sorted(files):
+            if fn.endswith((".h", ".cpp", ".hpp", ".cc")):
+                path = os.path.join(dirpath, fn)
+                result.append((os.path.relpath(path, root).replace(os.sep, "/"), path))
+    return result
+
+
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read()
