@@ -225,9 +225,7 @@ void alternating(benchmark::State& state)
             try {
                 env->rawRates.push_back(rawRound(kDokladu));
             } catch (const FbException& x) {
-                char text[512];
-                env->master->getUtilInterface()->formatStatus(text, sizeof text, x.getStatus());
-                chyba = std::string("raw side: ") + text;
+                chyba = "raw side: " + rawapi::TextChyby(env->master, x);
             }
         }
         state.SetIterationTime(total);

@@ -186,6 +186,14 @@ inline IAttachment* attachWithForcedWrites(IMaster* master, const QString& path,
     return att;
 }
 
+// The text of a failure of the raw side, as the server words it.
+inline std::string TextChyby(IMaster* master, const FbException& e)
+{
+    char text[512];
+    master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+    return text;
+}
+
 // Detaches the raw side's attachment and leaves the pointer null; one that a
 // failed run left a transaction on is released instead.
 inline void detach(IMaster* master, IAttachment*& att)
