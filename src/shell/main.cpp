@@ -58,6 +58,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    ZablokujSignalyKonce();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Korvantis"));

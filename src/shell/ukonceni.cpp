@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <atomic>
 #include <csignal>
+#include <pthread.h>
+#include <thread>
 #include <fcntl.h>
 #include <ibase.h>
 #include <sys/socket.h>
@@ -45,6 +47,46 @@ extern "C" void priSignalu(int cislo)
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &c, 1);
 }
 
+sigset_t signalyKonce()
+{
+    sigset_t m;
+    sigemptyset(&m);
+    for (int cislo : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&m, cislo);
+    return m;
+}
+
+bool otevriRouru()
+{
+    if (g_pipe[0] >= 0) return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return false;
+    for (int fd : g_pipe) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(g_pipe[1], F_SETFL, O_NONBLOCK);
+    return true;
+}
+
+// Takes the blocked signals one by one. While the program closes itself they
+// go to the event loop as the handler's byte does; otherwise (before the
+// window is there, after it has gone) the signal does what it does by
+// default: this thread alone lets it through and raises it again.
+void cekejNaSignaly()
+{
+    const sigset_t m = signalyKonce();
+    for (;;) {
+        int cislo = 0;
+        if (::sigwait(&m, &cislo) != 0) continue;
+        if (g_zavirameSami.load()) {
+            priSignalu(cislo);
+            continue;
+        }
+        std::signal(cislo, SIG_DFL);
+        sigset_t jeden;
+        sigemptyset(&jeden);
+        sigaddset(&jeden, cislo);
+        ::pthread_sigmask(SIG_UNBLOCK, &jeden, nullptr);
+        ::raise(cislo);
+    }
+}
+
 void nastavSignal(int cislo, void (*handler)(int))
 {
     struct sigaction sa {};
@@ -56,14 +98,20 @@ void nastavSignal(int cislo, void (*handler)(int))
 
 } // namespace
 
+void ZablokujSignalyKonce()
+{
+    static bool hotovo = false;
+    if (hotovo || !otevriRouru()) return;
+    const sigset_t m = signalyKonce();
+    if (::pthread_sigmask(SIG_BLOCK, &m, nullptr) != 0) return;
+    hotovo = true;
+    std::thread(cekejNaSignaly).detach();
+}
+
 void InstalujUkonceniZeSystemu(TFormH01* okno)
 {
     g_okno = okno;
-    if (g_pipe[0] < 0) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;
-        for (int fd : g_pipe) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-        ::fcntl(g_pipe[1], F_SETFL, O_NONBLOCK);
-    }
+    if (!otevriRouru()) return;
     if (!g_notifier) {
         g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read);
         QObject::connect(g_notifier, &QSocketNotifier::activated, [] {
