@@ -3,8 +3,10 @@
 // credit note is settled among the issued invoices' payments. And a
 // statement read through "Načíst výpis" whose lines pair as the payment
 // writer counts an invoice open: with its rounding, and through a "079"
-// text that names the invoice.
+// text that names the invoice. And "Zápis úhrad" in an archive year, which
+// repeats in the next year only the payments of invoices the next year holds.
 #include "accounting/banky/formu15_okno.h"
+#include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "support/modalni.h"
 
@@ -145,6 +147,50 @@ TEST_F(DobropisVypisu, LinesPairAsThePaymentWriterCountsAnInvoiceOpen)
     }
     EXPECT_EQ(radky(u("select RADEK, VARSYM, FAKTURA, TYP from H044 order by RADEK")),
               QStringList({u("1|558|500030|1"), u("2|559||0"), u("3|2024040|2024040|2")}));
+}
+
+// An archive year with the next year connected: of two receipts paying two
+// invoices, only the invoice carried into the next year gets its payment and
+// history there; the one settled in its year stays there alone, and the
+// write reports success.
+TEST_F(DobropisVypisu, InAnArchiveYearTheNextYearGetsThePaymentsOfTheInvoicesItHolds)
+{
+    ucet(1, kUcetDb, QStringLiteral("CZK"));
+    vydana(2024050, 2024050, u("Delta s.r.o."), QStringLiteral("CZK"), "1", "500", "500");
+    vydana(2024051, 2024051, u("Delta s.r.o."), QStringLiteral("CZK"), "1", "300", "300");
+    ASSERT_EQ(importuj(1, {souborVypisu(slozka, QStringLiteral("v.gpc"),
+                                        {zaznam074(kUcetDb, 0, 80000, 5, kDenDb),
+                                         zaznam075(kUcetDb, QStringLiteral("1234567"), 50000, 2024050, u("Delta s.r.o."), kDenDb),
+                                         zaznam075(kUcetDb, QStringLiteral("1234567"), 30000, 2024051, u("Delta s.r.o."), kDenDb)})})
+                  .pocetVypisu,
+              1);
+    ASSERT_EQ(radky(u("select FAKTURA, TYP from H044 order by RADEK")), QStringList({u("2024050|2"), u("2024051|2")}));
+    // The next year holds only 2024050.
+    testsupport::TempDatabase dalsi("DATA.FDB", "dalsi_bv.fdb");
+    db::Database& d2 = DataModule1->DBDalsiRok;
+    d2.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    testsupport::proved(d2, "insert into H023 (FAKTURA, VARSYM, NAZEV, MENA, KURZ, FAKTCELK, KCCELC, KRCM, KCZAPL, CMZAPL) "
+                            "values (2024050, 2024050, 'Delta s.r.o.', 'CZK', 1, 500, 500, 0, 0, 0)");
+    const int aktualni = testsupport::hodnota(DataModule1->pFIBDBSys, "select ROK from H003 where CISLOFIRMY = :P1",
+                                              {TH002.CisloFirmy})
+                             .trimmed()
+                             .toInt();
+    ASSERT_GT(aktualni, 0);
+    const int16_t rok = TU001.Rok;
+    TU001.Rok = int16_t(aktualni - 1);
+    otevri();
+    zapisUhrad();
+    TU001.Rok = rok;
+    EXPECT_EQ(zpravy(), u("Opravdu zapsat úhrady faktur ? / Byl proveden zápis úhrad !"));
+    EXPECT_EQ(radky(u("select FAKTURA, RADEK, KC from H073 order by RADEK")),
+              QStringList({u("2024050|1|500"), u("2024051|2|300")}));
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select FAKTURA, RADEK, KC from H073 order by RADEK"), QStringList{u("2024050|1|500")});
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select FAKTURA, TEXT from H074"),
+              QStringList{u("2024050|Zápis úhrady z knihy BV 10005/1 - 500 Kč")});
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select FAKTURA, KCZAPL from H023"), QStringList{u("2024050|500")});
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select count(*) from H023 where FAKTURA = 2024051"), QStringList{u("0")});
+    EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+    d2.disconnect();
 }
 
 } // namespace formu15_dobropis_test
