@@ -94,6 +94,9 @@ private:
     // A number field of the file: blanks are 0, anything but digits (a sign,
     // a letter) stops the file.
     int64_t cislo(const QString& pole, const QString& co) const;
+    // A date field: anything but digits stops the file; digits that make no
+    // date give today's date, as the shared date routine does.
+    QDate datum(const QString& pole, const QString& format) const;
 
     KontextImportu& k_;
     const int zpusob_;
@@ -129,6 +132,13 @@ int64_t Importer::cislo(const QString& pole, const QString& co) const
     if (s.isEmpty()) return 0;
     if (!JenCislice(s) || s.size() > 18) chyba(QStringLiteral("%1 \"%2\" není číslo").arg(co, s));
     return s.toLongLong();
+}
+
+QDate Importer::datum(const QString& pole, const QString& format) const
+{
+    const QString s = pole.trimmed();
+    if (!s.isEmpty() && !JenCislice(s)) chyba(QStringLiteral("datum \"%1\" není datum").arg(s));
+    return PrevedDatum(pole, format);
 }
 
 Currency Importer::desetinne(const QString& pole) const
@@ -216,7 +226,7 @@ void Importer::hlavicka(const QString& r)
 
     int64_t vypis = 0;
     if (zpusob_ == ZpusobGPCKlient) {
-        datum_ = PrevedDatum(Pole(r, 109, 114), QStringLiteral("DDMMYY"));
+        datum_ = datum(Pole(r, 109, 114), QStringLiteral("DDMMYY"));
         vypis = cislo(Pole(r, 105, 108), QStringLiteral("číslo výpisu"));
         if (vypis == 0) {
             QString hodnota = QString::number(Cislo(Pole(r, 111, 112) + Pole(r, 109, 110)));
@@ -231,7 +241,7 @@ void Importer::hlavicka(const QString& r)
         if (zpusob_ == ZpusobGPC) vypis = cislo(Pole(r, 105, 108), QStringLiteral("číslo výpisu"));
         else if (zpusob_ == ZpusobGPC3) vypis = cislo(Pole(r, 106, 108), QStringLiteral("číslo výpisu"));
         else vypis = cislo(Pole(r, 25, 29), QStringLiteral("číslo výpisu"));
-        datum_ = gpc() ? PrevedDatum(Pole(r, 109, 114), QStringLiteral("DDMMYY")) : PrevedDatum(Pole(r, 163, 170), QStringLiteral("YYYYMMDD"));
+        datum_ = gpc() ? datum(Pole(r, 109, 114), QStringLiteral("DDMMYY")) : datum(Pole(r, 163, 170), QStringLiteral("YYYYMMDD"));
         if (vypis == 0) {
             QString hodnota;
             if (k_.dotazy.Zadani(QStringLiteral("Soubor neobsahuje číslo výpisu"), QStringLiteral("Zadej číslo výpisu"), hodnota))
@@ -294,14 +304,15 @@ void Importer::radek(const QString& r)
         l.smerP = Pole(r, 74, 77);
         l.ksym = Pole(r, 78, 81);
         l.specsym = cislo(Pole(r, 82, 91), QStringLiteral("specifický symbol"));
-        const QDate d1 = PrevedDatum(Pole(r, 92, 97), QStringLiteral("DDMMYY"));
-        const QDate d2 = PrevedDatum(Pole(r, 123, 128), QStringLiteral("DDMMYY"));
+        // Kinds 1 and 4 read only the second date.
+        const QDate d1 = zpusob_ == ZpusobGPCKlient ? datum(Pole(r, 92, 97), QStringLiteral("DDMMYY")) : QDate();
+        const QDate d2 = datum(Pole(r, 123, 128), QStringLiteral("DDMMYY"));
         l.datum = l.valuta = zpusob_ == ZpusobGPCKlient ? d1 : d2;
         if (zpusob_ == ZpusobGPCKlient) l.datodUct = d2;
         l.popis = l.nazevPuctu = Pole(r, 98, 117).trimmed();
     } else {
         castka = desetinne(Pole(r, 172, 188));
-        l.datum = l.valuta = PrevedDatum(Pole(r, 135, 142), QStringLiteral("YYYYMMDD"));
+        l.datum = l.valuta = datum(Pole(r, 135, 142), QStringLiteral("YYYYMMDD"));
         l.smerP = Pole(r, 250, 253);
         l.specsym = cislo(Pole(r, 285, 294), QStringLiteral("specifický symbol"));
         l.varsym = cislo(Pole(r, 295, 304), QStringLiteral("variabilní symbol"));

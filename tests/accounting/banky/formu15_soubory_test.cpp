@@ -87,6 +87,8 @@ TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
     symbol.replace(61, 10, QStringLiteral("00000-2024"));      // variable symbol with a sign inside
     QString pismena = prijem();
     pismena.replace(61, 10, QStringLiteral("000020240A"));
+    QString datum = prijem();
+    datum.replace(122, 6, QStringLiteral("16O326"));           // a letter O for a zero
     const QByteArray nuly(1000, '0');                          // one record of zeros, longer than any
     QByteArray radkyNul;                                       // records of zeros of no known type
     for (int i = 0; i < 20; ++i) radkyNul += QByteArray(80, '0') + "\r\n";
@@ -105,6 +107,7 @@ TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
         {"cislo vypisu s plusem", souborVypisu(slozka, QStringLiteral("f.gpc"), {plus, prijem()}), u("řádek 1")},
         {"symbol se znamenkem", souborVypisu(slozka, QStringLiteral("g.gpc"), {hlavaVypisu(), symbol}), u("řádek 2")},
         {"symbol s pismenem", souborVypisu(slozka, QStringLiteral("h.gpc"), {hlavaVypisu(), pismena}), u("řádek 2")},
+        {"datum s pismenem", souborVypisu(slozka, QStringLiteral("h2.gpc"), {hlavaVypisu(), datum}), u("řádek 2")},
         {"prazdny soubor", soubor(slozka, QStringLiteral("i.gpc"), {}), u("nebyl nalezen žádný výpis")},
         {"prazdne radky", soubor(slozka, QStringLiteral("j.gpc"), "\r\n\r\n   \r\n"), u("nebyl nalezen žádný výpis")},
         {"soubor nul", soubor(slozka, QStringLiteral("k.gpc"), nuly), u("řádek 1")},
