@@ -18,13 +18,54 @@ const char* const kKomprimovane[] = {"gzip", "arj", "jpeg", "arc", "wmv", "gif",
                                      "lzh",  "7z",  "wma",  "zip", "mp3", "jpg", "tgz", "png", "ace",
                                      "taz",  "z",   "dvr",  "gz",  "rar", "jar", "lha"};
 
+// The user reads the library's errors in Czech, as every other message.
 QString zipChyba(int kod)
 {
-    zip_error_t e;
-    zip_error_init_with_code(&e, kod);
-    const QString t = QString::fromUtf8(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return t;
+    switch (kod) {
+    case ZIP_ER_OK: return QStringLiteral("bez chyby");
+    case ZIP_ER_MULTIDISK: return QStringLiteral("archiv rozdělený na více dílů není podporován");
+    case ZIP_ER_RENAME: return QStringLiteral("dočasný soubor nelze přejmenovat");
+    case ZIP_ER_CLOSE: return QStringLiteral("archiv nelze uzavřít");
+    case ZIP_ER_SEEK: return QStringLiteral("chyba při posunu v souboru");
+    case ZIP_ER_READ: return QStringLiteral("chyba při čtení");
+    case ZIP_ER_WRITE: return QStringLiteral("chyba při zápisu");
+    case ZIP_ER_CRC: return QStringLiteral("nesouhlasí kontrolní součet");
+    case ZIP_ER_ZIPCLOSED: return QStringLiteral("archiv byl uzavřen");
+    case ZIP_ER_NOENT: return QStringLiteral("soubor neexistuje");
+    case ZIP_ER_EXISTS: return QStringLiteral("soubor již existuje");
+    case ZIP_ER_OPEN: return QStringLiteral("soubor nelze otevřít");
+    case ZIP_ER_TMPOPEN: return QStringLiteral("nelze vytvořit dočasný soubor");
+    case ZIP_ER_ZLIB: return QStringLiteral("chyba komprese");
+    case ZIP_ER_MEMORY: return QStringLiteral("nedostatek paměti");
+    case ZIP_ER_CHANGED: return QStringLiteral("položka archivu byla změněna");
+    case ZIP_ER_COMPNOTSUPP: return QStringLiteral("nepodporovaný způsob komprese");
+    case ZIP_ER_EOF: return QStringLiteral("předčasný konec souboru");
+    case ZIP_ER_INVAL: return QStringLiteral("neplatný argument");
+    case ZIP_ER_NOZIP: return QStringLiteral("soubor není archiv zip");
+    case ZIP_ER_INTERNAL: return QStringLiteral("vnitřní chyba");
+    case ZIP_ER_INCONS: return QStringLiteral("archiv zip je porušený");
+    case ZIP_ER_REMOVE: return QStringLiteral("soubor nelze smazat");
+    case ZIP_ER_DELETED: return QStringLiteral("položka archivu byla smazána");
+    case ZIP_ER_ENCRNOTSUPP: return QStringLiteral("nepodporovaný způsob šifrování");
+    case ZIP_ER_RDONLY: return QStringLiteral("archiv je jen pro čtení");
+    case ZIP_ER_NOPASSWD: return QStringLiteral("archiv je chráněn heslem");
+    case ZIP_ER_WRONGPASSWD: return QStringLiteral("chybné heslo archivu");
+    case ZIP_ER_OPNOTSUPP: return QStringLiteral("operace není podporována");
+    case ZIP_ER_INUSE: return QStringLiteral("prostředek se ještě používá");
+    case ZIP_ER_TELL: return QStringLiteral("chyba při zjištění pozice v souboru");
+    case ZIP_ER_COMPRESSED_DATA: return QStringLiteral("komprimovaná data jsou poškozená");
+    case ZIP_ER_CANCELLED: return QStringLiteral("operace byla přerušena");
+    default: return QStringLiteral("chyba archivu zip č. %1").arg(kod);
+    }
+}
+
+QString zipChyba(zip_t* z) { return zipChyba(zip_error_code_zip(zip_get_error(z))); }
+QString zipChyba(zip_file_t* f) { return zipChyba(zip_error_code_zip(zip_file_get_error(f))); }
+
+QString textLimitu(const QString& archiv, qint64 limit)
+{
+    return QStringLiteral("Archiv ") + archiv + QStringLiteral(" je po rozbalení větší než %1 MB, nelze jej rozbalit")
+                                                    .arg(limit / (1024 * 1024));
 }
 
 struct ZavriZip {
@@ -102,14 +143,14 @@ bool TDataModule2::Pridej(const QString& archiv, const QStringList& soubory)
         }
         zip_source_t* zdroj = zip_source_file(z.get(), QFile::encodeName(fi.absoluteFilePath()).constData(), 0, -1);
         if (!zdroj) {
-            chyba = QStringLiteral("Nelze číst soubor ") + s + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(z.get()));
+            chyba = QStringLiteral("Nelze číst soubor ") + s + QStringLiteral(": ") + zipChyba(z.get());
             return false;
         }
         const zip_int64_t i = zip_file_add(z.get(), fi.fileName().toUtf8().constData(), zdroj,
                                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (i < 0) {
             zip_source_free(zdroj);
-            chyba = QStringLiteral("Nelze přidat soubor ") + s + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(z.get()));
+            chyba = QStringLiteral("Nelze přidat soubor ") + s + QStringLiteral(": ") + zipChyba(z.get());
             return false;
         }
         if (JeKomprimovany(fi.fileName())) zip_set_file_compression(z.get(), zip_uint64_t(i), ZIP_CM_STORE, 0);
@@ -121,7 +162,7 @@ bool TDataModule2::Pridej(const QString& archiv, const QStringList& soubory)
     // libzip writes a temporary file beside the archive and renames it at the end.
     zip_t* holy = z.release();
     if (zip_close(holy) != 0) {
-        chyba = QStringLiteral("Nelze zapsat archiv ") + archiv + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(holy));
+        chyba = QStringLiteral("Nelze zapsat archiv ") + archiv + QStringLiteral(": ") + zipChyba(holy);
         zip_discard(holy);
         return false;
     }
@@ -173,7 +214,7 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !st.name) {
-            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + QString::fromUtf8(zip_strerror(z.get()));
+            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + zipChyba(z.get());
             return false;
         }
         const QString plne = QString::fromUtf8(st.name);
@@ -193,6 +234,10 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
         if (!odpovidaMasce(jmeno, masky)) continue;
         polozky << Polozka{zip_uint64_t(i), jmeno, (st.valid & ZIP_STAT_SIZE) ? st.size : 0};
         celkem += polozky.last().velikost;
+        if (MaxRozbaleno > 0 && celkem > zip_uint64_t(MaxRozbaleno)) {
+            chyba = textLimitu(archiv, MaxRozbaleno);
+            return false;
+        }
     }
 
     // Each file into a temporary file of the target folder; removed unless all are complete.
@@ -222,7 +267,7 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
         QTemporaryFile& f = *hotove.back().soubor;
         std::unique_ptr<zip_file_t, ZavriSoubor> zf(zip_fopen_index(z.get(), p.index, 0));
         if (!zf) {
-            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + QString::fromUtf8(zip_strerror(z.get()));
+            chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený: ") + zipChyba(z.get());
             uklid();
             return false;
         }
@@ -232,7 +277,7 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
             if (k < 0) {
                 // A read error or a checksum that does not match: a damaged archive.
                 chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" je poškozený (") + p.jmeno
-                        + QStringLiteral("): ") + QString::fromUtf8(zip_file_strerror(zf.get()));
+                        + QStringLiteral("): ") + zipChyba(zf.get());
                 uklid();
                 return false;
             }
@@ -244,6 +289,12 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
             }
             precteno += zip_uint64_t(k);
             zapsano += zip_uint64_t(k);
+            // An entry that gives more than its stated size stops at the limit too.
+            if (MaxRozbaleno > 0 && zapsano > zip_uint64_t(MaxRozbaleno)) {
+                chyba = textLimitu(archiv, MaxRozbaleno);
+                uklid();
+                return false;
+            }
             if (celkem > 0) progres(double(zapsano) / double(celkem));
         }
         if (precteno != p.velikost || !f.flush()) {

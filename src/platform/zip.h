@@ -38,6 +38,10 @@ public:
     // The names inside an archive; empty with `chyba` set when it cannot be read.
     QStringList Obsah(const QString& archiv);
 
+    // The most bytes an extraction may write in all (0: no limit). An archive
+    // whose entries say more, or give more than they say, refuses as a whole.
+    qint64 MaxRozbaleno = 0;
+
     // The message of the last failure (Czech, for the user).
     QString chyba;
 

@@ -1,5 +1,6 @@
 // Advice lines of a statement line (see avizo.h).
 #include "accounting/banky/avizo.h"
+#include "accounting/banky/parovani.h"
 #include <QRegularExpression>
 #include <QStringList>
 #include "books/provadecukonu.h"
@@ -54,13 +55,14 @@ bool razeniPlatne(const QString& razeni, const QString& tabulka)
     return true;
 }
 
+// The open amount in CZK by the rule pairing and the payment writer count by.
 const QString kSloupce = QStringLiteral(
     "SELECT FAKTURA,VARSYM,NAZEV,FAKTCELK,MENA,KURZ,CMZAPL,(FAKTCELK-CMZAPL) as CMNEZAPL,DATVYST,DATSPLAT,"
-    "(KCCELC + KRCM - KCZAPL) as KCNEZAPL,UCETUC");
+    "%1 as KCNEZAPL,UCETUC").arg(bv::SqlNezaplacenoKc());
 // Issued invoices are paid under their number: the list shows it as their symbol.
 const QString kSloupceVydanych = QStringLiteral(
     "SELECT FAKTURA,FAKTURA as VARSYM,NAZEV,FAKTCELK,MENA,KURZ,CMZAPL,(FAKTCELK-CMZAPL) as CMNEZAPL,DATVYST,DATSPLAT,"
-    "(KCCELC + KRCM - KCZAPL) as KCNEZAPL,UCETUC");
+    "%1 as KCNEZAPL,UCETUC").arg(bv::SqlNezaplacenoKc());
 
 std::vector<FakturaAviza> nactiSeznam(db::Query& q)
 {
@@ -236,7 +238,7 @@ std::vector<FakturaAviza> OtevreneFaktury(db::Transaction& tr, const QString& ty
     QString poradi = QStringLiteral("NAZEV,FAKTURA");
     if (!razeni.isEmpty() && razeniPlatne(razeni, tabulka)) poradi = razeni;
     QString sql = (tabulka == QLatin1String("H021") ? kSloupce : kSloupceVydanych) + QStringLiteral(" FROM ") +
-                  tabulka + QStringLiteral(" WHERE ((KCCELC + KRCM - KCZAPL) <> 0)");
+                  tabulka + QStringLiteral(" WHERE (") + bv::SqlNezaplacenoKc() + QStringLiteral(" <> 0)");
     if (jenCizi) sql += QStringLiteral("   AND (KURZ<>1)");
     sql += QStringLiteral(" ORDER BY ") + poradi;
     db::Query q(tr, sql);

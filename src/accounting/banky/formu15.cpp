@@ -20,6 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/banka/ucet.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
@@ -101,6 +102,12 @@ void TFormU15::postavDetail()
     CRDBGrid21->setObjectName(QStringLiteral("CRDBGrid21"));
     ModelH044 = new MemTableModel(&H044, CRDBGrid21);
     ModelH044->setReadOnly(true);
+    // The counter-account is stored as the bank sent it (sixteen zero-filled
+    // digits); the user reads it as it is written, prefix-number.
+    ModelH044->setCellStyle([this](int radek, const QString& pole, int role) -> QVariant {
+        if (role != Qt::DisplayRole || pole != QLatin1String("CISLOPUCTU")) return {};
+        return UcetJakoPiseUzivatel(H044.shownValueAt(radek, H044.fieldIndex(pole)).toString());
+    });
     ModelDatF = new MemTableModel(&DatF, CRDBGrid21);
     ModelDatF->setReadOnly(true);
     CRDBGrid21->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -278,6 +285,12 @@ void TFormU15::DetailSetFocus()
 void TFormU15::btnOpravitClick(QObject* sender)
 {
     if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    // From the list the detail shows the statement of the list's row, not
+    // what it showed before (or nothing): "Oprava" opens on that statement.
+    if (!naDetailu()) {
+        radekH044 = 0;
+        NactiDetailVypisu();
+    }
     TFormH90::btnOpravitClick(sender);
     opravaAviza = false;
 }

@@ -160,6 +160,7 @@ bool RozbalVypisy(const QString& soubor, const QString& slozka, QStringList& vyp
         return true;
     }
     TDataModule2 zip;
+    zip.MaxRozbaleno = MaxRozbalenychVypisu;
     const QStringList obsah = zip.Obsah(soubor);
     if (obsah.isEmpty() && !zip.chyba.isEmpty()) {
         chyba = zip.chyba;
@@ -226,6 +227,7 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
             continue;
         }
         posledniZip = jeZip;
+        const size_t prvniZeZipu = v.soubory.size();
         for (const QString& soubor : vypisy) {
             VysledekSouboru s;
             s.soubor = soubor;
@@ -276,6 +278,15 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
                     }
                     pocet = k.pocetVypisu;
                     if (!k.importOK) throw TPreruseniImportu(QString());
+                    // A file that gave no statement (empty, blank, or only
+                    // statements of unknown accounts or already in) stays
+                    // where it is: it goes only once a statement of it is in.
+                    if (pocet == 0) {
+                        if (k.pocetHlav == 0)
+                            k.Zprava(QStringLiteral("V souboru %1 nebyl nalezen žádný výpis ! Soubor zůstává nenačten.")
+                                         .arg(QFileInfo(soubor).fileName()));
+                        throw TPreruseniImportu(QString());
+                    }
                     if (p.predPotvrzenim) p.predPotvrzenim(soubor);
                 };
                 // The message of a failure names the account as the importer left it.
@@ -307,16 +318,24 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
                     zprava(&s, text);
                 }
             }
-            // A statement of a zip that was not imported is kept beside the
-            // zip under a name that overwrites nothing.
-            if (jeZip && s.stav != VysledekSouboru::Stav::Nacten && QFile::exists(soubor)) {
-                const QString cil = VolneJmeno(QFileInfo(zvoleny).absolutePath(), QFileInfo(soubor).fileName());
-                if (QFile::rename(soubor, cil) || (QFile::copy(soubor, cil) && QFile::remove(soubor))) s.soubor = cil;
-                else ZapisLog(QStringLiteral("Nenačtený výpis nelze uschovat: ") + cil);
-            }
             v.soubory.push_back(s);
         }
-        if (jeZip && !QFile::remove(zvoleny)) ZapisLog(QStringLiteral("Archiv výpisů nelze smazat: ") + zvoleny);
+        if (!jeZip) continue;
+        // A zip none of whose statements came in stays as it was chosen. Once
+        // one came in, the zip goes, and each statement of it that was not
+        // imported is kept beside it under a name that overwrites nothing.
+        bool nacteno = false;
+        for (size_t i = prvniZeZipu; i < v.soubory.size(); ++i)
+            nacteno = nacteno || v.soubory[i].stav == VysledekSouboru::Stav::Nacten;
+        if (!nacteno) continue;
+        for (size_t i = prvniZeZipu; i < v.soubory.size(); ++i) {
+            VysledekSouboru& s = v.soubory[i];
+            if (s.stav == VysledekSouboru::Stav::Nacten || !QFile::exists(s.soubor)) continue;
+            const QString cil = VolneJmeno(QFileInfo(zvoleny).absolutePath(), QFileInfo(s.soubor).fileName());
+            if (QFile::rename(s.soubor, cil) || (QFile::copy(s.soubor, cil) && QFile::remove(s.soubor))) s.soubor = cil;
+            else ZapisLog(QStringLiteral("Nenačtený výpis nelze uschovat: ") + cil);
+        }
+        if (!QFile::remove(zvoleny)) ZapisLog(QStringLiteral("Archiv výpisů nelze smazat: ") + zvoleny);
     }
 
     if (v.pocetVypisu == 1)

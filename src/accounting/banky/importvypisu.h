@@ -5,8 +5,10 @@
 // everything after that is here: the account's import settings, zipped
 // statements unpacked into a private temporary folder, each statement file
 // read in its code page and imported in a transaction of its own through the
-// piece-of-work runner, the file deleted only after its commit, a zip deleted
-// once its files were processed, and the closing message.
+// piece-of-work runner, the file deleted only after a statement of it was
+// committed (a file that gave none stays, with a message when it held none at
+// all), a zip deleted once one of its statements came in, and the closing
+// message.
 //
 // Every message of the run is handed to TDotazyImportu::Oznameni when it
 // arises (the window shows it at once, a test keeps it) and is also kept in
@@ -115,7 +117,7 @@ ParametryImportu ParametryProgramu();
 struct VysledekSouboru {
     enum class Stav {
         Nacten,      // committed and deleted
-        Vracen,      // the importer did not finish (no number, refused kind): rolled back, kept
+        Vracen,      // no statement written (no number, refused kind, none found): rolled back, kept
         Chyba,       // an error: rolled back, logged, kept
     };
     QString soubor;         // the statement file (inside the private folder for a zip's entry)
@@ -141,10 +143,15 @@ struct VysledekImportu {
 VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList& soubory, TDotazyImportu& dotazy,
                                 const ParametryImportu& p);
 
+// The most a zip of statements may unpack to: the largest statement a bank
+// sends is a few MB, anything far beyond is no zip of statements.
+inline constexpr qint64 MaxRozbalenychVypisu = 64LL * 1024 * 1024;
+
 // The statement files of one chosen file: the file alone, or the entries of a
 // zip unpacked into `slozka` (a private folder the caller owns). A zip that
-// cannot be read or holds an entry named with "..", an absolute path or a
-// drive refuses as a whole: false with `chyba` set and nothing unpacked.
+// cannot be read, holds an entry named with "..", an absolute path or a
+// drive, or unpacks to more than MaxRozbalenychVypisu refuses as a whole:
+// false with `chyba` set and nothing unpacked.
 bool RozbalVypisy(const QString& soubor, const QString& slozka, QStringList& vypisy, bool& jeZip, QString& chyba);
 
 } // namespace bv

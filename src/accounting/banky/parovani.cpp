@@ -7,6 +7,10 @@ namespace bv {
 namespace {
 
 const QString SloupceFaktur = QStringLiteral("select NAZEV,FAKTURA,KCCELC,KCZAPL,KRCM,FAKTCELK,CMZAPL");
+// An invoice is open as the payment writer counts it: its total with the
+// rounding, less what was paid (an invoice open only by its rounding is
+// open, one paid to its rounded total is not).
+const QString Otevrena = QStringLiteral("(") + SqlNezaplacenoKc() + QStringLiteral(" <> 0)");
 
 // The open amount of the current invoice row: in CZK with the rounding, or
 // in the invoice's currency.
@@ -23,15 +27,15 @@ TParovani::TParovani(db::Transaction& tr, int baFVParUhr) : baFVParUhr_(baFVParU
 {
     prijate_ = std::make_unique<db::Query>(tr, SloupceFaktur + QStringLiteral("  from H021"
                                                                               " where (VARSYM = :VARSYM)"
-                                                                              "   and ((KCCELC - KCZAPL) <> 0)"));
+                                                                              "   and ") + Otevrena);
     vydaneCislem_ = std::make_unique<db::Query>(
         tr, SloupceFaktur + QStringLiteral("  from H023"
                                            " where (FAKTURA = :VARSYM)"
-                                           "   and (((KCCELC - KCZAPL) <> 0) or (:Uhrazene = 1))"));
+                                           "   and (") + Otevrena + QStringLiteral(" or (:Uhrazene = 1))"));
     vydaneVS_ = std::make_unique<db::Query>(
         tr, SloupceFaktur + QStringLiteral("  from H023"
                                            " where (VARSYM = :VARSYM)"
-                                           "   and (((KCCELC - KCZAPL) <> 0) or (:Uhrazene = 1))"));
+                                           "   and (") + Otevrena + QStringLiteral(" or (:Uhrazene = 1))"));
 }
 
 TParovani::~TParovani() = default;

@@ -23,6 +23,14 @@ inline constexpr const char* TypVydanaShodna = "2";
 inline constexpr const char* TypPrijataJina = "3";
 inline constexpr const char* TypVydanaJina = "4";
 
+// How much of an invoice (a row of H021 or H023) is open in CZK, as SQL over
+// the row: its total with the rounding less what was paid. Pairing and the
+// payment writer count an invoice open by this one rule.
+inline QString SqlNezaplacenoKc()
+{
+    return QStringLiteral("(coalesce(KCCELC, 0) + coalesce(KRCM, 0) - coalesce(KCZAPL, 0))");
+}
+
 // What pairing reads of a line and what it sets.
 struct ParovanyRadek {
     Currency obrat;                  // in CZK: + received, − paid

@@ -23,13 +23,36 @@ QString Orizni(const QString& s)
     return s.mid(a, b - a);
 }
 
-// A number field; one that does not read as a number counts as 0.
+// A number the user entered or a stored setting; one that does not read as a
+// number counts as 0.
 int64_t Cislo(const QString& s)
 {
     bool ok = false;
     const int64_t v = s.trimmed().toLongLong(&ok);
     return ok ? v : 0;
 }
+
+// Whether a text is plain digits 0-9 (no sign, no blank, no other digit).
+bool JenCislice(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// The digits of a free text (the symbol a "079" text carries): 0 unless it is
+// plain digits.
+int64_t CisliceNebo0(const QString& s)
+{
+    const QString t = s.trimmed();
+    if (t.isEmpty() || !JenCislice(t) || t.size() > 18) return 0;
+    return t.toLongLong();
+}
+
+// The longest record of the "074"/"075"/"078"/"079" files: a longer one is no
+// record of the bank's format (its fields would be read from a shifted or
+// foreign text).
+constexpr int DelkaZaznamuGPC = 128;
 
 QString BezUvodnichNul(QString s)
 {
@@ -68,6 +91,12 @@ private:
     }
     Currency setiny(const QString& pole) const;
     Currency desetinne(const QString& pole) const;
+    // A number field of the file: blanks are 0, anything but digits (a sign,
+    // a letter) stops the file.
+    int64_t cislo(const QString& pole, const QString& co) const;
+    // A date field: anything but digits stops the file; digits that make no
+    // date give today's date, as the shared date routine does.
+    QDate datum(const QString& pole, const QString& format) const;
 
     KontextImportu& k_;
     const int zpusob_;
@@ -97,6 +126,21 @@ Currency Importer::setiny(const QString& pole) const
     return Currency::fromRaw(v * 100);
 }
 
+int64_t Importer::cislo(const QString& pole, const QString& co) const
+{
+    const QString s = pole.trimmed();
+    if (s.isEmpty()) return 0;
+    if (!JenCislice(s) || s.size() > 18) chyba(QStringLiteral("%1 \"%2\" není číslo").arg(co, s));
+    return s.toLongLong();
+}
+
+QDate Importer::datum(const QString& pole, const QString& format) const
+{
+    const QString s = pole.trimmed();
+    if (!s.isEmpty() && !JenCislice(s)) chyba(QStringLiteral("datum \"%1\" není datum").arg(s));
+    return PrevedDatum(pole, format);
+}
+
 Currency Importer::desetinne(const QString& pole) const
 {
     QString s = pole.trimmed();
@@ -113,6 +157,10 @@ void Importer::Proved(const QStringList& radky)
         ++cisloRadku_;
         const QString r = Orizni(surovy);
         if (gpc()) {
+            if (r.size() > DelkaZaznamuGPC)
+                chyba(QStringLiteral("záznam je delší, než formát výpisu připouští (%1 znaků místo nejvýše %2)")
+                          .arg(r.size())
+                          .arg(DelkaZaznamuGPC));
             const QString typ = Pole(r, 1, 3);
             if (typ == QLatin1String("074")) hlavicka(r);
             else if (typ == QLatin1String("075")) radek(r);
@@ -131,6 +179,7 @@ void Importer::Proved(const QStringList& radky)
 void Importer::hlavicka(const QString& r)
 {
     delka(r, gpc() ? 114 : 187);
+    ++k_.pocetHlav;
     if (otevren_) UzavriVypis();
     kredit_ = debet_ = kurz_ = kontoKredit_ = kontoDebet_ = poplatky_ = Currency();
     radek_ = 0;
@@ -177,26 +226,26 @@ void Importer::hlavicka(const QString& r)
 
     int64_t vypis = 0;
     if (zpusob_ == ZpusobGPCKlient) {
-        datum_ = PrevedDatum(Pole(r, 109, 114), QStringLiteral("DDMMYY"));
-        vypis = Cislo(Pole(r, 105, 108));
+        datum_ = datum(Pole(r, 109, 114), QStringLiteral("DDMMYY"));
+        vypis = cislo(Pole(r, 105, 108), QStringLiteral("číslo výpisu"));
         if (vypis == 0) {
             QString hodnota = QString::number(Cislo(Pole(r, 111, 112) + Pole(r, 109, 110)));
             const QString navrh = hodnota;
             if (k_.dotazy.Zadani(QStringLiteral("Zadání čísla výpisu ke dni ") + datum_.toString(DenMesicRok),
                                  QStringLiteral("Zadej číslo výpisu "), hodnota))
-                vypis = Cislo(hodnota);
+                vypis = CisliceNebo0(hodnota);
             else
                 vypis = Cislo(navrh);
         }
     } else {
-        if (zpusob_ == ZpusobGPC) vypis = Cislo(Pole(r, 105, 108));
-        else if (zpusob_ == ZpusobGPC3) vypis = Cislo(Pole(r, 106, 108));
-        else vypis = Cislo(Pole(r, 25, 29));
-        datum_ = gpc() ? PrevedDatum(Pole(r, 109, 114), QStringLiteral("DDMMYY")) : PrevedDatum(Pole(r, 163, 170), QStringLiteral("YYYYMMDD"));
+        if (zpusob_ == ZpusobGPC) vypis = cislo(Pole(r, 105, 108), QStringLiteral("číslo výpisu"));
+        else if (zpusob_ == ZpusobGPC3) vypis = cislo(Pole(r, 106, 108), QStringLiteral("číslo výpisu"));
+        else vypis = cislo(Pole(r, 25, 29), QStringLiteral("číslo výpisu"));
+        datum_ = gpc() ? datum(Pole(r, 109, 114), QStringLiteral("DDMMYY")) : datum(Pole(r, 163, 170), QStringLiteral("YYYYMMDD"));
         if (vypis == 0) {
             QString hodnota;
             if (k_.dotazy.Zadani(QStringLiteral("Soubor neobsahuje číslo výpisu"), QStringLiteral("Zadej číslo výpisu"), hodnota))
-                vypis = Cislo(hodnota);
+                vypis = CisliceNebo0(hodnota);
             if (vypis == 0) {
                 const QString z = QStringLiteral("Neznámé číslo výpisu ! Import přerušen !");
                 k_.Zprava(z);
@@ -251,21 +300,22 @@ void Importer::radek(const QString& r)
         castka = setiny(Pole(r, 49, 60));
         if (Pole(r, 61, 61) == QLatin1String("1")) castka = -castka;
         l.cisloPuctu = Pole(r, 20, 35);
-        l.varsym = Cislo(Pole(r, 62, 71));
+        l.varsym = cislo(Pole(r, 62, 71), QStringLiteral("variabilní symbol"));
         l.smerP = Pole(r, 74, 77);
         l.ksym = Pole(r, 78, 81);
-        l.specsym = Cislo(Pole(r, 82, 91));
-        const QDate d1 = PrevedDatum(Pole(r, 92, 97), QStringLiteral("DDMMYY"));
-        const QDate d2 = PrevedDatum(Pole(r, 123, 128), QStringLiteral("DDMMYY"));
+        l.specsym = cislo(Pole(r, 82, 91), QStringLiteral("specifický symbol"));
+        // Kinds 1 and 4 read only the second date.
+        const QDate d1 = zpusob_ == ZpusobGPCKlient ? datum(Pole(r, 92, 97), QStringLiteral("DDMMYY")) : QDate();
+        const QDate d2 = datum(Pole(r, 123, 128), QStringLiteral("DDMMYY"));
         l.datum = l.valuta = zpusob_ == ZpusobGPCKlient ? d1 : d2;
         if (zpusob_ == ZpusobGPCKlient) l.datodUct = d2;
         l.popis = l.nazevPuctu = Pole(r, 98, 117).trimmed();
     } else {
         castka = desetinne(Pole(r, 172, 188));
-        l.datum = l.valuta = PrevedDatum(Pole(r, 135, 142), QStringLiteral("YYYYMMDD"));
+        l.datum = l.valuta = datum(Pole(r, 135, 142), QStringLiteral("YYYYMMDD"));
         l.smerP = Pole(r, 250, 253);
-        l.specsym = Cislo(Pole(r, 285, 294));
-        l.varsym = Cislo(Pole(r, 295, 304));
+        l.specsym = cislo(Pole(r, 285, 294), QStringLiteral("specifický symbol"));
+        l.varsym = cislo(Pole(r, 295, 304), QStringLiteral("variabilní symbol"));
         l.ksym = Pole(r, 311, 314);
         l.cisloPuctu = Pole(r, 315, 349).trimmed();
         l.nazevPuctu = Pole(r, 350, 379).trimmed();
@@ -345,7 +395,7 @@ void Importer::text079(const QString& r)
         db::Query q(k_.tr, QStringLiteral("UPDATE H044 SET"
                                           "  VARSYM = :VARSYM"
                                           " WHERE (KNIHA = :KNIHA) AND (VYPIS = :VYPIS) AND (RADEK = :RADEK)"));
-        q.ParamByName(QStringLiteral("VARSYM")).setInt64(Cislo(r.mid(3, carka - 3)));
+        q.ParamByName(QStringLiteral("VARSYM")).setInt64(CisliceNebo0(r.mid(3, carka - 3)));
         podminka(q);
         q.ExecQuery();
         return;
@@ -361,19 +411,25 @@ void Importer::text079(const QString& r)
         mame = true;
     }
     if (!mame) return;
-    const int64_t vs = Cislo(kandidat);
+    const int64_t vs = CisliceNebo0(kandidat);
     if (vs <= 0) return;
     ParovanyRadek pr{posledni_->obrat, posledni_->obratCM, vs, {}, {}, posledni_->nazevPuctu};
     k_.parovani.ParujRadekVypisu(pr);
     const bool sFakturou = pr.faktura.value_or(0) > 0;
+    // The line carries the code of what the new pairing found, as a line
+    // paired at once does.
     db::Query q(k_.tr, QStringLiteral("UPDATE H044 SET") + (sFakturou ? QStringLiteral("  Faktura = :Faktura,") : QString()) +
-                           QStringLiteral("  VARSYM = :VARSYM"
+                           QStringLiteral("  TYP = :TYP,"
+                                          "  VARSYM = :VARSYM"
                                           " WHERE (KNIHA = :KNIHA) AND (VYPIS = :VYPIS) AND (RADEK = :RADEK)"));
     if (sFakturou) q.ParamByName(QStringLiteral("Faktura")).setInt64(*pr.faktura);
+    q.ParamByName(QStringLiteral("TYP")).setString(pr.typ);
     q.ParamByName(QStringLiteral("VARSYM")).setInt64(vs);
     podminka(q);
     q.ExecQuery();
     posledni_->varsym = vs;
+    posledni_->typ = pr.typ;
+    if (sFakturou) posledni_->faktura = pr.faktura;
 }
 
 void Importer::sumarniRadek(Currency obrat, Currency obratCM, const QString& popis, const QString& nazev, const QString& ucet,

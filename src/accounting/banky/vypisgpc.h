@@ -6,8 +6,9 @@
 // written, and its head follows with the turnovers and the line count.
 //
 // Everything runs in the file's transaction; nothing here commits. A record
-// that is cut short, an amount that is no number or a line of binary data
-// stops the file with a message naming the file and the line.
+// that is cut short or longer than its format, a number field holding
+// anything but digits (a sign, a letter) or a line of binary data stops the
+// file with a message naming the file and the line.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,7 @@ struct KontextImportu {
     int pocetVypisu = 0;        // statements written from the file
     bool importOK = false;
     QStringList zpravy;         // the messages given on the way
+    int pocetHlav = 0;          // statement heads met in the file, taken or skipped
     void Zprava(const QString& text);
 };
 

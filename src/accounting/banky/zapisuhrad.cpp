@@ -1,5 +1,8 @@
 // The invoice payments of a bank statement (see zapisuhrad.h).
 #include "accounting/banky/zapisuhrad.h"
+#include "accounting/banky/parovani.h"
+#include <map>
+#include <utility>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
@@ -41,11 +44,12 @@ public:
                                        "   and Radek = :Radek"
                                        " order by Por")),
           kandidati_(t.rok, QStringLiteral("select Faktura,Nazev,VarSym,FaktCelk,Mena,KcCelC,KcZapl,CMZapl,"
-                                           "       (KcCelC + KRCM - KcZapl) as KcNezapl"
+                                           "       %1 as KcNezapl"
                                            "  from H021"
                                            " where VarSym = :VarSym"
-                                           "   and (KcCelC + KRCM) <> KcZapl"
-                                           " order by DatSplat"))
+                                           "   and %1 <> 0"
+                                           " order by DatSplat")
+                                .arg(bv::SqlNezaplacenoKc()))
     {
         for (int i = 0; i < 2; ++i) {
             const QString tab = i == 0 ? QStringLiteral("H071") : QStringLiteral("H073");
@@ -83,7 +87,11 @@ public:
             if (!datum.isValid()) datum = r.datum;
             const Currency obratCM = abs(avizo_.FieldByName(QStringLiteral("OBRATCM")).AsCurrency());
             Platba p{true, f.AsInt64(), datum, uhrada, Currency()};
-            if (uhrada < Currency()) {
+            if (typ == QLatin1String("FV")) {
+                // An issued invoice, also a credit note whose open amount
+                // is negative: its own payments, with the amount's sign.
+                p.prijata = false;
+            } else if (uhrada < Currency()) {
                 p.prijata = true;
             } else if (typ == QLatin1String("FP")) {
                 // The editor fills a received invoice's open amount as a
@@ -151,16 +159,37 @@ private:
         q.ParamByName(QStringLiteral("TEXT")).setString(r.nazevPuctu.left(80));
         q.ParamByName(QStringLiteral("GUID")).setString(VratGUID());
         q.ParamByName(QStringLiteral("CU")).setInteger(p_.cu);
-        t_.Proved(q);
+        // The next year repeats the payment only of an invoice it holds too
+        // (one settled in its year never came over there).
+        const bool zrcadlit = t_.dalsiRok && vDalsimRoce(i, faktura);
+        if (zrcadlit) t_.Proved(q);
+        else q.ExecQuery();
         db::Query& h = *historie_[i];
         h.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
         h.ParamByName(QStringLiteral("Text")).setString(TextHistorie(kniha_, vypis_, r.radek, kc, avizo).left(80));
         h.ParamByName(QStringLiteral("CU")).setInteger(p_.cu);
-        t_.Proved(h);
+        if (zrcadlit) t_.Proved(h);
+        else h.ExecQuery();
         ++(prijata ? s.h071 : s.h073);
     }
 
+    // Whether the next year's database holds the invoice (0 received, 1 issued).
+    bool vDalsimRoce(int i, int64_t faktura)
+    {
+        const auto klic = std::make_pair(i, faktura);
+        const auto it = vDalsimRoce_.find(klic);
+        if (it != vDalsimRoce_.end()) return it->second;
+        db::Query q(*t_.dalsiRok, QStringLiteral("select 1 from %1 where FAKTURA = :FAKTURA")
+                                      .arg(i == 0 ? QStringLiteral("H021") : QStringLiteral("H023")));
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+        q.ExecQuery();
+        const bool ma = !q.Eof();
+        vDalsimRoce_.emplace(klic, ma);
+        return ma;
+    }
+
     TTransakceKnihy& t_;
+    std::map<std::pair<int, int64_t>, bool> vDalsimRoce_;
     int kniha_;
     int64_t vypis_;
     const ParametryUhrad& p_;

@@ -9,14 +9,16 @@
 // (DATUMUC). A statement the ledger has posted paid its invoices through
 // the journal and is refused like a paid one.
 //
-// Advice lines: a negative UHRADA pays a received invoice with that amount; a
-// positive UHRADA pays an issued invoice, or for an "FP" line the received
-// invoice with the sign of the statement line (a payment sent makes a
-// positive payment); "AA" lines pay nothing. CM carries the currency amount
-// of a line in a foreign currency.
+// Advice lines: an "FV" line pays its issued invoice with UHRADA as it
+// stands (a credit note's negative amount too); an "FP" line pays its
+// received invoice, a positive UHRADA with the sign of the statement line (a
+// payment sent makes a positive payment); a line of no kind goes by the sign,
+// negative a received invoice, positive an issued one; "AA" lines pay
+// nothing. CM carries the currency amount of a line in a foreign currency.
 //
 // Everything runs in the runner's transactions, both years at once in an
-// archive year (payments and histories are repeated in the next year; the
+// archive year (the payments and histories of the invoices the next year
+// holds are repeated there, the others stay in the statement's year; the
 // mark stays with the statement's year).
 #include <QString>
 #include <cstdint>

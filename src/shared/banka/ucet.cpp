@@ -161,3 +161,21 @@ QString CeskyIban(const QString& text)
     const int kontrolni = 98 - zbytekIban(QStringLiteral("CZ00") + bban);
     return QStringLiteral("CZ") + QString::number(kontrolni).rightJustified(2, QLatin1Char('0')) + bban;
 }
+
+QString UcetJakoPiseUzivatel(const QString& ulozeny)
+{
+    const QString t = ulozeny.trimmed();
+    if (t.isEmpty() || t.size() > 16) return t;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return t;
+    const QString plne = t.rightJustified(16, QLatin1Char('0'));
+    const auto bezNul = [](const QString& s) {
+        int i = 0;
+        while (i < s.size() && s.at(i) == QLatin1Char('0')) ++i;
+        return s.mid(i);
+    };
+    const QString predcisli = bezNul(plne.left(6));
+    QString cislo = bezNul(plne.mid(6));
+    if (cislo.isEmpty()) cislo = QStringLiteral("0");
+    return predcisli.isEmpty() ? cislo : predcisli + QLatin1Char('-') + cislo;
+}

@@ -45,3 +45,10 @@ int DelkaIbanZeme(const QString& zeme);
 // The Czech IBAN of a domestic account with its bank code; empty when the
 // account fails its checks or has no code.
 QString CeskyIban(const QString& ucet);
+
+// A domestic account as a user writes it, from the bank's form of sixteen
+// digits (six of the prefix, ten of the number, zero-filled) or fewer:
+// "0000190000123457" shows as "19-123457", "0000000000156789" as "156789".
+// Any other text (with a dash, a bank code, letters of an IBAN) is shown as
+// it stands, trimmed.
+QString UcetJakoPiseUzivatel(const QString& ulozeny);

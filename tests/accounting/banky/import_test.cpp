@@ -366,6 +366,8 @@ TEST_F(ImportVypisu, ExtraTextsCompleteTheLineBeforeThem)
                                                    Radek(Ucet1, kc("5.00"), 0, QStringLiteral("Jiný")), QStringLiteral("079bez čárky 12")})});
     EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, POPIS, VARSYM, FAKTURA from H044 order by RADEK")),
               (QStringList{"1|Úhrada za služby|4711|4711", "2|Jiný|0|"}));
+    // The line paired again is marked paired, as the import marks a line paired at once.
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, TYP from H044 order by RADEK")), (QStringList{"1|2", "2|0"}));
 
     // Kinds 2 and 4 take the symbol before the first comma and pair nothing again.
     proved(datDb(), QStringLiteral("delete from H044"));

@@ -27,6 +27,10 @@ protected:
             "insert into H021 (FAKTURA, NAZEV, VARSYM, KCCELC, KCZAPL, KRCM, FAKTCELK, CMZAPL) values (1003, 'Dobropis', 556, -300, 0, 0, 0, 0)",
             // paid in full: not found
             "insert into H021 (FAKTURA, NAZEV, VARSYM, KCCELC, KCZAPL, KRCM, FAKTCELK, CMZAPL) values (1004, 'Zaplacená', 557, 100, 100, 0, 0, 0)",
+            // the rounding counts as the payment step counts it: 999.60 + 0.40 paid 999.60 is open 0.40,
+            // 1000.40 − 0.40 paid 1000.00 is paid
+            "insert into H021 (FAKTURA, NAZEV, VARSYM, KCCELC, KCZAPL, KRCM, FAKTCELK, CMZAPL) values (1005, 'Haléře', 558, 999.6, 999.6, 0.4, 0, 0)",
+            "insert into H021 (FAKTURA, NAZEV, VARSYM, KCCELC, KCZAPL, KRCM, FAKTCELK, CMZAPL) values (1006, 'Zaokrouhlená', 559, 1000.4, 1000, -0.4, 0, 0)",
         };
         const char* vydane[] = {
             // found by its number only
@@ -71,6 +75,8 @@ TEST_F(Parovani, TheLineGetsTheCodeAndTheInvoiceOfItsSymbol)
         {"zaplacená vydaná faktura", "400", "0", 2004, 0, "4", 2004, "Banka"},
         {"vrácení vydaného dobropisu", "-150", "0", 2005, 0, "2", 2005, "Banka"},
         {"zaokrouhlení se počítá do zbytku", "100", "0", 2006, 0, "2", 2006, "Banka"},
+        {"přijatá faktura otevřená jen zaokrouhlením", "-0.4", "0", 558, 0, "1", 1005, "Haléře"},
+        {"přijatá faktura zaplacená se zaokrouhlením se nehledá", "-1000", "0", 559, 0, "0", 0, "Banka"},
         {"nulová částka se nepáruje", "0", "0", 2001, 0, "0", 0, "Banka"},
         {"bez symbolu", "-10", "0", 0, 0, "0", 0, "Banka"},
     };

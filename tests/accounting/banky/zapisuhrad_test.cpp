@@ -185,23 +185,25 @@ TEST_F(ZapisUhradTest, WholeLinesPayTheirInvoices)
 // Advice lines by kind and sign: a received invoice's positive amount is paid
 // in H071 (positive on a payment sent, negative on money received back), never
 // as an issued invoice; balancing lines and zero amounts pay nothing yet keep
-// the line from paying its own invoice; a negative amount pays a received
-// invoice as it stands; a currency line carries its currency amount, its
-// rate (1 for 0) and the advice's own payment date.
+// the line from paying its own invoice; the negative open amount of an
+// issued credit note is paid back among the issued invoice's payments; a
+// currency line carries its currency amount, its rate (1 for 0) and the
+// advice's own payment date.
 TEST_F(ZapisUhradTest, AdviceLinesPayByTheirKind)
 {
     vypis(data(), 1, 5);
     for (qlonglong f : {500011LL, 500012LL, 500013LL}) faktura(data(), "H021", f, "5000");
     faktura(data(), "H023", 2024031, "5000");
     faktura(data(), "H023", 2024032, "50000");
+    faktura(data(), "H023", 2024033, "-50");
     // A payment sent split between two received invoices and a balancing line.
     radek(data(), 1, "-900", 2024031);
     avizo(data(), 1, 1, "FP", 500011, "700");
     avizo(data(), 1, 2, "AA", 2024031, "200");
-    // Money received back from a supplier, and a negative amount.
-    radek(data(), 2, "150", 2024031);
+    // Money received back from a supplier, less a credit note the firm issued.
+    radek(data(), 2, "50", 2024031);
     avizo(data(), 2, 1, "FP", 500012, "100");
-    avizo(data(), 2, 2, "FV", 500013, "-50");
+    avizo(data(), 2, 2, "FV", 2024033, "-50");
     // Only a zero amount: the line's own invoice is not paid.
     radek(data(), 3, "400", 2024031);
     avizo(data(), 3, 1, "FV", 2024031, "0");
@@ -214,18 +216,23 @@ TEST_F(ZapisUhradTest, AdviceLinesPayByTheirKind)
     uhrady::SouhrnUhrad s;
     const TVysledekUkonu r = zapis(nullptr, &s);
     ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString();
-    EXPECT_EQ(s.h071, 3);
-    EXPECT_EQ(s.h073, 2);
+    EXPECT_EQ(s.h071, 2);
+    EXPECT_EQ(s.h073, 3);
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, RADEK, KC, CM, MENA from H071 order by ID"),
-              QStringList({"500011|1|700|0|CZK", "500012|2|-100|0|CZK", "500013|2|-50|0|CZK"}));
+              QStringList({"500011|1|700|0|CZK", "500012|2|-100|0|CZK"}));
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, RADEK, DATUM, KC, CM, MENA, KURZ from H073 order by ID"),
-              QStringList({"2024032|4|10.3.2024|14400|600|EUR|25", "2024032|5|15.3.2024|2400|100|EUR|1"}));
+              QStringList({"2024033|2|15.3.2024|-50|0|CZK|1", "2024032|4|10.3.2024|14400|600|EUR|25",
+                           "2024032|5|15.3.2024|2400|100|EUR|1"}));
     EXPECT_EQ(historie(data(), "H072"),
               QStringList({"500011|Zápis úhrady z knihy BV 10005/1 - 700 Kč (avízo)",
-                           "500012|Zápis úhrady z knihy BV 10005/2 - -100 Kč (avízo)",
-                           "500013|Zápis úhrady z knihy BV 10005/2 - -50 Kč (avízo)"}));
+                           "500012|Zápis úhrady z knihy BV 10005/2 - -100 Kč (avízo)"}));
+    EXPECT_EQ(historie(data(), "H074"), QStringList({"2024033|Zápis úhrady z knihy BV 10005/2 - -50 Kč (avízo)",
+                                                     "2024032|Zápis úhrady z knihy BV 10005/4 - 14400 Kč (avízo)",
+                                                     "2024032|Zápis úhrady z knihy BV 10005/5 - 2400 Kč (avízo)"}));
+    // The credit note is settled; no received invoice carries its number.
     EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, KCZAPL, CMZAPL from H023 order by FAKTURA"),
-              QStringList({"2024031|0|0", "2024032|16800|700"}));
+              QStringList({"2024031|0|0", "2024032|16800|700", "2024033|-50|0"}));
+    EXPECT_EQ(pocet(data(), "select count(*) from H071 where FAKTURA = 2024033"), 0);
     EXPECT_EQ(hodnota(data(), "select KCZAPL from H021 where FAKTURA = 500011"), "700");
 }
 
@@ -304,6 +311,55 @@ TEST_F(ZapisUhradTest, AnArchiveYearRepeatsThePaymentsInTheNextYear)
     EXPECT_EQ(historie(d2, "H074"), QStringList({"2024011|Zápis úhrady z knihy BV 10005/1 - 600 Kč"}));
     EXPECT_EQ(hodnota(d2, "select KCZAPL from H023"), "600");
     EXPECT_NE(hodnota(data(), "select DATUMUHR from H043"), "");
+    EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+    d2.disconnect();
+}
+
+// An archive year whose next year holds only some of the paid invoices: the
+// payments and histories of those are repeated there, the others stay in the
+// statement's year alone, and the write goes through.
+TEST_F(ZapisUhradTest, AnArchiveYearRepeatsOnlyThePaymentsOfInvoicesTheNextYearHolds)
+{
+    testsupport::TempDatabase dalsi("DATA.FDB", "dalsi2.fdb");
+    db::Database& d2 = DataModule1->DBDalsiRok;
+    d2.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    vypis(data(), 1, 5);
+    // Both years hold the open invoices 2024011 and 500011; 2024012 and 500012
+    // were settled in their year and never came over.
+    for (db::Database* d : {&data(), &d2}) {
+        faktura(*d, "H023", 2024011, "600");
+        faktura(*d, "H021", 500011, "300");
+    }
+    faktura(data(), "H023", 2024012, "400");
+    faktura(data(), "H021", 500012, "200");
+    radek(data(), 1, "600", 2024011);
+    radek(data(), 2, "-300", 500011, 500011);
+    radek(data(), 3, "400", 2024012);
+    radek(data(), 4, "-200", 500012, 500012);
+    radek(data(), 5, "150", 2024011);
+    avizo(data(), 5, 1, "FV", 2024012, "100");
+    avizo(data(), 5, 2, "FV", 2024011, "50");
+
+    uhrady::SouhrnUhrad s;
+    const TVysledekUkonu r = zapis(&DataModule1->TransDalsiRok, &s);
+    ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString();
+    EXPECT_EQ(s.h071, 2);
+    EXPECT_EQ(s.h073, 4);
+    EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, RADEK, KC from H073 order by ID"),
+              QStringList({"2024011|1|600", "2024012|3|400", "2024012|5|100", "2024011|5|50"}));
+    EXPECT_EQ(orezaneRadky(data(), "select FAKTURA, RADEK, KC from H071 order by ID"),
+              QStringList({"500011|2|300", "500012|4|200"}));
+    // The next year: only the invoices it holds, with the same identities.
+    EXPECT_EQ(orezaneRadky(d2, "select FAKTURA, RADEK, KC from H073 order by ID"),
+              QStringList({"2024011|1|600", "2024011|5|50"}));
+    EXPECT_EQ(orezaneRadky(d2, "select FAKTURA, RADEK, KC from H071 order by ID"), QStringList({"500011|2|300"}));
+    EXPECT_EQ(orezaneRadky(d2, "select GUID from H073 order by ID"),
+              orezaneRadky(data(), "select GUID from H073 where FAKTURA = 2024011 order by ID"));
+    EXPECT_EQ(historie(d2, "H074"), QStringList({"2024011|Zápis úhrady z knihy BV 10005/1 - 600 Kč",
+                                                 "2024011|Zápis úhrady z knihy BV 10005/5 - 50 Kč (avízo)"}));
+    EXPECT_EQ(historie(d2, "H072"), QStringList({"500011|Zápis úhrady z knihy BV 10005/2 - 300 Kč"}));
+    EXPECT_EQ(orezaneRadky(d2, "select FAKTURA, KCZAPL from H023 order by FAKTURA"), QStringList({"2024011|650"}));
+    EXPECT_EQ(orezaneRadky(d2, "select FAKTURA from H021 order by FAKTURA"), QStringList({"500011"}));
     EXPECT_FALSE(DataModule1->TransDalsiRok.active());
     d2.disconnect();
 }
