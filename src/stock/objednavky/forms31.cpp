@@ -712,32 +712,41 @@ bool TFormS31::radekProVyber()
     const MemTable* radkyVyberu = FrameSF5->DatPol;
     if (!radkyVyberu || !radkyVyberu->isActive() || radkyVyberu->IsEmpty()) return false;
     MemTable& t = pamet.S242;
-    if (!t.isActive() || (t.state() != MemTable::State::Insert && t.IsEmpty()) || !t.hasField(QStringLiteral("CISLO")))
-        return false;
+    if (!t.isActive() || !t.hasField(QStringLiteral("CISLO"))) return false;
+    // The frame fills and posts the line next; the grid is kept on it (a row
+    // the frame refuses leaves the mark to no later post).
+    radekZVyberu_ = true;
+    QTimer::singleShot(0, this, [this] { radekZVyberu_ = false; });
+    if (t.state() != MemTable::State::Insert && t.IsEmpty()) return false;
     const QString cislo = t.TextPole(QStringLiteral("CISLO")).trimmed();
     if (cislo.isEmpty()) return false;
-    // The line holds its item when the item filled it: a new line with the
-    // item's name, a written line whose number nobody is retyping. A number
-    // typed to search for the item is replaced by the row picked.
-    if (t.state() == MemTable::State::Insert) {
-        if (!t.hasField(QStringLiteral("NAZEV")) || t.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty()) return false;
-    } else {
-        const QString zapsane =
-            t.valueAt(t.shownCurrentRow(), t.fieldIndex(QStringLiteral("CISLO"))).toString().trimmed();
-        if (zapsane != cislo) return false;
+    // The line holds its item unless the user is typing a number to search
+    // for the item that replaces it (the number column changed since it was
+    // entered), or a new line has only the number typed, not yet the item's
+    // name: the row picked then takes that line, as the frame fills it.
+    if (t.state() != MemTable::State::Browse) {
+        const QModelIndex i = FrameSF5->DBGridA2->currentIndex();
+        const QString pole = i.isValid() && FrameSF5->DataSourceA2 ? FrameSF5->DataSourceA2->fieldName(i.column()).toUpper() : QString();
+        if (pole == QLatin1String("CISLO") && FrameSF5->cisE1.trimmed() != cislo) return false;
+        if (t.state() == MemTable::State::Insert
+            && (!t.hasField(QStringLiteral("NAZEV")) || t.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty()))
+            return false;
     }
+    // Otherwise the line is finished and the row goes into a new one.
     try {
-        if (t.state() != MemTable::State::Browse && !t.Post()) return true;
+        if (t.state() != MemTable::State::Browse && !t.Post()) {
+            radekZVyberu_ = false;
+            return true;
+        }
         klavesaNoveRadky_ = 0;
         t.Append();
     } catch (const MemTableError& x) {
+        radekZVyberu_ = false;
         ui::WarningBox(QString::fromUtf8(x.what()));
         return true;
     }
-    // The frame fills and posts the new line next; a row it refuses leaves
-    // the mark to no later post.
+    // The new line is posted by the frame, not before.
     radekZVyberu_ = true;
-    QTimer::singleShot(0, this, [this] { radekZVyberu_ = false; });
     return false;
 }
 

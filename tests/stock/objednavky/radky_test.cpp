@@ -185,6 +185,33 @@ TEST(ObjednavkyRadky, AnItemPickedFromTheListTakesALineOfItsOwn)
         EXPECT_EQ(zapis(p, kniha), QStringList({u("SROUB|2"), u("MATICE|3")}));
         p.odpovedi().clear();
     }
+
+    // A number typed into a new line searches for its item: the row picked
+    // then fills that line, no further one.
+    TFormS31* kniha = novaObjednavka(p);
+    ASSERT_TRUE(kniha);
+    TFrameSF5* f = kniha->FrameSF5;
+    QTableView* g = f->DBGridA2;
+    MemTable& r = kniha->pamet.S242;
+    if (sloupec(g) == QLatin1String("SKLAD")) {
+        UzivatelskyProgram::pis(QStringLiteral("1"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    ASSERT_EQ(sloupec(g), QStringLiteral("CISLO"));
+    UzivatelskyProgram::pis(u("MAT"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_TRUE(f->DatPol && f->DatPol->isActive() && !f->DatPol->IsEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(f->DatPol->TextPole(QStringLiteral("CISLO")).trimmed(), u("MATICE"));
+    f->DBGridA3->setFocus();
+    zpracuj();
+    QTest::keyClick(f->DBGridA3, Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(r.RecordCount() + (r.state() == MemTable::State::Insert ? 1 : 0), 1);
+    EXPECT_EQ(r.TextPole(QStringLiteral("CISLO")).trimmed(), u("MATICE"));
+    EXPECT_EQ(sloupec(g), QStringLiteral("MNOZ"));
+    UzivatelskyProgram::pis(u("4"));
+    EXPECT_EQ(zapis(p, kniha), QStringList{u("MATICE|4")});
 }
 
 // A written order shows its payment form with the form's name when it is
