@@ -141,8 +141,11 @@ TEST(ObjednavkyRadky, DownInsertAndCtrlInsertOpenANewLine)
 }
 
 // An item picked from the item list (Enter or a double click on its row)
-// fills the new line; with a line typed before, the picked item opens a line
-// of its own below it and the line typed stays as it was.
+// never goes over a line that holds its item: with a line typed before, the
+// picked item opens a line of its own below it and the line typed stays as it
+// was; a number typed into a new line to search for its item is replaced by
+// the row picked, in that line. The grid then stands on the quantity of the
+// line filled.
 TEST(ObjednavkyRadky, AnItemPickedFromTheListTakesALineOfItsOwn)
 {
     UzivatelskyProgram p;
