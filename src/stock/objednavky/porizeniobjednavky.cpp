@@ -52,16 +52,6 @@ void nastavObj(MemTable& t, const char* pole, const QVariant& hodnota)
     else t.FieldByName(QLatin1String(pole)).setValue(hodnota);
 }
 
-QString nazevFormyUhrady(db::Transaction& tr, const QString& forma)
-{
-    db::Query q(tr, QStringLiteral("SELECT NAZEV FROM HC07 WHERE FORMAUHR = :FORMAUHR"));
-    q.ParamByName(QStringLiteral("FORMAUHR")).setString(forma);
-    q.ExecQuery();
-    const QString nazev = q.Eof() ? QString() : q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
-    q.Close();
-    return nazev;
-}
-
 }   // namespace
 
 void VychoziHlavaObjednavky(db::Transaction& tr, MemTable& s241, bool kopie)
@@ -77,7 +67,7 @@ void VychoziHlavaObjednavky(db::Transaction& tr, MemTable& s241, bool kopie)
     }
     const QString forma = TS002.ForUhrF.str().trimmed();
     nastavObj(s241, "FORMAUHR", forma);
-    if (maPoleObj(s241, "NAZEVFUHR")) nastavObj(s241, "NAZEVFUHR", nazevFormyUhrady(tr, forma));
+    if (maPoleObj(s241, "NAZEVFUHR")) nastavObj(s241, "NAZEVFUHR", NazevFormyUhrady(tr, forma));
 }
 
 // ============================================================================ the edit tables

@@ -209,12 +209,9 @@ int64_t PoZapisuObjednavky(PametObjednavky& p, StavObjednavky& s, const QList<in
     const int64_t prvni = cisla.isEmpty() ? 0 : cisla.first();
     s.evidCis = prvni;
     nastavHlavu(p.S241, "EVIDCIS", QVariant::fromValue<qint64>(prvni));
-    if (TS001.ObjPVnitro == 9 && p.DatP1.isActive() && p.DatP1.RecordCount() > 0) {
-        dotazy.Oznameni(textNedostatek);
-        ZapisLog(QStringLiteral("Objednávka %1: náhled nedostatkového materiálu přijde s tiskem objednávek.").arg(prvni));
-    }
-    // The preview of the written order comes with the order prints.
-    ZapisLog(QStringLiteral("Objednávka %1 zapsána; náhled tisku objednávky přijde s tiskem objednávek.").arg(prvni));
+    // The shortage is told; the list of it and the order itself are not
+    // previewed, the order printouts not being part of the program yet.
+    if (TS001.ObjPVnitro == 9 && p.DatP1.isActive() && p.DatP1.RecordCount() > 0) dotazy.Oznameni(textNedostatek);
     return prvni;
 }
 

@@ -95,6 +95,17 @@ void nactiPolozku(db::Transaction& tr, MemTable& r, const db::Query& radek)
 
 } // namespace
 
+QString NazevFormyUhrady(db::Transaction& tr, const QString& forma)
+{
+    if (forma.trimmed().isEmpty()) return {};
+    db::Query q(tr, QStringLiteral("SELECT NAZEV FROM HC07 WHERE FORMAUHR = :FORMAUHR"));
+    q.ParamByName(QStringLiteral("FORMAUHR")).setString(forma.trimmed());
+    q.ExecQuery();
+    const QString nazev = q.Eof() ? QString() : q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+    q.Close();
+    return nazev;
+}
+
 void DefinujPametObjednavky(db::Transaction& tr, PametObjednavky& p)
 {
     podleTabulky(tr, p.S241, "S041", kPoleHlavy);
@@ -128,8 +139,10 @@ bool NactiObjednavku(db::Transaction& tr, int64_t evidCis, PametObjednavky& p, b
             p.S241.FieldByName(QLatin1String(pole)).Clear();
     }
     if (p.S241.FieldByName(QStringLiteral("MENA")).AsString().trimmed().isEmpty()) nastav(p.S241, "MENA", QStringLiteral("CZK"));
-    p.S241.Post();
     h.Close();
+    // The head shows the payment form with its name, as the entry gave it.
+    nastav(p.S241, "NAZEVFUHR", NazevFormyUhrady(tr, p.S241.FieldByName(QStringLiteral("FORMAUHR")).AsString()));
+    p.S241.Post();
 
     const bool sDph = CenaSDPH(TS001.ObjPPCena == 1 ? QStringLiteral("9") : QStringLiteral("0"));
     db::Query q(tr, QStringLiteral("select B.*, C.Info8"

@@ -29,8 +29,12 @@ struct PametObjednavky {
 // fields; S242F4 with S242's fields; DatP1. Leaves them closed.
 void DefinujPametObjednavky(db::Transaction& tr, PametObjednavky& p);
 
+// The name of payment form `forma` in code list HC07; empty when there is none.
+QString NazevFormyUhrady(db::Transaction& tr, const QString& forma);
+
 // Loads written order `evidCis` into the edit tables for a correction
-// (`kopie`: for a new order copied from it: no number, nothing delivered).
+// (`kopie`: for a new order copied from it: no number, nothing delivered),
+// the head with the name of its payment form.
 // False when there is no such order.
 bool NactiObjednavku(db::Transaction& tr, int64_t evidCis, PametObjednavky& p, bool kopie = false);
 
