@@ -114,9 +114,8 @@ protected:
         program->odpovedi().clear();
     }
 
-    // F2 in the invoice book, the customer picked by name, Enter on through
-    // the payment form the cursor goes to, then the two items, 3 × MONT and
-    // 2,5 × LANO, typed into the lines.
+    // F2 in the invoice book, the customer picked by name, then the two
+    // items, 3 × MONT and 2,5 × LANO, typed into the lines.
     TFormU13* napisFakturu()
     {
         TFormU13* k = zacniNovou();
@@ -152,11 +151,8 @@ protected:
         return k;
     }
 
-    // Every column of the invoice's stored lines, a row a line.
-    QStringList radkyFaktury(const QString& n)
-    {
-        return radky(u("select * from H024 where FAKTURA = ") + n + u(" order by RADEK"));
-    }
+    // Every column of the stored lines (of the one invoice written), a row a line.
+    static QStringList radkyFaktury() { return radky(u("select * from H024 order by FAKTURA, RADEK")); }
 };
 
 TEST_F(PrvniFakturaTest, TheHeadsBankAccountIsStoredAndPrintedWithItsIbanAndQrPayment)
@@ -259,7 +255,7 @@ TEST_F(PrvniFakturaTest, AnInvoiceReopenedWithF9ShowsItsStoredLinesAndIsWrittenB
     zapsat();
     const QString n = radky(u("select max(FAKTURA) from H023")).value(0);
     ASSERT_FALSE(n.isEmpty()) << zpravy().join('\n').toStdString();
-    const QStringList zapsane = radkyFaktury(n);
+    const QStringList zapsane = radkyFaktury();
     ASSERT_EQ(zapsane.size(), 3);
     const QStringList hlava = radky(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, KCCELC from H023"));
 
@@ -296,7 +292,7 @@ TEST_F(PrvniFakturaTest, AnInvoiceReopenedWithF9ShowsItsStoredLinesAndIsWrittenB
     EXPECT_FALSE(k->bF9) << zpravy().join('\n').toStdString();
     EXPECT_EQ(radky(u("select KU1 from H023")), QStringList{u("2")});
     EXPECT_EQ(radky(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, KCCELC from H023")), hlava);
-    EXPECT_EQ(radkyFaktury(n), zapsane);
+    EXPECT_EQ(radkyFaktury(), zapsane);
 }
 
 TEST_F(PrvniFakturaTest, ThePostingWindowNamesTheCustomersAccountTheDebitSide)
