@@ -44,11 +44,11 @@ void TFormU01::TiskFakt(const QString& cis, int zpus, const QString& jazykTisk, 
                          TH002.ICO.str(), TH002.DIC.str(),
                          TH002.Telefon1.str(), TH002.Telefax.str(), TH002.AdresaWWW.str(), TH002.AdresaEmail.str(),
                          TS002.TextFA,
-                         QStringLiteral("jméno-vystavil"), QStringLiteral("telefon"), QStringLiteral("mail"),
-                         QStringLiteral("text-forma-uhrady"),
-                         TH002.ZapisOR1.str(), TH002.Provoz.str(), QStringLiteral("Rezerva2"),
-                         QStringLiteral("SidloBanky"), QStringLiteral("CisloUctu"), QStringLiteral("Smer"),
-                         QStringLiteral("AdresaBanky"), QStringLiteral("BIC"), QStringLiteral("IBAN")};
+                         // who issued it, the payment form's text and the firm's bank account: filled
+                         // from the invoice below, empty where it has none (a print shows no field names)
+                         QString(), QString(), QString(), QString(),
+                         TH002.ZapisOR1.str(), TH002.Provoz.str(), QString(),
+                         QString(), QString(), QString(), QString(), QString(), QString()};
 
     // The invoice numbers are bound, never pasted into the statement.
     const std::optional<QList<int64_t>> cisla = CislaDokladu(cis);

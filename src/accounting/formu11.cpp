@@ -436,6 +436,7 @@ void TFormU11::VyberZalozku(int zalozka)
     zmenaTypu = true;
     PageControl2->setCurrentIndex(zalozka);
     zmenaTypu = false;
+    popiskyStran();
 }
 
 // ---------------------------------------------------------------- the list

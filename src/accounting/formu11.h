@@ -184,6 +184,9 @@ public:
     // The rules of a line column that is left.
     void DBGridColExit(const QString& sloupec);
     void ComboBox101Change();
+    // The labels of the shown tab's header account and amount and of its lines' account, by the side each is posted to.
+    void popiskyStran();
+    QString popisUcetM_;   // the lines' account column's own title (the debit side)
     void CheckBoxDruhClick();
     // Appends a line to the working document (as the grid does past its last line).
     void NovaPolozka();

@@ -288,23 +288,38 @@ void TFormU11::zamerTyp(int typ)
 void TFormU11::ComboBox101Change()
 {
     polMD = ComboBox101->currentIndex() == 0;
-    QLineEdit* ucet = editHlavicky(0, QStringLiteral("UCETD"));
-    QLineEdit* castka = editHlavicky(0, QStringLiteral("KC"));
-    (void)ucet;
-    (void)castka;
-    // The header is the credit side with "DAL - MD", the debit side with "MD - DAL".
-    if (auto* g = qobject_cast<QGridLayout*>(TabSheet[0]->layout()->itemAt(0)->layout())) {
-        for (int i = 0; i < g->count(); ++i) {
-            auto* l = qobject_cast<QLabel*>(g->itemAt(i)->widget());
-            if (!l) continue;
-            if (l->text().startsWith(QLatin1String("Účet"))) l->setText(polMD ? QStringLiteral("Účet DAL") : QStringLiteral("Účet MD"));
-            if (l->text().startsWith(QLatin1String("Kč"))) l->setText(polMD ? QStringLiteral("Kč DAL") : QStringLiteral("Kč MD"));
-        }
-    }
-    const int f = U052.fieldIndex(QStringLiteral("UCETM"));
-    U052.fieldDef(f).displayLabel = polMD ? QStringLiteral("Účet MD") : QStringLiteral("Účet DAL");
-    ModelU052[0]->headerDataChanged(Qt::Horizontal, 0, ModelU052[0]->columnCount() - 1);
+    popiskyStran();
     if (!zmenaTypu) PrepocetSouctu();
+}
+
+void TFormU11::popiskyStran()
+{
+    // "Obecné 1" and the invoices name their header by the side it is posted
+    // to, the side the lines are not on: "Obecné 1" as "DAL - MD" or "MD - DAL"
+    // says, a received invoice's lines debited (the supplier credited), an
+    // issued invoice's lines credited (the customer debited). The lines'
+    // account of the other tabs is the debit side (the credit side has a
+    // column of its own).
+    const int z = PageControl2 ? PageControl2->currentIndex() : -1;
+    const bool hlavaDleStrany = z == ZalozkaTypu(TypObecny1) || z == ZalozkaTypu(TypFakturaV);
+    const bool radkyMD = z == ZalozkaTypu(TypObecny1)   ? polMD
+                         : z == ZalozkaTypu(TypFakturaV) ? typDok != TypFakturaV
+                                                          : true;
+    if (hlavaDleStrany && TabSheet[size_t(z)])
+        if (auto* g = qobject_cast<QGridLayout*>(TabSheet[size_t(z)]->layout()->itemAt(0)->layout())) {
+            for (int i = 0; i < g->count(); ++i) {
+                auto* l = qobject_cast<QLabel*>(g->itemAt(i)->widget());
+                if (!l) continue;
+                if (l->text().startsWith(u"Účet")) l->setText(radkyMD ? QStringLiteral("Účet DAL") : QStringLiteral("Účet MD"));
+                if (l->text().startsWith(u"Kč")) l->setText(radkyMD ? QStringLiteral("Kč DAL") : QStringLiteral("Kč MD"));
+            }
+        }
+    // The column keeps the title the book gave it wherever it is the debit side.
+    MemFieldDef& d = U052.fieldDef(U052.fieldIndex(QStringLiteral("UCETM")));
+    if (popisUcetM_.isEmpty()) popisUcetM_ = d.displayLabel;
+    d.displayLabel = radkyMD ? popisUcetM_ : QStringLiteral("Účet DAL");
+    for (MemTableModel* m : ModelU052)
+        if (m) m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
 }
 
 void TFormU11::CheckBoxDruhClick()

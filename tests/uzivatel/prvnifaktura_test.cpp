@@ -155,14 +155,15 @@ TEST(UzivatelPrvniFaktura, TheFirstInvoiceOfANewFirmIsPrintedWithItsQrPaymentAnd
     }
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     ASSERT_EQ(kniha->U224.RecordCount(), 2);
-    // the VAT recapitulation on screen: each band at its own rate, the total rounded to crowns
+    // the VAT recapitulation on screen as it is written: each band at its own
+    // rate, the rounding to whole crowns a line of the basic band
     const auto naObrazovce = [f](const char* pole) {
         QLineEdit* e = f->EditPole(QLatin1String(pole));
         return e ? e->text() : QStringLiteral("<none>");
     };
     const QStringList obrazovka{naObrazovce("KCBD2"), naObrazovce("KCDPH2"), naObrazovce("KCBD1"), naObrazovce("KCDPH1"),
                                 naObrazovce("KCZAOK"), naObrazovce("FAKTCELK")};
-    EXPECT_EQ(obrazovka.join('|'), u("30,00|6,30|12,50|1,50|-0,30|50,00"));
+    EXPECT_EQ(obrazovka.join('|'), u("29,75|6,25|12,50|1,50|0,00|50,00"));
 
     // "Zapsat": the preview at once, saved as PDF; then the posting question.
     {

@@ -211,6 +211,7 @@ void TFormU13::StartProhlizeni()
     if (FrameUF3) {
         FrameUF3->bF2a = false;
         FrameUF3->bF9a = false;
+        FrameUF3->ZapomenOdmitnutyKurz();
         FrameUF3->zapisPSFa = zapisPS;
         if (FrameUF3->DBEditA01B) {
             FrameUF3->DBEditA01B->setReadOnly(true);

@@ -169,6 +169,7 @@ void TFormU13::startKazdehoZapisu()
             if (b) b->setVisible(true);
         f->bF2a = bF2;
         f->bF9a = bF9;
+        f->ZapomenOdmitnutyKurz();
         f->zapisPSFa = zapisPS;
         // Lines as entered: the layout with the line VAT, the columns the firm uses.
         nastavSloupceA2();
@@ -275,6 +276,14 @@ void TFormU13::prevezmiFakturu()
         bF2 = false;
         NaplnU223();
         bF2 = f2;
+        // A new invoice rounds its own total when it is written: the source's
+        // rounding line does not come along.
+        U224.DisableControls();
+        for (U224.First(); !U224.Eof();) {
+            if (U224.TextPole(QStringLiteral("CISLO")).trimmed() == QLatin1String("ZAOK") && U224.Delete()) continue;
+            U224.Next();
+        }
+        U224.EnableControls();
         nastavSloupceA2();
         U224AfterPost();
     }

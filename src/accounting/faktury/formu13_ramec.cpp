@@ -14,6 +14,11 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/radkyfaktury.h"
+#include "accounting/faktury/zapisfv.h"
+#include "documents/bufferdokladu.h"
+#include "documents/doklad.h"
+#include "shared/records/ts001.h"
 #include "accounting/formu01.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -78,6 +83,14 @@ void TFormU13::NavazRamec()
     connect(f->PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { FrameUF3PageControlA1Change(i); });
     f->KlavesaDatumuVystaveni = [this](int key) { return FrameUF3DBEditA01CKeyPress(key); };
     f->PasmoHlavickyExit = [this](const QString& pole) { HlavickaPasmaExit(pole); };
+    f->SouctyKZapisu = [this]() -> std::optional<doklad::SouctyHlavy> {
+        // The model's sums are the buffer's as long as both are current; then
+        // the write's rounding step shows on them.
+        if (!radkyFV || !U223.isActive() || U223.IsEmpty()) return std::nullopt;
+        const doklad::TDoklad& d = radkyFV->model();
+        if (!(d.hlava().soucty == doklad::CtiSoucty(U223))) return std::nullopt;
+        return fv::SouctyZapisu(d, TS001.ZaokAut);
+    };
     f->PoOdchoduZHlavicky = [this](const QString& pole, Qt::FocusReason duvod) {
         // A click elsewhere goes where the user clicked; Tab or Enter out of the rate goes to the lines.
         if (pole == QLatin1String("KURZ") && duvod != Qt::MouseFocusReason) FrameUF3DBEditA16BExit();

@@ -7,7 +7,9 @@
 // in step with the invoice total; the book window adds the head buttons.
 #include <QHash>
 #include <functional>
+#include <optional>
 #include "documents/obchod/framesf0.h"
+#include "documents/pravidladph.h"
 
 class QAction;
 class QCheckBox;
@@ -73,6 +75,10 @@ public:
     void UkazHlavickuVse();
     // KCCELC = FAKTCELK × KURZ / KOEFKURZU in hundredths (an empty or zero rate counts as 1).
     void PrepoctiKc();
+    // The head's sums the write will store (the rounding line it appends in
+    // its band), which an entry shows in place of the buffer's own; none while
+    // browsing or when the window has none to give.
+    std::function<std::optional<doklad::SouctyHlavy>()> SouctyKZapisu;
     // After a head edit was left (its field, upper case); the window's rate rules.
     std::function<void(const QString& pole, Qt::FocusReason duvod)> PoOdchoduZHlavicky;
 
@@ -94,6 +100,9 @@ public:
     // is no positive number (a refused text stays shown until it is typed
     // over); empty when the rate may be written.
     QString NeprectenyKurz() const;
+    // An entry begins or ends: a rate refused in the last one is forgotten,
+    // so the next one starts from the rate its head is given.
+    void ZapomenOdmitnutyKurz();
 
     // The head buffer as a grid model: its changes reach the window's handler.
     MemTableModel* DataSourceA1 = nullptr;
@@ -125,6 +134,8 @@ private:
     QGroupBox* skupinaSouctu(QWidget* rodic, const char* jmeno, bool upravy, int kolik);
     void sazbyPodleData();
     bool vse_ = false;
+    // The sums shown in place of the buffer's (SouctyKZapisu), by head field.
+    QHash<QString, Currency> ukazaneSoucty_;
     // The rate edit shows a text the head refused (the head's rate is not
     // shown over it), and the head's rate at that moment: a rate that comes
     // into the head another way replaces the text.
@@ -132,6 +143,9 @@ private:
     QString kurzHlavy_;
     QString kurzVHlave() const;
     bool kontrolaVstupu(QLineEdit* e, const QString& pole);
+    // After the payment form was left: the head's account as the form gives
+    // it, or (a form without one) as it was before (`predtim`).
+    void uctemFormyUhrady(const QVariant& predtim);
     void naplanujObnovu();
     void textPole(QLineEdit* e, const QString& pole);
 };

@@ -11,10 +11,12 @@
 #include <QTableView>
 #include <QTimer>
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/porizenifv.h"
 #include "documents/pravidladph.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/context/datamodule1.h"
 #include "shared/text/dates.h"
 #include "shared/text/filtryklaves.h"
 #include "documents/ts003.h"
@@ -24,6 +26,21 @@ namespace {
 const QStringList kPasma = {QStringLiteral("KCBD1"),  QStringLiteral("KCBD2"),  QStringLiteral("KCBD3"),
                             QStringLiteral("KCDPH1"), QStringLiteral("KCDPH2"), QStringLiteral("KCDPH3"),
                             QStringLiteral("KCND"),   QStringLiteral("FAKTCELK")};
+// The head's sums by field, as the write stores them.
+const std::pair<const char*, Currency doklad::SouctyHlavy::*> kSoucty[] = {
+    {"KCBD1", &doklad::SouctyHlavy::kcbd1},     {"KCBD2", &doklad::SouctyHlavy::kcbd2},
+    {"KCBD3", &doklad::SouctyHlavy::kcbd3},     {"KCBD10", &doklad::SouctyHlavy::kcbd10},
+    {"KCBD11", &doklad::SouctyHlavy::kcbd11},   {"KCBD12", &doklad::SouctyHlavy::kcbd12},
+    {"KCBD13", &doklad::SouctyHlavy::kcbd13},   {"KCBD14", &doklad::SouctyHlavy::kcbd14},
+    {"KCND", &doklad::SouctyHlavy::kcnd},       {"KCDPH1", &doklad::SouctyHlavy::kcdph1},
+    {"KCDPH2", &doklad::SouctyHlavy::kcdph2},   {"KCDPH3", &doklad::SouctyHlavy::kcdph3},
+    {"FAKTCELK", &doklad::SouctyHlavy::faktCelk}, {"KCCEL1", &doklad::SouctyHlavy::kccel1},
+    {"KCCEL2", &doklad::SouctyHlavy::kccel2},   {"KCCEL3", &doklad::SouctyHlavy::kccel3},
+    {"KCBD", &doklad::SouctyHlavy::kcbd},       {"KCDPH", &doklad::SouctyHlavy::kcdph},
+    {"KCDCEL", &doklad::SouctyHlavy::kcdcel},   {"KCOSVOB", &doklad::SouctyHlavy::kcosvob},
+    {"KCBDCEL", &doklad::SouctyHlavy::kcbdcel}, {"KCCEL", &doklad::SouctyHlavy::kccel},
+    {"KCZAOK", &doklad::SouctyHlavy::kczaok},
+};
 const QStringList kDatumy = {QStringLiteral("DATVYST"), QStringLiteral("DATDPH"), QStringLiteral("DATSPLAT")};
 // Amounts that are shown as they are stored, not as money.
 const QStringList kCisla = {QStringLiteral("KURZ"), QStringLiteral("KOEFKURZU"), QStringLiteral("DPH1"),
@@ -90,7 +107,9 @@ void barvaTextu(QWidget* w, const QColor& c)
 void TFrameUF3::textPole(QLineEdit* e, const QString& pole)
 {
     QString t;
-    if (DSA1 && maRadek(DSA1) && DSA1->hasField(pole)) {
+    if (const auto s = ukazaneSoucty_.constFind(pole); s != ukazaneSoucty_.cend()) {
+        t = penize(*s);
+    } else if (DSA1 && maRadek(DSA1) && DSA1->hasField(pole)) {
         const MemField f = DSA1->FieldByName(pole);
         if (!f.isNull()) {
             if (f.type() == MemFieldType::Currency && !kCisla.contains(pole)) t = penize(f.AsCurrency());
@@ -106,6 +125,10 @@ void TFrameUF3::UkazHlavicku()
     obnovaNaplanovana_ = false;
     // A rate filled by a button, or no entry any more, replaces a refused text.
     if (vse_ || !(bF2a || bF9a) || kurzVHlave() != kurzHlavy_) kurzOdmitnut_ = false;
+    ukazaneSoucty_.clear();
+    if ((bF2a || bF9a) && SouctyKZapisu && DSA1 && maRadek(DSA1))
+        if (const std::optional<doklad::SouctyHlavy> s = SouctyKZapisu())
+            for (const auto& [pole, clen] : kSoucty) ukazaneSoucty_.insert(QLatin1String(pole), (*s).*clen);
     for (QLineEdit* e : std::as_const(zobrazeni_)) {
         // What the user is typing stays until the edit is left.
         if (!vse_ && e->hasFocus() && !e->isReadOnly()) continue;
@@ -124,7 +147,7 @@ void TFrameUF3::UkazHlavicku()
     }
     NastavPopiskySazeb();
     UkazStavUhrad();
-    const Currency celkem = DSA1 && maRadek(DSA1) ? castka(*DSA1, "FAKTCELK") : Currency{};
+    const Currency celkem = ukazaneSoucty_.value(QStringLiteral("FAKTCELK"), DSA1 && maRadek(DSA1) ? castka(*DSA1, "FAKTCELK") : Currency{});
     StatusPanel(4)->setText(QStringLiteral("CELKEM ") + format::formatN(celkem, 12));
     UkazBarvyDatumu();
 }
@@ -254,6 +277,43 @@ QString TFrameUF3::NeprectenyKurz() const
     return QStringLiteral("Kurz \"") + t + QStringLiteral("\" není kladné číslo, faktura nebyla zapsána.\rOpravte kurz !");
 }
 
+void TFrameUF3::uctemFormyUhrady(const QVariant& predtim)
+{
+    if (!DSA1->hasField(QStringLiteral("KU1"))) return;
+    MemField ku1 = DSA1->FieldByName(QStringLiteral("KU1"));
+    const bool prochazi = DSA1->state() == MemTable::State::Browse;
+    // A payment form without an account of its own leaves the head the account it shows.
+    if (ku1.isNull() && predtim.isValid() && !predtim.isNull()) {
+        if (prochazi) DSA1->Edit();
+        ku1.setValue(predtim);
+        if (prochazi) DSA1->Post();
+        // The cursor may already wait in the account's edit, which a refresh leaves as it is.
+        if (QLineEdit* e = EditPole(QStringLiteral("KU1"))) textPole(e, QStringLiteral("KU1"));
+        return;
+    }
+    if (ku1.isNull() || (predtim.isValid() && !predtim.isNull() && predtim.toInt() == ku1.AsInteger())) return;
+    // A form with an account of its own: the head shows that account's number.
+    fv::UcetBanky u;
+    try {
+        u = fv::NactiUcetBanky(DataModule1->pFIBDBData, ku1.AsInteger());
+    } catch (const std::exception&) {
+        return;
+    }
+    if (prochazi) DSA1->Edit();
+    for (const auto& [p, v] : {std::pair{"CISLOUCTU", u.cisloUctu}, {"SMER", u.smer}}) {
+        if (!DSA1->hasField(QLatin1String(p))) continue;
+        if (v.isEmpty()) DSA1->FieldByName(QLatin1String(p)).Clear();
+        else DSA1->FieldByName(QLatin1String(p)).setAsString(v);
+    }
+    if (prochazi) DSA1->Post();
+}
+
+void TFrameUF3::ZapomenOdmitnutyKurz()
+{
+    kurzOdmitnut_ = false;
+    kurzHlavy_.clear();
+}
+
 void TFrameUF3::DBEditA01Exit(QWidget* edit)
 {
     auto* e = qobject_cast<QLineEdit*>(edit);
@@ -272,16 +332,21 @@ void TFrameUF3::DBEditA01Exit(QWidget* edit)
             if (kurzOdmitnut_ && e == DBEditA16B) e->setText(odmitnuty);
             return;
         }
-        // A shown amount the user left as it was is no change of the head.
+        // A shown amount the user left as it was is no change of the head
+        // (a sum shown as the write will store it included).
         if (DSA1->FieldByName(pole).type() == MemFieldType::Currency) {
             const std::optional<Currency> c = Currency::parse(e->text());
-            if (c && !DSA1->FieldByName(pole).isNull() && *c == DSA1->FieldByName(pole).AsCurrency())
+            const auto ukazano = ukazaneSoucty_.constFind(pole);
+            if (c && !DSA1->FieldByName(pole).isNull()
+                && (*c == DSA1->FieldByName(pole).AsCurrency() || (ukazano != ukazaneSoucty_.cend() && *c == *ukazano)))
                 e->setText(DSA1->FieldByName(pole).AsString());
         }
         puvodni = value1;
     }
+    const QVariant ucet = vstup && DSA1->hasField(QStringLiteral("KU1")) ? DSA1->FieldByName(QStringLiteral("KU1")).AsVariant() : QVariant();
     TFrameSF0::DBEditA01Exit(edit);
     if (!vstup || nahrada) return;
+    if (pole == QLatin1String("FORMAUHR")) uctemFormyUhrady(ucet);
     try {
         if (pole == QLatin1String("DATVYST") || pole == QLatin1String("DATDPH")) sazbyPodleData();
         if (pole == QLatin1String("FAKTCELK") || pole == QLatin1String("KURZ") || pole == QLatin1String("KOEFKURZU"))

@@ -1,6 +1,8 @@
 #include "accounting/faktury/sluzbafv.h"
 #include <limits>
 #include <optional>
+#include "documents/bufferdokladu.h"
+#include "documents/doklad.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -197,6 +199,23 @@ void RadkyDanDokladuPP(const MemTable& u223, MemTable& u224, const SazbaPP& s)
     u224.Post();
 }
 
+namespace {
+
+// The VAT of a line read from the database (the line table keeps no VAT of a
+// line): what the document model completes a line with, its stored base kept.
+void dphUlozenehoRadku(MemTable& u224)
+{
+    if (!u224.hasField(QStringLiteral("KCDPH"))) return;
+    doklad::RadekDokladu r = doklad::RadekZBufferu(u224);
+    r.kcdph = Currency();
+    doklad::NastaveniDokladu n;
+    n.zapisCelk = true;
+    QString zprava;
+    if (doklad::DoplnRadek(r, n, zprava) == doklad::Dokonceni::Hotovo) nastav(u224, "KCDPH", r.kcdph);
+}
+
+} // namespace
+
 VysledekNacteni NactiFakturu(db::Transaction& t, int64_t faktura, Nacteni jak, MemTable& u223, MemTable& u224)
 {
     VysledekNacteni v;
@@ -229,9 +248,10 @@ VysledekNacteni NactiFakturu(db::Transaction& t, int64_t faktura, Nacteni jak, M
         RadkyDanDokladuPP(u223, u224, v.sazbaPP);
         return v;
     }
+    // Every stored line, the rounding line too: the head's bands are the sums
+    // of all of them, and a correction writes them back as they are.
     db::Query r(t, QStringLiteral("SELECT * FROM H024"
                                   " WHERE FAKTURA = :FAKTURA"
-                                  "   and (coalesce(Cislo,'') <> 'ZAOK')"
                                   " ORDER BY RADEK"));
     r.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
     for (r.ExecQuery(); !r.Eof(); r.Next()) {
@@ -247,6 +267,7 @@ VysledekNacteni NactiFakturu(db::Transaction& t, int64_t faktura, Nacteni jak, M
         if (u224.FieldByName(QStringLiteral("DRUH")).AsString() == QLatin1String("A")) nastav(u224, "DRUH", QStringLiteral("B"));
         const QString typ = u224.FieldByName(QStringLiteral("TYPDPH")).AsString();
         if (typ == QLatin1String("420") || typ == QLatin1String("425") || typ == QLatin1String("790")) v.prenesenaDan = true;
+        dphUlozenehoRadku(u224);
         u224.Post();
     }
     return v;

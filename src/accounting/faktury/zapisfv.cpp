@@ -270,6 +270,22 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u223, MemTable& u224, 
     return v;
 }
 
+bool ZaokrouhliRadkem(const doklad::HlavaDokladu& h, int zaokAut)
+{
+    return zaokAut > 0 && !h.soucty.kczaok.isZero() && JeMenaKc(h.mena.trimmed());
+}
+
+doklad::SouctyHlavy SouctyZapisu(const doklad::TDoklad& d, int zaokAut)
+{
+    if (!ZaokrouhliRadkem(d.hlava(), zaokAut)) return d.hlava().soucty;
+    // The write's own step on a copy of the document.
+    doklad::TDoklad kopie(d.nastaveni());
+    kopie.sazbaRadku = d.sazbaRadku;
+    kopie.Nacti(d.hlava(), d.radky(), false);
+    kopie.PridejZaokrouhleni(d.hlava().soucty.kczaok);
+    return kopie.hlava().soucty;
+}
+
 ZapisFakturyModelu::ZapisFakturyModelu() : u223_(std::make_unique<MemTable>()), u224_(std::make_unique<MemTable>())
 {
     DefinujU223(*u223_);
@@ -292,8 +308,7 @@ VysledekZapisu ZapisFakturyModelu::Zapis(TTransakceKnihy& t, doklad::TDoklad& d,
     try {
         // The rounding of a CZK invoice becomes a line of the model before
         // anything is written, so the bands written include it.
-        const Currency zaok = d.hlava().soucty.kczaok;
-        if (p.zaokAut > 0 && !zaok.isZero() && JeMenaKc(d.hlava().mena.trimmed())) d.PridejZaokrouhleni(zaok);
+        if (ZaokrouhliRadkem(d.hlava(), p.zaokAut)) d.PridejZaokrouhleni(d.hlava().soucty.kczaok);
         u223_->EmptyTable();
         u223_->Append();
         HlavaDoBufferu(d.hlava(), *u223_);

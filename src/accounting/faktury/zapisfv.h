@@ -17,7 +17,11 @@
 #include "platform/currency.h"
 
 class MemTable;
-namespace doklad { class TDoklad; }
+namespace doklad {
+class TDoklad;
+struct HlavaDokladu;
+struct SouctyHlavy;
+}
 struct TTransakceKnihy;
 
 namespace fv {
@@ -70,6 +74,14 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u223, MemTable& u224, 
 // written, and the model is completed as written (number, defaults, rates,
 // user, postal address). The row buffers its statements bind from are
 // defined once, when the writer is made (it reads the columns of H023).
+// Whether the write turns the rounding of the head into a line: a CZK
+// invoice with a rounding, where the firm rounds automatically (`zaokAut`).
+bool ZaokrouhliRadkem(const doklad::HlavaDokladu& h, int zaokAut);
+// The head's sums as the write will store them: the document's own, with the
+// rounding line the write appends folded into its band. What the entry shows
+// before "Zapsat" is what is written and printed.
+doklad::SouctyHlavy SouctyZapisu(const doklad::TDoklad& d, int zaokAut);
+
 class ZapisFakturyModelu {
 public:
     ZapisFakturyModelu();

@@ -80,7 +80,8 @@ TEST_F(FakturyTest, TheDetailShowsTheListsInvoiceAndACorrectiveDocumentNegatesIt
     ASSERT_TRUE(naFakturu(41));
     klikni(k->PageControl1->tabBar(), k->PageControl1->tabBar()->tabRect(1).center());
     ASSERT_EQ(k->PageControl1->currentIndex(), 1);
-    ASSERT_EQ(k->U224.RecordCount(), 2);
+    // every stored line, the rounding line too
+    ASSERT_EQ(k->U224.RecordCount(), 3);
     k->U224.First();
     EXPECT_EQ(tx(k->U224, "DRUH"), QStringLiteral("B"));
     EXPECT_EQ(kc(k->U224, "DCENA"), Currency::fromInt(500));
@@ -157,8 +158,8 @@ TEST_F(FakturyTest, AnInvoiceThatCannotBeReadIsSaidAndLoggedAndTheHeadStays)
 {
     vlozFakturu({61, {{"NAZEV", "GAMA"}}}, {{{"POPIS", "Řádek"}, {"MNOZ", 1}}});
     // A damaged firm database: the lines' table lost a column the load reads.
-    testsupport::proved(data(), QStringLiteral("drop index H024_CISLO"));
-    testsupport::proved(data(), QStringLiteral("alter table H024 drop CISLO"));
+    testsupport::proved(data(), QStringLiteral("alter table H024 drop constraint PK_H024"));
+    testsupport::proved(data(), QStringLiteral("alter table H024 drop RADEK"));
     TFormU13* k = otevriKnihu();
     ASSERT_TRUE(k);
     ASSERT_TRUE(naFakturu(61));

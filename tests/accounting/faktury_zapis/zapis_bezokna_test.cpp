@@ -87,6 +87,11 @@ TEST_F(ZapisBezOknaTest, TheServiceWithoutAWindowWritesTheRowsTheWindowWrites)
     u223.Open();
     u224.Open();
     ASSERT_TRUE(fv::NactiFakturu(data(), oknem, fv::Nacteni::Faktura, u223, u224).nalezena);
+    // the stored lines come all, the rounding line last: a new invoice rounds itself
+    ASSERT_EQ(u224.RecordCount(), 4);
+    u224.Last();
+    ASSERT_EQ(u224.TextPole(QStringLiteral("CISLO")).trimmed(), QStringLiteral("ZAOK"));
+    ASSERT_TRUE(u224.Delete());
     ASSERT_EQ(u224.RecordCount(), 3);
     fv::ParametryRadku pr;
     pr.zaokrouhleni = 0;
