@@ -1,0 +1,246 @@
+#include "stock/knihadokladu/dialogysestav.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
+
+namespace {
+
+QLineEdit* pole(QWidget* rodic, const char* jmeno, int delka)
+{
+    auto* e = new QLineEdit(rodic);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    e->setMaxLength(delka);
+    return e;
+}
+
+QPushButton* tlacitka(QDialog* d, QBoxLayout* l, const QString& ok, const QString& konec, QPushButton*& bOk,
+                      QPushButton*& bKonec)
+{
+    auto* radek = new QHBoxLayout;
+    bOk = new QPushButton(ok, d);
+    bOk->setObjectName(QStringLiteral("btnTisk"));
+    bOk->setDefault(true);
+    bKonec = new QPushButton(konec, d);
+    bKonec->setObjectName(QStringLiteral("btnKonec"));
+    radek->addStretch(1);
+    radek->addWidget(bOk);
+    radek->addWidget(bKonec);
+    l->addLayout(radek);
+    QObject::connect(bOk, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(bKonec, &QPushButton::clicked, d, &QDialog::reject);
+    return bOk;
+}
+
+} // namespace
+
+TFormSG9::TFormSG9(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSG9"));
+    setWindowTitle(QStringLiteral("Tisk likvidačního protokolu"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    v->addLayout(f);
+    Edit1 = pole(this, "Edit1", 20);
+    Edit2 = pole(this, "Edit2", 20);
+    for (QLineEdit* e : {Edit1, Edit2}) e->setReadOnly(true);
+    Edit3 = pole(this, "Edit3", 40);
+    Edit4 = pole(this, "Edit4", 40);
+    Edit5 = pole(this, "Edit5", 40);
+    Edit6 = pole(this, "Edit6", 100);
+    Edit7 = pole(this, "Edit7", 100);
+    Edit8 = pole(this, "Edit8", 20);
+    f->addRow(QStringLiteral("Doklad"), Edit1);
+    f->addRow(QStringLiteral("Datum dokladu"), Edit2);
+    f->addRow(QStringLiteral("Likvidační komise"), Edit3);
+    f->addRow(QString(), Edit4);
+    f->addRow(QString(), Edit5);
+    f->addRow(QStringLiteral("Důvod likvidace"), Edit6);
+    f->addRow(QStringLiteral("Způsob likvidace"), Edit7);
+    f->addRow(QStringLiteral("Datum likvidace"), Edit8);
+    tlacitka(this, v, QStringLiteral("Tisk protokolu"), QStringLiteral("Konec (Esc)"), btnTisk, btnKonec);
+}
+
+QStringList TFormSG9::texty() const
+{
+    QStringList t;
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8}) t << e->text();
+    return t;
+}
+
+TVyberRadkuDialog::TVyberRadkuDialog(QWidget* parent) : QDialog(parent)
+{
+    hlavni_ = new QVBoxLayout(this);
+    auto* horni = new QHBoxLayout;
+    hlavni_->addLayout(horni);
+
+    auto* f = new QFormLayout;
+    horni->addLayout(f);
+    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(a);
+        if (b) {
+            r->addWidget(new QLabel(QStringLiteral("až"), this));
+            r->addWidget(b);
+        }
+        f->addRow(popis, r);
+    };
+    Datum1 = new QDateEdit(TS001.Datum0101, this);
+    Datum2 = new QDateEdit(TS001.Datum3112, this);
+    Datum1->setObjectName(QStringLiteral("Datum1"));
+    Datum2->setObjectName(QStringLiteral("Datum2"));
+    for (QDateEdit* d : {Datum1, Datum2}) {
+        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    DP1 = pole(this, "DP1", 30);
+    DP2 = pole(this, "DP2", 2);
+    TYPDP = pole(this, "TYPDP", 2);
+    Sklad1 = pole(this, "Sklad1", 5);
+    Sklad2 = pole(this, "Sklad2", 5);
+    Cislo1 = pole(this, "Cislo1", 15);
+    Cislo2 = pole(this, "Cislo2", 15);
+    Nazev = pole(this, "Nazev", 15);
+    NazevDO = pole(this, "NazevDO", 40);
+    Doklad1 = pole(this, "Doklad1", 10);
+    Doklad2 = pole(this, "Doklad2", 10);
+    dvojice(QStringLiteral("Datum"), Datum1, Datum2);
+    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    dvojice(QStringLiteral("Typ Dp"), TYPDP, nullptr);
+    dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
+    dvojice(QStringLiteral("Název položky"), Nazev, nullptr);
+    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
+    dvojice(QStringLiteral("Doklad"), Doklad1, Doklad2);
+    prava_ = new QVBoxLayout;
+    horni->addLayout(prava_);
+}
+
+QGroupBox* TVyberRadkuDialog::skupina(const QString& titulek, const char* jmeno, const QStringList& polozky,
+                                      QButtonGroup*& g)
+{
+    auto* box = new QGroupBox(titulek, this);
+    box->setObjectName(QString::fromLatin1(jmeno));
+    auto* l = new QVBoxLayout(box);
+    g = new QButtonGroup(box);
+    for (int i = 0; i < polozky.size(); ++i) {
+        auto* rb = new QRadioButton(polozky[i], box);
+        rb->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(jmeno)).arg(i));
+        g->addButton(rb, i);
+        l->addWidget(rb);
+    }
+    g->button(0)->setChecked(true);
+    prava_->addWidget(box);
+    return box;
+}
+
+QCheckBox* TVyberRadkuDialog::volba(const QString& text, const char* jmeno, bool zaskrtnuta)
+{
+    auto* c = new QCheckBox(text, this);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    c->setChecked(zaskrtnuta);
+    prava_->addWidget(c);
+    return c;
+}
+
+void TVyberRadkuDialog::dokonci()
+{
+    CheckBox21 = volba(QStringLiteral("Export do CSV souboru"), "CheckBox21", false);
+    prava_->addStretch(1);
+    tlacitka(this, hlavni_, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+}
+
+stock::sestavyknihy::VyberPrehledu TVyberRadkuDialog::vyber() const
+{
+    using namespace stock::sestavyknihy;
+    auto cislo = [](const QLineEdit* e) { return e->text().trimmed().toLongLong(); };   // not a number: 0
+    VyberPrehledu v;
+    v.csv = CheckBox21 && CheckBox21->isChecked();
+    v.bezFakturacnich = CheckBoxFP1 && CheckBoxFP1->isChecked();
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    v.dp1 = DP1->text().trimmed();
+    v.dp2 = DP2->text().trimmed();
+    v.typDp = TYPDP->text().trimmed().toUpper();
+    v.sklad1 = int(cislo(Sklad1));
+    v.sklad2 = int(cislo(Sklad2));
+    v.cislo1 = Cislo1->text().trimmed();
+    v.cislo2 = Cislo2->text().trimmed();
+    v.nazev = Nazev->text().trimmed();
+    v.nazevDO = NazevDO->text().trimmed();
+    v.doklad1 = cislo(Doklad1);
+    v.doklad2 = cislo(Doklad2);
+    return v;
+}
+
+TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSDE"));
+    setWindowTitle(QStringLiteral("Přehled skladových dokladů"));
+    skupina(QStringLiteral("Tisknout"), "RadioGroup1", {QStringLiteral("Přehled dokladů"), QStringLiteral("Součty podle DP")},
+            RadioGroup1);
+    RadioGroup2Box = skupina(QStringLiteral("Součty podle"), "RadioGroup2",
+                             {QStringLiteral("Druhu pohybu"), QStringLiteral("Účet.skupin a Dp")}, RadioGroup2);
+    CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
+    RadioGroup1Click(0);
+    dokonci();
+}
+
+void TFormSDE::RadioGroup1Click(int v)
+{
+    if (RadioGroup1->checkedId() != v) RadioGroup1->button(v)->setChecked(true);
+    TYPDP->clear();
+    // Only the totals are grouped in more than one way.
+    RadioGroup2Box->setVisible(v == 1);
+    RadioGroup2->button(0)->setChecked(true);
+}
+
+stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
+{
+    using namespace stock::sestavyknihy;
+    VyberPrehledu v = TVyberRadkuDialog::vyber();
+    v.druh = RadioGroup1->checkedId() == 1 ? DruhPrehledu::SouctyDp : DruhPrehledu::Doklady;
+    v.podleSk = v.druh == DruhPrehledu::SouctyDp && RadioGroup2->checkedId() == 1;
+    return v;
+}
+
+TFormSG2::TFormSG2(QWidget* parent) : TVyberRadkuDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSG2"));
+    setWindowTitle(QStringLiteral("Přehled pohybu položek"));
+    skupina(QStringLiteral("Tisknout"), "RadioGroup1",
+            {QStringLiteral("Nákupní ceny"), QStringLiteral("Prodejní ceny"), QStringLiteral("Nákup i prodej")}, RadioGroup1);
+    skupina(QStringLiteral("Třídit podle"), "RadioGroup2", {QStringLiteral("Čísel položek"), QStringLiteral("Názvu a popisu")},
+            RadioGroup2);
+    skupina(QStringLiteral("Sčítat podle"), "RadioGroup3",
+            {QStringLiteral("Druh pohybu"), QStringLiteral("Typ pohybu"), QStringLiteral("Vynechat součty")}, RadioGroup3);
+    // Another price kind is another template: the kind typed for the last one does not carry over.
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { TYPDP->clear(); });
+    CheckBoxSum = volba(QStringLiteral("Jen součty"), "CheckBoxSum", false);
+    CheckBoxPrev = volba(QStringLiteral("Vynechat převodky"), "CheckBoxPrev", true);
+    CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
+    dokonci();
+}
+
+stock::sestavyknihy::VyberPrehledu TFormSG2::vyber() const
+{
+    using namespace stock::sestavyknihy;
+    VyberPrehledu v = TVyberRadkuDialog::vyber();
+    v.druh = DruhPrehledu::PohybPolozek;
+    v.ceny = RadioGroup1->checkedId();
+    v.podleNazvu = RadioGroup2->checkedId() == 1;
+    v.podleTypu = RadioGroup3->checkedId() == 1;
+    v.jenSoucty = CheckBoxSum->isChecked();
+    v.bezPrevodek = CheckBoxPrev->isChecked();
+    return v;
+}
