@@ -105,6 +105,9 @@ void naplnSklad()
     zapisDoklad(240004, "60", "SP", u("Dílna"), {{"HREBIK", "Hřebík", "7", "1"}});
     // The delivery note not yet invoiced, the issue left without a price as
     // the stock card leaves an issue it cannot cover.
+    // The receipt corrected once, as the correction writes its history.
+    proved(u("insert into S071 (DOKLAD, TEXT, DATUM, DP, NAZEVDO, FAKTCELK, CU) "
+             "select DOKLAD, 'Oprava skl.dokladu', DATUM, DP, NAZEVDO, FAKTCELK, CU from S021 where DOKLAD = 240001"));
     proved(u("update S021 set BF = '1' where DOKLAD = 240002"));
     proved(u("update S022 set BZ = 'N', KC = 0, PORIZNAK = 0 where DOKLAD = 240004"));
 }
@@ -210,6 +213,13 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
     };
 
+    const Krok opravy = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->RadioGroup1->button(1)->click();   // with the invoice and company number
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+
     struct Pripad {
         const char* sablona;
         int64_t doklad;
@@ -235,6 +245,9 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
          {u("240003"), u("Vinotéka Říha")}},
         {"TSKPDOK1", 240001, {soucty}, {u("Součty podle druhů pohybu"), u("Příjem – nákup"), u("Prodej – faktura")}, {}},
         {"TSKPPOH1", 240001, {pohyb}, {u("Přehled pohybu položek"), u("SROUB"), u("Šroub")}, {u("Hřebík"), u("Rum")}},
+        {"TSKLOPR1", 240001, {opravy},
+         {u("Přehled oprav dokladů - faktury a IČ"), u("240001"), u("Oprava skl.dokladu"), u("Ocel Vítkovice")},
+         {u("240002"), u("Železářství")}},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.sablona);
@@ -249,7 +262,8 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
 
 // The prints that find nothing say so and print nothing: no issue below
 // zero stock, no delivery note to invoice, no reservation the receipt covers,
-// no discount computed yet (which shows the discounts page).
+// no corrected document (nor a user of that name, nor a date that is one), no
+// discount computed yet (which shows the discounts page).
 TEST(UzivatelSkladDokladySestavy, APrintThatFindsNothingSaysSo)
 {
     UzivatelskyProgram p;
@@ -258,21 +272,43 @@ TEST(UzivatelSkladDokladySestavy, APrintThatFindsNothingSaysSo)
     TFormS13* k = kniha(p);
     ASSERT_TRUE(k);
     naDoklad(k, 240001);
+    const Krok opravy = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok nikdo = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->Uzivatel->setText(u("Nikdo"));
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok spatneDatum = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->DatSplat1->setText(u("31.2.2026"));
+        d->DatSplat2->setText(u("1.3.2026"));
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
     struct Pripad {
         const char* sablona;
         QString zprava;
+        std::vector<Krok> dialogy = {};
     };
     const Pripad pripady[] = {
         {"TSKVYDM1", u("Nebyly nalezeny žádné výdeje do mínusu")},
         {"TSKVYDM2", u("Nebyly nalezeny žádné výdeje do mínusu")},
         {"TSKNEDL1", u("Nebyl nalezen žádný nevyfakturovaný dodací list !")},
         {"TSKLREZ1", u("K příjemce číslo 240001 nejsou na kartách žádné rezervace !")},
+        {"TSKLOPR1", u("Nebyla nalezena žádná oprava dokladu !"), {opravy}},
+        {"TSKLOPR1", u("Uživatel Nikdo nenalezen !"), {nikdo}},
+        {"TSKLOPR1", u("Chybné zadání datumu !"), {spatneDatum}},
         {"TSKPSLE", u("Proveďte výpočet !")},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.sablona);
         naDoklad(k, 240001);
-        EXPECT_TRUE(vytiskni(p, k, QLatin1String(c.sablona), {}, false).isEmpty());
+        EXPECT_TRUE(vytiskni(p, k, QLatin1String(c.sablona), c.dialogy, false).isEmpty());
         EXPECT_EQ(p.odpovedi().texts(), QStringList{c.zprava});
     }
     EXPECT_EQ(k->PageControl1->currentIndex(), int(TFormS13::StrSlevy)) << "the discount report shows its page";

@@ -244,3 +244,83 @@ stock::sestavyknihy::VyberPrehledu TFormSG2::vyber() const
     v.bezPrevodek = CheckBoxPrev->isChecked();
     return v;
 }
+
+TFormSEW::TFormSEW(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSEW"));
+    setWindowTitle(QStringLiteral("Přehled oprav dokladů"));
+    auto* v = new QVBoxLayout(this);
+    auto* horni = new QHBoxLayout;
+    v->addLayout(horni);
+    auto* f = new QFormLayout;
+    horni->addLayout(f);
+    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(a);
+        if (b) {
+            r->addWidget(new QLabel(QStringLiteral("až"), this));
+            r->addWidget(b);
+        }
+        f->addRow(popis, r);
+    };
+    Datum1 = new QDateEdit(TS001.Datum0101, this);
+    Datum2 = new QDateEdit(TS001.Datum3112, this);
+    Datum1->setObjectName(QStringLiteral("Datum1"));
+    Datum2->setObjectName(QStringLiteral("Datum2"));
+    for (QDateEdit* d : {Datum1, Datum2}) {
+        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    DatSplat1 = pole(this, "DatSplat1", 10);
+    DatSplat2 = pole(this, "DatSplat2", 10);
+    DP1 = pole(this, "DP1", 2);
+    DP2 = pole(this, "DP2", 2);
+    NazevDO = pole(this, "NazevDO", 40);
+    Uzivatel = pole(this, "Uzivatel", 30);
+    dvojice(QStringLiteral("Datum vystavení"), Datum1, Datum2);
+    dvojice(QStringLiteral("Datum opravy"), DatSplat1, DatSplat2);
+    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
+    dvojice(QStringLiteral("Jméno - opravil"), Uzivatel, nullptr);
+    auto* prava = new QVBoxLayout;
+    horni->addLayout(prava);
+    auto skupina = [&](const QString& titulek, const char* jmeno, const QStringList& polozky, QButtonGroup*& g) {
+        auto* box = new QGroupBox(titulek, this);
+        box->setObjectName(QString::fromLatin1(jmeno));
+        auto* l = new QVBoxLayout(box);
+        g = new QButtonGroup(box);
+        for (int i = 0; i < polozky.size(); ++i) {
+            auto* rb = new QRadioButton(polozky[i], box);
+            g->addButton(rb, i);
+            l->addWidget(rb);
+        }
+        g->button(0)->setChecked(true);
+        prava->addWidget(box);
+    };
+    skupina(QStringLiteral("Tisknout"), "RadioGroup1",
+            {QStringLiteral("Základní přehled"), QStringLiteral("Včetně faktury a IČ"), QStringLiteral("Z provozního deníku")},
+            RadioGroup1);
+    skupina(QStringLiteral("Třídit podle"), "RadioGroup2", {QStringLiteral("Dokladů"), QStringLiteral("Názvů firem")}, RadioGroup2);
+    prava->addStretch(1);
+    tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+}
+
+stock::sestavyknihy::VyberOprav TFormSEW::vyber(QString& chyba) const
+{
+    stock::sestavyknihy::VyberOprav v;
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    const QString t1 = DatSplat1->text().trimmed(), t2 = DatSplat2->text().trimmed();
+    if (!t1.isEmpty() || !t2.isEmpty()) {
+        v.opravy1 = QDate::fromString(t1, QStringLiteral("d.M.yyyy"));
+        v.opravy2 = QDate::fromString(t2, QStringLiteral("d.M.yyyy"));
+        if (!v.opravy1.isValid() || !v.opravy2.isValid()) chyba = QStringLiteral("Chybné zadání datumu !");
+    }
+    v.dp1 = DP1->text().trimmed();
+    v.dp2 = DP2->text().trimmed();
+    v.nazevDO = NazevDO->text().trimmed();
+    v.uzivatel = Uzivatel->text().trimmed();
+    v.druh = RadioGroup1->checkedId();
+    v.podleFirmy = RadioGroup2->checkedId() == 1;
+    return v;
+}

@@ -75,3 +75,21 @@ public:
     QCheckBox *CheckBoxSum = nullptr, *CheckBoxPrev = nullptr;
     stock::sestavyknihy::VyberPrehledu vyber() const override;
 };
+
+// "Přehled oprav dokladů": the documents' and the corrections' periods,
+// movement types, the partner and the user who corrected, the listing and
+// its order.
+class TFormSEW : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSEW(QWidget* parent = nullptr);
+    QDateEdit *Datum1 = nullptr, *Datum2 = nullptr;
+    QLineEdit *DatSplat1 = nullptr, *DatSplat2 = nullptr;   // "Datum opravy", empty for any
+    QLineEdit *DP1 = nullptr, *DP2 = nullptr, *NazevDO = nullptr, *Uzivatel = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;   // "Tisknout"
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle"
+    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    // The selection as typed; `chyba` the user's message when a date of the
+    // corrections is no date or only one of them is given.
+    stock::sestavyknihy::VyberOprav vyber(QString& chyba) const;
+};

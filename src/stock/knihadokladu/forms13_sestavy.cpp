@@ -147,6 +147,10 @@ bool TFormS13::tiskSestavyKnihy(int zpus, const QString& r)
             tiskPrehledu(zpus, d);
             return true;
         }
+        if (r.startsWith(QLatin1String("TSKLOPR"))) {
+            tiskOprav(zpus);
+            return true;
+        }
         if (r.startsWith(QLatin1String("TSKPSLE"))) {
             tiskSlev(zpus, r);
             return true;
@@ -193,6 +197,32 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d)
         return;
     }
     tiskTabulky(sk::SablonaPrehledu(v), QStringList{TH002.Nazev.str()} + sk::ParametryPrehledu(v), zpus);
+}
+
+void TFormS13::tiskOprav(int zpus)
+{
+    TFormSEW d(this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QString chyba;
+    sk::VyberOprav v = d.vyber(chyba);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    MemTable& data = *DatSestavy;
+    const bool je = VCteniFirmy([&](db::Transaction& tr) {
+        if (!v.uzivatel.isEmpty()) v.cu = sk::CisloUzivatele(tr, v.uzivatel);
+        return v.uzivatel.isEmpty() || v.cu >= 0 ? sk::NactiOpravy(tr, v, data) : false;
+    });
+    if (!v.uzivatel.isEmpty() && v.cu < 0) {
+        ui::ShowMessage(QStringLiteral("Uživatel ") + v.uzivatel + QStringLiteral(" nenalezen !"));
+        return;
+    }
+    if (!je) {
+        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná oprava dokladu !"));
+        return;
+    }
+    tiskTabulky(sk::SablonaOprav(v), QStringList{TH002.Nazev.str()} + sk::ParametryOprav(v), zpus);
 }
 
 void TFormS13::tiskSlev(int zpus, const QString& r)

@@ -428,4 +428,134 @@ QStringList ParametryPrehledu(const VyberPrehledu& v)
             QString(), QString()};
 }
 
+// ---- corrections
+
+QDate ZacatekHistorie() { return QDate(2014, 1, 1); }
+
+int CisloUzivatele(db::Transaction& tr, const QString& jmeno)
+{
+    db::Query q(tr, P("select CU from H011 where upper(UZIVATEL collate PXW_CSY) = :JMENO"));
+    q.ParamByName(P("JMENO")).setString(velka(jmeno));
+    q.ExecQuery();
+    return q.Eof() ? -1 : int(q.FieldByName(P("CU")).AsInt64());
+}
+
+namespace {
+
+// The document conditions both forms share.
+void podminkyOprav(Podminky& p, const VyberOprav& v)
+{
+    if (!v.dp1.trimmed().isEmpty()) rozsah(p, P("S021.DP"), v.dp1, v.dp2, "DP1", "DP2");
+    if (!v.nazevDO.trimmed().isEmpty()) {
+        p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) starting with :NAZEVDO"));
+        p.hodnota("NAZEVDO", velka(v.nazevDO));
+    }
+}
+
+void otevri(db::Query& q, const Podminky& p)
+{
+    for (const auto& [n, h] : p.hodnoty) q.ParamByName(n).setValue(h);
+    q.ExecQuery();
+}
+
+// The rows of `zdroj` appended to `cil` (its fields made from the first rows read).
+void pripoj(MemTable& cil, MemTable& zdroj)
+{
+    if (cil.fieldCount() == 0) {
+        KopirujFieldDefs(cil, zdroj);
+        formaty(cil);
+        cil.Open();
+    }
+    for (zdroj.First(); !zdroj.Eof(); zdroj.Next()) {
+        cil.Append();
+        KopirujVetu(cil, zdroj);
+        cil.Post();
+    }
+}
+
+} // namespace
+
+bool NactiOpravy(db::Transaction& tr, const VyberOprav& v, MemTable& cil)
+{
+    cil.Close();
+    cil.clearFields();
+    // The change log covers what the documents' own history does not: the
+    // years before it, or every year when asked for.
+    const QDate hranice = ZacatekHistorie();
+    struct Usek {
+        bool denik;
+        QDate od, do_;
+    };
+    QList<Usek> useky;
+    if (v.druh == 2) {
+        useky.append({true, v.datum1, v.datum2});
+    } else {
+        if (v.datum1 < hranice) useky.append({true, v.datum1, qMin(v.datum2, hranice.addDays(-1))});
+        if (v.datum2 >= hranice) useky.append({false, qMax(v.datum1, hranice), v.datum2});
+    }
+    for (const Usek& u : useky) {
+        if (u.od > u.do_) continue;
+        Podminky p;
+        p.hodnota("DATUM1", u.od);
+        p.hodnota("DATUM2", u.do_);
+        QString sql;
+        if (u.denik) {
+            sql = P("select H005.DAT_ZAPIS as DATZAPIS, H005.KLICE, H005.ZMENA as TEXT1, H005.LANCISLO, H005.CU, H011.UZIVATEL,"
+                    " cast('Oprava skladového dokladu ' || S021.DOKLAD as varchar(60)) as TEXT,"
+                    " S021.DOKLAD, S021.DATUM, S021.DP, S021.NAZEVDO, S021.FAKTCELK, S021.FAKTURA, S021.DODLIST,"
+                    " S021.OBJEDNAVKA, S021.ICO"
+                    "  from H005 join S021 on cast(S021.DOKLAD as varchar(20)) = trim(H005.KLICE)"
+                    "  left join H011 on H011.CU = H005.CU"
+                    " where (H005.TABULKA = 'S021') and (H005.ZMENA starting with 'Oprava')"
+                    "   and (S021.DATUM >= :DATUM1) and (S021.DATUM <= :DATUM2)");
+            p.sql = sql;
+            if (v.cu >= 0) {
+                p.pridej(P("H005.CU = :CU"));
+                p.hodnota("CU", v.cu);
+            }
+        } else {
+            sql = P("select S071.*, H011.UZIVATEL, S021.FAKTURA, S021.DODLIST, S021.OBJEDNAVKA, S021.ICO"
+                    "  from S071 join S021 on S021.DOKLAD = S071.DOKLAD"
+                    "  left join H011 on H011.CU = S071.CU"
+                    " where (S021.DATUM >= :DATUM1) and (S021.DATUM <= :DATUM2)"
+                    "   and ((select count(*) from S071 X where X.DOKLAD = S071.DOKLAD) > 1)");
+            p.sql = sql;
+            // A correction of the period (or of the user) among the document's history.
+            QString oprava;
+            if (v.opravy1.isValid() && v.opravy2.isValid()) {
+                oprava += P(" and (Z.DATZAPIS >= :OPRAVY1) and (Z.DATZAPIS < :OPRAVY2)");
+                p.hodnota("OPRAVY1", v.opravy1);
+                p.hodnota("OPRAVY2", v.opravy2.addDays(1));
+            }
+            if (v.cu >= 0) {
+                oprava += P(" and (Z.CU = :CU)");
+                p.hodnota("CU", v.cu);
+            }
+            if (!oprava.isEmpty())
+                p.pridej(P("exists (select 1 from S071 Z where (Z.DOKLAD = S071.DOKLAD)"
+                           " and (upper(Z.TEXT collate PXW_CSY) containing 'OPRAVA')")
+                         + oprava + P(")"));
+        }
+        podminkyOprav(p, v);
+        const QString zapis = u.denik ? P("H005.DAT_ZAPIS") : P("S071.DATZAPIS");
+        p.sql += v.podleFirmy ? P(" order by S021.NAZEVDO, S021.DOKLAD, ") + zapis : P(" order by S021.DOKLAD, ") + zapis;
+        db::Query q(tr, p.sql);
+        otevri(q, p);
+        MemTable cast;
+        NaplnZDotazu(cast, q);
+        pripoj(cil, cast);
+    }
+    if (cil.fieldCount() == 0) return false;
+    cil.First();
+    return cil.RecordCount() > 0;
+}
+
+QString SablonaOprav(const VyberOprav& v) { return P("TSKLOPR") + QString::number(qBound(0, v.druh, 2) + 1); }
+
+QStringList ParametryOprav(const VyberOprav& v)
+{
+    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("d.M.yyyy")) : QString(); };
+    return {den(v.datum1), den(v.datum2), den(v.opravy1), den(v.opravy2), v.dp1, v.dp2, v.nazevDO, v.uzivatel};
+}
+
 } // namespace stock::sestavyknihy

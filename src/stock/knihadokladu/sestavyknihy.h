@@ -111,4 +111,34 @@ void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& 
 // selection as typed.
 QStringList ParametryPrehledu(const VyberPrehledu& v);
 
+// ---- the corrections of the documents
+
+// The selection of the correction listing: the documents' dates, the dates
+// of the corrections (the history only; both or neither), movement types,
+// the beginning of the partner's name and the user who corrected (`cu` 0 or
+// more; -1 any user).
+struct VyberOprav {
+    QDate datum1, datum2;
+    QDate opravy1, opravy2;
+    QString dp1, dp2;
+    QString nazevDO;
+    QString uzivatel;
+    int cu = -1;
+    int druh = 0;              // 0 basic, 1 with the invoice and company number, 2 from the change log
+    bool podleFirmy = false;   // sorted by partner before document
+};
+
+// The user of login name `jmeno` (any case of letters); -1 when there is none.
+int CisloUzivatele(db::Transaction& tr, const QString& jmeno);
+// The corrections into `cil`: documents corrected at least once with their
+// whole history; from the change log for "from the change log" and for the
+// years before the documents kept their own history. False when none.
+bool NactiOpravy(db::Transaction& tr, const VyberOprav& v, MemTable& cil);
+// TSKLOPR1 to TSKLOPR3 by the kind of the listing.
+QString SablonaOprav(const VyberOprav& v);
+// The report parameters after the template and the firm's name.
+QStringList ParametryOprav(const VyberOprav& v);
+// The first day from which the documents keep their own history of changes.
+QDate ZacatekHistorie();
+
 } // namespace stock::sestavyknihy
