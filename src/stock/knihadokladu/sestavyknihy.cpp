@@ -10,7 +10,7 @@ namespace stock::sestavyknihy {
 
 namespace {
 
-QString P(const char* s) { return QString::fromLatin1(s); }
+QString P(const char* s) { return QString::fromUtf8(s); }
 
 // A text upper-cased by the rules of the firm's language, so that "č" meets "Č".
 QString velka(const QString& s) { return QLocale(QLocale::Czech).toUpper(s.trimmed()); }

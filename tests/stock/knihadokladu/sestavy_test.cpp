@@ -152,4 +152,57 @@ TEST_F(SestavyKnihy, TheIssuesBelowZeroEndWithTheStockMonthAndNotesAreFoundInAny
               (QStringList{QStringLiteral("Ocel Vítkovice|1"), QStringLiteral("Železářství Novák|1")}));
 }
 
+// A document corrected once is listed with its whole history, one never
+// corrected is not; the period of the corrections and the user narrow the
+// documents; before the documents kept their history, and when asked for,
+// the corrections come from the change log.
+TEST_F(SestavyKnihy, TheCorrectionsComeFromTheHistoryOrTheChangeLog)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240001, 1, "SROUB", "1", "Ocel Vítkovice");
+    radek(240002, 1, "SROUB", "1", "Železářství Novák");
+    radek(130001, 1, "SROUB", "1", "Stará firma");
+    proved("update S021 set DATUM = '2013-06-01' where DOKLAD = 130001");
+    for (const char* h : {"240001, 'Zápis dokladu', 5, '2026-03-15 08:00'", "240001, 'Oprava skl.dokladu', 7, '2026-03-20 09:30'",
+                          "240002, 'Zápis dokladu', 5, '2026-03-15 10:00'"})
+        proved(QStringLiteral("insert into S071 (DOKLAD, TEXT, CU, DATZAPIS) values (%1)").arg(QString::fromUtf8(h)));
+    proved("insert into H005 (TABULKA, KLICE, ZMENA, CU, DAT_ZAPIS) values ('S021', '130001', 'Oprava', 7, '2013-06-02 12:00')");
+    proved("insert into H005 (TABULKA, KLICE, ZMENA, CU, DAT_ZAPIS) values ('S021', '240002', 'Oprava', 5, '2026-03-16 12:00')");
+    proved("insert into H005 (TABULKA, KLICE, ZMENA, CU, DAT_ZAPIS) values ('H021', '240001', 'Oprava', 5, '2026-03-16 12:00')");
+
+    const struct {
+        const char* pripad;
+        int druh;
+        const char *od, *opravy1, *opravy2;
+        int cu;
+        QStringList radky;
+    } pripady[] = {
+        {"history", 0, "2026-01-01", "", "", -1, {"240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"corrected in the period", 0, "2026-01-01", "2026-03-20", "2026-03-20", -1,
+         {"240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"not corrected in the period", 0, "2026-01-01", "2026-03-21", "2026-03-31", -1, {}},
+        {"corrected by the user", 0, "2026-01-01", "", "", 7, {"240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"not by that user", 0, "2026-01-01", "", "", 5, {}},
+        {"log before the history", 0, "2013-01-01", "", "", -1,
+         {"130001|Oprava skladového dokladu 130001", "240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"log asked for", 2, "2013-01-01", "", "", -1,
+         {"130001|Oprava skladového dokladu 130001", "240002|Oprava skladového dokladu 240002"}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        sk::VyberOprav v;
+        v.druh = c.druh;
+        v.datum1 = QDate::fromString(QLatin1String(c.od), Qt::ISODate);
+        v.datum2 = QDate(2026, 12, 31);
+        v.opravy1 = QDate::fromString(QLatin1String(c.opravy1), Qt::ISODate);
+        v.opravy2 = QDate::fromString(QLatin1String(c.opravy2), Qt::ISODate);
+        v.cu = c.cu;
+        MemTable t;
+        const bool je = cti([&](db::Transaction& tr) { return sk::NactiOpravy(tr, v, t); });
+        EXPECT_EQ(je, !c.radky.isEmpty());
+        const QStringList r = je ? sloupce(t, {"DOKLAD", "TEXT"}) : QStringList();
+        EXPECT_EQ(r, c.radky) << r.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 } // namespace sestavy_test
