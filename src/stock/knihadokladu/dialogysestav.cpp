@@ -13,7 +13,8 @@
 #include "shared/context/globaly.h"
 #include "shared/records/ts001.h"
 
-namespace {
+// A namespace of its own: the folder's sources are compiled together.
+namespace dialogysestav {
 
 QLineEdit* pole(QWidget* rodic, const char* jmeno, int delka)
 {
@@ -41,7 +42,8 @@ QPushButton* tlacitka(QDialog* d, QBoxLayout* l, const QString& ok, const QStrin
     return bOk;
 }
 
-} // namespace
+} // namespace dialogysestav
+
 
 TFormSG9::TFormSG9(QWidget* parent) : QDialog(parent)
 {
@@ -50,15 +52,15 @@ TFormSG9::TFormSG9(QWidget* parent) : QDialog(parent)
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     v->addLayout(f);
-    Edit1 = pole(this, "Edit1", 20);
-    Edit2 = pole(this, "Edit2", 20);
+    Edit1 = dialogysestav::pole(this, "Edit1", 20);
+    Edit2 = dialogysestav::pole(this, "Edit2", 20);
     for (QLineEdit* e : {Edit1, Edit2}) e->setReadOnly(true);
-    Edit3 = pole(this, "Edit3", 40);
-    Edit4 = pole(this, "Edit4", 40);
-    Edit5 = pole(this, "Edit5", 40);
-    Edit6 = pole(this, "Edit6", 100);
-    Edit7 = pole(this, "Edit7", 100);
-    Edit8 = pole(this, "Edit8", 20);
+    Edit3 = dialogysestav::pole(this, "Edit3", 40);
+    Edit4 = dialogysestav::pole(this, "Edit4", 40);
+    Edit5 = dialogysestav::pole(this, "Edit5", 40);
+    Edit6 = dialogysestav::pole(this, "Edit6", 100);
+    Edit7 = dialogysestav::pole(this, "Edit7", 100);
+    Edit8 = dialogysestav::pole(this, "Edit8", 20);
     f->addRow(QStringLiteral("Doklad"), Edit1);
     f->addRow(QStringLiteral("Datum dokladu"), Edit2);
     f->addRow(QStringLiteral("Likvidační komise"), Edit3);
@@ -67,7 +69,7 @@ TFormSG9::TFormSG9(QWidget* parent) : QDialog(parent)
     f->addRow(QStringLiteral("Důvod likvidace"), Edit6);
     f->addRow(QStringLiteral("Způsob likvidace"), Edit7);
     f->addRow(QStringLiteral("Datum likvidace"), Edit8);
-    tlacitka(this, v, QStringLiteral("Tisk protokolu"), QStringLiteral("Konec (Esc)"), btnTisk, btnKonec);
+    dialogysestav::tlacitka(this, v, QStringLiteral("Tisk protokolu"), QStringLiteral("Konec (Esc)"), btnTisk, btnKonec);
 }
 
 QStringList TFormSG9::texty() const
@@ -102,17 +104,17 @@ TVyberRadkuDialog::TVyberRadkuDialog(QWidget* parent) : QDialog(parent)
         d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
         d->setCalendarPopup(true);
     }
-    DP1 = pole(this, "DP1", 30);
-    DP2 = pole(this, "DP2", 2);
-    TYPDP = pole(this, "TYPDP", 2);
-    Sklad1 = pole(this, "Sklad1", 5);
-    Sklad2 = pole(this, "Sklad2", 5);
-    Cislo1 = pole(this, "Cislo1", 15);
-    Cislo2 = pole(this, "Cislo2", 15);
-    Nazev = pole(this, "Nazev", 15);
-    NazevDO = pole(this, "NazevDO", 40);
-    Doklad1 = pole(this, "Doklad1", 10);
-    Doklad2 = pole(this, "Doklad2", 10);
+    DP1 = dialogysestav::pole(this, "DP1", 30);
+    DP2 = dialogysestav::pole(this, "DP2", 2);
+    TYPDP = dialogysestav::pole(this, "TYPDP", 2);
+    Sklad1 = dialogysestav::pole(this, "Sklad1", 5);
+    Sklad2 = dialogysestav::pole(this, "Sklad2", 5);
+    Cislo1 = dialogysestav::pole(this, "Cislo1", 15);
+    Cislo2 = dialogysestav::pole(this, "Cislo2", 15);
+    Nazev = dialogysestav::pole(this, "Nazev", 15);
+    NazevDO = dialogysestav::pole(this, "NazevDO", 40);
+    Doklad1 = dialogysestav::pole(this, "Doklad1", 10);
+    Doklad2 = dialogysestav::pole(this, "Doklad2", 10);
     dvojice(QStringLiteral("Datum"), Datum1, Datum2);
     dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
     dvojice(QStringLiteral("Typ Dp"), TYPDP, nullptr);
@@ -156,7 +158,7 @@ void TVyberRadkuDialog::dokonci()
 {
     CheckBox21 = volba(QStringLiteral("Export do CSV souboru"), "CheckBox21", false);
     prava_->addStretch(1);
-    tlacitka(this, hlavni_, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+    dialogysestav::tlacitka(this, hlavni_, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
 }
 
 stock::sestavyknihy::VyberPrehledu TVyberRadkuDialog::vyber() const
@@ -271,12 +273,12 @@ TFormSEW::TFormSEW(QWidget* parent) : QDialog(parent)
         d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
         d->setCalendarPopup(true);
     }
-    DatSplat1 = pole(this, "DatSplat1", 10);
-    DatSplat2 = pole(this, "DatSplat2", 10);
-    DP1 = pole(this, "DP1", 2);
-    DP2 = pole(this, "DP2", 2);
-    NazevDO = pole(this, "NazevDO", 40);
-    Uzivatel = pole(this, "Uzivatel", 30);
+    DatSplat1 = dialogysestav::pole(this, "DatSplat1", 10);
+    DatSplat2 = dialogysestav::pole(this, "DatSplat2", 10);
+    DP1 = dialogysestav::pole(this, "DP1", 2);
+    DP2 = dialogysestav::pole(this, "DP2", 2);
+    NazevDO = dialogysestav::pole(this, "NazevDO", 40);
+    Uzivatel = dialogysestav::pole(this, "Uzivatel", 30);
     dvojice(QStringLiteral("Datum vystavení"), Datum1, Datum2);
     dvojice(QStringLiteral("Datum opravy"), DatSplat1, DatSplat2);
     dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
@@ -302,7 +304,7 @@ TFormSEW::TFormSEW(QWidget* parent) : QDialog(parent)
             RadioGroup1);
     skupina(QStringLiteral("Třídit podle"), "RadioGroup2", {QStringLiteral("Dokladů"), QStringLiteral("Názvů firem")}, RadioGroup2);
     prava->addStretch(1);
-    tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+    dialogysestav::tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
 }
 
 stock::sestavyknihy::VyberOprav TFormSEW::vyber(QString& chyba) const

@@ -28,7 +28,8 @@
 
 namespace sk = stock::sestavyknihy;
 
-namespace {
+// A namespace of its own: the folder's sources are compiled together.
+namespace forms13_sestavy {
 
 int kopieSestavy()
 {
@@ -56,7 +57,8 @@ QStringList udajePrihlaseneho()
     return {udaj(1), tel, mail};
 }
 
-} // namespace
+} // namespace forms13_sestavy
+
 
 void TFormS13::tiskTabulky(const QString& sablona, const QStringList& parametry, int zpus)
 {
@@ -64,7 +66,7 @@ void TFormS13::tiskTabulky(const QString& sablona, const QStringList& parametry,
     uloha.nazev = sablona;
     uloha.parametry = QStringList{sablona} + parametry;
     uloha.radky = DatSestavy.get();
-    uloha.kopie = kopieSestavy();
+    uloha.kopie = forms13_sestavy::kopieSestavy();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);
 }
@@ -129,8 +131,8 @@ bool TFormS13::tiskSestavyKnihy(int zpus, const QString& r)
                 ui::ShowMessage(QStringLiteral("Doklad ") + seznam + QStringLiteral(" nenalezen !"));
                 return true;
             }
-            QStringList p = hlavickaFirmy();
-            p << TS002.TextFA << udajePrihlaseneho() << TU001.NazevPO1.str() << TU001.NazevPO2.str() << TU001.NazevPO3.str()
+            QStringList p = forms13_sestavy::hlavickaFirmy();
+            p << TS002.TextFA << forms13_sestavy::udajePrihlaseneho() << TU001.NazevPO1.str() << TU001.NazevPO2.str() << TU001.NazevPO3.str()
               << TU001.JmenoFO.str() << TU001.PrijmFO.str() << TU001.TitulFO.str()
               << TU001.Sest_Jmeno.str().trimmed() + QLatin1Char(' ') + TU001.Sest_Prijm.str() << TU001.Sest_Tel.str()
               << QString() << QString();
@@ -171,7 +173,7 @@ void TFormS13::tiskLikvidace(int zpus, int64_t doklad)
     if (data.RecordCount() > 0) {
         data.First();
         d.Edit1->setText(data.FieldByName(QStringLiteral("DOKLAD")).AsString());
-        const QString datum = den(data.FieldByName(QStringLiteral("DATUM")).AsDate());
+        const QString datum = forms13_sestavy::den(data.FieldByName(QStringLiteral("DATUM")).AsDate());
         d.Edit2->setText(datum);
         d.Edit3->setText(data.FieldByName(QStringLiteral("UZIVATEL")).AsString().trimmed());
         d.Edit8->setText(datum);
@@ -240,14 +242,14 @@ void TFormS13::tiskSlev(int zpus, const QString& r)
     uloha.parametry = QStringList{sablona,
                                   TH002.Nazev.str(),
                                   sDph ? QStringLiteral("Ceny včetně DPH") : QStringLiteral("Ceny bez DPH"),
-                                  den(DateA5Datum1->date()),
-                                  den(DateA5Datum2->date()),
+                                  forms13_sestavy::den(DateA5Datum1->date()),
+                                  forms13_sestavy::den(DateA5Datum2->date()),
                                   EditA5Sklad1->text(),
                                   EditA5Sklad2->text(),
                                   EditA5Dp1->text(),
                                   EditA5Dp2->text()};
     uloha.radky = &tabulkaSlev();
-    uloha.kopie = kopieSestavy();
+    uloha.kopie = forms13_sestavy::kopieSestavy();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);
 }
