@@ -41,8 +41,9 @@ TEST(RozvozySablony, AFreshFirmHasTheRoutesAndTheirSeries)
         EXPECT_TRUE(s052.join(QLatin1Char('\n')).contains(QLatin1String(sloupec))) << sloupec;
     EXPECT_EQ(radyRB(), QStringList{QStringLiteral("RB|1")});
     const QStringList s021 = tisky("S021");
-    // The documents' prints, the protocols, the overviews, the discount report and the corrections.
-    ASSERT_EQ(s021.size(), 20);
+    // The documents' prints, the protocols, the overviews, the discount report and the corrections:
+    // the 21 places of a print list.
+    ASSERT_EQ(s021.size(), 21);
     // The entries the book preselects stand at their places (the discount
     // report on the discounts page is the nineteenth).
     EXPECT_EQ(s021[0], QStringLiteral("1|TSKLDOK1"));

@@ -220,6 +220,19 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
     };
 
+    const Krok prodej = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDG*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok odberatele = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDG*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->RadioGroup3->button(4)->click();
+        d->RadioGroup1->button(0)->click();   // sales on invoice only
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+
     struct Pripad {
         const char* sablona;
         int64_t doklad;
@@ -248,6 +261,12 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
         {"TSKLOPR1", 240001, {opravy},
          {u("Přehled oprav dokladů - faktury a IČ"), u("240001"), u("Oprava skl.dokladu"), u("Ocel Vítkovice")},
          {u("240002"), u("Železářství")}},
+        {"TSKPPRO1", 240001, {prodej},
+         {u("Přehled prodeje"), u("celkem"), u("240002"), u("Železářství Novák"), u("240003"), u("Vinotéka Říha"), u("468,00")},
+         {u("240001"), u("Ocel Vítkovice")}},
+        {"TSKPPRO1", 240001, {odberatele},
+         {u("Přehled prodeje podle odběratelů"), u("na fakturu"), u("Vinotéka Říha"), u("450,00")},
+         {u("Železářství"), u("Ocel Vítkovice")}},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.sablona);

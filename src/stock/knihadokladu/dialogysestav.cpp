@@ -326,3 +326,118 @@ stock::sestavyknihy::VyberOprav TFormSEW::vyber(QString& chyba) const
     v.podleFirmy = RadioGroup2->checkedId() == 1;
     return v;
 }
+
+TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSDG"));
+    setWindowTitle(QStringLiteral("Zadání tisku přehled prodeje"));
+    auto* v = new QVBoxLayout(this);
+    auto* horni = new QHBoxLayout;
+    v->addLayout(horni);
+    auto* f = new QFormLayout;
+    horni->addLayout(f);
+    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(a);
+        if (b) {
+            r->addWidget(new QLabel(QStringLiteral("až"), this));
+            r->addWidget(b);
+        }
+        f->addRow(popis, r);
+    };
+    Datum1 = new QDateEdit(TS001.Datum0101, this);
+    Datum2 = new QDateEdit(TS001.Datum3112, this);
+    Datum1->setObjectName(QStringLiteral("Datum1"));
+    Datum2->setObjectName(QStringLiteral("Datum2"));
+    for (QDateEdit* d : {Datum1, Datum2}) {
+        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    DatDPH1 = dialogysestav::pole(this, "DatDPH1", 10);
+    DatDPH2 = dialogysestav::pole(this, "DatDPH2", 10);
+    DP1 = dialogysestav::pole(this, "DP1", 2);
+    DP2 = dialogysestav::pole(this, "DP2", 2);
+    Sklad1 = dialogysestav::pole(this, "Sklad1", 5);
+    Sklad2 = dialogysestav::pole(this, "Sklad2", 5);
+    Cislo1 = dialogysestav::pole(this, "Cislo1", 15);
+    Cislo2 = dialogysestav::pole(this, "Cislo2", 15);
+    Nazev = dialogysestav::pole(this, "Nazev", 15);
+    NazevDO = dialogysestav::pole(this, "NazevDO", 40);
+    dvojice(QStringLiteral("Datum vystavení"), Datum1, Datum2);
+    dvojice(QStringLiteral("Datum DPH"), DatDPH1, DatDPH2);
+    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
+    dvojice(QStringLiteral("Název položky"), Nazev, nullptr);
+    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
+
+    auto* prava = new QVBoxLayout;
+    horni->addLayout(prava);
+    auto skupina = [&](const QString& titulek, const char* jmeno, const QList<std::pair<int, QString>>& polozky,
+                       QButtonGroup*& g) {
+        auto* box = new QGroupBox(titulek, this);
+        box->setObjectName(QString::fromLatin1(jmeno));
+        auto* l = new QVBoxLayout(box);
+        g = new QButtonGroup(box);
+        for (const auto& [id, text] : polozky) {
+            auto* rb = new QRadioButton(text, box);
+            g->addButton(rb, id);
+            l->addWidget(rb);
+        }
+        prava->addWidget(box);
+    };
+    skupina(QString(), "RadioGroup1",
+            {{0, QStringLiteral("Prodej na fakturu")}, {1, QStringLiteral("Prodej za hotové")}, {2, QStringLiteral("Prodej celkem")}},
+            RadioGroup1);
+    RadioGroup1->button(2)->setChecked(true);
+    skupina(QStringLiteral("Způsob vyhodnocení"), "RadioGroup3",
+            {{0, QStringLiteral("Prodejní ceny")}, {4, QStringLiteral("Odběratelé")}}, RadioGroup3);
+    RadioGroup3->button(0)->setChecked(true);
+    skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
+            {{0, QStringLiteral("Faktur / Prodejek")}, {1, QStringLiteral("Dokladů (výdejek)")}, {2, QStringLiteral("Datumu vystavení")},
+             {3, QStringLiteral("Datumu DPH")}, {4, QStringLiteral("Odběratelů")}, {5, QStringLiteral("Celkové ceny")},
+             {6, QStringLiteral("Obch.zástupců")}},
+            RadioGroup2);
+    CheckBoxFP1 = new QCheckBox(QStringLiteral("Vynechat fakturační položky"), this);
+    CheckBoxFP1->setObjectName(QStringLiteral("CheckBoxFP1"));
+    CheckBoxFP1->setChecked(true);
+    prava->addWidget(CheckBoxFP1);
+    prava->addStretch(1);
+    connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDG::RadioGroup3Click);
+    RadioGroup3Click(0);
+    dialogysestav::tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+}
+
+void TFormSDG::RadioGroup3Click(int v)
+{
+    if (RadioGroup3->checkedId() != v) RadioGroup3->button(v)->setChecked(true);
+    // The customers start sorted by their names, the documents by their invoices.
+    RadioGroup2->button(v == 4 ? 4 : 0)->setChecked(true);
+    for (int i : {0, 1, 2, 3}) RadioGroup2->button(i)->setEnabled(v != 4);
+}
+
+stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
+{
+    stock::sestavyknihy::VyberProdeje v;
+    v.vyhodnoceni = RadioGroup3->checkedId();
+    v.druhProdeje = RadioGroup1->checkedId();
+    v.trideni = RadioGroup2->checkedId();
+    v.bezFakturacnich = CheckBoxFP1->isChecked();
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    for (auto [e, d] : {std::pair{DatDPH1, &v.datDph1}, std::pair{DatDPH2, &v.datDph2}}) {
+        const QString t = e->text().trimmed();
+        if (t.isEmpty()) continue;
+        *d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+        if (!d->isValid()) chyba = QStringLiteral("Chybné zadání datumu !");
+    }
+    v.dp1 = DP1->text().trimmed();
+    v.dp2 = DP2->text().trimmed();
+    v.nazevDO = NazevDO->text().trimmed();
+    v.sklad1 = Sklad1->text().trimmed().toInt();
+    v.sklad2 = Sklad2->text().trimmed().toInt();
+    v.cislo1 = Cislo1->text().trimmed();
+    v.cislo2 = Cislo2->text().trimmed();
+    v.nazev = Nazev->text().trimmed();
+    return v;
+}

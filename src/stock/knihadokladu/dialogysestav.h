@@ -93,3 +93,24 @@ public:
     // corrections is no date or only one of them is given.
     stock::sestavyknihy::VyberOprav vyber(QString& chyba) const;
 };
+
+// "Zadání tisku přehled prodeje": the kind of sale, the evaluation (the
+// documents at selling prices or the customers), the order, and the
+// selection of the sales.
+class TFormSDG : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSDG(QWidget* parent = nullptr);
+    QDateEdit *Datum1 = nullptr, *Datum2 = nullptr;
+    QLineEdit *DatDPH1 = nullptr, *DatDPH2 = nullptr;   // empty: any
+    QLineEdit *DP1 = nullptr, *DP2 = nullptr, *NazevDO = nullptr, *Sklad1 = nullptr, *Sklad2 = nullptr, *Cislo1 = nullptr,
+              *Cislo2 = nullptr, *Nazev = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;   // kind of sale
+    QButtonGroup* RadioGroup3 = nullptr;   // "Způsob vyhodnocení": ids 0 and 4
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle"
+    QCheckBox* CheckBoxFP1 = nullptr;
+    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    void RadioGroup3Click(int v);
+    // The selection as typed; `chyba` the user's message when a VAT date is no date.
+    stock::sestavyknihy::VyberProdeje vyber(QString& chyba) const;
+};

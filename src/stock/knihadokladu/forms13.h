@@ -133,6 +133,8 @@ public:
     void tiskLikvidace(int zpus, int64_t doklad);
     // An overview of the lines after its dialog `d`, or its rows exported as CSV.
     void tiskPrehledu(int zpus, TVyberRadkuDialog& d);
+    // The sales overview after its dialog.
+    void tiskProdeje(int zpus);
     // The corrections of the documents after their dialog.
     void tiskOprav(int zpus);
     // The discount report of the last computation on the discounts page.

@@ -149,6 +149,10 @@ bool TFormS13::tiskSestavyKnihy(int zpus, const QString& r)
             tiskPrehledu(zpus, d);
             return true;
         }
+        if (r.startsWith(QLatin1String("TSKPPRO"))) {
+            tiskProdeje(zpus);
+            return true;
+        }
         if (r.startsWith(QLatin1String("TSKLOPR"))) {
             tiskOprav(zpus);
             return true;
@@ -225,6 +229,22 @@ void TFormS13::tiskOprav(int zpus)
         return;
     }
     tiskTabulky(sk::SablonaOprav(v), QStringList{TH002.Nazev.str()} + sk::ParametryOprav(v), zpus);
+}
+
+void TFormS13::tiskProdeje(int zpus)
+{
+    TFormSDG d(this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QString chyba;
+    sk::VyberProdeje v = d.vyber(chyba);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    v.platceDph = TH002.PlatceDPH.str() != QLatin1String("N");
+    MemTable& data = *DatSestavy;
+    VCteniFirmy([&](db::Transaction& tr) { sk::NactiPrehledProdeje(tr, v, data); });
+    tiskTabulky(sk::SablonaProdeje(v), QStringList{TH002.Nazev.str()} + sk::ParametryProdeje(v, TS001.ZpusPrir), zpus);
 }
 
 void TFormS13::tiskSlev(int zpus, const QString& r)

@@ -558,4 +558,126 @@ QStringList ParametryOprav(const VyberOprav& v)
     return {den(v.datum1), den(v.datum2), den(v.opravy1), den(v.opravy2), v.dp1, v.dp2, v.nazevDO, v.uzivatel};
 }
 
+// ---- sales
+
+QString SablonaProdeje(const VyberProdeje& v) { return P("TSKPPRO") + QString::number(v.vyhodnoceni == 4 ? 5 : 1); }
+
+void NactiPrehledProdeje(db::Transaction& tr, const VyberProdeje& v, MemTable& cil)
+{
+    // A percentage line's price is per hundred; an advance deduction (the
+    // fourth print flag "A") counts apart from the goods sold.
+    const QString d = P("(case when S022.MJ = '%' then 100 else 1 end)");
+    const QString zaloha = P("(substring(coalesce(S022.TISKPARAM, '0000') from 4 for 1) = 'A')");
+    const QString cenaD = P("(case when coalesce(S021.KCBD11, 0) + coalesce(S021.KCBD12, 0) + coalesce(S021.KCBD13, 0) = 0"
+                            " then S022.PCENAD else S022.PCENA end)");
+    auto hodnota = [&](const QString& cena) {
+        return P("cast(S022.MNOZ * cast(") + cena + P(" * S021.KURZ / ") + d + P(" as numeric(18,4)) as numeric(18,2))");
+    };
+    const QString pkc = P("(case when ") + zaloha + P(" then 0 else ") + hodnota(P("S022.PCENA")) + P(" end)");
+    const QString pkcd = P("(case when ") + zaloha + P(" then 0 else ") + hodnota(cenaD) + P(" end)");
+    const QString spojeni = P("  from S022 join S021 on S021.DOKLAD = S022.DOKLAD"
+                              "  left join S010 on S010.CISLO = S022.CISLO"
+                              "  left join SC02 on SC02.DP = S022.DP");
+    QString sql;
+    QString konec;
+    if (v.vyhodnoceni == 4) {
+        sql = P("select S021.NAZEVDO, S021.MENA, max(S021.KODOZ) as KODOZ,"
+                " max(SC08.NAZEV) as NAZEVOZ,"
+                " max(S021.MISTO) as MISTO,"
+                " sum(cast(S022.PCENA * S022.MNOZ / ")
+              + d + P(" as numeric(18,2))) as CELKBD, sum(cast(") + cenaD + P(" * S022.MNOZ / ") + d
+              + P(" as numeric(18,2))) as CELKSD, sum(") + pkc + P(") as CELKKCBD, sum(") + pkcd + P(") as CELKKCSD")
+              + spojeni + P("  left join SC08 on SC08.KOD = S021.KODOZ");
+        konec = P(" group by S021.NAZEVDO, S021.MENA");
+        switch (v.trideni) {
+        case 5: konec += P(" order by 8 desc"); break;
+        case 6: konec += P(" order by 3, 1"); break;
+        default: konec += P(" order by 1, 2"); break;
+        }
+    } else {
+        // A VAT payer's document total is its taxed part.
+        const QString celkem = v.platceDph ? P("S021.KCCELC - cast(coalesce(S021.KCND, 0) * S021.KURZ as numeric(18,2))")
+                                           : P("S021.KCCELC");
+        auto krat = [](const char* c) { return P("coalesce(S021.") + P(c) + P(", 0) * S021.KURZ"); };
+        sql = P("select S021.DOKLAD, max(S021.KODOZ) as KODOZ, max(S021.NAZEVDO) as NAZEVDO, max(S021.MISTO) as MISTO,"
+                " max(")
+              + celkem + P(") as KCCELC, max(") + krat("KCND") + P(") as KCND, max((coalesce(S021.KCBD10, 0) + coalesce(S021.KCBD11, 0)"
+                                                                      " + coalesce(S021.KCBD12, 0) + coalesce(S021.KCBD13, 0)"
+                                                                      " + coalesce(S021.KCBD14, 0)) * S021.KURZ) as KCBD0,")
+              + P(" max(") + krat("KCBD1") + P(") as KCBD1, max(") + krat("KCBD2") + P(") as KCBD2, max(") + krat("KCBD3")
+              + P(") as KCBD3, max(") + krat("KCDPH1") + P(") as KCDPH1, max(") + krat("KCDPH2") + P(") as KCDPH2, max(")
+              + krat("KCDPH3") + P(") as KCDPH3,")
+              + P(" sum(S022.KC) as KC,"
+                  " sum(S022.PORIZNAK + cast(coalesce(S010.CENAFN, 0) * S022.MNOZ as numeric(18,2))) as PORIZNAK,"
+                  " sum(")
+              + pkc + P(") as PKC, sum(") + pkcd + P(") as PKCD,")
+              + P(" sum(case when ") + zaloha + P(" then ") + hodnota(P("S022.PCENA")) + P(" else 0 end) as ODECETZAL,")
+              + P(" sum(case when ") + zaloha + P(" then ") + hodnota(cenaD) + P(" else 0 end) as ODECETZALD,")
+              + P(" max(S021.DP) as DP, max(SC02.NAZEV) as NAZEVDP, max(S021.TYPDP) as TYPDP, max(S021.DATUM) as DATUM,"
+                  " max(S021.DATDPH) as DATDPH, max(S021.FAKTURA) as FAKTURA, max(S021.DODLIST) as DODLIST,"
+                  " max(S022.STRED) as STRED, sum(cast(S022.MNOZ * S022.VAHA as numeric(18,2))) as VAHACELK")
+              + spojeni;
+        konec = P(" group by S021.DOKLAD");
+        // By invoice, document, date, VAT date, customer, total with VAT (largest first), sales rep.
+        const char* poradi[] = {" order by 25", " order by 1", " order by 23, 25", " order by 24, 25",
+                                " order by 3, 25", " order by 17 desc", " order by 2, 25"};
+        konec += P(poradi[qBound(0, v.trideni, 6)]);
+    }
+
+    Podminky p;
+    p.sql = P(" where (S021.DATUM >= :DATUM1) and (S021.DATUM <= :DATUM2) and (S022.BS = 'N')");
+    p.hodnota("DATUM1", v.datum1);
+    p.hodnota("DATUM2", v.datum2);
+    p.pridej(P("not ((S022.DRUH = '9') and (S022.MNOZ * S022.PCENA < 0) and (S022.MJ <> '%')"
+               " and ((S022.SAZBADPH = 0) or ") + zaloha + P("))"));
+    if (v.bezFakturacnich) p.pridej(P("not ((S022.DRUH > '3') and (S022.MJ <> '%'))"));
+    p.pridej(P("(S021.TYPDP = 'PR')"));
+    // Sales on invoice are paid otherwise than in cash; cash sales are the
+    // cash documents and the invoices paid in cash.
+    if (v.druhProdeje == 0) p.pridej(P("(SC02.DANDOKL = '1') and (coalesce(S021.FORMAUHR, '') <> 'H')"));
+    else if (v.druhProdeje == 1)
+        p.pridej(P("((SC02.DANDOKL = '2') or ((SC02.DANDOKL = '1') and (S021.FORMAUHR = 'H')))"));
+    const QString partner = velka(v.nazevDO);
+    if (!partner.isEmpty()) {
+        if (partner.size() > 1 && partner.startsWith(QLatin1Char('*'))) {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) containing :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner.mid(1));
+        } else if (partner.size() > 1 && partner.endsWith(QLatin1Char('*'))) {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) starting with :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner.left(partner.size() - 1));
+        } else {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) = :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner);
+        }
+    }
+    if (v.datDph1.isValid()) {
+        p.pridej(P("S021.DATDPH >= :DATDPH1"));
+        p.hodnota("DATDPH1", v.datDph1);
+    }
+    if (v.datDph2.isValid()) {
+        p.pridej(P("S021.DATDPH <= :DATDPH2"));
+        p.hodnota("DATDPH2", v.datDph2);
+    }
+    rozsah(p, P("S021.DP"), v.dp1, v.dp1.trimmed().isEmpty() ? QString() : v.dp2, "DP1", "DP2");
+    rozsahCisel(p, P("S022.SKLAD"), v.sklad1, v.sklad2, "SKLAD1", "SKLAD2");
+    rozsah(p, P("S022.CISLO"), v.cislo1, v.cislo1.trimmed().isEmpty() ? QString() : v.cislo2, "CISLO1", "CISLO2");
+    if (!v.nazev.trimmed().isEmpty()) {
+        p.pridej(P("upper(S022.NAZEV collate PXW_CSY) starting with :NAZEV"));
+        p.hodnota("NAZEV", velka(v.nazev));
+    }
+    db::Query q(tr, sql + p.sql + konec);
+    otevri(q, p);
+    napln(cil, q);
+}
+
+QStringList ParametryProdeje(const VyberProdeje& v, int zpusPrir)
+{
+    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("d.M.yyyy")) : QString(); };
+    auto cislo = [](int c) { return c ? QString::number(c) : QString(); };
+    const char* druhy[] = {"na fakturu", "za hotové", "celkem"};
+    return {P(druhy[qBound(0, v.druhProdeje, 2)]), den(v.datum1), den(v.datum2), den(v.datDph1), den(v.datDph2), v.dp1, v.dp2,
+            QString(), QString(), QString(), QString(), cislo(v.sklad1), cislo(v.sklad2), v.cislo1, v.cislo2, v.nazev,
+            v.nazevDO, QString(), QString(), QString(), QString::number(zpusPrir)};
+}
+
 } // namespace stock::sestavyknihy

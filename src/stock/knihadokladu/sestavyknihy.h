@@ -141,4 +141,31 @@ QStringList ParametryOprav(const VyberOprav& v);
 // The first day from which the documents keep their own history of changes.
 QDate ZacatekHistorie();
 
+// ---- the sales overview
+
+// The selection of the sales overview: the evaluation (0 the documents at
+// selling prices, 4 the customers), the kind of sale (0 on invoice, 1 for
+// cash, 2 all), the order of the rows (the seven sorts of the dialog), the
+// periods, movement types, customer, warehouses and items.
+struct VyberProdeje {
+    int vyhodnoceni = 0;
+    int druhProdeje = 2;
+    int trideni = 0;
+    bool bezFakturacnich = true;
+    bool platceDph = true;        // the firm's totals leave out the part without tax
+    QDate datum1, datum2;
+    QDate datDph1, datDph2;       // invalid: not applied
+    QString dp1, dp2;
+    QString nazevDO;              // "*x" contains, "x*" starts, else equal
+    int sklad1 = 0, sklad2 = 0;
+    QString cislo1, cislo2;
+    QString nazev;
+};
+// TSKPPRO1 for the documents, TSKPPRO5 for the customers.
+QString SablonaProdeje(const VyberProdeje& v);
+// The rows of the overview into `cil`.
+void NactiPrehledProdeje(db::Transaction& tr, const VyberProdeje& v, MemTable& cil);
+// The report parameters after the template and the firm's name.
+QStringList ParametryProdeje(const VyberProdeje& v, int zpusPrir);
+
 } // namespace stock::sestavyknihy
