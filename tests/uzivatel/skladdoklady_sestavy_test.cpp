@@ -205,6 +205,15 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
         d->RadioGroup1->button(1)->click();
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
     };
+    const auto variantaPrehledu = [](int varianta, int trideni) -> Krok {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->RadioGroup1->button(varianta)->click();
+            d->RadioGroup2->button(trideni)->click();
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+    };
     const Krok pohyb = [](QWidget* w) {
         auto* d = qobject_cast<TFormSG2*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
@@ -257,6 +266,10 @@ TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
          {u("Přehled skladových dokladů"), u("240001"), u("240002"), u("Ocel Vítkovice"), u("Železářství Novák")},
          {u("240003"), u("Vinotéka Říha")}},
         {"TSKPDOK1", 240001, {soucty}, {u("Součty podle druhů pohybu"), u("Příjem – nákup"), u("Prodej – faktura")}, {}},
+        {"TSKPDOK1", 240001, {variantaPrehledu(2, 4)},
+         {u("Přehled nákupů podle dodavatelů"), u("240001"), u("Ocel Vítkovice"), u("40,00")}, {u("240002"), u("Železářství")}},
+        {"TSKPDOK1", 240001, {variantaPrehledu(7, 0)},
+         {u("Přehled pohybu v měrných jednotkách"), u("HREBIK"), u("RUM"), u("SROUB"), u("12,00")}, {}},
         {"TSKPPOH1", 240001, {pohyb}, {u("Přehled pohybu položek"), u("SROUB"), u("Šroub")}, {u("Hřebík"), u("Rum")}},
         {"TSKLOPR1", 240001, {opravy},
          {u("Přehled oprav dokladů - faktury a IČ"), u("240001"), u("Oprava skl.dokladu"), u("Ocel Vítkovice")},

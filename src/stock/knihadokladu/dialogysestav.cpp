@@ -188,12 +188,27 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
 {
     setObjectName(QStringLiteral("FormSDE"));
     setWindowTitle(QStringLiteral("Přehled skladových dokladů"));
-    skupina(QStringLiteral("Tisknout"), "RadioGroup1", {QStringLiteral("Přehled dokladů"), QStringLiteral("Součty podle DP")},
-            RadioGroup1);
-    RadioGroup2Box = skupina(QStringLiteral("Součty podle"), "RadioGroup2",
-                             {QStringLiteral("Druhu pohybu"), QStringLiteral("Účet.skupin a Dp")}, RadioGroup2);
+    RadioGroup2Box = new QGroupBox(this);   // filled by the variant below, shown under "Tisknout"
+    RadioGroup2Box->setObjectName(QStringLiteral("RadioGroup2"));
+    new QVBoxLayout(RadioGroup2Box);
+    RadioGroup2 = new QButtonGroup(RadioGroup2Box);
+    auto* box = new QGroupBox(QStringLiteral("Tisknout"), this);
+    box->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* l = new QVBoxLayout(box);
+    RadioGroup1 = new QButtonGroup(box);
+    for (const auto& [id, text] : {std::pair{0, QStringLiteral("Přehled dokladů")}, std::pair{1, QStringLiteral("Součty podle DP")},
+                                   std::pair{2, QStringLiteral("Přehled nákupů")}, std::pair{7, QStringLiteral("Přehled pohybu v MJ")},
+                                   std::pair{9, QStringLiteral("Přehled převodek")}}) {
+        auto* rb = new QRadioButton(text, box);
+        RadioGroup1->addButton(rb, id);
+        l->addWidget(rb);
+    }
+    prava_->addWidget(box);
+    prava_->addWidget(RadioGroup2Box);
     CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
+    CheckBoxVyvoz = volba(QStringLiteral("Jen celkem za období"), "CheckBoxVyvoz", false);
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup2Click);
     RadioGroup1Click(0);
     dokonci();
 }
@@ -202,17 +217,64 @@ void TFormSDE::RadioGroup1Click(int v)
 {
     if (RadioGroup1->checkedId() != v) RadioGroup1->button(v)->setChecked(true);
     TYPDP->clear();
-    // Only the totals are grouped in more than one way.
-    RadioGroup2Box->setVisible(v == 1);
-    RadioGroup2->button(0)->setChecked(true);
+    for (QAbstractButton* b : RadioGroup2->buttons()) {
+        RadioGroup2->removeButton(b);
+        delete b;
+    }
+    QStringList polozky;
+    QString titulek = QStringLiteral("Třídit podle");
+    switch (v) {
+    case 1:
+        titulek = QStringLiteral("Součty podle");
+        polozky = {QStringLiteral("Druhu pohybu"), QStringLiteral("Účet.skupin a Dp")};
+        break;
+    case 2:
+        polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Faktur"), QStringLiteral("Dodacích listů"),
+                   QStringLiteral("Dodavatelů"), QStringLiteral("Dodavatelů - jen součty"), QStringLiteral("Nákup služeb")};
+        TYPDP->setText(QStringLiteral("NA"));
+        break;
+    case 7: polozky = {QStringLiteral("Čísel položek"), QStringLiteral("Názvů položek")}; break;
+    case 9:
+        polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Obch.zástupců"), QStringLiteral("Skladů - výdej"),
+                   QStringLiteral("Skladů - příjem")};
+        TYPDP->setText(QStringLiteral("PV"));
+        break;
+    default: break;
+    }
+    RadioGroup2Box->setTitle(titulek);
+    for (int i = 0; i < polozky.size(); ++i) {
+        auto* rb = new QRadioButton(polozky[i], RadioGroup2Box);
+        rb->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
+        RadioGroup2->addButton(rb, i);
+        RadioGroup2Box->layout()->addWidget(rb);
+    }
+    RadioGroup2Box->setVisible(!polozky.isEmpty());
+    if (!polozky.isEmpty()) RadioGroup2->button(0)->setChecked(true);
+    CheckBoxVyvoz->setVisible(v == 7);
+    if (v != 7) CheckBoxVyvoz->setChecked(false);
+}
+
+void TFormSDE::RadioGroup2Click(int s)
+{
+    // The purchase of services is of the invoice-only lines.
+    if (RadioGroup1->checkedId() == 2 && s == 6) CheckBoxFP1->setChecked(false);
 }
 
 stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
 {
     using namespace stock::sestavyknihy;
     VyberPrehledu v = TVyberRadkuDialog::vyber();
-    v.druh = RadioGroup1->checkedId() == 1 ? DruhPrehledu::SouctyDp : DruhPrehledu::Doklady;
-    v.podleSk = v.druh == DruhPrehledu::SouctyDp && RadioGroup2->checkedId() == 1;
+    const int s = qMax(0, RadioGroup2->checkedId());
+    switch (RadioGroup1->checkedId()) {
+    case 1: v.druh = DruhPrehledu::SouctyDp; break;
+    case 2: v.druh = DruhPrehledu::Nakupy; break;
+    case 7: v.druh = DruhPrehledu::PohybMj; break;
+    case 9: v.druh = DruhPrehledu::Prevodky; break;
+    default: v.druh = DruhPrehledu::Doklady; break;
+    }
+    v.podleSk = v.druh == DruhPrehledu::SouctyDp && s == 1;
+    v.trideni = s;
+    v.jenCelkem = v.druh == DruhPrehledu::PohybMj && CheckBoxVyvoz->isChecked();
     return v;
 }
 

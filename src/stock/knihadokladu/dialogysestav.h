@@ -56,11 +56,15 @@ class TFormSDE : public TVyberRadkuDialog {
     Q_OBJECT
 public:
     explicit TFormSDE(QWidget* parent = nullptr);
-    QButtonGroup* RadioGroup1 = nullptr;   // "Tisknout"
-    QButtonGroup* RadioGroup2 = nullptr;   // "Součty podle"
+    // "Tisknout": 0 documents, 1 totals by movement type, 2 purchases,
+    // 7 movement in units, 9 transfers (the ids are the variants' numbers).
+    QButtonGroup* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle" / "Součty podle": the variant's items
     QGroupBox* RadioGroup2Box = nullptr;
+    QCheckBox* CheckBoxVyvoz = nullptr;    // "Jen celkem za období" of the movement in units
     stock::sestavyknihy::VyberPrehledu vyber() const override;
     void RadioGroup1Click(int v);
+    void RadioGroup2Click(int s);
 };
 
 // "Přehled pohybu položek": the prices, the order, the movement column and

@@ -236,6 +236,16 @@ QString SablonaPrehledu(const VyberPrehledu& v)
 {
     if (v.druh == DruhPrehledu::PohybPolozek)
         return P("TSKPPOH") + QString::number(qBound(0, v.ceny, 2) + 1) + (v.jenSoucty ? P("S") : QString());
+    if (v.druh == DruhPrehledu::Nakupy) {
+        switch (v.trideni) {
+        case 4: return P("TSKPDOK3D");
+        case 5: return P("TSKPDOK3DS");
+        case 6: return P("TSKPDOK3NS");
+        default: return P("TSKPDOK3");
+        }
+    }
+    if (v.druh == DruhPrehledu::PohybMj) return v.jenCelkem ? P("TSKPMJ02") : P("TSKPMJ01");
+    if (v.druh == DruhPrehledu::Prevodky) return P("TSKPPRE") + QString::number(qBound(1, v.trideni, 4));
     if (v.druh == DruhPrehledu::SouctyDp) return v.podleSk ? P("TSKPDOK2S") : P("TSKPDOK2");
     return P("TSKPDOK1");
 }
@@ -294,6 +304,8 @@ Podminky podminky(const VyberPrehledu& v)
         // settlement of the invoice, not a movement.
         p.pridej(P("not ((S022.DRUH = '9') and (S022.MNOZ * S022.PCENA < 0) and (S022.MJ <> '%')"
                    " and ((S022.SAZBADPH = 0) or (substring(coalesce(S022.TISKPARAM, '0000') from 4 for 1) = 'A')))"));
+        // The purchase of services is of the invoice-only lines.
+        if (v.druh == DruhPrehledu::Nakupy && v.trideni == 6) p.pridej(P("(S022.DRUH = '9')"));
         if (v.bezFakturacnich) p.pridej(P("not ((S022.DRUH > '3') and (S022.MJ <> '%'))"));
     }
     spolecne(p, v);
@@ -387,6 +399,46 @@ void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& 
         konec = P(" order by S022.DOKLAD, S022.RADEK");
     } else if (v.druh == DruhPrehledu::PohybPolozek) {
         sql = pohybPolozek(v, konec);
+    } else if (v.druh == DruhPrehledu::Nakupy) {
+        // The rate and currency of the received invoice, else of the document.
+        const QString kurz = P("max(coalesce(H021.KURZ, S021.KURZ, 1))");
+        const bool sluzby = v.trideni == 6;
+        sql = P("select S022.DOKLAD, S022.DP, max(S021.DATUM) as DATUM, max(S021.NAZEVDO) as NAZEVDO,"
+                " max(S021.FAKTURA) as FAKTURA, max(S021.DODLIST) as DODLIST, max(S021.OBJEDNAVKA) as OBJEDNAVKA,"
+                " max(S021.CISLOOBJ) as CISLOOBJ, max(coalesce(H021.MENA, S021.MENA, 'CZK')) as MENA, ")
+              + kurz + P(" as KURZ, ")
+              + (sluzby ? P("sum(cast(S022.MNOZ * S022.CENA as numeric(15,2))) as KC, cast(0 as numeric(18,4)) as PORIZNAK, ")
+                        : P("sum(S022.KC) as KC, sum(S022.PORIZNAK) as PORIZNAK, "))
+              + (v.trideni == 5 ? P("max(H031.POZNAMKA) as SORTIMENT, ") : QString())
+              + P("case when ") + kurz + P(" in (0, 1) then 0 else cast(sum(S022.KC + S022.PORIZNAK) / ") + kurz
+              + P(" as numeric(15,2)) end as CM") + spojeni + P("  left join H021 on H021.FAKTURA = S021.FAKTURA")
+              + (v.trideni == 5 ? P("  left join H031 on H031.NAZEV = S021.NAZEVDO") : QString());
+        const char* poradi[] = {" order by 2, 1", " order by 2, 3", " order by 2, 5", " order by 2, 6",
+                                " order by 4, 1", " order by 4, 7", ""};
+        konec = P(" group by S022.DP, S022.DOKLAD") + P(poradi[qBound(0, v.trideni, 6)]);
+    } else if (v.druh == DruhPrehledu::PohybMj) {
+        // One warehouse's items apart, all warehouses' together.
+        QString sql2 = v.sklad1 != 0 ? P("select S022.SKLAD, ") : P("select cast('' as varchar(5)) as SKLAD, ");
+        sql2 += P("S022.CISLO, max(S022.NAZEV) as NAZEV, max(S022.POPIS) as POPIS, max(S022.MJ) as MJ,"
+                  " sum(S022.MNOZ) as MNOZROK");
+        for (int m = 1; m <= 12; ++m)
+            sql2 += P(", sum(case when extract(month from S022.DATUM) = %1 then S022.MNOZ else 0 end) as MNOZ%2")
+                        .arg(m)
+                        .arg(m, 2, 10, QLatin1Char('0'));
+        sql = sql2 + spojeni;
+        konec = v.sklad1 != 0 ? P(" group by 1, 2") : P(" group by 2");
+        konec += v.trideni == 1 ? P(" order by 1, 3, 4") : P(" order by 1, 2");
+    } else if (v.druh == DruhPrehledu::Prevodky) {
+        // The receiving warehouse is the first three characters of the line's analytics.
+        sql = P("select S022.DOKLAD, max(S022.DP) as DP, max(S021.DATUM) as DATUM, max(S021.KODOZ) as KODOZ,"
+                " max(S022.SKLAD) as SKLAD, max(substring(S022.ANAL from 1 for 3)) as PSKL, max(S021.NAZEVDO) as NAZEVDO,"
+                " max(S021.FAKTURA) as FAKTURA, max(S021.DODLIST) as DODLIST, max(SC04.NAZEV) as NAZEVSKLADU,"
+                " max(SC08.NAZEV) as NAZEVOZ, sum(S022.KC) as KC, sum(S022.PORIZNAK) as PORIZNAK,"
+                " sum(cast(S022.MNOZ * S022.PCENA as numeric(15,2))) as PKC,"
+                " sum(cast(S022.MNOZ * S022.PCENAD as numeric(15,2))) as PKCD")
+              + spojeni + P("  left join SC04 on SC04.SKLAD = S022.SKLAD  left join SC08 on SC08.KOD = S021.KODOZ");
+        const char* poradi[] = {" order by 1", " order by 3, 1", " order by 4, 1", " order by 5, 1", " order by 6, 1"};
+        konec = P(" group by 1") + P(poradi[qBound(0, v.trideni, 4)]);
     } else if (v.druh == DruhPrehledu::SouctyDp) {
         // Lines priced as a percentage carry their price per hundred.
         const QString q = P("(case when substring(coalesce(S022.TISKPARAM, '0000') from 4 for 1) = 'A' then 0 else S022.MNOZ end)");

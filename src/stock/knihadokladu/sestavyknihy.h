@@ -76,12 +76,17 @@ enum class DruhPrehledu {
     Doklady = 0,   // one row per document and movement type
     SouctyDp = 1,  // totals per movement kind and type (with `podleSk` also per accounting group)
     PohybPolozek = 2,   // the movements of each item, line by line or summed
+    Nakupy = 3,         // the purchases per document (`trideni` 0..6 as the dialog's sorts)
+    PohybMj = 4,        // the quantities of each item per month (`jenCelkem`: the period only)
+    Prevodky = 5,       // the transfers per document
 };
 
 // The selection as the user typed it; an empty text or 0 selects nothing.
 struct VyberPrehledu {
     DruhPrehledu druh = DruhPrehledu::Doklady;
     bool podleSk = false;
+    int trideni = 0;                  // the sort of the purchases, monthly units and transfers
+    bool jenCelkem = false;
     bool csv = false;                 // for the CSV export: of the overviews the lines themselves
     bool bezFakturacnich = true;      // leave out invoice-only lines
     QDate datum1, datum2;
@@ -102,8 +107,11 @@ struct VyberPrehledu {
     bool bezPrevodek = true;
 };
 
-// The template of the overview chosen: TSKPDOK1, TSKPDOK2, TSKPDOK2S; the
-// item movements TSKPPOH1 to TSKPPOH3 by their prices, with "S" for the sums.
+// The template of the overview chosen: TSKPDOK1, TSKPDOK2, TSKPDOK2S, the
+// purchases TSKPDOK3 (D, DS, NS by supplier, supplier totals, services), the
+// monthly units TSKPMJ01 (02 the period only), the transfers TSKPPRE1 to
+// TSKPPRE4; the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
+// "S" for the sums.
 QString SablonaPrehledu(const VyberPrehledu& v);
 // The rows of the overview (or the lines for the CSV export) into `cil`.
 void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& cil);

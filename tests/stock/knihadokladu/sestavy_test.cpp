@@ -205,4 +205,55 @@ TEST_F(SestavyKnihy, TheCorrectionsComeFromTheHistoryOrTheChangeLog)
     }
 }
 
+// The transfers: one row per document with the issuing warehouse and its
+// name and the receiving warehouse from the line's analytics; the template
+// follows the variant and its sort.
+TEST_F(SestavyKnihy, TheTransfersOverviewListsEachTransferWithItsWarehouses)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    proved("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1) matching (SKLAD)");
+    radek(810001, 1, "SROUB", "5", "Pobočka");
+    radek(810001, 2, "SROUB", "1", "Pobočka");
+    radek(240001, 1, "SROUB", "9", "Ocel Vítkovice");
+    proved("update S021 set DP = '81', TYPDP = 'PV' where DOKLAD = 810001");
+    proved("update S022 set DP = '81', TYPDP = 'PV', ANAL = '0041', PCENA = 10 where DOKLAD = 810001");
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::Prevodky;
+    v.typDp = QStringLiteral("PV");
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    MemTable t;
+    cti([&](db::Transaction& tr) {
+        sk::NactiPrehledDokladu(tr, v, t);
+        return 0;
+    });
+    EXPECT_EQ(sloupce(t, {"DOKLAD", "SKLAD", "NAZEVSKLADU", "PSKL", "KC", "PKC"}),
+              QStringList{QStringLiteral("810001|1|Hlavní|004|6|60")});
+
+    const struct {
+        sk::DruhPrehledu druh;
+        int trideni;
+        bool podleSk, jenCelkem, jenSoucty;
+        const char* sablona;
+    } sablony[] = {
+        {sk::DruhPrehledu::Doklady, 0, false, false, false, "TSKPDOK1"},
+        {sk::DruhPrehledu::SouctyDp, 1, true, false, false, "TSKPDOK2S"},
+        {sk::DruhPrehledu::Nakupy, 5, false, false, false, "TSKPDOK3DS"},
+        {sk::DruhPrehledu::Nakupy, 6, false, false, false, "TSKPDOK3NS"},
+        {sk::DruhPrehledu::PohybMj, 0, false, true, false, "TSKPMJ02"},
+        {sk::DruhPrehledu::Prevodky, 0, false, false, false, "TSKPPRE1"},
+        {sk::DruhPrehledu::Prevodky, 4, false, false, false, "TSKPPRE4"},
+        {sk::DruhPrehledu::PohybPolozek, 0, false, false, true, "TSKPPOH1S"},
+    };
+    for (const auto& c : sablony) {
+        sk::VyberPrehledu s;
+        s.druh = c.druh;
+        s.trideni = c.trideni;
+        s.podleSk = c.podleSk;
+        s.jenCelkem = c.jenCelkem;
+        s.jenSoucty = c.jenSoucty;
+        EXPECT_EQ(sk::SablonaPrehledu(s), QLatin1String(c.sablona));
+    }
+}
+
 } // namespace sestavy_test
