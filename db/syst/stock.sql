@@ -699,8 +699,8 @@ SET TERM ; ^
 -- The prints of the book of stock documents (S021) and of its delivery
 -- routes (S052). The book preselects entries by their place in this list: the
 -- receipt or issue first, the invoice second, the delivery note third, the
--- issue note sixth. The overviews, protocols and the discount report join the
--- list with their printouts; a report is offered only once it can print.
+-- issue note sixth, and on the discounts page the discount report nineteenth.
+-- A report is offered only once it can print.
 SET TERM ^ ;
 EXECUTE BLOCK AS
 BEGIN
@@ -712,7 +712,21 @@ BEGIN
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 4, 'TSKLPAR1', 'Paragon - daňový doklad');
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 5, 'TSKLPAR5', 'Paragon - dodací list');
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 6, 'TSKLVYD1', 'Výdejní list');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 7, 'TSKLOCE1', 'Stanovení prodejních cen u příjemky');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 8, 'TSKLREZ1', 'Přehled rezervací k příjemce');
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 9, 'TSKPOKD2', 'Pokladní doklad prodejky');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 10, 'TSKLIKV1', 'Likvidační protokol');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 11, 'TSKNEDL1', 'Nevyfakturované dodací listy');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 12, 'TSKNEDL2', 'Nevyfakturované dodací listy - součty');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 13, 'TSKVYDM1', 'Výdeje do mínusu - doklady');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 14, 'TSKVYDM2', 'Výdeje do mínusu - součty položek');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 15, 'TCENAB53', 'Prohlášení o lihovině - podle skupin');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 16, 'TCENAB56', 'Prohlášení o lihovině');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 17, 'TSKPDOK1', 'Přehled skladových dokladů');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 18, 'TSKPPOH1', 'Přehled pohybu položek');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 19, 'TSKPSLE', 'Přehled poskytnutých slev');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 20, 'TSKLOPR1', 'Přehled oprav dokladů');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S021', 21, 'TSKPPRO1', 'Přehled prodeje');
   END
   IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'S052')) THEN
   BEGIN

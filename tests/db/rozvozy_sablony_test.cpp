@@ -41,14 +41,17 @@ TEST(RozvozySablony, AFreshFirmHasTheRoutesAndTheirSeries)
         EXPECT_TRUE(s052.join(QLatin1Char('\n')).contains(QLatin1String(sloupec))) << sloupec;
     EXPECT_EQ(radyRB(), QStringList{QStringLiteral("RB|1")});
     const QStringList s021 = tisky("S021");
-    // Only what can print is offered; the overviews and protocols join with their printouts.
-    ASSERT_EQ(s021.size(), 7);
-    // The entries the book preselects stand at their places.
+    // The documents' prints, the protocols, the overviews, the discount report and the corrections:
+    // the 21 places of a print list.
+    ASSERT_EQ(s021.size(), 21);
+    // The entries the book preselects stand at their places (the discount
+    // report on the discounts page is the nineteenth).
     EXPECT_EQ(s021[0], QStringLiteral("1|TSKLDOK1"));
     EXPECT_EQ(s021[1], QStringLiteral("2|TSKLFAK1"));
     EXPECT_EQ(s021[2], QStringLiteral("3|TSKLDOD1"));
     EXPECT_EQ(s021[5], QStringLiteral("6|TSKLVYD1"));
-    EXPECT_EQ(s021[6], QStringLiteral("9|TSKPOKD2"));
+    EXPECT_EQ(s021[8], QStringLiteral("9|TSKPOKD2"));
+    EXPECT_EQ(s021[18], QStringLiteral("19|TSKPSLE"));
     EXPECT_EQ(tisky("S052"), (QStringList{QStringLiteral("1|TSKROZ11"), QStringLiteral("2|TSKROZ21")}));
 }
 

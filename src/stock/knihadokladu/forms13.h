@@ -16,6 +16,7 @@ class QTableView;
 
 class MemTable;
 class QLineEdit;
+class TVyberRadkuDialog;
 class MemTableModel;
 namespace stock::rozvozy { struct Rozvoz; }
 
@@ -123,6 +124,23 @@ public:
     void tiskDodacihoListu(int zpus, const QString& rname, bool& konecTisk);
     // The route sheet or loading summary of the current route.
     void tiskRozvozu(int zpus, const QString& rname, bool& konecTisk);
+    // The further prints of the list (forms13_sestavy.cpp): the report `rname`
+    // filled and run when it is one of them (true), else false.
+    bool tiskSestavyKnihy(int zpus, const QString& rname);
+    // Runs template `sablona` over the print table with the parameters after its name.
+    void tiskTabulky(const QString& sablona, const QStringList& parametry, int zpus);
+    // The disposal protocol of `doklad` after its dialog.
+    void tiskLikvidace(int zpus, int64_t doklad);
+    // An overview of the lines after its dialog `d`, or its rows exported as CSV.
+    void tiskPrehledu(int zpus, TVyberRadkuDialog& d);
+    // The sales overview after its dialog.
+    void tiskProdeje(int zpus);
+    // The corrections of the documents after their dialog.
+    void tiskOprav(int zpus);
+    // The discount report of the last computation on the discounts page.
+    void tiskSlev(int zpus, const QString& rname);
+    bool slevyVypocteny() const;
+    std::shared_ptr<MemTable> DatSestavy;   // the rows of the print run last
     // (declarations of the prints go above this line)
 
     // ---- delivery routes (forms13_rozvozy.cpp)

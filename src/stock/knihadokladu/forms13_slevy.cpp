@@ -261,6 +261,8 @@ void TFormS13::TabSheet3Show()
     else DateA5Datum1->setFocus();
 }
 
+bool TFormS13::slevyVypocteny() const { return slevy_ && slevy_->vypocteno; }
+
 void TFormS13::btnVypocetSlevClick()
 {
     StavSlev& s = *slevy_;

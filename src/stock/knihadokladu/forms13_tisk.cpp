@@ -205,6 +205,10 @@ void TFormS13::PripravTiskKnihy(int zpus, const QString& rname, bool& konecTisk)
     const QString r = rname.trimmed().toUpper();
     if (!FormS01) return;
     const QString aktualni = QString::number(dokladTisku());
+    if (tiskSestavyKnihy(zpus, r)) {
+        konecTisk = true;
+        return;
+    }
     if (zacina(r, "TSKLDOK")) {
         QString seznam = aktualni;
         SeznamOznacenych(true, zpus, QStringLiteral("doklady"), seznam);

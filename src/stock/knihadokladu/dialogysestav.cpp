@@ -1,0 +1,505 @@
+#include "stock/knihadokladu/dialogysestav.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
+
+// A namespace of its own: the folder's sources are compiled together.
+namespace dialogysestav {
+
+QLineEdit* pole(QWidget* rodic, const char* jmeno, int delka)
+{
+    auto* e = new QLineEdit(rodic);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    e->setMaxLength(delka);
+    return e;
+}
+
+QPushButton* tlacitka(QDialog* d, QBoxLayout* l, const QString& ok, const QString& konec, QPushButton*& bOk,
+                      QPushButton*& bKonec)
+{
+    auto* radek = new QHBoxLayout;
+    bOk = new QPushButton(ok, d);
+    bOk->setObjectName(QStringLiteral("btnTisk"));
+    bOk->setDefault(true);
+    bKonec = new QPushButton(konec, d);
+    bKonec->setObjectName(QStringLiteral("btnKonec"));
+    radek->addStretch(1);
+    radek->addWidget(bOk);
+    radek->addWidget(bKonec);
+    l->addLayout(radek);
+    QObject::connect(bOk, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(bKonec, &QPushButton::clicked, d, &QDialog::reject);
+    return bOk;
+}
+
+} // namespace dialogysestav
+
+
+TFormSG9::TFormSG9(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSG9"));
+    setWindowTitle(QStringLiteral("Tisk likvidačního protokolu"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    v->addLayout(f);
+    Edit1 = dialogysestav::pole(this, "Edit1", 20);
+    Edit2 = dialogysestav::pole(this, "Edit2", 20);
+    for (QLineEdit* e : {Edit1, Edit2}) e->setReadOnly(true);
+    Edit3 = dialogysestav::pole(this, "Edit3", 40);
+    Edit4 = dialogysestav::pole(this, "Edit4", 40);
+    Edit5 = dialogysestav::pole(this, "Edit5", 40);
+    Edit6 = dialogysestav::pole(this, "Edit6", 100);
+    Edit7 = dialogysestav::pole(this, "Edit7", 100);
+    Edit8 = dialogysestav::pole(this, "Edit8", 20);
+    f->addRow(QStringLiteral("Doklad"), Edit1);
+    f->addRow(QStringLiteral("Datum dokladu"), Edit2);
+    f->addRow(QStringLiteral("Likvidační komise"), Edit3);
+    f->addRow(QString(), Edit4);
+    f->addRow(QString(), Edit5);
+    f->addRow(QStringLiteral("Důvod likvidace"), Edit6);
+    f->addRow(QStringLiteral("Způsob likvidace"), Edit7);
+    f->addRow(QStringLiteral("Datum likvidace"), Edit8);
+    dialogysestav::tlacitka(this, v, QStringLiteral("Tisk protokolu"), QStringLiteral("Konec (Esc)"), btnTisk, btnKonec);
+}
+
+QStringList TFormSG9::texty() const
+{
+    QStringList t;
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8}) t << e->text();
+    return t;
+}
+
+TVyberRadkuDialog::TVyberRadkuDialog(QWidget* parent) : QDialog(parent)
+{
+    hlavni_ = new QVBoxLayout(this);
+    auto* horni = new QHBoxLayout;
+    hlavni_->addLayout(horni);
+
+    auto* f = new QFormLayout;
+    horni->addLayout(f);
+    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(a);
+        if (b) {
+            r->addWidget(new QLabel(QStringLiteral("až"), this));
+            r->addWidget(b);
+        }
+        f->addRow(popis, r);
+    };
+    Datum1 = new QDateEdit(TS001.Datum0101, this);
+    Datum2 = new QDateEdit(TS001.Datum3112, this);
+    Datum1->setObjectName(QStringLiteral("Datum1"));
+    Datum2->setObjectName(QStringLiteral("Datum2"));
+    for (QDateEdit* d : {Datum1, Datum2}) {
+        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    DP1 = dialogysestav::pole(this, "DP1", 30);
+    DP2 = dialogysestav::pole(this, "DP2", 2);
+    TYPDP = dialogysestav::pole(this, "TYPDP", 2);
+    Sklad1 = dialogysestav::pole(this, "Sklad1", 5);
+    Sklad2 = dialogysestav::pole(this, "Sklad2", 5);
+    Cislo1 = dialogysestav::pole(this, "Cislo1", 15);
+    Cislo2 = dialogysestav::pole(this, "Cislo2", 15);
+    Nazev = dialogysestav::pole(this, "Nazev", 15);
+    NazevDO = dialogysestav::pole(this, "NazevDO", 40);
+    Doklad1 = dialogysestav::pole(this, "Doklad1", 10);
+    Doklad2 = dialogysestav::pole(this, "Doklad2", 10);
+    dvojice(QStringLiteral("Datum"), Datum1, Datum2);
+    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    dvojice(QStringLiteral("Typ Dp"), TYPDP, nullptr);
+    dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
+    dvojice(QStringLiteral("Název položky"), Nazev, nullptr);
+    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
+    dvojice(QStringLiteral("Doklad"), Doklad1, Doklad2);
+    prava_ = new QVBoxLayout;
+    horni->addLayout(prava_);
+}
+
+QGroupBox* TVyberRadkuDialog::skupina(const QString& titulek, const char* jmeno, const QStringList& polozky,
+                                      QButtonGroup*& g)
+{
+    auto* box = new QGroupBox(titulek, this);
+    box->setObjectName(QString::fromLatin1(jmeno));
+    auto* l = new QVBoxLayout(box);
+    g = new QButtonGroup(box);
+    for (int i = 0; i < polozky.size(); ++i) {
+        auto* rb = new QRadioButton(polozky[i], box);
+        rb->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(jmeno)).arg(i));
+        g->addButton(rb, i);
+        l->addWidget(rb);
+    }
+    g->button(0)->setChecked(true);
+    prava_->addWidget(box);
+    return box;
+}
+
+QCheckBox* TVyberRadkuDialog::volba(const QString& text, const char* jmeno, bool zaskrtnuta)
+{
+    auto* c = new QCheckBox(text, this);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    c->setChecked(zaskrtnuta);
+    prava_->addWidget(c);
+    return c;
+}
+
+void TVyberRadkuDialog::dokonci()
+{
+    CheckBox21 = volba(QStringLiteral("Export do CSV souboru"), "CheckBox21", false);
+    prava_->addStretch(1);
+    dialogysestav::tlacitka(this, hlavni_, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+}
+
+stock::sestavyknihy::VyberPrehledu TVyberRadkuDialog::vyber() const
+{
+    using namespace stock::sestavyknihy;
+    auto cislo = [](const QLineEdit* e) { return e->text().trimmed().toLongLong(); };   // not a number: 0
+    VyberPrehledu v;
+    v.csv = CheckBox21 && CheckBox21->isChecked();
+    v.bezFakturacnich = CheckBoxFP1 && CheckBoxFP1->isChecked();
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    v.dp1 = DP1->text().trimmed();
+    v.dp2 = DP2->text().trimmed();
+    v.typDp = TYPDP->text().trimmed().toUpper();
+    v.sklad1 = int(cislo(Sklad1));
+    v.sklad2 = int(cislo(Sklad2));
+    v.cislo1 = Cislo1->text().trimmed();
+    v.cislo2 = Cislo2->text().trimmed();
+    v.nazev = Nazev->text().trimmed();
+    v.nazevDO = NazevDO->text().trimmed();
+    v.doklad1 = cislo(Doklad1);
+    v.doklad2 = cislo(Doklad2);
+    return v;
+}
+
+TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSDE"));
+    setWindowTitle(QStringLiteral("Přehled skladových dokladů"));
+    RadioGroup2Box = new QGroupBox(this);   // filled by the variant below, shown under "Tisknout"
+    RadioGroup2Box->setObjectName(QStringLiteral("RadioGroup2"));
+    new QVBoxLayout(RadioGroup2Box);
+    RadioGroup2 = new QButtonGroup(RadioGroup2Box);
+    auto* box = new QGroupBox(QStringLiteral("Tisknout"), this);
+    box->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* l = new QVBoxLayout(box);
+    RadioGroup1 = new QButtonGroup(box);
+    for (const auto& [id, text] : {std::pair{0, QStringLiteral("Přehled dokladů")}, std::pair{1, QStringLiteral("Součty podle DP")},
+                                   std::pair{2, QStringLiteral("Přehled nákupů")}, std::pair{7, QStringLiteral("Přehled pohybu v MJ")},
+                                   std::pair{9, QStringLiteral("Přehled převodek")}}) {
+        auto* rb = new QRadioButton(text, box);
+        RadioGroup1->addButton(rb, id);
+        l->addWidget(rb);
+    }
+    prava_->addWidget(box);
+    prava_->addWidget(RadioGroup2Box);
+    CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
+    CheckBoxVyvoz = volba(QStringLiteral("Jen celkem za období"), "CheckBoxVyvoz", false);
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup2Click);
+    RadioGroup1Click(0);
+    dokonci();
+}
+
+void TFormSDE::RadioGroup1Click(int v)
+{
+    if (RadioGroup1->checkedId() != v) RadioGroup1->button(v)->setChecked(true);
+    TYPDP->clear();
+    for (QAbstractButton* b : RadioGroup2->buttons()) {
+        RadioGroup2->removeButton(b);
+        delete b;
+    }
+    QStringList polozky;
+    QString titulek = QStringLiteral("Třídit podle");
+    switch (v) {
+    case 1:
+        titulek = QStringLiteral("Součty podle");
+        polozky = {QStringLiteral("Druhu pohybu"), QStringLiteral("Účet.skupin a Dp")};
+        break;
+    case 2:
+        polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Faktur"), QStringLiteral("Dodacích listů"),
+                   QStringLiteral("Dodavatelů"), QStringLiteral("Dodavatelů - jen součty"), QStringLiteral("Nákup služeb")};
+        TYPDP->setText(QStringLiteral("NA"));
+        break;
+    case 7: polozky = {QStringLiteral("Čísel položek"), QStringLiteral("Názvů položek")}; break;
+    case 9:
+        polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Obch.zástupců"), QStringLiteral("Skladů - výdej"),
+                   QStringLiteral("Skladů - příjem")};
+        TYPDP->setText(QStringLiteral("PV"));
+        break;
+    default: break;
+    }
+    RadioGroup2Box->setTitle(titulek);
+    for (int i = 0; i < polozky.size(); ++i) {
+        auto* rb = new QRadioButton(polozky[i], RadioGroup2Box);
+        rb->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
+        RadioGroup2->addButton(rb, i);
+        RadioGroup2Box->layout()->addWidget(rb);
+    }
+    RadioGroup2Box->setVisible(!polozky.isEmpty());
+    if (!polozky.isEmpty()) RadioGroup2->button(0)->setChecked(true);
+    CheckBoxVyvoz->setVisible(v == 7);
+    if (v != 7) CheckBoxVyvoz->setChecked(false);
+}
+
+void TFormSDE::RadioGroup2Click(int s)
+{
+    // The purchase of services is of the invoice-only lines.
+    if (RadioGroup1->checkedId() == 2 && s == 6) CheckBoxFP1->setChecked(false);
+}
+
+stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
+{
+    using namespace stock::sestavyknihy;
+    VyberPrehledu v = TVyberRadkuDialog::vyber();
+    const int s = qMax(0, RadioGroup2->checkedId());
+    switch (RadioGroup1->checkedId()) {
+    case 1: v.druh = DruhPrehledu::SouctyDp; break;
+    case 2: v.druh = DruhPrehledu::Nakupy; break;
+    case 7: v.druh = DruhPrehledu::PohybMj; break;
+    case 9: v.druh = DruhPrehledu::Prevodky; break;
+    default: v.druh = DruhPrehledu::Doklady; break;
+    }
+    v.podleSk = v.druh == DruhPrehledu::SouctyDp && s == 1;
+    v.trideni = s;
+    v.jenCelkem = v.druh == DruhPrehledu::PohybMj && CheckBoxVyvoz->isChecked();
+    return v;
+}
+
+TFormSG2::TFormSG2(QWidget* parent) : TVyberRadkuDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSG2"));
+    setWindowTitle(QStringLiteral("Přehled pohybu položek"));
+    skupina(QStringLiteral("Tisknout"), "RadioGroup1",
+            {QStringLiteral("Nákupní ceny"), QStringLiteral("Prodejní ceny"), QStringLiteral("Nákup i prodej")}, RadioGroup1);
+    skupina(QStringLiteral("Třídit podle"), "RadioGroup2", {QStringLiteral("Čísel položek"), QStringLiteral("Názvu a popisu")},
+            RadioGroup2);
+    skupina(QStringLiteral("Sčítat podle"), "RadioGroup3",
+            {QStringLiteral("Druh pohybu"), QStringLiteral("Typ pohybu"), QStringLiteral("Vynechat součty")}, RadioGroup3);
+    // Another price kind is another template: the kind typed for the last one does not carry over.
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { TYPDP->clear(); });
+    CheckBoxSum = volba(QStringLiteral("Jen součty"), "CheckBoxSum", false);
+    CheckBoxPrev = volba(QStringLiteral("Vynechat převodky"), "CheckBoxPrev", true);
+    CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
+    dokonci();
+}
+
+stock::sestavyknihy::VyberPrehledu TFormSG2::vyber() const
+{
+    using namespace stock::sestavyknihy;
+    VyberPrehledu v = TVyberRadkuDialog::vyber();
+    v.druh = DruhPrehledu::PohybPolozek;
+    v.ceny = RadioGroup1->checkedId();
+    v.podleNazvu = RadioGroup2->checkedId() == 1;
+    v.podleTypu = RadioGroup3->checkedId() == 1;
+    v.jenSoucty = CheckBoxSum->isChecked();
+    v.bezPrevodek = CheckBoxPrev->isChecked();
+    return v;
+}
+
+TFormSEW::TFormSEW(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSEW"));
+    setWindowTitle(QStringLiteral("Přehled oprav dokladů"));
+    auto* v = new QVBoxLayout(this);
+    auto* horni = new QHBoxLayout;
+    v->addLayout(horni);
+    auto* f = new QFormLayout;
+    horni->addLayout(f);
+    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(a);
+        if (b) {
+            r->addWidget(new QLabel(QStringLiteral("až"), this));
+            r->addWidget(b);
+        }
+        f->addRow(popis, r);
+    };
+    Datum1 = new QDateEdit(TS001.Datum0101, this);
+    Datum2 = new QDateEdit(TS001.Datum3112, this);
+    Datum1->setObjectName(QStringLiteral("Datum1"));
+    Datum2->setObjectName(QStringLiteral("Datum2"));
+    for (QDateEdit* d : {Datum1, Datum2}) {
+        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    DatSplat1 = dialogysestav::pole(this, "DatSplat1", 10);
+    DatSplat2 = dialogysestav::pole(this, "DatSplat2", 10);
+    DP1 = dialogysestav::pole(this, "DP1", 2);
+    DP2 = dialogysestav::pole(this, "DP2", 2);
+    NazevDO = dialogysestav::pole(this, "NazevDO", 40);
+    Uzivatel = dialogysestav::pole(this, "Uzivatel", 30);
+    dvojice(QStringLiteral("Datum vystavení"), Datum1, Datum2);
+    dvojice(QStringLiteral("Datum opravy"), DatSplat1, DatSplat2);
+    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
+    dvojice(QStringLiteral("Jméno - opravil"), Uzivatel, nullptr);
+    auto* prava = new QVBoxLayout;
+    horni->addLayout(prava);
+    auto skupina = [&](const QString& titulek, const char* jmeno, const QStringList& polozky, QButtonGroup*& g) {
+        auto* box = new QGroupBox(titulek, this);
+        box->setObjectName(QString::fromLatin1(jmeno));
+        auto* l = new QVBoxLayout(box);
+        g = new QButtonGroup(box);
+        for (int i = 0; i < polozky.size(); ++i) {
+            auto* rb = new QRadioButton(polozky[i], box);
+            g->addButton(rb, i);
+            l->addWidget(rb);
+        }
+        g->button(0)->setChecked(true);
+        prava->addWidget(box);
+    };
+    skupina(QStringLiteral("Tisknout"), "RadioGroup1",
+            {QStringLiteral("Základní přehled"), QStringLiteral("Včetně faktury a IČ"), QStringLiteral("Z provozního deníku")},
+            RadioGroup1);
+    skupina(QStringLiteral("Třídit podle"), "RadioGroup2", {QStringLiteral("Dokladů"), QStringLiteral("Názvů firem")}, RadioGroup2);
+    prava->addStretch(1);
+    dialogysestav::tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+}
+
+stock::sestavyknihy::VyberOprav TFormSEW::vyber(QString& chyba) const
+{
+    stock::sestavyknihy::VyberOprav v;
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    const QString t1 = DatSplat1->text().trimmed(), t2 = DatSplat2->text().trimmed();
+    if (!t1.isEmpty() || !t2.isEmpty()) {
+        v.opravy1 = QDate::fromString(t1, QStringLiteral("d.M.yyyy"));
+        v.opravy2 = QDate::fromString(t2, QStringLiteral("d.M.yyyy"));
+        if (!v.opravy1.isValid() || !v.opravy2.isValid()) chyba = QStringLiteral("Chybné zadání datumu !");
+    }
+    v.dp1 = DP1->text().trimmed();
+    v.dp2 = DP2->text().trimmed();
+    v.nazevDO = NazevDO->text().trimmed();
+    v.uzivatel = Uzivatel->text().trimmed();
+    v.druh = RadioGroup1->checkedId();
+    v.podleFirmy = RadioGroup2->checkedId() == 1;
+    return v;
+}
+
+TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSDG"));
+    setWindowTitle(QStringLiteral("Zadání tisku přehled prodeje"));
+    auto* v = new QVBoxLayout(this);
+    auto* horni = new QHBoxLayout;
+    v->addLayout(horni);
+    auto* f = new QFormLayout;
+    horni->addLayout(f);
+    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(a);
+        if (b) {
+            r->addWidget(new QLabel(QStringLiteral("až"), this));
+            r->addWidget(b);
+        }
+        f->addRow(popis, r);
+    };
+    Datum1 = new QDateEdit(TS001.Datum0101, this);
+    Datum2 = new QDateEdit(TS001.Datum3112, this);
+    Datum1->setObjectName(QStringLiteral("Datum1"));
+    Datum2->setObjectName(QStringLiteral("Datum2"));
+    for (QDateEdit* d : {Datum1, Datum2}) {
+        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    DatDPH1 = dialogysestav::pole(this, "DatDPH1", 10);
+    DatDPH2 = dialogysestav::pole(this, "DatDPH2", 10);
+    DP1 = dialogysestav::pole(this, "DP1", 2);
+    DP2 = dialogysestav::pole(this, "DP2", 2);
+    Sklad1 = dialogysestav::pole(this, "Sklad1", 5);
+    Sklad2 = dialogysestav::pole(this, "Sklad2", 5);
+    Cislo1 = dialogysestav::pole(this, "Cislo1", 15);
+    Cislo2 = dialogysestav::pole(this, "Cislo2", 15);
+    Nazev = dialogysestav::pole(this, "Nazev", 15);
+    NazevDO = dialogysestav::pole(this, "NazevDO", 40);
+    dvojice(QStringLiteral("Datum vystavení"), Datum1, Datum2);
+    dvojice(QStringLiteral("Datum DPH"), DatDPH1, DatDPH2);
+    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
+    dvojice(QStringLiteral("Název položky"), Nazev, nullptr);
+    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
+
+    auto* prava = new QVBoxLayout;
+    horni->addLayout(prava);
+    auto skupina = [&](const QString& titulek, const char* jmeno, const QList<std::pair<int, QString>>& polozky,
+                       QButtonGroup*& g) {
+        auto* box = new QGroupBox(titulek, this);
+        box->setObjectName(QString::fromLatin1(jmeno));
+        auto* l = new QVBoxLayout(box);
+        g = new QButtonGroup(box);
+        for (const auto& [id, text] : polozky) {
+            auto* rb = new QRadioButton(text, box);
+            g->addButton(rb, id);
+            l->addWidget(rb);
+        }
+        prava->addWidget(box);
+    };
+    skupina(QString(), "RadioGroup1",
+            {{0, QStringLiteral("Prodej na fakturu")}, {1, QStringLiteral("Prodej za hotové")}, {2, QStringLiteral("Prodej celkem")}},
+            RadioGroup1);
+    RadioGroup1->button(2)->setChecked(true);
+    skupina(QStringLiteral("Způsob vyhodnocení"), "RadioGroup3",
+            {{0, QStringLiteral("Prodejní ceny")}, {4, QStringLiteral("Odběratelé")}}, RadioGroup3);
+    RadioGroup3->button(0)->setChecked(true);
+    skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
+            {{0, QStringLiteral("Faktur / Prodejek")}, {1, QStringLiteral("Dokladů (výdejek)")}, {2, QStringLiteral("Datumu vystavení")},
+             {3, QStringLiteral("Datumu DPH")}, {4, QStringLiteral("Odběratelů")}, {5, QStringLiteral("Celkové ceny")},
+             {6, QStringLiteral("Obch.zástupců")}},
+            RadioGroup2);
+    CheckBoxFP1 = new QCheckBox(QStringLiteral("Vynechat fakturační položky"), this);
+    CheckBoxFP1->setObjectName(QStringLiteral("CheckBoxFP1"));
+    CheckBoxFP1->setChecked(true);
+    prava->addWidget(CheckBoxFP1);
+    prava->addStretch(1);
+    connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDG::RadioGroup3Click);
+    RadioGroup3Click(0);
+    dialogysestav::tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
+}
+
+void TFormSDG::RadioGroup3Click(int v)
+{
+    if (RadioGroup3->checkedId() != v) RadioGroup3->button(v)->setChecked(true);
+    // The customers start sorted by their names, the documents by their invoices.
+    RadioGroup2->button(v == 4 ? 4 : 0)->setChecked(true);
+    for (int i : {0, 1, 2, 3}) RadioGroup2->button(i)->setEnabled(v != 4);
+}
+
+stock::sestavyknihy::VyberProdeje TFormSDG::vyber(QString& chyba) const
+{
+    stock::sestavyknihy::VyberProdeje v;
+    v.vyhodnoceni = RadioGroup3->checkedId();
+    v.druhProdeje = RadioGroup1->checkedId();
+    v.trideni = RadioGroup2->checkedId();
+    v.bezFakturacnich = CheckBoxFP1->isChecked();
+    v.datum1 = Datum1->date();
+    v.datum2 = Datum2->date();
+    for (auto [e, d] : {std::pair{DatDPH1, &v.datDph1}, std::pair{DatDPH2, &v.datDph2}}) {
+        const QString t = e->text().trimmed();
+        if (t.isEmpty()) continue;
+        *d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+        if (!d->isValid()) chyba = QStringLiteral("Chybné zadání datumu !");
+    }
+    v.dp1 = DP1->text().trimmed();
+    v.dp2 = DP2->text().trimmed();
+    v.nazevDO = NazevDO->text().trimmed();
+    v.sklad1 = Sklad1->text().trimmed().toInt();
+    v.sklad2 = Sklad2->text().trimmed().toInt();
+    v.cislo1 = Cislo1->text().trimmed();
+    v.cislo2 = Cislo2->text().trimmed();
+    v.nazev = Nazev->text().trimmed();
+    return v;
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The entry dialogs of the book's prints: the disposal protocol's committee,
+// reason and manner, and the selection of the document overviews.
+#include <QDialog>
+#include "stock/knihadokladu/sestavyknihy.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+// "Tisk likvidačního protokolu": the document and its date (read-only), the
+// three members of the committee, the reason, the manner and the date of the
+// disposal.
+class TFormSG9 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSG9(QWidget* parent = nullptr);
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
+              *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr;
+    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    // The eight texts in their order.
+    QStringList texty() const;
+};
+
+// The selection of the lines that both overviews share: the period, the
+// movement types and kind, warehouses, items, the partner and the documents,
+// with the choices of each overview on the right and "Tisk podle zadání" /
+// "Konec" below.
+class TVyberRadkuDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVyberRadkuDialog(QWidget* parent = nullptr);
+    QDateEdit *Datum1 = nullptr, *Datum2 = nullptr;
+    QLineEdit *DP1 = nullptr, *DP2 = nullptr, *TYPDP = nullptr, *Sklad1 = nullptr, *Sklad2 = nullptr, *Cislo1 = nullptr,
+              *Cislo2 = nullptr, *Nazev = nullptr, *NazevDO = nullptr, *Doklad1 = nullptr, *Doklad2 = nullptr;
+    QCheckBox *CheckBoxFP1 = nullptr, *CheckBox21 = nullptr;
+    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    // The selection as typed (numbers that are none count as empty).
+    virtual stock::sestavyknihy::VyberPrehledu vyber() const;
+
+protected:
+    QGroupBox* skupina(const QString& titulek, const char* jmeno, const QStringList& polozky, QButtonGroup*& g);
+    QCheckBox* volba(const QString& text, const char* jmeno, bool zaskrtnuta);
+    // Puts the export choice and the buttons last (the derived dialog's constructor ends with it).
+    void dokonci();
+    QVBoxLayout* prava_ = nullptr;
+    QVBoxLayout* hlavni_ = nullptr;
+};
+
+// "Přehled skladových dokladů": what to print and the selection of the lines.
+class TFormSDE : public TVyberRadkuDialog {
+    Q_OBJECT
+public:
+    explicit TFormSDE(QWidget* parent = nullptr);
+    // "Tisknout": 0 documents, 1 totals by movement type, 2 purchases,
+    // 7 movement in units, 9 transfers (the ids are the variants' numbers).
+    QButtonGroup* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle" / "Součty podle": the variant's items
+    QGroupBox* RadioGroup2Box = nullptr;
+    QCheckBox* CheckBoxVyvoz = nullptr;    // "Jen celkem za období" of the movement in units
+    stock::sestavyknihy::VyberPrehledu vyber() const override;
+    void RadioGroup1Click(int v);
+    void RadioGroup2Click(int s);
+};
+
+// "Přehled pohybu položek": the prices, the order, the movement column and
+// whether the lines or their sums print.
+class TFormSG2 : public TVyberRadkuDialog {
+    Q_OBJECT
+public:
+    explicit TFormSG2(QWidget* parent = nullptr);
+    QButtonGroup* RadioGroup1 = nullptr;   // "Tisknout": purchase, selling, both prices
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle"
+    QButtonGroup* RadioGroup3 = nullptr;   // "Sčítat podle"
+    QCheckBox *CheckBoxSum = nullptr, *CheckBoxPrev = nullptr;
+    stock::sestavyknihy::VyberPrehledu vyber() const override;
+};
+
+// "Přehled oprav dokladů": the documents' and the corrections' periods,
+// movement types, the partner and the user who corrected, the listing and
+// its order.
+class TFormSEW : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSEW(QWidget* parent = nullptr);
+    QDateEdit *Datum1 = nullptr, *Datum2 = nullptr;
+    QLineEdit *DatSplat1 = nullptr, *DatSplat2 = nullptr;   // "Datum opravy", empty for any
+    QLineEdit *DP1 = nullptr, *DP2 = nullptr, *NazevDO = nullptr, *Uzivatel = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;   // "Tisknout"
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle"
+    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    // The selection as typed; `chyba` the user's message when a date of the
+    // corrections is no date or only one of them is given.
+    stock::sestavyknihy::VyberOprav vyber(QString& chyba) const;
+};
+
+// "Zadání tisku přehled prodeje": the kind of sale, the evaluation (the
+// documents at selling prices or the customers), the order, and the
+// selection of the sales.
+class TFormSDG : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSDG(QWidget* parent = nullptr);
+    QDateEdit *Datum1 = nullptr, *Datum2 = nullptr;
+    QLineEdit *DatDPH1 = nullptr, *DatDPH2 = nullptr;   // empty: any
+    QLineEdit *DP1 = nullptr, *DP2 = nullptr, *NazevDO = nullptr, *Sklad1 = nullptr, *Sklad2 = nullptr, *Cislo1 = nullptr,
+              *Cislo2 = nullptr, *Nazev = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;   // kind of sale
+    QButtonGroup* RadioGroup3 = nullptr;   // "Způsob vyhodnocení": ids 0 and 4
+    QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle"
+    QCheckBox* CheckBoxFP1 = nullptr;
+    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    void RadioGroup3Click(int v);
+    // The selection as typed; `chyba` the user's message when a VAT date is no date.
+    stock::sestavyknihy::VyberProdeje vyber(QString& chyba) const;
+};

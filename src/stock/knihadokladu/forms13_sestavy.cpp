@@ -1,0 +1,275 @@
+// The further prints of the book's list: the price sheet and the covered
+// reservations of a receipt, the disposal protocol, the delivery notes not
+// yet invoiced, the issues that found no stock, the spirits declaration, the
+// document overviews with their CSV export and the discount report.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/cteni.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/exporty.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
+#include "stock/knihadokladu/dialogysestav.h"
+#include "stock/knihadokladu/forms13.h"
+#include "stock/knihadokladu/sestavyknihy.h"
+#include "stock/knihadokladu/tiskknihy.h"
+
+namespace sk = stock::sestavyknihy;
+
+// A namespace of its own: the folder's sources are compiled together.
+namespace forms13_sestavy {
+
+int kopieSestavy()
+{
+    TFormTD1* d = VratFormTD1();
+    return d && d->SpinEditKopie ? qMax(1, d->SpinEditKopie->value()) : 1;
+}
+
+QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+
+// The firm's header of the longer prints: its name, address, numbers and contacts.
+QStringList hlavickaFirmy()
+{
+    return {TH002.Nazev.str(), TH002.Jmeno.str(),     TH002.Ulice.str(),   TH002.Misto.str(),
+            TH002.PSC.str(),   TH002.ICO.str(),       TH002.DIC.str(),     TH002.Telefon1.str(),
+            TH002.Telefax.str(), TH002.AdresaWWW.str(), TH002.AdresaEmail.str()};
+}
+
+// The logged-in user's name, phone and e-mail; an empty phone or e-mail is the firm's.
+QStringList udajePrihlaseneho()
+{
+    auto udaj = [](int druh) { return FormH02 ? FormH02->VratUdajUzivatele(TH002.CU, druh).trimmed() : QString(); };
+    QString tel = udaj(2), mail = udaj(3);
+    if (tel.isEmpty()) tel = TH002.Telefon1.str();
+    if (mail.isEmpty()) mail = TH002.AdresaEmail.str();
+    return {udaj(1), tel, mail};
+}
+
+} // namespace forms13_sestavy
+
+
+void TFormS13::tiskTabulky(const QString& sablona, const QStringList& parametry, int zpus)
+{
+    TiskovaUloha uloha;
+    uloha.nazev = sablona;
+    uloha.parametry = QStringList{sablona} + parametry;
+    uloha.radky = DatSestavy.get();
+    uloha.kopie = forms13_sestavy::kopieSestavy();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+bool TFormS13::tiskSestavyKnihy(int zpus, const QString& r)
+{
+    if (!DatSestavy) DatSestavy = std::make_shared<MemTable>(QStringLiteral("DATSESTAVY"));
+    MemTable& data = *DatSestavy;
+    const int64_t doklad = dokladTisku();
+    const QString firma = TH002.Nazev.str();
+    try {
+        if (r == QLatin1String("TSKLOCE1")) {
+            if (doklad <= 0) return true;
+            VCteniFirmy([&](db::Transaction& tr) { sk::NactiCenyPrijemky(tr, doklad, TS001.TiskCenPri, data); });
+            tiskTabulky(r, {firma}, zpus);
+            return true;
+        }
+        if (r == QLatin1String("TSKLREZ1")) {
+            if (doklad <= 0) return true;
+            const int sklad = sk::SkladRezervaciUzlu(Volby.RezervaceSkladUzlu, TH002.Uzel);
+            if (!VCteniFirmy([&](db::Transaction& tr) { return sk::NactiRezervacePrijemky(tr, doklad, sklad, data); })) {
+                ui::ShowMessage(QStringLiteral("K příjemce číslo ") + QString::number(doklad)
+                                + QStringLiteral(" nejsou na kartách žádné rezervace !"));
+                return true;
+            }
+            tiskTabulky(r, {firma}, zpus);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKLIKV"))) {
+            if (doklad <= 0) return true;
+            tiskLikvidace(zpus, doklad);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKNEDL"))) {
+            const bool souhrn = r.mid(7, 1) == QLatin1String("2");
+            if (!VCteniFirmy([&](db::Transaction& tr) { return sk::NactiNevyfakturovaneDL(tr, souhrn, QString(), data); })) {
+                ui::ShowMessage(QStringLiteral("Nebyl nalezen žádný nevyfakturovaný dodací list !"));
+                return true;
+            }
+            tiskTabulky(r, {firma}, zpus);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKVYDM"))) {
+            const bool radky = r.mid(7, 1) == QLatin1String("1");
+            const QDate od = TS001.Datum0101;
+            const QDate do_ = sk::KonecObdobi(TS001.Obdobi);
+            if (!VCteniFirmy([&](db::Transaction& tr) { return sk::NactiVydejeDoMinusu(tr, radky, od, do_, data); })) {
+                ui::ShowMessage(QStringLiteral("Nebyly nalezeny žádné výdeje do mínusu"));
+                return true;
+            }
+            tiskTabulky(r, {firma, QString::number(TS001.Obdobi)}, zpus);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TCENAB5"))) {
+            QString seznam = QString::number(doklad);
+            SeznamOznacenych(true, zpus, QStringLiteral("doklady"), seznam);
+            const QList<int64_t> doklady = stock::tiskknihy::CislaDokladu(seznam);
+            if (doklady.isEmpty()) return true;
+            if (!VCteniFirmy([&](db::Transaction& tr) {
+                    return sk::NactiLihoviny(tr, doklady, sk::LihovinyZaSkupinu(r), data);
+                })) {
+                ui::ShowMessage(QStringLiteral("Doklad ") + seznam + QStringLiteral(" nenalezen !"));
+                return true;
+            }
+            QStringList p = forms13_sestavy::hlavickaFirmy();
+            p << TS002.TextFA << forms13_sestavy::udajePrihlaseneho() << TU001.NazevPO1.str() << TU001.NazevPO2.str() << TU001.NazevPO3.str()
+              << TU001.JmenoFO.str() << TU001.PrijmFO.str() << TU001.TitulFO.str()
+              << TU001.Sest_Jmeno.str().trimmed() + QLatin1Char(' ') + TU001.Sest_Prijm.str() << TU001.Sest_Tel.str()
+              << QString() << QString();
+            tiskTabulky(r, p, zpus);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKPDOK"))) {
+            TFormSDE d(this);
+            tiskPrehledu(zpus, d);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKPPOH"))) {
+            TFormSG2 d(this);
+            tiskPrehledu(zpus, d);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKPPRO"))) {
+            tiskProdeje(zpus);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKLOPR"))) {
+            tiskOprav(zpus);
+            return true;
+        }
+        if (r.startsWith(QLatin1String("TSKPSLE"))) {
+            tiskSlev(zpus, r);
+            return true;
+        }
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormS13.Tisk ") + r + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return true;
+    }
+    return false;
+}
+
+void TFormS13::tiskLikvidace(int zpus, int64_t doklad)
+{
+    MemTable& data = *DatSestavy;
+    VCteniFirmy([&](db::Transaction& tr) { sk::NactiLikvidaci(tr, doklad, data); });
+    TFormSG9 d(this);
+    if (data.RecordCount() > 0) {
+        data.First();
+        d.Edit1->setText(data.FieldByName(QStringLiteral("DOKLAD")).AsString());
+        const QString datum = forms13_sestavy::den(data.FieldByName(QStringLiteral("DATUM")).AsDate());
+        d.Edit2->setText(datum);
+        d.Edit3->setText(data.FieldByName(QStringLiteral("UZIVATEL")).AsString().trimmed());
+        d.Edit8->setText(datum);
+    }
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QStringList p{TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(),
+                  TH002.ICO.str(), TH002.DIC.str(), TH002.ZapisOR1.str(), TH002.Telefon1.str(), TH002.Telefax.str()};
+    p << d.texty();
+    p << sk::KomiseLikvidace(d.Edit3->text(), d.Edit4->text(), d.Edit5->text());
+    p << TU001.OznacMista.str();
+    tiskTabulky(QStringLiteral("TSKLIKV1"), p, zpus);
+}
+
+void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d)
+{
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const sk::VyberPrehledu v = d.vyber();
+    MemTable& data = *DatSestavy;
+    VCteniFirmy([&](db::Transaction& tr) { sk::NactiPrehledDokladu(tr, v, data); });
+    if (v.csv) {
+        // The lines go to a file of the user's choice instead of a print.
+        ExportDatTisk(data, QStringLiteral("SKLADDOK"));
+        return;
+    }
+    tiskTabulky(sk::SablonaPrehledu(v), QStringList{TH002.Nazev.str()} + sk::ParametryPrehledu(v), zpus);
+}
+
+void TFormS13::tiskOprav(int zpus)
+{
+    TFormSEW d(this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QString chyba;
+    sk::VyberOprav v = d.vyber(chyba);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    MemTable& data = *DatSestavy;
+    const bool je = VCteniFirmy([&](db::Transaction& tr) {
+        if (!v.uzivatel.isEmpty()) v.cu = sk::CisloUzivatele(tr, v.uzivatel);
+        return v.uzivatel.isEmpty() || v.cu >= 0 ? sk::NactiOpravy(tr, v, data) : false;
+    });
+    if (!v.uzivatel.isEmpty() && v.cu < 0) {
+        ui::ShowMessage(QStringLiteral("Uživatel ") + v.uzivatel + QStringLiteral(" nenalezen !"));
+        return;
+    }
+    if (!je) {
+        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná oprava dokladu !"));
+        return;
+    }
+    tiskTabulky(sk::SablonaOprav(v), QStringList{TH002.Nazev.str()} + sk::ParametryOprav(v), zpus);
+}
+
+void TFormS13::tiskProdeje(int zpus)
+{
+    TFormSDG d(this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QString chyba;
+    sk::VyberProdeje v = d.vyber(chyba);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    v.platceDph = TH002.PlatceDPH.str() != QLatin1String("N");
+    MemTable& data = *DatSestavy;
+    VCteniFirmy([&](db::Transaction& tr) { sk::NactiPrehledProdeje(tr, v, data); });
+    tiskTabulky(sk::SablonaProdeje(v), QStringList{TH002.Nazev.str()} + sk::ParametryProdeje(v, TS001.ZpusPrir), zpus);
+}
+
+void TFormS13::tiskSlev(int zpus, const QString& r)
+{
+    if (!slevyVypocteny()) {
+        PageControl1->setCurrentIndex(StrSlevy);
+        ui::ShowMessage(QStringLiteral("Proveďte výpočet !"));
+        return;
+    }
+    const bool sDph = RadioGroupA51 && RadioGroupA51->checkedId() == 1;
+    // The low prices print with the same template, told apart by its first parameter.
+    const QString sablona = CheckBoxA51 && CheckBoxA51->isChecked() ? QStringLiteral("TSKPSLE2") : r;
+    TiskovaUloha uloha;
+    uloha.nazev = r;
+    uloha.parametry = QStringList{sablona,
+                                  TH002.Nazev.str(),
+                                  sDph ? QStringLiteral("Ceny včetně DPH") : QStringLiteral("Ceny bez DPH"),
+                                  forms13_sestavy::den(DateA5Datum1->date()),
+                                  forms13_sestavy::den(DateA5Datum2->date()),
+                                  EditA5Sklad1->text(),
+                                  EditA5Sklad2->text(),
+                                  EditA5Dp1->text(),
+                                  EditA5Dp2->text()};
+    uloha.radky = &tabulkaSlev();
+    uloha.kopie = forms13_sestavy::kopieSestavy();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}

@@ -1,0 +1,735 @@
+#include "stock/knihadokladu/sestavyknihy.h"
+#include <QLocale>
+#include <QVariant>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
+
+namespace stock::sestavyknihy {
+
+namespace {
+
+QString P(const char* s) { return QString::fromUtf8(s); }
+
+// A text upper-cased by the rules of the firm's language, so that "č" meets "Č".
+QString velka(const QString& s) { return QLocale(QLocale::Czech).toUpper(s.trimmed()); }
+
+// The rows of an executed statement with the stock display formats: amounts
+// and quantities that have none of their own show two decimals and thousands.
+void formaty(MemTable& cil)
+{
+    NastavFormatyPoli(cil);
+    for (int i = 0; i < cil.fieldCount(); ++i) {
+        MemFieldDef& d = cil.fieldDef(i);
+        if (d.type == MemFieldType::Currency && d.displayFormat.isEmpty()) d.displayFormat = P("#,##0.00");
+    }
+}
+
+void napln(MemTable& cil, db::Query& q)
+{
+    NaplnZDotazu(cil, q);
+    formaty(cil);
+}
+
+} // namespace
+
+void NactiCenyPrijemky(db::Transaction& tr, int64_t doklad, int trideni, MemTable& cil)
+{
+    QString sql = P("select S022.Doklad, S022.Datum, S022.Radek, S022.Sklad, S022.Cislo, S022.Nazev, S022.Popis, S022.Mnoz,"
+                    " S022.MJ, S022.Cena, S022.PCena, S022.PCenaD, S022.SazbaDPH, S011.ZustSkut, S022.Zmena, S022.Poznamka2,"
+                    " S021.NazevDO, S021.Faktura, S021.DodList, S021.Dp, S011.Poloha, S010.JK, S010.Oznaceni, S010.CarKod"
+                    "  from S022 left join S021 on S021.Doklad = S022.Doklad"
+                    "  left join S010 on S010.Cislo = S022.Cislo"
+                    "  left join S011 on S011.Sklad = S022.Sklad and S011.Cislo = S022.Cislo"
+                    " where (S022.DOKLAD = :DOKLAD) and (S022.Druh < '4')");
+    switch (trideni) {
+    case 2: sql += P(" order by S022.Cislo"); break;
+    case 3: sql += P(" order by S022.Nazev, S022.Popis"); break;
+    case 4: sql += P(" order by S011.Poloha, S022.Nazev, S022.Popis"); break;
+    default: sql += P(" order by S022.Doklad, S022.Radek"); break;
+    }
+    db::Query q(tr, sql);
+    q.ParamByName(P("DOKLAD")).setInt64(doklad);
+    q.ExecQuery();
+    napln(cil, q);
+}
+
+int SkladRezervaciUzlu(bool rezervaceUzlu, int uzel)
+{
+    if (!rezervaceUzlu) return 0;
+    return uzel == 1 ? 1 : 4;
+}
+
+bool NactiRezervacePrijemky(db::Transaction& tr, int64_t doklad, int sklad, MemTable& cil)
+{
+    // Open lines: free reservations (kept under the order 9999999999 with their
+    // own date) or lines of dated orders not yet settled.
+    const QString otevrena = P("((A.EvidCis = 9999999999) or ((B.DatVyriz is null) and (B.Datum is not null)))");
+    QString sql =
+        P("select A.Sklad, A.Cislo, A.Nazev, A.Popis, A.MJ, A.MnozObj, A.MnozDod, (A.MnozObj - A.MnozDod) as MnozPoz,"
+          " cast(case when A.EvidCis = 9999999999 then A.DatRez else B.DatRezer end as Date) as DatRez,"
+          " A.Poznamka2, A.Poznamka3, A.Text, B.Telefon, C.MnozRez, C.ZustSkut,"
+          " (select sum(Mnoz) from S022 where Doklad = :DOKLAD and Cislo = A.Cislo) as Mnoz,"
+          " (select Doklad from S021 where Doklad = :DOKLAD) as Doklad,"
+          " (select Datum from S021 where Doklad = :DOKLAD) as Datum,"
+          " (select NazevDO from S021 where Doklad = :DOKLAD) as NazevDod"
+          "  from S042 A left join S041 B on (B.EvidCis = A.EvidCis)"
+          "  left join S011 C on (C.Sklad = A.Sklad) and (C.Cislo = A.Cislo)"
+          " where (A.MnozObj > A.MnozDod)"
+          "   and ")
+        + otevrena
+        + P("   and (A.Cislo in (select distinct Cislo from S022 where Doklad = :DOKLAD))"
+            "   and ((A.MnozObj - A.MnozDod) <= C.ZustSkut)"
+            "   and ((select sum(X.MnozObj - X.MnozDod) from S042 X left join S041 Y on Y.EvidCis = X.EvidCis"
+            "          where X.Cislo = A.Cislo and X.Sklad = A.Sklad and X.MnozObj > X.MnozDod"
+            "            and ((X.EvidCis = 9999999999) or ((Y.DatVyriz is null) and (Y.Datum is not null)))) >"
+            "        (C.ZustSkut - (select sum(Mnoz) from S022 where Doklad = :DOKLAD and Cislo = A.Cislo)))");
+    if (sklad > 0) sql += P(" and A.Sklad = :SKLAD");
+    sql += P(" order by A.Nazev, A.Popis");
+    db::Query q(tr, sql);
+    q.ParamByName(P("DOKLAD")).setInt64(doklad);
+    if (sklad > 0) q.ParamByName(P("SKLAD")).setInteger(sklad);
+    q.ExecQuery();
+    napln(cil, q);
+    return cil.RecordCount() > 0;
+}
+
+void NactiLikvidaci(db::Transaction& tr, int64_t doklad, MemTable& cil)
+{
+    db::Query q(tr, P("select B.Sklad, B.Cislo, B.Nazev, B.Popis, B.MJ, B.Mnoz, B.Cena, B.PCena, B.PCenaD, B.Kc, B.PorizNak,"
+                      " B.Doklad, B.Poznamka2, A.Datum, A.NazevDO, U.Uzivatel"
+                      "  from S022 B left join S021 A on A.Doklad = B.Doklad"
+                      "  left join H011 U on U.CU = A.CU"
+                      " where B.Doklad = :DOKLAD"
+                      " order by B.Nazev, B.Popis"));
+    q.ParamByName(P("DOKLAD")).setInt64(doklad);
+    q.ExecQuery();
+    napln(cil, q);
+}
+
+QString KomiseLikvidace(const QString& clen1, const QString& clen2, const QString& clen3)
+{
+    QString s = clen1;
+    for (const QString& c : {clen2, clen3})
+        if (!c.trimmed().isEmpty()) s += P(", ") + c;
+    return s;
+}
+
+bool NactiNevyfakturovaneDL(db::Transaction& tr, bool souhrn, const QString& nazev, MemTable& cil)
+{
+    QString sql = souhrn ? P("select NazevDO, min(Datum) as Datum1, max(Datum) as Datum2, count(*) as Pocet,"
+                             " sum(KcCelC) as KcCelC, max(Misto) as Misto"
+                             "  from S021")
+                         : P("select NazevDO, Datum, Doklad, Dp, DodList, KcCelC, Misto"
+                             "  from S021");
+    sql += P(" where (BF = '1') and (BS = 'N')");
+    const bool jedenPartner = !nazev.trimmed().isEmpty();
+    if (jedenPartner) sql += P(" and (upper(NazevDO collate PXW_CSY) = :NAZEVDO)");
+    sql += souhrn ? P(" group by 1 order by 1") : P(" order by 1, 2, 3");
+    db::Query q(tr, sql);
+    if (jedenPartner) q.ParamByName(P("NAZEVDO")).setString(velka(nazev));
+    q.ExecQuery();
+    napln(cil, q);
+    return cil.RecordCount() > 0;
+}
+
+QDate KonecObdobi(int obdobi)
+{
+    const QDate prvni(obdobi / 100, obdobi % 100, 1);
+    return prvni.isValid() ? prvni.addMonths(1).addDays(-1) : QDate();
+}
+
+bool NactiVydejeDoMinusu(db::Transaction& tr, bool radky, const QDate& od, const QDate& do_, MemTable& cil)
+{
+    const QString kde = P(" WHERE (S022.BZ = 'N') AND (S022.KC = 0) AND (S022.PORIZNAK = 0) AND (S022.BS <> 'A')"
+                          "   and (S022.DruhDp > 1) and (S022.Datum >= :DATUM1) and (S022.Datum <= :DATUM2)");
+    const QString sql =
+        radky ? P("SELECT S021.DOKLAD, S021.DP, S021.DATUM, S021.NAZEVDO, S021.FAKTURA, S021.DODLIST,"
+                  " S022.SKLAD, S022.CISLO, S022.NAZEV, S022.POPIS, S022.MJ, S022.MNOZ, S022.CENA, S022.KC, S022.PORIZNAK"
+                  "  from S022 left join S021 ON S021.DOKLAD = S022.DOKLAD")
+                    + kde + P(" ORDER BY S022.SKLAD, S022.CISLO, S021.DATUM")
+              : P("select S022.SKLAD, S022.CISLO, S022.NAZEV, S022.POPIS, S022.MJ, sum(S022.MNOZ) as MnozCelk"
+                  "  FROM S022")
+                    + kde + P(" group by S022.SKLAD, S022.CISLO, S022.NAZEV, S022.POPIS, S022.MJ");
+    db::Query q(tr, sql);
+    q.ParamByName(P("DATUM1")).setDate(od);
+    q.ParamByName(P("DATUM2")).setDate(do_);
+    q.ExecQuery();
+    napln(cil, q);
+    return cil.RecordCount() > 0;
+}
+
+bool LihovinyZaSkupinu(const QString& sablona)
+{
+    return sablona.size() < 8 || sablona.at(7) < QLatin1Char('5');
+}
+
+bool NactiLihoviny(db::Transaction& tr, const QList<int64_t>& doklady, bool zaSkupinu, MemTable& cil)
+{
+    const QString obchNazev = P("case when substring(B.Cislo from 1 for 1) = 'V' then B.Popis else B.Nazev end");
+    db::Query skupiny(tr, P("select B.Doklad as EvidCis, C.Stat1, ") + obchNazev
+                              + P(" as ObchNazev, B.Poznamka2, C.Objem as PCena,"
+                                  " sum(B.Mnoz) as Mnoz, max(cast(C.KoefSD / C.Objem * 100 as numeric(10,2))) as Proc,"
+                                  " max(A.Datum) as Datum,"
+                                  " max(C.Objem) as Objem, max(C.KoefMJ) as KoefMJ, max(C.KoefSD) as KoefSD,"
+                                  " max(D.Nazev) as NazevStat1"
+                                  "  from S022 B left join S021 A on A.Doklad = B.Doklad"
+                                  "  left join S010 C on C.Cislo = B.Cislo"
+                                  "  left join SC09 D on D.Kod = C.Stat1 and (D.Druh = '1')"
+                                  " where (B.DOKLAD = :DOKLAD) and C.KoefSD > 0 and (coalesce(C.Stat2, 'A') <> 'VIN')"
+                                  " group by 1, 2, 3, 4, 5"));
+    // A group without a statistical group or note is still a group of its own:
+    // the totals meet it through "is not distinct from".
+    QString soucty = P("select sum(B.Mnoz) as SumMnoz, sum(cast(B.Mnoz * C.KoefSD as numeric(15,3))) as MnozLih"
+                       "  from S022 B left join S010 C on C.Cislo = B.Cislo"
+                       " where (B.Doklad = :EVIDCIS) and (C.KoefSD > 0) and (coalesce(C.Stat2, 'A') <> 'VIN')");
+    if (zaSkupinu)
+        soucty += P(" and (C.Stat1 is not distinct from :STAT1) and (") + obchNazev
+                  + P(" is not distinct from :OBCHNAZEV) and (B.Poznamka2 is not distinct from :POZNAMKA2)");
+    db::Query qs(tr, soucty);
+
+    MemTable skup;
+    bool poprve = true;
+    for (int64_t d : doklady) {
+        skupiny.ParamByName(P("DOKLAD")).setInt64(d);
+        skupiny.ExecQuery();
+        NaplnZDotazu(skup, skupiny);
+        if (poprve) {
+            KopirujFieldDefs(cil, skup);
+            cil.addField(P("SUMMNOZ"), MemFieldType::Currency);
+            cil.addField(P("MNOZLIH"), MemFieldType::Currency);
+            formaty(cil);
+            // Litres of alcohol are declared to the millilitre.
+            cil.fieldDef(cil.fieldIndex(P("MNOZLIH"))).displayFormat = P("#,##0.000");
+            cil.Open();
+            poprve = false;
+        }
+        for (skup.First(); !skup.Eof(); skup.Next()) {
+            cil.Append();
+            for (int i = 0; i < skup.fieldCount(); ++i) cil.field(i).setValue(skup.field(i).AsVariant());
+            qs.ParamByName(P("EVIDCIS")).setInt64(d);
+            if (zaSkupinu) {
+                for (const char* pole : {"STAT1", "OBCHNAZEV", "POZNAMKA2"}) {
+                    const MemField f = skup.FieldByName(P(pole));
+                    if (f.isNull()) qs.ParamByName(P(pole)).setNull();
+                    else qs.ParamByName(P(pole)).setString(f.AsString());
+                }
+            }
+            qs.ExecQuery();
+            if (!qs.Eof()) {
+                cil.FieldByName(P("SUMMNOZ")).setAsCurrency(qs.FieldByName(P("SUMMNOZ")).AsCurrency());
+                cil.FieldByName(P("MNOZLIH")).setAsCurrency(qs.FieldByName(P("MNOZLIH")).AsCurrency());
+            }
+            qs.Close();
+            cil.Post();
+        }
+    }
+    if (poprve) return false;
+    cil.First();
+    return cil.RecordCount() > 0;
+}
+
+// ---- overviews
+
+QString SablonaPrehledu(const VyberPrehledu& v)
+{
+    if (v.druh == DruhPrehledu::PohybPolozek)
+        return P("TSKPPOH") + QString::number(qBound(0, v.ceny, 2) + 1) + (v.jenSoucty ? P("S") : QString());
+    if (v.druh == DruhPrehledu::Nakupy) {
+        switch (v.trideni) {
+        case 4: return P("TSKPDOK3D");
+        case 5: return P("TSKPDOK3DS");
+        case 6: return P("TSKPDOK3NS");
+        default: return P("TSKPDOK3");
+        }
+    }
+    if (v.druh == DruhPrehledu::PohybMj) return v.jenCelkem ? P("TSKPMJ02") : P("TSKPMJ01");
+    if (v.druh == DruhPrehledu::Prevodky) return P("TSKPPRE") + QString::number(qBound(1, v.trideni, 4));
+    if (v.druh == DruhPrehledu::SouctyDp) return v.podleSk ? P("TSKPDOK2S") : P("TSKPDOK2");
+    return P("TSKPDOK1");
+}
+
+namespace {
+
+// The conditions every overview shares, in their order, with their values.
+struct Podminky {
+    QString sql;
+    QList<std::pair<QString, QVariant>> hodnoty;
+    void pridej(const QString& s) { sql += P(" and ") + s; }
+    void hodnota(const char* n, const QVariant& v) { hodnoty.append({P(n), v}); }
+};
+
+// A text range: `od` alone selects that value, with `do_` from and to.
+void rozsah(Podminky& p, const QString& sloupec, const QString& od, const QString& do_, const char* n1, const char* n2)
+{
+    if (!od.trimmed().isEmpty()) {
+        p.pridej(sloupec + (do_.trimmed().isEmpty() ? P(" = :") : P(" >= :")) + P(n1));
+        p.hodnota(n1, od.trimmed());
+    }
+    if (!do_.trimmed().isEmpty()) {
+        p.pridej(sloupec + P(" <= :") + P(n2));
+        p.hodnota(n2, do_.trimmed());
+    }
+}
+
+void rozsahCisel(Podminky& p, const QString& sloupec, qint64 od, qint64 do_, const char* n1, const char* n2)
+{
+    if (od >= 1) {
+        p.pridej(sloupec + (do_ != 0 ? P(" >= :") : P(" = :")) + P(n1));
+        p.hodnota(n1, od);
+    }
+    if (do_ >= 1) {
+        p.pridej(sloupec + P(" <= :") + P(n2));
+        p.hodnota(n2, do_);
+    }
+}
+
+// The conditions of the movement type, warehouse, item, kind, partner and document.
+void spolecne(Podminky& p, const VyberPrehledu& v);
+
+Podminky podminky(const VyberPrehledu& v)
+{
+    Podminky p;
+    p.sql = P(" where (S022.DATUM >= :DATUM1) and (S022.DATUM <= :DATUM2) and (S022.BS = 'N')");
+    p.hodnota("DATUM1", v.datum1);
+    p.hodnota("DATUM2", v.datum2);
+    if (v.druh == DruhPrehledu::PohybPolozek) {
+        p.pridej(P("(S022.DRUHDP > 0) and (S022.DRUHDP < 4)"));
+        p.pridej(P("not ((S022.DRUH = '9') and (S022.MNOZ * S022.PCENA < 0))"));
+        if (v.bezFakturacnich) p.pridej(P("(S022.DRUH < '4')"));
+        if (v.bezPrevodek) p.pridej(P("(coalesce(S022.TYPDP, '') not in ('PP', 'PV'))"));
+    } else {
+        // A negative invoice-only line of no VAT (or not printed with it) is a
+        // settlement of the invoice, not a movement.
+        p.pridej(P("not ((S022.DRUH = '9') and (S022.MNOZ * S022.PCENA < 0) and (S022.MJ <> '%')"
+                   " and ((S022.SAZBADPH = 0) or (substring(coalesce(S022.TISKPARAM, '0000') from 4 for 1) = 'A')))"));
+        // The purchase of services is of the invoice-only lines.
+        if (v.druh == DruhPrehledu::Nakupy && v.trideni == 6) p.pridej(P("(S022.DRUH = '9')"));
+        if (v.bezFakturacnich) p.pridej(P("not ((S022.DRUH > '3') and (S022.MJ <> '%'))"));
+    }
+    spolecne(p, v);
+    return p;
+}
+
+void spolecne(Podminky& p, const VyberPrehledu& v)
+{
+    const QString dp1 = v.dp1.trimmed();
+    if (!dp1.isEmpty()) {
+        if (dp1.contains(QLatin1Char(','))) {
+            QStringList mista;
+            int i = 0;
+            for (const QString& d : dp1.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QString n = P("DPS%1").arg(i++);
+                mista << P(":") + n;
+                p.hodnoty.append({n, d.trimmed()});
+            }
+            p.pridej(P("S022.DP in (") + mista.join(P(", ")) + P(")"));
+        } else {
+            rozsah(p, P("S022.DP"), dp1, v.dp2, "DP1", "DP2");
+        }
+    }
+    rozsahCisel(p, P("S022.SKLAD"), v.sklad1, v.sklad2, "SKLAD1", "SKLAD2");
+    rozsah(p, P("S022.CISLO"), v.cislo1, v.cislo2, "CISLO1", "CISLO2");
+    if (!v.nazev.trimmed().isEmpty()) {
+        p.pridej(P("upper(S022.NAZEV collate PXW_CSY) starting with :NAZEV"));
+        p.hodnota("NAZEV", velka(v.nazev));
+    }
+    if (!v.typDp.trimmed().isEmpty()) {
+        p.pridej(P("S022.TYPDP = :TYPDP"));
+        p.hodnota("TYPDP", v.typDp.trimmed().toUpper());
+    }
+    const QString partner = velka(v.nazevDO);
+    if (!partner.isEmpty()) {
+        if (partner.startsWith(QLatin1Char('*'))) {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) containing :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner.mid(1));
+        } else if (partner.endsWith(QLatin1Char('*'))) {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) starting with :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner.left(partner.size() - 1));
+        } else {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) = :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner);
+        }
+    }
+    rozsahCisel(p, P("S021.DOKLAD"), v.doklad1, v.doklad2, "DOKLAD1", "DOKLAD2");
+}
+
+// The item movements: the amounts of a line in crowns, a percentage line's price per hundred.
+QString pohybPolozek(const VyberPrehledu& v, QString& konec)
+{
+    const QString d = v.podleTypu ? P("S022.TYPDP") : P("S022.DP");
+    const QString u = P("(case when S022.MJ = '%' then 100 else 1 end)");
+    const QString pkc = P("cast(S022.MNOZ * cast(S022.PCENA * S021.KURZ / ") + u + P(" as numeric(18,4)) as numeric(18,2))");
+    const QString pkcd = P("cast(S022.MNOZ * cast(S022.PCENAD * S021.KURZ / ") + u + P(" as numeric(18,4)) as numeric(18,2))");
+    const QString z = P("  from S022 join S021 on S021.DOKLAD = S022.DOKLAD");
+    if (v.jenSoucty) {
+        konec = v.podleNazvu ? P(" group by 2, 3, 1, 4 order by 2, 3, 1, 4") : P(" group by 1, 2, 3, 4 order by 1, 2, 3, 4");
+        return P("select S022.CISLO, S022.NAZEV, S022.POPIS, ") + d
+               + P(" as DP, max(S022.MJ) as MJ, max(S022.TYPDP) as TYPDP, max(S022.DRUHDP) as DRUHDP,"
+                   " sum(S022.MNOZ) as MNOZ, sum(S022.KC) as KC, sum(S022.PORIZNAK) as PORIZNAK,"
+                   " sum(S022.KC + S022.PORIZNAK) as KCPORIZ, sum(")
+               + pkc + P(") as PKC, sum(") + pkcd + P(") as PKCD") + z;
+    }
+    konec = v.podleNazvu ? P(" order by S022.NAZEV, S022.POPIS, S022.CISLO, 4, S022.DATUM")
+                         : P(" order by S022.CISLO, S022.NAZEV, S022.POPIS, 4, S022.DATUM");
+    return P("select S022.CISLO, S022.NAZEV, S022.POPIS, ") + d
+           + P(" as DP, S022.DATUM, S022.MJ, S022.TYPDP, S022.DRUHDP, S022.SKLAD, S022.MNOZ, S022.CENA, S022.KC,"
+               " S022.PORIZNAK, S022.KC + S022.PORIZNAK as KCPORIZ,"
+               " cast(S022.PCENA * S021.KURZ as numeric(15,4)) as PCENAKC, ")
+           + pkc + P(" as PKC, cast(S022.PCENAD * S021.KURZ as numeric(15,4)) as PCENADKC, ") + pkcd
+           + P(" as PKCD, S022.DOKLAD, S021.FAKTURA, S021.DODLIST, S021.OBJEDNAVKA, S021.KCCELC, S021.MENA, S021.KURZ") + z;
+}
+
+} // namespace
+
+void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& cil)
+{
+    const QString spojeni = P("  from S022 left join S021 on S021.DOKLAD = S022.DOKLAD"
+                              "  left join S010 on S010.CISLO = S022.CISLO");
+    QString sql;
+    QString konec;
+    if (v.csv && v.druh != DruhPrehledu::PohybPolozek) {
+        // The export of the document overviews is of the lines themselves.
+        sql = P("select S021.DOKLAD, S021.DATUM, S021.DP, S021.NAZEVDO, S021.FAKTURA, S021.MENA, S021.KURZ,"
+                " S022.CISLO, S022.NAZEV, S022.POPIS, S022.MNOZ, S022.CENA, S022.MJ,"
+                " case when S021.KURZ <> 0 then cast(S022.CENA / S021.KURZ as numeric(18,4)) else S022.CENA end as CENACM,"
+                " S022.KC + S022.PORIZNAK as KC, S022.SK, S022.DRUH, S022.STRED, S022.ZAKAZKA, S021.DATDPH")
+              + spojeni;
+        konec = P(" order by S022.DOKLAD, S022.RADEK");
+    } else if (v.druh == DruhPrehledu::PohybPolozek) {
+        sql = pohybPolozek(v, konec);
+    } else if (v.druh == DruhPrehledu::Nakupy) {
+        // The rate and currency of the received invoice, else of the document.
+        const QString kurz = P("max(coalesce(H021.KURZ, S021.KURZ, 1))");
+        const bool sluzby = v.trideni == 6;
+        sql = P("select S022.DOKLAD, S022.DP, max(S021.DATUM) as DATUM, max(S021.NAZEVDO) as NAZEVDO,"
+                " max(S021.FAKTURA) as FAKTURA, max(S021.DODLIST) as DODLIST, max(S021.OBJEDNAVKA) as OBJEDNAVKA,"
+                " max(S021.CISLOOBJ) as CISLOOBJ, max(coalesce(H021.MENA, S021.MENA, 'CZK')) as MENA, ")
+              + kurz + P(" as KURZ, ")
+              + (sluzby ? P("sum(cast(S022.MNOZ * S022.CENA as numeric(15,2))) as KC, cast(0 as numeric(18,4)) as PORIZNAK, ")
+                        : P("sum(S022.KC) as KC, sum(S022.PORIZNAK) as PORIZNAK, "))
+              + (v.trideni == 5 ? P("max(H031.POZNAMKA) as SORTIMENT, ") : QString())
+              + P("case when ") + kurz + P(" in (0, 1) then 0 else cast(sum(S022.KC + S022.PORIZNAK) / ") + kurz
+              + P(" as numeric(15,2)) end as CM") + spojeni + P("  left join H021 on H021.FAKTURA = S021.FAKTURA")
+              + (v.trideni == 5 ? P("  left join H031 on H031.NAZEV = S021.NAZEVDO") : QString());
+        const char* poradi[] = {" order by 2, 1", " order by 2, 3", " order by 2, 5", " order by 2, 6",
+                                " order by 4, 1", " order by 4, 7", ""};
+        konec = P(" group by S022.DP, S022.DOKLAD") + P(poradi[qBound(0, v.trideni, 6)]);
+    } else if (v.druh == DruhPrehledu::PohybMj) {
+        // One warehouse's items apart, all warehouses' together.
+        QString sql2 = v.sklad1 != 0 ? P("select S022.SKLAD, ") : P("select cast('' as varchar(5)) as SKLAD, ");
+        sql2 += P("S022.CISLO, max(S022.NAZEV) as NAZEV, max(S022.POPIS) as POPIS, max(S022.MJ) as MJ,"
+                  " sum(S022.MNOZ) as MNOZROK");
+        for (int m = 1; m <= 12; ++m)
+            sql2 += P(", sum(case when extract(month from S022.DATUM) = %1 then S022.MNOZ else 0 end) as MNOZ%2")
+                        .arg(m)
+                        .arg(m, 2, 10, QLatin1Char('0'));
+        sql = sql2 + spojeni;
+        konec = v.sklad1 != 0 ? P(" group by 1, 2") : P(" group by 2");
+        konec += v.trideni == 1 ? P(" order by 1, 3, 4") : P(" order by 1, 2");
+    } else if (v.druh == DruhPrehledu::Prevodky) {
+        // The receiving warehouse is the first three characters of the line's analytics.
+        sql = P("select S022.DOKLAD, max(S022.DP) as DP, max(S021.DATUM) as DATUM, max(S021.KODOZ) as KODOZ,"
+                " max(S022.SKLAD) as SKLAD, max(substring(S022.ANAL from 1 for 3)) as PSKL, max(S021.NAZEVDO) as NAZEVDO,"
+                " max(S021.FAKTURA) as FAKTURA, max(S021.DODLIST) as DODLIST, max(SC04.NAZEV) as NAZEVSKLADU,"
+                " max(SC08.NAZEV) as NAZEVOZ, sum(S022.KC) as KC, sum(S022.PORIZNAK) as PORIZNAK,"
+                " sum(cast(S022.MNOZ * S022.PCENA as numeric(15,2))) as PKC,"
+                " sum(cast(S022.MNOZ * S022.PCENAD as numeric(15,2))) as PKCD")
+              + spojeni + P("  left join SC04 on SC04.SKLAD = S022.SKLAD  left join SC08 on SC08.KOD = S021.KODOZ");
+        const char* poradi[] = {" order by 1", " order by 3, 1", " order by 4, 1", " order by 5, 1", " order by 6, 1"};
+        konec = P(" group by 1") + P(poradi[qBound(0, v.trideni, 4)]);
+    } else if (v.druh == DruhPrehledu::SouctyDp) {
+        // Lines priced as a percentage carry their price per hundred.
+        const QString q = P("(case when substring(coalesce(S022.TISKPARAM, '0000') from 4 for 1) = 'A' then 0 else S022.MNOZ end)");
+        const QString u = P("(case when S022.MJ = '%' then 100 else 1 end)");
+        const QString cenaD = P("(case when coalesce(S021.KCBD11, 0) + coalesce(S021.KCBD12, 0) + coalesce(S021.KCBD13, 0) = 0"
+                                " then S022.PCENAD else S022.PCENA end)");
+        sql = P("select ") + (v.podleSk ? P("S022.SK, ") : QString())
+              + P("S022.TYPDP, S022.DP, max(SC02.NAZEV) as NAZEVDP, sum(S022.KC) as KC, sum(S022.PORIZNAK) as PORIZNAK,")
+              + P(" sum(cast(") + q + P(" * cast(S022.PCENA * S021.KURZ / ") + u + P(" as numeric(18,4)) as numeric(18,2))) as PKC,")
+              + P(" sum(cast(") + q + P(" * cast(") + cenaD + P(" * S021.KURZ / ") + u
+              + P(" as numeric(18,4)) as numeric(18,2))) as PKCD") + spojeni + P("  left join SC02 on SC02.DP = S021.DP");
+        konec = v.podleSk ? P(" group by 1, 2, 3 order by 1, 2, 3") : P(" group by 1, 2 order by 1, 2");
+    } else {
+        sql = P("select S022.DOKLAD, S022.DP, max(SC02.NAZEV) as NAZEVDP, max(S021.TYPDP) as TYPDP, max(S021.DATUM) as DATUM,"
+                " max(S021.NAZEVDO) as NAZEVDO, max(S021.FAKTURA) as FAKTURA, max(S021.DODLIST) as DODLIST,"
+                " max(cast(S021.FAKTCELK * S021.KURZ as numeric(18,2))) as KCCELC,"
+                " sum(S022.KC) as KC, sum(S022.PORIZNAK) as PORIZNAK,"
+                " sum(cast(S022.MNOZ * S022.PCENA as numeric(18,2))) as PKC,"
+                " sum(cast(S022.MNOZ * S022.PCENAD as numeric(18,2))) as PKCD")
+              + spojeni + P("  left join SC02 on SC02.DP = S021.DP");
+        konec = P(" group by S022.DP, S022.DOKLAD order by 2, 1");
+    }
+    const Podminky p = podminky(v);
+    db::Query dotaz(tr, sql + p.sql + konec);
+    for (const auto& [n, h] : p.hodnoty) dotaz.ParamByName(n).setValue(h);
+    dotaz.ExecQuery();
+    napln(cil, dotaz);
+}
+
+QStringList ParametryPrehledu(const VyberPrehledu& v)
+{
+    auto cislo = [](qint64 c) { return c ? QString::number(c) : QString(); };
+    if (v.druh == DruhPrehledu::PohybPolozek)
+        return {v.datum1.toString(P("d.M.yyyy")), v.datum2.toString(P("d.M.yyyy")), v.dp1, v.dp2, cislo(v.sklad1),
+                cislo(v.sklad2), v.cislo1, v.cislo2, v.nazev, QString(), QString(), QString(), QString(), QString(), QString(),
+                v.nazevDO, QString()};
+    return {v.datum1.toString(P("d.M.yyyy")), v.datum2.toString(P("d.M.yyyy")), v.dp1, v.dp2, cislo(v.sklad1), cislo(v.sklad2),
+            QString(), QString(), QString(), QString(), QString(), QString(), v.cislo1, v.cislo2, v.nazev, v.nazevDO,
+            QString(), QString()};
+}
+
+// ---- corrections
+
+QDate ZacatekHistorie() { return QDate(2014, 1, 1); }
+
+int CisloUzivatele(db::Transaction& tr, const QString& jmeno)
+{
+    db::Query q(tr, P("select CU from H011 where upper(UZIVATEL collate PXW_CSY) = :JMENO"));
+    q.ParamByName(P("JMENO")).setString(velka(jmeno));
+    q.ExecQuery();
+    return q.Eof() ? -1 : int(q.FieldByName(P("CU")).AsInt64());
+}
+
+namespace {
+
+// The document conditions both forms share.
+void podminkyOprav(Podminky& p, const VyberOprav& v)
+{
+    if (!v.dp1.trimmed().isEmpty()) rozsah(p, P("S021.DP"), v.dp1, v.dp2, "DP1", "DP2");
+    if (!v.nazevDO.trimmed().isEmpty()) {
+        p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) starting with :NAZEVDO"));
+        p.hodnota("NAZEVDO", velka(v.nazevDO));
+    }
+}
+
+void otevri(db::Query& q, const Podminky& p)
+{
+    for (const auto& [n, h] : p.hodnoty) q.ParamByName(n).setValue(h);
+    q.ExecQuery();
+}
+
+// The rows of `zdroj` appended to `cil` (its fields made from the first rows read).
+void pripoj(MemTable& cil, MemTable& zdroj)
+{
+    if (cil.fieldCount() == 0) {
+        KopirujFieldDefs(cil, zdroj);
+        formaty(cil);
+        cil.Open();
+    }
+    for (zdroj.First(); !zdroj.Eof(); zdroj.Next()) {
+        cil.Append();
+        KopirujVetu(cil, zdroj);
+        cil.Post();
+    }
+}
+
+} // namespace
+
+bool NactiOpravy(db::Transaction& tr, const VyberOprav& v, MemTable& cil)
+{
+    cil.Close();
+    cil.clearFields();
+    // The change log covers what the documents' own history does not: the
+    // years before it, or every year when asked for.
+    const QDate hranice = ZacatekHistorie();
+    struct Usek {
+        bool denik;
+        QDate od, do_;
+    };
+    QList<Usek> useky;
+    if (v.druh == 2) {
+        useky.append({true, v.datum1, v.datum2});
+    } else {
+        if (v.datum1 < hranice) useky.append({true, v.datum1, qMin(v.datum2, hranice.addDays(-1))});
+        if (v.datum2 >= hranice) useky.append({false, qMax(v.datum1, hranice), v.datum2});
+    }
+    for (const Usek& u : useky) {
+        if (u.od > u.do_) continue;
+        Podminky p;
+        p.hodnota("DATUM1", u.od);
+        p.hodnota("DATUM2", u.do_);
+        QString sql;
+        if (u.denik) {
+            sql = P("select H005.DAT_ZAPIS as DATZAPIS, H005.KLICE, H005.ZMENA as TEXT1, H005.LANCISLO, H005.CU, H011.UZIVATEL,"
+                    " cast('Oprava skladového dokladu ' || S021.DOKLAD as varchar(60)) as TEXT,"
+                    " S021.DOKLAD, S021.DATUM, S021.DP, S021.NAZEVDO, S021.FAKTCELK, S021.FAKTURA, S021.DODLIST,"
+                    " S021.OBJEDNAVKA, S021.ICO"
+                    "  from H005 join S021 on cast(S021.DOKLAD as varchar(20)) = trim(H005.KLICE)"
+                    "  left join H011 on H011.CU = H005.CU"
+                    " where (H005.TABULKA = 'S021') and (H005.ZMENA starting with 'Oprava')"
+                    "   and (S021.DATUM >= :DATUM1) and (S021.DATUM <= :DATUM2)");
+            p.sql = sql;
+            if (v.cu >= 0) {
+                p.pridej(P("H005.CU = :CU"));
+                p.hodnota("CU", v.cu);
+            }
+        } else {
+            sql = P("select S071.*, H011.UZIVATEL, S021.FAKTURA, S021.DODLIST, S021.OBJEDNAVKA, S021.ICO"
+                    "  from S071 join S021 on S021.DOKLAD = S071.DOKLAD"
+                    "  left join H011 on H011.CU = S071.CU"
+                    " where (S021.DATUM >= :DATUM1) and (S021.DATUM <= :DATUM2)"
+                    "   and ((select count(*) from S071 X where X.DOKLAD = S071.DOKLAD) > 1)");
+            p.sql = sql;
+            // A correction of the period (or of the user) among the document's history.
+            QString oprava;
+            if (v.opravy1.isValid() && v.opravy2.isValid()) {
+                oprava += P(" and (Z.DATZAPIS >= :OPRAVY1) and (Z.DATZAPIS < :OPRAVY2)");
+                p.hodnota("OPRAVY1", v.opravy1);
+                p.hodnota("OPRAVY2", v.opravy2.addDays(1));
+            }
+            if (v.cu >= 0) {
+                oprava += P(" and (Z.CU = :CU)");
+                p.hodnota("CU", v.cu);
+            }
+            if (!oprava.isEmpty())
+                p.pridej(P("exists (select 1 from S071 Z where (Z.DOKLAD = S071.DOKLAD)"
+                           " and (upper(Z.TEXT collate PXW_CSY) containing 'OPRAVA')")
+                         + oprava + P(")"));
+        }
+        podminkyOprav(p, v);
+        const QString zapis = u.denik ? P("H005.DAT_ZAPIS") : P("S071.DATZAPIS");
+        p.sql += v.podleFirmy ? P(" order by S021.NAZEVDO, S021.DOKLAD, ") + zapis : P(" order by S021.DOKLAD, ") + zapis;
+        db::Query q(tr, p.sql);
+        otevri(q, p);
+        MemTable cast;
+        NaplnZDotazu(cast, q);
+        pripoj(cil, cast);
+    }
+    if (cil.fieldCount() == 0) return false;
+    cil.First();
+    return cil.RecordCount() > 0;
+}
+
+QString SablonaOprav(const VyberOprav& v) { return P("TSKLOPR") + QString::number(qBound(0, v.druh, 2) + 1); }
+
+QStringList ParametryOprav(const VyberOprav& v)
+{
+    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("d.M.yyyy")) : QString(); };
+    return {den(v.datum1), den(v.datum2), den(v.opravy1), den(v.opravy2), v.dp1, v.dp2, v.nazevDO, v.uzivatel};
+}
+
+// ---- sales
+
+QString SablonaProdeje(const VyberProdeje& v) { return P("TSKPPRO") + QString::number(v.vyhodnoceni == 4 ? 5 : 1); }
+
+void NactiPrehledProdeje(db::Transaction& tr, const VyberProdeje& v, MemTable& cil)
+{
+    // A percentage line's price is per hundred; an advance deduction (the
+    // fourth print flag "A") counts apart from the goods sold.
+    const QString d = P("(case when S022.MJ = '%' then 100 else 1 end)");
+    const QString zaloha = P("(substring(coalesce(S022.TISKPARAM, '0000') from 4 for 1) = 'A')");
+    const QString cenaD = P("(case when coalesce(S021.KCBD11, 0) + coalesce(S021.KCBD12, 0) + coalesce(S021.KCBD13, 0) = 0"
+                            " then S022.PCENAD else S022.PCENA end)");
+    auto hodnota = [&](const QString& cena) {
+        return P("cast(S022.MNOZ * cast(") + cena + P(" * S021.KURZ / ") + d + P(" as numeric(18,4)) as numeric(18,2))");
+    };
+    const QString pkc = P("(case when ") + zaloha + P(" then 0 else ") + hodnota(P("S022.PCENA")) + P(" end)");
+    const QString pkcd = P("(case when ") + zaloha + P(" then 0 else ") + hodnota(cenaD) + P(" end)");
+    const QString spojeni = P("  from S022 join S021 on S021.DOKLAD = S022.DOKLAD"
+                              "  left join S010 on S010.CISLO = S022.CISLO"
+                              "  left join SC02 on SC02.DP = S022.DP");
+    QString sql;
+    QString konec;
+    if (v.vyhodnoceni == 4) {
+        sql = P("select S021.NAZEVDO, S021.MENA, max(S021.KODOZ) as KODOZ,"
+                " max(SC08.NAZEV) as NAZEVOZ,"
+                " max(S021.MISTO) as MISTO,"
+                " sum(cast(S022.PCENA * S022.MNOZ / ")
+              + d + P(" as numeric(18,2))) as CELKBD, sum(cast(") + cenaD + P(" * S022.MNOZ / ") + d
+              + P(" as numeric(18,2))) as CELKSD, sum(") + pkc + P(") as CELKKCBD, sum(") + pkcd + P(") as CELKKCSD")
+              + spojeni + P("  left join SC08 on SC08.KOD = S021.KODOZ");
+        konec = P(" group by S021.NAZEVDO, S021.MENA");
+        switch (v.trideni) {
+        case 5: konec += P(" order by 8 desc"); break;
+        case 6: konec += P(" order by 3, 1"); break;
+        default: konec += P(" order by 1, 2"); break;
+        }
+    } else {
+        // A VAT payer's document total is its taxed part.
+        const QString celkem = v.platceDph ? P("S021.KCCELC - cast(coalesce(S021.KCND, 0) * S021.KURZ as numeric(18,2))")
+                                           : P("S021.KCCELC");
+        auto krat = [](const char* c) { return P("coalesce(S021.") + P(c) + P(", 0) * S021.KURZ"); };
+        sql = P("select S021.DOKLAD, max(S021.KODOZ) as KODOZ, max(S021.NAZEVDO) as NAZEVDO, max(S021.MISTO) as MISTO,"
+                " max(")
+              + celkem + P(") as KCCELC, max(") + krat("KCND") + P(") as KCND, max((coalesce(S021.KCBD10, 0) + coalesce(S021.KCBD11, 0)"
+                                                                      " + coalesce(S021.KCBD12, 0) + coalesce(S021.KCBD13, 0)"
+                                                                      " + coalesce(S021.KCBD14, 0)) * S021.KURZ) as KCBD0,")
+              + P(" max(") + krat("KCBD1") + P(") as KCBD1, max(") + krat("KCBD2") + P(") as KCBD2, max(") + krat("KCBD3")
+              + P(") as KCBD3, max(") + krat("KCDPH1") + P(") as KCDPH1, max(") + krat("KCDPH2") + P(") as KCDPH2, max(")
+              + krat("KCDPH3") + P(") as KCDPH3,")
+              + P(" sum(S022.KC) as KC,"
+                  " sum(S022.PORIZNAK + cast(coalesce(S010.CENAFN, 0) * S022.MNOZ as numeric(18,2))) as PORIZNAK,"
+                  " sum(")
+              + pkc + P(") as PKC, sum(") + pkcd + P(") as PKCD,")
+              + P(" sum(case when ") + zaloha + P(" then ") + hodnota(P("S022.PCENA")) + P(" else 0 end) as ODECETZAL,")
+              + P(" sum(case when ") + zaloha + P(" then ") + hodnota(cenaD) + P(" else 0 end) as ODECETZALD,")
+              + P(" max(S021.DP) as DP, max(SC02.NAZEV) as NAZEVDP, max(S021.TYPDP) as TYPDP, max(S021.DATUM) as DATUM,"
+                  " max(S021.DATDPH) as DATDPH, max(S021.FAKTURA) as FAKTURA, max(S021.DODLIST) as DODLIST,"
+                  " max(S022.STRED) as STRED, sum(cast(S022.MNOZ * S022.VAHA as numeric(18,2))) as VAHACELK")
+              + spojeni;
+        konec = P(" group by S021.DOKLAD");
+        // By invoice, document, date, VAT date, customer, total with VAT (largest first), sales rep.
+        const char* poradi[] = {" order by 25", " order by 1", " order by 23, 25", " order by 24, 25",
+                                " order by 3, 25", " order by 17 desc", " order by 2, 25"};
+        konec += P(poradi[qBound(0, v.trideni, 6)]);
+    }
+
+    Podminky p;
+    p.sql = P(" where (S021.DATUM >= :DATUM1) and (S021.DATUM <= :DATUM2) and (S022.BS = 'N')");
+    p.hodnota("DATUM1", v.datum1);
+    p.hodnota("DATUM2", v.datum2);
+    p.pridej(P("not ((S022.DRUH = '9') and (S022.MNOZ * S022.PCENA < 0) and (S022.MJ <> '%')"
+               " and ((S022.SAZBADPH = 0) or ") + zaloha + P("))"));
+    if (v.bezFakturacnich) p.pridej(P("not ((S022.DRUH > '3') and (S022.MJ <> '%'))"));
+    p.pridej(P("(S021.TYPDP = 'PR')"));
+    // Sales on invoice are paid otherwise than in cash; cash sales are the
+    // cash documents and the invoices paid in cash.
+    if (v.druhProdeje == 0) p.pridej(P("(SC02.DANDOKL = '1') and (coalesce(S021.FORMAUHR, '') <> 'H')"));
+    else if (v.druhProdeje == 1)
+        p.pridej(P("((SC02.DANDOKL = '2') or ((SC02.DANDOKL = '1') and (S021.FORMAUHR = 'H')))"));
+    const QString partner = velka(v.nazevDO);
+    if (!partner.isEmpty()) {
+        if (partner.size() > 1 && partner.startsWith(QLatin1Char('*'))) {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) containing :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner.mid(1));
+        } else if (partner.size() > 1 && partner.endsWith(QLatin1Char('*'))) {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) starting with :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner.left(partner.size() - 1));
+        } else {
+            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) = :NAZEVDO"));
+            p.hodnota("NAZEVDO", partner);
+        }
+    }
+    if (v.datDph1.isValid()) {
+        p.pridej(P("S021.DATDPH >= :DATDPH1"));
+        p.hodnota("DATDPH1", v.datDph1);
+    }
+    if (v.datDph2.isValid()) {
+        p.pridej(P("S021.DATDPH <= :DATDPH2"));
+        p.hodnota("DATDPH2", v.datDph2);
+    }
+    rozsah(p, P("S021.DP"), v.dp1, v.dp1.trimmed().isEmpty() ? QString() : v.dp2, "DP1", "DP2");
+    rozsahCisel(p, P("S022.SKLAD"), v.sklad1, v.sklad2, "SKLAD1", "SKLAD2");
+    rozsah(p, P("S022.CISLO"), v.cislo1, v.cislo1.trimmed().isEmpty() ? QString() : v.cislo2, "CISLO1", "CISLO2");
+    if (!v.nazev.trimmed().isEmpty()) {
+        p.pridej(P("upper(S022.NAZEV collate PXW_CSY) starting with :NAZEV"));
+        p.hodnota("NAZEV", velka(v.nazev));
+    }
+    db::Query q(tr, sql + p.sql + konec);
+    otevri(q, p);
+    napln(cil, q);
+}
+
+QStringList ParametryProdeje(const VyberProdeje& v, int zpusPrir)
+{
+    auto den = [](const QDate& d) { return d.isValid() ? d.toString(P("d.M.yyyy")) : QString(); };
+    auto cislo = [](int c) { return c ? QString::number(c) : QString(); };
+    const char* druhy[] = {"na fakturu", "za hotové", "celkem"};
+    return {P(druhy[qBound(0, v.druhProdeje, 2)]), den(v.datum1), den(v.datum2), den(v.datDph1), den(v.datDph2), v.dp1, v.dp2,
+            QString(), QString(), QString(), QString(), cislo(v.sklad1), cislo(v.sklad2), v.cislo1, v.cislo2, v.nazev,
+            v.nazevDO, QString(), QString(), QString(), QString::number(zpusPrir)};
+}
+
+} // namespace stock::sestavyknihy

@@ -1,0 +1,179 @@
+#pragma once
+// The rows of the book's further prints: the selling prices and the covered
+// reservations of a receipt, the disposal protocol of a document, the
+// delivery notes not yet invoiced, the issues that found no stock, the
+// spirits declaration of documents and the document overviews with their
+// CSV form. Only reads, each in the caller's transaction; every value a user
+// typed reaches the statement as a bound parameter. No widgets: the book asks
+// and prints.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class MemTable;
+namespace db { class Transaction; }
+
+namespace stock::sestavyknihy {
+
+// ---- one receipt
+
+// The lines of receipt `doklad` (receipts and returns, not the invoice-only
+// kinds) with their card's balance and place, sorted by `trideni` (the
+// stock setting of the price sheet: 2 item number, 3 name, 4 place and
+// name, otherwise the document's order). An empty table prints too.
+void NactiCenyPrijemky(db::Transaction& tr, int64_t doklad, int trideni, MemTable& cil);
+
+// The open reservation lines of the items of receipt `doklad` that its goods
+// now cover: each line's outstanding quantity within the card's balance,
+// while all the item's open reservations exceeded the balance before the
+// receipt. Free reservations and lines of dated, unsettled orders count.
+// `sklad` above 0 keeps one warehouse. False when there is none.
+bool NactiRezervacePrijemky(db::Transaction& tr, int64_t doklad, int sklad, MemTable& cil);
+// The warehouse of the reservations of this node when the reservations are
+// kept per node, else 0 (all warehouses).
+int SkladRezervaciUzlu(bool rezervaceUzlu, int uzel);
+
+// The lines of document `doklad` to dispose of, with the document's date,
+// partner and the user who wrote it.
+void NactiLikvidaci(db::Transaction& tr, int64_t doklad, MemTable& cil);
+
+// The committee line of the disposal protocol: the members that are filled,
+// separated by ", ".
+QString KomiseLikvidace(const QString& clen1, const QString& clen2, const QString& clen3);
+
+// ---- the book as a whole
+
+// The delivery notes not yet invoiced (written, not cancelled): with
+// `souhrn` one row per partner (first and last date, count, total), else one
+// per note; `nazev` not empty keeps one partner's notes whatever the case
+// of its letters. False when there is none.
+bool NactiNevyfakturovaneDL(db::Transaction& tr, bool souhrn, const QString& nazev, MemTable& cil);
+
+// The issues that found no stock to take a price from (unposted, no value,
+// not cancelled) dated from `od` to `do_`: with `radky` each line with its
+// document, else the quantity per warehouse and item. False when there is
+// none.
+bool NactiVydejeDoMinusu(db::Transaction& tr, bool radky, const QDate& od, const QDate& do_, MemTable& cil);
+// The last day of the stock month `obdobi` (YYYYMM): the end of the issues'
+// period; invalid for a period that is no month.
+QDate KonecObdobi(int obdobi);
+
+// The spirits of stock documents `doklady`: one row per document,
+// statistical group, trade name (an item whose number begins with "V" is
+// named by its description), line note and volume per unit, with the
+// alcohol percentage; items with alcohol only, wine left out. Each row
+// carries SUMMNOZ and MNOZLIH (litres of alcohol): of its own group when
+// `zaSkupinu`, else of its whole document. False when there is none.
+bool NactiLihoviny(db::Transaction& tr, const QList<int64_t>& doklady, bool zaSkupinu, MemTable& cil);
+// Whether a spirits template narrows the totals to its row's group: its
+// eighth character below "5" (a shorter name counts as below).
+bool LihovinyZaSkupinu(const QString& sablona);
+
+// ---- overviews of the document lines over a period
+
+enum class DruhPrehledu {
+    Doklady = 0,   // one row per document and movement type
+    SouctyDp = 1,  // totals per movement kind and type (with `podleSk` also per accounting group)
+    PohybPolozek = 2,   // the movements of each item, line by line or summed
+    Nakupy = 3,         // the purchases per document (`trideni` 0..6 as the dialog's sorts)
+    PohybMj = 4,        // the quantities of each item per month (`jenCelkem`: the period only)
+    Prevodky = 5,       // the transfers per document
+};
+
+// The selection as the user typed it; an empty text or 0 selects nothing.
+struct VyberPrehledu {
+    DruhPrehledu druh = DruhPrehledu::Doklady;
+    bool podleSk = false;
+    int trideni = 0;                  // the sort of the purchases, monthly units and transfers
+    bool jenCelkem = false;
+    bool csv = false;                 // for the CSV export: of the overviews the lines themselves
+    bool bezFakturacnich = true;      // leave out invoice-only lines
+    QDate datum1, datum2;
+    QString dp1, dp2;                 // one type, a range, or in dp1 a comma list
+    QString typDp;
+    int sklad1 = 0, sklad2 = 0;
+    QString cislo1, cislo2;
+    QString nazev;                    // beginning of the item name
+    QString nazevDO;                  // partner: "*x" contains, "x*" starts, else equal
+    int64_t doklad1 = 0, doklad2 = 0;
+    // The item movements: the prices printed (0 purchase, 1 selling, 2 both),
+    // sorted by name instead of number, the movement column the kind instead
+    // of the type, sums instead of lines, transfers left out.
+    int ceny = 0;
+    bool podleNazvu = false;
+    bool podleTypu = false;
+    bool jenSoucty = false;
+    bool bezPrevodek = true;
+};
+
+// The template of the overview chosen: TSKPDOK1, TSKPDOK2, TSKPDOK2S, the
+// purchases TSKPDOK3 (D, DS, NS by supplier, supplier totals, services), the
+// monthly units TSKPMJ01 (02 the period only), the transfers TSKPPRE1 to
+// TSKPPRE4; the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
+// "S" for the sums.
+QString SablonaPrehledu(const VyberPrehledu& v);
+// The rows of the overview (or the lines for the CSV export) into `cil`.
+void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& cil);
+// The report parameters after the template and the firm's name: the
+// selection as typed.
+QStringList ParametryPrehledu(const VyberPrehledu& v);
+
+// ---- the corrections of the documents
+
+// The selection of the correction listing: the documents' dates, the dates
+// of the corrections (the history only; both or neither), movement types,
+// the beginning of the partner's name and the user who corrected (`cu` 0 or
+// more; -1 any user).
+struct VyberOprav {
+    QDate datum1, datum2;
+    QDate opravy1, opravy2;
+    QString dp1, dp2;
+    QString nazevDO;
+    QString uzivatel;
+    int cu = -1;
+    int druh = 0;              // 0 basic, 1 with the invoice and company number, 2 from the change log
+    bool podleFirmy = false;   // sorted by partner before document
+};
+
+// The user of login name `jmeno` (any case of letters); -1 when there is none.
+int CisloUzivatele(db::Transaction& tr, const QString& jmeno);
+// The corrections into `cil`: documents corrected at least once with their
+// whole history; from the change log for "from the change log" and for the
+// years before the documents kept their own history. False when none.
+bool NactiOpravy(db::Transaction& tr, const VyberOprav& v, MemTable& cil);
+// TSKLOPR1 to TSKLOPR3 by the kind of the listing.
+QString SablonaOprav(const VyberOprav& v);
+// The report parameters after the template and the firm's name.
+QStringList ParametryOprav(const VyberOprav& v);
+// The first day from which the documents keep their own history of changes.
+QDate ZacatekHistorie();
+
+// ---- the sales overview
+
+// The selection of the sales overview: the evaluation (0 the documents at
+// selling prices, 4 the customers), the kind of sale (0 on invoice, 1 for
+// cash, 2 all), the order of the rows (the seven sorts of the dialog), the
+// periods, movement types, customer, warehouses and items.
+struct VyberProdeje {
+    int vyhodnoceni = 0;
+    int druhProdeje = 2;
+    int trideni = 0;
+    bool bezFakturacnich = true;
+    bool platceDph = true;        // the firm's totals leave out the part without tax
+    QDate datum1, datum2;
+    QDate datDph1, datDph2;       // invalid: not applied
+    QString dp1, dp2;
+    QString nazevDO;              // "*x" contains, "x*" starts, else equal
+    int sklad1 = 0, sklad2 = 0;
+    QString cislo1, cislo2;
+    QString nazev;
+};
+// TSKPPRO1 for the documents, TSKPPRO5 for the customers.
+QString SablonaProdeje(const VyberProdeje& v);
+// The rows of the overview into `cil`.
+void NactiPrehledProdeje(db::Transaction& tr, const VyberProdeje& v, MemTable& cil);
+// The report parameters after the template and the firm's name.
+QStringList ParametryProdeje(const VyberProdeje& v, int zpusPrir);
+
+} // namespace stock::sestavyknihy

@@ -1,0 +1,259 @@
+// The rows of the book's further prints as the statements give them: the
+// reservations a receipt covers (only while they exceeded the stock it
+// found), the litres of alcohol of a spirits declaration per group or per
+// document, the end of the stock period, and a partner's delivery notes found
+// whatever the case of its letters.
+#include <gtest/gtest.h>
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "stock/knihadokladu/firmadokladu.h"
+#include "stock/knihadokladu/sestavyknihy.h"
+
+namespace sestavy_test {
+
+namespace sk = stock::sestavyknihy;
+using knihadokladutest::K;
+
+struct SestavyKnihy : knihadokladutest::FirmaDokladu {
+    // A written, not cancelled line of document `doklad` (its head made once).
+    void radek(int64_t doklad, int radek, const char* cislo, const char* mnoz, const char* partner = "Ocel Vítkovice")
+    {
+        proved(QStringLiteral("update or insert into S021 (DOKLAD, DP, DATUM, NAZEVDO, BS, KURZ) "
+                              "values (%1, '10', '2026-03-15', '%2', 'N', 1) matching (DOKLAD)")
+                   .arg(doklad)
+                   .arg(QString::fromUtf8(partner)));
+        proved(QStringLiteral("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, NAZEV, MJ, "
+                              "DRUH, MNOZ, CENA, KC, PORIZNAK) "
+                              "select %1, %2, '2026-03-15', '10', 'NA', 1, 'A', 'N', 1, CISLO, NAZEV, MJ, '1', %3, 1, %3, 0 "
+                              "from S010 where CISLO = '%4'")
+                   .arg(doklad)
+                   .arg(radek)
+                   .arg(QLatin1String(mnoz), QLatin1String(cislo)));
+    }
+
+    template <class F>
+    auto cti(F&& f)
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        tr.start();
+        auto v = f(tr);
+        tr.rollbackQuietly();
+        return v;
+    }
+
+    static QStringList sloupce(MemTable& t, const QStringList& pole)
+    {
+        QStringList r;
+        for (t.First(); !t.Eof(); t.Next()) {
+            QStringList b;
+            for (const QString& p : pole) b << t.FieldByName(p).AsString().trimmed();
+            r << b.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+};
+
+// A receipt of 10 of an item with three open reservations of 4 lists them
+// while the 12 reserved exceeded the stock before the receipt (8) and each
+// fits the stock after it; with 12 before it the receipt changed nothing.
+// A reservation of a settled order never counts; one larger than the stock
+// is not covered.
+TEST_F(SestavyKnihy, AReceiptListsTheReservationsItNowCovers)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240001, 1, "SROUB", "10");
+    proved("update or insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'SROUB', 'Šroub', 'ks', 0) matching (SKLAD, CISLO)");
+    proved("insert into S041 (EVIDCIS, DATUM, NAZEVDO, DATREZER) values (7, '2026-03-01', 'Novák', '2026-03-02')");
+    proved("insert into S041 (EVIDCIS, DATUM, NAZEVDO, DATREZER, DATVYRIZ) values (8, '2026-03-01', 'Říha', '2026-03-02', '2026-03-05')");
+    for (const auto& [evid, radek, mnoz] : {std::tuple{9999999999LL, 1, 4}, {9999999999LL, 2, 4}, {7LL, 1, 4}, {8LL, 1, 4}})
+        proved(QStringLiteral("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, DATREZ) "
+                              "values (%1, %2, 1, 'SROUB', 'Šroub', 'ks', %3, 0, '2026-03-03')")
+                   .arg(evid)
+                   .arg(radek)
+                   .arg(mnoz));
+    const struct {
+        const char* zustSkut;
+        int sklad;
+        QStringList radky;
+    } pripady[] = {
+        {"18", 0, {"4|3.3.2026", "4|3.3.2026", "4|2.3.2026"}},   // 8 before: 12 open were not covered
+        {"22", 0, {}},                                             // 12 before: they were
+        {"3", 0, {}},                                              // no line fits the stock
+        {"18", 4, {}},                                             // another node's warehouse
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.zustSkut);
+        proved(QStringLiteral("update S011 set MNOZ = MNOZ + %1 - ZUSTSKUT where SKLAD = 1 and CISLO = 'SROUB'").arg(QLatin1String(c.zustSkut)));
+        MemTable t;
+        const bool je = cti([&](db::Transaction& tr) { return sk::NactiRezervacePrijemky(tr, 240001, c.sklad, t); });
+        EXPECT_EQ(je, !c.radky.isEmpty());
+        QStringList r = sloupce(t, {"MNOZPOZ", "DATREZ"});
+        r.sort();
+        QStringList cekane = c.radky;
+        cekane.sort();
+        EXPECT_EQ(r, cekane) << r.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// 3 bottles of 0.7 l with 0.28 l of alcohol each give 0.840 l, 2 of 0.5 l
+// with 0.2 l give 0.400 l: each row its own group's litres, or every row the
+// document's 1.240 l. Wine and items without alcohol are left out.
+TEST_F(SestavyKnihy, ASpiritsDeclarationCountsTheLitresOfItsGroupOrDocument)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT1) values ('RUM', 'Rum', 'ks', '1', 0.7, 0.28, 'L')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD) values ('GIN', 'Gin', 'ks', '1', 0.5, 0.2)");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT2) values ('VINO', 'Víno', 'ks', '1', 0.75, 0.09, 'VIN')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240003, 1, "RUM", "3");
+    radek(240003, 2, "GIN", "2");
+    radek(240003, 3, "VINO", "6");
+    radek(240003, 4, "SROUB", "1");
+    const struct {
+        const char* sablona;
+        QStringList radky;
+    } pripady[] = {
+        {"TCENAB53", {"Gin|2|40|0.4", "Rum|3|40|0.84"}},
+        {"TCENAB56", {"Gin|5|40|1.24", "Rum|5|40|1.24"}},
+        {"TCENAB5", {"Gin|2|40|0.4", "Rum|3|40|0.84"}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.sablona);
+        MemTable t;
+        ASSERT_TRUE(cti([&](db::Transaction& tr) {
+            return sk::NactiLihoviny(tr, {240003}, sk::LihovinyZaSkupinu(QLatin1String(c.sablona)), t);
+        }));
+        QStringList r = sloupce(t, {"OBCHNAZEV", "SUMMNOZ", "PROC", "MNOZLIH"});
+        r.sort();
+        EXPECT_EQ(r, c.radky) << r.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(SestavyKnihy, TheIssuesBelowZeroEndWithTheStockMonthAndNotesAreFoundInAnyCase)
+{
+    EXPECT_EQ(sk::KonecObdobi(202602), QDate(2026, 2, 28));
+    EXPECT_EQ(sk::KonecObdobi(202612), QDate(2026, 12, 31));
+    EXPECT_FALSE(sk::KonecObdobi(0).isValid());
+
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240002, 1, "SROUB", "2", "Železářství Novák");
+    radek(240005, 1, "SROUB", "1", "Ocel Vítkovice");
+    proved("update S021 set BF = '1', KCCELC = 100");
+    for (const char* hledany : {"železářství novák", "ŽELEZÁŘSTVÍ NOVÁK"}) {
+        SCOPED_TRACE(hledany);
+        MemTable t;
+        ASSERT_TRUE(cti([&](db::Transaction& tr) {
+            return sk::NactiNevyfakturovaneDL(tr, false, QString::fromUtf8(hledany), t);
+        }));
+        EXPECT_EQ(sloupce(t, {"DOKLAD", "NAZEVDO"}), QStringList{QStringLiteral("240002|Železářství Novák")});
+    }
+    MemTable souhrn;
+    ASSERT_TRUE(cti([&](db::Transaction& tr) { return sk::NactiNevyfakturovaneDL(tr, true, QString(), souhrn); }));
+    EXPECT_EQ(sloupce(souhrn, {"NAZEVDO", "POCET"}),
+              (QStringList{QStringLiteral("Ocel Vítkovice|1"), QStringLiteral("Železářství Novák|1")}));
+}
+
+// A document corrected once is listed with its whole history, one never
+// corrected is not; the period of the corrections and the user narrow the
+// documents; before the documents kept their history, and when asked for,
+// the corrections come from the change log.
+TEST_F(SestavyKnihy, TheCorrectionsComeFromTheHistoryOrTheChangeLog)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240001, 1, "SROUB", "1", "Ocel Vítkovice");
+    radek(240002, 1, "SROUB", "1", "Železářství Novák");
+    radek(130001, 1, "SROUB", "1", "Stará firma");
+    proved("update S021 set DATUM = '2013-06-01' where DOKLAD = 130001");
+    for (const char* h : {"240001, 'Zápis dokladu', 5, '2026-03-15 08:00'", "240001, 'Oprava skl.dokladu', 7, '2026-03-20 09:30'",
+                          "240002, 'Zápis dokladu', 5, '2026-03-15 10:00'"})
+        proved(QStringLiteral("insert into S071 (DOKLAD, TEXT, CU, DATZAPIS) values (%1)").arg(QString::fromUtf8(h)));
+    proved("insert into H005 (TABULKA, KLICE, ZMENA, CU, DAT_ZAPIS) values ('S021', '130001', 'Oprava', 7, '2013-06-02 12:00')");
+    proved("insert into H005 (TABULKA, KLICE, ZMENA, CU, DAT_ZAPIS) values ('S021', '240002', 'Oprava', 5, '2026-03-16 12:00')");
+    proved("insert into H005 (TABULKA, KLICE, ZMENA, CU, DAT_ZAPIS) values ('H021', '240001', 'Oprava', 5, '2026-03-16 12:00')");
+
+    const struct {
+        const char* pripad;
+        int druh;
+        const char *od, *opravy1, *opravy2;
+        int cu;
+        QStringList radky;
+    } pripady[] = {
+        {"history", 0, "2026-01-01", "", "", -1, {"240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"corrected in the period", 0, "2026-01-01", "2026-03-20", "2026-03-20", -1,
+         {"240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"not corrected in the period", 0, "2026-01-01", "2026-03-21", "2026-03-31", -1, {}},
+        {"corrected by the user", 0, "2026-01-01", "", "", 7, {"240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"not by that user", 0, "2026-01-01", "", "", 5, {}},
+        {"log before the history", 0, "2013-01-01", "", "", -1,
+         {"130001|Oprava skladového dokladu 130001", "240001|Zápis dokladu", "240001|Oprava skl.dokladu"}},
+        {"log asked for", 2, "2013-01-01", "", "", -1,
+         {"130001|Oprava skladového dokladu 130001", "240002|Oprava skladového dokladu 240002"}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        sk::VyberOprav v;
+        v.druh = c.druh;
+        v.datum1 = QDate::fromString(QLatin1String(c.od), Qt::ISODate);
+        v.datum2 = QDate(2026, 12, 31);
+        v.opravy1 = QDate::fromString(QLatin1String(c.opravy1), Qt::ISODate);
+        v.opravy2 = QDate::fromString(QLatin1String(c.opravy2), Qt::ISODate);
+        v.cu = c.cu;
+        MemTable t;
+        const bool je = cti([&](db::Transaction& tr) { return sk::NactiOpravy(tr, v, t); });
+        EXPECT_EQ(je, !c.radky.isEmpty());
+        const QStringList r = je ? sloupce(t, {"DOKLAD", "TEXT"}) : QStringList();
+        EXPECT_EQ(r, c.radky) << r.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The transfers: one row per document with the issuing warehouse and its
+// name and the receiving warehouse from the line's analytics; the template
+// follows the variant and its sort.
+TEST_F(SestavyKnihy, TheTransfersOverviewListsEachTransferWithItsWarehouses)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    proved("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1) matching (SKLAD)");
+    radek(810001, 1, "SROUB", "5", "Pobočka");
+    radek(810001, 2, "SROUB", "1", "Pobočka");
+    radek(240001, 1, "SROUB", "9", "Ocel Vítkovice");
+    proved("update S021 set DP = '81', TYPDP = 'PV' where DOKLAD = 810001");
+    proved("update S022 set DP = '81', TYPDP = 'PV', ANAL = '0041', PCENA = 10 where DOKLAD = 810001");
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::Prevodky;
+    v.typDp = QStringLiteral("PV");
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    MemTable t;
+    cti([&](db::Transaction& tr) {
+        sk::NactiPrehledDokladu(tr, v, t);
+        return 0;
+    });
+    EXPECT_EQ(sloupce(t, {"DOKLAD", "SKLAD", "NAZEVSKLADU", "PSKL", "KC", "PKC"}),
+              QStringList{QStringLiteral("810001|1|Hlavní|004|6|60")});
+
+    const struct {
+        sk::DruhPrehledu druh;
+        int trideni;
+        bool podleSk, jenCelkem, jenSoucty;
+        const char* sablona;
+    } sablony[] = {
+        {sk::DruhPrehledu::Doklady, 0, false, false, false, "TSKPDOK1"},
+        {sk::DruhPrehledu::SouctyDp, 1, true, false, false, "TSKPDOK2S"},
+        {sk::DruhPrehledu::Nakupy, 5, false, false, false, "TSKPDOK3DS"},
+        {sk::DruhPrehledu::Nakupy, 6, false, false, false, "TSKPDOK3NS"},
+        {sk::DruhPrehledu::PohybMj, 0, false, true, false, "TSKPMJ02"},
+        {sk::DruhPrehledu::Prevodky, 0, false, false, false, "TSKPPRE1"},
+        {sk::DruhPrehledu::Prevodky, 4, false, false, false, "TSKPPRE4"},
+        {sk::DruhPrehledu::PohybPolozek, 0, false, false, true, "TSKPPOH1S"},
+    };
+    for (const auto& c : sablony) {
+        sk::VyberPrehledu s;
+        s.druh = c.druh;
+        s.trideni = c.trideni;
+        s.podleSk = c.podleSk;
+        s.jenCelkem = c.jenCelkem;
+        s.jenSoucty = c.jenSoucty;
+        EXPECT_EQ(sk::SablonaPrehledu(s), QLatin1String(c.sablona));
+    }
+}
+
+} // namespace sestavy_test

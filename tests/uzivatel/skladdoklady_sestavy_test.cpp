@@ -1,0 +1,420 @@
+// The further prints of the book of stock documents as its user runs them:
+// each chosen in the book's print list (F6), its dialog answered where it has
+// one, printed into the preview and saved as a PDF whose text is read back;
+// the overview's CSV export written to a real file; the prints that find
+// nothing say so. The documents are written as the stock-movement window
+// writes them (the document composer), into a fresh firm.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include "platform/codepage.h"
+#include "shared/context/datamodule1.h"
+#include "shared/dialogs/exporty.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
+#include "stock/doklady/pamet.h"
+#include "stock/doklady/sestavovac.h"
+#include "stock/knihadokladu/dialogysestav.h"
+#include "stock/knihadokladu/forms13.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace skladdoklady_sestavy_test {
+
+using namespace cesta;
+using Krok = testsupport::ModalniSkript::Krok;
+
+Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+// The first day of the stock period still open: the prints of the period find the documents.
+QDate denObdobi() { return QDate(TS001.Obdobi / 100, TS001.Obdobi % 100, 1); }
+
+struct Radek {
+    const char* cislo;
+    const char* nazev;
+    const char* mnoz;
+    const char* cena;
+};
+
+// A document of `radky`, written as the movement window writes it.
+void zapisDoklad(int64_t doklad, const char* dp, const char* typ, const QString& partner, std::initializer_list<Radek> radky,
+                 const char* danDokl = "0")
+{
+    db::Transaction tr(DataModule1->pFIBDBData);
+    tr.start();
+    stock::doklady::PametDokladu p;
+    stock::doklady::DefinujPametDokladu(tr, p);
+    p.S091.Append();
+    p.S091.FieldByName("DOKLAD").setAsInteger(doklad);
+    p.S091.FieldByName("DP").setAsString(QLatin1String(dp));
+    p.S091.FieldByName("DATUM").setAsDate(denObdobi());
+    p.S091.FieldByName("NAZEVDO").setAsString(partner);
+    p.S091.FieldByName("FAKTCELK").setAsCurrency(K("121"));
+    p.S091.FieldByName("KURZ").setAsCurrency(K("1"));
+    p.S091.FieldByName("MENA").setAsString("CZK");
+    p.S091.FieldByName("SKLAD").setAsInteger(1);
+    p.S091.Post();
+    for (const Radek& r : radky) {
+        p.S092.Append();
+        p.S092.FieldByName("SKLAD").setAsInteger(1);
+        p.S092.FieldByName("CISLO").setAsString(QLatin1String(r.cislo));
+        p.S092.FieldByName("NAZEV").setAsString(u(r.nazev));
+        p.S092.FieldByName("MJ").setAsString("ks");
+        p.S092.FieldByName("DRUH").setAsString("1");
+        p.S092.FieldByName("MNOZ").setAsCurrency(K(r.mnoz));
+        p.S092.FieldByName("CENA").setAsCurrency(K(r.cena));
+        p.S092.FieldByName("PCENA").setAsCurrency(K(r.cena));
+        p.S092.FieldByName("TISKPARAM").setAsString("0000000000");
+        p.S092.Post();
+    }
+    TS003Rec s003;
+    s003.Typ = QLatin1String(typ);
+    s003.DanDokl = QLatin1String(danDokl);
+    stock::doklady::OknoDokladu okno;
+    okno.zmena1 = u("Zápis");
+    stock::doklady::SestavovacDokladu(tr, p, s003, okno).Zapis();
+    tr.commit();
+}
+
+// The firm's stock of this test: a receipt, a sale on a delivery note not
+// yet invoiced, a sale of spirits and an issue that found no stock.
+void naplnSklad()
+{
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('SROUB', 'Šroub', 'M8 pozink', 'ks', '1')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT1, STAT2) "
+             "values ('RUM', 'Rum Tuzemák', 'ks', '1', 0.7, 0.28, 'L', 'LIH')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('HREBIK', 'Hřebík', 'ks', '1')"));
+    zapisDoklad(240001, "10", "NA", u("Ocel Vítkovice"), {{"SROUB", "Šroub", "10", "4"}});
+    zapisDoklad(240002, "52", "PR", u("Železářství Novák"), {{"SROUB", "Šroub", "2", "9"}});
+    zapisDoklad(240003, "51", "PR", u("Vinotéka Říha"), {{"RUM", "Rum Tuzemák", "3", "150"}}, "1");
+    zapisDoklad(240004, "60", "SP", u("Dílna"), {{"HREBIK", "Hřebík", "7", "1"}});
+    // The delivery note not yet invoiced, the issue left without a price as
+    // the stock card leaves an issue it cannot cover.
+    // The receipt corrected once, as the correction writes its history.
+    proved(u("insert into S071 (DOKLAD, TEXT, DATUM, DP, NAZEVDO, FAKTCELK, CU) "
+             "select DOKLAD, 'Oprava skl.dokladu', DATUM, DP, NAZEVDO, FAKTCELK, CU from S021 where DOKLAD = 240001"));
+    proved(u("update S021 set BF = '1' where DOKLAD = 240002"));
+    proved(u("update S022 set BZ = 'N', KC = 0, PORIZNAK = 0 where DOKLAD = 240004"));
+}
+
+TFormS13* kniha(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
+    auto* k = p.okno<TFormS13>();
+    EXPECT_TRUE(k);
+    return k;
+}
+
+void naDoklad(TFormS13* k, int64_t doklad)
+{
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QString::number(doklad)})) << doklad;
+    zpracuj();
+    k->DBGrid1->setFocus();
+}
+
+// The step of the print list: the entry of `sablona` chosen, then the preview
+// (or, for an export, the data export) clicked. `predvolena` >= 0 checks the
+// entry the list opened on.
+Krok vyberZeSeznamu(const QString& sablona, bool export_ = false, int predvolena = -1)
+{
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<TFormTD1*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        if (predvolena >= 0) {
+            EXPECT_EQ(d->ListBox1->currentRow(), predvolena);
+        }
+        int i = 0;
+        for (; i < d->ListBox1->count(); ++i)
+            if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == sablona) break;
+        ASSERT_LT(i, d->ListBox1->count()) << "no " << sablona.toStdString() << " among the reports of the book";
+        d->ListBox1->setCurrentRow(i);
+        QTest::mouseClick(export_ ? d->btnExport : d->btnPreview, Qt::LeftButton);
+    };
+}
+
+// F6 with the steps given; the text of the PDF saved from the preview (empty when there was none).
+QString vytiskni(UzivatelskyProgram& p, TFormS13* k, const QString& sablona, const std::vector<Krok>& dialogy,
+                 bool nahled = true, int predvolena = -1)
+{
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyberZeSeznamu(sablona, false, predvolena));
+        for (const Krok& d : dialogy) s.pak(d);
+        if (nahled) s.pak(ulozNahled(vystup.path(), QStringLiteral("sestava")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("sestava.pdf"));
+    if (!QFileInfo::exists(pdf)) return {};
+    return testsupport::textPdf(pdf);
+}
+
+// Each print of the list for the document it is about: what it says in the
+// PDF. The dialog steps are those of the prints that ask first.
+TEST(UzivatelSkladDokladySestavy, EachPrintOfTheListPrintsItsRows)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    naplnSklad();
+    // Three open reservations of 4 that the receipt of 10 now covers: 8 were
+    // in stock before it, 18 after.
+    proved(u("update S011 set MNOZ = MNOZ + 18 - ZUSTSKUT where SKLAD = 1 and CISLO = 'SROUB'"));
+    for (int i = 1; i <= 3; ++i)
+        proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, DATREZ) "
+                 "values (9999999999, %1, 1, 'SROUB', 'Šroub', 'ks', 4, 0, '2026-01-0%1')")
+                   .arg(i));
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+
+    const Krok likvidace = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSG9*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->Edit1->text(), QStringLiteral("240001"));
+        EXPECT_FALSE(d->Edit3->text().isEmpty()) << "the user who wrote the document heads the committee";
+        d->Edit4->setText(u("Petr Malý"));
+        d->Edit6->setText(u("Prošlá trvanlivost"));
+        d->Edit7->setText(u("Ekologická likvidace"));
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok prehled = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->DP1->setText(QStringLiteral("10,52"));   // a list of two types
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok soucty = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->RadioGroup1->button(1)->click();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const auto variantaPrehledu = [](int varianta, int trideni) -> Krok {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->RadioGroup1->button(varianta)->click();
+            d->RadioGroup2->button(trideni)->click();
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+    };
+    const Krok pohyb = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSG2*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->Cislo1->setText(QStringLiteral("SROUB"));
+        d->CheckBoxSum->setChecked(true);
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+
+    const Krok opravy = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->RadioGroup1->button(1)->click();   // with the invoice and company number
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+
+    const Krok prodej = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDG*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok odberatele = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDG*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->RadioGroup3->button(4)->click();
+        d->RadioGroup1->button(0)->click();   // sales on invoice only
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+
+    struct Pripad {
+        const char* sablona;
+        int64_t doklad;
+        std::vector<Krok> dialogy;
+        QStringList ma;      // texts the PDF holds
+        QStringList nema;    // texts it must not hold
+    };
+    const std::vector<Pripad> pripady = {
+        {"TSKLOCE1", 240001, {}, {u("Stanovení prodejních cen u příjemky"), u("240001"), u("Šroub"), u("4,00"), u("18,00")}, {}},
+        {"TSKLREZ1", 240001, {}, {u("Přehled rezervací k příjemce"), u("Šroub"), u("1.1.2026"), u("3.1.2026")}, {}},
+        {"TSKLIKV1", 240001, {likvidace},
+         {u("Protokol o likvidaci zásob"), u("Prošlá trvanlivost"), u("Ekologická likvidace"), u(", Petr Malý"),
+          u("Šroub")},
+         {}},
+        {"TSKNEDL1", 240001, {}, {u("Nevyfakturované dodací listy"), u("Železářství Novák"), u("240002")},
+         {u("Ocel Vítkovice")}},
+        {"TSKNEDL2", 240001, {}, {u("součty firem"), u("Železářství Novák")}, {u("240002"), u("Ocel Vítkovice")}},
+        {"TSKVYDM1", 240001, {}, {u("Výdeje do mínusu"), u("Hřebík"), u("240004"), u("Dílna")}, {u("Šroub")}},
+        {"TSKVYDM2", 240001, {}, {u("součty položek"), u("Hřebík")}, {u("240004"), u("Šroub")}},
+        {"TCENAB56", 240003, {}, {u("Prohlášení o lihovině"), u("Rum Tuzemák"), u("0,84")}, {u("Šroub")}},
+        {"TSKPDOK1", 240001, {prehled},
+         {u("Přehled skladových dokladů"), u("240001"), u("240002"), u("Ocel Vítkovice"), u("Železářství Novák")},
+         {u("240003"), u("Vinotéka Říha")}},
+        {"TSKPDOK1", 240001, {soucty}, {u("Součty podle druhů pohybu"), u("Příjem – nákup"), u("Prodej – faktura")}, {}},
+        {"TSKPDOK1", 240001, {variantaPrehledu(2, 4)},
+         {u("Přehled nákupů podle dodavatelů"), u("240001"), u("Ocel Vítkovice"), u("40,00")}, {u("240002"), u("Železářství")}},
+        {"TSKPDOK1", 240001, {variantaPrehledu(7, 0)},
+         {u("Přehled pohybu v měrných jednotkách"), u("HREBIK"), u("RUM"), u("SROUB"), u("12,00")}, {}},
+        {"TSKPPOH1", 240001, {pohyb}, {u("Přehled pohybu položek"), u("SROUB"), u("Šroub")}, {u("Hřebík"), u("Rum")}},
+        {"TSKLOPR1", 240001, {opravy},
+         {u("Přehled oprav dokladů - faktury a IČ"), u("240001"), u("Oprava skl.dokladu"), u("Ocel Vítkovice")},
+         {u("240002"), u("Železářství")}},
+        {"TSKPPRO1", 240001, {prodej},
+         {u("Přehled prodeje"), u("celkem"), u("240002"), u("Železářství Novák"), u("240003"), u("Vinotéka Říha"), u("468,00")},
+         {u("240001"), u("Ocel Vítkovice")}},
+        {"TSKPPRO1", 240001, {odberatele},
+         {u("Přehled prodeje podle odběratelů"), u("na fakturu"), u("Vinotéka Říha"), u("450,00")},
+         {u("Železářství"), u("Ocel Vítkovice")}},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.sablona);
+        naDoklad(k, c.doklad);
+        const QString text = vytiskni(p, k, QLatin1String(c.sablona), c.dialogy);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+        ASSERT_FALSE(text.isEmpty()) << "no PDF";
+        for (const QString& co : c.ma) EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+        for (const QString& co : c.nema) EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    }
+}
+
+// The prints that find nothing say so and print nothing: no issue below
+// zero stock, no delivery note to invoice, no reservation the receipt covers,
+// no corrected document (nor a user of that name, nor a date that is one), no
+// discount computed yet (which shows the discounts page).
+TEST(UzivatelSkladDokladySestavy, APrintThatFindsNothingSaysSo)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(240001, "10", "NA", u("Ocel Vítkovice"), {{"SROUB", "Šroub", "10", "4"}});
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    const Krok opravy = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok nikdo = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->Uzivatel->setText(u("Nikdo"));
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok spatneDatum = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEW*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->DatSplat1->setText(u("31.2.2026"));
+        d->DatSplat2->setText(u("1.3.2026"));
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    struct Pripad {
+        const char* sablona;
+        QString zprava;
+        std::vector<Krok> dialogy = {};
+    };
+    const Pripad pripady[] = {
+        {"TSKVYDM1", u("Nebyly nalezeny žádné výdeje do mínusu")},
+        {"TSKVYDM2", u("Nebyly nalezeny žádné výdeje do mínusu")},
+        {"TSKNEDL1", u("Nebyl nalezen žádný nevyfakturovaný dodací list !")},
+        {"TSKLREZ1", u("K příjemce číslo 240001 nejsou na kartách žádné rezervace !")},
+        {"TSKLOPR1", u("Nebyla nalezena žádná oprava dokladu !"), {opravy}},
+        {"TSKLOPR1", u("Uživatel Nikdo nenalezen !"), {nikdo}},
+        {"TSKLOPR1", u("Chybné zadání datumu !"), {spatneDatum}},
+        {"TSKPSLE", u("Proveďte výpočet !")},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.sablona);
+        naDoklad(k, 240001);
+        EXPECT_TRUE(vytiskni(p, k, QLatin1String(c.sablona), c.dialogy, false).isEmpty());
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{c.zprava});
+    }
+    EXPECT_EQ(k->PageControl1->currentIndex(), int(TFormS13::StrSlevy)) << "the discount report shows its page";
+}
+
+// The discounts page: a sale below its list price computed, then F6 opens
+// the list on the discount report, which prints the line with its discount.
+TEST(UzivatelSkladDokladySestavy, TheDiscountReportPrintsTheComputedDiscounts)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(240002, "52", "PR", u("Železářství Novák"), {{"SROUB", "Šroub", "2", "90"}});
+    proved(u("update S022 set PCENA = 90, PCENAP = 100 where DOKLAD = 240002"));
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(TFormS13::StrSlevy);
+    zpracuj();
+    k->DateA5Datum1->setDate(denObdobi().addDays(-1));
+    k->DateA5Datum2->setDate(denObdobi().addDays(1));
+    klikni(k->btnVypocetSlev);
+    ASSERT_TRUE(k->slevyVypocteny());
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPSLE"), {}, true, 18);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Přehled poskytnutých slev"), u("Ceny bez DPH"), u("Železářství"), u("Šroub"),
+                              u("10,00"), u("20,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// "Export do CSV souboru" in the overview's dialog: the lines of the chosen
+// documents go to the file the user names, in CP1250 with a header of the
+// columns, and nothing is printed.
+TEST(UzivatelSkladDokladySestavy, TheOverviewExportsItsLinesToACsvFile)
+{
+    UzivatelskyProgram p;
+    naplnSklad();
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    QTemporaryDir tmp;
+    const QString soubor = tmp.filePath(QStringLiteral("doklady.csv"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(soubor);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyberZeSeznamu(QStringLiteral("TSKPDOK1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->Doklad1->setText(QStringLiteral("240001"));
+            d->Doklad2->setText(QStringLiteral("240002"));
+            d->CheckBox21->setChecked(true);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->btnVse->click();
+            d->btnPokracovat->click();
+        });
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Export dat tisku do textového (CSV) souboru")});
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no CSV file";
+    const QStringList radky =
+        codepage::decode(f.readAll(), "CP1250").split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3) << radky.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(radky[0].startsWith(u("\"DOKLAD\";\"DATUM\";\"DP\";\"NAZEVDO\""))) << radky[0].toStdString();
+    EXPECT_TRUE(radky[1].startsWith(u("240001;"))) << radky[1].toStdString();
+    EXPECT_TRUE(radky[1].contains(u("\"Ocel Vítkovice\""))) << radky[1].toStdString();
+    EXPECT_TRUE(radky[2].startsWith(u("240002;"))) << radky[2].toStdString();
+    EXPECT_TRUE(radky[2].contains(u("\"Šroub\""))) << radky[2].toStdString();
+}
+
+} // namespace skladdoklady_sestavy_test
