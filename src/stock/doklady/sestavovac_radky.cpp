@@ -156,11 +156,16 @@ void SestavovacDokladu::zapisRadekZbozi()
 bool SestavovacDokladu::vydejNekrytyKartou(int sklad, const QString& cislo, Currency mnoz)
 {
     if (mnoz <= Currency() || cislo.isEmpty()) return false;
-    db::Query q(tr_, QStringLiteral("select ZUST from S011 where (SKLAD = :SKLAD) and (CISLO = :CISLO)"));
+    // A transaction that keeps the cards out of its writes (bulk maintenance
+    // rebuilding them) writes the lines as composed.
+    db::Query q(tr_, QStringLiteral("select (select ZUST from S011 where (SKLAD = :SKLAD) and (CISLO = :CISLO)),"
+                                    " rdb$get_context('USER_TRANSACTION', 'KORVAN_BEZ_KARET')"
+                                    " from rdb$database"));
     q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
     q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
     q.ExecQuery();
-    const Currency zustatek = q.Eof() || q.field(0).isNull() ? Currency() : q.field(0).AsCurrency();
+    if (q.Eof() || (!q.field(1).isNull() && q.field(1).AsString() == u"1")) return false;
+    const Currency zustatek = q.field(0).isNull() ? Currency() : q.field(0).AsCurrency();
     return mnoz > zustatek;
 }
 
