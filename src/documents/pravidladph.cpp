@@ -393,16 +393,26 @@ Currency ZaokrouhliCelekDokladu(Currency soucet, const ZaokrouhleniCelku& z)
     return Zaokrouhli(int8_t(-std::clamp(z.desetinna, -14, 4)), s);
 }
 
+namespace {
+
+bool celeKorunyUhrady(bool cizi, bool pokladni, const QString& formaUhr)
+{
+    const QString f = formaUhr.trimmed();
+    return !cizi && !pokladni && (f == QLatin1String("H") || f == QLatin1String("D"));
+}
+
+} // namespace
+
 ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
                                          const QString& formaUhr, bool prodej)
 {
+    // An invoice in CZK paid in cash or on delivery is paid in whole crowns,
+    // whatever its mode: the nearest crown, neither upwards nor to halves.
+    if (celeKorunyUhrady(cizi, pokladni, formaUhr)) return {0, Currency(), false};
     const int rezim = cizi ? r.zaFaCelCM : pokladni ? (karta ? r.zaProdK : r.zaProdH) : r.zaFaCelKC;
-    ZaokrouhleniCelku z{rezim, Currency(), false};
-    if (rezim == 9) z = {0, Currency::fromRaw(4900), false};
-    const QString f = formaUhr.trimmed();
-    if (!cizi && !pokladni && (f == QLatin1String("H") || f == QLatin1String("D"))) z.desetinna = 0;
-    if (rezim == 5 && prodej) z = {1, Currency(), true};
-    return z;
+    if (rezim == 9) return {0, Currency::fromRaw(4900), false};
+    if (rezim == 5 && prodej) return {1, Currency(), true};
+    return {rezim, Currency(), false};
 }
 
 ZaokrouhleniCelku ZaokrouhleniZobrazenehoCelku(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,

@@ -242,8 +242,9 @@ struct RezimyCelku {
 };
 // How the head of a stock document rounds its total: a foreign currency by
 // its mode; a cash receipt (`pokladni`) by the card or cash mode; an invoice
-// by its CZK mode, whole units when paid in cash or on delivery (payment "H",
-// "D"); mode 9 upwards to whole units; mode 5 of a sale (`prodej`) to halves.
+// by its CZK mode, the nearest whole unit when paid in cash or on delivery
+// (payment "H", "D": neither upwards nor to halves); mode 9 upwards to whole
+// units; mode 5 of a sale (`prodej`) to halves.
 ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
                                          const QString& formaUhr, bool prodej);
 // The total shown while a sale is typed: a cash receipt by its card or cash

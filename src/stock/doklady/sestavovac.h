@@ -41,6 +41,9 @@ private:
     void zapisLog();
     void zapisRadky();
     void zapisRadekZbozi();
+    // Whether the card of the warehouse and item holds less on stock than the
+    // issue takes: such an issue waits for its valuation (see zapisRadekZbozi).
+    bool vydejNekrytyKartou(int sklad, const QString& cislo, Currency mnoz);
     void prevodNaPolozku(const QString& cislo, int sklad);
     void zapisPrijemPrevodu();
     void zapisPoplatek(const QString& polozka, Currency mnoz, Currency poplatek, bool souhrn);

@@ -136,9 +136,37 @@ void SestavovacDokladu::zapisRadekZbozi()
         if (c != TS001.PolRecPri.trimmed() && c != TS001.PolAutPri.trimmed())
             q.nastav(QStringLiteral("KC"), QVariant::fromValue(Currency()));
     }
+    // An issue of goods the card does not cover is written unposted and
+    // without value: the card keeps it as its pending issue until receipts
+    // cover it and the valuation of pending issues posts it. (The earlier
+    // lines of this document are already on the card in this transaction.)
+    const int druhDpRadku = DruhDpRadku(druhDp_, text(r, "TISKPARAM"));
+    if ((druhDpRadku == 2 || druhDpRadku == 3) && (druh == u"1" || druh == u"2")
+        && BzRadku(typ_, TS001.ZapisPohybu, s003_.TypCenyP) == u"A"
+        && vydejNekrytyKartou(sklad, text(r, "CISLO").trimmed(), mnoz)) {
+        q.nastav(QStringLiteral("BZ"), QStringLiteral("N"));
+        q.nastav(QStringLiteral("KC"), QVariant::fromValue(Currency()));
+        q.nastav(QStringLiteral("PORIZNAK"), QVariant::fromValue(Currency()));
+    }
     if (typ_ == u"PV") prevodNaPolozku(text(r, "CISLO"), skladHlavy_);
     q.proved();
     if (typ_ == u"PV") zapisPrijemPrevodu();
+}
+
+bool SestavovacDokladu::vydejNekrytyKartou(int sklad, const QString& cislo, Currency mnoz)
+{
+    if (mnoz <= Currency() || cislo.isEmpty()) return false;
+    // A transaction that keeps the cards out of its writes (bulk maintenance
+    // rebuilding them) writes the lines as composed.
+    db::Query q(tr_, QStringLiteral("select (select ZUST from S011 where (SKLAD = :SKLAD) and (CISLO = :CISLO)),"
+                                    " rdb$get_context('USER_TRANSACTION', 'KORVAN_BEZ_KARET')"
+                                    " from rdb$database"));
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    if (q.Eof() || (!q.field(1).isNull() && q.field(1).AsString() == u"1")) return false;
+    const Currency zustatek = q.field(0).isNull() ? Currency() : q.field(0).AsCurrency();
+    return mnoz > zustatek;
 }
 
 // A transfer may move an item into another one (S012 type 'P' of the item and

@@ -362,7 +362,9 @@ void TFormS21::postavTlacitka(QGridLayout* g)
     // are disabled.
     for (QPushButton* b : {btnZrusit, btnUlozit, btnNacist, btnSF1, btnSF8, btnTisk, btnOdecet})
         b->setEnabled(false);
-    connect(btnZavrit, &QPushButton::clicked, this, [this] { Uvolni(); });
+    connect(btnZavrit, &QPushButton::clicked, this, [this] {
+        if (PustitRozpracovany()) Uvolni();
+    });
     // "Zapsat doklad" and Ctrl+Enter write the document.
     connect(btnZapsat, &QPushButton::clicked, this, [this] { btnZapsatClick(); });
     for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {

@@ -237,6 +237,11 @@ public:
     // opener that made it must not list it; it is deleted once its event ends.
     bool uvolneno() const { return uvolneno_; }
     void Uvolni();
+    // Closing the window ("Zavřít knihu", the window's close): lines not yet
+    // written are dropped only when the user agrees; false keeps the window.
+    bool PustitRozpracovany();
+    // The window's name as the window list shows it.
+    QString nazevKnihy() const;
 
     // The caption text of the current mode (shown as the window caption and in the status line).
     QString textRezimu() const;
@@ -299,6 +304,9 @@ public:
     // Every line's discount to 0 / every line's order link emptied.
     void VynulujSlevy();
     void VymazVazbyObj();
+    // The issue lines of goods the stock does not cover, listed to the user;
+    // unless the user may issue below zero each is cut to what is on stock.
+    void UkazPolNeskladem();
     // The acquisition-cost totals of the page "Pořizovací náklady".
     void UkazSouctyNakladu();
     // Writes the line's new barcode carKod1 to item `cislo` as the user chooses.
@@ -306,6 +314,16 @@ public:
     // Reserved quantity of the item in the received orders but `evidCis`; the card's stock.
     Currency ZjistiMnozRez(int sklad, const QString& cislo, int64_t evidCis);
     Currency ZjistiZustatek(int sklad, const QString& cislo);
+    // The quantity `mnoz` typed into line `radek` of the lines grid's model:
+    // an issue of goods the card does not cover is refused with a message, or
+    // only warned of when the user may issue below zero; true to take it.
+    bool PovolenyVydej(const MemTableModel& m, int radek, Currency mnoz);
+    // An item number typed into the current line: the item of that number
+    // fills the line (the line's warehouse first), else the picker opens on
+    // the nearest numbers; with none the user is told.
+    void HledejCisloRadku(const QString& cislo);
+    // Whether the items (S010) hold the number.
+    bool PolozkaExistuje(const QString& cislo);
     // The current-items filter of the picker, prepared before its rows open.
     void PripravFiltrPol();
     // The picker sorted by the field of title `sloupec` (again: the other way).
@@ -551,6 +569,7 @@ protected:
     TFormS21(QWidget* parent, const QString& jmeno);
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void FormCreate();

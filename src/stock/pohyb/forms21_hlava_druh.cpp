@@ -49,6 +49,9 @@ bool TFormS21::PravidloDP(const QString&, bool zmena)
         }
         if (auto* n = findChild<QLineEdit*>(QStringLiteral("Edit2N"))) n->setText(z.nazev);
         if (z.vymazatText) Memo2->clear();
+        if (z.ukazatNeskladem) UkazPolNeskladem();
+        if (z.vynulovatSlevy) VynulujSlevy();
+        if (z.vymazatVazbyObj) VymazVazbyObj();
         if (z.prepocetCen) VypocetSouctu(3);
         if (z.vybratKnihu) {
             value1.clear();

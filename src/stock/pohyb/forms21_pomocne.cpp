@@ -539,6 +539,17 @@ Currency TFormS21::ZjistiZustatek(int sklad, const QString& cislo)
     }
 }
 
+bool TFormS21::PolozkaExistuje(const QString& cislo)
+{
+    if (!DataModule1) return false;
+    try {
+        return PolozkaSCislem(DataModule1->pFIBDBData, cislo.trimmed());
+    } catch (const std::exception& e) {
+        dotazy.Oznameni(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 void TFormS21::ProdejHadic()
 {
     MemTable& r = pamet.S092;
@@ -616,6 +627,37 @@ void TFormS21::VynulujSlevy()
 {
     zmenKazdyRadek(pamet.S092, [](MemTable& r) { r.FieldByName(QStringLiteral("PROC")).setAsCurrency(Currency()); });
     S092AfterPost();
+}
+
+void TFormS21::UkazPolNeskladem()
+{
+    MemTable& r = pamet.S092;
+    const QString typ = stav.S003.Typ.str().trimmed();
+    const bool vydej = typ == u"PR" || typ == u"SP" || typ == u"SM" || typ == u"PV";
+    if (!r.isActive() || !vydej) return;
+    QStringList seznam;
+    zmenKazdyRadek(r, [&](MemTable& t) {
+        const QString druh = t.TextPole(QStringLiteral("DRUH")).trimmed();
+        if (druh != u"1" && druh != u"2") return;
+        const int sklad = t.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+        const QString cislo = t.TextPole(QStringLiteral("CISLO")).trimmed();
+        const Currency dokladem = sluzba->VratMnozDok(sklad, cislo);
+        const Currency puvodne = sluzba->VratMnozPuv(sklad, cislo);
+        const Currency mnoz = t.CastkaPole(QStringLiteral("MNOZ"));
+        // The card as it stands now (a loaded document's lines carry no balance of their own).
+        const Currency zustatek = ZjistiZustatek(sklad, cislo);
+        const Currency skladem = zustatek + puvodne - dokladem;
+        if (mnoz + dokladem <= zustatek + puvodne) return;
+        seznam << QString::number(sklad) + QLatin1Char('-') + cislo + QLatin1Char(' ')
+                      + t.TextPole(QStringLiteral("NAZEV")).trimmed() + t8Pom(": množství ") + format::currToStr(mnoz)
+                      + t8Pom(", skladem ") + format::currToStr(skladem);
+        // Unless the user may issue below zero, the line takes only what is there.
+        if (!TS002.VydejNul) t.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(skladem);
+    });
+    r.First();
+    S092AfterPost();
+    if (!seznam.isEmpty())
+        dotazy.Oznameni(t8Pom("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + seznam.join(QLatin1Char('\r')));
 }
 
 void TFormS21::VymazVazbyObj()

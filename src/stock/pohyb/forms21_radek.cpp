@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "shared/text/systemove.h"
 #include "stock/forms01.h"
 #include "stock/pohyb/radekpohybu.h"
+#include "stock/pohyb/vyberpohybu.h"
 
 namespace {
 
@@ -251,12 +253,26 @@ namespace {
 // other columns are edited as the grid edits them.
 class CislaRadkuS21 : public QStyledItemDelegate {
 public:
-    CislaRadkuS21(TFormS21* okno, TDotazyUkonu& dotazy) : QStyledItemDelegate(okno), dotazy_(dotazy) {}
+    CislaRadkuS21(TFormS21* okno, TDotazyUkonu& dotazy) : QStyledItemDelegate(okno), okno_(okno), dotazy_(dotazy) {}
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         auto* m = qobject_cast<MemTableModel*>(model);
         auto* e = qobject_cast<QLineEdit*>(editor);
+        if (m && e && m->fieldName(index.column()).compare(QLatin1String("CISLO"), Qt::CaseInsensitive) == 0) {
+            // An item number typed into the line looks the item up, once the
+            // grid has taken the number in.
+            const int f = m->table()->fieldIndex(QStringLiteral("CISLO"));
+            const QString predtim = m->table()->shownValueAt(index.row(), f).toString().trimmed();
+            const QString cislo = e->text().trimmed().toUpper();
+            model->setData(index, cislo, Qt::EditRole);
+            if (cislo.isEmpty() || cislo.compare(predtim, Qt::CaseInsensitive) == 0) return;
+            QPointer<TFormS21> okno(okno_);
+            QMetaObject::invokeMethod(okno_, [okno, cislo] {
+                if (okno) okno->HledejCisloRadku(cislo);
+            }, Qt::QueuedConnection);
+            return;
+        }
         const std::optional<doklad::PoleRadkuSkladu> pole = m ? poleSloupce(m->fieldName(index.column())) : std::nullopt;
         if (!e || !pole) return QStyledItemDelegate::setModelData(editor, model, index);
         QString zprava;
@@ -284,6 +300,7 @@ public:
             dotazy_.Oznameni(doklad::textVelkyZakladRadku);
             return;
         }
+        if (*pole == doklad::PoleRadkuSkladu::MNOZ && !okno_->PovolenyVydej(*m, r, *c)) return;
         model->setData(index, QVariant::fromValue(*c), Qt::EditRole);
     }
 
@@ -298,10 +315,112 @@ private:
         return std::nullopt;
     }
 
+    TFormS21* okno_;
     TDotazyUkonu& dotazy_;
 };
 
 } // namespace
+
+void TFormS21::HledejCisloRadku(const QString& cislo)
+{
+    MemTable& r = pamet.S092;
+    if (zniceno_ || uvolneno_ || !r.isActive() || !EditCislo) return;
+    StavVyberu& s = stav.vyber;
+    EditNazev->clear();
+    EditPopis->clear();
+    if (s.f3_9) {
+        s.f3_9 = false;
+        NastavZdrojVyberu(stock::pohyb::ZdrojKarty);
+    }
+    EditCislo->setText(cislo);
+    s.f3 = 0;
+    s.f4 = TS001.TridPolCis;
+    s.nalezenaFP = false;
+    OpenPol();
+    int sklad = r.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+    if (sklad <= 0) sklad = pamet.S091.TextPole(QStringLiteral("SKLAD")).trimmed().toInt();
+    // The picker's row of the number: on stock cards the line's warehouse first.
+    const auto najdi = [&]() {
+        if (!vyber.isActive() || vyber.IsEmpty() || !vyber.hasField(QStringLiteral("CISLO"))) return false;
+        const bool karty = ZdrojVyberu() == stock::pohyb::ZdrojKarty && vyber.hasField(QStringLiteral("SKLAD"));
+        int jinySklad = -1;
+        for (vyber.First(); !vyber.Eof(); vyber.Next()) {
+            if (vyber.TextPole(QStringLiteral("CISLO")).trimmed().compare(cislo, Qt::CaseInsensitive) != 0) continue;
+            if (!karty || vyber.TextPole(QStringLiteral("SKLAD")).trimmed().toInt() == sklad) return true;
+            if (jinySklad < 0) jinySklad = vyber.shownCurrentRow();
+        }
+        if (jinySklad < 0) return false;
+        vyber.moveToShownRow(jinySklad);
+        return true;
+    };
+    bool nalezeno = najdi();
+    if (!nalezeno && (!vyber.isActive() || vyber.IsEmpty()) && TS002.VyberSklad < 2
+        && ZdrojVyberu() == stock::pohyb::ZdrojKarty && PolozkaExistuje(cislo)) {
+        // An item without a card in the warehouses searched: the items themselves.
+        NastavZdrojVyberu(stock::pohyb::ZdrojPolozky);
+        s.f3 = 9;
+        s.f3_9 = true;
+        OpenPol();
+        nalezeno = najdi();
+    }
+    if (nalezeno) {
+        if (r.state() == MemTable::State::Browse && !r.IsEmpty()) r.Edit();
+        NaplnPol();
+        if (s.nalezenaFP) NastavZdrojVyberu(stock::pohyb::ZdrojKarty);
+        DBGrid1->setFocus();
+        if (VymazTextPopisu(QStringLiteral("**"))) return;
+        naSloupec(DBGrid1, ModelS092, r, QStringLiteral("MNOZ"));
+        return;
+    }
+    if (!vyber.isActive() || vyber.IsEmpty()) {
+        // Nothing of that number: the picker on the items that begin like it.
+        const int delka = TS001.AutCisPrvni > 0 ? TS001.AutCisPrvni - 1 : 3;
+        EditCislo->setText(cislo.left(qMax(delka, 1)));
+        s.f3 = 0;
+        OpenPol();
+    }
+    if (vyber.isActive() && !vyber.IsEmpty()) {
+        vyber.Locate(QStringLiteral("CISLO"), cislo, MemTable::CaseInsensitive | MemTable::PartialKey);
+        DBGrid2->setFocus();
+        return;
+    }
+    dotazy.Oznameni(txtR("Položka ") + cislo + txtR(" nebyla nalezena !"));
+}
+
+bool TFormS21::PovolenyVydej(const MemTableModel& m, int radek, Currency mnoz)
+{
+    const MemTable& t = *m.table();
+    const auto hodnota = [&](int r, const char* n) {
+        const int f = t.fieldIndex(QLatin1String(n));
+        return f >= 0 ? t.shownValueAt(r, f) : QVariant();
+    };
+    const QString druh = hodnota(radek, "DRUH").toString().trimmed();
+    const QString typ = stav.S003.Typ.str().trimmed();
+    const bool vydejZbozi = (druh == u"1" || druh == u"2")
+                            && (typ == u"PR" || typ == u"SP" || typ == u"SM" || typ == u"PV");
+    if (!vydejZbozi || mnoz <= Currency()) return true;
+    // The user's stock settings may switch the check off ("X") or let a shortage only warn ("A").
+    if (FormS01 && FormS01->RadekS002.text(QStringLiteral("VYDEJNUL")).trimmed().toUpper() == u"X") return true;
+    const int sklad = hodnota(radek, "SKLAD").toInt();
+    const QString cislo = hodnota(radek, "CISLO").toString().trimmed();
+    if (cislo.isEmpty()) return true;
+    // What the other lines of this document take of the same card already.
+    Currency jinde;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        if (r == radek || hodnota(r, "SKLAD").toInt() != sklad || hodnota(r, "CISLO").toString().trimmed() != cislo)
+            continue;
+        const QVariant v = hodnota(r, "MNOZ");
+        if (v.userType() == qMetaTypeId<Currency>()) jinde += v.value<Currency>();
+    }
+    const Currency puvodne = sluzba ? sluzba->VratMnozPuv(sklad, cislo) : Currency();
+    if (mnoz + jinde <= ZjistiZustatek(sklad, cislo) + puvodne) return true;
+    if (TS002.VydejNul) {
+        dotazy.Oznameni(txtR("POZOR ! Vydáváte více než je na skladě !"));
+        return true;
+    }
+    dotazy.Oznameni(txtR("Není povolen výdej do mínusu !"));
+    return false;
+}
 
 void TFormS21::NastavVstupCiselRadku()
 {

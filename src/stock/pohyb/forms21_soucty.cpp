@@ -12,8 +12,10 @@
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/hlavadruh.h"
 #include "stock/pohyb/popisdph.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "stock/sluzby/ceny.h"
@@ -65,24 +67,45 @@ void TFormS21::VypocetSouctu(int rezim)
     MemTable& t = pamet.S092;
     if (!t.isActive() || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
     dopisRadekSoucty(t);
+    Currency slevaDokladu;
+    const Currency sleva3 = pamet.S091.CastkaPole(QStringLiteral("SLEVA3"));
     {
         PruchodSouctu pruchod(t);
+        const MemField datumHlavy = pamet.S091.FieldByName(QStringLiteral("DATUM"));
+        const QDate datum = datumHlavy.isNull() ? QDate() : datumHlavy.AsDate();
+        const QString typDokladu = stav.S003.TypDPH.str().trimmed();
         // Lines left from an export or service regime go back to the domestic rates.
-        if (t.state() == MemTable::State::Browse) {
-            const MemField datum = pamet.S091.FieldByName(QStringLiteral("DATUM"));
-            PretypujNaTuzemsko(t, stav.S003.TypDPH.str().trimmed(), datum.isNull() ? QDate() : datum.AsDate());
+        if (t.state() == MemTable::State::Browse) PretypujNaTuzemsko(t, typDokladu, datum);
+        // The line pass of the mode: 3 the prices into a changed price type,
+        // 2 the quantity discount the status line showed.
+        // (A write the checks stopped after the discount leaves the prices
+        // discounted: the next write does not take it off again.)
+        const bool sleva = rezim == 2 && CheckBoxMnozSleva->isChecked() && sleva3 > Currency() && !stav.slevaZaMnozstvi;
+        if (sleva) stav.slevaZaMnozstvi = true;
+        if ((rezim == 3 || sleva) && t.state() == MemTable::State::Browse) {
+            const bool cenySDPH = TypCenySDPH(TypyCenSDPH, stav.S003.TypCeny.str());
+            const Currency kurz = pamet.S091.CastkaPole(QStringLiteral("KURZ"));
+            const int desetinna = kurz != Currency::fromInt(1) ? 3 : TS001.PocDmPCena;
+            for (t.First(); !t.Eof(); t.Next()) {
+                if (rezim == 3) PrecenRadekNaTypCeny(t, typDokladu, cenySDPH, datum);
+                else slevaDokladu += SlevaRadkuZaMnozstvi(t, sleva3, desetinna);
+            }
+            t.First();
         }
-        // The line passes of modes 1 to 4 (customer prices, quantity discount,
-        // VAT regime, exchange rate) come with the repricing of the document;
-        // until then the lines keep their prices and the discount note its
-        // text (the note is TextSPoznamkouSlevy once the discount pass gives an amount).
         const SouctyPohybu s = SpoctiSoucty(RadkySouctu(t), VstupSouctuDokladu(stav, pamet.S091));
         stav.faCelk = s.faCelk;
         stav.kcDopr = s.kcDopr;
         ZapisSoucty(pamet.S091, s);
         if (!s.chyba.isEmpty()) LabelStatus[5]->setText(s.chyba);
     }
-    if (rezim >= 1 && rezim <= 4) LabelStatus[5]->setText(txtSo("Ceny položek nebyly přepočteny."));
+    // The document text says what the discount took off.
+    if (!slevaDokladu.isZero() && Memo1)
+        Memo1->setPlainText(TextSPoznamkouSlevy(Memo1->toPlainText(), pamet.S091.TextPole(QStringLiteral("MENA")), sleva3,
+                                                slevaDokladu, Volby.TextSlevyPLEUR));
+    // The status line shows the converted prices.
+    if (rezim == 3) S092AfterPost();
+    // The customer prices and the exchange-rate conversion come with the repricing dialog.
+    if (rezim == 1 || rezim == 4) LabelStatus[5]->setText(txtSo("Ceny položek nebyly přepočteny."));
 }
 
 void TFormS21::NaplnSouctyFaktury()

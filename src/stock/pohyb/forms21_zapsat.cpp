@@ -110,6 +110,8 @@ void TFormS21::btnZapsatClick()
         return;
     }
 
+    // The checks may have put the quantity discount's note in front of the text.
+    zw.Memo1 = Memo1 ? Memo1->toPlainText() : QString();
     if (btnUlozit) btnUlozit->setEnabled(false);
     if (btnZrusit) btnZrusit->setEnabled(false);
     stav.zapisAltPol = true;

@@ -1,6 +1,7 @@
 // The stock-movement window: the messages other windows post to it, the
 // head-field exit, the release and the destruction.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,12 +9,14 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include "books/formh90.h"
 #include "shared/journal/log.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
 #include "shared/records/tu001.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/otevreni.h"
 
 using namespace stock::pohyb;
 
@@ -112,6 +115,33 @@ void TFormS21::ZmenaDatum()
     pamet.S091.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
     value1.clear();
     DBEditExit(QStringLiteral("DATUM"), QStringLiteral("DBEdit3"));
+}
+
+QString TFormS21::nazevKnihy() const
+{
+    if (stav.pprodej) return NazevPokladnihoProdeje();
+    if (stav.DruhZap == RezimOprava) return txtS21z("Oprava skl.dokladu");
+    if (stav.DruhZap == RezimOpravnyDD) return txtS21z("Opravný daň.doklad");
+    return txtS21z("Pohyb zásob");
+}
+
+bool TFormS21::PustitRozpracovany()
+{
+    if (zniceno_ || uvolneno_) return true;
+    MemTable& radky = pamet.S092;
+    if (!radky.isActive()) return true;
+    // A new line the user has not yet given an item is nothing to lose.
+    const bool rozepsanyNovy = radky.state() == MemTable::State::Insert
+                               && !radky.FieldByName(QStringLiteral("CISLO")).AsString().trimmed().isEmpty();
+    if (radky.RecordCount() == 0 && !rozepsanyNovy) return true;
+    // The same question as the books ask about a document being typed.
+    return dotazy.Otazka(TFormH90::OtazkaZrusitRozpracovany(nazevKnihy()), false);
+}
+
+void TFormS21::closeEvent(QCloseEvent* e)
+{
+    if (PustitRozpracovany()) e->accept();
+    else e->ignore();
 }
 
 void TFormS21::Uvolni()

@@ -217,6 +217,16 @@ Currency ZustatekKarty(db::Database& data, int sklad, const QString& cislo)
     return q.FieldByName(QStringLiteral("ZUST")).AsCurrency();
 }
 
+bool PolozkaSCislem(db::Database& data, const QString& cislo)
+{
+    db::Transaction tr(data, db::Transaction::ReadOnly);
+    db::TransactionGuard cteni(tr);
+    db::Query q(tr, QStringLiteral("SELECT COUNT(*) AS POCET FROM S010 WHERE CISLO = :CISLO"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    return !q.Eof() && q.field(0).AsInteger() > 0;
+}
+
 // ---- a new barcode of an item
 
 QString NormalizovanyCarKod(const QString& kod)

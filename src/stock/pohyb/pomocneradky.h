@@ -74,6 +74,8 @@ void NaplnRadekPolozkou(MemTable& r, const QVariantMap& polozka, const PodminkyN
 Currency MnozstviRezervovane(db::Database& data, int sklad, const QString& cislo, int64_t evidCis);
 // The stock of the card; 0 when there is none.
 Currency ZustatekKarty(db::Database& data, int sklad, const QString& cislo);
+// Whether the items (S010) hold the number.
+bool PolozkaSCislem(db::Database& data, const QString& cislo);
 
 // ---- a new barcode of an item
 

@@ -97,6 +97,8 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     s_.puvTypDp.clear();
     s_.puvTypCeny.clear();
     s_.puvTypCenyFUhr.clear();
+    s_.nactenTypDP.clear();
+    s_.slevaZaMnozstvi = false;
     s_.faktPar92 = false;
     s_.DokladPP = 0;
 

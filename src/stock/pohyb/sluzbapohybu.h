@@ -122,6 +122,9 @@ public:
         bool formaUhrady = false;     // run the payment-form rules
         bool prepocetCen = false;     // the prices change their price type: the totals in mode 3
         bool vymazatText = false;     // clear the document text
+        bool ukazatNeskladem = false; // list (and cut) the lines the stock does not cover
+        bool vynulovatSlevy = false;  // zero the lines' discounts
+        bool vymazatVazbyObj = false; // clear the lines' order links
         QString nazev;                // SC02.NAZEV
     };
     // The movement type's terms and the head's defaults, after the code was

@@ -122,7 +122,9 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
         z.odmitnuto = true;
         return z;
     }
-    // The list of issue lines not in stock of a corrected issue list comes with the stock sources.
+    // A corrected issue list becoming a real issue: the lines the stock does not cover are listed.
+    if (s_.oprava && s_.puvDanDokl == QLatin1String("4") && s3.DanDokl.str() != QLatin1String("4"))
+        z.ukazatNeskladem = true;
 
     // The price type: the payment form's own price type wins.
     s3.TypCeny = sc("TYPCENY");
@@ -137,10 +139,13 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
     s_.mailAdr.clear();
     z.vymazatText = !s_.oprava;
 
-    // Lines priced in another price type are repriced once, with one notice.
+    // Lines priced with VAT where the new price type is without it (or the
+    // other way round) are repriced once, with one notice; between two price
+    // types alike in VAT the prices stand.
     const auto typCeny = [this, &z, &s3]() {
         const QString novy = s3.TypCeny.str();
-        if (!s_.puvTypCeny.isEmpty() && s_.puvTypCeny != novy && p_.S092.isActive() && !p_.S092.IsEmpty()) {
+        const bool jinaDan = TypCenySDPH(TypyCenSDPH, s_.puvTypCeny) != TypCenySDPH(TypyCenSDPH, novy);
+        if (!s_.puvTypCeny.isEmpty() && s_.puvTypCeny != novy && jinaDan && p_.S092.isActive() && !p_.S092.IsEmpty()) {
             dotazy_.Oznameni(txtDruh("POZOR ! Změna typu prodejní ceny (bez DPH - vč.DPH) !\r"
                                  "Provedu přepočet prodejních cen všech položek dokladu !"));
             z.prepocetCen = true;
@@ -156,7 +161,8 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
     }
 
     if (typ == QLatin1String("PR")) {
-        // Line discounts of lines loaded from a receipt are zeroed with the stock sources.
+        // Lines loaded from a purchase receipt carry no sale discounts.
+        if (s_.nactenTypDP == QLatin1String("NA")) z.vynulovatSlevy = true;
         typCeny();
         const QString danDokl = s3.DanDokl.str();
         const bool puvFakturaProdejka = s_.puvDanDokl == QLatin1String("1") || s_.puvDanDokl == QLatin1String("2");
@@ -259,7 +265,8 @@ SluzbaPohybu::ZmenaDruhu SluzbaPohybu::PravidlaDruhuPohybu(bool pprodejFaktura)
             pole(p_.S092, "STRED").setAsString(text(h, "STRED"));
     }
     if (typ == QLatin1String("PV")) {
-        // The order links of lines loaded from another kind are cleared with the stock sources.
+        // Lines loaded from another kind of document leave their order links behind.
+        if (!s_.nactenTypDP.isEmpty() && s_.nactenTypDP != QLatin1String("PV")) z.vymazatVazbyObj = true;
         typCeny();
     }
     // The inventory head of the warehouse's open inventory comes with the inventory.

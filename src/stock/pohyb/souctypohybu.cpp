@@ -1,5 +1,6 @@
 #include "stock/pohyb/souctypohybu.h"
 #include "documents/bufferskladu.h"
+#include "documents/pravidladph.h"
 #include <QHash>
 #include <QStringList>
 #include "platform/format.h"
@@ -330,6 +331,57 @@ void PretypujNaTuzemsko(MemTable& S092, const QString& typDokladu, const QDate& 
         }
     }
     S092.First();
+}
+
+namespace {
+
+void dopisRadekPreceneni(MemTable& t)
+{
+    try {
+        if (!t.Post()) t.Cancel();
+    } catch (const MemTableError&) {
+        if (t.state() != MemTable::State::Browse) t.Cancel();
+    }
+}
+
+} // namespace
+
+void PrecenRadekNaTypCeny(MemTable& S092, const QString& typDokladu, bool cenySDPH, const QDate& datum)
+{
+    if (!S092.isActive() || S092.IsEmpty()) return;
+    S092.Edit();
+    const QString typD = S092.TextPole(QStringLiteral("TYPD")).trimmed();
+    Currency sazba = S092.CastkaPole(QStringLiteral("SAZBADPH"));
+    if (typDokladu == QLatin1String("000") && sazba.isZero()) {
+        if (typD == QLatin1String("2")) sazba = Currency::fromDouble(VratSazbuDPH1(datum));
+        else if (typD == QLatin1String("1")) sazba = Currency::fromDouble(VratSazbuDPH2(datum));
+        S092.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(sazba);
+    }
+    if (jeVSeznamuSP(typDokladu, {"410", "415", "430", "440", "530"}))
+        S092.FieldByName(QStringLiteral("TYPDPH")).setAsString(typDokladu);
+    for (const char* pole : {"PCENA", "DCENA"}) {
+        if (!S092.hasField(QLatin1String(pole))) continue;
+        const Currency c = S092.CastkaPole(QLatin1String(pole));
+        const std::optional<Currency> nova = cenySDPH ? doklad::CenaSDani(c, sazba) : doklad::CenaBezDane(c, sazba);
+        if (nova) S092.FieldByName(QLatin1String(pole)).setAsCurrency(*nova);
+    }
+    dopisRadekPreceneni(S092);
+}
+
+Currency SlevaRadkuZaMnozstvi(MemTable& S092, Currency sleva3, int desetinna)
+{
+    if (!S092.isActive() || S092.IsEmpty() || sleva3 <= Currency()) return {};
+    if (S092.TextPole(QStringLiteral("TYP1")).trimmed() == QLatin1String("3")) return {};
+    if (S092.hasField(QStringLiteral("SLEVAX")) && S092.FieldByName(QStringLiteral("SLEVAX")).AsInteger() == 1) return {};
+    const Currency pcena = S092.CastkaPole(QStringLiteral("PCENA"));
+    const std::optional<Currency> nova = doklad::CenaPoSleve(pcena, sleva3, doklad::NaDesetinna(desetinna));
+    if (!nova) return {};
+    const Currency sleva =
+        doklad::ZakladRadku(S092.CastkaPole(QStringLiteral("MNOZ")), pcena - *nova, QString()).value_or(Currency());
+    S092.Edit();
+    S092.FieldByName(QStringLiteral("PCENA")).setAsCurrency(*nova);
+    dopisRadekPreceneni(S092);
+    return sleva;
 }
 
 namespace {

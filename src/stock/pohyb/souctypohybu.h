@@ -110,6 +110,18 @@ VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091);
 // regime (each such line edited and posted; a refused post leaves it in
 // edit). The table is on its first line afterwards.
 void PretypujNaTuzemsko(MemTable& S092, const QString& typDokladu, const QDate& datum);
+// The line passes the totals run before they sum (each edits the current line
+// and posts it; a refused post leaves the line as the post left it).
+// A changed price type: the line's sale and customer prices converted into
+// the new type, with VAT (`cenySDPH`) or without; a domestic line without a
+// rate first takes the rate of its VAT class on `datum`, a line of a document
+// in an export or exempt regime that regime.
+void PrecenRadekNaTypCeny(MemTable& S092, const QString& typDokladu, bool cenySDPH, const QDate& datum);
+// The quantity discount of `sleva3` per cent on the line's sale price (not on
+// services, Typ1 "3", nor on items whose discount category forbids it),
+// rounded to `desetinna` decimals; gives the line's discount amount
+// (quantity × what the price lost, to hellers).
+Currency SlevaRadkuZaMnozstvi(MemTable& S092, Currency sleva3, int desetinna);
 // Writes the totals into the head (put into edit when browsing).
 void ZapisSoucty(MemTable& S091, const SouctyPohybu& s);
 // The invoice tab's totals from the head's own band fields.

@@ -143,6 +143,7 @@ struct StavPohybu {
     QDate puvDatSplat;
     int puvKU1 = 0;
     QString puvDruhPoh, zadanyDp, puvTypDp, puvDanDokl, puvTypCeny, puvNazevDO;
+    QString nactenTypDP;      // the movement class of the lines a saved document was loaded with
     int64_t puvVypis = 0;
     Currency puvTrzba, puvKcND, puvFaktCelk;
     Currency puvKcBD10, puvKcBD11, puvKcBD12, puvKcBD13, puvKcBD14;
@@ -194,6 +195,7 @@ struct StavPohybu {
     // ---- the totals
     Currency celkovaCena;     // the document total shown
     Currency celkovaCena3;    // the total after the quantity discount
+    bool slevaZaMnozstvi = false;   // the write took the quantity discount off the lines' prices
     Currency celkCenaVO;      // stock value of the lines whose item type 1 is "3"
     Currency faCelk;          // goods at sale prices (the minimum-invoice check)
     Currency kcDopr;          // the postage lines (the write)

@@ -374,9 +374,22 @@ TEST(PravidlaSkladu, TheHeadsRoundingOfTheTotal)
     for (const Pripad& p : pripady) EXPECT_EQ(ZaokrouhliCelekDokladu(kc(p.soucet), p.z), kc(p.celkem)) << p.jmeno;
 
     const RezimyCelku r{9, 1, 0, 5};
-    // An invoice in CZK by mode 9 (0.49 then whole units); paid in cash it stays upwards.
+    // An invoice in CZK by mode 9 (0.49 then whole units); paid in cash or on
+    // delivery it is the nearest whole crown, by mode 9 as by mode 5.
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniCelkuHlavy(r, false, false, false, u("P"), true)), kc("101"));
-    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniCelkuHlavy(r, false, false, false, u("H"), true)), kc("101"));
+    const RezimyCelku petka{5, 1, 0, 5};
+    const struct {
+        const RezimyCelku* rezimy;
+        const char* forma, *soucet, *celkem;
+    } hotove[] = {
+        {&r, "H", "100.01", "100"},      {&r, "D", "100.27", "100"},      {&r, "H", "100.5", "101"},
+        {&petka, "H", "100.27", "100"},  {&petka, "D", "100.01", "100"},  {&petka, "P", "100.27", "100.5"},
+        {&r, "H", "-100.01", "-100"},
+    };
+    for (const auto& h : hotove) {
+        const ZaokrouhleniCelku zapis = ZaokrouhleniCelkuHlavy(*h.rezimy, false, false, false, u(h.forma), true);
+        EXPECT_EQ(ZaokrouhliCelekDokladu(kc(h.soucet), zapis), kc(h.celkem)) << h.forma << " " << h.soucet;
+    }
     // A foreign currency by its own mode, whatever the payment.
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("10.27"), ZaokrouhleniCelkuHlavy(r, true, false, false, u("H"), true)), kc("10.3"));
     // A cash receipt: cash mode 0, card mode 5 (halves for a sale, five decimals otherwise).

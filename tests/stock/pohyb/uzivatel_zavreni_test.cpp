@@ -1,0 +1,111 @@
+// Closing "Sklady → Pohyb zásob" and its correction window with lines not
+// yet written: the user is asked as the books ask, and "No" keeps the
+// document; a window with nothing typed closes without a word.
+#include <gtest/gtest.h>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include "stock/pohyb/forms21.h"
+#include "stock/pohyb/otevreni.h"
+#include "stock/pohyb/stavpohybu.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
+
+namespace pohyb_zavreni_uzivatel_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+void zbozi()
+{
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD)"
+             " values ('SROUB', 'ŠROUB M6', 'Pozink', 'ks', '1', '30', '2', 7, 41.322, 50)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+             " values (1, 'SROUB', 'ŠROUB M6', 'ks', 10, 70, 7, 41.322, 50)"));
+}
+
+QString otazka(const char* kniha)
+{
+    return u("V knize ") + u(kniha) + u(" probíhá zápis !\rZrušit rozpracovaný doklad ?");
+}
+
+TEST(UzivatelZavreniPohybu, UnwrittenLinesAreDroppedOnlyWhenTheUserAgrees)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u("60"));
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("2"));
+
+    // "Zavřít knihu", and the window's own close: "No" keeps the window and its line.
+    const std::function<void()> zavreni[] = {[o] { klikni(o->btnZavrit); }, [o] { o->close(); }};
+    for (const auto& zavri : zavreni) {
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::No);
+        zavri();
+        zpracuj();
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Pohyb zásob")});
+        ASSERT_EQ(p.okno<TFormS21>(), o);
+        EXPECT_FALSE(o->uvolneno());
+        EXPECT_EQ(o->pamet.S092.RecordCount() + (o->pamet.S092.state() == MemTable::State::Insert ? 1 : 0), 1);
+    }
+
+    // "Yes" drops the document and closes the window; nothing was written.
+    QPointer<TFormS21> zavrene(o);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(o->btnZavrit);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Pohyb zásob")});
+    EXPECT_EQ(radky(u("select count(*) from S022")), QStringList{u("0")});
+    EXPECT_TRUE(!zavrene || zavrene->uvolneno());
+
+    // A new window with nothing typed closes without asking.
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    QPointer<TFormS21> prazdne = p.okno<TFormS21>();
+    ASSERT_TRUE(prazdne);
+    p.odpovedi().clear();
+    klikni(prazdne->btnZavrit);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_TRUE(!prazdne || prazdne->uvolneno());
+}
+
+TEST(UzivatelZavreniPohybu, TheCorrectionWindowAsksUnderItsOwnName)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u("60"));
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("2"));
+    p.odpovedi().clear();
+    klikni(o->btnZapsat);
+    zpracuj();
+    const QStringList doklad = radky(u("select DOKLAD from S021"));
+    ASSERT_EQ(doklad.size(), 1) << zpravy(p).toStdString();
+
+    // The correction the stock document book opens on the written document.
+    QPointer<TFormS21> oprava = stock::pohyb::OtevriDoklad(stock::pohyb::RezimOprava, doklad[0].toLongLong());
+    ASSERT_TRUE(oprava);
+    zpracuj();
+    ASSERT_GE(oprava->pamet.S092.RecordCount(), 1);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(oprava->btnZavrit);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Oprava skl.dokladu")});
+    EXPECT_FALSE(oprava->uvolneno());
+    p.odpovedi().answer(ui::Yes);
+    klikni(oprava->btnZavrit);
+    zpracuj();
+    EXPECT_TRUE(!oprava || oprava->uvolneno());
+    // The written document stays as it was.
+    EXPECT_EQ(radky(u("select MNOZ from S022")), QStringList{u("2")});
+}
+
+} // namespace pohyb_zavreni_uzivatel_test
