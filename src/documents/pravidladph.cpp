@@ -418,13 +418,10 @@ ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool p
 ZaokrouhleniCelku ZaokrouhleniZobrazenehoCelku(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
                                                const QString& formaUhr)
 {
+    // Shown as the head will store it: whole crowns for cash or on delivery.
+    if (celeKorunyUhrady(cizi, pokladni, formaUhr)) return {0, Currency(), false};
     int m = pokladni ? (karta ? r.zaProdK : r.zaProdH) : cizi ? r.zaFaCelCM : r.zaFaCelKC;
     Currency prirazka;
-    const QString f = formaUhr.trimmed();
-    if (!pokladni && !cizi) {
-        if (m == 9) prirazka = Currency::fromRaw(4900);
-        if (f == QLatin1String("H") || f == QLatin1String("D")) m = 0;
-    }
     if (m == 9) {
         m = 0;
         prirazka = Currency::fromRaw(4900);

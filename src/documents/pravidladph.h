@@ -248,9 +248,9 @@ struct RezimyCelku {
 ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
                                          const QString& formaUhr, bool prodej);
 // The total shown while a sale is typed: a cash receipt by its card or cash
-// mode, a foreign currency by its mode, an invoice by its CZK mode (whole units
-// for "H", "D", the 0.49 of mode 9 kept); then 0 and 9 whole units (9 upwards),
-// 1 tenths, 5 halves, any other mode hundredths.
+// mode, a foreign currency by its mode, an invoice by its CZK mode (the
+// nearest whole unit for "H", "D", as the head stores it); then 0 and 9 whole
+// units (9 upwards), 1 tenths, 5 halves, any other mode hundredths.
 ZaokrouhleniCelku ZaokrouhleniZobrazenehoCelku(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
                                                const QString& formaUhr);
 

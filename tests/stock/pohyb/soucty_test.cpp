@@ -461,7 +461,8 @@ TEST(PrehledPohybu, TheShownTotalByRoundingMode)
     };
     const Pripad pripady[] = {
         {"mode 9 rounds up", true, 9, "P", "100.01", "101"},
-        {"mode 9 survives cash", true, 9, "H", "100.01", "101"},
+        {"cash in whole crowns as written, not upwards", true, 9, "H", "100.01", "100"},
+        {"on delivery the nearest crown", true, 5, "D", "100.27", "100"},
         {"mode 5 tenths then halves", true, 5, "P", "12.34", "12.5"},
         {"mode 1 tenths", true, 1, "P", "12.34", "12.3"},
         {"cash in whole units", true, 2, "H", "12.34", "12"},
