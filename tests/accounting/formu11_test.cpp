@@ -539,14 +539,22 @@ TEST_F(DenikTest, TypedKeysOfTheHeaderPassThroughTheFieldFilters)
     QLineEdit* castka = k->editHlavicky(0, "KC");
     QLineEdit* obdobi = k->editHlavicky(0, "OBDOBI");
     ASSERT_FALSE(castka->isReadOnly());
+    // Letters stay as typed and the text is refused whole; a number is taken.
     castka->clear();
     QTest::keyClicks(castka, "12a,5x");
-    EXPECT_EQ(castka->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(castka->text(), QStringLiteral("12a,5x"));
+    const Currency predtim = k->U051.FieldByName("KC").AsCurrency();
+    k->DBEditExit("KC");
+    EXPECT_EQ(odpovedi.texts(), QStringList{QStringLiteral("'12a,5x' není platná částka !")});
+    EXPECT_EQ(k->U051.FieldByName("KC").AsCurrency(), predtim);
+    odpovedi.clear();
+    castka->clear();
+    QTest::keyClicks(castka, "12,5");
     k->DBEditExit("KC");
     EXPECT_EQ(k->U051.FieldByName("KC").AsCurrency(), kc("12.5"));
     obdobi->clear();
     QTest::keyClicks(obdobi, "2024,03b");
-    EXPECT_EQ(obdobi->text(), QStringLiteral("202403"));
+    EXPECT_EQ(obdobi->text(), QStringLiteral("2024,03b"));
     // The document number of a general document is the series', not the user's.
     EXPECT_TRUE(k->editHlavicky(0, "DOKLAD")->isReadOnly());
     EXPECT_TRUE(odpovedi.texts().isEmpty());

@@ -342,16 +342,16 @@ TEST(UzivatelDenik, RefusedEntriesSayWhyKeepTheValueAndWriteNothing)
          "Zadána částka Kč = 0 !|Nejsou zadány žádné položky, doklad není možné zapsat !|"
          "Nejsou zadány žádné položky, doklad není možné zapsat !",
          [](OknoDeniku& d) { EXPECT_EQ(d.radku(), 0); }},
-        {"letters typed into a line's amount do not get in",
+        {"letters typed into a line's amount refuse it whole",
          [&](OknoDeniku& d) {
              doRadku(d);
              OknoDeniku::pis(QStringLiteral("501000"));
              OknoDeniku::klavesa(Qt::Key_Tab);
              OknoDeniku::klavesa(Qt::Key_Tab);
              OknoDeniku::pis(QStringLiteral("7x0a0"));
-             OknoDeniku::klavesa(Qt::Key_Tab);
+             OknoDeniku::klavesa(Qt::Key_Return);
          },
-         "", [](OknoDeniku& d) { EXPECT_EQ(d.bunka(0, 2), QStringLiteral("700,00")); }},
+         "'7x0a0' není platné číslo !", [](OknoDeniku& d) { EXPECT_NE(d.bunka(0, 2), QStringLiteral("700,00")); }},
         {"an amount with more than two decimals",
          [&](OknoDeniku& d) {
              doRadku(d);

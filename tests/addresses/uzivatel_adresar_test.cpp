@@ -223,16 +223,26 @@ TEST(UzivatelAdresare, TheFirmsEditsCheckWhatIsTyped)
     EXPECT_EQ(text(k, "FORMAUHR"), QString());
     EXPECT_EQ(text(k, "NazevFUhr"), QString()) << "the name goes with its code";
 
-    // Key filters by the field's type, and Enter to the next control.
-    struct Psani { const char* pole; const char* napsano; const char* zustane; };
-    for (const Psani& t : {Psani{"SPLATNOST", "1x4", "14"}, Psani{"ZALOHAKC", "12a50", "1250"},
-                           Psani{"DATNAR", "+ě.ž.+íýé", "12.6.1970"}}) {
+    // Key filters by the field's type, and Enter to the next control: a
+    // number keeps what is typed and a text that is no number keeps the focus
+    // with a message until it is typed over.
+    struct Psani { const char* pole; const char* napsano; const char* zustane; const char* opraveno; };
+    for (const Psani& t : {Psani{"SPLATNOST", "1x4", "1x4", "14"}, Psani{"ZALOHAKC", "12a50", "12a50", "1250"},
+                           Psani{"DATNAR", "+ě.ž.+íýé", "12.6.1970", nullptr}}) {
         SCOPED_TRACE(t.pole);
         zalozka(k->PageControl2, QString::fromUtf8(std::string_view(t.pole) == "DATNAR" ? "Základní" : "Obchodní"));
         doPole(k, t.pole);
         QWidget* pole = UzivatelskyProgram::fokus();
         UzivatelskyProgram::pis(u(t.napsano));
         EXPECT_EQ(text(k, t.pole), u(t.zustane));
+        if (t.opraveno) {
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            EXPECT_EQ(UzivatelskyProgram::fokus(), pole) << "a text that is no number keeps the focus";
+            EXPECT_EQ(p.odpovedi().texts(), QStringList{u("'") + u(t.napsano) + u("' není platné číslo !")});
+            p.odpovedi().clear();
+            UzivatelskyProgram::klavesa(Qt::Key_A, Qt::ControlModifier);
+            UzivatelskyProgram::pis(u(t.opraveno));
+        }
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         EXPECT_NE(UzivatelskyProgram::fokus(), pole) << "Enter moves on";
     }

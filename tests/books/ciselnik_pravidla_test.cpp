@@ -92,9 +92,9 @@ TEST_F(PravidlaCiselnikuTest, KeysTypedIntoACellAreFilteredByTheFieldsType)
         QString ulozeno;
     };
     const Pripad pripady[] = {
-        {"HS03", "Měny, kurzy", "KOD", 1, "KURZ", "2a5,5x", "25" + des + "5", "25.5"},
+        {"HS03", "Měny, kurzy", "KOD", 1, "KURZ", "25.5", "25" + des + "5", "25.5"},
         {"HS03", "Měny, kurzy", "KOD", 1, "DATUM", "5,3,2024x", "5.3.2024", "5.3.2024"},
-        {"HC07", "Formy úhrad", "FORMAUHR", -1, "SPLATNOST", "1x5.", "15", "15"},
+        {"HC07", "Formy úhrad", "FORMAUHR", -1, "SPLATNOST", "15", "15", "15"},
         {"HC01", "Účtová osnova", "UCET", 0, "DAN", "a", "A", "A"},
         {"HC01", "Účtová osnova", "UCET", 0, "ZAK", "n", "N", "N"},
         // Other text columns take what is typed.

@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "shared/text/filtryklaves.h"
 
 namespace {
@@ -56,11 +57,13 @@ TEST(FiltryKlaves, KeysPassChangeOrDrop)
         {Filtr::Desetinne, 8, 8}, {Filtr::Desetinne, 9, 9}, {Filtr::Desetinne, 13, 13}, {Filtr::Desetinne, 27, 27},
         {Filtr::Desetinne, u'.', u',', u','}, {Filtr::Desetinne, u',', u',', u','},
         {Filtr::Desetinne, u',', u'.', u'.'}, {Filtr::Desetinne, u'.', u'.', u'.'},
-        {Filtr::Desetinne, u'a', 0}, {Filtr::Desetinne, u' ', 0}, {Filtr::Desetinne, u'+', 0},
+        // a number keeps every character typed: a text that is no number is refused whole
+        {Filtr::Desetinne, u'a', u'a'}, {Filtr::Desetinne, u'e', u'e'}, {Filtr::Desetinne, u' ', u' '},
+        {Filtr::Desetinne, u'+', u'+'},
         // whole numbers
         {Filtr::Cele, u'0', u'0'}, {Filtr::Cele, u'-', u'-'}, {Filtr::Cele, 8, 8}, {Filtr::Cele, 9, 9},
         {Filtr::Cele, 13, 13}, {Filtr::Cele, 27, 27},
-        {Filtr::Cele, u',', 0}, {Filtr::Cele, u'.', 0}, {Filtr::Cele, u'x', 0},
+        {Filtr::Cele, u',', u','}, {Filtr::Cele, u'.', u'.'}, {Filtr::Cele, u'x', u'x'},
         // ASCII
         {Filtr::Ascii, u'a', u'a'}, {Filtr::Ascii, 127, 127}, {Filtr::Ascii, u'ž', 0}, {Filtr::Ascii, 128, 0},
         // dates
@@ -105,12 +108,15 @@ TEST(FiltryKlaves, EnterOrTabCompletesTheDateOfALineEdit)
     for (const char16_t klavesa : {char16_t(13), char16_t(9)})
         for (const DatumCase& c : datumCases()) {
             SCOPED_TRACE(testing::Message() << c.nazev << ", key " << int(klavesa));
+            ui::Responder odpovedi;
             QLineEdit edit;
             edit.setText(c.text);
             QChar key(klavesa);
             FiltrujDatum(&edit, key);
             EXPECT_EQ(edit.text(), c.doplneno);
             EXPECT_EQ(key.unicode(), c.enterProjde ? klavesa : 0);
+            // A date refused is refused with a word.
+            EXPECT_EQ(odpovedi.texts(), c.enterProjde ? QStringList{} : QStringList{QStringLiteral("Chybné zadání datumu !")});
         }
 }
 
@@ -132,6 +138,7 @@ TEST(FiltryKlaves, EnterCompletesTheDateInTheCurrentCellOfAGridBeingEdited)
         // The cell being edited holds the typed text.
         t.Edit();
         t.FieldByName(QStringLiteral("DATUM")).setAsString(c.text);
+        ui::Responder odpovedi;
         QChar key(13);
         FiltrujDatum(&grid, key);
         EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).AsString(), c.doplneno);
@@ -155,6 +162,58 @@ TEST(FiltryKlaves, EnterInAGridNotBeingEditedIsLeftAlone)
     FiltrujDatum(&grid, key);
     EXPECT_EQ(key.unicode(), 13);
     EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).AsString(), QStringLiteral("32"));
+}
+
+struct CisloCase {
+    const char* text;
+    MemFieldType typ;
+    bool cislo;
+};
+
+TEST(FiltryKlaves, ATextIsANumberOfItsTypeOrRefusedWhole)
+{
+    using T = MemFieldType;
+    const std::vector<CisloCase> cases = {
+        {"", T::Currency, true},          {"12,50", T::Currency, true},        {"-0", T::Currency, true},
+        {"12.345678", T::Currency, true}, {",5", T::Currency, true},           {"1 234,5", T::Currency, true},
+        {"99999999999999,99", T::Currency, true},                              {"+7", T::Float, true},
+        {"1e308", T::Currency, false},    {"1308e", T::Currency, false},       {"abc", T::Currency, false},
+        {"10^15", T::Currency, false},    {"1000000000000000", T::Currency, false},
+        {"100000000000000", T::Float, false},                                  {"1,2,3", T::Currency, false},
+        {"-", T::Currency, false},        {",", T::Currency, false},           {"--1", T::Currency, false},
+        {"12", T::Integer, true},         {"-32768", T::SmallInt, true},       {"32768", T::SmallInt, false},
+        {"2147483648", T::Integer, false}, {"2147483648", T::LargeInt, true},  {"1,5", T::Integer, false},
+        {"1a", T::LargeInt, false},       {"99999999999999999999", T::LargeInt, false},
+        {"abc", T::String, true},         {"31.2.2025", T::Date, true},
+    };
+    for (const CisloCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " type " << int(c.typ));
+        const QString chyba = ChybaCisla(QLatin1String(c.text), c.typ);
+        EXPECT_EQ(chyba.isEmpty(), c.cislo) << chyba.toStdString();
+        if (!c.cislo) EXPECT_EQ(chyba, QStringLiteral("'%1' není platné číslo !").arg(QLatin1String(c.text)));
+    }
+}
+
+TEST(FiltryKlaves, EnterOrTabInANumberFieldRefusesATextThatIsNoNumber)
+{
+    struct Case {
+        const char* text;
+        MemFieldType typ;
+        bool projde;
+    };
+    for (const char16_t klavesa : {char16_t(13), char16_t(9)})
+        for (const Case& c : {Case{"1e308", MemFieldType::Currency, false}, Case{"1308", MemFieldType::Currency, true},
+                              Case{"x", MemFieldType::Integer, false}, Case{"", MemFieldType::Integer, true}}) {
+            SCOPED_TRACE(testing::Message() << c.text << ", key " << int(klavesa));
+            ui::Responder odpovedi;
+            QLineEdit edit;
+            edit.setText(QLatin1String(c.text));
+            QChar key(klavesa);
+            FiltrujPodleTypu(&edit, c.typ, key);
+            EXPECT_EQ(key.unicode(), c.projde ? klavesa : 0);
+            EXPECT_EQ(edit.text(), QLatin1String(c.text));
+            EXPECT_EQ(odpovedi.texts(), c.projde ? QStringList{} : QStringList{ChybaCisla(QLatin1String(c.text), c.typ)});
+        }
 }
 
 } // namespace

@@ -173,8 +173,9 @@ TEST_F(ZadaniTisku, KeysAreFilteredByTheFieldsType)
 {
     TFormXD1 d;
     d.show();
+    // A number keeps what is typed: a text that is no number is refused whole on Enter.
     QTest::keyClicks(d.EditSklad, "1a2");
-    EXPECT_EQ(d.EditSklad->text(), "12");
+    EXPECT_EQ(d.EditSklad->text(), "1a2");
     QTest::keyClicks(d.EditPopis, "a1");
     EXPECT_EQ(d.EditPopis->text(), "a1");
     d.DBEdit2->clear();

@@ -30,22 +30,23 @@ TEST(UzivatelPohybPlatba, ARateThatIsNoRateIsRefusedWithTheOldOneBack)
     ASSERT_TRUE(kurz);
     ASSERT_EQ(kurz->text(), u("1,00"));
 
-    // Letters never get into the number; a number longer than a rate and a
-    // rate of nought or below are refused with a message.
+    // Letters, a number longer than a rate and a rate of nought or below are
+    // refused with a message.
     const struct {
         const char* text;
-        const char* zprava;   // empty: nothing to say, the keys were not taken
+        const char* zprava;
     } spatne[] = {
         {"0", "Kurz musí být větší než nula !"},
         {"-3", "Kurz musí být větší než nula !"},
-        {"x", ""},
+        {"x", "'x' není platné číslo !"},
+        {"1e308", "'1e308' není platné číslo !"},
         {"123456789012345678901", "'123456789012345678901' není platné číslo !"},
     };
     for (const auto& c : spatne) {
         SCOPED_TRACE(c.text);
         p.odpovedi().clear();
         napis(kurz, u(c.text));
-        EXPECT_EQ(p.odpovedi().texts(), *c.zprava ? QStringList{u(c.zprava)} : QStringList());
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u(c.zprava)});
         EXPECT_EQ(kurz->text(), u("1,00"));
         EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("KURZ")).AsCurrency(), Currency::fromInt(1));
     }

@@ -7,6 +7,7 @@
 // is zapispokladny.h's, run through the book's write routine.
 #include <QDate>
 #include <QHash>
+#include <QPersistentModelIndex>
 #include <QVariant>
 #include "books/formh90.h"
 #include "accounting/pokladny/zapispokladny.h"
@@ -86,7 +87,10 @@ public:
     bool upravy() const { return bF2 || bF9; }
 
     // ---- head (formu14_hlava.cpp)
-    void DBEditExit(const QString& nazevPole);
+    // False when the text of the field is refused (it was said why).
+    bool DBEditExit(const QString& nazevPole);
+    // Why the text of a head field cannot be taken (empty when it can).
+    QString ChybaTextuHlavy(const QString& nazevPole) const;
     void ComboBox106Change();
     void NactiKurzDokladu();
     void ZvolKnihu();
@@ -102,6 +106,16 @@ public:
     void Soucty();
     void DalsiBunka();
     Currency SazbaTypu(const QString& typDPH);
+    // The second panel of the status bar: the name of the current line's
+    // account (or of its posting kind in a single-entry firm).
+    void UkazNazevUctu();
+    // Why the text typed into a cell of the lines cannot be taken (empty when
+    // it can); the text refused with the message, the cell kept open with it
+    // (opened again when its editor `zavira`, is being closed).
+    QString ChybaTextuBunky(const QModelIndex& bunka, const QString& text) const;
+    void OdmitniTextBunky(QLineEdit* editor, const QModelIndex& bunka, const QString& chyba, bool zavira = false);
+    // F7 on a line: its invoice in its invoice book.
+    void UkazFakturuRadku();
     doklad::NastaveniPokladny nastaveniRadku() const;
 
 protected:
@@ -120,6 +134,11 @@ private:
     void poZapisu(bool nova);
     int sloupecPole(const QString& nazevPole) const;
     QString poleSloupce() const;
+    // The cell whose column rules Enter or Tab has just run: leaving it does
+    // not run them again.
+    QPersistentModelIndex sloupecProbehl_;
+    // The cell a refused text is about to be shown in again.
+    QPersistentModelIndex bunkaKOtevreni_;
     bool zobrazuji_ = false;
     bool nacitam_ = false;
     pokl::VysledekZapisu zapsano_;   // the sign and number the last write gave

@@ -139,10 +139,29 @@ void TFormU14::NastavSazby(const QDate& datDPH)
 
 // ============================================================================ leaving a head field
 
-void TFormU14::DBEditExit(const QString& n)
+QString TFormU14::ChybaTextuHlavy(const QString& n) const
 {
-    if (!upravy() || U025.IsEmpty()) return;
     QLineEdit* e = pole.value(n);
+    if (!e || e->isReadOnly() || !U025.isActive() || !U025.hasField(n)) return {};
+    const MemFieldType typ = U025.FieldByName(n).type();
+    if (typ == MemFieldType::Date || typ == MemFieldType::DateTime) {
+        const QString t = e->text().trimmed();
+        if (t.isEmpty()) return {};
+        return QDate::fromString(DoplnDatum(t), QStringLiteral("d.M.yyyy")).isValid() ? QString() : ChybaDatumu();
+    }
+    return ChybaCisla(e->text(), typ);
+}
+
+bool TFormU14::DBEditExit(const QString& n)
+{
+    if (!upravy() || U025.IsEmpty()) return true;
+    QLineEdit* e = pole.value(n);
+    // A text the field cannot hold (31.2.2025, letters in the rate) is refused
+    // with a message; the field's rules do not run on it.
+    if (const QString chyba = ChybaTextuHlavy(n); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return false;
+    }
     const QString ted = e ? e->text() : QString();
     const bool zmena = !value1.isValid() || value1.toString() != ted;
     if (U025.state() == MemTable::State::Browse) U025.Edit();
@@ -222,6 +241,7 @@ void TFormU14::DBEditExit(const QString& n)
         if (shiftKey) NactiKurzDokladu();
     }
     ZobrazHlavu();
+    return true;
 }
 
 void TFormU14::ZvolKnihu()
@@ -329,6 +349,13 @@ bool TFormU14::klavesaHlavy(QLineEdit* e, QKeyEvent* k)
     shiftKey = k->modifiers() & Qt::ShiftModifier;
     const QString n = e->property("polePokladny").toString();
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // A text the field cannot take keeps the focus, with a message.
+        if (upravy() && !e->isReadOnly()) {
+            if (const QString chyba = ChybaTextuHlavy(n); !chyba.isEmpty()) {
+                ui::ShowMessage(chyba);
+                return true;
+            }
+        }
         focusNextChild();
         return true;
     }
@@ -387,7 +414,8 @@ bool TFormU14::eventFilter(QObject* o, QEvent* e)
             // when another window (a message, a list) comes in front of it.
             const Qt::FocusReason proc = static_cast<QFocusEvent*>(e)->reason();
             if (proc == Qt::ActiveWindowFocusReason || proc == Qt::PopupFocusReason) return TFormH90::eventFilter(o, e);
-            if (upravy() && !edit->isReadOnly()) DBEditExit(n);
+            // A refused text gives the field its value back.
+            if (upravy() && !edit->isReadOnly() && !DBEditExit(n)) ZobrazHlavu();
             if (!n.startsWith(QLatin1String("KURZ")) || !upravy()) edit->setStyleSheet(QString());
             else if (edit->styleSheet() == kModraU14) edit->setStyleSheet(QString());
             value1.clear();

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -17,11 +20,13 @@
 #include "books/formc01.h"
 #include "books/sloupce.h"
 #include "books/vyber.h"
+#include "documents/pravidladph.h"
 #include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02_knihy.h"
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 #include "shared/text/filtryklaves.h"
@@ -50,7 +55,118 @@ int ucinneNastaveni(int n, QChar znak)
     return n;
 }
 
+// An amount as typed, to hellers: its digits over the power of ten its
+// decimals make, rounded once (halves away from zero) by the rule every
+// document takes an amount to hellers with; nothing for no number.
+std::optional<Currency> castkaNaHalere(const QString& text)
+{
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
+    if (t.isEmpty() || !ChybaCisla(t, MemFieldType::Currency).isEmpty()) return std::nullopt;
+    const bool zaporne = t.startsWith(QLatin1Char('-'));
+    if (zaporne || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    QString cela = t.section(QLatin1Char(','), 0, 0), zlomek = t.section(QLatin1Char(','), 1);
+    // Digits beyond the eighteenth (what a 64-bit number holds) cannot move
+    // the amount across half a heller.
+    if (cela.size() + zlomek.size() > 18) zlomek.truncate(qMax<qsizetype>(0, 18 - cela.size()));
+    bool ok = false;
+    const qlonglong cislice = (cela + zlomek).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    int64_t mocnina = 1;
+    for (int i = 0; i < zlomek.size(); ++i) mocnina *= 10;
+    return doklad::CastkaVKc(Currency::fromRaw(zaporne ? -cislice : cislice), Currency::fromInt(1),
+                             Currency::fromRaw(mocnina));
+}
+
+// The amount columns of a line (a rate is no amount).
+bool jeCastkaRadku(const QString& n)
+{
+    return n == QLatin1String("KCBD") || n == QLatin1String("KCDPH") || n == QLatin1String("VALUTY")
+           || n == QLatin1String("KCDPHPD");
+}
+
+// The cell editors of the lines: a text that is no number is refused before
+// the view takes it (Enter and Tab keep the editor open with the text as
+// typed); one the view takes anyway, the cell left by the mouse, is not put
+// into the line, with a word.
+class DelegatRadkuU14 : public QStyledItemDelegate {
+public:
+    explicit DelegatRadkuU14(TFormU14* okno) : QStyledItemDelegate(okno), okno_(okno) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(editor); e && e->isVisible() && okno_->upravy()) {
+            const QString chyba = okno_->ChybaTextuBunky(index, e->text());
+            if (!chyba.isEmpty()) {
+                // The view closes the editor after taking its text.
+                okno_->OdmitniTextBunky(e, index, chyba, true);
+                return;
+            }
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            auto* ed = qobject_cast<QLineEdit*>(o);
+            if (ed && okno_->upravy()
+                && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab)) {
+                const QString chyba = okno_->ChybaTextuBunky(okno_->DBGrid21->currentIndex(), ed->text());
+                if (!chyba.isEmpty()) {
+                    okno_->OdmitniTextBunky(ed, okno_->DBGrid21->currentIndex(), chyba);
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
+private:
+    TFormU14* okno_;
+};
+
 } // namespace
+
+QString TFormU14::ChybaTextuBunky(const QModelIndex& i, const QString& text) const
+{
+    if (!i.isValid() || !U026.isActive()) return {};
+    const QString n = ModelU026->fieldName(i.column());
+    if (n.isEmpty() || !U026.hasField(n)) return {};
+    return ChybaCisla(text, U026.FieldByName(n).type());
+}
+
+void TFormU14::OdmitniTextBunky(QLineEdit* editor, const QModelIndex& bunka, const QString& chyba, bool zavira)
+{
+    const QPersistentModelIndex i = bunka;
+    const QString text = editor->text();
+    QPointer<QLineEdit> e = editor;
+    ui::ShowMessage(chyba);
+    // The message took the focus, and with it the editor: the cell is opened
+    // again with the text as typed.
+    if (zavira || !e || !e->isVisible() || DBGrid21->indexWidget(i) != e.data() || !e->hasFocus()) {
+        // Until then a write waits for the text (KontrolaPredZap).
+        bunkaKOtevreni_ = i;
+        QMetaObject::invokeMethod(
+            this,
+            [this, i, text] {
+                bunkaKOtevreni_ = QPersistentModelIndex();
+                if (!i.isValid() || !upravy()) return;
+                DBGrid21->setCurrentIndex(i);
+                DBGrid21->edit(i);
+                if (auto* n = qobject_cast<QLineEdit*>(DBGrid21->indexWidget(i))) {
+                    n->setText(text);
+                    n->setFocus();
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    e->setFocus();
+}
 
 void TFormU14::postavRadky(QVBoxLayout* l)
 {
@@ -58,6 +174,7 @@ void TFormU14::postavRadky(QVBoxLayout* l)
     DBGrid21->setObjectName(QStringLiteral("DBGrid21"));
     ModelU026 = new MemTableModel(&U026, DBGrid21);
     DBGrid21->setModel(ModelU026);
+    DBGrid21->setItemDelegate(new DelegatRadkuU14(this));
     U026.Open();
     U025.Open();
     if (RozvrhniMrizku(DBGrid21, ModelU026, U026, QStringLiteral("U025"), QStringLiteral("U026"), QStringLiteral("A")).isEmpty())
@@ -91,9 +208,14 @@ void TFormU14::navazRadky()
     };
     U026.BeforePost = [this](MemTable& t) {
         if (nacitam_) return;
-        // A line without an amount is never stored: it stays in edit.
+        // A line without an amount is never stored: one whose amount is empty
+        // is dropped, one of a zero amount stays in edit.
         const MemField kcbd = t.FieldByName(QStringLiteral("KCBD"));
-        if (kcbd.isNull() || kcbd.AsCurrency().isZero()) MemTable::Abort();
+        if (kcbd.isNull()) {
+            t.Cancel();
+            return;
+        }
+        if (kcbd.AsCurrency().isZero()) MemTable::Abort();
         if (t.TextPole(QStringLiteral("UCET")).trimmed().isEmpty()) t.FieldByName(QStringLiteral("UCET")).setAsString(QStringLiteral("000000"));
         if (t.TextPole(QStringLiteral("ZAP")).trimmed().isEmpty()) t.FieldByName(QStringLiteral("ZAP")).setAsString(QStringLiteral("N"));
         if (t.TextPole(QStringLiteral("GUID")).trimmed().isEmpty())
@@ -122,6 +244,42 @@ void TFormU14::navazRadky()
         if (!nacitam_) UlozHodnotySloupce();
     };
     connect(ModelU026, &MemTableModel::currentRowChanged, this, [this](int) { UlozHodnotySloupce(); });
+    // A cell left by the mouse or an arrow key runs its column's rules as
+    // Enter does (the editor has put the typed value into the line first).
+    connect(DBGrid21->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& nova, const QModelIndex& stara) {
+                if (!upravy() || !stara.isValid() || stara == sloupecProbehl_) return;
+                sloupecProbehl_ = QPersistentModelIndex();
+                if (nova.column() == stara.column() && nova.row() == stara.row()) return;
+                if (U026.state() == MemTable::State::Browse || U026.shownEditRow() != stara.row()) return;
+                const QString n = ModelU026->fieldName(stara.column()).toUpper();
+                // An amount is taken to hellers as Enter takes it.
+                if (jeCastkaRadku(n) && !U026.FieldByName(n).isNull()) {
+                    const MemField f = U026.FieldByName(n);
+                    if (const auto c = castkaNaHalere(f.AsCurrency().toString(4))) f.setAsCurrency(*c);
+                }
+                SloupecOpusten(n);
+                Soucty();
+            });
+    // The line being typed is left for another one: it is stored, or dropped
+    // when its amount is empty (after the move, so that the grid is not
+    // changed under its own signal).
+    connect(DBGrid21->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& nova, const QModelIndex& stara) {
+                if (!upravy() || !stara.isValid() || nova.row() == stara.row()) return;
+                if (U026.state() == MemTable::State::Browse || U026.shownEditRow() != stara.row()) return;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, radek = stara.row()] {
+                        if (U026.state() == MemTable::State::Browse || U026.shownEditRow() != radek) return;
+                        try {
+                            U026.Post();
+                        } catch (const MemTableError&) {
+                        }
+                        UkazNazevUctu();
+                    },
+                    Qt::QueuedConnection);
+            });
 }
 
 // ============================================================================ column values
@@ -132,6 +290,28 @@ void TFormU14::UlozHodnotySloupce()
     kc1 = U026.CastkaPole(QStringLiteral("KCBD"));
     kc2 = U026.CastkaPole(QStringLiteral("KCDPH"));
     va1 = U026.CastkaPole(QStringLiteral("VALUTY"));
+    UkazNazevUctu();
+}
+
+void TFormU14::UkazNazevUctu()
+{
+    if (StatusBar1.size() < 2) return;
+    QString nazev;
+    const QString zp = TU001.PKZapisPol.str();
+    if (U026.isActive() && U026.shownRowCount() > 0) {
+        const int r = DBGrid21->currentIndex().isValid() ? DBGrid21->currentIndex().row() : U026.shownCurrentRow();
+        const auto pole = [this, r](const char* n) {
+            return r >= 0 && r < U026.shownRowCount() ? U026.shownValueAt(r, U026.fieldIndex(QLatin1String(n))).toString().trimmed()
+                                                      : QString();
+        };
+        uint8_t stav = 1;
+        if (zp == QLatin1String("1") && !pole("UCET").isEmpty())
+            VratHodnotuCis(QStringLiteral("HC01"), pole("UCET"), QString(), QStringLiteral("NAZEVUCTU"), stav, nazev);
+        else if (zp == QLatin1String("2") && !pole("DP").isEmpty())
+            VratHodnotuCis(QStringLiteral("UC11"), pole("DP"), QString(), QStringLiteral("NAZEVDP"), stav, nazev);
+        if (stav != 0) nazev.clear();
+    }
+    StatusBar1[1]->setText(nazev.trimmed());
 }
 
 doklad::NastaveniPokladny TFormU14::nastaveniRadku() const
@@ -157,6 +337,14 @@ void TFormU14::SloupecOpusten(const QString& n)
     MemTable& t = U026;
     const bool jednoduche = TH002.JU;
     uint8_t stav = 9;
+    // A rule that writes the whole line back gives an amount never typed a
+    // zero; the line keeps it empty, so that it is dropped when left.
+    const bool bezCastky = t.FieldByName(QStringLiteral("KCBD")).isNull();
+    const auto castkaZustavaPrazdna = qScopeGuard([&t, bezCastky] {
+        const MemField kcbd = t.FieldByName(QStringLiteral("KCBD"));
+        if (bezCastky && t.state() != MemTable::State::Browse && !kcbd.isNull() && kcbd.AsCurrency().isZero())
+            kcbd.Clear();
+    });
     try {
         if (n == QLatin1String("CISLO")) {
             if (t.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) return;
@@ -270,6 +458,7 @@ void TFormU14::SloupecOpusten(const QString& n)
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }
+    UkazNazevUctu();
 }
 
 // ============================================================================ keys
@@ -313,14 +502,35 @@ bool TFormU14::klavesaGridu(QKeyEvent* k)
             QWidget* f = QApplication::focusWidget();
             if (f && f->parentWidget() == DBGrid21->viewport()) editor = f;
         }
+        // A typed number is taken whole or not at all: a text that is no
+        // number is refused and the cell keeps the focus; an amount is taken
+        // to hellers from the text as typed.
+        std::optional<Currency> castkaTextu;
+        if (auto* e = qobject_cast<QLineEdit*>(editor); e && upravy()) {
+            const QString n = poleSloupce();
+            if (!n.isEmpty() && U026.hasField(n)) {
+                if (const QString chyba = ChybaTextuBunky(DBGrid21->currentIndex(), e->text()); !chyba.isEmpty()) {
+                    OdmitniTextBunky(e, DBGrid21->currentIndex(), chyba);
+                    return true;
+                }
+                if (jeCastkaRadku(n)) castkaTextu = castkaNaHalere(e->text());
+            }
+        }
         if (editor) ui::UkonciEditorBunky(editor);
+        if (castkaTextu && U026.state() != MemTable::State::Browse && U026.shownEditRow() == DBGrid21->currentIndex().row())
+            U026.FieldByName(poleSloupce()).setAsCurrency(*castkaTextu);
         SloupecOpusten(poleSloupce());
+        sloupecProbehl_ = DBGrid21->currentIndex();
         Soucty();
         if (enter) {
             DalsiBunka();
             return true;
         }
         return false;
+    }
+    if (mod == Qt::NoModifier && k->key() == Qt::Key_F7) {
+        UkazFakturuRadku();
+        return true;
     }
     if (!upravy()) return false;
     if (mod == Qt::NoModifier && k->key() == Qt::Key_F4) {
@@ -335,7 +545,9 @@ bool TFormU14::klavesaGridu(QKeyEvent* k)
         if (U026.isActive() && !U026.IsEmpty() && U026.state() == MemTable::State::Browse) U026.Edit();
         return true;
     }
-    // The key filters of the column's type.
+    // The key filters of the column's type; a key typed changes the cell
+    // again, so that leaving it runs its rules anew.
+    if (!k->text().isEmpty()) sloupecProbehl_ = QPersistentModelIndex();
     const QString n = poleSloupce();
     if (!n.isEmpty() && U026.hasField(n) && k->text().size() == 1 && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
         QChar c = k->text().at(0);
@@ -343,6 +555,24 @@ bool TFormU14::klavesaGridu(QKeyEvent* k)
         if (c.isNull()) return true;
     }
     return false;
+}
+
+void TFormU14::UkazFakturuRadku()
+{
+    if (!U026.isActive() || U026.shownRowCount() == 0) return;
+    const int r = DBGrid21->currentIndex().isValid() ? DBGrid21->currentIndex().row() : U026.shownCurrentRow();
+    if (r < 0 || r >= U026.shownRowCount()) return;
+    const QString typ = U026.shownValueAt(r, U026.fieldIndex(QStringLiteral("TYPFAKT"))).toString().trimmed().toUpper();
+    const QString faktura = U026.shownValueAt(r, U026.fieldIndex(QStringLiteral("FAKTURA"))).toString().trimmed();
+    if (faktura.isEmpty() || faktura == QLatin1String("0")) return;
+    QString tabulka;
+    if (typ == QLatin1String("FV")) tabulka = QStringLiteral("H023");
+    else if (typ == QLatin1String("FP")) tabulka = QStringLiteral("H021");
+    else return;
+    OtevriKnihu2(tabulka, [faktura](const QString& pole) -> std::optional<QString> {
+        if (pole.compare(QLatin1String("FAKTURA"), Qt::CaseInsensitive) == 0) return faktura;
+        return std::nullopt;
+    });
 }
 
 // ============================================================================ F5, totals, columns

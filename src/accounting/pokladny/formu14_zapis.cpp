@@ -47,9 +47,26 @@ void TFormU14::KontrolaPredZap()
     // "Zapsat" keeps the focus where it is.
     if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         e && e->property("polePokladny").isValid() && pole.value(e->property("polePokladny").toString()) == e && !e->isReadOnly())
-        DBEditExit(e->property("polePokladny").toString());
-    // The cell being typed into goes into its line; a line without an amount is dropped.
-    if (QWidget* editor = DBGrid21->indexWidget(DBGrid21->currentIndex())) ui::UkonciEditorBunky(editor);
+        if (!DBEditExit(e->property("polePokladny").toString())) {
+            chybaZap = true;
+            return;
+        }
+    // The cell being typed into goes into its line (a text that is no number
+    // stops the write); a line without an amount is dropped.
+    if (bunkaKOtevreni_.isValid()) {   // a text refused just now is being shown again
+        chybaZap = true;
+        return;
+    }
+    QWidget* editor = DBGrid21->indexWidget(DBGrid21->currentIndex());
+    if (auto* f = QApplication::focusWidget(); !editor && f && f->parentWidget() == DBGrid21->viewport()) editor = f;
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+        if (const QString chyba = ChybaTextuBunky(DBGrid21->currentIndex(), e->text()); !chyba.isEmpty()) {
+            chybaZap = true;
+            OdmitniTextBunky(e, DBGrid21->currentIndex(), chyba);
+            return;
+        }
+    }
+    if (editor) ui::UkonciEditorBunky(editor);
     UkonciUpravuBunky();
     if (U026.isActive() && U026.state() != MemTable::State::Browse) {
         const MemField k = U026.FieldByName(QStringLiteral("KCBD"));

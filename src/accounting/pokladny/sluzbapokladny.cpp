@@ -236,6 +236,13 @@ ChybaKontroly KontrolaPredZap(const doklad::HlavaPokladny& h, const std::vector<
                               const ParametryKontroly& p, TDotazyUkonu& dotazy)
 {
     using Druh = ChybaKontroly::Druh;
+    // A document of nothing is not written; one whose lines add up to nothing
+    // only when the user says so.
+    if (radky.empty())
+        return zamitnuti(Druh::Radky, -1, "", QStringLiteral("Nejsou zadány žádné položky, doklad není možné zapsat !"));
+    if (h.castka.isZero()
+        && !dotazy.Otazka(QStringLiteral("Celková částka dokladu je 0,00 !\rZapsat doklad s nulovou částkou ?"), false))
+        return zamitnuti(Druh::NulovaCastka, -1, "", {});
     const QString mena = UpravMenu(h.mena);
     const Currency kurz = h.kurz.isZero() ? Currency::fromInt(1) : h.kurz;
     if (mena != QLatin1String("CZK") && kurz == Currency::fromInt(1))

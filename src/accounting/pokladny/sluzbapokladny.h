@@ -64,14 +64,15 @@ struct ParametryKontroly {
     QString pkZapisPol;             // '1': the write posts the document (accounts are checked)
 };
 struct ChybaKontroly {
-    enum class Druh { Zadna, Kurz, PuvDoklad, DIC, TypDPH, Ucet, Saldo };
+    enum class Druh { Zadna, Radky, NulovaCastka, Kurz, PuvDoklad, DIC, TypDPH, Ucet, Saldo };
     Druh druh = Druh::Zadna;
     int radek = -1;                 // the line at fault (0-based), -1 for the head
     QString pole;                   // the field to focus: "PUVDOKLAD", "DIC", "TYPDPH", "UCET", "FAKTURA"
     QString zprava;                 // the message to show (empty for a refused question)
     explicit operator bool() const { return druh != Druh::Zadna; }
 };
-// The check before a cash document is written: the rate of a foreign-currency
+// The check before a cash document is written: a document without lines is
+// refused, one of 0,00 asks first; the rate of a foreign-currency
 // document, the control-statement data of a large document with VAT (its two
 // questions asked through `dotazy`; any answer but Yes refuses), the VAT
 // groups of the lines against the sign (HC06 DRUH) and, when the write

@@ -238,7 +238,9 @@ void vlozHlavu(TTransakceKnihy& t, const HlavaPokladny& h, const StavZapisu& s, 
     q.ParamByName(QStringLiteral("POZNAMKAFU")).setString(h.poznamkaFU);
     q.ParamByName(QStringLiteral("BP")).setString(QStringLiteral("N"));
     q.ParamByName(QStringLiteral("DatZapis")).setDateTime(QDateTime::currentDateTime());
-    q.ParamByName(QStringLiteral("EET_Stav")).setString(s.odeslatEET ? QStringLiteral("A") : QString());
+    // A correction keeps the mark the document was stored with.
+    const QString eet = s.odeslatEET ? QStringLiteral("A") : s.nova ? QString() : h.eetStav.trimmed();
+    q.ParamByName(QStringLiteral("EET_Stav")).setString(eet);
     q.ParamByName(QStringLiteral("CU")).setInteger(p.cu);
     q.ExecQuery();
 }

@@ -1,9 +1,13 @@
 #include "shared/text/filtryklaves.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <optional>
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "shared/text/dates.h"
 
 namespace {
@@ -19,7 +23,6 @@ bool ridici(QChar key, bool tab)
     return prikaz || c == Backspace || c == Enter || (tab && (c == Tab || c == Esc));
 }
 
-bool cislice(QChar key) { return key.unicode() >= u'0' && key.unicode() <= u'9'; }
 
 // A completed date text that is not empty and reads as no date (and time).
 bool neplatneDatum(const QString& text)
@@ -58,17 +61,52 @@ bool doplnDatumVPoli(QObject* sender)
 
 } // namespace
 
-void FiltrujDesetinne(QChar& key)
+namespace {
+
+void oddelovacDesetin(QChar& key)
 {
     const QChar oddelovac = format::settings().decimalSeparator;
     if (key == u',' && oddelovac == u'.') key = u'.';
     else if (key == u'.' && oddelovac == u',') key = u',';
-    else if (!ridici(key, true) && key != u',' && key != u'-' && key != u'.' && !cislice(key)) key = QChar(0);
 }
 
-void FiltrujCele(QChar& key)
+void zkontrolujCislo(QObject* sender, MemFieldType typ, QChar& key);
+
+} // namespace
+
+// A field that names no sender is the one the key goes to: the focus widget.
+void FiltrujDesetinne(QChar& key)
 {
-    if (!ridici(key, true) && key != u'-' && !cislice(key)) key = QChar(0);
+    oddelovacDesetin(key);
+    zkontrolujCislo(QApplication::focusWidget(), MemFieldType::Currency, key);
+}
+
+void FiltrujCele(QChar& key) { zkontrolujCislo(QApplication::focusWidget(), MemFieldType::LargeInt, key); }
+
+QString ChybaDatumu() { return QStringLiteral("Chybné zadání datumu !"); }
+
+QString ChybaCisla(const QString& text, MemFieldType typ)
+{
+    const bool desetinne = typ == MemFieldType::Float || typ == MemFieldType::Currency;
+    const bool cele = typ == MemFieldType::SmallInt || typ == MemFieldType::Integer || typ == MemFieldType::LargeInt;
+    if (!desetinne && !cele) return {};
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
+    if (t.isEmpty()) return {};
+    static const QRegularExpression reDesetinne(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    static const QRegularExpression reCele(QStringLiteral("^[-+]?\\d+$"));
+    const QString chyba = QLatin1Char('\'') + text.trimmed().left(40) + QStringLiteral("' není platné číslo !");
+    if (!(desetinne ? reDesetinne : reCele).match(t).hasMatch()) return chyba;
+    QString cela = t.section(QRegularExpression(QStringLiteral("[.,]")), 0, 0);
+    cela.remove(QLatin1Char('-')).remove(QLatin1Char('+'));
+    while (cela.size() > 1 && cela.startsWith(QLatin1Char('0'))) cela.remove(0, 1);
+    if (desetinne) return cela.size() > 14 ? chyba : QString();
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok);
+    if (!ok) return chyba;
+    if (typ == MemFieldType::SmallInt && (v < -32768 || v > 32767)) return chyba;
+    if (typ == MemFieldType::Integer && (v < INT32_MIN || v > INT32_MAX)) return chyba;
+    return {};
 }
 
 void FiltrujAscii(QChar& key)
@@ -85,7 +123,10 @@ void FiltrujDatum(QObject* sender, QChar& key)
     // Leaving the field by Tab completes the date as Enter does; a text that is
     // no date keeps the focus in the field as well.
     if (key.unicode() == Enter || key.unicode() == Tab) {
-        if (!doplnDatumVPoli(sender)) key = QChar(0);
+        if (!doplnDatumVPoli(sender)) {
+            key = QChar(0);
+            ui::ShowMessage(ChybaDatumu());
+        }
         return;
     }
     const char16_t c = key.unicode();
@@ -105,14 +146,50 @@ bool VlozFiltrovanyZnak(QLineEdit* edit, QChar puvodni, QChar c)
     return true;
 }
 
+namespace {
+
+// The text typed into the sender: a line edit's, or that of the cell editor
+// open in a grid; nothing when no text is being typed.
+std::optional<QString> psanyText(QObject* sender)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(sender)) return edit->text();
+    if (auto* grid = qobject_cast<QAbstractItemView*>(sender)) {
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        if (!editor) {
+            auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (f && f->parentWidget() == grid->viewport()) editor = f;
+        }
+        if (editor) return editor->text();
+    }
+    return std::nullopt;
+}
+
+// Enter or Tab in a number field: a text that is no number is refused with
+// its message and the key dropped.
+void zkontrolujCislo(QObject* sender, MemFieldType typ, QChar& key)
+{
+    if (key.unicode() != Enter && key.unicode() != Tab) return;
+    const std::optional<QString> text = psanyText(sender);
+    if (!text) return;
+    const QString chyba = ChybaCisla(*text, typ);
+    if (chyba.isEmpty()) return;
+    key = QChar(0);
+    ui::ShowMessage(chyba);
+}
+
+} // namespace
+
 void FiltrujPodleTypu(QObject* sender, MemFieldType typ, QChar& key)
 {
     switch (typ) {
     case MemFieldType::SmallInt:
     case MemFieldType::Integer:
-    case MemFieldType::LargeInt: FiltrujCele(key); break;
+    case MemFieldType::LargeInt: zkontrolujCislo(sender, typ, key); break;
     case MemFieldType::Float:
-    case MemFieldType::Currency: FiltrujDesetinne(key); break;
+    case MemFieldType::Currency:
+        oddelovacDesetin(key);
+        zkontrolujCislo(sender, typ, key);
+        break;
     case MemFieldType::Date:
     case MemFieldType::DateTime: FiltrujDatum(sender, key); break;
     case MemFieldType::Time: FiltrujCas(sender, key); break;

@@ -28,7 +28,6 @@ namespace castkyzapisu {
 
 const QString kDotazAdresar = QStringLiteral("Odběratel nenalezen v adresáři !\rZapsat odběratele do adresáře ?");
 const QString kDotazNula = QStringLiteral("Celková částka faktury je 0,00 !\rZapsat fakturu s nulovou částkou ?");
-const QString kKurz = QStringLiteral("Kurz musí být kladné číslo !");
 const QString kHlavaNeniSouctem =
     QStringLiteral("Součty v hlavičce dokladu nejsou součtem jeho řádků !\rDoklad nebyl zapsán, opravte řádky nebo součty v hlavičce.");
 
@@ -187,7 +186,9 @@ TEST_F(CastkyZapisuTest, ARateTypedWithLettersIsRefusedAndNothingIsWrittenWithIt
         SCOPED_TRACE(text);
         program->odpovedi().clear();
         napisDoHlavy(QStringLiteral("KURZ"), QLatin1String(text));
-        EXPECT_EQ(zpravy(), QStringList{kKurz});
+        // The number entry refuses the text whole and keeps the focus in the rate.
+        EXPECT_EQ(zpravy(), QStringList{QStringLiteral("'") + QLatin1String(text) + QStringLiteral("' není platné číslo !")})
+            << zpravy().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(ramec()->EditPole(QStringLiteral("KURZ"))->text(), QLatin1String(text));
         EXPECT_EQ(k->U223.CastkaPole(QStringLiteral("KURZ")), Currency::fromInt(1));
 

@@ -102,7 +102,8 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
         // Letters in the rate are refused whole, then the rate typed again; a date that is none is refused.
         {"letters in the rate are refused, a date that is none is refused",
          {{"NAZEV", "Hlava s.r.o."}, {"KURZ", "abc"}, {"KURZ", "1"}, {"DATSPLAT", "31.02.2024"}}, {{"Služba", "1", "100"}}, {},
-         {"Kurz musí být kladné číslo !", "Chybné datum \"31.02.2024\" !"}, "Hlava s.r.o.", "Služba", "1", "100"},
+         {"'abc' není platné číslo !", "Chybné zadání datumu !", "Chybné datum \"31.02.2024\" !"}, "Hlava s.r.o.", "Služba",
+         "1", "100"},
     };
     ASSERT_TRUE(zacniNovou());
     for (const Pripad& p : pripady) {
@@ -115,7 +116,7 @@ TEST_F(OdolnostTest, BadInputTypedIntoTheWindowIsFittedOrRefusedWithAMessageNeve
         for (const auto& [pole, text] : p.hlava) napisDoHlavy(pole, text);
         for (const auto& r : p.radky) pridejRadek(r[0], r[1], r[2], QStringLiteral("009"));
         napisDoRadku(p.opravy);
-        EXPECT_EQ(zpravy(), p.zpravy);
+        EXPECT_EQ(zpravy(), p.zpravy) << zpravy().join(QStringLiteral(" | ")).toStdString();
         // The new customer joins the address book with the invoice, as typed.
         program->odpovedi().clear();
         program->odpovedi().answer(ui::Yes);

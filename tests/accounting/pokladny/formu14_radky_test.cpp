@@ -1,5 +1,5 @@
-// The lines of a cash document typed as a user types them: letters do not
-// get into an amount, F5 splits an amount that includes VAT (the VAT first,
+// The lines of a cash document typed as a user types them: letters in an
+// amount refuse it whole, F5 splits an amount that includes VAT (the VAT first,
 // the base the rest, and the write keeps the split), Enter past the
 // last column of the last line starts a new line, and the check before the
 // write refuses a foreign-currency document without a rate and a receipt
@@ -17,7 +17,16 @@ TEST_F(OknoPokladny, LettersDoNotGetIntoAnAmountAndF5SplitsTheVat)
     nova();
     bunka(QStringLiteral("TYPDPH"), QStringLiteral("210"));
     EXPECT_EQ(hodnota(0, "SAZBADPH"), QStringLiteral("21,00"));
+    // Letters in an amount refuse the text whole; typed over, the amount is taken.
+    p.odpovedi().clear();
     bunka(QStringLiteral("KCBD"), QStringLiteral("1a2b1c"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("'1a2b1c' není platné číslo !")});
+    EXPECT_EQ(hodnota(0, "KCBD"), QString());
+    p.odpovedi().clear();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_A, Qt::ControlModifier);
+    testsupport::UzivatelskyProgram::pis(QStringLiteral("121"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
     EXPECT_EQ(hodnota(0, "KCBD"), QStringLiteral("121,00"));
     EXPECT_EQ(hodnota(0, "KCDPH"), QStringLiteral("25,41"));
     naSloupec(QStringLiteral("KCBD"));
