@@ -400,7 +400,10 @@ TEST(PravidlaSkladu, TheHeadsRoundingOfTheTotal)
     // The total shown while typing: 9 and 0 whole units (9 upwards), 1 tenths, 5 halves, others hundredths.
     const RezimyCelku z{9, 3, 5, 0};
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniZobrazenehoCelku(z, false, false, false, u("P"))), kc("101"));
-    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniZobrazenehoCelku(z, false, false, false, u("H"))), kc("101"));
+    // Paid in cash the shown total is the whole crown the head stores.
+    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniZobrazenehoCelku(z, false, false, false, u("H"))), kc("100"));
+    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniZobrazenehoCelku(z, false, false, false, u("H"))),
+              ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniCelkuHlavy(z, false, false, false, u("H"), true)));
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.2345"), ZaokrouhleniZobrazenehoCelku(z, true, false, false, u("P"))), kc("100.23"));
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.27"), ZaokrouhleniZobrazenehoCelku(z, false, true, false, u("P"))), kc("100.5"));
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.5"), ZaokrouhleniZobrazenehoCelku(z, false, true, true, u("P"))), kc("101"));
