@@ -381,7 +381,7 @@ public:
     // Asked by the main window before the program ends: a book with a
     // document being typed asks whether to throw it away; Yes ends the entry,
     // No shows the book and keeps the program running (false).
-    bool PustitPriKonciProgramu();
+    bool PustitPriKonciProgramu() override;
     // The question before a typed document is thrown away.
     static QString OtazkaZrusitRozpracovany(const QString& kniha);
     void NactiNastaveni();

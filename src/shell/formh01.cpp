@@ -407,9 +407,10 @@ void TFormH01::uklidPracovniSlozku()
 bool TFormH01::FormCloseQuery()
 {
     konecQX = false;
-    // A document being typed in a book is not thrown away unasked.
-    for (TFormH90* kniha : findChildren<TFormH90*>())
-        if (!kniha->PustitPriKonciProgramu()) return false;
+    // A document being typed in a book or window is not thrown away unasked.
+    // (OknoModulu has no meta-object of its own: findChildren would take every widget for one.)
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* okno = dynamic_cast<OknoModulu*>(w); okno && !okno->PustitPriKonciProgramu()) return false;
     const QAction* zaloha = polozkaMenu(QStringLiteral("mnuZalohaDat"));
     if (DataModule1 && DataModule1->pFIBDBData.connected() && DataModule1->pFIBDBSys.connected() && zaloha
         && zaloha->isEnabled()) {

@@ -98,6 +98,9 @@ public:
     virtual void FormActivate(QObject* sender);
     // Characters the main window forwards (Ctrl+Enter as character 10).
     virtual void FormKeyPress(QChar& key);
+    // Asked before the program ends: false keeps it running (the window holds
+    // a document the user chose not to give up; it has come to the front).
+    virtual bool PustitPriKonciProgramu() { return true; }
 };
 
 // The parent module windows are created in: the main window's central area.

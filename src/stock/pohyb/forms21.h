@@ -240,6 +240,7 @@ public:
     // Closing the window ("Zavřít knihu", the window's close): lines not yet
     // written are dropped only when the user agrees; false keeps the window.
     bool PustitRozpracovany();
+    bool PustitPriKonciProgramu() override;
     // The window's name as the window list shows it.
     QString nazevKnihy() const;
 

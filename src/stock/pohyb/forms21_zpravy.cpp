@@ -138,6 +138,15 @@ bool TFormS21::PustitRozpracovany()
     return dotazy.Otazka(TFormH90::OtazkaZrusitRozpracovany(nazevKnihy()), false);
 }
 
+bool TFormS21::PustitPriKonciProgramu()
+{
+    if (PustitRozpracovany()) return true;
+    show();
+    raise();
+    activateWindow();
+    return false;
+}
+
 void TFormS21::closeEvent(QCloseEvent* e)
 {
     if (PustitRozpracovany()) e->accept();

@@ -8,6 +8,7 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/otevreni.h"
 #include "stock/pohyb/stavpohybu.h"
+#include "shell/formh01.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
@@ -106,6 +107,34 @@ TEST(UzivatelZavreniPohybu, TheCorrectionWindowAsksUnderItsOwnName)
     EXPECT_TRUE(!oprava || oprava->uvolneno());
     // The written document stays as it was.
     EXPECT_EQ(radky(u("select MNOZ from S022")), QStringList{u("2")});
+}
+
+// Ending the program from its main window asks about the lines too: "No"
+// keeps the program and the document, "Yes" goes on to the program's own question.
+TEST(UzivatelZavreniPohybu, EndingTheProgramAsksAboutUnwrittenLines)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u("60"));
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("2"));
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    EXPECT_FALSE(p.h01().FormCloseQuery());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Pohyb zásob")});
+    ASSERT_EQ(p.okno<TFormS21>(), o);
+    EXPECT_FALSE(o->uvolneno());
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);   // "Opravdu ukončit program ?"
+    EXPECT_FALSE(p.h01().FormCloseQuery());
+    ASSERT_EQ(p.odpovedi().texts().size(), 2) << zpravy(p).toStdString();
+    EXPECT_EQ(p.odpovedi().texts().first(), otazka("Pohyb zásob"));
+    EXPECT_EQ(p.odpovedi().texts().last(), u("Opravdu ukončit program ?"));
 }
 
 } // namespace pohyb_zavreni_uzivatel_test
