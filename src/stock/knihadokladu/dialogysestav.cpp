@@ -453,7 +453,14 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
             RadioGroup1);
     RadioGroup1->button(2)->setChecked(true);
     skupina(QStringLiteral("Způsob vyhodnocení"), "RadioGroup3",
-            {{0, QStringLiteral("Prodejní ceny")}, {4, QStringLiteral("Odběratelé")}}, RadioGroup3);
+            {{0, QStringLiteral("Prodejní ceny")}, {1, QStringLiteral("Výnosy a rabaty")}, {2, QStringLiteral("Přehled DPH")},
+             {3, QStringLiteral("Obchodní zástupci")}, {4, QStringLiteral("Odběratelé")},
+             {5, QStringLiteral("Podle sortimentu")}, {6, QStringLiteral("Podle stat.skupin")},
+             {7, QStringLiteral("Podle objednávek")}},
+            RadioGroup3);
+    // The evaluations by revenue, VAT, sales rep, assortment, statistical group
+    // and order need the overview's work table; until it is built they are shown but not offered.
+    for (int i : {1, 2, 3, 5, 6, 7}) RadioGroup3->button(i)->setEnabled(false);
     RadioGroup3->button(0)->setChecked(true);
     skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
             {{0, QStringLiteral("Faktur / Prodejek")}, {1, QStringLiteral("Dokladů (výdejek)")}, {2, QStringLiteral("Datumu vystavení")},
