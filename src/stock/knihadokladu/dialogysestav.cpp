@@ -16,6 +16,26 @@
 // A namespace of its own: the folder's sources are compiled together.
 namespace dialogysestav {
 
+// The upper part of a selection dialog: its fields on the left, each row one
+// field or a range "… až …"; the groups of options on the right.
+struct Horni {
+    QWidget* okno;
+    QFormLayout* pole;
+    QVBoxLayout* prava;
+    Horni(QWidget* okno, QVBoxLayout* hlavni);
+    void dvojice(const QString& popis, QWidget* a, QWidget* b = nullptr) const;
+    // The dates from the stock year's first day to its last, named Datum1 and Datum2.
+    void obdobi(const QString& popis, QDateEdit*& d1, QDateEdit*& d2) const;
+    QGroupBox* skupina(const QString& titulek, const char* jmeno, const QList<std::pair<int, QString>>& polozky,
+                       QButtonGroup*& g) const;
+};
+
+// A group of radio buttons "jmeno_id" under `titulek`, the first checked, added to `kam`.
+QGroupBox* skupina(QWidget* okno, QVBoxLayout* kam, const QString& titulek, const char* jmeno,
+                   const QList<std::pair<int, QString>>& polozky, QButtonGroup*& g);
+// Items numbered from 0.
+QList<std::pair<int, QString>> cislovane(const QStringList& polozky);
+
 QLineEdit* pole(QWidget* rodic, const char* jmeno, int delka)
 {
     auto* e = new QLineEdit(rodic);
@@ -40,6 +60,69 @@ QPushButton* tlacitka(QDialog* d, QBoxLayout* l, const QString& ok, const QStrin
     QObject::connect(bOk, &QPushButton::clicked, d, &QDialog::accept);
     QObject::connect(bKonec, &QPushButton::clicked, d, &QDialog::reject);
     return bOk;
+}
+
+QList<std::pair<int, QString>> cislovane(const QStringList& polozky)
+{
+    QList<std::pair<int, QString>> p;
+    for (int i = 0; i < polozky.size(); ++i) p.append({i, polozky[i]});
+    return p;
+}
+
+Horni::Horni(QWidget* okno, QVBoxLayout* hlavni) : okno(okno), pole(new QFormLayout), prava(new QVBoxLayout)
+{
+    auto* horni = new QHBoxLayout;
+    hlavni->addLayout(horni);
+    horni->addLayout(pole);
+    horni->addLayout(prava);
+}
+
+void Horni::dvojice(const QString& popis, QWidget* a, QWidget* b) const
+{
+    auto* r = new QHBoxLayout;
+    r->addWidget(a);
+    if (b) {
+        r->addWidget(new QLabel(QStringLiteral("až"), okno));
+        r->addWidget(b);
+    }
+    pole->addRow(popis, r);
+}
+
+void Horni::obdobi(const QString& popis, QDateEdit*& d1, QDateEdit*& d2) const
+{
+    d1 = new QDateEdit(TS001.Datum0101, okno);
+    d2 = new QDateEdit(TS001.Datum3112, okno);
+    d1->setObjectName(QStringLiteral("Datum1"));
+    d2->setObjectName(QStringLiteral("Datum2"));
+    for (QDateEdit* d : {d1, d2}) {
+        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    dvojice(popis, d1, d2);
+}
+
+QGroupBox* skupina(QWidget* okno, QVBoxLayout* kam, const QString& titulek, const char* jmeno,
+                   const QList<std::pair<int, QString>>& polozky, QButtonGroup*& g)
+{
+    auto* box = new QGroupBox(titulek, okno);
+    box->setObjectName(QString::fromLatin1(jmeno));
+    auto* l = new QVBoxLayout(box);
+    g = new QButtonGroup(box);
+    for (const auto& [id, text] : polozky) {
+        auto* rb = new QRadioButton(text, box);
+        rb->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(jmeno)).arg(id));
+        g->addButton(rb, id);
+        l->addWidget(rb);
+    }
+    if (!polozky.isEmpty()) g->button(polozky.first().first)->setChecked(true);
+    kam->addWidget(box);
+    return box;
+}
+
+QGroupBox* Horni::skupina(const QString& titulek, const char* jmeno, const QList<std::pair<int, QString>>& polozky,
+                          QButtonGroup*& g) const
+{
+    return dialogysestav::skupina(okno, prava, titulek, jmeno, polozky, g);
 }
 
 } // namespace dialogysestav
@@ -82,28 +165,8 @@ QStringList TFormSG9::texty() const
 TVyberRadkuDialog::TVyberRadkuDialog(QWidget* parent) : QDialog(parent)
 {
     hlavni_ = new QVBoxLayout(this);
-    auto* horni = new QHBoxLayout;
-    hlavni_->addLayout(horni);
-
-    auto* f = new QFormLayout;
-    horni->addLayout(f);
-    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
-        auto* r = new QHBoxLayout;
-        r->addWidget(a);
-        if (b) {
-            r->addWidget(new QLabel(QStringLiteral("až"), this));
-            r->addWidget(b);
-        }
-        f->addRow(popis, r);
-    };
-    Datum1 = new QDateEdit(TS001.Datum0101, this);
-    Datum2 = new QDateEdit(TS001.Datum3112, this);
-    Datum1->setObjectName(QStringLiteral("Datum1"));
-    Datum2->setObjectName(QStringLiteral("Datum2"));
-    for (QDateEdit* d : {Datum1, Datum2}) {
-        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-        d->setCalendarPopup(true);
-    }
+    const dialogysestav::Horni h(this, hlavni_);
+    h.obdobi(QStringLiteral("Datum"), Datum1, Datum2);
     DP1 = dialogysestav::pole(this, "DP1", 30);
     DP2 = dialogysestav::pole(this, "DP2", 2);
     TYPDP = dialogysestav::pole(this, "TYPDP", 2);
@@ -115,34 +178,20 @@ TVyberRadkuDialog::TVyberRadkuDialog(QWidget* parent) : QDialog(parent)
     NazevDO = dialogysestav::pole(this, "NazevDO", 40);
     Doklad1 = dialogysestav::pole(this, "Doklad1", 10);
     Doklad2 = dialogysestav::pole(this, "Doklad2", 10);
-    dvojice(QStringLiteral("Datum"), Datum1, Datum2);
-    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
-    dvojice(QStringLiteral("Typ Dp"), TYPDP, nullptr);
-    dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
-    dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
-    dvojice(QStringLiteral("Název položky"), Nazev, nullptr);
-    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
-    dvojice(QStringLiteral("Doklad"), Doklad1, Doklad2);
-    prava_ = new QVBoxLayout;
-    horni->addLayout(prava_);
+    h.dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    h.dvojice(QStringLiteral("Typ Dp"), TYPDP);
+    h.dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    h.dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
+    h.dvojice(QStringLiteral("Název položky"), Nazev);
+    h.dvojice(QStringLiteral("Název firmy"), NazevDO);
+    h.dvojice(QStringLiteral("Doklad"), Doklad1, Doklad2);
+    prava_ = h.prava;
 }
 
 QGroupBox* TVyberRadkuDialog::skupina(const QString& titulek, const char* jmeno, const QStringList& polozky,
                                       QButtonGroup*& g)
 {
-    auto* box = new QGroupBox(titulek, this);
-    box->setObjectName(QString::fromLatin1(jmeno));
-    auto* l = new QVBoxLayout(box);
-    g = new QButtonGroup(box);
-    for (int i = 0; i < polozky.size(); ++i) {
-        auto* rb = new QRadioButton(polozky[i], box);
-        rb->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(jmeno)).arg(i));
-        g->addButton(rb, i);
-        l->addWidget(rb);
-    }
-    g->button(0)->setChecked(true);
-    prava_->addWidget(box);
-    return box;
+    return dialogysestav::skupina(this, prava_, titulek, jmeno, dialogysestav::cislovane(polozky), g);
 }
 
 QCheckBox* TVyberRadkuDialog::volba(const QString& text, const char* jmeno, bool zaskrtnuta)
@@ -192,18 +241,11 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
     RadioGroup2Box->setObjectName(QStringLiteral("RadioGroup2"));
     new QVBoxLayout(RadioGroup2Box);
     RadioGroup2 = new QButtonGroup(RadioGroup2Box);
-    auto* box = new QGroupBox(QStringLiteral("Tisknout"), this);
-    box->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* l = new QVBoxLayout(box);
-    RadioGroup1 = new QButtonGroup(box);
-    for (const auto& [id, text] : {std::pair{0, QStringLiteral("Přehled dokladů")}, std::pair{1, QStringLiteral("Součty podle DP")},
-                                   std::pair{2, QStringLiteral("Přehled nákupů")}, std::pair{7, QStringLiteral("Přehled pohybu v MJ")},
-                                   std::pair{9, QStringLiteral("Přehled převodek")}}) {
-        auto* rb = new QRadioButton(text, box);
-        RadioGroup1->addButton(rb, id);
-        l->addWidget(rb);
-    }
-    prava_->addWidget(box);
+    dialogysestav::skupina(this, prava_, QStringLiteral("Tisknout"), "RadioGroup1",
+                           {{0, QStringLiteral("Přehled dokladů")}, {1, QStringLiteral("Součty podle DP")},
+                            {2, QStringLiteral("Přehled nákupů")}, {7, QStringLiteral("Přehled pohybu v MJ")},
+                            {9, QStringLiteral("Přehled převodek")}},
+                           RadioGroup1);
     prava_->addWidget(RadioGroup2Box);
     CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
     CheckBoxVyvoz = volba(QStringLiteral("Jen celkem za období"), "CheckBoxVyvoz", false);
@@ -314,58 +356,25 @@ TFormSEW::TFormSEW(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormSEW"));
     setWindowTitle(QStringLiteral("Přehled oprav dokladů"));
     auto* v = new QVBoxLayout(this);
-    auto* horni = new QHBoxLayout;
-    v->addLayout(horni);
-    auto* f = new QFormLayout;
-    horni->addLayout(f);
-    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
-        auto* r = new QHBoxLayout;
-        r->addWidget(a);
-        if (b) {
-            r->addWidget(new QLabel(QStringLiteral("až"), this));
-            r->addWidget(b);
-        }
-        f->addRow(popis, r);
-    };
-    Datum1 = new QDateEdit(TS001.Datum0101, this);
-    Datum2 = new QDateEdit(TS001.Datum3112, this);
-    Datum1->setObjectName(QStringLiteral("Datum1"));
-    Datum2->setObjectName(QStringLiteral("Datum2"));
-    for (QDateEdit* d : {Datum1, Datum2}) {
-        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-        d->setCalendarPopup(true);
-    }
+    const dialogysestav::Horni h(this, v);
+    h.obdobi(QStringLiteral("Datum vystavení"), Datum1, Datum2);
     DatSplat1 = dialogysestav::pole(this, "DatSplat1", 10);
     DatSplat2 = dialogysestav::pole(this, "DatSplat2", 10);
     DP1 = dialogysestav::pole(this, "DP1", 2);
     DP2 = dialogysestav::pole(this, "DP2", 2);
     NazevDO = dialogysestav::pole(this, "NazevDO", 40);
     Uzivatel = dialogysestav::pole(this, "Uzivatel", 30);
-    dvojice(QStringLiteral("Datum vystavení"), Datum1, Datum2);
-    dvojice(QStringLiteral("Datum opravy"), DatSplat1, DatSplat2);
-    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
-    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
-    dvojice(QStringLiteral("Jméno - opravil"), Uzivatel, nullptr);
-    auto* prava = new QVBoxLayout;
-    horni->addLayout(prava);
-    auto skupina = [&](const QString& titulek, const char* jmeno, const QStringList& polozky, QButtonGroup*& g) {
-        auto* box = new QGroupBox(titulek, this);
-        box->setObjectName(QString::fromLatin1(jmeno));
-        auto* l = new QVBoxLayout(box);
-        g = new QButtonGroup(box);
-        for (int i = 0; i < polozky.size(); ++i) {
-            auto* rb = new QRadioButton(polozky[i], box);
-            g->addButton(rb, i);
-            l->addWidget(rb);
-        }
-        g->button(0)->setChecked(true);
-        prava->addWidget(box);
-    };
-    skupina(QStringLiteral("Tisknout"), "RadioGroup1",
-            {QStringLiteral("Základní přehled"), QStringLiteral("Včetně faktury a IČ"), QStringLiteral("Z provozního deníku")},
-            RadioGroup1);
-    skupina(QStringLiteral("Třídit podle"), "RadioGroup2", {QStringLiteral("Dokladů"), QStringLiteral("Názvů firem")}, RadioGroup2);
-    prava->addStretch(1);
+    h.dvojice(QStringLiteral("Datum opravy"), DatSplat1, DatSplat2);
+    h.dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    h.dvojice(QStringLiteral("Název firmy"), NazevDO);
+    h.dvojice(QStringLiteral("Jméno - opravil"), Uzivatel);
+    h.skupina(QStringLiteral("Tisknout"), "RadioGroup1",
+              dialogysestav::cislovane({QStringLiteral("Základní přehled"), QStringLiteral("Včetně faktury a IČ"),
+                                        QStringLiteral("Z provozního deníku")}),
+              RadioGroup1);
+    h.skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
+              dialogysestav::cislovane({QStringLiteral("Dokladů"), QStringLiteral("Názvů firem")}), RadioGroup2);
+    h.prava->addStretch(1);
     dialogysestav::tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
 }
 
@@ -394,27 +403,8 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormSDG"));
     setWindowTitle(QStringLiteral("Zadání tisku přehled prodeje"));
     auto* v = new QVBoxLayout(this);
-    auto* horni = new QHBoxLayout;
-    v->addLayout(horni);
-    auto* f = new QFormLayout;
-    horni->addLayout(f);
-    auto dvojice = [&](const QString& popis, QWidget* a, QWidget* b) {
-        auto* r = new QHBoxLayout;
-        r->addWidget(a);
-        if (b) {
-            r->addWidget(new QLabel(QStringLiteral("až"), this));
-            r->addWidget(b);
-        }
-        f->addRow(popis, r);
-    };
-    Datum1 = new QDateEdit(TS001.Datum0101, this);
-    Datum2 = new QDateEdit(TS001.Datum3112, this);
-    Datum1->setObjectName(QStringLiteral("Datum1"));
-    Datum2->setObjectName(QStringLiteral("Datum2"));
-    for (QDateEdit* d : {Datum1, Datum2}) {
-        d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-        d->setCalendarPopup(true);
-    }
+    const dialogysestav::Horni h(this, v);
+    h.obdobi(QStringLiteral("Datum vystavení"), Datum1, Datum2);
     DatDPH1 = dialogysestav::pole(this, "DatDPH1", 10);
     DatDPH2 = dialogysestav::pole(this, "DatDPH2", 10);
     DP1 = dialogysestav::pole(this, "DP1", 2);
@@ -425,34 +415,18 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     Cislo2 = dialogysestav::pole(this, "Cislo2", 15);
     Nazev = dialogysestav::pole(this, "Nazev", 15);
     NazevDO = dialogysestav::pole(this, "NazevDO", 40);
-    dvojice(QStringLiteral("Datum vystavení"), Datum1, Datum2);
-    dvojice(QStringLiteral("Datum DPH"), DatDPH1, DatDPH2);
-    dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
-    dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
-    dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
-    dvojice(QStringLiteral("Název položky"), Nazev, nullptr);
-    dvojice(QStringLiteral("Název firmy"), NazevDO, nullptr);
+    h.dvojice(QStringLiteral("Datum DPH"), DatDPH1, DatDPH2);
+    h.dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
+    h.dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
+    h.dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
+    h.dvojice(QStringLiteral("Název položky"), Nazev);
+    h.dvojice(QStringLiteral("Název firmy"), NazevDO);
 
-    auto* prava = new QVBoxLayout;
-    horni->addLayout(prava);
-    auto skupina = [&](const QString& titulek, const char* jmeno, const QList<std::pair<int, QString>>& polozky,
-                       QButtonGroup*& g) {
-        auto* box = new QGroupBox(titulek, this);
-        box->setObjectName(QString::fromLatin1(jmeno));
-        auto* l = new QVBoxLayout(box);
-        g = new QButtonGroup(box);
-        for (const auto& [id, text] : polozky) {
-            auto* rb = new QRadioButton(text, box);
-            g->addButton(rb, id);
-            l->addWidget(rb);
-        }
-        prava->addWidget(box);
-    };
-    skupina(QString(), "RadioGroup1",
+    h.skupina(QString(), "RadioGroup1",
             {{0, QStringLiteral("Prodej na fakturu")}, {1, QStringLiteral("Prodej za hotové")}, {2, QStringLiteral("Prodej celkem")}},
             RadioGroup1);
     RadioGroup1->button(2)->setChecked(true);
-    skupina(QStringLiteral("Způsob vyhodnocení"), "RadioGroup3",
+    h.skupina(QStringLiteral("Způsob vyhodnocení"), "RadioGroup3",
             {{0, QStringLiteral("Prodejní ceny")}, {1, QStringLiteral("Výnosy a rabaty")}, {2, QStringLiteral("Přehled DPH")},
              {3, QStringLiteral("Obchodní zástupci")}, {4, QStringLiteral("Odběratelé")},
              {5, QStringLiteral("Podle sortimentu")}, {6, QStringLiteral("Podle stat.skupin")},
@@ -462,7 +436,7 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     // and order need the overview's work table; until it is built they are shown but not offered.
     for (int i : {1, 2, 3, 5, 6, 7}) RadioGroup3->button(i)->setEnabled(false);
     RadioGroup3->button(0)->setChecked(true);
-    skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
+    h.skupina(QStringLiteral("Třídit podle"), "RadioGroup2",
             {{0, QStringLiteral("Faktur / Prodejek")}, {1, QStringLiteral("Dokladů (výdejek)")}, {2, QStringLiteral("Datumu vystavení")},
              {3, QStringLiteral("Datumu DPH")}, {4, QStringLiteral("Odběratelů")}, {5, QStringLiteral("Celkové ceny")},
              {6, QStringLiteral("Obch.zástupců")}},
@@ -470,8 +444,8 @@ TFormSDG::TFormSDG(QWidget* parent) : QDialog(parent)
     CheckBoxFP1 = new QCheckBox(QStringLiteral("Vynechat fakturační položky"), this);
     CheckBoxFP1->setObjectName(QStringLiteral("CheckBoxFP1"));
     CheckBoxFP1->setChecked(true);
-    prava->addWidget(CheckBoxFP1);
-    prava->addStretch(1);
+    h.prava->addWidget(CheckBoxFP1);
+    h.prava->addStretch(1);
     connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDG::RadioGroup3Click);
     RadioGroup3Click(0);
     dialogysestav::tlacitka(this, v, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
