@@ -34,6 +34,7 @@
 #include "support/soubory.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/prvnifirma.h"
 
 namespace {
 
@@ -65,49 +66,9 @@ TEST(UzivatelPrvniFaktura, TheFirstInvoiceOfANewFirmIsPrintedWithItsQrPaymentAnd
                                                  {"MENA", QStringLiteral("CZK")}}));
     ASSERT_EQ(radky(u("select CISLOUCTU, SMER, IBAN from HC03")), QStringList{u("19-2000145399|0800|CZ6508000000192000145399")});
 
-    // ---- the customer
-    ASSERT_TRUE(p.menu({u("Číselníky"), u("Adresář firem")}));
-    auto* adresar = p.okno<TFormH32>();
-    ASSERT_TRUE(adresar);
-    klikni(adresar->btnNova);
-    UzivatelskyProgram::pis(u("Delta s.r.o."));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    napis(edit(adresar, "ULICE"), u("Krátká 3"), Qt::Key_Tab);
-    napis(edit(adresar, "MISTO"), u("Olomouc"), Qt::Key_Tab);
-    napis(edit(adresar, "PSC"), u("77900"), Qt::Key_Tab);
-    napis(edit(adresar, "ICO"), u("25596641"), Qt::Key_Tab);
-    napis(edit(adresar, "DIC"), u("CZ25596641"), Qt::Key_Tab);
-    klikni(adresar->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    ASSERT_EQ(radky(u("select ICO, DIC from H031 where NAZEV = 'Delta s.r.o.'")), QStringList{u("25596641|CZ25596641")});
-
-    // ---- two items, 21 % and 12 %
-    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
-    auto* polozky = p.okno<TFormS11>();
-    ASSERT_TRUE(polozky);
-    struct Polozka { const char *cislo, *nazev, *mj, *typD, *typDPH, *cena; };
-    for (const Polozka& n : {Polozka{"MONT", "Montáž", "hod", "2", "210", "10"}, Polozka{"LANO", "Lano", "m", "1", "215", "5"}}) {
-        SCOPED_TRACE(n.cislo);
-        polozky->DBGrid1->setFocus();
-        testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<TFormS02*>(w);
-            ASSERT_TRUE(d);
-            // "Druh položky" 9: an item that invoices offer
-            for (const auto& [pole, text] : {std::pair{"CISLO", n.cislo}, {"NAZEV", n.nazev}, {"MJ", n.mj}, {"DRUH", "9"},
-                                             {"TYPD", n.typD}, {"TYPDPH", n.typDPH}, {"PCENA", n.cena}}) {
-                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
-                if (!e) e = d->FrameSF1->poleCen(QLatin1String(pole));
-                napis(e, u(text), Qt::Key_Tab);
-            }
-            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
-            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
-        });
-        UzivatelskyProgram::klavesa(Qt::Key_F2);
-        zpracuj();
-    }
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    ASSERT_EQ(radky(u("select CISLO, DRUH, TYPDPH from S010 order by CISLO")), QStringList({u("LANO|9|215"), u("MONT|9|210")}));
+    // ---- the customer, and two items at 21 % and 12 %
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::dvePolozkyFaktur(p));
 
     // ---- the invoice
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));

@@ -31,6 +31,7 @@
 #include "support/prostredi.h"
 #include "support/soubory.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/prvnifirma.h"
 
 namespace uzivatelprvnifaktura {
 
@@ -74,43 +75,8 @@ protected:
                                                      {"MENA", u("CZK")}}));
         ASSERT_EQ(radky(u("select KOD, CISLOUCTU from HC03")), QStringList{u("1|19-2000145399")});
 
-        ASSERT_TRUE(p.menu({u("Číselníky"), u("Adresář firem")}));
-        auto* adresar = p.okno<TFormH32>();
-        ASSERT_TRUE(adresar);
-        cesta::klikni(adresar->btnNova);
-        UzivatelskyProgram::pis(u("Delta s.r.o."));
-        UzivatelskyProgram::klavesa(Qt::Key_Tab);
-        napis(edit(adresar, "ULICE"), u("Krátká 3"), Qt::Key_Tab);
-        napis(edit(adresar, "MISTO"), u("Olomouc"), Qt::Key_Tab);
-        napis(edit(adresar, "ICO"), u("25596641"), Qt::Key_Tab);
-        napis(edit(adresar, "DIC"), u("CZ25596641"), Qt::Key_Tab);
-        cesta::klikni(adresar->btnZapsat);
-        ASSERT_EQ(radky(u("select ICO from H031 where NAZEV = 'Delta s.r.o.'")), QStringList{u("25596641")});
-
-        ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
-        auto* polozky = p.okno<TFormS11>();
-        ASSERT_TRUE(polozky);
-        struct Polozka { const char *cislo, *nazev, *mj, *typD, *typDPH, *cena; };
-        for (const Polozka& n : {Polozka{"MONT", "Montáž", "hod", "2", "210", "10"}, Polozka{"LANO", "Lano", "m", "1", "215", "5"}}) {
-            SCOPED_TRACE(n.cislo);
-            polozky->DBGrid1->setFocus();
-            testsupport::ModalniSkript s;
-            s.pak([&](QWidget* w) {
-                auto* d = qobject_cast<TFormS02*>(w);
-                ASSERT_TRUE(d);
-                for (const auto& [pole, text] : {std::pair{"CISLO", n.cislo}, {"NAZEV", n.nazev}, {"MJ", n.mj}, {"DRUH", "9"},
-                                                 {"TYPD", n.typD}, {"TYPDPH", n.typDPH}, {"PCENA", n.cena}}) {
-                    QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
-                    if (!e) e = d->FrameSF1->poleCen(QLatin1String(pole));
-                    napis(e, u(text), Qt::Key_Tab);
-                }
-                QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
-                if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
-            });
-            UzivatelskyProgram::klavesa(Qt::Key_F2);
-            zpracuj();
-        }
-        ASSERT_EQ(radky(u("select CISLO from S010 order by CISLO")), QStringList({u("LANO"), u("MONT")}));
+        ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+        ASSERT_NO_FATAL_FAILURE(prvnifirma::dvePolozkyFaktur(p));
         program->odpovedi().clear();
     }
 
