@@ -3,6 +3,9 @@
 // guards of a delete, and the rows the system database then holds.
 #include <gtest/gtest.h>
 #include <QDate>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include "admin/sluzbaf01.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
@@ -141,4 +144,25 @@ TEST_F(SluzbaFirem, AFirmIsWrittenInUpperCaseWhereItIsKeptSoCorrectedAndDeletedB
     // A correction of a firm deleted meanwhile writes nothing and says so.
     const TVysledekUkonu v = sluzba.Zapis(f, false);
     EXPECT_EQ(v.zprava, sf("Firma číslo 1 již v seznamu není !"));
+}
+
+TEST_F(SluzbaFirem, AJpegPictureIsStoredAsABitmapAndABitmapAsItIs)
+{
+    QTemporaryDir dir;
+    QImage obr(12, 8, QImage::Format_RGB32);
+    obr.fill(QColor(200, 30, 30));
+    const QString jpg = dir.filePath(QStringLiteral("logo.JPG")), bmp = dir.filePath(QStringLiteral("razitko.bmp"));
+    ASSERT_TRUE(obr.save(jpg, "JPG"));
+    ASSERT_TRUE(obr.save(bmp, "BMP"));
+    QByteArray b;
+    QString zprava;
+    ASSERT_TRUE(TSluzbaFirem::NactiObrazek(jpg, b, zprava)) << zprava.toStdString();
+    EXPECT_TRUE(b.startsWith("BM"));
+    EXPECT_EQ(QImage::fromData(b).size(), QSize(12, 8));
+    ASSERT_TRUE(TSluzbaFirem::NactiObrazek(bmp, b, zprava));
+    QFile f(bmp);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b, f.readAll());
+    EXPECT_FALSE(TSluzbaFirem::NactiObrazek(dir.filePath(QStringLiteral("neni.bmp")), b, zprava));
+    EXPECT_EQ(zprava, sf("Obrázek nelze načíst: ") + dir.filePath(QStringLiteral("neni.bmp")));
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,11 +82,22 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram& p = *program;
+    QTemporaryDir obrazky;
+    const QString logo = obrazky.filePath(QStringLiteral("logo.jpg"));
+    {
+        QImage obr(40, 20, QImage::Format_RGB32);
+        obr.fill(QColor(20, 90, 160));
+        ASSERT_TRUE(obr.save(logo, "JPG"));
+    }
     ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
         EXPECT_EQ(f->windowTitle(), f01("Prohližení, opravy a zařazení firem"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->EditHledej);
         ASSERT_EQ(f->DBGrid1->rowCount(), 1);
         EXPECT_EQ(f->DBGrid1->item(0, 1)->text(), f01("!!! Zkušební data !!!"));
-        EXPECT_EQ(UzivatelskyProgram::fokus(), f->EditHledej);
+        // No picture while the firm is only looked at.
+        cesta::klikni(f->btnLogo);
+        EXPECT_EQ(cesta::zpravy(p), f01("Nelze načíst obrázek - režim prohlížení údajů !"));
+        p.odpovedi().clear();
         EXPECT_FALSE(f->btnUlozit->isEnabled());
         EXPECT_FALSE(f->btnAres->isEnabled());
         cesta::klikni(f->btnOpravit);
@@ -99,6 +112,11 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
                                                   {"PLATCEDPH", "m"}}));
         // Enter went on past the empty control-statement period: the payer status stays.
         EXPECT_EQ(f->pole.value(QStringLiteral("PLATCEDPH"))->text(), QStringLiteral("M"));
+        p.odpovedi().answerFile(logo);
+        cesta::klikni(f->btnLogo);
+        EXPECT_TRUE(p.odpovedi().saw(f01("Načíst LOGO pro tiskové sestavy"))) << cesta::zpravy(p).toStdString();
+        p.odpovedi().clear();
+        EXPECT_FALSE(f->ImageLogo->pixmap().isNull());
         cesta::klikni(f->btnUlozit);
         EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
         EXPECT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni);
@@ -112,6 +130,10 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
     EXPECT_EQ(TH002.Nazev.str(), f01("Nová firma s.r.o."));
     EXPECT_EQ(TH002.ICO.str(), QStringLiteral("27082440"));
     EXPECT_EQ(TH002.PlatceDPH.str(), QStringLiteral("M"));
+    // The logo for the prints, stored as a bitmap.
+    EXPECT_EQ(FormH02->ImageLogo.size(), QSize(40, 20));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBSys, "select substring(LOGOTISK from 1 for 2) from H003"),
+              QStringLiteral("BM"));
     EXPECT_TRUE(p.h01().windowTitle().contains(f01("Nová firma s.r.o."))) << p.h01().windowTitle().toStdString();
 
     // An invoice written afterwards is printed at once with the firm's identity.

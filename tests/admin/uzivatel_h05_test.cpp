@@ -70,6 +70,8 @@ TEST_F(UzivatelKnihTest, ASecondInvoiceBookTypedInIsOfferedByTheInvoicesAndNumbe
     ASSERT_EQ(r1.size(), 6);
     // A minimum inside the first book's range: its derived maximum stays inside too.
     const QString uvnitr = QString::number(r1[2].toLongLong() + 5000);
+    // The invoice book is open already, with the books it read at its start.
+    ASSERT_TRUE(otevriKnihu());
 
     ASSERT_NO_FATAL_FAILURE(knihyZMenu(p, [&](TFormH05* f) {
         EXPECT_EQ(f->windowTitle(), h05("Knihy - číselné řady"));
