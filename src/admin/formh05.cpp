@@ -38,7 +38,7 @@ constexpr PolePanelu panelH05[] = {
     {"Měna", "MENA", 40},          {"Počáteční stav", "POCSTAV", 110}, {"Poč.stav valut", "POCSTAVV", 110},
 };
 
-// The grid's columns when the template gives no layout.
+// The grid's columns when the installation defines no layout.
 struct SloupecMrizky {
     const char* pole;
     const char* titulek;
@@ -106,7 +106,6 @@ TFormH05::TFormH05(QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIB
     });
     nastavTlacitka();
     rozvrhniPanel();
-    otevreno_ = true;
     DBGrid1->setFocus();
 }
 
@@ -123,7 +122,8 @@ void TFormH05::postav()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    // The columns of the grid layout of H015, with the book number's title marked.
+    // The columns of the installation's grid layout of H015 when it has one,
+    // else the window's own.
     TSloupce sloupce;
     ColumnsInit(sloupce, QStringLiteral("H015"), QString(), QString(), 1, QStringLiteral("KNIHA"));
     QStringList titulky;

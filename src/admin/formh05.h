@@ -69,5 +69,4 @@ private:
     QString typ_;
     QString puvodniMinimum_;
     Rezim rezim_ = Rezim::Prohlizeni;
-    bool otevreno_ = false;
 };

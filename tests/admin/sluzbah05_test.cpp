@@ -207,3 +207,21 @@ TEST_F(SluzbaKnihRad, ACashBooksCountersMovePastTheReceiptsAndExpensesItHolds)
         EXPECT_EQ(d.texty.value(0), h5("Číslo P dokladu 1 již bylo použito\rČíselná řada byla zaktualizována"));
     }
 }
+
+TEST_F(SluzbaKnihRad, TheTransferBooksAreOfferedOnlyWhenTheNetworkSendsDataAutomaticallyToAnotherNode)
+{
+    const auto nabizi = [this](const char* typ) {
+        for (const TTypKnihy& t : sluzba().Typy(TH002.Uzel))
+            if (t.typ == QLatin1String(typ)) return true;
+        return false;
+    };
+    EXPECT_TRUE(nabizi("FV"));
+    EXPECT_FALSE(nabizi("XF"));
+    // A rule of this node, or one that is not automatic, offers nothing more.
+    proved(QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('H023', %1, '3')").arg(TH002.Uzel));
+    proved(QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('H021', %1, '2')").arg(TH002.Uzel + 1));
+    EXPECT_FALSE(nabizi("XF"));
+    proved(QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('H025', %1, '3')").arg(TH002.Uzel + 1));
+    EXPECT_TRUE(nabizi("XF"));
+    EXPECT_TRUE(nabizi("FV"));
+}
