@@ -157,6 +157,16 @@ TEST_F(UzivatelFiremTest, NewFirmsAreNumberedTheTestFirmStaysADeletedOneIsGoneAn
     UzivatelskyProgram& p = *program;
     const QString rok = TH002.Rok.str();
     ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        // A company number failing its check digit: said, and the entry stays for the user to put right.
+        cesta::klikni(f->btnNova);
+        ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{"NAZEV", "Chybná s.r.o."}, {"ICO", "27082441"}}));
+        cesta::klikni(f->btnUlozit);
+        EXPECT_EQ(cesta::zpravy(p), f01("Chybné IČO 27082441 - nesouhlasí kontrolní číslice !"));
+        EXPECT_EQ(f->rezim(), TFormF01::Rezim::Nova);
+        EXPECT_EQ(firmyF01().size(), 1);
+        p.odpovedi().clear();
+        cesta::klikni(f->btnZrusit);
+        ASSERT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni);
         for (const char* nazev : {"Alfa s.r.o.", "Beta a.s."}) {
             SCOPED_TRACE(nazev);
             cesta::klikni(f->btnNova);

@@ -126,4 +126,36 @@ TEST_F(UzivatelKnihTest, ASecondInvoiceBookTypedInIsOfferedByTheInvoicesAndNumbe
     EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select FAKTURA, KNIHA from H023")),
               QStringList{rok + QStringLiteral("20001|2")})
         << zpravy().join('\n').toStdString();
+
+    // F9 renames the book; "Zrušit" deletes it after one question, its invoice stays.
+    program->odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(knihyZMenu(p, [&](TFormH05* f) {
+        naTyp(f, "Vystavené faktury");
+        ASSERT_EQ(f->DBGrid1->rowCount(), 2);
+        f->DBGrid1->setCurrentCell(1, 0);
+        f->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ASSERT_EQ(f->rezim(), TFormH05::Rezim::Oprava);
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("NAZEVKNIHY")));
+        EXPECT_TRUE(f->pole.value(QStringLiteral("KOD"))->isReadOnly());
+        cesta::napis(f->pole.value(QStringLiteral("NAZEVKNIHY")), h05("Faktury obchod"));
+        cesta::klikni(f->btnZapsat);
+        EXPECT_EQ(f->rezim(), TFormH05::Rezim::Prohlizeni);
+        EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData,
+                                            QStringLiteral("select NAZEVKNIHY from H015 where TYPKNIHY = 'FV' and KOD = 2")),
+                  QStringList{h05("Faktury obchod")});
+        // The series moved past the invoice written in it.
+        EXPECT_EQ(f->knihyTypu().value(1).text("AKTCISLO"), rok + QStringLiteral("20002")) << cesta::zpravy(p).toStdString();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        f->DBGrid1->setCurrentCell(1, 0);
+        cesta::klikni(f->btnZrusit);
+        EXPECT_TRUE(p.odpovedi().saw(h05("Opravdu zrušit knihu ?"))) << cesta::zpravy(p).toStdString();
+        EXPECT_EQ(f->DBGrid1->rowCount(), 1);
+    }));
+    EXPECT_EQ(knihyH05("FV"), fv1);
+    EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select KNIHA from H023")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select ZMENA, KLICE from H005 where TABULKA = 'H015' "
+                                                               "order by DAT_ZAPIS")),
+              QStringList({h05("Nová kniha|FV-2"), h05("Oprava knihy|FV-2"), h05("Zrušení knihy|FV-2")}));
 }
