@@ -299,6 +299,8 @@ void TFormF01::naplnMrizku(int naCislo)
         if (f.cislo == naCislo) radek = r;
     }
     if (radek >= 0) DBGrid1->setCurrentCell(radek, kNazevF01);
+    // A list read again keeps the search the user typed.
+    if (EditHledej && !EditHledej->text().trimmed().isEmpty()) Hledej(EditHledej->text());
     if (rezim_ == Rezim::Prohlizeni) {
         if (const TFirma* f = aktualni()) zobraz(*f);
     }
