@@ -1,4 +1,6 @@
 #include "admin/knihy.h"
+#include "admin/formf01.h"
+#include "admin/formh05.h"
 #include "admin/formh06.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
@@ -29,5 +31,23 @@ void RegistrujKnihySpravce()
         .titulek = QStringLiteral("Bankovní účty"),
         .otevri = OtevriBankovniUcty,
         .pravidla = {{QStringLiteral("HC03"), {.obnov = QStringLiteral("SELECT * FROM HC03 WHERE (KOD = :OLD_KOD)")}}},
+    });
+    // The installation's firms, a modal window of "Správce".
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormF01"),
+        .tabulka = {},
+        .prikaz = QStringLiteral("mnuFirmy"),
+        .titulek = QStringLiteral("Firmy"),
+        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriFirmy(); },
+        .zMenu = [] { OtevriFirmy(); },
+    });
+    // The books and their number series, a modal window of "Číselníky".
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormH05"),
+        .tabulka = {},
+        .prikaz = QStringLiteral("mnuOrgFirmyKnihy"),
+        .titulek = QStringLiteral("Knihy - číselné řady"),
+        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriKnihyRady(); },
+        .zMenu = [] { OtevriKnihyRady(); },
     });
 }

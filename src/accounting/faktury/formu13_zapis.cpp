@@ -114,7 +114,10 @@ void TFormU13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     s.opravnyDD = FrameUF3 && FrameUF3->CheckBoxOpravnyDD && FrameUF3->CheckBoxOpravnyDD->isChecked();
     s.prijPlatba = FrameUF3 && FrameUF3->CheckBoxDDPP && FrameUF3->CheckBoxDDPP->isChecked();
     fv::ParametryZapisu p;
-    p.kniha = TU001.FVKniha;
+    // A new invoice is numbered from the series of the book its head names;
+    // the book of the settings only when the head names none.
+    p.kniha = U223.hasField(QStringLiteral("KNIHA")) ? U223.FieldByName(QStringLiteral("KNIHA")).AsInteger() : 0;
+    if (p.kniha <= 0) p.kniha = TU001.FVKniha;
     p.zakazky = TU001.FVZak.str().trimmed();
     p.zapisCelk = TU001.FVZapisCelk != 0;
     p.zapisSlevy = TU001.FVZapisSlevy;

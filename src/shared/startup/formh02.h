@@ -51,6 +51,11 @@ public:
     void ImportZakladnichCiselniku(bool jenZnamyTyp);
     // Opens the firm's data database for a year (empty: the firm's current year).
     void NastavData(int firma, const QString& rok);
+    // The open firm's identity (name, address, tax data, rates, signatory,
+    // logo, stamp and panel colour) read again from its row of H003 into the
+    // login context, after the row was changed: the open year, its database
+    // and the year's VAT rates stay. False when the row is not there.
+    bool ObnovFirmu();
     // Overlays the mail and FTP settings of table H002 for that number onto TH002.
     void NactiH002(int cislo);
     // Has every registered module form (shared/modulforma.h), in start-up

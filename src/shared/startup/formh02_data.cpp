@@ -162,6 +162,41 @@ bool TFormH02::ArchivniRok(int rok)
     return ok && rok < aktualni;
 }
 
+bool TFormH02::ObnovFirmu()
+{
+    db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+    db::Query q(tr, QStringLiteral("SELECT * FROM H003 WHERE CisloFirmy = :CF"));
+    q.ParamByName(QStringLiteral("CF")).setInteger(TH002.CisloFirmy);
+    q.ExecQuery();
+    if (q.Eof()) return false;
+    TH002Rec n = firmaZRadku(q, TH002.CisloFirmy);
+    // What the opening of the year decided stays as it is.
+    n.Rok = TH002.Rok;
+    n.DPH1 = TH002.DPH1;
+    n.DPH2 = TH002.DPH2;
+    n.DataDBName = TH002.DataDBName;
+    const QByteArray logo = q.FieldByName(QStringLiteral("LogoTisk")).AsBytes();
+    const QByteArray razitko = q.FieldByName(QStringLiteral("Razitko")).AsBytes();
+    n.BarvaPanelu = q.FieldByName(QStringLiteral("BarvaPanelu")).AsInteger();
+    TH002 = n;
+    ImageLogo = QImage();
+    ImageRazitko = QImage();
+    if (!logo.isEmpty()) ImageLogo.loadFromData(logo);
+    if (!razitko.isEmpty()) ImageRazitko.loadFromData(razitko);
+    if (hlavniOkno()) {
+        const int b = n.BarvaPanelu != 0 ? n.BarvaPanelu : panelBarva != 0 ? panelBarva : 15987633;
+        if (QWidget* p = hlavniOkno()->panel1()) {
+            QPalette pal = p->palette();
+            pal.setColor(QPalette::Window, barvaBgr(b));
+            p->setAutoFillBackground(true);
+            p->setPalette(pal);
+        }
+    }
+    if (appTitle.isEmpty()) NastavTitulekAplikace(TH002.Rok.str() + QLatin1Char(' ') + TH002.Nazev.str());
+    NastavTitulek();
+    return true;
+}
+
 void TFormH02::NastavData(int firma, const QString& rokIn)
 {
     QString rok = rokIn;

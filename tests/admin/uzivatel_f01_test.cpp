@@ -1,0 +1,231 @@
+// The installation's firms as a user works them from a fresh first start:
+// "Správce → Firmy" opened from the menu, the open firm's identity typed over
+// and saved, then an invoice written and printed that carries it; new firms
+// made, one deleted, the test firm kept, and a new firm opened through the
+// firm choice, its data folder and database made at its first opening.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include "admin/formf01.h"
+#include "shell/formh01.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "support/fakturytest.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/soubory.h"
+#include "uzivatel/cesta.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+QString f01(const char* t) { return QString::fromUtf8(t); }
+
+QStringList firmyF01()
+{
+    return testsupport::orezaneRadky(DataModule1->pFIBDBSys,
+                                     f01("select CISLOFIRMY, NAZEV, ULICE, MISTO, PSC, ICO, DIC, PLATCEDPH, PERIODAKH "
+                                         "from H003 order by CISLOFIRMY"));
+}
+
+// The detail's fields typed over one after another, Enter after each.
+void napisPoleF01(TFormF01* f, std::initializer_list<std::pair<const char*, const char*>> pole)
+{
+    for (const auto& [nazev, text] : pole) {
+        SCOPED_TRACE(nazev);
+        ASSERT_NO_FATAL_FAILURE(cesta::napis(f->pole.value(QLatin1String(nazev)), f01(text)));
+    }
+}
+
+// The firms window run from its menu item, `krok` working it as the user does.
+void firmyZMenu(UzivatelskyProgram& p, const std::function<void(TFormF01*)>& krok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* f = qobject_cast<TFormF01*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        krok(f);
+        if (f->isVisible()) cesta::klikni(f->btnZavrit);
+    });
+    ASSERT_TRUE(p.menu({f01("Správce"), f01("Firmy")}));
+}
+
+// The list's row of firm `cislo` made current by a click; false when not listed.
+bool naFirmuF01(TFormF01* f, int cislo)
+{
+    for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+        if (f->DBGrid1->item(r, 0)->text().toInt() == cislo) {
+            const QRect bunka = f->DBGrid1->visualRect(f->DBGrid1->model()->index(r, 1));
+            UzivatelskyProgram::klikni(f->DBGrid1->viewport(), bunka.center());
+            UzivatelskyProgram::zpracujUdalosti();
+            return f->aktualni() && f->aktualni()->cislo == cislo;
+        }
+    return false;
+}
+
+class UzivatelFiremTest : public fakturytest::FakturyTest {};
+
+} // namespace
+
+TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvoiceWithoutAPlaceholder)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram& p = *program;
+    QTemporaryDir obrazky;
+    const QString logo = obrazky.filePath(QStringLiteral("logo.jpg"));
+    {
+        QImage obr(40, 20, QImage::Format_RGB32);
+        obr.fill(QColor(20, 90, 160));
+        ASSERT_TRUE(obr.save(logo, "JPG"));
+    }
+    ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        EXPECT_EQ(f->windowTitle(), f01("Prohližení, opravy a zařazení firem"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->EditHledej);
+        ASSERT_EQ(f->DBGrid1->rowCount(), 1);
+        EXPECT_EQ(f->DBGrid1->item(0, 1)->text(), f01("!!! Zkušební data !!!"));
+        // No picture while the firm is only looked at.
+        cesta::klikni(f->btnLogo);
+        EXPECT_EQ(cesta::zpravy(p), f01("Nelze načíst obrázek - režim prohlížení údajů !"));
+        p.odpovedi().clear();
+        EXPECT_FALSE(f->btnUlozit->isEnabled());
+        EXPECT_FALSE(f->btnAres->isEnabled());
+        cesta::klikni(f->btnOpravit);
+        ASSERT_EQ(f->rezim(), TFormF01::Rezim::Oprava);
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("NAZEV")));
+        ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{"NAZEV", "Nová firma s.r.o."},
+                                                  {"ULICE", "Dlouhá 12"},
+                                                  {"MISTO", "Brno"},
+                                                  {"PSC", "60200"},
+                                                  {"ICO", "27082440"},
+                                                  {"DIC", "cz27082440"},
+                                                  {"PLATCEDPH", "m"}}));
+        // Enter went on past the empty control-statement period: the payer status stays.
+        EXPECT_EQ(f->pole.value(QStringLiteral("PLATCEDPH"))->text(), QStringLiteral("M"));
+        p.odpovedi().answerFile(logo);
+        cesta::klikni(f->btnLogo);
+        EXPECT_TRUE(p.odpovedi().saw(f01("Načíst LOGO pro tiskové sestavy"))) << cesta::zpravy(p).toStdString();
+        p.odpovedi().clear();
+        EXPECT_FALSE(f->ImageLogo->pixmap().isNull());
+        cesta::klikni(f->btnUlozit);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+        EXPECT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni);
+        EXPECT_EQ(f->DBGrid1->item(0, 1)->text(), f01("Nová firma s.r.o."));
+        EXPECT_TRUE(f->btnNova->isEnabled());
+        EXPECT_FALSE(f->btnUlozit->isEnabled());
+    }));
+    EXPECT_EQ(firmyF01().join(QStringLiteral(" / ")).toStdString(),
+              f01("0|Nová firma s.r.o.|Dlouhá 12|Brno|60200|27082440|CZ27082440|M|").toStdString());
+    // The open firm is the new identity at once.
+    EXPECT_EQ(TH002.Nazev.str(), f01("Nová firma s.r.o."));
+    EXPECT_EQ(TH002.ICO.str(), QStringLiteral("27082440"));
+    EXPECT_EQ(TH002.PlatceDPH.str(), QStringLiteral("M"));
+    // The logo for the prints, stored as a bitmap.
+    EXPECT_EQ(FormH02->ImageLogo.size(), QSize(40, 20));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBSys, "select substring(LOGOTISK from 1 for 2) from H003"),
+              QStringLiteral("BM"));
+    EXPECT_TRUE(p.h01().windowTitle().contains(f01("Nová firma s.r.o."))) << p.h01().windowTitle().toStdString();
+
+    // An invoice written afterwards is printed at once with the firm's identity.
+    fakturytest::NahledyPdf tisk(false);
+    ASSERT_TRUE(zacniNovou());
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Delta s.r.o."));
+    napisDoHlavy(QStringLiteral("ICO"), QStringLiteral("25596641"));
+    pridejRadek(f01("Montáž regálů"), QStringLiteral("2"), QStringLiteral("250"), QStringLiteral("210"));
+    zapsat();
+    ASSERT_FALSE(testsupport::hodnota(data(), "select max(FAKTURA) from H023").isEmpty()) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(tisk.pdf.size(), 1) << zpravy().join('\n').toStdString();
+    const QString text = testsupport::textPdf(tisk.pdf.first());
+    for (const char* co : {"Nová firma s.r.o.", "Dlouhá 12", "Brno", "60200", "27082440", "CZ27082440"})
+        EXPECT_TRUE(text.contains(f01(co))) << co << " in\n" << text.toStdString();
+    for (const char* co : {"Zkušební data", "UliceUlice", "MistoMisto", "00000001"})
+        EXPECT_FALSE(text.contains(f01(co))) << co << " in\n" << text.toStdString();
+}
+
+TEST_F(UzivatelFiremTest, NewFirmsAreNumberedTheTestFirmStaysADeletedOneIsGoneAndANewOneOpensWithItsOwnDatabase)
+{
+    UzivatelskyProgram& p = *program;
+    const QString rok = TH002.Rok.str();
+    ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        // A company number failing its check digit: said, and the entry stays for the user to put right.
+        cesta::klikni(f->btnNova);
+        ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{"NAZEV", "Chybná s.r.o."}, {"ICO", "27082441"}}));
+        cesta::klikni(f->btnUlozit);
+        EXPECT_EQ(cesta::zpravy(p), f01("Chybné IČO 27082441 - nesouhlasí kontrolní číslice !"));
+        EXPECT_EQ(f->rezim(), TFormF01::Rezim::Nova);
+        EXPECT_EQ(firmyF01().size(), 1);
+        p.odpovedi().clear();
+        cesta::klikni(f->btnZrusit);
+        ASSERT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni);
+        for (const char* nazev : {"Alfa s.r.o.", "Beta a.s."}) {
+            SCOPED_TRACE(nazev);
+            cesta::klikni(f->btnNova);
+            ASSERT_EQ(f->rezim(), TFormF01::Rezim::Nova);
+            EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("NAZEV")));
+            EXPECT_EQ(f->pole.value(QStringLiteral("KSYM"))->text(), QStringLiteral("0008"));
+            ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{"NAZEV", nazev}, {"MISTO", "Praha"}}));
+            cesta::klikni(f->btnUlozit);
+            EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+        }
+        ASSERT_EQ(f->DBGrid1->rowCount(), 3);
+        // The test firm, and the firm open now, stay.
+        ASSERT_TRUE(naFirmuF01(f, 0));
+        cesta::klikni(f->btnZrusit);
+        EXPECT_TRUE(p.odpovedi().saw(f01("Firmu \"Zkušební data\" nelze zrušit !!!"))) << cesta::zpravy(p).toStdString();
+        p.odpovedi().clear();
+        // Firm 1 goes after one question.
+        ASSERT_TRUE(naFirmuF01(f, 1));
+        p.odpovedi().answer(ui::Yes);
+        cesta::klikni(f->btnZrusit);
+        EXPECT_TRUE(p.odpovedi().saw(f01("Zrušit firmu ?"))) << cesta::zpravy(p).toStdString();
+        EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+        // The next new firm does not take the number of Beta.
+        cesta::klikni(f->btnNova);
+        EXPECT_EQ(f->LabelCislo->text(), QStringLiteral("3"));
+        cesta::klikni(f->btnZrusit);
+        EXPECT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni);
+        // Typing a number in the search line finds that firm; a text filters by name.
+        UzivatelskyProgram::klikni(f->EditHledej);
+        testsupport::pis(f->EditHledej, QStringLiteral("2"));
+        ASSERT_TRUE(f->aktualni());
+        EXPECT_EQ(f->aktualni()->cislo, 2);
+        f->EditHledej->clear();
+        testsupport::pis(f->EditHledej, QStringLiteral("zkuš"));
+        EXPECT_EQ(f->aktualni()->cislo, 0);
+        EXPECT_TRUE(f->DBGrid1->isRowHidden(1));
+    }));
+    EXPECT_EQ(firmyF01().join(QStringLiteral(" / ")).toStdString(),
+              f01("0|!!! Zkušební data !!!|UliceUlice|MistoMisto|11111|00000001|CZ00000001|| / 2|Beta a.s.||Praha||||N|")
+                  .toStdString());
+
+    // Beta opened through the firm choice: its folder and the year's database
+    // are made from the template, with their number series.
+    const QString slozka = TH002.ServerPath + QStringLiteral("d02");
+    EXPECT_FALSE(QFileInfo::exists(slozka));
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* d) {
+            auto* hledani = d->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            ASSERT_TRUE(hledani);
+            testsupport::pis(hledani, QStringLiteral("Beta"));
+            QTest::keyClick(hledani, Qt::Key_Return);
+        });
+        ASSERT_TRUE(p.menu({f01("Správce"), f01("Výběr firmy")}));
+    }
+    EXPECT_EQ(TH002.CisloFirmy, 2);
+    EXPECT_EQ(TH002.Nazev.str(), f01("Beta a.s."));
+    EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("/data") + rok + QStringLiteral(".fdb")));
+    EXPECT_EQ(DataModule1->pFIBDBData.path(), slozka + QStringLiteral("/data") + rok + QStringLiteral(".fdb"));
+    EXPECT_GT(testsupport::hodnota(DataModule1->pFIBDBData, "select count(*) from H015").toInt(), 0);
+    EXPECT_GT(testsupport::hodnota(DataModule1->pFIBDBData, "select count(*) from HC06").toInt(), 0);
+}

@@ -1,0 +1,161 @@
+// The books and their number series as a user works them from a fresh first
+// start: "Číselníky → Knihy - číselné řady" opened from the menu, a second
+// book of issued invoices typed in (a range over the first book's numbers is
+// refused first), and the issued-invoice book numbering an invoice from it.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include "admin/formh05.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/fakturytest.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "uzivatel/cesta.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+QString h05(const char* t) { return QString::fromUtf8(t); }
+
+QStringList knihyH05(const char* typ)
+{
+    return testsupport::orezaneRadky(DataModule1->pFIBDBData,
+                                     QStringLiteral("select KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO, UCET from H015 "
+                                                    "where TYPKNIHY = '%1' order by KOD")
+                                         .arg(QLatin1String(typ)));
+}
+
+// The books window run from its menu item, `krok` working it as the user does.
+void knihyZMenu(UzivatelskyProgram& p, const std::function<void(TFormH05*)>& krok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* f = qobject_cast<TFormH05*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        krok(f);
+        if (f->isVisible()) cesta::klikni(f->btnZavrit);
+    });
+    ASSERT_TRUE(p.menu({h05("Číselníky"), h05("Knihy - číselné řady")}));
+}
+
+// The type's row of the type list clicked.
+void naTyp(TFormH05* f, const char* nazev)
+{
+    for (int r = 0; r < f->DBGridTypy->rowCount(); ++r)
+        if (f->DBGridTypy->item(r, 0)->text() == h05(nazev)) {
+            const QRect bunka = f->DBGridTypy->visualItemRect(f->DBGridTypy->item(r, 0));
+            UzivatelskyProgram::klikni(f->DBGridTypy->viewport(), bunka.center());
+            UzivatelskyProgram::zpracujUdalosti();
+            return;
+        }
+    ADD_FAILURE() << "no type " << nazev;
+}
+
+class UzivatelKnihTest : public fakturytest::FakturyTest {};
+
+} // namespace
+
+TEST_F(UzivatelKnihTest, ASecondInvoiceBookTypedInIsOfferedByTheInvoicesAndNumbersThemAfterAnOverlapWasRefused)
+{
+    UzivatelskyProgram& p = *program;
+    const QString rok = TH002.Rok.str();
+    const QStringList fv1 = knihyH05("FV");
+    ASSERT_EQ(fv1.size(), 1);
+    const QStringList r1 = fv1.first().split('|');   // KOD|NAZEV|MIN|MAX|AKT|UCET
+    ASSERT_EQ(r1.size(), 6);
+    // A minimum inside the first book's range: its derived maximum stays inside too.
+    const QString uvnitr = QString::number(r1[2].toLongLong() + 5000);
+    // The invoice book is open already, with the books it read at its start.
+    ASSERT_TRUE(otevriKnihu());
+
+    ASSERT_NO_FATAL_FAILURE(knihyZMenu(p, [&](TFormH05* f) {
+        EXPECT_EQ(f->windowTitle(), h05("Knihy - číselné řady"));
+        EXPECT_FALSE(f->btnPomocnik->isEnabled());
+        naTyp(f, "Vystavené faktury");
+        ASSERT_EQ(f->vybranyTyp(), QStringLiteral("FV"));
+        ASSERT_EQ(f->DBGrid1->rowCount(), 1);
+        f->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_EQ(f->rezim(), TFormH05::Rezim::Nova);
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("KOD")));
+        EXPECT_EQ(f->pole.value(QStringLiteral("KOD"))->text(), QStringLiteral("2"));
+        EXPECT_EQ(f->pole.value(QStringLiteral("UCET"))->text(), QStringLiteral("311000"));
+        EXPECT_TRUE(f->pole.value(QStringLiteral("MINCISLO"))->text().isEmpty());
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::pis(h05("Faktury e-shop"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        ASSERT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("MINCISLO")));
+        UzivatelskyProgram::pis(uvnitr);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        // The maximum and the current number follow the minimum; the cursor waits on the current number.
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("AKTCISLO")));
+        EXPECT_EQ(f->pole.value(QStringLiteral("AKTCISLO"))->text(), uvnitr);
+        const QString maxUvnitr = TSluzbaKnihRad::OdvodMaximum(uvnitr);
+        EXPECT_EQ(f->pole.value(QStringLiteral("MAXCISLO"))->text(), maxUvnitr);
+        cesta::klikni(f->btnZapsat);
+        EXPECT_EQ(cesta::zpravy(p), h05("Změnu nelze uložit\rRozsah ") + uvnitr + QStringLiteral(" - ") + maxUvnitr
+                                        + h05(" se překrývá s knihou FV-1 (") + r1[2] + QStringLiteral(" - ") + r1[3]
+                                        + QStringLiteral(") !"));
+        EXPECT_EQ(f->rezim(), TFormH05::Rezim::Nova);
+        EXPECT_EQ(knihyH05("FV"), fv1);
+        p.odpovedi().clear();
+
+        // A range of its own, one digit longer than the first book's.
+        cesta::napis(f->pole.value(QStringLiteral("MINCISLO")), rok + QStringLiteral("20001"));
+        EXPECT_EQ(f->pole.value(QStringLiteral("MAXCISLO"))->text(), rok + QStringLiteral("29999"));
+        cesta::klikni(f->btnZapsat);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+        EXPECT_EQ(f->rezim(), TFormH05::Rezim::Prohlizeni);
+        EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+    }));
+    EXPECT_EQ(knihyH05("FV"), QStringList({fv1.first(), h05("2|Faktury e-shop|") + rok + QStringLiteral("20001|") + rok
+                                                            + QStringLiteral("29999|") + rok + QStringLiteral("20001|311000")}));
+
+    // The invoice of book 2 takes the book's first number.
+    bezTiskuAZauctovani();
+    ASSERT_TRUE(zacniNovou());
+    napisDoHlavy(QStringLiteral("KNIHA"), QStringLiteral("2"));
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Delta s.r.o."));
+    pridejRadek(h05("Montáž regálů"), QStringLiteral("2"), QStringLiteral("250"), QStringLiteral("210"));
+    zapsat();
+    EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select FAKTURA, KNIHA from H023")),
+              QStringList{rok + QStringLiteral("20001|2")})
+        << zpravy().join('\n').toStdString();
+
+    // F9 renames the book; "Zrušit" deletes it after one question, its invoice stays.
+    program->odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(knihyZMenu(p, [&](TFormH05* f) {
+        naTyp(f, "Vystavené faktury");
+        ASSERT_EQ(f->DBGrid1->rowCount(), 2);
+        f->DBGrid1->setCurrentCell(1, 0);
+        f->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        ASSERT_EQ(f->rezim(), TFormH05::Rezim::Oprava);
+        EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("NAZEVKNIHY")));
+        EXPECT_TRUE(f->pole.value(QStringLiteral("KOD"))->isReadOnly());
+        cesta::napis(f->pole.value(QStringLiteral("NAZEVKNIHY")), h05("Faktury obchod"));
+        cesta::klikni(f->btnZapsat);
+        EXPECT_EQ(f->rezim(), TFormH05::Rezim::Prohlizeni);
+        EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData,
+                                            QStringLiteral("select NAZEVKNIHY from H015 where TYPKNIHY = 'FV' and KOD = 2")),
+                  QStringList{h05("Faktury obchod")});
+        // The series moved past the invoice written in it.
+        EXPECT_EQ(f->knihyTypu().value(1).text("AKTCISLO"), rok + QStringLiteral("20002")) << cesta::zpravy(p).toStdString();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        f->DBGrid1->setCurrentCell(1, 0);
+        cesta::klikni(f->btnZrusit);
+        EXPECT_TRUE(p.odpovedi().saw(h05("Opravdu zrušit knihu ?"))) << cesta::zpravy(p).toStdString();
+        EXPECT_EQ(f->DBGrid1->rowCount(), 1);
+    }));
+    EXPECT_EQ(knihyH05("FV"), fv1);
+    EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select KNIHA from H023")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select ZMENA, KLICE from H005 where TABULKA = 'H015' "
+                                                               "order by DAT_ZAPIS")),
+              QStringList({h05("Nová kniha|FV-2"), h05("Oprava knihy|FV-2"), h05("Zrušení knihy|FV-2")}));
+}
