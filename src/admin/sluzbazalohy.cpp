@@ -32,15 +32,6 @@ constexpr int kNejdelsiSlozka = 200;
 
 QString cesta(const QString& klic) { return kKoren + klic; }
 
-QString vychoziSlozkaZalohy()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:\\zalohaQX");
-#else
-    return QDir::homePath() + QStringLiteral("/zalohaQX");
-#endif
-}
-
 // The folder joined with a name, with the folder's own separator.
 QString spoj(const QString& slozka, const QString& jmeno)
 {
@@ -48,6 +39,18 @@ QString spoj(const QString& slozka, const QString& jmeno)
     while (s.endsWith(QLatin1Char('/')) || s.endsWith(QLatin1Char('\\'))) s.chop(1);
     const QChar sep = s.contains(QLatin1Char('\\')) && !s.contains(QLatin1Char('/')) ? QLatin1Char('\\') : QLatin1Char('/');
     return s + sep + jmeno;
+}
+
+// The backup folder of a first use: beside the program on a system without
+// drive letters.
+QString vychoziSlozkaZalohy(const QString& slozkaProgramu)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(slozkaProgramu);
+    return QStringLiteral("c:\\zalohaQX");
+#else
+    return spoj(slozkaProgramu, QStringLiteral("zalohaQX"));
+#endif
 }
 
 QString popisSouboru(const QString& soubor)
@@ -124,7 +127,7 @@ Nastaveni NactiNastaveni(const QString& klic, const QString& slozkaProgramu, boo
     const bool prvni = n.slozkaZalohy.isEmpty();
     if (prvniPouziti) *prvniPouziti = prvni;
     if (prvni) {
-        n.slozkaZalohy = vychoziSlozkaZalohy();
+        n.slozkaZalohy = vychoziSlozkaZalohy(slozkaProgramu);
         n.pracovniSlozka = spoj(slozkaProgramu, QStringLiteral("zal")) + QLatin1Char(QDir::separator().toLatin1());
         n.sdilenaSlozka = spoj(slozkaProgramu, QStringLiteral("zal"));
         // the default folders are the program's own: made for the first backup
