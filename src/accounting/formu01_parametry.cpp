@@ -530,6 +530,16 @@ void EditU001()
     if (!FormU01) return;
     QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : nullptr;
     if (!FormU01->NactiU001(true) || !FormU01->NactiU002(true)) return;
+    if (DataModule1) {
+        // the correspondence texts still empty take their defaults
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok);
+        int nacteno = 0;
+        const TVysledekUkonu v = DoplnTextyKorespondence(provadec, FormU01->DatU001().value(QStringLiteral("MES")),
+                                                         FormU01->DatU001(), programFolder() + QStringLiteral("updatedb"), nacteno);
+        if (!v.hotovo()) ui::ShowMessage(v.zprava);
+        if (nacteno > 0 && !FormU01->NactiU001(true)) return;
+    }
     {
         TNastaveniUcetnictvi d(hlavni);
         d.Nacti();

@@ -497,4 +497,16 @@ int NactiTextUpom(int typ, const QString& slozka, ParamRow& u001)
     return nacteno;
 }
 
+TVysledekUkonu DoplnTextyKorespondence(TProvadecUkonu& provadec, const QVariant& mesNacteny, ParamRow u001,
+                                       const QString& slozka, int& nacteno)
+{
+    nacteno = 0;
+    static constexpr const char* prvni[] = {"UPOMINKA1", "UZNANITEXT1", "KOMISETEXT1"};
+    for (int typ = 1; typ <= 3; ++typ)
+        if (u001.has(QLatin1String(prvni[typ - 1])) && u001.text(QLatin1String(prvni[typ - 1])).trimmed().isEmpty())
+            nacteno += NactiTextUpom(typ, slozka, u001);
+    if (nacteno == 0) return {};
+    return UlozRadky(provadec, mesNacteny, u001, 0, ParamRow());
+}
+
 } // namespace parametryu

@@ -110,5 +110,10 @@ UzemniPracoviste NajdiUzemniPracoviste(db::Database& data, const QString& kodUzP
 // acknowledgement, 3 commission contract) from the files of `slozka` into the
 // row; the files missing leave their columns. The number of files taken.
 int NactiTextUpom(int typ, const QString& slozka, ParamRow& u001);
+// The sets whose first text is empty (UPOMINKA1, UZNANITEXT1, KOMISETEXT1)
+// taken from the files of `slozka` and the firm's row written when a file was
+// taken; `nacteno` the number of files taken (nothing written when none).
+TVysledekUkonu DoplnTextyKorespondence(TProvadecUkonu& provadec, const QVariant& mesNacteny, ParamRow u001,
+                                       const QString& slozka, int& nacteno);
 
 } // namespace parametryu

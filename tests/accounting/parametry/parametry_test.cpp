@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 #include <map>
 #include <set>
@@ -20,6 +22,8 @@
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/context/seznamoken.h"
+#include "shared/context/zpravy.h"
 #include "shared/records/tu001.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -319,4 +323,76 @@ TEST(ParametryUcetnictvi, TheEetSettingsComeFromTheMainWorkstation)
     }
     EXPECT_EQ(hodnota(QStringLiteral("select count(*) from U002 where CU = 7 and EET_IDPROV is null and EET_IDPOKL is null")),
               QStringLiteral("1"));
+}
+
+// The default correspondence texts fill the empty ones of a set from the files
+// there are (UTF-8 or the code page of Windows); a text already there and a
+// missing file leave their columns; the row is written when a file was taken.
+TEST(ParametryUcetnictvi, EmptyCorrespondenceTextsTakeTheDefaultFiles)
+{
+    UzivatelskyProgram program;
+    QTemporaryDir slozka;
+    auto zapis = [&](const char* jmeno, const QByteArray& obsah) {
+        QFile f(slozka.filePath(QLatin1String(jmeno)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    };
+    zapis("upominka1.txt", QStringLiteral("Vážení, upomínáme").toUtf8());
+    zapis("uznani1.txt", QByteArray("Dlu\x9en\xedk uzn\xe1v\xe1"));   // windows-1250
+    zapis("komise1.txt", QByteArray("Komise"));
+    testsupport::proved(firma(), QStringLiteral("update U001 set UPOMINKA1 = null, UPOMINKA2 = 'druha', UPOMINKA3 = null, UZNANITEXT1 = '', "
+                                                "KOMISETEXT1 = 'vlastni'"));
+    ASSERT_TRUE(FormU01->NactiU001(true));
+    int nacteno = 0;
+    {
+        db::Transaction rok(firma());
+        TProvadecUkonu provadec(rok);
+        const TVysledekUkonu v = DoplnTextyKorespondence(provadec, FormU01->DatU001().value(QStringLiteral("MES")),
+                                                         FormU01->DatU001(), slozka.path(), nacteno);
+        ASSERT_TRUE(v.hotovo()) << v.zprava.toStdString() << v.chyba.toStdString();
+    }
+    EXPECT_EQ(nacteno, 2);
+    EXPECT_EQ(hodnota(QStringLiteral("select UPOMINKA1 || '|' || UPOMINKA2 || '|' || coalesce(UPOMINKA3, '-') || '|' || "
+                                     "UZNANITEXT1 || '|' || KOMISETEXT1 from U001")),
+              QStringLiteral("Vážení, upomínáme|druha|-|Dlužník uznává|vlastni"));
+}
+
+namespace {
+
+// Counts the settings-changed messages a window is sent.
+struct ZpravyParametru : QObject {
+    int pocet = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == ZpravaOkna::typ() && static_cast<ZpravaOkna*>(e)->cislo == ZpravaZmenaParametru) ++pocet;
+        return false;
+    }
+};
+
+} // namespace
+
+// Closing the window tells the open stock-movement window to apply the
+// settings again.
+TEST(ParametryUcetnictvi, TheOpenStockMovementWindowIsToldToReload)
+{
+    UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({QStringLiteral("Sklady"), QStringLiteral("Pohyb zásob")}));
+    UzivatelskyProgram::zpracujUdalosti();
+    QWidget* pohyb = nullptr;
+    for (int i = 1; i <= PocetOken; ++i)
+        if (SeznamOken[i].Nazev == QLatin1String("FormS21")) pohyb = SeznamOken[i].Okno;
+    ASSERT_TRUE(pohyb);
+    ZpravyParametru zpravy;
+    pohyb->installEventFilter(&zpravy);
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        TNastaveniUcetnictvi* d = dialog(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(zpravy.pocet, 0);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(zpravy.pocet, 1);
+    pohyb->removeEventFilter(&zpravy);
 }
