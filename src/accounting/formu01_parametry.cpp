@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "accounting/formu01.h"
+#include "books/formh90.h"
 #include "books/popisknihy.h"
 #include "books/provadecukonu.h"
 #include "platform/ui.h"
@@ -571,4 +572,21 @@ void RegistrujOknoParametruUcetnictvi()
         .otevri = [](const QString&, const QString&, const QString&, const QString&) { EditU001(); },
         .zMenu = [] { EditU001(); },
     });
+}
+
+void UkazFakturu(const QString& typFa, int64_t faktura)
+{
+    const bool prijata = typFa == QLatin1String("FP");
+    const TPopisKnihy* popis = PopisKnihyPrikazu(prijata ? QStringLiteral("mnuZav") : QStringLiteral("mnuPoh"));
+    if (!popis || !popis->otevri) return;
+    for (int i = 1; i <= PocetOken; ++i) {
+        auto* kniha = qobject_cast<TFormH90*>(SeznamOken[i].Okno.data());
+        if (!kniha || QString::fromLatin1(kniha->metaObject()->className()) != popis->trida) continue;
+        if (kniha->bF2 || kniha->bF9) {
+            ui::ShowMessage(prijata ? QStringLiteral("V knize přijatých faktur probíhá zápis !")
+                                    : QStringLiteral("V knize vystavených faktur probíhá zápis !"));
+            return;
+        }
+    }
+    popis->otevri(popis->titulek, QString::number(faktura), QString(), QString());
 }

@@ -91,3 +91,7 @@ private:
 void EditU001();
 // The menu command of the window.
 void RegistrujOknoParametruUcetnictvi();
+// The received ("FP") or issued ("FV") invoice book opened through its menu
+// command and moved to the invoice; a book whose document is being typed or
+// corrected says so and keeps it. A book not in the program opens nothing.
+void UkazFakturu(const QString& typFa, int64_t faktura);

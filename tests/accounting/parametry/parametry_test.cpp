@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include "accounting/banky/formu15.h"
+#include "accounting/faktury/formu13.h"
 #include "accounting/formu01.h"
 #include "accounting/formu01_parametry.h"
 #include "accounting/sluzbaparametru.h"
@@ -395,4 +396,29 @@ TEST(ParametryUcetnictvi, TheOpenStockMovementWindowIsToldToReload)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(zpravy.pocet, 1);
     pohyb->removeEventFilter(&zpravy);
+}
+
+// Another window shows an issued invoice through the accounting service: the
+// invoice book opens from its menu command on that invoice; while a document
+// is being typed there it says so and stays on the entry.
+TEST(ParametryUcetnictvi, AnInvoiceIsShownInItsBookUnlessAnEntryIsInProgress)
+{
+    UzivatelskyProgram program;
+    for (int cislo : {2024001, 2024002, 2024003})
+        testsupport::vloz(firma(), "H023", {{"FAKTURA", cislo}, {"KNIHA", 1}, {"NAZEV", "Alfa s.r.o."}, {"KCCELC", 100}});
+    UkazFakturu(QStringLiteral("FV"), 2024002);
+    UzivatelskyProgram::zpracujUdalosti();
+    auto* kniha = program.okno<TFormU13>();
+    ASSERT_TRUE(kniha);
+    EXPECT_EQ(kniha->klic1v(), QStringLiteral("2024002"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty());
+
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(kniha->bF2);
+    UkazFakturu(QStringLiteral("FV"), 2024003);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList({QStringLiteral("V knize vystavených faktur probíhá zápis !")}));
+    EXPECT_TRUE(kniha->bF2);
+    program.odpovedi().fallback = ui::Yes;   // the entry is thrown away at the end
 }
