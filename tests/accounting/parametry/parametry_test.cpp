@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QTest>
@@ -421,4 +422,63 @@ TEST(ParametryUcetnictvi, AnInvoiceIsShownInItsBookUnlessAnEntryIsInProgress)
     EXPECT_EQ(program.odpovedi().texts(), QStringList({QStringLiteral("V knize vystavených faktur probíhá zápis !")}));
     EXPECT_TRUE(kniha->bF2);
     program.odpovedi().fallback = ui::Yes;   // the entry is thrown away at the end
+}
+
+// The month opens to Ctrl+F9 and locks again when left; the VAT coefficient
+// takes digits and the decimal separator only; the EET password is masked
+// until "Ukázat heslo" and goes to the secrets store, never into the row; a
+// certificate's file dialog cancelled changes nothing; "Načíst z PC1" asks first and
+// takes the main workstation's EET settings.
+TEST(ParametryUcetnictvi, TheMonthTheCoefficientAndTheEetPage)
+{
+    UzivatelskyProgram program;
+    const int cu = TH002.LanCisloPC;
+    testsupport::proved(firma(), QStringLiteral("update or insert into U002 (CU, EET_IDPROV) values (1, '4455') matching (CU)"));
+    program.odpovedi().answer(ui::Yes);   // "Opravdu načíst nastavení z hlavního PC ?"
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        TNastaveniUcetnictvi* d = dialog(w);
+        ASSERT_TRUE(d);
+        QLineEdit* mes = edit(d, '1', "MES");
+        UzivatelskyProgram::klikni(mes);
+        EXPECT_TRUE(mes->isReadOnly());
+        QTest::keyClick(mes, Qt::Key_F9, Qt::ControlModifier);
+        EXPECT_FALSE(mes->isReadOnly());
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_TRUE(mes->isReadOnly());
+
+        zalozka(d, QStringLiteral("DPH"));
+        prepis(edit(d, '1', "DPH_KOEF"), QStringLiteral("8a5.5"));
+        EXPECT_EQ(edit(d, '1', "DPH_KOEF")->text().remove(QLatin1Char(',')).remove(QLatin1Char('.')), QStringLiteral("855"));
+
+        zalozka(d, QStringLiteral("EET"));
+        QLineEdit* heslo = edit(d, '2', "EET_HESLO");
+        prepis(heslo, QStringLiteral("tajne"));
+        EXPECT_EQ(heslo->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(d->CheckBoxHeslo, Qt::LeftButton, {}, QPoint(6, d->CheckBoxHeslo->height() / 2));
+        ASSERT_TRUE(d->CheckBoxHeslo->isChecked());
+        EXPECT_EQ(heslo->echoMode(), QLineEdit::Normal);
+        ModalniSkript soubor;
+        soubor.pak([&](QWidget* fd) {
+            auto* dialogSouboru = qobject_cast<QFileDialog*>(fd);
+            ASSERT_TRUE(dialogSouboru);
+            EXPECT_EQ(dialogSouboru->windowTitle(), QStringLiteral("Nastavení certifikátu"));
+            EXPECT_TRUE(dialogSouboru->selectedNameFilter().startsWith(QStringLiteral("Kořenové certifikáty")));
+            dialogSouboru->reject();
+        });
+        // a cancelled choice changes nothing
+        const QString koren = edit(d, '2', "EET_CERTROOT")->text();
+        QTest::mouseClick(d->btnCertifikat[0], Qt::LeftButton);
+        EXPECT_EQ(edit(d, '2', "EET_CERTROOT")->text(), koren);
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnNactiCU1, Qt::LeftButton);
+        EXPECT_EQ(edit(d, '2', "EET_IDPROV")->text(), QStringLiteral("4455"));
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Opravdu načíst nastavení z hlavního PC ?")));
+    EXPECT_EQ(hodnota(QStringLiteral("select DPH_KOEF from U001")).toDouble(), 85.5);
+    EXPECT_EQ(hodnota(QStringLiteral("select coalesce(EET_HESLO, '-') || '|' || EET_IDPROV from U002 where CU = %1").arg(cu)),
+              QStringLiteral("-|4455"));
+    EXPECT_EQ(VratHesloEET(cu), QStringLiteral("tajne"));
 }
