@@ -4,6 +4,7 @@
 // Every other item gets its command from the module that brings its window.
 #include "shell/formh01.h"
 #include "accounting/formu01.h"
+#include "admin/formh08.h"
 #include "payroll/formm01.h"
 #include "stock/forms01.h"
 #include "books/popisknihy.h"
@@ -130,6 +131,8 @@ void TFormH01::NastavPrikazyShellu()
     });
     NastavPrikaz(QStringLiteral("mnuArchivFirmy"), [this] { mnuArchivFirmyClick(); });
     NastavPrikaz(QStringLiteral("mnuCObnov"), [this] { mnuCObnovClick(); });
+    // The backup the closing of the program offers.
+    zalohaPredKoncem = [] { OtevriZalohuDat(true); };
     // The items that do nothing when chosen.
     for (const char* n : {"mnuPosta", "mnuKalendar", "mnuUkoly"}) NastavPrikaz(QString::fromLatin1(n), [] {});
     // Help: the maker's web page in the desktop's browser; remote support by

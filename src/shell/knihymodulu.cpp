@@ -1,6 +1,8 @@
 #include "shell/knihymodulu.h"
+#include "accounting/formu01_parametry.h"
 #include "accounting/knihy.h"
 #include "addresses/knihy.h"
+#include "admin/formh08.h"
 #include "admin/knihy.h"
 #include "assets/pravidla.h"
 #include "payroll/knihy.h"
@@ -11,11 +13,13 @@ void RegistrujKnihyModulu()
 {
     RegistrujKnihyAdresare();
     RegistrujKnihyUcetnictvi();
+    RegistrujOknoParametruUcetnictvi();
     RegistrujKnihySkladu();
     RegistrujKnihyVyroby();
     RegistrujKnihyMezd();
     RegistrujKnihyKancelare();
     RegistrujKnihyRealit();
     RegistrujKnihySpravce();
+    RegistrujZalohuDat();
     RegistrujPravidlaMajetku();
 }

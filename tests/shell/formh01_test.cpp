@@ -272,6 +272,7 @@ TEST_F(KonecDb, BackupQuestionComesFirstWhereTheWorkstationAsksForIt)
     const QString otazka = "Před ukončením programu je vhodné vytvořit zálohu dat !\rChcete nyní provést zálohování dat ?";
 
     // Without the backup item's window (or with its right refused) nothing is asked.
+    h01.NastavPrikaz("mnuZalohaDat", {});
     {
         ui::Responder r;
         r.answer(ui::No);

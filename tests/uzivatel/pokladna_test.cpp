@@ -68,7 +68,8 @@ TEST(UzivatelPokladna, TheFirstReceiptIsTypedWrittenRoundedToCrownsAndListed)
 
     UzivatelskyProgram::klikni(k->btnZapsat);
     zpracuj();
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    // The fresh firm posts cash documents through the journal and asks first; No leaves it unposted.
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Zaúčtovat pokladní doklad ?")}) << zpravy(p).toStdString();
 
     // The receipt with its rounding line, and the book's counter moved on.
     EXPECT_EQ(radky(u("select KNIHA, ZNAK, DOKLAD, CASTKA, POPIS from H025")),

@@ -17,6 +17,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
 
 namespace {
 
@@ -124,7 +125,14 @@ void TFormU14::btnZapsatClick(QObject*)
         obnovPoChybe();
         return;
     }
+    const int kniha = dokladModel.hlava().kniha;
+    const pokl::VysledekZapisu zapsano = zapsano_;
     poZapisu(nova);
+    // A new document posted through the journal is offered for posting as the settings ask.
+    if (!nova || TU001.PKZapisPol.str() != QLatin1String("0")) return;
+    if (TU001.PKUctPoZap != 1 && TU001.PKUctPoZap != 2) return;
+    if (TU001.PKUctPoZap == 1 && !ui::Question(QStringLiteral("Zaúčtovat pokladní doklad ?"))) return;
+    ZauctujDoklad(pokl::ZdrojDokladu(zapsano.znak), pokl::KlicDokladu(kniha, zapsano.doklad));
 }
 
 void TFormU14::PripravZapis(TUkonKnihy& u, bool& dokoncit)

@@ -36,11 +36,12 @@ TEST_F(OknoPokladny, AFailedWriteKeepsTheEntryAsTypedAndWritesNothing)
     EXPECT_EQ(radky(u("select count(*) from H005 where ZMENA = 'TFormU14.ZapisData' and POPISZMENY = :P1"),
                     {u("Při zápisu došlo k chybě !")}),
               QStringList{u("1")});
-    // The same entry written again goes through, rounded to crowns.
+    // The same entry written again goes through, rounded to crowns; the new
+    // document is offered for posting (the fresh firm's settings) and left unposted.
     p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     zpracuj();
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Zaúčtovat pokladní doklad ?")}) << zpravy().toStdString();
     EXPECT_EQ(radky(u("select DOKLAD, CASTKA from H025")), QStringList{u("1|100")});
     EXPECT_EQ(radky(u("select count(*) from H026")), QStringList{u("2")});
 }

@@ -1,0 +1,119 @@
+#pragma once
+// The data work of the accounting parameter window, without widgets: the
+// table of its edits (on which tab and in which group each stands, the row it
+// edits — U001 of the firm or U002 of this workstation — and the kind of value
+// it takes), the reading of a typed text into its column with the checks that
+// keep a wrong value out, the completion of account numbers, the save of both
+// rows as one piece of work, the EET settings taken over from the main
+// workstation, the next numbers of the general-document series and the
+// default correspondence texts.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <span>
+#include "books/provadecukonu.h"
+#include "shared/records/paramrow.h"
+
+namespace db { class Database; }
+
+namespace parametryu {
+
+// What an edit takes; it chooses the key filter, the check and the value written.
+enum class DruhPole : uint8_t {
+    Male,        // SMALLINT
+    Cele,        // INTEGER
+    Velke,       // BIGINT
+    Desetinne,   // NUMERIC(18,4)
+    Datum,       // DATE
+    Text,        // VARCHAR / CHAR
+    Memo,        // BLOB SUB_TYPE TEXT
+    Zaskrtnuti,  // a check box kept as "A" / "N"
+};
+
+enum PriznakPole : uint16_t {
+    Zamcene = 1,     // read-only until Ctrl+F9 unlocks it; locked again when left
+    JenCteni = 2,    // always read-only
+    Reality = 4,     // shown only with the real-estate database
+    Heslo = 8,       // masked; kept in the secrets store, never in the row
+    Ucet = 16,       // an account number completed to six characters when left
+    Procento = 32,   // a percentage: 0 to 100
+    Ascii = 64,      // characters below 128 only
+};
+
+struct PoleParametru {
+    const char* zalozka;   // tab caption
+    const char* skupina;   // group caption within the tab
+    const char* popis;     // label beside the edit
+    char tabulka;          // '1' U001 (the firm), '2' U002 (this workstation)
+    const char* sloupec;   // column, upper case
+    DruhPole druh;
+    uint16_t priznaky = 0;
+};
+
+// The tabs in their order.
+std::span<const char* const> Zalozky();
+// Every edit in tab, group and screen order.
+std::span<const PoleParametru> Pole();
+// The edit of a column of U001 ('1') or U002 ('2'); nullptr when none.
+const PoleParametru* NajdiPole(char tabulka, const QString& sloupec);
+// The tab whose groups are inner tabs of their own.
+bool VnitrniZalozky(const QString& zalozka);
+
+// The text an edit shows for the row's value.
+QString TextHodnoty(const PoleParametru& p, const ParamRow& r);
+// An account number as it is left: not a non-negative number → "000000";
+// shorter than six characters → padded with "0" on the right; longer stays.
+QString UcetPoOpusteni(const QString& text);
+
+// One edit's typed text that differs from what was loaded.
+struct Zmena {
+    const PoleParametru* pole = nullptr;
+    QString text;
+};
+// Puts the typed texts into copies of the rows. The first text that does not
+// fit its column (not a number, out of range, not a date, too long) gives its
+// message and the edit it belongs to; the rows are then as given.
+struct ChybaHodnoty {
+    QString zprava;
+    const PoleParametru* pole = nullptr;
+    explicit operator bool() const { return !zprava.isEmpty(); }
+};
+ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& u001, ParamRow& u002);
+
+// Writes the firm's row (found by the month it was loaded with) and this
+// workstation's row in one piece of work; an EET password given goes to the
+// secrets store after the commit and never into the row (`hesloEET` null: the
+// password stays as it is; empty: it is removed).
+TVysledekUkonu UlozRadky(TProvadecUkonu& provadec, const QVariant& mesNacteny, const ParamRow& u001, int cu,
+                         const ParamRow& u002, const QString* hesloEET = nullptr);
+
+// "Načíst z PC1": this workstation's EET settings from the row of
+// workstation 1 (a missing row gives nulls), in one piece of work; the
+// password follows in the secrets store.
+TVysledekUkonu NactiEETzPC1(TProvadecUkonu& provadec, int cu);
+
+// The next number of the general-document series ("U1", "U2", "U3") of a
+// book, read without reserving it; 0 when the book has no series.
+int64_t DalsiCisloSerie(db::Database& data, const QString& typ, int kniha);
+
+// The tax office of the code: its region (HS11.Nazev2); empty when unknown.
+QString KrajFinancnihoUradu(db::Database& data, const QString& kodFU);
+// The territorial office of the code: its town and its tax office with region.
+struct UzemniPracoviste {
+    bool nalezeno = false;
+    QString mesto, kodFU, kraj;
+};
+UzemniPracoviste NajdiUzemniPracoviste(db::Database& data, const QString& kodUzP);
+
+// The default correspondence texts of set `typ` (1 reminders, 2 debt
+// acknowledgement, 3 commission contract) from the files of `slozka` into the
+// row; the files missing leave their columns. The number of files taken.
+int NactiTextUpom(int typ, const QString& slozka, ParamRow& u001);
+// The sets whose first text is empty (UPOMINKA1, UZNANITEXT1, KOMISETEXT1)
+// taken from the files of `slozka` and the firm's row written when a file was
+// taken; `nacteno` the number of files taken (nothing written when none).
+TVysledekUkonu DoplnTextyKorespondence(TProvadecUkonu& provadec, const QVariant& mesNacteny, ParamRow u001,
+                                       const QString& slozka, int& nacteno);
+
+} // namespace parametryu
