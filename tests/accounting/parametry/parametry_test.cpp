@@ -181,8 +181,10 @@ TEST(ParametryUcetnictvi, TheUserSwitchesOnPaymentsAndPostingAndTheyStand)
         EXPECT_FALSE(d->btnTestEET->isEnabled());
 
         zalozka(d, QStringLiteral("Banky"));
+        // What is typed stays as typed (the save would refuse it); typed again right.
         prepis(edit(d, '1', "BAZAPISUHRAD"), QStringLiteral("1x"));
-        EXPECT_EQ(edit(d, '1', "BAZAPISUHRAD")->text(), QStringLiteral("1"));   // letters never reach a number
+        EXPECT_EQ(edit(d, '1', "BAZAPISUHRAD")->text(), QStringLiteral("1x"));
+        prepis(edit(d, '1', "BAZAPISUHRAD"), QStringLiteral("1"));
         EXPECT_TRUE(d->btnUlozit->isEnabled());
 
         zalozka(d, QStringLiteral("Pokladny"));
@@ -448,8 +450,10 @@ TEST(ParametryUcetnictvi, TheMonthTheCoefficientAndTheEetPage)
         EXPECT_TRUE(mes->isReadOnly());
 
         zalozka(d, QStringLiteral("DPH"));
+        // A letter is kept as typed, not dropped from the number; typed again right.
         prepis(edit(d, '1', "DPH_KOEF"), QStringLiteral("8a5.5"));
-        EXPECT_EQ(edit(d, '1', "DPH_KOEF")->text().remove(QLatin1Char(',')).remove(QLatin1Char('.')), QStringLiteral("855"));
+        EXPECT_EQ(edit(d, '1', "DPH_KOEF")->text().remove(QLatin1Char(',')).remove(QLatin1Char('.')), QStringLiteral("8a55"));
+        prepis(edit(d, '1', "DPH_KOEF"), QStringLiteral("85.5"));
 
         zalozka(d, QStringLiteral("EET"));
         QLineEdit* heslo = edit(d, '2', "EET_HESLO");

@@ -116,8 +116,10 @@ TEST_F(VstupPokladny, AZeroAmountLeavesNoLineAndADocumentOfZeroIsWrittenOnlyWhen
     EXPECT_EQ(radky(u("select count(*) from H025")), QStringList{u("0")}) << radky(u("select DOKLAD, CASTKA from H025")).join(u(";")).toStdString();
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
     zapsat();
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka});
+    // then the posting a fresh firm's settings offer after a new document
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{otazka, u("Zaúčtovat pokladní doklad ?")}));
     EXPECT_EQ(radky(u("select CASTKA from H025")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select KCBD from H026 order by RADEK")), (QStringList{u("100"), u("-100")}));
 }
@@ -171,8 +173,9 @@ TEST_F(VstupPokladny, AnAmountTypedWithMoreDecimalsIsRoundedToHellersHalfAwayFro
     }
     k->CheckBoxZaok->setChecked(false);
     p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
     zapsat();
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Zaúčtovat pokladní doklad ?")}) << zpravy().toStdString();
     QStringList cekano;
     for (const Pripad& c : pripady) cekano << QLatin1String(c.zapsano);
     EXPECT_EQ(radky(u("select KCBD from H026 order by RADEK")), cekano);
