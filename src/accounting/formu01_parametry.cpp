@@ -1,8 +1,8 @@
 // The accounting parameter window: its tabs and edits built from the field
-// table, their filling from the rows, the editing aids (key filters, Enter to
-// the next control, the entry colour, the locked month, account completion,
-// the tax offices), the next numbers of the general-document series, the EET
-// controls, and the save, cancel and close.
+// table, their filling from the rows, the edits that take the entry colour,
+// what an edit does when left (account completion, the tax offices), the next
+// numbers of the general-document series, the EET controls, and the save,
+// cancel and close.
 #include "accounting/formu01_parametry.h"
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,14 +11,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -34,16 +30,13 @@
 #include "shared/context/zpravy.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
-#include "shared/text/filtryklaves.h"
 
 using namespace parametryu;
 
 namespace {
 
-const QString BarvaVstupu = QStringLiteral("QLineEdit { background-color: #A6CAF0; }");   // sky blue
-
 // Entered edits of these tabs and groups are trimmed and coloured.
-bool barevnyVstup(const PoleParametru& p)
+bool barevnaPole(const PoleParametru& p)
 {
     static const char* const zalozky[] = {"Závazky", "Pohledávky", "Banky", "Roční závěrka"};
     static const char* const skupiny[] = {"Číselné řady obecných dokladů", "Účetní výkazy"};
@@ -68,35 +61,9 @@ constexpr const char* oknaParametru[] = {"FormU14", "FormS21", "FormS22", "FormS
 } // namespace
 
 TNastaveniUcetnictvi::TNastaveniUcetnictvi(QWidget* parent)
-    : QDialog(parent)
+    : TDialogNastaveni(parent, QStringLiteral("FormU01"), QStringLiteral("Účetnictví - nastavení parametrů"))
 {
-    setObjectName(QStringLiteral("FormU01"));
-    setWindowTitle(QStringLiteral("Účetnictví - nastavení parametrů"));
-    setModal(true);
-    resize(980, 700);
-    auto* hlavni = new QVBoxLayout(this);
-    auto* tlacitka = new QHBoxLayout;
-    btnUlozit = new QPushButton(QStringLiteral("Uložit změny"), this);
-    btnZrusit = new QPushButton(QStringLiteral("Zrušit změny"), this);
-    btnZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-    btnUlozit->setObjectName(QStringLiteral("btnUlozit"));
-    btnZrusit->setObjectName(QStringLiteral("btnZrusit"));
-    btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
-    for (QPushButton* b : {btnUlozit, btnZrusit, btnZavrit}) {
-        b->setAutoDefault(false);
-        tlacitka->addWidget(b);
-    }
-    tlacitka->addStretch(1);
-    hlavni->addLayout(tlacitka);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    hlavni->addWidget(PageControl1, 1);
-    edity_.reserve(Pole().size());
-    for (const char* z : Zalozky()) PageControl1->addTab(vytvorZalozku(z), QString::fromUtf8(z));
-    connect(btnUlozit, &QPushButton::clicked, this, [this] { Uloz(); });
-    connect(btnZrusit, &QPushButton::clicked, this, [this] { Zrus(); });
-    connect(btnZavrit, &QPushButton::clicked, this, [this] { reject(); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { zmenaZalozky(i); });
+    postavOkno(Zalozky(), Pole().size(), Tlacitka::Nahore);
 }
 
 QWidget* TNastaveniUcetnictvi::vytvorZalozku(const char* zalozka)
@@ -127,7 +94,8 @@ QWidget* TNastaveniUcetnictvi::vytvorZalozku(const char* zalozka)
                 sloupec->addWidget(box);
             }
         }
-        QWidget* w = vytvorEdit(p);
+        QWidget* w = vytvorEdit(p, QStringLiteral("DBEdit_U00"));
+        if (p.priznaky & Heslo) qobject_cast<QLineEdit*>(w)->setEchoMode(QLineEdit::Password);
         auto* popis = new QLabel(QString::fromUtf8(p.popis), w->parentWidget());
         popis->setBuddy(w);
         const QString sl = QString::fromLatin1(p.sloupec);
@@ -165,16 +133,12 @@ QWidget* TNastaveniUcetnictvi::vytvorZalozku(const char* zalozka)
             RadioGroupWeb->addButton(b, i++);
             l->addWidget(b);
         }
-        connect(RadioGroupWeb, &QButtonGroup::idClicked, this, [this](int) { zmena(); });
+        connect(RadioGroupWeb, &QButtonGroup::idClicked, this, [this](int) { zmena(nullptr); });
         sloupec->addWidget(box);
     }
     if (tab == QStringLiteral("EET")) pridejOvladaniEET(sloupec, obsah);
     sloupec->addStretch(1);
-    auto* svitek = new QScrollArea;
-    svitek->setWidgetResizable(true);
-    svitek->setFrameShape(QFrame::NoFrame);
-    svitek->setWidget(obsah);
-    return svitek;
+    return svitek(obsah);
 }
 
 void TNastaveniUcetnictvi::pridejOvladaniEET(QVBoxLayout* sloupec, QWidget* obsah)
@@ -213,49 +177,6 @@ void TNastaveniUcetnictvi::pridejOvladaniEET(QVBoxLayout* sloupec, QWidget* obsa
     });
 }
 
-QWidget* TNastaveniUcetnictvi::vytvorEdit(const PoleParametru& p)
-{
-    QWidget* w = nullptr;
-    if (p.druh == DruhPole::Memo) {
-        auto* m = new QPlainTextEdit;
-        m->setTabChangesFocus(true);
-        m->setMinimumHeight(90);
-        connect(m, &QPlainTextEdit::textChanged, this, [this] { zmena(); });
-        w = m;
-    } else if (p.druh == DruhPole::Zaskrtnuti) {
-        auto* c = new QCheckBox;
-        connect(c, &QCheckBox::toggled, this, [this] { zmena(); });
-        w = c;
-    } else {
-        auto* e = new QLineEdit;
-        if (p.priznaky & (Zamcene | JenCteni)) e->setReadOnly(true);
-        if (p.priznaky & Heslo) e->setEchoMode(QLineEdit::Password);
-        connect(e, &QLineEdit::textChanged, this, [this] { zmena(); });
-        w = e;
-    }
-    w->setObjectName(QStringLiteral("DBEdit_U00") + QLatin1Char(p.tabulka) + QLatin1Char('_') + QString::fromLatin1(p.sloupec));
-    w->installEventFilter(this);
-    indexEditu_.insert(w, int(edity_.size()));
-    edity_.push_back({&p, w, {}});
-    return w;
-}
-
-QWidget* TNastaveniUcetnictvi::editSloupce(char tabulka, const QString& sloupec) const
-{
-    for (const Edit& e : edity_)
-        if (e.pole->tabulka == tabulka && sloupec.compare(QLatin1String(e.pole->sloupec), Qt::CaseInsensitive) == 0)
-            return e.widget;
-    return nullptr;
-}
-
-QString TNastaveniUcetnictvi::textEditu(const Edit& e) const
-{
-    if (auto* l = qobject_cast<QLineEdit*>(e.widget)) return l->text();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(e.widget)) return m->toPlainText();
-    if (auto* c = qobject_cast<QCheckBox*>(e.widget)) return c->isChecked() ? QStringLiteral("A") : QStringLiteral("N");
-    return {};
-}
-
 void TNastaveniUcetnictvi::Nacti()
 {
     naplnEdity();
@@ -271,9 +192,7 @@ void TNastaveniUcetnictvi::naplnEdity(bool jenPracoviste)
         if (jenPracoviste && e.pole->tabulka != '2') continue;
         const ParamRow& r = e.pole->tabulka == '1' ? FormU01->DatU001() : FormU01->DatU002();
         e.nacteno = (e.pole->priznaky & Heslo) ? VratHesloEET(TH002.LanCisloPC) : TextHodnoty(*e.pole, r);
-        if (auto* l = qobject_cast<QLineEdit*>(e.widget)) l->setText(e.nacteno);
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(e.widget)) m->setPlainText(e.nacteno);
-        else if (auto* c = qobject_cast<QCheckBox*>(e.widget)) c->setChecked(e.nacteno == QLatin1String("A"));
+        nastavTextEditu(e.widget, e.nacteno);
     }
     const ParamRow& u002 = FormU01->DatU002();
     webNacteno_ = u002.isNull(QStringLiteral("WEB_PROHLIZEC")) ? 0 : int(u002.integer(QStringLiteral("WEB_PROHLIZEC")));
@@ -281,28 +200,11 @@ void TNastaveniUcetnictvi::naplnEdity(bool jenPracoviste)
     nacitam_ = false;
 }
 
-void TNastaveniUcetnictvi::zmena()
-{
-    if (!nacitam_) zmenaTlacitek(true);
-}
-
-void TNastaveniUcetnictvi::zmenaTlacitek(bool zmeneno)
-{
-    btnUlozit->setEnabled(zmeneno);
-    btnZrusit->setEnabled(zmeneno);
-}
-
 void TNastaveniUcetnictvi::zmenaZalozky(int index)
 {
     if (index != 0) return;
     for (int i = 1; i <= 3; ++i) obnovCislo(i);
     if (QWidget* mes = editSloupce('1', QStringLiteral("MES"))) mes->setFocus(Qt::TabFocusReason);
-}
-
-void TNastaveniUcetnictvi::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    zmenaZalozky(PageControl1->currentIndex());
 }
 
 void TNastaveniUcetnictvi::obnovCislo(int i)
@@ -320,70 +222,13 @@ void TNastaveniUcetnictvi::obnovCislo(int i)
     }
 }
 
-bool TNastaveniUcetnictvi::eventFilter(QObject* o, QEvent* e)
-{
-    auto* edit = qobject_cast<QLineEdit*>(o);
-    const int i = edit ? indexEditu_.value(edit, -1) : -1;
-    if (i < 0) return QDialog::eventFilter(o, e);
-    const PoleParametru& p = *edity_[size_t(i)].pole;
-    switch (e->type()) {
-    case QEvent::KeyPress:
-        if (klavesa(edit, p, static_cast<QKeyEvent*>(e))) return true;
-        break;
-    case QEvent::FocusIn: vstup(edit, p); break;
-    case QEvent::FocusOut:
-        if (isVisible()) odchod(edit, p);
-        break;
-    default: break;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-bool TNastaveniUcetnictvi::klavesa(QLineEdit* edit, const PoleParametru& p, QKeyEvent* k)
-{
-    if (k->key() == Qt::Key_F9 && (k->modifiers() & Qt::ControlModifier)) {
-        // the month opens to a deliberate Ctrl+F9
-        if (p.priznaky & Zamcene) edit->setReadOnly(false);
-        return true;
-    }
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        QChar c(u'\r');
-        // a date is completed first, and Enter moves on only when it is one
-        if (p.druh == DruhPole::Datum) FiltrujDatum(edit, c);
-        if (!c.isNull()) focusNextChild();
-        return true;
-    }
-    if (k->text().size() != 1 || (k->modifiers() & Qt::ControlModifier)) return false;
-    QChar c = k->text().at(0);
-    const QChar puvodni = c;
-    switch (p.druh) {
-    case DruhPole::Male:
-    case DruhPole::Cele:
-    case DruhPole::Velke: FiltrujCele(c); break;
-    case DruhPole::Desetinne: FiltrujDesetinne(c); break;
-    case DruhPole::Datum: FiltrujDatum(edit, c); break;
-    default:
-        if (!(p.priznaky & Ascii)) return false;
-        FiltrujAscii(c);
-        break;
-    }
-    return !edit->isReadOnly() && VlozFiltrovanyZnak(edit, puvodni, c);
-}
-
-void TNastaveniUcetnictvi::vstup(QLineEdit* edit, const PoleParametru& p)
-{
-    if (!barevnyVstup(p) || edit->isReadOnly()) return;
-    const QString t = edit->text().trimmed();
-    if (t != edit->text()) edit->setText(t);
-    edit->setStyleSheet(BarvaVstupu);
-}
+bool TNastaveniUcetnictvi::barevnyVstup(const PoleParametru& p) const { return barevnaPole(p); }
 
 void TNastaveniUcetnictvi::odchod(QLineEdit* edit, const PoleParametru& p)
 {
-    edit->setStyleSheet(QString());
+    // a locked edit is locked again as it is left
+    if ((p.priznaky & Zamcene) || edit->isReadOnly()) return;
     const QString sloupec = QString::fromLatin1(p.sloupec);
-    if (p.priznaky & Zamcene) edit->setReadOnly(true);
-    if (edit->isReadOnly()) return;
     const int index = indexEditu_.value(edit, -1);
     const bool zmeneno = index >= 0 && edit->text() != edity_[size_t(index)].nacteno;
     if ((p.priznaky & Ucet) && zmeneno) {
@@ -433,7 +278,7 @@ bool TNastaveniUcetnictvi::Uloz()
     const QString* heslo = nullptr;
     QString noveHeslo;
     for (const Edit& e : edity_) {
-        const QString t = textEditu(e);
+        const QString t = textEditu(e.widget);
         if (t == e.nacteno) continue;
         if (e.pole->priznaky & Heslo) {
             noveHeslo = t;
@@ -444,11 +289,7 @@ bool TNastaveniUcetnictvi::Uloz()
     }
     const ChybaHodnoty chyba = PrevezmiZmeny(zmeny, u001, u002);
     if (chyba) {
-        if (QWidget* w = editSloupce(chyba.pole->tabulka, QString::fromLatin1(chyba.pole->sloupec))) {
-            for (int i = 0; i < PageControl1->count(); ++i)
-                if (PageControl1->widget(i)->isAncestorOf(w)) PageControl1->setCurrentIndex(i);
-            w->setFocus();
-        }
+        if (QWidget* w = editSloupce(chyba.pole->tabulka, QString::fromLatin1(chyba.pole->sloupec))) ukazEdit(w);
         ui::ShowMessage(chyba.zprava);
         return false;
     }
@@ -476,9 +317,7 @@ void TNastaveniUcetnictvi::Zrus()
     nacitam_ = true;
     for (Edit& e : edity_) {
         if (e.pole->tabulka != '1') continue;
-        if (auto* l = qobject_cast<QLineEdit*>(e.widget)) l->setText(e.nacteno);
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(e.widget)) m->setPlainText(e.nacteno);
-        else if (auto* c = qobject_cast<QCheckBox*>(e.widget)) c->setChecked(e.nacteno == QLatin1String("A"));
+        nastavTextEditu(e.widget, e.nacteno);
     }
     nacitam_ = false;
     zmenaTlacitek(false);

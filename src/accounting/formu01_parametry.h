@@ -6,20 +6,17 @@
 // service form holds. The window only shows and edits; reading the typed
 // values, the checks and the write are the service's. A value that does not
 // fit its column stops the save with a message and nothing is written.
-#include <QDialog>
-#include <QHash>
 #include <QString>
 #include <array>
-#include <vector>
 #include "accounting/sluzbaparametru.h"
+#include "shared/dialogs/dialognastaveni.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
 
-class TNastaveniUcetnictvi : public QDialog {
+class TNastaveniUcetnictvi : public TDialogNastaveni {
     Q_OBJECT
 public:
     explicit TNastaveniUcetnictvi(QWidget* parent = nullptr);
@@ -27,10 +24,6 @@ public:
     // The edits filled from the rows as loaded, the buttons in their clean state.
     void Nacti();
 
-    QTabWidget* PageControl1 = nullptr;
-    QPushButton* btnUlozit = nullptr;   // "Uložit změny"
-    QPushButton* btnZrusit = nullptr;   // "Zrušit změny"
-    QPushButton* btnZavrit = nullptr;   // "Zavřít"
     // EET: the settings of the main workstation taken over; the standard
     // settings and the test of the settings wait for the EET client and are
     // shown disabled; the three certificate files; the password shown.
@@ -41,48 +34,29 @@ public:
     QCheckBox* CheckBoxHeslo = nullptr;   // "Ukázat heslo"
     QButtonGroup* RadioGroupWeb = nullptr;   // "Web prohlížeč"
 
-    // The edit of a column of U001 ('1') or U002 ('2'); nullptr when none.
-    QWidget* editSloupce(char tabulka, const QString& sloupec) const;
     // The read-only "Aktuální číslo" box of KNIHAU1..KNIHAU3 (1..3).
     QLineEdit* aktualniCislo(int i) const { return i >= 1 && i <= 3 ? cisla_[size_t(i - 1)] : nullptr; }
 
     // "Uložit změny": false when nothing was written (no right, a bad value, a failure).
-    bool Uloz();
+    bool Uloz() override;
     // "Zrušit změny": the firm's edits as loaded; a pending change of this workstation stays.
-    void Zrus();
+    void Zrus() override;
     // Closing asks about pending changes first.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(class QShowEvent* e) override;
-
 private:
-    struct Edit {
-        const parametryu::PoleParametru* pole;
-        QWidget* widget;
-        QString nacteno;   // the text shown when the row was loaded
-    };
-    std::vector<Edit> edity_;
-    QHash<QWidget*, int> indexEditu_;
     std::array<QLineEdit*, 3> cisla_{};
     int webNacteno_ = -1;
-    bool nacitam_ = false;
 
-    QWidget* vytvorZalozku(const char* zalozka);
-    QWidget* vytvorEdit(const parametryu::PoleParametru& p);
+    QWidget* vytvorZalozku(const char* zalozka) override;
     void pridejOvladaniEET(class QVBoxLayout* sloupec, QWidget* obsah);
     void naplnEdity(bool jenPracoviste = false);
-    void zmena();
-    void zmenaTlacitek(bool zmeneno);
-    void zmenaZalozky(int index);
-    bool klavesa(QLineEdit* edit, const parametryu::PoleParametru& p, class QKeyEvent* k);
-    void vstup(QLineEdit* edit, const parametryu::PoleParametru& p);
-    void odchod(QLineEdit* edit, const parametryu::PoleParametru& p);
+    void zmenaZalozky(int index) override;
+    bool barevnyVstup(const parametryu::PoleParametru& p) const override;
+    void odchod(QLineEdit* edit, const parametryu::PoleParametru& p) override;
     void obnovCislo(int i);
     void nactiZPC1();
     void vyberCertifikat(int i);
-    QString textEditu(const Edit& e) const;
 };
 
 // "Účetnictví → Nastavení parametrů": both rows read again, the window shown

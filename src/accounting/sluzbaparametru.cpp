@@ -268,20 +268,6 @@ QString popisPole(const PoleParametru& p)
                : s;
 }
 
-// A whole number of the column's kind; false when the text is none or does not fit.
-bool celeCislo(const QString& text, DruhPole druh, qlonglong& v, bool& mimoRozsah)
-{
-    bool ok = false;
-    v = text.trimmed().toLongLong(&ok);
-    mimoRozsah = false;
-    if (!ok) return false;
-    qlonglong od = std::numeric_limits<qlonglong>::min(), po = std::numeric_limits<qlonglong>::max();
-    if (druh == Male) od = -32768, po = 32767;
-    else if (druh == Cele) od = std::numeric_limits<int32_t>::min(), po = std::numeric_limits<int32_t>::max();
-    mimoRozsah = v < od || v > po;
-    return !mimoRozsah;
-}
-
 // The columns of the EET settings that the main workstation's row hands on.
 constexpr const char* sloupceEET[] = {"EET_DATUMOD", "EET_IDPROV",   "EET_IDPOKL", "EET_REZIM",
                                       "EET_CERTROOT", "EET_CERTPOPL", "EET_CERTGFR", "EET_ARCHIV"};
@@ -300,22 +286,6 @@ const PoleParametru* NajdiPole(char tabulka, const QString& sloupec)
 
 bool VnitrniZalozky(const QString& zalozka) { return zalozka == QStringLiteral("Korespondence"); }
 
-QString TextHodnoty(const PoleParametru& p, const ParamRow& r)
-{
-    const QString c = QString::fromLatin1(p.sloupec);
-    if (r.isNull(c)) return {};
-    switch (p.druh) {
-    case Male:
-    case Cele:
-    case Velke: return QString::number(r.integer(c));
-    case Desetinne: return format::currToStr(r.money(c));
-    case Datum: return format::dateToStr(r.date(c));
-    case Memo: return QString(r.text(c)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    case Zaskrtnuti: return r.text(c).trimmed().toUpper() == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("N");
-    default: return r.text(c);
-    }
-}
-
 QString UcetPoOpusteni(const QString& text)
 {
     const QString t = text.trimmed();
@@ -333,48 +303,16 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& u001, ParamRow& 
         ParamRow& radek = p.tabulka == F ? r1 : r2;
         const QString sloupec = QString::fromLatin1(p.sloupec);
         if (!radek.has(sloupec)) continue;   // a column this database lacks
-        if (p.priznaky & (JenCteni | Heslo)) continue;
-        const QString nazev = popisPole(p), hodnota = z.text.trimmed().left(40);
-        QString chyba;
-        QVariant v;
-        if (z.text.trimmed().isEmpty() && p.druh != Memo && p.druh != Text) {
-            v = QVariant();   // an emptied number or date is no value
-        } else {
-            switch (p.druh) {
-            case Male:
-            case Cele:
-            case Velke: {
-                qlonglong n = 0;
-                bool mimo = false;
-                if (celeCislo(z.text, p.druh, n, mimo)) v = n;
-                else if (mimo) chyba = QStringLiteral("Číslo %1 v poli „%2“ je mimo povolený rozsah !").arg(hodnota, nazev);
-                else chyba = QStringLiteral("„%1“ v poli „%2“ není celé číslo !").arg(hodnota, nazev);
-                break;
-            }
-            case Desetinne:
-                if (const auto c = Currency::parse(z.text.trimmed())) {
-                    if ((p.priznaky & Procento) && (*c < Currency::fromInt(0) || *c > Currency::fromInt(100)))
-                        chyba = QStringLiteral("Hodnota %1 v poli „%2“ musí být v rozmezí 0 až 100 % !").arg(hodnota, nazev);
-                    else v = QVariant::fromValue(*c);
-                } else {
-                    chyba = QStringLiteral("„%1“ v poli „%2“ není číslo !").arg(hodnota, nazev);
-                }
-                break;
-            case Datum:
-                if (const auto d = format::strToDate(z.text.trimmed())) v = *d;
-                else chyba = QStringLiteral("„%1“ v poli „%2“ není platné datum !").arg(hodnota, nazev);
-                break;
-            case Memo: v = QString(z.text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); break;
-            case Zaskrtnuti: v = z.text == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("N"); break;
-            default: v = (p.priznaky & Ucet) ? UcetPoOpusteni(z.text) : z.text; break;
-            }
+        if ((p.priznaky & JenCteni) || (p.priznaky & Heslo)) continue;
+        const QString nazev = popisPole(p);
+        const QString text = p.druh == Text && (p.priznaky & Ucet) ? UcetPoOpusteni(z.text) : z.text;
+        auto [v, chyba] = PrectiHodnotu(p, text, nazev);
+        if (chyba.isEmpty() && (p.priznaky & Procento) && !v.isNull()) {
+            const Currency c = v.value<Currency>();
+            if (c < Currency::fromInt(0) || c > Currency::fromInt(100))
+                chyba = QStringLiteral("Hodnota %1 v poli „%2“ musí být v rozmezí 0 až 100 % !").arg(z.text.trimmed().left(40), nazev);
         }
-        if (chyba.isEmpty()) {
-            radek.set(sloupec, v);
-            // a text the column cannot hold would be cut: an account or a folder cut short names another one
-            if (v.typeId() == QMetaType::QString && radek.text(sloupec) != v.toString())
-                chyba = QStringLiteral("Text v poli „%1“ je delší než %2 znaků !").arg(nazev).arg(radek.text(sloupec).size());
-        }
+        if (chyba.isEmpty()) chyba = ZapisHodnotu(radek, p, v, nazev);
         if (!chyba.isEmpty()) return {chyba, &p};
     }
     u001 = r1;

@@ -14,41 +14,23 @@
 #include <span>
 #include "books/provadecukonu.h"
 #include "shared/records/paramrow.h"
+#include "shared/records/polenastaveni.h"
 
 namespace db { class Database; }
 
 namespace parametryu {
 
-// What an edit takes; it chooses the key filter, the check and the value written.
-enum class DruhPole : uint8_t {
-    Male,        // SMALLINT
-    Cele,        // INTEGER
-    Velke,       // BIGINT
-    Desetinne,   // NUMERIC(18,4)
-    Datum,       // DATE
-    Text,        // VARCHAR / CHAR
-    Memo,        // BLOB SUB_TYPE TEXT
-    Zaskrtnuti,  // a check box kept as "A" / "N"
-};
+using ::DruhPole;
+// The edits are the settings windows' kind; the tabulka of each is '1' for
+// U001 (the firm) and '2' for U002 (this workstation).
+using PoleParametru = ::PoleNastaveni;
 
-enum PriznakPole : uint16_t {
-    Zamcene = 1,     // read-only until Ctrl+F9 unlocks it; locked again when left
-    JenCteni = 2,    // always read-only
-    Reality = 4,     // shown only with the real-estate database
-    Heslo = 8,       // masked; kept in the secrets store, never in the row
-    Ucet = 16,       // an account number completed to six characters when left
-    Procento = 32,   // a percentage: 0 to 100
-    Ascii = 64,      // characters below 128 only
-};
-
-struct PoleParametru {
-    const char* zalozka;   // tab caption
-    const char* skupina;   // group caption within the tab
-    const char* popis;     // label beside the edit
-    char tabulka;          // '1' U001 (the firm), '2' U002 (this workstation)
-    const char* sloupec;   // column, upper case
-    DruhPole druh;
-    uint16_t priznaky = 0;
+// The accounting table's own behaviour of an edit, beside what every settings window gives.
+enum PriznakParametru : uint16_t {
+    Reality = PrvniPriznakTabulky,   // shown only with the real-estate database
+    Heslo = Reality << 1,            // masked; kept in the secrets store, never in the row
+    Ucet = Reality << 2,             // an account number completed to six characters when left
+    Procento = Reality << 3,         // a percentage: 0 to 100
 };
 
 // The tabs in their order.
@@ -60,8 +42,7 @@ const PoleParametru* NajdiPole(char tabulka, const QString& sloupec);
 // The tab whose groups are inner tabs of their own.
 bool VnitrniZalozky(const QString& zalozka);
 
-// The text an edit shows for the row's value.
-QString TextHodnoty(const PoleParametru& p, const ParamRow& r);
+using ::TextHodnoty;
 // An account number as it is left: not a non-negative number → "000000";
 // shorter than six characters → padded with "0" on the right; longer stays.
 QString UcetPoOpusteni(const QString& text);

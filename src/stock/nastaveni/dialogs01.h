@@ -6,21 +6,18 @@
 // those rows only when the user saves (or closes keeping the changes pending);
 // a value that does not fit its column stops the save with a message and
 // nothing is written.
-#include <QDialog>
 #include <QHash>
 #include <QString>
-#include <vector>
+#include "shared/dialogs/dialognastaveni.h"
 #include "stock/nastaveni/polenastaveni.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
-class QTabWidget;
 class ParamRow;
 
-class TNastaveniSkladu : public QDialog {
+class TNastaveniSkladu : public TDialogNastaveni {
     Q_OBJECT
 public:
     explicit TNastaveniSkladu(QWidget* parent = nullptr);
@@ -29,10 +26,6 @@ public:
     // and the workstation's own values (window openings and font sizes).
     void Nacti();
 
-    QTabWidget* PageControl1 = nullptr;
-    QPushButton* btnUlozit = nullptr;   // "Uložit změny"
-    QPushButton* btnZrusit = nullptr;   // "Zrušit změny"
-    QPushButton* btnZavrit = nullptr;   // "Zavřít"
     QComboBox* ComboBox1 = nullptr;     // size of the main window (user 0 only)
     QLineEdit* Edit231 = nullptr;       // name of the workstation's node
     // The workstation's own values: opening at start with the order number,
@@ -41,44 +34,30 @@ public:
     QLineEdit *EditPor1 = nullptr, *EditPor2 = nullptr;
     QSpinBox *SpinEditD1 = nullptr, *SpinEditD2 = nullptr, *SpinEditF1 = nullptr, *SpinEditF2 = nullptr;
 
-    // The edit of a column of S001 ('1') or S002 ('2'); nullptr when none.
-    QWidget* editSloupce(char tabulka, const QString& sloupec) const;
     // The read-only number shown beside a book edit (S002 column).
     QLineEdit* cisloKnihy(const QString& sloupec) const;
 
     // "Uložit změny": false when nothing was written (no right, a bad value, a failure).
-    bool Uloz();
+    bool Uloz() override;
     // "Zrušit změny".
-    void Zrus();
+    void Zrus() override;
     // Closing asks about pending changes first.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(class QShowEvent* e) override;
 
 private:
-    struct Edit {
-        const PoleNastaveni* pole;
-        QWidget* widget;
-        QString nacteno;   // the text shown when the row was loaded
-    };
-    std::vector<Edit> edity_;
-    QHash<QWidget*, int> indexEditu_;
     QHash<QString, QLineEdit*> cislaKnih_;
-    bool nacitam_ = false;
     bool cislaNaplnena_ = false;
 
-    QWidget* vytvorZalozku(const char* zalozka);
-    QWidget* vytvorEdit(const PoleNastaveni& p);
+    QWidget* vytvorZalozku(const char* zalozka) override;
     void pridejHodnotyPracoviste(const char* zalozka, const QString& skupina, class QFormLayout* form);
     void naplnEdity();
-    void zmena(const PoleNastaveni* p);
-    void zmenaTlacitek(bool zmeneno);
-    void zmenaZalozky(int index);
-    bool klavesa(QLineEdit* edit, const PoleNastaveni& p, class QKeyEvent* k);
-    void vstup(QLineEdit* edit, const PoleNastaveni& p);
-    void odchod(QLineEdit* edit, const PoleNastaveni& p);
+    void zmena(const PoleNastaveni* p) override;
+    void zmenaZalozky(int index) override;
+    bool barevnyVstup(const PoleNastaveni& p) const override;
+    void odchod(QLineEdit* edit, const PoleNastaveni& p) override;
 
     // Reading the edits into the rows (dialogs01_uloz.cpp).
     bool prevezmiDoRadku(bool hlasit);

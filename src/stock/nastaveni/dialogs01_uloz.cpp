@@ -6,10 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <limits>
 #include "books/dotazyoknem.h"
-#include "platform/currency.h"
-#include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -22,32 +19,11 @@
 
 namespace {
 
-QString textPole(QWidget* w)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
-    return {};
-}
-
 QString popisPole(const PoleNastaveni& p)
 {
     QString s = QString::fromUtf8(p.popis).trimmed();
     if (s.startsWith(QLatin1Char('/'))) s = QString::fromUtf8(p.skupina) + QLatin1Char(' ') + s;
     return s;
-}
-
-// A whole number of the column's kind; false when the text is none or does not fit.
-bool celeCislo(const QString& text, DruhPole druh, qlonglong& v, bool& mimoRozsah)
-{
-    bool ok = false;
-    v = text.trimmed().toLongLong(&ok);
-    mimoRozsah = false;
-    if (!ok) return false;
-    qlonglong od = std::numeric_limits<qlonglong>::min(), po = std::numeric_limits<qlonglong>::max();
-    if (druh == DruhPole::Male) od = -32768, po = 32767;
-    else if (druh == DruhPole::Cele) od = std::numeric_limits<int32_t>::min(), po = std::numeric_limits<int32_t>::max();
-    mimoRozsah = v < od || v > po;
-    return !mimoRozsah;
 }
 
 } // namespace
@@ -57,52 +33,14 @@ bool celeCislo(const QString& text, DruhPole druh, qlonglong& v, bool& mimoRozsa
 bool TNastaveniSkladu::prevedHodnotu(const Edit& e, ParamRow& radek, bool hlasit)
 {
     const PoleNastaveni& p = *e.pole;
-    const QString text = textPole(e.widget);
+    const QString text = textEditu(e.widget);
     if (text == e.nacteno) return true;
-    const QString sloupec = QString::fromLatin1(p.sloupec);
-    const QString nazev = popisPole(p), hodnota = text.trimmed().left(40);
-    QString chyba;
-    QVariant v;
-    if (text.trimmed().isEmpty() && p.druh != DruhPole::Memo && p.druh != DruhPole::Text) {
-        v = QVariant();   // an emptied number or date is no value
-    } else {
-        switch (p.druh) {
-        case DruhPole::Male:
-        case DruhPole::Cele:
-        case DruhPole::Velke: {
-            qlonglong n = 0;
-            bool mimo = false;
-            if (celeCislo(text, p.druh, n, mimo)) v = n;
-            else if (mimo) chyba = QStringLiteral("Číslo %1 v poli „%2“ je mimo povolený rozsah !").arg(hodnota, nazev);
-            else chyba = QStringLiteral("„%1“ v poli „%2“ není celé číslo !").arg(hodnota, nazev);
-            break;
-        }
-        case DruhPole::Desetinne:
-            if (const auto c = Currency::parse(text.trimmed())) v = QVariant::fromValue(*c);
-            else chyba = QStringLiteral("„%1“ v poli „%2“ není číslo !").arg(hodnota, nazev);
-            break;
-        case DruhPole::Datum:
-            if (const auto d = format::strToDate(text.trimmed())) v = *d;
-            else chyba = QStringLiteral("„%1“ v poli „%2“ není platné datum !").arg(hodnota, nazev);
-            break;
-        case DruhPole::Memo: v = QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); break;
-        default: v = text; break;
-        }
-    }
-    if (chyba.isEmpty()) {
-        const QVariant puvodni = radek.value(sloupec);
-        radek.set(sloupec, v);
-        // a text the column cannot hold would be cut: a folder or an item number cut short names another one
-        if (v.typeId() == QMetaType::QString && radek.text(sloupec) != v.toString()) {
-            chyba = QStringLiteral("Text v poli „%1“ je delší než %2 znaků !").arg(nazev).arg(radek.text(sloupec).size());
-            radek.set(sloupec, puvodni);
-        }
-    }
+    const QString nazev = popisPole(p);
+    auto [v, chyba] = PrectiHodnotu(p, text, nazev);
+    if (chyba.isEmpty()) chyba = ZapisHodnotu(radek, p, v, nazev);
     if (chyba.isEmpty()) return true;
     if (hlasit) {
-        for (int i = 0; i < PageControl1->count(); ++i)
-            if (PageControl1->widget(i)->isAncestorOf(e.widget)) PageControl1->setCurrentIndex(i);
-        e.widget->setFocus();
+        ukazEdit(e.widget);
         ui::ShowMessage(chyba);
     }
     return false;

@@ -7,39 +7,15 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include "shared/records/polenastaveni.h"
 
 namespace db { class Database; }
 
-// What an edit takes; it chooses the key filter, the check before saving and
-// the value written into the row.
-enum class DruhPole : uint8_t {
-    Male,       // SMALLINT: whole numbers -32768 to 32767
-    Cele,       // INTEGER
-    Velke,      // BIGINT
-    Desetinne,  // NUMERIC(18,4): an amount with up to four decimals
-    Datum,      // DATE
-    Text,       // VARCHAR / CHAR
-    Velka,      // a text entered in capitals (currency and language codes, A/N flags)
-    Memo,       // a text of several lines (BLOB SUB_TYPE TEXT)
-};
-
-// Behaviour an edit has beyond its kind.
-enum PriznakPole : uint8_t {
-    Zamcene = 1,    // read-only until Ctrl+F9 unlocks it; locked again when left
-    Pneu = 2,       // tyre-trade coefficient, margin or postage: shown only under that installation option
-    Skryte = 4,     // kept in the row, never shown
-    Koeficient = 8, // a change makes the save recompute the statistical groups' coefficients
-};
-
-struct PoleNastaveni {
-    const char* zalozka;      // tab caption
-    const char* skupina;      // group caption within the tab
-    const char* popis;        // label beside the edit
-    char tabulka;             // '1' S001 (the firm), '2' S002 (this workstation)
-    const char* sloupec;      // column, upper case
-    DruhPole druh;
-    const char* jmeno = nullptr;   // object name of the edit when the dialog's behaviour refers to it
-    uint8_t priznaky = 0;
+// The stock table's own behaviour of an edit, beside what every settings window gives.
+enum PriznakSkladu : uint16_t {
+    Pneu = PrvniPriznakTabulky,   // tyre-trade coefficient, margin or postage: shown only under that installation option
+    Skryte = Pneu << 1,           // kept in the row, never shown
+    Koeficient = Pneu << 2,       // a change makes the save recompute the statistical groups' coefficients
 };
 
 // The tabs in their order.
