@@ -32,17 +32,17 @@ void TDialogNastaveni::postavOkno(std::span<const char* const> zalozky, size_t p
     auto* hlavni = new QVBoxLayout(this);
     auto* radek = new QHBoxLayout;
     // the buttons are made where they stand, so that Tab and Enter reach them in screen order
+    auto tlacitko = [&](const QString& text, const QString& jmeno) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(jmeno);
+        b->setAutoDefault(false);
+        radek->addWidget(b);
+        return b;
+    };
     auto pridejTlacitka = [&] {
-        btnUlozit = new QPushButton(QStringLiteral("Uložit změny"), this);
-        btnZrusit = new QPushButton(QStringLiteral("Zrušit změny"), this);
-        btnZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-        btnUlozit->setObjectName(QStringLiteral("btnUlozit"));
-        btnZrusit->setObjectName(QStringLiteral("btnZrusit"));
-        btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
-        for (QPushButton* b : {btnUlozit, btnZrusit, btnZavrit}) {
-            b->setAutoDefault(false);
-            radek->addWidget(b);
-        }
+        btnUlozit = tlacitko(QStringLiteral("Uložit změny"), QStringLiteral("btnUlozit"));
+        btnZrusit = tlacitko(QStringLiteral("Zrušit změny"), QStringLiteral("btnZrusit"));
+        btnZavrit = tlacitko(QStringLiteral("Zavřít"), QStringLiteral("btnZavrit"));
         if (tlacitka == Tlacitka::Nahore) radek->addStretch(1);
         else radek->insertStretch(0);
         hlavni->addLayout(radek);
