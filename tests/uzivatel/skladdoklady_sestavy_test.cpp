@@ -31,12 +31,15 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/knihadokladu.h"
 
 using testsupport::UzivatelskyProgram;
 
 namespace skladdoklady_sestavy_test {
 
 using namespace cesta;
+using knihadokladu::kniha;
+using knihadokladu::naDoklad;
 using Krok = testsupport::ModalniSkript::Krok;
 
 Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
@@ -110,21 +113,6 @@ void naplnSklad()
              "select DOKLAD, 'Oprava skl.dokladu', DATUM, DP, NAZEVDO, FAKTCELK, CU from S021 where DOKLAD = 240001"));
     proved(u("update S021 set BF = '1' where DOKLAD = 240002"));
     proved(u("update S022 set BZ = 'N', KC = 0, PORIZNAK = 0 where DOKLAD = 240004"));
-}
-
-TFormS13* kniha(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
-    auto* k = p.okno<TFormS13>();
-    EXPECT_TRUE(k);
-    return k;
-}
-
-void naDoklad(TFormS13* k, int64_t doklad)
-{
-    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QString::number(doklad)})) << doklad;
-    zpracuj();
-    k->DBGrid1->setFocus();
 }
 
 // The step of the print list: the entry of `sablona` chosen, then the preview

@@ -27,12 +27,15 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/knihadokladu.h"
 
 using testsupport::UzivatelskyProgram;
 
 namespace skladdoklady_test {
 
 using namespace cesta;
+using knihadokladu::kniha;
+using knihadokladu::naDoklad;
 
 Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
@@ -76,22 +79,6 @@ void zapisDoklad(int64_t doklad, const char* dp, const char* typ, const char* da
 }
 
 // The book from the main menu, on document `doklad`.
-TFormS13* kniha(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
-    auto* k = p.okno<TFormS13>();
-    EXPECT_TRUE(k);
-    return k;
-}
-
-void naDoklad(TFormS13* k, int64_t doklad)
-{
-    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QString::number(doklad)})) << doklad;
-    zpracuj();
-    ASSERT_EQ(k->aktualniDoklad(), doklad);
-    k->DBGrid1->setFocus();
-}
-
 QDate dnesServeru() { return stock::knihadokladu::DnesServeru(DataModule1->pFIBDBData); }
 
 struct SkladDoklady : ::testing::Test {

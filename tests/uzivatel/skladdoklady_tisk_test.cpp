@@ -32,12 +32,15 @@
 #include "support/soubory.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/knihadokladu.h"
 
 using testsupport::UzivatelskyProgram;
 
 namespace skladdoklady_tisk_test {
 
 using namespace cesta;
+using knihadokladu::kniha;
+using knihadokladu::naDoklad;
 
 Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
@@ -77,21 +80,6 @@ void zapisDoklad(int64_t doklad, int64_t trasa, const char* dp = "10", const cha
     okno.zmena1 = u("Zápis");
     stock::doklady::SestavovacDokladu(tr, p, s003, okno).Zapis();
     tr.commit();
-}
-
-TFormS13* kniha(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
-    auto* k = p.okno<TFormS13>();
-    EXPECT_TRUE(k);
-    return k;
-}
-
-void naDoklad(TFormS13* k, int64_t doklad)
-{
-    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QString::number(doklad)})) << doklad;
-    zpracuj();
-    k->DBGrid1->setFocus();
 }
 
 // Two marked documents of route codes 0 and 5 become a new route of code 5

@@ -27,10 +27,13 @@
 #include "support/soubory.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/knihadokladu.h"
 
 namespace predlohy_test {
 
 using namespace cesta;
+using knihadokladu::kniha;
+using knihadokladu::naDoklad;
 using testsupport::UzivatelskyProgram;
 
 Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
@@ -94,21 +97,6 @@ void zapis(const Doklad& d)
     okno.zmena1 = u("Zápis");
     stock::doklady::SestavovacDokladu(tr, p, s003, okno).Zapis();
     tr.commit();
-}
-
-TFormS13* kniha(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
-    auto* k = p.okno<TFormS13>();
-    EXPECT_TRUE(k);
-    return k;
-}
-
-void naDoklad(TFormS13* k, int64_t doklad)
-{
-    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {QString::number(doklad)})) << doklad;
-    zpracuj();
-    k->DBGrid1->setFocus();
 }
 
 // F6, the entry `sestava` of the print list, the preview saved as `jmeno`.pdf
