@@ -236,7 +236,7 @@ TFormH08::TFormH08(QWidget* parent)
 
 bool TFormH08::Nacti()
 {
-    slozkaProgramu_ = programFolder();
+    slozkaProgramu_ = SlozkaProgramuZaloh();
     klic_ = zaloha::KlicZalohy(QDir::toNativeSeparators(slozkaProgramu_));
     klicDat_ = zaloha::KlicDat(TH002.CisloFirmy, TH002.CU, TH002.Rok.str());
     if (FormH02) FormH02->PrevedBackupKlic(klic_);
@@ -482,4 +482,9 @@ void RegistrujZalohuDat()
         .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriZalohuDat(false); },
         .zMenu = [] { OtevriZalohuDat(false); },
     });
+}
+
+QString SlozkaProgramuZaloh()
+{
+    return FormH02 && !FormH02->programDir.isEmpty() ? FormH02->programDir : programFolder();
 }

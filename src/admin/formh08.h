@@ -83,5 +83,8 @@ private:
 // "Správce → Záloha dat": the window, modal; `automaticky` for the backup
 // before the program ends.
 void OtevriZalohuDat(bool automaticky);
+// The folder the backup settings belong to and its default folders sit in:
+// the installation the program was started over (its INI file's folder).
+QString SlozkaProgramuZaloh();
 // The menu command of the window.
 void RegistrujZalohuDat();

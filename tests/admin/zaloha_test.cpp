@@ -186,8 +186,8 @@ namespace {
 // The settings of the running program's key with the backup folder given.
 zaloha::Nastaveni nastaveni(const QString& slozka)
 {
-    const QString klic = zaloha::KlicZalohy(QDir::toNativeSeparators(programFolder()));
-    zaloha::Nastaveni n = zaloha::NactiNastaveni(klic, programFolder());
+    const QString klic = zaloha::KlicZalohy(QDir::toNativeSeparators(SlozkaProgramuZaloh()));
+    zaloha::Nastaveni n = zaloha::NactiNastaveni(klic, SlozkaProgramuZaloh());
     n.slozkaZalohy = slozka;
     // the server's work folder of the test's own
     n.pracovniSlozka = slozka + QStringLiteral("/prac/");
@@ -389,7 +389,7 @@ TEST(ZalohaDat, ABackupFolderThatCannotBeUsedIsNotSaved)
                                                        + QStringLiteral(" neexistuje !")},
         {QStringLiteral("   "), QStringLiteral("Není zadána složka pro zálohy dat !")},
     };
-    const QString klic = zaloha::KlicZalohy(QDir::toNativeSeparators(programFolder()));
+    const QString klic = zaloha::KlicZalohy(QDir::toNativeSeparators(SlozkaProgramuZaloh()));
     for (const auto& [slozka, zprava] : pripady) {
         SCOPED_TRACE(zprava.toStdString());
         program.odpovedi().clear();
