@@ -54,6 +54,15 @@ inline void exec(db::Database& d, const QString& sql)
     t.commit();
 }
 
+// A count (the first column of the first row) read in a read-only transaction of its own.
+inline int64_t pocet(db::Database& d, const char* sql)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::Query q(t, QString::fromUtf8(sql));
+    q.ExecQuery();
+    return q.field(0).AsInt64();
+}
+
 // Copies the template database `name` from the program folder of the build into
 // `dir` (under the name `as`, or its own), readable and writable by the owner
 // only, and gives the copy's path.

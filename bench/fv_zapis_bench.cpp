@@ -143,13 +143,7 @@ void zadejFakturu(TFormU13* k)
 // header page, a synchronous write with forced writes on).
 int64_t nextTransaction() { return rawapi::nextTransaction(env->master, env->raw); }
 
-int64_t pocet(const char* sql)
-{
-    db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(t, QString::fromUtf8(sql));
-    q.ExecQuery();
-    return q.field(0).AsInt64();
-}
+int64_t pocet(const char* sql) { return bench::pocet(env->dm->pFIBDBData, sql); }
 
 void alternating(benchmark::State& state)
 {

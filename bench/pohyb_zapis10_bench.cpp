@@ -275,13 +275,7 @@ double rawRound(int dokladu)
     return dokladu / s;
 }
 
-int64_t pocet(const char* sql)
-{
-    db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(t, QString::fromUtf8(sql));
-    q.ExecQuery();
-    return q.field(0).AsInt64();
-}
+int64_t pocet(const char* sql) { return bench::pocet(env->dm->pFIBDBData, sql); }
 
 void alternating(benchmark::State& state, bool forcedWrites)
 {
