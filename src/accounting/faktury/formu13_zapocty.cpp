@@ -28,6 +28,7 @@
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/zapocty.h"
 #include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -546,7 +547,7 @@ void TFormU13::mnuA32_ZClick()
     d.setLabelText(QStringLiteral("Zadej částku pro zápočet"));
     d.setTextValue(castka(radky[size_t(r)]->castkaZap));
     if (SpustDialog(d) != QDialog::Accepted) return;
-    radky[size_t(r)]->castkaZap = Currency::parse(d.textValue().trimmed()).value_or(Currency());
+    radky[size_t(r)]->castkaZap = fv::CastkaZapoctu(d.textValue());
     ukazZapocty();
 }
 
@@ -592,6 +593,8 @@ bool TFormU13::ZapisZapocet(int druh)
     // The current firm's rows: the payables, then the receivables.
     for (const auto* strana : {&s.zavazky, &s.pohledavky})
         for (const fv::RadekZapoctu* r : *strana) z.radky.push_back(*r);
+    // The status says done only for a write that was committed.
+    LabelStavZap->clear();
     TDotazyOknem dotazy;
     const TVysledekUkonu v = fv::ZapisZapocet(DataModule1->pFIBDBData, z, dotazy);
     if (!v.hotovo()) {
@@ -599,9 +602,24 @@ bool TFormU13::ZapisZapocet(int druh)
         return false;
     }
     zapsanZapocet = true;
-    for (const auto* strana : {&s.zavazky, &s.pohledavky})
-        for (fv::RadekZapoctu* r : *strana)
-            if (!r->castkaZap.isZero()) r->znak = QStringLiteral("ZAP");
+    // The marks as the invoices hold them now, for the grids and the offset document.
+    std::vector<fv::RadekZapoctu*> radky = s.zavazky;
+    radky.insert(radky.end(), s.pohledavky.begin(), s.pohledavky.end());
+    try {
+        fv::NactiZnaky(DataModule1->pFIBDBData, radky);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormU13.ZapisZapocet: ") + QString::fromUtf8(e.what()));
+    }
+    // The book's list shows the invoices as they are now, on the same row.
+    try {
+        const bool naRadku = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+        const QString klic = naRadku ? pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")) : QString();
+        OpenDS1();
+        if (!klic.isEmpty()) pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {klic});
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormU13.ZapisZapocet: ") + QString::fromUtf8(e.what()));
+    }
+    LabelStavZap->setText(QStringLiteral("Hotovo !"));
     ukazZapocty();
     return true;
 }

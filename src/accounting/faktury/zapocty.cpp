@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <algorithm>
 #include "books/sluzbaknihy.h"
+#include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -81,6 +82,7 @@ void nactiKnihu(db::Transaction& t, VypocetZapoctu& v, const ZadaniZapoctu& z, b
         r.kcZapl = q.FieldByName(QStringLiteral("KCZAPL")).AsCurrency();
         r.cmZapl = q.FieldByName(QStringLiteral("CMZAPL")).AsCurrency();
         r.kcPP = q.FieldByName(QStringLiteral("KCPP")).AsCurrency();
+        r.precteno = {r.kcCelc, r.kcZapl, r.cmZapl, r.kcPP};
         const Currency kcCelc = r.kcCelc;
         const Currency nula;
         // The invoice's own side: a received invoice is a payable, an issued
@@ -197,6 +199,58 @@ QString OtazkaZapoctu(int druh)
     return druh == 1 ? QStringLiteral("Opravdu zapsat zápočet do faktur ?") : QStringLiteral("Zapsat zápočet do faktur ?");
 }
 
+namespace {
+
+// The invoice of a row locked for the write and compared with what the
+// calculation read. Nothing when it still holds those amounts; otherwise the
+// user's message naming it and, where its last payment tells, who paid it.
+QString zmenenaFaktura(db::Transaction& t, const RadekZapoctu& r)
+{
+    const bool prijata = r.zdroj == QLatin1String("FP");
+    db::Query q(t, prijata ? QStringLiteral("select coalesce(KCCELC, 0) + coalesce(KRCM, 0), coalesce(KCZAPL, 0), "
+                                            "coalesce(CMZAPL, 0), coalesce(KCPP, 0) from H021 "
+                                            "where FAKTURA = :FAKTURA with lock")
+                           : QStringLiteral("select coalesce(KCCELC, 0) + coalesce(KRCM, 0), coalesce(KCZAPL, 0), "
+                                            "coalesce(CMZAPL, 0), cast(0 as numeric(18,4)) from H023 "
+                                            "where FAKTURA = :FAKTURA with lock"));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+    q.ExecQuery();
+    const QString faktura = (prijata ? QStringLiteral("Faktura přijatá ") : QStringLiteral("Faktura vydaná "))
+                            + QString::number(r.faktura);
+    const QString konec = QStringLiteral("\rZápočet nebyl zapsán, proveďte nový výpočet.");
+    if (q.Eof()) return faktura + QStringLiteral(" mezitím zmizela z knihy faktur !") + konec;
+    const RadekZapoctu::Precteno ted{q.field(0).AsCurrency(), q.field(1).AsCurrency(), q.field(2).AsCurrency(),
+                                     q.field(3).AsCurrency()};
+    q.Close();
+    const RadekZapoctu::Precteno& puv = r.precteno;
+    if (ted.kcCelkem == puv.kcCelkem && ted.kcZapl == puv.kcZapl && ted.cmZapl == puv.cmZapl && ted.kcPP == puv.kcPP)
+        return {};
+    QString kdo;
+    if (db::tableExists(t, QStringLiteral("H011"))) {
+        // The payment rows name the user who wrote them.
+        db::Query u(t, prijata ? QStringLiteral("select first 1 U.UZIVATEL from H071 P join H011 U on U.CU = P.CU "
+                                                "where P.FAKTURA = :FAKTURA order by P.ID desc")
+                               : QStringLiteral("select first 1 U.UZIVATEL from H073 P join H011 U on U.CU = P.CU "
+                                                "where P.FAKTURA = :FAKTURA order by P.ID desc"));
+        u.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+        u.ExecQuery();
+        if (!u.Eof()) kdo = u.field(0).AsString().trimmed();
+    }
+    return faktura + QStringLiteral(" byla mezitím změněna na jiné stanici")
+           + (kdo.isEmpty() ? QString() : QStringLiteral(" (uživatel ") + kdo + QLatin1Char(')'))
+           + QStringLiteral(" !\rUhrazeno nyní ") + format::formatN(ted.kcZapl, 12).trimmed() + QStringLiteral(" Kč, při výpočtu ")
+           + format::formatN(puv.kcZapl, 12).trimmed() + QStringLiteral(" Kč.") + konec;
+}
+
+} // namespace
+
+Currency CastkaZapoctu(const QString& text)
+{
+    const std::optional<Currency> c = Currency::parse(text.trimmed());
+    if (!c) return {};
+    return doklad::CastkaVKc(*c, Currency::fromInt(1), Currency::fromInt(1), 2).value_or(Currency());
+}
+
 TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDotazyUkonu& dotazy)
 {
     TVysledekUkonu v;
@@ -220,6 +274,15 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
     u.zprava = QStringLiteral("Zápočet se nepovedl zapsat !");
     u.prace = [&z, faktura](TTransakceKnihy& t) {
         const QDateTime ted = QDateTime::currentDateTime();
+        // Every invoice first: one changed meanwhile stops the offset before
+        // anything of it is written, and the locks keep the rest as read
+        // until the commit.
+        for (const RadekZapoctu& r : z.radky) {
+            if (r.castkaZap.isZero()) continue;
+            *faktura = r.faktura;
+            const QString zmena = zmenenaFaktura(t.rok, r);
+            if (!zmena.isEmpty()) throw TOdmitnutiUkonu(zmena);
+        }
         for (const RadekZapoctu& r : z.radky) {
             if (r.castkaZap.isZero()) continue;
             *faktura = r.faktura;
@@ -241,6 +304,22 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
     db::Transaction rok(d);
     TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
     return provadec.Proved(u, QStringLiteral("H023"));
+}
+
+void NactiZnaky(db::Database& d, std::vector<RadekZapoctu*>& radky)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    db::Query fp(t, QStringLiteral("select coalesce(ZNAK, '') from H021 where FAKTURA = :FAKTURA"));
+    db::Query fv(t, QStringLiteral("select coalesce(ZNAK, '') from H023 where FAKTURA = :FAKTURA"));
+    for (RadekZapoctu* r : radky) {
+        db::Query& q = r->zdroj == QLatin1String("FP") ? fp : fv;
+        q.Close();
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(r->faktura);
+        q.ExecQuery();
+        r->znak = q.Eof() ? QString() : q.field(0).AsString().trimmed();
+        q.Close();
+    }
 }
 
 QString AdresaEmailPartnera(db::Database& data, const QString& nazev)

@@ -26,6 +26,12 @@ struct RadekZapoctu {
     Currency kcNezapl;     // open amount
     Currency castkaZap;    // amount offset
     bool vyber = false;    // taking part
+    // The invoice's amounts as the calculation read them (a credit note's
+    // not negated): the write offsets only an invoice that still has them.
+    struct Precteno {
+        Currency kcCelkem;  // KCCELC + KRCM
+        Currency kcZapl, cmZapl, kcPP;
+    } precteno;
 };
 
 // One partner: the open payables and receivables taking part.
@@ -78,6 +84,10 @@ void VyrovnejZapocet(FirmaZapoctu& firma, const std::vector<RadekZapoctu*>& zava
 // Kind 0 takes the row out, 1 takes it in with its whole open amount, 2 toggles.
 void OznacRadekZapoctu(RadekZapoctu& r, int druh);
 
+// An amount the user typed for a row, rounded once to hellers (halves away
+// from zero); 0 for a text that is no number.
+Currency CastkaZapoctu(const QString& text);
+
 // The history line of an offset of `castka` in `mena` on `datZap`.
 QString TextZapoctu(Currency castka, const QString& mena, const QDate& datZap);
 
@@ -106,9 +116,17 @@ QString OtazkaZapoctu(int druh);
 
 // Writes the offset: asks its question, refuses without the right of
 // corrections (F9) on both invoice tables, then marks every row with an
-// amount and writes its history line, through the piece-of-work runner (both
-// years in an archive year). A "No" gives Odmitnuto without a message.
+// amount and writes its history line, through the piece-of-work runner in
+// one transaction (both years in an archive year). Each invoice is locked
+// and must still hold the amounts the calculation read: one paid, corrected
+// or deleted meanwhile (another workstation) refuses the whole offset with a
+// message naming it, and nothing is written. A "No" gives Odmitnuto without
+// a message.
 TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDotazyUkonu& dotazy);
+
+// The marks (ZNAK) the invoices of `radky` hold now, read back after the
+// write so that the page and the offset document show what was written.
+void NactiZnaky(db::Database& d, std::vector<RadekZapoctu*>& radky);
 
 // The e-mail address of the firm `nazev` in the address book, or empty when
 // it has none or cannot be read (the offset proposal is then mailed to an

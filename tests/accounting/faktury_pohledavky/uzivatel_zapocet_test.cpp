@@ -1,0 +1,287 @@
+// An offset worked as a new user works it: a fresh installation, a credit
+// note and two invoices of one customer typed into "Účetnictví → Faktury
+// vystavené", the page "Zápočty" computed, "Zápis do faktur" answered, and
+// then what the screen says and what the invoice rows and their history
+// hold. A second workstation pays one of the invoices between the
+// calculation and the write.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include "support/fakturytest.h"
+#include "books/seznamknihy.h"
+#include "accounting/faktury/formu13.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "shared/context/datamodule1.h"
+#include "support/fixtures.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+
+namespace uzivatelzapocet {
+
+using testsupport::hodnota;
+using testsupport::radky;
+
+const QString kOtazka = QStringLiteral("Opravdu zapsat zápočet do faktur ?");
+
+class UzivatelZapocetTest : public fakturytest::FakturyTest {
+protected:
+    const QDate dnes = QDate::currentDate();
+    qint64 dobropis = 0, prvni = 0, druha = 0;
+
+    void SetUp() override
+    {
+        FakturyTest::SetUp();
+        bezTiskuAZauctovani();
+    }
+
+    // F2, the customer's name, one line at 21 % and "Zapsat"; the questions
+    // the entry asks (the customer into the address book) answered Yes.
+    qint64 napisFakturu(const QString& nazev, const QString& mnoz, const QString& cena)
+    {
+        const qint64 pred = hodnota(data(), "select coalesce(max(FAKTURA), 0) from H023").toLongLong();
+        TFormU13* k = zacniNovou();
+        if (!k) return 0;
+        napisDoHlavy(QStringLiteral("NAZEV"), nazev);
+        pridejRadek(QStringLiteral("Služby"), mnoz, cena, QStringLiteral("210"));
+        program->odpovedi().fallback = ui::Yes;
+        zapsat();
+        program->odpovedi().fallback = ui::No;
+        if (k->bF2) {
+            klikni(k->btnZrusit);
+            zpracuj();
+        }
+        const qint64 cislo = hodnota(data(), "select coalesce(max(FAKTURA), 0) from H023").toLongLong();
+        EXPECT_GT(cislo, pred) << zpravy().join(" | ").toStdString();
+        return cislo;
+    }
+
+    // The customer's credit note of 1 210,00 (a payable of the firm) and
+    // two invoices of 363,00 and 278,00 (receivables of 641,00).
+    void napisFaktury()
+    {
+        dobropis = napisFakturu(QStringLiteral("Kappa s.r.o."), QStringLiteral("-1"), QStringLiteral("1000"));
+        prvni = napisFakturu(QStringLiteral("Kappa s.r.o."), QStringLiteral("1"), QStringLiteral("300"));
+        druha = napisFakturu(QStringLiteral("Kappa s.r.o."), QStringLiteral("1"), QStringLiteral("229,75"));
+        ASSERT_TRUE(dobropis && prvni && druha);
+        ASSERT_EQ(radky(data(), "select FAKTURA, cast(KCCELC + KRCM as numeric(18,2)), cast(KCZAPL as numeric(18,2)) "
+                                "from H023 order by FAKTURA"),
+                  (QStringList{QStringLiteral("%1|-1210|0").arg(dobropis), QStringLiteral("%1|363|0").arg(prvni),
+                               QStringLiteral("%1|278|0").arg(druha)}))
+            << zpravy().join(" | ").toStdString();
+    }
+
+    // The page "Zápočty" clicked and "Výpočet" pressed.
+    TFormU13* vypocet()
+    {
+        TFormU13* k = kniha() ? kniha() : otevriKnihu();
+        if (!k) return nullptr;
+        QTabBar* tb = k->PageControl1->tabBar();
+        klikni(tb, tb->tabRect(k->PageControl1->indexOf(k->TabSheet3)).center());
+        EXPECT_EQ(k->PageControl1->currentWidget(), k->TabSheet3);
+        program->odpovedi().clear();
+        klikni(k->btnVypocet);
+        EXPECT_EQ(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
+        return k;
+    }
+
+    // The texts of one column (by its field) of a grid, row by row.
+    static QStringList sloupec(QTableView* g, const QString& pole)
+    {
+        QAbstractItemModel* m = g->model();
+        int c = -1;
+        for (int i = 0; i < m->columnCount(); ++i)
+            if (m->headerData(i, Qt::Horizontal, Qt::UserRole).toString() == pole) c = i;
+        EXPECT_GE(c, 0) << pole.toStdString();
+        QStringList out;
+        for (int r = 0; c >= 0 && r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+        return out;
+    }
+
+    // "Započíst (částka)" on row `radek` of grid `g`: the amount typed, OK.
+    void zmenCastku(TFormU13* k, QTableView* g, int radek, const QString& castka)
+    {
+        klikni(g->viewport(), g->visualRect(g->model()->index(radek, 1)).center());
+        testsupport::ModalniSkript s;
+        s.pak([castka](QWidget* w) {
+            auto* e = w->findChild<QLineEdit*>();
+            ASSERT_TRUE(e);
+            e->selectAll();
+            testsupport::napisAOdesli(e, castka);
+        });
+        QAction* a = k->PopupMenuA32->findChild<QAction*>(QStringLiteral("mnuA32_Z"));
+        ASSERT_TRUE(a);
+        a->trigger();
+    }
+
+    // The book's list: each invoice's number and ZNAK as the list holds them.
+    QStringList seznam() const
+    {
+        TSeznamKnihy* l = kniha()->pFIBDataSet1;
+        l->FetchAll();
+        const int f = l->fieldIndex(QStringLiteral("FAKTURA")), z = l->fieldIndex(QStringLiteral("ZNAK"));
+        EXPECT_GE(z, 0);
+        QStringList out;
+        for (int r = 0; z >= 0 && r < l->RecordCount(); ++r) out << l->text(r, f) + QLatin1Char(' ') + l->text(r, z).trimmed();
+        out.sort();
+        return out;
+    }
+
+    // Each invoice: number, ZNAK, paid in CZK and in the currency.
+    QStringList faktury()
+    {
+        return radky(data(), "select FAKTURA, coalesce(ZNAK, '-'), cast(KCZAPL as numeric(18,2)), "
+                             "cast(CMZAPL as numeric(18,2)) from H023 order by FAKTURA");
+    }
+    QStringList historie()
+    {
+        return radky(data(), "select FAKTURA, TEXT, CU from H074 where TEXT starting with 'Proveden' order by FAKTURA, ID");
+    }
+    static QString kc(const char* castka) { return format::formatN(*Currency::parse(QLatin1String(castka)), 12).trimmed(); }
+    QString text(const char* castka) const
+    {
+        return QStringLiteral("Proveden zápočet na částku ") + format::formatN(*Currency::parse(QLatin1String(castka)), 12)
+               + QStringLiteral("CZK ke dni ") + dnes.toString(QStringLiteral("d.M.yyyy"));
+    }
+};
+
+// The case as it was reported: a payable of 1 210,00 against receivables of
+// 641,00. "Zápis do faktur", No: nothing. Yes: "Hotovo !", every invoice
+// taking part marked ZAP with a history line of the amount it offsets (the
+// credit note 641,00 of its 1 210,00); the amounts paid stay those of the
+// payments (an offset is no payment: its settlement is recorded later
+// against the marked invoices).
+TEST_F(UzivatelZapocetTest, TheOffsetIsWrittenIntoBothSidesAndDoneIsSaidOnlyThen)
+{
+    ASSERT_NO_FATAL_FAILURE(napisFaktury());
+    TFormU13* k = vypocet();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(sloupec(k->CRDBGridA31, QStringLiteral("NAZEV")), QStringList{QStringLiteral("Kappa s.r.o.")});
+    EXPECT_EQ(sloupec(k->CRDBGridA31, QStringLiteral("ZAV")), QStringList{kc("1210")});
+    EXPECT_EQ(sloupec(k->CRDBGridA31, QStringLiteral("POH")), QStringList{kc("641")});
+    EXPECT_EQ(sloupec(k->CRDBGridA32, QStringLiteral("FAKTURA")), QStringList{QString::number(dobropis)});
+    EXPECT_EQ(sloupec(k->CRDBGridA32, QStringLiteral("KCNEZAPL")), QStringList{kc("1210")});
+    EXPECT_EQ(sloupec(k->CRDBGridA32, QStringLiteral("CASTKAZAP")), QStringList{kc("641")});
+    EXPECT_EQ(sloupec(k->CRDBGridA33, QStringLiteral("CASTKAZAP")),
+              (QStringList{kc("363"), kc("278")}));
+    const QStringList nic = {QStringLiteral("%1|-|0|0").arg(dobropis), QStringLiteral("%1|-|0|0").arg(prvni),
+                             QStringLiteral("%1|-|0|0").arg(druha)};
+    ASSERT_EQ(faktury(), nic);
+
+    // No: nothing written, nothing said done.
+    program->odpovedi().answer(ui::No);
+    klikni(k->btnZapisZapocet);
+    EXPECT_TRUE(program->odpovedi().saw(kOtazka));
+    EXPECT_NE(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
+    EXPECT_EQ(faktury(), nic);
+    EXPECT_EQ(historie(), QStringList{});
+
+    // Yes: both sides written, then "Hotovo !".
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klikni(k->btnZapisZapocet);
+    EXPECT_EQ(zpravy(), QStringList{kOtazka});
+    EXPECT_EQ(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
+    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|ZAP|0|0").arg(dobropis), QStringLiteral("%1|ZAP|0|0").arg(prvni),
+                                      QStringLiteral("%1|ZAP|0|0").arg(druha)}));
+    EXPECT_EQ(historie(), (QStringList{QStringLiteral("%1|%2|0").arg(dobropis).arg(text("641")),
+                                       QStringLiteral("%1|%2|0").arg(prvni).arg(text("363")),
+                                       QStringLiteral("%1|%2|0").arg(druha).arg(text("278"))}));
+    // The page and the book's list show the marks as the invoices hold them.
+    EXPECT_EQ(sloupec(k->CRDBGridA32, QStringLiteral("ZNAK")), QStringList{QStringLiteral("ZAP")});
+    EXPECT_EQ(sloupec(k->CRDBGridA33, QStringLiteral("ZNAK")), (QStringList{QStringLiteral("ZAP"), QStringLiteral("ZAP")}));
+    QTabBar* tb = k->PageControl1->tabBar();
+    klikni(tb, tb->tabRect(0).center());
+    EXPECT_EQ(seznam(), (QStringList{QStringLiteral("%1 ZAP").arg(dobropis), QStringLiteral("%1 ZAP").arg(prvni),
+                                     QStringLiteral("%1 ZAP").arg(druha)}));
+}
+
+// A partial offset: the user types 500,00 for the credit note and 137,00 for
+// the second invoice ("Započíst (částka)"); each invoice is written with the
+// amount it offsets.
+TEST_F(UzivatelZapocetTest, APartialOffsetWritesTheAmountsAsTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(napisFaktury());
+    TFormU13* k = vypocet();
+    ASSERT_TRUE(k);
+    ASSERT_NO_FATAL_FAILURE(zmenCastku(k, k->CRDBGridA32, 0, QStringLiteral("500")));
+    ASSERT_NO_FATAL_FAILURE(zmenCastku(k, k->CRDBGridA33, 1, QStringLiteral("137")));
+    EXPECT_EQ(sloupec(k->CRDBGridA32, QStringLiteral("CASTKAZAP")), QStringList{kc("500")});
+    EXPECT_EQ(sloupec(k->CRDBGridA33, QStringLiteral("CASTKAZAP")),
+              (QStringList{kc("363"), kc("137")}));
+
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klikni(k->btnZapisZapocet);
+    EXPECT_EQ(zpravy(), QStringList{kOtazka});
+    EXPECT_EQ(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
+    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|ZAP|0|0").arg(dobropis), QStringLiteral("%1|ZAP|0|0").arg(prvni),
+                                      QStringLiteral("%1|ZAP|0|0").arg(druha)}));
+    EXPECT_EQ(historie(), (QStringList{QStringLiteral("%1|%2|0").arg(dobropis).arg(text("500")),
+                                       QStringLiteral("%1|%2|0").arg(prvni).arg(text("363")),
+                                       QStringLiteral("%1|%2|0").arg(druha).arg(text("137"))}));
+}
+
+// Between the calculation and the write another workstation pays the
+// second invoice (its own connection, its payment row; the database keeps
+// the paid amount). The write refuses the whole offset with a message that
+// names the invoice, writes nothing on either side, and does not say done;
+// a new calculation offers what is open now and writes it.
+TEST_F(UzivatelZapocetTest, AnInvoicePaidMeanwhileOnAnotherWorkstationRefusesTheWholeOffset)
+{
+    ASSERT_NO_FATAL_FAILURE(napisFaktury());
+    TFormU13* k = vypocet();
+    ASSERT_TRUE(k);
+    ASSERT_EQ(sloupec(k->CRDBGridA33, QStringLiteral("CASTKAZAP")),
+              (QStringList{kc("363"), kc("278")}));
+
+    {
+        db::Database jina;
+        jina.connect({}, data().path(), testsupport::dbUser(), testsupport::dbPassword());
+        testsupport::proved(jina,
+                            "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, CM, MENA, KURZ, KOEFKURZU, TEXT, CU) "
+                            "values (:P1, 'BV', 1, 1, :P2, 278, 0, 'CZK', 1, 1, 'Úhrada', 0)",
+                            {druha, dnes});
+        jina.disconnect();
+    }
+    ASSERT_EQ(hodnota(data(), "select cast(KCZAPL as numeric(18,2)) from H023 where FAKTURA = :P1", {druha}),
+              QStringLiteral("278"));
+
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klikni(k->btnZapisZapocet);
+    const QStringList z = zpravy();
+    ASSERT_EQ(z.size(), 2) << z.join(" | ").toStdString();
+    EXPECT_EQ(z[0], kOtazka);
+    EXPECT_EQ(z[1], QStringLiteral("Faktura vydaná %1 byla mezitím změněna na jiné stanici (uživatel správce) !\r"
+                                   "Uhrazeno nyní %2 Kč, při výpočtu 0,00 Kč.\r"
+                                   "Zápočet nebyl zapsán, proveďte nový výpočet.")
+                        .arg(druha)
+                        .arg(kc("278")))
+        << z[1].toStdString();
+    EXPECT_NE(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
+    EXPECT_FALSE(k->zapsanZapocet);
+    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|-|0|0").arg(dobropis), QStringLiteral("%1|-|0|0").arg(prvni),
+                                      QStringLiteral("%1|-|278|0").arg(druha)}));
+    EXPECT_EQ(historie(), QStringList{});
+
+    // Computed again: the paid invoice is gone, the credit note offsets 363,00.
+    vypocet();
+    EXPECT_EQ(sloupec(k->CRDBGridA33, QStringLiteral("FAKTURA")), QStringList{QString::number(prvni)});
+    EXPECT_EQ(sloupec(k->CRDBGridA32, QStringLiteral("CASTKAZAP")), QStringList{kc("363")});
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klikni(k->btnZapisZapocet);
+    EXPECT_EQ(zpravy(), QStringList{kOtazka});
+    EXPECT_EQ(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
+    EXPECT_EQ(historie(), (QStringList{QStringLiteral("%1|%2|0").arg(dobropis).arg(text("363")),
+                                       QStringLiteral("%1|%2|0").arg(prvni).arg(text("363"))}));
+}
+
+} // namespace uzivatelzapocet
