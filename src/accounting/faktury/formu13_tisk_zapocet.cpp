@@ -120,9 +120,11 @@ void TFormU13::tiskNavrhuZapoctu(int zpus, const QString& rname)
     }
     // Offered before the print; a "No" prints the proposal all the same.
     if (!zapsanZapocet) ZapisZapocet(2);
-    // Read after the write, which marks the rows it wrote.
+    // Read after the write, with the marks the invoices hold now. A write
+    // that was refused (an invoice paid or changed meanwhile) or failed said
+    // why; a proposal of those rows would offer what is no longer open.
     const fv::DokladZapoctu d = DokladZapoctu();
-    if (!FormU01 || !d.vypocteno) return;
+    if (!FormU01 || !d.vypocteno || d.zapisNeproveden) return;
     const Currency zav = nezaplacenoZapoctu(d.zavazky), poh = nezaplacenoZapoctu(d.pohledavky);
     const QString partner = d.firma.nazev1.isEmpty() ? d.firma.nazev : d.firma.nazev1;
     const RozdilZapoctu rozdil = rozdilZapoctu(zav, poh, partner, TH002.Nazev.str());

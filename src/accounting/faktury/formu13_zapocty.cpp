@@ -275,6 +275,7 @@ struct StrankaZapoctu {
     int firma = -1;
     std::vector<fv::RadekZapoctu*> zavazky, pohledavky;
     int razeniZavazku = -1, razeniPohledavek = -1;   // the column each grid is sorted by, -1 list order
+    bool zapisNeproveden = false;   // the last write asked for was refused or failed
     QString mena = QStringLiteral("CZK");
     ModelFiremZapoctu* mFirmy = nullptr;
     ModelRadkuZapoctu *mZavazky = nullptr, *mPohledavky = nullptr;
@@ -455,6 +456,7 @@ void TFormU13::btnVypocetClick()
     s.v = fv::VypocetZapoctu{};
     s.mena = z.mena;
     s.razeniZavazku = s.razeniPohledavek = -1;
+    s.zapisNeproveden = false;
     ProgressBarZap->setValue(0);
     ProgressBarZap->setVisible(true);
     LabelStavZap->setText(QStringLiteral("Výběr závazků"));
@@ -584,6 +586,7 @@ bool TFormU13::ZapisZapocet(int druh)
     z.menaZap = s.v.menaZap;
     z.datZap = format::strToDate(EditZapDatZap->text().trimmed()).value_or(QDate());
     if (!z.datZap.isValid()) {
+        s.zapisNeproveden = true;
         ui::ShowMessage(QStringLiteral("Chybně zadané datum zápočtu !"));
         EditZapDatZap->setFocus();
         return false;
@@ -597,6 +600,8 @@ bool TFormU13::ZapisZapocet(int druh)
     LabelStavZap->clear();
     TDotazyOknem dotazy;
     const TVysledekUkonu v = fv::ZapisZapocet(DataModule1->pFIBDBData, z, dotazy);
+    // A "No" is no refusal: only a write asked for and not done has a message.
+    s.zapisNeproveden = !v.hotovo() && !v.zprava.isEmpty();
     if (!v.hotovo()) {
         if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
         return false;
@@ -636,5 +641,6 @@ fv::DokladZapoctu TFormU13::DokladZapoctu() const
     for (const fv::RadekZapoctu* r : s.pohledavky) d.pohledavky.push_back(*r);
     d.menaZap = s.v.menaZap;
     d.datZap = format::strToDate(EditZapDatZap->text().trimmed()).value_or(QDate());
+    d.zapisNeproveden = s.zapisNeproveden;
     return d;
 }

@@ -109,6 +109,9 @@ struct DokladZapoctu {
     std::vector<RadekZapoctu> zavazky, pohledavky;
     QString menaZap;
     QDate datZap;
+    // The last write asked for was refused or failed: the rows may no
+    // longer be the invoices as they are, and no proposal prints from them.
+    bool zapisNeproveden = false;
 };
 
 // The question before the write of kind `druh`.

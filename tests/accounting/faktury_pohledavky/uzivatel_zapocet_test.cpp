@@ -15,9 +15,11 @@
 #include "support/fakturytest.h"
 #include "books/seznamknihy.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/formu01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
+#include "reports/spoustectisku.h"
 #include "shared/context/datamodule1.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
@@ -35,10 +37,21 @@ protected:
     const QDate dnes = QDate::currentDate();
     qint64 dobropis = 0, prvni = 0, druha = 0;
 
+    SpoustecTisku tisk;   // the program's runner with the program folder's templates
+    SpoustecSestav* puvodni = nullptr;
+
     void SetUp() override
     {
         FakturyTest::SetUp();
         bezTiskuAZauctovani();
+        ASSERT_TRUE(FormU01);
+        puvodni = FormU01->strojSestav();
+        FormU01->NastavStrojSestav(&tisk);
+    }
+    void TearDown() override
+    {
+        if (FormU01) FormU01->NastavStrojSestav(puvodni);
+        FakturyTest::TearDown();
     }
 
     // F2, the customer's name, one line at 21 % and "Zapsat"; the questions
@@ -269,6 +282,18 @@ TEST_F(UzivatelZapocetTest, AnInvoicePaidMeanwhileOnAnotherWorkstationRefusesThe
     EXPECT_FALSE(k->zapsanZapocet);
     EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|-|0|0").arg(dobropis), QStringLiteral("%1|-|0|0").arg(prvni),
                                       QStringLiteral("%1|-|278|0").arg(druha)}));
+    EXPECT_EQ(historie(), QStringList{});
+
+    // The proposal asked for now offers the write again: refused again, it
+    // does not print the invoice that is no longer open.
+    FormU01->posledniPdf.clear();
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    bool konec = false;
+    k->PripravDataTisk(44, QStringLiteral("TZAP01"), konec);
+    EXPECT_TRUE(konec);
+    EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Zapsat zápočet do faktur ?"), z[1]}));
+    EXPECT_TRUE(FormU01->posledniPdf.isEmpty()) << FormU01->posledniPdf.toStdString();
     EXPECT_EQ(historie(), QStringList{});
 
     // Computed again: the paid invoice is gone, the credit note offsets 363,00.
