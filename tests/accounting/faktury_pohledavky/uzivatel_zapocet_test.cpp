@@ -15,6 +15,7 @@
 #include "support/fakturytest.h"
 #include "books/seznamknihy.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/zapocty.h"
 #include "accounting/formu01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -307,6 +308,53 @@ TEST_F(UzivatelZapocetTest, AnInvoicePaidMeanwhileOnAnotherWorkstationRefusesThe
     EXPECT_EQ(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
     EXPECT_EQ(historie(), (QStringList{QStringLiteral("%1|%2|0").arg(dobropis).arg(text("363")),
                                        QStringLiteral("%1|%2|0").arg(prvni).arg(text("363"))}));
+}
+
+// Another workstation's payment of the first invoice is still being written
+// (its transaction open) when the user writes the offset: the write does not
+// wait for it, fails with its message and leaves both sides as they were.
+TEST_F(UzivatelZapocetTest, APaymentStillBeingWrittenElsewhereFailsTheWriteAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(napisFaktury());
+    TFormU13* k = vypocet();
+    ASSERT_TRUE(k);
+    db::Database jina;
+    jina.connect({}, data().path(), testsupport::dbUser(), testsupport::dbPassword());
+    {
+        db::Transaction t(jina);
+        db::Query q(t, QStringLiteral("insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, CM, MENA, KURZ, KOEFKURZU, CU) "
+                                      "values (:FAKTURA, 'BV', 1, 1, :DATUM, 363, 0, 'CZK', 1, 1, 0)"));
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(prvni);
+        q.ParamByName(QStringLiteral("DATUM")).setDate(dnes);
+        q.ExecQuery();
+
+        program->odpovedi().clear();
+        program->odpovedi().answer(ui::Yes);
+        klikni(k->btnZapisZapocet);
+        EXPECT_EQ(zpravy(), (QStringList{kOtazka, QStringLiteral("Zápočet se nepovedl zapsat !")}));
+        EXPECT_NE(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
+        EXPECT_FALSE(k->zapsanZapocet);
+        t.commit();
+    }
+    jina.disconnect();
+    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|-|0|0").arg(dobropis), QStringLiteral("%1|-|363|0").arg(prvni),
+                                      QStringLiteral("%1|-|0|0").arg(druha)}));
+    EXPECT_EQ(historie(), QStringList{});
+}
+
+// An amount typed for a row is kept to hellers, rounded once with halves
+// away from zero, so that what the grid sums is what the history says.
+TEST(CastkaZapoctu, TypedAmountsAreKeptToHellers)
+{
+    const struct {
+        const char* text;
+        const char* castka;
+    } pripady[] = {
+        {"137", "137.0000"},    {"100,555", "100.5600"}, {"100,554", "100.5500"}, {"-0,005", "-0.0100"},
+        {" 12,3 ", "12.3000"}, {"abc", "0.0000"},       {"", "0.0000"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(fv::CastkaZapoctu(QString::fromUtf8(p.text)).toString(4), QLatin1String(p.castka)) << p.text;
 }
 
 } // namespace uzivatelzapocet
