@@ -51,8 +51,12 @@ public:
     // A book 1 for every offered type that has none, over the year's range.
     // Returns how many were added; the outcome of the write in `vysledek`.
     int DoplnKnihy(const QList<TTypKnihy>& typy, const QString& rok, TVysledekUkonu& vysledek) const;
-    // Every book ordered by type and number. A database failure goes to the caller.
-    QList<TKnihaRady> Knihy() const;
+    // Every book in the order given ("NAZEVKNIHY,KOD" as the book's sort
+    // orders name it), by type and number when none or no order of the book's
+    // columns is given. A database failure goes to the caller.
+    QList<TKnihaRady> Knihy(const QString& poradi = QString()) const;
+    // The ORDER BY list of the order text: the book's columns only, else by type and number.
+    static QString Razeni(const QString& poradi);
 
     // A new book of the type after the book `posledniKod` (0: the type has none).
     static TKnihaRady NovaKniha(const QString& typ, int posledniKod);

@@ -732,3 +732,82 @@ TEST(OtevreniSys, UnusableFolderOrDatabaseEndsTheApplicationWithItsMessage)
         EXPECT_FALSE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
     }
 }
+
+// ---------------------------------------------------------------- the number series as a book, the tax offices
+
+// A system database of the previous version lacks the definitions of the
+// number series as a book and their grid columns, and both databases the list
+// of tax offices: the scripts bring them as the templates have them, leave a
+// list of tax offices the installation keeps itself, and change nothing when
+// run again.
+TEST(UpgradeCiselneRady, TheSeriesDefinitionsAndTheTaxOfficesComeAsTheTemplatesHaveThem)
+{
+    const QStringList definiceRad = {
+        "select TABULKA, KODNAZ, cast(DOTAZ as varchar(1000)), TRIDENI, KLIC1A, KLIC1B, POPIS from HCQ1 where TABULKA = 'H015'",
+        "select 'HCF3', PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'H015' order by PORADI",
+        "select 'HCF4', PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'H015' order by PORADI",
+        "select 'HCF5', PORADI, TYP, NAZEV, POPIS from HCF5 where TABULKA = 'H015' order by PORADI",
+        "select 'HCD1', CISLOPC, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1 where TABULKA = 'H015' order by CISLOPC, PORADI"};
+    const QString urady = "select KODFU, NAZEV, NAZEV2 from HS11 order by KODFU";
+    const auto obsah = [&](db::Database& d, bool firemni) {
+        QStringList out;
+        for (const QString& q : firemni ? QStringList{urady} : definiceRad + QStringList{urady}) out << radky(d, q);
+        return out;
+    };
+    struct Pripad {
+        const char* nazev;
+        bool firemni;
+        QStringList odstranit;   // what the older database lacks
+        QStringList vlastni;     // what the installation keeps of its own
+    };
+    const QStringList bezDefinic = {"DELETE FROM HCQ1 WHERE TABULKA = 'H015'", "DELETE FROM HCF3 WHERE TABULKA = 'H015'",
+                                    "DELETE FROM HCF4 WHERE TABULKA = 'H015'", "DELETE FROM HCF5 WHERE TABULKA = 'H015'",
+                                    "DELETE FROM HCD1 WHERE TABULKA = 'H015'"};
+    const std::vector<Pripad> pripady = {
+        {"system database of the previous version", false, bezDefinic + QStringList{"DELETE FROM HS11"}, {}},
+        {"system database with a layout of its own", false,
+         QStringList{"DELETE FROM HCQ1 WHERE TABULKA = 'H015'", "DELETE FROM HCD1 WHERE TABULKA = 'H015'", "DELETE FROM HS11"},
+         {"INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'H015', 10, 'KOD', 'Č.', 30)",
+          "INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (13, 'Specializovaný finanční úřad', 'Vlastní')"}},
+        {"firm database of the previous version", true, {"DELETE FROM HS11"}, {}},
+        {"firm database with its own tax offices", true, {"DELETE FROM HS11"},
+         {"INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (13, 'Specializovaný finanční úřad', 'Vlastní')"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Instalace ins;
+        ui::Responder r;
+        db::Database& d = p.firemni ? ins.datDb() : ins.sysDb();
+        const QStringList vzor = obsah(d, p.firemni);
+        QList<QStringList> vzorDefinic;   // the template's rows, query by query
+        if (!p.firemni)
+            for (const QString& q : definiceRad) vzorDefinic << radky(d, q);
+        ASSERT_FALSE(radky(d, urady).isEmpty()) << "the template brings the tax offices";
+        if (!p.firemni) ASSERT_FALSE(radky(d, definiceRad.last()).isEmpty()) << "and the series' grid columns";
+        proved(d, p.odstranit + p.vlastni);
+        const QStringList pred = obsah(d, p.firemni);
+        ASSERT_NE(pred, vzor);
+        QDir().mkpath(ins.updatedb());
+        const QString skript = p.firemni ? "d544.isq" : "s573.isq";
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "544" : "573")});
+            if (p.firemni) ins.inst.h02().UpgradeDatDB();
+            else ins.inst.h02().UpgradeSysDB();
+            EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), QString::number(p.firemni ? VerzeDatDB : VerzeSysDB));
+            if (p.vlastni.isEmpty()) {
+                EXPECT_EQ(obsah(d, p.firemni), vzor);
+                continue;
+            }
+            // what the installation keeps stays as it is; the rest comes from the template
+            EXPECT_EQ(radky(d, urady), QStringList{"13|Specializovaný finanční úřad|Vlastní"});
+            if (!p.firemni) {
+                EXPECT_EQ(radky(d, definiceRad.last()), QStringList{"HCD1|0|10|KOD|Č.|30"});
+                for (qsizetype i = 0; i + 1 < definiceRad.size(); ++i)
+                    EXPECT_EQ(radky(d, definiceRad.at(i)), vzorDefinic.at(i)) << definiceRad.at(i).toStdString();
+            }
+        }
+    }
+}
