@@ -173,6 +173,8 @@ TEST(UzivatelKnihDefinice, TheWindowListsSortsAndSearchesAsTheBookDefinitionsSay
     UzivatelskyProgram p;
     const QString rok = TH002.Rok.str();
     ASSERT_NO_FATAL_FAILURE(knihyZMenu(p, [&](TFormH05* f) {
+        // the first opening has nothing to say
+        EXPECT_EQ(cesta::zpravy(p), QString());
         QStringList titulky;
         for (int i = 0; i < f->DBGrid1->columnCount(); ++i) titulky << f->DBGrid1->horizontalHeaderItem(i)->text();
         EXPECT_EQ(titulky, QStringList({h05("Kniha"), h05("Název knihy"), h05("Minimum"), h05("Maximum"), h05("Aktuální"),
