@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include "books/dotazyoknem.h"
 #include "books/formhf3.h"
+#include "books/formhf5.h"
 #include "books/vyber.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -129,6 +130,7 @@ void TFormH05::postav()
     definice_.Query1InitA(QString(), 0);
     definice_.NactiPoleF3();
     definice_.nactiPoradi();
+    definice_.NactiPodminkyF5();
     poradi_ = definice_.Q1order;
     for (int i = 1; i <= definice_.f4pocet; ++i)
         if (TSluzbaKnihRad::Razeni(definice_.f4param[i].Nazev.str().trimmed()) == TSluzbaKnihRad::Razeni(poradi_)) f4por_ = i;
@@ -205,6 +207,7 @@ void TFormH05::postav()
     btnKontrola = tlacitko("btnKontrola", "Kontrola");
     btnF3 = tlacitko("btnF3", "Hledání (F3)");
     btnF4 = tlacitko("btnF4", "Třídění (F4)");
+    btnF5 = tlacitko("btnF5", "Filtr (F5)");
     btnPomocnik = tlacitko("btnPomocnik", "Pomocník");
     tlacitka->addStretch(1);
     btnZavrit = tlacitko("btnZavrit", "Zavřít");
@@ -220,6 +223,7 @@ void TFormH05::postav()
     connect(btnKontrola, &QPushButton::clicked, this, [this] { btnKontrolaClick(); });
     connect(btnF3, &QPushButton::clicked, this, [this] { btnF3Click(); });
     connect(btnF4, &QPushButton::clicked, this, [this] { btnF4Click(); });
+    connect(btnF5, &QPushButton::clicked, this, [this] { btnF5Click(); });
     MenuF4 = new QMenu(this);
     MenuF4->setObjectName(QStringLiteral("MenuF4"));
     for (int i = 1; i <= definice_.f4pocet; ++i) {
@@ -256,15 +260,19 @@ void TFormH05::filtruj(int naKod)
 {
     zobrazene_.clear();
     for (const TKnihaRady& k : std::as_const(knihy_))
-        if (k.typ() == typ_) zobrazene_ << k;
+        if (k.typ() == typ_ && (!jenOznacene_ || znacky_.contains(TSluzbaKnihRad::Klic(k)))) zobrazene_ << k;
     const QSignalBlocker b(DBGrid1);
     DBGrid1->setRowCount(0);
     int radek = zobrazene_.isEmpty() ? -1 : 0;
     for (const TKnihaRady& k : std::as_const(zobrazene_)) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
-        for (int c = 0; c < sloupceMrizky_.size(); ++c)
-            DBGrid1->setItem(r, c, new QTableWidgetItem(k.pole.value(sloupceMrizky_[c])));
+        const bool oznacena = znacky_.contains(TSluzbaKnihRad::Klic(k));
+        for (int c = 0; c < sloupceMrizky_.size(); ++c) {
+            auto* bunka = new QTableWidgetItem(k.pole.value(sloupceMrizky_[c]));
+            if (oznacena) bunka->setForeground(Qt::red);
+            DBGrid1->setItem(r, c, bunka);
+        }
         if (k.kod() == naKod) radek = r;
     }
     if (radek >= 0) DBGrid1->setCurrentCell(radek, 0);
@@ -319,6 +327,7 @@ void TFormH05::nastavTlacitka()
     btnKontrola->setEnabled(!upravy);
     btnF3->setEnabled(!upravy && definice_.f3pocet > 0);
     btnF4->setEnabled(!upravy && definice_.f4pocet > 0);
+    btnF5->setEnabled(!upravy && definice_.f5poc > 0);
     DBGrid1->setEnabled(!upravy);
     DBGridTypy->setEnabled(!upravy);
     for (QLineEdit* e : std::as_const(pole)) e->setReadOnly(!upravy);
@@ -425,6 +434,54 @@ void TFormH05::mnuF4Click(int n)
     DBGrid1->setFocus();
 }
 
+void TFormH05::btnF5Click()
+{
+    if (rezim_ != Rezim::Prohlizeni || definice_.f5poc == 0) return;
+    TFormHF5 d(this);
+    d.tab1 = QStringLiteral("H015");
+    d.pocet = definice_.f5poc;
+    for (int i = 1; i <= 20; ++i) d.ZadaniF5[i] = definice_.f5par[i];
+    d.NastavForm();
+    // The marks live only while the window is open: they are neither saved
+    // nor loaded, and the books have no SQL condition of the user's own.
+    d.Button[12]->setEnabled(false);
+    d.Button[13]->setEnabled(false);
+    d.CheckBox1->setChecked(jenOznacene_);
+    int kod = SpustDialog(d);
+    d.FormClose();
+    for (int i = 1; i <= 20; ++i) {
+        definice_.f5par[i].Min = d.ZadaniF5[i].Min;
+        definice_.f5par[i].Max = d.ZadaniF5[i].Max;
+    }
+    if (kod <= 0) kod = 99;
+    if (kod != 99) jenOznacene_ = d.jenOznacene;
+    try {
+        if (kod >= 11 && kod <= 13) {
+            const QStringList nalezene = sluzba_.Vyber(definice_.f5par, definice_.f5poc);
+            if (kod == 12) znacky_.clear();
+            for (const QString& z : nalezene) {
+                if (kod == 13) znacky_.removeAll(z);
+                else if (!znacky_.contains(z)) znacky_ << z;
+            }
+            if (znacky_.isEmpty()) ui::ShowMessage(txtH05("Nebyl nalezen žádný záznam podle zadání !"));
+        } else if (kod == 21 || kod == 23) {
+            const QStringList vse = sluzba_.Vyber(definice_.f5par, definice_.f5poc, true);
+            QStringList nove;
+            for (const QString& z : vse)
+                if ((kod == 21) || !znacky_.contains(z)) nove << z;
+            znacky_ = nove;
+        } else if (kod == 22) {
+            znacky_.clear();
+        }
+    } catch (const std::exception& e) {
+        HlasChybu(QStringLiteral("H015"), QString(), QStringLiteral("TFormH05.btnF5Click"),
+                  txtH05("Nelze provést výběr knih !"), QString::fromUtf8(e.what()));
+    }
+    const TKnihaRady* k = aktualni();
+    filtruj(k ? k->kod() : -1);
+    DBGrid1->setFocus();
+}
+
 bool TFormH05::najdi(const QString& sloupec, const QString& text)
 {
     const QString t = text.trimmed();
@@ -526,6 +583,10 @@ bool TFormH05::eventFilter(QObject* o, QEvent* e)
         }
         if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier && btnF4->isEnabled()) {
             btnF4Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_F5 && k->modifiers() == Qt::NoModifier && btnF5->isEnabled()) {
+            btnF5Click();
             return true;
         }
         if (polePanelu && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {

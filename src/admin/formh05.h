@@ -36,7 +36,7 @@ public:
     QHash<QString, QLabel*> popisy;       // their labels
     QPushButton *btnNova = nullptr, *btnOpravit = nullptr, *btnZapsat = nullptr, *btnZrusit = nullptr,
                 *btnZavrit = nullptr, *btnKontrola = nullptr, *btnPomocnik = nullptr, *btnF3 = nullptr,
-                *btnF4 = nullptr;
+                *btnF4 = nullptr, *btnF5 = nullptr;
     QMenu* MenuF4 = nullptr;   // the book's sort orders, one action "mnuF4_<n>" each
 
     // ---- commands
@@ -51,6 +51,12 @@ public:
     // F4: the menu of the book's sort orders; mnuF4Click(n) lists the books by the n-th.
     void btnF4Click();
     void mnuF4Click(int n);
+    // F5: the filter dialog over the book's filter conditions; the books that
+    // meet them are marked (drawn in red), and with "Zobrazit jen označené"
+    // only the marked books of the type are listed.
+    void btnF5Click();
+    // The marked books, "TYPKNIHY;KOD".
+    QStringList znacky() const { return znacky_; }
     // The order the books are listed in ("TYPKNIHY,NAZEVKNIHY,KOD").
     QString poradi() const { return poradi_; }
 
@@ -80,6 +86,8 @@ private:
     TSloupce sloupce_;          // the grid's columns as the layout gives them
     QString poradi_;
     int f4por_ = 0;
+    QStringList znacky_;
+    bool jenOznacene_ = false;
     QList<TTypKnihy> typy_;
     QList<TKnihaRady> knihy_;
     QList<TKnihaRady> zobrazene_;

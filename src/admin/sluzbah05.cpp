@@ -1,6 +1,8 @@
 #include "admin/sluzbah05.h"
 #include <QMap>
 #include <memory>
+#include "books/definiceknihy.h"
+#include "books/dotazf5.h"
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -183,6 +185,24 @@ QString TSluzbaKnihRad::Razeni(const QString& poradi)
         casti << slova.join(QLatin1Char(' '));
     }
     return casti.isEmpty() ? QStringLiteral("TYPKNIHY, KOD") : casti.join(QStringLiteral(", "));
+}
+
+QStringList TSluzbaKnihRad::Vyber(const TZadaniF5* podminky, int pocet, bool vse) const
+{
+    TVstupF5 v;
+    v.tabulka = QStringLiteral("H015");
+    v.klice = QStringLiteral("TYPKNIHY,KOD");
+    v.podminky = podminky;
+    v.pocet = pocet;
+    v.kod = vse ? 21 : 11;
+    const TDotazF5 d = SestavDotazF5(v);
+    QStringList l;
+    db::Transaction tr(data_, db::Transaction::ReadOnly);
+    db::Query q(tr, d.sql);
+    for (const auto& [jmeno, hodnota] : d.parametry) q.ParamByName(jmeno).setString(hodnota);
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        l << q.field(0).AsString().trimmed() + QLatin1Char(';') + QString::number(q.field(1).AsInteger());
+    return l;
 }
 
 QList<TKnihaRady> TSluzbaKnihRad::Knihy(const QString& poradi) const

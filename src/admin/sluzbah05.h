@@ -13,6 +13,7 @@
 #include "books/provadecukonu.h"
 
 namespace db { class Database; }
+struct TZadaniF5;
 
 struct TTypKnihy {
     QString typ;     // TYPKNIHY, two characters
@@ -57,6 +58,12 @@ public:
     QList<TKnihaRady> Knihy(const QString& poradi = QString()) const;
     // The ORDER BY list of the order text: the book's columns only, else by type and number.
     static QString Razeni(const QString& poradi);
+    // The books that meet the filter conditions typed (conditions 1..pocet of
+    // the book definitions, each value bound), as "TYPKNIHY;KOD"; every book
+    // when `vse`. A condition's column that is no plain name throws
+    // std::invalid_argument; a database failure goes to the caller.
+    QStringList Vyber(const TZadaniF5* podminky, int pocet, bool vse = false) const;
+    static QString Klic(const TKnihaRady& k) { return k.typ() + QLatin1Char(';') + QString::number(k.kod()); }
 
     // A new book of the type after the book `posledniKod` (0: the type has none).
     static TKnihaRady NovaKniha(const QString& typ, int posledniKod);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include "admin/formh05.h"
 #include "books/formhf3.h"
+#include "books/formhf5.h"
+#include <QCheckBox>
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -244,6 +246,51 @@ TEST(UzivatelKnihDefinice, TheWindowListsSortsAndSearchesAsTheBookDefinitionsSay
             EXPECT_EQ(f->DBGrid1->currentRow(), h.radek);
             EXPECT_EQ(cesta::zpravy(p), h.zprava);
         }
+
+        // F5: the filter conditions of the definitions mark the books that meet
+        // them; "Zobrazit jen označené" lists only those of the type.
+        struct Filtr {
+            const char* nazev;    // typed into the name's condition
+            const char* od;       // the book number's range
+            const char* po;
+            int tlacitko;         // 2 "Přepsat", 5 "Zrušit vše"
+            bool jenOznacene;
+            QStringList knihy;    // the names listed afterwards
+            QString zprava;
+        };
+        const Filtr filtry[] = {
+            {"dob", "", "", 2, true, {h05("Dobropisy")}, QString()},
+            {"", "1", "1", 2, true, {prvni}, QString()},
+            {"xyz", "", "", 2, true, {}, h05("Nebyl nalezen žádný záznam podle zadání !")},
+            {"", "", "", 5, false, {h05("Dobropisy"), prvni}, QString()},
+        };
+        for (const Filtr& c : filtry) {
+            SCOPED_TRACE(std::string(c.nazev) + c.od + std::to_string(c.tlacitko));
+            p.odpovedi().clear();
+            testsupport::ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* d = qobject_cast<TFormHF5*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                EXPECT_EQ(d->Label[1]->text(), h05("Název knihy"));
+                EXPECT_EQ(d->Label[2]->text(), h05("Kniha"));
+                EXPECT_FALSE(d->EditSQL1->isEnabled());
+                for (const auto& [edit, text] : {std::pair{1, c.nazev}, {3, c.od}, {4, c.po}}) {
+                    d->Edit[edit]->clear();
+                    testsupport::pis(d->Edit[edit], QString::fromUtf8(text));
+                }
+                d->CheckBox1->setChecked(c.jenOznacene);
+                cesta::klikni(d->Button[c.tlacitko]);
+            });
+            f->DBGrid1->setFocus();
+            UzivatelskyProgram::klavesa(Qt::Key_F5);
+            QStringList knihy;
+            for (int r = 0; r < f->DBGrid1->rowCount(); ++r) knihy << f->DBGrid1->item(r, 1)->text();
+            EXPECT_EQ(knihy, c.knihy);
+            EXPECT_EQ(cesta::zpravy(p), c.zprava);
+            if (c.jenOznacene && !knihy.isEmpty())
+                EXPECT_EQ(f->DBGrid1->item(0, 1)->foreground().color(), QColor(Qt::red)) << "a marked book";
+        }
+        EXPECT_TRUE(f->znacky().isEmpty());
     }));
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData,
                                         QStringLiteral("select NAZEVKNIHY from H015 where TYPKNIHY = 'FV' and KOD = 2")),
