@@ -288,6 +288,23 @@ CREATE TABLE HS11 (
   CONSTRAINT PK_HS11 PRIMARY KEY (KODFU)
 );
 
+-- The regional tax offices by their codes on the tax returns; an upgrade
+-- fills them in where the list is empty (db/updatedb/s573.isq, d544.isq).
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (451, 'Finanční úřad pro hlavní město Prahu', 'Hlavní město Praha');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (452, 'Finanční úřad pro Středočeský kraj', 'Středočeský kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (453, 'Finanční úřad pro Jihočeský kraj', 'Jihočeský kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (454, 'Finanční úřad pro Plzeňský kraj', 'Plzeňský kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (455, 'Finanční úřad pro Karlovarský kraj', 'Karlovarský kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (456, 'Finanční úřad pro Ústecký kraj', 'Ústecký kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (457, 'Finanční úřad pro Liberecký kraj', 'Liberecký kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (458, 'Finanční úřad pro Královéhradecký kraj', 'Královéhradecký kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (459, 'Finanční úřad pro Pardubický kraj', 'Pardubický kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (460, 'Finanční úřad pro Kraj Vysočina', 'Kraj Vysočina');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (461, 'Finanční úřad pro Jihomoravský kraj', 'Jihomoravský kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (462, 'Finanční úřad pro Olomoucký kraj', 'Olomoucký kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (463, 'Finanční úřad pro Moravskoslezský kraj', 'Moravskoslezský kraj');
+INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (464, 'Finanční úřad pro Zlínský kraj', 'Zlínský kraj');
+
 -- Local branches of the tax offices.
 CREATE TABLE HS13 (
   KODUZP    SMALLINT NOT NULL,

@@ -19,9 +19,12 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "accounting/formu01.h"
+#include "books/formc01.h"
 #include "books/formh90.h"
 #include "books/popisknihy.h"
 #include "books/provadecukonu.h"
+#include "books/vyber.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/hlavniokno.h"
@@ -34,6 +37,33 @@
 using namespace parametryu;
 
 namespace {
+
+// The code typed into the edit checked against its list by the value picker:
+// a known code stays, any other opens the list for the user to choose from.
+// True when a row was found or chosen; the picker's list then stands on it
+// and the edit holds its code. False when the list is empty (`prazdny`) or
+// left without a choice: the edit keeps what was typed.
+bool vyberKod(QLineEdit* edit, const QString& klic, const QString& seznam, const QString& dotaz, bool& prazdny)
+{
+    MemTable t;
+    t.addField(klic, MemFieldType::String, 10);
+    t.Open();
+    t.Append();
+    t.FieldByName(klic).setAsString(edit->text().trimmed());
+    uint8_t stav = 9;
+    VyberZCiselniku(t, klic, klic, seznam, dotaz, false, stav);
+    prazdny = stav == 3;
+    if (stav != 0 && stav != 1) return false;
+    edit->setText(t.FieldByName(klic).AsString().trimmed());
+    return true;
+}
+
+// A column of the row the picker's list stands on.
+QString zVyberu(const char* sloupec)
+{
+    MemTable& l = FormC01().pFIBDataSetC;
+    return l.hasField(QLatin1String(sloupec)) ? l.FieldByName(QLatin1String(sloupec)).AsString().trimmed() : QString();
+}
 
 // Entered edits of these tabs and groups are trimmed and coloured.
 bool barevnaPole(const PoleParametru& p)
@@ -241,23 +271,26 @@ void TNastaveniUcetnictvi::odchod(QLineEdit* edit, const PoleParametru& p)
         if (auto* e = qobject_cast<QLineEdit*>(editSloupce('1', QLatin1String(sl)))) e->setText(text);
     };
     try {
+        bool prazdny = false;
         if (sloupec == QLatin1String("KODFU") && !edit->text().trimmed().isEmpty()) {
-            const QString kraj = KrajFinancnihoUradu(DataModule1->pFIBDBData, edit->text());
-            if (kraj.isEmpty()) ui::ShowMessage(QStringLiteral("Finanční úřad s kódem ") + edit->text().trimmed()
-                                                + QStringLiteral(" není v číselníku finančních úřadů !"));
-            else nastav("KRAJFU", kraj);
+            if (vyberKod(edit, QStringLiteral("KODFU"), QStringLiteral("HS11"), DotazFinancnichUradu(), prazdny))
+                nastav("KRAJFU", zVyberu("NAZEV2"));
+            else if (prazdny)
+                ui::ShowMessage(QStringLiteral("Finanční úřad s kódem ") + edit->text().trimmed()
+                                + QStringLiteral(" není v číselníku finančních úřadů !"));
         } else if (sloupec == QLatin1String("KODUZPRAC") && !edit->text().trimmed().isEmpty()) {
-            const UzemniPracoviste u = NajdiUzemniPracoviste(DataModule1->pFIBDBData, edit->text());
-            if (!u.nalezeno) {
-                ui::ShowMessage(QStringLiteral("Územní pracoviště s kódem ") + edit->text().trimmed()
-                                + QStringLiteral(" není v číselníku územních pracovišť !"));
+            auto* kodFU = qobject_cast<QLineEdit*>(editSloupce('1', QStringLiteral("KODFU")));
+            const int fu = kodFU ? kodFU->text().trimmed().toInt() : 0;
+            if (!vyberKod(edit, QStringLiteral("KODUZP"), QStringLiteral("HS13"), DotazUzemnichPracovist(fu), prazdny)) {
+                if (prazdny)
+                    ui::ShowMessage(QStringLiteral("Územní pracoviště s kódem ") + edit->text().trimmed()
+                                    + QStringLiteral(" není v číselníku územních pracovišť !"));
                 return;
             }
-            nastav("MESTOFU", u.mesto);
-            auto* kodFU = qobject_cast<QLineEdit*>(editSloupce('1', QStringLiteral("KODFU")));
-            if (kodFU && kodFU->text().trimmed().toInt() <= 0) {
-                nastav("KODFU", u.kodFU);
-                nastav("KRAJFU", u.kraj);
+            nastav("MESTOFU", zVyberu("NAZEVUZP"));
+            if (fu <= 0) {
+                nastav("KODFU", zVyberu("KODFU"));
+                nastav("KRAJFU", zVyberu("NAZEV2"));
             }
         }
     } catch (const std::exception& e) {

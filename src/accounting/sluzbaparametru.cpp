@@ -374,35 +374,13 @@ int64_t DalsiCisloSerie(db::Database& data, const QString& typ, int kniha)
     return cislo;
 }
 
-QString KrajFinancnihoUradu(db::Database& data, const QString& kodFU)
-{
-    db::Transaction tr(data, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr, QStringLiteral("select Nazev2 from HS11 where KodFU = :KODFU"));
-    q.ParamByName(QStringLiteral("KODFU")).setString(kodFU.trimmed());
-    q.ExecQuery();
-    const QString kraj = q.Eof() ? QString() : q.field(0).AsString();
-    tr.rollbackQuietly();
-    return kraj;
-}
+QString DotazFinancnichUradu() { return QStringLiteral("SELECT KodFU,Nazev2 from HS11"); }
 
-UzemniPracoviste NajdiUzemniPracoviste(db::Database& data, const QString& kodUzP)
+QString DotazUzemnichPracovist(int kodFU)
 {
-    UzemniPracoviste u;
-    db::Transaction tr(data, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr, QStringLiteral("select C.NazevUzP, C.KodFU, A.Nazev2 from HS13 C left join HS11 A on A.KodFU = C.KodFU "
-                                   "where C.KodUzP = :KODUZP"));
-    q.ParamByName(QStringLiteral("KODUZP")).setString(kodUzP.trimmed());
-    q.ExecQuery();
-    if (!q.Eof()) {
-        u.nalezeno = true;
-        u.mesto = q.field(0).AsString();
-        u.kodFU = q.field(1).AsString();
-        u.kraj = q.field(2).AsString();
-    }
-    tr.rollbackQuietly();
-    return u;
+    QString q = QStringLiteral("select C.*, A.Nazev2 from HS13 C left join HS11 A on A.KodFU = C.KodFU");
+    if (kodFU > 0) q += QStringLiteral(" where (C.KodFU = %1)").arg(kodFU);
+    return q + QStringLiteral(" order by C.NazevUzP");
 }
 
 int NactiTextUpom(int typ, const QString& slozka, ParamRow& u001)

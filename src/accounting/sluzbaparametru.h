@@ -78,14 +78,12 @@ TVysledekUkonu NactiEETzPC1(TProvadecUkonu& provadec, int cu);
 // book, read without reserving it; 0 when the book has no series.
 int64_t DalsiCisloSerie(db::Database& data, const QString& typ, int kniha);
 
-// The tax office of the code: its region (HS11.Nazev2); empty when unknown.
-QString KrajFinancnihoUradu(db::Database& data, const QString& kodFU);
-// The territorial office of the code: its town and its tax office with region.
-struct UzemniPracoviste {
-    bool nalezeno = false;
-    QString mesto, kodFU, kraj;
-};
-UzemniPracoviste NajdiUzemniPracoviste(db::Database& data, const QString& kodUzP);
+// The list of tax offices the code of the VAT return is picked from (HS11,
+// key KODFU, the region NAZEV2).
+QString DotazFinancnichUradu();
+// The territorial offices (HS13, key KODUZP, town NAZEVUZP) with their tax
+// office's region, only those of tax office `kodFU` when it is above 0.
+QString DotazUzemnichPracovist(int kodFU);
 
 // The default correspondence texts of set `typ` (1 reminders, 2 debt
 // acknowledgement, 3 commission contract) from the files of `slozka` into the

@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/dotazyoknem.h"
-#include "books/sloupce.h"
+#include "books/formhf3.h"
+#include "books/formhf5.h"
 #include "books/vyber.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -38,16 +40,16 @@ constexpr PolePanelu panelH05[] = {
     {"Měna", "MENA", 40},          {"Počáteční stav", "POCSTAV", 110}, {"Poč.stav valut", "POCSTAVV", 110},
 };
 
-// The grid's columns when the installation defines no layout.
-struct SloupecMrizky {
-    const char* pole;
-    const char* titulek;
-    int sirka;
-};
-constexpr SloupecMrizky mrizkaH05[] = {
-    {"KOD", "Kniha", 50},         {"NAZEVKNIHY", "Název knihy", 200}, {"MINCISLO", "Minimum", 100},
-    {"MAXCISLO", "Maximum", 100}, {"AKTCISLO", "Aktuální", 100},     {"UCET", "Účet", 60},
-};
+// The column an order lists by first, the type aside (every order keeps the
+// books of one type together): its title is marked in the grid.
+QString hlavniSloupec(const QString& poradi)
+{
+    for (const QString& c : poradi.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString n = c.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+        if (n != QLatin1String("TYPKNIHY")) return n;
+    }
+    return QString();
+}
 
 bool sUctem(const QString& typ)
 {
@@ -122,27 +124,38 @@ void TFormH05::postav()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    // The columns of the installation's grid layout of H015 when it has one,
-    // else the window's own.
-    TSloupce sloupce;
-    ColumnsInit(sloupce, QStringLiteral("H015"), QString(), QString(), 1, QStringLiteral("KNIHA"));
+    // The book's definitions: the order it lists in, its search fields and
+    // sort orders; the columns of the grid by the layout of H015.
+    definice_.Tabulka = QStringLiteral("H015");
+    definice_.Query1InitA(QString(), 0);
+    definice_.NactiPoleF3();
+    definice_.nactiPoradi();
+    definice_.NactiPodminkyF5();
+    poradi_ = definice_.Q1order;
+    for (int i = 1; i <= definice_.f4pocet; ++i)
+        if (TSluzbaKnihRad::Razeni(definice_.f4param[i].Nazev.str().trimmed()) == TSluzbaKnihRad::Razeni(poradi_)) f4por_ = i;
+    ColumnsInit(sloupce_, QStringLiteral("H015"), QString(), QString(), 1, hlavniSloupec(poradi_));
     QStringList titulky;
-    QList<int> sirky;
-    for (const auto& s : sloupce) {
+    for (const auto& s : sloupce_) {
         sloupceMrizky_ << s.field.toUpper();
         titulky << s.title;
-        sirky << s.width;
     }
+    // An installation whose layout was removed sees the book's columns by their names.
     if (sloupceMrizky_.isEmpty())
-        for (const SloupecMrizky& s : mrizkaH05) {
-            sloupceMrizky_ << QLatin1String(s.pole);
-            titulky << txtH05(s.titulek);
-            sirky << s.sirka;
+        for (const QString& n : TSluzbaKnihRad::Sloupce()) {
+            if (n == QLatin1String("TYPKNIHY") || n == QLatin1String("DRUH")) continue;
+            TSeznamKnihyModel::Sloupec c;
+            c.field = n;
+            c.title = n;
+            sloupce_.push_back(c);
+            sloupceMrizky_ << n;
+            titulky << n;
         }
     DBGrid1->setColumnCount(int(sloupceMrizky_.size()));
     DBGrid1->setHorizontalHeaderLabels(titulky);
-    for (int i = 0; i < sirky.size(); ++i)
-        if (sirky[i] > 0) DBGrid1->setColumnWidth(i, sirky[i]);
+    for (int i = 0; i < int(sloupce_.size()); ++i)
+        if (sloupce_[size_t(i)].width > 0) DBGrid1->setColumnWidth(i, sloupce_[size_t(i)].width);
+    obarviHlavicku();
     DBGridTypy = new QTableWidget(this);
     DBGridTypy->setObjectName(QStringLiteral("DBGridTypy"));
     DBGridTypy->setColumnCount(1);
@@ -192,6 +205,9 @@ void TFormH05::postav()
     btnZapsat = tlacitko("btnZapsat", "Zapsat");
     btnZrusit = tlacitko("btnZrusit", "Zrušit");
     btnKontrola = tlacitko("btnKontrola", "Kontrola");
+    btnF3 = tlacitko("btnF3", "Hledání (F3)");
+    btnF4 = tlacitko("btnF4", "Třídění (F4)");
+    btnF5 = tlacitko("btnF5", "Filtr (F5)");
     btnPomocnik = tlacitko("btnPomocnik", "Pomocník");
     tlacitka->addStretch(1);
     btnZavrit = tlacitko("btnZavrit", "Zavřít");
@@ -205,6 +221,16 @@ void TFormH05::postav()
     connect(btnZapsat, &QPushButton::clicked, this, [this] { btnZapsatClick(); });
     connect(btnZrusit, &QPushButton::clicked, this, [this] { btnZrusitClick(); });
     connect(btnKontrola, &QPushButton::clicked, this, [this] { btnKontrolaClick(); });
+    connect(btnF3, &QPushButton::clicked, this, [this] { btnF3Click(); });
+    connect(btnF4, &QPushButton::clicked, this, [this] { btnF4Click(); });
+    connect(btnF5, &QPushButton::clicked, this, [this] { btnF5Click(); });
+    MenuF4 = new QMenu(this);
+    MenuF4->setObjectName(QStringLiteral("MenuF4"));
+    for (int i = 1; i <= definice_.f4pocet; ++i) {
+        QAction* a = MenuF4->addAction(definice_.f4param[i].Popis.str());
+        a->setObjectName(QStringLiteral("mnuF4_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { mnuF4Click(i); });
+    }
     connect(btnZavrit, &QPushButton::clicked, this, [this] { reject(); });
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] {
         if (rezim_ != Rezim::Prohlizeni) return;
@@ -222,7 +248,7 @@ void TFormH05::nactiKnihy(const QString& typ, int naKod)
 {
     typ_ = typ;
     try {
-        knihy_ = sluzba_.Knihy();
+        knihy_ = sluzba_.Knihy(poradi_);
     } catch (const std::exception& e) {
         HlasChybu(QStringLiteral("H015"), QString(), QStringLiteral("TFormH05.FormCreate"),
                   txtH05("Nelze otevřít tabulku číselných řad (H015) !"), QString::fromUtf8(e.what()));
@@ -234,15 +260,19 @@ void TFormH05::filtruj(int naKod)
 {
     zobrazene_.clear();
     for (const TKnihaRady& k : std::as_const(knihy_))
-        if (k.typ() == typ_) zobrazene_ << k;
+        if (k.typ() == typ_ && (!jenOznacene_ || znacky_.contains(TSluzbaKnihRad::Klic(k)))) zobrazene_ << k;
     const QSignalBlocker b(DBGrid1);
     DBGrid1->setRowCount(0);
     int radek = zobrazene_.isEmpty() ? -1 : 0;
     for (const TKnihaRady& k : std::as_const(zobrazene_)) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
-        for (int c = 0; c < sloupceMrizky_.size(); ++c)
-            DBGrid1->setItem(r, c, new QTableWidgetItem(k.pole.value(sloupceMrizky_[c])));
+        const bool oznacena = znacky_.contains(TSluzbaKnihRad::Klic(k));
+        for (int c = 0; c < sloupceMrizky_.size(); ++c) {
+            auto* bunka = new QTableWidgetItem(k.pole.value(sloupceMrizky_[c]));
+            if (oznacena) bunka->setForeground(Qt::red);
+            DBGrid1->setItem(r, c, bunka);
+        }
         if (k.kod() == naKod) radek = r;
     }
     if (radek >= 0) DBGrid1->setCurrentCell(radek, 0);
@@ -295,6 +325,9 @@ void TFormH05::nastavTlacitka()
     btnZrusit->setEnabled(true);
     btnZapsat->setEnabled(upravy);
     btnKontrola->setEnabled(!upravy);
+    btnF3->setEnabled(!upravy && definice_.f3pocet > 0);
+    btnF4->setEnabled(!upravy && definice_.f4pocet > 0);
+    btnF5->setEnabled(!upravy && definice_.f5poc > 0);
     DBGrid1->setEnabled(!upravy);
     DBGridTypy->setEnabled(!upravy);
     for (QLineEdit* e : std::as_const(pole)) e->setReadOnly(!upravy);
@@ -374,6 +407,116 @@ void TFormH05::btnKontrolaClick()
     obnovCiselnikyKnih();
 }
 
+void TFormH05::obarviHlavicku()
+{
+    ObarviPodlePoradi(sloupce_, hlavniSloupec(poradi_));
+    for (int i = 0; i < int(sloupce_.size()) && i < DBGrid1->columnCount(); ++i)
+        if (QTableWidgetItem* h = DBGrid1->horizontalHeaderItem(i)) h->setBackground(sloupce_[size_t(i)].titleColor);
+}
+
+void TFormH05::btnF4Click()
+{
+    if (rezim_ != Rezim::Prohlizeni || !MenuF4 || MenuF4->isEmpty()) return;
+    const auto akce = MenuF4->actions();
+    if (f4por_ >= 1 && f4por_ <= akce.size()) MenuF4->setActiveAction(akce[f4por_ - 1]);
+    MenuF4->popup(btnF4->mapToGlobal(QPoint(0, -MenuF4->sizeHint().height())));
+}
+
+void TFormH05::mnuF4Click(int n)
+{
+    if (rezim_ != Rezim::Prohlizeni || n < 1 || n > definice_.f4pocet) return;
+    f4por_ = n;
+    poradi_ = definice_.f4param[n].Nazev.str().trimmed();
+    // The book the user stood on stays selected in the new order.
+    const TKnihaRady* k = aktualni();
+    nactiKnihy(typ_, k ? k->kod() : -1);
+    obarviHlavicku();
+    DBGrid1->setFocus();
+}
+
+void TFormH05::btnF5Click()
+{
+    if (rezim_ != Rezim::Prohlizeni || definice_.f5poc == 0) return;
+    TFormHF5 d(this);
+    d.tab1 = QStringLiteral("H015");
+    d.pocet = definice_.f5poc;
+    for (int i = 1; i <= 20; ++i) d.ZadaniF5[i] = definice_.f5par[i];
+    d.NastavForm();
+    // The marks live only while the window is open: they are neither saved
+    // nor loaded, and the books have no SQL condition of the user's own.
+    d.Button[12]->setEnabled(false);
+    d.Button[13]->setEnabled(false);
+    d.CheckBox1->setChecked(jenOznacene_);
+    int kod = SpustDialog(d);
+    d.FormClose();
+    for (int i = 1; i <= 20; ++i) {
+        definice_.f5par[i].Min = d.ZadaniF5[i].Min;
+        definice_.f5par[i].Max = d.ZadaniF5[i].Max;
+    }
+    if (kod <= 0) kod = 99;
+    if (kod != 99) jenOznacene_ = d.jenOznacene;
+    try {
+        if (kod >= 11 && kod <= 13) {
+            const QStringList nalezene = sluzba_.Vyber(definice_.f5par, definice_.f5poc);
+            if (kod == 12) znacky_.clear();
+            for (const QString& z : nalezene) {
+                if (kod == 13) znacky_.removeAll(z);
+                else if (!znacky_.contains(z)) znacky_ << z;
+            }
+            if (znacky_.isEmpty()) ui::ShowMessage(txtH05("Nebyl nalezen žádný záznam podle zadání !"));
+        } else if (kod == 21 || kod == 23) {
+            const QStringList vse = sluzba_.Vyber(definice_.f5par, definice_.f5poc, true);
+            QStringList nove;
+            for (const QString& z : vse)
+                if ((kod == 21) || !znacky_.contains(z)) nove << z;
+            znacky_ = nove;
+        } else if (kod == 22) {
+            znacky_.clear();
+        }
+    } catch (const std::exception& e) {
+        HlasChybu(QStringLiteral("H015"), QString(), QStringLiteral("TFormH05.btnF5Click"),
+                  txtH05("Nelze provést výběr knih !"), QString::fromUtf8(e.what()));
+    }
+    const TKnihaRady* k = aktualni();
+    filtruj(k ? k->kod() : -1);
+    DBGrid1->setFocus();
+}
+
+bool TFormH05::najdi(const QString& sloupec, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    for (int r = 0; r < zobrazene_.size(); ++r)
+        if (zobrazene_.at(r).pole.value(sloupec).trimmed().startsWith(t, Qt::CaseInsensitive)) {
+            DBGrid1->setCurrentCell(r, 0);
+            return true;
+        }
+    return false;
+}
+
+void TFormH05::btnF3Click()
+{
+    if (rezim_ != Rezim::Prohlizeni || definice_.f3pocet == 0) return;
+    QString popisy[16], sloupce[16];
+    for (int i = 1; i <= 15; ++i) {
+        popisy[i] = i <= definice_.f3pocet ? definice_.f3param[i].Popis.str().left(20) : QStringLiteral("X");
+        sloupce[i] = definice_.f3param[i].Nazev.str().trimmed().toUpper();
+    }
+    TFormHF3 d(popisy, sloupce, this);
+    d.Por = 1;
+    for (int i = 1; i <= definice_.f3pocet; ++i)
+        if (sloupce[i] == hlavniSloupec(poradi_)) d.Por = i;
+    // The grid follows the text as it is typed.
+    d.hledejPriPsani = [this](const QString& sloupec, const QString& text) { najdi(sloupec.trimmed().toUpper(), text); };
+    SpustDialog(d);
+    const int kod = d.vysledek;
+    if (kod >= 1 && kod <= 10 && kod <= definice_.f3pocet) {
+        const QString text = d.texty[kod].isEmpty() ? d.Edit[kod]->text() : d.texty[kod];
+        if (!najdi(sloupce[kod], text)) ui::ShowMessage(QLatin1Char('"') + text.trimmed() + QStringLiteral("\" nenalezeno !!!"));
+    }
+    DBGrid1->setFocus();
+}
+
 void TFormH05::vstupDoPole(QLineEdit* e)
 {
     if (e->isReadOnly()) return;
@@ -432,6 +575,18 @@ bool TFormH05::eventFilter(QObject* o, QEvent* e)
         }
         if (k->key() == Qt::Key_F9 && btnOpravit->isEnabled()) {
             btnOpravitClick();
+            return true;
+        }
+        if (k->key() == Qt::Key_F3 && k->modifiers() == Qt::NoModifier && btnF3->isEnabled()) {
+            btnF3Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier && btnF4->isEnabled()) {
+            btnF4Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_F5 && k->modifiers() == Qt::NoModifier && btnF5->isEnabled()) {
+            btnF5Click();
             return true;
         }
         if (polePanelu && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {

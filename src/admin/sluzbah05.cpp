@@ -1,6 +1,8 @@
 #include "admin/sluzbah05.h"
 #include <QMap>
 #include <memory>
+#include "books/definiceknihy.h"
+#include "books/dotazf5.h"
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -169,11 +171,45 @@ int TSluzbaKnihRad::DoplnKnihy(const QList<TTypKnihy>& typy, const QString& rok,
     return vysledek ? int(chybi.size()) : 0;
 }
 
-QList<TKnihaRady> TSluzbaKnihRad::Knihy() const
+QString TSluzbaKnihRad::Razeni(const QString& poradi)
+{
+    // The order comes from the book's definitions, which the administrator may
+    // edit: only the book's own columns, each at most followed by DESC, go into
+    // the statement.
+    QStringList casti;
+    for (const QString& c : poradi.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList slova = c.simplified().toUpper().split(QLatin1Char(' '));
+        if (slova.isEmpty() || slova.size() > 2 || !Sloupce().contains(slova.first())
+            || (slova.size() == 2 && slova.last() != QLatin1String("DESC") && slova.last() != QLatin1String("ASC")))
+            return QStringLiteral("TYPKNIHY, KOD");
+        casti << slova.join(QLatin1Char(' '));
+    }
+    return casti.isEmpty() ? QStringLiteral("TYPKNIHY, KOD") : casti.join(QStringLiteral(", "));
+}
+
+QStringList TSluzbaKnihRad::Vyber(const TZadaniF5* podminky, int pocet, bool vse) const
+{
+    TVstupF5 v;
+    v.tabulka = QStringLiteral("H015");
+    v.klice = QStringLiteral("TYPKNIHY,KOD");
+    v.podminky = podminky;
+    v.pocet = pocet;
+    v.kod = vse ? 21 : 11;
+    const TDotazF5 d = SestavDotazF5(v);
+    QStringList l;
+    db::Transaction tr(data_, db::Transaction::ReadOnly);
+    db::Query q(tr, d.sql);
+    for (const auto& [jmeno, hodnota] : d.parametry) q.ParamByName(jmeno).setString(hodnota);
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        l << q.field(0).AsString().trimmed() + QLatin1Char(';') + QString::number(q.field(1).AsInteger());
+    return l;
+}
+
+QList<TKnihaRady> TSluzbaKnihRad::Knihy(const QString& poradi) const
 {
     QList<TKnihaRady> l;
     db::Transaction tr(data_, db::Transaction::ReadOnly);
-    db::Query q(tr, QStringLiteral("select * from H015 order by TYPKNIHY, KOD"));
+    db::Query q(tr, QStringLiteral("select * from H015 order by ") + Razeni(poradi));
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         TKnihaRady k;
         for (const QString& n : Sloupce()) {

@@ -13,6 +13,7 @@
 #include "books/provadecukonu.h"
 
 namespace db { class Database; }
+struct TZadaniF5;
 
 struct TTypKnihy {
     QString typ;     // TYPKNIHY, two characters
@@ -51,8 +52,18 @@ public:
     // A book 1 for every offered type that has none, over the year's range.
     // Returns how many were added; the outcome of the write in `vysledek`.
     int DoplnKnihy(const QList<TTypKnihy>& typy, const QString& rok, TVysledekUkonu& vysledek) const;
-    // Every book ordered by type and number. A database failure goes to the caller.
-    QList<TKnihaRady> Knihy() const;
+    // Every book in the order given ("NAZEVKNIHY,KOD" as the book's sort
+    // orders name it), by type and number when none or no order of the book's
+    // columns is given. A database failure goes to the caller.
+    QList<TKnihaRady> Knihy(const QString& poradi = QString()) const;
+    // The ORDER BY list of the order text: the book's columns only, else by type and number.
+    static QString Razeni(const QString& poradi);
+    // The books that meet the filter conditions typed (conditions 1..pocet of
+    // the book definitions, each value bound), as "TYPKNIHY;KOD"; every book
+    // when `vse`. A condition's column that is no plain name throws
+    // std::invalid_argument; a database failure goes to the caller.
+    QStringList Vyber(const TZadaniF5* podminky, int pocet, bool vse = false) const;
+    static QString Klic(const TKnihaRady& k) { return k.typ() + QLatin1Char(';') + QString::number(k.kod()); }
 
     // A new book of the type after the book `posledniKod` (0: the type has none).
     static TKnihaRady NovaKniha(const QString& typ, int posledniKod);

@@ -229,3 +229,43 @@ TEST_F(UzivatelFiremTest, NewFirmsAreNumberedTheTestFirmStaysADeletedOneIsGoneAn
     EXPECT_GT(testsupport::hodnota(DataModule1->pFIBDBData, "select count(*) from H015").toInt(), 0);
     EXPECT_GT(testsupport::hodnota(DataModule1->pFIBDBData, "select count(*) from HC06").toInt(), 0);
 }
+
+// The bad input of a firm's detail, typed into the open firm's correction:
+// each said with its message, the entry stays open for the user to put right,
+// and the firm's row stays as it was.
+TEST_F(UzivatelFiremTest, BadInputTypedIntoTheDetailIsSaidAndNothingIsWritten)
+{
+    UzivatelskyProgram& p = *program;
+    const QStringList pred = firmyF01();
+    const QString sazby = testsupport::orezaneRadky(DataModule1->pFIBDBSys, f01("select DPH1, DPH2, DPH3 from H003")).join('/');
+    struct Pripad {
+        const char* pole;
+        const char* text;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"DIC", "SK2020123456", "Chybné DIČ SK2020123456 - DIČ firmy má tvar CZ a 8 až 10 číslic !"},
+        {"DIC", "DE123456789", "Chybné DIČ DE123456789 - DIČ firmy má tvar CZ a 8 až 10 číslic !"},
+        {"ICO", "2708244A", "Chybné IČO 2708244A - nesouhlasí kontrolní číslice !"},
+        {"DPH2", "150", "Sazba DPH \"150\" není číslo od 0 do 99 !"},
+        {"DPH1", "abc", "Sazba DPH \"abc\" není číslo od 0 do 99 !"},
+        {"DPH3", "-5", "Sazba DPH \"-5\" není číslo od 0 do 99 !"},
+    };
+    ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(c.text);
+            p.odpovedi().clear();
+            cesta::klikni(f->btnOpravit);
+            ASSERT_EQ(f->rezim(), TFormF01::Rezim::Oprava);
+            ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{c.pole, c.text}}));
+            cesta::klikni(f->btnUlozit);
+            EXPECT_EQ(cesta::zpravy(p), f01(c.zprava));
+            EXPECT_EQ(f->rezim(), TFormF01::Rezim::Oprava);
+            EXPECT_EQ(firmyF01(), pred);
+            cesta::klikni(f->btnZrusit);
+            ASSERT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni);
+        }
+    }));
+    EXPECT_EQ(firmyF01(), pred);
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys, f01("select DPH1, DPH2, DPH3 from H003")).join('/'), sazby);
+}

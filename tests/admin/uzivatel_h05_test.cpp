@@ -3,11 +3,17 @@
 // book of issued invoices typed in (a range over the first book's numbers is
 // refused first), and the issued-invoice book numbering an invoice from it.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include "admin/formh05.h"
+#include "books/formhf3.h"
+#include "books/formhf5.h"
+#include <QCheckBox>
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -158,4 +164,135 @@ TEST_F(UzivatelKnihTest, ASecondInvoiceBookTypedInIsOfferedByTheInvoicesAndNumbe
     EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select ZMENA, KLICE from H005 where TABULKA = 'H015' "
                                                                "order by DAT_ZAPIS")),
               QStringList({h05("Nová kniha|FV-2"), h05("Oprava knihy|FV-2"), h05("Zrušení knihy|FV-2")}));
+}
+
+// From a fresh first start the books window shows the columns, sort orders and
+// search fields the book definitions of the number series give: the grid's
+// Czech titles, F4 lists the books of a type by name, F3 finds a book by the
+// beginning of its name, and a name no book has is said.
+TEST(UzivatelKnihDefinice, TheWindowListsSortsAndSearchesAsTheBookDefinitionsSay)
+{
+    UzivatelskyProgram p;
+    const QString rok = TH002.Rok.str();
+    ASSERT_NO_FATAL_FAILURE(knihyZMenu(p, [&](TFormH05* f) {
+        // the first opening has nothing to say
+        EXPECT_EQ(cesta::zpravy(p), QString());
+        QStringList titulky;
+        for (int i = 0; i < f->DBGrid1->columnCount(); ++i) titulky << f->DBGrid1->horizontalHeaderItem(i)->text();
+        EXPECT_EQ(titulky, QStringList({h05("Kniha"), h05("Název knihy"), h05("Minimum"), h05("Maximum"), h05("Aktuální"),
+                                        h05("Účet"), h05("Příjmy"), h05("Výdaje"), h05("Měna"), h05("Uzel")}));
+        EXPECT_EQ(f->poradi(), QStringLiteral("TYPKNIHY,KOD"));
+        naTyp(f, "Vystavené faktury");
+        ASSERT_EQ(f->DBGrid1->rowCount(), 1);
+        const QString prvni = f->DBGrid1->item(0, 1)->text();
+        ASSERT_FALSE(prvni.isEmpty());
+        // A second book whose name sorts before the first one's.
+        f->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::pis(h05("Dobropisy"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        cesta::napis(f->pole.value(QStringLiteral("MINCISLO")), rok + QStringLiteral("50001"));
+        cesta::klikni(f->btnZapsat);
+        ASSERT_EQ(f->rezim(), TFormH05::Rezim::Prohlizeni) << cesta::zpravy(p).toStdString();
+        ASSERT_EQ(f->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(f->DBGrid1->item(0, 0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->DBGrid1->currentRow(), 1) << "the book written";
+
+        // F4 offers the orders; the second, by name, puts the new book first.
+        f->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F4);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QStringList nabidka;
+        for (QAction* a : menu->actions()) nabidka << a->text();
+        EXPECT_EQ(nabidka, QStringList({h05("Čísla knihy"), h05("Názvu knihy"), h05("Počátku řady"), h05("Účtu")}));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(f->poradi(), QStringLiteral("TYPKNIHY,NAZEVKNIHY,KOD"));
+        ASSERT_EQ(f->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(f->DBGrid1->item(0, 1)->text(), h05("Dobropisy"));
+        EXPECT_EQ(f->DBGrid1->item(1, 1)->text(), prvni);
+        // the book the user stood on stays selected
+        EXPECT_EQ(f->DBGrid1->currentRow(), 0);
+        EXPECT_EQ(f->pole.value(QStringLiteral("KOD"))->text(), QStringLiteral("2"));
+
+        // F3: the search field of the name is offered first; the grid goes to the book typed.
+        struct Hledani {
+            QString text;
+            int radek;        // the row the grid stands on afterwards
+            QString zprava;   // what the user is told
+        };
+        const Hledani hledani[] = {
+            {QStringLiteral("dob"), 0, QString()},
+            {prvni.left(3).toLower(), 1, QString()},
+            {QStringLiteral("Zzz"), 1, h05("\"ZZZ\" nenalezeno !!!")},   // the dialog types in capitals
+        };
+        for (const Hledani& h : hledani) {
+            SCOPED_TRACE(h.text.toStdString());
+            p.odpovedi().clear();
+            testsupport::ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* d = qobject_cast<TFormHF3*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                EXPECT_EQ(d->Label[1]->text(), h05("Název knihy"));
+                EXPECT_EQ(UzivatelskyProgram::fokus(), d->Edit[1]);
+                UzivatelskyProgram::pis(h.text);
+                UzivatelskyProgram::klavesa(Qt::Key_Return);
+            });
+            f->DBGrid1->setFocus();
+            UzivatelskyProgram::klavesa(Qt::Key_F3);
+            EXPECT_EQ(f->DBGrid1->currentRow(), h.radek);
+            EXPECT_EQ(cesta::zpravy(p), h.zprava);
+        }
+
+        // F5: the filter conditions of the definitions mark the books that meet
+        // them; "Zobrazit jen označené" lists only those of the type.
+        struct Filtr {
+            const char* nazev;    // typed into the name's condition
+            const char* od;       // the book number's range
+            const char* po;
+            int tlacitko;         // 2 "Přepsat", 5 "Zrušit vše"
+            bool jenOznacene;
+            QStringList knihy;    // the names listed afterwards
+            QString zprava;
+        };
+        const Filtr filtry[] = {
+            {"dob", "", "", 2, true, {h05("Dobropisy")}, QString()},
+            {"", "1", "1", 2, true, {prvni}, QString()},
+            {"xyz", "", "", 2, true, {}, h05("Nebyl nalezen žádný záznam podle zadání !")},
+            {"", "", "", 5, false, {h05("Dobropisy"), prvni}, QString()},
+        };
+        for (const Filtr& c : filtry) {
+            SCOPED_TRACE(std::string(c.nazev) + c.od + std::to_string(c.tlacitko));
+            p.odpovedi().clear();
+            testsupport::ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* d = qobject_cast<TFormHF5*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                EXPECT_EQ(d->Label[1]->text(), h05("Název knihy"));
+                EXPECT_EQ(d->Label[2]->text(), h05("Kniha"));
+                EXPECT_FALSE(d->EditSQL1->isEnabled());
+                for (const auto& [edit, text] : {std::pair{1, c.nazev}, {3, c.od}, {4, c.po}}) {
+                    d->Edit[edit]->clear();
+                    testsupport::pis(d->Edit[edit], QString::fromUtf8(text));
+                }
+                d->CheckBox1->setChecked(c.jenOznacene);
+                cesta::klikni(d->Button[c.tlacitko]);
+            });
+            f->DBGrid1->setFocus();
+            UzivatelskyProgram::klavesa(Qt::Key_F5);
+            QStringList knihy;
+            for (int r = 0; r < f->DBGrid1->rowCount(); ++r) knihy << f->DBGrid1->item(r, 1)->text();
+            EXPECT_EQ(knihy, c.knihy);
+            EXPECT_EQ(cesta::zpravy(p), c.zprava);
+            if (c.jenOznacene && !knihy.isEmpty())
+                EXPECT_EQ(f->DBGrid1->item(0, 1)->foreground().color(), QColor(Qt::red)) << "a marked book";
+        }
+        EXPECT_TRUE(f->znacky().isEmpty());
+    }));
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData,
+                                        QStringLiteral("select NAZEVKNIHY from H015 where TYPKNIHY = 'FV' and KOD = 2")),
+              QStringList{h05("Dobropisy")});
 }

@@ -222,6 +222,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
     kopirujSkript(p, "s570.isq");
     kopirujSkript(p, "s571.isq");
     kopirujSkript(p, "s572.isq");
+    kopirujSkript(p, "s573.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
     ocekavane.sort();
@@ -246,6 +247,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderFirmTheStatementTables)
     kopirujSkript(p, "d541.isq");
     kopirujSkript(p, "d542.isq");
     kopirujSkript(p, "d543.isq");
+    kopirujSkript(p, "d544.isq");
     const struct {
         const char* nazev;
         std::initializer_list<const char*> odstranit;

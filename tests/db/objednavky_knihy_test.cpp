@@ -121,6 +121,7 @@ TEST(ObjednavkyKnihy, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "s571.isq");
     knihytest::kopirujSkript(p, "s572.isq");
+    knihytest::kopirujSkript(p, "s573.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 80);
     knihytest::OverUpgradeKnihy(p, vzor, definice,

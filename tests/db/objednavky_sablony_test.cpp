@@ -129,6 +129,7 @@ TEST(ObjednavkySablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "d542.isq");
     knihytest::kopirujSkript(p, "d543.isq");
+    knihytest::kopirujSkript(p, "d544.isq");
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 100);
 

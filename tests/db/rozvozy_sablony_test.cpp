@@ -62,6 +62,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderFirmTheSameRouteTable)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     kopirujSkript(p, "d543.isq");
+    kopirujSkript(p, "d544.isq");
     const QStringList vzor = popisS052();
     ASSERT_FALSE(vzor.isEmpty());
     testsupport::proved(data(), QStringLiteral("drop table S052"));
@@ -86,6 +87,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderSystemThePrintListsAndKeepsOwnOnes)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     kopirujSkript(p, "s572.isq");
+    kopirujSkript(p, "s573.isq");
     const QStringList s021 = tisky("S021"), s052 = tisky("S052");
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S021'"));
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S052'"));

@@ -110,6 +110,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "s572.isq");
+    knihytest::kopirujSkript(p, "s573.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 60);
     knihytest::OverUpgradeKnihy(p, vzor, definice,
@@ -129,6 +130,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderFirmTheCorrectionLocks)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "d543.isq");
+    knihytest::kopirujSkript(p, "d544.isq");
     const QStringList vzor = popisZamku();
     ASSERT_GE(vzor.size(), 5);
     EXPECT_TRUE(vzor.contains(QStringLiteral("PK_S021Z|DOKLAD|1")));

@@ -80,6 +80,7 @@ TEST(Katalog, TheUpgradeGivesAnOlderCatalogueItsKey)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), ins.updatedb() + "s570.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), ins.updatedb() + "s573.isq"));
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(ins.inst.h02().verzeSys, VerzeSysDB);

@@ -125,7 +125,7 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     dodany("s565.isq");
     dodany("s566.isq");
     dodany("s567.isq");
-    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq"), dodany("s571.isq"), dodany("s572.isq");
+    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq"), dodany("s571.isq"), dodany("s572.isq"), dodany("s573.isq");
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
@@ -441,7 +441,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq"})
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
@@ -568,7 +568,7 @@ TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
             firmy << QString::number(i + 1) + "|" + p.firmy[i];
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
+        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
         proved(d, {"update HVER set VERZE = 532"});
         ins.inst.h02().UpgradeDatDB();
         EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
@@ -636,6 +636,7 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), ins.updatedb() + "s570.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), ins.updatedb() + "s573.isq"));
         for (int beh = 1; beh <= 2; ++beh) {   // a second run changes nothing
             proved(d, {"update HVER set VERZE = 565"});
             ins.inst.h02().UpgradeSysDB();
@@ -661,7 +662,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
-    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq"})
+    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq"})
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), inst.programDir() + "updatedb/" + skript));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
@@ -729,5 +730,84 @@ TEST(OtevreniSys, UnusableFolderOrDatabaseEndsTheApplicationWithItsMessage)
         ASSERT_EQ(r.texts().size(), 1);
         EXPECT_TRUE(r.texts()[0].startsWith(p.zprava)) << r.texts()[0].toStdString();
         EXPECT_FALSE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
+    }
+}
+
+// ---------------------------------------------------------------- the number series as a book, the tax offices
+
+// A system database of the previous version lacks the definitions of the
+// number series as a book and their grid columns, and both databases the list
+// of tax offices: the scripts bring them as the templates have them, leave a
+// list of tax offices the installation keeps itself, and change nothing when
+// run again.
+TEST(UpgradeCiselneRady, TheSeriesDefinitionsAndTheTaxOfficesComeAsTheTemplatesHaveThem)
+{
+    const QStringList definiceRad = {
+        "select TABULKA, KODNAZ, cast(DOTAZ as varchar(1000)), TRIDENI, KLIC1A, KLIC1B, POPIS from HCQ1 where TABULKA = 'H015'",
+        "select 'HCF3', PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'H015' order by PORADI",
+        "select 'HCF4', PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'H015' order by PORADI",
+        "select 'HCF5', PORADI, TYP, NAZEV, POPIS from HCF5 where TABULKA = 'H015' order by PORADI",
+        "select 'HCD1', CISLOPC, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1 where TABULKA = 'H015' order by CISLOPC, PORADI"};
+    const QString urady = "select KODFU, NAZEV, NAZEV2 from HS11 order by KODFU";
+    const auto obsah = [&](db::Database& d, bool firemni) {
+        QStringList out;
+        for (const QString& q : firemni ? QStringList{urady} : definiceRad + QStringList{urady}) out << radky(d, q);
+        return out;
+    };
+    struct Pripad {
+        const char* nazev;
+        bool firemni;
+        QStringList odstranit;   // what the older database lacks
+        QStringList vlastni;     // what the installation keeps of its own
+    };
+    const QStringList bezDefinic = {"DELETE FROM HCQ1 WHERE TABULKA = 'H015'", "DELETE FROM HCF3 WHERE TABULKA = 'H015'",
+                                    "DELETE FROM HCF4 WHERE TABULKA = 'H015'", "DELETE FROM HCF5 WHERE TABULKA = 'H015'",
+                                    "DELETE FROM HCD1 WHERE TABULKA = 'H015'"};
+    const std::vector<Pripad> pripady = {
+        {"system database of the previous version", false, bezDefinic + QStringList{"DELETE FROM HS11"}, {}},
+        {"system database with a layout of its own", false,
+         QStringList{"DELETE FROM HCQ1 WHERE TABULKA = 'H015'", "DELETE FROM HCD1 WHERE TABULKA = 'H015'", "DELETE FROM HS11"},
+         {"INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'H015', 10, 'KOD', 'Č.', 30)",
+          "INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (13, 'Specializovaný finanční úřad', 'Vlastní')"}},
+        {"firm database of the previous version", true, {"DELETE FROM HS11"}, {}},
+        {"firm database with its own tax offices", true, {"DELETE FROM HS11"},
+         {"INSERT INTO HS11 (KODFU, NAZEV, NAZEV2) VALUES (13, 'Specializovaný finanční úřad', 'Vlastní')"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Instalace ins;
+        ui::Responder r;
+        db::Database& d = p.firemni ? ins.datDb() : ins.sysDb();
+        const QStringList vzor = obsah(d, p.firemni);
+        QList<QStringList> vzorDefinic;   // the template's rows, query by query
+        if (!p.firemni)
+            for (const QString& q : definiceRad) vzorDefinic << radky(d, q);
+        ASSERT_FALSE(radky(d, urady).isEmpty()) << "the template brings the tax offices";
+        if (!p.firemni) ASSERT_FALSE(radky(d, definiceRad.last()).isEmpty()) << "and the series' grid columns";
+        proved(d, p.odstranit + p.vlastni);
+        const QStringList pred = obsah(d, p.firemni);
+        ASSERT_NE(pred, vzor);
+        QDir().mkpath(ins.updatedb());
+        const QString skript = p.firemni ? "d544.isq" : "s573.isq";
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "544" : "573")});
+            if (p.firemni) ins.inst.h02().UpgradeDatDB();
+            else ins.inst.h02().UpgradeSysDB();
+            EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
+            EXPECT_EQ(hodnota(d, "select VERZE from HVER"), QString::number(p.firemni ? VerzeDatDB : VerzeSysDB));
+            if (p.vlastni.isEmpty()) {
+                EXPECT_EQ(obsah(d, p.firemni), vzor);
+                continue;
+            }
+            // what the installation keeps stays as it is; the rest comes from the template
+            EXPECT_EQ(radky(d, urady), QStringList{"13|Specializovaný finanční úřad|Vlastní"});
+            if (!p.firemni) {
+                EXPECT_EQ(radky(d, definiceRad.last()), QStringList{"HCD1|0|10|KOD|Č.|30"});
+                for (qsizetype i = 0; i + 1 < definiceRad.size(); ++i)
+                    EXPECT_EQ(radky(d, definiceRad.at(i)), vzorDefinic.at(i)) << definiceRad.at(i).toStdString();
+            }
+        }
     }
 }

@@ -141,5 +141,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 544;
-inline constexpr int VerzeSysDB = 573;
+inline constexpr int VerzeDatDB = 545;
+inline constexpr int VerzeSysDB = 574;

@@ -195,6 +195,7 @@ TEST_F(ModelFpTest, TheUpgradeBringsTheReceivedInvoicesTablesAndThePlainTrigger)
     skript("d541.isq");
     skript("d542.isq");
     skript("d543.isq");
+    skript("d544.isq");
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         // the old trigger first: it must not stand in the way of dropping H021

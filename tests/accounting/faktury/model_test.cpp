@@ -297,6 +297,7 @@ TEST_F(ModelTest, TheUpgradeBringsAnOlderFirmDatabaseToTheTemplate)
     skript("d541.isq");
     skript("d542.isq");
     skript("d543.isq");
+    skript("d544.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");
@@ -337,6 +338,7 @@ TEST_F(ModelTest, TheUpgradeBringsTheInvoiceBookDefinitionsAndKeepsOwnLayouts)
     skript("s570.isq");
     skript("s571.isq");
     skript("s572.isq");
+    skript("s573.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(sysDb(), "update HVER set VERZE = 565");

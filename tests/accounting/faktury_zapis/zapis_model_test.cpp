@@ -77,6 +77,7 @@ TEST_F(ZapisModelTest, TheUpgradeBringsTheJobOrderRowsToAnOlderFirmDatabase)
     skript("d541.isq");
     skript("d542.isq");
     skript("d543.isq");
+    skript("d544.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");

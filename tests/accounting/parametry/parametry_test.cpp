@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "accounting/formu01.h"
 #include "accounting/formu01_parametry.h"
 #include "accounting/sluzbaparametru.h"
+#include "books/formc01.h"
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -485,4 +487,57 @@ TEST(ParametryUcetnictvi, TheMonthTheCoefficientAndTheEetPage)
     EXPECT_EQ(hodnota(QStringLiteral("select coalesce(EET_HESLO, '-') || '|' || EET_IDPROV from U002 where CU = %1").arg(cu)),
               QStringLiteral("-|4455"));
     EXPECT_EQ(VratHesloEET(cu), QStringLiteral("tajne"));
+}
+
+// From a fresh first start the tax office of the VAT return is picked from its
+// list: a code the list lacks opens it at the nearest office, the office the
+// user moves to and takes is written with its region, and the window opened
+// again shows it.
+TEST(ParametryUcetnictvi, TheTaxOfficeIsPickedFromItsListAndStands)
+{
+    UzivatelskyProgram program;
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        TNastaveniUcetnictvi* d = dialog(w);
+        ASSERT_TRUE(d);
+        zalozka(d, QStringLiteral("DPH"));
+        EXPECT_TRUE(edit(d, '1', "KRAJFU")->text().isEmpty());
+        prepis(edit(d, '1', "KODFU"), QStringLiteral("46"));
+        ModalniSkript vyber;
+        vyber.pak([&](QWidget* c) {
+            auto* c01 = qobject_cast<TFormC01*>(c);
+            ASSERT_TRUE(c01) << c->metaObject()->className();
+            const QAbstractItemModel* m = c01->DBGridC->model();
+            ASSERT_EQ(m->rowCount(), 14) << "the regional tax offices";
+            const auto kod = [&] { return m->index(c01->DBGridC->currentIndex().row(), 0).data().toString().trimmed(); };
+            EXPECT_EQ(kod(), QStringLiteral("460"));
+            QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+            EXPECT_EQ(kod(), QStringLiteral("461"));
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_EQ(edit(d, '1', "KODFU")->text(), QStringLiteral("461"));
+        EXPECT_EQ(edit(d, '1', "KRAJFU")->text(), QStringLiteral("Jihomoravský kraj"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(hodnota(QStringLiteral("select trim(KODFU) || '|' || KRAJFU from U001")), QStringLiteral("461|Jihomoravský kraj"));
+
+    // A code the list has is taken as typed, without the list.
+    skript.pak([&](QWidget* w) {
+        TNastaveniUcetnictvi* d = dialog(w);
+        ASSERT_TRUE(d);
+        zalozka(d, QStringLiteral("DPH"));
+        EXPECT_EQ(edit(d, '1', "KODFU")->text(), QStringLiteral("461"));
+        EXPECT_EQ(edit(d, '1', "KRAJFU")->text(), QStringLiteral("Jihomoravský kraj"));
+        prepis(edit(d, '1', "KODFU"), QStringLiteral("451"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_EQ(edit(d, '1', "KRAJFU")->text(), QStringLiteral("Hlavní město Praha"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+    EXPECT_EQ(hodnota(QStringLiteral("select trim(KODFU) || '|' || KRAJFU from U001")), QStringLiteral("451|Hlavní město Praha"));
 }
