@@ -190,6 +190,7 @@ void RadkyFaktury::PredZapisem()
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
         if (model_->UlozRadek(kam, r, zprava)) {
+            rozepsany_ = false;
             fakturaceDL_ = model_->fakturaceDL();
             doklad::RadekDoBufferu(model_->radek(kam), u224_);
             return;
@@ -262,6 +263,38 @@ void RadkyFaktury::PoSmazani()
         }
     }
     Prepocti();
+}
+
+void RadkyFaktury::UkazRozepsany()
+{
+    if (zModelu_ || vPrepoctu_ || mimoModel_ || (porizeni && !porizeni()) || u224_.ControlsDisabled() ||
+        !u224_.isActive() || !upravuje(u224_))
+        return;
+    const doklad::RadekDokladu r = doklad::RadekZBufferu(u224_);
+    const QString nazev = u224_.hasField(QStringLiteral("NAZEV")) ? u224_.TextPole(QStringLiteral("NAZEV")).trimmed() : QString();
+    if (r.popis.trimmed().isEmpty() && nazev.isEmpty()) return;
+    nastaveni();
+    model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    const int i = indexRadku(r.radek);
+    QString zprava;
+    // A line the sums cannot hold is told when it is posted; until then the totals stay.
+    if (model_->UlozRadek(i >= 0 ? i : model_->pocetRadku(), r, zprava)) {
+        rozepsany_ = true;
+        fakturaceDL_ = model_->fakturaceDL();
+    }
+}
+
+void RadkyFaktury::PoZruseni()
+{
+    if (!rozepsany_) return;
+    rozepsany_ = false;
+    if (zModelu_ || !u224_.isActive()) return;
+    nastaveni();
+    QString zprava;
+    if (model_->NactiRadky(doklad::HlavaZBufferu(u223_), doklad::RadkyZBufferu(u224_), zprava))
+        fakturaceDL_ = model_->fakturaceDL();
+    else
+        mimoModel_ = true;
 }
 
 void RadkyFaktury::PredUpravou()
