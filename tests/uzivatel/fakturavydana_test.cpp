@@ -295,4 +295,32 @@ TEST_F(FakturaVydana, F9OnAnInvoiceOfAFreeTextLineOpensItWithoutAWord)
     EXPECT_EQ(kniha->U224.TextPole(QStringLiteral("POPIS")), u("Konzultace"));
 }
 
+// "Přepočet DPH" on the first line while it is still being typed splits that
+// line (its price includes VAT): it took the invoice for one without lines,
+// appended an empty second line and said "Řádek nemá množství".
+TEST_F(FakturaVydana, PrepocetDphOnTheFirstLineBeingTypedSplitsItAndAddsNoLine)
+{
+    ASSERT_NO_FATAL_FAILURE(novaFaktura());
+    ASSERT_NO_FATAL_FAILURE(zakaznikDelta());
+    klikni(g->viewport());
+    testsupport::ModalniSkript s;
+    s.jinak([this](QWidget* w) {
+        dialogy << w->windowTitle();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    });
+    for (const char* text : {"", "", "Práce", "3", "", "1210", "", "210"}) {
+        UzivatelskyProgram::pis(u(text));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    ASSERT_EQ(sloupec(), QStringLiteral("SAZBADPH"));
+    p->odpovedi().clear();
+    klikni(f->btnPrepocetDPH);
+    EXPECT_TRUE(p->odpovedi().texts().isEmpty()) << zpravy(*p).toStdString();
+    EXPECT_TRUE(dialogy.isEmpty()) << dialogy.join(" | ").toStdString();
+    EXPECT_EQ(f->DataSourceA2->rowCount(), 1);
+    EXPECT_EQ(QStringList({bunka(0, "PCENA"), bunka(0, "KCBD"), bunka(0, "KCDPH")}).join('|'), u("1000,00|3000,00|630,00"));
+    EXPECT_EQ(naObrazovce("FAKTCELK"), u("3630,00"));
+}
+
 } // namespace fakturavydana
+

@@ -314,8 +314,9 @@ void RadkyFaktury::PoPosunu()
 bool RadkyFaktury::PrepoctiDPH()
 {
     if (!u224_.isActive() || u224_.ControlsDisabled()) return false;
-    if (u224_.IsEmpty()) {
-        // A new line has no quantity yet: nothing to split.
+    // The first line still being typed is a line: the buffer counts it only once posted.
+    if (u224_.IsEmpty() && !upravuje(u224_)) {
+        // No line at all: one to type into, nothing to split yet.
         u224_.Append();
         ukaz(textNuloveMnozstvi);
         return false;
