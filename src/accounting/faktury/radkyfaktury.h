@@ -110,10 +110,11 @@ private:
     bool vPrepoctu_ = false;
     bool zModelu_ = false;     // the model's line is being written into the buffer
     bool mimoModel_ = false;   // a line went into the buffer beside the model: read them again
-    bool rozepsany_ = false;   // the model holds the line being typed, not yet posted
+    bool rozepsany_ = false;   // the head shows totals with the line being typed, not yet posted
     std::unique_ptr<doklad::TDoklad> model_;
     void ukaz(const QString& text);
     void ukazHlavu();
+    void zapisHlavu(const doklad::HlavaDokladu& h);
     void nastaveni();
     int indexRadku(int radek) const;
     bool shodne(bool uplne) const;

@@ -85,8 +85,12 @@ void RadkyFaktury::nastaveni()
 
 void RadkyFaktury::ukazHlavu()
 {
+    zapisHlavu(model_->hlava());
+}
+
+void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
+{
     if (u223_.isActive() && !u223_.IsEmpty()) {
-        const doklad::HlavaDokladu& h = model_->hlava();
         doklad::ZapisSoucty(u223_, h.soucty);
         // ZapisSoucty left the row stored or in its edit; the two columns follow the same way.
         const bool prochazi = u223_.state() == MemTable::State::Browse;
@@ -274,27 +278,26 @@ void RadkyFaktury::UkazRozepsany()
     const QString nazev = u224_.hasField(QStringLiteral("NAZEV")) ? u224_.TextPole(QStringLiteral("NAZEV")).trimmed() : QString();
     if (r.popis.trimmed().isEmpty() && nazev.isEmpty()) return;
     nastaveni();
-    model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    // The invoice's model keeps the stored lines only: the totals with the
+    // line as it stands are those of a copy holding it.
+    doklad::TDoklad nahled(model_->nastaveni());
+    nahled.sazbaRadku = model_->sazbaRadku;
+    nahled.Nacti(model_->hlava(), model_->radky(), false);
+    nahled.PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
     const int i = indexRadku(r.radek);
     QString zprava;
     // A line the sums cannot hold is told when it is posted; until then the totals stay.
-    if (model_->UlozRadek(i >= 0 ? i : model_->pocetRadku(), r, zprava)) {
-        rozepsany_ = true;
-        fakturaceDL_ = model_->fakturaceDL();
-    }
+    if (!nahled.UlozRadek(i >= 0 ? i : nahled.pocetRadku(), r, zprava)) return;
+    rozepsany_ = true;
+    zapisHlavu(nahled.hlava());
 }
 
 void RadkyFaktury::PoZruseni()
 {
     if (!rozepsany_) return;
     rozepsany_ = false;
-    if (zModelu_ || !u224_.isActive()) return;
-    nastaveni();
-    QString zprava;
-    if (model_->NactiRadky(doklad::HlavaZBufferu(u223_), doklad::RadkyZBufferu(u224_), zprava))
-        fakturaceDL_ = model_->fakturaceDL();
-    else
-        mimoModel_ = true;
+    // The totals of the stored lines again.
+    ukazHlavu();
 }
 
 void RadkyFaktury::PredUpravou()
