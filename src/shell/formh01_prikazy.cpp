@@ -115,15 +115,14 @@ void TFormH01::mnuZmenaCislaPCClick()
     }
     if (int16_t(cislo) == stare) return;
     // The number belongs to this computer: the next start reads it back from the INI file.
+    TH002.LanCisloPC = int16_t(cislo);
     if (FormH02) {
         const QString soubor = FormH02->programDir + QStringLiteral("korvan") + FormH02->parametr + QStringLiteral(".ini");
         QString chyba;
-        if (!ulozCisloPC(soubor, cislo, chyba)) {
-            ui::WarningBox(QStringLiteral("Číslo PC se nepodařilo uložit do souboru ") + soubor + QStringLiteral(" !\r") + chyba);
-            return;
-        }
+        if (!ulozCisloPC(soubor, cislo, chyba))
+            ui::WarningBox(QStringLiteral("Číslo PC se nepodařilo uložit do souboru ") + soubor + QStringLiteral(" !\r") + chyba +
+                           QStringLiteral("\rČíslo ") + QString::number(cislo) + QStringLiteral(" platí jen do ukončení programu."));
     }
-    TH002.LanCisloPC = int16_t(cislo);
     // This workstation's parameter rows of accounting, stock and payroll.
     if (FormU01) FormU01->NactiU002(true);
     if (FormS01) FormS01->NactiS002(true);
