@@ -271,7 +271,8 @@ TEST_F(FakturaVydana, AWrittenInvoiceIsListedBehindTheNextOneAndAFirmWithoutAnIb
 
 // F9 on an invoice whose line is free text opens it for correction without a
 // word: the F9 released over the head edit that took the focus looked up the
-// line's item, which it has none ("Položka číslo  nenalezena !").
+// line's item, which it has none ("Položka číslo  nenalezena !"). Asked for
+// in the head, the item card of such a line says the line has no item.
 TEST_F(FakturaVydana, F9OnAnInvoiceOfAFreeTextLineOpensItWithoutAWord)
 {
     ASSERT_NO_FATAL_FAILURE(novaFaktura());
@@ -293,6 +294,10 @@ TEST_F(FakturaVydana, F9OnAnInvoiceOfAFreeTextLineOpensItWithoutAWord)
     EXPECT_TRUE(kniha->bF9);
     EXPECT_TRUE(p->odpovedi().texts().isEmpty()) << zpravy(*p).toStdString();
     EXPECT_EQ(kniha->U224.TextPole(QStringLiteral("POPIS")), u("Konzultace"));
+    // F9 asked in the head for the item card of that line: the line has no item to show.
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(UzivatelskyProgram::fokus()));
+    klavesaKlavesnici(Qt::Key_F9);
+    EXPECT_EQ(p->odpovedi().texts(), QStringList{u("Řádek nemá položku, kartu položky nelze zobrazit !")});
 }
 
 // "Přepočet DPH" on the first line while it is still being typed splits that
