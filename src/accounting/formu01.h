@@ -298,6 +298,8 @@ private:
     void oddilDokladu(OddilTisku& beh, const MemTable* data);
     // The QR payment data of the invoice being printed; none for another print.
     std::optional<UdajeQrPlatby> platbaFaktury() const;
+    // The firm has no bank account with an IBAN: said at the first invoice printed, not at every one.
+    bool bezIbanuReceno_ = false;
     void oddilHlavniKnihy(OddilTisku& beh, const MemTable* data);
     void exportDat(TiskovaUloha& sestava);
     bool nactenoU001_ = false, nactenoU002_ = false;

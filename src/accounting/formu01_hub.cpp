@@ -192,7 +192,9 @@ void TFormU01::spustSUdalostmi(TiskovaUloha& sestava, int zpus)
         if (!chyba.isEmpty() && !hlaseno->contains(platba->faktura)) {
             hlaseno->insert(platba->faktura);
             ZapisLog(QStringLiteral("QR platba faktury ") + platba->faktura + QStringLiteral(": ") + chyba);
-            Dotazy->Oznameni(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+            const bool bezIbanu = chyba == textBezIbanu;
+            if (!bezIbanu || !bezIbanuReceno_) Dotazy->Oznameni(QStringLiteral("QR platbu nelze vytisknout. ") + chyba);
+            if (bezIbanu) bezIbanuReceno_ = true;
         }
         return obraz;
     };

@@ -16,6 +16,8 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include <QDesktopServices>
+#include <QFile>
+#include <QSaveFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -29,6 +31,50 @@ void spustVzdalenouSpravu(const QString& program, const QString& nazev)
     const QString cesta = QStandardPaths::findExecutable(program);
     if (cesta.isEmpty() || !QProcess::startDetached(cesta, {}))
         ui::ShowMessage(QStringLiteral("Program ") + nazev + QStringLiteral(" není na tomto počítači nainstalován !"));
+}
+
+// The key LanCisloPC of the INI file set to `cislo`, every other line kept as
+// it was; a file without the key gets it in its [DATABASE] section. Written
+// whole or not at all.
+bool ulozCisloPC(const QString& soubor, int cislo, QString& chyba)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) {
+        chyba = f.errorString();
+        return false;
+    }
+    const QString obsah = QString::fromUtf8(f.readAll());
+    f.close();
+    const QString konecRadku = obsah.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList radky = obsah.split(konecRadku);
+    const bool konciKoncem = !radky.isEmpty() && radky.last().isEmpty();
+    if (konciKoncem) radky.removeLast();
+    const QString novy = QStringLiteral("LanCisloPC=") + QString::number(cislo);
+    bool nahrazen = false;
+    for (QString& r : radky) {
+        const int rovna = r.indexOf(QLatin1Char('='));
+        if (rovna > 0 && r.left(rovna).trimmed().compare(QLatin1String("LanCisloPC"), Qt::CaseInsensitive) == 0) {
+            r = novy;
+            nahrazen = true;
+        }
+    }
+    if (!nahrazen) {
+        int kam = radky.size();
+        for (int i = 0; i < radky.size(); ++i)
+            if (radky.at(i).trimmed().compare(QLatin1String("[DATABASE]"), Qt::CaseInsensitive) == 0) kam = i + 1;
+        radky.insert(kam, novy);
+    }
+    QSaveFile z(soubor);
+    if (!z.open(QIODevice::WriteOnly)) {
+        chyba = z.errorString();
+        return false;
+    }
+    z.write((radky.join(konecRadku) + konecRadku).toUtf8());
+    if (!z.commit()) {
+        chyba = z.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -59,11 +105,24 @@ void TFormH01::mnuZmenaCislaPCClick()
 {
     const int16_t stare = TH002.LanCisloPC;
     QString text = QString::number(stare);
-    VstupniDotaz(QStringLiteral("Změna čísla PC"), QStringLiteral("Zadej číslo PC"), text);
+    if (!VstupniDotaz(QStringLiteral("Změna čísla PC"), QStringLiteral("Zadej číslo PC"), text)) return;
     bool ok = false;
     const int cislo = text.trimmed().toInt(&ok);
-    TH002.LanCisloPC = ok ? int16_t(cislo) : stare;
-    if (TH002.LanCisloPC == stare) return;
+    // The start-up turns any other value into 1: a number it would not keep is refused here.
+    if (!ok || cislo < 1 || cislo > 999) {
+        ui::WarningBox(QStringLiteral("Číslo PC musí být celé číslo od 1 do 999 !\rZadáno: ") + text.trimmed());
+        return;
+    }
+    if (int16_t(cislo) == stare) return;
+    // The number belongs to this computer: the next start reads it back from the INI file.
+    TH002.LanCisloPC = int16_t(cislo);
+    if (FormH02) {
+        const QString soubor = FormH02->programDir + QStringLiteral("korvan") + FormH02->parametr + QStringLiteral(".ini");
+        QString chyba;
+        if (!ulozCisloPC(soubor, cislo, chyba))
+            ui::WarningBox(QStringLiteral("Číslo PC se nepodařilo uložit do souboru ") + soubor + QStringLiteral(" !\r") + chyba +
+                           QStringLiteral("\rČíslo ") + QString::number(cislo) + QStringLiteral(" platí jen do ukončení programu."));
+    }
     // This workstation's parameter rows of accounting, stock and payroll.
     if (FormU01) FormU01->NactiU002(true);
     if (FormS01) FormS01->NactiS002(true);

@@ -254,14 +254,19 @@ TEST_F(Udalosti, WorkstationNumberArchiveYearAndReloadCommands)
         s.pak(odpoved("7", false));   // cancelled: the number stays
         s.pak(odpoved("7"));
         UkazUzivatele(QString());
+        r.clear();
         p.inst.h01().mnuZmenaCislaPCClick();
         EXPECT_EQ(TH002.LanCisloPC, 1);
         EXPECT_EQ(TextPanelu(3), QString());   // nothing reloaded
+        // letters are refused with a word, not ignored
+        EXPECT_EQ(r.texts().filter(QStringLiteral("Číslo PC musí být celé číslo od 1 do 999 !")).size(), 1)
+            << r.texts().join('|').toStdString();
         p.inst.h01().mnuZmenaCislaPCClick();
         EXPECT_EQ(TH002.LanCisloPC, 1);
         p.inst.h01().mnuZmenaCislaPCClick();
         EXPECT_EQ(TH002.LanCisloPC, 7);
         EXPECT_EQ(TextPanelu(3), QStringLiteral("Uživatel: Čermák (7)"));
+        r.clear();
     }
     TH002.Rok = QString::number(QDate::currentDate().year());
     TH002.DataDBName = p.firma0.path();

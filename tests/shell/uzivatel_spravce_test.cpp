@@ -5,6 +5,7 @@
 // each did.
 #include <gtest/gtest.h>
 #include <QDate>
+#include <QFile>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/records/parametry.h"
+#include "shell/nastaveni.h"
 #include "shell/vstupnidialog.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -49,19 +51,68 @@ TEST(UzivatelSpravce, TheWorkstationNumberIsTypedAndItsPayrollRowIsMade)
     ASSERT_EQ(testsupport::pocet(data, QStringLiteral("select count(*) from M002 where CU = :P1"), {puvodni + 4}), 0);
 
     testsupport::ModalniSkript skript;
-    skript.pak(napis(QStringLiteral("Změna čísla PC"), QString::number(puvodni), QStringLiteral("x"), true));
     skript.pak(napis(QStringLiteral("Změna čísla PC"), QString::number(puvodni), nove, false));
     skript.pak(napis(QStringLiteral("Změna čísla PC"), QString::number(puvodni), nove, true));
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(program.menu({QStringLiteral("Správce"), QStringLiteral("Změna čísla PC")}));
-        EXPECT_EQ(TH002.LanCisloPC, puvodni) << "not a number, then cancelled";
-    }
+    ASSERT_TRUE(program.menu({QStringLiteral("Správce"), QStringLiteral("Změna čísla PC")}));
+    EXPECT_EQ(TH002.LanCisloPC, puvodni) << "cancelled";
     ASSERT_TRUE(program.menu({QStringLiteral("Správce"), QStringLiteral("Změna čísla PC")}));
     EXPECT_EQ(TH002.LanCisloPC, puvodni + 4);
     EXPECT_EQ(TextPanelu(3), QStringLiteral("Uživatel: správce (") + nove + QStringLiteral(")"));
     // the new workstation's own payroll settings row
     EXPECT_EQ(testsupport::pocet(data, QStringLiteral("select count(*) from M002 where CU = :P1"), {puvodni + 4}), 1);
     EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
+}
+
+// The number typed is this computer's for good: the settings file the start-up
+// reads holds it, every other line of the file as it was. A number the
+// start-up would not keep (not a whole number, outside 1 to 999) is refused
+// with a message and changes nothing.
+TEST(UzivatelSpravce, TheWorkstationNumberIsKeptInTheSettingsFileAndABadOneIsRefused)
+{
+    testsupport::UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const int puvodni = TH002.LanCisloPC;
+    QFile soubor(program.instalace().programDir() + QStringLiteral("korvan.ini"));
+    const auto obsah = [&soubor] {
+        if (!soubor.open(QIODevice::ReadOnly)) return QString();
+        const QString t = QString::fromUtf8(soubor.readAll());
+        soubor.close();
+        return t;
+    };
+    const QString pred = obsah();
+    ASSERT_FALSE(pred.isEmpty()) << soubor.fileName().toStdString();
+
+    for (const char* spatne : {"x", "12a", "0", "1000", "-3", "3,5"}) {
+        SCOPED_TRACE(spatne);
+        program.odpovedi().clear();
+        testsupport::ModalniSkript skript;
+        skript.pak(napis(QStringLiteral("Změna čísla PC"), QString::number(puvodni), QString::fromUtf8(spatne)));
+        ASSERT_TRUE(program.menu({QStringLiteral("Správce"), QStringLiteral("Změna čísla PC")}));
+        const QStringList zpravy = program.odpovedi().texts();
+        ASSERT_EQ(zpravy.size(), 1) << zpravy.join('|').toStdString();
+        EXPECT_TRUE(zpravy.first().startsWith(QStringLiteral("Číslo PC musí být celé číslo od 1 do 999 !"))) << zpravy.first().toStdString();
+        EXPECT_EQ(TH002.LanCisloPC, puvodni);
+        EXPECT_EQ(obsah(), pred);
+    }
+
+    program.odpovedi().clear();
+    const int nove = puvodni == 17 ? 18 : 17;
+    testsupport::ModalniSkript skript;
+    skript.pak(napis(QStringLiteral("Změna čísla PC"), QString::number(puvodni), QString::number(nove)));
+    ASSERT_TRUE(program.menu({QStringLiteral("Správce"), QStringLiteral("Změna čísla PC")}));
+    EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
+    EXPECT_EQ(TH002.LanCisloPC, nove);
+    // what the next start reads, and the rest of the file untouched
+    IniSoubor ini;
+    ASSERT_TRUE(ini.nacti(soubor.fileName()));
+    EXPECT_EQ(ini.cislo(QStringLiteral("LanCisloPC"), 0), nove);
+    QStringList ostatni = obsah().split('\n'), byly = pred.split('\n');
+    const auto bezCislaPC = [](QStringList& l) {
+        l.removeIf([](const QString& r) { return r.trimmed().startsWith(QLatin1String("LanCisloPC"), Qt::CaseInsensitive); });
+    };
+    bezCislaPC(ostatni);
+    bezCislaPC(byly);
+    EXPECT_EQ(ostatni, byly);
 }
 
 TEST(UzivatelSpravce, TheArchiveYearIsCheckedAndTheCurrentYearReturnsFromTheArchive)

@@ -100,6 +100,16 @@ void TFormU13::NavazRadky()
         radkyFV->param = ParametryRadku();
         radkyFV->PoSmazani();
     };
+    U224.AfterCancel = [this](MemTable&) {
+        if (radkyFV && (bF2 || bF9)) radkyFV->PoZruseni();
+    };
+    // The totals follow the line being typed, cell by cell, not only once it is posted.
+    if (FrameUF3)
+        FrameUF3->PoZmeneRadku = [this] {
+            if (!radkyFV || !(bF2 || bF9)) return;
+            radkyFV->param = ParametryRadku();
+            radkyFV->UkazRozepsany();
+        };
     U224.BeforeEdit = [this](MemTable&) { U224BeforeEdit(); };
     U224.AfterScroll = [this](MemTable&) { U224AfterScroll(); };
     if (FrameUF3 && FrameUF3->DBGridA2) {

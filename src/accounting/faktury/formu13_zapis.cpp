@@ -42,6 +42,10 @@ void TFormU13::btnZapsatClick(QObject*)
     const bool zauctovat = zauctFa;
     if (nova) ++PocetVet1;
     if (nova && opakujF2 && !f2shift) {
+        // The next invoice is entered at once; the book's list behind it
+        // already holds the one just written, on its row.
+        OpenDS1();
+        NastKlice();
         btnZapsat->setEnabled(true);
         StartPorizeni();
     } else {

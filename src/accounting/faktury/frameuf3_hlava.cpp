@@ -360,6 +360,8 @@ void TFrameUF3::DBEditA01Exit(QWidget* edit)
     UkazHlavicku();
     if (PoOdchoduZHlavicky) PoOdchoduZHlavicky(pole, duvod);
     if (zapis) return;
+    // A click elsewhere chose where the user goes on: the cell or field clicked keeps the focus.
+    if (duvod == Qt::MouseFocusReason) return;
     // After a partner its payment form comes next, after a delivery address the shipping method.
     QLineEdit* dalsi = nullptr;
     if (eb1 == 1) dalsi = EditPole(QStringLiteral("FORMAUHR"));

@@ -78,6 +78,13 @@ public:
     bool Prepocti();
     // After a delete: the deleted line leaves the model.
     void PoSmazani();
+    // The line being typed counted in the head's totals as it stands now (a
+    // cell of its amounts was left), before it is posted; a line without text
+    // is not counted, it would be dropped.
+    void UkazRozepsany();
+    // After a line's edit was cancelled (or dropped): the totals without what
+    // UkazRozepsany counted of it.
+    void PoZruseni();
     void PredUpravou();        // the line being left into U224F4
     void PoPosunu();           // while browsing, the current line into U224F4
     // "Přepočet DPH (F5)" on the current line (a new one when there are none).
@@ -103,9 +110,11 @@ private:
     bool vPrepoctu_ = false;
     bool zModelu_ = false;     // the model's line is being written into the buffer
     bool mimoModel_ = false;   // a line went into the buffer beside the model: read them again
+    bool rozepsany_ = false;   // the head shows totals with the line being typed, not yet posted
     std::unique_ptr<doklad::TDoklad> model_;
     void ukaz(const QString& text);
     void ukazHlavu();
+    void zapisHlavu(const doklad::HlavaDokladu& h);
     void nastaveni();
     int indexRadku(int radek) const;
     bool shodne(bool uplne) const;

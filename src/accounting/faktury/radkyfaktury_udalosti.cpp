@@ -85,8 +85,12 @@ void RadkyFaktury::nastaveni()
 
 void RadkyFaktury::ukazHlavu()
 {
+    zapisHlavu(model_->hlava());
+}
+
+void RadkyFaktury::zapisHlavu(const doklad::HlavaDokladu& h)
+{
     if (u223_.isActive() && !u223_.IsEmpty()) {
-        const doklad::HlavaDokladu& h = model_->hlava();
         doklad::ZapisSoucty(u223_, h.soucty);
         // ZapisSoucty left the row stored or in its edit; the two columns follow the same way.
         const bool prochazi = u223_.state() == MemTable::State::Browse;
@@ -190,6 +194,7 @@ void RadkyFaktury::PredZapisem()
         const int i = indexRadku(r.radek);
         const int kam = i >= 0 ? i : model_->pocetRadku();
         if (model_->UlozRadek(kam, r, zprava)) {
+            rozepsany_ = false;
             fakturaceDL_ = model_->fakturaceDL();
             doklad::RadekDoBufferu(model_->radek(kam), u224_);
             return;
@@ -264,6 +269,37 @@ void RadkyFaktury::PoSmazani()
     Prepocti();
 }
 
+void RadkyFaktury::UkazRozepsany()
+{
+    if (zModelu_ || vPrepoctu_ || mimoModel_ || (porizeni && !porizeni()) || u224_.ControlsDisabled() ||
+        !u224_.isActive() || !upravuje(u224_))
+        return;
+    const doklad::RadekDokladu r = doklad::RadekZBufferu(u224_);
+    const QString nazev = u224_.hasField(QStringLiteral("NAZEV")) ? u224_.TextPole(QStringLiteral("NAZEV")).trimmed() : QString();
+    if (r.popis.trimmed().isEmpty() && nazev.isEmpty()) return;
+    nastaveni();
+    // The invoice's model keeps the stored lines only: the totals with the
+    // line as it stands are those of a copy holding it.
+    doklad::TDoklad nahled(model_->nastaveni());
+    nahled.sazbaRadku = model_->sazbaRadku;
+    nahled.Nacti(model_->hlava(), model_->radky(), false);
+    nahled.PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    const int i = indexRadku(r.radek);
+    QString zprava;
+    // A line the sums cannot hold is told when it is posted; until then the totals stay.
+    if (!nahled.UlozRadek(i >= 0 ? i : nahled.pocetRadku(), r, zprava)) return;
+    rozepsany_ = true;
+    zapisHlavu(nahled.hlava());
+}
+
+void RadkyFaktury::PoZruseni()
+{
+    if (!rozepsany_) return;
+    rozepsany_ = false;
+    // The totals of the stored lines again.
+    ukazHlavu();
+}
+
 void RadkyFaktury::PredUpravou()
 {
     if (u224F4_ && u224F4_->isActive()) KopirujPredchozi(u224_, *u224F4_);
@@ -281,8 +317,9 @@ void RadkyFaktury::PoPosunu()
 bool RadkyFaktury::PrepoctiDPH()
 {
     if (!u224_.isActive() || u224_.ControlsDisabled()) return false;
-    if (u224_.IsEmpty()) {
-        // A new line has no quantity yet: nothing to split.
+    // The first line still being typed is a line: the buffer counts it only once posted.
+    if (u224_.IsEmpty() && !upravuje(u224_)) {
+        // No line at all: one to type into, nothing to split yet.
         u224_.Append();
         ukaz(textNuloveMnozstvi);
         return false;

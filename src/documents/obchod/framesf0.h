@@ -6,6 +6,7 @@
 // side commands and the price recalculation of the whole document. The
 // owning book window owns the head and line buffers, the write and the
 // printing; it sets the configuration fields before the frame is used.
+#include <functional>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -93,6 +94,9 @@ public:
     // rate) is the model's completion of the line; without one the frame
     // computes it in the line buffer itself.
     doklad::TDoklad* Doklad = nullptr;
+    // Called after a cell of the line being typed that its amounts depend on
+    // was left (the owner shows the document's totals with it).
+    std::function<void()> PoZmeneRadku;
 
     // ---- state read by owners
     int ukazPolx = 0, eb1 = 0;
@@ -138,6 +142,7 @@ public:
     // Writes the text typed into the lines grid's open cell into DSA2 and
     // closes the cell editor, as leaving the cell does.
     void ZapisEditorA2();
+    bool pustenaVRamci(int key);
     // A key press handler sets it to drop the key it was given (the frame
     // clears it before every handler).
     bool klavesaZrusena = false;
@@ -260,6 +265,8 @@ private:
     QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers
     bool vstupOdmitnut_ = false;     // the last text typed into a cell was refused
     QString typDPHVstup_;            // the line's VAT type when its column was entered
+    QString mjVstup_;                // the line's unit when its column was entered
+    int klavesaVRamci_ = 0;          // the key last pressed in the frame's edits and grids, until released
     bool vDBGridA2ColExit_ = false;
     bool preskocColExit_ = false;    // the column left was already handled before moving to the next line
     friend class EditorRadkuSF0;

@@ -166,7 +166,9 @@ void TFrameSF0::btnB9Click()
 {
     QWidget* grid = aktivniGrid();
     VratAktPol();
-    if (const auto& zapis = obchod::SluzbySkladu().zapisPolozku) zapis(3, aktCislo, aktSklad, 0, nullptr);
+    // A text line without an item, and no item offered below it: no card to show.
+    if (aktCislo.trimmed().isEmpty()) ui::ShowMessage(QStringLiteral("Řádek nemá položku, kartu položky nelze zobrazit !"));
+    else if (const auto& zapis = obchod::SluzbySkladu().zapisPolozku) zapis(3, aktCislo, aktSklad, 0, nullptr);
     grid->setFocus(Qt::OtherFocusReason);
 }
 

@@ -238,6 +238,7 @@ void TFrameSF0::DBGridA2ColEnter()
     if (pole == QLatin1String("MNOZ")) mnozTxt.clear();
     typDPHVstup_ = (pole == QLatin1String("TYPDPH") && DSA2->hasField(pole)) ? DSA2->FieldByName(pole).AsString().trimmed()
                                                                            : QString();
+    mjVstup_ = (pole == QLatin1String("MJ") && DSA2->hasField(pole)) ? DSA2->FieldByName(pole).AsString().trimmed() : QString();
 }
 
 void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
@@ -292,7 +293,17 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
         if (t.hasField(QStringLiteral("KODPP")) && !obchod::TypSKodemPP(typ)) t.FieldByName(QStringLiteral("KODPP")).Clear();
     } else if (pole == QLatin1String("MJ")) {
         const bool jenCteni = m && tabA2 == QLatin1String("S042") && t.fieldDef(t.fieldIndex(pole)).readOnly;
-        if (!jenCteni) VyberZCiselniku(t, pole, QStringLiteral("MJ"), QStringLiteral("HC05"), {}, true, stav);
+        // A unit typed is checked against the list; a line left without one
+        // (a text line, a service) keeps none: Enter passing over the empty
+        // column must not take the list's first unit for the user.
+        if (!jenCteni && !t.FieldByName(pole).AsString().trimmed().isEmpty())
+            VyberZCiselniku(t, pole, QStringLiteral("MJ"), QStringLiteral("HC05"), {}, true, stav);
+        // "%" divides quantity × price by 100: the base shown follows the unit
+        // now, as the stored line will.
+        if (t.FieldByName(pole).AsString().trimmed() != mjVstup_) {
+            if (radkyModelem()) doplnRadekModelem(doklad::PoleRadku::MNOZ);
+            else prepocitejRadek();
+        }
     } else if (pole == QLatin1String("KODPP")) {
         QString typ = t.hasField(QStringLiteral("TYPDPH")) ? t.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed() : QString();
         if (typ.isEmpty()) typ = QStringLiteral("009");
@@ -334,4 +345,11 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
     } else if (pole == QLatin1String("UROKY") && tabA2 == QLatin1String("H022")) {
         zapisSl(t, "JISTINA", castkaSl(t, "SPLATKAUVERU") - castkaSl(t, "UROKY"));
     }
+    static const QStringList castky = {QStringLiteral("MNOZ"),   QStringLiteral("MJ"),       QStringLiteral("CENA"),
+                                       QStringLiteral("PCENA"),  QStringLiteral("PCENAD"),   QStringLiteral("KCBD"),
+                                       QStringLiteral("KCDPH"),  QStringLiteral("TYPDPH"),   QStringLiteral("SAZBADPH"),
+                                       QStringLiteral("POPIS"),  QStringLiteral("PROC")};
+    if (PoZmeneRadku && castky.contains(pole) &&
+        (t.state() == MemTable::State::Edit || t.state() == MemTable::State::Insert))
+        PoZmeneRadku();
 }

@@ -155,6 +155,7 @@ bool TFrameSF0::klavesaHlavicky(QWidget* edit, QEvent* ev)
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(ev);
         PosledniKlavesaStisknuta = k->key();
+        klavesaVRamci_ = k->key();
         shiftKey = k->modifiers() & Qt::ShiftModifier;
         QChar c;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) c = QChar(13);
@@ -169,6 +170,7 @@ bool TFrameSF0::klavesaHlavicky(QWidget* edit, QEvent* ev)
         auto* k = static_cast<QKeyEvent*>(ev);
         if (k->isAutoRepeat()) return false;
         PosledniKlavesaPustena = k->key();
+        if (!pustenaVRamci(k->key())) return false;
         DBEditA01KeyUp(edit, k->key(), k->modifiers());
         return false;
     }
@@ -185,10 +187,11 @@ bool TFrameSF0::klavesaGridu(QObject* grid, QEvent* ev)
     if (ev->type() == QEvent::KeyRelease) {
         if (k->isAutoRepeat()) return false;
         PosledniKlavesaPustena = k->key();
-        DBGridKeyUp(k->key(), k->modifiers());
+        if (pustenaVRamci(k->key())) DBGridKeyUp(k->key(), k->modifiers());
         return false;
     }
     PosledniKlavesaStisknuta = k->key();
+    klavesaVRamci_ = k->key();
     if (grid == DBGridA3) {
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::KeypadModifier)) {
             NaplnPol1();
@@ -219,6 +222,16 @@ bool TFrameSF0::klavesaGridu(QObject* grid, QEvent* ev)
     klavesaZrusena = false;
     DBGridA2KeyPress(c);
     return klavesaZrusena || c == QChar(13);
+}
+
+// A key acts on its release only when it was pressed here: F9 pressed in the
+// book's list opens the invoice and its release lands in the head edit that
+// took the focus, where it must not open the item card.
+bool TFrameSF0::pustenaVRamci(int key)
+{
+    if (key != klavesaVRamci_) return false;
+    klavesaVRamci_ = 0;
+    return true;
 }
 
 void TFrameSF0::ZapisEditorA2()

@@ -15,6 +15,9 @@ std::optional<QString> QrPaymentString(const UdajeQrPlatby& u, QString* chyba)
     // A bank app refuses an IBAN of a wrong length for its country, with check digits that
     // cannot exist or do not match, or a Czech one whose account fails the national check.
     const QString iban = NormalizujIban(u.iban);
+    // No account, or one without an IBAN: nothing of an IBAN to judge (a
+    // text without a digit, such as a column's name, is no IBAN either).
+    if (!iban.contains(QRegularExpression(QStringLiteral("[0-9]")))) return odmitni(textBezIbanu);
     if (!KontrolaIban(iban)) return odmitni(QStringLiteral("IBAN účtu není platný: ") + u.iban);
     QString ucet = iban;
     const QString bic = u.bic.trimmed().toUpper();

@@ -16,10 +16,13 @@ struct UdajeQrPlatby {
     QString faktura;    // the invoice number
 };
 
+// Why an invoice of a firm without a bank account carrying an IBAN gets no code.
+inline const QString textBezIbanu = QStringLiteral("Firma nemá bankovní účet s IBAN.");
+
 // The payment text, or nullopt when the invoice gets no code: a total of 0 or
 // less (a credit note), or data the format cannot carry (an IBAN, BIC,
 // currency, amount or variable symbol of a wrong form or length), `chyba`
-// then says which. The currency is normalised ("Kč" and "KC" are "CZK").
+// then says which (`textBezIbanu` when the invoice's account has no IBAN). The currency is normalised ("Kč" and "KC" are "CZK").
 std::optional<QString> QrPaymentString(const UdajeQrPlatby& u, QString* chyba = nullptr);
 
 // The QR Code of `text` (error correction M, a quiet zone of four modules),

@@ -92,6 +92,19 @@ TEST(QrPlatba, PartsOfTheText)
     }
 }
 
+// An invoice of a firm without a bank account, or whose account has no IBAN,
+// says that, not an invalid IBAN (a column's name in its place is no IBAN either).
+TEST(QrPlatba, NoIbanOfTheAccountSaysTheFirmHasNone)
+{
+    for (const char* iban : {"", "   ", "IBAN"}) {
+        UdajeQrPlatby u = faktura();
+        u.iban = QString::fromLatin1(iban);
+        QString chyba;
+        EXPECT_FALSE(QrPaymentString(u, &chyba).has_value()) << iban;
+        EXPECT_EQ(chyba, textBezIbanu) << iban;
+    }
+}
+
 TEST(QrPlatba, PictureReadsBackAsTheText)
 {
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));

@@ -1,0 +1,331 @@
+// Issued invoices typed as a new user types them, on an installation the
+// first start made and nothing else: the customer through the address book,
+// free-text lines (no item) through the lines grid by Enter, clicks into
+// cells, "Zapsat" with the preview the write opens, F9 from the book's list.
+// What the screen shows is checked, then the rows written.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <map>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "books/seznamknihy.h"
+#include "documents/bufferdokladu.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/prvnifirma.h"
+
+namespace fakturavydana {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+class FakturaVydana : public ::testing::Test {
+protected:
+    std::unique_ptr<UzivatelskyProgram> p;
+    TFormU13* kniha = nullptr;
+    TFrameUF3* f = nullptr;
+    QTableView* g = nullptr;
+    // The dialogs that opened while lines were typed (a list the user did not ask for).
+    QStringList dialogy;
+
+    void SetUp() override
+    {
+        p = std::make_unique<UzivatelskyProgram>();
+        p->odpovedi().clear();   // what the first start said
+        ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(*p));
+        ASSERT_TRUE(p->menu({u("Účetnictví"), u("Faktury vystavené")}));
+        kniha = p->okno<TFormU13>();
+        ASSERT_TRUE(kniha);
+        f = kniha->FrameUF3;
+        g = f->DBGridA2;
+    }
+
+    // F2 from the list; the cursor waits on the issue date, Enter goes on to the customer.
+    void novaFaktura()
+    {
+        kniha->PageControl1->setCurrentIndex(0);
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_TRUE(kniha->bF2);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("NAZEV")));
+    }
+
+    // The customer's name typed, then Enter: the address book's list of the firms found, Enter takes it.
+    void zakaznikDelta()
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        UzivatelskyProgram::pis(u("Delta"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("25596641"));
+    }
+
+    QString sloupec() const
+    {
+        auto* m = qobject_cast<MemTableModel*>(g->model());
+        return m ? m->fieldName(g->currentIndex().column()) : QString();
+    }
+
+    QString naObrazovce(const char* pole) const
+    {
+        QLineEdit* e = f->EditPole(QLatin1String(pole));
+        return e ? e->text().remove(QLatin1Char(' ')).remove(QChar(0xa0)) : QStringLiteral("<none>");
+    }
+
+    // One line typed through the grid with Enter from the column the cursor
+    // is in, the texts of `hodnoty` typed into their columns on the way, until
+    // the line is stored and the next one opened. `poSloupci` is called after
+    // each Enter with the column just left. A dialog opening on the way is
+    // answered as a user answers a list: Enter takes the row offered.
+    void radekEnterem(const std::map<QString, QString>& hodnoty,
+                      const std::function<void(const QString&)>& poSloupci = {})
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([this](QWidget* w) {
+            dialogy << w->windowTitle();
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+        });
+        const int pred = kniha->U224.RecordCount();
+        QStringList cesta;
+        for (int i = 0; i < 20 && kniha->U224.RecordCount() == pred; ++i) {
+            const QString sl = sloupec();
+            cesta << sl;
+            if (const auto h = hodnoty.find(sl); h != hodnoty.end()) UzivatelskyProgram::pis(h->second);
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            if (poSloupci) poSloupci(sl);
+        }
+        ASSERT_EQ(kniha->U224.RecordCount(), pred + 1) << cesta.join(' ').toStdString() << " " << zpravy(*p).toStdString();
+    }
+
+    // What the cell of field `pole` in line `radek` shows (without the thousands' blanks).
+    QString bunka(int radek, const char* pole) const
+    {
+        return f->DataSourceA2->data(f->DataSourceA2->index(radek, f->DataSourceA2->columnOf(QLatin1String(pole))))
+            .toString()
+            .remove(QLatin1Char(' '))
+            .remove(QChar(0xa0));
+    }
+
+    // The cell of field `pole` in line `radek` clicked.
+    void klikniNaBunku(int radek, const char* pole)
+    {
+        const QModelIndex i = f->DataSourceA2->index(radek, f->DataSourceA2->columnOf(QLatin1String(pole)));
+        ASSERT_TRUE(i.isValid()) << pole;
+        g->scrollTo(i);
+        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(i).center());
+    }
+
+    // "Zapsat": the preview the write opens is closed, posting is declined.
+    // The number written; empty when nothing was.
+    QString zapsat()
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        p->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
+        const QString pred = radky(u("select max(FAKTURA) from H023")).value(0);
+        klikni(kniha->btnZapsat);
+        const QString po = radky(u("select max(FAKTURA) from H023")).value(0);
+        return po == pred ? QString() : po;
+    }
+
+    // A key as the keyboard gives it: pressed where the focus is, released
+    // where the focus is after the press did its work.
+    static void klavesaKlavesnici(Qt::Key k)
+    {
+        QTest::keyPress(UzivatelskyProgram::fokus(), k);
+        zpracuj();
+        QTest::keyRelease(UzivatelskyProgram::fokus(), k);
+        zpracuj();
+    }
+};
+
+// Enter walks a text line from its description to its end. The empty unit is
+// passed over without the unit list (Enter took its first unit "%" and the
+// line became a hundredth of itself); the totals follow each cell of the
+// line, not only the stored line; a unit changed later by a click into its
+// cell changes the line's base at once. What the screen shows is written.
+TEST_F(FakturaVydana, ATextLineTypedByEnterOpensNoListAndTheTotalsShownAreWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(novaFaktura());
+    ASSERT_NO_FATAL_FAILURE(zakaznikDelta());
+    klikni(g->viewport());
+    ASSERT_EQ(sloupec(), QStringLiteral("CISLO"));
+    QStringList celkem;
+    ASSERT_NO_FATAL_FAILURE(radekEnterem(
+        {{QStringLiteral("POPIS"), u("Práce")}, {QStringLiteral("MNOZ"), u("3")}, {QStringLiteral("PCENA"), u("1210")},
+         {QStringLiteral("TYPDPH"), u("210")}},
+        [&](const QString& sl) {
+            if (sl == QLatin1String("PCENA") || sl == QLatin1String("TYPDPH")) celkem << sl + QLatin1Char('=') + naObrazovce("FAKTCELK");
+        }));
+    EXPECT_TRUE(dialogy.isEmpty()) << dialogy.join(" | ").toStdString();
+    // the base as soon as the price is typed, its VAT with the type
+    EXPECT_EQ(celkem, QStringList({u("PCENA=3630,00"), u("TYPDPH=4392,00")}));
+    EXPECT_EQ(naObrazovce("FAKTCELK"), u("4392,00"));
+    ASSERT_EQ(kniha->U224.RecordCount(), 1);
+    const doklad::RadekDokladu r = doklad::RadekZBufferu(kniha->U224, 0);
+    EXPECT_EQ(r.mj, QString());
+    EXPECT_EQ(r.kcbd, Currency::fromInt(3630));
+
+    // A second line: its price typed, then its unit "%" clicked in before the
+    // line is left: a hundredth of quantity × price at once, in the cell and in the totals.
+    ASSERT_EQ(sloupec(), QStringLiteral("CISLO"));
+    for (const char* text : {"", "", "Kabel", "10", "", "250"}) {
+        UzivatelskyProgram::pis(u(text));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    ASSERT_EQ(sloupec(), QStringLiteral("KCBD"));
+    ASSERT_EQ(bunka(1, "KCBD"), u("2500,00"));
+    ASSERT_NO_FATAL_FAILURE(klikniNaBunku(1, "MJ"));
+    ASSERT_EQ(sloupec(), QStringLiteral("MJ"));
+    UzivatelskyProgram::pis(u("%"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(bunka(1, "KCBD"), u("25,00"));
+    ASSERT_NO_FATAL_FAILURE(radekEnterem({{QStringLiteral("TYPDPH"), u("210")}}));
+    EXPECT_TRUE(dialogy.isEmpty()) << dialogy.join(" | ").toStdString();
+    // the bands as the write will store them (the rounding to whole crowns in the basic band)
+    const QString obrazovka = naObrazovce("KCBD2") + QLatin1Char('|') + naObrazovce("KCDPH2") + QLatin1Char('|') +
+                              naObrazovce("FAKTCELK");
+    EXPECT_EQ(obrazovka, u("3655,37|767,63|4423,00"));
+
+    p->odpovedi().clear();
+    const QString cislo = zapsat();
+    ASSERT_FALSE(cislo.isEmpty()) << zpravy(*p).toStdString();
+    EXPECT_EQ(radky(u("select KCBD2, KCDPH2, FAKTCELK from H023")).value(0).replace(QLatin1Char('.'), QLatin1Char(',')),
+              u("3655,37|767,63|4423"));
+    EXPECT_EQ(radky(u("select POPIS, MNOZ, MJ, PCENA, KCBD from H024 where CISLO is distinct from 'ZAOK' order by RADEK")),
+              QStringList({u("Práce|3||1210|3630"), u("Kabel|10|%|250|25")}));
+}
+
+// A click chooses where typing goes on: the customer's name typed and a cell
+// of the lines clicked, the firm is taken from the address book's list and
+// the text typed next lands in the clicked cell (the payment form took the
+// focus after the firm, and the text with it).
+TEST_F(FakturaVydana, AClickIntoACellAfterTheCustomersNameTypesIntoThatCell)
+{
+    ASSERT_NO_FATAL_FAILURE(novaFaktura());
+    UzivatelskyProgram::pis(u("Delta"));
+    const QString forma = f->EditPole(QStringLiteral("FORMAUHR"))->text();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        const int c = f->DataSourceA2->columnOf(QStringLiteral("POPIS"));
+        UzivatelskyProgram::klikni(g->viewport(), QPoint(g->columnViewportPosition(c) + 10, 8));
+    }
+    EXPECT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("25596641"));
+    EXPECT_EQ(sloupec(), QStringLiteral("POPIS"));
+    UzivatelskyProgram::pis(u("Montáž"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(kniha->U224.TextPole(QStringLiteral("POPIS")), u("Montáž"));
+    EXPECT_EQ(f->EditPole(QStringLiteral("FORMAUHR"))->text(), forma);
+    EXPECT_EQ(sloupec(), QStringLiteral("MNOZ"));
+}
+
+// "Zapsat" on a new invoice starts the next one at once, over a list that
+// already shows the invoice written (it stayed empty until the entry was
+// cancelled). A firm without a bank account carrying an IBAN gets its
+// invoices printed without a QR payment and is told so once, not at every write.
+TEST_F(FakturaVydana, AWrittenInvoiceIsListedBehindTheNextOneAndAFirmWithoutAnIbanIsToldOnce)
+{
+    QStringList cisla;
+    for (const char* popis : {"Práce", "Doprava"}) {
+        SCOPED_TRACE(popis);
+        if (!kniha->bF2) ASSERT_NO_FATAL_FAILURE(novaFaktura());
+        else klikni(f->EditPole(QStringLiteral("NAZEV")));
+        ASSERT_NO_FATAL_FAILURE(zakaznikDelta());
+        klikni(g->viewport());
+        ASSERT_NO_FATAL_FAILURE(radekEnterem({{QStringLiteral("POPIS"), u(popis)}, {QStringLiteral("MNOZ"), u("1")},
+                                              {QStringLiteral("PCENA"), u("100")}, {QStringLiteral("TYPDPH"), u("210")}}));
+        p->odpovedi().clear();
+        const QString cislo = zapsat();
+        ASSERT_FALSE(cislo.isEmpty()) << zpravy(*p).toStdString();
+        cisla << cislo;
+        // the next invoice is being entered; the list behind it is on the one written
+        EXPECT_TRUE(kniha->bF2);
+        EXPECT_EQ(kniha->pFIBDataSet1->RecordCount(), cisla.size());
+        EXPECT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), cislo);
+        const QStringList qr = p->odpovedi().texts().filter(u("QR"));
+        if (cisla.size() == 1) EXPECT_EQ(qr, QStringList{u("QR platbu nelze vytisknout. Firma nemá bankovní účet s IBAN.")});
+        else EXPECT_TRUE(qr.isEmpty()) << qr.join('|').toStdString();
+    }
+    EXPECT_EQ(radky(u("select FAKTURA from H023 order by FAKTURA")), cisla);
+    p->odpovedi().answer(ui::Yes);   // "Opravdu zrušit zápis ?"
+    klikni(kniha->btnZrusit);
+    EXPECT_FALSE(kniha->bF2);
+    EXPECT_EQ(kniha->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), cisla.last());
+}
+
+// F9 on an invoice whose line is free text opens it for correction without a
+// word: the F9 released over the head edit that took the focus looked up the
+// line's item, which it has none ("Položka číslo  nenalezena !"). Asked for
+// in the head, the item card of such a line says the line has no item.
+TEST_F(FakturaVydana, F9OnAnInvoiceOfAFreeTextLineOpensItWithoutAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(novaFaktura());
+    ASSERT_NO_FATAL_FAILURE(zakaznikDelta());
+    klikni(g->viewport());
+    ASSERT_NO_FATAL_FAILURE(radekEnterem({{QStringLiteral("POPIS"), u("Konzultace")}, {QStringLiteral("MNOZ"), u("2")},
+                                          {QStringLiteral("PCENA"), u("500")}, {QStringLiteral("TYPDPH"), u("210")}}));
+    const QString cislo = zapsat();
+    ASSERT_FALSE(cislo.isEmpty()) << zpravy(*p).toStdString();
+    p->odpovedi().answer(ui::Yes);   // "Opravdu zrušit zápis ?"
+    klikni(kniha->btnZrusit);
+    ASSERT_FALSE(kniha->bF2);
+    kniha->PageControl1->setCurrentIndex(0);
+    kniha->DBGrid1->setFocus();
+    zpracuj();
+    ASSERT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), cislo);
+    p->odpovedi().clear();
+    klavesaKlavesnici(Qt::Key_F9);
+    EXPECT_TRUE(kniha->bF9);
+    EXPECT_TRUE(p->odpovedi().texts().isEmpty()) << zpravy(*p).toStdString();
+    EXPECT_EQ(kniha->U224.TextPole(QStringLiteral("POPIS")), u("Konzultace"));
+    // F9 asked in the head for the item card of that line: the line has no item to show.
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(UzivatelskyProgram::fokus()));
+    klavesaKlavesnici(Qt::Key_F9);
+    EXPECT_EQ(p->odpovedi().texts(), QStringList{u("Řádek nemá položku, kartu položky nelze zobrazit !")});
+}
+
+// "Přepočet DPH" on the first line while it is still being typed splits that
+// line (its price includes VAT): it took the invoice for one without lines,
+// appended an empty second line and said "Řádek nemá množství".
+TEST_F(FakturaVydana, PrepocetDphOnTheFirstLineBeingTypedSplitsItAndAddsNoLine)
+{
+    ASSERT_NO_FATAL_FAILURE(novaFaktura());
+    ASSERT_NO_FATAL_FAILURE(zakaznikDelta());
+    klikni(g->viewport());
+    testsupport::ModalniSkript s;
+    s.jinak([this](QWidget* w) {
+        dialogy << w->windowTitle();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    });
+    for (const char* text : {"", "", "Práce", "3", "", "1210", "", "210"}) {
+        UzivatelskyProgram::pis(u(text));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    ASSERT_EQ(sloupec(), QStringLiteral("SAZBADPH"));
+    p->odpovedi().clear();
+    klikni(f->btnPrepocetDPH);
+    EXPECT_TRUE(p->odpovedi().texts().isEmpty()) << zpravy(*p).toStdString();
+    EXPECT_TRUE(dialogy.isEmpty()) << dialogy.join(" | ").toStdString();
+    EXPECT_EQ(f->DataSourceA2->rowCount(), 1);
+    EXPECT_EQ(QStringList({bunka(0, "PCENA"), bunka(0, "KCBD"), bunka(0, "KCDPH")}).join('|'), u("1000,00|3000,00|630,00"));
+    EXPECT_EQ(naObrazovce("FAKTCELK"), u("3630,00"));
+}
+
+} // namespace fakturavydana
+
