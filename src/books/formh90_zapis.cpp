@@ -99,6 +99,7 @@ void TFormH90::btnOpravitClick(QObject*)
     ActPage = PageControl1->currentIndex();
     UlozKlice();
     pFIBTransactionU1->restart();
+    prectiStavOpravy();
     tlacitkaPorizeni(QStringLiteral("Zrušit opravu"));
     bF2 = false;
     bF9 = true;
@@ -130,6 +131,25 @@ void TFormH90::PridejTransakciZapisu(db::Transaction& t)
         transakceZapisu_.push_back(&t);
 }
 
+// The book's row as the correction starts from it, every column: the write
+// refuses to go over a change another workstation makes meanwhile. A book
+// whose list is no table of its own keys has nothing to compare.
+void TFormH90::prectiStavOpravy()
+{
+    stavOpravy = {};
+    if (!hlidejRadekOpravy) return;
+    const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (TabPohl.str().trimmed().isEmpty() || klice.isEmpty() || !pFIBDataSet1 || pFIBDataSet1->current() < 0) return;
+    try {
+        QVariantList hodnoty;
+        for (const QString& k : klice) hodnoty << pFIBDataSet1->FieldValue(k);
+        stavOpravy = PrectiStavRadku(*pFIBTransactionU1, TabPohl.str().trimmed(), klice, hodnoty, klic123());
+    } catch (const std::exception& e) {
+        stavOpravy = {};
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
 bool TFormH90::ProvedUkon(const TUkonKnihy& u)
 {
     TProvadecUkonu provadec(*pFIBTransactionU1, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
@@ -141,6 +161,8 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     // A work without a service (ZapisData) names the message of its failure
     // in msgText before it throws.
     TUkonKnihy ukon = u;
+    if (bF9 && !stavOpravy.prazdny()) ukon.hlidaneRadky.push_back(stavOpravy);
+    zmenenoJinde = false;
     ukon.prace = [this, &u](TTransakceKnihy& t) {
         try {
             if (u.prace) u.prace(t);
@@ -154,6 +176,7 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     const TVysledekUkonu v = provadec.Proved(ukon, Tabulka, klic123());
     errText = v.chyba;
     msgText = v.hotovo() ? QString() : v.zprava;
+    zmenenoJinde = v.zmenenoJinde;
     if (!v.hotovo() && !v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
     return v.hotovo();
 }
@@ -195,6 +218,12 @@ void TFormH90::btnZapsatClick(QObject*)
     }
     autoSavePol = false;
     zapisDokladu(klic123(), zmena, dokoncit);
+    if (zmenenoJinde) {
+        // The user's data stays on screen: the first change stands, and the
+        // user cancels and reads the record again.
+        btnZapsat->setEnabled(true);
+        return;
+    }
     if (nova) ++PocetVet1;
     if (nova && opakujF2 && !f2shift) {
         btnZapsat->setEnabled(true);
