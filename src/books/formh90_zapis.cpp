@@ -141,9 +141,18 @@ void TFormH90::prectiStavOpravy()
     const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (TabPohl.str().trimmed().isEmpty() || klice.isEmpty() || !pFIBDataSet1 || pFIBDataSet1->current() < 0) return;
     try {
+        // A list read through a view has no row of its own to lock: its
+        // book's service guards what it writes.
+        const QString tabulka = TabPohl.str().trimmed().toUpper();
+        if (!pFIBTransactionU1->active()) pFIBTransactionU1->start();
+        db::Query t(*pFIBTransactionU1, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"
+                                                       " and RDB$VIEW_BLR is null"));
+        t.ParamByName(QStringLiteral("T")).setString(tabulka);
+        t.ExecQuery();
+        if (t.field(0).AsInteger() == 0) return;
         QVariantList hodnoty;
         for (const QString& k : klice) hodnoty << pFIBDataSet1->FieldValue(k);
-        stavOpravy = PrectiStavRadku(*pFIBTransactionU1, TabPohl.str().trimmed(), klice, hodnoty, klic123());
+        stavOpravy = PrectiStavRadku(*pFIBTransactionU1, tabulka, klice, hodnoty, klic123());
     } catch (const std::exception& e) {
         stavOpravy = {};
         ZapisLog(QString::fromUtf8(e.what()));
@@ -177,6 +186,16 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     errText = v.chyba;
     msgText = v.hotovo() ? QString() : v.zprava;
     zmenenoJinde = v.zmenenoJinde;
+    // A correction written in several pieces of work checks each next one
+    // against what this one left.
+    if (v.hotovo() && bF9 && !stavOpravy.prazdny()) {
+        try {
+            ObnovStavRadku(pFIBTransactionU1->database(), stavOpravy);
+        } catch (const std::exception& e) {
+            stavOpravy = {};
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
     if (!v.hotovo() && !v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
     return v.hotovo();
 }

@@ -145,6 +145,14 @@ TStavRadku PrectiStavRadku(db::Transaction& t, const QString& tabulka, const QSt
     return s;
 }
 
+void ObnovStavRadku(db::Database& d, TStavRadku& s)
+{
+    if (s.prazdny()) return;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard cteni(t);
+    s = PrectiStavRadku(t, s.tabulka, s.klice, s.hodnotyKlicu, s.kliceDeniku, s.tabulkaDeniku);
+}
+
 QString TextZmenyJinde(bool smazano, int cu, int pracoviste, const QDateTime& kdy, const QString& uzivatel)
 {
     QString kdo;

@@ -25,7 +25,7 @@
 #include <vector>
 #include "books/sluzbaknihy.h"
 
-namespace db { class Transaction; }
+namespace db { class Database; class Transaction; }
 
 // What the work may ask the user while it runs. A caller without a user (a
 // headless run) answers every question with its default.
@@ -86,6 +86,10 @@ public:
 TStavRadku PrectiStavRadku(db::Transaction& t, const QString& tabulka, const QStringList& klice,
                            const QVariantList& hodnoty, const QString& kliceDeniku = {},
                            const QString& tabulkaDeniku = {});
+// The same rows read again as they are stored now, in a read of its own in
+// `d`: a window that wrote them in one piece of work goes on from there in the
+// next. Throws db::DbError.
+void ObnovStavRadku(db::Database& d, TStavRadku& stav);
 // Inside the write's transaction `t`: reads the rows again, locked against any
 // other writer until `t` ends, and compares every column exactly (a null only
 // equals a null). Rows changed or deleted since the read, or held by another
