@@ -203,7 +203,7 @@ public:
     // During a correction the book's row as F9 read it (stavOpravy) goes with
     // the work: a row changed elsewhere in between refuses it (zmenenoJinde).
     bool ProvedUkon(const TUkonKnihy& ukon);
-    TStavRadku stavOpravy;
+    std::vector<TStavRadku> stavOpravy;
     bool zmenenoJinde = false;
     // A book whose service compares exactly the rows it rewrites (the
     // address book: a firm's contacts may be written beside another

@@ -136,7 +136,7 @@ void TFormH90::PridejTransakciZapisu(db::Transaction& t)
 // whose list is no table of its own keys has nothing to compare.
 void TFormH90::prectiStavOpravy()
 {
-    stavOpravy = {};
+    stavOpravy.clear();
     if (!hlidejRadekOpravy) return;
     const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (TabPohl.str().trimmed().isEmpty() || klice.isEmpty() || !pFIBDataSet1 || pFIBDataSet1->current() < 0) return;
@@ -152,9 +152,13 @@ void TFormH90::prectiStavOpravy()
         if (t.field(0).AsInteger() == 0) return;
         QVariantList hodnoty;
         for (const QString& k : klice) hodnoty << pFIBDataSet1->FieldValue(k);
-        stavOpravy = PrectiStavRadku(*pFIBTransactionU1, tabulka, klice, hodnoty, klic123());
+        stavOpravy.push_back(PrectiStavRadku(*pFIBTransactionU1, tabulka, klice, hodnoty, klic123(), Tabulka.str()));
+        // The lines the correction rewrites with its row, under the same keys.
+        if (const TPravidlaKnihy* p = PravidlaKnihy(Tabulka))
+            for (const QString& radky : p->radkyOpravy)
+                stavOpravy.push_back(PrectiStavRadku(*pFIBTransactionU1, radky, klice, hodnoty, klic123(), Tabulka.str()));
     } catch (const std::exception& e) {
-        stavOpravy = {};
+        stavOpravy.clear();
         ZapisLog(QString::fromUtf8(e.what()));
     }
 }
@@ -170,7 +174,7 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     // A work without a service (ZapisData) names the message of its failure
     // in msgText before it throws.
     TUkonKnihy ukon = u;
-    if (bF9 && !stavOpravy.prazdny()) ukon.hlidaneRadky.push_back(stavOpravy);
+    if (bF9) ukon.hlidaneRadky.insert(ukon.hlidaneRadky.end(), stavOpravy.begin(), stavOpravy.end());
     zmenenoJinde = false;
     ukon.prace = [this, &u](TTransakceKnihy& t) {
         try {
@@ -188,11 +192,11 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     zmenenoJinde = v.zmenenoJinde;
     // A correction written in several pieces of work checks each next one
     // against what this one left.
-    if (v.hotovo() && bF9 && !stavOpravy.prazdny()) {
+    if (v.hotovo() && bF9 && !stavOpravy.empty()) {
         try {
-            ObnovStavRadku(pFIBTransactionU1->database(), stavOpravy);
+            for (TStavRadku& s : stavOpravy) ObnovStavRadku(pFIBTransactionU1->database(), s);
         } catch (const std::exception& e) {
-            stavOpravy = {};
+            stavOpravy.clear();
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }

@@ -198,6 +198,45 @@ TEST_F(ZmenaJindeTest, TheInvoiceBookRefusesACorrectionOfAnInvoiceAnotherProgram
     EXPECT_EQ(opravy(f), "2");
 }
 
+// The same in the book when the other program changed only a line's text:
+// the lines are rewritten with the head, so the correction is refused too and
+// the other's line stands.
+TEST_F(ZmenaJindeTest, TheInvoiceBookRefusesACorrectionWhenOnlyALineChangedElsewhere)
+{
+    const qint64 f = novaFaktura();
+    ASSERT_GT(f, 0) << zpravy().join(" | ").toStdString();
+    TFormU13* k = kniha();
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    ASSERT_TRUE(naFakturu(f));
+    k->DBGrid1->setFocus();
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy().join(" | ").toStdString();
+
+    Program jiny(*druha);
+    jiny.nacti(f);
+    jiny.radky().First();
+    jiny.radky().Edit();
+    jiny.radky().FieldByName("POPIS").setAsString(QStringLiteral("Práce na zakázce"));
+    jiny.radky().Post();
+    const TVysledekUkonu prvni = jiny.zapis(2);
+    ASSERT_TRUE(prvni.hotovo()) << prvni.zprava.toStdString() << " " << prvni.chyba.toStdString();
+
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Beta s.r.o."));
+    program->odpovedi().clear();
+    zapsat();
+    const QString zprava = zpravy().join(" | ");
+    EXPECT_TRUE(zprava.contains(QStringLiteral("pracoviště č. 2"))) << zprava.toStdString();
+    EXPECT_TRUE(k->bF9);
+    EXPECT_EQ(nazev(f), QStringLiteral("Alfa s.r.o."));
+    EXPECT_EQ(radky(data(), "select POPIS from H024 where FAKTURA = :P1 order by RADEK", {f}),
+              (QStringList{QStringLiteral("Práce na zakázce"), QStringLiteral("Materiál")}));
+    EXPECT_EQ(opravy(f), "1");
+}
+
 // Two programs without a window read the same invoice; the first changes only
 // a line's text (the head's figures stay) and writes. The second's correction
 // of the head is refused, and its lines do not replace the first's.
