@@ -1,5 +1,4 @@
 #include "books/provadecukonu.h"
-#include <QLocale>
 #include <algorithm>
 #include <optional>
 #include "platform/currency.h"
