@@ -105,9 +105,11 @@ void RegistrujKnihyUcetnictvi()
                 if (!f.f5editW1.isEmpty()) f.f5editW1 = QStringLiteral("(") + f.f5editW1 + QStringLiteral(" OR (DATVYST IS NULL))");
             },
         .obnov = QStringLiteral("SELECT * FROM H023 WHERE (FAKTURA = :OLD_FAKTURA)"),
+        .radkyOpravy = {QStringLiteral("H024")},
     });
     RegistrujKnihu(QStringLiteral("H025"), {
         .obnov = QStringLiteral("SELECT * FROM H025 WHERE (KNIHA = :OLD_KNIHA) AND (ZNAK = :OLD_ZNAK) AND (DOKLAD = :OLD_DOKLAD)"),
+        .radkyOpravy = {QStringLiteral("H026")},
     });
     RegistrujKnihu(QStringLiteral("H027"), {
         .obnov = QStringLiteral("SELECT * FROM H027 WHERE (DOKLAD = :OLD_DOKLAD) AND (RADEK = :OLD_RADEK)"),

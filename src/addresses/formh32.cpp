@@ -110,6 +110,8 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormH32"));
     setWindowTitle(S("Adresář firem"));
     Tabulka = "H031";
+    // The service compares the tables a correction rewrites (FirmaAdresare::stavNacteni).
+    hlidejRadekOpravy = false;
 
     // The pages after the list; the detail page and the events page get their
     // contents when first needed (pripravDetail).

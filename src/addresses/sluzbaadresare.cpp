@@ -30,6 +30,8 @@ QString TSluzbaAdresare::ZapisFirmu(TTransakceKnihy& t, FirmaAdresare& firma, co
     const QString nazev = ProDatabazi(firma.H031.FieldByName(QStringLiteral("NAZEV")).AsString());
     try {
         ::ZapisFirmu(t.rok, t.dalsiRok, firma, zmeny, nova, sifrovat, cu);
+    } catch (const TOdmitnutiUkonu&) {
+        throw;
     } catch (const db::DbError& e) {
         if (!JeDuplicitniNazev(e)) throw TChybaKnihy(QStringLiteral("Chyba při zápisu změn"), QString::fromUtf8(e.what()));
         // Another workstation has stored the same name a moment ago.

@@ -242,6 +242,13 @@ void FirmaAdresare::Nacti(db::Transaction& tr, int cislo)
                                       " where G.Cislo = :Cislo order by G.DatZapis, G.Typ"));
     q131.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
     nactiRadky(H131, q131);
+    // In the same transaction as the copy: what the copy was made from.
+    stavNacteni.clear();
+    const QString klicDeniku = H031.RecordCount() > 0 ? H031.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed() : QString();
+    for (const char* tabulka : {"H031", "H032", "H033", "H131"})
+        if (db::tableExists(tr, tabulka))
+            stavNacteni.push_back(PrectiStavRadku(tr, QLatin1String(tabulka), {QStringLiteral("CISLO")}, {cislo}, klicDeniku,
+                                                  QStringLiteral("H031")));
 }
 
 void FirmaAdresare::Nova(int cu, const QString& uzivatel)
@@ -374,6 +381,15 @@ int ZapisFirmu(db::Transaction& tr, db::Transaction* dalsiRok, FirmaAdresare& f,
     for (MemTable* t : {&f.H031, &f.H032, &f.H033, &f.H034, &f.H131})
         if (t->state() == MemTable::State::Edit || t->state() == MemTable::State::Insert)
             if (!t->Post()) t->Cancel();
+    if (!nova) {
+        // Nothing is written over a change another workstation made since the
+        // firm was read; only the tables this write replaces are compared.
+        const bool pise[] = {zmeny.H031, zmeny.H032, zmeny.H033, zmeny.H131};
+        const char* tabulky[] = {"H031", "H032", "H033", "H131"};
+        for (const TStavRadku& s : f.stavNacteni)
+            for (int i = 0; i < 4; ++i)
+                if (pise[i] && s.tabulka == QLatin1String(tabulky[i])) OverStavRadku(tr, s);
+    }
     MemTable& h = f.H031;
     int cislo = h.FieldByName(QStringLiteral("CISLO")).AsInteger();
     const auto pole = [&](const char* n) { return h.FieldByName(QLatin1String(n)); };
@@ -464,6 +480,12 @@ int ZapisFirmu(db::Transaction& tr, db::Transaction* dalsiRok, FirmaAdresare& f,
         nahradDetail(tr, dalsiRok, f.H131, QStringLiteral("H131"), cislo, QString(), cu);
         zapisHistorii(tr, dalsiRok, cislo, 31, nazev, tx("zápis/oprava údajů GDPR"), cu);
     }
+    // What is stored now is what the next correction of this copy starts from.
+    f.stavNacteni.clear();
+    for (const char* tabulka : {"H031", "H032", "H033", "H131"})
+        if (db::tableExists(tr, tabulka))
+            f.stavNacteni.push_back(PrectiStavRadku(tr, QLatin1String(tabulka), {QStringLiteral("CISLO")}, {cislo},
+                                                    nazev.trimmed(), QStringLiteral("H031")));
     return cislo;
 }
 

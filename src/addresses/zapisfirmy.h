@@ -6,6 +6,8 @@
 // every later writer of firms can use them.
 #include <QString>
 #include <QStringList>
+#include <vector>
+#include "books/sluzbaknihy.h"
 #include "platform/memtable/memtable.h"
 
 namespace db { class Transaction; class DbError; }
@@ -23,6 +25,10 @@ struct FirmaAdresare {
     MemTable H034{QStringLiteral("H034")};
     MemTable H131{QStringLiteral("H131")};
     int fcH031 = 0;   // the database columns of H031 (before the name fields)
+    // The firm's rows as Nacti read them (the firm, its bank accounts,
+    // contacts and personal-data records): a correction writes none of them
+    // over a change another workstation made since.
+    std::vector<TStavRadku> stavNacteni;
 
     // The fields of the five tables after the firm database (through the data
     // module), with the window's name fields; H032 ordered by RADEK, H033 by CKP.
@@ -70,7 +76,9 @@ bool KontrolaICOFirmy(db::Transaction& tr, const QString& ico, const QString& ze
 // or from the next year's database when `dalsiRok` is given), in an edit updated
 // when `zmeny.H031`; the changed detail tables follow (bank accounts, contacts
 // and personal-data records replaced, events inserted, updated and deleted by
-// difference), each with its history row in H076. Every statement but those of
+// difference), each with its history row in H076. In an edit, each table it
+// writes is first checked against the rows Nacti read (OverStavRadku, raising
+// TZmenaJinde when another workstation changed them). Every statement but those of
 // the events is repeated in `dalsiRok` when given. Neither transaction is
 // committed. Returns the firm's number. Throws on a database failure.
 int ZapisFirmu(db::Transaction& tr, db::Transaction* dalsiRok, FirmaAdresare& f, const ZmenyFirmy& zmeny,

@@ -200,7 +200,16 @@ public:
 
     // Runs one write, delete or cancel (above); true when it was committed.
     // A failure was reported and the window's state is left to the caller.
+    // During a correction the book's row as F9 read it (stavOpravy) goes with
+    // the work: a row changed elsewhere in between refuses it (zmenenoJinde).
     bool ProvedUkon(const TUkonKnihy& ukon);
+    std::vector<TStavRadku> stavOpravy;
+    bool zmenenoJinde = false;
+    // A book whose service compares exactly the rows it rewrites (the
+    // address book: a firm's contacts may be written beside another
+    // workstation's change of the firm) turns the row of F9 off.
+    bool hlidejRadekOpravy = true;
+    void prectiStavOpravy();
     // Called when set right after the work, before its checks and its commit:
     // lets a test make this book's work fail or break the rules of the write,
     // or stop the program where a crash would hurt most.

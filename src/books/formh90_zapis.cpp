@@ -99,6 +99,7 @@ void TFormH90::btnOpravitClick(QObject*)
     ActPage = PageControl1->currentIndex();
     UlozKlice();
     pFIBTransactionU1->restart();
+    prectiStavOpravy();
     tlacitkaPorizeni(QStringLiteral("Zrušit opravu"));
     bF2 = false;
     bF9 = true;
@@ -130,6 +131,38 @@ void TFormH90::PridejTransakciZapisu(db::Transaction& t)
         transakceZapisu_.push_back(&t);
 }
 
+// The book's row as the correction starts from it, every column: the write
+// refuses to go over a change another workstation makes meanwhile. A book
+// whose list is no table of its own keys has nothing to compare.
+void TFormH90::prectiStavOpravy()
+{
+    stavOpravy.clear();
+    if (!hlidejRadekOpravy) return;
+    const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (TabPohl.str().trimmed().isEmpty() || klice.isEmpty() || !pFIBDataSet1 || pFIBDataSet1->current() < 0) return;
+    try {
+        // A list read through a view has no row of its own to lock: its
+        // book's service guards what it writes.
+        const QString tabulka = TabPohl.str().trimmed().toUpper();
+        if (!pFIBTransactionU1->active()) pFIBTransactionU1->start();
+        db::Query t(*pFIBTransactionU1, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T"
+                                                       " and RDB$VIEW_BLR is null"));
+        t.ParamByName(QStringLiteral("T")).setString(tabulka);
+        t.ExecQuery();
+        if (t.field(0).AsInteger() == 0) return;
+        QVariantList hodnoty;
+        for (const QString& k : klice) hodnoty << pFIBDataSet1->FieldValue(k);
+        stavOpravy.push_back(PrectiStavRadku(*pFIBTransactionU1, tabulka, klice, hodnoty, klic123(), Tabulka.str()));
+        // The lines the correction rewrites with its row, under the same keys.
+        if (const TPravidlaKnihy* p = PravidlaKnihy(Tabulka))
+            for (const QString& radky : p->radkyOpravy)
+                stavOpravy.push_back(PrectiStavRadku(*pFIBTransactionU1, radky, klice, hodnoty, klic123(), Tabulka.str()));
+    } catch (const std::exception& e) {
+        stavOpravy.clear();
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
 bool TFormH90::ProvedUkon(const TUkonKnihy& u)
 {
     TProvadecUkonu provadec(*pFIBTransactionU1, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
@@ -141,6 +174,8 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     // A work without a service (ZapisData) names the message of its failure
     // in msgText before it throws.
     TUkonKnihy ukon = u;
+    if (bF9) ukon.hlidaneRadky.insert(ukon.hlidaneRadky.end(), stavOpravy.begin(), stavOpravy.end());
+    zmenenoJinde = false;
     ukon.prace = [this, &u](TTransakceKnihy& t) {
         try {
             if (u.prace) u.prace(t);
@@ -154,6 +189,17 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     const TVysledekUkonu v = provadec.Proved(ukon, Tabulka, klic123());
     errText = v.chyba;
     msgText = v.hotovo() ? QString() : v.zprava;
+    zmenenoJinde = v.zmenenoJinde;
+    // A correction written in several pieces of work checks each next one
+    // against what this one left.
+    if (v.hotovo() && bF9 && !stavOpravy.empty()) {
+        try {
+            for (TStavRadku& s : stavOpravy) ObnovStavRadku(pFIBTransactionU1->database(), s);
+        } catch (const std::exception& e) {
+            stavOpravy.clear();
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
     if (!v.hotovo() && !v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
     return v.hotovo();
 }
@@ -195,6 +241,12 @@ void TFormH90::btnZapsatClick(QObject*)
     }
     autoSavePol = false;
     zapisDokladu(klic123(), zmena, dokoncit);
+    if (zmenenoJinde) {
+        // The user's data stays on screen: the first change stands, and the
+        // user cancels and reads the record again.
+        btnZapsat->setEnabled(true);
+        return;
+    }
     if (nova) ++PocetVet1;
     if (nova && opakujF2 && !f2shift) {
         btnZapsat->setEnabled(true);

@@ -7,6 +7,7 @@
 // A table without an entry has none of the rules: no basic filter, no fixed
 // condition, no refresh statement.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What a basic-filter rule works with and gives back when a book is created.
@@ -47,6 +48,10 @@ struct TPravidlaKnihy {
     // A new entry started on a page after the detail page stays on that page
     // (otherwise the entry moves to the detail page).
     bool zapisNaStrance = false;
+    // Tables whose rows under the book's keys a correction rewrites with its
+    // row (a document's lines): checked with it against another
+    // workstation's change since F9.
+    QStringList radkyOpravy = {};
 };
 
 // Gives the table these rules, replacing any it had (registering again is harmless).

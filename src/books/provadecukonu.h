@@ -25,7 +25,7 @@
 #include <vector>
 #include "books/sluzbaknihy.h"
 
-namespace db { class Transaction; }
+namespace db { class Database; class Transaction; }
 
 // What the work may ask the user while it runs. A caller without a user (a
 // headless run) answers every question with its default.
@@ -54,6 +54,7 @@ struct TVysledekUkonu {
     int pokus = 1;    // the attempt that ended the work
     QString zprava;   // the user's message of a refusal or failure
     QString chyba;    // the technical report of a failure (also in the log)
+    bool zmenenoJinde = false;   // refused: the record was changed or deleted elsewhere since it was read
     bool hotovo() const { return stav == Stav::Hotovo; }
     explicit operator bool() const { return hotovo(); }
 };
@@ -69,6 +70,37 @@ public:
         : TChybaKnihy(zprava, zprava), zaznamenat(zaznamenat_) {}
     bool zaznamenat = true;
 };
+
+// The refusal of a correction whose record another workstation changed or
+// deleted since it was read: the first change stands, the user reloads.
+class TZmenaJinde : public TOdmitnutiUkonu {
+public:
+    using TOdmitnutiUkonu::TOdmitnutiUkonu;
+};
+
+// The rows of `tabulka` whose `klice` columns hold `hodnoty`, read now in `t`
+// (started here when it is not): what a correction of them is checked
+// against. `kliceDeniku` is the record's keys as its change-log rows name it
+// (the values joined by "," when empty), `tabulkaDeniku` the table of those
+// rows (`tabulka` when empty; a document's head for its lines). Throws db::DbError.
+TStavRadku PrectiStavRadku(db::Transaction& t, const QString& tabulka, const QStringList& klice,
+                           const QVariantList& hodnoty, const QString& kliceDeniku = {},
+                           const QString& tabulkaDeniku = {});
+// The same rows read again as they are stored now, in a read of its own in
+// `d`: a window that wrote them in one piece of work goes on from there in the
+// next. Throws db::DbError.
+void ObnovStavRadku(db::Database& d, TStavRadku& stav);
+// Inside the write's transaction `t`: reads the rows again, locked against any
+// other writer until `t` ends, and compares every column exactly (a null only
+// equals a null). Rows changed or deleted since the read, or held by another
+// workstation's unfinished write, raise TZmenaJinde with the message naming
+// the user and the workstation of the latest change-log row of the record.
+// An empty state (a new record) passes.
+void OverStavRadku(db::Transaction& t, const TStavRadku& stav);
+// The message of a refused correction (OverStavRadku): `smazano` the rows are
+// gone; `cu`, `pracoviste` and the user's name from the change log (below 0,
+// empty: not known).
+QString TextZmenyJinde(bool smazano, int cu, int pracoviste, const QDateTime& kdy, const QString& uzivatel = {});
 
 // How the runner repeats a piece of work (one attempt unless told).
 struct TPokusyUkonu {

@@ -9,9 +9,13 @@
 // writes the change-log row, calls the work and commits both years together
 // (TFormH90::ProvedUkon). A failure is raised as an exception; TChybaKnihy
 // carries the message the user is to see.
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace db { class Query; class Transaction; }
 
@@ -43,6 +47,22 @@ public:
     static bool DalsiRokOtevren(int rok);
 };
 
+// The rows of one table under one key as they were when a record was read
+// for a correction (PrectiStavRadku, books/provadecukonu.h): every column of
+// every row, so that the write can tell that another workstation changed or
+// deleted them in between (OverStavRadku) instead of writing an older copy
+// over that change.
+struct TStavRadku {
+    QString tabulka;            // the table (a code of our own, never typed by a user)
+    QStringList klice;          // the key columns that select the rows
+    QVariantList hodnotyKlicu;  // their values
+    QString kliceDeniku;        // the keys as the change log names the record
+    QString tabulkaDeniku;      // the table the change log names it by (a head's for its lines)
+    QStringList radky;          // each row's columns as exact text, sorted
+    QDateTime precteno;         // the database's time of the read
+    bool prazdny() const { return tabulka.isEmpty(); }
+};
+
 // One write, delete or cancel as the base runs it (TFormH90::ProvedUkon).
 struct TUkonKnihy {
     // The service's work in the given transactions.
@@ -61,4 +81,8 @@ struct TUkonKnihy {
     QString rutina, tabulkaChyby;
     std::function<QString()> kliceChyby;
     QString zprava = QStringLiteral("Zápis změn se nepovedl !");
+    // The rows the work corrects as they were read: each attempt checks first,
+    // in its own transaction and with the rows locked, that they are still
+    // so, and is refused otherwise. None for a new record.
+    std::vector<TStavRadku> hlidaneRadky;
 };

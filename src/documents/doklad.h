@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include "books/sluzbaknihy.h"
 #include "documents/pravidladph.h"
 
 namespace doklad {
@@ -173,6 +174,11 @@ public:
     // The check every write of a document makes before it writes anything
     // (HlavaJeSouctemRadku of the model's head and lines).
     bool KontrolaZapisu(QString& zprava) const { return HlavaJeSouctemRadku(hlava_, radky_, zprava); }
+
+    // The stored rows the document was read from, for a correction: its
+    // write is refused when another workstation changed them since. Empty
+    // for a new document; Nacti leaves it as it is.
+    std::vector<TStavRadku> stavNacteni;
 
 signals:
     // The head or the lines changed: views show them again.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+#include "books/sluzbaknihy.h"
 #include "documents/pravidladph.h"
 
 namespace doklad {
@@ -175,6 +176,11 @@ public:
     void PrepoctiDPH(int i);
     // Appends the rounding line when one is due; true when it did.
     bool PridejZaokrouhleni(bool zaokrouhlit);
+
+    // The stored rows the document was read from, for a correction: its
+    // write is refused when another workstation changed them since. Empty
+    // for a new document; Nacti leaves it as it is.
+    std::vector<TStavRadku> stavNacteni;
 
 signals:
     void zmenen();

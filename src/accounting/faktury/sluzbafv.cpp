@@ -1,6 +1,7 @@
 #include "accounting/faktury/sluzbafv.h"
 #include <limits>
 #include <optional>
+#include "books/provadecukonu.h"
 #include "documents/bufferdokladu.h"
 #include "documents/doklad.h"
 #include "documents/pravidladph.h"
@@ -320,6 +321,15 @@ VysledekNacteni NactiFakturu(db::Database& d, int64_t faktura, Nacteni jak, MemT
     const VysledekNacteni v = NactiFakturu(t, faktura, jak, u223, u224);
     t.commit();
     return v;
+}
+
+std::vector<TStavRadku> StavFaktury(db::Transaction& t, int64_t faktura)
+{
+    std::vector<TStavRadku> stav;
+    for (const char* tabulka : {"H023", "H024"})
+        stav.push_back(PrectiStavRadku(t, QLatin1String(tabulka), {QStringLiteral("FAKTURA")}, {qlonglong(faktura)},
+                                       QString::number(faktura), QStringLiteral("H023")));
+    return stav;
 }
 
 } // namespace fv

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
+#include "books/sluzbaknihy.h"
 #include "platform/currency.h"
 
 class MemTable;
@@ -92,6 +94,12 @@ struct VysledekNacteni {
 VysledekNacteni NactiFakturu(db::Transaction& t, int64_t faktura, Nacteni jak, MemTable& u223, MemTable& u224);
 // The same in a read-only transaction of its own.
 VysledekNacteni NactiFakturu(db::Database& d, int64_t faktura, Nacteni jak, MemTable& u223, MemTable& u224);
+
+// The stored head and lines of invoice `faktura` (H023, H024) as a correction
+// starts from them, read in `t` (the transaction of NactiFakturu, so that they
+// are what was loaded): for the model's `stavNacteni`, which the correction's
+// write compares. Throws db::DbError.
+std::vector<TStavRadku> StavFaktury(db::Transaction& t, int64_t faktura);
 
 // The payment state of the loaded head: still to pay in CZK (KCCELC + KRCM -
 // KCZAPL) and in the currency (FAKTCELK - CMZAPL when KURZ <> 1, else 0).

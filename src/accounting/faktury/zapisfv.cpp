@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include "accounting/faktury/zapisfv_p.h"
 #include "accounting/faktury/modelfaktury.h"
+#include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/radkyfaktury.h"
 #include "documents/doklad.h"
 #include "documents/pravidladph.h"
@@ -303,8 +304,13 @@ VysledekZapisu ZapisFakturyModelu::Zapis(TTransakceKnihy& t, doklad::TDoklad& d,
     // would stand in the books beside lines that say otherwise.
     QString zprava;
     if (!d.KontrolaZapisu(zprava)) throw TOdmitnutiUkonu(zprava);
+    // A correction goes over nothing another workstation wrote since the
+    // invoice was read: its head and lines are rewritten whole.
+    if (!s.nova)
+        for (const TStavRadku& stav : d.stavNacteni) OverStavRadku(t.rok, stav);
     const doklad::HlavaDokladu hlavaPred = d.hlava();
     const std::vector<doklad::RadekDokladu> radkyPred = d.radky();
+    const std::vector<TStavRadku> stavPred = d.stavNacteni;
     try {
         // The rounding of a CZK invoice becomes a line of the model before
         // anything is written, so the bands written include it.
@@ -318,10 +324,13 @@ VysledekZapisu ZapisFakturyModelu::Zapis(TTransakceKnihy& t, doklad::TDoklad& d,
         const VysledekZapisu v = ZapisFakturu(t, *u223_, *u224_, s, p, {});
         // The head as written back into the model; the lines are the model's own.
         doklad::HlavaDokladu h = HlavaZBufferu(*u223_);
+        // What is stored now is what the next correction of the model starts from.
+        if (!d.stavNacteni.empty()) d.stavNacteni = StavFaktury(t.rok, v.faktura);
         d.Nacti(h, d.radky(), false);
         return v;
     } catch (...) {
         d.Nacti(hlavaPred, radkyPred, false);
+        d.stavNacteni = stavPred;
         throw;
     }
 }

@@ -92,7 +92,9 @@ public:
     // Writes the invoice of `d` in the caller's transactions. On a failure
     // (an exception) the model is as it was before. A head that is not the
     // sum of its lines (doklad::HlavaJeSouctemRadku) is refused before
-    // anything is written (TOdmitnutiUkonu with the model's message).
+    // anything is written (TOdmitnutiUkonu with the model's message); so is
+    // a correction whose stored rows (d.stavNacteni, StavFaktury) another
+    // workstation changed since they were read (TZmenaJinde).
     VysledekZapisu Zapis(TTransakceKnihy& t, doklad::TDoklad& d, const StavZapisu& s, const ParametryZapisu& p);
 
 private:

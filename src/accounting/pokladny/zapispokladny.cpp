@@ -535,8 +535,24 @@ TUkonKnihy UkonZapisu(doklad::TPokladniDoklad& d, const StavZapisu& s, const Par
     u.zprava = QStringLiteral("Při zápisu došlo k chybě !");
     u.dalsiRok = dalsiRok;
     u.klicePoPraci = [&d, &v] { return KliceDokladu(d.hlava().kniha, v.znak, v.doklad); };
-    u.prace = [&d, &v, s, p](TTransakceKnihy& t) { v = ZapisPokladniDoklad(t, d, s, p); };
+    u.prace = [&d, &v, s, p](TTransakceKnihy& t) {
+        v = ZapisPokladniDoklad(t, d, s, p);
+        // What is stored now is what the next correction of the model starts from.
+        if (!d.stavNacteni.empty()) PrectiStavDokladu(t.rok, d, d.hlava().kniha, v.znak, v.doklad);
+    };
+    // A correction goes over nothing another workstation wrote since the read.
+    if (!s.nova) u.hlidaneRadky = d.stavNacteni;
     return u;
+}
+
+void PrectiStavDokladu(db::Transaction& t, doklad::TPokladniDoklad& d, int kniha, QChar znak, int64_t doklad)
+{
+    const QStringList klice{QStringLiteral("KNIHA"), QStringLiteral("ZNAK"), QStringLiteral("DOKLAD")};
+    const QVariantList hodnoty{kniha, QString(znak), qlonglong(doklad)};
+    const QString denik = KliceDokladu(kniha, znak, doklad);
+    d.stavNacteni.clear();
+    for (const char* tabulka : {"H025", "H026"})
+        d.stavNacteni.push_back(PrectiStavRadku(t, QLatin1String(tabulka), klice, hodnoty, denik, QStringLiteral("H025")));
 }
 
 TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d, const StavZapisu& s,
@@ -545,11 +561,15 @@ TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d,
     const HlavaPokladny hlavaPred = d.hlava();
     const std::vector<RadekPokladny> radkyPred = d.radky();
     VysledekZapisu v;
+    const std::vector<TStavRadku> stavPred = d.stavNacteni;
     const TVysledekUkonu r = provadec.Proved(UkonZapisu(d, s, p, dalsiRok, v), QStringLiteral("H025"),
                                              KliceDokladu(hlavaPred.kniha, s.nova ? hlavaPred.znak : s.puvZnak, hlavaPred.doklad));
     // The work may have completed the model before the commit failed: the
     // entry stays as the user left it.
-    if (!r.hotovo()) d.Nacti(hlavaPred, radkyPred);
+    if (!r.hotovo()) {
+        d.Nacti(hlavaPred, radkyPred);
+        d.stavNacteni = stavPred;
+    }
     else if (vysledek) *vysledek = v;
     return r;
 }

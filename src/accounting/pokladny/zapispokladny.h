@@ -16,6 +16,7 @@
 #include <cstdint>
 #include "documents/pokladni.h"
 
+namespace db { class Transaction; }
 struct TTransakceKnihy;
 struct TUkonKnihy;
 struct TVysledekUkonu;
@@ -63,6 +64,12 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
 
 // The keys of a cash document in the change log: book++sign++number.
 QString KliceDokladu(int kniha, QChar znak, int64_t doklad);
+
+// The stored head and lines of document book/sign/number as a correction
+// starts from them, into `d.stavNacteni` (read in `t`, started when it is
+// not). The correction's write (UkonZapisu) is refused when another
+// workstation changed or deleted them since. Throws db::DbError.
+void PrectiStavDokladu(db::Transaction& t, doklad::TPokladniDoklad& d, int kniha, QChar znak, int64_t doklad);
 
 // "Zapsat" of document `d` as one piece of work for the runner (the book's
 // window runs it through its base, ProvedZapis through a runner of its own):

@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
+#include "books/sluzbaknihy.h"
 #include "documents/ts003.h"
 #include "platform/currency.h"
 
@@ -132,6 +134,9 @@ struct StavPohybu {
     int64_t CisReklam = 0;
     bool f2opravnyDD = false;
     QStringList seznObj;
+    // The stored rows of the document a correction started from: its write is
+    // refused when another workstation changed them since (none for a new one).
+    std::vector<TStavRadku> stavNacteni;
     TS003Rec S003;
 
     // Values of the loaded document (and of a new one where the start sets them).

@@ -94,6 +94,8 @@ VysledekPokusu ZapisPokusy::Zapis()
     u.seznam = z.seznamZmen;
     u.klicePoPraci = [&z] { return QString::number(z.doklad); };
     u.prace = [this](TTransakceKnihy& t) { pokus(t); };
+    // A correction goes over nothing another workstation wrote since the read.
+    if (s_.oprava) u.hlidaneRadky = s_.stavNacteni;
 
     db::Transaction tr(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(tr, archiv ? &DataModule1->TransDalsiRok : nullptr);
