@@ -127,6 +127,24 @@ public:
         }
     }
 
+    // Receives what a running backup to "stdout" sends, into `output`, until
+    // the backup's end.
+    void receiveData(QIODevice& output)
+    {
+        fb::Status st;
+        const unsigned char req[] = {isc_info_svc_to_eof};
+        std::vector<unsigned char> buf(32768);
+        for (;;) {
+            svc_->query(&st, 0, nullptr, sizeof req, req, unsigned(buf.size()), buf.data());
+            const unsigned char* p = buf.data();
+            if (*p != isc_info_svc_to_eof) break;
+            const unsigned len = unsigned(p[1]) | (unsigned(p[2]) << 8);
+            if (len > 0 && output.write(reinterpret_cast<const char*>(p + 3), qint64(len)) != qint64(len))
+                throw DbError(QStringLiteral("Záložní soubor nelze zapsat: ") + output.errorString(), -902);
+            if (len == 0 && p[3 + len] != isc_info_truncated) break;
+        }
+    }
+
     // Waits until the running action has ended (its output is drained).
     void drain()
     {
@@ -193,6 +211,49 @@ void runWithOutput(const ServiceLogin& login, const std::function<void(IXpbBuild
 void backupDatabase(const ServiceLogin& login, const QString& dbPath, const QString& backupFile,
                     bool verbose, const ServiceOutput& out)
 {
+    if (!login.server.isEmpty()) {
+        // The server sends the backup over the connection into the file on
+        // this computer: its own folders are out of this computer's reach, and
+        // this computer's out of the server's. A backup that breaks off leaves
+        // no file behind.
+        const QString tmp = safefile::siblingTempName(backupFile);
+        QFile file(tmp);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw DbError(QStringLiteral("Záložní soubor ") + backupFile + QStringLiteral(" nelze vytvořit: ") + file.errorString(),
+                          -902);
+        try {
+            Service svc(login);
+            fb::Status st;
+            IXpbBuilder* spb = startSpb(st, isc_action_svc_backup);
+            try {
+                spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
+                spb->insertString(&st, isc_spb_bkp_file, "stdout");
+                spb->insertInt(&st, isc_spb_options, isc_spb_bkp_ignore_limbo);
+                svc.start(spb, st);
+                spb->dispose();
+            } catch (const FbException& e) {
+                spb->dispose();
+                fb::raise(e);
+            }
+            try {
+                svc.receiveData(file);
+            } catch (const FbException& e) {
+                fb::raise(e);
+            }
+            if (!file.flush() || file.size() == 0)
+                throw DbError(QStringLiteral("Záloha databáze ") + dbPath + QStringLiteral(" nebyla dokončena"), -902);
+            file.close();
+            QString error;
+            if (!safefile::publishReplace(tmp, backupFile, &error))
+                throw DbError(QStringLiteral("Záložní soubor ") + backupFile + QStringLiteral(" nelze uložit: ") + error, -902);
+        } catch (...) {
+            file.close();
+            QFile::remove(tmp);
+            throw;
+        }
+        if (verbose && out) out(QStringLiteral("gbak: backup of ") + dbPath + QStringLiteral(" received into ") + backupFile);
+        return;
+    }
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
         spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
