@@ -175,14 +175,19 @@ struct Pracoviste {
     }
 };
 
-// The server's folders as the README has them prepared: scripts/server-setup
-// (folders only; the program makes its account itself). Its output on failure.
-QString pripravSlozky(const testsupport::ServerFirebirdu& server, const QString& slozka)
+// The server prepared as the README has it: scripts/server-setup makes the
+// folders and, given the administrator's password, the program's account with
+// its right (without it the program makes its account itself). Its output on failure.
+QString pripravSlozky(const testsupport::ServerFirebirdu& server, const QString& slozka,
+                      const QString& hesloSpravce = {})
 {
     QProcess p;
-    p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    p.start(QStringLiteral(KORVAN_SOURCE_DIR "/scripts/server-setup"),
-            {"--server", server.adresa, "--owner", "", "--no-account", slozka});
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    QStringList args = {"--server", server.adresa, "--owner", ""};
+    if (hesloSpravce.isEmpty()) args << "--no-account";
+    else e.insert("ISC_PASSWORD", hesloSpravce);
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(KORVAN_SOURCE_DIR "/scripts/server-setup"), args << slozka);
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         return QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
     return {};
@@ -283,11 +288,14 @@ TEST(NaServeru, AServerThatCannotBeUsedEndsTheStartWithItsCauseAndLeavesNothingM
     const QString slozka = server.koren.filePath("korvan");
     ASSERT_TRUE(pripravSlozky(server, slozka).isEmpty());
     const QString neniZde = "127.0.0.1/" + QString::number(volnyPort());
+    const QString rok = QString::number(QDate::currentDate().year());
     struct Pripad {
         const char* nazev;
         QString serverName, dbPath, heslo;
         std::function<void()> priprav;
         QStringList zprava;   // texts the message holds
+        QString zacatek = "Nelze otevřít systémovou databázi !\r";
+        QString zustane;      // a database the start-up made whole before it stopped
     };
     // In this order: the account is made (with its right) only once the
     // administrator's password is right, and the folders the server cannot
@@ -313,7 +321,16 @@ TEST(NaServeru, AServerThatCannotBeUsedEndsTheStartWithItsCauseAndLeavesNothingM
         {"a data folder the server has not got", server.adresa, slozka + "/chybi/", server.sysdbaHeslo, {},
          {slozka + "/chybi/sys/syst.fdb", "chybí a server ji nemůže vytvořit", slozka + "/chybi/sys",
           "sudo scripts/server-setup " + slozka + "/chybi"}},
+        {"a firm folder the server has not got", server.adresa, slozka + "/bezfirmy/", server.sysdbaHeslo,
+         [&] {
+             ASSERT_TRUE(pripravSlozky(server, slozka + "/bezfirmy").isEmpty());
+             ASSERT_TRUE(QDir(slozka + "/bezfirmy/d00").removeRecursively());
+         },
+         {slozka + "/bezfirmy/d00/data" + rok + ".fdb", "chybí a server ji nemůže vytvořit",
+          "sudo scripts/server-setup " + slozka + "/bezfirmy\r"},
+         "Nelze otevřít datovou databázi\r", slozka + "/bezfirmy/sys/syst.fdb"},
     };
+    QStringList zustava;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         if (p.priprav) p.priprav();
@@ -325,10 +342,38 @@ TEST(NaServeru, AServerThatCannotBeUsedEndsTheStartWithItsCauseAndLeavesNothingM
         const Vysledek v = program.dokonci();
         EXPECT_TRUE(v.konec) << v.popis();
         ASSERT_FALSE(v.zpravy.isEmpty()) << v.popis();
-        EXPECT_TRUE(v.posledni().startsWith("Nelze otevřít systémovou databázi !\r")) << v.popis();
+        EXPECT_TRUE(v.posledni().startsWith(p.zacatek)) << v.popis();
         for (const QString& text : p.zprava) EXPECT_TRUE(v.posledni().contains(text)) << text.toStdString() << "\n" << v.popis();
         for (const char* windows : {"fbclient", "msvc"}) EXPECT_FALSE(v.posledni().contains(windows)) << v.popis();
         EXPECT_EQ(testsupport::obsahSouboru(w.iniSoubor()), ini) << "korvan.ini stays as it was";
-        EXPECT_EQ(databaze(slozka), QStringList()) << "nothing half made on the server";
+        if (!p.zustane.isEmpty()) {
+            EXPECT_GT(tabulekNaServeru(server.adresa, p.zustane), 0);
+            zustava << p.zustane;
+        }
+        EXPECT_EQ(databaze(slozka), zustava) << "nothing half made on the server";
     }
+}
+
+// README's step 2 on the server, as its administrator runs it: the script
+// makes the program's account and its right, so that a workstation that does
+// not know the administrator's password makes the databases at its first start.
+TEST(NaServeru, TheSetupScriptMakesTheAccountForWorkstationsWithoutTheAdministratorsPassword)
+{
+    testsupport::ServerFirebirdu server(testsupport::ServerFirebirdu::Ucet::BezUctuProgramu);
+    ASSERT_TRUE(server.chyba.isEmpty()) << server.chyba.toStdString();
+    const QString slozka = server.koren.filePath("korvan");
+    // a wrong administrator's password is refused and named
+    const QString odmitnuto = pripravSlozky(server, slozka, "spatne-heslo");
+    EXPECT_TRUE(odmitnuto.contains("refused")) << odmitnuto.toStdString();
+    const QString chyba = pripravSlozky(server, slozka, server.sysdbaHeslo);
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    EXPECT_EQ(databaze(slozka), QStringList()) << "the script leaves no database of its own";
+
+    Pracoviste w;
+    w.ini({"ServerName=" + server.adresa, "DBpathName=" + slozka + "/", "LanCisloPC=1", "CisloFirmy=0"});
+    BeziciProgram program(w.programDir());
+    const Vysledek v = program.dokonci();
+    ASSERT_FALSE(v.konec) << v.popis();
+    EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/sys/syst.fdb"), 0);
+    EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/d00/data" + QString::number(QDate::currentDate().year()) + ".fdb"), 0);
 }

@@ -55,12 +55,13 @@ QString PopisServeru(const QString& server)
     return s.contains(QLatin1Char('/')) ? s : s + QLatin1Char('/') + QString::number(kStandardniPort);
 }
 
-QString PrikazNastaveni(const QString& slozkaDat)
+QString PrikazNastaveni(const QString& slozkaDat, int firma)
 {
     QString slozka = slozkaDat.trimmed();
     while (slozka.size() > 1 && (slozka.endsWith(QLatin1Char('/')) || slozka.endsWith(QLatin1Char('\\')))) slozka.chop(1);
     if (slozka.contains(QLatin1Char(' '))) slozka = QLatin1Char('"') + slozka + QLatin1Char('"');
-    return QStringLiteral("sudo scripts/server-setup ") + slozka;
+    return QStringLiteral("sudo scripts/server-setup ") + slozka
+           + (firma > 1 ? QLatin1Char(' ') + QString::number(firma).rightJustified(2, QLatin1Char('0')) : QString());
 }
 
 QString PovolZakladani(const QString& server, const QString& hesloSpravce, const QString& slozkaDat,
@@ -97,7 +98,15 @@ QString PricinaNaServeru(const QString& server, const QString& cesta, const QStr
                          const QString& chybaObnovy)
 {
     const QString kde = PopisServeru(server);
-    const QString prikaz = odrazky(PrikazNastaveni(slozkaDat));
+    // A firm's database lies in the folder "d" + the firm's number.
+    int firma = 0;
+    const QString podslozka = slozkaCesty(cesta).mid(slozkaDat.size());
+    if (cesta.startsWith(slozkaDat) && podslozka.size() > 1 && podslozka.startsWith(QLatin1Char('d'))) {
+        bool ok = false;
+        const int cislo = podslozka.mid(1).toInt(&ok);
+        if (ok) firma = cislo;
+    }
+    const QString prikaz = odrazky(PrikazNastaveni(slozkaDat, firma));
     const QString ucet = UcetProgramu();
     try {
         db::Database d;

@@ -15,8 +15,9 @@ QString ChybaNazvu(const QString& server);
 QString PopisServeru(const QString& server);
 
 // The command that, run on the server, makes the database folder with its
-// subfolders, the program's account and its right to create databases.
-QString PrikazNastaveni(const QString& slozkaDat);
+// subfolders (with `firma` above 1 that firm's folder too), the program's
+// account and its right to create databases.
+QString PrikazNastaveni(const QString& slozkaDat, int firma = 0);
 
 // Gives the program's account the right to create databases (a restore made
 // by the account needs it): logged in as the server's administrator, with a
