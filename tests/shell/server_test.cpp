@@ -377,3 +377,25 @@ TEST(NaServeru, TheSetupScriptMakesTheAccountForWorkstationsWithoutTheAdministra
     EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/sys/syst.fdb"), 0);
     EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/d00/data" + QString::number(QDate::currentDate().year()) + ".fdb"), 0);
 }
+
+// Two workstations started at once on an empty server: each database is made
+// once, by one of them, and the other opens it.
+TEST(NaServeru, TwoFirstStartsAtOnceMakeEachDatabaseOnceAndBothWork)
+{
+    testsupport::ServerFirebirdu server;
+    ASSERT_TRUE(server.chyba.isEmpty()) << server.chyba.toStdString();
+    const QString slozka = server.koren.filePath("korvan");
+    ASSERT_TRUE(pripravSlozky(server, slozka).isEmpty());
+    Pracoviste a, b;
+    a.ini({"ServerName=" + server.adresa, "DBpathName=" + slozka + "/", "LanCisloPC=1", "CisloFirmy=0"});
+    b.ini({"ServerName=" + server.adresa, "DBpathName=" + slozka + "/", "LanCisloPC=2", "CisloFirmy=0"});
+    BeziciProgram pa(a.programDir()), pb(b.programDir());
+    for (BeziciProgram* p : {&pa, &pb}) {
+        const Vysledek v = p->dokonci();
+        EXPECT_FALSE(v.konec) << v.popis();
+    }
+    const QString firma = slozka + "/d00/data" + QString::number(QDate::currentDate().year()) + ".fdb";
+    EXPECT_EQ(databaze(slozka), QStringList({firma, slozka + "/sys/syst.fdb"}));
+    EXPECT_GT(tabulekNaServeru(server.adresa, slozka + "/sys/syst.fdb"), 0);
+    EXPECT_GT(tabulekNaServeru(server.adresa, firma), 0);
+}

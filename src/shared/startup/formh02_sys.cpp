@@ -91,12 +91,15 @@ void TFormH02::H02_OpenSys()
                    .isEmpty())
             DataModule1->PripojDB(0, server, TH002.Sys_DBName);
     }
+    QString naServeru;
+    if (!DataModule1->pFIBDBSys.connected() && !server.isEmpty()) {
+        naServeru = serverdb::PricinaNaServeru(server, TH002.Sys_DBName, TH002.DBpathName, DataModule1->errText);
+        // Another workstation's first start made the database meanwhile.
+        if (naServeru.isEmpty()) DataModule1->PripojDB(0, server, TH002.Sys_DBName);
+        if (naServeru.isEmpty()) naServeru = DataModule1->errText;
+    }
     if (!DataModule1->pFIBDBSys.connected()) {
-        const QString pricina = server.isEmpty()
-                                    ? pricinaNepripojeni()
-                                    : QStringLiteral("\r")
-                                          + serverdb::PricinaNaServeru(server, TH002.Sys_DBName, TH002.DBpathName,
-                                                                       DataModule1->errText);
+        const QString pricina = server.isEmpty() ? pricinaNepripojeni() : QStringLiteral("\r") + naServeru;
         ui::WarningBox(QStringLiteral("Nelze otevřít systémovou databázi !") + pricina, QStringLiteral("Upozornění"));
         UkonciAplikaci();
         return;

@@ -112,7 +112,7 @@ QString PricinaNaServeru(const QString& server, const QString& cesta, const QStr
         db::Database d;
         d.connect(server, cesta, ucet, HesloUctuProgramu());
         d.disconnect();
-        return chybaObnovy;   // it opens now: what the first try said is all there is
+        return {};   // it opens now: another program has just made it
     } catch (const db::DbError& e) {
         if (nedostupny(e))
             return QStringLiteral("Server Firebird ") + kde

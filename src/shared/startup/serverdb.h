@@ -30,7 +30,8 @@ QString PovolZakladani(const QString& server, const QString& hesloSpravce, const
 // open (and the restore of its template) failed: the database (`nazev`,
 // e.g. "systémovou databázi"), what is wrong, where it belongs and the
 // command that mends it. `chybaObnovy` is what the failed open or restore
-// said. The server is asked once more to tell the causes apart.
+// said. The server is asked once more to tell the causes apart; empty when
+// the database opens now (another program made it in the meantime).
 QString PricinaNaServeru(const QString& server, const QString& cesta, const QString& slozkaDat,
                          const QString& chybaObnovy);
 
