@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <memory>
 #include "platform/codepage.h"
 #include "platform/db/dberror.h"
 #include "platform/net.h"
@@ -257,13 +259,24 @@ Vysledek Zalohuj(const Nastaveni& n, const Ukol& u, const Prubeh& prubeh)
     const QString prac = SlozkaServeru(n.pracovniSlozka), sdil = SlozkaServeru(n.sdilenaSlozka);
     QString zdroj = sdil + kSoubor1;
     Docasne docasne;
+    // Through a Firebird server the backup comes over the connection into a
+    // folder of this computer: no folder shared with the server is needed.
+    std::unique_ptr<QTemporaryDir> prijata;
+    if (!u.server.isEmpty()) {
+        prijata = std::make_unique<QTemporaryDir>(slozka + QStringLiteral("/.zaloha_XXXXXX"));
+        if (!prijata->isValid())
+            return {false, QStringLiteral("Do složky ") + slozka + QStringLiteral(" nelze zapisovat - tvorba zálohy přerušena !"), {}};
+        zdroj = prijata->filePath(kSoubor1);
+    }
     try {
-        if (!JeAdresa(sdil)) {
+        if (prijata) {
+            DataModule1->BackUpDB(u.server, u.databaze, QStringLiteral("SYSDBA"), u.heslo, zdroj, n.zapisLog);
+        } else if (!JeAdresa(sdil)) {
             QDir().mkpath(QFileInfo(zdroj).path());
             QFile::remove(zdroj);
         }
-        DataModule1->BackUpDB(u.server, u.databaze, QStringLiteral("SYSDBA"), u.heslo, prac + kSoubor1, n.zapisLog);
-        if (JeAdresa(sdil)) {
+        if (!prijata) DataModule1->BackUpDB(u.server, u.databaze, QStringLiteral("SYSDBA"), u.heslo, prac + kSoubor1, n.zapisLog);
+        if (!prijata && JeAdresa(sdil)) {
             // the server's work folder is reached by http: the backup is downloaded
             net::HttpRequest r;
             r.url = zdroj;
@@ -336,11 +349,19 @@ Vysledek Obnov(const Nastaveni& n, const Ukol& u, const Prubeh& prubeh)
     cas.start();
     if (!QFileInfo(u.soubor).isFile()) return {false, QStringLiteral("Soubor zálohy ") + u.soubor + QStringLiteral(" neexistuje !"), {}};
     const QString prac = SlozkaServeru(n.pracovniSlozka), sdil = SlozkaServeru(n.sdilenaSlozka);
-    if (JeAdresa(sdil))
+    // Through a Firebird server the backup is sent over the connection from a
+    // folder of this computer: no folder shared with the server is needed.
+    std::unique_ptr<QTemporaryDir> odeslana;
+    if (!u.server.isEmpty()) {
+        odeslana = std::make_unique<QTemporaryDir>();
+        if (!odeslana->isValid())
+            return {false, QStringLiteral("Dočasnou složku pro zálohu nelze vytvořit, obnova dat přerušena !"), {}};
+    } else if (JeAdresa(sdil)) {
         return {false, QStringLiteral("Pracovní složka serveru je zadána adresou ") + n.sdilenaSlozka
                            + QStringLiteral(": zálohu do ní nelze nahrát, obnova dat přerušena !"), {}};
+    }
     log(u.zip ? QStringLiteral("Kopírování zálohy (ZIP) ...") : QStringLiteral("Kopírování zálohy ..."));
-    const QString cil = sdil + kSoubor1;
+    const QString cil = odeslana ? odeslana->filePath(kSoubor1) : sdil + kSoubor1;
     QDir().mkpath(QFileInfo(cil).path());
     QFile::remove(cil);
     if (u.zip) {
@@ -355,8 +376,8 @@ Vysledek Obnov(const Nastaveni& n, const Ukol& u, const Prubeh& prubeh)
     }
     log(QStringLiteral("Obnova dat ze zálohy ") + u.popisDat);
     try {
-        DataModule1->RestorDB(u.server, u.databaze, QStringLiteral("SYSDBA"), u.heslo, prac + kSoubor1, n.zapisLog, true,
-                              db::RestoreTarget::ReplaceExisting);
+        DataModule1->RestorDB(u.server, u.databaze, QStringLiteral("SYSDBA"), u.heslo, odeslana ? cil : prac + kSoubor1,
+                              n.zapisLog, true, db::RestoreTarget::ReplaceExisting);
     } catch (const std::exception& e) {
         return nezdar(QStringLiteral("Během obnovy dat došlo k chybě, data zůstala beze změny !\r") + textChyby(e),
                       textChyby(e), rutina, prubeh);

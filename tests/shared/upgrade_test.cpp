@@ -694,13 +694,8 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
 
 TEST(OtevreniSys, UnusableFolderOrDatabaseEndsTheApplicationWithItsMessage)
 {
-    const QString kontrola = "Nelze otevřít systémovou databázi !\r"
-                             "Zkontrolujte zda:\r"
-                             "  - je spuštěn SQL server Firebird\r"
-                             "  - na serveru je zřízen účet uživatele \"MERVAL\"\r"
-                             "  - ve firewallu serveru je povolen port 3050\r"
-                             "  - na tomto PC je dostupná knihovna fbclient.dll\r"
-                             "  - na tomto PC je nainstalována knihovna msvc runtime";
+    // The message names the database and why it could not be made.
+    const QString kontrola = "Nelze otevřít systémovou databázi !\r\rDatabázi ";
     struct Pripad {
         const char* nazev;
         QString serverPath;   // relative to the program folder; "-" none
@@ -729,6 +724,7 @@ TEST(OtevreniSys, UnusableFolderOrDatabaseEndsTheApplicationWithItsMessage)
         // the message, then why the database could not be made
         ASSERT_EQ(r.texts().size(), 1);
         EXPECT_TRUE(r.texts()[0].startsWith(p.zprava)) << r.texts()[0].toStdString();
+        if (p.zprava == kontrola) EXPECT_TRUE(r.texts()[0].contains(dbDir + "sys/syst.fdb nelze vytvořit ze vzoru"));
         EXPECT_FALSE(QFileInfo::exists(dbDir + "sys/syst.fdb"));
     }
 }

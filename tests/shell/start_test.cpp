@@ -147,7 +147,7 @@ TEST(StartUp, UnreachableDatabaseFolderEndsWithTheCheckList)
     EXPECT_FALSE(inst.dm().pFIBDBSys.connected());
 }
 
-TEST(StartUp, SystemDatabaseThatCannotOpenShowsTheCheckList)
+TEST(StartUp, SystemDatabaseThatCannotOpenNamesItAndTheCause)
 {
     // a local folder without templates, and a server path elsewhere: the
     // connection fails and no template backup can help
@@ -157,9 +157,12 @@ TEST(StartUp, SystemDatabaseThatCannotOpenShowsTheCheckList)
     inst.h02().H02_Init();
     EXPECT_TRUE(AplikaceKonci());
     ASSERT_FALSE(r.messages().empty());
-    EXPECT_TRUE(r.messages().back().text.startsWith("Nelze otevřít systémovou databázi !\rZkontrolujte zda:\r"))
+    EXPECT_TRUE(r.messages().back().text.startsWith("Nelze otevřít systémovou databázi !\r"))
         << r.messages().back().text.toStdString();
-    EXPECT_TRUE(r.messages().back().text.contains("účet uživatele \"MERVAL\""));
+    // it names the database and why it could not be made, not libraries of another system
+    EXPECT_TRUE(r.messages().back().text.contains("Databázi " + inst.programDir() + "prazdna/sys/syst.fdb nelze vytvořit"))
+        << r.messages().back().text.toStdString();
+    EXPECT_FALSE(r.messages().back().text.contains("fbclient"));
     EXPECT_FALSE(QFileInfo::exists(inst.programDir() + "prazdna/sys/syst.fdb"));
 }
 

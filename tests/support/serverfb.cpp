@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-ServerFirebirdu::ServerFirebirdu()
+ServerFirebirdu::ServerFirebirdu(Ucet ucet)
 {
     if (!QFile::exists("/usr/sbin/firebird")) {
         chyba = "no Firebird server installed (/usr/sbin/firebird)";
@@ -48,12 +48,27 @@ ServerFirebirdu::ServerFirebirdu()
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("FIREBIRD", strom);
     e.insert("FIREBIRD_LOCK", strom + "/lock/");
-    // The program's account in the server's security database.
+    // The administrator's password (the program logs in as SYSDBA to make
+    // its account and to back up) and the program's account.
+    QString prikazy = QStringLiteral("create or alter user SYSDBA password '%1' using plugin Srp;\n").arg(sysdbaHeslo);
+    // The security database copied may hold the account already: it is
+    // made (or given the test's password), or taken away.
+    if (ucet == Ucet::SUctemProgramu)
+        prikazy += QStringLiteral("create or alter user %1 password '%2' using plugin Srp;\n"
+                                  "grant create database to user %1;\n")
+                       .arg(testsupport::dbUser(), testsupport::dbPassword());
+    else
+        prikazy += QStringLiteral("set term ^;\n"
+                                  "execute block as begin\n"
+                                  "  if (exists(select 1 from sec$users where sec$user_name = upper('%1'))) then\n"
+                                  "    execute statement 'drop user %1 using plugin Srp';\n"
+                                  "end^\n"
+                                  "set term ;^\n")
+                       .arg(testsupport::dbUser());
     QProcess isql;
     isql.setProcessEnvironment(e);
     isql.start("isql-fb", {"-user", "SYSDBA", bezpecnost});
-    isql.write(QStringLiteral("create user %1 password '%2' using plugin Srp; commit; quit;\n")
-                   .arg(testsupport::dbUser(), testsupport::dbPassword()).toUtf8());
+    isql.write((prikazy + QStringLiteral("commit; quit;\n")).toUtf8());
     isql.closeWriteChannel();
     if (!isql.waitForFinished(60000) || isql.exitCode() != 0) {
         chyba = "the account was not made: " + QString::fromUtf8(isql.readAllStandardError());

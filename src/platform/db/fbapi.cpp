@@ -95,6 +95,14 @@ DbError toDbError(const Firebird::FbException& e, const QString& sql)
                 operation = QString::fromUtf8(reinterpret_cast<const char*>(v[i + 3]));
         } else if (v[i] == isc_arg_unix) {
             osError = int(v[i + 1]);
+        } else if (v[i] == isc_arg_interpreted && osError == 0) {
+            // A server reports its operating system's error as the text the
+            // system gives for it: the errors the program tells apart are
+            // known by their text.
+            const QByteArray text(reinterpret_cast<const char*>(v[i + 1]));
+            if (text == "No such file or directory") osError = ENOENT;
+            else if (text == "Permission denied") osError = EACCES;
+            else if (text == "Not a directory") osError = ENOTDIR;
         }
     }
     int sqlCode = int(isc_sqlcode(const_cast<ISC_STATUS*>(reinterpret_cast<const ISC_STATUS*>(v))));

@@ -71,6 +71,80 @@ public:
         }
     }
 
+    // Reads the output of a running restore line by line until its end, and
+    // sends the backup from `input` whenever the server asks for the next
+    // part of it (a restore from "stdin"). At the end of the file an empty
+    // part tells the server that the backup is whole.
+    void readLinesFeeding(const ServiceOutput& out, QIODevice& input)
+    {
+        fb::Status st;
+        const unsigned char req[] = {isc_info_svc_line, isc_info_svc_stdin};
+        std::vector<unsigned char> buf(16384);
+        std::vector<unsigned char> send;
+        unsigned requested = 0;
+        for (;;) {
+            send.clear();
+            if (requested > 0) {
+                // A part fits the two-byte length of a send item.
+                const qint64 wanted = std::min<qint64>(requested, 32768);
+                const QByteArray part = input.read(wanted);
+                if (part.size() < 0 || (part.isEmpty() && !input.atEnd()))
+                    throw DbError(QStringLiteral("Záložní soubor nelze číst: ") + input.errorString(), -902);
+                send.push_back(isc_info_svc_line);
+                send.push_back(static_cast<unsigned char>(part.size() & 0xff));
+                send.push_back(static_cast<unsigned char>((part.size() >> 8) & 0xff));
+                send.insert(send.end(), part.begin(), part.end());
+                send.push_back(isc_info_end);
+            }
+            svc_->query(&st, unsigned(send.size()), send.empty() ? nullptr : send.data(), sizeof req, req,
+                        unsigned(buf.size()), buf.data());
+            requested = 0;
+            bool more = false;
+            const unsigned char* p = buf.data();
+            const unsigned char* const end = p + buf.size();
+            while (p < end && *p != isc_info_end) {
+                const unsigned char tag = *p++;
+                if (tag == isc_info_svc_line) {
+                    const unsigned len = unsigned(p[0]) | (unsigned(p[1]) << 8);
+                    p += 2;
+                    if (len > 0) {
+                        more = true;
+                        if (out) out(QString::fromUtf8(reinterpret_cast<const char*>(p), int(len)));
+                    }
+                    p += len;
+                } else if (tag == isc_info_svc_stdin) {
+                    requested = unsigned(p[0]) | (unsigned(p[1]) << 8) | (unsigned(p[2]) << 16) | (unsigned(p[3]) << 24);
+                    p += 4;
+                    if (requested > 0) more = true;
+                } else if (tag == isc_info_svc_timeout || tag == isc_info_data_not_ready) {
+                    more = true;
+                } else {
+                    more = more || tag == isc_info_truncated;
+                    break;
+                }
+            }
+            if (!more) break;
+        }
+    }
+
+    // Receives what a running backup to "stdout" sends, into `output`, until
+    // the backup's end.
+    void receiveData(QIODevice& output)
+    {
+        fb::Status st;
+        const unsigned char req[] = {isc_info_svc_to_eof};
+        std::vector<unsigned char> buf(32768);
+        for (;;) {
+            svc_->query(&st, 0, nullptr, sizeof req, req, unsigned(buf.size()), buf.data());
+            const unsigned char* p = buf.data();
+            if (*p != isc_info_svc_to_eof) break;
+            const unsigned len = unsigned(p[1]) | (unsigned(p[2]) << 8);
+            if (len > 0 && output.write(reinterpret_cast<const char*>(p + 3), qint64(len)) != qint64(len))
+                throw DbError(QStringLiteral("Záložní soubor nelze zapsat: ") + output.errorString(), -902);
+            if (len == 0 && p[3 + len] != isc_info_truncated) break;
+        }
+    }
+
     // Waits until the running action has ended (its output is drained).
     void drain()
     {
@@ -101,7 +175,7 @@ IXpbBuilder* startSpb(fb::Status& st, unsigned char action)
 
 void runWithOutput(const ServiceLogin& login, const std::function<void(IXpbBuilder*, fb::Status&)>& fill,
                    unsigned char action, bool verbose, const ServiceOutput& out, bool withOutput = true,
-                   const ServiceOutput& watch = {})
+                   const ServiceOutput& watch = {}, QIODevice* input = nullptr)
 {
     Service svc(login);
     fb::Status st;
@@ -115,11 +189,14 @@ void runWithOutput(const ServiceLogin& login, const std::function<void(IXpbBuild
         svc.start(spb, st);
         spb->dispose();
         spb = nullptr;
-        if (withOutput) {
-            svc.readLines([&](const QString& line) {
-                if (watch) watch(line);
-                if (verbose && out) out(line);
-            });
+        const auto line = [&](const QString& l) {
+            if (watch) watch(l);
+            if (verbose && out) out(l);
+        };
+        if (input) {
+            svc.readLinesFeeding(line, *input);
+        } else if (withOutput) {
+            svc.readLines(line);
         } else {
             svc.drain();
         }
@@ -134,6 +211,49 @@ void runWithOutput(const ServiceLogin& login, const std::function<void(IXpbBuild
 void backupDatabase(const ServiceLogin& login, const QString& dbPath, const QString& backupFile,
                     bool verbose, const ServiceOutput& out)
 {
+    if (!login.server.isEmpty()) {
+        // The server sends the backup over the connection into the file on
+        // this computer: its own folders are out of this computer's reach, and
+        // this computer's out of the server's. A backup that breaks off leaves
+        // no file behind.
+        const QString tmp = safefile::siblingTempName(backupFile);
+        QFile file(tmp);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw DbError(QStringLiteral("Záložní soubor ") + backupFile + QStringLiteral(" nelze vytvořit: ") + file.errorString(),
+                          -902);
+        try {
+            Service svc(login);
+            fb::Status st;
+            IXpbBuilder* spb = startSpb(st, isc_action_svc_backup);
+            try {
+                spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
+                spb->insertString(&st, isc_spb_bkp_file, "stdout");
+                spb->insertInt(&st, isc_spb_options, isc_spb_bkp_ignore_limbo);
+                svc.start(spb, st);
+                spb->dispose();
+            } catch (const FbException& e) {
+                spb->dispose();
+                fb::raise(e);
+            }
+            try {
+                svc.receiveData(file);
+            } catch (const FbException& e) {
+                fb::raise(e);
+            }
+            if (!file.flush() || file.size() == 0)
+                throw DbError(QStringLiteral("Záloha databáze ") + dbPath + QStringLiteral(" nebyla dokončena"), -902);
+            file.close();
+            QString error;
+            if (!safefile::publishReplace(tmp, backupFile, &error))
+                throw DbError(QStringLiteral("Záložní soubor ") + backupFile + QStringLiteral(" nelze uložit: ") + error, -902);
+        } catch (...) {
+            file.close();
+            QFile::remove(tmp);
+            throw;
+        }
+        if (verbose && out) out(QStringLiteral("gbak: backup of ") + dbPath + QStringLiteral(" received into ") + backupFile);
+        return;
+    }
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
         spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
@@ -248,6 +368,13 @@ private:
     int saved_ = -1;
 };
 
+// Whether a restore sends the backup over the connection: through a server,
+// when this computer has the file.
+bool isStreamed(const ServiceLogin& login, const QString& backupFile)
+{
+    return !login.server.isEmpty() && QFileInfo(backupFile).isFile();
+}
+
 struct RestoreRun {
     bool finished = false;       // the restore reported its own end
     QString failure;             // the first error line of the output
@@ -265,8 +392,15 @@ RestoreRun runRestore(const ServiceLogin& login, const QString& backupFile, cons
         noInput = std::make_unique<StdinClosed>();
         engineOutput = std::make_unique<StdoutCaptured>();
     }
+    // A server is sent the backup this computer has over the connection: the
+    // server need not see this computer's folders.
+    QFile local(backupFile);
+    const bool streamed = isStreamed(login, backupFile);
+    if (streamed && !local.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("Záložní soubor ") + backupFile + QStringLiteral(" nelze číst: ") + local.errorString(),
+                      -902);
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
-        spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
+        spb->insertString(&st, isc_spb_bkp_file, streamed ? "stdin" : backupFile.toUtf8().constData());
         spb->insertString(&st, isc_spb_dbname, dbPath.toUtf8().constData());
         spb->insertInt(&st, isc_spb_options,
                        (replace ? isc_spb_res_replace : isc_spb_res_create) | isc_spb_res_use_all_space);
@@ -281,7 +415,7 @@ RestoreRun runRestore(const ServiceLogin& login, const QString& backupFile, cons
             ++run.tablesAnnounced;
         if (run.failure.isEmpty() && (t.contains(QLatin1String("ERROR")) || t.contains(QLatin1String("Exiting before completion"))))
             run.failure = t;
-    });
+    }, streamed ? &local : nullptr);
     // The engine's own reason comes before what the service's output says of the end.
     if (engineOutput) {
         if (!run.finished) engineOutput->settle(100, 2000);
@@ -431,7 +565,13 @@ int countUsers(const ServiceLogin& login, const QString& userName)
             p += 3;   // tag and total length
             while (p < end && *p != isc_info_end) {
                 unsigned char tag = *p++;
-                if (tag == isc_spb_sec_username) ++count;
+                // Only the user asked for counts: a server may list others
+                // beside it (or every user, when that one is not there).
+                if (tag == isc_spb_sec_username) {
+                    const unsigned len = unsigned(p[0]) | (unsigned(p[1]) << 8);
+                    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(p + 2), int(len));
+                    if (name.compare(userName, Qt::CaseInsensitive) == 0) ++count;
+                }
                 if (tag == isc_spb_sec_userid || tag == isc_spb_sec_groupid || tag == 13 /* admin */) {
                     p += 4;
                 } else {

@@ -17,8 +17,12 @@ struct ServiceLogin {
 using ServiceOutput = std::function<void(const QString& line)>;
 
 // Backup with "ignore limbo"; with `verbose` every output line goes to `out`.
+// Through a server the backup file is a file of this computer: the server
+// sends the backup over the connection (and the output is one line).
 void backupDatabase(const ServiceLogin& login, const QString& dbPath, const QString& backupFile,
                     bool verbose, const ServiceOutput& out = {});
+// Through a server, a backup file this computer has is sent to the server
+// over the connection; one it has not is the server's own file.
 // One restore run with "use all space", page size 8192, 3000 buffers into a
 // database file that must not exist yet (the server refuses to write over one).
 // It counts as done only when the restore's own output reports its end: a

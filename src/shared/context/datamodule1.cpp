@@ -90,7 +90,12 @@ QString pricinaChyby(const db::DbError& e, const QString& jmeno)
 void TDataModule1::PripojDB(int kind, const QString& server, const QString& path)
 {
     db::Database& d = databazeDruhu(kind);
-    const QString vzor = TH002.DBpathName + vzorDruhu(kind);
+    QString vzor = TH002.DBpathName + vzorDruhu(kind);
+    // A server is sent the template backup from this computer: the one of the
+    // database folder when this computer sees it, else the program folder's.
+    if (!server.trimmed().isEmpty() && !QFileInfo(vzor).isFile() && FormH02
+        && QFileInfo(FormH02->programDir + vzorDruhu(kind)).isFile())
+        vzor = FormH02->programDir + vzorDruhu(kind);
     const QString jmeno = db::Database::connectString(server, path);
     d.disconnect();
     errText.clear();

@@ -391,14 +391,21 @@ void nactiFieldDefs(MemTable& t, const QString& arg, bool select, db::Database& 
     if (zCache && t.fieldCount() == zivy.fieldCount()) return;
     KopirujFieldDefs(t, zivy);
     if (select) return;
-    db::Query del(trCache, QStringLiteral("delete from HCT1 where Tabulka = :Tabulka"));
-    del.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
-    del.ExecQuery();
-    db::Query ins(trCache, QStringLiteral("insert into HCT1 values (:Tabulka,:FieldDefs)"));
-    ins.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
-    ins.ParamByName(QStringLiteral("FieldDefs")).setBytes(t.saveDefinition());
-    ins.ExecQuery();
-    trCache.commit();
+    try {
+        db::Query del(trCache, QStringLiteral("delete from HCT1 where Tabulka = :Tabulka"));
+        del.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
+        del.ExecQuery();
+        db::Query ins(trCache, QStringLiteral("insert into HCT1 values (:Tabulka,:FieldDefs)"));
+        ins.ParamByName(QStringLiteral("Tabulka")).setString(arg.toUpper());
+        ins.ParamByName(QStringLiteral("FieldDefs")).setBytes(t.saveDefinition());
+        ins.ExecQuery();
+        trCache.commit();
+    } catch (const db::DbError& e) {
+        // Another workstation writes the same table's row at this moment: the
+        // definitions came from the live table, and the cache is the other's.
+        if (!e.isLockConflict() && !e.hasCode(335544665L)) throw;
+        trCache.rollbackQuietly();
+    }
 }
 
 } // namespace

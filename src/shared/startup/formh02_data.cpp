@@ -1,5 +1,6 @@
 // Opening a firm's data database for a year; workstation mail settings.
 #include "shared/startup/formh02.h"
+#include "shared/startup/serverdb.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
@@ -299,8 +300,17 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
 
     // Connect to the firm database; without it the program ends.
     DataModule1->PripojDB(1, TH002.ServerName.str(), TH002.DataDBName);
+    const QString server = TH002.ServerName.str().trimmed();
+    QString naServeru;
+    if (!DataModule1->pFIBDBData.connected() && !server.isEmpty()) {
+        naServeru = serverdb::PricinaNaServeru(server, TH002.DataDBName, TH002.DBpathName, DataModule1->errText);
+        // Another workstation made the database meanwhile.
+        if (naServeru.isEmpty()) DataModule1->PripojDB(1, server, TH002.DataDBName);
+        if (naServeru.isEmpty()) naServeru = DataModule1->errText;
+    }
     if (!DataModule1->pFIBDBData.connected()) {
-        ui::WarningBox(QStringLiteral("Nelze otevřít datovou databázi") + pricinaNepripojeni(), QStringLiteral("Upozornění"));
+        const QString pricina = server.isEmpty() ? pricinaNepripojeni() : QStringLiteral("\r") + naServeru;
+        ui::WarningBox(QStringLiteral("Nelze otevřít datovou databázi") + pricina, QStringLiteral("Upozornění"));
         UkonciAplikaci();
         return;
     }

@@ -4,6 +4,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/startup/skripty.h"
 #include "shared/startup/hesla.h"
+#include "shared/startup/serverdb.h"
 #include "shared/journal/denik.h"
 #include "shared/journal/log.h"
 #include "shared/text/sluzby.h"
@@ -51,31 +52,55 @@ void TFormH02::H02_OpenSys()
             if (!QFileInfo::exists(target) && QFileInfo::exists(source)) KopirujVzorDatabaze(source, target);
         }
     }
-    DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName);
-    if (!DataModule1->pFIBDBSys.connected() && !TH002.ServerName.str().trimmed().isEmpty()) {
-        // A server without the program's account: create it and try again.
-        // (The embedded engine takes any account; there is nothing to create.)
-        int eb = 0;
-        DataModule1->TestUser1(UcetProgramu(), eb);
-        if (eb < 1) {
-            const QString t = QStringLiteral("Vytvoření uživatele MERVAL na Firebird serveru");
-            ZapisKrok(t);
-            ZapisLog(t);
-            DataModule1->AddUser1(UcetProgramu(), HesloUctuProgramu());
+    const QString server = TH002.ServerName.str().trimmed();
+    if (const QString chyba = serverdb::ChybaNazvu(server); !chyba.isEmpty()) {
+        ui::WarningBox(QStringLiteral("Nelze otevřít systémovou databázi !\r") + chyba, QStringLiteral("Upozornění"));
+        UkonciAplikaci();
+        return;
+    }
+    DataModule1->PripojDB(0, server, TH002.Sys_DBName);
+    if (!DataModule1->pFIBDBSys.connected() && !server.isEmpty()) {
+        // A server without the program's account: create it, with its right to
+        // create the databases it restores, and try again. (The embedded engine
+        // takes any account; there is nothing to create.)
+        try {
+            int eb = 0;
+            DataModule1->TestUser1(UcetProgramu(), eb);
+            if (eb < 1) {
+                const QString t = QStringLiteral("Vytvoření uživatele ") + UcetProgramu()
+                                  + QStringLiteral(" na Firebird serveru");
+                ZapisKrok(t);
+                ZapisLog(t);
+                DataModule1->AddUser1(UcetProgramu(), HesloUctuProgramu());
+                if (const QString e = serverdb::PovolZakladani(server, TH002.SysPasword.str().trimmed(),
+                                                               TH002.DBpathName, UcetProgramu());
+                    !e.isEmpty())
+                    ZapisLog(QStringLiteral("Právo zakládat databáze nebylo dáno: ") + e);
+            }
+        } catch (const db::DbError& e) {
+            // The administrator's login is refused or the server is not there:
+            // the reason is told below, from the program's own login.
+            ZapisLog(QStringLiteral("Účet programu nelze na serveru ověřit ani založit: ") + e.text());
         }
-        DataModule1->PripojDB(0, TH002.ServerName.str(), TH002.Sys_DBName);
+        DataModule1->PripojDB(0, server, TH002.Sys_DBName);
+        // An account made by hand may lack the right to create databases:
+        // given as the administrator, and the open tried once more.
+        if (!DataModule1->pFIBDBSys.connected()
+            && DataModule1->errText.contains(QLatin1String("no permission for CREATE access"), Qt::CaseInsensitive)
+            && serverdb::PovolZakladani(server, TH002.SysPasword.str().trimmed(), TH002.DBpathName, UcetProgramu())
+                   .isEmpty())
+            DataModule1->PripojDB(0, server, TH002.Sys_DBName);
+    }
+    QString naServeru;
+    if (!DataModule1->pFIBDBSys.connected() && !server.isEmpty()) {
+        naServeru = serverdb::PricinaNaServeru(server, TH002.Sys_DBName, TH002.DBpathName, DataModule1->errText);
+        // Another workstation's first start made the database meanwhile.
+        if (naServeru.isEmpty()) DataModule1->PripojDB(0, server, TH002.Sys_DBName);
+        if (naServeru.isEmpty()) naServeru = DataModule1->errText;
     }
     if (!DataModule1->pFIBDBSys.connected()) {
-        ui::WarningBox(QStringLiteral("Nelze otevřít systémovou databázi !\r"
-                                      "Zkontrolujte zda:\r"
-                                      "  - je spuštěn SQL server Firebird\r"
-                                      "  - na serveru je zřízen účet uživatele \"") + UcetProgramu()
-                           + QStringLiteral("\"\r"
-                                            "  - ve firewallu serveru je povolen port 3050\r"
-                                            "  - na tomto PC je dostupná knihovna fbclient.dll\r"
-                                            "  - na tomto PC je nainstalována knihovna msvc runtime")
-                           + pricinaNepripojeni(),
-                       QStringLiteral("Upozornění"));
+        const QString pricina = server.isEmpty() ? pricinaNepripojeni() : QStringLiteral("\r") + naServeru;
+        ui::WarningBox(QStringLiteral("Nelze otevřít systémovou databázi !") + pricina, QStringLiteral("Upozornění"));
         UkonciAplikaci();
         return;
     }
