@@ -32,6 +32,7 @@
 #include "support/fixtures.h"
 #include "support/instalace.h"
 #include "support/prihlaseni.h"
+#include "support/procestestu.h"
 #include "support/serverfb.h"
 #include "support/soubory.h"
 
@@ -110,31 +111,11 @@ struct Vysledek {
     std::string popis() const { return (zpravy + radky + chyby + QStringList{chybovyVystup}).join(" | ").toStdString(); }
 };
 
-class BeziciProgram {
+class BeziciProgram : public testsupport::ProcesTestu {
 public:
     explicit BeziciProgram(const QString& programDir, const QString& start = {})
+        : ProcesTestu("ProgramNaServeru.Start", prostredi(programDir, start))
     {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("KORVAN_TEST_SERVER_PROGRAM", programDir);
-        if (!start.isEmpty()) e.insert("KORVAN_TEST_SERVER_START", start);
-        p.setProcessEnvironment(e);
-        p.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramNaServeru.Start", "--gtest_brief=1"});
-        p.waitForStarted(30000);
-    }
-    ~BeziciProgram()
-    {
-        if (p.state() != QProcess::NotRunning) {
-            p.kill();
-            p.waitForFinished(60000);
-        }
-    }
-    bool cekej(const char* znacka)
-    {
-        while (!vystup.contains(znacka) && p.state() == QProcess::Running)
-            if (p.waitForReadyRead(300000)) vystup += p.readAllStandardOutput();
-            else break;
-        vystup += p.readAllStandardOutput();
-        return vystup.contains(znacka);
     }
     Vysledek dokonci()
     {
@@ -158,8 +139,15 @@ public:
         }
         return v;
     }
-    QProcess p;
-    QByteArray vystup;
+
+private:
+    static QProcessEnvironment prostredi(const QString& programDir, const QString& start)
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("KORVAN_TEST_SERVER_PROGRAM", programDir);
+        if (!start.isEmpty()) e.insert("KORVAN_TEST_SERVER_START", start);
+        return e;
+    }
 };
 
 // A workstation: a program folder with the templates, and korvan.ini naming the server.

@@ -29,6 +29,7 @@
 #include "shared/records/tu001.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
+#include "support/procestestu.h"
 #include "support/prostredi.h"
 
 using testsupport::hodnota;
@@ -216,38 +217,13 @@ TEST_F(OdolnostTest, WriterProgramOfTheTestsWithSeveralPrograms)
 
 namespace {
 
-class Zapisovac {
+class Zapisovac : public testsupport::ProcesTestu {
 public:
     Zapisovac(const QString& data, const QString& start, int pocet, int zabij = 0, const QString& dalsi = {},
               const QString& krok = {})
+        : ProcesTestu("OdolnostTest.WriterProgramOfTheTestsWithSeveralPrograms",
+                      prostredi(data, start, pocet, zabij, dalsi, krok))
     {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        if (!dalsi.isEmpty()) e.insert("KORVAN_TEST_FV_DALSI", dalsi);
-        if (!krok.isEmpty()) e.insert("KORVAN_TEST_FV_KROK", krok);
-        e.insert("KORVAN_TEST_FV_DATA", data);
-        e.insert("KORVAN_TEST_FV_START", start);
-        e.insert("KORVAN_TEST_FV_POCET", QString::number(pocet));
-        if (zabij > 0) e.insert("KORVAN_TEST_FV_ZABIJ", QString::number(zabij));
-        p.setProcessEnvironment(e);
-        p.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=OdolnostTest.WriterProgramOfTheTestsWithSeveralPrograms", "--gtest_brief=1"});
-        p.waitForStarted(30000);
-    }
-    ~Zapisovac()
-    {
-        if (p.state() != QProcess::NotRunning) {
-            p.kill();
-            p.waitForFinished(60000);
-        }
-    }
-    // Waits until the program prints `znacka` (false when it ended first).
-    bool cekej(const char* znacka)
-    {
-        while (!vystup.contains(znacka) && p.state() == QProcess::Running)
-            if (p.waitForReadyRead(300000)) vystup += p.readAllStandardOutput();
-            else break;
-        vystup += p.readAllStandardOutput();
-        return vystup.contains(znacka);
     }
     bool dokonci()
     {
@@ -264,8 +240,19 @@ public:
     }
     QString chyby() { return QString::fromUtf8(p.readAllStandardError().right(3000)); }
 
-    QProcess p;
-    QByteArray vystup;
+private:
+    static QProcessEnvironment prostredi(const QString& data, const QString& start, int pocet, int zabij,
+                                         const QString& dalsi, const QString& krok)
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        if (!dalsi.isEmpty()) e.insert("KORVAN_TEST_FV_DALSI", dalsi);
+        if (!krok.isEmpty()) e.insert("KORVAN_TEST_FV_KROK", krok);
+        e.insert("KORVAN_TEST_FV_DATA", data);
+        e.insert("KORVAN_TEST_FV_START", start);
+        e.insert("KORVAN_TEST_FV_POCET", QString::number(pocet));
+        if (zabij > 0) e.insert("KORVAN_TEST_FV_ZABIJ", QString::number(zabij));
+        return e;
+    }
 };
 
 void spust(const QString& soubor)

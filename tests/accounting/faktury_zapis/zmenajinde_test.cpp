@@ -126,6 +126,20 @@ protected:
         }
         return f;
     }
+    // The book's list on invoice `f`, F9 pressed on it: in correction.
+    bool opravuj(qint64 f)
+    {
+        TFormU13* k = kniha();
+        k->PageControl1->setCurrentIndex(0);
+        zpracuj();
+        if (!naFakturu(f)) return false;
+        k->DBGrid1->setFocus();
+        program->odpovedi().clear();
+        program->odpovedi().answer(ui::Yes);
+        klavesa(Qt::Key_F9);
+        zpracuj();
+        return k->bF9;
+    }
     QString nazev(qint64 f) { return hodnota(data(), "select NAZEV from H023 where FAKTURA = :P1", {f}); }
     QString opravy(qint64 f)
     {
@@ -143,15 +157,7 @@ TEST_F(ZmenaJindeTest, TheInvoiceBookRefusesACorrectionOfAnInvoiceAnotherProgram
     const qint64 f = novaFaktura();
     ASSERT_GT(f, 0) << zpravy().join(" | ").toStdString();
     TFormU13* k = kniha();
-    k->PageControl1->setCurrentIndex(0);
-    zpracuj();
-    ASSERT_TRUE(naFakturu(f));
-    k->DBGrid1->setFocus();
-    program->odpovedi().clear();
-    program->odpovedi().answer(ui::Yes);
-    klavesa(Qt::Key_F9);
-    zpracuj();
-    ASSERT_TRUE(k->bF9) << zpravy().join(" | ").toStdString();
+    ASSERT_TRUE(opravuj(f)) << zpravy().join(" | ").toStdString();
 
     // The other program, workstation 2, corrects the customer's place and writes first.
     Program jiny(*druha);
@@ -181,14 +187,7 @@ TEST_F(ZmenaJindeTest, TheInvoiceBookRefusesACorrectionOfAnInvoiceAnotherProgram
     klikni(k->btnZrusit);
     zpracuj();
     ASSERT_FALSE(k->bF9);
-    k->PageControl1->setCurrentIndex(0);
-    zpracuj();
-    ASSERT_TRUE(naFakturu(f));
-    k->DBGrid1->setFocus();
-    program->odpovedi().answer(ui::Yes);
-    klavesa(Qt::Key_F9);
-    zpracuj();
-    ASSERT_TRUE(k->bF9);
+    ASSERT_TRUE(opravuj(f));
     napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Beta s.r.o."));
     program->odpovedi().clear();
     zapsat();
@@ -206,15 +205,7 @@ TEST_F(ZmenaJindeTest, TheInvoiceBookRefusesACorrectionWhenOnlyALineChangedElsew
     const qint64 f = novaFaktura();
     ASSERT_GT(f, 0) << zpravy().join(" | ").toStdString();
     TFormU13* k = kniha();
-    k->PageControl1->setCurrentIndex(0);
-    zpracuj();
-    ASSERT_TRUE(naFakturu(f));
-    k->DBGrid1->setFocus();
-    program->odpovedi().clear();
-    program->odpovedi().answer(ui::Yes);
-    klavesa(Qt::Key_F9);
-    zpracuj();
-    ASSERT_TRUE(k->bF9) << zpravy().join(" | ").toStdString();
+    ASSERT_TRUE(opravuj(f)) << zpravy().join(" | ").toStdString();
 
     Program jiny(*druha);
     jiny.nacti(f);
