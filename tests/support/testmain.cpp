@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include "platform/settings.h"
 #include "shell/knihymodulu.h"
+#include "shell/ukonceni.h"
 
 namespace {
 
@@ -82,5 +83,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     settings::setLocation({});
+    // The engine goes down in order, as the program's does: a worker it still
+    // runs (a restore broken off by a damaged backup) otherwise meets the
+    // library's own teardown at exit and ends the process with an abort.
+    UkonciDatabazovyStroj();
     return rc;
 }
