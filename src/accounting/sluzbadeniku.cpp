@@ -282,6 +282,16 @@ void TSluzbaDeniku::zapisRadky(TTransakceKnihy& t, TZapisDokladu& d) const
     z.polMD = d.polMD;
     z.znak = d.znak;
     z.pomUcet = TU001.PomUcet.str().trimmed();
+    // A statement whose payments were already written from the statement book
+    // ("Zápis úhrad") has paid its invoices: its rows post without paying them again.
+    bool uhradyZapsany = false;
+    if (d.typDok == TypBanka) {
+        db::Query q(tr, QStringLiteral("select DATUMUHR from H043 where (KNIHA = :KNIHA) and (DOKLADUC = :DOKLADUC)"));
+        q.ParamByName(QStringLiteral("KNIHA")).setInt64(zapisCislo(U051, "RADEK"));
+        q.ParamByName(QStringLiteral("DOKLADUC")).setInt64(d.doklad);
+        q.ExecQuery();
+        uhradyZapsany = !q.Eof() && !q.FieldByName(QStringLiteral("DATUMUHR")).isNull();
+    }
     int n = 0;
     for (U052.First(); !U052.Eof(); U052.Next()) {
         ++n;
@@ -299,7 +309,7 @@ void TSluzbaDeniku::zapisRadky(TTransakceKnihy& t, TZapisDokladu& d) const
             r.koefKurzu = Currency::fromInt(1);
         }
         const TabulkyUhrady tu = (d.typDok == TypBanka || d.typDok == TypObecny3) ? tabulkyTridy(pu) : TabulkyUhrady{};
-        if (tu.platby) {
+        if (tu.platby && !uhradyZapsany) {
             if (d.typDok == TypObecny3) r.datPlatby = dd.datum;
             zapisUhradu(t, d, r, tu.platby, tu.historie, tu.prijata, n);
         }
@@ -314,6 +324,16 @@ void TSluzbaDeniku::zapisRadky(TTransakceKnihy& t, TZapisDokladu& d) const
     ZapisDokladDeniku(tr, dd, !d.nova);
     d.guidy.clear();
     for (const RadekDeniku& r : dd.radky) d.guidy.push_back(r.guid);
+    if (uhradyZapsany) {
+        // The journal's own payment records of these rows are taken back.
+        for (const char* tab : {"H071", "H073"}) {
+            db::Query del(tr, QStringLiteral("delete from %1 where GUID = :GUID").arg(QLatin1String(tab)));
+            for (const QString& g : d.guidy) {
+                del.ParamByName(QStringLiteral("GUID")).setString(g);
+                del.ExecQuery();
+            }
+        }
+    }
 }
 
 void TSluzbaDeniku::zapisUhradu(TTransakceKnihy& t, const TZapisDokladu& d, const RadekDeniku& r, const char* platby,

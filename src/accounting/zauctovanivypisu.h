@@ -1,0 +1,81 @@
+#pragma once
+// Posting an imported bank statement into the journal's working document:
+// every statement line becomes one or more working lines, paired with the
+// open received or issued invoice its symbols or counter account point to,
+// split by its payment advice, with the exchange-rate difference and payment
+// rounding of the payment, and summary lines for the wage payments and the
+// overdraft transfers. The bank account itself is the header's.
+//
+// The run reads the statement, the invoices, the address book and the
+// posting kinds in a read-only transaction it is given (or its own); it
+// touches no widget and writes nothing.
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+#include "platform/currency.h"
+
+namespace db { class Transaction; }
+
+// One prepared line of the working document (the fields of U052 it fills).
+struct RadekVypisuZauct {
+    int radek = 0;
+    QDate datum;
+    int32_t obdobi = 0;
+    QString dp, pu;
+    QString varsym;
+    int64_t fakturaM = 0;
+    QString poznamka, ucetM = QStringLiteral("000000");
+    QString stredM, analM, vykonM;
+    int64_t zakazkaM = 0;
+    Currency kc, cm, kurz = Currency::fromInt(1), cmPlatby;
+    QString mena, menaPlatby;
+    int radekH044 = 0;
+    QString nazevPUctu, nazev1;
+    Currency kcNezapl, kcRozdil, cmNezapl;
+    int podleSmlouvy = 0;
+};
+
+struct ParametryVypisu {
+    int baTextOstatni = 0, baFPTextUhr = 0, baFVTextUhr = 0, baFVParUhr = 0, baFVParDal = 0;
+    Currency baPohPrepl, baPohNedopl;
+    QString baMzdyKSym, baMzdyUcet, ucetKR1 = QStringLiteral("563000"), ucetKR2 = QStringLiteral("663000"), ucetPopUhr;
+    QString fpStredZaok, fpAnalZaok, fpVykonZaok;
+    int64_t fpZakZaok = 0;
+    QString ico;   // the firm's identification number
+
+    static ParametryVypisu ZTU001();
+};
+
+struct VysledekVypisu {
+    bool nalezen = false;   // a statement not yet posted was found
+    // The header: the closing balance in CZK and in the currency, the rate, date and period.
+    Currency kc, kurz, cm;
+    QDate datum;
+    int32_t obdobi = 0;
+    std::vector<RadekVypisuZauct> radky;
+};
+
+// The working lines of the statement of bank account `kniha` with journal
+// document number `doklad`; none when it is missing or already posted.
+VysledekVypisu ZauctujVypis(db::Transaction& t, int kniha, int64_t doklad, const ParametryVypisu& p);
+VysledekVypisu ZauctujVypis(int kniha, int64_t doklad, const ParametryVypisu& p);
+
+// The firm's bank account (HC03) the bank tab starts a statement of.
+struct BankovniUcet {
+    int kod = 0;
+    QString nazev, cisloUctu, smer, mena, ucet;
+    int64_t vypis = 0;
+    Currency pocStav, cr, db, pocStavCM, crCM, dbCM;
+};
+// None when there is no such account.
+std::optional<BankovniUcet> NactiBankovniUcet(int kod);
+
+// The account's balance before a statement: the opening balance and the
+// journal's statement rows of the account before `doklad` (or of the whole
+// book), in CZK and in the currency.
+struct StavUctu {
+    Currency kc, cm;
+};
+StavUctu NactiStavUctu(int kod, const QString& ucet, int64_t doklad, bool celaKniha);
