@@ -313,6 +313,8 @@ void TFormU11::postavZalozky()
             CheckBoxDruh->setObjectName(QStringLiteral("CheckBoxDruh"));
             connect(CheckBoxDruh, &QCheckBox::clicked, this, [this] { CheckBoxDruhClick(); });
             hl->addWidget(CheckBoxDruh, radek + 1, 0, 1, 2);
+        } else if (z == 3) {
+            postavBanku(s, hl, radek + 1);
         } else if (z == 4) {
             ComboBoxZnak = new QComboBox(s);
             ComboBoxZnak->setObjectName(QStringLiteral("ComboBoxZnak"));
@@ -324,6 +326,7 @@ void TFormU11::postavZalozky()
                 PrepocetSouctu();
             });
             hl->addWidget(ComboBoxZnak, radek + 1, 0, 1, 2);
+            postavSeznamPokladny(s, sl);
         }
         auto* g = new QTableView(s);
         g->setObjectName(QStringLiteral("DBGridU052_%1").arg(z + 1));

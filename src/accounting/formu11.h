@@ -20,6 +20,7 @@
 #include <optional>
 #include "accounting/sluzbadeniku.h"
 #include "accounting/zauctovanifaktury.h"
+#include "accounting/zauctovanipokladny.h"
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
@@ -29,6 +30,10 @@ class QGroupBox;
 class QKeyEvent;
 class QLineEdit;
 class QStatusBar;
+class QTableWidget;
+class QGridLayout;
+class QPushButton;
+class QLayout;
 class QThread;
 class MemTableModel;
 
@@ -207,6 +212,31 @@ public:
     // The source of the request being entered (empty for a free entry).
     QString zdrojPozadavku;
 
+    // ---- the cash tab
+    // The list under the cash header: the book's unposted documents (Enter
+    // takes one), then the lines of the document taken.
+    QTableWidget* DBGrid52 = nullptr;
+    void NactiPokladniDoklady();
+    void NactiPolozkyPokladny();
+    // The document into the header, then its posting.
+    void PrevezmiPokladniDoklad(int64_t cislo);
+    // The counter-lines of the cash document into the working document.
+    void ZauctujPokladniDoklad();
+    // The document's stored total against the header's; a changed total may post the document anew.
+    void KontrolaCastkyPokladny();
+
+    // ---- the bank tab
+    QLabel* LabelUctuBanky = nullptr;          // the chosen account's name and number
+    QPushButton* btnNactiKurz = nullptr;       // "Načti": the header's rate for its date
+    QPushButton* btnOznacovaniRadku = nullptr;  // marking of lines: not there yet, disabled
+    QPushButton* btnNastavUcetOznacenym = nullptr;   // one account for the marked lines: not there yet, disabled
+    // The imported statement of the header's account and number into the lines.
+    void ZauctujVypis();
+    void NastavKurzHlavicky();
+    void btnNactiKurzClick();
+    // The account's balance before this statement (or before the whole book) into the header.
+    void NactiStavUctu(bool celaKniha);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -269,6 +299,21 @@ private:
     void ukazZahlavi();
     // The cash books post their documents once they are there.
     void zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX);
+
+    void postavSeznamPokladny(QWidget* zalozka, QLayout* l);
+    void postavBanku(QWidget* zalozka, QGridLayout* hl, int radek);
+    void zacniBanku();
+    void bankaPoleOpusteno(const QString& pole);
+    bool seznamPokladnyKlavesa(QKeyEvent* k);
+    void nastavKnihuPokladny();
+    void zacniPokladnu();
+    void pokladnaPoleOpusteno(const QString& pole);
+    std::optional<PokladniDokladKZauctovani> pokladniDoklad_;
+    CiselnikyPokladny ciselnikyPokladny_;
+    ParametryZauctovaniPokladny parametryPokladny_;
+    std::vector<NezauctovanyPokladniDoklad> nezauctovane_;
+    int rezimSeznamuPokladny_ = 0;
+    QString nazevKnihyPokladny_;
 
     std::optional<FakturaKZauctovani> faktura_;
     CiselnikyZauctovani ciselnikyFaktury_;

@@ -56,13 +56,6 @@ void TFormU11::ZapisDoklad1(const QString& zdrojX, int64_t dokladX)
     PrevezmiFakturu();
 }
 
-void TFormU11::zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX)
-{
-    // The cash books are not there yet: nothing asks for this, and nothing starts.
-    ZapisLog(QStringLiteral("Zaúčtování pokladního dokladu ") + zdrojX + QLatin1Char('-') + QString::number(dokladX)
-             + QStringLiteral(" se nezahajuje: pokladní knihy nejsou k dispozici"));
-}
-
 void TFormU11::VratOkno()
 {
     QString okno;

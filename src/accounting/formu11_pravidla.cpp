@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <limits>
 #include "accounting/formu11.h"
 #include "accounting/zauctovani.h"
@@ -227,6 +228,8 @@ void TFormU11::DBEditExit(const QString& poleX)
                                 + QStringLiteral("Nebude povolen zápis dokladu !"));
         }
     }
+    if (typDok == TypPokladna) pokladnaPoleOpusteno(pole);
+    if (typDok == TypBanka) bankaPoleOpusteno(pole);
     hlavickaDoEditu(PageControl2->currentIndex());
     konec();
 }
@@ -563,6 +566,8 @@ bool TFormU11::klavesaBunky(QLineEdit* editor, QKeyEvent* k)
 
 bool TFormU11::eventFilter(QObject* o, QEvent* e)
 {
+    if (DBGrid52 && o == DBGrid52 && e->type() == QEvent::KeyPress && seznamPokladnyKlavesa(static_cast<QKeyEvent*>(e)))
+        return true;
     if (auto* ed = qobject_cast<QLineEdit*>(o); ed && e->type() == QEvent::KeyPress && ed->property("bunkaRadku").toBool())
         return klavesaBunky(ed, static_cast<QKeyEvent*>(e));
     if (auto* ed = qobject_cast<QLineEdit*>(o); ed && ed->property("pole").isValid()) {

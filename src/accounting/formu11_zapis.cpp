@@ -278,6 +278,10 @@ void TFormU11::zamerTyp(int typ)
         ComboBoxZnak->setEnabled(true);
         znak = ComboBoxZnak->currentIndex() == 1 ? u'V' : u'P';
         U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("P") + znak);
+        zacniPokladnu();
+        break;
+    case TypBanka:
+        zacniBanku();
         break;
     default:
         // The bank, cash and invoice headers are filled from their books with the source tabs.

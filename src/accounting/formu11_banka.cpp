@@ -1,0 +1,230 @@
+// The bank tab of the journal: the firm's bank account chosen for a new
+// statement, the header from the account, the imported statement taken into
+// the working lines (zauctovanivypisu.h), the header's rate for its date and
+// the account's balance before the statement.
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include "accounting/formu01.h"
+#include "accounting/formu11.h"
+#include "accounting/formu11_uhrady.h"
+#include "accounting/zauctovani.h"
+#include "accounting/zauctovanivypisu.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/journal/log.h"
+#include "shared/records/tu001.h"
+#include "shared/text/texts.h"
+
+using namespace denik;
+
+void TFormU11::postavBanku(QWidget* zalozka, QGridLayout* hl, int radek)
+{
+    LabelUctuBanky = new QLabel(zalozka);
+    LabelUctuBanky->setObjectName(QStringLiteral("LabelUctuBanky"));
+    hl->addWidget(LabelUctuBanky, radek, 0, 1, 4);
+    btnNactiKurz = new QPushButton(QStringLiteral("Načti"), zalozka);
+    btnNactiKurz->setObjectName(QStringLiteral("btnNactiKurz"));
+    btnNactiKurz->setEnabled(false);
+    connect(btnNactiKurz, &QPushButton::clicked, this, [this] { btnNactiKurzClick(); });
+    hl->addWidget(btnNactiKurz, radek, 4);
+    // Marking lines and giving the marked lines one account come later; shown, not usable yet.
+    btnOznacovaniRadku = new QPushButton(QStringLiteral("Zapnout označování řádků (Insert)"), zalozka);
+    btnOznacovaniRadku->setObjectName(QStringLiteral("btnOznacovaniRadku"));
+    btnOznacovaniRadku->setEnabled(false);
+    hl->addWidget(btnOznacovaniRadku, radek, 5);
+    btnNastavUcetOznacenym = new QPushButton(QStringLiteral("Nastav účet označeným položkám"), zalozka);
+    btnNastavUcetOznacenym->setObjectName(QStringLiteral("btnNastavUcetOznacenym"));
+    btnNastavUcetOznacenym->setEnabled(false);
+    hl->addWidget(btnNastavUcetOznacenym, radek, 6);
+}
+
+void TFormU11::zacniBanku()
+{
+    datumB = QDate::currentDate();
+    if (btnNactiKurz) btnNactiKurz->setEnabled(true);
+    if (bF2) {
+        if (LabelUctuBanky) LabelUctuBanky->clear();
+        zust = zustCM = Currency();
+        puvCR = puvDB = puvCRCM = puvDBCM = Currency();
+        if (QLineEdit* e = editHlavicky(3, QStringLiteral("RADEK"))) {
+            e->setReadOnly(false);
+            e->setFocus();
+        }
+        return;
+    }
+    NactiStavUctu(false);
+    if (QLineEdit* e = editHlavicky(3, QStringLiteral("RADEK"))) e->setReadOnly(true);
+    puvCR = celkDAL;
+    puvDB = celkMD;
+    puvCRCM = celkDALCM;
+    puvDBCM = celkMDCM;
+    if (QTableView* g = mrizka()) g->setFocus();
+}
+
+void TFormU11::bankaPoleOpusteno(const QString& pole)
+{
+    if (pole == QLatin1String("RADEK") && bF2) {
+        const int kod = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+        std::optional<BankovniUcet> u;
+        try {
+            u = NactiBankovniUcet(kod);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (!u) return;
+        if (LabelUctuBanky) LabelUctuBanky->setText(u->nazev + QStringLiteral("   ") + u->cisloUctu + QStringLiteral(" / ") + u->smer);
+        U051.FieldByName(QStringLiteral("MENA")).setAsString(UpravMenu(u->mena));
+        U051.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency::fromInt(1));
+        U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(int64_t(kod) * 10000 + u->vypis);
+        doklad = int64_t(kod) * 10000 + u->vypis;
+        U051.FieldByName(QStringLiteral("UCETD")).setAsString(u->ucet);
+        zust = u->pocStav + u->cr - u->db;
+        zustCM = u->pocStavCM + u->crCM - u->dbCM;
+        U051.FieldByName(QStringLiteral("ZUSTKC")).setAsCurrency(zust);
+        U051.FieldByName(QStringLiteral("ZUSTCM")).setAsCurrency(zustCM);
+        hlavickaDoEditu(3);
+        if (U052.IsEmpty()) ZauctujVypis();
+    } else if (pole == QLatin1String("DATUM")) {
+        if (UpravMenu(zapisText(U051, "MENA")) != QLatin1String("CZK") && TU001.KurzBV == 1) NastavKurzHlavicky();
+    }
+}
+
+void TFormU11::ZauctujVypis()
+{
+    if (U052.state() == MemTable::State::Insert) U052.Cancel();
+    const int kod = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    const int64_t dokl = U051.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+    VysledekVypisu v;
+    try {
+        v = ::ZauctujVypis(kod, dokl, ParametryVypisu::ZTU001());
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    U052.DisableControls();
+    startPor = true;
+    {
+        struct Konec {
+            TFormU11& w;
+            ~Konec()
+            {
+                w.startPor = false;
+                w.U052.First();
+                w.U052.EnableControls();
+            }
+        } konec{*this};
+        if (v.nalezen) {
+            if (U051.state() == MemTable::State::Browse) U051.Edit();
+            U051.FieldByName(QStringLiteral("KC")).setAsCurrency(v.kc);
+            U051.FieldByName(QStringLiteral("KURZ")).setAsCurrency(v.kurz);
+            U051.FieldByName(QStringLiteral("CM")).setAsCurrency(v.cm);
+            if (v.datum.isValid()) U051.FieldByName(QStringLiteral("DATUM")).setAsDate(v.datum);
+            if (v.obdobi) U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(v.obdobi);
+        }
+        for (const RadekVypisuZauct& r : v.radky) {
+            U052.Append();
+            auto pole = [this](const char* p, const QVariant& hodnota) { U052.FieldByName(QLatin1String(p)).setValue(hodnota); };
+            auto kc = [](Currency c) { return QVariant::fromValue(c); };
+            pole("ZDROJ", QStringLiteral("BV"));
+            pole("DOKLAD", QVariant::fromValue<qlonglong>(dokl));
+            pole("RADEK", r.radek);
+            pole("DATUM", r.datum);
+            pole("OBDOBI", r.obdobi);
+            pole("DP", r.dp);
+            pole("PU", r.pu);
+            pole("VARSYM", r.varsym);
+            pole("FAKTURAM", r.fakturaM ? QVariant::fromValue<qlonglong>(r.fakturaM) : QVariant());
+            pole("POZNAMKA", r.poznamka.left(80));
+            pole("UCETM", r.ucetM);
+            pole("STREDM", r.stredM);
+            pole("ANALM", r.analM);
+            pole("VYKONM", r.vykonM);
+            pole("ZAKAZKAM", r.zakazkaM ? QVariant::fromValue<qlonglong>(r.zakazkaM) : QVariant());
+            pole("KC", kc(r.kc));
+            pole("MENA", r.mena);
+            pole("KURZ", kc(r.kurz));
+            pole("CM", kc(r.cm));
+            pole("CMPLATBY", kc(r.cmPlatby));
+            pole("MENAPLATBY", r.menaPlatby);
+            pole("RADEK_H044", r.radekH044);
+            pole("NAZEVPUCTU", r.nazevPUctu.left(50));
+            pole("NAZEV1", r.nazev1.left(50));
+            pole("KCNEZAPL", kc(r.kcNezapl));
+            pole("KCROZDIL", kc(r.kcRozdil));
+            pole("CMNEZAPL", kc(r.cmNezapl));
+            pole("PODLESMLOUVY", r.podleSmlouvy);
+            pole("GUID", NovyGuidRadku());
+            // The sides by the posting kind's payment class: 6 to 9 are money received.
+            const QChar tr = r.pu.isEmpty() ? u'0' : r.pu.at(0);
+            const bool prijem = tr >= u'6' && tr <= u'9';
+            pole("KCMD", kc(prijem ? Currency() : r.kc));
+            pole("KCDAL", kc(prijem ? r.kc : Currency()));
+            pole("CMMD", kc(prijem ? Currency() : r.cm));
+            pole("CMDAL", kc(prijem ? r.cm : Currency()));
+            // A line the working document refuses is left out; the run goes on.
+            if (!U052.Post()) U052.Cancel();
+        }
+    }
+    ukazHlavicku();
+    PrepocetSouctu();
+    if (!U052.IsEmpty()) {
+        if (QTableView* g = mrizka()) {
+            auto* m = static_cast<MemTableModel*>(g->model());
+            const int sl = m->columnOf(QStringLiteral("UCETM"));
+            g->setFocus();
+            if (sl >= 0) g->setCurrentIndex(m->index(0, sl));
+        }
+    }
+}
+
+void TFormU11::NastavKurzHlavicky()
+{
+    QLineEdit* e = editHlavicky(3, QStringLiteral("KURZ"));
+    if (e) e->setStyleSheet(QStringLiteral("color: black;"));
+    QDate datum = U051.FieldByName(QStringLiteral("DATUM")).AsDate();
+    Currency kurz;
+    try {
+        if (FormU01) FormU01->NactiKurz(datum, zapisText(U051, "MENA"), kurz);
+    } catch (const std::exception& ex) {
+        ZapisLog(QString::fromUtf8(ex.what()));
+        kurz = Currency();
+    }
+    if (kurz > Currency()) {
+        if (U051.state() == MemTable::State::Browse) U051.Edit();
+        U051.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kurz);
+        hlavickaDoEditu(3);
+        if (e) e->setStyleSheet(QStringLiteral("color: red;"));
+    }
+}
+
+void TFormU11::btnNactiKurzClick()
+{
+    if (!porizuje() || !U051.isActive()) return;
+    NastavKurzHlavicky();
+}
+
+void TFormU11::NactiStavUctu(bool celaKniha)
+{
+    const int kod = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    StavUctu s;
+    try {
+        s = ::NactiStavUctu(kod, zapisText(U051, "UCETD"), U051.FieldByName(QStringLiteral("DOKLAD")).AsInt64(), celaKniha);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return;
+    }
+    zust = s.kc;
+    zustCM = s.cm;
+    PrepocetSouctu();
+    // The header's balance fields while the document is entered or corrected; a browsed one stays as written.
+    if (!porizuje() || !U051.isActive() || U051.IsEmpty()) return;
+    if (U051.state() == MemTable::State::Browse) U051.Edit();
+    U051.FieldByName(QStringLiteral("KC")).setAsCurrency(zust + celkDAL - celkMD);
+    U051.FieldByName(QStringLiteral("CM")).setAsCurrency(zustCM + celkDALCM - celkMDCM);
+    U051.FieldByName(QStringLiteral("ZUSTKC")).setAsCurrency(zapisKc(U051, "KC"));
+    U051.FieldByName(QStringLiteral("ZUSTCM")).setAsCurrency(zapisKc(U051, "CM"));
+    U051.FieldByName(QStringLiteral("ZBYVAKC")).setAsCurrency(Currency());
+    U051.FieldByName(QStringLiteral("ZBYVACM")).setAsCurrency(Currency());
+    hlavickaDoEditu(3);
+}

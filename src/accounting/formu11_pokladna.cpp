@@ -1,0 +1,338 @@
+// The cash tab of the journal: a cash book and sign, the book's unposted
+// documents, and the document taken into the working document with its
+// counter-lines from the posting of cash documents (zauctovanipokladny.h).
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include "accounting/formu11.h"
+#include "accounting/formu11_uhrady.h"
+#include "accounting/zauctovani.h"
+#include "platform/ui.h"
+#include "shared/journal/log.h"
+#include "shared/records/fields.h"
+#include "shared/records/tu001.h"
+#include "shared/text/dates.h"
+
+using namespace denik;
+
+// ---------------------------------------------------------------- a request of the cash book
+
+void TFormU11::zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX)
+{
+    const int kniha = int(dokladX / 1000000);
+    const int64_t cislo = dokladX % 1000000;
+    const QChar z = zdrojX == QLatin1String("PV") ? u'V' : u'P';
+    druhZapisu = 1;
+    typDokDef = TypPokladna;
+    tiskZdroj = zdrojX;
+    tiskDokl1 = tiskDokl2 = 0;
+    zdrojPozadavku = zdrojX;
+    typDokladu = TypPokladna;
+    postavZalozky();
+    TFormH90::btnNovaClick(nullptr);
+    if (!bF2) {
+        druhZapisu = 0;
+        zdrojPozadavku.clear();
+        return;
+    }
+    ComboBoxZnak->setCurrentIndex(z == u'V' ? 1 : 0);
+    if (U051.state() == MemTable::State::Browse) U051.Edit();
+    U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(kniha);
+    nastavKnihuPokladny();
+    U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(cislo);
+    PrevezmiPokladniDoklad(cislo);
+}
+
+// ---------------------------------------------------------------- the tab's list
+
+void TFormU11::postavSeznamPokladny(QWidget* zalozka, QLayout* l)
+{
+    DBGrid52 = new QTableWidget(zalozka);
+    DBGrid52->setObjectName(QStringLiteral("DBGrid52"));
+    DBGrid52->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid52->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid52->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid52->verticalHeader()->hide();
+    DBGrid52->setMaximumHeight(150);
+    DBGrid52->installEventFilter(this);
+    l->addWidget(DBGrid52);
+}
+
+bool TFormU11::seznamPokladnyKlavesa(QKeyEvent* k)
+{
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    // Enter takes the document in the document list; in the lines list it does nothing.
+    if (rezimSeznamuPokladny_ == 1 && porizuje()) {
+        const int r = DBGrid52->currentRow();
+        if (r >= 0 && r < int(nezauctovane_.size())) PrevezmiPokladniDoklad(nezauctovane_[size_t(r)].doklad);
+    }
+    return true;
+}
+
+void TFormU11::nastavKnihuPokladny()
+{
+    const int kod = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    std::optional<KnihaPokladny> k;
+    try {
+        k = NactiKnihuPokladny(kod);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (!k) return;
+    if (U051.state() == MemTable::State::Browse) U051.Edit();
+    nazevKnihyPokladny_ = k->nazev;
+    U051.FieldByName(QStringLiteral("UCETD")).setAsString(k->ucet);
+    if (DBGrid52) DBGrid52->setToolTip(k->nazev);
+}
+
+void TFormU11::NactiPokladniDoklady()
+{
+    const int kniha = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    nezauctovane_.clear();
+    try {
+        nezauctovane_ = NactiNezauctovanePokladniDoklady(kniha, znak);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    rezimSeznamuPokladny_ = 1;
+    DBGrid52->clear();
+    DBGrid52->setColumnCount(4);
+    DBGrid52->setHorizontalHeaderLabels({QStringLiteral("Doklad"), QStringLiteral("Datum"), QStringLiteral("Text"), QStringLiteral("Částka")});
+    DBGrid52->setRowCount(int(nezauctovane_.size()));
+    const int64_t hledany = U051.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+    int nejblizsi = 0;
+    for (size_t i = 0; i < nezauctovane_.size(); ++i) {
+        const NezauctovanyPokladniDoklad& d = nezauctovane_[i];
+        const int r = int(i);
+        DBGrid52->setItem(r, 0, new QTableWidgetItem(QString::number(d.doklad)));
+        DBGrid52->setItem(r, 1, new QTableWidgetItem(d.datum.toString(QStringLiteral("d.M.yyyy"))));
+        DBGrid52->setItem(r, 2, new QTableWidgetItem(d.popis));
+        DBGrid52->setItem(r, 3, new QTableWidgetItem(d.castka.toString(2)));
+        if (d.doklad <= hledany) nejblizsi = r;
+    }
+    if (nezauctovane_.empty()) {
+        ui::ShowMessage(QStringLiteral("Nebyl nalezen žádný nezaúčtovaný pokladní(") + QString(znak) + QStringLiteral(") doklad"));
+        ComboBoxZnak->setFocus();
+        return;
+    }
+    DBGrid52->setCurrentCell(nejblizsi, 0);
+    DBGrid52->setFocus();
+}
+
+void TFormU11::NactiPolozkyPokladny()
+{
+    rezimSeznamuPokladny_ = 2;
+    if (!DBGrid52) return;
+    DBGrid52->clear();
+    DBGrid52->setColumnCount(5);
+    DBGrid52->setHorizontalHeaderLabels({QStringLiteral("Text"), QStringLiteral("Typ DPH"), QStringLiteral("Základ"),
+                                         QStringLiteral("DPH"), QStringLiteral("Faktura")});
+    const int n = pokladniDoklad_ ? int(pokladniDoklad_->radky.size()) : 0;
+    DBGrid52->setRowCount(n);
+    for (int r = 0; r < n; ++r) {
+        const RadekPokladnyZauct& l = pokladniDoklad_->radky[size_t(r)];
+        DBGrid52->setItem(r, 0, new QTableWidgetItem(l.popis));
+        DBGrid52->setItem(r, 1, new QTableWidgetItem(l.typDPH));
+        DBGrid52->setItem(r, 2, new QTableWidgetItem(l.kcBD.toString(2)));
+        DBGrid52->setItem(r, 3, new QTableWidgetItem(l.kcDPH.toString(2)));
+        DBGrid52->setItem(r, 4, new QTableWidgetItem(l.faktura ? QString::number(l.faktura) : QString()));
+    }
+}
+
+// ---------------------------------------------------------------- the document taken
+
+void TFormU11::PrevezmiPokladniDoklad(int64_t cislo)
+{
+    const int kniha = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    pokladniDoklad_.reset();
+    try {
+        pokladniDoklad_ = NactiPokladniDokladKZauctovani(kniha, znak, cislo);
+        if (pokladniDoklad_) ciselnikyPokladny_ = NactiCiselnikyPokladny(*pokladniDoklad_);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        pokladniDoklad_.reset();
+    }
+    if (!pokladniDoklad_) {
+        ui::ShowMessage(QStringLiteral("Nebyl nalezen žádný nezaúčtovaný pokladní(") + QString(znak) + QStringLiteral(") doklad"));
+        return;
+    }
+    const PokladniDokladKZauctovani& d = *pokladniDoklad_;
+    if (U051.state() == MemTable::State::Browse) U051.Edit();
+    U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(d.doklad);
+    doklad = d.doklad;
+    if (d.datum.isValid()) {
+        U051.FieldByName(QStringLiteral("DATUM")).setAsDate(d.datum);
+        datumB = d.datum;
+    }
+    U051.FieldByName(QStringLiteral("POZNAMKA")).setAsString(d.popis);
+    U051.FieldByName(QStringLiteral("KC")).setAsCurrency(d.castka);
+    const QDate podle = TU001.PKUcObdobi == 1 ? d.datum : TU001.PKUcObdobi == 2 ? d.datDPH : QDate();
+    if (podle.isValid()) U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(VratObdobiUc(podle));
+    parametryPokladny_ = ParametryZauctovaniPokladny::ZTU001(d.datDPH.isValid() ? d.datDPH : d.datum);
+    // The book, sign and number are fixed once the document is taken.
+    for (const char* p : {"RADEK", "DOKLAD"})
+        if (QLineEdit* e = editHlavicky(4, QLatin1String(p))) e->setReadOnly(true);
+    ComboBoxZnak->setEnabled(false);
+    ukazHlavicku();
+    NactiPolozkyPokladny();
+    ZauctujPokladniDoklad();
+}
+
+void TFormU11::ZauctujPokladniDoklad()
+{
+    if (!pokladniDoklad_ || !U052.isActive()) return;
+    if (U052.state() != MemTable::State::Browse) {
+        if (zapisText(U052, "UCETM").isEmpty() && zapisKc(U052, "KC").isZero()) U052.Cancel();
+        else U052.Post();
+    }
+    if (!U052.IsEmpty()) {
+        if (!ui::QuestionDefaultNo(QStringLiteral("Účetní doklad není prázdný !\rPřepsat zaúčtování ?"))) return;
+        startPor = true;
+        U052.EmptyTable();
+        startPor = false;
+    }
+    const VysledekZauctovani v =
+        ::ZauctujPokladniDoklad(*pokladniDoklad_, ciselnikyPokladny_, parametryPokladny_, zapisText(U051, "POZNAMKA"));
+    if (v.analytikaHlavicky) {
+        if (U051.state() == MemTable::State::Browse) U051.Edit();
+        U051.FieldByName(QStringLiteral("STREDD")).setAsString(v.stredD);
+        U051.FieldByName(QStringLiteral("ANALD")).setAsString(v.analD);
+        U051.FieldByName(QStringLiteral("VYKOND")).setAsString(v.vykonD);
+        U051.FieldByName(QStringLiteral("ZAKAZKAD")).setValue(v.zakazkaD ? QVariant::fromValue<qlonglong>(v.zakazkaD) : QVariant());
+    }
+    U052.DisableControls();
+    startPor = true;
+    {
+        struct Konec {
+            TFormU11& w;
+            ~Konec()
+            {
+                w.startPor = false;
+                w.U052.First();
+                w.U052.EnableControls();
+            }
+        } konec{*this};
+        for (const PolozkaZauctovani& r : v.radky) {
+            if (r.ucetM.trimmed().isEmpty()) {
+                if (r.chybaPrehlizena) continue;
+                break;
+            }
+            U052.Append();
+            auto pole = [this](const char* p, const QVariant& hodnota) { U052.FieldByName(QLatin1String(p)).setValue(hodnota); };
+            pole("ZDROJ", zdroj);
+            pole("UCETM", r.ucetM);
+            pole("POZNAMKA", r.poznamka);
+            pole("KC", QVariant::fromValue(r.kc));
+            pole("FAKTURAM", r.fakturaM ? QVariant::fromValue<qlonglong>(r.fakturaM) : QVariant());
+            pole("STREDM", r.stredM);
+            pole("ANALM", r.analM);
+            pole("VYKONM", r.vykonM);
+            pole("ZAKAZKAM", r.zakazkaM ? QVariant::fromValue<qlonglong>(r.zakazkaM) : QVariant());
+            pole("GUID", NovyGuidRadku());
+            if (!U052.Post()) {
+                U052.Cancel();
+                if (!r.chybaPrehlizena) break;
+            }
+        }
+    }
+    PrepocetSouctu();
+    if (U052.IsEmpty()) {
+        const Currency kc = zapisKc(U051, "KC");
+        celkMD = znak == u'P' ? kc : Currency();
+        celkDAL = znak == u'P' ? Currency() : kc;
+        UkazSoucty();
+    }
+    if (QTableView* g = mrizka()) g->setFocus();
+    if (celkMD != celkDAL) NovaPolozka();
+}
+
+void TFormU11::KontrolaCastkyPokladny()
+{
+    const int kniha = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    const int64_t cislo = U051.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+    std::optional<Currency> castka;
+    try {
+        castka = CastkaPokladnihoDokladu(kniha, znak, cislo);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (!castka || *castka == zapisKc(U051, "KC")) return;
+    if (U051.state() == MemTable::State::Browse) U051.Edit();
+    U051.FieldByName(QStringLiteral("KC")).setAsCurrency(*castka);
+    ukazHlavicku();
+    if (ui::Question(QStringLiteral("Došlo ke změně celkové částky pokladního dokladu !\rProvést nové zaúčtování všech položek ?"))) {
+        startPor = true;
+        U052.EmptyTable();
+        startPor = false;
+        try {
+            pokladniDoklad_ = NactiPokladniDokladKZauctovani(kniha, znak, cislo);
+            if (pokladniDoklad_) {
+                ciselnikyPokladny_ = NactiCiselnikyPokladny(*pokladniDoklad_);
+                parametryPokladny_ = ParametryZauctovaniPokladny::ZTU001(
+                    pokladniDoklad_->datDPH.isValid() ? pokladniDoklad_->datDPH : pokladniDoklad_->datum);
+            }
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+            pokladniDoklad_.reset();
+        }
+        ZauctujPokladniDoklad();
+        return;
+    }
+    if (znak == u'P') celkMD = *castka;
+    else celkDAL = *castka;
+    UkazSoucty();
+}
+
+// The cash tab's start of an entry: a new document from its book code, a
+// correction with its lines and the check of its total.
+void TFormU11::zacniPokladnu()
+{
+    pokladniDoklad_.reset();
+    nezauctovane_.clear();
+    if (DBGrid52) {
+        DBGrid52->clear();
+        DBGrid52->setRowCount(0);
+    }
+    if (bF2) {
+        if (druhZapisu != 1) {
+            ComboBoxZnak->setCurrentIndex(0);
+            znak = u'P';
+        }
+        nazevKnihyPokladny_.clear();
+        if (QLineEdit* e = editHlavicky(4, QStringLiteral("KC"))) e->setReadOnly(true);
+        if (QLineEdit* e = editHlavicky(4, QStringLiteral("RADEK"))) e->setFocus();
+        return;
+    }
+    for (const char* p : {"RADEK", "DOKLAD"})
+        if (QLineEdit* e = editHlavicky(4, QLatin1String(p))) e->setReadOnly(true);
+    ComboBoxZnak->setEnabled(false);
+    try {
+        pokladniDoklad_ = NactiPokladniDokladKZauctovani(U051.FieldByName(QStringLiteral("RADEK")).AsInteger(), znak,
+                                                         U051.FieldByName(QStringLiteral("DOKLAD")).AsInt64());
+        if (pokladniDoklad_) {
+            ciselnikyPokladny_ = NactiCiselnikyPokladny(*pokladniDoklad_);
+            parametryPokladny_ = ParametryZauctovaniPokladny::ZTU001(
+                pokladniDoklad_->datDPH.isValid() ? pokladniDoklad_->datDPH : pokladniDoklad_->datum);
+        }
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    NactiPolozkyPokladny();
+    KontrolaCastkyPokladny();
+    if (QTableView* g = mrizka()) g->setFocus();
+}
+
+// The cash header fields as they are left.
+void TFormU11::pokladnaPoleOpusteno(const QString& pole)
+{
+    if (pole == QLatin1String("RADEK")) {
+        nastavKnihuPokladny();
+        hlavickaDoEditu(4);
+    } else if (pole == QLatin1String("DOKLAD") && bF2 && !pokladniDoklad_) {
+        NactiPokladniDoklady();
+    }
+}

@@ -1,0 +1,97 @@
+// A new cash document offered for posting after "Zapsat" on a fresh
+// installation: Yes opens the journal on its cash tab with the document's
+// VAT line, the user completes the expense line and writes the journal
+// document, which marks the cash document posted; No leaves it unposted.
+#include <QTabWidget>
+#include <QTableWidget>
+#include "accounting/formu11.h"
+#include "formu14_okno.h"
+
+namespace formu14_test {
+
+class ZauctovaniDoDeniku : public OknoPokladny {
+protected:
+    // A receipt of 1 000.00 at the basic rate written through the cash book.
+    void zapisPrijem(ui::Answer odpoved)
+    {
+        nova();
+        bunka(QStringLiteral("TYPDPH"), QStringLiteral("210"));
+        bunka(QStringLiteral("KCBD"), QStringLiteral("1000"));
+        p.odpovedi().clear();
+        p.odpovedi().answer(odpoved);
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        zpracuj();
+    }
+};
+
+TEST_F(ZauctovaniDoDeniku, YesFillsTheCashTabAndTheWriteMarksTheDocumentPosted)
+{
+    zapisPrijem(ui::Yes);
+    EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat pokladní doklad ?"))) << zpravy().toStdString();
+    ASSERT_EQ(radky(u("select DOKLAD, CASTKA, DATUMUC from H025")), QStringList{u("1|1210|")});
+    TFormU11* d = p.okno<TFormU11>();
+    ASSERT_TRUE(d) << zpravy().toStdString();
+    ASSERT_TRUE(d->bF2) << zpravy().toStdString();
+    // On screen: the cash tab with the book, the number, the total and the document's line in the list.
+    EXPECT_EQ(d->typDok, 25);
+    EXPECT_EQ(d->PageControl2->currentIndex(), 4);
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("RADEK"))->text(), u("1"));
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("DOKLAD"))->text(), u("1"));
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("KC"))->text().remove(QChar(0xA0)).remove(QLatin1Char(' ')), u("1210,00"));
+    ASSERT_TRUE(d->DBGrid52);
+    EXPECT_EQ(d->DBGrid52->rowCount(), 1);
+    // The VAT line, and an empty line for the rest since the document does not balance yet.
+    ASSERT_EQ(d->DBGridU052[4]->model()->rowCount(), 2) << d->celkMD.toString(2).toStdString() << " " << d->celkDAL.toString(2).toStdString();
+    QTableView* g = d->DBGridU052[4];
+    auto* m = static_cast<MemTableModel*>(g->model());
+    EXPECT_TRUE(m->index(0, m->columnOf(u("UCETM"))).data().toString().startsWith(u("343")));
+    EXPECT_EQ(m->index(0, m->columnOf(u("KC"))).data().toString().remove(QChar(0xA0)).remove(QLatin1Char(' ')), u("210,00"));
+
+    // The rest typed into the new line: the account, then the amount.
+    g->setFocus();
+    zpracuj();
+    g->setCurrentIndex(m->index(1, m->columnOf(u("UCETM"))));
+    zpracuj();
+    testsupport::UzivatelskyProgram::pis(u("602000"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    g->setCurrentIndex(m->index(1, m->columnOf(u("KC"))));
+    zpracuj();
+    testsupport::UzivatelskyProgram::pis(u("1000"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(d->celkMD, d->celkDAL) << zpravy().toStdString();
+
+    p.odpovedi().clear();
+    QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    EXPECT_FALSE(d->bF2) << zpravy().toStdString();
+    const QStringList h052 = radky(u("select UCETM, UCETD, KC from H052 where ZDROJ = 'PP' order by RADEK"));
+    ASSERT_EQ(h052.size(), 2) << zpravy().toStdString();
+    EXPECT_TRUE(h052.at(0).startsWith(u("211000|343"))) << h052.at(0).toStdString();
+    EXPECT_EQ(h052.at(1), u("211000|602000|1000"));
+    EXPECT_EQ(radky(u("select count(*) from H025 where DATUMUC is not null")), QStringList{u("1")});
+}
+
+TEST_F(ZauctovaniDoDeniku, NoLeavesTheDocumentUnpostedAndACorrectionIsNotOffered)
+{
+    zapisPrijem(ui::No);
+    EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat pokladní doklad ?"))) << zpravy().toStdString();
+    EXPECT_EQ(radky(u("select count(*) from H025 where DATUMUC is null")), QStringList{u("1")});
+    EXPECT_EQ(radky(u("select count(*) from H052")), QStringList{u("0")});
+    // The document corrected (back to the list, F9, "Zapsat"): no offer this time.
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    zpracuj();
+    ASSERT_FALSE(k->bF2);
+    k->DBGrid1->setFocus();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy().toStdString();
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    EXPECT_FALSE(p.odpovedi().saw(u("Zaúčtovat pokladní doklad ?"))) << zpravy().toStdString();
+    EXPECT_EQ(radky(u("select count(*) from H025 where DATUMUC is null")), QStringList{u("1")});
+}
+
+}   // namespace formu14_test

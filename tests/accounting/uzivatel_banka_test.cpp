@@ -1,0 +1,89 @@
+// An imported bank statement posted on the journal's bank tab as a bookkeeper
+// does it on a fresh installation: F2, "Bankovní výpisy", the account's code
+// typed into the header; the statement's line comes paired with the issued
+// invoice it pays; "Zapsat" writes the journal row, pays the invoice and marks
+// the statement posted.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest/QTest>
+#include "accounting/formu11.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/datamodule1.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+namespace uzivatel_banka_test {
+
+using testsupport::UzivatelskyProgram;
+
+TEST(UzivatelBanka, TheAccountCodeTakesTheStatementAndTheWritePostsIt)
+{
+    UzivatelskyProgram program;
+    db::Database& d = DataModule1->pFIBDBData;
+    const QDate dnes = QDate::currentDate();
+    // The firm's account and a statement as the statement import leaves them.
+    testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
+                           "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
+    testsupport::proved(d, "insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, FAKTCELK, DATVYST) values (240001, 1, 'Delta s.r.o.', 1000, 1000, :P1)",
+                        {dnes});
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, 1000)", {dnes});
+    testsupport::proved(d, "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM, NAZEVPUCTU) "
+                           "values (2, 1, 1, :P1, 1000, 'CZK', 240001, 'Delta')",
+                        {dnes});
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    TFormU11* k = program.okno<TFormU11>();
+    ASSERT_TRUE(k);
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) {
+            auto* b = dlg->findChild<QPushButton*>(QStringLiteral("btnBV"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_TRUE(k->bF2);
+    ASSERT_EQ(k->typDok, 24);
+    QLineEdit* kod = k->editHlavicky(3, QStringLiteral("RADEK"));
+    ASSERT_TRUE(kod);
+    EXPECT_FALSE(kod->isReadOnly());
+    UzivatelskyProgram::klikni(kod);
+    QTest::keyClick(kod, Qt::Key_A, Qt::ControlModifier);
+    UzivatelskyProgram::pis(QStringLiteral("2"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+
+    // On screen: the account, the statement's number, the line paired with the invoice.
+    EXPECT_TRUE(k->LabelUctuBanky->text().contains(QStringLiteral("Běžný účet"))) << k->LabelUctuBanky->text().toStdString();
+    EXPECT_EQ(k->editHlavicky(3, QStringLiteral("DOKLAD"))->text(), QStringLiteral("20001"));
+    EXPECT_EQ(k->editHlavicky(3, QStringLiteral("UCETD"))->text(), QStringLiteral("221000"));
+    EXPECT_TRUE(k->btnNactiKurz->isEnabled());
+    EXPECT_FALSE(k->btnOznacovaniRadku->isEnabled());
+    EXPECT_FALSE(k->btnNastavUcetOznacenym->isEnabled());
+    ASSERT_EQ(k->DBGridU052[3]->model()->rowCount(), 1) << program.odpovedi().texts().join(" / ").toStdString();
+    k->U052.First();
+    EXPECT_EQ(k->U052.FieldByName(QStringLiteral("UCETM")).AsString().toStdString(), "311000");
+    EXPECT_EQ(k->U052.FieldByName(QStringLiteral("DP")).AsString().toStdString(), "02");
+    EXPECT_EQ(k->U052.FieldByName(QStringLiteral("FAKTURAM")).AsInt64(), 240001);
+
+    program.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    // Written: the next statement's entry follows.
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select UCETM, UCETD, KC, FAKTURAD from H052 where ZDROJ = 'BV' and DOKLAD = 20001"),
+              QStringList{QStringLiteral("221000|311000|1000|240001")});
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select KC from H073 where FAKTURA = 240001"), QStringList{QStringLiteral("1000")});
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select count(*) from H043 where DOKLADUC = 20001 and DATUMUC is not null"),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select VYPIS from HC03 where KOD = 2"), QStringList{QStringLiteral("2")});
+}
+
+}   // namespace uzivatel_banka_test
