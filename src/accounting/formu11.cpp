@@ -326,6 +326,9 @@ void TFormU11::postavZalozky()
                 PrepocetSouctu();
             });
             hl->addWidget(ComboBoxZnak, radek + 1, 0, 1, 2);
+            // The book, then the sign, then the number.
+            QWidget::setTabOrder(editHlavicky_[4].value(QStringLiteral("RADEK")), ComboBoxZnak);
+            QWidget::setTabOrder(ComboBoxZnak, editHlavicky_[4].value(QStringLiteral("DOKLAD")));
             postavSeznamPokladny(s, sl);
         }
         auto* g = new QTableView(s);

@@ -2,10 +2,13 @@
 // installation: Yes opens the journal on its cash tab with the document's
 // VAT line, the user completes the expense line and writes the journal
 // document, which marks the cash document posted; No leaves it unposted.
+#include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include "accounting/formu11.h"
 #include "formu14_okno.h"
+#include "support/modalni.h"
 
 namespace formu14_test {
 
@@ -92,6 +95,73 @@ TEST_F(ZauctovaniDoDeniku, NoLeavesTheDocumentUnpostedAndACorrectionIsNotOffered
     zpracuj();
     EXPECT_FALSE(p.odpovedi().saw(u("Zaúčtovat pokladní doklad ?"))) << zpravy().toStdString();
     EXPECT_EQ(radky(u("select count(*) from H025 where DATUMUC is null")), QStringList{u("1")});
+}
+
+// The journal's own cash entry: F2, "Pokladní doklady", the book and sign,
+// the number left: the book's unposted documents are listed and Enter takes one.
+TEST_F(ZauctovaniDoDeniku, TheJournalsCashTabListsUnpostedDocumentsAndEnterTakesOne)
+{
+    zapisPrijem(ui::No);
+    ASSERT_EQ(radky(u("select count(*) from H025 where DATUMUC is null")), QStringList{u("1")});
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    TFormU11* d = p.okno<TFormU11>();
+    ASSERT_TRUE(d);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) {
+            auto* b = dlg->findChild<QPushButton*>(QStringLiteral("btnPP"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        d->DBGrid1->setFocus();
+        testsupport::UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    ASSERT_TRUE(d->bF2);
+    ASSERT_EQ(d->typDok, 25);
+    QLineEdit* kniha = d->editHlavicky(4, QStringLiteral("RADEK"));
+    QLineEdit* cislo = d->editHlavicky(4, QStringLiteral("DOKLAD"));
+    ASSERT_TRUE(kniha && cislo);
+    auto napisDo = [&](QLineEdit* e, const QString& text) {
+        testsupport::UzivatelskyProgram::klikni(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        testsupport::UzivatelskyProgram::pis(text);
+        testsupport::UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        zpracuj();
+    };
+    // The book, Tab to the sign: expenses first, the book has none.
+    napisDo(kniha, u("1"));
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("UCETD"))->text(), u("211000"));
+    ASSERT_EQ(QApplication::focusWidget(), d->ComboBoxZnak);
+    p.odpovedi().clear();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Down);
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    ASSERT_EQ(QApplication::focusWidget(), cislo);
+    testsupport::UzivatelskyProgram::pis(u("1"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Nebyl nalezen žádný nezaúčtovaný pokladní(V) doklad"))) << zpravy().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), d->ComboBoxZnak);
+    // Receipts: the one written is listed, Enter takes it.
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Up);
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    ASSERT_EQ(d->DBGrid52->rowCount(), 1) << zpravy().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), d->DBGrid52);
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("KC"))->text().remove(QChar(0xA0)).remove(QLatin1Char(' ')), u("1210,00"));
+    EXPECT_TRUE(cislo->isReadOnly());
+    EXPECT_FALSE(d->ComboBoxZnak->isEnabled());
+    auto* m = static_cast<MemTableModel*>(d->DBGridU052[4]->model());
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_TRUE(m->index(0, m->columnOf(u("UCETM"))).data().toString().startsWith(u("343")));
+    // The list now shows the document's line.
+    EXPECT_EQ(d->DBGrid52->rowCount(), 1);
+    EXPECT_EQ(d->DBGrid52->item(0, 1)->text(), u("210"));
 }
 
 }   // namespace formu14_test
