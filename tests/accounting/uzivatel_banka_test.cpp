@@ -86,4 +86,49 @@ TEST(UzivatelBanka, TheAccountCodeTakesTheStatementAndTheWritePostsIt)
     EXPECT_EQ(testsupport::orezaneRadky(d, "select VYPIS from HC03 where KOD = 2"), QStringList{QStringLiteral("2")});
 }
 
+// A euro account: leaving the header's date takes the day's rate from the
+// rate list, and "Načti" takes it again after the user typed another.
+TEST(UzivatelBanka, AForeignCurrencyStatementTakesTheRateOfItsDate)
+{
+    UzivatelskyProgram program;
+    db::Database& d = DataModule1->pFIBDBData;
+    const QDate dnes = QDate::currentDate();
+    testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
+                           "values (3, 'Devizový účet', '987654321', '0100', '221000', 'EUR', 17)");
+    testsupport::proved(d, "insert into HS04 (KOD, DATUM, KURZ) values ('EUR', :P1, 24.5)", {dnes});
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    TFormU11* k = program.okno<TFormU11>();
+    ASSERT_TRUE(k);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) { QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnBV")), Qt::LeftButton); });
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_TRUE(k->bF2);
+    auto napis = [](QLineEdit* e, const QString& text) {
+        UzivatelskyProgram::klikni(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(text);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    napis(k->editHlavicky(3, QStringLiteral("RADEK")), QStringLiteral("3"));
+    // The statement's number from the account's code and its next statement; no statement imported, no lines.
+    EXPECT_EQ(k->editHlavicky(3, QStringLiteral("DOKLAD"))->text(), QStringLiteral("30017"));
+    EXPECT_EQ(k->editHlavicky(3, QStringLiteral("MENA"))->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(k->DBGridU052[3]->model()->rowCount(), 0);
+    QLineEdit* kurz = k->editHlavicky(3, QStringLiteral("KURZ"));
+    napis(k->editHlavicky(3, QStringLiteral("DATUM")), dnes.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(k->U051.FieldByName(QStringLiteral("KURZ")).AsCurrency().toString(4).toStdString(), "24.5000");
+    EXPECT_TRUE(kurz->styleSheet().contains(QStringLiteral("red")));
+    napis(kurz, QStringLiteral("26"));
+    EXPECT_EQ(k->U051.FieldByName(QStringLiteral("KURZ")).AsCurrency().toString(4).toStdString(), "26.0000");
+    QTest::mouseClick(k->btnNactiKurz, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->U051.FieldByName(QStringLiteral("KURZ")).AsCurrency().toString(4).toStdString(), "24.5000");
+    EXPECT_EQ(kurz->text().remove(QLatin1Char(' ')), QStringLiteral("24,5000"));
+}
+
 }   // namespace uzivatel_banka_test

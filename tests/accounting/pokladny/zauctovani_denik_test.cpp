@@ -74,6 +74,39 @@ TEST_F(ZauctovaniDoDeniku, YesFillsTheCashTabAndTheWriteMarksTheDocumentPosted)
     EXPECT_TRUE(h052.at(0).startsWith(u("211000|343"))) << h052.at(0).toStdString();
     EXPECT_EQ(h052.at(1), u("211000|602000|1000"));
     EXPECT_EQ(radky(u("select count(*) from H025 where DATUMUC is not null")), QStringList{u("1")});
+
+    // The document's total changed since (corrected elsewhere to a base of 1 100.00): the
+    // journal's correction offers to post it anew, and Yes puts its lines in again.
+    testsupport::proved(DataModule1->pFIBDBData, "update H025 set CASTKA = 1331 where KNIHA = 1 and ZNAK = 'P' and DOKLAD = 1");
+    if (d->bF2) {
+        p.odpovedi().answer(ui::Yes);
+        QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        zpracuj();
+    }
+    ASSERT_FALSE(d->bF2);
+    // The cash book came back to the front: the journal again from the menu.
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    ASSERT_EQ(p.okno<TFormU11>(), d);
+    d->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    d->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(d->pFIBDataSet1->Locate(u("ZDROJ;DOKLAD"), {u("PP"), u("1000001")}));
+    d->window()->activateWindow();
+    zpracuj();
+    testsupport::UzivatelskyProgram::klikni(d->DBGrid1->viewport());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(d->bF9) << zpravy().toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Došlo ke změně celkové částky pokladního dokladu !\rProvést nové zaúčtování všech položek ?")))
+        << zpravy().toStdString();
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("KC"))->text().remove(QChar(0xA0)).remove(QLatin1Char(' ')), u("1331,00"));
+    EXPECT_TRUE(d->editHlavicky(4, QStringLiteral("RADEK"))->isReadOnly());
+    // The document's VAT line again, the typed expense line gone, a fresh line for the rest.
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_TRUE(m->index(0, m->columnOf(u("UCETM"))).data().toString().startsWith(u("343")));
+    EXPECT_TRUE(m->index(1, m->columnOf(u("UCETM"))).data().toString().isEmpty());
 }
 
 TEST_F(ZauctovaniDoDeniku, NoLeavesTheDocumentUnpostedAndACorrectionIsNotOffered)
