@@ -12,6 +12,7 @@
 #include "accounting/formu11_uhrady.h"
 #include "accounting/zauctovani.h"
 #include "accounting/zauctovanivypisu.h"
+#include "books/vyber.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
@@ -66,6 +67,11 @@ void TFormU11::zacniBanku()
 void TFormU11::bankaPoleOpusteno(const QString& pole)
 {
     if (pole == QLatin1String("RADEK") && bF2) {
+        // A code that is no account of the firm opens the picker of the accounts.
+        uint8_t stav = 0;
+        if (U051.state() == MemTable::State::Browse) U051.Edit();
+        VyberZCiselniku(U051, QStringLiteral("RADEK"), QStringLiteral("KOD"), QStringLiteral("HC03"), QString(), true, stav);
+        if (stav != 0 && stav != 1) return;
         const int kod = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
         std::optional<BankovniUcet> u;
         try {

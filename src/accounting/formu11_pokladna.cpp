@@ -11,6 +11,7 @@
 #include "accounting/formu11.h"
 #include "accounting/formu11_uhrady.h"
 #include "accounting/zauctovani.h"
+#include "books/vyber.h"
 #include "platform/ui.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
@@ -330,6 +331,11 @@ void TFormU11::zacniPokladnu()
 void TFormU11::pokladnaPoleOpusteno(const QString& pole)
 {
     if (pole == QLatin1String("RADEK")) {
+        // A code that is no cash book opens the picker of the cash books.
+        uint8_t stav = 0;
+        if (U051.state() == MemTable::State::Browse) U051.Edit();
+        VyberZCiselniku(U051, QStringLiteral("RADEK"), QStringLiteral("KOD"), QStringLiteral("H015"), DotazKnihPokladny(), true, stav);
+        if (stav != 0 && stav != 1) return;
         nastavKnihuPokladny();
         hlavickaDoEditu(4);
     } else if (pole == QLatin1String("DOKLAD") && bF2 && !pokladniDoklad_) {

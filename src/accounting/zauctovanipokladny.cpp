@@ -294,3 +294,8 @@ std::optional<KnihaPokladny> NactiKnihuPokladny(int kod)
     if (q.Eof()) return std::nullopt;
     return KnihaPokladny{pkText(q, "NAZEVKNIHY"), pkText(q, "UCET")};
 }
+
+QString DotazKnihPokladny()
+{
+    return QStringLiteral("SELECT KOD,NAZEVKNIHY,UCET FROM H015 WHERE (TYPKNIHY='PP')");
+}

@@ -97,3 +97,5 @@ struct KnihaPokladny {
     QString nazev, ucet;
 };
 std::optional<KnihaPokladny> NactiKnihuPokladny(int kod);
+// The cash books the cash tab's book code is picked from.
+QString DotazKnihPokladny();
