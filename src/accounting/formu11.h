@@ -304,6 +304,9 @@ private:
     void postavBanku(QWidget* zalozka, QGridLayout* hl, int radek);
     void zacniBanku();
     void bankaPoleOpusteno(const QString& pole);
+    // The bank line rules of a column that is left; false for a column they do not cover.
+    bool bankaSloupecOpusten(const QString& sloupec);
+    QString pametDp_;   // the bank line's kind as the line was entered
     bool seznamPokladnyKlavesa(QKeyEvent* k);
     void nastavKnihuPokladny();
     void zacniPokladnu();

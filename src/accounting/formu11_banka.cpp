@@ -16,6 +16,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
+#include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 
 using namespace denik;
@@ -233,4 +234,29 @@ void TFormU11::NactiStavUctu(bool celaKniha)
     U051.FieldByName(QStringLiteral("ZBYVAKC")).setAsCurrency(Currency());
     U051.FieldByName(QStringLiteral("ZBYVACM")).setAsCurrency(Currency());
     hlavickaDoEditu(3);
+}
+
+bool TFormU11::bankaSloupecOpusten(const QString& sloupec)
+{
+    if (sloupec == QLatin1String("VARSYM")) {
+        // "+" and a contract number: the customer is looked for by the contract.
+        const QString vs = zapisText(U052, "VARSYM");
+        if (vs.startsWith(QLatin1Char('+'))) {
+            U052.FieldByName(QStringLiteral("VARSYM")).setAsString(vs.mid(1, 10));
+            U052.FieldByName(QStringLiteral("PODLESMLOUVY")).setAsInteger(1);
+        }
+        return true;
+    }
+    if (sloupec == QLatin1String("KURZ") || sloupec == QLatin1String("CM")) {
+        const Currency kurz = zapisKc(U052, "KURZ");
+        if (kurz != Currency::fromInt(1)) U052.FieldByName(QStringLiteral("KC")).setAsCurrency(Zaokrouhli(-2, kurz * zapisKc(U052, "CM")));
+        return true;
+    }
+    if (sloupec == QLatin1String("KC")) {
+        const QString pu = zapisText(U052, "PU");
+        if (pu == QLatin1String("1") || pu == QLatin1String("2") || pu == QLatin1String("6") || pu == QLatin1String("7"))
+            U052.FieldByName(QStringLiteral("KCROZDIL")).setAsCurrency(zapisKc(U052, "KC") - zapisKc(U052, "KCNEZAPL"));
+        return true;
+    }
+    return false;
 }

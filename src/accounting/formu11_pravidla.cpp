@@ -347,7 +347,14 @@ void TFormU11::DBGridColExit(const QString& sloupecX)
         if ((typDok == TypFakturaP || typDok == TypFakturaV)
             && (ucet.startsWith(QLatin1String("314")) || ucet.startsWith(QLatin1String("324"))))
             zalohaFaktury(ucet);
+        // The side of a cash document against the kind of the counter account.
+        if (typDok == TypPokladna && sloupec == QLatin1String("UCETM")) {
+            if (znak == u'V' && ucet.startsWith(QLatin1String("311"))) ui::ShowMessage(QStringLiteral("POZOR ! Účet 311 - výdajový doklad !"));
+            else if (znak == u'P' && ucet.startsWith(QLatin1String("321"))) ui::ShowMessage(QStringLiteral("POZOR ! Účet 321 - příjmový doklad !"));
+        }
         if (!ucet.isEmpty() && !U052.FieldByName(QStringLiteral("KC")).AsCurrency().isZero()) U052.Post();
+    } else if (typDok == TypBanka && bankaSloupecOpusten(sloupec)) {
+        // the bank line's own rules did it
     } else if (sloupec == QLatin1String("CISLO")) {
         uint8_t stav = 0;
         VyberZCiselniku(U052, sloupec, QStringLiteral("CISLO"), QStringLiteral("S010B"),
@@ -374,6 +381,14 @@ void TFormU11::DBGridColExit(const QString& sloupecX)
             VyberZCiselniku(U052, sloupec, QStringLiteral("DP"), QStringLiteral("UC21"), QString(), false, stav);
             if (stav == 1 && FormC01().pFIBDataSetC.isActive())
                 U052.FieldByName(QStringLiteral("PU")).setAsString(FormC01().pFIBDataSetC.FieldByName(QStringLiteral("PU")).AsString());
+        }
+        if (typDok == TypBanka) {
+            // A payment line turned into an other one loses its pairing with the invoice.
+            if (pametDp_ == QLatin1String("01") && dp == QLatin1String("03"))
+                ui::ShowMessage(QStringLiteral("Bylo zrušeno spárování úhrady závazku !"));
+            else if (pametDp_ == QLatin1String("02") && dp == QLatin1String("04"))
+                ui::ShowMessage(QStringLiteral("Bylo zrušeno spárování úhrady pohledávky !"));
+            pametDp_ = dp;
         }
     } else if (sloupec.startsWith(QLatin1String("STRED"))) {
         if (kontrStred && pravMaRadky("HC51") && ZjistiPriznakUctu(strana, QStringLiteral("STRVYK"), U052)) {

@@ -510,6 +510,7 @@ void TFormU11::u052AfterScroll()
     UkazPoziciDetailu(U052.RecNo(), U052.RecordCount());
     if (U052.IsEmpty()) return;
     if (U052.state() == MemTable::State::Browse) radekDoBuferu();
+    if (typDok == TypBanka) pametDp_ = zapText(U052, "DP");
     QString ucet = zapText(U052, "UCETM");
     if (typDok == TypObecny2)
         if (QTableView* g = mrizka(); g && ModelU052[1]->fieldName(g->currentIndex().column()) == QLatin1String("UCETD"))

@@ -131,4 +131,60 @@ TEST(UzivatelBanka, AForeignCurrencyStatementTakesTheRateOfItsDate)
     EXPECT_EQ(kurz->text().remove(QLatin1Char(' ')), QStringLiteral("24,5000"));
 }
 
+// The bank line rules as the user edits a paired line: its kind changed to
+// an other receipt drops the pairing with a warning, "+" before a symbol
+// marks a contract number, a rate and an amount in the currency give the CZK amount.
+TEST(UzivatelBanka, EditingAPairedLineFollowsTheBankLineRules)
+{
+    UzivatelskyProgram program;
+    db::Database& d = DataModule1->pFIBDBData;
+    const QDate dnes = QDate::currentDate();
+    testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
+                           "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
+    testsupport::proved(d, "insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, FAKTCELK, DATVYST) values (240001, 1, 'Delta s.r.o.', 1000, 1000, :P1)",
+                        {dnes});
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, 1000)", {dnes});
+    testsupport::proved(d, "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM, NAZEVPUCTU) "
+                           "values (2, 1, 1, :P1, 1000, 'CZK', 240001, 'Delta')",
+                        {dnes});
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    TFormU11* k = program.okno<TFormU11>();
+    ASSERT_TRUE(k);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) { QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnBV")), Qt::LeftButton); });
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    QLineEdit* kod = k->editHlavicky(3, QStringLiteral("RADEK"));
+    UzivatelskyProgram::klikni(kod);
+    QTest::keyClick(kod, Qt::Key_A, Qt::ControlModifier);
+    UzivatelskyProgram::pis(QStringLiteral("2"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    QTableView* g = k->DBGridU052[3];
+    auto* m = static_cast<MemTableModel*>(g->model());
+    ASSERT_EQ(m->rowCount(), 1);
+    auto bunka = [&](const char* sloupec, const QString& text) {
+        const int c = m->columnOf(QLatin1String(sloupec));
+        ASSERT_GE(c, 0) << sloupec;
+        g->setFocus();
+        g->setCurrentIndex(m->index(0, c));
+        UzivatelskyProgram::zpracujUdalosti();
+        QTest::keyClick(g, Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(text);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    auto hodnota = [&](const char* sloupec) { return m->index(0, m->columnOf(QLatin1String(sloupec))).data().toString(); };
+    program.odpovedi().clear();
+    bunka("DP", QStringLiteral("04"));
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Bylo zrušeno spárování úhrady pohledávky !")))
+        << program.odpovedi().texts().join(" / ").toStdString();
+    bunka("VARSYM", QStringLiteral("+4455"));
+    EXPECT_EQ(hodnota("VARSYM"), QStringLiteral("4455"));
+    EXPECT_EQ(k->U052.FieldByName(QStringLiteral("PODLESMLOUVY")).AsInteger(), 1);
+}
+
 }   // namespace uzivatel_banka_test

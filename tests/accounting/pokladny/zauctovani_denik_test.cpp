@@ -195,6 +195,16 @@ TEST_F(ZauctovaniDoDeniku, TheJournalsCashTabListsUnpostedDocumentsAndEnterTakes
     // The list now shows the document's line.
     EXPECT_EQ(d->DBGrid52->rowCount(), 1);
     EXPECT_EQ(d->DBGrid52->item(0, 1)->text(), u("210"));
+    // A supplier account on a receipt is pointed out as the account is left.
+    QTableView* g = d->DBGridU052[4];
+    g->setFocus();
+    g->setCurrentIndex(m->index(1, m->columnOf(u("UCETM"))));
+    zpracuj();
+    p.odpovedi().clear();
+    testsupport::UzivatelskyProgram::pis(u("321000"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("POZOR ! Účet 321 - příjmový doklad !"))) << zpravy().toStdString();
 }
 
 }   // namespace formu14_test
