@@ -321,8 +321,11 @@ void TFormU11::postavZalozky()
             ComboBoxZnak->addItems({QStringLiteral("P - příjem"), QStringLiteral("V - výdej")});
             connect(ComboBoxZnak, &QComboBox::currentIndexChanged, this, [this](int i) {
                 znak = i == 1 ? u'V' : u'P';
-                if (porizuje() && U051.state() != MemTable::State::Browse)
+                if (porizuje() && U051.state() != MemTable::State::Browse) {
                     U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("P") + znak);
+                    // The journal rows take the source of the sign: "PP" receipts, "PV" expenses.
+                    if (typDok == TypPokladna) zdroj = QStringLiteral("P") + znak;
+                }
                 PrepocetSouctu();
             });
             hl->addWidget(ComboBoxZnak, radek + 1, 0, 1, 2);

@@ -278,6 +278,7 @@ void TFormU11::zamerTyp(int typ)
         ComboBoxZnak->setEnabled(true);
         znak = ComboBoxZnak->currentIndex() == 1 ? u'V' : u'P';
         U051.FieldByName(QStringLiteral("ZDROJ")).setAsString(QStringLiteral("P") + znak);
+        zdroj = QStringLiteral("P") + znak;
         zacniPokladnu();
         break;
     case TypBanka:

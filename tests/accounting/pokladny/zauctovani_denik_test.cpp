@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include "accounting/formu11.h"
 #include "formu14_okno.h"
+#include "shared/startup/formh02.h"
 #include "support/modalni.h"
 
 namespace formu14_test {
@@ -128,6 +129,45 @@ TEST_F(ZauctovaniDoDeniku, NoLeavesTheDocumentUnpostedAndACorrectionIsNotOffered
     zpracuj();
     EXPECT_FALSE(p.odpovedi().saw(u("Zaúčtovat pokladní doklad ?"))) << zpravy().toStdString();
     EXPECT_EQ(radky(u("select count(*) from H025 where DATUMUC is null")), QStringList{u("1")});
+}
+
+// An expense asked for posting: the journal rows carry the expense's source
+// "PV" and credit the cash account.
+TEST_F(ZauctovaniDoDeniku, AnExpenseIsPostedUnderItsOwnSource)
+{
+    // The expense as the cash book leaves it: 100.00 at the basic rate.
+    testsupport::proved(DataModule1->pFIBDBData, "insert into H025 (KNIHA, ZNAK, DOKLAD, DATUM, DATDPH, POPIS, CASTKA, CASTKADPH)"
+                                                 " values (1, 'V', 1, current_date, current_date, 'Nákup', 121, 21)");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into H026 (ID, KNIHA, ZNAK, DOKLAD, RADEK, POPIS, TYPDPH, SAZBADPH, KCBD, KCDPH)"
+                                                 " values (gen_id(H026_ID, 1), 1, 'V', 1, 1, 'Nákup', '210', 21, 100, 21)");
+    ZauctujDoklad(u("PV"), 1000001);
+    zpracuj();
+    TFormU11* d = p.okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << zpravy().toStdString();
+    EXPECT_EQ(d->ComboBoxZnak->currentIndex(), 1);
+    QTableView* g = d->DBGridU052[4];
+    auto* m = static_cast<MemTableModel*>(g->model());
+    ASSERT_EQ(m->rowCount(), 2);
+    g->setFocus();
+    g->setCurrentIndex(m->index(1, m->columnOf(u("UCETM"))));
+    zpracuj();
+    testsupport::UzivatelskyProgram::pis(u("501000"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    g->setCurrentIndex(m->index(1, m->columnOf(u("KC"))));
+    zpracuj();
+    testsupport::UzivatelskyProgram::pis(u("100"));
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    p.odpovedi().clear();
+    QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    const QStringList h052 = radky(u("select ZDROJ, DOKLAD, UCETM, UCETD, KC from H052 order by RADEK"));
+    ASSERT_EQ(h052.size(), 2) << zpravy().toStdString();
+    EXPECT_TRUE(h052.at(0).startsWith(u("PV|1000001|343"))) << h052.at(0).toStdString();
+    EXPECT_TRUE(h052.at(0).endsWith(u("|211000|21"))) << h052.at(0).toStdString();
+    EXPECT_EQ(h052.at(1), u("PV|1000001|501000|211000|100"));
+    EXPECT_EQ(radky(u("select count(*) from H025 where ZNAK = 'V' and DATUMUC is not null")), QStringList{u("1")});
 }
 
 // The journal's own cash entry: F2, "Pokladní doklady", the book and sign,
