@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest/QTest>
 #include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
@@ -214,15 +215,19 @@ TEST_F(UzivatelZauctovaniTest, RequestedReceivedInvoicePostsItsLinesOnTheDebitSi
     EXPECT_EQ(hodnota(data(), "select ZAUCT from H021 where FAKTURA = 240007").toStdString(), "A");
 }
 
-// The cash books are not there yet: their request starts nothing.
-TEST_F(UzivatelZauctovaniTest, CashRequestStartsNothing)
+// A cash document that is not there: the cash entry opens on the cash tab, says so and takes nothing.
+TEST_F(UzivatelZauctovaniTest, MissingCashDocumentLeavesTheCashEntryEmpty)
 {
     ZauctujDoklad(QStringLiteral("PV"), 1000001);
     zpracuj();
     TFormU11* d = program->okno<TFormU11>();
     ASSERT_TRUE(d);
-    EXPECT_FALSE(d->bF2);
-    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(d->bF2);
+    EXPECT_EQ(d->typDok, 25);
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nebyl nalezen žádný nezaúčtovaný pokladní(V) doklad")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(d->U052.IsEmpty());
+    EXPECT_TRUE(d->DBGrid52->rowCount() == 0);
 }
 
 TEST_F(UzivatelZauctovaniTest, MissingInvoiceLeavesTheEntryEmpty)
