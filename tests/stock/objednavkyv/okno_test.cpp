@@ -1,0 +1,132 @@
+// The book of orders issued as a fresh firm's user opens it: "Sklady →
+// Vystavené objednávky", the list of the firm's orders with the order frame
+// on its detail page; and a written order shown in the frame with its lines.
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include "books/seznamknihy.h"
+#include "documents/obchod/framesf5.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts002.h"
+#include "stock/objednavkyv/forms32.h"
+#include "platform/ui.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace objednavkyv_okno_test {
+
+using namespace cesta;
+
+TFormS32* otevri(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
+    zpracuj();
+    return p.okno<TFormS32>();
+}
+
+// A fresh firm opens the book from its menu command without a message; the
+// frame is the supplier order's; what comes with later work is there but
+// cannot be started.
+TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    TFormS32* kniha = otevri(p);
+    ASSERT_TRUE(kniha);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(kniha->windowTitle(), u("Vystavené objednávky"));
+    EXPECT_TRUE(kniha->pFIBDataSet1->Active());
+    EXPECT_EQ(kniha->pFIBDataSet1->RecordCount(), 0);
+
+    TFrameSF5* f = kniha->FrameSF5;
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->tabA2, QStringLiteral("S044"));
+    EXPECT_EQ(f->TypK, QStringLiteral("OV"));
+    EXPECT_EQ(f->btnB7->text(), u("Dodavatel-info (F7)"));
+    ASSERT_TRUE(kniha->ComboBoxDruhObj);
+    QStringList druhy;
+    for (int i = 0; i < kniha->ComboBoxDruhObj->count(); ++i) druhy << kniha->ComboBoxDruhObj->itemText(i);
+    EXPECT_EQ(druhy, (QStringList{u("Běžná"), u("Rámcová"), u("Dílčí")}));
+    // the edit tables follow the firm database's order tables
+    for (const char* pole : {"EVIDCIS", "NAZEVDO", "DRUHOBJ", "DRUHTISKU", "SKLAD"})
+        EXPECT_TRUE(kniha->pamet.S243.hasField(QLatin1String(pole))) << pole;
+    for (const char* pole : {"ID", "MNOZOBJ", "SEZNAMR", "MNOZ", "PORIZNAK", "POZNAMKA3", "MNOZPOZ", "SKRYTA"})
+        EXPECT_TRUE(kniha->pamet.S244.hasField(QLatin1String(pole))) << pole;
+
+    // the book filter names the user's book, when the workstation has one
+    EXPECT_EQ(kniha->RadioGroupKnihaBox->isVisibleTo(kniha), TS002.KnihaVObj > 0);
+    if (TS002.KnihaVObj > 0) {
+        EXPECT_EQ(kniha->RadioGroupKniha->button(1)->text(), u("Knihu ") + QString::number(TS002.KnihaVObj));
+    }
+
+    // entry, correction and the commands of later work cannot be started
+    for (QPushButton* b : {kniha->btnNova, kniha->btnOpravit, kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8,
+                           kniha->btnSF9, kniha->btnStavPol, kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    EXPECT_FALSE(kniha->bF2);
+    // the order printout and the overviews print nothing in their place
+    for (const char* r : {"TVYOBJ01", "TVYOBJ02"}) {
+        bool konec = false;
+        kniha->PripravDataTisk(21, QLatin1String(r), konec);
+        EXPECT_TRUE(konec) << r;
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+}
+
+// An order the firm has shows on the detail page with its head, its kind and
+// its lines in line order.
+TEST(OknoObjednavekV, TheDetailShowsTheOrderWithItsLines)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S043 (EVIDCIS, KNIHA, DATUM, NAZEVDO, DRUHOBJ) values (202600001, 1, current_date, 'Alfa a.s.', 'R')"));
+    proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MNOZOBJ, MNOZDOD) values (202600001, 2, 1, 'MATICE', 'Matice', 5, 0)"));
+    proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MNOZOBJ, MNOZDOD) values (202600001, 1, 1, 'SROUB', 'Šroub', 10, 4)"));
+    TFormS32* kniha = otevri(p);
+    ASSERT_TRUE(kniha);
+    ASSERT_EQ(kniha->pFIBDataSet1->RecordCount(), 1);
+    kniha->PageControl1->setCurrentIndex(1);
+    kniha->DetailSetFocus();
+    zpracuj();
+    EXPECT_EQ(kniha->pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Alfa a.s."));
+    EXPECT_EQ(kniha->ComboBoxDruhObj->currentText(), u("Rámcová"));
+    QStringList radky;
+    MemTable& s244 = kniha->pamet.S244;
+    for (s244.First(); !s244.Eof(); s244.Next())
+        radky << s244.TextPole(QStringLiteral("CISLO")).trimmed() + "|" + s244.FieldByName(QStringLiteral("MNOZ")).AsCurrency().toString(0)
+                     + "|" + s244.FieldByName(QStringLiteral("PORIZNAK")).AsCurrency().toString(0);
+    EXPECT_EQ(radky, (QStringList{"SROUB|10|4", "MATICE|5|0"}));
+    EXPECT_EQ(kniha->FrameSF5->DBGridA2->model()->rowCount(), 2);
+}
+
+// "STORNO" on the list cancels the current order after the user's yes.
+TEST(OknoObjednavekV, StornoCancelsTheCurrentOrder)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S043 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (202600007, 1, current_date, 'Alfa a.s.')"));
+    proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ) values (202600007, 1, 1, 'SROUB', 10)"));
+    TFormS32* kniha = otevri(p);
+    ASSERT_TRUE(kniha);
+    ASSERT_EQ(kniha->pFIBDataSet1->RecordCount(), 1);
+    EXPECT_EQ(kniha->btnZrusit->text(), u("STORNO"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu chcete objednávku zrušit ?"
+    klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávka 202600007 byla stornována !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select coalesce(cast(DATUM as varchar(10)), '-'), NAZEVDO from S043")),
+              QStringList{u("-|*STORNO* Alfa a.s.")});
+    EXPECT_EQ(radky(u("select TEXT from S074 where EVIDCIS = 202600007")), QStringList{u("STORNO objednávky")});
+}
+
+} // namespace objednavkyv_okno_test
