@@ -25,6 +25,7 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
+#include "stock/objednavkyv/zapisobjednavkyv.h"
 
 namespace objv = stock::objednavkyv;
 
@@ -40,6 +41,10 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The edit tables after the firm database's order tables, closed until an order is shown.
     try {
         objv::PripravPametV(pamet);
+        // The stock row of the current line's item: one row, filled by the frame.
+        pamet.P244.Open();
+        pamet.P244.Append();
+        pamet.P244.Post();
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS32: ") + QString::fromUtf8(e.what()));
     }
@@ -197,15 +202,120 @@ void TFormS32::StartProhlizeni()
         if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(false);
         f->NastavVyskuPanelu();
     }
-    // A new order and a correction come with the order entry and its write.
-    btnNova->setEnabled(false);
-    btnOpravit->setEnabled(false);
+    btnNova->setEnabled(true);
+    btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
+    if (ComboBoxDruhObj) ComboBoxDruhObj->setEnabled(false);
+}
+
+void TFormS32::PripravPorizeni()
+{
+    Panel2->setVisible(false);
+    if (FrameSF5) FrameSF5->PanelB2->setVisible(true);
 }
 
 void TFormS32::StartPorizeni()
 {
-    if (bF2 || bF9) btnZrusitClick();
+    zdrojovaObjednavka_ = 0;
+    if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        zdrojovaObjednavka_ = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).toLongLong();
+    TFrameSF5* f = FrameSF5;
+    f->bF2a = bF2;
+    f->bF9a = bF9;
+    S003.Sklad1 = TS001.SkladNP;
+
+    // The lines as entered: the entry's layout.
+    if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, pamet.S244, QStringLiteral("S043"), QStringLiteral("S244"),
+                       QStringLiteral("A"))
+            .isEmpty())
+        f->DataSourceA2->setColumns({});
+    f->DBGridA2Init(f->DBGridA2, QStringLiteral("S044"));
+    f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
+    f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    for (MemTable* t : {&pamet.S243, &pamet.S244, &pamet.S244F4}) {
+        if (!t->isActive()) t->Open();
+        if (t->state() != MemTable::State::Browse) t->Cancel();
+        t->EmptyTable();
+    }
+    const bool kopie = bF2 && f2shift;
+    if (bF9 || kopie) {
+        bool nacteno = false;
+        try {
+            nacteno = objv::NactiDoPametiV(zdrojovaObjednavka_, pamet, kopie);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (!nacteno) ui::ShowMessage(QStringLiteral("Nemohu načíst položky opravované objednávky !"));
+    }
+    MemTable& h = pamet.S243;
+    if (h.IsEmpty()) h.Append();
+    else h.Edit();
+    if (bF2) {
+        // A new order (or a copy) starts in the user's book on the working
+        // day, nothing of it confirmed, announced or settled yet.
+        h.FieldByName(QStringLiteral("KNIHA")).setAsInteger(TS002.KnihaVObj);
+        h.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
+        for (const char* pole : {"EVIDCIS", "DATPOTVRZ", "DATDODANI", "CASDODANI", "ZPUSDOPR", "DODANO", "DATVYRIZ",
+                                 "DATREZER", "STAV"})
+            h.FieldByName(QLatin1String(pole)).Clear();
+        if (h.FieldByName(QStringLiteral("MENA")).AsString().trimmed().isEmpty())
+            h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+    }
+    h.Post();
+    ukazDruhObjednavky();
+    ComboBoxDruhObj->setEnabled(true);
+    if (f->PanelA22) f->PanelA22->setVisible(true);
+    f->DBMemoA1->setReadOnly(false);
+    f->DBMemoA2->setReadOnly(false);
+    if (f->DBEditA01) f->DBEditA01->setReadOnly(bF9);
+    f->ObnovEditHlavicky();
+    if (f->DBEditA02 && f->DBEditA02->isVisible()) f->DBEditA02->setFocus();
+}
+
+void TFormS32::btnZapsatClick(QObject*)
+{
+    UkonciUpravuBunky();
+    for (MemTable* t : {&pamet.S244, &pamet.S243}) {
+        if (!t->isActive() || t->state() == MemTable::State::Browse) continue;
+        try {
+            t->Post();
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    // The kind chosen in the head.
+    MemTable& h = pamet.S243;
+    h.Edit();
+    const int druh = ComboBoxDruhObj ? ComboBoxDruhObj->currentIndex() : 0;
+    if (druh == 1) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("R"));
+    else if (druh == 2) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("D"));
+    else h.FieldByName(QStringLiteral("DRUHOBJ")).Clear();
+    h.Post();
+
+    TDotazyOknem dotazy;
+    objv::VolbyZapisuV volby;
+    volby.oprava = bF9;
+    btnZapsat->setEnabled(false);
+    const QList<int64_t> cisla = objv::ZapisDataV(pamet, volby, dotazy);
+    if (cisla.isEmpty()) {
+        // Nothing was written: the entry stays as the user left it.
+        btnZapsat->setEnabled(true);
+        return;
+    }
+    // The preview of the order written comes with the order printout (TiskObjV).
+    const bool nova = bF2;
+    klic1 = QString::number(cisla.first());
+    bF2 = false;
+    bF9 = false;
+    TFormH90::btnZrusitClick(nullptr);
+    if (nova) PocetVet1 += int(cisla.size());
+    OpenDS1();
+    try {
+        pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
 }
 
 void TFormS32::DetailSetFocus()

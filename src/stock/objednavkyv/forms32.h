@@ -5,9 +5,9 @@
 // in which an order is shown.
 //
 // The window is thin: the edit tables and the load are the order record's
-// (zaznamobjednavkyv.h). The entry of a new order and the correction come
-// with the order entry and its write; until then "Nová" and "Opravit" stay
-// disabled, as do the commands that come with work of their own (the order
+// (zaznamobjednavkyv.h), the write the write service's (zapisobjednavkyv.h),
+// cancelling and settling the state service's (stavobjednavkyv.h). The
+// commands that come with work of their own are shown disabled (the order
 // printout, the availability inquiry, the e-mail send, the confirmations and
 // delivery data, the replenishment).
 #include <cstdint>
@@ -41,9 +41,13 @@ public:
     // ---- book operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
-    // The entry comes with the order entry and its write: "Nová" and
-    // "Opravit" stay disabled, and an entry started otherwise ends at once.
+    // A new order (Shift+F2: a copy of the current one) or the correction of
+    // the current one in the edit tables.
     void StartPorizeni() override;
+    void PripravPorizeni() override;
+    // "Zapsat": the write of the order; a written order leaves the entry and
+    // the list stands on it, a refused or failed write keeps the entry.
+    void btnZapsatClick(QObject* sender = nullptr) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     // "STORNO" on the list: the current order is cancelled in place; nothing
     // is left for the base window to delete.
@@ -62,4 +66,5 @@ private:
     void rozvrhniRadky();
     void nactiProZobrazeni();
     void ukazDruhObjednavky();
+    int64_t zdrojovaObjednavka_ = 0;
 };

@@ -63,6 +63,13 @@ void historie(const TTransakceKnihy& t, int64_t evidCis, const QString& textRadk
     t.Proved(q);
 }
 
+// A line without item number, name and description is the empty line the
+// entry keeps open for the next item: no line of the order.
+bool prazdnyRadek(const MemTable& r)
+{
+    return text(r, "CISLO").isEmpty() && text(r, "NAZEV").isEmpty() && text(r, "POPIS").isEmpty();
+}
+
 // What a partial order drew from one framework line.
 struct Odber {
     int64_t idRamce = 0;
@@ -108,6 +115,7 @@ QStringList Zapis::dodavatele()
     int n = 0;
     for (r.First(); !r.Eof(); r.Next()) {
         ++n;
+        if (prazdnyRadek(r)) continue;
         if (text(r, "POZNAMKA3").isEmpty() && !hlavni.isEmpty()) {
             r.Edit();
             r.FieldByName(QStringLiteral("POZNAMKA3")).setAsString(hlavni);
@@ -263,6 +271,7 @@ void Zapis::radky(int64_t evidCis, const QString& dodavatel, bool oprava)
     QSet<int64_t> ponechane;
     int n = 0;
     for (r.First(); !r.Eof(); r.Next()) {
+        if (prazdnyRadek(r)) continue;
         if (cislo(r, "SKRYTA") == 1) skryte_ = true;
         if (v_.rozdelit && text(r, "POZNAMKA3") != dodavatel) continue;
         const Currency mnoz = castka(r, "MNOZ");

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include "books/seznamknihy.h"
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtable.h"
@@ -17,6 +18,8 @@
 #include "shared/records/ts002.h"
 #include "stock/objednavkyv/forms32.h"
 #include "platform/ui.h"
+#include "platform/memtable/memtablemodel.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -69,12 +72,11 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
         EXPECT_EQ(kniha->RadioGroupKniha->button(1)->text(), u("Knihu ") + QString::number(TS002.KnihaVObj));
     }
 
-    // entry, correction and the commands of later work cannot be started
-    for (QPushButton* b : {kniha->btnNova, kniha->btnOpravit, kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8,
-                           kniha->btnSF9, kniha->btnStavPol, kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
+    // a new order can be started; the commands of later work cannot
+    EXPECT_TRUE(kniha->btnNova->isEnabled());
+    for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9, kniha->btnStavPol,
+                           kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    EXPECT_FALSE(kniha->bF2);
     // the order printout and the overviews print nothing in their place
     for (const char* r : {"TVYOBJ01", "TVYOBJ02"}) {
         bool konec = false;
@@ -127,6 +129,77 @@ TEST(OknoObjednavekV, StornoCancelsTheCurrentOrder)
     EXPECT_EQ(radky(u("select coalesce(cast(DATUM as varchar(10)), '-'), NAZEVDO from S043")),
               QStringList{u("-|*STORNO* Alfa a.s.")});
     EXPECT_EQ(radky(u("select TEXT from S074 where EVIDCIS = 202600007")), QStringList{u("STORNO objednávky")});
+}
+
+// The first order issued of a new firm, as its user enters it: "Nová (F2)",
+// the supplier typed into the head, two items typed into the lines grid,
+// "Zapsat"; then the order, its lines and its history.
+TEST(OknoObjednavekV, TheFirstOrderIssuedIsTypedAndWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    // The supplier and the items, as the address book and the items book write them.
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, ULICE, MISTO, PSC, ICO, STAV) values "
+             "(31, 'Delta s.r.o.', 'Delta s.r.o.', 'Krátká 3', 'Olomouc', '77900', '25596641', 'DOD')"));
+    for (const char* c : {"SROUB", "MATICE"})
+        testsupport::proved(DataModule1->pFIBDBData,
+                            u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA) values (:P1, :P2, 'ks', '2', 10)"),
+                            {QLatin1String(c), QLatin1String(c)});
+    TFormS32* kniha = otevri(p);
+    ASSERT_TRUE(kniha);
+    TFrameSF5* f = kniha->FrameSF5;
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(kniha->bF2);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(f->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
+    }
+    EXPECT_EQ(kniha->pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Delta s.r.o."));
+
+    QTableView* g = f->DBGridA2;
+    klikni(g->viewport());
+    const auto sloupec = [g] {
+        auto* m = qobject_cast<MemTableModel*>(g->model());
+        return m ? m->fieldName(g->currentIndex().column()).toUpper() : QString();
+    };
+    struct Radek { const char *cislo, *mnoz; };
+    for (const Radek& r : {Radek{"SROUB", "3"}, Radek{"MATICE", "2"}}) {
+        SCOPED_TRACE(r.cislo);
+        const int pred = kniha->pamet.S244.RecordCount();
+        if (sloupec() == QLatin1String("SKLAD")) {
+            UzivatelskyProgram::pis(QStringLiteral("1"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        }
+        ASSERT_EQ(sloupec(), QStringLiteral("CISLO"));
+        UzivatelskyProgram::pis(u(r.cislo));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        for (int i = 0; i < 20 && sloupec() != QLatin1String("MNOZ"); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+        ASSERT_EQ(sloupec(), QStringLiteral("MNOZ")) << zpravy(p).toStdString();
+        UzivatelskyProgram::pis(u(r.mnoz));
+        QStringList cesta;
+        for (int i = 0; i < 25 && kniha->pamet.S244.RecordCount() == pred; ++i) {
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            cesta << sloupec();
+        }
+        ASSERT_EQ(kniha->pamet.S244.RecordCount(), pred + 1) << cesta.join(' ').toStdString() << " " << zpravy(p).toStdString();
+    }
+
+    p.odpovedi().fallback = ui::Yes;
+    klikni(kniha->btnZapsat);
+    zpracuj();
+    EXPECT_FALSE(kniha->bF2) << zpravy(p).toStdString();
+    const QStringList hlava = radky(u("select EVIDCIS, KNIHA, NAZEVDO, NAZEV1, MISTO, BP from S043"));
+    ASSERT_EQ(hlava.size(), 1) << zpravy(p).toStdString();
+    const QString cislo = hlava.first().section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(hlava.first().section(QLatin1Char('|'), 1),
+              QStringLiteral("%1|Delta s.r.o.|Delta s.r.o.|Olomouc|N").arg(TS002.KnihaVObj));
+    EXPECT_EQ(radky(u("select RADEK, CISLO, MNOZOBJ from S044 order by RADEK")), QStringList({u("1|SROUB|3"), u("2|MATICE|2")}));
+    EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S074")), QStringList{cislo + u("|Zápis objednávky")});
+    EXPECT_EQ(radky(u("select CISDOK from H016 where TYP = 'OV'")), QStringList{cislo});
+    EXPECT_EQ(kniha->klic1v(), cislo);
 }
 
 } // namespace objednavkyv_okno_test

@@ -79,6 +79,9 @@ TEST(ZapisObjednavkyV, ANewOrderAndItsCorrectionKeepTheLines)
              "(7, 'Alfa', 'Alfa a.s.', 'Dlouhá 1', 'Brno', '60200', '12345678', '555 111', 'obj@alfa.cz', 'DOD')"));
     objv::PametObjednavkyV m;
     zadej(m, u("Alfa"), "", {{"A1", "3"}, {"B2", "2"}});
+    // the empty line the entry keeps open for the next item is no line of the order
+    m.S244.Append();
+    m.S244.Post();
     Odpovedi o;
     const QList<int64_t> cisla = objv::ZapisDataV(m, {}, o);
     ASSERT_EQ(cisla.size(), 1) << o.texty.join(" / ").toStdString();
