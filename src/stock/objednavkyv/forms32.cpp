@@ -1,6 +1,7 @@
 #include "stock/objednavkyv/forms32.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,6 +29,19 @@
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 
 namespace objv = stock::objednavkyv;
+
+namespace {
+
+// The cell editor still open in a grid: the grid's editors are the visible
+// direct children of its viewport.
+QWidget* otevrenyEditor(QTableView* g)
+{
+    for (QWidget* w : g->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+} // namespace
 
 // ============================================================================ creation
 
@@ -276,6 +290,9 @@ void TFormS32::StartPorizeni()
 void TFormS32::btnZapsatClick(QObject*)
 {
     UkonciUpravuBunky();
+    // A cell the lines refused (letters in a quantity or a price) keeps its
+    // editor open after the message: the order is not written without it.
+    if (FrameSF5 && (otevrenyEditor(FrameSF5->DBGridA2) || FrameSF5->VstupOdmitnut())) return;
     for (MemTable* t : {&pamet.S244, &pamet.S243}) {
         if (!t->isActive() || t->state() == MemTable::State::Browse) continue;
         try {

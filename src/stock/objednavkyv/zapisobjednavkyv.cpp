@@ -363,6 +363,18 @@ QList<int64_t> Zapis::proved()
     MemTable& h = p_.S243;
     if (!h.isActive() || h.IsEmpty() || !p_.S244.isActive())
         throw TOdmitnutiUkonu(QStringLiteral("Objednávka nemá hlavičku !"), false);
+    // A line whose quantity was never given (or was refused as typed) would
+    // be ordered as nothing: the user completes it first.
+    MemTable& r = p_.S244;
+    int n = 0;
+    for (r.First(); !r.Eof(); r.Next()) {
+        ++n;
+        if (prazdnyRadek(r) || !r.FieldByName(QStringLiteral("MNOZ")).isNull()) continue;
+        throw TOdmitnutiUkonu(QStringLiteral("Řádek %1 (%2): není zadáno množství !\rObjednávku nelze zapsat !")
+                                  .arg(n)
+                                  .arg(text(r, "CISLO")),
+                              false);
+    }
     druh_ = text(h, "DRUHOBJ").toUpper();
     const QStringList jmena = dodavatele();
     const int64_t opravovana = v_.oprava ? cislo(h, "EVIDCIS") : 0;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -200,6 +201,88 @@ TEST(OknoObjednavekV, TheFirstOrderIssuedIsTypedAndWritten)
     EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S074")), QStringList{cislo + u("|Zápis objednávky")});
     EXPECT_EQ(radky(u("select CISDOK from H016 where TYP = 'OV'")), QStringList{cislo});
     EXPECT_EQ(kniha->klic1v(), cislo);
+}
+
+// Bad input: 31.2. as the date of issue, letters in the quantity and in the
+// price are told and write nothing; the order of a supplier with an
+// apostrophe is written once its line is right.
+TEST(OknoObjednavekV, BadInputIsToldAndNothingIsWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, STAV) values (32, 'O''Neil', 'O''Neil s.r.o.', 'DOD')"));
+    testsupport::proved(DataModule1->pFIBDBData, u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA) values ('SROUB', 'SROUB', 'ks', '2', 10)"));
+    TFormS32* kniha = otevri(p);
+    ASSERT_TRUE(kniha);
+    TFrameSF5* f = kniha->FrameSF5;
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(kniha->bF2);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(f->DBEditA02, u("O'Neil"), Qt::Key_Tab);
+    }
+    EXPECT_EQ(kniha->pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("O'Neil"));
+    QLineEdit* datum = nullptr;
+    for (QLineEdit* e : f->PanelA1->findChildren<QLineEdit*>())
+        if (e->property("pole").toString().toUpper() == QLatin1String("DATUM")) datum = e;
+    ASSERT_TRUE(datum);
+    const QString den = kniha->pamet.S243.TextPole(QStringLiteral("DATUM"));
+    p.odpovedi().clear();
+    napis(datum, u("31.2."), Qt::Key_Tab);
+    EXPECT_TRUE(p.odpovedi().saw(u("Chybné zadání datumu !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(kniha->pamet.S243.TextPole(QStringLiteral("DATUM")), den);
+
+    QTableView* g = f->DBGridA2;
+    klikni(g->viewport());
+    const auto sloupec = [g] {
+        auto* m = qobject_cast<MemTableModel*>(g->model());
+        return m ? m->fieldName(g->currentIndex().column()).toUpper() : QString();
+    };
+    if (sloupec() == QLatin1String("SKLAD")) {
+        UzivatelskyProgram::pis(QStringLiteral("1"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+    UzivatelskyProgram::pis(u("SROUB"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    for (int i = 0; i < 20 && sloupec() != QLatin1String("MNOZ"); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(sloupec(), QStringLiteral("MNOZ"));
+    p.odpovedi().fallback = ui::Yes;
+    // letters in the quantity: told, and the line without a quantity is not written
+    p.odpovedi().clear();
+    UzivatelskyProgram::pis(u("abc"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_TRUE(p.odpovedi().saw(u("Hodnota \"abc\" ve sloupci Množství není platné číslo !"))) << zpravy(p).toStdString();
+    klikni(kniha->btnZapsat);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Řádek 1 (SROUB): není zadáno množství !\rObjednávku nelze zapsat !"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(kniha->bF2);
+    EXPECT_EQ(radky(u("select count(*) from S043")), QStringList{"0"});
+    EXPECT_EQ(radky(u("select count(*) from S044")), QStringList{"0"});
+    EXPECT_EQ(radky(u("select count(*) from H016 where TYP = 'OV'")), QStringList{"0"});
+
+    // letters in the price: told; the line keeps the price it had
+    ASSERT_EQ(sloupec(), QStringLiteral("MNOZ"));
+    g->setFocus();
+    UzivatelskyProgram::pis(u("2"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    for (int i = 0; i < 20 && sloupec() != QLatin1String("CENA"); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(sloupec(), QStringLiteral("CENA"));
+    const QString cena = kniha->pamet.S244.TextPole(QStringLiteral("CENA"));
+    p.odpovedi().clear();
+    UzivatelskyProgram::pis(u("1x"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_TRUE(p.odpovedi().saw(u("Hodnota \"1x\" ve sloupci Cena pořízení není platné číslo !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(kniha->pamet.S244.TextPole(QStringLiteral("CENA")), cena);
+
+    // the order of the supplier with an apostrophe is written as typed
+    p.odpovedi().clear();
+    klikni(kniha->btnZapsat);
+    zpracuj();
+    EXPECT_FALSE(kniha->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select NAZEVDO, NAZEV1 from S043")), QStringList{u("O'Neil|O'Neil s.r.o.")});
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ from S044")), QStringList{u("SROUB|2")});
 }
 
 } // namespace objednavkyv_okno_test

@@ -228,4 +228,40 @@ TEST(ZapisObjednavkyV, SplitBySupplierAndItsRefusals)
               QStringList{"Beta|A1"});
 }
 
+// A line proposed for a hidden item shows the order's item cards again; an
+// order without such a line leaves them hidden. A series that gives no
+// number stops the write with nothing written.
+TEST(ZapisObjednavkyV, HiddenCardsAndAnExhaustedSeries)
+{
+    UzivatelskyProgram p;
+    for (const char* c : {"A1", "B2"})
+        testsupport::proved(DataModule1->pFIBDBData, u("insert into S011 (SKLAD, CISLO, SKRYTA) values (1, :P1, 'A')"),
+                            {QLatin1String(c)});
+    const auto skryte = [] { return r(u("select CISLO, SKRYTA from S011 order by CISLO")); };
+    Odpovedi o;
+    objv::PametObjednavkyV bez;
+    zadej(bez, u("Alfa"), "", {{"A1", "1"}});
+    ASSERT_EQ(objv::ZapisDataV(bez, {}, o).size(), 1) << o.texty.join(" / ").toStdString();
+    EXPECT_EQ(skryte(), (QStringList{"A1|A", "B2|A"}));
+
+    objv::PametObjednavkyV se;
+    zadej(se, u("Alfa"), "", {{"A1", "1"}, {"B2", "1"}});
+    se.S244.Last();
+    se.S244.Edit();
+    se.S244.FieldByName(QStringLiteral("SKRYTA")).setAsInteger(1);
+    se.S244.Post();
+    ASSERT_EQ(objv::ZapisDataV(se, {}, o).size(), 1) << o.texty.join(" / ").toStdString();
+    EXPECT_EQ(skryte(), (QStringList{"A1|N", "B2|N"}));
+
+    const QString pocet = r(u("select count(*) from S043")).value(0);
+    proved(QStringLiteral("update H015 set MAXCISLO = 1 where TYPKNIHY = 'OV' and KOD = %1").arg(kniha()));
+    objv::PametObjednavkyV vycerpana;
+    zadej(vycerpana, u("Alfa"), "", {{"A1", "1"}});
+    o.texty.clear();
+    p.odpovedi().clear();
+    EXPECT_TRUE(objv::ZapisDataV(vycerpana, {}, o).isEmpty());
+    EXPECT_EQ(o.texty, QStringList{QStringLiteral("Číselná řada objednávek OV-%1 nedala číslo !\rObjednávku nelze zapsat !").arg(kniha())});
+    EXPECT_EQ(r(u("select count(*) from S043")).value(0), pocet);
+}
+
 } // namespace objednavkyv_zapis_test
