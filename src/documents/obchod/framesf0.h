@@ -255,10 +255,6 @@ private:
     bool klavesaGridu(QObject* obj, QEvent* ev);
     bool klavesaHlavicky(QWidget* edit, QEvent* ev);
     bool novyNeboOprava() const { return bF2a || bF9a; }
-public:
-    // The last text typed into a cell of the lines was refused (and told):
-    // an owner does not write the document over it.
-    bool VstupOdmitnut() const { return vstupOdmitnut_; }
 protected:
     // ==== protected: lines ====
     // Removes marker `znacka` from the line's description and opens the

@@ -292,7 +292,7 @@ void TFormS32::btnZapsatClick(QObject*)
     UkonciUpravuBunky();
     // A cell the lines refused (letters in a quantity or a price) keeps its
     // editor open after the message: the order is not written without it.
-    if (FrameSF5 && (otevrenyEditor(FrameSF5->DBGridA2) || FrameSF5->VstupOdmitnut())) return;
+    if (FrameSF5 && otevrenyEditor(FrameSF5->DBGridA2)) return;
     for (MemTable* t : {&pamet.S244, &pamet.S243}) {
         if (!t->isActive() || t->state() == MemTable::State::Browse) continue;
         try {
