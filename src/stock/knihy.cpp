@@ -9,6 +9,7 @@
 #include "stock/karty/forms12.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/objednavky/forms31.h"
+#include "stock/objednavkyv/forms32.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
 #include "stock/pohyb/otevreni.h"
@@ -172,6 +173,17 @@ void RegistrujKnihySkladu()
         .obnov = QStringLiteral("SELECT * FROM S041 WHERE (EVIDCIS = :OLD_EVIDCIS)"),
     });
 
+    // "Sklady → Vystavené objednávky": the book of orders issued.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS32"),
+        .tabulka = QStringLiteral("S043"),
+        .prikaz = QStringLiteral("mnuObjV"),
+        .titulek = QStringLiteral("Vyst.objednávky"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormS32>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
     RegistrujKnihu(QStringLiteral("S043"), {
         .zakladniFiltr = objednavky,
         .obnov = QStringLiteral("SELECT * FROM S043 WHERE (EVIDCIS = :OLD_EVIDCIS)"),

@@ -223,6 +223,8 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
     kopirujSkript(p, "s571.isq");
     kopirujSkript(p, "s572.isq");
     kopirujSkript(p, "s573.isq");
+    kopirujSkript(p, "s574.isq");
+    kopirujSkript(p, "s575.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
     ocekavane.sort();
@@ -248,6 +250,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderFirmTheStatementTables)
     kopirujSkript(p, "d542.isq");
     kopirujSkript(p, "d543.isq");
     kopirujSkript(p, "d544.isq");
+    kopirujSkript(p, "d545.isq");
     const struct {
         const char* nazev;
         std::initializer_list<const char*> odstranit;

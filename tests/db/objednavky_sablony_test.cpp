@@ -130,6 +130,7 @@ TEST(ObjednavkySablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
     knihytest::kopirujSkript(p, "d542.isq");
     knihytest::kopirujSkript(p, "d543.isq");
     knihytest::kopirujSkript(p, "d544.isq");
+    knihytest::kopirujSkript(p, "d545.isq");
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 100);
 

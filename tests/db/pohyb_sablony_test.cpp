@@ -153,6 +153,7 @@ TEST(PohybSablony, TheUpgradeFillsAnEmptyMovementTypeListOnly)
     kopirujSkript(p, "d542.isq");
     kopirujSkript(p, "d543.isq");
     kopirujSkript(p, "d544.isq");
+    kopirujSkript(p, "d545.isq");
     const QStringList vzor = druhyPohybu();
     ASSERT_GE(vzor.size(), 16);
     const struct {
@@ -238,6 +239,8 @@ TEST(PohybSablony, TheUpgradeGivesAnOlderSystemTheLayoutsAndKeepsOwnOnes)
     kopirujSkript(p, "s571.isq");
     kopirujSkript(p, "s572.isq");
     kopirujSkript(p, "s573.isq");
+    kopirujSkript(p, "s574.isq");
+    kopirujSkript(p, "s575.isq");
     const QStringList vzor = rozvrhyOkna();
     ASSERT_GE(vzor.size(), 45);
     const QString vlastni = QStringLiteral("0|S091|S092|A|10|NAZEV|Můj název|300");

@@ -215,6 +215,8 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderSystemDatabaseTheCashBook)
     kopirujSkript(p, "s571.isq");
     kopirujSkript(p, "s572.isq");
     kopirujSkript(p, "s573.isq");
+    kopirujSkript(p, "s574.isq");
+    kopirujSkript(p, "s575.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|U025\\|U026\\|A\\|)")));
     ocekavane << QStringLiteral("0|U025|U026|A|10|POPIS|Můj text|300|||||");
     ocekavane.sort();
@@ -239,7 +241,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderFirmTheCodeLists)
     for (const auto& c : kCiselniky)
         if (QLatin1String(c.tabulka) != QLatin1String("HC09"))
             testsupport::proved(data(), QStringLiteral("drop table ") + QLatin1String(c.tabulka));
-    for (const char* s : {"d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq"}) kopirujSkript(p, s);
+    for (const char* s : {"d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq"}) kopirujSkript(p, s);
     testsupport::proved(data(), QStringLiteral("update HVER set VERZE = 539"));
     p.instalace().h02().UpgradeDatDB();
     EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);

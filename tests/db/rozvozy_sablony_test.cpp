@@ -63,6 +63,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderFirmTheSameRouteTable)
     p.odpovedi().clear();
     kopirujSkript(p, "d543.isq");
     kopirujSkript(p, "d544.isq");
+    kopirujSkript(p, "d545.isq");
     const QStringList vzor = popisS052();
     ASSERT_FALSE(vzor.isEmpty());
     testsupport::proved(data(), QStringLiteral("drop table S052"));
@@ -88,6 +89,8 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderSystemThePrintListsAndKeepsOwnOnes)
     p.odpovedi().clear();
     kopirujSkript(p, "s572.isq");
     kopirujSkript(p, "s573.isq");
+    kopirujSkript(p, "s574.isq");
+    kopirujSkript(p, "s575.isq");
     const QStringList s021 = tisky("S021"), s052 = tisky("S052");
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S021'"));
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S052'"));

@@ -111,6 +111,8 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "s572.isq");
     knihytest::kopirujSkript(p, "s573.isq");
+    knihytest::kopirujSkript(p, "s574.isq");
+    knihytest::kopirujSkript(p, "s575.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 60);
     knihytest::OverUpgradeKnihy(p, vzor, definice,
@@ -131,6 +133,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderFirmTheCorrectionLocks)
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "d543.isq");
     knihytest::kopirujSkript(p, "d544.isq");
+    knihytest::kopirujSkript(p, "d545.isq");
     const QStringList vzor = popisZamku();
     ASSERT_GE(vzor.size(), 5);
     EXPECT_TRUE(vzor.contains(QStringLiteral("PK_S021Z|DOKLAD|1")));

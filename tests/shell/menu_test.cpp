@@ -116,7 +116,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         EXPECT_EQ(h01->polozkaMenu(p.nazev), a);
         // Only the items whose windows or routines exist run: the shell's own
         // commands, the accounting and stock code lists, the journal, the issued invoices, the stock settings, the
-        // items and stock-card books, the cash books, the stock-movement window, the received orders, the firms, the books'
+        // items and stock-card books, the cash books, the stock-movement window, the received and issued orders, the firms, the books'
         // number series, the accounting settings, the data backup and the items that do nothing.
         static const QStringList spustitelne{"mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
                                              "mnuCUcto",     "mnuCSklady",      "mnuCObnov",     "mnuPosta",
@@ -124,7 +124,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                              "mnuParamS",    "mnuSklPol",       "mnuSklKar",     "mnuPoh",
                                              "mnuBUcty",     "mnuPokl",         "mnuBanky",      "mnuPohybZas",
                                              "mnuPoklProd",  "mnuObjP",         "mnuSklDok",     "mnuFirmy",
-                                             "mnuOrgFirmyKnihy", "mnuParamU",   "mnuZalohaDat"};
+                                             "mnuOrgFirmyKnihy", "mnuParamU",   "mnuZalohaDat",  "mnuObjV"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
@@ -283,7 +283,7 @@ TEST_F(MenuTest, HotKeysOpenModuleWindows)
     EXPECT_FALSE(h01->HorkaKlavesa(114));
     EXPECT_FALSE(h01->HorkaKlavesa(100));
     // A disabled item: the message is taken, nothing runs.
-    EXPECT_TRUE(h01->HorkaKlavesa(112));
+    EXPECT_TRUE(h01->HorkaKlavesa(113));
     EXPECT_EQ(spustene.size(), 1);
     h01->hide();
 }

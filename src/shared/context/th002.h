@@ -125,7 +125,9 @@ struct TH002Rec {
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \
     /* customer orders */                                                                              \
     X(ObjFrontaZmen)                                                                                    \
-    X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)
+    X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)                       \
+    /* supplier orders */                                                                              \
+    X(NavrhZasob) X(ObjVRamcove)
 
 #define INSTALL_OPTION_MEMBER(jmeno) bool jmeno = false;
 struct InstallOptions {
@@ -141,5 +143,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 545;
-inline constexpr int VerzeSysDB = 574;
+inline constexpr int VerzeDatDB = 546;
+inline constexpr int VerzeSysDB = 576;

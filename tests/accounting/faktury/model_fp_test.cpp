@@ -196,6 +196,7 @@ TEST_F(ModelFpTest, TheUpgradeBringsTheReceivedInvoicesTablesAndThePlainTrigger)
     skript("d542.isq");
     skript("d543.isq");
     skript("d544.isq");
+    skript("d545.isq");
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         // the old trigger first: it must not stand in the way of dropping H021

@@ -298,6 +298,7 @@ TEST_F(ModelTest, TheUpgradeBringsAnOlderFirmDatabaseToTheTemplate)
     skript("d542.isq");
     skript("d543.isq");
     skript("d544.isq");
+    skript("d545.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");
@@ -339,6 +340,8 @@ TEST_F(ModelTest, TheUpgradeBringsTheInvoiceBookDefinitionsAndKeepsOwnLayouts)
     skript("s571.isq");
     skript("s572.isq");
     skript("s573.isq");
+    skript("s574.isq");
+    skript("s575.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(sysDb(), "update HVER set VERZE = 565");

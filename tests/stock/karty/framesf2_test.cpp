@@ -267,10 +267,7 @@ TEST_F(KartaSF2, ArchiveAndOpenOrdersOfAFirmThatHasThem)
           " CISLOOBJ varchar(20), BS char(1))",
           "create table S042T (CISLO varchar(15), SKLAD smallint, OBDOBI integer, DATUM date, DATVYRIZ date,"
           " MNOZOBJ numeric(18,4), MNOZDOD numeric(18,4), NAZEVDO varchar(40))",
-          "create view S42A as select * from S042T",
-          "create table S043 (EVIDCIS integer, DATUM date, DATVYRIZ date, NAZEVDO varchar(40), STAV varchar(1))",
-          "create table S044 (EVIDCIS integer, SKLAD smallint, CISLO varchar(15), MNOZOBJ numeric(18,4),"
-          " MNOZDOD numeric(18,4), CENA numeric(18,4), CENACM numeric(18,4))"})
+          "create view S42A as select * from S042T"})
         testsupport::proved(d, QString::fromUtf8(s));
     for (const char* s :
          {"insert into SA21 values (11, 'Stará firma', null, null)", "insert into SA21 values (12, 'Pekárna U Nováků', null, null)",
@@ -281,9 +278,10 @@ TEST_F(KartaSF2, ArchiveAndOpenOrdersOfAFirmThatHasThem)
           "insert into S042T values ('A1', 1, 202401, '2024-01-10', null, 5, 2, 'Pekárna U Nováků')",
           "insert into S042T values ('A1', 1, 202401, '2024-01-11', '2024-01-20', 5, 0, 'Vyřízená')",
           "insert into S042T values ('A1', 1, 202401, '2024-01-12', null, 3, 3, 'Dodaná')",
-          "insert into S043 values (501, '2024-02-01', null, 'Dodavatel s.r.o.', 'O')",
-          "insert into S043 values (502, '2024-02-02', '2024-02-10', 'Vyřízený', 'V')",
-          "insert into S044 values (501, 1, 'A1', 20, 5, 7.5, 7.5)", "insert into S044 values (502, 1, 'A1', 9, 0, 7, 7)"})
+          "insert into S043 (EVIDCIS, DATUM, DATVYRIZ, NAZEVDO, STAV) values (501, '2024-02-01', null, 'Dodavatel s.r.o.', 'O')",
+          "insert into S043 (EVIDCIS, DATUM, DATVYRIZ, NAZEVDO, STAV) values (502, '2024-02-02', '2024-02-10', 'Vyřízený', 'V')",
+          "insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD, CENA, CENACM) values (501, 1, 1, 'A1', 20, 5, 7.5, 7.5)",
+          "insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD, CENA, CENACM) values (502, 1, 1, 'A1', 9, 0, 7, 7)"})
         proved(QString::fromUtf8(s));
     f->DatInit();
     ASSERT_TRUE(f->Otevri(1, QStringLiteral("A1")));

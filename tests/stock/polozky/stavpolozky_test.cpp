@@ -23,19 +23,16 @@ namespace {
 // The order tables of a firm that keeps orders, as small as the sums need them.
 void spObjednavky()
 {
-    // The customer orders are in every firm; the supplier orders not yet.
-    pdt::uloz({QStringLiteral("create table S043 (EVIDCIS integer, DATUM date, DATVYRIZ date)"),
-               QStringLiteral("create table S044 (EVIDCIS integer, SKLAD smallint, CISLO varchar(15), MNOZOBJ numeric(18,4),"
-                              " MNOZDOD numeric(18,4))")});
+    // The customer and the supplier orders are in every firm.
     pdt::uloz({// supplier orders: open, settled, without a date
-               QStringLiteral("insert into S043 values (1, current_date, null)"),
-               QStringLiteral("insert into S043 values (2, current_date, current_date)"),
-               QStringLiteral("insert into S043 values (3, null, null)"),
-               QStringLiteral("insert into S044 values (1, 1, 'Z', 10, 4)"),   // 6 open
-               QStringLiteral("insert into S044 values (1, 2, 'Z', 50, 0)"),   // warehouse 2: outside the list
-               QStringLiteral("insert into S044 values (1, 3, 'Z', 3, 3)"),    // delivered in full
-               QStringLiteral("insert into S044 values (2, 1, 'Z', 9, 0)"),
-               QStringLiteral("insert into S044 values (3, 1, 'Z', 9, 0)"),
+               QStringLiteral("insert into S043 (EVIDCIS, DATUM, DATVYRIZ) values (1, current_date, null)"),
+               QStringLiteral("insert into S043 (EVIDCIS, DATUM, DATVYRIZ) values (2, current_date, current_date)"),
+               QStringLiteral("insert into S043 (EVIDCIS, DATUM, DATVYRIZ) values (3, null, null)"),
+               QStringLiteral("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (1, 1, 1, 'Z', 10, 4)"),   // 6 open
+               QStringLiteral("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (1, 2, 2, 'Z', 50, 0)"),   // warehouse 2: outside the list
+               QStringLiteral("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (1, 3, 3, 'Z', 3, 3)"),    // delivered in full
+               QStringLiteral("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (2, 1, 1, 'Z', 9, 0)"),
+               QStringLiteral("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (3, 1, 1, 'Z', 9, 0)"),
                // customer orders
                QStringLiteral("insert into S041 (EVIDCIS, DATUM, DATVYRIZ) values (1, current_date, null)"),
                QStringLiteral("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (1, 1, 3, 'Z', 4, 1)"),    // 3 required

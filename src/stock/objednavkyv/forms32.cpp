@@ -1,0 +1,412 @@
+#include "stock/objednavkyv/forms32.h"
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
+#include "books/sloupce.h"
+#include "documents/obchod/framesf5.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/startup/formh02.h"
+#include "stock/objednavkyv/stavobjednavkyv.h"
+#include "stock/objednavkyv/zapisobjednavkyv.h"
+
+namespace objv = stock::objednavkyv;
+
+namespace {
+
+// The cell editor still open in a grid: the grid's editors are the visible
+// direct children of its viewport.
+QWidget* otevrenyEditor(QTableView* g)
+{
+    for (QWidget* w : g->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+} // namespace
+
+// ============================================================================ creation
+
+TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormS32"));
+    setWindowTitle(QStringLiteral("Vystavené objednávky"));
+    Tabulka = "S043";
+    textZap = QStringLiteral("objednávku");
+
+    // The edit tables after the firm database's order tables, closed until an order is shown.
+    try {
+        objv::PripravPametV(pamet);
+        // The stock row of the current line's item: one row, filled by the frame.
+        pamet.P244.Open();
+        pamet.P244.Append();
+        pamet.P244.Post();
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormS32: ") + QString::fromUtf8(e.what()));
+    }
+    S003.Typ = QStringLiteral("NA");
+    S003.DPH1 = TH002.DPH1;
+    S003.DPH2 = TH002.DPH2;
+
+    postavFiltry();
+    postavTlacitka();
+    postavRamec();
+
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
+    });
+    StartProhlizeni();
+    // The list opens at the newest order of the user's book.
+    PoPrvniObrazovce([this] {
+        try {
+            const int64_t posledni = PosledniCisloObjednavky();
+            if (posledni > 0 && klic1.isEmpty() && pFIBDataSet1->Active())
+                pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(posledni)});
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+TFormS32::~TFormS32()
+{
+    for (MemTable* t : {&pamet.S243, &pamet.S244, &pamet.S244F4, &pamet.P244}) t->ZrusUdalosti();
+    delete FrameSF5;
+    FrameSF5 = nullptr;
+}
+
+int64_t TFormS32::PosledniCisloObjednavky() { return objv::PosledniCisloObjednavkyV(); }
+
+void TFormS32::postavFiltry()
+{
+    // The narrowing of the list by book, state and kind comes with the list
+    // filters of the orders issued; the groups are shown, disabled.
+    auto skupina = [&](QGroupBox*& box, QButtonGroup*& g, const char* jmeno, const char* titulek,
+                       std::initializer_list<const char*> polozky) {
+        g = PridejFiltrSeznamu(box, jmeno, titulek, polozky);
+        box->setEnabled(false);
+    };
+    skupina(RadioGroupKnihaBox, RadioGroupKniha, "RadioGroupKniha", "Objednávky", {"Všechny", "Knihu"});
+    RadioGroupKnihaBox->setVisible(TS002.KnihaVObj > 0);
+    if (auto* b = RadioGroupKniha->button(1)) b->setText(QStringLiteral("Knihu ") + QString::number(TS002.KnihaVObj));
+    skupina(RadioGroupS32ABox, RadioGroupS32A, "RadioGroupS32A", "Podle stavu", {"Všechny", "Nevyřízené", "Část.vyřízené"});
+    skupina(RadioGroupDruhObjBox, RadioGroupDruhObj, "RadioGroupDruhObj", "Podle druhu", {"Všechny", "Rámcové", "Dílčí"});
+    RadioGroupDruhObjBox->setVisible(Volby.ObjVRamcove);
+}
+
+void TFormS32::postavTlacitka()
+{
+    auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
+    // The commands of the book that come with work of their own are shown
+    // disabled: the delivered-quantity correction, the cards and items, the
+    // line state, the availability inquiry, the e-mail send and the
+    // replenishment.
+    auto tlacitko = [&](QPushButton*& b, const char* jmeno, const QString& text) {
+        b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
+        b->setEnabled(false);
+    };
+    tlacitko(btnMnozDod, "btnMnozDod", QStringLiteral("Dodáno-oprav"));
+    tlacitko(btnSF8, "btnSF8", QStringLiteral("Karta      (SF8)"));
+    tlacitko(btnSF9, "btnSF9", QStringLiteral("Položka (SF9)"));
+    tlacitko(btnStavPol, "btnStavPol", QStringLiteral("Stav položky"));
+    tlacitko(btnDostupnost, "btnDostupnost", QStringLiteral("Dostupnost"));
+    btnDostupnost->setVisible(Volby.NavrhZasob);
+    tlacitko(btnEmail, "btnEmail", QStringLiteral("Odeslat e-mail"));
+    tlacitko(btnDodavky, "btnDodavky", QStringLiteral("Dodávky zásob"));
+}
+
+void TFormS32::postavRamec()
+{
+    auto* dl = new QVBoxLayout(TabList2);
+    dl->setContentsMargins(0, 0, 0, 0);
+    FrameSF5 = new TFrameSF5(TabList2);
+    dl->addWidget(FrameSF5);
+    TFrameSF5* f = FrameSF5;
+    f->tabA2 = QStringLiteral("S044");
+    f->TypK = QStringLiteral("OV");
+    f->DSA1 = &pamet.S243;
+    f->DSA2 = &pamet.S244;
+    f->DSA2F4 = &pamet.S244F4;
+    f->DSA3 = &pamet.P244;
+    f->HandleKnihy = this;
+    f->S003 = &S003;
+    f->tridPol = true;
+    f->panelA1min = 40;
+    f->panelA1max = qMax(154, f->PanelA1->sizeHint().height());
+    f->DBMemoA1->setProperty("pole", QStringLiteral("POZNAMKA"));
+    f->DBMemoA2->setProperty("pole", QStringLiteral("POZNAMKAI"));
+    if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setVisible(Volby.NavrhZasob);
+    if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setEnabled(false);
+    f->btnB7->setText(QStringLiteral("Dodavatel-info (F7)"));
+    f->btnB5->setText(QStringLiteral("Import položek"));
+    f->btnB5->setVisible(true);
+    f->btnB5->setEnabled(false);
+    // The availability inquiry comes with the supplier services; shown, disabled.
+    if (f->btnB11) {
+        f->btnB11->setText(QStringLiteral("Dostupnost (Alt-F7)"));
+        f->btnB11->setVisible(true);
+        f->btnB11->setEnabled(false);
+    }
+    if (f->btnB2) f->btnB2->setVisible(Volby.NavrhZasob);
+    // The kind of the order takes the place of the payment form.
+    ComboBoxDruhObj = new QComboBox(f->PanelA1);
+    ComboBoxDruhObj->setObjectName(QStringLiteral("ComboBoxDruhObj"));
+    ComboBoxDruhObj->addItems({QStringLiteral("Běžná"), QStringLiteral("Rámcová"), QStringLiteral("Dílčí")});
+    if (f->DBEditA15) {
+        ComboBoxDruhObj->setGeometry(f->DBEditA15->x(), f->DBEditA15->y(), 165, 22);
+        f->DBEditA15->setVisible(false);
+        if (f->DBEditA15B) f->DBEditA15B->setVisible(false);
+    }
+    ComboBoxDruhObj->setEnabled(false);
+    for (QLabel* l : f->PanelA1->findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Forma úhr"))) l->setText(QStringLiteral("Druh objednávky"));
+    f->NastavZdroje();
+    rozvrhniRadky();
+    f->DBGridA3Init();
+}
+
+void TFormS32::rozvrhniRadky()
+{
+    if (!FrameSF5) return;
+    // Without a layout the grid keeps every line field.
+    if (RozvrhniMrizku(FrameSF5->DBGridA2, FrameSF5->DataSourceA2, pamet.S244, QStringLiteral("S043"), QStringLiteral("S044"),
+                       QStringLiteral("A"))
+            .isEmpty())
+        FrameSF5->DataSourceA2->setColumns({});
+    FrameSF5->DBGridA2Init(FrameSF5->DBGridA2, QStringLiteral("S044"));
+}
+
+// ============================================================================ browsing
+
+void TFormS32::StartProhlizeni()
+{
+    btnZrusit->setText(QStringLiteral("STORNO"));
+    Panel2->setVisible(true);
+    if (FrameSF5) {
+        TFrameSF5* f = FrameSF5;
+        f->bF2a = false;
+        f->bF9a = false;
+        f->zapis = false;
+        f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
+        f->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        rozvrhniRadky();
+        if (f->PanelA22) f->PanelA22->setVisible(false);
+        f->PanelB2->setVisible(false);
+        if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
+        f->DBMemoA1->setReadOnly(true);
+        f->DBMemoA2->setReadOnly(true);
+        if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(false);
+        f->NastavVyskuPanelu();
+    }
+    btnNova->setEnabled(true);
+    btnOpravit->setEnabled(true);
+    btnZapsat->setEnabled(false);
+    if (ComboBoxDruhObj) ComboBoxDruhObj->setEnabled(false);
+}
+
+void TFormS32::PripravPorizeni()
+{
+    Panel2->setVisible(false);
+    if (FrameSF5) FrameSF5->PanelB2->setVisible(true);
+}
+
+void TFormS32::StartPorizeni()
+{
+    zdrojovaObjednavka_ = 0;
+    if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        zdrojovaObjednavka_ = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).toLongLong();
+    TFrameSF5* f = FrameSF5;
+    f->bF2a = bF2;
+    f->bF9a = bF9;
+    S003.Sklad1 = TS001.SkladNP;
+
+    // The lines as entered: the entry's layout.
+    if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, pamet.S244, QStringLiteral("S043"), QStringLiteral("S244"),
+                       QStringLiteral("A"))
+            .isEmpty())
+        f->DataSourceA2->setColumns({});
+    f->DBGridA2Init(f->DBGridA2, QStringLiteral("S044"));
+    f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
+    f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    for (MemTable* t : {&pamet.S243, &pamet.S244, &pamet.S244F4}) {
+        if (!t->isActive()) t->Open();
+        if (t->state() != MemTable::State::Browse) t->Cancel();
+        t->EmptyTable();
+    }
+    const bool kopie = bF2 && f2shift;
+    if (bF9 || kopie) {
+        bool nacteno = false;
+        try {
+            nacteno = objv::NactiDoPametiV(zdrojovaObjednavka_, pamet, kopie);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (!nacteno) ui::ShowMessage(QStringLiteral("Nemohu načíst položky opravované objednávky !"));
+    }
+    MemTable& h = pamet.S243;
+    if (h.IsEmpty()) h.Append();
+    else h.Edit();
+    if (bF2) {
+        // A new order (or a copy) starts in the user's book on the working
+        // day, nothing of it confirmed, announced or settled yet.
+        h.FieldByName(QStringLiteral("KNIHA")).setAsInteger(TS002.KnihaVObj);
+        h.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
+        for (const char* pole : {"EVIDCIS", "DATPOTVRZ", "DATDODANI", "CASDODANI", "ZPUSDOPR", "DODANO", "DATVYRIZ",
+                                 "DATREZER", "STAV"})
+            h.FieldByName(QLatin1String(pole)).Clear();
+        if (h.FieldByName(QStringLiteral("MENA")).AsString().trimmed().isEmpty())
+            h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+    }
+    h.Post();
+    ukazDruhObjednavky();
+    ComboBoxDruhObj->setEnabled(true);
+    if (f->PanelA22) f->PanelA22->setVisible(true);
+    f->DBMemoA1->setReadOnly(false);
+    f->DBMemoA2->setReadOnly(false);
+    if (f->DBEditA01) f->DBEditA01->setReadOnly(bF9);
+    f->ObnovEditHlavicky();
+    if (f->DBEditA02 && f->DBEditA02->isVisible()) f->DBEditA02->setFocus();
+}
+
+void TFormS32::btnZapsatClick(QObject*)
+{
+    UkonciUpravuBunky();
+    // A cell the lines refused (letters in a quantity or a price) keeps its
+    // editor open after the message: the order is not written without it.
+    if (FrameSF5 && otevrenyEditor(FrameSF5->DBGridA2)) return;
+    for (MemTable* t : {&pamet.S244, &pamet.S243}) {
+        if (!t->isActive() || t->state() == MemTable::State::Browse) continue;
+        try {
+            t->Post();
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    // The kind chosen in the head.
+    MemTable& h = pamet.S243;
+    h.Edit();
+    const int druh = ComboBoxDruhObj ? ComboBoxDruhObj->currentIndex() : 0;
+    if (druh == 1) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("R"));
+    else if (druh == 2) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("D"));
+    else h.FieldByName(QStringLiteral("DRUHOBJ")).Clear();
+    h.Post();
+
+    TDotazyOknem dotazy;
+    objv::VolbyZapisuV volby;
+    volby.oprava = bF9;
+    btnZapsat->setEnabled(false);
+    const QList<int64_t> cisla = objv::ZapisDataV(pamet, volby, dotazy);
+    if (cisla.isEmpty()) {
+        // Nothing was written: the entry stays as the user left it.
+        btnZapsat->setEnabled(true);
+        return;
+    }
+    // The preview of the order written comes with the order printout (TiskObjV).
+    const bool nova = bF2;
+    klic1 = QString::number(cisla.first());
+    bF2 = false;
+    bF9 = false;
+    TFormH90::btnZrusitClick(nullptr);
+    if (nova) PocetVet1 += int(cisla.size());
+    OpenDS1();
+    try {
+        pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormS32::DetailSetFocus()
+{
+    const bool porizuje = bF2 || bF9;
+    if (!porizuje && TabControlH1 && TabControlH1->count() > 1 && TabControlH1->currentIndex() != 1)
+        TabControlH1->setCurrentIndex(1);
+    if (!porizuje && PageControl1->currentIndex() == 1) nactiProZobrazeni();
+    if (!FrameSF5 || porizuje || PageControl1->currentIndex() != 1) return;
+    const int stranka = FrameSF5->PageControlA1 ? FrameSF5->PageControlA1->currentIndex() : 0;
+    if (stranka != 0) FrameSF5->DBMemoA1->setFocus();
+    else FrameSF5->DBGridA2->setFocus();
+}
+
+void TFormS32::nactiProZobrazeni()
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const int64_t cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).toLongLong();
+    try {
+        objv::NactiDoPametiV(cislo, pamet, false);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    ukazDruhObjednavky();
+    if (FrameSF5) FrameSF5->ObnovEditHlavicky();
+}
+
+void TFormS32::ukazDruhObjednavky()
+{
+    if (!ComboBoxDruhObj) return;
+    const QSignalBlocker b(ComboBoxDruhObj);
+    const QString druh = pamet.S243.isActive() && !pamet.S243.IsEmpty()
+                             ? pamet.S243.FieldByName(QStringLiteral("DRUHOBJ")).AsString().trimmed()
+                             : QString();
+    ComboBoxDruhObj->setCurrentIndex(druh == QLatin1String("R") ? 1 : druh == QLatin1String("D") ? 2 : 0);
+}
+
+// ============================================================================ prints
+
+void TFormS32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    (void)zpus;
+    konecTisk = false;
+    const QString r = rname.left(8).toUpper();
+    // The order printout (TiskObjV) and the overviews with their dialog come
+    // with the order printouts; nothing of this book is printed by the base
+    // window in their place.
+    if (r == QLatin1String("TVYOBJ01") || r == QLatin1String("TVYOBJ02")) {
+        ZapisLog(QStringLiteral("TFormS32: tisk ") + r + QStringLiteral(" zatím není"));
+        konecTisk = true;
+    }
+}
+
+// ============================================================================ cancel and settle
+
+void TFormS32::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    TDotazyOknem dotazy;
+    objv::StornoObjednavkyV(pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).toLongLong(), dotazy);
+}
+
+void TFormS32::OznacitJakoVyrizenou()
+{
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění k opravě objednávek !"));
+        return;
+    }
+    QList<int64_t> cisla;
+    for (const QString& k : f5key) cisla << k.trimmed().toLongLong();
+    const bool oznacene = !cisla.isEmpty();
+    if (!oznacene && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        cisla << pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).toLongLong();
+    TDotazyOknem dotazy;
+    if (objv::VyrizeniObjednavekV(cisla, oznacene, TH002.DatumZapis, dotazy)) OpenDS1();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Writing a supplier order, without widgets: the head and lines in the edit
+// tables S243/S244 become S043, S044, S049 and S074 rows in one piece of work
+// of the runner, one order per supplier when the lines carry their own
+// suppliers, a partial order drawing its lines from the open framework
+// orders of its supplier. What the user must be told goes to the answerer.
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include "stock/objednavkyv/zaznamobjednavkyv.h"
+
+class TDotazyUkonu;
+struct TTransakceKnihy;
+
+namespace stock::objednavkyv {
+
+struct VolbyZapisuV {
+    bool oprava = false;     // the order in S243 (its EVIDCIS) is corrected
+    bool rozdelit = false;   // one order per line supplier (the lines' POZNAMKA3)
+    int kodProd = 0;         // the seller entered at writing (used under PPKodProd 1)
+};
+
+// The work inside the runner's transaction: the numbers written in supplier
+// order. Refusals (no supplier, lines without one, no number from the
+// series) throw TOdmitnutiUkonu before anything stays written.
+QList<int64_t> ZapisObjednavkuV(TTransakceKnihy& t, PametObjednavkyV& p, const VolbyZapisuV& v);
+
+// The same through the runner; the numbers written, empty after the user
+// was told why nothing was. The head's EVIDCIS holds the first number.
+QList<int64_t> ZapisDataV(PametObjednavkyV& p, const VolbyZapisuV& v, TDotazyUkonu& dotazy);
+
+inline const QString textZapisObjednavkyV = QStringLiteral("Zápis objednávky");
+inline const QString textOpravaObjednavkyV = QStringLiteral("Oprava objednávky");
+
+} // namespace stock::objednavkyv

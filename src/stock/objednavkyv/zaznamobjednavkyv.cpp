@@ -1,0 +1,145 @@
+// The supplier order's edit tables and the load of a written order.
+#include "stock/objednavkyv/zaznamobjednavkyv.h"
+#include <span>
+#include "platform/db/query.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/context/cteni.h"
+#include "shared/records/fields.h"
+#include "shared/records/ts002.h"
+
+namespace stock::objednavkyv {
+
+namespace {
+
+using T = MemFieldType;
+
+constexpr MemFieldSpec kPoleHlavy[] = {
+    {"SKLAD", T::SmallInt, 0},
+};
+
+// The entry's working fields of a line after the columns of S044.
+constexpr MemFieldSpec kPoleRadku[] = {
+    {"MNOZ", T::Currency, 0},      {"PORIZNAK", T::Currency, 0}, {"POZNAMKA3", T::String, 50},
+    {"MNOZPOZ", T::Currency, 0},   {"RADEVCIS", T::SmallInt, 0}, {"SKRYTA", T::Integer, 0},
+    {"CENACELK", T::Currency, 0},  {"PCENA", T::Currency, 0},    {"PCENAD", T::Currency, 0},
+    {"MCENA", T::Currency, 0},     {"MPCENA", T::Currency, 0},   {"MPCENAD", T::Currency, 0},
+    {"MPRUMCENA", T::Currency, 0}, {"DCENA", T::Currency, 0},    {"PUVPCENA", T::Currency, 0},
+    {"PUVPCENAD", T::Currency, 0}, {"PORIZNAKC", T::Currency, 0}, {"KC", T::Currency, 0},
+    {"PROC", T::Currency, 0},      {"SAZBADPH", T::Currency, 0}, {"CENROZ", T::Currency, 0},
+    {"VYBERCENROZ", T::Integer, 0}, {"POR2", T::Integer, 0},     {"JESTAV", T::Integer, 0},
+    {"VAHA", T::Currency, 0},      {"OBJEM", T::Currency, 0},    {"ZUST", T::Currency, 0},
+    {"OBJV", T::Currency, 0},      {"OBJP", T::Currency, 0},     {"OBJX", T::Currency, 0},
+    {"MIN1", T::Currency, 0},      {"MAX1", T::Currency, 0},     {"PROD", T::Currency, 0},
+    {"MNOZREZ", T::Currency, 0},   {"SK", T::String, 2},         {"DRUH", T::String, 1},
+    {"TYP1", T::String, 1},        {"TYP2", T::String, 1},       {"TYPD", T::String, 1},
+    {"TYPDPH", T::String, 3},      {"KATSLEV", T::String, 3},    {"STAT1", T::String, 3},
+    {"STRED", T::String, 4},       {"ANAL", T::String, 4},       {"VYKON", T::String, 4},
+    {"POZNAMKA1", T::String, 50},  {"TEXT", T::String, 500},
+};
+
+void podleTabulky(db::Transaction& tr, MemTable& t, const char* tabulka, std::span<const MemFieldSpec> navic)
+{
+    t.Close();
+    db::Query q(tr, QStringLiteral("SELECT FIRST 0 * FROM ") + QLatin1String(tabulka));
+    q.prepare();
+    KopirujFieldDefs(t, q);
+    for (const MemFieldSpec& f : navic)
+        if (!t.hasField(QLatin1String(f.name))) t.addField(QLatin1String(f.name), f.type, f.size);
+}
+
+void prazdna(MemTable& t)
+{
+    if (!t.isActive()) t.Open();
+    if (t.state() != MemTable::State::Browse) t.Cancel();
+    t.EmptyTable();
+}
+
+bool nic(const db::Query& q, const char* sloupec) { return q.FieldByName(QLatin1String(sloupec)).isNull(); }
+Currency castka(const db::Query& q, const char* sloupec)
+{
+    return nic(q, sloupec) ? Currency() : q.FieldByName(QLatin1String(sloupec)).AsCurrency();
+}
+
+} // namespace
+
+void DefinujPametObjednavkyV(db::Transaction& tr, PametObjednavkyV& p)
+{
+    podleTabulky(tr, p.S243, "S043", kPoleHlavy);
+    podleTabulky(tr, p.S244, "S044", kPoleRadku);
+    // The line total is computed: quantity times unit price.
+    p.S244.fieldDef(p.S244.fieldIndex(QStringLiteral("CENACELK"))).readOnly = true;
+    for (MemTable* t : {&p.S244F4, &p.P244}) {
+        t->Close();
+        t->loadDefinition(p.S244.saveDefinition());
+    }
+}
+
+void PripravPametV(PametObjednavkyV& p)
+{
+    VCteniFirmy([&](db::Transaction& tr) {
+        DefinujPametObjednavkyV(tr, p);
+        return 0;
+    });
+}
+
+bool NactiObjednavkuV(db::Transaction& tr, int64_t evidCis, PametObjednavkyV& p, bool kopie)
+{
+    db::Query h(tr, QStringLiteral("select * from S043 where EVIDCIS = :EVIDCIS"));
+    h.ParamByName(QStringLiteral("EVIDCIS")).setInt64(evidCis);
+    h.ExecQuery();
+    if (h.Eof()) return false;
+
+    prazdna(p.S243);
+    prazdna(p.S244);
+    prazdna(p.S244F4);
+    p.S243.Append();
+    KopirujZDotazu(p.S243, h);
+    h.Close();
+    if (kopie) {
+        // A copy starts as a fresh order: no number, nothing confirmed, announced or settled.
+        for (const char* pole : {"EVIDCIS", "DATPOTVRZ", "DATDODANI", "CASDODANI", "ZPUSDOPR", "DODANO", "DATVYRIZ",
+                                 "DATREZER", "STAV", "DATAVIZA"})
+            if (p.S243.hasField(QLatin1String(pole))) p.S243.FieldByName(QLatin1String(pole)).Clear();
+    }
+    if (p.S243.FieldByName(QStringLiteral("MENA")).AsString().trimmed().isEmpty())
+        p.S243.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+    p.S243.Post();
+
+    db::Query q(tr, QStringLiteral("select B.* from S044 B where B.EVIDCIS = :EVIDCIS order by B.Radek"));
+    q.ParamByName(QStringLiteral("EVIDCIS")).setInt64(evidCis);
+    MemTable& r = p.S244;
+    int rad = 0;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        r.Append();
+        KopirujZDotazu(r, q);
+        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(castka(q, "MNOZOBJ"));
+        r.FieldByName(QStringLiteral("PORIZNAK")).setAsCurrency(kopie ? Currency() : castka(q, "MNOZDOD"));
+        r.FieldByName(QStringLiteral("POZNAMKA3")).setAsString(q.FieldByName(QStringLiteral("KATALOG")).AsString());
+        r.FieldByName(QStringLiteral("RADEVCIS")).setAsInteger(++rad);
+        if (kopie) {
+            // The lines of a copy are new lines: their identity comes at the write.
+            for (const char* pole : {"ID", "EVIDCIS", "SEZNAMR"}) r.FieldByName(QLatin1String(pole)).Clear();
+            for (const char* pole : {"MNOZDOD", "MNOZPOT", "CENAPOT"}) r.FieldByName(QLatin1String(pole)).setAsCurrency(Currency());
+        }
+        r.Post();
+    }
+    r.First();
+    return true;
+}
+
+bool NactiDoPametiV(int64_t evidCis, PametObjednavkyV& p, bool kopie)
+{
+    return VCteniFirmy([&](db::Transaction& tr) { return NactiObjednavkuV(tr, evidCis, p, kopie); });
+}
+
+int64_t PosledniCisloObjednavkyV()
+{
+    if (TS002.KnihaVObj < 1) return 0;
+    const int64_t dalsi = VCteniFirmy([&](db::Transaction& tr) {
+        db::Query q(tr);
+        return DalsiCislo(QStringLiteral("OV"), TS002.KnihaVObj, false, q);
+    });
+    return dalsi > 0 ? dalsi - 1 : 0;
+}
+
+} // namespace stock::objednavkyv
