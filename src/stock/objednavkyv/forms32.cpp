@@ -123,6 +123,9 @@ void TFormS32::postavTlacitka()
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
         b->setEnabled(false);
     };
+    // The order printout and the overviews come with the order printouts:
+    // until then the book offers no print (F6 asks the button first).
+    if (btnF6) btnF6->setEnabled(false);
     tlacitko(btnMnozDod, "btnMnozDod", QStringLiteral("Dodáno-oprav"));
     tlacitko(btnSF8, "btnSF8", QStringLiteral("Karta      (SF8)"));
     tlacitko(btnSF9, "btnSF9", QStringLiteral("Položka (SF9)"));
@@ -378,12 +381,9 @@ void TFormS32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     konecTisk = false;
     const QString r = rname.left(8).toUpper();
     // The order printout (TiskObjV) and the overviews with their dialog come
-    // with the order printouts; nothing of this book is printed by the base
-    // window in their place.
-    if (r == QLatin1String("TVYOBJ01") || r == QLatin1String("TVYOBJ02")) {
-        ZapisLog(QStringLiteral("TFormS32: tisk ") + r + QStringLiteral(" zatím není"));
-        konecTisk = true;
-    }
+    // with the order printouts (the print command is disabled until then);
+    // nothing of this book is printed by the base window in their place.
+    if (r == QLatin1String("TVYOBJ01") || r == QLatin1String("TVYOBJ02")) konecTisk = true;
 }
 
 // ============================================================================ cancel and settle

@@ -76,7 +76,7 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
     // a new order can be started; the commands of later work cannot
     EXPECT_TRUE(kniha->btnNova->isEnabled());
     for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9, kniha->btnStavPol,
-                           kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
+                           kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky, kniha->btnF6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // the order printout and the overviews print nothing in their place
     for (const char* r : {"TVYOBJ01", "TVYOBJ02"}) {
