@@ -116,7 +116,8 @@ void TFormU14::postavDetail()
     // Book commands of the list that come with later work.
     btnStav = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnStav"), txtU14("Stav pokladny"));
     btnZauctovat = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnZauctovat"), txtU14("Zaúčtovat"));
-    btnStav->setEnabled(false);
+    connect(btnStav, &QPushButton::clicked, this, [this] { btnStavClick(); });
+    // Posting one document from the list through the journal comes with the journal's cash tab.
     btnZauctovat->setEnabled(false);
 }
 

@@ -108,6 +108,9 @@ public:
     void NastavDruhFaktur();
     void VycistiHledaniFaktur();
     bool vydaneFaktury() const;
+
+    // ---- "Stav pokladny" (formu14_stav.cpp)
+    void btnStavClick();
     bool registrovanEET(const pokl::KlicPokladny& k) const;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
