@@ -400,8 +400,3 @@ void TFormU14::btnOpravitClick(QObject* sender)
     TFormH90::btnOpravitClick(sender);
 }
 
-void TFormU14::PripravDataTisk(int, const QString&, bool& konecTisk)
-{
-    // The cash prints come with their templates; the base prints any other.
-    konecTisk = false;
-}

@@ -109,6 +109,14 @@ public:
     void VycistiHledaniFaktur();
     bool vydaneFaktury() const;
 
+    // ---- the print of cash documents (formu14_tisk.cpp)
+    MemTable DatTisk{QStringLiteral("DatTisk")};
+    void TiskPokDoklRozsah(int zpus);
+    // The documents of book `kniha` (0: all) and sign `znak` (empty: both)
+    // dated `dat1` to `dat2`, numbered `dok1` to `dok2` (`dok1` 0: the marked ones).
+    void TiskPokDokl(int kniha, const QString& znak, int64_t dok1, int64_t dok2, const QDate& dat1, const QDate& dat2,
+                     int zpus);
+
     // ---- "Stav pokladny" (formu14_stav.cpp)
     void btnStavClick();
     bool registrovanEET(const pokl::KlicPokladny& k) const;

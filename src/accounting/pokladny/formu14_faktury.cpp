@@ -29,7 +29,7 @@
 
 namespace {
 
-QString txt(const char* t) { return QString::fromUtf8(t); }
+QString txtFaktury(const char* t) { return QString::fromUtf8(t); }
 
 const char* const kSloupce[] = {"VARSYM", "FAKTURA", "NAZEV1", "DATVYST", "DATSPLAT", "KCCELK", "KCZAPL", "KCNEZAPL", "MENA"};
 const char* const kNazvy[] = {"VarSym", "Faktura", "Firma", "Vystaveno", "Splatnost", "Celkem Kč", "Zaplaceno Kč",
@@ -46,7 +46,7 @@ void TFormU14::postavFaktury(QVBoxLayout* l)
     auto* h = new QHBoxLayout;
     v->addLayout(h);
     const auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis, int rezim) {
-        h->addWidget(new QLabel(txt(popis), Panel13));
+        h->addWidget(new QLabel(txtFaktury(popis), Panel13));
         e = new QLineEdit(Panel13);
         e->setObjectName(QLatin1String(jmeno));
         e->setProperty("rezimFaktur", rezim);
@@ -57,20 +57,20 @@ void TFormU14::postavFaktury(QVBoxLayout* l)
     edit(EditVarSym, "EditVarSym", "VarSym:", 2);
     edit(EditNazev, "EditNazev", "Firma:", 3);
     edit(EditKc, "EditKc", "Částka:", 4);
-    CheckBox41 = new QCheckBox(txt("Neuhrazené"), Panel13);
+    CheckBox41 = new QCheckBox(txtFaktury("Neuhrazené"), Panel13);
     CheckBox41->setObjectName(QStringLiteral("CheckBox41"));
     h->addWidget(CheckBox41);
-    RadioGroupFx = new QGroupBox(txt("Úhrady faktur"), Panel13);
+    RadioGroupFx = new QGroupBox(txtFaktury("Úhrady faktur"), Panel13);
     RadioGroupFx->setObjectName(QStringLiteral("RadioGroupFx"));
     auto* r = new QHBoxLayout(RadioGroupFx);
-    rbPrijatych = new QRadioButton(txt("Přijatých"), RadioGroupFx);
-    rbVydanych = new QRadioButton(txt("Vystavených"), RadioGroupFx);
+    rbPrijatych = new QRadioButton(txtFaktury("Přijatých"), RadioGroupFx);
+    rbVydanych = new QRadioButton(txtFaktury("Vystavených"), RadioGroupFx);
     r->addWidget(rbPrijatych);
     r->addWidget(rbVydanych);
     rbVydanych->setChecked(true);
     h->addWidget(RadioGroupFx);
     DatF = new QStandardItemModel(0, int(std::size(kSloupce)), this);
-    for (int i = 0; i < int(std::size(kNazvy)); ++i) DatF->setHeaderData(i, Qt::Horizontal, txt(kNazvy[i]));
+    for (int i = 0; i < int(std::size(kNazvy)); ++i) DatF->setHeaderData(i, Qt::Horizontal, txtFaktury(kNazvy[i]));
     DBGrid31 = new QTableView(Panel13);
     DBGrid31->setObjectName(QStringLiteral("DBGrid31"));
     DBGrid31->setModel(DatF);
@@ -119,7 +119,7 @@ void TFormU14::NactiFaktury(int rezim, const QString& text, bool presne, const Q
         s = pokl::NactiFaktury(tr, vydaneFaktury(), h);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
-        s.chyba = txt("Faktury se nepodařilo načíst !");
+        s.chyba = txtFaktury("Faktury se nepodařilo načíst !");
     }
     QApplication::restoreOverrideCursor();
     fakturyF = std::move(s.faktury);
@@ -196,7 +196,7 @@ void TFormU14::VyberFakturu()
     else if (U026.state() == MemTable::State::Browse) U026.Edit();
     doklad::RadekPokladny r = pokl::RadekZBufferu(U026);
     // A line read with the document keeps its amounts unless the user wants them anew.
-    const bool castky = r.novyRadek || ui::Question(txt("Přepsat částky podle faktury ?"));
+    const bool castky = r.novyRadek || ui::Question(txtFaktury("Přepsat částky podle faktury ?"));
     pokl::VyplnRadekFakturou(r, f, vydaneFaktury(), znak, castky, bF2, TU001.JUPoznUhrF != 0);
     if (f.kurz != Currency::fromInt(1) && !f.kurz.isZero()) CheckBoxCM->setChecked(true);
     pokl::RadekDoBufferu(r, U026);

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString txt(const char* t) { return QString::fromUtf8(t); }
+QString txtStorno(const char* t) { return QString::fromUtf8(t); }
 
 bool pravo(const QString& tabulka, const char* kod)
 {
@@ -55,21 +55,21 @@ void TFormU14::TestZrusit(bool& zrusit)
         ui::ShowMessage(odmitnuti);
         return;
     }
-    if (!TH002.JU && h.datumUc.isValid()) ui::ShowMessage(txt("Pokladní doklad již byl zaúčtován !"));
-    if (!ui::Question(txt("Opravdu chcete pokladní doklad ") + k.nazev() + txt(" vystornovat ?"))) return;
+    if (!TH002.JU && h.datumUc.isValid()) ui::ShowMessage(txtStorno("Pokladní doklad již byl zaúčtován !"));
+    if (!ui::Question(txtStorno("Opravdu chcete pokladní doklad ") + k.nazev() + txtStorno(" vystornovat ?"))) return;
     if (!ProvedUkon(pokl::UkonStorna(dokladModel, TH002.JU, TH002.CU, TSluzbaKnihy::DalsiRokOtevren(TU001.Rok))))
         return;
-    ui::ShowMessage(txt("Pokladní doklad ") + k.nazev() + txt(" byl vystornován !"));
+    ui::ShowMessage(txtStorno("Pokladní doklad ") + k.nazev() + txtStorno(" byl vystornován !"));
 }
 
 void TFormU14::postavMenuF8()
 {
-    mnuF8A6 = MenuF8->addAction(txt("Zrušit (vymazat) doklad"));
+    mnuF8A6 = MenuF8->addAction(txtStorno("Zrušit (vymazat) doklad"));
     mnuF8A6->setObjectName(QStringLiteral("mnuF8A6"));
-    mnuF8_A9 = MenuF8->addAction(txt("Nastavit (ne)zaúčtováno"));
+    mnuF8_A9 = MenuF8->addAction(txtStorno("Nastavit (ne)zaúčtováno"));
     mnuF8_A9->setObjectName(QStringLiteral("mnuF8_A9"));
     // Sending a receipt to EET comes with the EET registration of receipts.
-    mnuF8EET = MenuF8->addAction(txt("Odeslat doklad do EET"));
+    mnuF8EET = MenuF8->addAction(txtStorno("Odeslat doklad do EET"));
     mnuF8EET->setObjectName(QStringLiteral("mnuF8EET"));
     mnuF8EET->setEnabled(false);
     connect(mnuF8A6, &QAction::triggered, this, [this] { mnuF8A6Click(); });
@@ -84,10 +84,10 @@ void TFormU14::MenuF8Popup()
     // The rights of the book's table decide, as for every other book.
     mnuF8A6->setVisible(pravo(Tabulka, "FX"));
     mnuF8A6->setEnabled(radek || !f5key.isEmpty());
-    mnuF8A6->setText(f5key.isEmpty() ? txt("Zrušit (vymazat) doklad č. ") + k.nazev()
-                                     : txt("Zrušit (vymazat) označené (%1) doklady").arg(f5key.size()));
+    mnuF8A6->setText(f5key.isEmpty() ? txtStorno("Zrušit (vymazat) doklad č. ") + k.nazev()
+                                     : txtStorno("Zrušit (vymazat) označené (%1) doklady").arg(f5key.size()));
     const bool zauctovan = radek && !pFIBDataSet1->FieldText(QStringLiteral("DATUMUC")).trimmed().isEmpty();
-    mnuF8_A9->setText(txt("Nastavit ") + (zauctovan ? txt("\"nezaúčtováno\"") : txt("\"zaúčtováno\"")));
+    mnuF8_A9->setText(txtStorno("Nastavit ") + (zauctovan ? txtStorno("\"nezaúčtováno\"") : txtStorno("\"zaúčtováno\"")));
     mnuF8_A9->setVisible(!TH002.JU);
     mnuF8_A9->setEnabled(radek && pravo(Tabulka, "F9"));
 }
@@ -98,23 +98,23 @@ void TFormU14::mnuF8A6Click()
     QString popis;
     if (!f5key.isEmpty()) {
         for (const QString& o : std::as_const(f5key)) klice.push_back(pokl::KlicZOznaceni(o));
-        popis = txt("označených (%1) dokladů").arg(klice.size());
+        popis = txtStorno("označených (%1) dokladů").arg(klice.size());
     } else {
         const pokl::KlicPokladny k = klicRadku();
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
         if (registrovanEET(k)) {
-            ui::ShowMessage(txt("Doklad byl zapsán do EET, výmaz nelze provést !"));
+            ui::ShowMessage(txtStorno("Doklad byl zapsán do EET, výmaz nelze provést !"));
             return;
         }
         klice.push_back(k);
-        popis = txt("dokladu ") + k.nazev();
+        popis = txtStorno("dokladu ") + k.nazev();
     }
     if (!pravo(Tabulka, "FX")) {
-        ui::ShowMessage(txt("Nemáte oprávnění pro výmaz faktur !"));
+        ui::ShowMessage(txtStorno("Nemáte oprávnění pro výmaz faktur !"));
         return;
     }
-    if (!ui::QuestionDefaultNo(txt("Opravdu chcete provést výmaz ") + popis + txt(" ?\r")
-                               + txt("Tato akce je nevratná ! Zrušené doklady nelze obnovit !")))
+    if (!ui::QuestionDefaultNo(txtStorno("Opravdu chcete provést výmaz ") + popis + txtStorno(" ?\r")
+                               + txtStorno("Tato akce je nevratná ! Zrušené doklady nelze obnovit !")))
         return;
     const int radek = pFIBDataSet1->current();
     if (!ProvedUkon(pokl::UkonVymazu(klice, TH002.JU, popis))) return;
@@ -124,17 +124,17 @@ void TFormU14::mnuF8A6Click()
         pFIBDataSet1->FetchAll();
         pFIBDataSet1->setCurrent(qBound(0, radek, pFIBDataSet1->RecordCount() - 1));
     }
-    ui::ShowMessage(txt("Výmaz ") + popis + txt(" byl proveden !"));
+    ui::ShowMessage(txtStorno("Výmaz ") + popis + txtStorno(" byl proveden !"));
 }
 
 void TFormU14::mnuF8_A9Click()
 {
     if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
     if (!pravo(Tabulka, "F9")) {
-        ui::ShowMessage(txt("Nemáte oprávnění pro opravy !"));
+        ui::ShowMessage(txtStorno("Nemáte oprávnění pro opravy !"));
         return;
     }
-    if (!ui::Question(txt("Opravdu změnit stav zaúčtování pokladního dokladu ?"))) return;
+    if (!ui::Question(txtStorno("Opravdu změnit stav zaúčtování pokladního dokladu ?"))) return;
     pokl::StavDokladu s;
     s.klic = klicRadku();
     NactiDoklad(false);
