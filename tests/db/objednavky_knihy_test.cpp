@@ -122,6 +122,7 @@ TEST(ObjednavkyKnihy, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     knihytest::kopirujSkript(p, "s571.isq");
     knihytest::kopirujSkript(p, "s572.isq");
     knihytest::kopirujSkript(p, "s573.isq");
+    knihytest::kopirujSkript(p, "s574.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 80);
     knihytest::OverUpgradeKnihy(p, vzor, definice,

@@ -88,6 +88,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderSystemThePrintListsAndKeepsOwnOnes)
     p.odpovedi().clear();
     kopirujSkript(p, "s572.isq");
     kopirujSkript(p, "s573.isq");
+    kopirujSkript(p, "s574.isq");
     const QStringList s021 = tisky("S021"), s052 = tisky("S052");
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S021'"));
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S052'"));

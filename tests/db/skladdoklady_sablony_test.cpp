@@ -111,6 +111,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "s572.isq");
     knihytest::kopirujSkript(p, "s573.isq");
+    knihytest::kopirujSkript(p, "s574.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 60);
     knihytest::OverUpgradeKnihy(p, vzor, definice,

@@ -74,6 +74,7 @@ TEST(HeslaOprav, OldSystemDatabaseGetsDigestsWhenOpenedAndKeepsNoClearText)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), inst.programDir() + "updatedb/s571.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), inst.programDir() + "updatedb/s572.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), inst.programDir() + "updatedb/s573.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s574.isq"), inst.programDir() + "updatedb/s574.isq"));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;

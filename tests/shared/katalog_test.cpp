@@ -81,6 +81,7 @@ TEST(Katalog, TheUpgradeGivesAnOlderCatalogueItsKey)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), ins.updatedb() + "s573.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s574.isq"), ins.updatedb() + "s574.isq"));
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(ins.inst.h02().verzeSys, VerzeSysDB);

@@ -339,6 +339,7 @@ TEST_F(ModelTest, TheUpgradeBringsTheInvoiceBookDefinitionsAndKeepsOwnLayouts)
     skript("s571.isq");
     skript("s572.isq");
     skript("s573.isq");
+    skript("s574.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(sysDb(), "update HVER set VERZE = 565");
