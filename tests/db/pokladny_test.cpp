@@ -97,8 +97,9 @@ TEST(PokladniKnihy, TheSystemTemplateDefinesTheCashBookOverColumnsItReads)
     ASSERT_GE(d.f4pocet, 1);
     EXPECT_EQ(d.f4param[1].Nazev.str(), QStringLiteral("KNIHA,ZNAK,DOKLAD"));
     EXPECT_GE(d.f5poc, 10);
-    EXPECT_EQ(testsupport::pocet(sys(), QStringLiteral("select count(*) from HCF6 where TABULKA = 'H025'")), 0)
-        << "the cash prints come later";
+    EXPECT_EQ(testsupport::orezaneRadky(sys(), "select NAZEV from HCF6 where TABULKA = 'H025' order by PORADI"),
+              QStringList{QStringLiteral("TKNPOK01")})
+        << "the cash documents' print";
 
     const QSet<QString> h025 = sloupceTabulky("H025"), h026 = sloupceTabulky("H026");
     for (int i = 1; i <= d.f3pocet; ++i)

@@ -57,6 +57,7 @@ TFormU14::TFormU14(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     pokl::DefinujU026(U026);
     pokl::DefinujU026(U026F4);
     postavDetail();
+    postavMenuF8();
     datumZap = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
     popisPok.clear();
     const bool platce = TH002.PlatceDPH.str() != QLatin1String("N");
@@ -85,6 +86,7 @@ void TFormU14::postavDetail()
     l->addLayout(g);
     postavHlavu(g);
     postavRadky(l);
+    postavFaktury(l);
     auto* tl = new QHBoxLayout;
     l->addLayout(tl);
     const auto tlacitko = [&](QPushButton*& b, const char* jmeno, const char* text) {
@@ -107,14 +109,15 @@ void TFormU14::postavDetail()
     btnDPHKoef->setVisible(false);
     // Commands that come with later work: shown, but not offered yet.
     btnNaklady->setVisible(false);
-    btnFaktury->setEnabled(false);
+    connect(btnFaktury, &QPushButton::clicked, this, [this] { UkazFakturuSeznamu(); });
     connect(btnDPHF5, &QPushButton::clicked, this, [this] { PrepocetDPH(); });
     connect(btnNactiKurz, &QPushButton::clicked, this, [this] { NactiKurzDokladu(); });
 
     // Book commands of the list that come with later work.
     btnStav = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnStav"), txtU14("Stav pokladny"));
     btnZauctovat = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnZauctovat"), txtU14("Zaúčtovat"));
-    btnStav->setEnabled(false);
+    connect(btnStav, &QPushButton::clicked, this, [this] { btnStavClick(); });
+    // Posting one document from the list through the journal comes with the journal's cash tab.
     btnZauctovat->setEnabled(false);
 }
 
@@ -130,8 +133,7 @@ void TFormU14::StartProhlizeni()
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
     btnZrusit->setText(QStringLiteral("STORNO"));
-    // Storno and delete come with later work.
-    btnZrusit->setEnabled(false);
+    btnZrusit->setEnabled(true);
     for (QPushButton* b : {btnDPHF5, btnDPHKoef, btnNactiKurz, btnNaklady}) b->setVisible(false);
     ComboBox106->setEnabled(false);
     CheckBoxZaok->setChecked(false);
@@ -188,6 +190,7 @@ void TFormU14::StartPorizeni()
     CheckBoxPomer->setChecked(false);
     value1.clear();
     radekU026 = 0;
+    VycistiHledaniFaktur();
     for (QLineEdit* e : std::as_const(pole)) e->setReadOnly(e->property("jenCteni").toBool());
     pole.value(QStringLiteral("KNIHA"))->setReadOnly(bF9);
     ComboBox106->setEnabled(bF2);
@@ -397,14 +400,3 @@ void TFormU14::btnOpravitClick(QObject* sender)
     TFormH90::btnOpravitClick(sender);
 }
 
-void TFormU14::TestZrusit(bool& zrusit)
-{
-    // Storno and delete of cash documents come with later work.
-    zrusit = false;
-}
-
-void TFormU14::PripravDataTisk(int, const QString&, bool& konecTisk)
-{
-    // The cash prints come with their templates; the base prints any other.
-    konecTisk = false;
-}

@@ -10,11 +10,18 @@
 #include <QPersistentModelIndex>
 #include <QVariant>
 #include "books/formh90.h"
+#include "accounting/pokladny/fakturypokladny.h"
 #include "accounting/pokladny/zapispokladny.h"
 #include "documents/pokladni.h"
 #include "platform/memtable/memtable.h"
 
+class QAction;
 class QCheckBox;
+class QGroupBox;
+class QKeyEvent;
+class QRadioButton;
+class QStandardItemModel;
+class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -77,6 +84,42 @@ public:
     void btnZapsatClick(QObject* sender = nullptr) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
     void TestZrusit(bool& zrusit) override;
+
+    // ---- cancelling, deleting, the posting flag (formu14_storno.cpp)
+    QAction *mnuF8A6 = nullptr, *mnuF8_A9 = nullptr, *mnuF8EET = nullptr;
+    void MenuF8Popup();
+    void mnuF8A6Click();
+    void mnuF8_A9Click();
+    pokl::KlicPokladny klicRadku() const;
+
+    // ---- invoices the document pays (formu14_faktury.cpp)
+    QWidget* Panel13 = nullptr;
+    QLineEdit *EditFaktura = nullptr, *EditVarSym = nullptr, *EditNazev = nullptr, *EditKc = nullptr;
+    QCheckBox* CheckBox41 = nullptr;       // "Neuhrazené"
+    QGroupBox* RadioGroupFx = nullptr;     // "Úhrady faktur"
+    QRadioButton *rbPrijatych = nullptr, *rbVydanych = nullptr;
+    QTableView* DBGrid31 = nullptr;
+    QStandardItemModel* DatF = nullptr;
+    // The list searched (mode 1 by number, 2 symbol, 3 name, 4 open amount).
+    void NactiFaktury(int rezim, const QString& text, bool presne = false, const QString& smlouva = {});
+    void EditFakturaExit(QLineEdit* e, bool shift);
+    void VyberFakturu();
+    void UkazFakturuSeznamu();
+    void NastavDruhFaktur();
+    void VycistiHledaniFaktur();
+    bool vydaneFaktury() const;
+
+    // ---- the print of cash documents (formu14_tisk.cpp)
+    MemTable DatTisk{QStringLiteral("DatTisk")};
+    void TiskPokDoklRozsah(int zpus);
+    // The documents of book `kniha` (0: all) and sign `znak` (empty: both)
+    // dated `dat1` to `dat2`, numbered `dok1` to `dok2` (`dok1` 0: the marked ones).
+    void TiskPokDokl(int kniha, const QString& znak, int64_t dok1, int64_t dok2, const QDate& dat1, const QDate& dat2,
+                     int zpus);
+
+    // ---- "Stav pokladny" (formu14_stav.cpp)
+    void btnStavClick();
+    bool registrovanEET(const pokl::KlicPokladny& k) const;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     // ---- the document
@@ -123,6 +166,12 @@ protected:
 
 private:
     void postavDetail();
+    void postavMenuF8();
+    void postavFaktury(QVBoxLayout* l);
+    void ukazFaktury();
+    bool klavesaFaktur(QObject* o, QKeyEvent* k);
+    std::vector<pokl::FakturaKUhrade> fakturyF;
+    QList<int> radkyF;   // the invoice of each shown row
     void postavHlavu(class QGridLayout* g);
     void postavRadky(class QVBoxLayout* l);
     void navazRadky();

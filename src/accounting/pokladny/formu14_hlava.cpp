@@ -282,6 +282,7 @@ void TFormU14::ComboBox106Change()
     UrciCisloDokladu();
     const bool vydaj = znak == QLatin1Char('V');
     if (vydaj) CheckBoxEET->setChecked(false);
+    NastavDruhFaktur();
     if (!U025.IsEmpty()) {
         if (U025.state() == MemTable::State::Browse) U025.Edit();
         U025.FieldByName(QStringLiteral("ZNAK")).setAsString(QString(znak));
@@ -381,6 +382,8 @@ bool TFormU14::klavesaHlavy(QLineEdit* e, QKeyEvent* k)
 
 bool TFormU14::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == DBGrid31 || (o && o->property("rezimFaktur").isValid())) && e->type() == QEvent::KeyPress)
+        if (klavesaFaktur(o, static_cast<QKeyEvent*>(e))) return true;
     if (o == ComboBox106 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text().toUpper();

@@ -102,6 +102,45 @@ Zustatek StavPokladny(db::Transaction& tr, int kniha)
     return z;
 }
 
+std::vector<StavKnihy> StavHotovosti(db::Transaction& tr)
+{
+    std::vector<StavKnihy> v;
+    db::Query q(tr, QStringLiteral(
+                        "select Kod as Kniha, NazevKnihy, Mena, Ucet, PocStav, PocStavV,\n"
+                        "       (select sum(Castka) from H025 where (H025.Kniha = A.Kod) and (Znak = 'P')) as Prijmy,\n"
+                        "       (select sum(Castka) from H025 where (H025.Kniha = A.Kod) and (Znak = 'V')) as Vydaje,\n"
+                        "       (select sum(ValutyC) from H025 where (H025.Kniha = A.Kod) and (Znak = 'P')) as PrijmyV,\n"
+                        "       (select sum(ValutyC) from H025 where (H025.Kniha = A.Kod) and (Znak = 'V')) as VydajeV,\n"
+                        "       (select max(Datum) from H025 where (H025.Kniha = A.Kod)) as MaxDatum\n"
+                        "  from H015 A\n where TypKnihy = 'PP'\n order by Kod"));
+    q.ExecQuery();
+    const auto castka = [&q](const char* pole) {
+        const auto f = q.FieldByName(QLatin1String(pole));
+        return f.isNull() ? Currency() : f.AsCurrency();
+    };
+    for (; !q.Eof(); q.Next()) {
+        StavKnihy s;
+        s.kniha = int(q.FieldByName(QStringLiteral("KNIHA")).AsInt64());
+        s.nazev = q.FieldByName(QStringLiteral("NAZEVKNIHY")).AsString().trimmed();
+        s.mena = q.FieldByName(QStringLiteral("MENA")).isNull() ? QString() : q.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
+        s.ucet = q.FieldByName(QStringLiteral("UCET")).isNull() ? QString() : q.FieldByName(QStringLiteral("UCET")).AsString().trimmed();
+        s.pocStav = castka("POCSTAV");
+        s.prijmy = castka("PRIJMY");
+        s.vydaje = castka("VYDAJE");
+        s.pocStavV = castka("POCSTAVV");
+        // A CZK book has no currency movements, whatever its documents carried.
+        if (UpravMenu(s.mena) != QLatin1String("CZK")) {
+            s.prijmyV = castka("PRIJMYV");
+            s.vydajeV = castka("VYDAJEV");
+        }
+        s.zustatek = s.pocStav + s.prijmy - s.vydaje;
+        s.zustatekV = s.pocStavV + s.prijmyV - s.vydajeV;
+        if (!q.FieldByName(QStringLiteral("MAXDATUM")).isNull()) s.maxDatum = q.FieldByName(QStringLiteral("MAXDATUM")).AsDate();
+        v.push_back(s);
+    }
+    return v;
+}
+
 Currency ZustatekKnihy(const KnihaPokladny& k, const Zustatek& z)
 {
     return UpravMenu(k.mena) == QLatin1String("CZK") ? z.kc : z.cm;

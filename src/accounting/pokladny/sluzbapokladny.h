@@ -5,6 +5,7 @@
 // the same external number, and the check before a document is written.
 // Everything reads in the transaction it is given and never commits.
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,18 @@ struct Zustatek {
     Currency kc, cm;
 };
 Zustatek StavPokladny(db::Transaction& tr, int kniha);
+// The overview "Stav hotovosti": for every cash book its opening balance,
+// receipts, expenditures and balance in CZK and in its currency (0 receipts
+// and expenditures in currency for a CZK book), and its latest document's date.
+struct StavKnihy {
+    int kniha = 0;
+    QString nazev, mena, ucet;
+    Currency pocStav, prijmy, vydaje, zustatek;
+    Currency pocStavV, prijmyV, vydajeV, zustatekV;
+    QDate maxDatum;
+};
+std::vector<StavKnihy> StavHotovosti(db::Transaction& tr);
+
 // The balance the head shows while a document is entered: in CZK for a CZK
 // book, else in the book's currency.
 Currency ZustatekKnihy(const KnihaPokladny& k, const Zustatek& z);

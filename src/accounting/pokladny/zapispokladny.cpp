@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QThread>
 #include <QUuid>
+#include <optional>
 #include "accounting/pokladny/sluzbapokladny.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
@@ -20,6 +21,7 @@ namespace {
 
 using doklad::HlavaPokladny;
 using doklad::RadekPokladny;
+using doklad::Sazby;
 
 const QString kKlic = QStringLiteral("  WHERE (KNIHA = :KNIHA) AND (ZNAK = :ZNAK) AND (DOKLAD = :DOKLAD)");
 
@@ -400,20 +402,174 @@ void vlozV022(TTransakceKnihy& t, db::Query& q, const HlavaPokladny& h, const Ra
     t.Proved(q);
 }
 
-void vlozH080(db::Transaction& tr, const HlavaPokladny& h, const StavZapisu& s, const ParametryZapisu& p)
+void vlozH080(db::Transaction& tr, const HlavaPokladny& h, const StavZapisu& s, const ParametryZapisu& p,
+              const QString& text = {})
 {
     db::Query q(tr, QStringLiteral("INSERT INTO H080 (Kniha,Znak,Doklad,Text,Datum,Popis,NazevDO,Castka,CU)\n"
                                    "  VALUES (:Kniha,:Znak,:Doklad,:Text,:Datum,:Popis,:NazevDO,:Castka,:CU)"));
     q.ParamByName(QStringLiteral("Kniha")).setInteger(h.kniha);
     q.ParamByName(QStringLiteral("Znak")).setString(QString(h.znak));
     q.ParamByName(QStringLiteral("Doklad")).setInt64(h.doklad);
-    q.ParamByName(QStringLiteral("Text")).setString((s.nova ? QStringLiteral("zápis") : QStringLiteral("oprava"))
-                                                    + QStringLiteral(" dokladu"));
+    q.ParamByName(QStringLiteral("Text")).setString(!text.isEmpty() ? text
+                                                    : (s.nova ? QStringLiteral("zápis") : QStringLiteral("oprava"))
+                                                          + QStringLiteral(" dokladu"));
     datumNeboNull(q.ParamByName(QStringLiteral("Datum")), h.datum);
     q.ParamByName(QStringLiteral("Popis")).setString(h.popis);
     q.ParamByName(QStringLiteral("NazevDO")).setString(h.nazevDO);
     q.ParamByName(QStringLiteral("Castka")).setCurrency(h.castka);
     q.ParamByName(QStringLiteral("CU")).setInteger(p.cu);
+    q.ExecQuery();
+}
+
+// The journal rows of a document posted at its write: one row per line,
+// a VAT row for a line with VAT, two rows for a line of self-assessed VAT.
+class ZauctovaniPokladny {
+public:
+    ZauctovaniPokladny(db::Transaction& tr, const HlavaPokladny& h, const Sazby& sazby, int cu)
+        : tr_(tr), h_(h), sazby_(sazby),
+          q_(tr, QStringLiteral("INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,"
+                                "ANALM,VYKONM,ZAKAZKAM,FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CM,MENA,KURZ,KOEFKURZU,"
+                                "VARSYM,DATPLATBY,GUID,CU)\n"
+                                "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,:FAKTURAM,"
+                                ":STREDM,:ANALM,:VYKONM,:ZAKAZKAM,:FAKTURAD,:STREDD,:ANALD,:VYKOND,:ZAKAZKAD,:KC,:CM,"
+                                ":MENA,:KURZ,:KOEFKURZU,:VARSYM,:DATPLATBY,:GUID,:CU)"))
+    {
+        db::Query u(tr, QStringLiteral("select UCET from H015 where (TYPKNIHY = 'PP') and (KOD = :KOD)"));
+        u.ParamByName(QStringLiteral("KOD")).setInteger(h.kniha);
+        u.ExecQuery();
+        if (!u.Eof() && !u.field(0).isNull()) pokladna_ = u.field(0).AsString().trimmed();
+        q_.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojDokladu(h.znak));
+        q_.ParamByName(QStringLiteral("DOKLAD")).setInt64(KlicDokladu(h.kniha, h.doklad));
+        datumNeboNull(q_.ParamByName(QStringLiteral("DATUM")), h.datum);
+        datumNeboNull(q_.ParamByName(QStringLiteral("DATPLATBY")), h.datum);
+        q_.ParamByName(QStringLiteral("OBDOBI")).setInteger(h.obdobi);
+        q_.ParamByName(QStringLiteral("DP")).setString(QStringLiteral("00"));
+        q_.ParamByName(QStringLiteral("MENA")).setString(h.mena);
+        q_.ParamByName(QStringLiteral("KURZ")).setCurrency(h.kurz);
+        q_.ParamByName(QStringLiteral("KOEFKURZU")).setInteger(1);
+        q_.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    }
+
+    void Radek(const RadekPokladny& r)
+    {
+        radekDokladu(r);
+        const bool prijem = h_.znak == QLatin1Char('P');
+        const TypDPH typ = typDPH(r.typDPH);
+        const QString textDPH = (QStringLiteral("DPH - ") + r.popis).left(30);
+        if (typ.r2 <= 0) {
+            if (!r.kcdph.isZero()) {
+                if (prijem) zapis(pokladna_, typ.ucetDPH, textDPH, r.kcdph, Currency());
+                else zapis(typ.ucetDPH, pokladna_, textDPH, r.kcdph, Currency());
+            }
+        } else {
+            const Currency dph = doklad::DPHRadkuPokladny(r.kcbd, sazbaPrenesene(r.typDPH));
+            if (!dph.isZero()) {
+                const QString ucet = typ.nalezen ? typ.ucetDPH : QStringLiteral("343321");
+                zapis(ucet, pokladna_, textDPH, dph, Currency());
+                zapis(ucet.left(3) + typ.r2Text, pokladna_, textDPH, -dph, Currency());
+            }
+        }
+        if (prijem) zapis(pokladna_, r.ucet, r.popis.left(30), r.kcbd, r.valuty);
+        else zapis(r.ucet, pokladna_, r.popis.left(30), r.kcbd, r.valuty);
+    }
+
+private:
+    struct TypDPH {
+        bool nalezen = false;
+        QString ucetDPH, r2Text;
+        int r2 = 0;
+    };
+
+    TypDPH typDPH(const QString& kod)
+    {
+        const auto i = typy_.constFind(kod);
+        if (i != typy_.constEnd()) return *i;
+        TypDPH t;
+        db::Query q(tr_, QStringLiteral("select UCETDPH, R2 from HC06 where TYPDPH = :TYPDPH"));
+        q.ParamByName(QStringLiteral("TYPDPH")).setString(kod.trimmed());
+        q.ExecQuery();
+        if (!q.Eof()) {
+            t.nalezen = true;
+            t.ucetDPH = q.field(0).isNull() ? QString() : q.field(0).AsString().trimmed();
+            t.r2Text = q.field(1).isNull() ? QString() : q.field(1).AsString().trimmed();
+            bool ok = false;
+            const int n = t.r2Text.toInt(&ok);
+            t.r2 = ok ? n : 0;
+        }
+        typy_.insert(kod, t);
+        return t;
+    }
+
+    // The rate of self-assessed VAT by the third digit of the type: 8 the
+    // second reduced rate, 5 and above the reduced rate, else the basic one.
+    Currency sazbaPrenesene(const QString& typ) const
+    {
+        const QChar c = typ.size() > 2 ? typ.at(2) : QChar();
+        if (!c.isDigit()) return sazby_.dph2;
+        const int n = c.digitValue();
+        return n == 8 ? sazby_.dph3 : n >= 5 ? sazby_.dph1 : sazby_.dph2;
+    }
+
+    void radekDokladu(const RadekPokladny& r)
+    {
+        for (const char* p : {"FAKTURAM", "FAKTURAD"}) {
+            if (r.faktura) q_.ParamByName(QLatin1String(p)).setInt64(*r.faktura);
+            else q_.ParamByName(QLatin1String(p)).setNull();
+        }
+        for (const char* p : {"ZAKAZKAM", "ZAKAZKAD"}) {
+            if (r.zakazka) q_.ParamByName(QLatin1String(p)).setInt64(*r.zakazka);
+            else q_.ParamByName(QLatin1String(p)).setNull();
+        }
+        q_.ParamByName(QStringLiteral("STREDM")).setString(r.stred);
+        q_.ParamByName(QStringLiteral("STREDD")).setString(r.stred);
+        q_.ParamByName(QStringLiteral("ANALM")).setString(r.anal);
+        q_.ParamByName(QStringLiteral("ANALD")).setString(r.anal);
+        q_.ParamByName(QStringLiteral("VYKONM")).setString(r.vykon);
+        q_.ParamByName(QStringLiteral("VYKOND")).setString(r.vykon);
+        if (r.varSym.trimmed().isEmpty()) q_.ParamByName(QStringLiteral("VARSYM")).setNull();
+        else q_.ParamByName(QStringLiteral("VARSYM")).setInt64(jakoCislo(r.varSym));
+        q_.ParamByName(QStringLiteral("GUID")).setString(r.guid);
+    }
+
+    void zapis(const QString& ucetM, const QString& ucetD, const QString& text, Currency kc, Currency cm)
+    {
+        q_.ParamByName(QStringLiteral("RADEK")).setInteger(++radek_);
+        q_.ParamByName(QStringLiteral("UCETM")).setString(ucetM);
+        q_.ParamByName(QStringLiteral("UCETD")).setString(ucetD);
+        q_.ParamByName(QStringLiteral("POZNAMKA")).setString(text);
+        q_.ParamByName(QStringLiteral("KC")).setCurrency(kc);
+        q_.ParamByName(QStringLiteral("CM")).setCurrency(cm);
+        q_.ExecQuery();
+    }
+
+    db::Transaction& tr_;
+    const HlavaPokladny& h_;
+    Sazby sazby_;
+    db::Query q_;
+    QString pokladna_;
+    QHash<QString, TypDPH> typy_;
+    int radek_ = 0;
+};
+
+void smazZauctovani(db::Transaction& tr, QChar znak, int kniha, int64_t doklad)
+{
+    db::Query q(tr, QStringLiteral("DELETE FROM H052\n  WHERE (ZDROJ = :ZDROJ) AND (DOKLAD = :DOKLAD)"));
+    q.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojDokladu(znak));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(KlicDokladu(kniha, doklad));
+    q.ExecQuery();
+}
+
+void vlozH079(db::Transaction& tr, const HlavaPokladny& h, const QString& text, int cu)
+{
+    db::Query q(tr, QStringLiteral("INSERT INTO H079 (Zdroj,Doklad,Text,Datum,Obdobi,Kc,CU)\n"
+                                   "  VALUES (:Zdroj,:Doklad,:Text,:Datum,:Obdobi,:Kc,:CU)"));
+    q.ParamByName(QStringLiteral("Zdroj")).setString(ZdrojDokladu(h.znak));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(KlicDokladu(h.kniha, h.doklad));
+    q.ParamByName(QStringLiteral("Text")).setString(text);
+    datumNeboNull(q.ParamByName(QStringLiteral("Datum")), h.datum);
+    q.ParamByName(QStringLiteral("Obdobi")).setInteger(h.obdobi);
+    q.ParamByName(QStringLiteral("Kc")).setCurrency(h.castka);
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
     q.ExecQuery();
 }
 
@@ -458,8 +614,13 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
         if (h.doklad <= 0)
             throw TChybaKnihy(QString(), QStringLiteral("cash document number %1").arg(h.doklad));
         if (p.jednoduche) h.datumUc = h.datum;
-        // Direct posting of the document (PKZapisPol '1') comes with the cash
-        // posting: its journal rows and posting history are not written yet.
+        // Posted at its write: the journal rows are written anew each time,
+        // and the document counts as posted on its own date.
+        const bool zauctovat = p.pkZapisPol.trimmed() == QLatin1String("1");
+        if (zauctovat) {
+            smazZauctovani(t.rok, puvZnak, h.kniha, h.doklad);
+            h.datumUc = h.datum;
+        }
 
         if (t.dalsiRok && !s.nova) smazUhradyDalsihoRoku(t.rok, *t.dalsiRok, h.kniha, puvZnak, h.doklad);
         for (const char* tab : {"H026", "H025"}) {
@@ -497,8 +658,11 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
         vlozHlavu(t, h, s, p);
         PrikazyRadku prikazy(t);
         TypyDPH typy(t.rok);
+        std::optional<ZauctovaniPokladny> denik;
+        if (zauctovat) denik.emplace(t.rok, h, d.nastaveni().sazby, p.cu);
         for (const RadekPokladny& r : radky) {
             vlozRadek(prikazy.h026, h, r);
+            if (denik) denik->Radek(r);
             if (platiFakturu(r)) {
                 if (t.dalsiRok) vlozUhraduDalsiRok(*t.dalsiRok, h, r, p);
                 vlozHistoriiUhrady(t, h, r, s, p);
@@ -507,6 +671,9 @@ VysledekZapisu ZapisPokladniDoklad(TTransakceKnihy& t, doklad::TPokladniDoklad& 
             if (r.zakazka && *r.zakazka > 0) vlozV022(t, prikazy.v022, h, r, typy);
         }
         vlozH080(t.rok, h, s, p);
+        if (zauctovat)
+            vlozH079(t.rok, h, (s.nova ? QStringLiteral("zápis") : QStringLiteral("oprava")) + QStringLiteral(" dokladu "),
+                     p.cu);
         // The cost allocations of the document (keyed by the source 'P' + its
         // sign and the key number) come with the real-estate module.
         if (t.dalsiRok) prenesPocatecniStav(t.rok, *t.dalsiRok, h.kniha);
@@ -572,6 +739,193 @@ TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d,
     }
     else if (vysledek) *vysledek = v;
     return r;
+}
+
+} // namespace pokl
+
+namespace pokl {
+
+QString KlicPokladny::nazev() const
+{
+    return QString::number(kniha) + QLatin1Char('-') + znak + QLatin1Char('-') + QString::number(doklad);
+}
+
+KlicPokladny KlicZOznaceni(const QString& oznaceni)
+{
+    KlicPokladny k;
+    const int i = oznaceni.indexOf(QStringLiteral("++"));
+    if (i < 0) return k;
+    bool ok = false;
+    k.kniha = oznaceni.left(i).trimmed().toInt(&ok);
+    if (!ok) k.kniha = 0;
+    const QString zbytek = oznaceni.mid(i + 2);
+    if (!zbytek.isEmpty()) k.znak = zbytek.at(0).toUpper();
+    const int j = zbytek.indexOf(QStringLiteral("++"));
+    k.doklad = j < 0 ? 0 : jakoCislo(zbytek.mid(j + 2));
+    return k;
+}
+
+QString OdmitnutiStorna(const KlicPokladny& k, Currency castka, const QString& popis, bool eet)
+{
+    if (castka.isZero() && popis.startsWith(QLatin1String("*STORNO*")))
+        return QStringLiteral("Pokladní doklad ") + k.nazev() + QStringLiteral(" již byl vystornován !");
+    if (k.znak == QLatin1Char('P') && eet) return QStringLiteral("Doklad byl zapsán do EET, storno nelze provést !");
+    return {};
+}
+
+TUkonKnihy UkonStorna(const doklad::TPokladniDoklad& d, bool jednoduche, int cu, bool dalsiRok)
+{
+    const HlavaPokladny h = d.hlava();
+    const std::vector<RadekPokladny> radky = d.radky();
+    const KlicPokladny k{h.kniha, h.znak, h.doklad};
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("STORNO pokladního dokladu");
+    u.klice = k.nazev();
+    u.rutina = QStringLiteral("TFormU14.btnZrusitClick");
+    u.kliceChyby = [n = k.nazev()] { return n; };
+    u.zprava = QStringLiteral("STORNO pokladního dokladu se nepovedlo zapsat !");
+    u.dalsiRok = dalsiRok;
+    u.prace = [h, radky, jednoduche, cu](TTransakceKnihy& t) {
+        const QString popis = (QStringLiteral("*STORNO* ") + h.popis).left(40);
+        if (t.dalsiRok) smazUhradyDalsihoRoku(t.rok, *t.dalsiRok, h.kniha, h.znak, h.doklad);
+        {
+            db::Query q(t.rok, QStringLiteral("UPDATE H025 SET\n  POPIS     = :POPIS,\n  CASTKA    = 0,\n  CASTKADPH = 0,\n"
+                                              "  VALUTYC   = 0,\n  OBDOBIDPH = 0,\n  OBDOBIKH  = 0,\n  DatumUc = null,\n"
+                                              "  BP        = 'A'\n")
+                                   + kKlic);
+            q.ParamByName(QStringLiteral("POPIS")).setString(popis);
+            nastavKlic(q, h.kniha, h.znak, h.doklad);
+            q.ExecQuery();
+            if (q.RowsAffected() == 0)
+                throw TChybaKnihy(QString(), QStringLiteral("cash document %1 not found").arg(h.doklad));
+        }
+        {
+            db::Query q(t.rok, QStringLiteral("UPDATE H026 SET\n  POPIS     = :POPIS,\n  KCBD      = 0,\n  KCDPH     = 0,\n"
+                                              "  VALUTY    = 0\n")
+                                   + kKlic);
+            q.ParamByName(QStringLiteral("POPIS")).setString(popis);
+            nastavKlic(q, h.kniha, h.znak, h.doklad);
+            q.ExecQuery();
+        }
+        const QString mena = menaDokladu(h);
+        for (const RadekPokladny& r : radky) {
+            if (!platiFakturu(r)) continue;
+            const QString tabulka = r.typFakt == QLatin1String("FP") ? QStringLiteral("H072") : QStringLiteral("H074");
+            QString text = QStringLiteral("storno úhrady - pokladní doklad ") + QString::number(h.kniha) + QLatin1Char('-')
+                           + h.znak + QLatin1Char('-') + QString::number(h.doklad) + QStringLiteral(" částka ")
+                           + format::formatN(r.kcbd, 12) + QStringLiteral(" ze dne ")
+                           + h.datum.toString(QStringLiteral("d.M.yyyy"));
+            if (mena != QLatin1String("CZK")) text += QStringLiteral(" / ") + format::formatN(r.valuty, 12) + QLatin1Char(' ') + mena;
+            for (db::Transaction* tr : {&t.rok, t.dalsiRok}) {
+                if (!tr) continue;
+                db::Query q(*tr, QStringLiteral("INSERT INTO %1 (FAKTURA,TEXT,CU)  VALUES (:FAKTURA,:TEXT,:CU)").arg(tabulka));
+                q.ParamByName(QStringLiteral("FAKTURA")).setInt64(*r.faktura);
+                q.ParamByName(QStringLiteral("TEXT")).setString(text.left(80));
+                q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+                q.ExecQuery();
+            }
+        }
+        if (jednoduche) {
+            db::Query q(t.rok, QStringLiteral("UPDATE H042 SET\n  POZNAMKA  = substring(('*STORNO*' || POZNAMKA) from 1 for 50),\n"
+                                              "  CASTKA    = 0,\n  DPH       = 0\n"
+                                              " WHERE (KOD = :KOD) AND (TYP = :TYP) AND (DOKLAD = :DOKLAD)"));
+            q.ParamByName(QStringLiteral("KOD")).setInteger(h.kniha);
+            q.ParamByName(QStringLiteral("TYP")).setString(QString(h.znak));
+            q.ParamByName(QStringLiteral("DOKLAD")).setInt64(h.doklad);
+            q.ExecQuery();
+        } else {
+            smazZauctovani(t.rok, h.znak, h.kniha, h.doklad);
+            db::Query q(t.rok, QStringLiteral("insert into H079 (Zdroj,Doklad,Text,CU)\n  values (:Zdroj,:Doklad,:Text,:CU)"));
+            q.ParamByName(QStringLiteral("Zdroj")).setString(ZdrojDokladu(h.znak));
+            q.ParamByName(QStringLiteral("Doklad")).setInt64(KlicDokladu(h.kniha, h.doklad));
+            q.ParamByName(QStringLiteral("Text")).setString(QStringLiteral("Storno zaúčtování při stornu pokladního dokladu"));
+            q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+            q.ExecQuery();
+        }
+        StavZapisu s;
+        ParametryZapisu p;
+        p.cu = cu;
+        vlozH080(t.rok, h, s, p, QStringLiteral("storno dokladu"));
+    };
+    return u;
+}
+
+TUkonKnihy UkonVymazu(const std::vector<KlicPokladny>& klice, bool jednoduche, const QString& popis)
+{
+    QStringList seznam;
+    for (const KlicPokladny& k : klice) seznam << KliceDokladu(k.kniha, k.znak, k.doklad);
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("TFormU14.mnuF8A6Click");
+    u.popis = QStringLiteral("Výmaz dokladů");
+    u.seznam = seznam.join(QLatin1Char(';'));
+    u.rutina = QStringLiteral("TFormU14.mnuF8A6Click");
+    u.zprava = QStringLiteral("Nepodařilo se provést výmaz ") + popis + QStringLiteral(" !");
+    u.prace = [klice, jednoduche](TTransakceKnihy& t) {
+        for (const KlicPokladny& k : klice) {
+            if (jednoduche) {
+                db::Query q(t.rok, QStringLiteral("delete from H042\n where Typ = :Typ\n   and Kod = :Kod\n   and Doklad = :Doklad"));
+                q.ParamByName(QStringLiteral("Typ")).setString(QString(k.znak));
+                q.ParamByName(QStringLiteral("Kod")).setInteger(k.kniha);
+                q.ParamByName(QStringLiteral("Doklad")).setInt64(k.doklad);
+                q.ExecQuery();
+            }
+            for (const char* tab : {"H026", "H025"}) {
+                db::Query q(t.rok, QStringLiteral("delete from %1\n where Kniha = :Kniha\n   and Znak = :Znak\n   and Doklad = :Doklad")
+                                       .arg(QLatin1String(tab)));
+                q.ParamByName(QStringLiteral("Kniha")).setInteger(k.kniha);
+                q.ParamByName(QStringLiteral("Znak")).setString(QString(k.znak));
+                q.ParamByName(QStringLiteral("Doklad")).setInt64(k.doklad);
+                q.ExecQuery();
+            }
+        }
+    };
+    return u;
+}
+
+TUkonKnihy UkonZauctovano(const StavDokladu& s, int cu)
+{
+    const bool zauctovat = !s.datumUc.isValid();
+    const QString stav = zauctovat ? QStringLiteral("A") : QStringLiteral("N");
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormU14.mnuF8_A9Click");
+    u.kliceChyby = [k = s.klic] { return KliceDokladu(k.kniha, k.znak, k.doklad); };
+    u.zprava = QStringLiteral("Nepodařilo se změnit stav zaúčtování pokladního dokladu -> ") + stav + QStringLiteral(" !");
+    u.prace = [s, cu, zauctovat, stav](TTransakceKnihy& t) {
+        // The flag says what the journal holds: posted only with the
+        // document's journal rows, not posted only without them.
+        db::Query j(t.rok, QStringLiteral("select count(*) from H052 where (ZDROJ = :ZDROJ) and (DOKLAD = :DOKLAD)"));
+        j.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojDokladu(s.klic.znak));
+        j.ParamByName(QStringLiteral("DOKLAD")).setInt64(KlicDokladu(s.klic.kniha, s.klic.doklad));
+        j.ExecQuery();
+        const bool vDeniku = j.field(0).AsInt64() > 0;
+        j.Close();
+        if (zauctovat && !vDeniku)
+            throw TChybaKnihy(QStringLiteral("Doklad nemá řádky v účetním deníku, nelze jej označit jako zaúčtovaný !"),
+                              QStringLiteral("no journal rows"));
+        if (!zauctovat && vDeniku)
+            throw TChybaKnihy(QStringLiteral("Doklad má řádky v účetním deníku, nelze jej označit jako nezaúčtovaný !"),
+                              QStringLiteral("journal rows exist"));
+        db::Query q(t.rok, QStringLiteral("update H025 set\n  DatumUc = :DatumUc\n where Kniha = :Kniha\n   and Znak = :Znak\n"
+                                          "   and Doklad = :Doklad"));
+        datumNeboNull(q.ParamByName(QStringLiteral("DatumUc")), zauctovat ? s.datum : QDate());
+        q.ParamByName(QStringLiteral("Kniha")).setInteger(s.klic.kniha);
+        q.ParamByName(QStringLiteral("Znak")).setString(QString(s.klic.znak));
+        q.ParamByName(QStringLiteral("Doklad")).setInt64(s.klic.doklad);
+        q.ExecQuery();
+        HlavaPokladny h;
+        h.kniha = s.klic.kniha;
+        h.znak = s.klic.znak;
+        h.doklad = s.klic.doklad;
+        h.datum = s.datum;
+        h.popis = s.popis;
+        h.nazevDO = s.nazevDO;
+        h.castka = s.castka;
+        StavZapisu st;
+        ParametryZapisu p;
+        p.cu = cu;
+        vlozH080(t.rok, h, st, p, QStringLiteral("změna stavu zaúčtování dokladu -> ") + stav);
+    };
+    return u;
 }
 
 } // namespace pokl

@@ -91,3 +91,50 @@ TVysledekUkonu ProvedZapis(TProvadecUkonu& provadec, doklad::TPokladniDoklad& d,
                            const ParametryZapisu& p, bool dalsiRok, VysledekZapisu* vysledek = nullptr);
 
 } // namespace pokl
+
+namespace pokl {
+
+// ---- cancelling, deleting and the posting flag
+
+// A cash document as the list row names it.
+struct KlicPokladny {
+    int kniha = 0;
+    QChar znak = QLatin1Char('P');
+    int64_t doklad = 0;
+    QString nazev() const;   // book-sign-number
+};
+// A marked key book++sign++number: book and number 0 where not numbers.
+KlicPokladny KlicZOznaceni(const QString& oznaceni);
+
+// Why the cancellation of a list row is refused (empty when it is not): a
+// row of amount 0 whose text begins "*STORNO*" was cancelled already; a
+// receipt registered with EET (`eet`) keeps its amounts.
+QString OdmitnutiStorna(const KlicPokladny& k, Currency castka, const QString& popis, bool eet);
+
+// The cancellation of stored document `d` (read as stored) as one piece of
+// work: the head and lines zeroed under the text "*STORNO* " + text, the
+// invoice payments withdrawn with a history row each, the single-entry rows
+// zeroed, the journal rows of a double-entry firm removed with the posting
+// history "Storno zaúčtování při stornu pokladního dokladu", the document's
+// history "storno dokladu"; in an archive year the next year's payments too.
+TUkonKnihy UkonStorna(const doklad::TPokladniDoklad& d, bool jednoduche, int cu, bool dalsiRok);
+
+// The deletion of documents `klice` for good (their lines and, in a
+// single-entry firm, their single-entry rows): `popis` names them in the
+// messages. Journal rows and histories stay.
+TUkonKnihy UkonVymazu(const std::vector<KlicPokladny>& klice, bool jednoduche, const QString& popis);
+
+// The posting flag of a document switched by hand: to posted on its date
+// when it is not, else to not posted; with the history row "změna stavu
+// zaúčtování dokladu -> " A or N. Refused (TChybaKnihy) when the journal
+// says otherwise: a document is marked posted only with its journal rows,
+// and not posted only without them.
+struct StavDokladu {
+    KlicPokladny klic;
+    QDate datum, datumUc;
+    QString popis, nazevDO;
+    Currency castka;
+};
+TUkonKnihy UkonZauctovano(const StavDokladu& s, int cu);
+
+} // namespace pokl

@@ -1,0 +1,186 @@
+// The print of cash documents: F6 "Pokladní doklady" in the cash book, the
+// range asked for, the receipts printed by their template into a PDF read
+// back with their amounts in words; a range with nothing in it says so; the
+// marked documents are taken by their whole key; amounts in words.
+#include "accounting/pokladny/formu14_okno.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include "accounting/pokladny/formud7.h"
+#include "accounting/pokladny/tiskpokladny.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "reports/nahled.h"
+#include "shared/dialogs/formhdl.h"
+#include "shared/dialogs/formtd1.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/soubory.h"
+
+namespace formu14_test {
+
+namespace {
+
+Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+// The preview saved as a PDF through "Uložit do PDF", then closed.
+testsupport::ModalniSkript::Krok ulozNahled(const QString& slozka, const QString& jmeno)
+{
+    return [=](QWidget* w) {
+        auto* n = qobject_cast<TFormSestP*>(w);
+        ASSERT_TRUE(n) << "not the preview: " << w->metaObject()->className();
+        QAction* ulozit = nullptr;
+        for (QAction* a : n->findChildren<QAction*>())
+            if (a->text().remove(QLatin1Char('&')) == u("Uložit do PDF")) ulozit = a;
+        ASSERT_TRUE(ulozit && ulozit->isEnabled());
+        testsupport::ModalniSkript ulozeni;
+        ulozeni.pak([=](QWidget* d) {
+            auto* s = qobject_cast<TFormHDL*>(d);
+            ASSERT_TRUE(s) << d->metaObject()->className();
+            s->Edit1->setText(jmeno);
+            s->Edit2->setText(slozka);
+            QTest::mouseClick(s->btnOK, Qt::LeftButton);
+        });
+        ulozit->trigger();
+        n->reject();
+    };
+}
+
+} // namespace
+
+TEST(CastkaSlovy, WholeCrownsInCzechWords)
+{
+    const std::pair<const char*, const char*> pripady[] = {
+        {"0", "nula="},
+        {"1", "jedna="},
+        {"120.90", "stodvacet="},
+        {"1210", "jedentisícdvěstědeset="},
+        {"2000", "dvatisíce="},
+        {"5017", "pěttisícsedmnáct="},
+        {"22345", "dvacetdvatisíce" "třistačtyřicetpět="},
+        {"1000000", "jedenmilion="},
+        {"3400000", "třimilionyčtyřistatisíc="},
+        {"-45", "minusčtyřicetpět="},
+    };
+    for (const auto& [castka, slovy] : pripady)
+        EXPECT_EQ(pokl::CastkaSlovy(kc(castka)), QString::fromUtf8(slovy)) << castka;
+}
+
+class TiskPokladny : public OknoPokladny {
+protected:
+    void prijem(const char* castka)
+    {
+        nova();
+        k->ComboBox106->setFocus();
+        QTest::keyClicks(k->ComboBox106, QStringLiteral("p"));
+        zpracuj();
+        bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+        bunka(QStringLiteral("POPIS"), u("Tržba hotově"));
+        bunka(QStringLiteral("KCBD"), QString::fromLatin1(castka));
+        p.odpovedi().fallback = ui::No;
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        zpracuj();
+        QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+        zpracuj();
+    }
+    // F6, "Pokladní doklady" to the preview, the range typed into the print
+    // dialog; `nahled` the step that takes the preview (none: no preview expected).
+    void tiskni(const QString& od, const QString& do_, testsupport::ModalniSkript::Krok nahled)
+    {
+        k->PageControl1->setCurrentWidget(k->TabList1);
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TKNPOK01")) break;
+            ASSERT_LT(i, d->ListBox1->count()) << "no TKNPOK01 among the reports of H025";
+            d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak([=](QWidget* w) {
+            auto* d = qobject_cast<TFormUD7*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Tisk pokladních dokladů"));
+            EXPECT_EQ(d->DBEdit3->text(), QStringLiteral("1"));
+            EXPECT_FALSE(d->CheckBoxOzn->isChecked());
+            d->DBEdit4->setText(QStringLiteral("P"));
+            d->DBEdit5->setText(od);
+            d->DBEdit6->setText(do_);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        if (nahled) s.pak(nahled);
+        testsupport::UzivatelskyProgram::klavesa(Qt::Key_F6);
+        zpracuj();
+    }
+};
+
+TEST_F(TiskPokladny, ReceiptsOfARangePrintWithTheirAmountsInWords)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    prijem("50");
+    prijem("120");
+    prijem("1210");
+    ASSERT_EQ(radky(u("select DOKLAD, CASTKA from H025 where ZNAK = 'P' order by DOKLAD")),
+              (QStringList{u("1|50"), u("2|120"), u("3|1210")}))
+        << zpravy().toStdString();
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    tiskni(QStringLiteral("2"), QStringLiteral("3"), ulozNahled(vystup.path(), QStringLiteral("pokladna")));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+    const QString pdf = QDir(vystup.path()).filePath(QStringLiteral("pokladna.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy().toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : {u("Příjmový pokladní doklad"), u("P-1-2"), u("P-1-3"), u("Tržba hotově"), u("Slovy"),
+                              u("stodvacet="), u("jedentisícdvěstědeset=")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("P-1-1"))) << "the receipt before the range stays out";
+    EXPECT_FALSE(text.contains(u("padesát="))) << text.toStdString();
+
+    // A range without documents: said, nothing printed.
+    p.odpovedi().clear();
+    tiskni(QStringLiteral("8"), QStringLiteral("9"), {});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Vybrané doklady nenalezeny !")});
+}
+
+TEST_F(TiskPokladny, MarkedDocumentsAreTakenByTheirWholeKey)
+{
+    prijem("50");
+    // An expenditure of the same number in the book of two series.
+    nova();
+    k->ComboBox106->setFocus();
+    QTest::keyClicks(k->ComboBox106, QStringLiteral("v"));
+    zpracuj();
+    bunka(QStringLiteral("TYPDPH"), QStringLiteral("009"));
+    bunka(QStringLiteral("KCBD"), QStringLiteral("30"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    ASSERT_EQ(radky(u("select ZNAK, DOKLAD from H025 order by ZNAK")), (QStringList{u("P|1"), u("V|1")}));
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    pokl::RozsahTisku r;
+    r.dok1 = 0;
+    r.dat1 = QDate(1900, 1, 1);
+    r.dat2 = QDate(2999, 12, 31);
+    r.oznacene = {QStringLiteral("1++P++1")};
+    MemTable t(QStringLiteral("DatTisk"));
+    pokl::NactiTiskDokladu(tr, r, t);
+    QStringList vytisteno;
+    for (t.First(); !t.Eof(); t.Next())
+        vytisteno << t.FieldByName(QStringLiteral("EVCISDOK")).AsString() + QLatin1Char('|') + t.FieldByName(QStringLiteral("SLOVY")).AsString();
+    EXPECT_EQ(vytisteno, QStringList{u("P-1-1|padesát=")});
+    // Nothing marked: nothing.
+    r.oznacene.clear();
+    pokl::NactiTiskDokladu(tr, r, t);
+    EXPECT_TRUE(t.IsEmpty());
+}
+
+} // namespace formu14_test
