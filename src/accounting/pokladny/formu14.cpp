@@ -12,6 +12,7 @@
 #include "accounting/formu01.h"
 #include "accounting/pokladny/bufferypokladny.h"
 #include "accounting/pokladny/sluzbapokladny.h"
+#include "accounting/pokladny/zapispokladny.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
@@ -117,8 +118,15 @@ void TFormU14::postavDetail()
     btnStav = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnStav"), txtU14("Stav pokladny"));
     btnZauctovat = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnZauctovat"), txtU14("Zaúčtovat"));
     connect(btnStav, &QPushButton::clicked, this, [this] { btnStavClick(); });
-    // Posting one document from the list through the journal comes with the journal's cash tab.
-    btnZauctovat->setEnabled(false);
+    // The current document of the list goes to the journal's cash entry, as
+    // the offer after a write does.
+    connect(btnZauctovat, &QPushButton::clicked, this, [this] {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0 || bF2 || bF9) return;
+        const QString z = pFIBDataSet1->FieldValue(QStringLiteral("ZNAK")).toString().trimmed().toUpper();
+        ZauctujDoklad(pokl::ZdrojDokladu(z == QLatin1String("V") ? QLatin1Char('V') : QLatin1Char('P')),
+                      pokl::KlicDokladu(pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt(),
+                                        pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong()));
+    });
 }
 
 // ============================================================================ browsing and entry

@@ -21,6 +21,7 @@
 #include "books/vyber.h"
 #include "documents/obchod/hlavickadokladu.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"

@@ -131,6 +131,26 @@ TEST_F(ZauctovaniDoDeniku, NoLeavesTheDocumentUnpostedAndACorrectionIsNotOffered
     EXPECT_EQ(radky(u("select count(*) from H025 where DATUMUC is null")), QStringList{u("1")});
 }
 
+// A document left unposted is posted later from the list: "Zaúčtovat" opens
+// the journal's cash tab with it, as Yes after the write does.
+TEST_F(ZauctovaniDoDeniku, ZauctovatPostsTheListsDocumentLater)
+{
+    zapisPrijem(ui::No);
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    zpracuj();
+    ASSERT_FALSE(k->bF2);
+    ASSERT_TRUE(k->btnZauctovat->isEnabled());
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZauctovat, Qt::LeftButton);
+    zpracuj();
+    TFormU11* d = p.okno<TFormU11>();
+    ASSERT_TRUE(d) << zpravy().toStdString();
+    ASSERT_TRUE(d->bF2) << zpravy().toStdString();
+    EXPECT_EQ(d->typDok, 25);
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("DOKLAD"))->text(), u("1"));
+    EXPECT_EQ(d->editHlavicky(4, QStringLiteral("KC"))->text().remove(QChar(0xA0)).remove(QLatin1Char(' ')), u("1210,00"));
+}
+
 // An expense asked for posting: the journal rows carry the expense's source
 // "PV" and credit the cash account.
 TEST_F(ZauctovaniDoDeniku, AnExpenseIsPostedUnderItsOwnSource)
