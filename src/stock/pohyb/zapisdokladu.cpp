@@ -11,6 +11,7 @@
 #include "shared/records/ts001.h"
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/sestavovac.h"
+#include "stock/pohyb/fakturadokladu.h"
 #include "stock/pohyb/pokladnizapisy.h"
 #include "stock/pohyb/servisnizakazka.h"
 #include "stock/pohyb/zaokrouhleni.h"
@@ -113,7 +114,13 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
         throw ChybiZapis(QStringLiteral("V021"), QStringLiteral("vyúčtování zakázky"));
     if (s.DruhZap == RezimPrevodkaReklamace || s.DruhZap == RezimNavratkaReklamace)
         throw ChybiZapis(QStringLiteral("S025"), QStringLiteral("převodku reklamace"));
-    if (s.S003.DanDokl.str() == u"1") throw ChybiZapis(QStringLiteral("H023"), QStringLiteral("vystavenou fakturu"));
+    if (s.S003.DanDokl.str() == u"1") {
+        const QString chyba = ChybaFaktury(k);
+        if (!chyba.isEmpty()) {
+            if (pokus == 1) k.dotazy.Oznameni(chyba);
+            return false;
+        }
+    }
     if (typ == u"PV") {
         db::Query q(k.tr, QStringLiteral("select PRENOS, UZEL from SC04 where SKLAD = :SKLAD"));
         q.ParamByName(QStringLiteral("SKLAD")).setInteger(int(cislo(p.S091, "PSKL")));
@@ -376,8 +383,14 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, doklad);
         if (typ == u"PV") souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, s.DokladPP);
     }
-    // the cash journal: a cash receipt, or an invoice paid by card
     const QString danDokl = s.S003.DanDokl.str();
+    // the issued invoice, then its place in the mail queue
+    if (danDokl == u"1") {
+        ZapisFakturyH023(k, doDalsihoRoku);
+        p.S091.First();
+        if (TS001.TiskFaMail == 11) doklady::ZapisFrontyFaktur(k.tr, p.S091, TH002.CU);
+    }
+    // the cash journal: a cash receipt, or an invoice paid by card
     if (danDokl == u"2" || (danDokl == u"1" && cislo(p.S091, "KODOZ") == 901)) ZapisTrzbuDoDeniku(k);
     if (s.pprodej && !s.zalohaDL.isZero()) ZapisUhraduZalohy(k);
 }
