@@ -14,6 +14,7 @@
 #include "stock/pohyb/fakturadokladu.h"
 #include "stock/pohyb/pokladnizapisy.h"
 #include "stock/pohyb/servisnizakazka.h"
+#include "stock/pohyb/vymazdokladu.h"
 #include "stock/pohyb/zaokrouhleni.h"
 
 namespace stock::pohyb {
@@ -109,7 +110,6 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
                           + QStringLiteral(" není platné") + kNelze);
         return false;
     }
-    if (s.DruhZap == RezimOprava) throw ChybiZapis(QStringLiteral("S021"), QStringLiteral("opravu zapsaného dokladu"));
     if (s.DruhZap == RezimFakturaceZakazky)
         throw ChybiZapis(QStringLiteral("V021"), QStringLiteral("vyúčtování zakázky"));
     if (s.DruhZap == RezimPrevodkaReklamace || s.DruhZap == RezimNavratkaReklamace)
@@ -355,6 +355,12 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
             z.chybaZapis = true;
             return;
         }
+        // A correction: the sale stays in the statement it was first recorded
+        // in, and the earlier version goes before the rewrite takes its number.
+        if (s.DruhZap == RezimOprava) {
+            if (s.S003.Vypis > 0 && s.puvVypis > 0) s.S003.Vypis = s.puvVypis;
+            VymazDokladu(k, doDalsihoRoku);
+        }
         doplnPolozky(k);
         dodavatelPodleNazvu(k);
         const doklady::OknoDokladu okno = oknoDokladu(s);
@@ -378,6 +384,7 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         z.prev_Nazev = (QStringLiteral("Sklad ") + text(p.S091, "SKLAD") + QStringLiteral(" - ") + z.nazevSkladu).left(40);
     }
     zapisPoRadcich(k);
+    if (s.DruhZap == RezimOprava) SmazNepouziteVyrobniPrijmy(k, doDalsihoRoku, doklad);
     zapisServisniZakazky(k, doklad);
     if (s.pprodej && TS001.PPKodProd == 12) {
         souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, doklad);

@@ -123,7 +123,7 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
          "Účetní skupina \"99\" položky G1 na řádku 1 nenalezena v číselníku !"},
         {"a number the series did not give", "60", "N1", "30", -3, "Číslo dokladu -3 není platné - doklad nelze zapsat !"},
         {"a complaint transfer", "60", "R1", "30", 0, "převodku reklamace", RezimPrevodkaReklamace},
-        {"a correction", "60", "C1", "30", 0, "opravu zapsaného dokladu", RezimOprava},
+        {"a complaint return", "60", "C1", "30", 0, "převodku reklamace", RezimNavratkaReklamace},
         {"a job order's invoicing", "60", "J1", "30", 0, "vyúčtování zakázky", RezimFakturaceZakazky},
         {"a transfer to another node", "81", "T1", "30", 0, "dávku převodky", RezimZapis, "1", true},
     };
