@@ -11,6 +11,7 @@
 #include "shared/records/ts001.h"
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/sestavovac.h"
+#include "stock/pohyb/davkaprevodky.h"
 #include "stock/pohyb/fakturadokladu.h"
 #include "stock/pohyb/pokladnizapisy.h"
 #include "stock/pohyb/servisnizakazka.h"
@@ -120,13 +121,6 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
             if (pokus == 1) k.dotazy.Oznameni(chyba);
             return false;
         }
-    }
-    if (typ == u"PV") {
-        db::Query q(k.tr, QStringLiteral("select PRENOS, UZEL from SC04 where SKLAD = :SKLAD"));
-        q.ParamByName(QStringLiteral("SKLAD")).setInteger(int(cislo(p.S091, "PSKL")));
-        q.ExecQuery();
-        if (!q.Eof() && q.field(0).AsInteger() == 3 && q.field(1).AsInteger() != TH002.Uzel)
-            throw ChybiZapis(QStringLiteral("HP01, H081"), QStringLiteral("dávku převodky pro jiný uzel"));
     }
 
     bool spravne = true;
@@ -400,6 +394,8 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
     // the cash journal: a cash receipt, or an invoice paid by card
     if (danDokl == u"2" || (danDokl == u"1" && cislo(p.S091, "KODOZ") == 901)) ZapisTrzbuDoDeniku(k);
     if (s.pprodej && !s.zalohaDL.isZero()) ZapisUhraduZalohy(k);
+    // a transfer into a warehouse of another node served by batches travels there
+    if (typ == u"PV") ZapisDavkuPrevodky(k);
 }
 
 } // namespace zapisdokladu_p

@@ -115,7 +115,6 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         const char* zprava;
         int druhZap = RezimZapis;
         const char* typ1 = "1";
-        bool prevodJinamu = false;   // a transfer into a warehouse of another node served by batches
     };
     const Pripad pripady[] = {
         {"a line without its item", "60", nullptr, "30", 0, "Na řádku 1 není zadána položka - doklad nelze zapsat !"},
@@ -125,7 +124,6 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         {"a complaint transfer", "60", "R1", "30", 0, "převodku reklamace", RezimPrevodkaReklamace},
         {"a complaint return", "60", "C1", "30", 0, "převodku reklamace", RezimNavratkaReklamace},
         {"a job order's invoicing", "60", "J1", "30", 0, "vyúčtování zakázky", RezimFakturaceZakazky},
-        {"a transfer to another node", "81", "T1", "30", 0, "dávku převodky", RezimZapis, "1", true},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
@@ -152,11 +150,6 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
             h.Post();
         }
         w.o->stav.DruhZap = c.druhZap;
-        if (c.prevodJinamu) {
-            testsupport::proved(data(), "insert into SC04 (SKLAD, NAZEV, UZEL, PRENOS) values (7, 'Pobočka', 2, 3)");
-            w.hlava("PSKL", 7);
-            w.o->stav.DokladPP = 900002;
-        }
         const int radku = w.o->pamet.S092.RecordCount();
         const Okno::Vysledek v = w.zapis();
         EXPECT_FALSE(v.zapsano);
