@@ -171,13 +171,13 @@ TEST(FakturaDokladu, AMissingFeeItemOrAnInvalidInvoiceNumberRefusesTheWholeDocum
     struct Pripad {
         const char* jmeno;
         const char* poplatek;
-        int64_t faktura;
+        const char* faktura;
         const char* zprava;
     };
     const Pripad pripady[] = {
-        {"a fee item the items lack", "NENI", 240001, "Poplatková položka \"NENI\" není v seznamu položek - doklad nelze zapsat !"},
-        {"no invoice number", "RECYK", 0, "Číslo faktury 0 není platné - doklad nelze zapsat !"},
-        {"a negative invoice number", "RECYK", -5, "Číslo faktury -5 není platné - doklad nelze zapsat !"},
+        {"a fee item the items lack", "NENI", "240001", "Poplatková položka \"NENI\" není v seznamu položek - doklad nelze zapsat !"},
+        {"no invoice number", "RECYK", "0", "Číslo faktury 0 není platné - doklad nelze zapsat !"},
+        {"a negative invoice number", "RECYK", "-5", "Číslo faktury -5 není platné - doklad nelze zapsat !"},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
@@ -189,7 +189,7 @@ TEST(FakturaDokladu, AMissingFeeItemOrAnInvalidInvoiceNumberRefusesTheWholeDocum
         MemTable& h = w.o->pamet.S091;
         h.First();
         h.Edit();
-        h.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(c.faktura);
+        h.FieldByName(QStringLiteral("FAKTURA")).setAsString(QLatin1String(c.faktura));
         h.Post();
         const Okno::Vysledek v = w.zapis();
         EXPECT_FALSE(v.zapsano);

@@ -86,6 +86,31 @@ TEST(UzivatelPohybOprava, F9CorrectsAnIssueListUnderItsBlockAndTheWriteReleasesI
     EXPECT_EQ(radky(u("select count(*) from S021Z")), QStringList{u("0")});
 }
 
+// Another workstation changed the list while it was open for correction:
+// the write is refused, the other's change stands.
+TEST(UzivatelPohybOprava, AListChangedElsewhereMeanwhileIsNotWrittenOver)
+{
+    UzivatelskyProgram p;
+    const QString doklad = vydejniList(p);
+    ASSERT_FALSE(doklad.isEmpty()) << zpravy(p).toStdString();
+    auto* o = opravZKnihy(p);
+    ASSERT_TRUE(o) << zpravy(p).toStdString();
+    proved(u("update S022 set MNOZ = 7 where DOKLAD = %1").arg(doklad));
+    MemTable& r = o->pamet.S092;
+    r.First();
+    r.Edit();
+    r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(3));
+    ASSERT_TRUE(r.Post());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu zapsat doklad ?"
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).contains(u("Záznam byl mezitím změněn"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DOKLAD, MNOZ from S022")), QStringList{doklad + u("|7")});
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("1")});
+}
+
 TEST(UzivatelPohybOprava, ACorrectionClosedWithoutWritingFreesTheIssueList)
 {
     UzivatelskyProgram p;
