@@ -188,11 +188,6 @@ void UvolniZamek(db::Database& data, int64_t doklad, int cu, int uzel)
         q.ParamByName(QStringLiteral("CU")).setInteger(cu);
         q.ParamByName(QStringLiteral("UZEL")).setInteger(uzel);
         q.ExecQuery();
-        // an issue list blocked for this correction and not rewritten is free again
-        db::Query b(tr, QStringLiteral("update S021 set Rozvoz = 0 where Doklad = :Doklad and Rozvoz = :Blok"));
-        b.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
-        b.ParamByName(QStringLiteral("Blok")).setInteger(cu + 1000);
-        b.ExecQuery();
         g.commit();
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS13.UvolniZamek: ") + QString::fromUtf8(e.what()));

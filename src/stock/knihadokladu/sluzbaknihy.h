@@ -79,9 +79,8 @@ QString TextZamceno();
 // and so is a lock taken meanwhile by another workstation.
 TVysledekUkonu ZamkniProOpravu(db::Database& data, int64_t doklad, bool blokujVL, int cu, int uzel);
 
-// Releases the lock of `doklad` held by `cu` on `uzel`, and the issue-list
-// block (ROZVOZ) this correction set when the document was not rewritten
-// since; a lock of another user stays. Failures are written to the log and swallowed: the lock row of
+// Releases the lock of `doklad` held by `cu` on `uzel`; a lock of another
+// user stays. Failures are written to the log and swallowed: the lock row of
 // an ended correction is harmless to its own user.
 void UvolniZamek(db::Database& data, int64_t doklad, int cu, int uzel);
 

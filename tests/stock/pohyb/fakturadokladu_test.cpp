@@ -71,6 +71,34 @@ TEST(FakturaDokladu, ASaleOnInvoiceWritesTheHeadGoodsFeeAndPercentLinesAndItsHis
     EXPECT_EQ(radky(data(), "select count(*) from S017"), QStringList{u("0")});
 }
 
+// Invoices mailed from the queue (TiskFaMail 11): the written invoice
+// replaces its unsent queue row, addressed to the partner; otherwise no row.
+TEST(FakturaDokladu, AnInvoiceIsQueuedForMailingOnlyWhenTheSettingSaysSo)
+{
+    for (const int tiskFaMail : {11, 0}) {
+        SCOPED_TRACE(tiskFaMail);
+        Okno w("51");
+        ASSERT_TRUE(w.o);
+        TS001.TiskFaMail = int16_t(tiskFaMail);
+        testsupport::proved(data(), u("insert into H031 (NAZEV, NAZEV1, ADRESAEMAIL) values ('Odběratel', 'Odběratel', 'fa@odberatel.cz')"));
+        testsupport::proved(data(), "insert into H083 (FAKTURA, NAZEVDO, STAV) values (240009, 'Starý', 0)");
+        w.hlava("NAZEVDO", u("Odběratel"));
+        polozka("Q1");
+        w.radek("Q1", "1");
+        MemTable& h = w.o->pamet.S091;
+        h.First();
+        h.Edit();
+        h.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(240009);
+        h.FieldByName(QStringLiteral("NAZEVDO")).setAsString(u("Odběratel"));
+        h.Post();
+        ASSERT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+        EXPECT_EQ(radky(data(), "select FAKTURA, NAZEVDO, STAV, EMAIL, FORMATFAKT from H083"),
+                  tiskFaMail == 11 ? QStringList{u("240009|Odběratel|0|fa@odberatel.cz|PDF")}
+                                   : QStringList{u("240009|Starý|0||")});
+    }
+    TS001.TiskFaMail = 0;
+}
+
 // A cash invoice records its payment by the stock parameter before the head,
 // which carries it.
 TEST(FakturaDokladu, ACashInvoiceIsPaidAsTheStockParameterSays)

@@ -2,7 +2,8 @@
 // in "Sklady → Pohyb zásob", then F9 in "Sklady → Příjemky, výdejky" blocks it
 // for the correction and opens it; its quantity changed and written with
 // Ctrl+Enter, the same document carries the new quantity and the block is
-// gone; a correction closed without writing frees the block as well.
+// gone; a correction closed from its frame without writing gives up its lock
+// as "Zavřít" does, the block staying for the list's write.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include "shared/context/th002.h"
@@ -111,7 +112,7 @@ TEST(UzivatelPohybOprava, AListChangedElsewhereMeanwhileIsNotWrittenOver)
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("1")});
 }
 
-TEST(UzivatelPohybOprava, ACorrectionClosedWithoutWritingFreesTheIssueList)
+TEST(UzivatelPohybOprava, ACorrectionClosedFromItsFrameReleasesItsLockAndKeepsTheBlockForItsWrite)
 {
     UzivatelskyProgram p;
     const QString doklad = vydejniList(p);
@@ -122,7 +123,7 @@ TEST(UzivatelPohybOprava, ACorrectionClosedWithoutWritingFreesTheIssueList)
     p.odpovedi().answer(ui::Yes);   // leaving the unwritten correction
     o->close();
     zpracuj();
-    EXPECT_EQ(radky(u("select ROZVOZ from S021")), QStringList{u("0")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ROZVOZ from S021")), QStringList{QString::number(TH002.CU + 1000)}) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S021Z")), QStringList{u("0")});
 }
 
