@@ -543,6 +543,10 @@ public:
     // The cash sale's kind chosen in "Typ prodeje" (kontrolazapisu.h TypProdeje).
     int TypProdejeOkna() const;
     // The prints of the written document `z` (its number and answers).
+    // The counter-document of a new document written at once (true), or to
+    // be entered in the window (false: none, or the option is off); then the
+    // counter-documents still waiting are offered.
+    bool ZapisProtidokladu(const stock::pohyb::StavZapisu& z);
     void PoZapisu(const stock::pohyb::StavZapisu& z, const QString& typ, const QString& danDokl, bool pprodej,
                   bool oprava);
     bool zapisBezi_ = false;   // a write command is under way

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTableView>
+#include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/journal/denik.h"
 #include "shared/records/ts001.h"
@@ -22,6 +23,7 @@
 #include "stock/forms01.h"
 #include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/obsluhahlavy.h"
+#include "stock/pohyb/protidoklad.h"
 #include "stock/pohyb/zapispokusy.h"
 #include "stock/tisk/dodl.h"
 #include "stock/tisk/tiskdokl.h"
@@ -157,16 +159,48 @@ void TFormS21::btnZapsatClick()
     PoZapisu(z, typ, danDokl, pprodej, oprava);
 
     // The registration of the sale in EET stays off until the register is
-    // switched on for the firm; the payment entry of a cash receipt, the
-    // counter-documents and the exports come with their dialogs and options.
+    // switched on for the firm; the payment entry of a cash receipt and the
+    // exports come with their dialogs and options.
     const int druh = stav.DruhZap;
+    // A new document whose movement type names a counter type: written at
+    // once under the installation's option, else entered next (mode 12).
+    bool protidoklad = false;
+    if (druh == RezimZapis) {
+        bool cislo = false;
+        const int dp2 = z.dp2.toInt(&cislo);
+        if (cislo && dp2 >= 1 && !ZapisProtidokladu(z)) {
+            protidoklad = true;
+            stav.OprDoklad = z.doklad;
+            stav.oprDokDp2 = z.dp2;
+        }
+    }
     if (druh == RezimZapis || druh == RezimVydejkaMaterialu || druh == RezimPrevodkaFakturace
         || druh == RezimProtidoklad) {
-        if (druh != RezimZapis) stav.DruhZap = RezimZapis;
+        stav.DruhZap = protidoklad ? RezimProtidoklad : RezimZapis;
         StartPorizeni(false);
     } else {
         Uvolni();
     }
+}
+
+bool TFormS21::ZapisProtidokladu(const stock::pohyb::StavZapisu& z)
+{
+    using namespace stock::pohyb;
+    if (!Volby.AutoProtidoklad || !DataModule1) return false;
+    db::Database& data = DataModule1->pFIBDBData;
+    const VysledekProtidokladu v = stock::pohyb::ZapisProtidoklad(data, z.dp2, z.doklad);
+    if (!v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
+    // What failed before waits in the document log until it is written.
+    for (const CekajiciProtidoklad& c : CekajiciProtidoklady(data)) {
+        if (c.doklad == z.doklad && c.dp2 == z.dp2) continue;
+        if (!dotazy.Otazka(txtZ("Automatický doklad (Dp = ") + c.dp2 + txtZ(") k dokladu ") + QString::number(c.doklad)
+                               + txtZ(" se dříve nepodařilo zapsat.\rZapsat jej nyní ?"),
+                           true))
+            continue;
+        const VysledekProtidokladu w = stock::pohyb::ZapisProtidoklad(data, c.dp2, c.doklad);
+        if (!w.zprava.isEmpty()) dotazy.Oznameni(w.zprava);
+    }
+    return true;
 }
 
 void TFormS21::PoZapisu(const stock::pohyb::StavZapisu& z, const QString& typ, const QString& danDokl, bool pprodej,

@@ -149,8 +149,14 @@ bool TFormS21::PustitPriKonciProgramu()
 
 void TFormS21::closeEvent(QCloseEvent* e)
 {
-    if (PustitRozpracovany()) e->accept();
-    else e->ignore();
+    if (!PustitRozpracovany()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    // Closed from its frame as from "Zavřít": a hidden window would keep the
+    // document it corrects locked until the program ends.
+    Uvolni();
 }
 
 void TFormS21::Uvolni()

@@ -240,6 +240,16 @@ void SluzbaPohybu::nactiDoklad()
     s_.uhradaKc = text(h, "UHRADA_KC") == QLatin1String("A");
 
     nactiRadky(tr, obratit);
+    // A correction is written over these rows only as they were read here:
+    // the write is refused when another workstation changed them since.
+    s_.stavNacteni.clear();
+    if (rezim == RezimOprava) {
+        const QString klic = QString::number(s_.OprDoklad);
+        for (const char* t : {"S021", "S022"})
+            s_.stavNacteni.push_back(PrectiStavRadku(tr, QLatin1String(t), {QStringLiteral("DOKLAD")},
+                                                     {QVariant::fromValue(qlonglong(s_.OprDoklad))}, klic,
+                                                     QStringLiteral("S021")));
+    }
 
     s_.puvSklad = pole(h, "SKLAD").AsInteger();
     // The warehouse check comes with the head rules.

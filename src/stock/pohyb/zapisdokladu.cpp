@@ -11,8 +11,11 @@
 #include "shared/records/ts001.h"
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/sestavovac.h"
+#include "stock/pohyb/davkaprevodky.h"
+#include "stock/pohyb/fakturadokladu.h"
 #include "stock/pohyb/pokladnizapisy.h"
 #include "stock/pohyb/servisnizakazka.h"
+#include "stock/pohyb/vymazdokladu.h"
 #include "stock/pohyb/zaokrouhleni.h"
 
 namespace stock::pohyb {
@@ -108,18 +111,16 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
                           + QStringLiteral(" není platné") + kNelze);
         return false;
     }
-    if (s.DruhZap == RezimOprava) throw ChybiZapis(QStringLiteral("S021"), QStringLiteral("opravu zapsaného dokladu"));
     if (s.DruhZap == RezimFakturaceZakazky)
         throw ChybiZapis(QStringLiteral("V021"), QStringLiteral("vyúčtování zakázky"));
     if (s.DruhZap == RezimPrevodkaReklamace || s.DruhZap == RezimNavratkaReklamace)
         throw ChybiZapis(QStringLiteral("S025"), QStringLiteral("převodku reklamace"));
-    if (s.S003.DanDokl.str() == u"1") throw ChybiZapis(QStringLiteral("H023"), QStringLiteral("vystavenou fakturu"));
-    if (typ == u"PV") {
-        db::Query q(k.tr, QStringLiteral("select PRENOS, UZEL from SC04 where SKLAD = :SKLAD"));
-        q.ParamByName(QStringLiteral("SKLAD")).setInteger(int(cislo(p.S091, "PSKL")));
-        q.ExecQuery();
-        if (!q.Eof() && q.field(0).AsInteger() == 3 && q.field(1).AsInteger() != TH002.Uzel)
-            throw ChybiZapis(QStringLiteral("HP01, H081"), QStringLiteral("dávku převodky pro jiný uzel"));
+    if (s.S003.DanDokl.str() == u"1") {
+        const QString chyba = ChybaFaktury(k);
+        if (!chyba.isEmpty()) {
+            if (pokus == 1) k.dotazy.Oznameni(chyba);
+            return false;
+        }
     }
 
     bool spravne = true;
@@ -348,6 +349,12 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
             z.chybaZapis = true;
             return;
         }
+        // A correction: the sale stays in the statement it was first recorded
+        // in, and the earlier version goes before the rewrite takes its number.
+        if (s.DruhZap == RezimOprava) {
+            if (s.S003.Vypis > 0 && s.puvVypis > 0) s.S003.Vypis = s.puvVypis;
+            VymazDokladu(k, doDalsihoRoku);
+        }
         doplnPolozky(k);
         dodavatelPodleNazvu(k);
         const doklady::OknoDokladu okno = oknoDokladu(s);
@@ -371,15 +378,24 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         z.prev_Nazev = (QStringLiteral("Sklad ") + text(p.S091, "SKLAD") + QStringLiteral(" - ") + z.nazevSkladu).left(40);
     }
     zapisPoRadcich(k);
+    if (s.DruhZap == RezimOprava) SmazNepouziteVyrobniPrijmy(k, doDalsihoRoku, doklad);
     zapisServisniZakazky(k, doklad);
     if (s.pprodej && TS001.PPKodProd == 12) {
         souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, doklad);
         if (typ == u"PV") souctyProdejeZaSkladovouCenu(k, doDalsihoRoku, s.DokladPP);
     }
-    // the cash journal: a cash receipt, or an invoice paid by card
     const QString danDokl = s.S003.DanDokl.str();
+    // the issued invoice, then its place in the mail queue
+    if (danDokl == u"1") {
+        ZapisFakturyH023(k, doDalsihoRoku);
+        p.S091.First();
+        if (TS001.TiskFaMail == 11) doklady::ZapisFrontyFaktur(k.tr, p.S091, TH002.CU);
+    }
+    // the cash journal: a cash receipt, or an invoice paid by card
     if (danDokl == u"2" || (danDokl == u"1" && cislo(p.S091, "KODOZ") == 901)) ZapisTrzbuDoDeniku(k);
     if (s.pprodej && !s.zalohaDL.isZero()) ZapisUhraduZalohy(k);
+    // a transfer into a warehouse of another node served by batches travels there
+    if (typ == u"PV") ZapisDavkuPrevodky(k);
 }
 
 } // namespace zapisdokladu_p

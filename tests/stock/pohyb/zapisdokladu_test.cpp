@@ -3,128 +3,12 @@
 // transfer with its receiving half, a material issue for a job order with
 // the job's item, an archive year's document into both years alike; and a
 // document the writer refuses leaves no row in either year and says why.
-#include <gtest/gtest.h>
-#include <QApplication>
-#include <memory>
-#include <utility>
-#include <vector>
-#include "books/provadecukonu.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "platform/memtable/memtable.h"
-#include "shared/context/datamodule1.h"
-#include "shared/context/th002.h"
-#include "shared/records/ts002.h"
-#include "stock/pohyb/forms21.h"
-#include "stock/pohyb/zapisdokladu.h"
-#include "stock/pohyb/radekvyberu.h"
-#include "support/prostredi.h"
-#include "support/uzivatel.h"
+#include "oknozapisu.h"
 
 namespace zapisdokladu_test {
 
+using namespace zapistest;
 using namespace stock::pohyb;
-using testsupport::UzivatelskyProgram;
-
-QString u(const char* t) { return QString::fromUtf8(t); }
-Currency kc(const char* t) { return *Currency::parse(QLatin1String(t)); }
-db::Database& data() { return DataModule1->pFIBDBData; }
-QStringList radky(db::Database& d, const QString& sql) { return testsupport::orezaneRadky(d, sql); }
-
-// An item of group `sk` on the card of warehouse 1 with 100 pieces.
-void polozka(const char* cislo, const char* sk = "30", db::Database& d = data())
-{
-    testsupport::proved(d, u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD, CENA, PCENA, PCENAD, KOEFMJ)"
-                                  " values ('%1', 'Zboží %1', 'Popis', 'ks', '%2', '1', '2', 30, 41.322, 50, 1)")
-                                    .arg(QLatin1String(cislo), QLatin1String(sk)));
-    testsupport::proved(d, u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, PCENA, PCENAD)"
-                                  " values (1, '%1', 'Zboží %1', 'Popis', 'ks', 30, 41.322, 50)")
-                                    .arg(QLatin1String(cislo)));
-}
-
-// The open stock window of a fresh firm on the movement type `dp`.
-struct Okno {
-    UzivatelskyProgram p;
-    TFormS21* o = nullptr;
-    TDotazyBezObsluhy dotazy;
-
-    // `prodDp`: the workstation's cash-sale movement type, the window "Pokladní prodej".
-    explicit Okno(const char* dp, const char* prodDp = nullptr)
-    {
-        const bool pokladna = prodDp != nullptr;
-        if (pokladna) TS002.ProdDp = QLatin1String(prodDp);
-        if (!p.menu({u("Sklady"), pokladna ? u("Pokladní prodej") : u("Pohyb zásob")})) return;
-        o = pokladna ? static_cast<TFormS21*>(p.okno<TFormS22>()) : p.okno<TFormS21>();
-        if (!o) return;
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        if (dp) hlava("DP", QLatin1String(dp), "DBEdit2");
-        p.odpovedi().clear();
-    }
-
-    // A head field written and left as the user leaves it.
-    void hlava(const char* pole, const QVariant& hodnota, const char* edit = "") { pohybtest::OpustHlavu(o, pole, hodnota, edit); }
-
-    // A line of `mnoz` pieces of item `cislo` taken from the picker.
-    void radek(const char* cislo, const char* mnoz)
-    {
-        const std::vector<std::pair<const char*, QVariant>> pole{
-            {"CISLO", QLatin1String(cislo)}, {"NAZEV", u("Zboží ") + QLatin1String(cislo)}, {"POPIS", u("Popis")},
-            {"MJ", u("ks")}, {"DRUH", u("1")}, {"SKLAD", u("1")}, {"SK", u("30")}, {"TYP1", u("1")},
-            {"TYP2", u("1")}, {"TYPD", u("2")}, {"CENA", QVariant::fromValue(kc("30"))},
-            {"PCENA", QVariant::fromValue(kc("41.322"))}, {"PCENAD", QVariant::fromValue(kc("50"))},
-            {"ZUST", QVariant::fromValue(kc("100"))}, {"KZUST", QVariant::fromValue(kc("3000"))},
-            {"KOEFMJ", QVariant::fromValue(kc("1"))}};
-        pohybtest::RadekVyberu(o->vyber, pole);
-        o->NaplnPol();
-        MemTable& r = o->pamet.S092;
-        if (r.state() == MemTable::State::Browse) r.Edit();
-        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kc(mnoz));
-        ASSERT_TRUE(r.Post()) << cislo;
-    }
-
-    int64_t doklad() const
-    {
-        o->pamet.S091.First();
-        return o->pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsString().toLongLong();
-    }
-
-    // The writer in a transaction of this year (and of `dalsi`): committed
-    // when it wrote, else the rows it left in each are counted and rolled back.
-    struct Vysledek {
-        bool zapsano = false;
-        int hlavy = 0, hlavyDalsi = 0;   // S021 rows seen before a rollback
-    };
-    Vysledek zapis(db::Database* dalsi = nullptr, int pokus = 1)
-    {
-        Vysledek v;
-        db::Transaction tr(data());
-        tr.start();
-        std::unique_ptr<db::Transaction> tr2;
-        if (dalsi) {
-            tr2 = std::make_unique<db::Transaction>(*dalsi);
-            tr2->start();
-        }
-        o->stav.zapisDokladu.chybaZapis = false;
-        KontextZapisu k{o->pamet, o->stav, dotazy, tr, tr2.get()};
-        ZapisSkladDokladu(k, dalsi != nullptr, pokus);
-        if (!o->stav.zapisDokladu.chybaZapis) {
-            if (tr2) tr2->commit();
-            tr.commit();
-            v.zapsano = true;
-            return v;
-        }
-        auto pocet = [](db::Transaction& t) {
-            db::Query q(t, QStringLiteral("select count(*) from S021"));
-            q.ExecQuery();
-            return q.field(0).AsInteger();
-        };
-        v.hlavy = pocet(tr);
-        if (tr2) v.hlavyDalsi = pocet(*tr2);
-        if (tr2) tr2->rollback();
-        tr.rollback();
-        return v;
-    }
-};
 
 // A transfer from warehouse 1 to 3 writes its issue and its receiving half
 // (movement type less 40) with one line each, and the log row.
@@ -231,17 +115,15 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
         const char* zprava;
         int druhZap = RezimZapis;
         const char* typ1 = "1";
-        bool prevodJinamu = false;   // a transfer into a warehouse of another node served by batches
     };
     const Pripad pripady[] = {
         {"a line without its item", "60", nullptr, "30", 0, "Na řádku 1 není zadána položka - doklad nelze zapsat !"},
         {"a group the code list lacks", "60", "G1", "99", 0,
          "Účetní skupina \"99\" položky G1 na řádku 1 nenalezena v číselníku !"},
         {"a number the series did not give", "60", "N1", "30", -3, "Číslo dokladu -3 není platné - doklad nelze zapsat !"},
-        {"an invoice sale", "51", "F1", "30", 0, "vystavenou fakturu"},
-        {"a correction", "60", "C1", "30", 0, "opravu zapsaného dokladu", RezimOprava},
+        {"a complaint transfer", "60", "R1", "30", 0, "převodku reklamace", RezimPrevodkaReklamace},
+        {"a complaint return", "60", "C1", "30", 0, "převodku reklamace", RezimNavratkaReklamace},
         {"a job order's invoicing", "60", "J1", "30", 0, "vyúčtování zakázky", RezimFakturaceZakazky},
-        {"a transfer to another node", "81", "T1", "30", 0, "dávku převodky", RezimZapis, "1", true},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
@@ -268,11 +150,6 @@ TEST(ZapisDokladu, ARefusedDocumentLeavesNoRowAndSaysWhy)
             h.Post();
         }
         w.o->stav.DruhZap = c.druhZap;
-        if (c.prevodJinamu) {
-            testsupport::proved(data(), "insert into SC04 (SKLAD, NAZEV, UZEL, PRENOS) values (7, 'Pobočka', 2, 3)");
-            w.hlava("PSKL", 7);
-            w.o->stav.DokladPP = 900002;
-        }
         const int radku = w.o->pamet.S092.RecordCount();
         const Okno::Vysledek v = w.zapis();
         EXPECT_FALSE(v.zapsano);

@@ -1,0 +1,119 @@
+// A sale on invoice as a user works it in "Sklady → Pohyb zásob" from a fresh
+// first start: the movement type typed, two goods lines (one with a
+// recycling fee) taken from the picker, a line priced in per cent, the write
+// with Ctrl+Enter; then the issued invoice's rows and its print from the book
+// of stock documents (F6), read back from the PDF.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include "shared/dialogs/formtd1.h"
+#include "shared/records/ts001.h"
+#include "stock/knihadokladu/forms13.h"
+#include "stock/pohyb/forms21.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
+
+namespace uzivatel_pohyb_faktura_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+// What the user wrote earlier through the items book: a fridge carrying a
+// recycling fee, an installation charged in per cent of a price, and the
+// firm's recycling-fee item.
+void polozky()
+{
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD, RECPRI)"
+             " values ('LEDNICE', 'Lednice', 'Kombinovaná', 'ks', '1', '30', '1', '2', 6000, 8000, 9680, 150)"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD)"
+             " values ('MONTAZ', 'Montáž', 'Z ceny', '%', '1', '30', '1', '2', 0, 200, 242)"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD)"
+             " values ('RECYK', 'Recyklace', 'Poplatek', 'ks', '1', '30', '3', '2', 0, 0, 0)"));
+    for (const char* c : {"LEDNICE", "MONTAZ"})
+        proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                 " select 1, CISLO, NAZEV, MJ, 100, 0, CENA, PCENA, PCENAD from S010 where CISLO = '%1'")
+                   .arg(QLatin1String(c)));
+}
+
+void radek(TFormS21* o, const char* hledat, const char* mnoz)
+{
+    MemTable& radky = o->pamet.S092;
+    radkypohybu::novyRadek(o);
+    radkypohybu::vezmiPolozku(o, QString::fromUtf8(hledat), QString::fromUtf8(mnoz));
+    if (radky.state() != MemTable::State::Browse) ASSERT_TRUE(radky.Post());
+}
+
+TEST(UzivatelPohybFaktura, ASaleOnInvoiceWritesItsInvoiceWithTheFeeAndItPrintsFromTheBook)
+{
+    UzivatelskyProgram p;
+    polozky();
+    TS001.ZpusRecPri = 111;
+    TS001.PolRecPri = u("RECYK");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("51"));
+    ASSERT_EQ(o->stav.S003.DanDokl.str(), u("1")) << zpravy(p).toStdString();
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Novák Jan"));
+
+    radek(o, "lednice", "2");
+    radek(o, "montaz", "5");
+    ASSERT_EQ(o->pamet.S092.RecordCount(), 2) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu zapsat doklad ?"
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    zpracuj();
+
+    const QStringList doklad = radky(u("select DOKLAD, FAKTURA from S021"));
+    ASSERT_EQ(doklad.size(), 1) << zpravy(p).toStdString();
+    const QString cislo = doklad[0].section(QLatin1Char('|'), 0, 0);
+    const QString faktura = doklad[0].section(QLatin1Char('|'), 1, 1);
+    ASSERT_NE(faktura, u("0"));
+    EXPECT_EQ(radky(u("select FAKTURA, DRUH, PUVOD, DOKLAD, VARSYM, NAZEV from H023")),
+              QStringList{faktura + u("|B|S|") + cislo + u("|") + faktura + u("|Novák Jan")});
+    EXPECT_EQ(radky(u("select RADEK, CISLO, MNOZ, PCENA, KCBD, TYPDPH from H024 order by RADEK")),
+              (QStringList{u("1|LEDNICE|2|8000|16000|210"), u("2|RECYK|2|150|300|210"), u("3|MONTAZ|5|200|10|210"),
+                           u("4|ZAOK|1|-0.08|-0.08|210")}));
+    EXPECT_EQ(radky(u("select TEXT from H074")), QStringList{u("Zápis faktury (sklad - pohyb zásob)")});
+
+    // ---- F6 in the book of stock documents: the invoice's preview saved as PDF
+    QTemporaryDir vystup;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
+    auto* kniha = p.okno<TFormS13>();
+    ASSERT_TRUE(kniha);
+    kniha->activateWindow();
+    kniha->DBGrid1->setFocus();
+    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            const auto polozky = d->ListBox1->findItems(QStringLiteral("Daňový doklad - faktura"), Qt::MatchExactly);
+            QStringList nabidka;
+            for (int i = 0; i < d->ListBox1->count(); ++i) nabidka << d->ListBox1->item(i)->text();
+            ASSERT_FALSE(polozky.isEmpty()) << nabidka.join(u(" / ")).toStdString();
+            d->ListBox1->setCurrentItem(polozky.first());
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("faktura")));
+        UzivatelskyProgram::klavesa(Qt::Key_F6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("faktura.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : {faktura, u("Novák Jan"), u("Lednice"), u("Recyklace"), u("Montáž"), u("16 000,00"), u("300,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+} // namespace uzivatel_pohyb_faktura_test
