@@ -357,6 +357,13 @@ void TFormH01::TimerMenyTimer()
 {
     // No tick while this one runs.
     TimerMeny->stop();
+    // While a restore or a change of firm has the firm's database closed, the
+    // check waits for the next minute instead of failing on the closed database.
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) {
+        TimerMeny->setInterval(60000);
+        TimerMeny->start();
+        return;
+    }
     bool chyba = false;
     try {
         // Public holidays count as days off besides Saturdays and Sundays.

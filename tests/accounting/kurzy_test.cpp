@@ -273,6 +273,29 @@ TEST_F(KurzyTest, MainWindowsTimerFillsTheRatePanel)
     EXPECT_TRUE(zpravy().isEmpty());
 }
 
+// A tick while a restore or a change of firm has the firm's database closed
+// waits for the next minute: nothing loaded, nothing said, the timer runs on.
+TEST_F(KurzyTest, ATickWhileTheFirmsDatabaseIsClosedWaits)
+{
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QByteArray text = dnes.toLatin1() + " #1\nzemě|měna|množství|kód|kurz\nEMU|euro|1|EUR|25,040\n";
+    TestHttpServer server({{dnes, text}});
+    naServer(server);
+    TFormU01 f;
+    f.HS04Init();
+    TFormH01 h01;
+    const QString cesta = dm.pFIBDBData.path();
+    dm.pFIBDBData.disconnect();
+    h01.TimerMenyTimer();
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
+    EXPECT_TRUE(h01.timerMeny()->isActive());
+    EXPECT_EQ(server.dotazy().size(), 0);
+    dm.pFIBDBData.connect({}, cesta, testsupport::dbUser(), testsupport::dbPassword());
+    h01.TimerMenyTimer();
+    EXPECT_FALSE(server.dotazy().isEmpty());
+    EXPECT_EQ(TH002.DatumKurzu, QDate::currentDate());
+}
+
 // The box holds a row of 20 pixels for each rate and one for its date line,
 // with 3 for the frame; a load that gives no rate leaves it empty, never with
 // the rates of an earlier load.
