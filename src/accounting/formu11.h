@@ -182,6 +182,7 @@ public:
     void UkazSoucty();
     void UkazTextStavu(const QString& text);
     void PrepocetSouctu();
+    void VlozZauctovani(const VysledekZauctovani& v, const QString& zdroj);
     void KontrolaRadku();
     // The header field rules when a header edit is entered and left.
     void DBEditEnter(const QString& pole);

@@ -176,6 +176,16 @@ void TFormU11::ZauctujFakturu()
     h.obdobi = U051.FieldByName(QStringLiteral("OBDOBI")).AsInteger();
     const VysledekZauctovani v =
         ::ZauctujFakturu(*faktura_, ciselnikyFaktury_, ParametryZauctovaniFaktur::ZTU001(faktura_->vydana), h);
+    VlozZauctovani(v, zdroj);
+    PrepocetSouctu();
+}
+
+// The computed posting into the working document: the head's analytics where
+// the computation gives them, then its lines, unshown and without the rules of
+// typed lines (the grid shows them at the end). A line without an account is
+// refused: the run ends there, unless its refusal is passed over.
+void TFormU11::VlozZauctovani(const VysledekZauctovani& v, const QString& zdroj)
+{
     if (v.analytikaHlavicky) {
         if (U051.state() == MemTable::State::Browse) U051.Edit();
         U051.FieldByName(QStringLiteral("STREDD")).setAsString(v.stredD);
@@ -183,7 +193,6 @@ void TFormU11::ZauctujFakturu()
         U051.FieldByName(QStringLiteral("VYKOND")).setAsString(v.vykonD);
         U051.FieldByName(QStringLiteral("ZAKAZKAD")).setValue(v.zakazkaD ? QVariant::fromValue<qlonglong>(v.zakazkaD) : QVariant());
     }
-    // The lines go in unshown and without the rules of typed lines; the grid shows them at the end.
     U052.DisableControls();
     startPor = true;
     struct Konec {
@@ -196,7 +205,6 @@ void TFormU11::ZauctujFakturu()
         }
     } konec{*this};
     for (const PolozkaZauctovani& r : v.radky) {
-        // A line without an account is refused: the run ends there, unless its refusal is passed over.
         if (r.ucetM.trimmed().isEmpty()) {
             if (r.chybaPrehlizena) continue;
             break;
@@ -218,5 +226,4 @@ void TFormU11::ZauctujFakturu()
             if (!r.chybaPrehlizena) break;
         }
     }
-    PrepocetSouctu();
 }

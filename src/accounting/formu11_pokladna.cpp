@@ -198,48 +198,7 @@ void TFormU11::ZauctujPokladniDoklad()
     }
     const VysledekZauctovani v =
         ::ZauctujPokladniDoklad(*pokladniDoklad_, ciselnikyPokladny_, parametryPokladny_, zapisText(U051, "POZNAMKA"));
-    if (v.analytikaHlavicky) {
-        if (U051.state() == MemTable::State::Browse) U051.Edit();
-        U051.FieldByName(QStringLiteral("STREDD")).setAsString(v.stredD);
-        U051.FieldByName(QStringLiteral("ANALD")).setAsString(v.analD);
-        U051.FieldByName(QStringLiteral("VYKOND")).setAsString(v.vykonD);
-        U051.FieldByName(QStringLiteral("ZAKAZKAD")).setValue(v.zakazkaD ? QVariant::fromValue<qlonglong>(v.zakazkaD) : QVariant());
-    }
-    U052.DisableControls();
-    startPor = true;
-    {
-        struct Konec {
-            TFormU11& w;
-            ~Konec()
-            {
-                w.startPor = false;
-                w.U052.First();
-                w.U052.EnableControls();
-            }
-        } konec{*this};
-        for (const PolozkaZauctovani& r : v.radky) {
-            if (r.ucetM.trimmed().isEmpty()) {
-                if (r.chybaPrehlizena) continue;
-                break;
-            }
-            U052.Append();
-            auto pole = [this](const char* p, const QVariant& hodnota) { U052.FieldByName(QLatin1String(p)).setValue(hodnota); };
-            pole("ZDROJ", zdroj);
-            pole("UCETM", r.ucetM);
-            pole("POZNAMKA", r.poznamka);
-            pole("KC", QVariant::fromValue(r.kc));
-            pole("FAKTURAM", r.fakturaM ? QVariant::fromValue<qlonglong>(r.fakturaM) : QVariant());
-            pole("STREDM", r.stredM);
-            pole("ANALM", r.analM);
-            pole("VYKONM", r.vykonM);
-            pole("ZAKAZKAM", r.zakazkaM ? QVariant::fromValue<qlonglong>(r.zakazkaM) : QVariant());
-            pole("GUID", NovyGuidRadku());
-            if (!U052.Post()) {
-                U052.Cancel();
-                if (!r.chybaPrehlizena) break;
-            }
-        }
-    }
+    VlozZauctovani(v, zdroj);
     PrepocetSouctu();
     if (U052.IsEmpty()) {
         const Currency kc = zapisKc(U051, "KC");
