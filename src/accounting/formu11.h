@@ -313,6 +313,7 @@ private:
     void zacniPokladnu();
     void pokladnaPoleOpusteno(const QString& pole);
     std::optional<PokladniDokladKZauctovani> pokladniDoklad_;
+    void nactiPokladniDoklad(int kniha, int64_t cislo);
     CiselnikyPokladny ciselnikyPokladny_;
     ParametryZauctovaniPokladny parametryPokladny_;
     std::vector<NezauctovanyPokladniDoklad> nezauctovane_;

@@ -146,17 +146,29 @@ void TFormU11::NactiPolozkyPokladny()
 
 // ---------------------------------------------------------------- the document taken
 
-void TFormU11::PrevezmiPokladniDoklad(int64_t cislo)
+// Cash document `cislo` of book `kniha` (the tab's sign), with the code lists
+// and settings of its posting; none when it is not there or cannot be read
+// (the reason goes to the log).
+void TFormU11::nactiPokladniDoklad(int kniha, int64_t cislo)
 {
-    const int kniha = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
     pokladniDoklad_.reset();
     try {
         pokladniDoklad_ = NactiPokladniDokladKZauctovani(kniha, znak, cislo);
-        if (pokladniDoklad_) ciselnikyPokladny_ = NactiCiselnikyPokladny(*pokladniDoklad_);
+        if (pokladniDoklad_) {
+            ciselnikyPokladny_ = NactiCiselnikyPokladny(*pokladniDoklad_);
+            parametryPokladny_ = ParametryZauctovaniPokladny::ZTU001(
+                pokladniDoklad_->datDPH.isValid() ? pokladniDoklad_->datDPH : pokladniDoklad_->datum);
+        }
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         pokladniDoklad_.reset();
     }
+}
+
+void TFormU11::PrevezmiPokladniDoklad(int64_t cislo)
+{
+    const int kniha = U051.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    nactiPokladniDoklad(kniha, cislo);
     if (!pokladniDoklad_) {
         ui::ShowMessage(QStringLiteral("Nebyl nalezen žádný nezaúčtovaný pokladní(") + QString(znak) + QStringLiteral(") doklad"));
         return;
@@ -173,7 +185,6 @@ void TFormU11::PrevezmiPokladniDoklad(int64_t cislo)
     U051.FieldByName(QStringLiteral("KC")).setAsCurrency(d.castka);
     const QDate podle = TU001.PKUcObdobi == 1 ? d.datum : TU001.PKUcObdobi == 2 ? d.datDPH : QDate();
     if (podle.isValid()) U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(VratObdobiUc(podle));
-    parametryPokladny_ = ParametryZauctovaniPokladny::ZTU001(d.datDPH.isValid() ? d.datDPH : d.datum);
     // The book, sign and number are fixed once the document is taken.
     for (const char* p : {"RADEK", "DOKLAD"})
         if (QLineEdit* e = editHlavicky(4, QLatin1String(p))) e->setReadOnly(true);
@@ -228,17 +239,7 @@ void TFormU11::KontrolaCastkyPokladny()
         startPor = true;
         U052.EmptyTable();
         startPor = false;
-        try {
-            pokladniDoklad_ = NactiPokladniDokladKZauctovani(kniha, znak, cislo);
-            if (pokladniDoklad_) {
-                ciselnikyPokladny_ = NactiCiselnikyPokladny(*pokladniDoklad_);
-                parametryPokladny_ = ParametryZauctovaniPokladny::ZTU001(
-                    pokladniDoklad_->datDPH.isValid() ? pokladniDoklad_->datDPH : pokladniDoklad_->datum);
-            }
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-            pokladniDoklad_.reset();
-        }
+        nactiPokladniDoklad(kniha, cislo);
         ZauctujPokladniDoklad();
         return;
     }
@@ -270,17 +271,7 @@ void TFormU11::zacniPokladnu()
     for (const char* p : {"RADEK", "DOKLAD"})
         if (QLineEdit* e = editHlavicky(4, QLatin1String(p))) e->setReadOnly(true);
     ComboBoxZnak->setEnabled(false);
-    try {
-        pokladniDoklad_ = NactiPokladniDokladKZauctovani(U051.FieldByName(QStringLiteral("RADEK")).AsInteger(), znak,
-                                                         U051.FieldByName(QStringLiteral("DOKLAD")).AsInt64());
-        if (pokladniDoklad_) {
-            ciselnikyPokladny_ = NactiCiselnikyPokladny(*pokladniDoklad_);
-            parametryPokladny_ = ParametryZauctovaniPokladny::ZTU001(
-                pokladniDoklad_->datDPH.isValid() ? pokladniDoklad_->datDPH : pokladniDoklad_->datum);
-        }
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-    }
+    nactiPokladniDoklad(U051.FieldByName(QStringLiteral("RADEK")).AsInteger(), U051.FieldByName(QStringLiteral("DOKLAD")).AsInt64());
     NactiPolozkyPokladny();
     KontrolaCastkyPokladny();
     if (QTableView* g = mrizka()) g->setFocus();
