@@ -122,10 +122,8 @@ void TFormU14::postavDetail()
     // the offer after a write does.
     connect(btnZauctovat, &QPushButton::clicked, this, [this] {
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0 || bF2 || bF9) return;
-        const QString z = pFIBDataSet1->FieldValue(QStringLiteral("ZNAK")).toString().trimmed().toUpper();
-        ZauctujDoklad(pokl::ZdrojDokladu(z == QLatin1String("V") ? QLatin1Char('V') : QLatin1Char('P')),
-                      pokl::KlicDokladu(pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt(),
-                                        pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong()));
+        const pokl::KlicPokladny k = klicRadku();
+        ZauctujDoklad(pokl::ZdrojDokladu(k.znak), pokl::KlicDokladu(k.kniha, k.doklad));
     });
 }
 
@@ -342,10 +340,10 @@ void TFormU14::NactiDoklad(bool kopie)
         ZobrazHlavu();
         return;
     }
-    kniha = pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt();
-    const QString z = pFIBDataSet1->FieldValue(QStringLiteral("ZNAK")).toString().trimmed().toUpper();
-    znak = z == QLatin1String("V") ? QLatin1Char('V') : QLatin1Char('P');
-    doklad = pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong();
+    const pokl::KlicPokladny k = klicRadku();
+    kniha = k.kniha;
+    znak = k.znak;
+    doklad = k.doklad;
     try {
         NaplnU025(kopie);
         NastavSloupce();
@@ -396,15 +394,10 @@ void TFormU14::NaplnU025(bool kopie)
 void TFormU14::btnOpravitClick(QObject* sender)
 {
     if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
-    const QString z = pFIBDataSet1->FieldValue(QStringLiteral("ZNAK")).toString().trimmed().toUpper();
-    if (z == QLatin1String("P") && FormU01) {
-        const int64_t klic = pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toLongLong() * 1000000
-                             + pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong();
-        if (FormU01->BylDokladEET(QStringLiteral("PP"), klic)
-            && !ui::QuestionDefaultNo(txtU14("Doklad byl zapsán do EET !\rOpravu provádějte tak, aby nebyla ovlivněna EET !\r"
-                                    "Opravdu chcete opravit příjmový doklad ?")))
-            return;
-    }
+    if (registrovanEET(klicRadku())
+        && !ui::QuestionDefaultNo(txtU14("Doklad byl zapsán do EET !\rOpravu provádějte tak, aby nebyla ovlivněna EET !\r"
+                                         "Opravdu chcete opravit příjmový doklad ?")))
+        return;
     TFormH90::btnOpravitClick(sender);
 }
 
