@@ -92,7 +92,12 @@ void TFormS21::VypocetSouctu(int rezim)
             }
             t.First();
         }
-        const SouctyPohybu s = SpoctiSoucty(RadkySouctu(t), VstupSouctuDokladu(stav, pamet.S091));
+        const VstupSouctu vstup = VstupSouctuDokladu(stav, pamet.S091);
+        std::vector<RadekSouctu> radky = RadkySouctu(t);
+        if (vstup.typ == QLatin1String("PR") && TS001.ZpusRecPri == 111)
+            PridejRadkyPoplatku(radky, t, vstup, true, sluzba->NactiPolozkuPoplatku(TS001.PolRecPri),
+                                sluzba->NactiPolozkuPoplatku(TS001.PolAutPri));
+        const SouctyPohybu s = SpoctiSoucty(radky, vstup);
         stav.faCelk = s.faCelk;
         stav.kcDopr = s.kcDopr;
         ZapisSoucty(pamet.S091, s);
@@ -127,7 +132,11 @@ void TFormS21::S092AfterPost()
     const QString cislo = maRadek ? t.FieldByName(QStringLiteral("CISLO")).AsString().trimmed() : QString();
     const bool vedenaPolozka = maRadek && !cislo.isEmpty();
 
-    const VstupPrehledu v = VstupPrehleduDokladu(stav, pamet.S091);
+    VstupPrehledu v = VstupPrehleduDokladu(stav, pamet.S091);
+    if (v.typ == QLatin1String("PR") && v.zpusRecPri == 111) {
+        v.typDRecPri = sluzba->NactiPolozkuPoplatku(TS001.PolRecPri).typD;
+        v.typDAutPri = sluzba->NactiPolozkuPoplatku(TS001.PolAutPri).typD;
+    }
     const PrehledRadku p =
         SpoctiPrehled(RadkyPrehledu(t), v, sklad, cislo, vedenaPolozka ? sluzba->VratMnozDok(sklad, cislo) : Currency());
 

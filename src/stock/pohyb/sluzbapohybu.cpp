@@ -343,6 +343,19 @@ Currency SluzbaPohybu::VratMnozPuv(int sklad, const QString& cislo) const
     return v.isValid() ? v.value<Currency>() : Currency();
 }
 
+PolozkaPoplatku SluzbaPohybu::NactiPolozkuPoplatku(const QString& cislo) const
+{
+    PolozkaPoplatku p;
+    if (cislo.trimmed().isEmpty()) return p;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::TransactionGuard g(tr);
+    db::Query q(tr, QStringLiteral("select Cislo, Druh, TypD from S010 where Cislo = :Cislo"));
+    q.ParamByName(QStringLiteral("Cislo")).setString(cislo.trimmed());
+    q.ExecQuery();
+    if (!q.Eof()) p = {q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed(), q.field(2).AsString().trimmed()};
+    return p;
+}
+
 // ---- per-user values
 
 QString SluzbaPohybu::klicSkladu() const

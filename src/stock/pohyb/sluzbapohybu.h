@@ -16,6 +16,7 @@
 #include <vector>
 #include "platform/currency.h"
 #include "stock/pohyb/pametokna.h"
+#include "stock/pohyb/souctypohybu.h"
 #include "stock/pohyb/stavpohybu.h"
 
 class TDotazyUkonu;
@@ -155,6 +156,9 @@ public:
     // The SC02 column of the head's movement type as NactiDruhPohybu read it
     // (empty for a movement type the firm does not have).
     QString PoleDruhuPohybu(const QString& pole) const;
+    // The item a fee is sold as (S010 by number); empty when the number is
+    // empty or the item is missing.
+    PolozkaPoplatku NactiPolozkuPoplatku(const QString& cislo) const;
 
 private:
     void zacniHlavu(bool novaHlava);

@@ -266,6 +266,48 @@ std::vector<RadekSouctu> RadkySouctu(const MemTable& S092)
     return radky;
 }
 
+Currency SazbaTridy(const PodminkyDokladu& d, const QString& typD)
+{
+    const QString t = typD.trimmed();
+    return t == QLatin1String("1") ? d.dph1 : t == QLatin1String("2") ? d.dph2 : t == QLatin1String("8") ? d.dph3 : Currency();
+}
+
+void PridejRadkyPoplatku(std::vector<RadekSouctu>& radky, const MemTable& S092, const PodminkyDokladu& d,
+                         bool poplatky, const PolozkaPoplatku& rec, const PolozkaPoplatku& aut)
+{
+    if (!poplatky || !S092.isActive()) return;
+    const int fRec = S092.fieldIndex(QStringLiteral("RECPRI")), fAut = S092.fieldIndex(QStringLiteral("AUTPRI"));
+    if (fRec < 0 && fAut < 0) return;
+    const auto c = [&S092](int r, int f) {
+        if (f < 0) return Currency();
+        const QVariant x = S092.valueAt(r, f);
+        return x.userType() == qMetaTypeId<Currency>() ? x.value<Currency>() : Currency::fromDouble(x.toDouble());
+    };
+    std::vector<RadekSouctu> vysledek;
+    vysledek.reserve(radky.size());
+    for (size_t i = 0; i < radky.size(); ++i) {
+        vysledek.push_back(radky[i]);
+        const int r = int(i);
+        for (const auto& [poplatek, polozka] : {std::pair{c(r, fRec), &rec}, std::pair{c(r, fAut), &aut}}) {
+            if (!(poplatek > Currency())) continue;
+            RadekSouctu f = radky[i];
+            f.cislo = polozka->cislo;
+            f.nazev.clear();
+            f.druh = polozka->druh;
+            f.typD = polozka->typD;
+            f.mj.clear();
+            f.sazbaDPH = SazbaTridy(d, polozka->typD);
+            f.pcena = poplatek;
+            f.pcenaD = doklad::CenaSDani(poplatek, f.sazbaDPH).value_or(poplatek);
+            f.cena = f.porizNak = Currency();
+            f.kodEET = 0;
+            f.platby = false;
+            vysledek.push_back(std::move(f));
+        }
+    }
+    radky = std::move(vysledek);
+}
+
 namespace {
 
 // The document's terms from S003.
@@ -435,6 +477,7 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
     bool videnVne = false, videnUvnitr = false;
     const bool poplatky = v.typ == QLatin1String("PR") && (v.zpusRecPri == 1 || v.zpusRecPri == 2)
                           && v.typDPH == QLatin1String("000");
+    const bool poplatky111 = v.typ == QLatin1String("PR") && v.zpusRecPri == 111;
     const int typDPHDokladu = v.typDPH.trimmed().toInt();
     for (const RadekPrehledu& r : radky) {
         if (r.druh.trimmed() != QLatin1String("8")) {
@@ -471,6 +514,15 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
             }
             const int pasmo = typD == QLatin1String("1") ? 1 : typD == QLatin1String("2") ? 2 : typD == QLatin1String("8") ? 3 : 0;
             p.band[pasmo] += netto + feeRec + feeAut;
+            // Fee mode 111 sells each fee as a line of its own, in its fee item's class.
+            if (poplatky111)
+                for (const auto& [poplatek, trida] : {std::pair{r.recPri, &v.typDRecPri}, std::pair{r.autPri, &v.typDAutPri}}) {
+                    if (!(poplatek > Currency())) continue;
+                    const Currency zaklad = castkaSP(r.mnoz, poplatek);
+                    const QString t = trida->trimmed();
+                    p.band[t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : t == QLatin1String("8") ? 3 : 0] += zaklad;
+                    p.grossTotal += doklad::CenaSDani(zaklad, SazbaTridy(v, t)).value_or(zaklad);
+                }
 
             if (r.typ1.trimmed() != QLatin1String("3") && r.slevaX != 1) {
                 if (v.beznaPCena == 1 && typDPHDokladu > 400 && r.sazbaDPH.isZero()) {

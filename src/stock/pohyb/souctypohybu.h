@@ -104,6 +104,20 @@ QString TextSPoznamkouSlevy(const QString& text, const QString& mena, Currency s
 // The lines of S092 as the totals read them (fields the table lacks give
 // empty values); the payment flag from the cached SC01.
 std::vector<RadekSouctu> RadkySouctu(const MemTable& S092);
+
+// The item a fee is sold as, when fees go on a sale as lines of their own
+// (fee mode 111): the document and its invoice carry one more line per fee,
+// so the head's bands, VAT and total must count it. Empty `cislo`: no item.
+struct PolozkaPoplatku {
+    QString cislo, druh, typD;
+};
+// The rate of a VAT class on the document (S003 rates): "1", "2", "8"; else 0.
+Currency SazbaTridy(const PodminkyDokladu& d, const QString& typD);
+// Adds after each goods line its recycling-fee and author-fee lines as a sale
+// in fee mode 111 writes them (`poplatky` is false for any other case): the
+// line's quantity at the fee, the fee item's VAT class and its rate.
+void PridejRadkyPoplatku(std::vector<RadekSouctu>& radky, const MemTable& S092, const PodminkyDokladu& d,
+                         bool poplatky, const PolozkaPoplatku& rec, const PolozkaPoplatku& aut);
 // The settings and head values of the totals.
 VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091);
 // Re-types the lines of a domestic document left in an export or service
@@ -144,6 +158,8 @@ struct VstupPrehledu : PodminkyDokladu {
     QString skladProd2;      // warehouses of the second sales book, a comma list
     bool vyrovnani = false;
     QString polozkaVyrovnani;
+    // Fee mode 111: the VAT classes of the fee items the fees are sold as.
+    QString typDRecPri, typDAutPri;
     // The display total.
     int kodOZ = 0;
     Currency kurz = Currency::fromInt(1);

@@ -20,7 +20,7 @@ enum Sloupec {
 // The fields that the full table adds to the line query's.
 enum Pridane {
     POCETBALENI, POCETPALET, TISKBEZCEN, TRIDAUSPORYPALIVA, TRIDAPRILNAVOSTI, UROVENHLUKU, UROVENHLUKUDB,
-    NAZEVDOZAK, NAZEVZAK, RECPOPLPNEU, PocetPridanych
+    NAZEVDOZAK, NAZEVZAK, RECPOPLPNEU, KCBD, PocetPridanych
 };
 
 // One serial number of a line.

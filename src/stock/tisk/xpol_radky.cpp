@@ -30,7 +30,8 @@ const MemFieldSpec kPridanaPole[PocetPridanych] = {
     {"TISKBEZCEN", MemFieldType::String, 1},       {"TRIDAUSPORYPALIVA", MemFieldType::String, 1},
     {"TRIDAPRILNAVOSTI", MemFieldType::String, 1}, {"UROVENHLUKU", MemFieldType::String, 1},
     {"UROVENHLUKUDB", MemFieldType::String, 2},    {"NAZEVDOZAK", MemFieldType::String, 40},
-    {"NAZEVZAK", MemFieldType::String, 80},        {"RECPOPLPNEU", MemFieldType::Currency, 0}};
+    {"NAZEVZAK", MemFieldType::String, 80},        {"RECPOPLPNEU", MemFieldType::Currency, 0},
+    {"KCBD", MemFieldType::Currency, 0}};
 
 // Display formats of the numeric fields by name; the rest "#,##0.00".
 QString formatPole(const QString& jmeno, const ZadaniXpol& z)
@@ -324,6 +325,9 @@ void Plnic::plnyRadek(const QString (&tridy)[4])
         nastav(PCENAPD, QVariant::fromValue(k(PCENAD)));
     }
     odectiZalohu(kod);
+    // The line's amount without VAT as the invoice holds it: a line in per
+    // cent ("%") is a hundredth of quantity times price.
+    pridane[KCBD] = QVariant::fromValue(doklad::ZakladRadku(k(MNOZ), k(PCENA), t(MJ)).value_or(Currency()));
     // Packages and pallets.
     const Currency koefMJ = k(KOEFMJ).isZero() ? Currency::fromInt(1) : k(KOEFMJ);
     const Currency baleni = k(MNOZ) / koefMJ;
@@ -357,7 +361,7 @@ void Plnic::plnyRadek(const QString (&tridy)[4])
                          QStringLiteral("</TD>\r        <TD><B>") + (strucne(k(MNOZ)) + QLatin1Char(' ') + t(MJ)).toHtmlEscaped() +
                          QStringLiteral("</B></TD></TR>\r");
     if (sp_) {
-        const Currency zaklad = doklad::ZakladRadku(k(MNOZ), k(PCENA), QString()).value_or(Currency()),
+        const Currency zaklad = doklad::ZakladRadku(k(MNOZ), k(PCENA), t(MJ)).value_or(Currency()),
                        sazba = k(SAZBADPH);
         if (sazba == sazbaDatP1_[1]) zakladSP_[1] += zaklad;
         else if (sazba == sazbaDatP1_[2]) zakladSP_[2] += zaklad;

@@ -433,6 +433,38 @@ TEST(PrehledPohybu, ALineInPerCentCountsAHundredthOfItsQuantity)
     EXPECT_EQ(SpoctiPrehled({nula}, prodejPrehled(), 1, QStringLiteral("A"), kc("0")).netTotal, kc("0"));
 }
 
+// Fees sold as lines of their own (mode 111) count in the shown total in
+// their fee item's class; the other modes keep the fee out on a domestic sale.
+TEST(PrehledPohybu, FeesSoldAsTheirOwnLinesCountInTheirItemsClass)
+{
+    struct Pripad {
+        int zpus;
+        const char* typDRec;
+        const char* band1;
+        const char* band2;
+        const char* celkem;
+    };
+    const Pripad pripady[] = {
+        {111, "2", "0", "16300", "19723"},     // 16 300 at 21 %
+        {111, "1", "300", "16000", "19696"},   // 16 000 at 21 %, 300 at 12 %
+        {0, "2", "0", "16000", "19360"},
+        {1, "2", "0", "16000", "19360"},       // modes 1 and 2 add fees only in the "000" regime
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(std::to_string(c.zpus) + c.typDRec);
+        VstupPrehledu v = prodejPrehled();
+        v.zpusRecPri = c.zpus;
+        v.typDPH = QStringLiteral("100");
+        v.typDRecPri = QLatin1String(c.typDRec);
+        RadekPrehledu r = polozka(1, "LEDNICE", "2", "8000");
+        r.recPri = kc("150");
+        const PrehledRadku p = SpoctiPrehled({r}, v, 1, QStringLiteral("LEDNICE"), kc("0"));
+        EXPECT_EQ(p.band[1], kc(c.band1));
+        EXPECT_EQ(p.band[2], kc(c.band2));
+        EXPECT_EQ(CelkovaCena(p, v).displej, kc(c.celkem));
+    }
+}
+
 TEST(PrehledPohybu, ALinePricedWithVatCountsItsNetAmountRoundedOnce)
 {
     // 1000 × 1.00 with 21 % included: 1000 × 100 / 121 = 826.446… → 826.45

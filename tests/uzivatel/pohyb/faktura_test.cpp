@@ -84,6 +84,12 @@ TEST(UzivatelPohybFaktura, ASaleOnInvoiceWritesItsInvoiceWithTheFeeAndItPrintsFr
               (QStringList{u("1|LEDNICE|2|8000|16000|210"), u("2|RECYK|2|150|300|210"), u("3|MONTAZ|5|200|10|210"),
                            u("4|ZAOK|1|-0.08|-0.08|210")}));
     EXPECT_EQ(radky(u("select TEXT from H074")), QStringList{u("Zápis faktury (sklad - pohyb zásob)")});
+    // The head counts the fee line: its base is the sum of the lines, and the
+    // stock document's head says the same.
+    EXPECT_EQ(radky(u("select KCND, KCBD1, KCBD2, KCDPH2, FAKTCELK from H023")),
+              QStringList{u("0|0|16309.92|3425.08|19735")});
+    EXPECT_EQ(radky(u("select sum(KCBD) from H024")), QStringList{u("16309.92")});
+    EXPECT_EQ(radky(u("select KCBD2, FAKTCELK from S021")), QStringList{u("16309.92|19735")});
 
     // ---- F6 in the book of stock documents: the invoice's preview saved as PDF
     QTemporaryDir vystup;
@@ -112,8 +118,12 @@ TEST(UzivatelPohybFaktura, ASaleOnInvoiceWritesItsInvoiceWithTheFeeAndItPrintsFr
     const QString pdf = vystup.filePath(QStringLiteral("faktura.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
     const QString text = testsupport::textPdf(pdf);
-    for (const QString& co : {faktura, u("Novák Jan"), u("Lednice"), u("Recyklace"), u("Montáž"), u("16 000,00"), u("300,00")})
+    for (const QString& co : {faktura, u("Novák Jan"), u("Lednice"), u("Recyklace"), u("Montáž"), u("16 000,00"), u("300,00"),
+                              u("19 735,00")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // The installation line is 5 % of 200,00: it prints 10,00, not 5 × 200,00.
+    EXPECT_FALSE(text.contains(u("1 000,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("\n10,00\n"))) << text.toStdString();
 }
 
 } // namespace uzivatel_pohyb_faktura_test
