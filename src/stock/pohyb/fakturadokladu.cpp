@@ -217,6 +217,8 @@ void zapisHlavu(KontextZapisu& k, bool dalsiRok, int64_t faktura, Currency kcCel
     v[QStringLiteral("STAV")] = QVariant();
     v[QStringLiteral("UPOMINKA")] = QVariant();
     for (const char* p : {"BP2", "BP", "SKONTO"}) v[QLatin1String(p)] = QStringLiteral("N");
+    // An address typed in the document's note is where the invoice is mailed.
+    if (Volby.EmailZPoznamky && text(h, "POZNAMKA").contains(QLatin1Char('@'))) v[QStringLiteral("EMAIL")] = text(h, "POZNAMKA");
     v[QStringLiteral("TEXT1")] = s.zapisDokladu.Memo1;
     v[QStringLiteral("TEXT2")] = s.zapisDokladu.Memo2;
     v[QStringLiteral("TYPCEN")] = QStringLiteral("0");

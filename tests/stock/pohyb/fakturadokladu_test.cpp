@@ -69,6 +69,9 @@ TEST(FakturaDokladu, ASaleOnInvoiceWritesTheHeadGoodsFeeAndPercentLinesAndItsHis
     EXPECT_EQ(radky(data(), "select FAKTURA, TEXT from H074"),
               QStringList{u("240001|Zápis faktury (sklad - pohyb zásob)")});
     EXPECT_EQ(radky(data(), "select count(*) from S017"), QStringList{u("0")});
+    // the head's base is the sum of its lines, the fee line included
+    EXPECT_EQ(radky(data(), "select KCBD2 from H023"), radky(data(), "select sum(KCBD) from H024"));
+    EXPECT_EQ(radky(data(), "select KCBD2 from H023"), QStringList{u("102.64")});
 }
 
 // Invoices mailed from the queue (TiskFaMail 11): the written invoice
@@ -97,6 +100,37 @@ TEST(FakturaDokladu, AnInvoiceIsQueuedForMailingOnlyWhenTheSettingSaysSo)
                                    : QStringList{u("240009|Starý|0||")});
     }
     TS001.TiskFaMail = 0;
+}
+
+// Under the installation's option an address typed in the document's note
+// becomes the invoice's e-mail; a note without one, or the option off, not.
+TEST(FakturaDokladu, AnAddressInTheNoteIsTheInvoicesEmailUnderTheOption)
+{
+    struct Pripad {
+        bool volba;
+        const char* poznamka;
+        const char* email;
+    };
+    const Pripad pripady[] = {{true, "fakturace@odberatel.cz", "fakturace@odberatel.cz"},
+                              {true, "volat před dodáním", ""},
+                              {false, "fakturace@odberatel.cz", ""}};
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(std::string(c.poznamka) + (c.volba ? " on" : " off"));
+        Okno w("51");
+        ASSERT_TRUE(w.o);
+        Volby.EmailZPoznamky = c.volba;
+        polozka("E1");
+        w.radek("E1", "1");
+        MemTable& h = w.o->pamet.S091;
+        h.First();
+        h.Edit();
+        h.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(240011);
+        h.FieldByName(QStringLiteral("POZNAMKA")).setAsString(QString::fromUtf8(c.poznamka));
+        h.Post();
+        ASSERT_TRUE(w.zapis().zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+        EXPECT_EQ(radky(data(), "select coalesce(EMAIL, '') from H023"), QStringList{QString::fromUtf8(c.email)});
+    }
+    Volby.EmailZPoznamky = false;
 }
 
 // A cash invoice records its payment by the stock parameter before the head,
