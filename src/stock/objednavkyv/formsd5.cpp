@@ -331,7 +331,12 @@ void TFormSD5::spust(bool nabidka)
     pocetRadku = 0;
     bool hotovo = false;
     try {
-        pocetRadku = navrh::NaplnNavrh(z, ceny, *radky);
+        pocetRadku = navrh::NaplnNavrh(z, ceny, *radky, [this](int hotovo, int celkem) {
+            ProgressBar1->setRange(0, celkem);
+            ProgressBar1->setValue(hotovo);
+            // The bar stays live through a long selection.
+            if (hotovo % 10 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
         hotovo = true;
     } catch (const std::exception& e) {
         ProgressBar1->setVisible(false);

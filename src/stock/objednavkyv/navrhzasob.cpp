@@ -370,6 +370,34 @@ struct DotazPolozkyN {
     }
 };
 
+// A row of the item selection, read whole first so that the progress knows its end.
+struct RadekVyberuN {
+    QString cislo;
+    Currency zust, rezerv, koefMJ;
+    bool skryta = false;
+};
+
+QList<RadekVyberuN> nactiVyberN(db::Query& m)
+{
+    QList<RadekVyberuN> l;
+    m.ExecQuery();
+    // The supplier order's selection carries the hidden marks, the transfer's does not.
+    const bool sKoef = m.fieldIndex(QStringLiteral("KOEFMJ")) >= 0;
+    for (; !m.Eof(); m.Next()) {
+        RadekVyberuN r;
+        r.cislo = textN(m, "CISLO").trimmed();
+        r.zust = castkaN(m, "CELKZUST");
+        r.rezerv = castkaN(m, "CELKREZ");
+        if (sKoef) {
+            r.koefMJ = castkaN(m, "KOEFMJ");
+            r.skryta = textN(m, "SKRYTA").trimmed() == QLatin1String("A");
+        }
+        l.append(r);
+    }
+    m.Close();
+    return l;
+}
+
 const char* const kOtevreneObjednavkyN =
     "select sum(S044.MNOZOBJ - S044.MNOZDOD) as MNOZPOZ"
     "  from S044 join S043 on S043.EVIDCIS = S044.EVIDCIS"
@@ -401,7 +429,8 @@ bool pripojRadekN(MemTable& t, F&& vypln)
     }
 }
 
-int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku>& ceny, MemTable& radky)
+int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku>& ceny, MemTable& radky,
+                     const PrubehNavrhu& prubeh)
 {
     const double minRozdil = CastkaTextu(z.cenRoz).toDouble();
     const Currency procento = CastkaTextu(z.procento);
@@ -490,16 +519,19 @@ int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku
     };
 
     int pocet = 0;
-    for (m.ExecQuery(); !m.Eof(); m.Next()) {
-        const QString cislo = textN(m, "CISLO").trimmed();
+    const QList<RadekVyberuN> vyber = nactiVyberN(m);
+    for (int i = 0; i < vyber.size(); ++i) {
+        const RadekVyberuN& rv = vyber[i];
+        if (prubeh) prubeh(i + 1, int(vyber.size()));
+        const QString cislo = rv.cislo;
         if (z.upravaNabidky && !polozkyNabidky.contains(cislo)) continue;
         db::Query& p = polozka.pro(cislo, z);
         const QString stat1 = textN(p, "STAT1").trimmed();
         const QString pozn1 = textN(p, "POZNAMKA1");
 
         VstupNavrhu v;
-        v.zust = castkaN(m, "CELKZUST");
-        v.rezerv = castkaN(m, "CELKREZ");
+        v.zust = rv.zust;
+        v.rezerv = rv.rezerv;
         v.objednano = castkaN(objednano.pro(cislo, z), "MNOZPOZ");
         v.maximum = castkaN(maximum.pro(cislo, z), "MAX1");
         v.old = pozn1.trimmed() == QLatin1String("OLD");
@@ -533,7 +565,7 @@ int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku
         else if (z.stavSkladu == 2) vzit = vzit && v.zust.isZero();
         if (!vzit) continue;
 
-        const bool skryta = castkaN(m, "KOEFMJ") < Currency() || textN(m, "SKRYTA").trimmed() == QLatin1String("A");
+        const bool skryta = rv.koefMJ < Currency() || rv.skryta;
         const bool ulozeno = pripojRadekN(radky, [&] {
             zapisPoleN(radky, "SKLAD", z.skladRadku);
             zapisPoleN(radky, "RADEVCIS", pocet + 1);
@@ -564,7 +596,7 @@ int naplnObjednavkuN(db::Transaction& tr, const ZadaniNavrhu& z, QList<CenaRadku
     return pocet;
 }
 
-int naplnPrevodkuN(db::Transaction& tr, const ZadaniNavrhu& z, MemTable& radky)
+int naplnPrevodkuN(db::Transaction& tr, const ZadaniNavrhu& z, MemTable& radky, const PrubehNavrhu& prubeh)
 {
     if (radky.state() != MemTable::State::Browse) radky.Cancel();
     radky.EmptyTable();
@@ -586,11 +618,14 @@ int naplnPrevodkuN(db::Transaction& tr, const ZadaniNavrhu& z, MemTable& radky)
                                             "       KATSLEV, VAHA, OBJEM, STAT1, POZNAMKA1"
                                             "  from S010 where CISLO = :CISLO"));
     int pocet = 0;
-    for (m.ExecQuery(); !m.Eof(); m.Next()) {
-        const QString cislo = textN(m, "CISLO").trimmed();
+    const QList<RadekVyberuN> vyber = nactiVyberN(m);
+    for (int i = 0; i < vyber.size(); ++i) {
+        const RadekVyberuN& rv = vyber[i];
+        if (prubeh) prubeh(i + 1, int(vyber.size()));
+        const QString cislo = rv.cislo;
         VstupPrevodu v;
-        v.zust1 = castkaN(m, "CELKZUST");
-        v.rezerv1 = castkaN(m, "CELKREZ");
+        v.zust1 = rv.zust;
+        v.rezerv1 = rv.rezerv;
         db::Query& b = pobocka.pro(cislo, z);
         v.zust4 = castkaN(b, "CELKZUST");
         v.rezerv4 = castkaN(b, "CELKREZ");
@@ -632,7 +667,7 @@ int naplnPrevodkuN(db::Transaction& tr, const ZadaniNavrhu& z, MemTable& radky)
 
 } // namespace
 
-int NaplnNavrh(ZadaniNavrhu z, QList<CenaRadku>& ceny, MemTable& radky)
+int NaplnNavrh(ZadaniNavrhu z, QList<CenaRadku>& ceny, MemTable& radky, const PrubehNavrhu& prubeh)
 {
     if (!radky.isActive()) radky.Open();
     return VCteniFirmy([&](db::Transaction& tr) {
@@ -644,8 +679,8 @@ int NaplnNavrh(ZadaniNavrhu z, QList<CenaRadku>& ceny, MemTable& radky)
             MemTable& t;
             ~Zpet() { t.EnableControls(); }
         } zpet{radky};
-        if (z.rezim == 2 && !z.upravaNabidky) return naplnPrevodkuN(tr, z, radky);
-        return naplnObjednavkuN(tr, z, ceny, radky);
+        if (z.rezim == 2 && !z.upravaNabidky) return naplnPrevodkuN(tr, z, radky, prubeh);
+        return naplnObjednavkuN(tr, z, ceny, radky, prubeh);
     });
 }
 

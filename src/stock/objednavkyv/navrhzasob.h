@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include "platform/currency.h"
 
 class MemTable;
@@ -132,10 +133,13 @@ struct CenaRadku {
     Currency cena, cenaCM;
 };
 
+// Told before each item of the selection: its place (from 1) and the count.
+using PrubehNavrhu = std::function<void(int hotovo, int celkem)>;
+
 // Runs the computation of the mode and appends its lines to `radky`; with
 // "Upravit nabídku" the items of `radky` are recomputed (their prices go to
 // `ceny`) and the table is emptied first, as it is in the transfer. Returns
 // the count of lines appended. Database errors go to the caller.
-int NaplnNavrh(ZadaniNavrhu z, QList<CenaRadku>& ceny, MemTable& radky);
+int NaplnNavrh(ZadaniNavrhu z, QList<CenaRadku>& ceny, MemTable& radky, const PrubehNavrhu& prubeh = {});
 
 } // namespace stock::objednavkyv

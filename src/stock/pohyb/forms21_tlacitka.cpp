@@ -547,10 +547,10 @@ void naplnPrevodkuT(TFormS21& o)
     const int v = SpustDialog(*d);
     r.First();
     if (v != TFormSD5::Vybrano) return;
-    UkazPrubeh(QStringLiteral("Vybráno %1 položek").arg(r.RecordCount()));
     o.VypocetSouctu(0);
     o.S092AfterPost();
     o.UkazSloupecPoznamky(QStringLiteral(" Skl1 Skl4 R4 ObjV"));
+    UkazPrubeh(QStringLiteral("Vybráno %1 položek").arg(r.RecordCount()));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtable.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/formsd5.h"
@@ -106,6 +107,7 @@ TEST(UzivatelNaplnitObjednavkuV, TheProposalFillsANewOrderWhichIsThenWritten)
                            + s244.TextPole(QStringLiteral("POZNAMKA2"));
     EXPECT_EQ(naObrazovce.join(" / ").toStdString(), std::string("AB001|6|    0    0    0    6 / AB002|3|    1    0    0    0"));
     EXPECT_EQ(f->DBGridA2->model()->rowCount(), 2);
+    EXPECT_EQ(TextPanelu(6), u("Vybráno 2 položek"));
 
     p.odpovedi().fallback = ui::Yes;
     klikni(kniha->btnZapsat);

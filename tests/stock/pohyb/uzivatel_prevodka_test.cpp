@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include "platform/memtable/memtablemodel.h"
+#include "shared/dialogs/statusbar.h"
 #include "stock/objednavkyv/formsd5.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
@@ -76,7 +77,10 @@ TEST(UzivatelPrevodkaNavrh, AltF9FillsTheTransferToTheBranchWhichIsThenWritten)
             titulek = d->windowTitle();
             procento = d->EditPROC->text();
             zdroj = d->zdrojSklad;
+            // the whole sales this time: the percent typed over
+            QTest::keyClick(d->EditPROC, Qt::Key_A, Qt::ControlModifier);
             testsupport::napisAOdesli(d->EditPROC, QStringLiteral("100"));
+            EXPECT_EQ(d->EditPROC->text(), u("100"));
             QTest::mouseClick(d->Button5, Qt::LeftButton);
         });
         o->DBGrid1->setFocus();
@@ -97,6 +101,7 @@ TEST(UzivatelPrevodkaNavrh, AltF9FillsTheTransferToTheBranchWhichIsThenWritten)
                            + r.shownValueAt(i, r.fieldIndex(QStringLiteral("MNOZ"))).value<Currency>().toString(0) + "|"
                            + r.shownValueAt(i, r.fieldIndex(QStringLiteral("POZNAMKA2"))).toString();
     EXPECT_EQ(naObrazovce.join(" / ").toStdString(), std::string("TR1|3|   10    1 -    0 / TR2|4|   10    0 -    0"));
+    EXPECT_EQ(TextPanelu(6), u("Vybráno 2 položek"));
     const int c = o->ModelS092->columnOf(QStringLiteral("POZNAMKA2"));
     ASSERT_GE(c, 0);
     EXPECT_EQ(o->ModelS092->headerData(c, Qt::Horizontal).toString(), u(" Skl1 Skl4 R4 ObjV"));
