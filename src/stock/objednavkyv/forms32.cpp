@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +52,8 @@ void naplnZNavrhuS32(TFormS32& o)
     if (!(o.bF2 || o.bF9) || !o.FrameSF5) return;
     o.UkonciUpravuBunky();
     MemTable& r = o.pamet.S244;
+    // A new line without an item is no line yet: it gives way to the proposal.
+    if (r.state() == MemTable::State::Insert && r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) r.Cancel();
     if (r.state() != MemTable::State::Browse) {
         try {
             r.Post();
@@ -208,10 +211,14 @@ void TFormS32::postavRamec()
     // it; the proposal from customer demand comes with its own dialog and is
     // shown disabled until then.
     f->btnB1->setText(QStringLiteral("Naplnit    (Shift-F10)"));
-    f->btnB1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     f->btnB1->setVisible(true);
     f->btnB1->setEnabled(Volby.NavrhZasob);
     connect(f->btnB1, &QPushButton::clicked, this, [this] { naplnZNavrhuS32(*this); });
+    auto* naplnit = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    naplnit->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(naplnit, &QShortcut::activated, this, [this] {
+        if (FrameSF5->btnB1->isVisible() && FrameSF5->btnB1->isEnabled()) naplnZNavrhuS32(*this);
+    });
     // The kind of the order takes the place of the payment form.
     ComboBoxDruhObj = new QComboBox(f->PanelA1);
     ComboBoxDruhObj->setObjectName(QStringLiteral("ComboBoxDruhObj"));

@@ -88,7 +88,10 @@ TEST(UzivatelNaplnitObjednavkuV, TheProposalFillsANewOrderWhichIsThenWritten)
             po = d->EditCislo2->text();
             QTest::mouseClick(d->Button5, Qt::LeftButton);
         });
-        klikni(f->btnB1);
+        // Shift+F10 from the lines grid, as the button says
+        klikni(f->DBGridA2->viewport());
+        UzivatelskyProgram::klavesa(Qt::Key_F10, Qt::ShiftModifier);
+        zpracuj();
     }
     EXPECT_EQ(titulek, u("Naplní položky objednávky"));
     EXPECT_EQ(procento, u("100"));
