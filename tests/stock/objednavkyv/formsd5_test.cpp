@@ -188,4 +188,33 @@ TEST(DialogNavrhuZasob, TheUsersPercentAndCategoriesAreRememberedPerMode)
     EXPECT_FALSE(ozPrevodu);
 }
 
+// "Upravit nabídku" proposes the order's own items again, one piece each at
+// the price they had, and the window remembers that it did.
+TEST(DialogNavrhuZasob, TheOffersOwnItemsAreProposedAgain)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, STAT1, CENA) values ('AB001', 'PNEU 1', 'ks', 'OL', 900)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'AB001', 'PNEU 1', 'ks', 2)"));
+    stock::objednavkyv::PametObjednavkyV m;
+    stock::objednavkyv::PripravPametV(m);
+    m.S244.Open();
+    m.S244.Append();
+    m.S244.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("AB001"));
+    m.S244.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(8));
+    m.S244.FieldByName(QStringLiteral("CENA")).setAsCurrency(Currency::fromInt(850));
+    m.S244.Post();
+    TFormSD5 d;
+    d.rezim = 1;
+    d.radky = &m.S244;
+    EXPECT_FALSE(d.editNabidky);
+    const int v = ukaz(d, [](TFormSD5& x) { QTest::mouseClick(x.btnNactiNabidku, Qt::LeftButton); });
+    EXPECT_EQ(v, int(TFormSD5::Vybrano));
+    EXPECT_TRUE(d.editNabidky);
+    ASSERT_EQ(m.S244.RecordCount(), 1);
+    m.S244.First();
+    EXPECT_EQ(m.S244.TextPole(QStringLiteral("CISLO")).trimmed(), u("AB001"));
+    EXPECT_EQ(m.S244.CastkaPole(QStringLiteral("MNOZ")), Currency::fromInt(1));
+    EXPECT_EQ(m.S244.CastkaPole(QStringLiteral("CENA")), Currency::fromInt(850));
+}
+
 } // namespace objednavkyv_formsd5_test
