@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +27,8 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
+#include "shared/dialogs/statusbar.h"
+#include "stock/objednavkyv/formsd5.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 
@@ -39,6 +43,40 @@ QWidget* otevrenyEditor(QTableView* g)
     for (QWidget* w : g->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isVisible()) return w;
     return nullptr;
+}
+
+// "Naplnit" of an order being entered: the replenishment proposal appends its
+// lines for the order's supplier; they are shown ordered by item group and name.
+void naplnZNavrhuS32(TFormS32& o)
+{
+    if (!(o.bF2 || o.bF9) || !o.FrameSF5) return;
+    o.UkonciUpravuBunky();
+    MemTable& r = o.pamet.S244;
+    // A new line without an item is no line yet: it gives way to the proposal.
+    if (r.state() == MemTable::State::Insert && r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) r.Cancel();
+    if (r.state() != MemTable::State::Browse) {
+        try {
+            r.Post();
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    r.DisableControls();
+    int v = 0;
+    {
+        TFormSD5 d(&o);
+        d.rezim = 1;
+        d.radky = &r;
+        d.dodavatel = o.pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed();
+        d.skladRadku = Volby.NavrhZasob && TH002.Uzel == 2 ? 4 : 1;
+        v = SpustDialog(d);
+    }
+    r.setIndexFieldNames(QStringLiteral("VYKON;NAZEV;POPIS"));
+    r.First();
+    r.EnableControls();
+    if (r.AfterPost && !r.IsEmpty()) r.AfterPost(r);
+    o.FrameSF5->DBGridA2->setFocus();
+    if (v == TFormSD5::Vybrano) UkazPrubeh(QStringLiteral("Vybráno %1 položek").arg(r.RecordCount()));
 }
 
 } // namespace
@@ -169,6 +207,18 @@ void TFormS32::postavRamec()
         f->btnB11->setEnabled(false);
     }
     if (f->btnB2) f->btnB2->setVisible(Volby.NavrhZasob);
+    // "Naplnit": the replenishment proposal where the installation orders by
+    // it; the proposal from customer demand comes with its own dialog and is
+    // shown disabled until then.
+    f->btnB1->setText(QStringLiteral("Naplnit    (Shift-F10)"));
+    f->btnB1->setVisible(true);
+    f->btnB1->setEnabled(Volby.NavrhZasob);
+    connect(f->btnB1, &QPushButton::clicked, this, [this] { naplnZNavrhuS32(*this); });
+    auto* naplnit = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    naplnit->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(naplnit, &QShortcut::activated, this, [this] {
+        if (FrameSF5->btnB1->isVisible() && FrameSF5->btnB1->isEnabled()) naplnZNavrhuS32(*this);
+    });
     // The kind of the order takes the place of the payment form.
     ComboBoxDruhObj = new QComboBox(f->PanelA1);
     ComboBoxDruhObj->setObjectName(QStringLiteral("ComboBoxDruhObj"));

@@ -23,14 +23,18 @@
 #include "documents/obchod/hlavickadokladu.h"
 #include "documents/ts003.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/pokladna/uzaverka.h"
+#include "stock/objednavkyv/formsd5.h"
+#include "stock/pohyb/hlavadruh.h"
 #include "stock/pohyb/kontrolauveru.h"
 #include "stock/pohyb/tlacitkapohybu.h"
 #include "stock/sluzby/ceny.h"
@@ -93,7 +97,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // packaging balance and kitchen order, the repricing dialog, the package
 // price, the cancel of a document, the sellers' switch, the cash deposits,
 // the vending-machine issue, the order choice, the job invoicing, the cover
-// by supplier orders, the order fill of a transfer and the receipts list.
+// by supplier orders and the receipts list.
 } // namespace
 
 namespace tlacitka_pohybu_cekaji {
@@ -112,7 +116,6 @@ void NaplnVydejAutomatu() {}
 void VyberObjednavku() {}
 void VyuctovaniZak() {}
 void PokryjObjV(bool) {}
-void NaplnPolozkyObjednavky() {}
 void UkazSeznamPrijemek(const QString&) {}
 
 } // namespace tlacitka_pohybu_cekaji
@@ -520,6 +523,38 @@ void TFormS21::btnSF8Click()
     }
 }
 
+namespace {
+
+// "Aut.naplní položky" of a transfer: the proposal of what to move from the
+// document's warehouse to the branch fills the lines. The dialog stays with
+// the window for its next use.
+void naplnPrevodkuT(TFormS21& o)
+{
+    MemTable& r = o.pamet.S092;
+    ulozRadekT(r);
+    auto* d = o.findChild<TFormSD5*>(QStringLiteral("FormSD5"));
+    if (!d) d = new TFormSD5(&o);
+    const auto sklad = [&](const char* pole) {
+        bool ok = false;
+        const int s = txtPoleT(o.pamet.S091, pole).toInt(&ok);
+        return ok ? s : 1;
+    };
+    d->rezim = 2;
+    d->radky = &r;
+    d->zdrojSklad = sklad("SKLAD");
+    d->cilSklad = sklad("PSKL");
+    d->sDph = TypCenySDPH(TypyCenSDPH, o.stav.S003.TypCeny.str());
+    const int v = SpustDialog(*d);
+    r.First();
+    if (v != TFormSD5::Vybrano) return;
+    o.VypocetSouctu(0);
+    o.S092AfterPost();
+    o.UkazSloupecPoznamky(QStringLiteral(" Skl1 Skl4 R4 ObjV"));
+    UkazPrubeh(QStringLiteral("Vybráno %1 položek").arg(r.RecordCount()));
+}
+
+} // namespace
+
 void TFormS21::btnAF9Click()
 {
     const QString typ = QString(stav.S003.Typ).trimmed();
@@ -529,7 +564,7 @@ void TFormS21::btnAF9Click()
         if (DBGrid1->isVisible()) DBGrid1->setFocus();
         UkazSloupecPoznamky(txtS21t("Objednávka"));
     } else if (typ == QLatin1String("PV")) {
-        NaplnPolozkyObjednavky();
+        naplnPrevodkuT(*this);
     } else if (typ == QLatin1String("PR")) {
         stock::PoklUzaverka(1, dotazy);
     }

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/journal/denik.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"

@@ -1,0 +1,143 @@
+// "Naplnit" of a new supplier order as a user of an installation that orders
+// by the replenishment proposal works it: "Sklady → Vystavené objednávky",
+// F2, the supplier, "Naplnit", the item group typed into the proposal,
+// "Výběr položek"; the proposed lines on screen, then "Zapsat" and the order
+// in the database.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include "documents/obchod/framesf5.h"
+#include "platform/memtable/memtable.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/context/th002.h"
+#include "stock/objednavkyv/forms32.h"
+#include "stock/objednavkyv/formsd5.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace objednavkyv_naplnit_test {
+
+using namespace cesta;
+
+// The installation's option, for this test only.
+struct NavrhZasobZapnut {
+    NavrhZasobZapnut() { Volby.NavrhZasob = true; }
+    ~NavrhZasobZapnut() { Volby.NavrhZasob = false; }
+};
+
+TEST(UzivatelNaplnitObjednavkuV, TheProposalFillsANewOrderWhichIsThenWritten)
+{
+    UzivatelskyProgram p;
+    NavrhZasobZapnut volba;
+    p.odpovedi().clear();
+    // The supplier, the tyres, their cards and this month's sales, as the
+    // address book, the items book and the stock documents wrote them.
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO, STAV) values (31, 'Delta s.r.o.', 'Delta s.r.o.', 'Olomouc', 'DOD')"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, STAT1, TYPD, CENA) values ('AB001', 'PNEU 1', 'letní', 'ks', 'OL', '2', 900)"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, STAT1, TYPD, CENA) values ('AB002', 'PNEU 2', 'zimní', 'ks', 'OZ', '2', 800)"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, STAT1, TYPD, CENA) values ('CD001', 'PNEU 3', 'zimní', 'ks', 'OZ', '2', 700)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'AB001', 'PNEU 1', 'ks', 0)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'AB002', 'PNEU 2', 'ks', 1)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'CD001', 'PNEU 3', 'ks', 1)"));
+    const QDate dnes = QDate::currentDate();
+    proved(QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM, OBDOBI) values (900001, '51', 'PR', '%1', '%2')")
+               .arg(dnes.toString(Qt::ISODate), dnes.toString(QStringLiteral("yyyyMM"))));
+    proved(QStringLiteral("insert into S022 (DOKLAD, RADEK, DATUM, DP, SKLAD, CISLO, NAZEV, MNOZ, CENA)"
+                          " values (900001, 1, '%1', '51', 1, 'AB001', 'PNEU 1', 6, 0)")
+               .arg(dnes.toString(Qt::ISODate)));
+
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
+    zpracuj();
+    auto* kniha = p.okno<TFormS32>();
+    ASSERT_TRUE(kniha);
+    TFrameSF5* f = kniha->FrameSF5;
+    // Outside an entry there is nothing to fill.
+    EXPECT_FALSE(f->btnB1->isVisibleTo(kniha));
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(kniha->bF2);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(f->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(f->btnB1->isVisibleTo(kniha));
+    EXPECT_EQ(f->btnB1->text(), u("Naplnit    (Shift-F10)"));
+    ASSERT_TRUE(f->btnB1->isEnabled());
+
+    QString titulek, procento, od, po;
+    bool pneu = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSD5*>(w);
+            ASSERT_TRUE(d);
+            titulek = d->windowTitle();
+            procento = d->EditPROC->text();
+            pneu = d->CheckBoxJenPneu->isChecked();
+            EXPECT_EQ(d->dodavatel, u("Delta s.r.o."));
+            // "AB" and Enter: the whole group of items it begins
+            testsupport::napisAOdesli(d->EditCislo1, u("AB"));
+            od = d->EditCislo1->text();
+            po = d->EditCislo2->text();
+            QTest::mouseClick(d->Button5, Qt::LeftButton);
+        });
+        // Shift+F10 from the lines grid, as the button says
+        klikni(f->DBGridA2->viewport());
+        UzivatelskyProgram::klavesa(Qt::Key_F10, Qt::ShiftModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(titulek, u("Naplní položky objednávky"));
+    EXPECT_EQ(procento, u("100"));
+    EXPECT_TRUE(pneu);
+    EXPECT_EQ(od, u("AB00000000"));
+    EXPECT_EQ(po, u("ABZZZZZZZZ"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+
+    // On screen: the two tyres of the group, the demand of six and the
+    // limit of four less the one on stock.
+    MemTable& s244 = kniha->pamet.S244;
+    QStringList naObrazovce;
+    for (s244.First(); !s244.Eof(); s244.Next())
+        naObrazovce << s244.TextPole(QStringLiteral("CISLO")).trimmed() + "|"
+                           + s244.FieldByName(QStringLiteral("MNOZ")).AsCurrency().toString(0) + "|"
+                           + s244.TextPole(QStringLiteral("POZNAMKA2"));
+    EXPECT_EQ(naObrazovce.join(" / ").toStdString(), std::string("AB001|6|    0    0    0    6 / AB002|3|    1    0    0    0"));
+    EXPECT_EQ(f->DBGridA2->model()->rowCount(), 2);
+    EXPECT_EQ(TextPanelu(6), u("Vybráno 2 položek"));
+
+    p.odpovedi().fallback = ui::Yes;
+    klikni(kniha->btnZapsat);
+    zpracuj();
+    EXPECT_FALSE(kniha->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select NAZEVDO from S043")), QStringList{u("Delta s.r.o.")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, SKLAD, CISLO, MNOZOBJ, CENA from S044 order by RADEK")),
+              (QStringList{u("1|1|AB001|6|900"), u("2|1|AB002|3|800")}));
+    // the percent is the user's setting for the next proposal
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys, u("select TEXT from H006 where KOD = 'VOBJPROC'")),
+              QStringList{u("100")});
+}
+
+// Without the option the proposal from customer demand takes the button's
+// place; until it comes the button is shown disabled.
+TEST(UzivatelNaplnitObjednavkuV, WithoutTheOptionTheButtonWaits)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
+    zpracuj();
+    auto* kniha = p.okno<TFormS32>();
+    ASSERT_TRUE(kniha);
+    kniha->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(kniha->bF2);
+    EXPECT_TRUE(kniha->FrameSF5->btnB1->isVisibleTo(kniha));
+    EXPECT_FALSE(kniha->FrameSF5->btnB1->isEnabled());
+}
+
+} // namespace objednavkyv_naplnit_test
