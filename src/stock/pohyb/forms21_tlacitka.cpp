@@ -23,6 +23,7 @@
 #include "documents/obchod/hlavickadokladu.h"
 #include "documents/ts003.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
@@ -30,6 +31,8 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/objednavkyv/formse6.h"
+#include "stock/objednavkyv/parovaniv.h"
 #include "stock/pokladna/uzaverka.h"
 #include "stock/pohyb/kontrolauveru.h"
 #include "stock/pohyb/tlacitkapohybu.h"
@@ -620,6 +623,32 @@ void TFormS21::btnUkazPolClick()
     } else if (PageControl1->currentIndex() == 1 && QString(stav.S003.Typ).trimmed() == QLatin1String("NA")) {
         DBGridNaklady->setFocus();
     }
+}
+
+void TFormS21::mnuS092_4Click()
+{
+    MemTable& r = pamet.S092;
+    TFormSE6 d(this);
+    d.nazevDO = txtPoleT(pamet.S091, "NAZEVDO");
+    d.cislo = txtPoleT(r, "CISLO");
+    d.nazev = txtPoleT(r, "NAZEV");
+    d.popis = txtPoleT(r, "POPIS");
+    d.mj = txtPoleT(r, "MJ");
+    d.mnoz = r.isActive() && r.hasField(QStringLiteral("MNOZ")) && (r.state() != MemTable::State::Browse || !r.IsEmpty())
+                 ? r.FieldByName(QStringLiteral("MNOZ")).AsCurrency()
+                 : Currency();
+    d.NaplnP044();
+    if (SpustDialog(d) != QDialog::Accepted || !d.Vybrano()) return;
+    const int64_t evidCis = d.P044.FieldByName(QStringLiteral("EVIDCIS")).AsInt64();
+    const int64_t id = d.P044.FieldByName(QStringLiteral("ID")).AsInt64();
+    const int radek = d.P044.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    // The line stays in editing: the pairing is written with the document.
+    if (r.state() == MemTable::State::Browse && !r.IsEmpty()) r.Edit();
+    if (r.state() == MemTable::State::Browse) return;
+    nastavPoleT(r, "CISLOOBJ", QString::number(evidCis));
+    nastavPoleT(r, "RADEKOBJ", QString::number(id));
+    nastavPoleT(r, "POZNAMKA2", stock::objednavkyv::PoznamkaParovani(evidCis, radek));
+    UkazSloupecPoznamky(txtS21t("Objednávka"));
 }
 
 void TFormS21::VystavObjZKarty()
