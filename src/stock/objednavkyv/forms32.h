@@ -16,6 +16,7 @@
 #include "stock/objednavkyv/zaznamobjednavkyv.h"
 
 class TFrameSF5;
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -38,6 +39,11 @@ public:
     QButtonGroup *RadioGroupKniha = nullptr, *RadioGroupS32A = nullptr, *RadioGroupDruhObj = nullptr;
     QComboBox* ComboBoxDruhObj = nullptr;   // "Druh objednávky" of the head
 
+    // The three radio groups of the list: the list narrowed and read again,
+    // on the row it stood on when that row is still in it.
+    void RadioGroupStavClick();
+    void ZapniFiltr1() override;
+
     // ---- book operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -48,6 +54,8 @@ public:
     // "Zapsat": the write of the order; a written order leaves the entry and
     // the list stands on it, a refused or failed write keeps the entry.
     void btnZapsatClick(QObject* sender = nullptr) override;
+    // "Zrušit zápis": a new order given up takes its unfinished lines with it.
+    void btnZrusitClick(QObject* sender = nullptr) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     // "STORNO" on the list: the current order is cancelled in place; nothing
     // is left for the base window to delete.
@@ -55,16 +63,25 @@ public:
     // "Označit jako vyřízenou": the marked orders, or the current one, settled
     // on the working date.
     void OznacitJakoVyrizenou();
+    QAction* mnuF8A1 = nullptr;    // "Označit jako vyřízenou" of the action menu
 
     // The newest order of the user's book: where the list opens.
     int64_t PosledniCisloObjednavky();
+
+    // The seller of the write being made (user number and name).
+    int kodProd = 0;
+    QString jmenoProd;
 
 private:
     void postavFiltry();
     void postavTlacitka();
     void postavRamec();
+    void postavMenuVyrizeni();
+    void nastavPodminkuSeznamu();
     void rozvrhniRadky();
     void nactiProZobrazeni();
     void ukazDruhObjednavky();
+    void ulozRozpracovane();
+    void nabidniRozpracovane();
     int64_t zdrojovaObjednavka_ = 0;
 };
