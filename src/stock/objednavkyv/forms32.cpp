@@ -30,7 +30,9 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/objednavky/porizeniobjednavky.h"
+#include "stock/karty/forms04.h"
 #include "stock/objednavkyv/filtrobjednavkyv.h"
+#include "stock/objednavkyv/radkykaretv.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 
@@ -271,6 +273,7 @@ void TFormS32::StartProhlizeni()
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
     if (ComboBoxDruhObj) ComboBoxDruhObj->setEnabled(false);
+    dotazNacist = true;
 }
 
 void TFormS32::PripravPorizeni()
@@ -429,7 +432,7 @@ void TFormS32::ulozRozpracovane()
 void TFormS32::nabidniRozpracovane()
 {
     // The lines of an entry the program did not finish: offered once more.
-    if (!QFile::exists(autoSaveFName)) return;
+    if (!dotazNacist || !QFile::exists(autoSaveFName)) return;
     const ui::Answer a = ui::QuestionCancel(objp::textNedokoncenyDoklad, QStringLiteral("Upozornění"));
     const objp::Obnova o = a == ui::Yes ? objp::Obnova::Nacist : a == ui::No ? objp::Obnova::Ponechat : objp::Obnova::Smazat;
     try {
@@ -478,6 +481,32 @@ void TFormS32::ukazDruhObjednavky()
                              ? pamet.S243.FieldByName(QStringLiteral("DRUHOBJ")).AsString().trimmed()
                              : QString();
     ComboBoxDruhObj->setCurrentIndex(druh == QLatin1String("R") ? 1 : druh == QLatin1String("D") ? 2 : 0);
+}
+
+// ============================================================================ orders from the stock cards
+
+TFormS32* TFormS32::ObjednavkaZKaret(TDotazyUkonu& dotazy)
+{
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F2"))) {
+        dotazy.Oznameni(QStringLiteral("Nemáte oprávnění na zápis objednávky !"));
+        return nullptr;
+    }
+    TFormS32* kniha = OtevriKnihu<TFormS32>(QStringLiteral("Vyst.objednávky"));
+    if (!kniha) {
+        dotazy.Oznameni(QStringLiteral("Nepovedlo se otevřít knihu vystavených objednávek !"));
+        return nullptr;
+    }
+    kniha->dotazNacist = false;
+    if (!kniha->bF2 && !kniha->bF9) kniha->btnNovaClick(nullptr);
+    return kniha;
+}
+
+void TFormS32::NaplnDatObj()
+{
+    if (!bF2 && !bF9) return;
+    UkonciUpravuBunky();
+    objv::NaplnZDatObjV(pamet.S244, DatObjKarty(), S003.Sklad1);
+    if (FrameSF5) FrameSF5->DBGridA2->setFocus();
 }
 
 // ============================================================================ prints

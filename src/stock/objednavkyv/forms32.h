@@ -15,6 +15,7 @@
 #include "documents/ts003.h"
 #include "stock/objednavkyv/zaznamobjednavkyv.h"
 
+class TDotazyUkonu;
 class TFrameSF5;
 class QAction;
 class QButtonGroup;
@@ -67,6 +68,17 @@ public:
 
     // The newest order of the user's book: where the list opens.
     int64_t PosledniCisloObjednavky();
+
+    // A new entry may offer the unfinished lines of the work file; the
+    // windows that start an order with lines of their own clear it.
+    bool dotazNacist = true;
+    // The supplier offers chosen in a stock card (DatObjKarty) as lines of
+    // the order being entered.
+    void NaplnDatObj();
+    // The book opened (or brought to the front) for an order from the stock
+    // cards, in a new order unless one is being entered or corrected; null
+    // after the user was told why not (no right, the book did not open).
+    static TFormS32* ObjednavkaZKaret(TDotazyUkonu& dotazy);
 
     // The seller of the write being made (user number and name).
     int kodProd = 0;

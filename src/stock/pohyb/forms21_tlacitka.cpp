@@ -31,7 +31,9 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/karty/forms04.h"
 #include "stock/objednavkyv/formse6.h"
+#include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/parovaniv.h"
 #include "stock/pokladna/uzaverka.h"
 #include "stock/pohyb/kontrolauveru.h"
@@ -593,8 +595,9 @@ void TFormS21::btnUkazKartuClick()
                                   ? h.FieldByName(QStringLiteral("KURZ")).AsCurrency()
                                   : Currency::fromInt(1);
         FormS01->UkazSklKar(p.sklad, p.cislo, txtPoleT(h, "MENA"), kurz, txtPoleT(h, "NAZEVDO"), 1);
-        // The supplier price rows chosen in the card come with the card's order
-        // choice; until then no order follows (VystavObjZKarty).
+        // The supplier offers ordered in the card go to a new order issued.
+        const MemTable& obj = DatObjKarty();
+        if (obj.isActive() && !obj.IsEmpty()) VystavObjZKarty();
     }
     if (PageControl1->currentIndex() == 0) {
         if (stav.vyber.ukazPolx == 2) DBGrid2->setFocus();
@@ -653,13 +656,7 @@ void TFormS21::mnuS092_4Click()
 
 void TFormS21::VystavObjZKarty()
 {
-    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F2"))) {
-        dotazy.Oznameni(txtS21t("Nemáte oprávnění na zápis objednávky !"));
-        return;
-    }
-    // The supplier orders' book and its fill from the chosen price rows come
-    // with the supplier orders; the book cannot take the rows yet.
-    dotazy.Oznameni(txtS21t("Nepovedlo se otevřít knihu vystavených objednávek !"));
+    if (TFormS32* kniha = TFormS32::ObjednavkaZKaret(dotazy)) kniha->NaplnDatObj();
 }
 
 void TFormS21::btnOdecetClick()
