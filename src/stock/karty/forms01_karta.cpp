@@ -17,11 +17,14 @@ const MemFieldSpec kDatObj[] = {
     {"JK", MemFieldType::String, 15},
 };
 
-// The supplier offers with an order quantity become the caller's order rows
-// (the first eight offers at most, as the panel has eight quantity fields).
-void prevezmiObjednavku(TFrameSF2& f, const QString& cislo)
+}   // namespace
+
+void NaplnDatObjZKarty(TFrameSF2& f, const QString& cislo)
 {
     MemTable& obj = DatObjKarty();
+    if (!obj.isActive()) obj.Open();
+    if (obj.state() != MemTable::State::Browse) obj.Cancel();
+    obj.EmptyTable();
     MemTable& dod = f.DodCeny;
     if (!dod.isActive() || !f.Ceny.isActive() || f.Ceny.IsEmpty()) return;
     const auto karta = [&f](const char* n) {
@@ -46,8 +49,6 @@ void prevezmiObjednavku(TFrameSF2& f, const QString& cislo)
     }
 }
 
-}   // namespace
-
 MemTable& DatObjKarty()
 {
     static MemTable t{QStringLiteral("DatObj")};
@@ -68,6 +69,6 @@ int TFormS01::UkazSklKar(int sklad, const QString& cislo, const QString& aMena, 
     TFormS04 dlg(sklad, cislo, aNazevDO, aZpus, QApplication::activeWindow());
     if (!dlg.Otevreno()) return TFormS04::VysledekNelzeOtevrit;
     const int vysledek = SpustDialog(dlg);
-    if (vysledek == 1) prevezmiObjednavku(*dlg.FrameSF2, cislo);
+    if (vysledek == 1) NaplnDatObjZKarty(*dlg.FrameSF2, cislo);
     return vysledek;
 }

@@ -32,6 +32,10 @@ SluzbyKartyS04& sluzbyKartyS04();
 // one per supplier offer with a quantity (item, name, description, unit,
 // supplier, quantity, price in CZK and in the currency, EAN, JK).
 MemTable& DatObjKarty();
+// DatObjKarty emptied and filled from the supplier offers of the card frame
+// that have an order quantity (the first eight offers at most, as the panel
+// has eight quantity fields), for item `cislo`.
+void NaplnDatObjZKarty(TFrameSF2& f, const QString& cislo);
 
 class TFormS04 : public QDialog {
     Q_OBJECT

@@ -28,7 +28,9 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/karty/forms04.h"
 #include "stock/karty/framesf2.h"
+#include "stock/objednavkyv/forms32.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/forms11.h"
 #include "stock/sluzby/ceny.h"
@@ -124,7 +126,7 @@ void TFormS12::postavStranky()
         }
         zpracovano = KlavesaKnihy(e->key(), e->modifiers());
     });
-    connect(FrameSF2, &TFrameSF2::objednat, this, [this] { prikazPozdeji(QStringLiteral("Objednávka z karty")); });
+    connect(FrameSF2, &TFrameSF2::objednat, this, [this] { objednatZKarty(); });
     // The frame's datasets are open only while the detail page is shown, on the list's row.
     TabList2->installEventFilter(this);
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
@@ -212,6 +214,17 @@ void TFormS12::postavFiltry()
     rbPohybVydej = b[2];
     h->addStretch();
     if (auto* l = qobject_cast<QVBoxLayout*>(TabList1->layout())) l->insertWidget(0, panel);
+}
+
+void TFormS12::objednatZKarty()
+{
+    // The offers with a quantity go to a new order of the book of orders issued.
+    const QString cislo = FrameSF2->DatS11C.isActive() && !FrameSF2->DatS11C.IsEmpty()
+                              ? FrameSF2->DatS11C.FieldByName(QStringLiteral("CISLO")).AsString().trimmed()
+                              : pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed();
+    NaplnDatObjZKarty(*FrameSF2, cislo);
+    TDotazyOknem dotazy;
+    if (TFormS32* kniha = TFormS32::ObjednavkaZKaret(dotazy)) kniha->NaplnDatObj();
 }
 
 void TFormS12::prikazPozdeji(const QString& titulek)

@@ -139,6 +139,8 @@ private:
     void postavFiltry();
     int vybranaVarianta() const;
     void prikazPozdeji(const QString& titulek);
+    // "Objednat" of the card frame: the offers with a quantity as a new order issued.
+    void objednatZKarty();
     // the grids of the pages (forms12_stranky.cpp)
     void postavMrizky();
     stock::TMrizkaOprav* novaMrizka(QWidget* rodic, int stranka, const char* jmeno);

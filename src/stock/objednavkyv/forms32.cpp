@@ -1,9 +1,12 @@
 #include "stock/objednavkyv/forms32.h"
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QShortcut>
@@ -29,10 +32,16 @@
 #include "shared/startup/formh02.h"
 #include "shared/dialogs/statusbar.h"
 #include "stock/objednavkyv/formsd5.h"
+#include "stock/forms01.h"
+#include "stock/objednavky/porizeniobjednavky.h"
+#include "stock/karty/forms04.h"
+#include "stock/objednavkyv/filtrobjednavkyv.h"
+#include "stock/objednavkyv/radkykaretv.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 
 namespace objv = stock::objednavkyv;
+namespace objp = stock::objednavky;
 
 namespace {
 
@@ -97,6 +106,9 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         pamet.P244.Open();
         pamet.P244.Append();
         pamet.P244.Post();
+        // The lines being entered survive the program's end in the book's work file.
+        pamet.S244.AfterPost = [this](MemTable&) { ulozRozpracovane(); };
+        pamet.S244.AfterDelete = [this](MemTable&) { ulozRozpracovane(); };
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS32: ") + QString::fromUtf8(e.what()));
     }
@@ -106,6 +118,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     postavFiltry();
     postavTlacitka();
+    postavMenuVyrizeni();
     postavRamec();
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
@@ -135,12 +148,11 @@ int64_t TFormS32::PosledniCisloObjednavky() { return objv::PosledniCisloObjednav
 
 void TFormS32::postavFiltry()
 {
-    // The narrowing of the list by book, state and kind comes with the list
-    // filters of the orders issued; the groups are shown, disabled.
+    // The list narrowed by book, state and kind.
     auto skupina = [&](QGroupBox*& box, QButtonGroup*& g, const char* jmeno, const char* titulek,
                        std::initializer_list<const char*> polozky) {
         g = PridejFiltrSeznamu(box, jmeno, titulek, polozky);
-        box->setEnabled(false);
+        connect(g, &QButtonGroup::idClicked, this, [this](int) { RadioGroupStavClick(); });
     };
     skupina(RadioGroupKnihaBox, RadioGroupKniha, "RadioGroupKniha", "Objednávky", {"Všechny", "Knihu"});
     RadioGroupKnihaBox->setVisible(TS002.KnihaVObj > 0);
@@ -148,6 +160,32 @@ void TFormS32::postavFiltry()
     skupina(RadioGroupS32ABox, RadioGroupS32A, "RadioGroupS32A", "Podle stavu", {"Všechny", "Nevyřízené", "Část.vyřízené"});
     skupina(RadioGroupDruhObjBox, RadioGroupDruhObj, "RadioGroupDruhObj", "Podle druhu", {"Všechny", "Rámcové", "Dílčí"});
     RadioGroupDruhObjBox->setVisible(Volby.ObjVRamcove);
+}
+
+void TFormS32::nastavPodminkuSeznamu()
+{
+    const int kniha = RadioGroupKniha->checkedId() == 1 && !RadioGroupKnihaBox->isHidden() ? int(TS002.KnihaVObj) : 0;
+    const int druh = RadioGroupDruhObjBox->isHidden() ? 0 : RadioGroupDruhObj->checkedId();
+    f5editW3 = objv::PodminkaSeznamuV(kniha, objv::StavFiltruV(qMax(0, RadioGroupS32A->checkedId())),
+                                      objv::DruhFiltruV(qMax(0, druh)));
+}
+
+void TFormS32::RadioGroupStavClick()
+{
+    UlozKlice();
+    nastavPodminkuSeznamu();
+    if (!pFIBDataSet1->Active()) return;
+    OpenDS1();
+    NastKlice();
+    if (DBGrid1->isVisible()) DBGrid1->setFocus();
+}
+
+void TFormS32::ZapniFiltr1()
+{
+    // The book's own-book filter starts the list on the workstation's book.
+    if (!filtrKnihy1 || RadioGroupKnihaBox->isHidden()) return;
+    if (auto* b = RadioGroupKniha->button(1)) b->setChecked(true);
+    nastavPodminkuSeznamu();
 }
 
 void TFormS32::postavTlacitka()
@@ -172,6 +210,18 @@ void TFormS32::postavTlacitka()
     btnDostupnost->setVisible(Volby.NavrhZasob);
     tlacitko(btnEmail, "btnEmail", QStringLiteral("Odeslat e-mail"));
     tlacitko(btnDodavky, "btnDodavky", QStringLiteral("Dodávky zásob"));
+}
+
+void TFormS32::postavMenuVyrizeni()
+{
+    if (!MenuF8) return;
+    mnuF8A1 = MenuF8->addAction(QStringLiteral("Označit jako vyřízenou"));
+    mnuF8A1->setObjectName(QStringLiteral("mnuF8A1"));
+    connect(mnuF8A1, &QAction::triggered, this, [this] { OznacitJakoVyrizenou(); });
+    // Only an order of the list can be settled.
+    connect(MenuF8, &QMenu::aboutToShow, this, [this] {
+        mnuF8A1->setEnabled(pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0 && !bF2 && !bF9);
+    });
 }
 
 void TFormS32::postavRamec()
@@ -273,6 +323,7 @@ void TFormS32::StartProhlizeni()
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
     if (ComboBoxDruhObj) ComboBoxDruhObj->setEnabled(false);
+    dotazNacist = true;
 }
 
 void TFormS32::PripravPorizeni()
@@ -308,8 +359,13 @@ void TFormS32::StartPorizeni()
     const bool kopie = bF2 && f2shift;
     if (bF9 || kopie) {
         bool nacteno = false;
+        // A copy of a framework order may become a partial order drawing on
+        // the supplier's open framework orders.
+        const bool dilci = kopie && pFIBDataSet1->FieldText(QStringLiteral("DRUHOBJ")).trimmed() == QLatin1String("R")
+                           && TDotazyOknem().Otazka(QStringLiteral("Vytvořit dílčí objednávku ?"), false);
         try {
-            nacteno = objv::NactiDoPametiV(zdrojovaObjednavka_, pamet, kopie);
+            nacteno = dilci ? objv::NactiDilciDoPametiV(zdrojovaObjednavka_, pamet)
+                            : objv::NactiDoPametiV(zdrojovaObjednavka_, pamet, kopie);
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }
@@ -330,6 +386,7 @@ void TFormS32::StartPorizeni()
             h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
     }
     h.Post();
+    if (bF2) nabidniRozpracovane();
     ukazDruhObjednavky();
     ComboBoxDruhObj->setEnabled(true);
     if (f->PanelA22) f->PanelA22->setVisible(true);
@@ -364,8 +421,20 @@ void TFormS32::btnZapsatClick(QObject*)
     h.Post();
 
     TDotazyOknem dotazy;
+    // Who writes the order: under the seller-code modes the code is asked
+    // first, and a code of nobody writes nothing.
+    kodProd = 0;
+    jmenoProd = TH002.Uzivatel.str().trimmed();
+    if (TS001.PPKodProd == 1 || TS001.PPKodProd == 2) {
+        if (FormS01) FormS01->ZadaniProd(kodProd, jmenoProd);
+        if (kodProd <= 0) {
+            dotazy.Oznameni(QStringLiteral("Byl zadán neplatný kód prodávajícího !"));
+            return;
+        }
+    }
     objv::VolbyZapisuV volby;
     volby.oprava = bF9;
+    volby.kodProd = kodProd;
     btnZapsat->setEnabled(false);
     const QList<int64_t> cisla = objv::ZapisDataV(pamet, volby, dotazy);
     if (cisla.isEmpty()) {
@@ -373,16 +442,57 @@ void TFormS32::btnZapsatClick(QObject*)
         btnZapsat->setEnabled(true);
         return;
     }
+    // The unfinished lines are written now: kept aside, no longer offered.
+    objp::OdlozPoZapisu(autoSaveFName);
+    autoSavePol = false;
     // The preview of the order written comes with the order printout (TiskObjV).
     const bool nova = bF2;
     klic1 = QString::number(cisla.first());
+    // The entry ends as a given-up one would, while its flags still say so:
+    // without them the base would take the command for "STORNO" of the row
+    // the list stands on.
+    TFormH90::btnZrusitClick(nullptr);
     bF2 = false;
     bF9 = false;
-    TFormH90::btnZrusitClick(nullptr);
     if (nova) PocetVet1 += int(cisla.size());
     OpenDS1();
     try {
         pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormS32::btnZrusitClick(QObject* sender)
+{
+    if (bF2) {
+        objp::SmazPoZruseni(autoSaveFName);
+        autoSavePol = false;
+    }
+    TFormH90::btnZrusitClick(sender);
+}
+
+void TFormS32::ulozRozpracovane()
+{
+    if (!(bF2 || bF9) || !autoSavePol) return;
+    MemTable& t = pamet.S244;
+    if (t.RecordCount() > 0 && !objp::UlozPolozky(t, autoSaveFName)) ZapisLog(QStringLiteral("TFormS32: nelze uložit ") + autoSaveFName);
+}
+
+void TFormS32::nabidniRozpracovane()
+{
+    // The lines of an entry the program did not finish: offered once more.
+    if (!dotazNacist || !QFile::exists(autoSaveFName)) return;
+    const ui::Answer a = ui::QuestionCancel(objp::textNedokoncenyDoklad, QStringLiteral("Upozornění"));
+    const objp::Obnova o = a == ui::Yes ? objp::Obnova::Nacist : a == ui::No ? objp::Obnova::Ponechat : objp::Obnova::Smazat;
+    try {
+        MemTable& t = pamet.S244;
+        if (o == objp::Obnova::Nacist) {
+            if (t.state() != MemTable::State::Browse) t.Cancel();
+            t.EmptyTable();
+        }
+        objp::ObnovPolozky(t, autoSaveFName, o);
+        t.First();
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
@@ -421,6 +531,32 @@ void TFormS32::ukazDruhObjednavky()
                              ? pamet.S243.FieldByName(QStringLiteral("DRUHOBJ")).AsString().trimmed()
                              : QString();
     ComboBoxDruhObj->setCurrentIndex(druh == QLatin1String("R") ? 1 : druh == QLatin1String("D") ? 2 : 0);
+}
+
+// ============================================================================ orders from the stock cards
+
+TFormS32* TFormS32::ObjednavkaZKaret(TDotazyUkonu& dotazy)
+{
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F2"))) {
+        dotazy.Oznameni(QStringLiteral("Nemáte oprávnění na zápis objednávky !"));
+        return nullptr;
+    }
+    TFormS32* kniha = OtevriKnihu<TFormS32>(QStringLiteral("Vyst.objednávky"));
+    if (!kniha) {
+        dotazy.Oznameni(QStringLiteral("Nepovedlo se otevřít knihu vystavených objednávek !"));
+        return nullptr;
+    }
+    kniha->dotazNacist = false;
+    if (!kniha->bF2 && !kniha->bF9) kniha->btnNovaClick(nullptr);
+    return kniha;
+}
+
+void TFormS32::NaplnDatObj()
+{
+    if (!bF2 && !bF9) return;
+    UkonciUpravuBunky();
+    objv::NaplnZDatObjV(pamet.S244, DatObjKarty(), S003.Sklad1);
+    if (FrameSF5) FrameSF5->DBGridA2->setFocus();
 }
 
 // ============================================================================ prints

@@ -15,7 +15,9 @@
 #include "documents/ts003.h"
 #include "stock/objednavkyv/zaznamobjednavkyv.h"
 
+class TDotazyUkonu;
 class TFrameSF5;
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -38,6 +40,11 @@ public:
     QButtonGroup *RadioGroupKniha = nullptr, *RadioGroupS32A = nullptr, *RadioGroupDruhObj = nullptr;
     QComboBox* ComboBoxDruhObj = nullptr;   // "Druh objednávky" of the head
 
+    // The three radio groups of the list: the list narrowed and read again,
+    // on the row it stood on when that row is still in it.
+    void RadioGroupStavClick();
+    void ZapniFiltr1() override;
+
     // ---- book operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -48,6 +55,8 @@ public:
     // "Zapsat": the write of the order; a written order leaves the entry and
     // the list stands on it, a refused or failed write keeps the entry.
     void btnZapsatClick(QObject* sender = nullptr) override;
+    // "Zrušit zápis": a new order given up takes its unfinished lines with it.
+    void btnZrusitClick(QObject* sender = nullptr) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     // "STORNO" on the list: the current order is cancelled in place; nothing
     // is left for the base window to delete.
@@ -55,16 +64,36 @@ public:
     // "Označit jako vyřízenou": the marked orders, or the current one, settled
     // on the working date.
     void OznacitJakoVyrizenou();
+    QAction* mnuF8A1 = nullptr;    // "Označit jako vyřízenou" of the action menu
 
     // The newest order of the user's book: where the list opens.
     int64_t PosledniCisloObjednavky();
+
+    // A new entry may offer the unfinished lines of the work file; the
+    // windows that start an order with lines of their own clear it.
+    bool dotazNacist = true;
+    // The supplier offers chosen in a stock card (DatObjKarty) as lines of
+    // the order being entered.
+    void NaplnDatObj();
+    // The book opened (or brought to the front) for an order from the stock
+    // cards, in a new order unless one is being entered or corrected; null
+    // after the user was told why not (no right, the book did not open).
+    static TFormS32* ObjednavkaZKaret(TDotazyUkonu& dotazy);
+
+    // The seller of the write being made (user number and name).
+    int kodProd = 0;
+    QString jmenoProd;
 
 private:
     void postavFiltry();
     void postavTlacitka();
     void postavRamec();
+    void postavMenuVyrizeni();
+    void nastavPodminkuSeznamu();
     void rozvrhniRadky();
     void nactiProZobrazeni();
     void ukazDruhObjednavky();
+    void ulozRozpracovane();
+    void nabidniRozpracovane();
     int64_t zdrojovaObjednavka_ = 0;
 };

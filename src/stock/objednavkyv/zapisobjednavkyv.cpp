@@ -89,6 +89,7 @@ private:
     void radky(int64_t evidCis, const QString& dodavatel, bool oprava);
     QList<Odber> odeber(const QString& dodavatel, const QString& cisloPol, Currency mnoz);
     void vyrizeniRamcovych(int64_t evidCis);
+    void zapisSkladKartu(int sklad, const QString& cislo);
 
     TTransakceKnihy& t_;
     db::Transaction& tr_;
@@ -251,6 +252,30 @@ QList<Odber> Zapis::odeber(const QString& dodavatel, const QString& cisloPol, Cu
     return out;
 }
 
+// The stock card of the item in the warehouse, made from the item when it has
+// none: the item's texts, unit and prices, nothing on stock, its price as the
+// last average price, no limits.
+void Zapis::zapisSkladKartu(int sklad, const QString& cislo)
+{
+    if (sklad == 0 || cislo.isEmpty()) return;
+    db::Query q(tr_, QStringLiteral("select count(*) as Pocet from S011"
+                                    " where (Sklad = :Sklad) and (Cislo = :Cislo)"));
+    q.ParamByName(QStringLiteral("Sklad")).setInteger(sklad);
+    q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
+    q.ExecQuery();
+    const int pocet = q.field(0).AsInteger();
+    q.Close();
+    if (pocet > 0) return;
+    db::Query k(tr_, QStringLiteral("insert into S011 (Sklad,Cislo,Nazev,Popis,MJ,Cena,PCena,PCenaD,Mnoz,Prijem,Vydej,KMnoz,KPrijem,"
+                                    "KVydej,PNMnoz,PNPrijem,PNVydej,NPrijem,NVydej,MnozRez,PoslPrumC,MIN_1,MAX_1)"
+                                    "select cast(:Sklad as smallint),Cislo,Nazev,Popis,MJ,Cena,PCena,PCenaD,0,0,0,0,0,0,0,0,0,0,0,0,"
+                                    "Cena,0,0 from S010"
+                                    " where Cislo = :Cislo"));
+    k.ParamByName(QStringLiteral("Sklad")).setInteger(sklad);
+    k.ParamByName(QStringLiteral("Cislo")).setString(cislo);
+    t_.Proved(k);
+}
+
 void Zapis::radky(int64_t evidCis, const QString& dodavatel, bool oprava)
 {
     MemTable& r = p_.S244;
@@ -273,6 +298,14 @@ void Zapis::radky(int64_t evidCis, const QString& dodavatel, bool oprava)
     for (r.First(); !r.Eof(); r.Next()) {
         if (prazdnyRadek(r)) continue;
         if (cislo(r, "SKRYTA") == 1) skryte_ = true;
+        {
+            // Every item ordered has its stock card in the line's warehouse,
+            // also on the lines another supplier's order takes.
+            bool cisloSkladu = false;
+            int skladKarty = text(r, "SKLAD").toInt(&cisloSkladu);
+            if (!cisloSkladu) skladKarty = 1;
+            zapisSkladKartu(skladKarty, text(r, "CISLO"));
+        }
         if (v_.rozdelit && text(r, "POZNAMKA3") != dodavatel) continue;
         const Currency mnoz = castka(r, "MNOZ");
         if (druh_ == u"D" && mnoz.isZero()) continue;

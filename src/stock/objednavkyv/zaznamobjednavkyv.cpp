@@ -132,6 +132,60 @@ bool NactiDoPametiV(int64_t evidCis, PametObjednavkyV& p, bool kopie)
     return VCteniFirmy([&](db::Transaction& tr) { return NactiObjednavkuV(tr, evidCis, p, kopie); });
 }
 
+bool NactiDilciObjednavkuV(db::Transaction& tr, int64_t ramcova, PametObjednavkyV& p)
+{
+    if (!NactiObjednavkuV(tr, ramcova, p, true)) return false;
+    MemTable& h = p.S243;
+    h.First();
+    h.Edit();
+    h.FieldByName(QStringLiteral("CISLOOBJ")).setAsString(QString::number(ramcova));
+    h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("D"));
+    h.Post();
+    const QString nazevDO = h.FieldByName(QStringLiteral("NAZEVDO")).AsString();
+
+    // Not only the chosen framework order: every open one of the supplier
+    // offers what is left of it.
+    db::Query q(tr, QStringLiteral("select B.Cislo, max(B.Nazev) as Nazev, max(B.Popis) as Popis, max(MJ) as MJ,"
+                                   "       max(B.Cena) as Cena, max(B.CenaCM) as CenaCM,"
+                                   "       max(B.Katalog) as Katalog, max(B.Poznamka2) as Poznamka2, max(B.CarKod) as CarKod, max(B.JK) as JK,"
+                                   "       max(B.Sklad) as Sklad,"
+                                   "       sum(B.MnozObj) as MnozObj, sum(B.MnozDod) as MnozDod"
+                                   "  from S044 B join S043 A on A.EvidCis = B.EvidCis"
+                                   " where A.NazevDO = :NazevDO"
+                                   "   and A.DatVyriz is null"
+                                   "   and (A.DruhObj = 'R')"
+                                   " group by 1"));
+    q.ParamByName(QStringLiteral("NazevDO")).setString(nazevDO);
+    MemTable& r = p.S244;
+    if (r.state() != MemTable::State::Browse) r.Cancel();
+    r.EmptyTable();
+    int rad = 0;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const Currency obj = castka(q, "MNOZOBJ");
+        const Currency dod = castka(q, "MNOZDOD");
+        const Currency poz = obj - dod;
+        if (poz <= Currency()) continue;
+        r.Append();
+        KopirujZDotazu(r, q);
+        r.FieldByName(QStringLiteral("MNOZOBJ")).setAsCurrency(obj);
+        r.FieldByName(QStringLiteral("MNOZDOD")).setAsCurrency(dod);
+        r.FieldByName(QStringLiteral("MNOZPOZ")).setAsCurrency(poz);
+        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(poz);
+        r.FieldByName(QStringLiteral("PORIZNAK")).setAsCurrency(Currency());
+        r.FieldByName(QStringLiteral("POZNAMKA3")).setAsString(q.FieldByName(QStringLiteral("KATALOG")).AsString());
+        r.FieldByName(QStringLiteral("RADEK")).setAsInteger(++rad);
+        r.FieldByName(QStringLiteral("RADEVCIS")).setAsInteger(rad);
+        r.Post();
+    }
+    r.First();
+    return true;
+}
+
+bool NactiDilciDoPametiV(int64_t ramcova, PametObjednavkyV& p)
+{
+    return VCteniFirmy([&](db::Transaction& tr) { return NactiDilciObjednavkuV(tr, ramcova, p); });
+}
+
 int64_t PosledniCisloObjednavkyV()
 {
     if (TS002.KnihaVObj < 1) return 0;

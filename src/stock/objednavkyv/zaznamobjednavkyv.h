@@ -35,6 +35,15 @@ void PripravPametV(PametObjednavkyV& p);
 bool NactiObjednavkuV(db::Transaction& tr, int64_t evidCis, PametObjednavkyV& p, bool kopie = false);
 bool NactiDoPametiV(int64_t evidCis, PametObjednavkyV& p, bool kopie = false);
 
+// A new partial order drawn from framework order `ramcova`: its head as for a
+// copy, with CISLOOBJ the framework order's number and DRUHOBJ 'D'; one line
+// per item of every open framework order of the same supplier with the
+// quantities summed there (MNOZOBJ, MNOZDOD), still to draw in MNOZPOZ and
+// proposed in MNOZ; an item with nothing left to draw gets no line. False
+// when there is no such order.
+bool NactiDilciObjednavkuV(db::Transaction& tr, int64_t ramcova, PametObjednavkyV& p);
+bool NactiDilciDoPametiV(int64_t ramcova, PametObjednavkyV& p);
+
 // The number the user's order book (stock parameter KnihaVObj) gives next,
 // not reserved, minus one: the newest order of the book; 0 without one.
 int64_t PosledniCisloObjednavkyV();

@@ -506,6 +506,8 @@ public:
     void mnuS092_43Click();
     void mnuS092_43aClick();
     void mnuS092_44Click();
+    // "Vyhledat a pokrýt objednávku": the line paired with an open order line.
+    void mnuS092_4Click();
     void mnuS092_2Click();      // back to the order of entry
     void mnuS092_3Click();      // the order-link columns shown or hidden
     void mnuS092_33Click();     // the alternative-quantity columns

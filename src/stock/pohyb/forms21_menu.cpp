@@ -59,7 +59,7 @@ void TFormS21::PostavMenuRadku()
         {"mnuS092_3", &TFormS21::mnuS092_3Click},   {"mnuS092_33", &TFormS21::mnuS092_33Click},
         {"mnuS092_5", &TFormS21::mnuS092_5Click},   {"mnuS092_6", &TFormS21::mnuS092_6Click},
         {"mnuS092_7", &TFormS21::mnuS092_7Click},   {"mnuS092_8", &TFormS21::mnuS092_8Click},
-        {"mnuS092_9", &TFormS21::mnuS092_9Click},
+        {"mnuS092_9", &TFormS21::mnuS092_9Click},   {"mnuS092_4", &TFormS21::mnuS092_4Click},
     };
     // A command the lines' rules stop (a refused edit or new line) leaves the
     // lines as they were.

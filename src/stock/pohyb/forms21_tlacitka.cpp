@@ -32,6 +32,10 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/karty/forms04.h"
+#include "stock/objednavkyv/formse6.h"
+#include "stock/objednavkyv/forms32.h"
+#include "stock/objednavkyv/parovaniv.h"
 #include "stock/pokladna/uzaverka.h"
 #include "stock/objednavkyv/formsd5.h"
 #include "stock/pohyb/hlavadruh.h"
@@ -625,8 +629,9 @@ void TFormS21::btnUkazKartuClick()
                                   ? h.FieldByName(QStringLiteral("KURZ")).AsCurrency()
                                   : Currency::fromInt(1);
         FormS01->UkazSklKar(p.sklad, p.cislo, txtPoleT(h, "MENA"), kurz, txtPoleT(h, "NAZEVDO"), 1);
-        // The supplier price rows chosen in the card come with the card's order
-        // choice; until then no order follows (VystavObjZKarty).
+        // The supplier offers ordered in the card go to a new order issued.
+        const MemTable& obj = DatObjKarty();
+        if (obj.isActive() && !obj.IsEmpty()) VystavObjZKarty();
     }
     if (PageControl1->currentIndex() == 0) {
         if (stav.vyber.ukazPolx == 2) DBGrid2->setFocus();
@@ -657,15 +662,35 @@ void TFormS21::btnUkazPolClick()
     }
 }
 
+void TFormS21::mnuS092_4Click()
+{
+    MemTable& r = pamet.S092;
+    TFormSE6 d(this);
+    d.nazevDO = txtPoleT(pamet.S091, "NAZEVDO");
+    d.cislo = txtPoleT(r, "CISLO");
+    d.nazev = txtPoleT(r, "NAZEV");
+    d.popis = txtPoleT(r, "POPIS");
+    d.mj = txtPoleT(r, "MJ");
+    d.mnoz = r.isActive() && r.hasField(QStringLiteral("MNOZ")) && (r.state() != MemTable::State::Browse || !r.IsEmpty())
+                 ? r.FieldByName(QStringLiteral("MNOZ")).AsCurrency()
+                 : Currency();
+    d.NaplnP044();
+    if (SpustDialog(d) != QDialog::Accepted || !d.Vybrano()) return;
+    const int64_t evidCis = d.P044.FieldByName(QStringLiteral("EVIDCIS")).AsInt64();
+    const int64_t id = d.P044.FieldByName(QStringLiteral("ID")).AsInt64();
+    const int radek = d.P044.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    // The line stays in editing: the pairing is written with the document.
+    if (r.state() == MemTable::State::Browse && !r.IsEmpty()) r.Edit();
+    if (r.state() == MemTable::State::Browse) return;
+    nastavPoleT(r, "CISLOOBJ", QString::number(evidCis));
+    nastavPoleT(r, "RADEKOBJ", QString::number(id));
+    nastavPoleT(r, "POZNAMKA2", stock::objednavkyv::PoznamkaParovani(evidCis, radek));
+    UkazSloupecPoznamky(txtS21t("Objednávka"));
+}
+
 void TFormS21::VystavObjZKarty()
 {
-    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F2"))) {
-        dotazy.Oznameni(txtS21t("Nemáte oprávnění na zápis objednávky !"));
-        return;
-    }
-    // The supplier orders' book and its fill from the chosen price rows come
-    // with the supplier orders; the book cannot take the rows yet.
-    dotazy.Oznameni(txtS21t("Nepovedlo se otevřít knihu vystavených objednávek !"));
+    if (TFormS32* kniha = TFormS32::ObjednavkaZKaret(dotazy)) kniha->NaplnDatObj();
 }
 
 void TFormS21::btnOdecetClick()

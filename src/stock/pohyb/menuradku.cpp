@@ -47,8 +47,7 @@ std::vector<PolozkaNabidky> NabidkaRadku(const VstupNabidkyRadku& v)
     dej("mnuS092_1b", txtMR("Naplnit položky pro vyrovnání záporných stavů")).povolena = false;
     dej("mnuS092_CSV1", txtMR("Načíst seznam výrobků")).povolena = false;
     oddel("N1");
-    // Pairing with an issued order needs the order-line picker, not there yet.
-    dej("mnuS092_4", txtMR("Vyhledat a pokrýt objednávku")).povolena = false;
+    dej("mnuS092_4", txtMR("Vyhledat a pokrýt objednávku"));
     dej("mnuS092_42", TextSazbyRadku(v.zakladni));
     dej("mnuS092_43", TextSazbyRadku(v.snizena));
     dej("mnuS092_43a", TextSazbyRadku(v.druhaSnizena));

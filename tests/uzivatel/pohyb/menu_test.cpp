@@ -132,8 +132,9 @@ TEST(UzivatelPohybMenu, TheLineMenuChargesReverseChargeHidesTheLineKeepingItsPri
                            u("Zapnout označování řádků (Insert)"), u("Označit všechny položky"),
                            u("Zrušit všechny značky")}));
     EXPECT_EQ(sazba(VratSazbuDPH1(dnes)), u("Položku vyúčtovat se sazbou 21% DPH"));
-    for (const char* t : {"Vyhledat a pokrýt objednávku", "Načíst seznam výrobků", "Odečet zálohy, daň.dokladu k přijaté platbě"})
+    for (const char* t : {"Načíst seznam výrobků", "Odečet zálohy, daň.dokladu k přijaté platbě"})
         EXPECT_FALSE(akce(m, u(t))->isEnabled()) << t;
+    EXPECT_TRUE(akce(m, u("Vyhledat a pokrýt objednávku"))->isEnabled());
     m->close();
     zpracuj();
 
