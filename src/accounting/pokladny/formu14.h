@@ -199,4 +199,5 @@ private:
     bool zobrazuji_ = false;
     bool nacitam_ = false;
     pokl::VysledekZapisu zapsano_;   // the sign and number the last write gave
+    bool tiskNoveho_ = false;        // printing a document just written as new
 };

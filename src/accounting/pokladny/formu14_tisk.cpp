@@ -92,7 +92,7 @@ void TFormU14::TiskPokDokl(int kniha, const QString& znak, int64_t dok1, int64_t
         ui::ShowMessage(txtTisk("Pokladní doklady se nepodařilo načíst !"));
         return;
     }
-    if (DatTisk.IsEmpty() && !bF2) {
+    if (DatTisk.IsEmpty() && !bF2 && !tiskNoveho_) {
         ui::ShowMessage(txtTisk("Vybrané doklady nenalezeny !"));
         return;
     }
