@@ -295,4 +295,62 @@ TEST_F(TiskPokladny, TheJournalPrintsACashDocumentWithItsPostingsWhenItWritesIt)
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
+// The print dialog keeps the entries of its last print: "Načti zadání" brings
+// them back the next time, over what the dialog proposed from the list.
+TEST_F(TiskPokladny, ThePrintDialogKeepsItsEntriesBetweenUses)
+{
+    prijem("50");
+    prijem("120");
+    p.odpovedi().clear();
+    const auto otevri = [this](testsupport::ModalniSkript::Krok krok, testsupport::ModalniSkript::Krok dalsi = {}) {
+        k->PageControl1->setCurrentWidget(k->TabList1);
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (int i = 0; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TKNPOK01")) d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak(krok);
+        if (dalsi) s.pak(dalsi);
+        testsupport::UzivatelskyProgram::klavesa(Qt::Key_F6);
+        zpracuj();
+    };
+    // The first print: a range, a sign and the overview kind typed.
+    otevri(
+        [](QWidget* w) {
+            auto* d = qobject_cast<TFormUD7*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->DBEdit5->setFocus();
+            d->DBEdit5->selectAll();
+            testsupport::pis(d->DBEdit5, QStringLiteral("1"));
+            d->DBEdit6->setFocus();
+            testsupport::pis(d->DBEdit6, QStringLiteral("2"));
+            d->DBEdit4->setFocus();
+            d->DBEdit4->selectAll();
+            testsupport::pis(d->DBEdit4, QStringLiteral("P"));
+            d->RadioGroup1->setItemIndex(1);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        },
+        [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    // The next time: proposed from the list, then the last entries loaded.
+    otevri([](QWidget* w) {
+        auto* d = qobject_cast<TFormUD7*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_TRUE(d->DBEdit6->text().isEmpty());
+        EXPECT_EQ(d->RadioGroup1->itemIndex(), 0);
+        QTest::mouseClick(d->btnNacti, Qt::LeftButton);
+        EXPECT_EQ(d->DBEdit5->text(), QStringLiteral("1"));
+        EXPECT_EQ(d->DBEdit6->text(), QStringLiteral("2"));
+        EXPECT_EQ(d->DBEdit4->text(), QStringLiteral("P"));
+        EXPECT_EQ(d->RadioGroup1->itemIndex(), 1);
+        QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    });
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().toStdString();
+}
+
 } // namespace formu14_test
