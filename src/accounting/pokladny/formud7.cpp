@@ -2,6 +2,7 @@
 #include "accounting/pokladny/formud7.h"
 #include <QCheckBox>
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QFrame>
 #include <QLabel>
@@ -26,6 +27,10 @@ TFormUD7::TFormUD7(QWidget* parent) : TFormHD0(parent)
     ++radek;
     edit(DBEdit4, "DBEdit4", "Znak (P, V)", "DP1");
     DBEdit4->setMaxLength(1);
+    // The sign is P or V, in upper case whatever is typed.
+    connect(DBEdit4, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) DBEdit4->setText(t.toUpper());
+    });
     ++radek;
     edit(DBEdit5, "DBEdit5", "Doklad číslo", "Doklad1");
     edit(DBEdit6, "DBEdit6", "", "Doklad2", 2);
@@ -46,6 +51,23 @@ TFormUD7::TFormUD7(QWidget* parent) : TFormHD0(parent)
     btnTisk->setObjectName(QStringLiteral("btnTisk"));
     btnNacti->setObjectName(QStringLiteral("btnNacti"));
     FormCreate();
+}
+
+bool TFormUD7::eventFilter(QObject* o, QEvent* e)
+{
+    // The sign is no posting kind: leaving it checks no code list, it is only taken.
+    if (o == DBEdit4 && e->type() == QEvent::FocusOut) {
+        if (HD01->isActive()) {
+            HD01->Edit();
+            const QString t = DBEdit4->text().trimmed().toUpper();
+            if (t.isEmpty()) HD01->FieldByName(QStringLiteral("DP1")).Clear();
+            else HD01->FieldByName(QStringLiteral("DP1")).setAsString(t);
+            HD01->Post();
+        }
+        DBEdit4->setStyleSheet(QString());
+        return false;
+    }
+    return TFormHD0::eventFilter(o, e);
 }
 
 void TFormUD7::RadioGroup1Click()

@@ -23,4 +23,7 @@ public:
     QDate Datum1() const;
     QDate Datum2() const;
     void RadioGroup1Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };

@@ -332,7 +332,11 @@ TEST_F(TiskPokladny, ThePrintDialogKeepsItsEntriesBetweenUses)
             testsupport::pis(d->DBEdit6, QStringLiteral("2"));
             d->DBEdit4->setFocus();
             d->DBEdit4->selectAll();
-            testsupport::pis(d->DBEdit4, QStringLiteral("P"));
+            testsupport::pis(d->DBEdit4, QStringLiteral("p"));
+            // Leaving the sign checks it against no code list: no dialog comes.
+            d->DBEdit5->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(d->DBEdit4->text(), QStringLiteral("P"));
             d->RadioGroup1->setItemIndex(1);
             QTest::mouseClick(d->btnTisk, Qt::LeftButton);
         },
