@@ -225,6 +225,10 @@ public:
     void ZauctujPokladniDoklad();
     // The document's stored total against the header's; a changed total may post the document anew.
     void KontrolaCastkyPokladny();
+    // A cash document just written, when its form prints the postings and the
+    // settings print it after writing: printed at once by the open cash book
+    // (true); otherwise it waits with the vouchers of the entry (false).
+    bool TiskPokladnyPoZapisu();
 
     // ---- the bank tab
     QLabel* LabelUctuBanky = nullptr;          // the chosen account's name and number

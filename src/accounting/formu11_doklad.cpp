@@ -164,8 +164,9 @@ void TFormU11::btnZapsatClick(QObject* sender)
     // The written document joins the vouchers of this entry; an invoice set to
     // print its voucher at once prints it now.
     tiskZdroj = zdroj;
+    const bool pokladnaVytistena = TiskPokladnyPoZapisu();
     if (FormU01) {
-        FormU01->seznamDok << zdroj + QString::number(doklad);
+        if (!pokladnaVytistena) FormU01->seznamDok << zdroj + QString::number(doklad);
         if ((zdroj == QLatin1String("FP") && TU001.FPTiskUcDok == 1) || (zdroj == QLatin1String("FV") && TU001.FVTiskUcDok == 1))
             FormU01->TiskUcDokl(tiskZdroj, 0, 0, 21, QStringLiteral("01"));
     }

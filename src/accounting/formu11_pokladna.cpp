@@ -10,9 +10,11 @@
 #include <QTableWidget>
 #include "accounting/formu11.h"
 #include "accounting/formu11_uhrady.h"
+#include "accounting/pokladny/formu14.h"
 #include "accounting/zauctovani.h"
 #include "books/vyber.h"
 #include "platform/ui.h"
+#include "shared/context/seznamoken.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "shared/records/tu001.h"
@@ -46,6 +48,21 @@ void TFormU11::zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX)
     nastavKnihuPokladny();
     U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(cislo);
     PrevezmiPokladniDoklad(cislo);
+}
+
+bool TFormU11::TiskPokladnyPoZapisu()
+{
+    if (zdroj != QLatin1String("PP") && zdroj != QLatin1String("PV")) return false;
+    const bool prijem = zdroj == QLatin1String("PP");
+    // Only the form with the postings waits for the journal; the others print when the cash book writes.
+    if ((prijem ? TU001.PKTiskPDPo : TU001.PKTiskVDPo).str() != QLatin1String("A")) return false;
+    if ((prijem ? TU001.PKTiskPD : TU001.PKTiskVD).str() != QLatin1String("3")) return false;
+    auto* pokladny = OtevreneOkno<TFormU14>();
+    if (!pokladny || doklad <= 0) return false;
+    const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+    pokladny->TiskPokDokl(int(doklad / 1000000), zdroj.mid(1, 1), doklad % 1000000, doklad % 1000000, QDate(rok, 1, 1),
+                          QDate(rok, 12, 31), 21);
+    return true;
 }
 
 // ---------------------------------------------------------------- the tab's list

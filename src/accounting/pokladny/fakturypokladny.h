@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 #include "documents/pokladni.h"
 #include "platform/currency.h"
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace pokl {
@@ -34,6 +36,11 @@ struct HledaniFaktur {
     QString text;                    // as typed
     bool presne = false;             // name search: the exact name (Shift held)
     QString smlouva;                 // issued invoices: only the partner of this contract
+    // A value typed into a line's invoice or symbol cell: the invoices still
+    // open, and with `nebo` also the one of that number (mode 1) or symbol.
+    bool jenOtevrene = false;
+    std::optional<int64_t> nebo;
+    QString nazevObsahuje;           // and only partners whose name contains this
 };
 
 // What the search gives: the invoices sorted by number (mode 1) or by
@@ -43,6 +50,22 @@ struct SeznamFaktur {
     QString chyba;
 };
 SeznamFaktur NactiFaktury(db::Transaction& tr, bool vydane, const HledaniFaktur& h);
+
+// The row the list stands on after a search of mode `rezim`: the first whose
+// number (mode 1) or symbol is not below `hodnota` (the line's value read as
+// a number, 1 when it is none), else the last; -1 for an empty list.
+int PoziceFaktury(const std::vector<FakturaKUhrade>& faktury, int rezim, int64_t hodnota);
+
+// A variable symbol as typed into a line: digits only and at most ten of
+// them, or "+" and a contract; empty when it can be taken, else why not.
+QString ChybaVarSymRadku(const QString& text);
+
+// The list as the grid shows it: a column for each value of an invoice, the
+// rows in the order given. The chosen row read back.
+void FakturyDoTabulky(const std::vector<FakturaKUhrade>& faktury, MemTable& datF);
+FakturaKUhrade FakturaZTabulky(const MemTable& datF);
+// The columns of the list that can be sorted by a click on their title.
+bool LzeRaditPodle(const QString& sloupec);
 
 // A variable symbol "+…": the partner (NAZEV of H031) whose contract is the
 // rest, or whose variable or specific symbol is the rest when it is a
@@ -54,8 +77,18 @@ QString FirmaPodleSmlouvy(db::Transaction& tr, const QString& zbytek);
 // with `castky` the open amount, negative for a refund (a receipt paying a
 // received invoice, an expenditure paying an issued one); in a new document
 // (`novy`) of a foreign-currency invoice also the open currency amount.
-// `jenNazev`: the text is the partner's name only.
+// `jenNazev`: the text is the partner's name only. In a single-entry firm
+// (`jednoduche`) the amounts taken also set the VAT counted in the tax
+// records (none once the invoice has a payment) and, for an issued invoice
+// of accounting ('U') or stock ('S') origin, the posting kind `dpU` or `dpS`
+// when that setting is not empty; the line then counts as filled, so that a
+// second choice asks before its amounts are replaced.
+struct UhradaNastaveni {
+    bool jenNazev = false;
+    bool jednoduche = false;
+    QString dpU, dpS;
+};
 void VyplnRadekFakturou(doklad::RadekPokladny& r, const FakturaKUhrade& f, bool vydane, QChar znak, bool castky,
-                        bool novy, bool jenNazev);
+                        bool novy, const UhradaNastaveni& n);
 
 } // namespace pokl

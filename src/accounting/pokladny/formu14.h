@@ -99,9 +99,18 @@ public:
     QGroupBox* RadioGroupFx = nullptr;     // "Úhrady faktur"
     QRadioButton *rbPrijatych = nullptr, *rbVydanych = nullptr;
     QTableView* DBGrid31 = nullptr;
-    QStandardItemModel* DatF = nullptr;
-    // The list searched (mode 1 by number, 2 symbol, 3 name, 4 open amount).
+    MemTable DatF{QStringLiteral("DatF")};
+    MemTableModel* ModelDatF = nullptr;
+    // The list searched (mode 1 by number, 2 symbol, 3 name, 4 open amount),
+    // its columns by the layout of the firm's bookkeeping, sorted by number
+    // (mode 1) or symbol, standing on the invoice nearest to `pozice`.
     void NactiFaktury(int rezim, const QString& text, bool presne = false, const QString& smlouva = {});
+    void NactiFaktury(const pokl::HledaniFaktur& h, int64_t pozice);
+    // From the invoice or symbol cell of the current line.
+    void FakturyZRadku(const QString& nazevPole);
+    // A click on a column title: the list sorted by that column.
+    void DBGrid31TitleClick(int sloupec);
+    QString fa1, vs1;    // the line's invoice and symbol when their column was entered
     void EditFakturaExit(QLineEdit* e, bool shift);
     void VyberFakturu();
     void UkazFakturuSeznamu();
@@ -170,8 +179,7 @@ private:
     void postavFaktury(QVBoxLayout* l);
     void ukazFaktury();
     bool klavesaFaktur(QObject* o, QKeyEvent* k);
-    std::vector<pokl::FakturaKUhrade> fakturyF;
-    QList<int> radkyF;   // the invoice of each shown row
+    void rozvrhniFaktury(const QString& razeni);
     void postavHlavu(class QGridLayout* g);
     void postavRadky(class QVBoxLayout* l);
     void navazRadky();
@@ -191,4 +199,5 @@ private:
     bool zobrazuji_ = false;
     bool nacitam_ = false;
     pokl::VysledekZapisu zapsano_;   // the sign and number the last write gave
+    bool tiskNoveho_ = false;        // printing a document just written as new
 };

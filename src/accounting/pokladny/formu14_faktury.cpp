@@ -11,12 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include "accounting/pokladny/bufferypokladny.h"
 #include "accounting/pokladny/fakturypokladny.h"
 #include "accounting/pokladny/formu14.h"
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
@@ -24,6 +24,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02_knihy.h"
 
@@ -31,9 +32,13 @@ namespace {
 
 QString txtFaktury(const char* t) { return QString::fromUtf8(t); }
 
-const char* const kSloupce[] = {"VARSYM", "FAKTURA", "NAZEV1", "DATVYST", "DATSPLAT", "KCCELK", "KCZAPL", "KCNEZAPL", "MENA"};
-const char* const kNazvy[] = {"VarSym", "Faktura", "Firma", "Vystaveno", "Splatnost", "Celkem Kč", "Zaplaceno Kč",
-                              "Nezaplaceno Kč", "Měna"};
+// Read as a whole number, 1 when it is none.
+int64_t cisloNebo1(const QString& s)
+{
+    bool ok = false;
+    const qlonglong n = s.trimmed().toLongLong(&ok);
+    return ok ? n : 1;
+}
 
 } // namespace
 
@@ -69,11 +74,15 @@ void TFormU14::postavFaktury(QVBoxLayout* l)
     r->addWidget(rbVydanych);
     rbVydanych->setChecked(true);
     h->addWidget(RadioGroupFx);
-    DatF = new QStandardItemModel(0, int(std::size(kSloupce)), this);
-    for (int i = 0; i < int(std::size(kNazvy)); ++i) DatF->setHeaderData(i, Qt::Horizontal, txtFaktury(kNazvy[i]));
+    connect(rbVydanych, &QRadioButton::toggled, this, [this] {
+        if (ModelDatF) rozvrhniFaktury(DatF.indexFieldNames().isEmpty() ? QStringLiteral("VARSYM") : DatF.indexFieldNames());
+    });
+    pokl::FakturyDoTabulky({}, DatF);
+    ModelDatF = new MemTableModel(&DatF, this);
+    ModelDatF->setReadOnly(true);
     DBGrid31 = new QTableView(Panel13);
     DBGrid31->setObjectName(QStringLiteral("DBGrid31"));
-    DBGrid31->setModel(DatF);
+    DBGrid31->setModel(ModelDatF);
     DBGrid31->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid31->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid31->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -86,6 +95,39 @@ void TFormU14::postavFaktury(QVBoxLayout* l)
         ukazFaktury();
         DBGrid31->setFocus();
     });
+    connect(DBGrid31->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DBGrid31TitleClick(c); });
+    // The open rest of an invoice decides whether "Neuhrazené" shows it.
+    DatF.setFilter([](const MemTable& t) {
+        const MemField f = t.FieldByName(QStringLiteral("KCNEZAPL"));
+        return !f.isNull() && !f.AsCurrency().isZero();
+    });
+    DatF.setFiltered(false);
+    rozvrhniFaktury(QStringLiteral("VARSYM"));
+}
+
+void TFormU14::rozvrhniFaktury(const QString& razeni)
+{
+    // The columns as the book definitions lay out the list of the firm's bookkeeping.
+    const QString tabulka = TH002.JU ? QStringLiteral("U042") : QStringLiteral("U052");
+    const QString data = vydaneFaktury() ? QStringLiteral("H023") : QStringLiteral("H021");
+    if (RozvrhniMrizku(DBGrid31, ModelDatF, DatF, tabulka, data, QStringLiteral("B"), 2, razeni).isEmpty())
+        ModelDatF->setColumns({QStringLiteral("VARSYM"), QStringLiteral("FAKTURA"), QStringLiteral("NAZEV1"),
+                               QStringLiteral("DATVYST"), QStringLiteral("DATSPLAT"), QStringLiteral("KCCELK"),
+                               QStringLiteral("KCZAPL"), QStringLiteral("KCNEZAPL"), QStringLiteral("MENA")});
+    for (int c = 0; c < ModelDatF->columnCount(); ++c) DBGrid31->setColumnHidden(c, false);
+}
+
+void TFormU14::DBGrid31TitleClick(int sloupec)
+{
+    if (!DatF.isActive() || DatF.IsEmpty()) return;
+    const QString pole = ModelDatF->fieldName(sloupec).toUpper();
+    if (!pokl::LzeRaditPodle(pole)) return;
+    const QVariant faktura = DatF.FieldByName(QStringLiteral("FAKTURA")).AsVariant();
+    DatF.setIndexFieldNames(pole);
+    rozvrhniFaktury(pole);
+    DatF.Locate(QStringLiteral("FAKTURA"), faktura);
+    const int r = DatF.shownCurrentRow();
+    if (r >= 0) DBGrid31->setCurrentIndex(ModelDatF->index(r, qMax(0, sloupec)));
 }
 
 bool TFormU14::vydaneFaktury() const { return rbVydanych->isChecked(); }
@@ -99,57 +141,89 @@ void TFormU14::NastavDruhFaktur()
 void TFormU14::VycistiHledaniFaktur()
 {
     for (QLineEdit* e : {EditFaktura, EditVarSym, EditNazev, EditKc}) e->clear();
-    fakturyF.clear();
+    pokl::FakturyDoTabulky({}, DatF);
     CheckBox41->setChecked(false);
     ukazFaktury();
 }
 
 void TFormU14::NactiFaktury(int rezim, const QString& text, bool presne, const QString& smlouva)
 {
+    pokl::HledaniFaktur h;
+    h.rezim = rezim;
+    h.text = text;
+    h.presne = presne;
+    h.smlouva = smlouva;
+    NactiFaktury(h, 0);
+}
+
+void TFormU14::NactiFaktury(const pokl::HledaniFaktur& h, int64_t pozice)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     pokl::SeznamFaktur s;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        pokl::HledaniFaktur h;
-        h.rezim = rezim;
-        h.text = text;
-        h.presne = presne;
-        h.smlouva = smlouva;
         s = pokl::NactiFaktury(tr, vydaneFaktury(), h);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         s.chyba = txtFaktury("Faktury se nepodařilo načíst !");
     }
     QApplication::restoreOverrideCursor();
-    fakturyF = std::move(s.faktury);
+    const QString razeni = h.rezim == 1 ? QStringLiteral("FAKTURA") : QStringLiteral("VARSYM");
+    DatF.setIndexFieldNames(QString());
+    pokl::FakturyDoTabulky(s.faktury, DatF);
+    NastavFormatyPoli(DatF);
+    rozvrhniFaktury(razeni);
     ukazFaktury();
     if (!s.chyba.isEmpty()) {
         ui::ShowMessage(s.chyba);
         return;
     }
     DBGrid31->setFocus();
-    if (DatF->rowCount() > 0) DBGrid31->setCurrentIndex(DatF->index(0, 0));
+    // On the invoice nearest to the line's value among those shown.
+    const int i = pokl::PoziceFaktury(s.faktury, h.rezim, pozice);
+    if (i >= 0 && DatF.shownRowCount() > 0) {
+        DatF.Locate(QStringLiteral("FAKTURA"), QVariant::fromValue(qlonglong(s.faktury[size_t(i)].faktura)));
+        const int r = qMax(0, DatF.shownCurrentRow());
+        DBGrid31->setCurrentIndex(ModelDatF->index(qMin(r, DatF.shownRowCount() - 1), 0));
+    }
 }
 
 void TFormU14::ukazFaktury()
 {
-    DatF->removeRows(0, DatF->rowCount());
-    const bool neuhrazene = CheckBox41->isChecked() && CheckBox41->isEnabled();
-    radkyF.clear();
-    for (int i = 0; i < int(fakturyF.size()); ++i) {
-        const pokl::FakturaKUhrade& f = fakturyF[size_t(i)];
-        if (neuhrazene && f.kcNezapl.isZero()) continue;
-        const QString nazev = f.nazev1.isEmpty() ? f.nazev : f.nazev1;
-        const QStringList hodnoty{QString::number(f.varSym), QString::number(f.faktura), nazev,
-                                  f.datVyst.toString(QStringLiteral("d.M.yyyy")), f.datSplat.toString(QStringLiteral("d.M.yyyy")),
-                                  format::formatN(f.kcCelk, 0).trimmed(), format::formatN(f.kcZapl, 0).trimmed(),
-                                  format::formatN(f.kcNezapl, 0).trimmed(), f.mena};
-        QList<QStandardItem*> radek;
-        for (const QString& h : hodnoty) radek << new QStandardItem(h);
-        DatF->appendRow(radek);
-        radkyF << i;
+    DatF.setFiltered(CheckBox41->isChecked() && CheckBox41->isEnabled());
+    if (DatF.shownRowCount() > 0) DatF.First();
+}
+
+void TFormU14::FakturyZRadku(const QString& n)
+{
+    if (!U026.isActive() || U026.shownRowCount() == 0) return;
+    const QString hodnota = U026.TextPole(n).trimmed();
+    pokl::HledaniFaktur h;
+    h.jenOtevrene = true;
+    h.nazevObsahuje = EditNazev->text();
+    int64_t pozice = 1;
+    if (n == QLatin1String("FAKTURA")) {
+        if (hodnota == fa1) return;
+        fa1 = hodnota;
+        h.rezim = 1;
+        bool ok = false;
+        const qlonglong cislo = hodnota.toLongLong(&ok);
+        h.nebo = ok ? cislo : 0;
+        pozice = ok ? cislo : 1;
+    } else {
+        if (hodnota == vs1) return;
+        vs1 = hodnota;
+        h.rezim = 2;
+        // "+" and a contract: the invoices of that partner.
+        if (hodnota.startsWith(QLatin1Char('+'))) {
+            if (hodnota.mid(1).trimmed().isEmpty()) return;
+            h.smlouva = hodnota.mid(1).trimmed();
+        }
+        pozice = cisloNebo1(hodnota);
     }
+    if (hodnota.isEmpty()) return;
+    NactiFaktury(h, pozice);
 }
 
 void TFormU14::EditFakturaExit(QLineEdit* e, bool shift)
@@ -170,7 +244,7 @@ void TFormU14::EditFakturaExit(QLineEdit* e, bool shift)
         }
         if (zbytek.isEmpty()) {
             // Nothing to look for: an empty list.
-            fakturyF.clear();
+            pokl::FakturyDoTabulky({}, DatF);
             ukazFaktury();
             return;
         }
@@ -189,21 +263,30 @@ void TFormU14::EditFakturaExit(QLineEdit* e, bool shift)
 void TFormU14::VyberFakturu()
 {
     const QModelIndex i = DBGrid31->currentIndex();
-    if (!upravy() || !i.isValid() || i.row() >= radkyF.size()) return;
-    const pokl::FakturaKUhrade f = fakturyF[size_t(radkyF[i.row()])];
+    if (!upravy() || !i.isValid() || i.row() >= DatF.shownRowCount()) return;
+    DatF.moveToShownRow(i.row());
+    const pokl::FakturaKUhrade f = pokl::FakturaZTabulky(DatF);
     if (!U026.isActive()) return;
     if (U026.shownRowCount() == 0) U026.Append();
     else if (U026.state() == MemTable::State::Browse) U026.Edit();
     doklad::RadekPokladny r = pokl::RadekZBufferu(U026);
-    // A line read with the document keeps its amounts unless the user wants them anew.
+    // A line read with the document, or filled from an invoice in a
+    // single-entry firm, keeps its amounts unless the user wants them anew.
     const bool castky = r.novyRadek || ui::Question(txtFaktury("Přepsat částky podle faktury ?"));
-    pokl::VyplnRadekFakturou(r, f, vydaneFaktury(), znak, castky, bF2, TU001.JUPoznUhrF != 0);
+    pokl::UhradaNastaveni n;
+    n.jenNazev = TU001.JUPoznUhrF != 0;
+    n.jednoduche = TH002.JU;
+    n.dpU = TU001.JUDPuhrFVU.str();
+    n.dpS = TU001.JUDPuhrFVS.str();
+    pokl::VyplnRadekFakturou(r, f, vydaneFaktury(), znak, castky, bF2, n);
     if (f.kurz != Currency::fromInt(1) && !f.kurz.isZero()) CheckBoxCM->setChecked(true);
     pokl::RadekDoBufferu(r, U026);
     try {
         U026.Post();
     } catch (const MemTableError&) {
     }
+    fa1 = U026.shownRowCount() > 0 ? U026.TextPole(QStringLiteral("FAKTURA")).trimmed() : QString();
+    vs1 = U026.shownRowCount() > 0 ? U026.TextPole(QStringLiteral("VARSYM")).trimmed() : QString();
     Soucty();
     const int c = ModelU026->columnOf(QStringLiteral("KCBD"));
     DBGrid21->setFocus();
@@ -213,8 +296,9 @@ void TFormU14::VyberFakturu()
 void TFormU14::UkazFakturuSeznamu()
 {
     const QModelIndex i = DBGrid31->currentIndex();
-    if (!i.isValid() || i.row() >= radkyF.size()) return;
-    const QString faktura = QString::number(fakturyF[size_t(radkyF[i.row()])].faktura);
+    if (!i.isValid() || i.row() >= DatF.shownRowCount()) return;
+    const QString faktura =
+        DatF.shownValueAt(i.row(), DatF.fieldIndex(QStringLiteral("FAKTURA"))).toString().trimmed();
     OtevriKnihu2(vydaneFaktury() ? QStringLiteral("H023") : QStringLiteral("H021"),
                  [faktura](const QString& pole) -> std::optional<QString> {
                      if (pole.compare(QLatin1String("FAKTURA"), Qt::CaseInsensitive) == 0) return faktura;

@@ -136,6 +136,7 @@ QString TFormU14::ChybaTextuBunky(const QModelIndex& i, const QString& text) con
     if (!i.isValid() || !U026.isActive()) return {};
     const QString n = ModelU026->fieldName(i.column());
     if (n.isEmpty() || !U026.hasField(n)) return {};
+    if (n.compare(QLatin1String("VARSYM"), Qt::CaseInsensitive) == 0) return pokl::ChybaVarSymRadku(text);
     return ChybaCisla(text, U026.FieldByName(n).type());
 }
 
@@ -290,6 +291,8 @@ void TFormU14::UlozHodnotySloupce()
     kc1 = U026.CastkaPole(QStringLiteral("KCBD"));
     kc2 = U026.CastkaPole(QStringLiteral("KCDPH"));
     va1 = U026.CastkaPole(QStringLiteral("VALUTY"));
+    fa1 = U026.TextPole(QStringLiteral("FAKTURA")).trimmed();
+    vs1 = U026.TextPole(QStringLiteral("VARSYM")).trimmed();
     UkazNazevUctu();
 }
 
@@ -451,8 +454,9 @@ void TFormU14::SloupecOpusten(const QString& n)
         } else if (n == QLatin1String("ZAKAZKA")) {
             if (maRadkyCiselniku("V021") && ucinneNastaveni(TU001.PKZapisZak, znak) % 10 == 1)
                 VyberZCiselniku(t, n, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false, stav);
+        } else if (n == QLatin1String("FAKTURA") || n == QLatin1String("VARSYM")) {
+            FakturyZRadku(n);
         }
-        // FAKTURA and VARSYM open the invoice list once invoices can be picked here.
     } catch (const MemTableError&) {
         // a value the field refused: it keeps the one it had
     } catch (const std::exception& e) {

@@ -4,7 +4,9 @@
 #include <QTableView>
 #include "accounting/pokladny/formu14.h"
 #include "accounting/pokladny/sluzbapokladny.h"
+#include "books/sloupce.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -76,6 +78,9 @@ void TFormU14::btnStavClick()
     info.setWindowTitle(QString::fromUtf8("Stav hotovosti"));
     info.btnOK->hide();
     info.NastavPolozky(&DatA1);
+    // The columns and their titles as the book definitions lay out the overview.
+    RozvrhniMrizku(info.DBGrid1, qobject_cast<MemTableModel*>(info.DBGrid1->model()), DatA1, QStringLiteral("H025"),
+                   QStringLiteral("H025"), QStringLiteral("S"));
     info.PageControl1->setCurrentWidget(info.DBGrid1);
     info.PageControl1->setTabVisible(0, false);
     SpustDialog(info);

@@ -9,6 +9,7 @@
 #include "accounting/pokladny/tiskpokladny.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
@@ -46,14 +47,19 @@ void TFormU14::TiskPokDoklRozsah(int zpus)
     TFormUD7 d(this);
     d.setWindowTitle(txtTisk("Tisk pokladních dokladů"));
     const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
-    d.DBEdit1->setText(QDate(rok, 1, 1).toString(QStringLiteral("d.M.yyyy")));
-    d.DBEdit2->setText(QDate(rok, 12, 31).toString(QStringLiteral("d.M.yyyy")));
+    // The year and the document under the cursor; "Načti zadání" brings the last print's entries.
+    MemTable& z = *d.HD01;
+    z.Edit();
+    z.FieldByName(QStringLiteral("Datum1")).setAsDate(QDate(rok, 1, 1));
+    z.FieldByName(QStringLiteral("Datum2")).setAsDate(QDate(rok, 12, 31));
     const pokl::KlicPokladny k = klicRadku();
     if (k.kniha > 0) {
-        d.DBEdit3->setText(QString::number(k.kniha));
-        d.DBEdit4->setText(QString(k.znak));
-        d.DBEdit5->setText(QString::number(k.doklad));
+        z.FieldByName(QStringLiteral("Kniha1")).setAsInteger(k.kniha);
+        z.FieldByName(QStringLiteral("DP1")).setAsString(QString(k.znak));
+        z.FieldByName(QStringLiteral("Doklad1")).setAsString(QString::number(k.doklad));
     }
+    z.Post();
+    d.ObnovEdity();
     d.CheckBoxOzn->setEnabled(!f5key.isEmpty());
     d.CheckBoxOzn->setChecked(!f5key.isEmpty());
     d.CheckBox1->setVisible(false);
@@ -62,8 +68,7 @@ void TFormU14::TiskPokDoklRozsah(int zpus)
     int64_t dok2 = cisloTisku(d.DBEdit6->text(), 0);
     if (dok2 == 0) dok2 = dok1;
     if (d.CheckBoxOzn->isChecked()) dok1 = 0;
-    const QDate dat1 = QDate::fromString(d.DBEdit1->text().trimmed(), QStringLiteral("d.M.yyyy"));
-    const QDate dat2 = QDate::fromString(d.DBEdit2->text().trimmed(), QStringLiteral("d.M.yyyy"));
+    const QDate dat1 = d.Datum1(), dat2 = d.Datum2();
     TiskPokDokl(int(cisloTisku(d.DBEdit3->text(), 0)), d.DBEdit4->text().trimmed().toUpper(), dok1, dok2, dat1, dat2, zpus);
 }
 
@@ -92,7 +97,7 @@ void TFormU14::TiskPokDokl(int kniha, const QString& znak, int64_t dok1, int64_t
         ui::ShowMessage(txtTisk("Pokladní doklady se nepodařilo načíst !"));
         return;
     }
-    if (DatTisk.IsEmpty() && !bF2) {
+    if (DatTisk.IsEmpty() && !bF2 && !tiskNoveho_) {
         ui::ShowMessage(txtTisk("Vybrané doklady nenalezeny !"));
         return;
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -16,6 +17,7 @@
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
+#include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 
@@ -128,6 +130,20 @@ void TFormU14::btnZapsatClick(QObject*)
     const int kniha = dokladModel.hlava().kniha;
     const pokl::VysledekZapisu zapsano = zapsano_;
     poZapisu(nova);
+    // The document printed as written; a new one prints even when its rows
+    // fall outside the year's dates. The print's window leaves the focus
+    // where the write put it.
+    if (pokl::TisknoutPoZapisu(zapsano.znak, TU001.PKTiskPDPo.str(), TU001.PKTiskVDPo.str(), TU001.PKTiskPD.str(),
+                               TU001.PKTiskVD.str(), TU001.PKZapisPol.str())) {
+        const QPointer<QWidget> fokus = QApplication::focusWidget();
+        tiskNoveho_ = nova;
+        TiskPokDokl(kniha, QString(zapsano.znak), zapsano.doklad, zapsano.doklad, TS001.Datum0101, TS001.Datum3112, 21);
+        tiskNoveho_ = false;
+        if (fokus) {
+            fokus->window()->activateWindow();
+            fokus->setFocus();
+        }
+    }
     // A new document posted through the journal is offered for posting as the settings ask.
     if (!nova || TU001.PKZapisPol.str() != QLatin1String("0")) return;
     if (TU001.PKUctPoZap != 1 && TU001.PKUctPoZap != 2) return;

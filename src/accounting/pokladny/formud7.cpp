@@ -1,72 +1,89 @@
 // "Tisk pokladní knihy" (see formud7.h).
 #include "accounting/pokladny/formud7.h"
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include "platform/memtable/memtable.h"
 
-TFormUD7::TFormUD7(QWidget* parent) : QDialog(parent)
+TFormUD7::TFormUD7(QWidget* parent) : TFormHD0(parent)
 {
     setObjectName(QStringLiteral("FormUD7"));
     setWindowTitle(QString::fromUtf8("Tisk pokladní knihy"));
-    auto* l = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
-    l->addLayout(f);
-    const auto edit = [this](QLineEdit*& e, const char* jmeno) {
-        e = new QLineEdit(this);
+    auto* g = static_cast<QGridLayout*>(Panel1->layout());
+    int radek = 3;
+    const auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis, const char* pole, int sloupec = 1) {
+        e = new QLineEdit(Panel1);
         e->setObjectName(QLatin1String(jmeno));
+        if (sloupec == 1) g->addWidget(new QLabel(QString::fromUtf8(popis), Panel1), radek, 0);
+        g->addWidget(e, radek, sloupec);
+        NavazEdit(e, QLatin1String(pole));
     };
-    edit(DBEdit1, "DBEdit1");
-    edit(DBEdit2, "DBEdit2");
-    edit(DBEdit3, "DBEdit3");
-    edit(DBEdit4, "DBEdit4");
-    edit(DBEdit5, "DBEdit5");
-    edit(DBEdit6, "DBEdit6");
+    edit(DBEdit3, "DBEdit3", "Pokladní kniha", "Kniha1");
+    ++radek;
+    edit(DBEdit4, "DBEdit4", "Znak (P, V)", "DP1");
     DBEdit4->setMaxLength(1);
-    auto* datum = new QHBoxLayout;
-    datum->addWidget(DBEdit1);
-    datum->addWidget(DBEdit2);
-    f->addRow(QString::fromUtf8("Datum"), datum);
-    f->addRow(QString::fromUtf8("Pokladní kniha"), DBEdit3);
-    f->addRow(QString::fromUtf8("Znak (P, V)"), DBEdit4);
-    auto* cisla = new QHBoxLayout;
-    cisla->addWidget(DBEdit5);
-    cisla->addWidget(DBEdit6);
-    f->addRow(QString::fromUtf8("Doklad číslo"), cisla);
-    auto* g1 = new QGroupBox(this);
-    auto* v1 = new QVBoxLayout(g1);
-    rbKniha = new QRadioButton(QString::fromUtf8("Pokladní kniha"), g1);
-    rbPrehled = new QRadioButton(QString::fromUtf8("Přehled dokladů"), g1);
-    rbPrehledDPH = new QRadioButton(QString::fromUtf8("Přehled - rozlišení DPH"), g1);
-    for (QRadioButton* b : {rbKniha, rbPrehled, rbPrehledDPH}) v1->addWidget(b);
-    rbKniha->setChecked(true);
-    l->addWidget(g1);
-    auto* g2 = new QGroupBox(this);
-    auto* v2 = new QHBoxLayout(g2);
-    rbDatum = new QRadioButton(QString::fromUtf8("Data vystavení"), g2);
-    rbCislo = new QRadioButton(QString::fromUtf8("Čísel dokladu"), g2);
-    v2->addWidget(rbDatum);
-    v2->addWidget(rbCislo);
-    rbDatum->setChecked(true);
-    l->addWidget(g2);
-    // The VAT overview goes by numbers, the other kinds by dates.
-    connect(rbPrehledDPH, &QRadioButton::toggled, this, [this](bool c) { (c ? rbCislo : rbDatum)->setChecked(true); });
-    CheckBox1 = new QCheckBox(QString::fromUtf8("Tisknout průběžné zůstatky"), this);
-    CheckBoxOzn = new QCheckBox(QString::fromUtf8("Tisknout označené doklady"), this);
+    // The sign is P or V, in upper case whatever is typed.
+    connect(DBEdit4, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) DBEdit4->setText(t.toUpper());
+    });
+    ++radek;
+    edit(DBEdit5, "DBEdit5", "Doklad číslo", "Doklad1");
+    edit(DBEdit6, "DBEdit6", "", "Doklad2", 2);
+    ++radek;
+    RadioGroup1->setTitle(QString());
+    RadioGroup1->setItems({QString::fromUtf8("Pokladní kniha"), QString::fromUtf8("Přehled dokladů"),
+                           QString::fromUtf8("Přehled - rozlišení DPH")});
+    RadioGroup2->setTitle(QString());
+    RadioGroup2->setItems({QString::fromUtf8("Data vystavení"), QString::fromUtf8("Čísel dokladu")});
+    for (QRadioButton* b : RadioGroup1->findChildren<QRadioButton*>())
+        connect(b, &QRadioButton::clicked, this, [this] { RadioGroup1Click(); });
+    CheckBox1 = new QCheckBox(QString::fromUtf8("Tisknout průběžné zůstatky"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBoxOzn = new QCheckBox(QString::fromUtf8("Tisknout označené doklady"), Panel1);
     CheckBoxOzn->setObjectName(QStringLiteral("CheckBoxOzn"));
-    l->addWidget(CheckBox1);
-    l->addWidget(CheckBoxOzn);
-    auto* t = new QHBoxLayout;
-    btnTisk = new QPushButton(QString::fromUtf8("Tisk podle zadání"), this);
-    btnKonec = new QPushButton(QString::fromUtf8("Konec"), this);
+    g->addWidget(CheckBox1, radek++, 0, 1, 3);
+    g->addWidget(CheckBoxOzn, radek++, 0, 1, 3);
     btnTisk->setObjectName(QStringLiteral("btnTisk"));
-    t->addWidget(btnTisk);
-    t->addWidget(btnKonec);
-    l->addLayout(t);
-    connect(btnTisk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
+    btnNacti->setObjectName(QStringLiteral("btnNacti"));
+    FormCreate();
+}
+
+bool TFormUD7::eventFilter(QObject* o, QEvent* e)
+{
+    // The sign is no posting kind: leaving it checks no code list, it is only taken.
+    if (o == DBEdit4 && e->type() == QEvent::FocusOut) {
+        if (HD01->isActive()) {
+            HD01->Edit();
+            const QString t = DBEdit4->text().trimmed().toUpper();
+            if (t.isEmpty()) HD01->FieldByName(QStringLiteral("DP1")).Clear();
+            else HD01->FieldByName(QStringLiteral("DP1")).setAsString(t);
+            HD01->Post();
+        }
+        DBEdit4->setStyleSheet(QString());
+        return false;
+    }
+    return TFormHD0::eventFilter(o, e);
+}
+
+void TFormUD7::RadioGroup1Click()
+{
+    // The VAT overview goes by numbers, the other kinds by dates.
+    RadioGroup2->setItemIndex(RadioGroup1->itemIndex() == 2 ? 1 : 0);
+}
+
+QDate TFormUD7::Datum1() const
+{
+    const MemField f = HD01->FieldByName(QStringLiteral("Datum1"));
+    return f.isNull() ? QDate() : f.AsDate();
+}
+
+QDate TFormUD7::Datum2() const
+{
+    const MemField f = HD01->FieldByName(QStringLiteral("Datum2"));
+    return f.isNull() ? QDate() : f.AsDate();
 }

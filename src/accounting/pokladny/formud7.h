@@ -1,25 +1,29 @@
 #pragma once
 // "Tisk pokladní knihy": the range of a print of the cash book (dates, book,
 // sign, numbers, the marked documents only) and the kind and order of a book
-// print, which the cash document print shares.
-#include <QDialog>
+// print, which the cash document print shares. The entries of the last print
+// are kept by the print-input base and come back with "Načti zadání".
+#include "shared/dialogs/formhd0.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
-class TFormUD7 : public QDialog {
+class TFormUD7 : public TFormHD0 {
     Q_OBJECT
 public:
     explicit TFormUD7(QWidget* parent = nullptr);
-    QLineEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;   // Datum1, Datum2
+    // DBEdit1, DBEdit2 (Datum1, Datum2) are the base's.
     QLineEdit* DBEdit3 = nullptr;                      // Kniha1
     QLineEdit* DBEdit4 = nullptr;                      // DP1: sign, empty for both
     QLineEdit *DBEdit5 = nullptr, *DBEdit6 = nullptr;   // Doklad1, Doklad2
-    QRadioButton *rbKniha = nullptr, *rbPrehled = nullptr, *rbPrehledDPH = nullptr;   // RadioGroup1
-    QRadioButton *rbDatum = nullptr, *rbCislo = nullptr;                             // RadioGroup2
+    // RadioGroup1: the kind of a book print; RadioGroup2: its order.
     QCheckBox* CheckBox1 = nullptr;                    // running balances
     QCheckBox* CheckBoxOzn = nullptr;                  // "Tisknout označené doklady"
-    QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
+    // The date range as accepted.
+    QDate Datum1() const;
+    QDate Datum2() const;
+    void RadioGroup1Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };

@@ -165,4 +165,14 @@ void NactiTiskDokladu(db::Transaction& tr, const RozsahTisku& r, MemTable& t)
     t.First();
 }
 
+bool TisknoutPoZapisu(QChar znak, const QString& poPrijmu, const QString& poVydaji, const QString& formaPrijmu,
+                      const QString& formaVydaje, const QString& zapisPol)
+{
+    const bool prijem = znak == QLatin1Char('P');
+    if (!prijem && znak != QLatin1Char('V')) return false;
+    if ((prijem ? poPrijmu : poVydaji).trimmed() != QLatin1String("A")) return false;
+    // The postings exist at the write only when the write makes them.
+    return (prijem ? formaPrijmu : formaVydaje).trimmed() != QLatin1String("3") || zapisPol.trimmed() == QLatin1String("1");
+}
+
 } // namespace pokl

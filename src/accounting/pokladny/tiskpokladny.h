@@ -40,4 +40,10 @@ struct RozsahTisku {
 // The marked keys are matched by book, sign and number together.
 void NactiTiskDokladu(db::Transaction& tr, const RozsahTisku& r, MemTable& t);
 
+// Whether a document of sign `znak` is printed right after its write: its
+// sign's setting ('A') asks for it, and its form is not the one with the
+// postings ('3') unless the write posts the document itself (`zapisPol` '1').
+bool TisknoutPoZapisu(QChar znak, const QString& poPrijmu, const QString& poVydaji, const QString& formaPrijmu,
+                      const QString& formaVydaje, const QString& zapisPol);
+
 } // namespace pokl

@@ -67,4 +67,32 @@ TEST_F(StavPokladny, TheOverviewShowsEachBooksBalanceAndACancelledReceiptCountsN
     EXPECT_EQ(videno, QStringList{u("1|1000|100|40|1060|0|0")});
 }
 
+// The overview's columns, their order and titles are those of the book
+// definitions: a title changed there shows, a column taken out is gone.
+TEST_F(StavPokladny, TheOverviewIsLaidOutByTheBookDefinitions)
+{
+    testsupport::proved(DataModule1->pFIBDBSys, "update HCD2 set TITLECAPTION = 'Hotovost' where TABULKA = 'H025' "
+                                                "and TABULKA2 = 'H025' and VARIANTA = 'S' and FIELDNAME = 'ZUSTATEK'");
+    testsupport::proved(DataModule1->pFIBDBSys, "update HCD2 set PORADI = -1 where TABULKA = 'H025' "
+                                                "and TABULKA2 = 'H025' and VARIANTA = 'S' and FIELDNAME = 'UCET'");
+    QStringList titulky;
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormHD4*>(w);
+        ASSERT_TRUE(d);
+        QAbstractItemModel* m = d->DBGrid1->model();
+        ASSERT_TRUE(m);
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!d->DBGrid1->isColumnHidden(c)) titulky << m->headerData(c, Qt::Horizontal).toString();
+        d->btnKonec->click();
+    });
+    QTest::mouseClick(k->btnStav, Qt::LeftButton);
+    zpracuj();
+    EXPECT_EQ(titulky.value(0), u("Kniha"));
+    EXPECT_EQ(titulky.value(1), u("Název"));
+    EXPECT_TRUE(titulky.contains(u("Hotovost"))) << titulky.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(titulky.contains(u("Účet"))) << titulky.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titulky.size(), 12) << titulky.join(QLatin1Char('|')).toStdString();
+}
+
 } // namespace formu14_test
