@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,11 +22,13 @@
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
+#include "stock/objednavkyv/tiskprehleduv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 
 namespace objv = stock::objednavkyv;
@@ -123,9 +126,6 @@ void TFormS32::postavTlacitka()
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
         b->setEnabled(false);
     };
-    // The order printout and the overviews come with the order printouts:
-    // until then the book offers no print (F6 asks the button first).
-    if (btnF6) btnF6->setEnabled(false);
     tlacitko(btnMnozDod, "btnMnozDod", QStringLiteral("Dodáno-oprav"));
     tlacitko(btnSF8, "btnSF8", QStringLiteral("Karta      (SF8)"));
     tlacitko(btnSF9, "btnSF9", QStringLiteral("Položka (SF9)"));
@@ -377,13 +377,21 @@ void TFormS32::ukazDruhObjednavky()
 
 void TFormS32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    (void)zpus;
     konecTisk = false;
     const QString r = rname.left(8).toUpper();
-    // The order printout (TiskObjV) and the overviews with their dialog come
-    // with the order printouts (the print command is disabled until then);
-    // nothing of this book is printed by the base window in their place.
-    if (r == QLatin1String("TVYOBJ01") || r == QLatin1String("TVYOBJ02")) konecTisk = true;
+    if (r == QLatin1String("TVYOBJ01")) {
+        // The order printout comes with the order printouts; nothing of this
+        // book is printed by the base window in its place.
+        konecTisk = true;
+    } else if (r == QLatin1String("TVYOBJ02")) {
+        // The overviews read their own rows and print them themselves.
+        QList<int64_t> oznacene;
+        for (const QString& k : f5key) oznacene << k.trimmed().toLongLong();
+        TFormTD1* d = VratFormTD1();
+        const int kopie = d && d->SpinEditKopie ? d->SpinEditKopie->value() : 1;
+        objv::PrehledObjednavekV(this, oznacene, zpus, kopie);
+        konecTisk = true;
+    }
 }
 
 // ============================================================================ cancel and settle
