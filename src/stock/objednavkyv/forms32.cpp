@@ -323,8 +323,8 @@ void TFormS32::btnZapsatClick(QObject*)
         btnZapsat->setEnabled(true);
         return;
     }
-    // The preview of the order written comes with the order printout (TiskObjV).
     const bool nova = bF2;
+    const QString dodavatel = pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed();
     klic1 = QString::number(cisla.first());
     bF2 = false;
     bF9 = false;
@@ -336,6 +336,8 @@ void TFormS32::btnZapsatClick(QObject*)
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+    // One order written is shown as it prints.
+    if (cisla.size() == 1) objv::NahledZapsaneObjednavkyV(cisla.first(), dodavatel);
 }
 
 void TFormS32::DetailSetFocus()
@@ -379,19 +381,21 @@ void TFormS32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     konecTisk = false;
     const QString r = rname.left(8).toUpper();
-    if (r == QLatin1String("TVYOBJ01")) {
-        // The order printout comes with the order printouts; nothing of this
-        // book is printed by the base window in its place.
-        konecTisk = true;
-    } else if (r == QLatin1String("TVYOBJ02")) {
-        // The overviews read their own rows and print them themselves.
-        QList<int64_t> oznacene;
-        for (const QString& k : f5key) oznacene << k.trimmed().toLongLong();
-        TFormTD1* d = VratFormTD1();
-        const int kopie = d && d->SpinEditKopie ? d->SpinEditKopie->value() : 1;
+    if (r != QLatin1String("TVYOBJ01") && r != QLatin1String("TVYOBJ02")) return;
+    // The order document and the overviews read their own rows and print them themselves.
+    konecTisk = true;
+    QList<int64_t> oznacene;
+    for (const QString& k : f5key) oznacene << k.trimmed().toLongLong();
+    TFormTD1* d = VratFormTD1();
+    const int kopie = d && d->SpinEditKopie ? d->SpinEditKopie->value() : 1;
+    if (r == QLatin1String("TVYOBJ02")) {
         objv::PrehledObjednavekV(this, oznacene, zpus, kopie);
-        konecTisk = true;
+        return;
     }
+    const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+    const int64_t cislo = radek ? pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed().toLongLong() : 0;
+    const QString nazevDO = radek ? pFIBDataSet1->FieldText(QStringLiteral("NAZEVDO")).trimmed() : QString();
+    if (objv::TiskObjednavkyKnihyV(cislo, nazevDO, oznacene, zpus, kopie)) OpenDS1();
 }
 
 // ============================================================================ cancel and settle

@@ -23,6 +23,8 @@
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 #include "books/provadecukonu.h"
+#include "documents/obchod/framesf5.h"
+#include "platform/ui.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -231,6 +233,105 @@ TEST(TiskObjednavekV, TheOverviewsFromThePrintList)
     text = vytiskni(p, k, u("TVYOBJ02"), {loni}, false);
     EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Podle zadání nebyly nalezeny žádné objednávky")});
+}
+
+// "Objednávka" from the print list: with three orders marked and the yes to
+// "Tisknout označené objednávky" the three print in one run, each with its
+// supplier and its own lines; with the no the current order alone.
+TEST(TiskObjednavekV, TheMarkedOrdersPrintInOneRun)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    dodavateleAPolozky();
+    const int64_t a = zapisObjednavku(u("Delta s.r.o."), {{"SROUB", 10, u("Šroub"), u("M8 pozink")}});
+    const int64_t b = zapisObjednavku(u("Omega a.s."), {{"HREBIK", 7, u("Hřebík"), u("80 mm")}});
+    const int64_t c = zapisObjednavku(u("Delta s.r.o."), {{"MATICE", 4, u("Matice"), u("M8")}});
+    ASSERT_TRUE(a > 0 && b > 0 && c > 0);
+    TFormS32* k = otevri(p);
+    ASSERT_TRUE(k);
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    k->DBGrid1->setFocus();
+    k->pFIBDataSet1->First();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(k->DBGrid1, Qt::Key_Space);
+    ASSERT_EQ(k->f5key.size(), 3);
+
+    p.odpovedi().answer(ui::Yes);   // "Tisknout označené objednávky"
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyberZeSeznamu(u("TVYOBJ01")));
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("objednavky")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Tisknout označené objednávky"))) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("objednavky.pdf")));
+    for (const QString& s : {QString::number(a), QString::number(b), QString::number(c), u("Delta s.r.o."), u("Omega a.s."),
+                             u("Šroub"), u("Hřebík"), u("Matice"), u("M8 pozink"), u("Krátká 3"), u("Dlouhá 9")})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+    // Each order with its own lines: the nails print once, under Omega's order.
+    EXPECT_EQ(text.count(u("Hřebík")), 1) << text.toStdString();
+    EXPECT_LT(text.indexOf(QString::number(b)), text.indexOf(u("Hřebík")));
+    EXPECT_GT(text.indexOf(QString::number(c)), text.indexOf(u("Hřebík")));
+
+    // No: the current order alone.
+    k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(b)});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    QTemporaryDir vystup2;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyberZeSeznamu(u("TVYOBJ01")));
+        s.pak(ulozNahled(vystup2.path(), QStringLiteral("jedna")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString jedna = testsupport::textPdf(vystup2.filePath(QStringLiteral("jedna.pdf")));
+    EXPECT_TRUE(jedna.contains(QString::number(b))) << jedna.toStdString();
+    EXPECT_TRUE(jedna.contains(u("Hřebík"))) << jedna.toStdString();
+    for (const QString& s : {QString::number(a), QString::number(c), u("Šroub"), u("Delta s.r.o.")})
+        EXPECT_FALSE(jedna.contains(s)) << s.toStdString() << "\n" << jedna.toStdString();
+}
+
+// An order written in the book is shown in the preview as it prints.
+TEST(TiskObjednavekV, TheOrderWrittenIsPreviewed)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    dodavateleAPolozky();
+    TFormS32* k = otevri(p);
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(k->FrameSF5->DBEditA02, u("Omega a.s."), Qt::Key_Tab);
+    }
+    // the line as the lines grid leaves it
+    MemTable& l = k->pamet.S244;
+    l.Append();
+    l.FieldByName(QStringLiteral("SKLAD")).setAsInteger(1);
+    l.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("HREBIK"));
+    l.FieldByName(QStringLiteral("NAZEV")).setAsString(u("Hřebík"));
+    l.FieldByName(QStringLiteral("POPIS")).setAsString(u("80 mm"));
+    l.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(12));
+    l.Post();
+    p.odpovedi().fallback = ui::Yes;
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("nova")));
+        klikni(k->btnZapsat);
+        zpracuj();
+    }
+    EXPECT_FALSE(k->bF2) << zpravy(p).toStdString();
+    const QStringList cislo = radky(u("select EVIDCIS from S043"));
+    ASSERT_EQ(cislo.size(), 1) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("nova.pdf")));
+    for (const QString& s : {cislo.first(), u("Omega a.s."), u("Hřebík"), u("80 mm"), u("12,00")})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
 }
 
 } // namespace objednavkyv_tisk_test
