@@ -1,7 +1,9 @@
 #include "stock/objednavkyv/forms32.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,6 +29,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
+#include "stock/objednavkyv/formsgi.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
 #include "stock/objednavkyv/tiskprehleduv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
@@ -72,6 +75,23 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavFiltry();
     postavTlacitka();
     postavRamec();
+    // "Aktualizace údajů" of the action menu: the delivery data of the current order.
+    if (MenuF8) {
+        QAction* a = MenuF8->addAction(QStringLiteral("Aktualizace údajů"));
+        a->setObjectName(QStringLiteral("mnuF8A19"));
+        connect(a, &QAction::triggered, this, [this] {
+            if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+            const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
+            if (!NastavDataObjV(this, cislo.toLongLong())) return;
+            klic1 = cislo;
+            OpenDS1();
+            try {
+                pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {cislo});
+            } catch (const std::exception& e) {
+                ZapisLog(QString::fromUtf8(e.what()));
+            }
+        });
+    }
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
