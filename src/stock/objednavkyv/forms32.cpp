@@ -31,7 +31,8 @@
 #include "shared/startup/formh02.h"
 #include "stock/objednavkyv/formsgi.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
-#include "stock/objednavkyv/tiskprehleduv.h"
+#include "stock/objednavkyv/formsed.h"
+#include "stock/objednavkyv/tiskknihyv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 
 namespace objv = stock::objednavkyv;
@@ -357,7 +358,7 @@ void TFormS32::btnZapsatClick(QObject*)
         ZapisLog(QString::fromUtf8(e.what()));
     }
     // One order written is shown as it prints.
-    if (cisla.size() == 1) objv::NahledZapsaneObjednavkyV(cisla.first(), dodavatel);
+    if (cisla.size() == 1) objv::NahledZapsaneObjednavkyV(cisla.first(), dodavatel, dotazy);
 }
 
 void TFormS32::DetailSetFocus()
@@ -409,13 +410,14 @@ void TFormS32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     TFormTD1* d = VratFormTD1();
     const int kopie = d && d->SpinEditKopie ? d->SpinEditKopie->value() : 1;
     if (r == QLatin1String("TVYOBJ02")) {
-        objv::PrehledObjednavekV(this, oznacene, zpus, kopie);
+        TFormSED::PrehledObjednavek(this, oznacene, zpus, kopie);
         return;
     }
     const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
     const int64_t cislo = radek ? pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed().toLongLong() : 0;
     const QString nazevDO = radek ? pFIBDataSet1->FieldText(QStringLiteral("NAZEVDO")).trimmed() : QString();
-    if (objv::TiskObjednavkyKnihyV(cislo, nazevDO, oznacene, zpus, kopie)) OpenDS1();
+    TDotazyOknem dotazy;
+    if (objv::TiskObjednavkyKnihyV(cislo, nazevDO, oznacene, zpus, kopie, dotazy)) OpenDS1();
 }
 
 // ============================================================================ cancel and settle

@@ -6,8 +6,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
+#include <stdexcept>
 #include <utility>
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/cteni.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
 
 namespace objv = stock::objednavkyv;
 
@@ -172,4 +182,49 @@ objv::ZadaniPrehleduV TFormSED::Zadani(const QList<int64_t>& oznacene) const
     z.termin1 = datum("Termin1");
     z.termin2 = datum("Termin2");
     return z;
+}
+
+bool TFormSED::PrehledObjednavek(QWidget* rodic, const QList<int64_t>& oznacene, int zpus, int kopie)
+{
+    objv::ZadaniPrehleduV z;
+    {
+        TFormSED d(rodic);
+        const int rok = TS001.Rok;
+        d.NastavPole(QStringLiteral("Datum1"), QDate(rok, 1, 1));
+        d.NastavPole(QStringLiteral("Datum2"), QDate(rok, 12, 31));
+        if (TS002.KnihaVObj > 0) d.NastavPole(QStringLiteral("Kniha1"), int(TS002.KnihaVObj));
+        if (Volby.NavrhZasob) {
+            d.NastavPole(QStringLiteral("Kniha1"), QVariant());
+            d.CheckBox5->setChecked(true);
+        }
+        d.CheckBox2->setEnabled(!oznacene.isEmpty());
+        d.CheckBox2->setChecked(!oznacene.isEmpty());
+        if (SpustDialog(d) != QDialog::Accepted) return false;
+        z = d.Zadani(oznacene);
+    }
+    auto data = std::make_shared<MemTable>(QStringLiteral("DATSESTAVY"));
+    bool nalezeno = false;
+    try {
+        nalezeno = VCteniFirmy([&](db::Transaction& tr) { return objv::NactiPrehledObjednavekV(tr, z, *data); });
+    } catch (const std::invalid_argument& e) {
+        ui::ShowMessage(QString::fromStdString(e.what()));
+        return true;
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        ZapisLog(QStringLiteral("Přehled objednávek: ") + text);
+        ui::ShowMessage(text);
+        return true;
+    }
+    if (!nalezeno) {
+        ui::ShowMessage(objv::textZadneObjednavkyV);
+        return true;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = objv::SestavaPrehleduV(z);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str()} + objv::ParametryPrehleduV(z);
+    uloha.radky = data.get();
+    uloha.kopie = qMax(1, kopie);
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+    return true;
 }

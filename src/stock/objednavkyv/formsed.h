@@ -34,4 +34,10 @@ public:
     void CheckBox3Click();
 
     void done(int r) override;
+
+    // The overviews as the book prints them: the dialog with the book's
+    // defaults (`oznacene`: the orders marked in the book), the rows read, the
+    // report printed in output mode `zpus`, or the word that nothing was
+    // found. False when the user ended the dialog.
+    static bool PrehledObjednavek(QWidget* rodic, const QList<int64_t>& oznacene, int zpus, int kopie);
 };
