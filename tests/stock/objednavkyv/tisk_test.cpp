@@ -213,6 +213,12 @@ TEST(TiskObjednavekV, TheOverviewsFromThePrintList)
         EXPECT_FALSE(d->CheckBox1->isEnabled());
         EXPECT_TRUE(d->CheckBox4->isEnabled());
         EXPECT_EQ(d->RadioGroup2->itemIndex(), 1);
+        // back to the lines overview and again: the unsettled and settled boxes come back
+        polozka(d->RadioGroup1, u("Přehled objednávek"))->click();
+        EXPECT_TRUE(d->CheckBox1->isEnabled());
+        EXPECT_TRUE(d->CheckBox3->isEnabled());
+        EXPECT_FALSE(d->CheckBox4->isEnabled());
+        polozka(d->RadioGroup1, u("Přehled dodávek podle termínu"))->click();
         QTest::mouseClick(d->Popis, Qt::LeftButton);
         QTest::keyClicks(d->Popis, u("pozink"));
         QTest::mouseClick(d->btnTisk, Qt::LeftButton);
@@ -247,6 +253,10 @@ TEST(TiskObjednavekV, TheMarkedOrdersPrintInOneRun)
     const int64_t b = zapisObjednavku(u("Omega a.s."), {{"HREBIK", 7, u("Hřebík"), u("80 mm")}});
     const int64_t c = zapisObjednavku(u("Delta s.r.o."), {{"MATICE", 4, u("Matice"), u("M8")}});
     ASSERT_TRUE(a > 0 && b > 0 && c > 0);
+    // The first order prints the supplier's own numbers of the items (its
+    // print kind holds for the whole run): Delta's number of the screws.
+    proved(u("insert into S013 (CISLO, CISDOD, KATALOG) values ('SROUB', 31, 'DEL-M8')"));
+    proved(u("update S043 set DRUHTISKU = '1' where EVIDCIS = ") + QString::number(a));
     TFormS32* k = otevri(p);
     ASSERT_TRUE(k);
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
@@ -267,7 +277,8 @@ TEST(TiskObjednavekV, TheMarkedOrdersPrintInOneRun)
     EXPECT_TRUE(p.odpovedi().saw(u("Tisknout označené objednávky"))) << zpravy(p).toStdString();
     const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("objednavky.pdf")));
     for (const QString& s : {QString::number(a), QString::number(b), QString::number(c), u("Delta s.r.o."), u("Omega a.s."),
-                             u("Šroub"), u("Hřebík"), u("Matice"), u("M8 pozink"), u("Krátká 3"), u("Dlouhá 9")})
+                             u("Šroub"), u("Hřebík"), u("Matice"), u("M8 pozink"), u("Krátká 3"), u("Dlouhá 9"),
+                             u("DEL-M8")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
     // Each order with its own lines: the nails print once, under Omega's order.
     EXPECT_EQ(text.count(u("Hřebík")), 1) << text.toStdString();

@@ -211,6 +211,37 @@ TEST(UdajeObjednavkyV, TheUserUpdatesTheDeliveryDataFromTheBook)
     }
     EXPECT_EQ(hlava(202600003), QStringList{u("2026-03-27|8:00|2AC 7788|-|N")});
     EXPECT_EQ(historie(202600003).size(), 2);
+
+    // A day the month does not have: said, nothing written; an apostrophe
+    // in the transport is only a letter.
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSGI*>(w);
+            ASSERT_TRUE(d);
+            d->DBEdit6->setText(u("31.2.2026"));
+            d->DBEdit5->setText(u("O'Neil"));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        akce->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadané datum !")});
+    EXPECT_EQ(hlava(202600003), QStringList{u("2026-03-27|8:00|2AC 7788|-|N")});
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSGI*>(w);
+            ASSERT_TRUE(d);
+            d->DBEdit5->setText(u("O'Neil"));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        akce->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(hlava(202600003), QStringList{u("2026-03-27|8:00|O'Neil|-|N")});
+    EXPECT_EQ(historie(202600003).size(), 3);
 }
 
 } // namespace objednavkyv_udaje_test
