@@ -3,12 +3,12 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -29,9 +29,9 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
+#include "stock/objednavkyv/formsed.h"
 #include "stock/objednavkyv/formsgi.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
-#include "stock/objednavkyv/formsed.h"
 #include "stock/objednavkyv/tiskknihyv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 

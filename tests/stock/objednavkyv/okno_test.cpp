@@ -78,13 +78,12 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
     for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9, kniha->btnStavPol,
                            kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    // the book prints (its prints: tisk_test.cpp); the order printout prints nothing in its place
+    // the book prints (its prints: tisk_test.cpp); without an order the order
+    // document prints nothing, nor does the base window in its place
     EXPECT_TRUE(kniha->btnF6->isEnabled());
-    for (const char* r : {"TVYOBJ01"}) {
-        bool konec = false;
-        kniha->PripravDataTisk(21, QLatin1String(r), konec);
-        EXPECT_TRUE(konec) << r;
-    }
+    bool konec = false;
+    kniha->PripravDataTisk(21, QStringLiteral("TVYOBJ01"), konec);
+    EXPECT_TRUE(konec);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
