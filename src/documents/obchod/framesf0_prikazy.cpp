@@ -20,6 +20,8 @@
 #include "shared/text/rounding.h"
 #include "documents/obchod/framesf0.h"
 #include "documents/obchod/stavpolozky.h"
+#include "documents/obchod/historieobjednavek.h"
+#include "documents/obchod/sluzbaramce.h"
 #include "documents/obchod/sluzbyskladu.h"
 #include "documents/ts003.h"
 
@@ -105,8 +107,52 @@ QWidget* TFrameSF0::aktivniGrid() const
 
 void TFrameSF0::btnB5Click()
 {
-    // The view of open supplier orders comes with the supplier-order book.
-    ui::ShowMessage(QStringLiteral("Přehled vystavených objednávek zatím není k dispozici."));
+    // The orders issued for the current line's item, newest first, shown in
+    // the picker; the picker's next query brings its own rows back.
+    struct HistorieObjednavek : QObject {
+        MemTable t{QStringLiteral("DATOBJ")};
+        MemTableModel* m = nullptr;
+        ~HistorieObjednavek() override { delete m; }
+    };
+    auto* h = static_cast<HistorieObjednavek*>(findChild<QObject*>(QStringLiteral("DatObj"), Qt::FindDirectChildrenOnly));
+    if (!h) {
+        h = new HistorieObjednavek;
+        h->setObjectName(QStringLiteral("DatObj"));
+        h->setParent(this);
+        h->m = new MemTableModel(&h->t);
+        h->m->setReadOnly(true);
+    }
+    if (DBGridA3 && DBGridA3->model() != h->m) {
+        const QString cislo = textPoleRamce(DSA2, "CISLO");
+        try {
+            obchod::ramec::VeCteni(DataModule1->pFIBDBData,
+                                   [&](db::Transaction& tr) { obchod::NactiHistoriiObjednavek(tr, cislo, h->t); });
+        } catch (const std::exception& e) {
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            DBGridA2->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        struct Sloupec { const char *pole, *titulek; int sirka; };
+        static const Sloupec sloupce[] = {
+            {"DATUM", "Datum", 75},        {"EVIDCIS", "Objednávka", 85}, {"NAZEVDO", "Dodavatel", 160},
+            {"SKLAD", "Sklad", 40},        {"MNOZOBJ", "Objednáno", 70},  {"MNOZDOD", "Dodáno", 70},
+            {"MNOZPOZ", "Zbývá", 70},      {"CENA", "Cena", 75},          {"DATVYRIZ", "Vyřízeno", 75},
+        };
+        QStringList pole;
+        for (const Sloupec& c : sloupce) {
+            const QString p = QLatin1String(c.pole);
+            if (!h->t.hasField(p)) continue;
+            MemFieldDef& d = h->t.fieldDef(h->t.fieldIndex(p));
+            d.displayLabel = QString::fromUtf8(c.titulek);
+            if (d.type == MemFieldType::Currency) d.displayFormat = QStringLiteral("#,##0.00");
+            pole << p;
+        }
+        h->m->setColumns(pole);
+        DBGridA3->setModel(h->m);
+        for (int c = 0, i = 0; c < int(std::size(sloupce)); ++c)
+            if (pole.contains(QLatin1String(sloupce[c].pole))) DBGridA3->setColumnWidth(i++, sloupce[c].sirka);
+        if (btnB2) btnB2->setEnabled(true);
+    }
     DBGridA2->setFocus(Qt::OtherFocusReason);
 }
 

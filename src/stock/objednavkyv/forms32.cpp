@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -12,9 +13,11 @@
 #include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -26,6 +29,7 @@
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -37,7 +41,10 @@
 #include "stock/karty/forms04.h"
 #include "stock/objednavkyv/filtrobjednavkyv.h"
 #include "stock/objednavkyv/radkykaretv.h"
+#include "stock/objednavkyv/formsed.h"
+#include "stock/objednavkyv/formsgi.h"
 #include "stock/objednavkyv/stavobjednavkyv.h"
+#include "stock/objednavkyv/tiskknihyv.h"
 #include "stock/objednavkyv/zapisobjednavkyv.h"
 
 namespace objv = stock::objednavkyv;
@@ -120,6 +127,23 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavTlacitka();
     postavMenuVyrizeni();
     postavRamec();
+    // "Aktualizace údajů" of the action menu: the delivery data of the current order.
+    if (MenuF8) {
+        QAction* a = MenuF8->addAction(QStringLiteral("Aktualizace údajů"));
+        a->setObjectName(QStringLiteral("mnuF8A19"));
+        connect(a, &QAction::triggered, this, [this] {
+            if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+            const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
+            if (!NastavDataObjV(this, cislo.toLongLong())) return;
+            klic1 = cislo;
+            OpenDS1();
+            try {
+                pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {cislo});
+            } catch (const std::exception& e) {
+                ZapisLog(QString::fromUtf8(e.what()));
+            }
+        });
+    }
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
@@ -199,9 +223,6 @@ void TFormS32::postavTlacitka()
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
         b->setEnabled(false);
     };
-    // The order printout and the overviews come with the order printouts:
-    // until then the book offers no print (F6 asks the button first).
-    if (btnF6) btnF6->setEnabled(false);
     tlacitko(btnMnozDod, "btnMnozDod", QStringLiteral("Dodáno-oprav"));
     tlacitko(btnSF8, "btnSF8", QStringLiteral("Karta      (SF8)"));
     tlacitko(btnSF9, "btnSF9", QStringLiteral("Položka (SF9)"));
@@ -445,8 +466,8 @@ void TFormS32::btnZapsatClick(QObject*)
     // The unfinished lines are written now: kept aside, no longer offered.
     objp::OdlozPoZapisu(autoSaveFName);
     autoSavePol = false;
-    // The preview of the order written comes with the order printout (TiskObjV).
     const bool nova = bF2;
+    const QString dodavatel = pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed();
     klic1 = QString::number(cisla.first());
     // The entry ends as a given-up one would, while its flags still say so:
     // without them the base would take the command for "STORNO" of the row
@@ -461,6 +482,8 @@ void TFormS32::btnZapsatClick(QObject*)
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+    // One order written is shown as it prints.
+    if (cisla.size() == 1) objv::NahledZapsaneObjednavkyV(cisla.first(), dodavatel, dotazy);
 }
 
 void TFormS32::btnZrusitClick(QObject* sender)
@@ -563,13 +586,24 @@ void TFormS32::NaplnDatObj()
 
 void TFormS32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    (void)zpus;
     konecTisk = false;
     const QString r = rname.left(8).toUpper();
-    // The order printout (TiskObjV) and the overviews with their dialog come
-    // with the order printouts (the print command is disabled until then);
-    // nothing of this book is printed by the base window in their place.
-    if (r == QLatin1String("TVYOBJ01") || r == QLatin1String("TVYOBJ02")) konecTisk = true;
+    if (r != QLatin1String("TVYOBJ01") && r != QLatin1String("TVYOBJ02")) return;
+    // The order document and the overviews read their own rows and print them themselves.
+    konecTisk = true;
+    QList<int64_t> oznacene;
+    for (const QString& k : f5key) oznacene << k.trimmed().toLongLong();
+    TFormTD1* d = VratFormTD1();
+    const int kopie = d && d->SpinEditKopie ? d->SpinEditKopie->value() : 1;
+    if (r == QLatin1String("TVYOBJ02")) {
+        TFormSED::PrehledObjednavek(this, oznacene, zpus, kopie);
+        return;
+    }
+    const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+    const int64_t cislo = radek ? pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed().toLongLong() : 0;
+    const QString nazevDO = radek ? pFIBDataSet1->FieldText(QStringLiteral("NAZEVDO")).trimmed() : QString();
+    TDotazyOknem dotazy;
+    if (objv::TiskObjednavkyKnihyV(cislo, nazevDO, oznacene, zpus, kopie, dotazy)) OpenDS1();
 }
 
 // ============================================================================ cancel and settle

@@ -6,10 +6,11 @@
 //
 // The window is thin: the edit tables and the load are the order record's
 // (zaznamobjednavkyv.h), the write the write service's (zapisobjednavkyv.h),
-// cancelling and settling the state service's (stavobjednavkyv.h). The
-// commands that come with work of their own are shown disabled (the order
-// printout, the availability inquiry, the e-mail send, the confirmations and
-// delivery data, the replenishment).
+// cancelling and settling the state service's (stavobjednavkyv.h), the
+// overviews the overview dialog's (formsed.h), the order document the print
+// helpers' (tiskknihyv.h), the delivery data the update dialog's (formsgi.h). The commands that come with work of their own are
+// shown disabled (the availability inquiry, the e-mail send, the
+// confirmations, the replenishment).
 #include <cstdint>
 #include "books/formh90.h"
 #include "documents/ts003.h"

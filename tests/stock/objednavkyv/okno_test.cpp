@@ -76,14 +76,14 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
     // a new order can be started; the commands of later work cannot
     EXPECT_TRUE(kniha->btnNova->isEnabled());
     for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9, kniha->btnStavPol,
-                           kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky, kniha->btnF6})
+                           kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    // the order printout and the overviews print nothing in their place
-    for (const char* r : {"TVYOBJ01", "TVYOBJ02"}) {
-        bool konec = false;
-        kniha->PripravDataTisk(21, QLatin1String(r), konec);
-        EXPECT_TRUE(konec) << r;
-    }
+    // the book prints (its prints: tisk_test.cpp); without an order the order
+    // document prints nothing, nor does the base window in its place
+    EXPECT_TRUE(kniha->btnF6->isEnabled());
+    bool konec = false;
+    kniha->PripravDataTisk(21, QStringLiteral("TVYOBJ01"), konec);
+    EXPECT_TRUE(konec);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
