@@ -11,7 +11,7 @@ namespace stock::objednavkyv {
 
 namespace {
 
-QString den(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+QString denHistorie(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 void datum(db::Query& q, const char* jmeno, const QDate& d)
 {
@@ -60,10 +60,10 @@ QString PrikazUdajuObjednavkyV(const ZmenyUdajuV& z)
 QStringList HistorieUdajuObjednavkyV(const UdajeObjednavkyV& u, const ZmenyUdajuV& z)
 {
     QStringList r;
-    if (z.datDodani) r << QStringLiteral("Zapsán datum dodání: ") + den(u.datDodani);
+    if (z.datDodani) r << QStringLiteral("Zapsán datum dodání: ") + denHistorie(u.datDodani);
     if (z.casDodani) r << QStringLiteral("Zapsán čas dodání: ") + u.casDodani.trimmed();
     if (z.zpusDopr) r << QStringLiteral("Zapsán způsob dopravy (SPZ): ") + u.zpusDopr.trimmed();
-    if (z.datAviza) r << QStringLiteral("Zapsán datum odeslání avíza: ") + den(u.datAviza);
+    if (z.datAviza) r << QStringLiteral("Zapsán datum odeslání avíza: ") + denHistorie(u.datAviza);
     return r;
 }
 

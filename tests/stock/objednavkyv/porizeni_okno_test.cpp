@@ -46,6 +46,8 @@ TFormS32* kniha(UzivatelskyProgram& p)
 
 void nova(TFormS32* k)
 {
+    k->activateWindow();   // back from the preview of the order written
+    zpracuj();
     k->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     zpracuj();
@@ -159,8 +161,12 @@ TEST(PorizeniObjednavkyVOkno, UnfinishedLinesAreKeptOfferedAndSetAsideOnceWritte
     dodavatel(k);
     p.odpovedi().clear();
     p.odpovedi().fallback = ui::Yes;
-    klikni(k->btnZapsat);
-    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { w->close(); });   // the preview of the order written
+        klikni(k->btnZapsat);
+        zpracuj();
+    }
     EXPECT_FALSE(k->bF2) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CISLO, MNOZOBJ from S044 order by RADEK")), (QStringList{u("SROUB|3"), u("MATICE|2")}));
     EXPECT_FALSE(QFile::exists(soubor));
@@ -224,6 +230,7 @@ TEST(PorizeniObjednavkyVOkno, TheSellerCodeAskedAtWritingNamesTheWriter)
     {
         testsupport::ModalniSkript s;
         s.pak(kod("17"));
+        s.jinak([](QWidget* w) { w->close(); });   // the preview of the order written
         klikni(k->btnZapsat);
         zpracuj();
     }
