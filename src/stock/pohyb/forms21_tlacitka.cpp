@@ -91,7 +91,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
 // packaging balance and kitchen order, the repricing dialog, the package
-// price, the cancel of a document, the sellers' switch, the cash deposits,
+// price, the cancel of a document, the cash deposits,
 // the vending-machine issue, the order choice, the job invoicing, the cover
 // by supplier orders, the order fill of a transfer and the receipts list.
 } // namespace
@@ -106,7 +106,6 @@ void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 void UpravCenuBaleni(int) {}
 void btnZrusitClick() {}
-void PrepniProdavajiciho() {}
 void DialogVkladuVyberu() {}
 void NaplnVydejAutomatu() {}
 void VyberObjednavku() {}
@@ -325,7 +324,7 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
         return true;
     case Qt::Key_U:
         if (!ctrl || !stav.pprodej || stav.DruhZap != RezimZapis) return false;
-        PrepniProdavajiciho();
+        PrepniProdavajiciho(true);
         return true;
     case Qt::Key_P:
         if (!ctrl) return false;
