@@ -92,7 +92,7 @@ void TFormS21::PrepniProdavajiciho(bool obnovit)
         d.NastavAktivni(TH002.CU);
         const int vysledek = SpustDialog(d);
         const int cu = d.vybranyCU();
-        if (vysledek == QDialog::Accepted && cu > 0 && cu != TH002.CU) ZmenProdavajiciho(cu);
+        if (vysledek == QDialog::Accepted && cu >= 0 && cu != TH002.CU) ZmenProdavajiciho(cu);
     }
     MemTable& h = pamet.S091;
     if (!h.isActive()) h.Open();

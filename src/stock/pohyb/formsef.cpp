@@ -68,7 +68,7 @@ void TFormSEF::NastavAktivni(int cu)
 int TFormSEF::vybranyCU() const
 {
     const QModelIndex i = CRDBGrid1->currentIndex();
-    if (s094_.IsEmpty()) return 0;
+    if (s094_.IsEmpty()) return -1;
     if (i.isValid()) const_cast<MemTable&>(s094_).setRecNo(i.row() + 1);
     return s094_.FieldByName(QStringLiteral("CU")).AsInteger();
 }

@@ -17,7 +17,7 @@ public:
     explicit TFormSEF(MemTable& s094, QWidget* parent = nullptr);
     // Marks the row of user `cu` as the current seller's and moves to it.
     void NastavAktivni(int cu);
-    // The user of the chosen row (0 when the list is empty).
+    // The user of the chosen row (-1 when the list is empty).
     int vybranyCU() const;
 
     QTableView* CRDBGrid1 = nullptr;
