@@ -145,6 +145,8 @@ void TFormS21::ZmenProdavajiciho(int cu)
     TH002.EmailU = novy.email.left(50);
     TH002.Kod = int16_t(novy.kod);
     TH002.RoleU = novy.roleu.left(20);
+    // A desk that writes the user's seller code into its sales writes the new seller's.
+    TH002.KodProd = int16_t(novy.kodProd);
     UkazUzivatele(txtSellers("Uživatel: ") + TH002.Uzivatel.str() + QStringLiteral(" (") + QString::number(TH002.LanCisloPC)
                   + QStringLiteral(")"));
     const QString chyba = ZapisZmenuProdavajiciho(DataModule1->pFIBDBData, novy, predchozi, jmenoPredchoziho);

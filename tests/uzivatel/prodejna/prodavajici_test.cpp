@@ -47,7 +47,8 @@ void prodavajici(int prvni)
             .arg(otisk("petra")));
     sys(u("insert into H011 (CU, UZIVATEL, KOD, KODPROD, HESLO) values (13, 'Jan', 3, 3, '%1')").arg(otisk("jan")));
     sys(u("insert into H011 (CU, UZIVATEL, KOD, KODPROD) values (16, 'Účetní', 3, 0)"));
-    TS001.PPKodProd = 1;
+    // The desk writes the current user's seller code into each sale.
+    TS001.PPKodProd = 4;
     TS002.SeznamProd = "2,5";
 }
 
@@ -128,6 +129,7 @@ TEST(UzivatelProdejnaProdavajici, EachSellerGetsTheirOwnReceiptBackAndASwitchAsk
     EXPECT_EQ(TH002.CU, 15);
     EXPECT_EQ(TH002.Uzivatel.str().trimmed(), u("Petra"));
     EXPECT_EQ(TH002.TelefonU.str().trimmed(), u("777 123 456"));
+    EXPECT_EQ(TH002.KodProd, 5);
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
     EXPECT_TRUE(QFile::exists(VratPracovniSlozku() + u("s092pp_%1.dat").arg(prvni)));
     EXPECT_EQ(radky(u("select CU, KLICE, POPISZMENY from H005 where ZMENA = 'Změna prodávajícího'")),
@@ -146,6 +148,59 @@ TEST(UzivatelProdejnaProdavajici, EachSellerGetsTheirOwnReceiptBackAndASwitchAsk
     EXPECT_EQ(radkyUctenky(o), (QStringList{u("LIZATKO|3"), u("SACEK|1")}));
     // And Petra's waits for her.
     EXPECT_TRUE(QFile::exists(VratPracovniSlozku() + u("s092pp_15.dat")));
+
+    // His receipt written and paid: written under his number, his work files gone.
+    // The receipt is not printed: the desk asks and he says no.
+    TS002.PPDotazTisk = 1;
+    p.odpovedi().answer(ui::No);
+    TS001.ZadaniTrzby = 0;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), u("Zadání tržby"));
+            UzivatelskyProgram::pis(u("0"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        });
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+        zpracuj();
+    }
+    // Two lines and the rounding of 37.52 to 38.
+    EXPECT_EQ(radky(u("select CU, KODOZ, POL, FAKTCELK from S021")), QStringList{u("%1|2|3|38").arg(prvni)})
+        << zpravy(p).toStdString();
+    EXPECT_FALSE(QFile::exists(VratPracovniSlozku() + u("s092pp_%1.dat").arg(prvni)));
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
+    ASSERT_TRUE(o->pamet.S094.Locate(QStringLiteral("CU"), prvni));
+    EXPECT_EQ(o->pamet.S094.FieldByName(QStringLiteral("POCET")).AsInteger(), 0);
+}
+
+TEST(UzivatelProdejnaProdavajici, ADeskThatChoosesTheSellerBeforeEveryReceiptOpensWithTheList)
+{
+    UzivatelskyProgram p;
+    const int prvni = TH002.CU;
+    prodavajici(prvni);
+    TS002.Heslo_PZ = 3;
+    QStringList seznam;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = dynamic_cast<TFormSEF*>(w);
+            ASSERT_TRUE(d) << w->windowTitle().toStdString();
+            seznam << u("%1").arg(d->CRDBGrid1->model()->rowCount());
+            UzivatelskyProgram::klavesa(Qt::Key_Down);
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        });
+        s.pak([](QWidget* w) {
+            ASSERT_TRUE(dynamic_cast<TFormSEFHeslo*>(w)) << w->windowTitle().toStdString();
+            UzivatelskyProgram::pis(u("petra"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        });
+        ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    }
+    TS002.Heslo_PZ = 0;
+    ASSERT_TRUE(p.okno<TFormS22>());
+    EXPECT_EQ(seznam, QStringList{u("2")});
+    EXPECT_EQ(TH002.CU, 15) << zpravy(p).toStdString();
 }
 
 } // namespace prodejna_prodavajici_test
