@@ -38,6 +38,8 @@ void zbozi()
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
              " values (1, 'KOLO', 'Kolo', 'ks', 10, 3000, 300, 391.322, 473.5)"));
     proved(u("insert into HS03 (KOD, NAZEVMENY, KURZ, KURZ2, MNOZSTVI, UKAZAT) values ('EUR', 'Euro', 25, 25, 1, 11)"));
+    // A currency whose desk rate was never entered.
+    proved(u("insert into HS03 (KOD, NAZEVMENY, KURZ, KURZ2, MNOZSTVI, UKAZAT) values ('USD', 'Dolar', 22, 0, 1, 12)"));
 }
 
 // The desk opened, one piece sold, the print question answered no, and Ctrl+Enter.
@@ -72,8 +74,9 @@ TEST(UzivatelProdejnaTrzba, ThePaymentShowsTheChangeInCrownsAndInEurosAndTheDocu
     TS001.ZadaniTrzby = 1;
     auto* o = prodej(p, [](TFormSD7* d) {
         EXPECT_EQ(d->TrzbaKc->text(), text(473.5));
-        ASSERT_EQ(d->meny.size(), 1);
+        ASSERT_EQ(d->meny.size(), 2);
         EXPECT_EQ(d->meny[0]->text(), u("EUR   25.0000"));
+        EXPECT_TRUE(d->meny[0]->isChecked());
         EXPECT_EQ(d->TrzbaCM->text(), text(18.94));
         EXPECT_FALSE(d->btnKonec->isEnabled()) << "nothing paid yet";
 
@@ -102,6 +105,15 @@ TEST(UzivatelProdejnaTrzba, ThePaymentShowsTheChangeInCrownsAndInEurosAndTheDocu
         napis(d->ZaplacenoCM, u("30"));
         EXPECT_EQ(d->VratitCM->text(), text(11.06));
         EXPECT_EQ(d->VratitKc->text(), text(26.5));
+
+        // F5 to the dollar without a desk rate: counted at 1, then back to the euro.
+        UzivatelskyProgram::klavesa(Qt::Key_F5);
+        EXPECT_TRUE(d->meny[1]->isChecked());
+        EXPECT_EQ(d->TrzbaCM->text(), text(473.5));
+        EXPECT_EQ(d->Kurz->text(), u("1.0000"));
+        UzivatelskyProgram::klavesa(Qt::Key_F5);
+        EXPECT_TRUE(d->meny[0]->isChecked());
+        EXPECT_EQ(d->TrzbaCM->text(), text(18.94));
 
         d->VratitKc->setFocus();
         UzivatelskyProgram::klavesa(Qt::Key_Return);
