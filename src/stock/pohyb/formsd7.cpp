@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,8 +121,10 @@ bool TFormSD7::prectiCastku(QLineEdit* e, Currency& kam)
 {
     const std::optional<Currency> c = stock::pohyb::CastkaPlatby(e->text());
     if (!c) {
-        ui::WarningBox(QString::fromUtf8("Chybně zadaná částka !"));
+        // The amount before goes back first: the message takes the focus,
+        // and leaving the edit must not find the refused text again.
         e->setText(castkaSD7(kam));
+        ui::WarningBox(QString::fromUtf8("Chybně zadaná částka !"));
         e->setFocus();
         e->selectAll();
         return false;
@@ -174,7 +177,10 @@ void TFormSD7::ukaz()
 
 bool TFormSD7::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut && !zavira_) {
+    // A message box or another window taking the focus is no leaving of the edit.
+    if (e->type() == QEvent::FocusOut && !zavira_
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         if (o == Zaplaceno) ZaplacenoExit();
         else if (o == ZaplacenoCM) ZaplacenoCMExit();
         return false;
