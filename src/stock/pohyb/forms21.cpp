@@ -199,6 +199,7 @@ void TFormS21::FormCreate()
     PostavTlacitkaOkna();
     PostavObsluhuHlavy();
     PostavMenuRadku();
+    PostavProdejnu();
     NastavPP();
 }
 
@@ -376,7 +377,7 @@ void TFormS21::postavTlacitka(QGridLayout* g)
     RadioGroup2 = new QGroupBox(txtS21("Typ prodeje (SF4)"));
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     auto* hr = new QHBoxLayout(RadioGroup2);
-    for (const char* t : {"Prodej za hotové", "Prodej na fakturu", "Prodej na dodací list"}) {
+    for (const char* t : {"Prodej za hotové", "Prodej na kartu", "Dodací list", "Faktura"}) {
         auto* r = new QRadioButton(txtS21(t));
         hr->addWidget(r);
     }

@@ -19,6 +19,7 @@
 #include "books/dotazyoknem.h"
 #include "shared/context/seznamoken.h"
 #include "stock/pohyb/pametokna.h"
+#include "stock/pohyb/prodavajici.h"
 #include "stock/pohyb/sluzbapohybu.h"
 #include "stock/pohyb/stavpohybu.h"
 
@@ -562,10 +563,31 @@ public:
     void VymazPostAdresu();
     void VymazDodAdresu();
     // The current seller's row of the cash desk, and with `smazatSoubory`
-    // the seller's work files deleted: comes with the sellers of the cash
-    // desk and the saved unfinished documents (does nothing yet).
+    // the seller's work files deleted (forms21_prodavajici.cpp).
     void AktualizujProdavajiciho(bool smazatSoubory);
     // (declarations of the emptying go above this line)
+
+    // ---- the sales desk: sale type, payment and drawer (forms21_trzba.cpp)
+    void PostavProdejnu();
+    // "Typ prodeje": the movement type, book and payment form of the chosen
+    // type from the desk's settings; a type the desk lacks blocks the write.
+    void RadioGroup2Click();
+    // The payment dialog for the amount due; the paid amount is stored in the
+    // written document `doklad` (none for 0) and given back.
+    Currency ZadejTrzbu(Currency trzbaKc, int64_t doklad);
+    // "Otevřít kasu (Ctrl-O)".
+    void btnSuplikClick();
+    QPushButton* btnSuplik = nullptr;
+    // The sellers of the desk (forms21_prodavajici.cpp): the list S094 with
+    // their unfinished receipts, the current user's work files, and the
+    // switch "Účtenky" (Ctrl+U; obnovit: the current row refreshed first).
+    void NactiProdavajici();
+    void NastavSouboryProdavajiciho(int cu);
+    void PrepniProdavajiciho(bool obnovit);
+    // The switch to user `cu` once chosen: the password, the receipts swapped.
+    void ZmenProdavajiciho(int cu);
+    stock::pohyb::SouboryProdavajiciho souboryProd;
+    // (declarations of the sales desk go above this line)
 
     int dbg4 = 90;          // height of the serial-number grid once there are serials
     int p6Height = 0;       // height of the picker panel

@@ -109,9 +109,10 @@ void TFormS21::StartZprac()
     NactiHS03();
     UkazInfo1(2, QString());
 
-    // The seller choice of the cash desk (Heslo_PZ 3) comes with the sellers;
-    // until then each seller starts the document of the logged-in user.
+    NastavSouboryProdavajiciho(TH002.CU);
     StartPorizeni(false);
+    // A desk whose seller is chosen before every receipt.
+    if (stav.pprodej && TS002.Heslo_PZ == 3) PrepniProdavajiciho(false);
 
     if (stav.DruhZap == RezimFakturaceObjednavky && pamet.S092.IsEmpty()
         && !ui::Question(txtS21s("Žádnou položku z objednávky není možno zákazníkovi dodat !\r"

@@ -99,7 +99,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
 // packaging balance and kitchen order, the repricing dialog, the package
-// price, the cancel of a document, the sellers' switch, the cash deposits,
+// price, the cancel of a document, the cash deposits,
 // the vending-machine issue, the order choice, the job invoicing, the cover
 // by supplier orders and the receipts list.
 } // namespace
@@ -114,7 +114,6 @@ void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 void UpravCenuBaleni(int) {}
 void btnZrusitClick() {}
-void PrepniProdavajiciho() {}
 void DialogVkladuVyberu() {}
 void NaplnVydejAutomatu() {}
 void VyberObjednavku() {}
@@ -332,7 +331,7 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
         return true;
     case Qt::Key_U:
         if (!ctrl || !stav.pprodej || stav.DruhZap != RezimZapis) return false;
-        PrepniProdavajiciho();
+        PrepniProdavajiciho(true);
         return true;
     case Qt::Key_P:
         if (!ctrl) return false;

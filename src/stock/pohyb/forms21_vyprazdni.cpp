@@ -23,12 +23,6 @@ void TFormS21::VyprazdniDoklad()
     AktualizujProdavajiciho(true);
 }
 
-void TFormS21::AktualizujProdavajiciho(bool)
-{
-    // Comes with the sellers of the cash desk and the saved unfinished
-    // documents: until then no seller has a row or work files to refresh.
-}
-
 void TFormS21::VymazAdresuFirmy(bool zeme)
 {
     vymazPoleHlavy(pamet.S091, {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC"});

@@ -40,13 +40,10 @@ int TFormS21::TypProdejeOkna() const
 {
     using namespace stock::pohyb;
     if (!stav.pprodej || !RadioGroup2) return ProdejHotove;
-    for (QRadioButton* r : RadioGroup2->findChildren<QRadioButton*>()) {
-        if (!r->isChecked()) continue;
-        const QString t = r->text();
-        if (t.contains(txtZ("fakturu"))) return ProdejFaktura;
-        if (t.contains(txtZ("dodací"))) return ProdejDodaciList;
-        if (t.contains(txtZ("kart"))) return ProdejKartou;
-    }
+    // The items stand in the order of the kinds.
+    const QList<QRadioButton*> typy = RadioGroup2->findChildren<QRadioButton*>();
+    for (int i = 0; i < typy.size(); ++i)
+        if (typy[i]->isChecked()) return i;
     return ProdejHotove;
 }
 
@@ -152,10 +149,13 @@ void TFormS21::btnZapsatClick()
     const QString danDokl = stav.S003.DanDokl.str().trimmed();
     const bool pprodej = stav.pprodej;
     const bool oprava = stav.DruhZap == RezimOprava;
+    const Currency kZaplaceni = pamet.S091.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
     VyprazdniDoklad();
     UkazInfo1(2, txtZ("Doklad zapsán"));
     if (!z.ukazTxt.isEmpty()) dotazy.Oznameni(z.ukazTxt);
     for (const QString& t : z.hlaseniPoZapisu) dotazy.Oznameni(t);
+    // A cash sale at the desk is paid now; the document keeps what was paid.
+    if (pprodej && typ == QLatin1String("PR") && v.typProdeje == ProdejHotove) ZadejTrzbu(kZaplaceni, z.doklad);
 
     PoZapisu(z, typ, danDokl, pprodej, oprava);
 
@@ -179,6 +179,7 @@ void TFormS21::btnZapsatClick()
         || druh == RezimProtidoklad) {
         stav.DruhZap = protidoklad ? RezimProtidoklad : RezimZapis;
         StartPorizeni(false);
+        if (pprodej && TS002.Heslo_PZ == 3) PrepniProdavajiciho(false);
     } else {
         Uvolni();
     }

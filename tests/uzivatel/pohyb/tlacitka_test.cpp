@@ -177,7 +177,7 @@ TEST(UzivatelPohybTlacitka, CtrlF12WalksThePagesAndShiftF4TheSaleTypesOfTheCashS
     EXPECT_EQ(o->PageControl1->currentIndex(), o->PageControl1->count() - 1);
     // Shift+F4 outside the cash sale leaves the sale type alone.
     auto typy = o->RadioGroup2->findChildren<QRadioButton*>();
-    ASSERT_EQ(typy.size(), 3);
+    ASSERT_EQ(typy.size(), 4);
     UzivatelskyProgram::klavesa(Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_TRUE(typy[0]->isChecked());
     o->Uvolni();
@@ -187,12 +187,11 @@ TEST(UzivatelPohybTlacitka, CtrlF12WalksThePagesAndShiftF4TheSaleTypesOfTheCashS
     auto* s = p.okno<TFormS22>();
     ASSERT_TRUE(s);
     typy = s->RadioGroup2->findChildren<QRadioButton*>();
-    ASSERT_EQ(typy.size(), 3);
+    ASSERT_EQ(typy.size(), 4);
     s->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_TRUE(typy[1]->isChecked());
-    UzivatelskyProgram::klavesa(Qt::Key_F4, Qt::ShiftModifier);
-    UzivatelskyProgram::klavesa(Qt::Key_F4, Qt::ShiftModifier);
+    for (int i = 0; i < 3; ++i) UzivatelskyProgram::klavesa(Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_TRUE(typy[0]->isChecked()) << "after the last type the first";
 
     // The issue desk (movement type 63) has no sale types.
