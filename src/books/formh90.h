@@ -233,6 +233,8 @@ public:
     void NastKlice();
     bool JsouKlice() const;
     void OznacVetu();
+    // The marks become exactly these keys (as the list's keys read).
+    void OznacKlice(const QStringList& klice);
     bool JeOznacena(const QString& klic) const;
     QString seznamKlicu(QChar qChar) const;
     QString klicRadku(int row) const;

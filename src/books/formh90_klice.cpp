@@ -138,6 +138,20 @@ void TFormH90::OznacVetu()
     UkazPozici1();
 }
 
+void TFormH90::OznacKlice(const QStringList& klice)
+{
+    f5key.clear();
+    for (const QString& k : klice) {
+        bool nalezen = false;
+        const int i = hledej(f5key, k.trimmed(), nalezen);
+        if (!nalezen) f5key.insert(i, k.trimmed());
+    }
+    f5typ = 0;
+    if (DataSource1 && DataSource1->rowCount() > 0)
+        emit DataSource1->dataChanged(DataSource1->index(0, 0),
+                                      DataSource1->index(DataSource1->rowCount() - 1, DataSource1->columnCount() - 1));
+}
+
 QString TFormH90::seznamKlicu(QChar qChar) const
 {
     QStringList polozky;

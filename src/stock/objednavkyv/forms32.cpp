@@ -66,6 +66,8 @@ QWidget* otevrenyEditor(QTableView* g)
 void naplnZNavrhuS32(TFormS32& o)
 {
     if (!(o.bF2 || o.bF9) || !o.FrameSF5) return;
+    // The proposal's lines are the order's supplier's.
+    o.vypocDodCen = false;
     o.UkonciUpravuBunky();
     MemTable& r = o.pamet.S244;
     // A new line without an item is no line yet: it gives way to the proposal.
@@ -362,6 +364,7 @@ void TFormS32::StartPorizeni()
     f->bF2a = bF2;
     f->bF9a = bF9;
     S003.Sklad1 = TS001.SkladNP;
+    vypocDodCen = Volby.NavrhZasob;
 
     // The lines as entered: the entry's layout.
     if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, pamet.S244, QStringLiteral("S043"), QStringLiteral("S244"),
@@ -455,6 +458,7 @@ void TFormS32::btnZapsatClick(QObject*)
     }
     objv::VolbyZapisuV volby;
     volby.oprava = bF9;
+    volby.rozdelit = vypocDodCen;
     volby.kodProd = kodProd;
     btnZapsat->setEnabled(false);
     const QList<int64_t> cisla = objv::ZapisDataV(pamet, volby, dotazy);
@@ -482,8 +486,14 @@ void TFormS32::btnZapsatClick(QObject*)
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
-    // One order written is shown as it prints.
-    if (cisla.size() == 1) objv::NahledZapsaneObjednavkyV(cisla.first(), dodavatel, dotazy);
+    // One order written is shown as it prints; several become the marked rows.
+    if (cisla.size() == 1) {
+        objv::NahledZapsaneObjednavkyV(cisla.first(), dodavatel, dotazy);
+    } else {
+        QStringList klice;
+        for (const int64_t c : cisla) klice << QString::number(c);
+        OznacKlice(klice);
+    }
 }
 
 void TFormS32::btnZrusitClick(QObject* sender)

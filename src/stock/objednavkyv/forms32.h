@@ -82,6 +82,8 @@ public:
     static TFormS32* ObjednavkaZKaret(TDotazyUkonu& dotazy);
 
     // The seller of the write being made (user number and name).
+    // The lines carry their own suppliers: the write makes one order per supplier.
+    bool vypocDodCen = false;
     int kodProd = 0;
     QString jmenoProd;
 

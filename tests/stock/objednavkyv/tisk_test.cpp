@@ -4,6 +4,7 @@
 // whose text is read back. The orders are written as the book writes them,
 // for a supplier and items the user entered.
 #include <gtest/gtest.h>
+#include <tuple>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -343,6 +344,46 @@ TEST(TiskObjednavekV, TheOrderWrittenIsPreviewed)
     const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("nova.pdf")));
     for (const QString& s : {cislo.first(), u("Omega a.s."), u("Hřebík"), u("80 mm"), u("12,00")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+}
+
+// Under the extended supplier ordering the lines carry their own suppliers:
+// one order per supplier in name order, no preview, and the written orders
+// become the list's marked rows.
+TEST(TiskObjednavekV, OrdersSplitBySupplierAreMarkedNotPreviewed)
+{
+    UzivatelskyProgram p;
+    struct Volba {
+        Volba() { Volby.NavrhZasob = true; }
+        ~Volba() { Volby.NavrhZasob = false; }
+    } volba;
+    dodavateleAPolozky();
+    TFormS32* k = otevri(p);
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    ASSERT_TRUE(k->vypocDodCen);
+    MemTable& l = k->pamet.S244;
+    for (const auto& [cislo, nazev, dodavatel] : {std::tuple{"HREBIK", "Hřebík", "Omega a.s."}, std::tuple{"SROUB", "Šroub", "Delta s.r.o."}}) {
+        l.Append();
+        l.FieldByName(QStringLiteral("SKLAD")).setAsInteger(1);
+        l.FieldByName(QStringLiteral("CISLO")).setAsString(QLatin1String(cislo));
+        l.FieldByName(QStringLiteral("NAZEV")).setAsString(QString::fromUtf8(nazev));
+        l.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(5));
+        l.FieldByName(QStringLiteral("POZNAMKA3")).setAsString(QString::fromUtf8(dodavatel));
+        l.Post();
+    }
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapsat);   // a preview would be an unexpected modal window here
+    zpracuj();
+    EXPECT_FALSE(k->bF2) << zpravy(p).toStdString();
+    const QStringList zapsane = radky(u("select A.EVIDCIS || '|' || A.NAZEVDO || '|' || B.CISLO from S043 A join S044 B"
+                                        " on B.EVIDCIS = A.EVIDCIS order by A.EVIDCIS"));
+    ASSERT_EQ(zapsane.size(), 2) << zpravy(p).toStdString();
+    EXPECT_TRUE(zapsane[0].endsWith(u("|Delta s.r.o.|SROUB"))) << zapsane.join(u(" / ")).toStdString();
+    EXPECT_TRUE(zapsane[1].endsWith(u("|Omega a.s.|HREBIK"))) << zapsane.join(u(" / ")).toStdString();
+    for (const QString& r : zapsane) EXPECT_TRUE(k->JeOznacena(r.section(QLatin1Char('|'), 0, 0))) << r.toStdString();
+    EXPECT_EQ(k->f5key.size(), 2);
 }
 
 } // namespace objednavkyv_tisk_test
