@@ -19,6 +19,7 @@
 #include "support/prostredi.h"
 #include "support/qtprint.h"
 #include "support/uzivatel.h"
+#include "knihav.h"
 #include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
@@ -42,13 +43,6 @@ void udaje()
     proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, CENA) values (202600003, 1, 1, 'SROUB', 'Šroub', 'ks', 7, 0, 10)"));
 }
 
-TFormS32* kniha(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
-    zpracuj();
-    return p.okno<TFormS32>();
-}
-
 // Shift+F2 over framework order A with Yes: a partial order proposing 11
 // (10 + 5 - 4) of the item; 8 typed over and written: 6 drawn from A (which
 // is used up and settled on the partial order's date) and 2 from B, two
@@ -57,7 +51,7 @@ TEST(DilciObjednavkaVOkne, APartialOrderIsMadeFromAFrameworkOrderAndDrawsOnItOld
 {
     UzivatelskyProgram p;
     udaje();
-    TFormS32* k = kniha(p);
+    TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QStringLiteral("202600001")}));
     p.odpovedi().clear();
@@ -136,7 +130,7 @@ TEST(DilciObjednavkaVOkne, ACopyStaysACopyWhenNoPartialOrderIsWanted)
         SCOPED_TRACE(c.jmeno);
         UzivatelskyProgram p;
         udaje();
-        TFormS32* k = kniha(p);
+        TFormS32* k = otevriKnihuV(p);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QLatin1String(c.cislo)}));
         p.odpovedi().clear();

@@ -23,6 +23,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "knihav.h"
 #include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
@@ -31,13 +32,6 @@ namespace objednavkyv_okno_test {
 
 using namespace cesta;
 
-TFormS32* otevri(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
-    zpracuj();
-    return p.okno<TFormS32>();
-}
-
 // A fresh firm opens the book from its menu command without a message; the
 // frame is the supplier order's; what comes with later work is there but
 // cannot be started.
@@ -45,7 +39,7 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    TFormS32* kniha = otevri(p);
+    TFormS32* kniha = otevriKnihuV(p);
     ASSERT_TRUE(kniha);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(kniha->windowTitle(), u("Vystavené objednávky"));
@@ -95,7 +89,7 @@ TEST(OknoObjednavekV, TheDetailShowsTheOrderWithItsLines)
     proved(u("insert into S043 (EVIDCIS, KNIHA, DATUM, NAZEVDO, DRUHOBJ) values (202600001, 1, current_date, 'Alfa a.s.', 'R')"));
     proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MNOZOBJ, MNOZDOD) values (202600001, 2, 1, 'MATICE', 'Matice', 5, 0)"));
     proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MNOZOBJ, MNOZDOD) values (202600001, 1, 1, 'SROUB', 'Šroub', 10, 4)"));
-    TFormS32* kniha = otevri(p);
+    TFormS32* kniha = otevriKnihuV(p);
     ASSERT_TRUE(kniha);
     ASSERT_EQ(kniha->pFIBDataSet1->RecordCount(), 1);
     kniha->PageControl1->setCurrentIndex(1);
@@ -118,7 +112,7 @@ TEST(OknoObjednavekV, StornoCancelsTheCurrentOrder)
     UzivatelskyProgram p;
     proved(u("insert into S043 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (202600007, 1, current_date, 'Alfa a.s.')"));
     proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ) values (202600007, 1, 1, 'SROUB', 10)"));
-    TFormS32* kniha = otevri(p);
+    TFormS32* kniha = otevriKnihuV(p);
     ASSERT_TRUE(kniha);
     ASSERT_EQ(kniha->pFIBDataSet1->RecordCount(), 1);
     EXPECT_EQ(kniha->btnZrusit->text(), u("STORNO"));
@@ -146,7 +140,7 @@ TEST(OknoObjednavekV, TheFirstOrderIssuedIsTypedAndWritten)
         testsupport::proved(DataModule1->pFIBDBData,
                             u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA) values (:P1, :P2, 'ks', '2', 10)"),
                             {QLatin1String(c), QLatin1String(c)});
-    TFormS32* kniha = otevri(p);
+    TFormS32* kniha = otevriKnihuV(p);
     ASSERT_TRUE(kniha);
     TFrameSF5* f = kniha->FrameSF5;
     kniha->DBGrid1->setFocus();
@@ -212,7 +206,7 @@ TEST(OknoObjednavekV, BadInputIsToldAndNothingIsWritten)
     p.odpovedi().clear();
     proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, STAV) values (32, 'O''Neil', 'O''Neil s.r.o.', 'DOD')"));
     testsupport::proved(DataModule1->pFIBDBData, u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA) values ('SROUB', 'SROUB', 'ks', '2', 10)"));
-    TFormS32* kniha = otevri(p);
+    TFormS32* kniha = otevriKnihuV(p);
     ASSERT_TRUE(kniha);
     TFrameSF5* f = kniha->FrameSF5;
     kniha->DBGrid1->setFocus();

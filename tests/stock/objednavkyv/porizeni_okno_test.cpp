@@ -19,6 +19,7 @@
 #include "support/prostredi.h"
 #include "support/qtprint.h"
 #include "support/uzivatel.h"
+#include "knihav.h"
 #include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
@@ -35,13 +36,6 @@ void udaje()
     proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, TYPD, CENA, PCENA, PCENAD) values ('SROUB', 'Šroub', 'M6', 'ks', '2', 10, 15, 18.15)"));
     proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, TYPD, CENA, PCENA, PCENAD) values ('MATICE', 'Matice', 'M6', 'ks', '2', 4, 6, 7.26)"));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, CENA) values (1, 'SROUB', 'Šroub', 'ks', 0, 10)"));
-}
-
-TFormS32* kniha(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
-    zpracuj();
-    return p.okno<TFormS32>();
 }
 
 void nova(TFormS32* k)
@@ -110,7 +104,7 @@ TEST(PorizeniObjednavkyVOkno, UnfinishedLinesAreKeptOfferedAndSetAsideOnceWritte
 {
     UzivatelskyProgram p;
     udaje();
-    TFormS32* k = kniha(p);
+    TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     const QString soubor = k->autoSaveFName;
     ASSERT_FALSE(soubor.isEmpty());
@@ -198,7 +192,7 @@ TEST(PorizeniObjednavkyVOkno, TheSellerCodeAskedAtWritingNamesTheWriter)
         ~Uklid() { TS001.PPKodProd = v; }
     } uklid{predtim};
     TS001.PPKodProd = 1;
-    TFormS32* k = kniha(p);
+    TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     QFile::remove(k->autoSaveFName);
     nova(k);

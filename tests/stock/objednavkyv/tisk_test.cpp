@@ -31,6 +31,7 @@
 #include "support/prostredi.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
+#include "knihav.h"
 #include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
@@ -96,13 +97,6 @@ int64_t zapisObjednavku(const QString& dodavatel, std::initializer_list<Radek> r
     return cisla.value(0);
 }
 
-TFormS32* otevri(UzivatelskyProgram& p)
-{
-    EXPECT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
-    zpracuj();
-    return p.okno<TFormS32>();
-}
-
 // The print list's entry of `sablona` chosen and its preview clicked.
 Krok vyberZeSeznamu(const QString& sablona)
 {
@@ -161,7 +155,7 @@ TEST(TiskObjednavekV, TheOverviewsFromThePrintList)
     proved(u("insert into S043 (EVIDCIS, KNIHA, DATUM, NAZEVDO, STAV) values (9990000001, 1, current_date, 'Delta s.r.o.', 'Vzor')"));
     proved(u("insert into S044 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MNOZOBJ) values (9990000001, 1, 1, 'SROUB', 'Šablona', 99)"));
 
-    TFormS32* k = otevri(p);
+    TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     ASSERT_TRUE(k->btnF6->isEnabled());
     const QString rok = QString::number(TS001.Rok);
@@ -258,7 +252,7 @@ TEST(TiskObjednavekV, TheMarkedOrdersPrintInOneRun)
     // print kind holds for the whole run): Delta's number of the screws.
     proved(u("insert into S013 (CISLO, CISDOD, KATALOG) values ('SROUB', 31, 'DEL-M8')"));
     proved(u("update S043 set DRUHTISKU = '1' where EVIDCIS = ") + QString::number(a));
-    TFormS32* k = otevri(p);
+    TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
     k->DBGrid1->setFocus();
@@ -311,7 +305,7 @@ TEST(TiskObjednavekV, TheOrderWrittenIsPreviewed)
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
     dodavateleAPolozky();
-    TFormS32* k = otevri(p);
+    TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     k->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
@@ -357,7 +351,7 @@ TEST(TiskObjednavekV, OrdersSplitBySupplierAreMarkedNotPreviewed)
         ~Volba() { Volby.NavrhZasob = false; }
     } volba;
     dodavateleAPolozky();
-    TFormS32* k = otevri(p);
+    TFormS32* k = otevriKnihuV(p);
     ASSERT_TRUE(k);
     k->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
